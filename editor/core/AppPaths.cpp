@@ -1,0 +1,31 @@
+#include "AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+static QString AppPathsFromEnv(const char* name)
+{
+    const QString dir = qEnvironmentVariable(name);
+    if (!dir.isEmpty())
+        return QDir::cleanPath(QDir(dir).absolutePath());
+    return QCoreApplication::applicationDirPath();
+}
+
+QString AppPaths::InstallDir()
+{
+    return AppPathsFromEnv("QNTOUCH_INSTALL_DIR");
+}
+
+QString AppPaths::AppDir()
+{
+    return AppPathsFromEnv("QNTOUCH_APP_DIR");
+}
+
+QString AppPaths::InstalledFile(const QString& name)
+{
+    const QString local = AppDir() + "/" + name;
+    if (QFileInfo::exists(local))
+        return local;
+    return InstallDir() + "/" + name;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Process-wide state of the editor. Everything here lives for the whole
+// process and is used from the GUI thread, except the three mutexes that
+// serialise the record worker threads.
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+
+// Versions
+extern const QString g_AppVersion;          // the editor's own version, "V110"
+extern QString g_ProjectVersion;            // version of the project being read
+extern QString g_TargetVersion;             // panel version the build is writing, "V102".."V109"
+extern const QString g_FirstPanelVersion;   // "V102"
+extern const QString g_LastPanelVersion;    // "V109"
+extern QSettings* g_ProVersionIni;          // the installed version-ordering table, null until opened
+
+// Interface language, Config.ini "Lang/CurLang": "English" or anything else = Chinese
+extern QString g_CurLang;
+
+// Output window and build counters
+extern bool g_ShowMessageOn;                // messages are dropped while false
+extern quint16 g_BuildErrorCount;
+extern quint16 g_BuildWarningCount;
+
+// Fonts and panel models
+extern QStringList g_InstalledFonts;        // families of the font database
+extern QList<QStringList> g_FontNames;      // pairs [Chinese name, family]
+extern QStringList g_FontSizeList;          // "5" .. "150"
+extern QList<QStringList> g_PanelModels;    // [model, width, height, inches]
+extern const QStringList g_Letters;         // "A" .. "Z"
+
+// Picture build copies
+extern QMap<QString, QString> g_CustomPicMap;
+extern QMap<QString, QString> g_ExtPicMap;
+
+// Worker-thread serialisation; never take one while holding another
+extern QMutex g_MacroMutex;
+extern QMutex g_DataBaseMutex;
+extern QMutex g_LogoMutex;
+
+// Editor folders (fixed at start-up by EditorFolders::Init)
+extern QString g_AppDir;        // writable application folder <app>
+extern QString g_BackupDir;     // <app>/Backup
+extern QString g_TmpDir;        // <app>/tmp
+extern QString g_WorkDir;       // <app>/tmp/tmp_<n>
+extern QString g_SaveDir;       // <work>/Save
+extern QString g_MakeDir;       // <work>/Make
+extern QString g_PiclibDir;     // <work>/Piclib
+extern QString g_ExtPiclibDir;  // <work>/Piclib/ExtPiclib
+extern QString g_CustomlibDir;  // <work>/Piclib/Customlib
+
+// Open project
+extern QString g_CurPrjPath;
+extern QString g_CurPrjName;
+extern bool g_PrjOpened;
+extern bool g_OlderPrjOpened;

@@ -1,0 +1,56 @@
+#pragma once
+// The editor's one class of static helpers. It is a QObject only for its
+// translation context "Utility" and is never instantiated. Each area keeps
+// its implementation in its own Utility*.cpp file; the declarations are
+// grouped here by area.
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QThread;
+class QWidget;
+struct StcAddr;
+
+class Utility : public QObject
+{
+    Q_OBJECT
+public:
+    Utility() = delete;
+
+    // ---- Output window and widget helpers (UtilityMessage.cpp) ----
+    static void ShowMessage(const QString& text, int level);
+    static void ClearMessages();
+    static void SetBtnColor(QWidget* button, const QColor& colour);
+    static QColor GetBtnColor(QWidget* button);
+    static int AlignToIndex(int alignment);
+    static int IndexToAlign(int index);
+
+    // ---- Project versions (UtilityVersion.cpp) ----
+    // Version gates come in three kinds; each reader names the kind it uses:
+    //  CompareProjectVersion(v) >= 0  : a missing key counts as equal (newest form is read)
+    //  IsProjectOlderThan(v)          : ordinals compared with a missing key counting as 0
+    //  IsProjectVersion(v)            : the project's version is exactly v
+    static int CompareVersion(const QString& a, const QString& b, bool* ok = nullptr);
+    static int CompareProjectVersion(const QString& b);
+    static bool IsProjectOlderThan(const QString& version);
+    static bool IsProjectVersion(const QString& version);
+    // Opens the installed version-ordering table (null path: the installed ProVersion.ini).
+    static bool OpenVersionTable(const QString& path = QString());
+
+    // ---- Fonts (UtilityFont.cpp) ----
+    static QFont GetDefaultFont();
+    static QFont GetFontSontiOrSimSun();
+    static QFont SetFontSimSun16ToSonti16(const QFont& font);
+    static void CheckFontLost(const QFont& font, const QString& objectNumber, const QString& typeName);
+    // Refills g_InstalledFonts from the font database and g_FontSizeList with "5".."150".
+    static void RefreshFontLists();
+
+    // ---- Threads and sizes (UtilityVersion.cpp) ----
+    static void WaitThread(QThread* thread);
+    static qint64 RoundUp(qint64 value, qint64 step);
+
+    // ---- Addresses (UtilityAddr.cpp) ----
+    static StcAddr OffsetBitAddr(const StcAddr& addr, int n);
+};

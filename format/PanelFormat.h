@@ -1,0 +1,29 @@
+#pragma once
+// Format constants shared by the editor's writers and the panel's readers.
+// Only constants live here: the writers and readers themselves stay separate
+// code in each program, so that one mistake cannot make both sides agree on
+// wrong bytes.
+#include <QDataStream>
+
+namespace PanelFormat {
+
+// Every QDataStream of both programs uses this version, so that Qt's own types
+// (QFont, QColor, QBrush, QVariant, ...) have one byte form on both sides.
+// The panel runs Qt 5.6.
+constexpr int StreamVersion = QDataStream::Qt_5_6;
+
+// Record markers of the panel files.
+constexpr quint8 ObjectMarker = 0xAB;      // opens an object record or a used channel slot
+constexpr quint8 SlaveSlotMarker = 0xAC;   // opens a Modbus-slave slot
+constexpr quint8 EmptySlotMarker = 18;     // an empty channel slot
+constexpr quint8 EndMarker = 0xCD;         // ends a list or a file section
+
+// Sets the pinned version on a stream; use on every stream that is written
+// to or read from a file of either program.
+inline QDataStream& Pin(QDataStream& s)
+{
+    s.setVersion(StreamVersion);
+    return s;
+}
+
+} // namespace PanelFormat

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs every Debian 12 package needed to build and test QNTouch and QNPanel.
+set -e
+PKGS="build-essential cmake ninja-build ccache pkg-config git
+ qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5serialport5-dev libqt5svg5-dev
+ qttools5-dev qttools5-dev-tools
+ libqcustomplot-dev libqscintilla2-qt5-dev libquazip1-qt5-dev
+ libopencv-core-dev libopencv-imgcodecs-dev
+ fonts-wqy-microhei
+ python3-pymodbus libmodbus-dev socat sqlite3"
+SUDO=""
+if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+fi

@@ -1,0 +1,52 @@
+#pragma once
+#include "UiService.h"
+
+#include <QList>
+#include <functional>
+
+// Answers the editor's questions without showing anything and records what
+// was asked. Installed for its lifetime.
+class FakeUiService : public UiService
+{
+public:
+    struct Shown
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    FakeUiService() { SetInstance(this); }
+    ~FakeUiService() override { SetInstance(nullptr); }
+
+    QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon icon, const QString& title,
+                                        const QString& text, QMessageBox::StandardButtons,
+                                        QMessageBox::StandardButton) override
+    {
+        messages.append({icon, title, text});
+        return answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
+    }
+    QColor GetColor(const QColor&, QWidget*, const QString&) override { return colour; }
+    QString GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return fileName;
+    }
+    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return fileName;
+    }
+    QString GetExistingDirectory(QWidget*, const QString&, const QString&) override { return directory; }
+    int Exec(QDialog* dialog) override
+    {
+        execed.append(dialog);
+        return onExec ? onExec(dialog) : 0;
+    }
+
+    QList<Shown> messages;
+    QList<QMessageBox::StandardButton> answers;  // next answers to Message, Ok when empty
+    QColor colour;                               // what GetColor returns (invalid = cancelled)
+    QString fileName;
+    QString directory;
+    QList<QDialog*> execed;
+    std::function<int(QDialog*)> onExec;         // drives a nested dialog; returns its result
+};

@@ -1,0 +1,61 @@
+#include "TestAppDir.h"
+
+#include "EditorGlobals.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+TestAppDir::TestAppDir()
+    : m_OldApp(qgetenv("QNTOUCH_APP_DIR"))
+    , m_OldInstall(qgetenv("QNTOUCH_INSTALL_DIR"))
+{
+    QDirIterator it(QStringLiteral(QN_INSTALL_FILES_DIR), QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        QFile::copy(it.filePath(), m_Dir.filePath(it.fileName()));
+    }
+    qputenv("QNTOUCH_APP_DIR", m_Dir.path().toUtf8());
+    qputenv("QNTOUCH_INSTALL_DIR", m_Dir.path().toUtf8());
+}
+
+TestAppDir::~TestAppDir()
+{
+    qputenv("QNTOUCH_APP_DIR", m_OldApp);
+    qputenv("QNTOUCH_INSTALL_DIR", m_OldInstall);
+}
+
+QString TestAppDir::WriteFile(const QString& name, const QByteArray& content) const
+{
+    const QString path = m_Dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+    return path;
+}
+
+ScopedVersionTable::ScopedVersionTable(const QList<QPair<QString, uint>>& ordinals, const QString& project)
+    : m_OldProject(g_ProjectVersion)
+{
+    const QString path = m_Dir.filePath("ProVersion.ini");
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("[Version]\n");
+        for (const auto& entry : ordinals)
+            f.write(QString("%1=%2\n").arg(entry.first).arg(entry.second).toUtf8());
+    }
+    Utility::OpenVersionTable(path);
+    g_ProjectVersion = project;
+}
+
+ScopedVersionTable::~ScopedVersionTable()
+{
+    delete g_ProVersionIni;
+    g_ProVersionIni = nullptr;
+    g_ProjectVersion = m_OldProject;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary application and install folder holding copies of the editor's
+// installed files. While it lives, QNTOUCH_APP_DIR and QNTOUCH_INSTALL_DIR
+// point at it; the destructor restores both.
+class TestAppDir
+{
+public:
+    TestAppDir();
+    ~TestAppDir();
+
+    QString Path() const { return m_Dir.path(); }
+    QString FilePath(const QString& name) const { return m_Dir.filePath(name); }
+    // Writes a file below the folder (creating sub-folders); returns its path.
+    QString WriteFile(const QString& name, const QByteArray& content) const;
+
+private:
+    QTemporaryDir m_Dir;
+    QByteArray m_OldApp;
+    QByteArray m_OldInstall;
+};
+
+// Opens a version-ordering table with exactly these "Version/<name>" ordinals
+// as the process-wide table; `project` becomes g_ProjectVersion.
+class ScopedVersionTable
+{
+public:
+    ScopedVersionTable(const QList<QPair<QString, uint>>& ordinals, const QString& project);
+    ~ScopedVersionTable();
+
+private:
+    QTemporaryDir m_Dir;
+    QString m_OldProject;
+};
