@@ -53,4 +53,14 @@ public:
 
     // ---- Addresses (UtilityAddr.cpp) ----
     static StcAddr OffsetBitAddr(const StcAddr& addr, int n);
+
+    // ---- Data types, number formats, alarm types, levels (UtilityDataType.cpp) ----
+
+    // ---- Drawing, value and widget helpers (UtilityDraw.cpp) ----
+
+    // ---- Conditions, notifications and curve pens (UtilityCondition.cpp) ----
+
+    // ---- Project languages (UtilityLanguage.cpp) ----
+
+    // ---- Text styles and picture references (UtilityTextStyle.cpp) ----
 };
