@@ -63,4 +63,9 @@ public:
     // ---- Project languages (UtilityLanguage.cpp) ----
 
     // ---- Text styles and picture references (UtilityTextStyle.cpp) ----
+    // Fills g_FontNames with the pairs [Chinese name, family] of the Chinese fonts.
+    static void InitFontNames();
+    // The family a stored font uses: itself when installed, else the other
+    // name of the first g_FontNames pair holding it (installed or not), else itself.
+    static QString ReplaceLostFontFamily(const QString& family);
 };

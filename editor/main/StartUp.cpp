@@ -43,6 +43,7 @@ bool StartUp::InitGlobals()
 
     Utility::OpenVersionTable();
     g_ProjectVersion = g_AppVersion;
+    Utility::InitFontNames();
     g_PanelModels = PanelModelTable();
     Utility::RefreshFontLists();
     return true;
