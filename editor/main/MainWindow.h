@@ -1,6 +1,9 @@
 #pragma once
+#include <QList>
 #include <QMainWindow>
 
+class QAction;
+class QComboBox;
 class QStackedWidget;
 class QUndoStack;
 
@@ -14,8 +17,26 @@ public:
     QStackedWidget* CentralStack() const { return m_CentralStack; }
     QUndoStack* UndoStack() const { return m_UndoStack; }
 
+    // Project language shown in every frame (HMI tool bar); object
+    // constructors and property dialogs read its current index.
+    QComboBox* curLangCombo = nullptr;
+    // Languages the text-format actions apply to (text-format tool bar):
+    // first entry all languages, then the languages in use.
+    QComboBox* textLangCombo = nullptr;
+
+public Q_SLOTS:
+    // While a project is open, the text-format actions are enabled for the
+    // all-languages entry and the first language (index 0 or 1) and disabled
+    // for the others.
+    void cbLangTextChanged(int index);
+    // Shows every frame and pop-up window in the chosen project language.
+    void cbCurrentLangTextChanged(int index);
+
 private:
     explicit MainWindow(QWidget* parent = nullptr);
+    // The bold, italic, underline, colour and nine alignment actions that
+    // exist, looked up by object name.
+    QList<QAction*> TextFormatActions() const;
 
     QStackedWidget* m_CentralStack;
     QUndoStack* m_UndoStack;

@@ -1,0 +1,27 @@
+#pragma once
+#include "StcLanguage.h"
+
+#include <QDataStream>
+#include <QObject>
+
+// The project's language table: which of the six languages are in use and
+// what they are called. Objects keep their texts per language index 0..5
+// whatever the table says. Creating or loading the table refills the main
+// window's two language selectors.
+class MultiLang : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxLangCount = 6;
+
+    explicit MultiLang(QObject* parent = nullptr);
+
+    int SaveToStream(QDataStream& s) const;
+    int LoadFromStream(QDataStream& s);
+
+    quint8 count = 1;                    // number of languages in use, 1..6
+    StcLanguage entries[MaxLangCount];   // entry i has number i
+
+private:
+    void RefillLangCombos() const;
+};

@@ -1,0 +1,20 @@
+#include "StcHisCurvePen.h"
+
+#include "StcCurvePen.h"
+
+void StcHisCurvePen::SaveToStream(QDataStream& s) const
+{
+    s << firstByte;
+    StcCurvePen::SaveLine(s, lineStyle, colour);
+}
+
+void StcHisCurvePen::LoadFromStream(QDataStream& s)
+{
+    s >> firstByte;
+    StcCurvePen::LoadLine(s, lineStyle, colour);
+}
+
+QPen StcHisCurvePen::GetPen() const
+{
+    return StcCurvePen::PenOfLineStyle(lineStyle, colour);
+}

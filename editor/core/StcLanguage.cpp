@@ -1,0 +1,8 @@
+#include "StcLanguage.h"
+
+StcLanguage::StcLanguage()
+    : used(false)
+    , number(0)
+    , name(QStringLiteral("language"))
+{
+}
