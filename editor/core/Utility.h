@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+class QBrush;
+class QComboBox;
+class QPointF;
+class QRectF;
 class QThread;
 class QWidget;
 struct StcAddr;
@@ -57,6 +61,28 @@ public:
     // ---- Data types, number formats, alarm types, levels (UtilityDataType.cpp) ----
 
     // ---- Drawing, value and widget helpers (UtilityDraw.cpp) ----
+    // Fill-style, line-style and line-end combo boxes of the property dialogs.
+    static void InitBrushCombo(QComboBox* combo);
+    static void InitPenCombo(QComboBox* combo);
+    static void InitArrowCombo(QComboBox* combo);
+    // Turns fill style 0..25 into a brush over the rectangle (x, y, w, h); the
+    // brush's colour is the first colour. The result is also left in `brush`.
+    static QBrush GetBrush(double x, double y, double w, double h, QBrush& brush, const QColor& color2,
+                           quint8 style);
+    // The inner rectangle of a button or lamp face (style 0..19) that holds its text.
+    static QRectF GetTextRect(double x, double y, double w, double h, quint8 style);
+    static void BoundPoint(QPointF& point, double x, double y, double w, double h);
+    static quint8 PackFlags(bool a, bool b, bool c);
+    static quint64 ToBcd(quint64 value);
+    // Register words of a value of data type `dataType` (an EnumDataType code);
+    // empty when the text is not a number of the type.
+    static QList<quint16> ValueToWords(int dataType, const QString& value, int maxBytes, int decimals);
+    static bool IsValidName(const QString& name);
+    static void AdjustChildrenSize(QWidget* widget);
+    // (UtilityDrawFiles.cpp)
+    static bool CopyDir(const QString& source, const QString& target, bool overwrite);
+    static qint64 GetDirSize(const QString& dir);
+    static QString GetFileHash(const QString& path);
 
     // ---- Conditions, notifications and curve pens (UtilityCondition.cpp) ----
 
