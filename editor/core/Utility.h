@@ -59,6 +59,31 @@ public:
     static StcAddr OffsetBitAddr(const StcAddr& addr, int n);
 
     // ---- Data types, number formats, alarm types, levels (UtilityDataType.cpp) ----
+    // Codes are EnumDataType, EnumShowFormat and EnumAlarmType (DataTypes.h).
+    // Names follow the interface language; the reverse lookups of data types,
+    // formats and alarm types accept the Chinese and the English name.
+    static QString GetDataTypeName(quint8 code);
+    static int GetDataType(const QString& name);
+    static QString GetShowFormatName(quint8 code);
+    static int GetShowFormat(const QString& name);
+    static bool GetDefaultShowFormat(quint8 dataType, quint8& format);
+    static bool AdjustDigits(quint8 dataType, quint16& totalDigits, quint16& fractionDigits);
+    static int GetRegCount(quint8 dataType);
+    static int GetByteCount(quint8 dataType);
+    static bool CheckDataRange(quint8 dataType, const QString& value, QString& rangeText);
+    // [maximum, minimum] of the type as texts
+    static QStringList GetDataTypeRange(quint8 dataType);
+    // A new validator owned by the caller; the name is in the interface language.
+    static class MyDoubleValidator* GetValidator(const QString& dataTypeName);
+    static QString MakeMacroVarDecl(quint8 dataType, const QString& name);
+    static QString GetAlarmTypeName(quint8 code);
+    static int GetAlarmType(const QString& name);
+    static QString GetUserLevelName(quint8 level);
+    static int GetUserLevel(const QString& name);
+    static QString GetAccessText(quint8 mode);
+    // Serial-port parity values (QSerialPort::Parity) and their stored texts.
+    static QString GetParityText(int parity);
+    static int GetParity(const QString& name);
 
     // ---- Drawing, value and widget helpers (UtilityDraw.cpp) ----
     // Fill-style, line-style and line-end combo boxes of the property dialogs.
