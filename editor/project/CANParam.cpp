@@ -1,0 +1,6 @@
+#include "CANParam.h"
+
+CANParam::CANParam(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "COMParam.h"
+
+COMParam::COMParam(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "EthernetParam.h"
+
+EthernetParam::EthernetParam(QObject* parent)
+    : QObject(parent)
+{
+}

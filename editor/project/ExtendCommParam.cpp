@@ -1,0 +1,6 @@
+#include "ExtendCommParam.h"
+
+ExtendCommParam::ExtendCommParam(QObject* parent)
+    : QObject(parent)
+{
+}
