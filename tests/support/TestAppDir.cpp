@@ -38,7 +38,7 @@ QString TestAppDir::WriteFile(const QString& name, const QByteArray& content) co
     return path;
 }
 
-ScopedVersionTable::ScopedVersionTable(const QList<QPair<QString, uint>>& ordinals, const QString& project)
+ScopedVersionTable::ScopedVersionTable(const VersionOrdinals& ordinals, const QString& project)
     : m_OldProject(g_ProjectVersion)
 {
     const QString path = m_Dir.filePath("ProVersion.ini");

@@ -24,10 +24,12 @@ private:
 
 // Opens a version-ordering table with exactly these "Version/<name>" ordinals
 // as the process-wide table; `project` becomes g_ProjectVersion.
+#include "StreamBytes.h"
+
 class ScopedVersionTable
 {
 public:
-    ScopedVersionTable(const QList<QPair<QString, uint>>& ordinals, const QString& project);
+    ScopedVersionTable(const VersionOrdinals& ordinals, const QString& project);
     ~ScopedVersionTable();
 
 private:

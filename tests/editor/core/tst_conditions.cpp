@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include "StreamBytes.h"
+
 using RecordLoader = std::function<QString(QDataStream&)>;
 Q_DECLARE_METATYPE(RecordLoader)
 
@@ -22,18 +24,13 @@ const QList<QPair<QString, uint>> kVersions = {{"V102T06", 30}, {"V103T01", 40},
 
 QByteArray Bytes(const std::function<void(QDataStream&)>& write)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    PanelFormat::Pin(s);
-    write(s);
-    return bytes;
+    return StreamBytes(write);
 }
 
-// The address record's fields as a project of V103T01 or later stores them.
 void WriteAddr(QDataStream& s, bool word, qint8 connection, qint8 hw, qint16 station, const QString& reg,
                const QString& text)
 {
-    s << word << connection << hw << station << reg << text;
+    WriteAddrFields(s, word, connection, hw, station, reg, text);
 }
 
 void WriteDefaultAddr(QDataStream& s)
@@ -44,7 +41,7 @@ void WriteDefaultAddr(QDataStream& s)
 template<typename T>
 QByteArray Save(const T& record)
 {
-    return Bytes([&](QDataStream& s) { record.SaveToStream(s); });
+    return SaveBytes(record);
 }
 
 // Reads the bytes into a default record; `clean` tells whether the stream

@@ -2,12 +2,12 @@
 #include "PanelFormat.h"
 #include "StcAddr.h"
 #include "StcRegTriple.h"
+#include "StreamBytes.h"
 #include "TestAppDir.h"
 #include "Utility.h"
 
 #include <QtTest>
 
-using VersionOrdinals = QList<QPair<QString, uint>>;
 
 namespace {
 // Bytes of a QString in a Qt data stream: length in bytes, then UTF-16

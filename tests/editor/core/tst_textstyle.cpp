@@ -8,6 +8,8 @@
 #include "TestAppDir.h"
 #include "Utility.h"
 
+#include "StreamBytes.h"
+
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,20 +20,13 @@ namespace {
 template <typename Record>
 QByteArray Save(const Record& r)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    PanelFormat::Pin(s);
-    r.SaveToStream(s);
-    return bytes;
+    return SaveBytes(r);
 }
 
 template <typename Record>
 QDataStream::Status Load(Record& r, const QByteArray& bytes)
 {
-    QDataStream s(bytes);
-    PanelFormat::Pin(s);
-    r.LoadFromStream(s);
-    return s.status();
+    return LoadBytes(r, bytes);
 }
 
 // The text style's stream form, field by field in table order.

@@ -8,12 +8,12 @@
 #include "HConnect.h"
 #include "PanelFormat.h"
 #include "StcRegType.h"
+#include "StreamBytes.h"
 #include "TestAppDir.h"
 
 #include <QPointer>
 #include <QtTest>
 
-using VersionOrdinals = QList<QPair<QString, uint>>;
 
 namespace {
 struct RegRow
@@ -120,11 +120,7 @@ QByteArray ListBytes(const QList<ConnFields>& records, quint8 lossFlag = 0, quin
 
 QByteArray Save(const CommConnect& c)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    PanelFormat::Pin(s);
-    c.SaveToStream(s);
-    return bytes;
+    return SaveBytes(c);
 }
 
 // Loads the bytes and, when given, reads a trailing int32 after the list.

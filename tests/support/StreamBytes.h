@@ -1,0 +1,50 @@
+#pragma once
+// Building golden bytes and running records through pinned streams.
+#include "PanelFormat.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+using VersionOrdinals = QList<QPair<QString, uint>>;
+
+// Bytes written by `write` on a pinned stream: build golden bytes field by
+// field from a record's field table.
+inline QByteArray StreamBytes(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    PanelFormat::Pin(s);
+    write(s);
+    return bytes;
+}
+
+// What a record's SaveToStream writes.
+template<typename Record>
+QByteArray SaveBytes(const Record& record)
+{
+    return StreamBytes([&](QDataStream& s) { record.SaveToStream(s); });
+}
+
+// Runs LoadFromStream over the bytes; returns the stream status and tells
+// through `atEnd` whether every byte was consumed.
+template<typename Record>
+QDataStream::Status LoadBytes(Record& record, const QByteArray& bytes, bool* atEnd = nullptr)
+{
+    QDataStream s(bytes);
+    PanelFormat::Pin(s);
+    record.LoadFromStream(s);
+    if (atEnd)
+        *atEnd = s.atEnd();
+    return s.status();
+}
+
+// The six fields of an address as a project of V103T01 or later stores them.
+inline void WriteAddrFields(QDataStream& s, bool word, qint8 connection, qint8 hw, qint16 station,
+                            const QString& reg, const QString& text)
+{
+    s << word << connection << hw << station << reg << text;
+}
