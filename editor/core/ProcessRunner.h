@@ -1,0 +1,34 @@
+#pragma once
+// The one way the editor runs outside programs: a program and an argument
+// list, never a shell line built from data. Tests install a recording fake
+// for programs that must not really run (reboot, clock, mount, ...).
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct ProcessResult
+{
+    bool started = false;    // the program could be started
+    bool finished = false;   // it ended within the time limit
+    int exitCode = -1;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+class ProcessRunner
+{
+public:
+    virtual ~ProcessRunner() = default;
+
+    // Runs the program to its end or until timeoutMs passed (then it is
+    // killed). Safe to call from worker threads.
+    virtual ProcessResult Run(const QString& program, const QStringList& arguments, int timeoutMs,
+                              const QString& workingDir = QString());
+    // Starts the program detached (help viewer, emulator).
+    virtual bool StartDetached(const QString& program, const QStringList& arguments,
+                               const QString& workingDir = QString());
+
+    static ProcessRunner* Instance();
+    // Installs another runner (null restores the real one); the caller keeps ownership.
+    static void SetInstance(ProcessRunner* runner);
+};
