@@ -113,6 +113,12 @@ public:
 
     // ---- Project languages (UtilityLanguage.cpp) ----
 
+    // ---- Alarm CSV value check (UtilityCsv.cpp) ----
+    // Checks the fixed value, lower and upper limit (`values`, in that order) of
+    // one imported alarm row against its data type and alarm type (EnumDataType,
+    // EnumAlarmType) and empties the ones the alarm type does not use.
+    static bool CheckAlarmCsvValues(quint8 dataType, quint8 alarmType, QStringList& values);
+
     // ---- Text styles and picture references (UtilityTextStyle.cpp) ----
     // Fills g_FontNames with the pairs [Chinese name, family] of the Chinese fonts.
     static void InitFontNames();

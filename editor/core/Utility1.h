@@ -1,0 +1,40 @@
+#pragma once
+// A second class of static helpers, separate from Utility: the codes the panel
+// knows for the catalogue's device texts, the CSV table files, and the helpers
+// of the property dialogs and system windows. It is a QObject only for its
+// translation context "Utility1" and is never instantiated.
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Utility1 : public QObject
+{
+    Q_OBJECT
+public:
+    Utility1() = delete;
+
+    // ---- Device, protocol and port codes (Utility1Codes.cpp) ----
+    // Maker and model are the texts of the device catalogue; comparisons are
+    // case-sensitive. `panelVersion` is the target panel version number (102..109).
+    static int GetProtocolNo(const QString& firm, const QString& model, int panelVersion);
+    // Device number of the V103 communication file.
+    static int GetDeviceNo(const QString& firm, const QString& model);
+    // Driver name the panel builds its protocol driver from.
+    static QString GetProtocolName(const QString& firm, const QString& model);
+    // Panel port number of a connection's port and interface type ("RS232", "RS485", "RS422").
+    static int GetComPortNo(const QString& port, const QString& interfaceType);
+    // "0°", "90°", "180°" or "270°".
+    static QString GetRotateText(int rotation);
+
+    // ---- CSV tables (Utility1Csv.cpp) ----
+    // Writes the table as comma-separated text in the local code page, every
+    // line ending with a comma; a row without fields writes nothing. False,
+    // after a warning box, when the file cannot be written.
+    static bool WriteCsv(const QString& path, const QList<QStringList>& rows);
+    // Appends the rows of the file to `rows`. False, after a warning box, when
+    // the file cannot be opened.
+    static bool ReadCsv(const QString& path, QList<QStringList>& rows);
+
+    // ---- Hidden addresses and system windows ----
+};
