@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QProgressBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
 
@@ -20,11 +22,16 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_CentralStack(new QStackedWidget(this))
     , m_UndoStack(new QUndoStack(this))
+    , m_ProgressBar(new QProgressBar(this))
 {
     setObjectName("MainWindow");
     setWindowTitle(QCoreApplication::applicationName());
     setCentralWidget(m_CentralStack);
     addDockWidget(Qt::BottomDockWidgetArea, InfoOutForm::GetInstance());
+    m_ProgressBar->setObjectName("progressBar");
+    m_ProgressBar->setRange(0, 100);
+    statusBar()->addPermanentWidget(m_ProgressBar);
+    m_ProgressBar->hide();
 
     QToolBar* hmiBar = addToolBar(tr("HMI操作"));
     hmiBar->setObjectName("toolBarHMIOpt");
@@ -86,4 +93,15 @@ void MainWindow::cbCurrentLangTextChanged(int index)
         return;
     // Frames and pop-up windows draw their objects' texts in this language
     // once the frame editor holds them.
+}
+
+void MainWindow::SetBusyIndicator(bool on)
+{
+    if (on) {
+        m_ProgressBar->setRange(0, 0);
+        m_ProgressBar->show();
+    } else {
+        m_ProgressBar->setRange(0, 100);
+        m_ProgressBar->hide();
+    }
 }

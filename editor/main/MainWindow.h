@@ -4,6 +4,7 @@
 
 class QAction;
 class QComboBox;
+class QProgressBar;
 class QStackedWidget;
 class QUndoStack;
 
@@ -31,6 +32,9 @@ public Q_SLOTS:
     void cbLangTextChanged(int index);
     // Shows every frame and pop-up window in the chosen project language.
     void cbCurrentLangTextChanged(int index);
+    // Shows the status bar's progress bar in busy mode while background
+    // workers run; false hides it again.
+    void SetBusyIndicator(bool on);
 
 private:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -40,4 +44,5 @@ private:
 
     QStackedWidget* m_CentralStack;
     QUndoStack* m_UndoStack;
+    QProgressBar* m_ProgressBar;
 };
