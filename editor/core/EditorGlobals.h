@@ -49,6 +49,7 @@ extern QString g_TmpDir;        // <app>/tmp
 extern QString g_WorkDir;       // <app>/tmp/tmp_<n>
 extern QString g_SaveDir;       // <work>/Save
 extern QString g_MakeDir;       // <work>/Make
+extern QString g_MacroDir;      // <work>/Macro: macro check and build files of this editor
 extern QString g_PiclibDir;     // <work>/Piclib
 extern QString g_ExtPiclibDir;  // <work>/Piclib/ExtPiclib
 extern QString g_CustomlibDir;  // <work>/Piclib/Customlib

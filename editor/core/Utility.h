@@ -125,4 +125,12 @@ public:
     // The family a stored font uses: itself when installed, else the other
     // name of the first g_FontNames pair holding it (installed or not), else itself.
     static QString ReplaceLostFontFamily(const QString& family);
+
+    // ---- Macro syntax check (UtilityMacro.cpp) ----
+    // Compiles one macro's source with the host compiler and the installed
+    // macro header. True when the compiler wrote nothing to its error output;
+    // `result` then holds the pass text, otherwise the fail text and the
+    // compiler's messages. The caller holds g_MacroMutex: all checks share
+    // the files of the macro folder.
+    static bool CheckMacroSyntax(const QString& source, QString& result);
 };

@@ -20,6 +20,7 @@ void QNProject::InitFolders(const QString& appDir)
     g_WorkDir = g_TmpDir + QString("/tmp_%1").arg(n);
     g_SaveDir = g_WorkDir + "/Save";
     g_MakeDir = g_WorkDir + "/Make";
+    g_MacroDir = g_WorkDir + "/Macro";
     g_PiclibDir = g_WorkDir + "/Piclib";
     g_ExtPiclibDir = g_PiclibDir + "/ExtPiclib";
     g_CustomlibDir = g_PiclibDir + "/Customlib";

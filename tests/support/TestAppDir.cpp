@@ -13,10 +13,13 @@ TestAppDir::TestAppDir()
     : m_OldApp(qgetenv("QNTOUCH_APP_DIR"))
     , m_OldInstall(qgetenv("QNTOUCH_INSTALL_DIR"))
 {
-    QDirIterator it(QStringLiteral(QN_INSTALL_FILES_DIR), QDir::Files);
+    const QDir installed(QStringLiteral(QN_INSTALL_FILES_DIR));
+    QDirIterator it(installed.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        QFile::copy(it.filePath(), m_Dir.filePath(it.fileName()));
+        const QString target = m_Dir.filePath(installed.relativeFilePath(it.filePath()));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(it.filePath(), target);
     }
     qputenv("QNTOUCH_APP_DIR", m_Dir.path().toUtf8());
     qputenv("QNTOUCH_INSTALL_DIR", m_Dir.path().toUtf8());

@@ -1,0 +1,94 @@
+#include "MacroData.h"
+
+#include "EditorGlobals.h"
+#include "Utility.h"
+
+#include <QDataStream>
+#include <QMutexLocker>
+
+namespace MacroDataStream {
+void WriteList(QDataStream& s, const QList<StcMacro>& list)
+{
+    const int count = StcMacro::WriteListCount(s, list.size());
+    for (int i = 0; i < count; ++i)
+        list[i].SaveToStream(s);
+}
+
+void ReadList(QDataStream& s, QList<StcMacro>& list)
+{
+    list.clear();
+    quint8 count = 0;
+    s >> count;
+    for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+        StcMacro macro;
+        macro.LoadFromStream(s);
+        if (s.status() == QDataStream::Ok)
+            list << macro;
+    }
+}
+} // namespace MacroDataStream
+
+MacroData::MacroData(QObject* parent)
+    : QThread(parent)
+{
+}
+
+MacroData::~MacroData()
+{
+    // a running check reads the lists that go with this object
+    wait();
+}
+
+int MacroData::SaveToStream(QDataStream& s) const
+{
+    for (const QList<StcMacro>* list : {&initMacros, &closeMacros, &timerMacros, &bitTriggerMacros, &protocolMacros})
+        MacroDataStream::WriteList(s, *list);
+    return 0;
+}
+
+int MacroData::LoadFromStream(QDataStream& s)
+{
+    for (QList<StcMacro>* list : {&initMacros, &closeMacros, &timerMacros, &bitTriggerMacros})
+        MacroDataStream::ReadList(s, *list);
+    // the user-defined protocols came with V104T01
+    if (Utility::IsProjectOlderThan(QStringLiteral("V104T01")))
+        protocolMacros.clear();
+    else
+        MacroDataStream::ReadList(s, protocolMacros);
+    return 0;
+}
+
+void MacroData::run()
+{
+    QMutexLocker locker(&g_MacroMutex);
+    checkResult.clear();
+
+    struct CheckedList
+    {
+        const QList<StcMacro>* macros;
+        QString title;
+        bool numbered;   // protocol entries are named only
+    };
+    const QList<CheckedList> lists = isGlobal
+        ? QList<CheckedList>{{&initMacros, tr("全局初始化宏指令"), true},
+                             {&timerMacros, tr("全局定时宏指令"), true},
+                             {&bitTriggerMacros, tr("全局位触发宏指令"), true},
+                             {&protocolMacros, tr("用户自定义协议"), false}}
+        : QList<CheckedList>{{&initMacros, tr("初始化宏指令"), true},
+                             {&closeMacros, tr("关闭宏指令"), true},
+                             {&timerMacros, tr("定时宏指令"), true},
+                             {&bitTriggerMacros, tr("位触发宏指令"), true}};
+
+    for (const CheckedList& list : lists) {
+        for (const StcMacro& macro : *list.macros) {
+            QString compilerOutput;
+            if (Utility::CheckMacroSyntax(macro.source, compilerOutput))
+                continue;
+            const QString label = list.numbered
+                ? QString("%1:").arg(int(macro.number), 2, 10, QChar('0')) + macro.name
+                : macro.name;
+            checkResult = list.title + label + tr("语法错误！");
+            return;
+        }
+    }
+}

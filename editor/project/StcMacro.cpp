@@ -1,0 +1,45 @@
+#include "StcMacro.h"
+
+#include <QDataStream>
+
+int StcMacro::WriteListCount(QDataStream& s, int size)
+{
+    if (size > 255) {
+        s.setStatus(QDataStream::WriteFailed);
+        return 0;
+    }
+    s << qint8(quint8(size));
+    return size;
+}
+
+int StcMacro::SaveToStream(QDataStream& s) const
+{
+    // the name goes twice; readers keep the second copy
+    s << reservedByte << reservedWord << qint8(number) << name << name << kind << interval << triggerCondition;
+    triggerAddr.SaveToStream(s);
+    s << reservedFlag;
+    const int count = WriteListCount(s, vars.size());
+    for (int i = 0; i < count; ++i)
+        vars[i].SaveToStream(s);
+    s << source << reservedFlag2;
+    return 0;
+}
+
+int StcMacro::LoadFromStream(QDataStream& s)
+{
+    *this = StcMacro();
+    qint8 numberByte = 0;
+    quint8 count = 0;
+    s >> reservedByte >> reservedWord >> numberByte >> name >> name >> kind >> interval >> triggerCondition;
+    number = quint8(numberByte);
+    triggerAddr.LoadFromStream(s);
+    s >> reservedFlag >> count;
+    for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+        StcMacroVar var;
+        var.LoadFromStream(s);
+        if (s.status() == QDataStream::Ok)
+            vars << var;
+    }
+    s >> source >> reservedFlag2;
+    return 0;
+}
