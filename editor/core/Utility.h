@@ -109,6 +109,12 @@ public:
     static qint64 GetDirSize(const QString& dir);
     static QString GetFileHash(const QString& path);
 
+    // ---- Device catalogue (comm/UtilityDeviceCatalogue.cpp) ----
+    // Replace the items of the box by the firms of a port (1 COM1, 2 COM2,
+    // 3 Ethernet; any other port: none) or by the models of a firm text.
+    static void InitFirmList(QComboBox* combo, quint8 port);
+    static void InitModelList(QComboBox* combo, const QString& firm);
+
     // ---- Conditions, notifications and curve pens (UtilityCondition.cpp) ----
 
     // ---- Project languages (UtilityLanguage.cpp) ----
