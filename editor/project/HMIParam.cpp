@@ -1,0 +1,6 @@
+#include "HMIParam.h"
+
+HMIParam::HMIParam(QObject* parent)
+    : QObject(parent)
+{
+}
