@@ -58,6 +58,31 @@ public:
     // ---- Addresses (UtilityAddr.cpp) ----
     static StcAddr OffsetBitAddr(const StcAddr& addr, int n);
 
+    // ---- Panel register triples and object conditions (UtilityRegTriple.cpp) ----
+    // The panel form of an address. The attribute word holds the bit number
+    // (bits 0-3), the area (7-9: 0 panel memory, 1 PLC image, 2 recipe memory,
+    // 3 control bits), the number base (10-12: 0 binary, 1 octal, 2 decimal,
+    // 3 hexadecimal, 4 BCD) and the value class (13-15). `dataType` is an
+    // EnumDataType code; `radix` is 2, 8, 10, 16 or 9 for BCD.
+    static quint16 MakeAttrWord(quint8 dataType, int radix, const StcAddr& addr);
+    // Computes the triple in place. Device triples (connections 1 to 3) keep
+    // the bit number, address and send code that the communication-file
+    // collection stored; only their area, base and value class are refreshed.
+    static void MakeRegTriple(quint8 dataType, int radix, const StcAddr& addr, struct StcRegTriple& triple);
+    // Panel-memory word number of a connection-0 address.
+    static quint16 GetInnerRegNo(const StcAddr& addr);
+    // "address, send code, attribute word" of a macro variable's register, as
+    // the generated macro source passes them; stores the triple in `var`.
+    static QString GetMacroVarArgs(struct StcMacroVar& var);
+    // The condition and notification blocks of the panel's object records.
+    // They store the recomputed triple into the record they write.
+    static void CompileExDisplayFnc(class QDataStream& s, struct StcCtrlBit& bit, const struct StcCtrlLevel& level);
+    static void CompileExTouchFnc(class QDataStream& s, struct StcCtrlBit& bit, const struct StcCtrlLevel& level,
+                                  quint8 drawBanPicture, quint8 changeLevel);
+    static void CompileExInform(class QDataStream& s, struct StcInformBit& bit, struct StcInformWord& word);
+    // The form the number and text input buttons hand to the panel's keyboard.
+    static void CompileExInformVariant(class QDataStream& s, struct StcInformBit& bit, struct StcInformWord& word);
+
     // ---- Data types, number formats, alarm types, levels (UtilityDataType.cpp) ----
     // Codes are EnumDataType, EnumShowFormat and EnumAlarmType (DataTypes.h).
     // Names follow the interface language; the reverse lookups of data types,
