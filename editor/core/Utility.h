@@ -55,8 +55,31 @@ public:
     static void WaitThread(QThread* thread);
     static qint64 RoundUp(qint64 value, qint64 step);
 
+    // ---- Save, load and build result texts (UtilityError.cpp) ----
+    static QString GetErrorText(int code);
+
     // ---- Addresses (UtilityAddr.cpp) ----
     static StcAddr OffsetBitAddr(const StcAddr& addr, int n);
+
+    // ---- Address text, parsing and checking (UtilityAddrText.cpp) ----
+    // The connections are those of the open project (g_HMI); without an open
+    // project only panel-memory texts can be shown, and nothing parses.
+    // `dataTypes` describes the value a word field stores: data-type code
+    // (EnumDataType) and, for a string, its length in characters.
+    static QString GetAddrText(const StcAddr& addr);
+    static QString GetAddrShortText(const StcAddr& addr);
+    // Sets connection, station, register name and address text of `out` on
+    // success; never its word flag or HW flag. A failure leaves `out` alone
+    // and appends the problem to `error` (two device rules replace it).
+    static bool ParseAddrText(bool wordField, const QString& text, StcAddr& out, QString& error,
+                              const QList<ushort>* dataTypes = nullptr);
+    static bool ParseCtrlAddrText(bool wordField, const QString& text, StcAddr& out, QString& error);
+    // connection[:station]/register/address[/anything, which sets the HW flag]
+    static bool ParseCsvAddr(const QString& csvText, StcAddr& out, const QList<ushort>* dataTypes = nullptr);
+    // Whether the address n units after `first` is still in its register's
+    // range; `lastText` gets that address. Mode picks the warning (0 multi-copy,
+    // 1 macro variables, 2 alarm items, 3 history-data items, other: none).
+    static bool CheckAddrRange(const StcAddr& first, uint n, QString& lastText, int mode);
 
     // ---- Panel register triples and object conditions (UtilityRegTriple.cpp) ----
     // The panel form of an address. The attribute word holds the bit number

@@ -27,6 +27,7 @@ class HMI : public QObject
     Q_OBJECT
 public:
     HMI(const QString& name, QObject* parent);
+    ~HMI() override;
 
     void ShowEditForm();
     void HideEditForm();
@@ -35,6 +36,13 @@ public:
     void StartAllMacroChecks();
     void WatchThread(QThread* thread);
     int RunningWorkers() const { return m_RunningWorkers.loadAcquire(); }
+
+    // <save folder>/<panel name>
+    QString ProjectDir() const;
+    int SaveHMIParam();
+    int LoadHMIParam();
+    int SaveHMIConfig();
+    int LoadHMIConfig();
 
     QString GetParamDir(int panelVersion) const;
     QString GetPreCompiledParamDir(int panelVersion) const;
@@ -66,6 +74,9 @@ Q_SIGNALS:
     void signalAllThreadFinished();
 
 private:
+    // The record threads watched from construction, in watch order.
+    QList<QThread*> WatchedRecordThreads() const;
+
     QAtomicInteger<qint16> m_RunningWorkers {0};
 };
 
