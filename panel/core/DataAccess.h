@@ -1,0 +1,61 @@
+#pragma once
+// Typed access to the register memory. A register is named by the three
+// values of its record's register triple: address, send code and attribute
+// word (bits 0-3 bit number, bits 7-9 area: 0 local words, 1 PLC image,
+// 2 recipe memory, 3 control bits; bits 13-15 value class).
+//
+// 32-bit and float values take two registers, the low half first, except a
+// single value inside a byte-addressed PLC range, which is stored most
+// significant byte first. A write into the PLC image also hands one write
+// request to the port's write queue (DataWrite: the HMI queue,
+// DataWriteMacro: the macro queue).
+//
+// Instantiated for T = bool, unsigned short, short, unsigned int, int, float
+// (DataListRead: char instead of bool). An access that would reach past the
+// end of its area reads 0 (false) and writes nothing.
+#include <QList>
+#include <QtGlobal>
+
+// Attribute word fields.
+namespace RegAttr {
+constexpr quint16 AreaLocal = 0;
+constexpr quint16 AreaPlc = 1;
+constexpr quint16 AreaRecipe = 2;
+constexpr quint16 AreaCtrlBit = 3;
+inline quint16 Area(quint16 attribute) { return (attribute >> 7) & 0x7; }
+inline quint16 BitNo(quint16 attribute) { return attribute & 0xF; }
+inline quint16 ValueClass(quint16 attribute) { return (attribute >> 13) & 0x7; }
+} // namespace RegAttr
+
+template<typename T>
+T DataRead(quint16 address, quint16 sendCode, quint16 attribute);
+
+template<typename T>
+void DataWrite(quint16 address, quint16 sendCode, quint16 attribute, T value);
+
+// The macro library's writes: as DataWrite, but into the macro queue and
+// without raising the recipe table-update flag.
+template<typename T>
+void DataWriteMacro(quint16 address, quint16 sendCode, quint16 attribute, T value);
+
+// Appends count values to out; false (nothing appended) for an area the
+// type does not serve or a list that does not fit in its area.
+template<typename T>
+bool DataListRead(quint16 address, quint16 attribute, int count, QList<T>& out);
+
+void DataListWriter(quint16 address, quint16 sendCode, quint16 attribute, const QList<quint16>& values);
+
+// Reads with the type of the attribute's value class (0 unsigned 16-bit,
+// 1 signed 16-bit, 2 unsigned 32-bit, 3 signed 32-bit, 4 float, 6 bit).
+template<typename T>
+T DataReadWithCast(quint16 address, quint16 sendCode, quint16 attribute);
+
+// Reads value as BCD digits (most significant nibble first); a nibble above
+// 9 counts as 9 and sets *ok to false.
+template<typename T>
+T BcdFromDec(T value, bool* ok);
+
+// Writes value as BCD digits; decimal digits beyond the type's nibbles are
+// dropped.
+template<typename T>
+T DecFromBcd(T value);

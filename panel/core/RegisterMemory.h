@@ -1,0 +1,59 @@
+#pragma once
+// The panel's register memory: the local words and the PLC image, their two
+// read-write locks, and the byte-addressed ranges of the PLC image.
+//
+// Locking: LocalWord is guarded by g_InDateLock, g_ComWord by g_ComDateLock.
+// Whoever touches one of them directly takes its lock (read lock to read,
+// write lock for a whole read-modify-write) and never holds both at once.
+// Typed access goes through the functions of DataAccess.h.
+#include <QReadWriteLock>
+#include <QtGlobal>
+#include <vector>
+
+// Number of local words: LW0 to LW65534 (address 65535 does not exist).
+constexpr int LocalWordCount = 65535;
+
+// Local words, zero at process start. LW60000 to LW63999 are retained over a
+// power failure, LW64000 and above are the system registers (SpcData.h).
+extern quint16 LocalWord[LocalWordCount];
+extern QReadWriteLock g_InDateLock;
+
+// The PLC image: as many words as the communication file's header says,
+// allocated by AllocComWord; empty before that. Outside the byte-addressed
+// ranges address a names word a; inside a range it is a byte offset.
+extern std::vector<quint16> g_ComWord;
+extern QReadWriteLock g_ComDateLock;
+
+// The two byte-addressed ranges (inclusive); a range whose start equals its
+// end is empty. Set once at start-up by GetSiemensRange, before any thread
+// that reads them runs.
+extern quint16 g_Com1Start;
+extern quint16 g_Com1End;
+extern quint16 g_Com2Start;
+extern quint16 g_Com2End;
+
+// Single-bit masks: BIT_TEST[n] == 1 << n.
+extern const quint16 BIT_TEST[16];
+
+// Clears every local word (start-up, before the parameter file is read).
+void ClearLocalWords();
+
+// Replaces the PLC image by count zero words (start-up, after reading the
+// communication file's word count).
+void AllocComWord(quint16 count);
+
+// Refreshes the four range globals from the communication file's range list
+// (RegisterServices::GetComRange): entry 0 gives range 1, entry 1 range 2.
+// A list of fewer than two entries leaves the globals as they are; an entry
+// of fewer than two elements makes its range empty.
+void GetSiemensRange();
+
+// True when address lies in a non-empty byte-addressed range.
+bool InSiemensRange(quint16 address);
+
+// Byte view of the PLC image in the panel's memory order: byte 2k is the low
+// byte of word k and byte 2k+1 its high byte. The caller holds g_ComDateLock
+// and has checked the bytes with ComImageHasBytes.
+bool ComImageHasBytes(int firstByte, int count);
+quint8 ComImageByte(int byteAddress);
+void SetComImageByte(int byteAddress, quint8 value);
