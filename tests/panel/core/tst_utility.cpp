@@ -1,0 +1,211 @@
+// The runtime's path settings (environment, defaults under the root folder,
+// the derived paths chosen by which folders exist), the font helpers, the
+// writability test and the busy-flag message box.
+#include "MyMsgBox.h"
+#include "Utility.h"
+
+#include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestUtility : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Runs InitPaths with only QNPANEL_ROOT = root plus the given variables.
+    static void InitWith(const QString& root, const QStringList& variables = {})
+    {
+        QProcessEnvironment env;
+        env.insert("QNPANEL_ROOT", root);
+        for (const QString& v : variables)
+            env.insert(v.section('=', 0, 0), v.section('=', 1));
+        Utility::InitPaths(env);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QCoreApplication::setApplicationVersion("V109"); }
+
+    void paths_data()
+    {
+        QTest::addColumn<QStringList>("folders"); // created below the root
+        QTest::addColumn<QStringList>("expected"); // setting=path, {root} for the root
+        const QStringList common = {"HMI=/usr/HMI", "DataBase=/usr/HMI/DataBase", "Param=/usr/param",
+                                    "Shell=/etc/HMI", "Folder=/usr/HMI/RunTime/ParamNewV109",
+                                    "Reload=/usr/HMI/Reload", "Pressure=/usr/HMI/pressure",
+                                    "Calibrate=/usr/HMI/Calibrate"};
+        QTest::newRow("defaults") << QStringList()
+                                  << common + QStringList{"BanTouch=/usr/HMI/img/touchinvalid.png",
+                                                          "SystemMenu=/usr/HMI/systemMenu",
+                                                          "Brightness=/usr/HMI/brightness", "Adjtime=/usr/HMI/adjtime",
+                                                          "UdiskCheck=/opt/usb", "UdiskFile=/opt/usb/udisk",
+                                                          "RunTime=/usr/HMI/SaveRunTime.db",
+                                                          "Version=/usr/HMI/version/version_QNTouch"};
+        QTest::newRow("param version folder")
+            << QStringList{"/usr/param/version", "/usr/HMI_bak"}
+            << common + QStringList{"BanTouch=/etc/HMI/img/touchinvalid.png", "SystemMenu=/etc/HMI/systemMenu",
+                                    "Brightness=/usr/param/brightness", "Adjtime=/usr/param/adjtime",
+                                    "UdiskCheck=/usr/param/usb", "UdiskFile=/usr/param/usb/udisk",
+                                    "RunTime=/usr/param/SaveRunTime.db",
+                                    "Version=/usr/param/version/version_QNTouch"};
+        QTest::newRow("backup folder")
+            << QStringList{"/usr/HMI_bak"}
+            << common + QStringList{"BanTouch=/usr/HMI/img/touchinvalid.png", "SystemMenu=/usr/HMI/systemMenu",
+                                    "Brightness=/usr/HMI/brightness", "Adjtime=/usr/HMI/adjtime",
+                                    "UdiskCheck=/usr/HMI/usb", "UdiskFile=/usr/HMI/usb/udisk",
+                                    "RunTime=/usr/HMI/SaveRunTime.db",
+                                    "Version=/usr/HMI/version/version_QNTouch"};
+    }
+
+    void paths()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, expected);
+        QTemporaryDir root;
+        for (const QString& folder : folders)
+            QVERIFY(QDir().mkpath(root.path() + folder));
+        InitWith(root.path());
+        const QMap<QString, QString> actual{
+            {"HMI", Utility::s_HMIPath}, {"DataBase", Utility::s_DataBasePath}, {"Param", Utility::s_ParamPath},
+            {"Shell", Utility::s_ShellPath}, {"Folder", Utility::s_PathFileFolder},
+            {"Reload", Utility::s_ReloadFilePath}, {"Pressure", Utility::s_PressureFilePath},
+            {"Calibrate", Utility::s_CalibrateFilePath}, {"BanTouch", Utility::s_BanTouchFilePath},
+            {"SystemMenu", Utility::s_SystemMenuFilePath}, {"Brightness", Utility::s_BrightnessFilePath},
+            {"Adjtime", Utility::s_AdjtimeFilePath}, {"UdiskCheck", Utility::s_UdiskCheckPath},
+            {"UdiskFile", Utility::s_UdiskFilePath}, {"RunTime", Utility::s_SaveRunTimePath},
+            {"Version", Utility::s_QNTouchVersion}};
+        QCOMPARE(actual.size(), expected.size());
+        for (const QString& e : expected) {
+            const QString name = e.section('=', 0, 0);
+            QCOMPARE(name + "=" + actual.value(name), name + "=" + root.path() + e.section('=', 1));
+        }
+    }
+
+    // Environment settings are taken as they stand; the derived paths
+    // follow them.
+    void environment()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.path() + "/p/version"));
+        InitWith(root.path(), {"HMI_DIR=/h", "HMI_DATABASE_DIR=/d", "HMI_PARAM_DIR=" + root.path() + "/p",
+                               "HMI_SHELL_DIR=/s", "TSLIB_RELOADFILE=/r", "TSLIB_PRESSUREFILE=/pr",
+                               "HMI_CALIBRATE_DIR=/c"});
+        QCOMPARE(Utility::s_HMIPath, QString("/h"));
+        QCOMPARE(Utility::s_DataBasePath, QString("/d"));
+        QCOMPARE(Utility::s_ShellPath, QString("/s"));
+        QCOMPARE(Utility::s_ReloadFilePath, QString("/r"));
+        QCOMPARE(Utility::s_PressureFilePath, QString("/pr"));
+        QCOMPARE(Utility::s_CalibrateFilePath, QString("/c"));
+        QCOMPARE(Utility::s_PathFileFolder, QString("/h/RunTime/ParamNewV109"));
+        QCOMPARE(Utility::s_SystemMenuFilePath, QString("/s/systemMenu"));
+        QCOMPARE(Utility::s_SaveRunTimePath, root.path() + "/p/SaveRunTime.db");
+    }
+
+    void fixedAndDevicePaths()
+    {
+        InitWith("/tmp/panelroot", {"QNPANEL_DEV_TTYO1=/dev/pts/7", "QNPANEL_DEV_PDT_DRV=/tmp/pdt"});
+        QCOMPARE(Utility::SystemPath("/mnt/usb"), QString("/tmp/panelroot/mnt/usb"));
+        QCOMPARE(Utility::DevicePath("/dev/ttyO1"), QString("/dev/pts/7"));
+        QCOMPARE(Utility::DevicePath("/dev/pdt_drv"), QString("/tmp/pdt"));
+        QCOMPARE(Utility::DevicePath("/dev/ttyO0"), QString("/tmp/panelroot/dev/ttyO0"));
+        InitWith(QString());
+        QCOMPARE(Utility::DevicePath("/dev/buzzer"), QString("/dev/buzzer"));
+    }
+
+    void defaultFont_data()
+    {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("SimSun installed") << QStringList{"宋体", "SimSun"} << "SimSun";
+        QTest::newRow("only the Chinese name") << QStringList{"宋体"} << "宋体";
+        QTest::newRow("neither") << QStringList{"DejaVu Sans"} << "宋体";
+        QTest::newRow("case differs") << QStringList{"simsun"} << "宋体";
+    }
+
+    void defaultFont()
+    {
+        QFETCH(QStringList, families);
+        QFETCH(QString, family);
+        const QFont font = Utility::GetFontSontiOrSimSun(families);
+        QCOMPARE(font.family(), family);
+        QVERIFY(!font.italic());
+        QCOMPARE(font.weight(), int(QFont::Normal));
+    }
+
+    void simSun16_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("SimSun 16 normal") << "SimSun" << 16 << 50 << false << "宋体";
+        QTest::newRow("bold") << "SimSun" << 16 << 75 << false << "SimSun";
+        QTest::newRow("italic") << "SimSun" << 16 << 50 << true << "SimSun";
+        QTest::newRow("size 17") << "SimSun" << 17 << 50 << false << "SimSun";
+        QTest::newRow("other family") << "Times New Roman" << 16 << 50 << false << "Times New Roman";
+    }
+
+    void simSun16()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(int, weight);
+        QFETCH(bool, italic);
+        QFETCH(QString, result);
+        QFont font(family);
+        font.setPixelSize(pixelSize);
+        font.setWeight(weight);
+        font.setItalic(italic);
+        const QFont shown = Utility::SetFontSimSun16ToSonti16(font);
+        QCOMPARE(shown.family(), result);
+        QCOMPARE(shown.pixelSize(), pixelSize);
+    }
+
+    void pathAvailable()
+    {
+        QTemporaryDir dir;
+        const QString stem =
+            dir.path() + "/" + QCryptographicHash::hash("TestPath", QCryptographicHash::Md5).toHex() + "_";
+        QFile leftover(stem + "0");
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.write("kept");
+        leftover.close();
+        QVERIFY(Utility::CheckPathIsAvailable(dir.path()));
+        QVERIFY(QFile::exists(stem + "0"));
+        QVERIFY(!QFile::exists(stem + "1"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+
+        QVERIFY(!Utility::CheckPathIsAvailable(dir.path() + "/missing"));
+        QVERIFY(QDir(dir.path()).mkdir("readonly"));
+        QFile::setPermissions(dir.path() + "/readonly", QFile::ReadOwner | QFile::ExeOwner);
+        if (QFileInfo(dir.path() + "/readonly").isWritable())
+            QSKIP("running with rights that ignore folder permissions");
+        QVERIFY(!Utility::CheckPathIsAvailable(dir.path() + "/readonly"));
+    }
+
+    void messageBoxBusyFlag()
+    {
+        bool busy = true;
+        QPointer<MyMsgBox> box = new MyMsgBox(&busy);
+        box->setText("Exporting......");
+        box->show();
+        QCOMPARE(box->buttons().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+        QVERIFY(!busy);
+        QTRY_VERIFY(box.isNull());
+
+        busy = true;
+        box = new MyMsgBox(&busy);
+        box->show();
+        box->close();
+        QVERIFY(busy);
+        QTRY_VERIFY(box.isNull());
+    }
+};
+
+QTEST_MAIN(TestUtility)
+#include "tst_utility.moc"
