@@ -1,0 +1,123 @@
+#include "BaseComProtocol.h"
+
+BaseComProtocol::~BaseComProtocol()
+{
+    m_Link.CloseNet();
+    m_Port.CloseDev();
+}
+
+bool BaseComProtocol::ShackHands()
+{
+    return false;
+}
+
+bool BaseComProtocol::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, quint8 parity,
+                                   quint16 recvTimeoutMs, quint16 delayMs, quint16 retries)
+{
+    m_Retries = qint16(retries);
+    m_Delay = qint32(delayMs) * 1000;
+    return m_Port.SetParameter(baudIndex, dataBits, stopBits, parity, recvTimeoutMs);
+}
+
+bool BaseComProtocol::SetComPort(quint8 portType)
+{
+    return m_Port.SetComPort(portType);
+}
+
+void BaseComProtocol::SetIPPort(const QString& address, quint16 port)
+{
+    m_Link.SetIPPort(address, port);
+}
+
+bool BaseComProtocol::SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, quint16 retries)
+{
+    m_Retries = qint16(retries);
+    m_Delay = qint32(delayMs) * 1000;
+    return m_Link.SetParameter(recvTimeoutMs);
+}
+
+bool BaseComProtocol::NetConnect()
+{
+    return m_Link.TcpConnect();
+}
+
+int BaseComProtocol::SendFrame(Transport transport, quint16 length)
+{
+    if (transport == Transport::Serial)
+        return m_Port.ComSend(m_SendBuf, length);
+    return m_Link.NetSend(m_SendBuf, length);
+}
+
+int BaseComProtocol::RecvFrame(Transport transport)
+{
+    if (transport == Transport::Serial)
+        return m_Port.ComRecv(m_RecvBuf);
+    return m_Link.NetRecv(m_RecvBuf);
+}
+
+quint8 BaseComProtocol::GetSumCheck(const char* bytes, quint16 end, quint16 start)
+{
+    quint8 sum = 0;
+    for (quint16 i = start; i < end; ++i)
+        sum = quint8(sum + quint8(bytes[i]));
+    return sum;
+}
+
+quint16 BaseComProtocol::GetCRCCheck(const char* bytes, quint16 length)
+{
+    if (length == 0 || length > 510)
+        return 0xFFFF;
+    quint16 crc = 0xFFFF;
+    for (quint16 i = 0; i < length; ++i) {
+        crc ^= quint8(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+    }
+    return crc;
+}
+
+namespace BaseComProtocolLrc {
+
+// Digit of an upper-case hex character as the LRC counts it.
+int Digit(char c)
+{
+    const int code = quint8(c);
+    return code > 0x40 ? code - 0x37 : code - 0x30;
+}
+
+} // namespace BaseComProtocolLrc
+
+quint8 BaseComProtocol::GetLRCCheck(const char* bytes, quint16 length)
+{
+    if (length < 2)
+        return 0;
+    // Pairs of characters behind the leading ':'. A frame of even length ends
+    // in half a pair; its missing second digit counts as 0 rather than being
+    // read from behind the frame.
+    const int pairs = ((length - 2) & ~1) / 2 + 1;
+    int sum = 0;
+    for (int p = 0; p < pairs; ++p) {
+        const int first = 1 + 2 * p;
+        const int second = first + 1;
+        const int high = BaseComProtocolLrc::Digit(bytes[first]);
+        const int low = second < length ? BaseComProtocolLrc::Digit(bytes[second]) : 0;
+        sum = (sum + high * 16 + low) & 0xFF;
+    }
+    return quint8((256 - sum) & 0xFF);
+}
+
+char BaseComProtocol::HexToAsc(quint8 value)
+{
+    return value <= 9 ? char('0' + value) : char(value + 55);
+}
+
+quint8 BaseComProtocol::AscToHex(char c)
+{
+    if (c >= '0' && c <= '9')
+        return quint8(c - '0');
+    if (c >= 'A' && c <= 'F')
+        return quint8(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f')
+        return quint8(c - 'a' + 10);
+    return 0;
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The base of every protocol driver of a master connection. It owns the
+// transport (one serial port and one TCP link, of which the connection uses
+// one), the send and receive buffers, the delay before each request and the
+// retry count; it runs the request cycle that the drivers share and provides
+// their checksum and hex-digit helpers. The result codes are the same for
+// every driver.
+#include "ComPort.h"
+#include "Internet.h"
+
+#include <QList>
+#include <QString>
+#include <QThread>
+
+class BaseComProtocol
+{
+public:
+    // Result codes of Read and Writer; the channel thread records them in the
+    // connection's status registers. Every code other than ResultOk is a failure.
+    enum ResultCode : quint16 {
+        ResultNotSent = 0,        // the retry count is negative: nothing was sent
+        ResultOk = 1,             // success; a read has appended its values
+        ResultNoAnswer = 2,       // the receive time-out passed without a byte
+        ResultBadRequest = 3,     // the arguments do not fit the driver; nothing was sent
+        ResultSendFailed = 16,    // the port or link accepted no byte
+        ResultRecvFailed = 32,    // the port or link reported an error
+        ResultBadAnswer = 256,    // wrong length, station, function, echo or checksum
+        ResultRefused = 512,      // plus the code the device returned
+    };
+    static quint16 RefusedCode(quint8 deviceCode) { return quint16(ResultRefused + deviceCode); }
+
+    static constexpr int BufferSize = 1024;
+
+    BaseComProtocol() = default;
+    virtual ~BaseComProtocol();
+    BaseComProtocol(const BaseComProtocol&) = delete;
+    BaseComProtocol& operator=(const BaseComProtocol&) = delete;
+
+    // Opens the conversation where a protocol needs one; the base has nothing to say.
+    virtual bool ShackHands();
+    // Stores the retry count and the delay, then configures the serial line.
+    virtual bool SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, quint8 parity,
+                              quint16 recvTimeoutMs, quint16 delayMs, quint16 retries);
+    // Reads count units of the device into values (appended); returns a result code.
+    virtual quint16 Read(quint8 station, quint8 regType, quint8 access, quint16 address,
+                         quint16 count, QList<unsigned short>& values) = 0;
+    // Writes the values (exactly count of them) to the device; returns a result code.
+    virtual quint16 Writer(quint8 station, quint8 regType, quint8 access, quint16 address,
+                           quint16 count, QList<unsigned short>& values) = 0;
+
+    bool SetComPort(quint8 portType);
+    void SetIPPort(const QString& address, quint16 port);
+    bool SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, quint16 retries);
+    bool NetConnect();
+
+    // Sum modulo 256 of bytes[start] to bytes[end - 1]; 0 when start is not below end.
+    static quint8 GetSumCheck(const char* bytes, quint16 end, quint16 start);
+    // CRC-16 of Modbus RTU (sent low byte first); 0xFFFF for a length of 0 or above 510.
+    static quint16 GetCRCCheck(const char* bytes, quint16 length);
+    // LRC of a Modbus ASCII frame that starts with ':'; 0 for a length below 2.
+    static quint8 GetLRCCheck(const char* bytes, quint16 length);
+    // 0-9 give '0'-'9', larger values value + 55 (10-15 give 'A'-'F').
+    static char HexToAsc(quint8 value);
+    // '0'-'9', 'A'-'F' and 'a'-'f' give their value, anything else 0.
+    static quint8 AscToHex(char c);
+
+protected:
+    enum class Transport { Serial, Net };
+
+    // The request cycle of a request already built in m_SendBuf (sendLength
+    // bytes): for each attempt, sleep the delay, send, receive into m_RecvBuf
+    // and let check(received byte count) judge and decode the answer. check
+    // returns ResultOk, a refusal or its own code to end the cycle, or
+    // ResultBadAnswer to try again. A failed send (16), silence (2) or a read
+    // error (32) also makes the next attempt; the last failure is returned.
+    // A negative retry count sends nothing and returns ResultNotSent.
+    template <typename Check>
+    quint16 Exchange(Transport transport, quint16 sendLength, Check&& check)
+    {
+        if (m_Retries < 0)
+            return ResultNotSent;
+        quint16 result = ResultNotSent;
+        for (int attempt = 0; attempt <= m_Retries; ++attempt) {
+            if (m_Delay > 0)
+                QThread::usleep(static_cast<unsigned long>(m_Delay));
+            if (SendFrame(transport, sendLength) <= 0) {
+                result = ResultSendFailed;
+                continue;
+            }
+            const int received = RecvFrame(transport);
+            if (received == 0) {
+                result = ResultNoAnswer;
+                continue;
+            }
+            if (received < 0) {
+                result = ResultRecvFailed;
+                continue;
+            }
+            result = check(received);
+            if (result != ResultBadAnswer)
+                return result;
+        }
+        return result;
+    }
+
+    qint32 m_Delay = 0;     // µs before every send attempt
+    qint16 m_Retries = 0;   // repeats after a failed first attempt
+    char m_SendBuf[BufferSize] = {};
+    char m_RecvBuf[BufferSize] = {};
+    ComPort m_Port;
+    Internet m_Link;
+
+private:
+    int SendFrame(Transport transport, quint16 length);
+    int RecvFrame(Transport transport);
+};

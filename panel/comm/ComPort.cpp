@@ -1,0 +1,280 @@
+#include "ComPort.h"
+
+#include "Utility.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace ComPortLine {
+
+struct BaudEntry
+{
+    speed_t speed;
+    quint16 gapUs;
+};
+
+// Speed and inter-byte gap of a baud index; unknown indices run at 9600.
+BaudEntry LookupBaud(quint8 index)
+{
+    static const BaudEntry table[] = {
+        { B1200, 35000 }, { B2400, 18000 }, { B4800, 9000 }, { B9600, 5000 },
+        { B19200, 3000 }, { B38400, 2000 }, { B57600, 2000 }, { B115200, 2000 },
+    };
+    if (index < sizeof(table) / sizeof(table[0]))
+        return table[index];
+    return { B9600, 5000 };
+}
+
+// Line-mode requests of the panel's serial driver on its switchable port.
+constexpr unsigned long Rs485Request = 0x542F;
+constexpr unsigned long Rs422Request = 0x542E;
+
+// Waits until fd is readable or timeoutUs passed (negative: no limit).
+// Returns 1 readable, 0 time-out, -1 error. A signal does not shorten the wait.
+int WaitReadable(int fd, qint64 timeoutUs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        pollfd p { fd, POLLIN, 0 };
+        timespec ts {};
+        timespec* tsp = nullptr;
+        if (timeoutUs >= 0) {
+            qint64 left = timeoutUs - clock.nsecsElapsed() / 1000;
+            if (left < 0)
+                left = 0;
+            ts.tv_sec = left / 1000000;
+            ts.tv_nsec = (left % 1000000) * 1000;
+            tsp = &ts;
+        }
+        const int r = ppoll(&p, 1, tsp, nullptr);
+        if (r > 0)
+            return 1;
+        if (r == 0)
+            return 0;
+        if (errno != EINTR)
+            return -1;
+    }
+}
+
+} // namespace ComPortLine
+
+ComPort::~ComPort()
+{
+    CloseDev();
+}
+
+QString ComPort::DeviceName(quint8 portType)
+{
+    switch (portType) {
+    case 0: return Utility::DevicePath(QStringLiteral("/dev/ttyO0"));
+    case 1: return Utility::DevicePath(QStringLiteral("/dev/ttyO1"));
+    case 2:
+    case 3: return Utility::DevicePath(QStringLiteral("/dev/ttyO3"));
+    default: return QString();
+    }
+}
+
+bool ComPort::SetComPort(quint8 portType)
+{
+    m_PortType = portType;
+    m_Open = OpenDev(portType);
+    return m_Open;
+}
+
+bool ComPort::OpenDev(quint8 portType)
+{
+    CloseDev();
+    const QString name = DeviceName(portType);
+    if (name.isEmpty())
+        return false;
+    const int fd = ::open(QFile::encodeName(name).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    m_Fd = fd;
+    m_Open = true;
+    // The switch between RS-485 and RS-422; its result is not examined (a
+    // device that does not know it, such as a pseudo-terminal, refuses it).
+    // The requests take no argument: a null one keeps the kernel from reading
+    // or writing through a stray pointer.
+    if (portType == 2)
+        ::ioctl(fd, ComPortLine::Rs485Request, nullptr);
+    else if (portType == 3)
+        ::ioctl(fd, ComPortLine::Rs422Request, nullptr);
+    return true;
+}
+
+bool ComPort::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, quint8 parity,
+                           quint16 recvTimeoutMs)
+{
+    if (!m_Open && !OpenDev(m_PortType))
+        return false;
+    m_RecvTimeout = recvTimeoutMs;
+
+    termios tio {};
+    ::tcgetattr(m_Fd, &tio);
+    tio = termios {};   // start from nothing: raw, no translation, no flow control
+    ::tcflush(m_Fd, TCIOFLUSH);
+
+    const ComPortLine::BaudEntry baud = ComPortLine::LookupBaud(baudIndex);
+    m_ByteGap = baud.gapUs;
+    if (::cfsetispeed(&tio, baud.speed) != 0 || ::cfsetospeed(&tio, baud.speed) != 0) {
+        CloseDev();
+        return false;
+    }
+
+    tio.c_cflag |= CLOCAL | CREAD;
+    tio.c_cflag &= ~CSIZE;
+    tio.c_cflag |= dataBits ? CS8 : CS7;
+    if (stopBits)
+        tio.c_cflag |= CSTOPB;
+    if (parity == 1) {
+        tio.c_cflag |= PARENB | PARODD;
+        tio.c_iflag |= INPCK;
+    } else if (parity == 2) {
+        tio.c_cflag |= PARENB;
+        tio.c_cflag &= ~PARODD;
+        tio.c_iflag |= INPCK;
+    } else {
+        tio.c_cflag &= ~PARENB;
+        tio.c_iflag &= ~INPCK;
+    }
+
+    ::tcflush(m_Fd, TCIFLUSH);
+    tio.c_lflag &= ~(ISIG | ICANON | ECHO | ECHOE);
+    tio.c_oflag &= ~OPOST;
+    tio.c_iflag &= ~(IXON | IXOFF | IXANY);
+    tio.c_cc[VTIME] = 0;
+    tio.c_cc[VMIN] = 0;
+
+    if (::tcsetattr(m_Fd, TCSANOW, &tio) != 0) {
+        CloseDev();
+        return false;
+    }
+    return true;
+}
+
+bool ComPort::SetBaud(quint8 baudIndex)
+{
+    if (!m_Open)
+        return false;
+    termios tio {};
+    if (::tcgetattr(m_Fd, &tio) != 0)
+        return false;
+    ::tcflush(m_Fd, TCIOFLUSH);
+    const ComPortLine::BaudEntry baud = ComPortLine::LookupBaud(baudIndex);
+    m_ByteGap = baud.gapUs;
+    if (::cfsetispeed(&tio, baud.speed) != 0 || ::cfsetospeed(&tio, baud.speed) != 0)
+        return false;
+    return ::tcsetattr(m_Fd, TCSANOW, &tio) == 0;
+}
+
+int ComPort::ComSend(const char* data, quint16 length)
+{
+    if (!m_Open)
+        return -1;
+    ::tcflush(m_Fd, TCIOFLUSH);
+    // The device is non-blocking: a frame that does not fit the output queue at
+    // once is written in pieces as room appears, for at most one second.
+    int written = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (written < length) {
+        const ssize_t n = ::write(m_Fd, data + written, length - written);
+        if (n > 0) {
+            written += int(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return written > 0 ? written : -1;
+        const qint64 left = 1000 - clock.elapsed();
+        if (left <= 0)
+            break;
+        pollfd p { m_Fd, POLLOUT, 0 };
+        if (::poll(&p, 1, int(left)) <= 0)
+            break;
+    }
+    return written;
+}
+
+int ComPort::ComRecv(char* buffer)
+{
+    if (!m_Open)
+        return -1;
+    const int ready = ComPortLine::WaitReadable(m_Fd, qint64(m_RecvTimeout) * 1000);
+    if (ready < 0)
+        return -1;
+    if (ready == 0)
+        return 0;
+    return ReadFrameRest(buffer, 0, RecvBufferSize);
+}
+
+int ComPort::ComRecv(char* buffer, int)
+{
+    return ComRecv(buffer);
+}
+
+int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequested)
+{
+    if (!m_Open)
+        return 0;
+    for (;;) {
+        const int ready = ComPortLine::WaitReadable(m_Fd, stopRequested ? 100000 : -1);
+        if (ready < 0)
+            return 0;
+        if (ready > 0)
+            break;
+        if (stopRequested())
+            return 0;
+    }
+    const ssize_t first = ::read(m_Fd, buffer, SlaveBufferSize);
+    if (first <= 0)
+        return 0;
+    if (first >= SlaveBufferSize)
+        return int(first);
+    const int ready = ComPortLine::WaitReadable(m_Fd, qint64(m_ByteGap) + FrameEndExtraUs);
+    if (ready < 0)
+        return -1;
+    if (ready == 0)
+        return int(first);
+    return ReadFrameRest(buffer, int(first), SlaveBufferSize);
+}
+
+int ComPort::ReadFrameRest(char* buffer, int received, int capacity)
+{
+    for (;;) {
+        const ssize_t n = ::read(m_Fd, buffer + received, capacity - received);
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return -1;
+        if (n == 0)
+            return received;   // readable but nothing to read: the line hung up
+        if (n > 0)
+            received += int(n);
+        if (received >= capacity)
+            return received;   // a full buffer ends the frame; the rest stays queued
+        const int ready = ComPortLine::WaitReadable(m_Fd, qint64(m_ByteGap) + FrameEndExtraUs);
+        if (ready < 0)
+            return -1;
+        if (ready == 0)
+            return received;
+    }
+}
+
+int ComPort::CloseDev()
+{
+    if (!m_Open)
+        return 1;
+    const int r = ::close(m_Fd);
+    m_Fd = -1;
+    m_Open = false;
+    return r;
+}

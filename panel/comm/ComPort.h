@@ -1,0 +1,68 @@
+#pragma once
+// One serial device of the panel, driven in raw mode through termios. It moves
+// byte frames only; a received frame ends when the line stays silent.
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+class ComPort
+{
+public:
+    // Largest frames the receive functions take; callers' buffers hold at least this much.
+    static constexpr int RecvBufferSize = 1024;
+    static constexpr int SlaveBufferSize = 512;
+    // Silence added to the inter-byte gap before a frame counts as ended.
+    static constexpr int FrameEndExtraUs = 8000;
+
+    ComPort() = default;
+    ~ComPort();
+    ComPort(const ComPort&) = delete;
+    ComPort& operator=(const ComPort&) = delete;
+
+    // Records the port type (0 COM2 RS-232, 1 COM1 RS-485, 2 COM2 RS-485,
+    // 3 COM2 RS-422), opens its device and returns whether it is open.
+    bool SetComPort(quint8 portType);
+    bool OpenDev(quint8 portType);
+    // Configures the line in raw mode; opens the device first when it is closed.
+    // Settings are codes: data 0 seven bits / else eight, stop 0 one / else two,
+    // parity 1 odd / 2 even / else none; the receive time-out is in ms.
+    bool SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, quint8 parity,
+                      quint16 recvTimeoutMs);
+    bool SetBaud(quint8 baudIndex);
+
+    // Discards both queues, then writes the frame; returns the bytes written or -1.
+    int ComSend(const char* data, quint16 length);
+    // Receives one frame of at most RecvBufferSize bytes: its length, 0 when
+    // nothing came within the receive time-out, -1 on a read error.
+    int ComRecv(char* buffer);
+    int ComRecv(char* buffer, int unused);
+    // Waits for a request of at most SlaveBufferSize bytes without time-out.
+    // When a stop predicate is given it is asked about every 100 ms while no
+    // byte has come, and a true answer ends the wait with 0.
+    int SlaveComRecv(char* buffer, const std::function<bool()>& stopRequested = {});
+    // Closes the device; 1 when it was not open, else what close returned.
+    int CloseDev();
+
+    bool IsOpen() const { return m_Open; }
+    quint8 GetPortType() const { return m_PortType; }
+    quint16 GetRecvTimeout() const { return m_RecvTimeout; }
+    // Inter-byte gap of the current speed, in microseconds.
+    quint16 GetByteGap() const { return m_ByteGap; }
+    // The open device's descriptor (-1 when closed), for owners that flush the queues themselves.
+    int GetFd() const { return m_Fd; }
+
+    // Device file of a port type, from the runtime's path layer; empty when the type has none.
+    static QString DeviceName(quint8 portType);
+
+private:
+    // Reads what is waiting behind the bytes already in the buffer, then keeps
+    // reading while bytes follow within the frame-end silence; returns the
+    // total, or -1 on a read error.
+    int ReadFrameRest(char* buffer, int received, int capacity);
+
+    bool m_Open = false;
+    quint8 m_PortType = 0;
+    quint16 m_RecvTimeout = 0;   // ms
+    quint16 m_ByteGap = 0;       // µs
+    int m_Fd = -1;
+};

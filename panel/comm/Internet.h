@@ -1,0 +1,54 @@
+#pragma once
+// One TCP client connection of the panel to a device. It moves byte frames
+// only; a reply ends when no more bytes come for 10 ms. A dropped connection
+// is remade by the link itself, every 3 s without limit, while the Ethernet
+// status register (LW64405) shows 7.
+//
+// The link and its socket live in the channel thread that uses them. That
+// thread runs no event loop: the socket's signals arrive while it waits
+// (connecting, reading), so the reconnection runs inside the channel thread.
+#include <QObject>
+#include <QString>
+
+class QTcpSocket;
+
+class Internet : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int RecvBufferSize = 512;
+    static constexpr int ConnectTimeoutMs = 30000;
+    static constexpr int ReplyEndMs = 10;
+    static constexpr unsigned long ReconnectPauseMs = 3000;
+
+    explicit Internet(QObject* parent = nullptr);
+    ~Internet() override;
+
+    // Records the receive time-out and creates the socket (once; later calls
+    // only record the time-out).
+    bool SetParameter(quint16 recvTimeoutMs);
+    void SetIPPort(const QString& address, quint16 port);
+    // Drops whatever the socket is doing and connects anew, waiting up to 30 s.
+    bool TcpConnect();
+    // Hands the frame to the socket; returns what its write returned.
+    int NetSend(const char* data, quint16 length);
+    // Receives one reply of at most RecvBufferSize bytes: its length, 0 when
+    // nothing came within the receive time-out, -1 on a failed or empty read.
+    int NetRecv(char* buffer);
+    void CloseNet();
+
+    quint16 GetRecvTimeout() const { return m_RecvTimeout; }
+    QString GetAddress() const { return m_Address; }
+    quint16 GetPort() const { return m_Port; }
+    QTcpSocket* GetSocket() const { return m_Socket; }
+
+public Q_SLOTS:
+    void slotConnectedState();
+    void slotDisConnectedState();
+
+private:
+    quint16 m_RecvTimeout = 0;   // ms
+    QString m_Address;
+    quint16 m_Port = 0;
+    QTcpSocket* m_Socket = nullptr;
+};

@@ -1,0 +1,864 @@
+// The panel's transports (serial port over a pseudo-terminal pair, TCP link
+// on loopback) and the request cycle and helpers of the protocol-driver base.
+#include "BaseComProtocol.h"
+#include "ComPort.h"
+#include "Internet.h"
+#include "PtyPair.h"
+#include "SpcData.h"
+#include "Utility.h"
+
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <termios.h>
+
+namespace {
+
+const char* const Missing = "/nonexistent/qnpanel-tty";
+
+// Points the three serial device names of the panel at the given files.
+void MapDevices(const QString& ttyO0, const QString& ttyO1, const QString& ttyO3)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QNPANEL_DEV_TTYO0"), ttyO0);
+    env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), ttyO1);
+    env.insert(QStringLiteral("QNPANEL_DEV_TTYO3"), ttyO3);
+    Utility::InitPaths(env);
+}
+
+QByteArray Received(int length, const char* buffer)
+{
+    return length > 0 ? QByteArray(buffer, length) : QByteArray();
+}
+
+QByteArray AllByteValues()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes.append(char(i));
+    return bytes;
+}
+
+// Writes the chunks to the peer one after the other, pausing between them;
+// joined on destruction.
+class PtyWriter
+{
+public:
+    PtyWriter(const QString& device, const QList<QByteArray>& chunks, int startDelayMs, int pauseMs)
+        : m_Thread(QThread::create([=] {
+            PtyPeer peer(device);
+            QThread::msleep(startDelayMs);
+            for (int i = 0; i < chunks.size(); ++i) {
+                if (i > 0)
+                    QThread::msleep(pauseMs);
+                peer.Write(chunks.at(i));
+            }
+            QThread::msleep(300);   // keep the line open until the receiver is done
+        }))
+    {
+        m_Thread->start();
+    }
+    ~PtyWriter() { m_Thread->wait(10000); }
+    bool Wait() { return m_Thread->wait(5000); }
+
+private:
+    QScopedPointer<QThread> m_Thread;
+};
+
+// A TCP device in its own thread: accepts one connection, reads one request
+// and answers with the chunks, pausing between them.
+class TcpScriptPeer : public QThread
+{
+public:
+    TcpScriptPeer(const QList<QByteArray>& chunks, int pauseMs)
+        : m_Chunks(chunks), m_PauseMs(pauseMs) {}
+    ~TcpScriptPeer() override { wait(10000); }
+
+    quint16 WaitForPort()
+    {
+        m_Ready.tryAcquire(1, 5000);
+        return m_Port;
+    }
+    QByteArray Request() const { return m_Request; }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        m_Port = server.serverPort();
+        m_Ready.release();
+        if (!server.waitForNewConnection(5000))
+            return;
+        QTcpSocket* socket = server.nextPendingConnection();
+        if (socket->waitForReadyRead(5000))
+            m_Request = socket->readAll();
+        for (int i = 0; i < m_Chunks.size(); ++i) {
+            if (i > 0)
+                QThread::msleep(m_PauseMs);
+            socket->write(m_Chunks.at(i));
+            socket->waitForBytesWritten(2000);
+        }
+        QThread::msleep(300);
+        socket->close();
+    }
+
+private:
+    QList<QByteArray> m_Chunks;
+    int m_PauseMs;
+    QSemaphore m_Ready;
+    quint16 m_Port = 0;
+    QByteArray m_Request;
+};
+
+// A driver for the cycle tests: a Modbus-style holding-register read.
+class ProbeDriver : public BaseComProtocol
+{
+public:
+    using Transport = BaseComProtocol::Transport;
+    Transport transport = Transport::Serial;
+
+    qint32 Delay() const { return m_Delay; }
+    qint16 Retries() const { return m_Retries; }
+    Internet& Link() { return m_Link; }
+
+    quint16 Read(quint8 station, quint8, quint8, quint16 address, quint16 count,
+                 QList<unsigned short>& values) override
+    {
+        if (count == 0 || count > 125)
+            return ResultBadRequest;
+        const char request[] = { char(station), 3, char(address >> 8), char(address), char(count >> 8), char(count) };
+        memcpy(m_SendBuf, request, 6);
+        const quint16 crc = GetCRCCheck(m_SendBuf, 6);
+        m_SendBuf[6] = char(crc & 0xFF);
+        m_SendBuf[7] = char(crc >> 8);
+        return Exchange(transport, 8, [&](int n) -> quint16 {
+            if (n < 5 || quint8(m_RecvBuf[0]) != station)
+                return ResultBadAnswer;
+            const quint16 got = quint16(quint8(m_RecvBuf[n - 2]) | (quint8(m_RecvBuf[n - 1]) << 8));
+            if (got != GetCRCCheck(m_RecvBuf, quint16(n - 2)))
+                return ResultBadAnswer;
+            if (quint8(m_RecvBuf[1]) == 0x83)
+                return RefusedCode(quint8(m_RecvBuf[2]));
+            if (m_RecvBuf[1] != 3 || quint8(m_RecvBuf[2]) != 2 * count || n != 2 * count + 5)
+                return ResultBadAnswer;
+            for (int i = 0; i < count; ++i)
+                values.append(quint16((quint8(m_RecvBuf[3 + 2 * i]) << 8) | quint8(m_RecvBuf[4 + 2 * i])));
+            return ResultOk;
+        });
+    }
+    quint16 Writer(quint8, quint8, quint8, quint16, quint16, QList<unsigned short>&) override
+    {
+        return ResultBadRequest;
+    }
+};
+
+// A frame with its Modbus CRC appended (low byte first).
+QByteArray WithCrc(const QByteArray& body)
+{
+    const quint16 crc = BaseComProtocol::GetCRCCheck(body.constData(), quint16(body.size()));
+    return body + char(crc & 0xFF) + char(crc >> 8);
+}
+
+} // namespace
+
+class TestLinks : public QObject
+{
+    Q_OBJECT
+
+private:
+    PtyPair m_Pair;
+    // The panel's port opens the first end; the test plays the device on the second.
+    QString Port() const { return m_Pair.First(); }
+    QString Device() const { return m_Pair.Second(); }
+
+    // Opens the COM1 port type on the pair, raw, at the baud index.
+    bool OpenConfigured(ComPort& port, quint8 baudIndex, quint16 timeoutMs)
+    {
+        MapDevices(Missing, Port(), Missing);
+        return port.SetComPort(1) && port.SetParameter(baudIndex, 1, 0, 0, timeoutMs);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_Pair.Start(), "socat could not make a pseudo-terminal pair");
+    }
+
+    // --- serial port -----------------------------------------------------
+
+    void portTypeOpensItsDevice_data()
+    {
+        QTest::addColumn<quint8>("portType");
+        QTest::addColumn<QString>("variable");   // the device setting that names the pair
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("0 COM2 RS-232") << quint8(0) << "ttyO0" << true;
+        QTest::newRow("1 COM1 RS-485") << quint8(1) << "ttyO1" << true;
+        QTest::newRow("2 COM2 RS-485 (mode request refused by a pty)") << quint8(2) << "ttyO3" << true;
+        QTest::newRow("3 COM2 RS-422 (mode request refused by a pty)") << quint8(3) << "ttyO3" << true;
+        QTest::newRow("4 CAN has no device") << quint8(4) << "" << false;
+        QTest::newRow("200 unknown") << quint8(200) << "" << false;
+    }
+    void portTypeOpensItsDevice()
+    {
+        QFETCH(quint8, portType);
+        QFETCH(QString, variable);
+        QFETCH(bool, opens);
+        MapDevices(variable == "ttyO0" ? Port() : Missing, variable == "ttyO1" ? Port() : Missing,
+                   variable == "ttyO3" ? Port() : Missing);
+        ComPort port;
+        QCOMPARE(port.SetComPort(portType), opens);
+        QCOMPARE(port.IsOpen(), opens);
+        QCOMPARE(port.GetPortType(), portType);
+        QCOMPARE(port.SetParameter(3, 1, 0, 0, 100), opens);
+        if (!opens)
+            return;
+        PtyPeer device(Device());
+        QCOMPARE(port.ComSend("abc", 3), 3);
+        QCOMPARE(device.Read(1000), QByteArray("abc"));
+    }
+
+    void baudIndexSetsSpeedAndGap_data()
+    {
+        QTest::addColumn<quint8>("index");
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("gapUs");
+        QTest::newRow("0") << quint8(0) << int(B1200) << 35000;
+        QTest::newRow("1") << quint8(1) << int(B2400) << 18000;
+        QTest::newRow("2") << quint8(2) << int(B4800) << 9000;
+        QTest::newRow("3") << quint8(3) << int(B9600) << 5000;
+        QTest::newRow("4") << quint8(4) << int(B19200) << 3000;
+        QTest::newRow("5") << quint8(5) << int(B38400) << 2000;
+        QTest::newRow("6") << quint8(6) << int(B57600) << 2000;
+        QTest::newRow("7") << quint8(7) << int(B115200) << 2000;
+        QTest::newRow("9 unknown: 9600") << quint8(9) << int(B9600) << 5000;
+        QTest::newRow("255 unknown: 9600") << quint8(255) << int(B9600) << 5000;
+    }
+    void baudIndexSetsSpeedAndGap()
+    {
+        QFETCH(quint8, index);
+        QFETCH(int, speed);
+        QFETCH(int, gapUs);
+        ComPort port;
+        QVERIFY(OpenConfigured(port, index, 100));
+        termios tio {};
+        QCOMPARE(tcgetattr(port.GetFd(), &tio), 0);
+        QCOMPARE(int(cfgetispeed(&tio)), speed);
+        QCOMPARE(int(cfgetospeed(&tio)), speed);
+        QCOMPARE(int(port.GetByteGap()), gapUs);
+
+        // SetBaud changes the speed alone: the other line settings stay.
+        QVERIFY(port.SetParameter(index == 7 ? 0 : 7, 1, 1, 2, 100));
+        QVERIFY(port.SetBaud(index));
+        QCOMPARE(tcgetattr(port.GetFd(), &tio), 0);
+        QCOMPARE(int(cfgetospeed(&tio)), speed);
+        QCOMPARE(int(port.GetByteGap()), gapUs);
+        QVERIFY(tio.c_cflag & CSTOPB);
+        QVERIFY(tio.c_iflag & INPCK);
+    }
+
+    void lineSettingsAreRaw_data()
+    {
+        QTest::addColumn<quint8>("data");
+        QTest::addColumn<quint8>("stop");
+        QTest::addColumn<quint8>("parity");
+        QTest::addColumn<bool>("twoStops");
+        QTest::addColumn<bool>("parityOn");
+        QTest::addColumn<bool>("odd");
+        QTest::newRow("8N1") << quint8(1) << quint8(0) << quint8(0) << false << false << false;
+        QTest::newRow("7O2") << quint8(0) << quint8(1) << quint8(1) << true << true << true;
+        QTest::newRow("8E1") << quint8(5) << quint8(0) << quint8(2) << false << true << false;
+        QTest::newRow("parity 3: none") << quint8(1) << quint8(2) << quint8(3) << true << false << false;
+    }
+    void lineSettingsAreRaw()
+    {
+        QFETCH(quint8, data);
+        QFETCH(quint8, stop);
+        QFETCH(quint8, parity);
+        QFETCH(bool, twoStops);
+        QFETCH(bool, parityOn);
+        QFETCH(bool, odd);
+        MapDevices(Missing, Port(), Missing);
+        ComPort port;
+        QVERIFY(port.SetComPort(1));
+        QVERIFY(port.SetParameter(3, data, stop, parity, 250));
+        QCOMPARE(port.GetRecvTimeout(), quint16(250));
+        termios tio {};
+        QCOMPARE(tcgetattr(port.GetFd(), &tio), 0);
+        // A pseudo-terminal keeps every setting but the character size and
+        // the parity switch (always eight bits, no parity).
+        QCOMPARE(bool(tio.c_cflag & CSTOPB), twoStops);
+        QCOMPARE(bool(tio.c_cflag & PARODD), odd);
+        QCOMPARE(bool(tio.c_iflag & INPCK), parityOn);
+        QVERIFY(tio.c_cflag & CLOCAL);
+        QVERIFY(tio.c_cflag & CREAD);
+        QCOMPARE(int(tio.c_lflag & (ISIG | ICANON | ECHO | ECHOE)), 0);
+        QCOMPARE(int(tio.c_oflag & OPOST), 0);
+        QCOMPARE(int(tio.c_iflag & (IXON | IXOFF | IXANY | ICRNL | INLCR | IGNCR)), 0);
+        QCOMPARE(int(tio.c_cc[VMIN]), 0);
+        QCOMPARE(int(tio.c_cc[VTIME]), 0);
+    }
+
+    // Raw mode: every byte value passes unchanged both ways (CR, LF, XON,
+    // XOFF, the interrupt and end-of-file characters included).
+    void everyByteValuePassesBothWays()
+    {
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 7, 1000));
+        PtyPeer device(Device());
+        const QByteArray bytes = AllByteValues();
+        QCOMPARE(port.ComSend(bytes.constData(), quint16(bytes.size())), bytes.size());
+        QCOMPARE(device.Read(1000), bytes);
+
+        QVERIFY(device.Write(bytes));
+        char buffer[ComPort::RecvBufferSize];
+        const int n = port.ComRecv(buffer);
+        QCOMPARE(Received(n, buffer), bytes);
+    }
+
+    // A frame ends when the line stays silent for the gap plus 8 ms.
+    void frameEndsOnSilence_data()
+    {
+        QTest::addColumn<quint8>("baudIndex");
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<bool>("oneFrame");
+        QTest::newRow("19200, 3 ms pause (11 ms window): one frame") << quint8(4) << 3 << true;
+        QTest::newRow("19200, 40 ms pause: two frames") << quint8(4) << 40 << false;
+        QTest::newRow("1200, 25 ms pause (43 ms window): one frame") << quint8(0) << 25 << true;
+        QTest::newRow("1200, 90 ms pause: two frames") << quint8(0) << 90 << false;
+    }
+    void frameEndsOnSilence()
+    {
+        QFETCH(quint8, baudIndex);
+        QFETCH(int, pauseMs);
+        QFETCH(bool, oneFrame);
+        ComPort port;
+        QVERIFY(OpenConfigured(port, baudIndex, 2000));
+        PtyWriter writer(Device(), { "ABC", "DEF" }, 50, pauseMs);
+        char buffer[ComPort::RecvBufferSize];
+        const QByteArray first = Received(port.ComRecv(buffer), buffer);
+        if (oneFrame) {
+            QCOMPARE(first, QByteArray("ABCDEF"));
+        } else {
+            QCOMPARE(first, QByteArray("ABC"));
+            QCOMPARE(Received(port.ComRecv(buffer), buffer), QByteArray("DEF"));
+        }
+        QVERIFY(writer.Wait());
+    }
+
+    void recvTimesOutWithNothing_data()
+    {
+        QTest::addColumn<int>("timeoutMs");
+        QTest::newRow("0 ms") << 0;
+        QTest::newRow("150 ms") << 150;
+        QTest::newRow("1200 ms (seconds and the rest)") << 1200;
+    }
+    void recvTimesOutWithNothing()
+    {
+        QFETCH(int, timeoutMs);
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 7, quint16(timeoutMs)));
+        PtyPeer device(Device());
+        char buffer[ComPort::RecvBufferSize];
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(port.ComRecv(buffer), 0);
+        QCOMPARE(port.ComRecv(buffer, 12345), 0);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY2(elapsed >= 2 * timeoutMs - 5, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < 2 * timeoutMs + 300, qPrintable(QString::number(elapsed)));
+    }
+
+    // Stale input of an earlier exchange never precedes a new reply.
+    void sendDiscardsStaleInput()
+    {
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 7, 1000));
+        PtyPeer device(Device());
+        QVERIFY(device.Write("stale"));
+        QThread::msleep(150);
+        QCOMPARE(port.ComSend("ping", 4), 4);
+        QCOMPARE(device.Read(1000), QByteArray("ping"));
+        QVERIFY(device.Write("fresh"));
+        char buffer[ComPort::RecvBufferSize];
+        QCOMPARE(Received(port.ComRecv(buffer), buffer), QByteArray("fresh"));
+    }
+
+    // A frame that fills the buffer ends there, however many bytes follow.
+    void fullBufferEndsFrame_data()
+    {
+        QTest::addColumn<bool>("slave");
+        QTest::addColumn<int>("capacity");
+        QTest::newRow("ComRecv") << false << ComPort::RecvBufferSize;
+        QTest::newRow("SlaveComRecv") << true << ComPort::SlaveBufferSize;
+    }
+    void fullBufferEndsFrame()
+    {
+        QFETCH(bool, slave);
+        QFETCH(int, capacity);
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 7, 1000));
+        QByteArray flood;
+        for (int i = 0; i < 1500; ++i)
+            flood.append(char(i * 7));
+        PtyWriter writer(Device(), { flood.left(700), flood.mid(700) }, 50, 2);
+        QByteArray buffer(ComPort::RecvBufferSize + 16, '\x5A');
+        QElapsedTimer clock;
+        clock.start();
+        const int n = slave ? port.SlaveComRecv(buffer.data(), [&] { return clock.elapsed() > 3000; })
+                            : port.ComRecv(buffer.data());
+        QCOMPARE(n, capacity);
+        QCOMPARE(buffer.left(n), flood.left(n));
+        QCOMPARE(buffer.at(capacity), '\x5A');   // nothing written behind the frame's room
+        QVERIFY(writer.Wait());
+    }
+
+    // The slave's receive has no time-out for the first byte and ends on silence.
+    void slaveRecvWaitsForFirstByte()
+    {
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 4, 50));
+        PtyWriter writer(Device(), { QByteArray("\x01\x03", 2), QByteArray("\x00\x10\x00\x02", 4) }, 400, 3);
+        char buffer[ComPort::SlaveBufferSize];
+        QElapsedTimer clock;
+        clock.start();
+        const int n = port.SlaveComRecv(buffer, [&] { return clock.elapsed() > 5000; });
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(Received(n, buffer), QByteArray("\x01\x03\x00\x10\x00\x02", 6));
+        QVERIFY2(elapsed >= 390 && elapsed < 900, qPrintable(QString::number(elapsed)));
+        QVERIFY(writer.Wait());
+    }
+
+    void slaveRecvEndsOnStopRequest()
+    {
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 7, 50));
+        char buffer[ComPort::SlaveBufferSize];
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(port.SlaveComRecv(buffer, [&] { return clock.elapsed() > 250; }), 0);
+        QVERIFY(clock.elapsed() < 1000);
+    }
+
+    void closeDevReportsWhatItClosed()
+    {
+        ComPort port;
+        QCOMPARE(port.CloseDev(), 1);
+        QVERIFY(OpenConfigured(port, 3, 100));
+        QCOMPARE(port.CloseDev(), 0);
+        QVERIFY(!port.IsOpen());
+        QCOMPARE(port.GetFd(), -1);
+        QCOMPARE(port.CloseDev(), 1);
+        QCOMPARE(port.ComSend("x", 1), -1);
+    }
+
+    void setParameterReopensAfterFailure()
+    {
+        MapDevices(Missing, Missing, Missing);
+        ComPort port;
+        QVERIFY(!port.SetComPort(1));
+        QVERIFY(!port.SetParameter(3, 1, 0, 0, 200));
+        QVERIFY(!port.IsOpen());
+        MapDevices(Missing, Port(), Missing);
+        QVERIFY(port.SetParameter(3, 1, 0, 0, 200));
+        QVERIFY(port.IsOpen());
+        PtyPeer device(Device());
+        QVERIFY(device.Write("ok"));
+        char buffer[ComPort::RecvBufferSize];
+        QCOMPARE(Received(port.ComRecv(buffer), buffer), QByteArray("ok"));
+    }
+
+    // --- TCP link --------------------------------------------------------
+
+    void linkWithoutSocketDoesNothing()
+    {
+        Internet link;
+        link.CloseNet();
+        link.SetIPPort("127.0.0.1", 1);
+        QVERIFY(!link.TcpConnect());
+        char buffer[Internet::RecvBufferSize];
+        QCOMPARE(link.NetSend("x", 1), -1);
+        QCOMPARE(link.NetRecv(buffer), -1);
+        QVERIFY(link.SetParameter(100));
+        QVERIFY(link.GetSocket());
+        QCOMPARE(link.GetSocket()->parent(), &link);
+        link.CloseNet();
+        QVERIFY(!link.GetSocket());
+    }
+
+    void linkExchangesFramesWithoutDelay()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        Internet link;
+        QVERIFY(link.SetParameter(1000));
+        link.SetIPPort("127.0.0.1", server.serverPort());
+        QVERIFY(link.TcpConnect());
+        QCOMPARE(link.GetSocket()->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+        QVERIFY(server.waitForNewConnection(2000));
+        QScopedPointer<QTcpSocket> device(server.nextPendingConnection());
+
+        const QByteArray request = QByteArray::fromHex("000000000006010300000002");
+        QCOMPARE(link.NetSend(request.constData(), quint16(request.size())), request.size());
+        QVERIFY(device->waitForReadyRead(2000));
+        QCOMPARE(device->readAll(), request);
+
+        const QByteArray reply = QByteArray::fromHex("0000000000070103042A5C7E31");
+        device->write(reply);
+        QVERIFY(device->waitForBytesWritten(2000));
+        char buffer[Internet::RecvBufferSize];
+        QCOMPARE(Received(link.NetRecv(buffer), buffer), reply);
+
+        // A reply that came after its time-out is not taken for the next one.
+        device->write("late");
+        QVERIFY(device->waitForBytesWritten(2000));
+        QThread::msleep(100);
+        link.GetSocket()->waitForReadyRead(100);
+        QCOMPARE(link.NetSend("next", 4), 4);
+        QVERIFY(device->waitForReadyRead(2000));
+        device->write("answer");
+        QVERIFY(device->waitForBytesWritten(2000));
+        QCOMPARE(Received(link.NetRecv(buffer), buffer), QByteArray("answer"));
+    }
+
+    void linkReplyBoundaries_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<int>("pauseMs");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray full(512, 'f');
+        QTest::newRow("512 bytes, then silence") << QList<QByteArray> { full } << 0 << 512 << full;
+        QTest::newRow("600 bytes: too long") << QList<QByteArray> { QByteArray(600, 'x') } << 0 << -1 << QByteArray();
+        QTest::newRow("512 + rest within 10 ms: too long") << QList<QByteArray> { full, "rest" } << 2 << -1 << QByteArray();
+        QTest::newRow("two parts 2 ms apart: one reply") << QList<QByteArray> { "abc", "def" } << 2 << 6 << QByteArray("abcdef");
+        QTest::newRow("two parts 80 ms apart: first part") << QList<QByteArray> { "abc", "def" } << 80 << 3 << QByteArray("abc");
+    }
+    void linkReplyBoundaries()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(int, pauseMs);
+        QFETCH(int, result);
+        QFETCH(QByteArray, expected);
+        TcpScriptPeer device(chunks, pauseMs);
+        device.start();
+        const quint16 tcpPort = device.WaitForPort();
+        QVERIFY(tcpPort != 0);
+        Internet link;
+        link.SetParameter(2000);
+        link.SetIPPort("127.0.0.1", tcpPort);
+        QVERIFY(link.TcpConnect());
+        QCOMPARE(link.NetSend("?", 1), 1);
+        char buffer[Internet::RecvBufferSize + 16];
+        const int n = link.NetRecv(buffer);
+        QCOMPARE(n, result);
+        if (n > 0)
+            QCOMPARE(Received(n, buffer), expected);
+        QVERIFY(device.wait(10000));
+        link.CloseNet();
+    }
+
+    void linkRecvTimesOut()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        Internet link;
+        link.SetParameter(200);
+        link.SetIPPort("127.0.0.1", server.serverPort());
+        QVERIFY(link.TcpConnect());
+        char buffer[Internet::RecvBufferSize];
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(link.NetRecv(buffer), 0);
+        QVERIFY(clock.elapsed() >= 195);
+        QVERIFY(clock.elapsed() < 1000);
+    }
+
+    void linkConnectRefused()
+    {
+        quint16 closedPort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            closedPort = probe.serverPort();
+        }
+        Internet link;
+        link.SetParameter(100);
+        link.SetIPPort("127.0.0.1", closedPort);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!link.TcpConnect());
+        QVERIFY(clock.elapsed() < 5000);
+        char buffer[Internet::RecvBufferSize];
+        QCOMPARE(link.NetSend("x", 1), -1);
+        QCOMPARE(link.NetRecv(buffer), 0);
+    }
+
+    // A dropped connection is remade every 3 s; LW64405 shows 7 meanwhile and 0 again once it is back.
+    void linkReconnectsAfterDrop()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const quint16 tcpPort = server.serverPort();
+        SpcData::Writer(SysReg::EthResult, 99);
+        QAtomicInt connected(0);
+        QAtomicInt result(-100);
+        QScopedPointer<QThread> channel(QThread::create([&] {
+            Internet link;
+            link.SetParameter(12000);
+            link.SetIPPort("127.0.0.1", tcpPort);
+            connected.storeRelease(link.TcpConnect() ? 1 : -1);
+            char buffer[Internet::RecvBufferSize];
+            result.storeRelease(link.NetRecv(buffer));
+        }));
+        channel->start();
+        QVERIFY(server.waitForNewConnection(3000));
+        QTRY_COMPARE_WITH_TIMEOUT(connected.loadAcquire(), 1, 3000);
+        QTcpSocket* first = server.nextPendingConnection();
+        server.close();
+        first->abort();
+
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult), quint16(7), 3000);
+        QVERIFY(server.listen(QHostAddress::LocalHost, tcpPort));
+        QVERIFY(server.waitForNewConnection(8000));
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult), quint16(0), 3000);
+        QTcpSocket* second = server.nextPendingConnection();
+        second->write("back");
+        second->waitForBytesWritten(2000);
+        QVERIFY(channel->wait(15000));
+        QVERIFY(result.loadAcquire() == 4 || result.loadAcquire() == 0);
+        delete first;
+        delete second;
+    }
+
+    // --- driver base -----------------------------------------------------
+
+    void crc_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("crc");
+        QTest::newRow("read request") << QByteArray::fromHex("010300000001") << 0x0A84;
+        QTest::newRow("coil on") << QByteArray::fromHex("01050010FF00") << 0xFF8D;
+        QTest::newRow("one register") << QByteArray::fromHex("010600010003") << 0x0B98;
+        QTest::newRow("two registers") << QByteArray::fromHex("011000200002042A5C7E31") << 0xC9D9;
+        QTest::newRow("check string") << QByteArray("123456789") << 0x4B37;
+        QTest::newRow("empty") << QByteArray() << 0xFFFF;
+        QTest::newRow("511 bytes: not computed") << QByteArray(511, '\x01') << 0xFFFF;
+    }
+    void crc()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, crc);
+        QCOMPARE(int(BaseComProtocol::GetCRCCheck(bytes.constData(), quint16(bytes.size()))), crc);
+    }
+
+    // 510 bytes are still computed: a frame followed by its own CRC leaves the residue 0.
+    void crcOf510Bytes()
+    {
+        QByteArray frame;
+        for (int i = 0; i < 508; ++i)
+            frame.append(char(i * 13 + 1));
+        const QByteArray withCrc = WithCrc(frame);
+        QCOMPARE(withCrc.size(), 510);
+        QVERIFY(BaseComProtocol::GetCRCCheck(frame.constData(), 508) != 0xFFFF);
+        QCOMPARE(int(BaseComProtocol::GetCRCCheck(withCrc.constData(), 510)), 0);
+    }
+
+    void lrc_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("lrc");
+        QTest::newRow("read request of station 1") << QByteArray(":010300000001") << 0xFB;
+        QTest::newRow("read request of station 17") << QByteArray(":1103006B0003") << 0x7E;
+        QTest::newRow("sum wraps") << QByteArray(":FFFF02") << 0x00;
+        QTest::newRow("colon alone") << QByteArray(":") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("half a pair: missing digit counts 0") << QByteArray(":0103A") << 0x5C;
+    }
+    void lrc()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(int, lrc);
+        // The character behind the frame must not count.
+        QByteArray padded = frame + "F";
+        QCOMPARE(int(BaseComProtocol::GetLRCCheck(padded.constData(), quint16(frame.size()))), lrc);
+    }
+
+    void sumCheck_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("sum");
+        QTest::newRow("whole") << QByteArray("\x02\x30\x31\x03", 4) << 4 << 0 << 0x66;
+        QTest::newRow("inner part") << QByteArray("\x02\x30\x31\x03", 4) << 3 << 1 << 0x61;
+        QTest::newRow("wraps modulo 256") << QByteArray("\xF0\x20\x7F", 3) << 3 << 0 << 0x8F;
+        QTest::newRow("start equals end") << QByteArray("\x05\x06", 2) << 1 << 1 << 0;
+        QTest::newRow("start above end") << QByteArray("\x05\x06", 2) << 1 << 2 << 0;
+    }
+    void sumCheck()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, end);
+        QFETCH(int, start);
+        QFETCH(int, sum);
+        QCOMPARE(int(BaseComProtocol::GetSumCheck(bytes.constData(), quint16(end), quint16(start))), sum);
+    }
+
+    void hexDigits_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<char>("character");
+        QTest::newRow("0") << 0 << '0';
+        QTest::newRow("9") << 9 << '9';
+        QTest::newRow("10") << 10 << 'A';
+        QTest::newRow("15") << 15 << 'F';
+        QTest::newRow("16 gives G") << 16 << 'G';
+    }
+    void hexDigits()
+    {
+        QFETCH(int, value);
+        QFETCH(char, character);
+        QCOMPARE(BaseComProtocol::HexToAsc(quint8(value)), character);
+        QCOMPARE(int(BaseComProtocol::AscToHex(character)), value < 16 ? value : 0);
+    }
+
+    void ascToHex_data()
+    {
+        QTest::addColumn<char>("character");
+        QTest::addColumn<int>("value");
+        QTest::newRow("b") << 'b' << 11;
+        QTest::newRow("B") << 'B' << 11;
+        QTest::newRow("f") << 'f' << 15;
+        QTest::newRow("7") << '7' << 7;
+        QTest::newRow("g") << 'g' << 0;
+        QTest::newRow("space") << ' ' << 0;
+        QTest::newRow(":") << ':' << 0;
+    }
+    void ascToHex()
+    {
+        QFETCH(char, character);
+        QFETCH(int, value);
+        QCOMPARE(int(BaseComProtocol::AscToHex(character)), value);
+    }
+
+    void configurationStoresDelayAndRetries()
+    {
+        MapDevices(Missing, Missing, Missing);
+        ProbeDriver driver;
+        QCOMPARE(driver.Delay(), 0);
+        QCOMPARE(driver.Retries(), qint16(0));
+        QVERIFY(!driver.ShackHands());
+        QVERIFY(!driver.SetComPort(4));
+        QVERIFY(!driver.SetParameter(3, 1, 0, 0, 100, 15, 2));
+        QCOMPARE(driver.Delay(), 15000);
+        QCOMPARE(driver.Retries(), qint16(2));
+        QVERIFY(driver.SetNetParameter(300, 65535, 0xFFFF));
+        QCOMPARE(driver.Delay(), 65535000);
+        QCOMPARE(driver.Retries(), qint16(-1));
+        QCOMPARE(driver.Link().GetRecvTimeout(), quint16(300));
+        driver.SetIPPort("10.0.0.7", 502);
+        QCOMPARE(driver.Link().GetAddress(), QString("10.0.0.7"));
+        QCOMPARE(driver.Link().GetPort(), quint16(502));
+    }
+
+    // The request cycle: attempts, delay and the code of the last failure.
+    void requestCycle_data()
+    {
+        QTest::addColumn<quint16>("retries");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<quint16>("count");
+        QTest::addColumn<QList<QByteArray>>("replies");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("attempts");
+        const QByteArray good = WithCrc(QByteArray::fromHex("01030412345678"));
+        const QByteArray badCrc = QByteArray::fromHex("01030412345678FFFF");
+        const QByteArray otherStation = WithCrc(QByteArray::fromHex("02030412345678"));
+        const QByteArray refusal = WithCrc(QByteArray::fromHex("018302"));
+        QTest::newRow("silent device, 2 retries: three attempts") << quint16(2) << 30 << quint16(2)
+                                                                  << QList<QByteArray> {} << 2 << 3;
+        QTest::newRow("silent device, no retries: one attempt") << quint16(0) << 0 << quint16(2)
+                                                                << QList<QByteArray> {} << 2 << 1;
+        QTest::newRow("negative retry count: nothing sent") << quint16(0xFFFF) << 0 << quint16(2)
+                                                            << QList<QByteArray> {} << 0 << 0;
+        QTest::newRow("good answer") << quint16(2) << 10 << quint16(2) << QList<QByteArray> { good } << 1 << 1;
+        QTest::newRow("bad checksum, then good") << quint16(1) << 0 << quint16(2)
+                                                 << QList<QByteArray> { badCrc, good } << 1 << 2;
+        QTest::newRow("bad twice: bad answer") << quint16(1) << 0 << quint16(2)
+                                               << QList<QByteArray> { badCrc, otherStation } << 256 << 2;
+        QTest::newRow("bad, then silence: no answer") << quint16(1) << 0 << quint16(2)
+                                                      << QList<QByteArray> { otherStation } << 2 << 2;
+        QTest::newRow("refusal ends the cycle") << quint16(3) << 0 << quint16(2)
+                                                << QList<QByteArray> { refusal } << 514 << 1;
+        QTest::newRow("request impossible: nothing sent") << quint16(2) << 0 << quint16(0)
+                                                          << QList<QByteArray> {} << 3 << 0;
+    }
+    void requestCycle()
+    {
+        QFETCH(quint16, retries);
+        QFETCH(int, delayMs);
+        QFETCH(quint16, count);
+        QFETCH(QList<QByteArray>, replies);
+        QFETCH(int, result);
+        QFETCH(int, attempts);
+        MapDevices(Missing, Port(), Missing);
+        ProbeDriver driver;
+        QVERIFY(driver.SetComPort(1));
+        const int timeoutMs = 120;
+        QVERIFY(driver.SetParameter(7, 1, 0, 0, quint16(timeoutMs), quint16(delayMs), retries));
+        ScriptedPtyPeer device(Device(), replies);
+        device.start();
+        QList<unsigned short> values { 0xBEEF };
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(int(driver.Read(1, 0, 0, 0x0010, count, values)), result);
+        const qint64 elapsed = clock.elapsed();
+        QThread::msleep(100);
+        device.Stop();
+        QVERIFY(device.wait(5000));
+
+        const QList<QByteArray> frames = device.Received();
+        QCOMPARE(frames.size(), attempts);
+        for (const QByteArray& frame : frames)
+            QCOMPARE(frame, WithCrc(QByteArray::fromHex("010300100002")));
+        // Every attempt waits the delay first.
+        QVERIFY2(elapsed >= qint64(attempts) * delayMs, qPrintable(QString::number(elapsed)));
+        if (result == 1)
+            QCOMPARE(values, (QList<unsigned short> { 0xBEEF, 0x1234, 0x5678 }));
+        else
+            QCOMPARE(values, QList<unsigned short> { 0xBEEF });
+    }
+
+    void sendFailureOnClosedPort()
+    {
+        MapDevices(Missing, Missing, Missing);
+        ProbeDriver driver;
+        driver.SetParameter(3, 1, 0, 0, 50, 0, 1);
+        QList<unsigned short> values;
+        QCOMPARE(int(driver.Read(1, 0, 0, 0, 1, values)), 16);
+        QVERIFY(values.isEmpty());
+    }
+
+    void requestCycleOverTheLink()
+    {
+        TcpScriptPeer device({ WithCrc(QByteArray::fromHex("0103020102")) }, 0);
+        device.start();
+        const quint16 tcpPort = device.WaitForPort();
+        ProbeDriver driver;
+        driver.transport = ProbeDriver::Transport::Net;
+        driver.SetIPPort("127.0.0.1", tcpPort);
+        QVERIFY(driver.SetNetParameter(2000, 0, 0));
+        QVERIFY(driver.NetConnect());
+        QList<unsigned short> values;
+        QCOMPARE(int(driver.Read(1, 0, 0, 7, 1, values)), 1);
+        QCOMPARE(values, QList<unsigned short> { 0x0102 });
+        QVERIFY(device.wait(10000));
+        QCOMPARE(device.Request(), WithCrc(QByteArray::fromHex("010300070001")));
+    }
+};
+
+QTEST_MAIN(TestLinks)
+#include "tst_links.moc"

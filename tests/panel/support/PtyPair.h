@@ -1,0 +1,75 @@
+#pragma once
+// Serial-line peers for the panel's tests: a pseudo-terminal pair made by
+// socat (bytes written to one end come out of the other), and the far end of
+// such a line, driven raw by the test itself.
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QProcess>
+#include <QString>
+#include <QThread>
+
+class PtyPair
+{
+public:
+    PtyPair() = default;
+    ~PtyPair();   // stops socat
+    PtyPair(const PtyPair&) = delete;
+    PtyPair& operator=(const PtyPair&) = delete;
+
+    // Starts socat and reads the two device names from its log; false when
+    // socat is missing or names no devices within timeoutMs.
+    bool Start(int timeoutMs = 5000);
+    QString First() const { return m_First; }
+    QString Second() const { return m_Second; }
+
+private:
+    QProcess m_Socat;
+    QString m_First;
+    QString m_Second;
+};
+
+// The far end of a line, opened raw (no translation, no flow control) and
+// non-blocking.
+class PtyPeer
+{
+public:
+    explicit PtyPeer(const QString& device);
+    ~PtyPeer();
+    PtyPeer(const PtyPeer&) = delete;
+    PtyPeer& operator=(const PtyPeer&) = delete;
+
+    bool IsOpen() const { return m_Fd >= 0; }
+    bool Write(const QByteArray& bytes);
+    // Bytes that arrive within firstMs, then until the line is silent for silenceMs.
+    QByteArray Read(int firstMs, int silenceMs = 50);
+    // Throws away whatever is waiting.
+    void Drain();
+
+private:
+    int m_Fd = -1;
+};
+
+// A peer that runs in its own thread and answers each frame it receives with
+// the next scripted reply (an empty reply: stay silent). It records the
+// frames it received.
+class ScriptedPtyPeer : public QThread
+{
+public:
+    ScriptedPtyPeer(const QString& device, const QList<QByteArray>& replies, int frameSilenceMs = 20);
+    ~ScriptedPtyPeer() override;   // stops and joins the thread
+
+    QList<QByteArray> Received() const;
+    void Stop();
+
+protected:
+    void run() override;
+
+private:
+    PtyPeer m_Peer;
+    QList<QByteArray> m_Replies;
+    int m_FrameSilenceMs;
+    mutable QMutex m_Mutex;
+    QList<QByteArray> m_Received;
+    QAtomicInt m_Stop { 0 };
+};
