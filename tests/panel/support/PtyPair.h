@@ -9,6 +9,13 @@
 #include <QString>
 #include <QThread>
 
+// socat, which ends with the test process even when the test aborts.
+class SocatProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override;
+};
+
 class PtyPair
 {
 public:
@@ -24,7 +31,7 @@ public:
     QString Second() const { return m_Second; }
 
 private:
-    QProcess m_Socat;
+    SocatProcess m_Socat;
     QString m_First;
     QString m_Second;
 };
