@@ -1,25 +1,8 @@
 #include "StcImage.h"
 
 #include "EditorGlobals.h"
+#include "PicturePaths.h"
 #include "Utility.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QImageReader>
-
-namespace StcImageFile {
-
-QString CleanFolder(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absolutePath());
-}
-
-bool InFolder(const QString& path, const QString& folder)
-{
-    return !folder.isEmpty() && CleanFolder(path) == QDir::cleanPath(folder);
-}
-
-} // namespace StcImageFile
 
 int StcImage::SaveToStream(QDataStream& s) const
 {
@@ -51,7 +34,7 @@ int StcImage::LoadFromStream(QDataStream& s)
     // the open project's picture folders; any other stored path is re-rooted
     // by the owning object's load, which sets the path again.
     image = QImage();
-    if (StcImageFile::InFolder(path, g_ExtPiclibDir) || StcImageFile::InFolder(path, g_CustomlibDir))
+    if (PicturePaths::InFolder(path, g_ExtPiclibDir) || PicturePaths::InFolder(path, g_CustomlibDir))
         LoadImage();
     return 0;
 }
@@ -62,7 +45,7 @@ void StcImage::SetPath(const QString& newPath, bool isSvg)
     svg = isSvg;
     LoadImage();
     external = !path.isEmpty() && !path.startsWith(QLatin1Char(':'))
-               && !StcImageFile::InFolder(path, g_CustomlibDir);
+               && !PicturePaths::InFolder(path, g_CustomlibDir);
 }
 
 void StcImage::LoadImage()
@@ -71,18 +54,5 @@ void StcImage::LoadImage()
     if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || svg)
         return;
 
-    const QSize box(1024, 600);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QSize size = reader.size();
-    if (size.isValid()) {
-        size.scale(box, Qt::KeepAspectRatio);
-        reader.setScaledSize(size);
-        image = reader.read();
-        return;
-    }
-    // Formats that cannot tell their size before decoding are scaled afterwards.
-    const QImage full = reader.read();
-    if (!full.isNull())
-        image = full.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image = PicturePaths::ReadFitted(path, QSize(1024, 600));
 }

@@ -180,6 +180,43 @@ public:
     // name of the first g_FontNames pair holding it (installed or not), else itself.
     static QString ReplaceLostFontFamily(const QString& family);
 
+    // ---- Pictures (UtilityPicture.cpp) ----
+    // Picture paths are files of the work picture folders (g_ExtPiclibDir for
+    // imported pictures, g_CustomlibDir for custom-library pictures) or
+    // resources of the system library (":..."), stored scrambled.
+    // Asks for a picture file, checks it and copies it once into the imported
+    // pictures (a file with the same contents is reused). Unless `gif`, the
+    // group becomes this one picture. Returns the copy's path, or "".
+    static QString SelectPicFile(struct StcImgList* group, QWidget* parent, bool gif);
+    // True when the file can be used as a picture; otherwise says why.
+    static bool CheckPicValid(const QString& path, QWidget* parent);
+    // baseName + the smallest n from 0 that no entry of the directory has as
+    // its base name (up to the first "."), compared without regard to case.
+    static QString GetUniqueFileName(const QString& dir, const QString& baseName);
+    // The current project's path of a picture path read from a project file,
+    // or "" when the picture is not there (and cannot be made from a file of
+    // the project's own folders).
+    static QString LoadPicPath(const QString& storedPath, bool external);
+    // Copies a picture of the work picture folders into the project folder
+    // that the project file zips; false when that copy fails or the picture
+    // lies elsewhere.
+    static bool CopyPicToProject(const QString& path);
+    // Makes the build's copy of a picture for an object of at most width x
+    // height; a picture that cannot be copied is reported as a build error.
+    static void MakeRunTimePic(const QString& path, int width, int height);
+    // The path of the picture's build copy on the panel, or "".
+    static QString GetRunTimePicPath(const QString& path);
+    // The picture file restored from the system library's stored form, or an
+    // empty array.
+    static QByteArray ReadEncryptPic(const QString& path);
+    // Draws the picture centred in the rectangle, keeping its proportions.
+    static void DrawPic(class QPainter* painter, const QRectF& rect, const QString& path, bool svg);
+    static class QImage GetImage(struct StcImage& image);
+    // True when the file is a picture of exactly width x height.
+    static bool CheckImageSize(const QString& path, int width, int height);
+    // True when a file can be created in the directory.
+    static bool CheckPathIsAvailable(const QString& dir);
+
     // ---- Macro syntax check (UtilityMacro.cpp) ----
     // Compiles one macro's source with the host compiler and the installed
     // macro header. True when the compiler wrote nothing to its error output;

@@ -14,4 +14,9 @@ struct StcFrameProp
     qint16 commonNo = -1;      // user number of the common screen used; -1 none
     QString picPath;           // the background picture's copy in the external picture folder
     QImage image;              // the loaded background picture
+
+    // Sets picPath and loads the picture from it, fitted to 1024 x 600.
+    void SetBgImage(const QString& path);
+    // The background picture, loaded from picPath first when not loaded yet.
+    QImage GetBgImage();
 };

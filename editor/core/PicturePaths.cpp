@@ -1,0 +1,75 @@
+#include "PicturePaths.h"
+
+#include "EditorGlobals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace PicturePathsImpl {
+
+QString CanonicalDir(const QString& dir)
+{
+    return dir.isEmpty() ? QString() : QFileInfo(dir).canonicalFilePath();
+}
+
+} // namespace PicturePathsImpl
+
+QString PicturePaths::FileNameOf(const QString& path)
+{
+    const QString name = path.mid(qMax(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return name;
+}
+
+QString PicturePaths::NamedFolder(const QString& storedPath)
+{
+    if (storedPath.contains(QLatin1String("ExtPiclib")))
+        return g_ExtPiclibDir;
+    if (storedPath.contains(QLatin1String("Customlib")))
+        return g_CustomlibDir;
+    return QString();
+}
+
+bool PicturePaths::InFolder(const QString& path, const QString& folder)
+{
+    return !path.isEmpty() && !folder.isEmpty()
+           && QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(folder);
+}
+
+bool PicturePaths::InProjectFolders(const QString& path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
+        return false;
+    for (const QString& root : {g_ExtPiclibDir, g_CustomlibDir, g_SaveDir, g_MakeDir}) {
+        const QString realRoot = PicturePathsImpl::CanonicalDir(root);
+        if (!realRoot.isEmpty() && real.startsWith(realRoot + "/"))
+            return true;
+    }
+    return false;
+}
+
+bool PicturePaths::IsFileOf(const QString& path, const QString& folder)
+{
+    const QFileInfo info(path);
+    const QString realFolder = PicturePathsImpl::CanonicalDir(folder);
+    return info.isFile() && !realFolder.isEmpty()
+           && QFileInfo(info.canonicalFilePath()).absolutePath() == realFolder;
+}
+
+QImage PicturePaths::ReadFitted(const QString& path, const QSize& box)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (size.isValid()) {
+        size.scale(box, Qt::KeepAspectRatio);
+        reader.setScaledSize(size);
+        return reader.read();
+    }
+    // Formats that cannot tell their size before decoding are scaled afterwards.
+    const QImage full = reader.read();
+    return full.isNull() ? full : full.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}

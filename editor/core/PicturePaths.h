@@ -1,0 +1,36 @@
+#pragma once
+// Where the open project's pictures live, and the checks that keep a path
+// read from a project file from reaching any file outside the project's own
+// folders: the two work picture folders, the save folder and the build folder.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace PicturePaths {
+
+// The file name of a stored path; projects written on Windows may separate
+// folders with backslashes. Empty when the path ends in a folder ("", ".", "..").
+QString FileNameOf(const QString& path);
+
+// The work picture folder a stored path names: the imported-pictures folder
+// when it contains "ExtPiclib", else the custom-library folder when it
+// contains "Customlib", else empty.
+QString NamedFolder(const QString& storedPath);
+
+// True when the folder of the path (absolute, cleaned) is exactly `folder`.
+bool InFolder(const QString& path, const QString& folder);
+
+// True when the file exists and, with links followed, lies inside the work
+// picture folders, the save folder or the build folder.
+bool InProjectFolders(const QString& path);
+
+// True when the file exists and, with links followed, lies directly in
+// `folder`: a file of a picture folder that is not a link to elsewhere.
+bool IsFileOf(const QString& path, const QString& folder);
+
+// The picture read with its orientation applied and scaled to fit inside
+// `box`, keeping its aspect ratio (smaller pictures are enlarged); null when
+// the file cannot be read.
+QImage ReadFitted(const QString& path, const QSize& box);
+
+} // namespace PicturePaths

@@ -1,0 +1,400 @@
+// Pictures: import, project copies, build copies and drawing.
+#include "EditorGlobals.h"
+#include "HMI.h"
+#include "MainWindow.h"
+#include "PictureScramble.h"
+#include "PicturePaths.h"
+#include "QNProject.h"
+#include "StcImage.h"
+#include "StcImgList.h"
+#include "UiService.h"
+#include "Utility.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPicture>
+#include <QPixmap>
+#include <QSet>
+#include <QSvgRenderer>
+
+namespace UtilityPicture {
+
+const char* const s_RunTimeSys = "/RunTime/SysPiclib";
+const char* const s_RunTimeExt = "/RunTime/ExtPiclib";
+const char* const s_RunTimeCustom = "/RunTime/CustomPiclib";
+
+bool IsResource(const QString& path)
+{
+    return path.startsWith(QLatin1Char(':'));
+}
+
+// Suffixes whose files keep their format in the build copies and in old
+// projects' pictures; anything else becomes a JPEG.
+bool KeepsFormat(const QString& suffix)
+{
+    return suffix == QLatin1String("svg") || suffix == QLatin1String("png") || suffix == QLatin1String("gif");
+}
+
+// Removes a file, clearing its read-only state first.
+void RemoveFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::WriteUser);
+    QFile::remove(path);
+}
+
+// A picture folder of the project folder that the project file zips, or ""
+// when there is no open project or its panel name would lead out of the save
+// folder.
+QString SaveTreeFolder(const QString& sub)
+{
+    if (!g_HMI || g_SaveDir.isEmpty())
+        return QString();
+    const QString projectDir = QDir::cleanPath(g_HMI->ProjectDir());
+    const QFileInfo info(projectDir);
+    if (info.absolutePath() != QDir::cleanPath(g_SaveDir) || info.fileName() == QLatin1String("..")
+        || info.fileName() == QLatin1String("."))
+        return QString();
+    return projectDir + "/Piclib/" + sub;
+}
+
+void ReportBuildCopyFailure(const QString& path)
+{
+    Utility::ShowMessage(Utility::tr("图片文件无法复制到触摸屏：%1").arg(path), 2);
+    ++g_BuildErrorCount;
+}
+
+// Copies a file of the project's picture folders to a file of the build.
+bool CopyFile(const QString& from, const QString& to)
+{
+    RemoveFile(to);
+    return QFile::copy(from, to);
+}
+
+// The build copy of a raster picture: scaled down to the maximum size when
+// larger, saved as PNG or as JPEG; the source unchanged when it cannot be saved.
+bool WriteRasterCopy(const QString& source, const QString& suffix, const QString& copy, int maxWidth,
+                     int maxHeight)
+{
+    QImage image(source);
+    if (image.width() > maxWidth || image.height() > maxHeight)
+        image = image.scaled(maxWidth, maxHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const bool saved = suffix == QLatin1String("png") ? image.save(copy, "PNG")
+                                                      : image.save(copy, "JPEG", 100);
+    // a failed save may leave a part of the file behind
+    return saved || CopyFile(source, copy);
+}
+
+} // namespace UtilityPicture
+
+QString Utility::SelectPicFile(StcImgList* group, QWidget* parent, bool gif)
+{
+    const QString chosen = UiService::Instance()->GetOpenFileName(
+        parent, tr("选择图片"), QString(),
+        gif ? tr("图片文件(*.gif)") : tr("图片文件(*.jpg *.jpeg *.png *.bmp *.svg)"));
+    if (chosen.isEmpty())
+        return QString();
+    const QFileInfo chosenInfo(chosen);
+    if (gif && chosenInfo.size() > 400000) {
+        UiService::Information(parent, tr("提示"), tr("图片大小不能超过400KB，请重新选择！"));
+        return QString();
+    }
+    if (!CheckPicValid(chosen, parent))
+        return QString();
+    QNProject::MakeWorkDirs();
+
+    QString result;
+    const QString hash = GetFileHash(chosen);
+    const QDir folder(g_ExtPiclibDir);
+    if (!hash.isEmpty()) {
+        for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
+            if (GetFileHash(entry.filePath()) == hash) {
+                result = entry.absoluteFilePath();
+                break;
+            }
+        }
+    }
+    const QString suffix = chosenInfo.suffix();
+    if (result.isEmpty()) {
+        result = g_ExtPiclibDir + "/" + GetUniqueFileName(g_ExtPiclibDir, "ExtPic");
+        if (!suffix.isEmpty())
+            result += "." + suffix;
+        if (!QFile::copy(chosen, result)) {
+            UiService::Warning(parent, tr("提示"), tr("图片文件复制失败：%1").arg(result));
+            return QString();
+        }
+    }
+    if (!gif && group) {
+        group->paths = QStringList{result};
+        group->svgFlags = QList<bool>{suffix == QLatin1String("svg")};
+    }
+    return result;
+}
+
+bool Utility::CheckPicValid(const QString& path, QWidget* parent)
+{
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix() == QLatin1String("svg")) {
+        QSvgRenderer renderer;
+        bool valid = renderer.load(path) && renderer.isValid();
+        if (valid) {
+            QPicture picture;
+            QPainter painter(&picture);
+            renderer.render(&painter);
+            painter.end();
+            // an invalid bounding rectangle: the drawing draws nothing
+            valid = picture.boundingRect().isValid();
+        }
+        if (!valid)
+            UiService::Information(parent, tr("提示"), tr("图片不是有效的svg矢量图格式，载入失败，请重新选择！"));
+        return valid;
+    }
+    QPixmap pixmap;
+    if (!pixmap.load(path) || pixmap.isNull()) {
+        UiService::Information(parent, tr("提示"), tr("图片文件无效，载入失败，请重新选择！"));
+        return false;
+    }
+    return true;
+}
+
+QString Utility::GetUniqueFileName(const QString& dir, const QString& baseName)
+{
+    QSet<QString> taken;
+    const QDir::Filters filters = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QString& entry : QDir(dir).entryList(filters))
+        taken.insert(entry.section('.', 0, 0).toLower());
+    int n = 0;
+    while (taken.contains((baseName + QString::number(n)).toLower()))
+        ++n;
+    return baseName + QString::number(n);
+}
+
+QString Utility::LoadPicPath(const QString& storedPath, bool external)
+{
+    if (storedPath.isEmpty() || UtilityPicture::IsResource(storedPath))
+        return storedPath;
+
+    QString name = PicturePaths::FileNameOf(storedPath);
+    const QString storedName = name;
+    bool convert = false;
+    // Before V105 the project kept every other format as it was; those
+    // pictures are JPEG files now.
+    if (IsProjectOlderThan("V105") && !UtilityPicture::KeepsFormat(QFileInfo(name).suffix())) {
+        name = QFileInfo(name).completeBaseName() + ".jpg";
+        convert = true;
+    }
+
+    const QString folder = external ? g_ExtPiclibDir : PicturePaths::NamedFolder(storedPath);
+    if (folder.isEmpty() || name.isEmpty()) {
+        // A path that names neither picture folder is used only where it
+        // already lies in the project's own folders.
+        return PicturePaths::InProjectFolders(storedPath) && QFileInfo(storedPath).isFile() ? storedPath
+                                                                                             : QString();
+    }
+    const QString result = folder + "/" + name;
+
+    if (!QFileInfo(result).isFile()) {
+        // The picture is made only from a file of the project's own folders:
+        // the stored file itself when it lies there, else the file of the
+        // stored name that the project folder brought into this folder.
+        QString source;
+        if (PicturePaths::InProjectFolders(storedPath))
+            source = storedPath;
+        else if (PicturePaths::IsFileOf(folder + "/" + storedName, folder))
+            source = folder + "/" + storedName;
+        if (!source.isEmpty()) {
+            const QImage image = convert ? QImage(source) : QImage();
+            if (image.isNull() || !image.save(result, "JPEG", 100))
+                UtilityPicture::CopyFile(source, result);
+        }
+    }
+    return PicturePaths::IsFileOf(result, folder) ? result : QString();
+}
+
+bool Utility::CopyPicToProject(const QString& path)
+{
+    const QFileInfo info(path);
+    if (UtilityPicture::IsResource(path) || !info.exists() || !info.isFile())
+        return true;
+
+    QString target;
+    if (PicturePaths::InFolder(path, g_CustomlibDir) && PicturePaths::IsFileOf(path, g_CustomlibDir))
+        target = UtilityPicture::SaveTreeFolder("Customlib");
+    else if (PicturePaths::InFolder(path, g_ExtPiclibDir) && PicturePaths::IsFileOf(path, g_ExtPiclibDir))
+        target = UtilityPicture::SaveTreeFolder("ExtPiclib");
+    if (target.isEmpty())
+        return false;
+    QDir().mkpath(target);
+    target += "/" + info.fileName();
+
+    bool copied = false;
+    for (int attempt = 0; attempt < 2 && !copied; ++attempt)
+        copied = UtilityPicture::CopyFile(path, target);
+    return copied;
+}
+
+void Utility::MakeRunTimePic(const QString& path, int width, int height)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (!info.isFile() || g_MakeDir.isEmpty()) {
+        UtilityPicture::ReportBuildCopyFailure(path);
+        return;
+    }
+    const QString suffix = info.suffix();
+
+    if (UtilityPicture::IsResource(path)) {
+        // library pictures go to the panel in their stored form, never scaled
+        const QString folder = g_MakeDir + UtilityPicture::s_RunTimeSys;
+        const QString copy = folder + "/" + info.fileName();
+        if (QFileInfo(copy).isFile())
+            return;
+        QDir().mkpath(folder);
+        if (!QFile::copy(path, copy))
+            UtilityPicture::ReportBuildCopyFailure(path);
+        return;
+    }
+
+    QMap<QString, QString>* map = nullptr;
+    QString folder;
+    QString baseName;
+    if (PicturePaths::InFolder(path, g_CustomlibDir) && PicturePaths::IsFileOf(path, g_CustomlibDir)) {
+        map = &g_CustomPicMap;
+        folder = g_MakeDir + UtilityPicture::s_RunTimeCustom;
+        baseName = "MakeCustomPic";
+    } else if (PicturePaths::InFolder(path, g_ExtPiclibDir) && PicturePaths::IsFileOf(path, g_ExtPiclibDir)) {
+        map = &g_ExtPicMap;
+        folder = g_MakeDir + UtilityPicture::s_RunTimeExt;
+        baseName = "MakeExtPic";
+    } else {
+        // only the project's own pictures go to the panel
+        UtilityPicture::ReportBuildCopyFailure(path);
+        return;
+    }
+
+    const bool asIs = suffix == QLatin1String("gif") || suffix == QLatin1String("svg");
+    if (map->contains(path)) {
+        if (asIs)
+            return;
+        // The copy grows to the largest size asked for: a copy larger than
+        // this object in either direction serves it; a smaller one is made again.
+        const QString existing = map->value(path);
+        const QImage copied(existing);
+        if (copied.width() > width || copied.height() > height)
+            return;
+        UtilityPicture::RemoveFile(existing);
+        map->remove(path);
+    }
+
+    QDir().mkpath(folder);
+    const QString copySuffix = UtilityPicture::KeepsFormat(suffix) ? suffix : QStringLiteral("jpg");
+    const QString copy = folder + "/" + GetUniqueFileName(folder, baseName) + "." + copySuffix;
+    UtilityPicture::RemoveFile(copy);
+    const bool written = asIs ? QFile::copy(path, copy)
+                              : UtilityPicture::WriteRasterCopy(path, suffix, copy, width, height);
+    if (!written) {
+        UtilityPicture::RemoveFile(copy);
+        UtilityPicture::ReportBuildCopyFailure(path);
+        return;
+    }
+    map->insert(path, copy);
+}
+
+QString Utility::GetRunTimePicPath(const QString& path)
+{
+    if (path.isEmpty())
+        return QString();
+    if (UtilityPicture::IsResource(path))
+        return QString(".") + UtilityPicture::s_RunTimeSys + "/" + QFileInfo(path).fileName();
+    if (PicturePaths::InFolder(path, g_CustomlibDir) && g_CustomPicMap.contains(path))
+        return QString(".") + UtilityPicture::s_RunTimeCustom + "/" + QFileInfo(g_CustomPicMap.value(path)).fileName();
+    if (PicturePaths::InFolder(path, g_ExtPiclibDir) && g_ExtPicMap.contains(path))
+        return QString(".") + UtilityPicture::s_RunTimeExt + "/" + QFileInfo(g_ExtPicMap.value(path)).fileName();
+    return QString();
+}
+
+QByteArray Utility::ReadEncryptPic(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        UiService::Warning(MainWindow::GetInstance(), tr("警告"),
+                           tr("不能打开加密图片 : \n%1").arg(file.errorString()));
+        return QByteArray();
+    }
+    return PictureScramble::Unscramble(file.readAll());
+}
+
+void Utility::DrawPic(QPainter* painter, const QRectF& rect, const QString& path, bool svg)
+{
+    if (!painter || path.isEmpty())
+        return;
+    const int x = qRound(rect.x());
+    const int y = qRound(rect.y());
+    const int w = qRound(rect.width());
+    const int h = qRound(rect.height());
+
+    QByteArray restored;
+    QPixmap pixmap;
+    if (UtilityPicture::IsResource(path)) {
+        restored = ReadEncryptPic(path);
+        pixmap.loadFromData(restored);
+        if (!pixmap.isNull())
+            pixmap = pixmap.scaled(w, h, Qt::KeepAspectRatio, Qt::FastTransformation);
+    } else {
+        pixmap = QPixmap::fromImage(PicturePaths::ReadFitted(path, QSize(w, h)));
+    }
+    const int dx = (w - pixmap.width()) / 2;
+    const int dy = (h - pixmap.height()) / 2;
+
+    if (!svg) {
+        painter->drawPixmap(QRect(x + dx, y + dy, w - 2 * dx, h - 2 * dy), pixmap);
+        return;
+    }
+    QSvgRenderer renderer;
+    if (UtilityPicture::IsResource(path))
+        renderer.load(restored);
+    else
+        renderer.load(path);
+    renderer.render(painter, QRectF(rect.x() + dx, rect.y() + dy, rect.width() - 2 * dx, rect.height() - 2 * dy));
+}
+
+QImage Utility::GetImage(StcImage& image)
+{
+    if (!image.image.isNull())
+        return image.image;
+    if (image.path.isEmpty())
+        return QImage();
+    if (UtilityPicture::IsResource(image.path))
+        return QImage::fromData(ReadEncryptPic(image.path));
+    const QImage full(image.path);
+    image.LoadImage();
+    return full;
+}
+
+bool Utility::CheckImageSize(const QString& path, int width, int height)
+{
+    QImage image;
+    return image.load(path) && image.width() == width && image.height() == height;
+}
+
+bool Utility::CheckPathIsAvailable(const QString& dir)
+{
+    const QString stem = dir + "/"
+                         + QString::fromLatin1(QCryptographicHash::hash("TestPath", QCryptographicHash::Md5).toHex())
+                         + "_";
+    int n = 0;
+    while (QFileInfo::exists(stem + QString::number(n)))
+        ++n;
+    QFile probe(stem + QString::number(n));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
