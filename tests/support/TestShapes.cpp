@@ -1,0 +1,8 @@
+#include "TestShapes.h"
+
+BareShape::BareShape(const QRectF& localRect, QGraphicsItem* parent)
+    : GraphicsItem(parent)
+{
+    m_LocalRect = localRect;
+    UpdateHandles();
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include "GraphicsItem.h"
+
+// A screen object that keeps every default of the shape operations: it only
+// has a local rect (its bounding rectangle) and paints nothing. For tests of
+// the bases and of code that walks, moves or copies objects generically.
+class BareShape : public GraphicsItem
+{
+public:
+    explicit BareShape(const QRectF& localRect = QRectF(), QGraphicsItem* parent = nullptr);
+
+    QRectF boundingRect() const override { return m_LocalRect; }
+    void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
+};
