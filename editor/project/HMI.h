@@ -39,6 +39,8 @@ public:
 
     // <save folder>/<panel name>
     QString ProjectDir() const;
+    // A panel name that names one folder inside the save folder.
+    static bool IsSafePanelName(const QString& name);
     int SaveHMIParam();
     int LoadHMIParam();
     int SaveHMIConfig();
@@ -46,6 +48,14 @@ public:
 
     QString GetParamDir(int panelVersion) const;
     QString GetPreCompiledParamDir(int panelVersion) const;
+
+    // The panel's RecipeParam file for g_TargetVersion: from the recipes into
+    // the build folder, or (precompiled) from the recipe probe's worst-case
+    // copy into the precompiled folder (HMIRecipeParam.cpp).
+    bool WriteRecipeParam(bool precompiled);
+    // 0 when the probe databases fit the panel's database space, else 38
+    // after listing the sizes in the output window (HMIDataBase.cpp).
+    int CheckDataBaseSize();
 
     // The records, created once with the root and owned by it (except the
     // frame editor, whose parent is the main window).

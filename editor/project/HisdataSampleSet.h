@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 #include <QThread>
+#include <QVariant>
 
 class QDataStream;
 
@@ -29,6 +30,14 @@ public:
     qint64 probeDbSize = 0;          // bytes of the last history probe database
     bool probeReady = true;
 
+    // Builds the history probe database; the caller holds g_DataBaseMutex.
+    void BuildDataBase();
+
 protected:
     void run() override;
+
+private:
+    // The probe value of a data type as the number it stands for; null for
+    // a code without one.
+    QVariant ProbeValue(int dataType) const;
 };

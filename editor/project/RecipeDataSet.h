@@ -1,5 +1,6 @@
 #pragma once
 #include "StcRecipe.h"
+#include "StcRecipeBuildData.h"
 
 #include <QList>
 #include <QStringList>
@@ -28,8 +29,16 @@ public:
     QList<StcRecipe> probeRecipes;   // worst-case copy the probe writes
     // For each EnumDataType code 0..8 the longest value text of that type.
     QStringList probeValues;
+    QList<StcRecipeBuildData> probeGroups;   // groups the probe read back from its RecipeParam file
     qint64 probeDbSize = 0;          // bytes of the last recipe probe database
     bool probeReady = true;          // false while a probe runs and after a failed one
+
+    // The probe copy: the recipes with every value replaced by the probe
+    // value of its component's data type.
+    void MakeProbeCopy();
+    // Builds the recipe probe database from a RecipeParam file; the caller
+    // holds g_DataBaseMutex.
+    void BuildRecipeDataBase(const QString& path);
 
 protected:
     void run() override;
