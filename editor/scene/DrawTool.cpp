@@ -1,0 +1,3 @@
+#include "DrawTool.h"
+
+int DrawTool::s_DragMode = 0;
