@@ -19,6 +19,7 @@
 #include "UiService.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSaveFile>
 
@@ -56,6 +57,12 @@ static QList<HMIConfigRecord> HMIConfigRecords(HMI* hmi)
             rec(hmi->clockSync),      rec(hmi->prjEncrypt),       rec(hmi->logVarTable),
             rec(hmi->hisdataSampleSet), rec(hmi->alarmItemTable), rec(hmi->recipeDataSet),
             rec(hmi->textLibSet)};
+}
+
+bool HMI::IsSafePanelName(const QString& name)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:]"));
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains(unsafe);
 }
 
 namespace {
@@ -116,7 +123,9 @@ int HMI::LoadHMIParam()
         qint8 orientation = 0;
         quint16 width = 0, height = 0;
         s >> name >> model >> orientation >> width >> height;
-        if (s.status() != QDataStream::Ok)
+        // The name becomes the project folder below the save folder: a name
+        // from a file must not lead out of it.
+        if (s.status() != QDataStream::Ok || !IsSafePanelName(name))
             return false;
         hmiParam->name = name;
         hmiParam->model = model;

@@ -16,11 +16,13 @@
 #include "PLCControl.h"
 #include "QNProject.h"
 #include "RecipeDataSet.h"
+#include "StreamBytes.h"
 #include "StcRecipe.h"
 #include "TestAppDir.h"
 #include "TextLibSet.h"
 #include "Utility.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -241,6 +243,37 @@ private Q_SLOTS:
         QCOMPARE(ui.messages[0].title, QString("警告"));
         QVERIFY(ui.messages[0].text.startsWith("不能打开触摸屏参数文件 : \n"));
         QTRY_COMPARE_WITH_TIMEOUT(other->RunningWorkers(), 0, 5000);
+    }
+
+    // The panel name read from a project becomes a folder name below the
+    // save folder; one that leads elsewhere is refused.
+    void hostilePanelNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("result");
+        QTest::newRow("plain") << "Line 7" << 0;
+        QTest::newRow("parent") << ".." << 17;
+        QTest::newRow("dot") << "." << 17;
+        QTest::newRow("slash") << "../../etc" << 17;
+        QTest::newRow("backslash") << "a\\b" << 17;
+        QTest::newRow("drive") << "C:" << 17;
+        QTest::newRow("empty") << "" << 17;
+    }
+    void hostilePanelNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, result);
+        FakeUiService ui;
+        QScopedPointer<HMI> root(NewRoot("Probe"));
+        QDir().mkpath(root->ProjectDir());
+        QFile file(root->ProjectDir() + "/HMIParam.vmt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(StreamBytes([&](QDataStream& s) {
+            s << name << QString("QN07000") << qint8(0) << qint16(800) << qint16(480);
+        }));
+        file.close();
+        QCOMPARE(root->LoadHMIParam(), result);
+        QCOMPARE(root->hmiParam->name, result == 0 ? name : QString("Probe"));
     }
 
     void missingFilesReportTheirCodes()
