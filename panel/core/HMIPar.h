@@ -1,0 +1,45 @@
+#pragma once
+// A register that a system service (screen state, users, panel settings,
+// recipe memory) watches or drives, read from the parameter files. It
+// remembers the last value read or written through it, so that the service
+// writes a word only when it changed and notices when a watched word
+// changed. The word forms of Read and Writer share that value: a value
+// written through the descriptor is not reported as a change by the next
+// read. It starts at 0xFFFF, so the first word write happens unless the
+// value is 0xFFFF and the first read reports a change unless the register
+// holds 0xFFFF.
+//
+// No lock of its own: each descriptor belongs to one service in the GUI
+// thread, and the access functions lock the register memory.
+#include "StcRegTriple.h"
+
+#include <QDataStream>
+#include <QtGlobal>
+
+class HMIPar
+{
+public:
+    // Reads the register triple (attribute word, address, send code).
+    explicit HMIPar(QDataStream& stream);
+    virtual ~HMIPar();
+
+    // Writes the word when it differs from the last value.
+    void Writer(unsigned short value);
+    // The same with the byte widened to a word.
+    void Writer(unsigned char value);
+    // Always writes the bit; the last value is left alone.
+    void Writer(bool value);
+
+    // Reads the word into value; true (and value kept as the last value)
+    // when it differs from the last value.
+    bool Read(unsigned short& value);
+    // Reads the bit.
+    bool Read();
+
+    const StcRegTriple& Triple() const { return m_Triple; }
+    quint16 LastValue() const { return m_LastValue; }
+
+private:
+    StcRegTriple m_Triple;
+    quint16 m_LastValue = 0xFFFF;
+};

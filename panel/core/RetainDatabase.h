@@ -1,0 +1,26 @@
+#pragma once
+// Access to the panel's retention databases (SaveParam.db, SaveData.db in
+// the database folder). They are used from the GUI thread and from the
+// power-fail thread, and a database connection belongs to the thread that
+// opened it: the GUI thread uses the connection names themselves
+// ("SaveParamCon", "SaveDataCon"), every other thread a connection of its
+// own under the name followed by "_" and a number of the thread. Two stores
+// must not use one database at the same time: each store holds Lock() for
+// its database work (never while holding a register or control-bit lock).
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QString>
+
+class RetainDatabase
+{
+public:
+    static QMutex& Lock();
+
+    // The calling thread's connection (driver "QSQLITE") to the file of that
+    // name in the database folder, added on first use, not opened.
+    static QSqlDatabase Connection(const QString& connectionName, const QString& fileName);
+
+    // Flushes the file systems; every store ends with it, also when its
+    // database could not be opened.
+    static void Sync();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The register services of the running panel: the access functions'
+// write requests go to the write queues (g_SendCache) and their control-bit
+// accesses to the control bits (g_CtrlAddr). The start-up calls Install()
+// before any register is touched. Recipe memory and byte-order ranges keep
+// the base class's answers until their services forward here.
+#include "RegisterServices.h"
+
+class RuntimeRegisterServices : public RegisterServices
+{
+public:
+    bool GetCtrlAddrValue(quint16 index) override;
+    void SetAddrValue(quint16 index, bool value) override;
+    void SetSendData(quint16 sendCode, quint16 value, bool macro) override;
+
+    // Installs the process's one instance as the current services.
+    static void Install();
+};
