@@ -1,0 +1,88 @@
+#include "CComPro_Modbus.h"
+
+#include "ModbusPdu.h"
+
+quint16 CComPro_Modbus::SealFrame(int length)
+{
+    const quint16 crc = GetCRCCheck(m_SendBuf, quint16(length));
+    m_SendBuf[length] = char(crc & 0xFF);
+    m_SendBuf[length + 1] = char(crc >> 8);
+    return quint16(length + 2);
+}
+
+bool CComPro_Modbus::IsIntactAnswer(quint8 station, int n) const
+{
+    if (n <= 4 || quint8(m_RecvBuf[0]) != station)
+        return false;
+    const quint16 crc = quint16(quint8(m_RecvBuf[n - 2]) | (quint8(m_RecvBuf[n - 1]) << 8));
+    return crc == GetCRCCheck(m_RecvBuf, quint16(n - 2));
+}
+
+quint16 CComPro_Modbus::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+                             QList<unsigned short>& values)
+{
+    const bool inputTable = regType & 0x80;
+    quint8 function;
+    if (access == 1)
+        function = inputTable ? ModbusPdu::ReadDiscreteInputs : ModbusPdu::ReadCoils;
+    else
+        function = inputTable ? ModbusPdu::ReadInputRegisters : ModbusPdu::ReadHoldingRegisters;
+
+    m_SendBuf[0] = char(station);
+    const quint16 length = SealFrame(1 + ModbusPdu::BuildRead(m_SendBuf + 1, function, address, count));
+
+    return Exchange(Transport::Serial, length, [&](int n) -> quint16 {
+        if (!IsIntactAnswer(station, n))
+            return ResultBadAnswer;
+        // The PDU lies between the station and the CRC.
+        const char* pdu = m_RecvBuf + 1;
+        const int pduLength = n - 3;
+        // A 32-bit register answers four bytes; a device that answers two
+        // per register is taken as it comes.
+        if (regType == RegDoubleWord && quint8(pdu[0]) == function && quint8(pdu[1]) == 4 * count
+            && pduLength == 4 * count + 2) {
+            ModbusPdu::AppendWords(pdu + 2, 2 * count, values);
+            return ResultOk;
+        }
+        return ModbusPdu::ReadAnswer(pdu, pduLength, function, count, values);
+    });
+}
+
+quint16 CComPro_Modbus::Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+                               QList<unsigned short>& values)
+{
+    if (values.size() != count || regType == RegReadOnly || regType > RegLastWritable)
+        return ResultBadRequest;
+    // A 32-bit register takes one or two words; a bit write carries one bit.
+    if (access != 1 && regType == RegDoubleWord && (count < 1 || count > 2))
+        return ResultBadRequest;
+
+    m_SendBuf[0] = char(station);
+    int pduLength;
+    if (access != 1 && regType == RegDoubleWord) {
+        char* pdu = m_SendBuf + 1;
+        pdu[0] = char(ModbusPdu::WriteRegisters);
+        ModbusPdu::PutWord(pdu + 1, address);
+        ModbusPdu::PutWord(pdu + 3, 1);
+        pdu[5] = 4;
+        ModbusPdu::PutWord(pdu + 6, values.at(0));
+        ModbusPdu::PutWord(pdu + 8, count == 2 ? values.at(1) : 0);
+        pduLength = 10;
+    } else {
+        // Devices of this type expect the two words of a 32-bit value in the
+        // opposite order.
+        if (access != 1 && regType == RegSwappedPair && count == 2)
+            values.swapItemsAt(0, 1);
+        pduLength = ModbusPdu::BuildWrite(m_SendBuf + 1, access, address, values);
+        if (pduLength == 0)
+            return ResultBadRequest;
+    }
+    const quint8 function = quint8(m_SendBuf[1]);
+    const quint16 length = SealFrame(1 + pduLength);
+
+    return Exchange(Transport::Serial, length, [&](int n) -> quint16 {
+        if (!IsIntactAnswer(station, n))
+            return ResultBadAnswer;
+        return ModbusPdu::WriteAnswer(m_RecvBuf + 1, n - 3, function, address);
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Driver of a Modbus RTU line on which the panel is the master (protocol
+// codes 0 and 11). Register types with bit 7 set read the input tables
+// (discrete inputs, input registers); type 64 writes a pair of registers in
+// exchanged order, type 113 is a 32-bit register of two words, and types
+// 112 and above 191 are not written.
+#include "BaseComProtocol.h"
+
+class CComPro_Modbus : public BaseComProtocol
+{
+public:
+    quint16 Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+                 QList<unsigned short>& values) override;
+    // The values are taken by reference: a pair written to register type 64
+    // is left exchanged.
+    quint16 Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+                   QList<unsigned short>& values) override;
+
+    // Register types of special meaning.
+    static constexpr quint8 RegSwappedPair = 64;
+    static constexpr quint8 RegReadOnly = 112;
+    static constexpr quint8 RegDoubleWord = 113;
+    static constexpr quint8 RegLastWritable = 191;
+
+private:
+    // Appends the CRC to the frame of length bytes in the send buffer; returns the new length.
+    quint16 SealFrame(int length);
+    // Station, length and CRC of an answer of n bytes in the receive buffer.
+    bool IsIntactAnswer(quint8 station, int n) const;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// Driver of the Ethernet connection (protocol code 2): the panel is a Modbus
+// TCP client of one device. Bit accesses go to coils, word accesses to
+// holding registers, whatever the register type; the station is the unit
+// identifier and may not be 0.
+//
+// Every request carries a transaction identifier of its own (counted up per
+// request, kept across the retries of one request). Input left over from an
+// earlier exchange is thrown away before a request is sent, and an answer is
+// accepted only when it carries the request's identifier: an answer that
+// arrives after its request timed out never lands at another request's
+// addresses.
+#include "BaseComProtocol.h"
+
+class ComPro_ModbusTcp : public BaseComProtocol
+{
+public:
+    quint16 Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+                 QList<unsigned short>& values) override;
+    quint16 Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+                   QList<unsigned short>& values) override;
+
+    // Identifier of the last request sent.
+    quint16 LastTransaction() const { return m_Transaction; }
+
+    static constexpr int HeaderSize = 7;   // MBAP header, the unit identifier included
+
+private:
+    // Starts a request: a new transaction identifier, stale input discarded,
+    // the MBAP header for a PDU of pduLength bytes written to the send
+    // buffer. Returns the request's total length.
+    quint16 BeginRequest(quint8 station, int pduLength);
+    void DiscardStaleInput();
+    // Runs the request cycle; judge(answer, length) examines the answer
+    // frame that carries the request's transaction identifier.
+    template <typename Judge>
+    quint16 Transact(quint16 requestLength, Judge&& judge);
+    // Offset of the answer of the current transaction among the n received
+    // bytes, -1 when they hold only other transactions' answers (or nothing
+    // whole).
+    int FindAnswer(int n) const;
+
+    quint16 m_Transaction = 0;
+};

@@ -1,0 +1,345 @@
+// The Modbus RTU master: reads and writes against a libmodbus server over a
+// pseudo-terminal pair, with the values going through the PLC image as the
+// channel thread moves them; exact request bytes, answers of every kind and
+// refused requests against a scripted device on a second pair.
+#include "CComPro_Modbus.h"
+#include "ModbusPeer.h"
+#include "PtyPair.h"
+#include "RegisterMemory.h"
+#include "StcComDataMap.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using ModbusTestFrames::Hex;
+using ModbusTestFrames::ImageWords;
+using ModbusTestFrames::PackBits;
+using ModbusTestFrames::PollIntoImage;
+using ModbusTestFrames::WriteFromImage;
+using ModbusTestFrames::WithCrc;
+
+namespace {
+
+const quint8 Baud115200 = 7;
+const quint16 TimeoutMs = 300;
+const quint16 ImageBase = 200;
+
+// A driver on COM1 (port type 1) opened on device.
+bool OpenDriver(CComPro_Modbus& driver, const QString& device, quint16 retries = 0, quint16 delayMs = 0)
+{
+    ModbusTestFrames::MapCom1(device);
+    return driver.SetComPort(1) && driver.SetParameter(Baud115200, 1, 0, 0, TimeoutMs, delayMs, retries);
+}
+
+} // namespace
+
+class TestModbusRtu : public QObject
+{
+    Q_OBJECT
+
+private:
+    PtyPair m_ServerLine;   // libmodbus server on its second end
+    PtyPair m_ScriptLine;   // scripted device on its second end
+    ModbusPeer m_Server;
+    CComPro_Modbus m_Driver;   // talks to the server
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_ServerLine.Start() && m_ScriptLine.Start(), "socat could not make pseudo-terminal pairs");
+        QVERIFY2(m_Server.StartRtu("rtu-server", m_ServerLine.Second(), 115200, 1), qPrintable(m_Server.Log()));
+        QVERIFY(OpenDriver(m_Driver, m_ServerLine.First()));
+        AllocComWord(4000);
+    }
+    void cleanupTestCase() { m_Server.Stop(); }
+
+    // --- against the libmodbus server ----------------------------------------
+
+    void readsLandInTheImage_data()
+    {
+        QTest::addColumn<quint8>("regType");
+        QTest::addColumn<quint8>("access");
+        QTest::addColumn<quint16>("address");
+        QTest::addColumn<quint16>("count");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("1 holding register") << quint8(0) << quint8(0) << quint16(0) << quint16(1) << "hr";
+        QTest::newRow("10 holding registers at 100") << quint8(3) << quint8(0) << quint16(100) << quint16(10) << "hr";
+        QTest::newRow("125 holding registers") << quint8(0) << quint8(0) << quint16(4000) << quint16(125) << "hr";
+        QTest::newRow("type 64 reads holding registers") << quint8(64) << quint8(0) << quint16(7) << quint16(2) << "hr";
+        QTest::newRow("bit 7 set: input registers") << quint8(128) << quint8(0) << quint16(50) << quint16(20) << "ir";
+        QTest::newRow("9 coils") << quint8(0) << quint8(1) << quint16(0) << quint16(9) << "co";
+        QTest::newRow("10 coils") << quint8(0) << quint8(1) << quint16(3) << quint16(10) << "co";
+        QTest::newRow("17 coils (odd byte count)") << quint8(0) << quint8(1) << quint16(5) << quint16(17) << "co";
+        QTest::newRow("2000 coils") << quint8(0) << quint8(1) << quint16(1000) << quint16(2000) << "co";
+        QTest::newRow("bit 7 set: 33 discrete inputs") << quint8(130) << quint8(1) << quint16(11) << quint16(33) << "di";
+    }
+    void readsLandInTheImage()
+    {
+        QFETCH(quint8, regType);
+        QFETCH(quint8, access);
+        QFETCH(quint16, address);
+        QFETCH(quint16, count);
+        QFETCH(QString, table);
+        const QList<quint16> server = m_Server.Get(table, address, count);
+        QCOMPARE(server.size(), int(count));
+        const QList<quint16> expected = access == 1 ? PackBits(server) : server;
+
+        QCOMPARE(PollIntoImage(m_Driver, regType, access, address, count, ImageBase), quint16(1));
+        QCOMPARE(ImageWords(ImageBase, expected.size()), expected);
+    }
+
+    void writesReachTheServer_data()
+    {
+        QTest::addColumn<quint8>("regType");
+        QTest::addColumn<quint16>("address");
+        QTest::addColumn<QList<quint16>>("image");    // values in the image before the write
+        QTest::addColumn<QList<quint16>>("server");   // what the server then holds
+        QTest::newRow("one register (function 6)") << quint8(0) << quint16(20) << QList<quint16>{ 0xBEEF }
+                                                   << QList<quint16>{ 0xBEEF };
+        QTest::newRow("two registers (function 16)") << quint8(0) << quint16(30) << QList<quint16>{ 0x2A5C, 0x7E31 }
+                                                     << QList<quint16>{ 0x2A5C, 0x7E31 };
+        QTest::newRow("type 64: the pair exchanged") << quint8(64) << quint16(40) << QList<quint16>{ 0x1111, 0x2222 }
+                                                     << QList<quint16>{ 0x2222, 0x1111 };
+        QList<quint16> many;
+        for (int i = 0; i < 123; ++i)
+            many.append(quint16(60000 - 37 * i));
+        // The most a standard server takes in one request (a 256-byte frame).
+        QTest::newRow("123 registers") << quint8(0) << quint16(500) << many << many;
+    }
+    void writesReachTheServer()
+    {
+        QFETCH(quint8, regType);
+        QFETCH(quint16, address);
+        QFETCH(QList<quint16>, image);
+        QFETCH(QList<quint16>, server);
+        QCOMPARE(WriteFromImage(m_Driver, regType, 0, address, image, ImageBase), quint16(1));
+        QCOMPARE(m_Server.Get("hr", address, server.size()), server);
+    }
+
+    void coilWritesSetAndClear()
+    {
+        QVERIFY(m_Server.Set("co", 77, { 0 }));
+        StcComDataMap entry;
+        entry.BitMode = 2;
+        entry.DevAddr = 77;
+        entry.ImageAddr = ImageBase;
+        entry.BitNo = 5;
+        for (bool on : { true, false, true }) {
+            {
+                QWriteLocker lock(&g_ComDateLock);
+                entry.BitWrite(on);
+            }
+            QList<unsigned short> bit { entry.BitRead() ? quint16(7) : quint16(0) };   // any non-zero value sets
+            QCOMPARE(m_Driver.Writer(1, 0, 1, 77, 1, bit), quint16(1));
+            QCOMPARE(m_Server.Get("co", 77, 1), QList<quint16>{ quint16(on) });
+        }
+    }
+
+    // The server refuses addresses beyond its tables: the exception code comes back.
+    void serverExceptionIsReported()
+    {
+        QList<unsigned short> values { 5 };
+        QCOMPARE(m_Driver.Read(1, 0, 0, 9999, 2, values), quint16(512 + 2));
+        QCOMPARE(values, QList<unsigned short>{ 5 });
+        QCOMPARE(m_Driver.Writer(1, 0, 0, 10000, 1, values), quint16(512 + 2));
+    }
+
+    // --- against a scripted device ---------------------------------------------
+
+    // Exact requests and the decoding of their answers.
+    void requestsAndAnswers_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<quint8>("regType");
+        QTest::addColumn<quint8>("access");
+        QTest::addColumn<quint16>("address");
+        QTest::addColumn<quint16>("count");
+        QTest::addColumn<QList<quint16>>("values");   // list handed in
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QList<quint16>>("after");    // list afterwards
+        using L = QList<quint16>;
+        QTest::newRow("read 1 holding register") << false << quint8(0) << quint8(0) << quint16(0) << quint16(1) << L{}
+            << Hex("01 03 00 00 00 01 84 0A") << WithCrc(Hex("01 03 02 12 34")) << L{ 0x1234 };
+        QTest::newRow("read 10 coils") << false << quint8(0) << quint8(1) << quint16(0) << quint16(10) << L{}
+            << Hex("01 01 00 00 00 0A BC 0D") << Hex("01 01 02 55 01 47 6C") << L{ 0x0155 };
+        QTest::newRow("read 17 coils: last byte alone") << false << quint8(0) << quint8(1) << quint16(0)
+            << quint16(17) << L{} << WithCrc(Hex("01 01 00 00 00 11")) << WithCrc(Hex("01 01 03 01 80 01"))
+            << L{ 0x8001, 0x0001 };
+        QTest::newRow("read discrete inputs (bit 7)") << false << quint8(200) << quint8(1) << quint16(3)
+            << quint16(4) << L{} << WithCrc(Hex("01 02 00 03 00 04")) << WithCrc(Hex("01 02 01 0A")) << L{ 0x000A };
+        QTest::newRow("read input registers (bit 7)") << false << quint8(128) << quint8(0) << quint16(3)
+            << quint16(1) << L{ 9 } << WithCrc(Hex("01 04 00 03 00 01")) << WithCrc(Hex("01 04 02 00 07"))
+            << L{ 9, 7 };
+        QTest::newRow("type 113: four bytes per register") << false << quint8(113) << quint8(0) << quint16(32)
+            << quint16(2) << L{} << WithCrc(Hex("01 03 00 20 00 02"))
+            << WithCrc(Hex("01 03 08 00 01 00 02 00 03 00 04")) << L{ 1, 2, 3, 4 };
+        QTest::newRow("type 113: two bytes per register taken as well") << false << quint8(113) << quint8(0)
+            << quint16(32) << quint16(2) << L{} << WithCrc(Hex("01 03 00 20 00 02"))
+            << WithCrc(Hex("01 03 04 00 01 00 02")) << L{ 1, 2 };
+        QTest::newRow("station 0 is asked like any other") << false << quint8(0) << quint8(0) << quint16(0)
+            << quint16(1) << L{} << WithCrc(Hex("00 03 00 00 00 01")) << WithCrc(Hex("00 03 02 00 05")) << L{ 5 };
+
+        QTest::newRow("write coil on") << true << quint8(0) << quint8(1) << quint16(16) << quint16(1) << L{ 1 }
+            << Hex("01 05 00 10 FF 00 8D FF") << Hex("01 05 00 10 FF 00 8D FF") << L{ 1 };
+        QTest::newRow("write coil off") << true << quint8(0) << quint8(1) << quint16(16) << quint16(1) << L{ 0 }
+            << WithCrc(Hex("01 05 00 10 00 00")) << WithCrc(Hex("01 05 00 10 00 00")) << L{ 0 };
+        QTest::newRow("write one register") << true << quint8(0) << quint8(0) << quint16(1) << quint16(1) << L{ 3 }
+            << Hex("01 06 00 01 00 03 98 0B") << Hex("01 06 00 01 00 03 98 0B") << L{ 3 };
+        QTest::newRow("write two registers") << true << quint8(0) << quint8(0) << quint16(32) << quint16(2)
+            << L{ 0x2A5C, 0x7E31 } << Hex("01 10 00 20 00 02 04 2A 5C 7E 31 D9 C9")
+            << WithCrc(Hex("01 10 00 20 00 02")) << L{ 0x2A5C, 0x7E31 };
+        QTest::newRow("type 64: pair sent and left exchanged") << true << quint8(64) << quint8(0) << quint16(32)
+            << quint16(2) << L{ 0x7E31, 0x2A5C } << Hex("01 10 00 20 00 02 04 2A 5C 7E 31 D9 C9")
+            << WithCrc(Hex("01 10 00 20 00 02")) << L{ 0x2A5C, 0x7E31 };
+        QTest::newRow("type 113: one word, two zero bytes") << true << quint8(113) << quint8(0) << quint16(32)
+            << quint16(1) << L{ 0x2A5C } << Hex("01 10 00 20 00 01 04 2A 5C 00 00 39 8E")
+            << WithCrc(Hex("01 10 00 20 00 01")) << L{ 0x2A5C };
+        QTest::newRow("type 113: two words") << true << quint8(113) << quint8(0) << quint16(32) << quint16(2)
+            << L{ 0x2A5C, 0x7E31 } << WithCrc(Hex("01 10 00 20 00 01 04 2A 5C 7E 31"))
+            << WithCrc(Hex("01 10 00 20 00 01")) << L{ 0x2A5C, 0x7E31 };
+    }
+    void requestsAndAnswers()
+    {
+        QFETCH(bool, write);
+        QFETCH(quint8, regType);
+        QFETCH(quint8, access);
+        QFETCH(quint16, address);
+        QFETCH(quint16, count);
+        QFETCH(QList<quint16>, values);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, answer);
+        QFETCH(QList<quint16>, after);
+        const quint8 station = quint8(request.at(0));
+        ScriptedPtyPeer device(m_ScriptLine.Second(), { answer });
+        device.start();
+        CComPro_Modbus driver;
+        QVERIFY(OpenDriver(driver, m_ScriptLine.First()));
+        const quint16 result = write ? driver.Writer(station, regType, access, address, count, values)
+                                     : driver.Read(station, regType, access, address, count, values);
+        QCOMPARE(result, quint16(1));
+        QCOMPARE(device.Received(), QList<QByteArray>{ request });
+        QCOMPARE(values, after);
+    }
+
+    // Every faulty answer costs the attempt; the list stays as it was.
+    void faultyAnswers_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QByteArray>("answer");   // empty: the device stays silent
+        QTest::addColumn<quint16>("result");
+        // The requests: read one holding register at 0 / write 3 to register 1, station 1.
+        QTest::newRow("exception answer") << false << Hex("01 83 02 C0 F1") << quint16(514);
+        QTest::newRow("exception to a write") << true << WithCrc(Hex("01 86 04")) << quint16(516);
+        QTest::newRow("wrong CRC") << false << Hex("01 03 02 12 34 00 00") << quint16(256);
+        QTest::newRow("short answer") << false << Hex("01 03 02 12") << quint16(256);
+        QTest::newRow("other station") << false << WithCrc(Hex("02 03 02 12 34")) << quint16(256);
+        QTest::newRow("other function") << false << WithCrc(Hex("01 04 02 12 34")) << quint16(256);
+        QTest::newRow("byte count does not match") << false << WithCrc(Hex("01 03 04 12 34 56 78")) << quint16(256);
+        QTest::newRow("length does not match the byte count") << false << WithCrc(Hex("01 03 02 12 34 56"))
+                                                               << quint16(256);
+        QTest::newRow("exception of another function") << false << WithCrc(Hex("01 84 02")) << quint16(256);
+        QTest::newRow("write echo of another address") << true << WithCrc(Hex("01 06 00 02 00 03")) << quint16(256);
+        QTest::newRow("silence") << false << QByteArray() << quint16(2);
+    }
+    void faultyAnswers()
+    {
+        QFETCH(bool, write);
+        QFETCH(QByteArray, answer);
+        QFETCH(quint16, result);
+        ScriptedPtyPeer device(m_ScriptLine.Second(), { answer });
+        device.start();
+        CComPro_Modbus driver;
+        QVERIFY(OpenDriver(driver, m_ScriptLine.First()));
+        QList<unsigned short> values { 3 };
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(write ? driver.Writer(1, 0, 0, 1, 1, values) : driver.Read(1, 0, 0, 0, 1, values), result);
+        QCOMPARE(values, QList<unsigned short>{ 3 });
+        QCOMPARE(device.Received().size(), 1);
+        if (answer.isEmpty())
+            QVERIFY(clock.elapsed() >= TimeoutMs - 20);
+    }
+
+    // Retries: each attempt is sent again after the delay; the last failure counts.
+    void retriesAndDelay_data()
+    {
+        QTest::addColumn<quint16>("retries");
+        QTest::addColumn<QList<QByteArray>>("answers");
+        QTest::addColumn<quint16>("result");
+        QTest::addColumn<int>("attempts");
+        const QByteArray good = WithCrc(Hex("01 03 02 00 2A"));
+        const QByteArray bad = Hex("01 03 02 00 2A 00 00");
+        QTest::newRow("0 retries: one attempt") << quint16(0) << QList<QByteArray>{ bad, good } << quint16(256) << 1;
+        QTest::newRow("bad, then good") << quint16(2) << QList<QByteArray>{ bad, good } << quint16(1) << 2;
+        QTest::newRow("silent, bad, then the last failure counts") << quint16(1) << QList<QByteArray>{ {}, bad }
+                                                                  << quint16(256) << 2;
+        QTest::newRow("always silent: three attempts") << quint16(2) << QList<QByteArray>{} << quint16(2) << 3;
+    }
+    void retriesAndDelay()
+    {
+        QFETCH(quint16, retries);
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(quint16, result);
+        QFETCH(int, attempts);
+        ScriptedPtyPeer device(m_ScriptLine.Second(), answers);
+        device.start();
+        CComPro_Modbus driver;
+        const quint16 delayMs = 40;
+        QVERIFY(OpenDriver(driver, m_ScriptLine.First(), retries, delayMs));
+        QList<unsigned short> values;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), result);
+        QCOMPARE(device.Received().size(), attempts);
+        QVERIFY(clock.elapsed() >= attempts * delayMs);
+        QCOMPARE(values, result == 1 ? QList<unsigned short>{ 42 } : QList<unsigned short>{});
+    }
+
+    // Requests the driver cannot make: 3, and not a byte on the line.
+    void refusedRequestsSendNothing_data()
+    {
+        QTest::addColumn<quint8>("regType");
+        QTest::addColumn<quint8>("access");
+        QTest::addColumn<quint16>("count");
+        QTest::addColumn<int>("listSize");
+        QTest::newRow("list shorter than count") << quint8(0) << quint8(0) << quint16(3) << 2;
+        QTest::newRow("register type 112") << quint8(112) << quint8(0) << quint16(1) << 1;
+        QTest::newRow("register type above 191") << quint8(192) << quint8(0) << quint16(1) << 1;
+        QTest::newRow("128 registers") << quint8(0) << quint8(0) << quint16(128) << 128;
+        QTest::newRow("no register") << quint8(0) << quint8(0) << quint16(0) << 0;
+        QTest::newRow("two bits in one write") << quint8(0) << quint8(1) << quint16(2) << 2;
+        QTest::newRow("type 113: three words") << quint8(113) << quint8(0) << quint16(3) << 3;
+    }
+    void refusedRequestsSendNothing()
+    {
+        QFETCH(quint8, regType);
+        QFETCH(quint8, access);
+        QFETCH(quint16, count);
+        QFETCH(int, listSize);
+        PtyPeer device(m_ScriptLine.Second());
+        CComPro_Modbus driver;
+        QVERIFY(OpenDriver(driver, m_ScriptLine.First()));
+        QList<unsigned short> values;
+        for (int i = 0; i < listSize; ++i)
+            values.append(quint16(i + 1));
+        const QList<unsigned short> before = values;
+        QCOMPARE(driver.Writer(1, regType, access, 0, count, values), quint16(3));
+        QCOMPARE(values, before);
+        QCOMPARE(device.Read(100), QByteArray());
+    }
+
+    void negativeRetryCountSendsNothing()
+    {
+        PtyPeer device(m_ScriptLine.Second());
+        CComPro_Modbus driver;
+        QVERIFY(OpenDriver(driver, m_ScriptLine.First(), quint16(-1)));
+        QList<unsigned short> values { 1 };
+        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(0));
+        QCOMPARE(driver.Writer(1, 0, 0, 0, 1, values), quint16(0));
+        QCOMPARE(device.Read(100), QByteArray());
+    }
+};
+
+QTEST_MAIN(TestModbusRtu)
+#include "tst_modbus_rtu.moc"

@@ -1,0 +1,425 @@
+// The panel as Modbus RTU slave on COM1 (a pseudo-terminal pair): driven by
+// a libmodbus client, and by raw frames for the answers to faulty, refused,
+// foreign and broadcast requests; the thread's start, port failure, faulty
+// block, parameter change and stop.
+#include "ModbusPeer.h"
+#include "ModbusSlaveThread.h"
+#include "PanelFormat.h"
+#include "PtyPair.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+#include <memory>
+
+using ModbusTestFrames::Hex;
+using ModbusTestFrames::WithCrc;
+
+namespace {
+
+const quint16 Com1 = SysReg::Com1Base;
+const quint16 Com2 = SysReg::Com2Base;
+const quint16 OwnStation = 1;
+
+// The slave block of the communication file: driver name, end marker.
+QByteArray SlaveBlock(quint8 marker)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    PanelFormat::Pin(out);
+    out << QStringLiteral("Modbus RTU Slave") << qint8(marker);
+    return bytes;
+}
+
+std::unique_ptr<ModbusSlaveThread> MakeSlave(quint8 channel, quint8 marker = ModbusSlaveThread::BlockEndMarker)
+{
+    QByteArray block = SlaveBlock(marker);
+    QDataStream in(&block, QIODevice::ReadOnly);
+    PanelFormat::Pin(in);
+    return std::make_unique<ModbusSlaveThread>(channel, in);
+}
+
+// Port settings of a channel: port type, 115200 8N1, time-out, own station.
+void SetPortRegisters(quint16 base, quint16 portType)
+{
+    SpcData::Writer(base + SysReg::PortCodeOffset, portType);
+    SpcData::Writer(base + 1, 7);
+    SpcData::Writer(base + 2, 0);
+    SpcData::Writer(base + 3, 0);
+    SpcData::Writer(base + 4, 1);
+    SpcData::Writer(base + 6, 500);
+    SpcData::Writer(base + SysReg::PortStationOffset, OwnStation);
+}
+
+QList<quint16> Words(int first, int count)
+{
+    QList<quint16> words;
+    for (int i = 0; i < count; ++i)
+        words.append(SpcData::Read(quint16(first + i)));
+    return words;
+}
+
+QString Numbers(const QList<quint16>& values)
+{
+    QStringList parts;
+    for (quint16 v : values)
+        parts << QString::number(v);
+    return parts.join(QLatin1Char(' '));
+}
+
+// The first system register that a remote master may read but not write.
+quint16 ReadOnlyRegister()
+{
+    for (int a = SysReg::First; a < LocalWordCount; ++a) {
+        if (SpcData::GetAttribute(quint16(a)).access == SpcData::AttrRead)
+            return quint16(a);
+    }
+    return 0;
+}
+
+quint16 RegisterWithAccess(quint16 access)
+{
+    for (const StcSpcAddrAttribute& row : SpcData::SpcAddrAttributeTable) {
+        if (row.access == access)
+            return row.address;
+    }
+    return 0;
+}
+
+// A writable system register with an upper limit below 65535.
+StcSpcAddrAttribute LimitedRegister()
+{
+    for (const StcSpcAddrAttribute& row : SpcData::SpcAddrAttributeTable) {
+        if ((row.access & SpcData::AttrWrite) && row.maximum < 0xFFFF && row.address != Com1 && row.address != Com2)
+            return row;
+    }
+    return {};
+}
+
+QByteArray Word(quint16 v)
+{
+    return QByteArray(1, char(v >> 8)) + char(v & 0xFF);
+}
+
+// A request body: station, function, then 16-bit fields.
+QByteArray Request(quint8 station, quint8 function, const QList<quint16>& fields)
+{
+    QByteArray body;
+    body.append(char(station)).append(char(function));
+    for (quint16 f : fields)
+        body += Word(f);
+    return body;
+}
+
+// A write of several registers with the byte count that fits the values.
+QByteArray WriteSeveral(quint8 station, quint8 function, quint16 address, const QList<quint16>& values)
+{
+    QByteArray body = Request(station, function, { address, quint16(values.size()) });
+    body.append(char(2 * values.size()));
+    for (quint16 v : values)
+        body += Word(v);
+    return body;
+}
+
+QByteArray Exception(quint8 function, quint8 code)
+{
+    return WithCrc(QByteArray(1, char(OwnStation)) + char(function | 0x80) + char(code));
+}
+
+} // namespace
+
+class TestModbusSlave : public QObject
+{
+    Q_OBJECT
+
+private:
+    PtyPair m_Line;   // the slave on the first end, the master on the second
+    std::unique_ptr<ModbusSlaveThread> m_Slave;
+
+    // Sends a raw request and returns what came back (empty: no answer) once
+    // the slave has recorded its status.
+    QByteArray Exchange(const QByteArray& request)
+    {
+        SpcData::Writer(Com1 + SysReg::PortResultOffset, 99);
+        PtyPeer master(m_Line.Second());
+        if (!master.Write(request))
+            return "write failed";
+        const QByteArray answer = master.Read(500, 40);
+        QElapsedTimer clock;
+        clock.start();
+        while (SpcData::Read(Com1 + SysReg::PortResultOffset) == 99 && clock.elapsed() < 2000)
+            QThread::msleep(5);
+        return answer;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_Line.Start(), "socat could not make a pseudo-terminal pair");
+        ModbusTestFrames::MapCom1(m_Line.First());
+        SetPortRegisters(Com1, 1);
+        SpcData::Writer(Com1 + SysReg::PortResultOffset, 99);
+        m_Slave = MakeSlave(0);
+        QVERIFY(m_Slave->isRunning());
+        QCOMPARE(m_Slave->DriverName(), QStringLiteral("Modbus RTU Slave"));
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(0), 3000);
+    }
+    void cleanupTestCase() { m_Slave.reset(); }
+
+    // --- a libmodbus master --------------------------------------------------------
+
+    void masterReadsLocalWords_data()
+    {
+        QTest::addColumn<QString>("table");   // hr: function 3, ir: function 4
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("count");
+        QTest::newRow("function 3, 2 words") << "hr" << 100 << 2;
+        QTest::newRow("function 4, 2 words") << "ir" << 100 << 2;
+        QTest::newRow("125 words") << "hr" << 1000 << 125;
+        QTest::newRow("last word LW65534") << "hr" << 65534 << 1;
+        QTest::newRow("system registers that may be read") << "ir" << int(SysReg::Com1Base) << 12;
+    }
+    void masterReadsLocalWords()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, address);
+        QFETCH(int, count);
+        for (int i = 0; i < count; ++i) {
+            if (address + i < SysReg::First)
+                SpcData::Writer(quint16(address + i), quint16(0x0102 + 0x0202 * i + address));
+        }
+        ModbusPeer master;
+        QVERIFY2(master.StartRtu("rtu-client", m_Line.Second(), 115200, OwnStation), qPrintable(master.Log()));
+        const QString answer = master.Command(QStringLiteral("read %1 %2 %3").arg(table).arg(address).arg(count));
+        QCOMPARE(answer, QStringLiteral("OK ") + Numbers(Words(address, count)));
+        QCOMPARE(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(1));
+    }
+
+    void masterWritesLocalWords_data()
+    {
+        QTest::addColumn<QString>("command");   // write1: function 6, write: function 16
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QList<quint16>>("values");
+        QList<quint16> many;
+        for (int i = 0; i < 123; ++i)
+            many.append(quint16(31 * i + 5));
+        QTest::newRow("function 6") << "write1" << 200 << QList<quint16>{ 0xBEEF };
+        QTest::newRow("function 6 to LW65534") << "write1" << 65534 << QList<quint16>{ 0x1234 };
+        QTest::newRow("function 16, 2 words") << "write" << 210 << QList<quint16>{ 0x2A5C, 0x7E31 };
+        QTest::newRow("function 16, 123 words") << "write" << 2000 << many;
+        QTest::newRow("function 16, the last two words") << "write" << 65533 << QList<quint16>{ 7, 8 };
+    }
+    void masterWritesLocalWords()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, address);
+        QFETCH(QList<quint16>, values);
+        ModbusPeer master;
+        QVERIFY2(master.StartRtu("rtu-client", m_Line.Second(), 115200, OwnStation), qPrintable(master.Log()));
+        QCOMPARE(master.Command(QStringLiteral("%1 %2 %3").arg(command).arg(address).arg(Numbers(values))),
+                 QStringLiteral("OK"));
+        QCOMPARE(Words(address, values.size()), values);
+    }
+
+    // Refusals as a standard master sees them.
+    void masterSeesRefusals()
+    {
+        const StcSpcAddrAttribute limited = LimitedRegister();
+        QVERIFY(limited.address != 0);
+        ModbusPeer master;
+        QVERIFY2(master.StartRtu("rtu-client", m_Line.Second(), 115200, OwnStation), qPrintable(master.Log()));
+        const quint16 before = SpcData::Read(limited.address);
+        QCOMPARE(master.Command(QStringLiteral("write1 %1 %2").arg(limited.address).arg(limited.maximum + 1)),
+                 QStringLiteral("EXC 3"));
+        QCOMPARE(SpcData::Read(limited.address), before);
+        // 22: a code of this slave's own, unknown to a standard master.
+        QCOMPARE(master.Command(QStringLiteral("read hr %1 1").arg(RegisterWithAccess(SpcData::AttrNone))),
+                 QStringLiteral("BADEXC"));
+    }
+
+    // --- raw frames --------------------------------------------------------------
+
+    void requestsAndAnswers_data()
+    {
+        QTest::addColumn<quint16>("presetAddress");
+        QTest::addColumn<QList<quint16>>("preset");   // stored before the request
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("answer");       // empty: no answer
+        QTest::addColumn<quint16>("checkAddress");
+        QTest::addColumn<QList<quint16>>("check");    // the words afterwards
+        using L = QList<quint16>;
+        const quint16 readOnly = ReadOnlyRegister();
+        const StcSpcAddrAttribute limited = LimitedRegister();
+        const quint16 noAccess = RegisterWithAccess(SpcData::AttrNone);
+
+        QTest::newRow("read 2 words from LW100") << quint16(100) << L{ 0x0102, 0x0304 }
+            << WithCrc(Request(1, 3, { 100, 2 })) << WithCrc(Hex("01 03 04 01 02 03 04"))
+            << quint16(100) << L{ 0x0102, 0x0304 };
+        QTest::newRow("function 4 reads the same words") << quint16(100) << L{ 0x0506 }
+            << WithCrc(Request(1, 4, { 100, 1 })) << WithCrc(Hex("01 04 02 05 06")) << quint16(100) << L{ 0x0506 };
+        QTest::newRow("write one word, echo") << quint16(120) << L{ 0 } << WithCrc(Request(1, 6, { 120, 0xABCD }))
+            << WithCrc(Request(1, 6, { 120, 0xABCD })) << quint16(120) << L{ 0xABCD };
+        QTest::newRow("function 65 writes like 6") << quint16(121) << L{ 0 }
+            << WithCrc(Request(1, 65, { 121, 0x0042 })) << WithCrc(Request(1, 65, { 121, 0x0042 }))
+            << quint16(121) << L{ 0x0042 };
+        QTest::newRow("write three words, echo of six bytes") << quint16(130) << L{ 0, 0, 0 }
+            << WithCrc(WriteSeveral(1, 16, 130, { 1, 2, 3 })) << WithCrc(Request(1, 16, { 130, 3 }))
+            << quint16(130) << L{ 1, 2, 3 };
+        QTest::newRow("function 67 writes like 16") << quint16(133) << L{ 0, 0 }
+            << WithCrc(WriteSeveral(1, 67, 133, { 9, 8 })) << WithCrc(Request(1, 67, { 133, 2 }))
+            << quint16(133) << L{ 9, 8 };
+
+        QTest::newRow("another station: no answer") << quint16(140) << L{ 5 }
+            << WithCrc(Request(7, 6, { 140, 6 })) << QByteArray() << quint16(140) << L{ 5 };
+        QTest::newRow("broadcast write: carried out, no answer") << quint16(141) << L{ 5 }
+            << WithCrc(Request(0, 6, { 141, 6 })) << QByteArray() << quint16(141) << L{ 6 };
+        QTest::newRow("broadcast write of several: carried out, no answer") << quint16(142) << L{ 0, 0 }
+            << WithCrc(WriteSeveral(0, 16, 142, { 4, 5 })) << QByteArray() << quint16(142) << L{ 4, 5 };
+        QTest::newRow("broadcast read: no answer") << quint16(100) << L{ 1 }
+            << WithCrc(Request(0, 3, { 100, 1 })) << QByteArray() << quint16(100) << L{ 1 };
+        QByteArray badCrc = WithCrc(Request(1, 6, { 143, 6 }));
+        badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0x55);
+        QTest::newRow("wrong CRC: not carried out, no answer") << quint16(143) << L{ 5 } << badCrc << QByteArray()
+            << quint16(143) << L{ 5 };
+        QTest::newRow("three bytes: no answer") << quint16(143) << L{ 5 } << Hex("01 03 00") << QByteArray()
+            << quint16(143) << L{ 5 };
+
+        QTest::newRow("function 5: exception 1") << quint16(144) << L{ 5 } << WithCrc(Request(1, 5, { 144, 0xFF00 }))
+            << Exception(5, 1) << quint16(144) << L{ 5 };
+        QTest::newRow("frame of 4 bytes: exception 24") << quint16(0) << L{} << WithCrc(Hex("01 03"))
+            << Exception(3, 24) << quint16(0) << L{};
+        QTest::newRow("read with a byte too many: exception 24") << quint16(0) << L{}
+            << WithCrc(Request(1, 3, { 100, 1 }) + char(0)) << Exception(3, 24) << quint16(0) << L{};
+        QTest::newRow("write one with a byte too few: exception 24") << quint16(145) << L{ 5 }
+            << WithCrc(Request(1, 6, { 145 }) + char(6)) << Exception(6, 24) << quint16(145) << L{ 5 };
+        QTest::newRow("read 126: exception 23") << quint16(0) << L{} << WithCrc(Request(1, 3, { 0, 126 }))
+            << Exception(3, 23) << quint16(0) << L{};
+        QTest::newRow("read 0: exception 23") << quint16(0) << L{} << WithCrc(Request(1, 3, { 0, 0 }))
+            << Exception(3, 23) << quint16(0) << L{};
+        QTest::newRow("read at 65535: exception 23") << quint16(0) << L{} << WithCrc(Request(1, 3, { 65535, 1 }))
+            << Exception(3, 23) << quint16(0) << L{};
+        QTest::newRow("read 2 from 65534: exception 23") << quint16(0) << L{}
+            << WithCrc(Request(1, 3, { 65534, 2 })) << Exception(3, 23) << quint16(0) << L{};
+        QList<quint16> tooMany;
+        for (int i = 0; i < 124; ++i)
+            tooMany.append(1);
+        QTest::newRow("write 124: exception 23") << quint16(3000) << L{ 0 }
+            << WithCrc(WriteSeveral(1, 16, 3000, tooMany)) << Exception(16, 23) << quint16(3000) << L{ 0 };
+        QTest::newRow("write one at 65535: exception 23") << quint16(65534) << L{ 0x1111 }
+            << WithCrc(Request(1, 6, { 65535, 0x7777 })) << Exception(6, 23) << quint16(65534) << L{ 0x1111 };
+        QTest::newRow("function 65 at 65535: exception 23") << quint16(65534) << L{ 0x1111 }
+            << WithCrc(Request(1, 65, { 65535, 0x7777 })) << Exception(65, 23) << quint16(65534) << L{ 0x1111 };
+        QTest::newRow("write 2 from 65534: exception 23") << quint16(65534) << L{ 0x1111 }
+            << WithCrc(WriteSeveral(1, 16, 65534, { 1, 2 })) << Exception(16, 23) << quint16(65534) << L{ 0x1111 };
+        // Quantity 3, but a byte count of 2 and two value bytes: the frame's
+        // length fits its byte count, the third value is not in the frame.
+        QTest::newRow("byte count short of the quantity: exception 24, nothing stored") << quint16(150)
+            << L{ 0, 0, 0 } << WithCrc(Request(1, 16, { 150, 3 }) + char(2) + Word(0x4444))
+            << Exception(16, 24) << quint16(150) << L{ 0, 0, 0 };
+
+        QTest::newRow("system register above its range: exception 3") << limited.address << L{ limited.minimum }
+            << WithCrc(Request(1, 6, { limited.address, quint16(limited.maximum + 1) })) << Exception(6, 3)
+            << limited.address << L{ limited.minimum };
+        QTest::newRow("read-only system register: exception 22") << readOnly << L{ 0 }
+            << WithCrc(Request(1, 6, { readOnly, 1 })) << Exception(6, 22) << readOnly << L{ 0 };
+        QTest::newRow("third of three read-only: first two stored, exception 22") << quint16(readOnly - 2)
+            << L{ 0, 0, 0 } << WithCrc(WriteSeveral(1, 16, quint16(readOnly - 2), { 11, 22, 33 }))
+            << Exception(16, 22) << quint16(readOnly - 2) << L{ 11, 22, 0 };
+        QTest::newRow("register that may not be read: exception 22") << quint16(0) << L{}
+            << WithCrc(Request(1, 3, { quint16(noAccess - 1), 2 })) << Exception(3, 22) << quint16(0) << L{};
+    }
+    void requestsAndAnswers()
+    {
+        QFETCH(quint16, presetAddress);
+        QFETCH(QList<quint16>, preset);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, answer);
+        QFETCH(quint16, checkAddress);
+        QFETCH(QList<quint16>, check);
+        for (int i = 0; i < preset.size(); ++i)
+            SpcData::Writer(quint16(presetAddress + i), preset.at(i));
+        QCOMPARE(Exchange(request).toHex(' '), answer.toHex(' '));
+        QCOMPARE(Words(checkAddress, check.size()), check);
+        QCOMPARE(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(1));
+    }
+
+    // The own station is the low byte of the station register, taken anew
+    // before each request is awaited: a change counts from the next request.
+    void ownStationComesFromItsRegister()
+    {
+        SpcData::Writer(Com1 + SysReg::PortStationOffset, 0x0305);
+        SpcData::Writer(100, 0x0A0B);
+        const QByteArray answerOf1 = Exchange(WithCrc(Request(1, 3, { 100, 1 })));
+        const QByteArray answerOf5 = Exchange(WithCrc(Request(5, 3, { 100, 1 })));
+        const QByteArray answerOf1Again = Exchange(WithCrc(Request(1, 3, { 100, 1 })));
+        SpcData::Writer(Com1 + SysReg::PortStationOffset, OwnStation);
+        Exchange(WithCrc(Request(5, 3, { 100, 1 })));   // the slave takes station 1 again
+        QCOMPARE(answerOf1.toHex(' '), WithCrc(Hex("01 03 02 0A 0B")).toHex(' '));
+        QCOMPARE(answerOf5.toHex(' '), WithCrc(Hex("05 03 02 0A 0B")).toHex(' '));
+        QCOMPARE(answerOf1Again, QByteArray());
+    }
+
+    // A parameter-change request is applied and cleared; the slave goes on.
+    void parameterChangeIsApplied()
+    {
+        SpcData::Writer(100, 0x0C0D);
+        const QByteArray request = WithCrc(Request(1, 3, { 100, 1 }));
+        SpcData::Writer(Com1, 1);
+        // Seen between two requests: this one is answered with the old
+        // settings, or lost when the new ones discard the line's input.
+        Exchange(request);
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com1), quint16(0), 2000);
+        QCOMPARE(Exchange(request).toHex(' '), WithCrc(Hex("01 03 02 0C 0D")).toHex(' '));
+    }
+
+    // --- the thread ------------------------------------------------------------------
+
+    void faultyBlockStartsNothing()
+    {
+        SpcData::Writer(Com2 + SysReg::PortResultOffset, 99);
+        const std::unique_ptr<ModbusSlaveThread> slave = MakeSlave(1, 0xCE);
+        QVERIFY(!slave->isRunning());
+        QCOMPARE(SpcData::Read(Com2 + SysReg::PortResultOffset), quint16(ModbusSlaveThread::StatusBadBlock));
+    }
+
+    void truncatedBlockStartsNothing()
+    {
+        SpcData::Writer(Com2 + SysReg::PortResultOffset, 99);
+        QByteArray block = SlaveBlock(ModbusSlaveThread::BlockEndMarker);
+        block.chop(1);
+        QDataStream in(&block, QIODevice::ReadOnly);
+        PanelFormat::Pin(in);
+        ModbusSlaveThread slave(1, in);
+        QVERIFY(!slave.isRunning());
+        QCOMPARE(SpcData::Read(Com2 + SysReg::PortResultOffset), quint16(ModbusSlaveThread::StatusBadBlock));
+    }
+
+    // A port that cannot be configured is retried, and never keeps the
+    // destructor waiting.
+    void portFailureIsRetriedAndStops()
+    {
+        SetPortRegisters(Com2, 4);   // no device
+        SpcData::Writer(Com2 + SysReg::PortResultOffset, 99);
+        std::unique_ptr<ModbusSlaveThread> slave = MakeSlave(1);
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com2 + SysReg::PortResultOffset),
+                                  quint16(ModbusSlaveThread::StatusPortFailed), 2000);
+        QElapsedTimer clock;
+        clock.start();
+        slave.reset();
+        QVERIFY(clock.elapsed() < 1000);
+    }
+
+    // Waiting for a request does not keep the destructor waiting either.
+    void stopEndsAWaitingSlave()
+    {
+        QTest::qSleep(300);
+        QElapsedTimer clock;
+        clock.start();
+        m_Slave.reset();
+        QVERIFY(clock.elapsed() < 1000);
+    }
+};
+
+QTEST_MAIN(TestModbusSlave)
+#include "tst_modbus_slave.moc"

@@ -1,0 +1,446 @@
+// The Modbus TCP master: reads and writes against a libmodbus server on
+// loopback, with the values going through the PLC image as the channel
+// thread moves them; exact requests, faulty and late answers against a
+// scripted device.
+#include "ComPro_ModbusTcp.h"
+#include "ModbusPeer.h"
+#include "RegisterMemory.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QSemaphore>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using ModbusTestFrames::Hex;
+using ModbusTestFrames::ImageWords;
+using ModbusTestFrames::PackBits;
+using ModbusTestFrames::PollIntoImage;
+using ModbusTestFrames::WriteFromImage;
+
+namespace {
+
+const quint16 TimeoutMs = 200;
+const quint16 ImageBase = 300;
+
+quint16 Transaction(const QByteArray& frame)
+{
+    return quint16((quint8(frame.at(0)) << 8) | quint8(frame.at(1)));
+}
+
+// The frame with its first two bytes replaced by a transaction identifier.
+QByteArray WithTransaction(quint16 transaction, const QByteArray& frame)
+{
+    QByteArray out = frame;
+    out[0] = char(transaction >> 8);
+    out[1] = char(transaction & 0xFF);
+    return out;
+}
+
+// An answer of unit 1 to a holding-register read with the values.
+QByteArray RegisterAnswer(quint16 transaction, const QList<quint16>& values)
+{
+    QByteArray pdu;
+    pdu.append(char(3)).append(char(2 * values.size()));
+    for (quint16 v : values)
+        pdu.append(char(v >> 8)).append(char(v & 0xFF));
+    QByteArray frame;
+    frame.append(char(transaction >> 8)).append(char(transaction & 0xFF)).append(2, char(0));
+    frame.append(char(0)).append(char(pdu.size() + 1)).append(char(1));
+    return frame + pdu;
+}
+
+// One piece of an answer: written after a pause.
+struct Chunk
+{
+    int pauseMs;
+    QByteArray bytes;
+};
+// Decides what to send for request number index (from 0), given all requests so far.
+using Responder = std::function<QList<Chunk>(int index, const QList<QByteArray>& requests)>;
+
+// A TCP device in its own thread: accepts one connection and answers each
+// request frame as the responder says. It records the requests.
+class ScriptedTcpDevice : public QThread
+{
+public:
+    explicit ScriptedTcpDevice(Responder responder)
+        : m_Responder(std::move(responder))
+    {
+        start();
+        m_Ready.tryAcquire(1, 5000);
+    }
+    ~ScriptedTcpDevice() override
+    {
+        m_Stop.storeRelaxed(1);
+        wait(10000);
+    }
+    quint16 Port() const { return m_Port; }
+    QList<QByteArray> Requests() const
+    {
+        QMutexLocker lock(&m_Mutex);
+        return m_Requests;
+    }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        m_Port = server.serverPort();
+        m_Ready.release();
+        QTcpSocket* socket = nullptr;
+        QByteArray pending;
+        while (!m_Stop.loadRelaxed()) {
+            if (!socket) {
+                if (server.waitForNewConnection(50))
+                    socket = server.nextPendingConnection();
+                continue;
+            }
+            if (!socket->waitForReadyRead(50) && socket->bytesAvailable() == 0)
+                continue;
+            pending += socket->readAll();
+            // Whole request frames by their length field.
+            while (pending.size() >= 6) {
+                const int size = 6 + ((quint8(pending.at(4)) << 8) | quint8(pending.at(5)));
+                if (pending.size() < size)
+                    break;
+                QList<QByteArray> requests;
+                {
+                    QMutexLocker lock(&m_Mutex);
+                    m_Requests.append(pending.left(size));
+                    requests = m_Requests;
+                }
+                pending.remove(0, size);
+                for (const Chunk& chunk : m_Responder(requests.size() - 1, requests)) {
+                    QThread::msleep(chunk.pauseMs);
+                    socket->write(chunk.bytes);
+                    socket->waitForBytesWritten(2000);
+                }
+            }
+        }
+        delete socket;
+    }
+
+private:
+    Responder m_Responder;
+    QSemaphore m_Ready;
+    quint16 m_Port = 0;
+    mutable QMutex m_Mutex;
+    QList<QByteArray> m_Requests;
+    QAtomicInt m_Stop { 0 };
+};
+
+// Answers every request at once with the given frame, in the request's transaction.
+Responder AnswerEach(const QByteArray& frame)
+{
+    return [frame](int, const QList<QByteArray>& requests) {
+        if (frame.isEmpty())
+            return QList<Chunk>{};
+        return QList<Chunk>{ { 0, WithTransaction(Transaction(requests.last()), frame) } };
+    };
+}
+
+bool Connect(ComPro_ModbusTcp& driver, quint16 port, quint16 retries = 0)
+{
+    driver.SetIPPort(QStringLiteral("127.0.0.1"), port);
+    return driver.SetNetParameter(TimeoutMs, 0, retries) && driver.NetConnect();
+}
+
+} // namespace
+
+class TestModbusTcp : public QObject
+{
+    Q_OBJECT
+
+private:
+    ModbusPeer m_Server;
+    // Connected to the server; closed before the server stops, so that its
+    // link never starts to reconnect.
+    std::unique_ptr<ComPro_ModbusTcp> m_Driver;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_Server.StartTcpServer(), qPrintable(m_Server.Log()));
+        m_Driver.reset(new ComPro_ModbusTcp);
+        QVERIFY(Connect(*m_Driver, m_Server.Port()));
+        AllocComWord(4000);
+    }
+    void cleanupTestCase()
+    {
+        m_Driver.reset();
+        m_Server.Stop();
+    }
+
+    // --- against the libmodbus server ----------------------------------------
+
+    void readsLandInTheImage_data()
+    {
+        QTest::addColumn<quint8>("regType");
+        QTest::addColumn<quint8>("access");
+        QTest::addColumn<quint16>("address");
+        QTest::addColumn<quint16>("count");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("1 holding register") << quint8(0) << quint8(0) << quint16(0) << quint16(1) << "hr";
+        QTest::newRow("10 holding registers") << quint8(0) << quint8(0) << quint16(100) << quint16(10) << "hr";
+        QTest::newRow("125 holding registers") << quint8(0) << quint8(0) << quint16(3000) << quint16(125) << "hr";
+        QTest::newRow("bit 7 set: still holding registers") << quint8(130) << quint8(0) << quint16(9) << quint16(4)
+                                                            << "hr";
+        QTest::newRow("5 coils") << quint8(0) << quint8(1) << quint16(16) << quint16(5) << "co";
+        QTest::newRow("17 coils") << quint8(0) << quint8(1) << quint16(1) << quint16(17) << "co";
+        QTest::newRow("2000 coils") << quint8(0) << quint8(1) << quint16(2000) << quint16(2000) << "co";
+    }
+    void readsLandInTheImage()
+    {
+        QFETCH(quint8, regType);
+        QFETCH(quint8, access);
+        QFETCH(quint16, address);
+        QFETCH(quint16, count);
+        QFETCH(QString, table);
+        const QList<quint16> server = m_Server.Get(table, address, count);
+        QCOMPARE(server.size(), int(count));
+        const QList<quint16> expected = access == 1 ? PackBits(server) : server;
+
+        QCOMPARE(PollIntoImage(*m_Driver, regType, access, address, count, ImageBase), quint16(1));
+        QCOMPARE(ImageWords(ImageBase, expected.size()), expected);
+    }
+
+    void writesReachTheServer_data()
+    {
+        QTest::addColumn<quint8>("access");
+        QTest::addColumn<quint16>("address");
+        QTest::addColumn<QList<quint16>>("values");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QList<quint16>>("server");
+        QTest::newRow("coil on") << quint8(1) << quint16(40) << QList<quint16>{ 1 } << "co" << QList<quint16>{ 1 };
+        QTest::newRow("coil off") << quint8(1) << quint16(39) << QList<quint16>{ 0 } << "co" << QList<quint16>{ 0 };
+        QTest::newRow("one register") << quint8(0) << quint16(20) << QList<quint16>{ 0xBEEF } << "hr"
+                                      << QList<quint16>{ 0xBEEF };
+        QTest::newRow("three registers") << quint8(4) << quint16(21) << QList<quint16>{ 1, 2, 0xFFFF } << "hr"
+                                         << QList<quint16>{ 1, 2, 0xFFFF };
+        QList<quint16> many;
+        for (int i = 0; i < 123; ++i)
+            many.append(quint16(1000 + 977 * i));
+        QTest::newRow("123 registers") << quint8(0) << quint16(600) << many << "hr" << many;
+    }
+    void writesReachTheServer()
+    {
+        QFETCH(quint8, access);
+        QFETCH(quint16, address);
+        QFETCH(QList<quint16>, values);
+        QFETCH(QString, table);
+        QFETCH(QList<quint16>, server);
+        QCOMPARE(WriteFromImage(*m_Driver, 0, access, address, values, ImageBase), quint16(1));
+        QCOMPARE(m_Server.Get(table, address, server.size()), server);
+    }
+
+    void serverExceptionIsReported()
+    {
+        QList<unsigned short> values { 5 };
+        QCOMPARE(m_Driver->Read(1, 0, 0, 9999, 2, values), quint16(512 + 2));
+        QCOMPARE(values, QList<unsigned short>{ 5 });
+    }
+
+    // --- against a scripted device ---------------------------------------------
+
+    void requestsAndAnswers_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<quint8>("regType");
+        QTest::addColumn<quint8>("access");
+        QTest::addColumn<quint16>("address");
+        QTest::addColumn<quint16>("count");
+        QTest::addColumn<QList<quint16>>("values");
+        QTest::addColumn<QByteArray>("request");   // behind the transaction identifier
+        QTest::addColumn<QByteArray>("answer");    // its transaction identifier is the request's
+        QTest::addColumn<QList<quint16>>("after");
+        using L = QList<quint16>;
+        QTest::newRow("read 2 holding registers") << false << quint8(0) << quint8(0) << quint16(0) << quint16(2)
+            << L{} << Hex("00 00 00 06 01 03 00 00 00 02") << Hex("00 00 00 00 00 07 01 03 04 2A 5C 7E 31")
+            << L{ 0x2A5C, 0x7E31 };
+        QTest::newRow("read 5 coils") << false << quint8(0) << quint8(1) << quint16(16) << quint16(5) << L{}
+            << Hex("00 00 00 06 01 01 00 10 00 05") << Hex("00 00 00 00 00 04 01 01 01 13") << L{ 0x0013 };
+        QTest::newRow("read 17 coils") << false << quint8(0) << quint8(1) << quint16(0) << quint16(17) << L{}
+            << Hex("00 00 00 06 01 01 00 00 00 11") << Hex("00 00 00 00 00 06 01 01 03 01 80 01")
+            << L{ 0x8001, 0x0001 };
+        QTest::newRow("register type 130: function 3") << false << quint8(130) << quint8(0) << quint16(7)
+            << quint16(1) << L{} << Hex("00 00 00 06 01 03 00 07 00 01") << Hex("00 00 00 00 00 05 01 03 02 00 09")
+            << L{ 9 };
+        QTest::newRow("unit 17") << false << quint8(0) << quint8(0) << quint16(7) << quint16(1) << L{}
+            << Hex("00 00 00 06 11 03 00 07 00 01") << Hex("00 00 00 00 00 05 11 03 02 00 09") << L{ 9 };
+        QTest::newRow("write coil on") << true << quint8(0) << quint8(1) << quint16(16) << quint16(1) << L{ 1 }
+            << Hex("00 00 00 06 01 05 00 10 FF 00") << Hex("00 00 00 00 00 06 01 05 00 10 FF 00") << L{ 1 };
+        QTest::newRow("write one register") << true << quint8(0) << quint8(0) << quint16(1) << quint16(1) << L{ 3 }
+            << Hex("00 00 00 06 01 06 00 01 00 03") << Hex("00 00 00 00 00 06 01 06 00 01 00 03") << L{ 3 };
+        QTest::newRow("write three registers: length 13, 19 bytes") << true << quint8(0) << quint8(0)
+            << quint16(32) << quint16(3) << L{ 1, 2, 3 } << Hex("00 00 00 0D 01 10 00 20 00 03 06 00 01 00 02 00 03")
+            << Hex("00 00 00 00 00 06 01 10 00 20 00 03") << L{ 1, 2, 3 };
+    }
+    void requestsAndAnswers()
+    {
+        QFETCH(bool, write);
+        QFETCH(quint8, regType);
+        QFETCH(quint8, access);
+        QFETCH(quint16, address);
+        QFETCH(quint16, count);
+        QFETCH(QList<quint16>, values);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, answer);
+        QFETCH(QList<quint16>, after);
+        ScriptedTcpDevice device(AnswerEach(answer));
+        ComPro_ModbusTcp driver;
+        QVERIFY(Connect(driver, device.Port()));
+        const quint8 unit = quint8(request.at(4));
+        const quint16 result = write ? driver.Writer(unit, regType, access, address, count, values)
+                                     : driver.Read(unit, regType, access, address, count, values);
+        QCOMPARE(result, quint16(1));
+        const QList<QByteArray> requests = device.Requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().mid(2), request);
+        QCOMPARE(Transaction(requests.first()), driver.LastTransaction());
+        QCOMPARE(values, after);
+    }
+
+    // Every request carries a new transaction identifier; the retries of one
+    // request keep it.
+    void transactionIsCountedPerRequest()
+    {
+        const QByteArray answer = Hex("00 00 00 00 00 05 01 03 02 00 09");
+        ScriptedTcpDevice device([answer](int index, const QList<QByteArray>& requests) {
+            if (index == 1)
+                return QList<Chunk>{};   // the second request's first attempt is not answered
+            return QList<Chunk>{ { 0, WithTransaction(Transaction(requests.last()), answer) } };
+        });
+        ComPro_ModbusTcp driver;
+        QVERIFY(Connect(driver, device.Port(), 1));
+        QList<unsigned short> values;
+        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(1));
+        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(1));
+        const QList<QByteArray> requests = device.Requests();
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(quint16(Transaction(requests.at(0)) + 1), Transaction(requests.at(1)));
+        QCOMPARE(Transaction(requests.at(1)), Transaction(requests.at(2)));
+        QCOMPARE(values, (QList<unsigned short>{ 9, 9 }));
+    }
+
+    void faultyAnswers_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QByteArray>("answer");   // in the request's transaction; empty: silence
+        QTest::addColumn<quint16>("result");
+        // The requests: read one holding register at 0 / write 3 to register 1, unit 1.
+        QTest::newRow("exception answer") << false << Hex("00 00 00 00 00 03 01 83 02") << quint16(514);
+        QTest::newRow("exception to a write") << true << Hex("00 00 00 00 00 03 01 86 04") << quint16(516);
+        QTest::newRow("short answer") << false << Hex("00 00 00 00 00 02 01 03") << quint16(256);
+        QTest::newRow("other unit") << false << Hex("00 00 00 00 00 05 02 03 02 00 09") << quint16(256);
+        QTest::newRow("other function") << false << Hex("00 00 00 00 00 05 01 04 02 00 09") << quint16(256);
+        QTest::newRow("byte count does not match") << false << Hex("00 00 00 00 00 05 01 03 04 00 09")
+                                                   << quint16(256);
+        QTest::newRow("write echo of another address") << true << Hex("00 00 00 00 00 06 01 06 00 02 00 03")
+                                                       << quint16(256);
+        QTest::newRow("silence") << false << QByteArray() << quint16(2);
+    }
+    void faultyAnswers()
+    {
+        QFETCH(bool, write);
+        QFETCH(QByteArray, answer);
+        QFETCH(quint16, result);
+        ScriptedTcpDevice device(AnswerEach(answer));
+        ComPro_ModbusTcp driver;
+        QVERIFY(Connect(driver, device.Port()));
+        QList<unsigned short> values { 3 };
+        QCOMPARE(write ? driver.Writer(1, 0, 0, 1, 1, values) : driver.Read(1, 0, 0, 0, 1, values), result);
+        QCOMPARE(values, QList<unsigned short>{ 3 });
+    }
+
+    // An answer that comes after its request timed out never lands at the
+    // next request's addresses, whenever it arrives.
+    void lateAnswerIsNotTakenForTheNext_data()
+    {
+        QTest::addColumn<int>("lateWhen");   // 0 before the next request, 1 with the next answer, 2 alone
+        QTest::addColumn<quint16>("result");
+        QTest::newRow("arrives before the next request") << 0 << quint16(1);
+        QTest::newRow("arrives just before the next answer") << 1 << quint16(1);
+        QTest::newRow("arrives in place of the next answer") << 2 << quint16(2);
+    }
+    void lateAnswerIsNotTakenForTheNext()
+    {
+        QFETCH(int, lateWhen);
+        QFETCH(quint16, result);
+        const QList<quint16> stale { 0xDEAD, 0xDEAD };
+        const QList<quint16> fresh { 0x1234, 0x5678 };
+        ScriptedTcpDevice device([&](int index, const QList<QByteArray>& requests) {
+            const quint16 first = Transaction(requests.first());
+            if (index == 0)   // the first request is answered too late
+                return lateWhen == 0 ? QList<Chunk>{ { 2 * TimeoutMs, RegisterAnswer(first, stale) } } : QList<Chunk>{};
+            const QByteArray late = RegisterAnswer(first, stale);
+            const QByteArray answer = RegisterAnswer(Transaction(requests.last()), fresh);
+            if (lateWhen == 1)
+                return QList<Chunk>{ { 0, late + answer } };
+            if (lateWhen == 2)
+                return QList<Chunk>{ { 0, late } };
+            return QList<Chunk>{ { 0, answer } };
+        });
+        ComPro_ModbusTcp driver;
+        QVERIFY(Connect(driver, device.Port()));
+        QList<unsigned short> values;
+        QCOMPARE(driver.Read(1, 0, 0, 100, 2, values), quint16(2));
+        QTest::qSleep(3 * TimeoutMs);   // the late answer is waiting now
+        QCOMPARE(driver.Read(1, 0, 0, 200, 2, values), result);
+        QCOMPARE(values, result == 1 ? fresh : QList<quint16>{});
+    }
+
+    // Requests the driver cannot make: 3, and nothing goes out.
+    void refusedRequestsSendNothing_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<quint8>("station");
+        QTest::addColumn<quint8>("access");
+        QTest::addColumn<quint16>("count");
+        QTest::addColumn<int>("listSize");
+        QTest::newRow("read of station 0") << false << quint8(0) << quint8(0) << quint16(1) << 0;
+        QTest::newRow("write to station 0") << true << quint8(0) << quint8(0) << quint16(1) << 1;
+        QTest::newRow("list longer than count") << true << quint8(1) << quint8(0) << quint16(1) << 2;
+        QTest::newRow("128 registers") << true << quint8(1) << quint8(0) << quint16(128) << 128;
+        QTest::newRow("no register") << true << quint8(1) << quint8(0) << quint16(0) << 0;
+        QTest::newRow("two bits in one write") << true << quint8(1) << quint8(1) << quint16(2) << 2;
+    }
+    void refusedRequestsSendNothing()
+    {
+        QFETCH(bool, write);
+        QFETCH(quint8, station);
+        QFETCH(quint8, access);
+        QFETCH(quint16, count);
+        QFETCH(int, listSize);
+        ScriptedTcpDevice device(AnswerEach(QByteArray()));
+        ComPro_ModbusTcp driver;
+        QVERIFY(Connect(driver, device.Port()));
+        QList<unsigned short> values;
+        for (int i = 0; i < listSize; ++i)
+            values.append(quint16(i));
+        QCOMPARE(write ? driver.Writer(station, 0, access, 0, count, values)
+                       : driver.Read(station, 0, access, 0, count, values),
+                 quint16(3));
+        QTest::qSleep(100);
+        QCOMPARE(device.Requests().size(), 0);
+    }
+
+    void negativeRetryCountSendsNothing()
+    {
+        ScriptedTcpDevice device(AnswerEach(QByteArray()));
+        ComPro_ModbusTcp driver;
+        QVERIFY(Connect(driver, device.Port(), quint16(-1)));
+        QList<unsigned short> values { 1 };
+        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(0));
+        QCOMPARE(driver.Writer(1, 0, 0, 0, 1, values), quint16(0));
+        QTest::qSleep(100);
+        QCOMPARE(device.Requests().size(), 0);
+    }
+};
+
+QTEST_MAIN(TestModbusTcp)
+#include "tst_modbus_tcp.moc"

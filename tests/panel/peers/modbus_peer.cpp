@@ -1,0 +1,283 @@
+// A Modbus peer for the panel's tests, built on libmodbus and driven line by
+// line through its standard input; every command is answered with one line.
+//
+//   qnp_modbus_peer rtu-server <device> <baud> <station>
+//   qnp_modbus_peer tcp-server            (listens on 127.0.0.1, prints "PORT <n>")
+//       get <co|di|hr|ir> <address> <count>    -> OK <values...>
+//       set <co|di|hr|ir> <address> <values...> -> OK
+//       requests                               -> OK <number of requests answered>
+//   qnp_modbus_peer rtu-client <device> <baud> <station>
+//       station <n>                            -> OK
+//       read <hr|ir> <address> <count>         -> OK <values...>
+//       write1 <address> <value>               -> OK           (function 6)
+//       write <address> <values...>            -> OK           (function 16)
+//   a failed request answers "EXC <code>" (a standard exception code), "BADEXC"
+//   (an exception code libmodbus does not know) or "ERR <text>".
+//   quit ends the peer.
+#include <modbus.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <netinet/in.h>
+#include <sstream>
+#include <string>
+#include <sys/select.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const int TableSize = 10000;
+
+void Reply(const std::string& line)
+{
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+std::string Failure()
+{
+    if (errno == EMBBADEXC)
+        return "BADEXC";
+    if (errno > MODBUS_ENOBASE && errno < MODBUS_ENOBASE + MODBUS_EXCEPTION_MAX)
+        return "EXC " + std::to_string(errno - MODBUS_ENOBASE);
+    return std::string("ERR ") + modbus_strerror(errno);
+}
+
+// A deterministic start pattern, different in every table.
+void FillTables(modbus_mapping_t* map)
+{
+    for (int i = 0; i < TableSize; ++i) {
+        map->tab_registers[i] = uint16_t(i * 7919 + 13);
+        map->tab_input_registers[i] = uint16_t(i * 104729 + 7);
+        map->tab_bits[i] = (i % 3) == 0;
+        map->tab_input_bits[i] = (i % 5) < 2;
+    }
+}
+
+bool InTable(int address, int count)
+{
+    return address >= 0 && count >= 0 && address + count <= TableSize;
+}
+
+// A server command; false for quit.
+bool ServerCommand(const std::string& line, modbus_mapping_t* map, long requests)
+{
+    std::istringstream in(line);
+    std::string verb, table;
+    in >> verb;
+    if (verb == "quit")
+        return false;
+    if (verb == "requests") {
+        Reply("OK " + std::to_string(requests));
+        return true;
+    }
+    in >> table;
+    int address = -1;
+    in >> address;
+    const bool bits = table == "co" || table == "di";
+    uint8_t* bitTable = table == "co" ? map->tab_bits : map->tab_input_bits;
+    uint16_t* wordTable = table == "hr" ? map->tab_registers : map->tab_input_registers;
+    if (verb == "get") {
+        int count = 0;
+        in >> count;
+        if (!InTable(address, count)) {
+            Reply("ERR range");
+            return true;
+        }
+        std::string out = "OK";
+        for (int i = 0; i < count; ++i)
+            out += " " + std::to_string(bits ? bitTable[address + i] : wordTable[address + i]);
+        Reply(out);
+        return true;
+    }
+    if (verb == "set") {
+        std::vector<long> values;
+        long v;
+        while (in >> v)
+            values.push_back(v);
+        if (!InTable(address, int(values.size()))) {
+            Reply("ERR range");
+            return true;
+        }
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (bits)
+                bitTable[address + i] = values[i] ? 1 : 0;
+            else
+                wordTable[address + i] = uint16_t(values[i]);
+        }
+        Reply("OK");
+        return true;
+    }
+    Reply("ERR command");
+    return true;
+}
+
+bool ReadLine(std::string& line)
+{
+    char buffer[65536];
+    if (!std::fgets(buffer, sizeof buffer, stdin))
+        return false;
+    line = buffer;
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return true;
+}
+
+int RunServer(modbus_t* ctx, int listenFd)
+{
+    modbus_mapping_t* map = modbus_mapping_new(TableSize, TableSize, TableSize, TableSize);
+    FillTables(map);
+    std::vector<int> clients;
+    const int serialFd = listenFd < 0 ? modbus_get_socket(ctx) : -1;
+    if (serialFd >= 0)
+        clients.push_back(serialFd);
+    uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
+    long requests = 0;
+    // stdin is read by fgets, so its lines are taken one at a time from stdio's buffer.
+    setvbuf(stdin, nullptr, _IONBF, 0);
+    for (;;) {
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(0, &readable);
+        int top = 0;
+        if (listenFd >= 0) {
+            FD_SET(listenFd, &readable);
+            top = listenFd;
+        }
+        for (int fd : clients) {
+            FD_SET(fd, &readable);
+            if (fd > top)
+                top = fd;
+        }
+        if (select(top + 1, &readable, nullptr, nullptr, nullptr) < 0) {
+            if (errno == EINTR)
+                continue;
+            return 1;
+        }
+        if (FD_ISSET(0, &readable)) {
+            std::string line;
+            if (!ReadLine(line) || !ServerCommand(line, map, requests))
+                break;
+        }
+        if (listenFd >= 0 && FD_ISSET(listenFd, &readable)) {
+            int s = listenFd;
+            const int client = modbus_tcp_accept(ctx, &s);
+            if (client >= 0)
+                clients.push_back(client);
+        }
+        for (size_t i = 0; i < clients.size(); ++i) {
+            const int fd = clients[i];
+            if (!FD_ISSET(fd, &readable))
+                continue;
+            modbus_set_socket(ctx, fd);
+            const int rc = modbus_receive(ctx, query);
+            if (rc > 0) {
+                modbus_reply(ctx, query, rc, map);
+                ++requests;
+            } else if (rc < 0 && listenFd >= 0 && errno != EMBBADCRC && errno != EMBBADDATA) {
+                close(fd);
+                clients.erase(clients.begin() + long(i));
+                --i;
+            } else if (rc < 0) {
+                modbus_flush(ctx);
+            }
+        }
+    }
+    modbus_mapping_free(map);
+    return 0;
+}
+
+int RunClient(modbus_t* ctx)
+{
+    std::string line;
+    while (ReadLine(line)) {
+        std::istringstream in(line);
+        std::string verb;
+        in >> verb;
+        if (verb == "quit")
+            break;
+        if (verb == "station") {
+            int station = 0;
+            in >> station;
+            modbus_set_slave(ctx, station);
+            Reply("OK");
+        } else if (verb == "read") {
+            std::string table;
+            int address = 0, count = 0;
+            in >> table >> address >> count;
+            std::vector<uint16_t> values(size_t(count > 0 ? count : 1));
+            const int rc = table == "ir" ? modbus_read_input_registers(ctx, address, count, values.data())
+                                         : modbus_read_registers(ctx, address, count, values.data());
+            if (rc < 0) {
+                Reply(Failure());
+                continue;
+            }
+            std::string out = "OK";
+            for (int i = 0; i < rc; ++i)
+                out += " " + std::to_string(values[size_t(i)]);
+            Reply(out);
+        } else if (verb == "write1") {
+            int address = 0, value = 0;
+            in >> address >> value;
+            Reply(modbus_write_register(ctx, address, value) < 0 ? Failure() : "OK");
+        } else if (verb == "write") {
+            int address = 0;
+            in >> address;
+            std::vector<uint16_t> values;
+            long v;
+            while (in >> v)
+                values.push_back(uint16_t(v));
+            const int rc = modbus_write_registers(ctx, address, int(values.size()), values.data());
+            Reply(rc < 0 ? Failure() : "OK");
+        } else {
+            Reply("ERR command");
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: qnp_modbus_peer rtu-server|rtu-client <device> <baud> <station> | tcp-server\n");
+        return 2;
+    }
+    const std::string mode = argv[1];
+    if (mode == "tcp-server") {
+        modbus_t* ctx = modbus_new_tcp("127.0.0.1", 0);
+        const int listenFd = ctx ? modbus_tcp_listen(ctx, 16) : -1;
+        if (listenFd < 0) {
+            Reply(std::string("ERR ") + modbus_strerror(errno));
+            return 1;
+        }
+        sockaddr_in bound {};
+        socklen_t size = sizeof bound;
+        getsockname(listenFd, reinterpret_cast<sockaddr*>(&bound), &size);
+        Reply("PORT " + std::to_string(ntohs(bound.sin_port)));
+        const int rc = RunServer(ctx, listenFd);
+        close(listenFd);
+        modbus_free(ctx);
+        return rc;
+    }
+    if (argc < 5 || (mode != "rtu-server" && mode != "rtu-client")) {
+        std::fprintf(stderr, "unknown mode\n");
+        return 2;
+    }
+    modbus_t* ctx = modbus_new_rtu(argv[2], std::atoi(argv[3]), 'N', 8, 1);
+    if (!ctx || modbus_set_slave(ctx, std::atoi(argv[4])) < 0 || modbus_connect(ctx) < 0) {
+        Reply(std::string("ERR ") + modbus_strerror(errno));
+        return 1;
+    }
+    Reply("READY");
+    const int rc = mode == "rtu-server" ? RunServer(ctx, -1) : RunClient(ctx);
+    modbus_close(ctx);
+    modbus_free(ctx);
+    return rc;
+}

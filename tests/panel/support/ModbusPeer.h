@@ -1,0 +1,70 @@
+#pragma once
+// Launches the libmodbus peer (tests/panel/peers) and talks to it line by
+// line: an RTU server or client on one end of a pseudo-terminal pair, or a
+// TCP server on 127.0.0.1 at a free port. Every wait is bounded; the peer is
+// stopped with the object.
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class BaseComProtocol;
+
+class ModbusPeer
+{
+public:
+    ModbusPeer() = default;
+    ~ModbusPeer();
+    ModbusPeer(const ModbusPeer&) = delete;
+    ModbusPeer& operator=(const ModbusPeer&) = delete;
+
+    // An RTU server (mode "rtu-server") or client ("rtu-client") on device.
+    bool StartRtu(const QString& mode, const QString& device, int baud, int station);
+    // A TCP server; Port() gives the port it listens on.
+    bool StartTcpServer();
+    quint16 Port() const { return m_Port; }
+
+    // Sends one command and returns the peer's answer line ("" when none
+    // came within timeoutMs).
+    QString Command(const QString& line, int timeoutMs = 5000);
+    // The values of an "OK v1 v2 ..." answer; ok is false for any other answer.
+    static QList<quint16> Values(const QString& answer, bool* ok = nullptr);
+
+    // Server tables: "co", "di", "hr", "ir".
+    QList<quint16> Get(const QString& table, int address, int count);
+    bool Set(const QString& table, int address, const QList<quint16>& values);
+
+    void Stop();
+    QString Log() const { return m_Log; }
+
+private:
+    bool Launch(const QStringList& arguments);
+    QString ReadLine(int timeoutMs);
+
+    QProcess m_Process;
+    quint16 m_Port = 0;
+    QString m_Log;
+};
+
+// Frames and lines of the Modbus tests.
+namespace ModbusTestFrames {
+// Bytes of a hex text; spaces are ignored ("01 03 00 00").
+QByteArray Hex(const char* text);
+// The frame with its Modbus CRC appended, low byte first.
+QByteArray WithCrc(const QByteArray& body);
+// Points the panel's COM1 device (port type 1) at device.
+void MapCom1(const QString& device);
+// Single bits packed as the drivers deliver them: bit i in bit i mod 16 of value i / 16.
+QList<quint16> PackBits(const QList<quint16>& bits);
+// count words of the PLC image from word first, read under its lock.
+QList<quint16> ImageWords(int first, int count);
+// A poll as the channel thread makes it: the driver reads station 1 and the
+// values go into the PLC image from word image on. Returns the driver's result.
+quint16 PollIntoImage(BaseComProtocol& driver, quint8 regType, quint8 access, quint16 address, quint16 count,
+                      quint16 image);
+// A write as the channel thread makes it: the values are put into the PLC
+// image from word image on and sent to station 1 from there.
+quint16 WriteFromImage(BaseComProtocol& driver, quint8 regType, quint8 access, quint16 address,
+                       const QList<quint16>& values, quint16 image);
+} // namespace ModbusTestFrames
