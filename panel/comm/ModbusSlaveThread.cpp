@@ -1,5 +1,7 @@
 #include "ModbusSlaveThread.h"
 
+#include "PublicFnc.h"
+
 #include "BaseComProtocol.h"
 #include "ModbusPdu.h"
 #include "RegisterMemory.h"
@@ -31,6 +33,7 @@ ModbusSlaveThread::ModbusSlaveThread(quint8 channel, QDataStream& stream, QObjec
     , m_Channel(channel)
 {
     stream >> m_DriverName;
+    g_PublicFnc.SetProcotolStr(channel, m_DriverName);
     m_PortType = SpcData::Read(quint16(SettingsBase() + SysReg::PortCodeOffset));
     qint8 marker = 0;
     stream >> marker;

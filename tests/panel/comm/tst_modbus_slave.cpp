@@ -10,6 +10,8 @@
 #include "SpcData.h"
 
 #include <QElapsedTimer>
+#include "PublicFnc.h"
+
 #include <QtTest>
 #include <memory>
 
@@ -163,6 +165,9 @@ private Q_SLOTS:
         m_Slave = MakeSlave(0);
         QVERIFY(m_Slave->isRunning());
         QCOMPARE(m_Slave->DriverName(), QStringLiteral("Modbus RTU Slave"));
+        // the banner of the channel shows the driver's name
+        QCOMPARE(g_PublicFnc.GetProtocol(0), QStringLiteral("Modbus RTU Slave"));
+        QCOMPARE(g_PublicFnc.GetProtocol(4), QString());
         QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(0), 3000);
     }
     void cleanupTestCase() { m_Slave.reset(); }
