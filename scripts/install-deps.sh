@@ -7,7 +7,7 @@ PKGS="build-essential cmake ninja-build ccache pkg-config git
  libqcustomplot-dev libqscintilla2-qt5-dev libquazip1-qt5-dev
  libopencv-core-dev libopencv-imgcodecs-dev
  fonts-wqy-microhei
- python3-pymodbus libmodbus-dev socat sqlite3"
+ libmodbus-dev socat sqlite3"
 SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 missing=""
