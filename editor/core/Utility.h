@@ -224,4 +224,26 @@ public:
     // compiler's messages. The caller holds g_MacroMutex: all checks share
     // the files of the macro folder.
     static bool CheckMacroSyntax(const QString& source, QString& result);
+
+    // ---- Object names, stacking and property swap (scene/UtilityShape.cpp) ----
+    // The type's abbreviation followed by the object number in at least 4
+    // digits (BBtn0001); "" for a type without an abbreviation.
+    static QString GetShapeName(int type, quint16 number);
+    // Copies the properties of items[1] (redo 1) or items[2] (redo 0) into
+    // items[0] with the type's registered copy operation. Types without one,
+    // and lists that are not three objects of one type, change nothing.
+    static void ApplyShapeProperty(const QList<class QGraphicsItem*>& items, int redo);
+    // Not null, not a resize handle and not a member of a group.
+    static bool IsTopLevelShape(const class QGraphicsItem* item);
+    // How many top-level objects overlapping the item lie above it (0 when
+    // no frame scene is shown in the editing area).
+    static int GetOverlapIndex(class QGraphicsItem* item);
+    // Moves the item down until `n` overlapping top-level objects lie above it.
+    static void MoveItemBackward(class QGraphicsItem* item, int n);
+    // "012:Main": the user number of the frame at a position of the frame list
+    // and its name; "" while the project has no frame.
+    static QString GetFrameText(int position);
+    // Renders the frame (isFrame) or pop-up window at a list position into the
+    // picture file named by `path`; on failure `path` becomes "".
+    static void SaveFrameImage(int position, bool isFrame, QString& path);
 };

@@ -12,3 +12,7 @@ public:
     QRectF boundingRect() const override { return m_LocalRect; }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override {}
 };
+
+// Registers the test shapes with the object-type registry: BareShape is the
+// constructor of type 65537, whose own class paints nothing and has none.
+void RegisterTestShapes();

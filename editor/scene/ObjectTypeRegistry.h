@@ -1,0 +1,127 @@
+#pragma once
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+class QDataStream;
+class QGraphicsItem;
+class QWidget;
+struct StcAddr;
+
+// One screen-object type as the editor knows it: what its type number means
+// (class, object-name abbreviation, ID prefixes, shape kind, display names,
+// how a property swap treats its geometry) and what its object family has
+// registered for it (constructor, copy, property dialog, address roles,
+// panel record). An operation that no family has registered is empty.
+struct ObjectType
+{
+    // What a property swap does to the geometry besides the copy.
+    enum class SwapGeometry {
+        None,
+        Recenter,             // re-centre after the copy
+        PositionAndRecenter   // take the source's position and re-centre (see Utility::ApplyShapeProperty)
+    };
+
+    // Called for each address of an object: whether the object uses it, the
+    // object's own address record, the role text and whether the address
+    // list may edit it in place (0 yes, 1 no).
+    using AddressVisitor = std::function<void(bool inUse, StcAddr* addr, const QString& role, int readOnly)>;
+
+    // A new object in no scene on `rect` (objects built point by point
+    // ignore it).
+    using Factory = std::function<QGraphicsItem*(const QRectF& rect)>;
+    // Copies every property of `source` into `target`, both of this type.
+    using CopyOperation = std::function<void(QGraphicsItem* target, const QGraphicsItem* source)>;
+    // Runs the type's property dialog on `preview` over `parent`; returns
+    // the dialog's result code.
+    using PropertyDialogOpener = std::function<int(QGraphicsItem* preview, QWidget* parent)>;
+    // Hands every address of `item` to `visit`, in the type's catalogue
+    // order; `walker` names the consumer (0 search, 1 address table,
+    // 2 address collection), whose role texts and conditions may differ.
+    using AddressRoles = std::function<void(QGraphicsItem* item, int walker, const AddressVisitor& visit)>;
+    // Writes the object's panel record for g_TargetVersion; 0 = success.
+    using PanelRecordWriter = std::function<int(QGraphicsItem* item, QDataStream& stream)>;
+
+    int type = 0;                 // 65536 + n
+    QString className;
+    QString abbreviation;         // object names (Utility::GetShapeName); empty: none
+    QString dialogPrefix;         // property dialog's ID field, where it differs from the abbreviation
+    QString warningPrefix;        // load and font-library warnings, where they differ from the abbreviation
+    int shapeKind = 0;            // 1..57 the toolbox kind; 0 none (bases and groups)
+    bool pointByPoint = false;    // drawn point by point; constructed without a rectangle
+    QString chineseName;          // display name (translated in the context "GraphicsItem")
+    QString englishName;          // display name in the English interface; empty: the translated Chinese name
+    SwapGeometry swapGeometry = SwapGeometry::None;
+    bool swapRefreshesTextBar = false; // the text tool bar shows this type's texts
+
+    Factory create;
+    CopyOperation copyFrom;
+    PropertyDialogOpener openPropertyDialog;
+    AddressRoles addressRoles;
+    PanelRecordWriter writePanelRecord;
+};
+
+// The one table of screen-object types: every factory, list, name and
+// per-type dispatcher asks it instead of switching on type numbers.
+//
+// The table holds every type number the editor knows (the object bases and
+// the 57 screen-object classes, one per shape kind 1..57). Each object family
+// registers the operations of its types with the Register functions; its
+// registration function is run once, on the first use of the registry. Only
+// types of the table can be registered. GUI thread only.
+class ObjectTypeRegistry
+{
+public:
+    ObjectTypeRegistry() = delete;
+
+    // The type, or null for a number the table does not hold.
+    static const ObjectType* Find(int type);
+    // The type that shape kind `kind` (1..57) creates, or null.
+    static const ObjectType* FindByShapeKind(int kind);
+    // Every type number of the table, ascending.
+    static QList<int> Types();
+    // The 57 screen-object types (those with a shape kind), ascending.
+    static QList<int> ScreenObjectTypes();
+
+    // A new object of the type on `rect` (the stream factories' placeholder
+    // by default), or null when the type is unknown or has no constructor.
+    static QGraphicsItem* Create(int type, const QRectF& rect = QRectF(1, 1, 1, 1));
+    // Object-name abbreviation; empty when the type has none.
+    static QString Abbreviation(int type);
+    // ID prefix of the property dialog and of warnings: their own where the
+    // table gives one, else the abbreviation.
+    static QString DialogPrefix(int type);
+    static QString WarningPrefix(int type);
+    // The type's display name in the interface language (g_CurLang).
+    static QString DisplayName(int type);
+
+    // Registration by the object families; false (nothing registered) for a
+    // type the table does not hold. A later registration replaces an earlier.
+    static bool RegisterFactory(int type, ObjectType::Factory create);
+    static bool RegisterCopy(int type, ObjectType::CopyOperation copyFrom);
+    static bool RegisterPropertyDialog(int type, ObjectType::PropertyDialogOpener open);
+    static bool RegisterAddressRoles(int type, ObjectType::AddressRoles roles);
+    static bool RegisterPanelRecordWriter(int type, ObjectType::PanelRecordWriter writer);
+
+    // The usual forms of the operations for a class T with a constructor
+    // (rect, parent) or (parent) and a CopyFrom(const T&).
+    template<typename T>
+    static ObjectType::Factory RectFactory()
+    {
+        return [](const QRectF& rect) -> QGraphicsItem* { return new T(rect); };
+    }
+    template<typename T>
+    static ObjectType::Factory PointFactory()
+    {
+        return [](const QRectF&) -> QGraphicsItem* { return new T(nullptr); };
+    }
+    template<typename T>
+    static ObjectType::CopyOperation CopyFromOf()
+    {
+        return [](QGraphicsItem* target, const QGraphicsItem* source) {
+            static_cast<T*>(target)->CopyFrom(*static_cast<const T*>(source));
+        };
+    }
+};
