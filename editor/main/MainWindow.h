@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QGraphicsItem;
 class QComboBox;
 class QProgressBar;
 class QStackedWidget;
@@ -35,6 +36,16 @@ public Q_SLOTS:
     // Shows the status bar's progress bar in busy mode while background
     // workers run; false hides it again.
     void SetBusyIndicator(bool on);
+    // The object's name in pick lists: its type's abbreviation and its
+    // control number (unsigned, at least four digits); "" for groups, resize
+    // handles and types without an abbreviation. (MainWindowScreens.cpp)
+    QString getCustomdItemText(QGraphicsItem* item);
+
+public:
+    // Puts an object that paste, copy or loading has just made into its type
+    // list of the open project's editing area, so that the next copy in the
+    // same operation sees its control number taken. (MainWindowScreens.cpp)
+    void RegisterItem(QGraphicsItem* item);
 
 private:
     explicit MainWindow(QWidget* parent = nullptr);

@@ -1,10 +1,76 @@
 #include "Frame.h"
 
+#include "DrawTool.h"
 #include "FrameEditForm.h"
+#include "GraphicsItem.h"
+#include "GraphicsItemGroup.h"
 #include "MacroData.h"
+#include "SizeHandleRect.h"
+#include "StcGrid.h"
 
-Frame::Frame(int number, const QString& name, const StcFrameProp& prop, FrameEditForm* editor)
-    : QGraphicsScene(editor)
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace FrameScene {
+
+bool IsGroup(const QGraphicsItem* item)
+{
+    // dynamic_cast: the editor's groups report their own type number, which
+    // qgraphicsitem_cast would not recognise as a group.
+    return dynamic_cast<const QGraphicsItemGroup*>(item) != nullptr;
+}
+
+// Appends the single objects that `item` stands for to `list`, each once: a
+// group's members (nested groups expanded), else the object itself. Handles
+// and items that are not screen objects stand for nothing.
+void CollectMenuItems(QGraphicsItem* item, QList<QGraphicsItem*>& list)
+{
+    if (item->type() == SizeHandleRect::Type)
+        return;
+    if (IsGroup(item)) {
+        for (QGraphicsItem* child : item->childItems())
+            CollectMenuItems(child, list);
+        return;
+    }
+    if (dynamic_cast<GraphicsItem*>(item) && !list.contains(item))
+        list.append(item);
+}
+
+// The step of an arrow key, or a null point for any other key.
+QPointF ArrowStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return QPointF(-1, 0);
+    case Qt::Key_Right: return QPointF(1, 0);
+    case Qt::Key_Up: return QPointF(0, -1);
+    case Qt::Key_Down: return QPointF(0, 1);
+    default: return QPointF();
+    }
+}
+
+// Whether the item, after a step by `key`, touches the scene's edge in that
+// direction.
+bool TouchesEdge(const QGraphicsItem* item, int key, const QRectF& sceneRect)
+{
+    const QRectF bounds = item->boundingRect();
+    const QPointF topLeft = item->mapToScene(bounds.topLeft());
+    const QPointF topRight = item->mapToScene(bounds.topRight());
+    const QPointF bottomRight = item->mapToScene(bounds.bottomRight());
+    switch (key) {
+    case Qt::Key_Up: return topRight.y() <= 0;
+    case Qt::Key_Down: return bottomRight.y() >= sceneRect.height();
+    case Qt::Key_Left: return topLeft.x() <= 0;
+    case Qt::Key_Right: return topRight.x() >= sceneRect.width();
+    default: return false;
+    }
+}
+
+} // namespace FrameScene
+
+Frame::Frame(int number, const QString& name, const StcFrameProp& prop, QObject* parent)
+    : QGraphicsScene(parent)
     , m_Number(number)
     , m_Name(name)
     , m_MacroData(new MacroData(this))
@@ -12,15 +78,227 @@ Frame::Frame(int number, const QString& name, const StcFrameProp& prop, FrameEdi
 {
 }
 
+Frame::Frame(QObject* parent)
+    : QGraphicsScene(parent)
+    , m_MacroData(new MacroData(this))
+{
+}
+
 Frame::~Frame()
 {
+    // The objects are deleted by the scene base after this body, when the
+    // list they would leave is gone already.
+    for (const QMetaObject::Connection& watch : qAsConst(m_MenuItemWatches))
+        disconnect(watch);
+    if (auto* container = qobject_cast<FrameEditForm*>(parent()))
+        container->RemoveScreen(this);
+    delete m_Grid;
     // The frame's macro check may still run (screens added after the project
     // was opened are not counted by the root): it must end before the thread
     // object goes with the frame.
     m_MacroData->wait();
 }
 
+void Frame::SetGrid(StcGrid* grid)
+{
+    if (grid == m_Grid)
+        return;
+    delete m_Grid;
+    m_Grid = grid;
+}
+
+// The file forms of the screens come with the project-file readers and the
+// build: until then every call fails with the screen's own error code, so
+// that no caller takes a file that was never written for a good one.
+int Frame::SaveToFile(const QString&)
+{
+    return 2;
+}
+
+int Frame::LoadFromFile(const QString&)
+{
+    return 3;
+}
+
+int Frame::CompileToFile(const QString&)
+{
+    return 1;
+}
+
 void Frame::StartMacroThread()
 {
     m_MacroData->start(QThread::InheritPriority);
+}
+
+void Frame::DefaultMouseEvent(QGraphicsSceneMouseEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMouseMove:
+        QGraphicsScene::mouseMoveEvent(event);
+        break;
+    case QEvent::GraphicsSceneMousePress:
+        QGraphicsScene::mousePressEvent(event);
+        break;
+    case QEvent::GraphicsSceneMouseRelease:
+        QGraphicsScene::mouseReleaseEvent(event);
+        break;
+    default:
+        break;
+    }
+}
+
+QList<QGraphicsItem*> Frame::GetSelectedItems() const
+{
+    QList<QGraphicsItem*> selected;
+    for (QGraphicsItem* item : items(Qt::AscendingOrder)) {
+        if (item->isSelected())
+            selected.append(item);
+    }
+    return selected;
+}
+
+GraphicsItemGroup* Frame::CreateItemGroup(const QList<QGraphicsItem*>& items, bool addToScene)
+{
+    QList<QGraphicsItem*> members;
+    for (QGraphicsItem* item : items) {
+        if (item->type() != SizeHandleRect::Type)
+            members.append(item);
+    }
+    GraphicsItemGroup* group = GroupItems(members);
+    if (!group)
+        return nullptr;
+    if (!group->parentItem() && addToScene)
+        addItem(group);
+    group->RecenterGeometry();
+    return group;
+}
+
+void Frame::SetMenuItems(const QList<QGraphicsItem*>& items)
+{
+    for (const QMetaObject::Connection& watch : qAsConst(m_MenuItemWatches))
+        disconnect(watch);
+    m_MenuItemWatches.clear();
+    menuItems = items;
+    for (QGraphicsItem* item : items) {
+        // Only the pointer's value is used: the object is being destroyed.
+        m_MenuItemWatches.append(connect(dynamic_cast<GraphicsItem*>(item), &QObject::destroyed, this,
+                                         [this, item] { menuItems.removeAll(item); }));
+    }
+}
+
+void Frame::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    const QPointF pos = event->scenePos();
+    if (!sceneRect().contains(pos))
+        return;
+    QList<QGraphicsItem*> collected;
+    for (QGraphicsItem* item : items(pos, Qt::IntersectsItemShape, Qt::AscendingOrder, QTransform()))
+        FrameScene::CollectMenuItems(item, collected);
+    SetMenuItems(collected);
+    Q_EMIT ContextMenuRequest();
+}
+
+void Frame::keyPressEvent(QKeyEvent* event)
+{
+    m_KeyMoved = false;
+    if (event->key() == Qt::Key_Escape) {
+        if (DrawTool* tool = DrawTool::FindTool(DrawTool::s_CurShapeKind))
+            tool->keyPressEvent(event, this);
+        return;
+    }
+    const QPointF step = FrameScene::ArrowStep(event->key());
+    // Other keys never reach the objects.
+    if (step.isNull())
+        return;
+    m_KeyMoved = true;
+    m_KeyMoveOffset += step;
+    const QRectF area = sceneRect();
+    for (QGraphicsItem* item : selectedItems()) {
+        // The object's own position handling keeps it inside the scene.
+        item->setPos(item->pos() + step);
+        // At the edge the view may scroll on.
+        if (FrameScene::TouchesEdge(item, event->key(), area))
+            QGraphicsScene::keyPressEvent(event);
+    }
+}
+
+void Frame::keyReleaseEvent(QKeyEvent* event)
+{
+    const int selected = selectedItems().size();
+    if (m_KeyMoved && selected > 0) {
+        QList<QPointF> offsets;
+        for (int i = 0; i < selected; ++i)
+            offsets.append(m_KeyMoveOffset);
+        // A further release (of another key) reports no second, empty move.
+        m_KeyMoved = false;
+        Q_EMIT itemMoved(nullptr, m_KeyMoveOffset, offsets);
+    }
+    m_KeyMoveOffset = QPointF(0, 0);
+    QGraphicsScene::keyReleaseEvent(event);
+}
+
+void Frame::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    DrawTool* tool = DrawTool::FindTool(DrawTool::s_CurShapeKind);
+    if (!tool)
+        return;
+    tool->mousePressEvent(event, this);
+    m_PressPos = event->scenePos();
+    m_RubberBandRect = QRectF(m_PressPos, QSizeF(0, 0));
+}
+
+void Frame::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    const QPointF pos = event->scenePos();
+    Q_EMIT sendCursorPos(pos.x(), pos.y());
+    m_RubberBandRect.setBottomRight(pos);
+    m_SelectionPath = QPainterPath();
+    m_SelectionPath.addRect(m_RubberBandRect.normalized());
+    m_MovePos = pos;
+    // A band dragged leftwards takes only what lies wholly inside it; one
+    // dragged rightwards keeps what the view's band touches.
+    if (m_PressPos.x() > m_MovePos.x() && DrawTool::s_DragMode == 1)
+        setSelectionArea(m_SelectionPath, Qt::ContainsItemShape, QTransform());
+    if (DrawTool* tool = DrawTool::FindTool(DrawTool::s_CurShapeKind))
+        tool->mouseMoveEvent(event, this);
+}
+
+void Frame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (DrawTool* tool = DrawTool::FindTool(DrawTool::s_CurShapeKind))
+        tool->mouseReleaseEvent(event, this);
+}
+
+void Frame::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (DrawTool* tool = DrawTool::FindTool(DrawTool::s_CurShapeKind))
+        tool->mouseDoubleClickEvent(event, this);
+}
+
+void Frame::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    // The whole screen is painted, whatever part is exposed.
+    const QRectF area = sceneRect();
+    if (m_Prop.commonNo != -1)
+        FillWithPicture(painter, m_Prop.sheetPath.isEmpty() ? QImage() : QImage(m_Prop.sheetPath));
+    else if (m_Prop.ColorOrImage == 1)
+        painter->fillRect(area, m_Prop.BgColor);
+    else
+        FillWithPicture(painter, m_Prop.GetBgImage());
+    if (m_Grid)
+        m_Grid->Draw(painter, QRect(qRound(area.x()), qRound(area.y()), qRound(area.width()), qRound(area.height())));
+    QGraphicsScene::drawBackground(painter, rect);
+}
+
+void Frame::FillWithPicture(QPainter* painter, const QImage& picture)
+{
+    const QRectF area = sceneRect();
+    if (picture.isNull()) {
+        painter->fillRect(area, Qt::white);
+        return;
+    }
+    QBrush brush(picture.scaled(qRound(area.width()), qRound(area.height()), Qt::IgnoreAspectRatio,
+                                Qt::FastTransformation));
+    brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+    painter->fillRect(area, brush);
 }

@@ -2,30 +2,114 @@
 #include "StcFrameProp.h"
 
 #include <QGraphicsScene>
+#include <QList>
+#include <QMetaObject>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
 
-class FrameEditForm;
+class GraphicsItemGroup;
 class MacroData;
+struct StcGrid;
 
-// One frame of the project as an editable scene. Pop-up and system windows
-// are PopupForm scenes derived from it.
+// One frame of the project as an editable scene: a full panel screen whose
+// items are the screen objects. Pop-up and system windows are PopupForm
+// scenes derived from it.
+//
+// The scene hands every mouse event to the drawing tool of the current shape
+// kind, narrows a leftward rubber band to the objects wholly inside it, moves
+// the selection by the arrow keys, collects the objects under the cursor for
+// the context menu and paints its background (a common screen's picture, a
+// colour or a picture, and the grid). The item signals report finished edits;
+// the main window records them as undo steps.
 class Frame : public QGraphicsScene
 {
     Q_OBJECT
 public:
-    Frame(int number, const QString& name, const StcFrameProp& prop, FrameEditForm* editor);
+    // parent: the screen container, which lists the frame.
+    Frame(int number, const QString& name, const StcFrameProp& prop, QObject* parent);
     ~Frame() override;
 
     int Number() const { return m_Number; }
+    void SetNumber(int number) { m_Number = number; }
     QString Name() const { return m_Name; }
+    void SetName(const QString& name) { m_Name = name; }
     MacroData* GetMacroData() const { return m_MacroData; }
-    const StcFrameProp& Prop() const { return m_Prop; }
 
+    // The background and common-screen properties.
+    const StcFrameProp& Prop() const { return m_Prop; }
+    StcFrameProp& Prop() { return m_Prop; }
+
+    // The drawing grid, null while it is off. The frame owns it: setting
+    // another one (or null) deletes the old one.
+    StcGrid* Grid() const { return m_Grid; }
+    void SetGrid(StcGrid* grid);
+
+    // Project file and panel file of the screen; 0 = success, else the code
+    // of the editor's error table.
+    virtual int SaveToFile(const QString& path);
+    virtual int LoadFromFile(const QString& path);
+    virtual int CompileToFile(const QString& path);
     // Starts the syntax check of the frame's own macros.
     virtual void StartMacroThread();
 
+    // Qt's own scene handling of a mouse press, move or release (selection
+    // and dragging); other events are dropped. For the selection tool.
+    void DefaultMouseEvent(QGraphicsSceneMouseEvent* event);
+    // The selected items, bottom first.
+    QList<QGraphicsItem*> GetSelectedItems() const;
+    // Makes a group of the items below their common ancestor and centres it;
+    // a group without a common ancestor joins this scene when `addToScene`.
+    // Null when the items are too many for one group (the user is told).
+    GraphicsItemGroup* CreateItemGroup(const QList<QGraphicsItem*>& items, bool addToScene);
+
+    // The single objects under the cursor at the last context-menu request,
+    // bottom first; an object leaves the list when it is destroyed.
+    QList<QGraphicsItem*> menuItems;
+
+Q_SIGNALS:
+    // One object and its offset, or no object, an offset and one offset per
+    // moved object.
+    void itemMoved(QGraphicsItem* item, QPointF offset, QList<QPointF> offsets);
+    void itemAdded(QGraphicsItem* item);
+    void itemResize(QGraphicsItem* item, int handle, QPointF scale);
+    void itemEdited(QList<QGraphicsItem*> items);
+    void itemControl(QGraphicsItem* item, int handle, QPointF newPoint, QPointF oldPoint);
+    void sendCursorPos(qreal x, qreal y);
+    void ContextMenuRequest();
+
 protected:
-    int m_Number;
+    // For derived screens: the default properties; the number is theirs to set.
+    explicit Frame(QObject* parent);
+
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+    int m_Number = 0;
     QString m_Name;
     MacroData* m_MacroData;
     StcFrameProp m_Prop;
+
+private:
+    // Fills the scene rectangle with the picture stretched over it, or with
+    // white when there is none.
+    void FillWithPicture(QPainter* painter, const QImage& picture);
+    // Sets menuItems, watching each object so that it leaves the list when
+    // it is destroyed.
+    void SetMenuItems(const QList<QGraphicsItem*>& items);
+
+    QPointF m_KeyMoveOffset;     // arrow-key steps since the last key release
+    bool m_KeyMoved = false;     // an arrow key moved the selection
+    StcGrid* m_Grid = nullptr;
+    QList<QMetaObject::Connection> m_MenuItemWatches;
+    QRectF m_RubberBandRect;     // from the press point to the move point
+    QPainterPath m_SelectionPath;
+    QPointF m_PressPos;
+    QPointF m_MovePos;
 };

@@ -1,36 +1,199 @@
 #include "FrameEditForm.h"
 
 #include "Frame.h"
+#include "GraphicsItem.h"
+#include "HMI.h"
+#include "HMIParam.h"
+#include "MainWindow.h"
+#include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
+#include "Utility.h"
 
 #include <QGraphicsView>
+#include <QTimer>
+
+namespace FrameEditFormImpl {
+
+// The scene signals and the main-window slots they go to.
+struct SceneConnection
+{
+    const char* signal;
+    const char* slot;
+};
+
+const SceneConnection s_SceneConnections[] = {
+    {"sendCursorPos(qreal,qreal)", "ShowCursorPos(qreal,qreal)"},
+    {"itemAdded(QGraphicsItem*)", "itemAdded(QGraphicsItem*)"},
+    {"itemEdited(QList<QGraphicsItem*>)", "itemEdited(QList<QGraphicsItem*>)"},
+    {"itemMoved(QGraphicsItem*,QPointF,QList<QPointF>)", "itemMoved(QGraphicsItem*,QPointF,QList<QPointF>)"},
+    {"itemResize(QGraphicsItem*,int,QPointF)", "itemResize(QGraphicsItem*,int,QPointF)"},
+    {"itemControl(QGraphicsItem*,int,QPointF,QPointF)", "itemControl(QGraphicsItem*,int,QPointF,QPointF)"},
+    {"ContextMenuRequest()", "OnSceneContextMenuShow()"},
+    {"selectionChanged()", "showTextAttribute()"},
+};
+
+template<typename T>
+void RemoveScreenFrom(QList<T*>& list, const Frame* screen)
+{
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (static_cast<const Frame*>(list.at(i)) == screen)
+            list.removeAt(i);
+    }
+}
+
+} // namespace FrameEditFormImpl
 
 FrameEditForm::FrameEditForm(QWidget* parent)
     : QStackedWidget(parent)
     , view(new QGraphicsView(this))
+    , listTimer(new QTimer(this))
 {
+    setAttribute(Qt::WA_DeleteOnClose);
+    for (int type : ObjectTypeRegistry::ScreenObjectTypes())
+        controlLists.insert(type, {});
+
+    view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    view->setAttribute(Qt::WA_MouseTracking);
+    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view->setStyleSheet(QStringLiteral("background-color:lightgray;"));
     addWidget(view);
+    setAcceptDrops(true);
+
+    connect(listTimer, &QTimer::timeout, this, &FrameEditForm::UpdateControlList_Tick);
+    listTimer->start(200);
+}
+
+FrameEditForm::~FrameEditForm()
+{
+    listTimer->stop();
+    controlLists.clear();
+    // The screens go with the children; they need not leave the lists one by one.
+    frameList.clear();
+    popupList.clear();
+    sysWindowList.clear();
 }
 
 void FrameEditForm::ShowFrame(Frame* frame)
 {
-    view->setScene(frame);
+    RenderCommonScreen(frame, true);
+    // A margin to scroll a little past the screen's right and bottom edges.
+    const QRectF r = frame->sceneRect();
+    ShowScene(frame, QRectF(r.x(), r.y(), r.width() + 50, r.height() + 100));
     curScreenKind = 0;
-    curFrameIndex = frameList.indexOf(frame);
 }
 
-Frame* FrameEditForm::NewFrame(int number, const QString& name)
+void FrameEditForm::ShowPopupForm(PopupForm* popup, bool sysWindow)
 {
-    auto* frame = new Frame(number, name, StcFrameProp(), this);
+    RenderCommonScreen(popup, false);
+    ShowScene(popup, popup->sceneRect());
+    curScreenKind = sysWindow ? 2 : 1;
+}
+
+void FrameEditForm::ShowScene(Frame* scene, const QRectF& viewRect)
+{
+    view->setScene(scene);
+    view->setSceneRect(viewRect);
+    ConnectScene(scene, MainWindow::GetInstance());
+}
+
+void FrameEditForm::RenderCommonScreen(Frame* screen, bool isFrame)
+{
+    StcFrameProp& prop = screen->Prop();
+    if (prop.screenKind != 2 || prop.commonNo == -1)
+        return;
+    const int count = isFrame ? frameList.size() : popupList.size();
+    for (int i = 0; i < count; ++i) {
+        const Frame* candidate = isFrame ? frameList.at(i) : static_cast<Frame*>(popupList.at(i));
+        if (candidate->Number() != prop.commonNo)
+            continue;
+        if (candidate->Prop().screenKind == 1)
+            Utility::SaveFrameImage(i, isFrame, prop.sheetPath);
+        return;
+    }
+}
+
+void FrameEditForm::ConnectScene(Frame* scene, QObject* receiver)
+{
+    const QMetaObject* meta = receiver->metaObject();
+    for (const FrameEditFormImpl::SceneConnection& c : FrameEditFormImpl::s_SceneConnections) {
+        const QByteArray slot = QMetaObject::normalizedSignature(c.slot);
+        if (meta->indexOfSlot(slot.constData()) < 0)
+            continue;
+        // The codes that SIGNAL() and SLOT() put before a signature.
+        const QByteArray signal = "2" + QMetaObject::normalizedSignature(c.signal);
+        QObject::connect(scene, signal.constData(), receiver, ("1" + slot).constData(), Qt::UniqueConnection);
+    }
+}
+
+Frame* FrameEditForm::NewFrame(int number, const QString& name, const StcFrameProp& prop)
+{
+    auto* frame = new Frame(number, name, prop, this);
+    const HMIParam defaults;
+    const HMIParam* param = g_HMI ? g_HMI->hmiParam : &defaults;
+    frame->setSceneRect(0, 0, param->width, param->height);
     frameList.append(frame);
     ShowFrame(frame);
+    curFrameIndex = frameList.size() - 1;
     return frame;
 }
 
 void FrameEditForm::NewPopupForm(PopupForm* popup)
 {
+    popup->setSceneRect(0, 0, popup->width, popup->height);
     popupList.append(popup);
-    view->setScene(popup);
-    curScreenKind = 1;
-    curPopupIndex = popupList.indexOf(popup);
+    ShowPopupForm(popup, false);
+    curPopupIndex = popupList.size() - 1;
+}
+
+void FrameEditForm::UpdateControlList_Tick()
+{
+    for (auto it = controlLists.begin(); it != controlLists.end(); ++it)
+        it.value().clear();
+    for (Frame* frame : qAsConst(frameList))
+        CollectSceneItems(frame);
+    for (PopupForm* popup : qAsConst(popupList))
+        CollectSceneItems(popup);
+    for (PopupForm* window : qAsConst(sysWindowList))
+        CollectSceneItems(window);
+}
+
+void FrameEditForm::CollectSceneItems(QGraphicsScene* scene)
+{
+    for (QGraphicsItem* item : scene->items(Qt::DescendingOrder))
+        AddToControlList(item);
+}
+
+void FrameEditForm::AddToControlList(QGraphicsItem* item)
+{
+    auto list = controlLists.find(item->type());
+    if (list == controlLists.end())
+        return;
+    // Every listed type is a single screen object.
+    if (auto* object = dynamic_cast<GraphicsItem*>(item))
+        list.value().append(object);
+}
+
+QList<GraphicsItem*> FrameEditForm::ControlList(int type) const
+{
+    QList<GraphicsItem*> objects;
+    for (const QPointer<GraphicsItem>& object : controlLists.value(type)) {
+        if (object)
+            objects.append(object.data());
+    }
+    return objects;
+}
+
+QList<int> FrameEditForm::UsedControlNumbers(int type) const
+{
+    QList<int> numbers;
+    for (GraphicsItem* object : ControlList(type))
+        numbers.append(object->GetControlNo());
+    return numbers;
+}
+
+void FrameEditForm::RemoveScreen(Frame* screen)
+{
+    FrameEditFormImpl::RemoveScreenFrom(frameList, screen);
+    FrameEditFormImpl::RemoveScreenFrom(popupList, screen);
+    FrameEditFormImpl::RemoveScreenFrom(sysWindowList, screen);
 }
