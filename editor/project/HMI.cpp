@@ -101,9 +101,10 @@ void HMI::CloseEditForm()
     if (!editForm)
         return;
     // Screens own their macro threads and wait for them when deleted.
-    editForm->close();
-    delete editForm;
+    FrameEditForm* form = editForm;
     editForm = nullptr;
+    form->close();
+    delete form;
 }
 
 void HMI::StartMacroCheck()

@@ -3,12 +3,14 @@
 // editor, counts the record worker threads and supplies the build folders.
 #include <QAtomicInteger>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include "FrameEditForm.h"
 
 class AlarmItemTable;
 class ClockSync;
 class CommConnect;
-class FrameEditForm;
 class HisdataSampleSet;
 class HMIConfig;
 class HMIParam;
@@ -60,7 +62,8 @@ public:
     // The records, created once with the root and owned by it (except the
     // frame editor, whose parent is the main window).
     HMIParam* hmiParam = nullptr;
-    FrameEditForm* editForm = nullptr;
+    // Guarded: the container deletes itself when closed.
+    QPointer<FrameEditForm> editForm;
     MacroData* macroData = nullptr;
     CommConnect* commConnect = nullptr;
     MultiLang* multiLang = nullptr;

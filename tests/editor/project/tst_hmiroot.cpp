@@ -153,6 +153,11 @@ private Q_SLOTS:
         QVERIFY(root->editForm);
         QCOMPARE(MainWindow::GetInstance()->CentralStack()->currentWidget(),
                  static_cast<QWidget*>(root->editForm));
+        // the container deletes itself when closed; the root must not keep it
+        root->editForm->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!root->editForm);
+        root->CloseEditForm();
     }
 
     void panelFilesRoundTrip()
