@@ -120,11 +120,6 @@ int Frame::LoadFromFile(const QString&)
     return 3;
 }
 
-int Frame::CompileToFile(const QString&)
-{
-    return 1;
-}
-
 void Frame::StartMacroThread()
 {
     m_MacroData->start(QThread::InheritPriority);

@@ -19,8 +19,3 @@ int PopupForm::LoadFromFile(const QString&)
 {
     return 5;
 }
-
-int PopupForm::CompileToFile(const QString&)
-{
-    return 1;
-}
