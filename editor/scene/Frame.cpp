@@ -107,19 +107,6 @@ void Frame::SetGrid(StcGrid* grid)
     m_Grid = grid;
 }
 
-// The file forms of the screens come with the project-file readers and the
-// build: until then every call fails with the screen's own error code, so
-// that no caller takes a file that was never written for a good one.
-int Frame::SaveToFile(const QString&)
-{
-    return 2;
-}
-
-int Frame::LoadFromFile(const QString&)
-{
-    return 3;
-}
-
 void Frame::StartMacroThread()
 {
     m_MacroData->start(QThread::InheritPriority);

@@ -8,8 +8,11 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
+
 class GraphicsItemGroup;
 class MacroData;
+class QDataStream;
 struct StcGrid;
 
 // One frame of the project as an editable scene: a full panel screen whose
@@ -50,6 +53,21 @@ public:
     virtual int SaveToFile(const QString& path);
     virtual int LoadFromFile(const QString& path);
     virtual int CompileToFile(const QString& path);
+    // Screen objects from streams of object records (project files and
+    // pasted data): each reads records up to the end of the stream, adds the
+    // objects it makes to the scene and registers them with the main window.
+    // Records carry no length, so a record that cannot be read, or a type
+    // number nothing can be constructed for, ends the reading: it is reported
+    // in the output window, the stream's status becomes ReadCorruptData and
+    // the result is false. The objects read before it stay.
+    bool LoadItems(QDataStream& stream);
+    // As LoadItems, and appends every top-level object added to `items`.
+    // Recipe display tables are not pasted (the user is told).
+    bool PasteItems(QDataStream& stream, QList<QGraphicsItem*>& items);
+    // Reads a group record after its type number: a group not yet in the
+    // scene, or null when the record is unusable (stream status not Ok).
+    GraphicsItemGroup* LoadGroup(QDataStream& stream);
+
     // Starts the syntax check of the frame's own macros.
     virtual void StartMacroThread();
 
@@ -90,6 +108,22 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+
+    // The project-file frame shared by frames and windows: `writeHead`
+    // writes the fields before the macros, `readHead` reads them (false: the
+    // head is unusable). A file that cannot be opened is reported in a
+    // warning box; that and a damaged file give `errorCode`. The file is
+    // replaced only when it was written completely.
+    int WriteScreenFile(const QString& path, int errorCode, const std::function<void(QDataStream&)>& writeHead);
+    int ReadScreenFile(const QString& path, int errorCode, const std::function<bool(QDataStream&)>& readHead);
+    // The stored screen name: UTF-8 up to the first zero byte.
+    static QString NameFromStored(const QByteArray& stored);
+    // Where the common-screen picture of the editor is rendered.
+    static QString SheetPicturePath();
+    // For projects of V105 and later: the common-screen fields (picture
+    // path, screen kind, common-screen number); the stored picture path gives
+    // way to the editor's own.
+    void ReadCommonScreenFields(QDataStream& stream);
 
     int m_Number = 0;
     QString m_Name;

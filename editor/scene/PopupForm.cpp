@@ -8,14 +8,3 @@ PopupForm::PopupForm(int number, const QString& name, QObject* parent)
     m_Prop.ColorOrImage = 1;
     m_Prop.BgColor = QColor(240, 200, 100, 255);
 }
-
-// See Frame::SaveToFile: the window forms come with the same readers.
-int PopupForm::SaveToFile(const QString&)
-{
-    return 4;
-}
-
-int PopupForm::LoadFromFile(const QString&)
-{
-    return 5;
-}

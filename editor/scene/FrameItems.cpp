@@ -1,0 +1,104 @@
+#include "Frame.h"
+
+#include "GraphicsItemGroup.h"
+#include "MainWindow.h"
+#include "ObjectTypeRegistry.h"
+#include "SizeHandleRect.h"
+#include "UiService.h"
+#include "Utility.h"
+
+#include <QDataStream>
+
+namespace FrameItems {
+
+// The recipe display table: its records cannot be pasted.
+constexpr qint32 RecipeShowTableType = QGraphicsItem::UserType + 44;
+
+// A new object of `type` that has read its record, or null (and the stream
+// marked corrupt) when the type has no constructor or the record is unusable.
+// Groups are not handed to it.
+QGraphicsItem* ReadSingle(qint32 type, QDataStream& stream)
+{
+    QGraphicsItem* item = ObjectTypeRegistry::Create(type);
+    auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
+    if (!shape) {
+        delete item;
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return nullptr;
+    }
+    if (shape->LoadFromStream(stream) != 0 || stream.status() != QDataStream::Ok) {
+        delete item;
+        if (stream.status() == QDataStream::Ok)
+            stream.setStatus(QDataStream::ReadCorruptData);
+        return nullptr;
+    }
+    return item;
+}
+
+// Registers the object and, for a group, every member below it.
+void Register(QGraphicsItem* item)
+{
+    MainWindow* window = MainWindow::GetInstance();
+    if (!window)
+        return;
+    if (dynamic_cast<QGraphicsItemGroup*>(item)) {
+        for (QGraphicsItem* child : item->childItems()) {
+            if (child->type() != SizeHandleRect::Type)
+                Register(child);
+        }
+    }
+    window->RegisterItem(item);
+}
+
+void ReportDamaged(qint32 type)
+{
+    Utility::ShowMessage(Frame::tr("图元记录(类型号%1)无法读取，画面中其后的图元未能载入！").arg(type), 2);
+}
+
+// Reads records to the end of the stream into `frame`; with `pasting`,
+// recipe display tables are dropped and the user is told.
+bool ReadAll(Frame* frame, QDataStream& stream, QList<QGraphicsItem*>& items, bool pasting)
+{
+    while (!stream.atEnd()) {
+        qint32 type = 0;
+        stream >> type;
+        QGraphicsItem* item = nullptr;
+        if (stream.status() == QDataStream::Ok)
+            item = type == GraphicsItemGroup::Type ? frame->LoadGroup(stream) : ReadSingle(type, stream);
+        if (!item || stream.status() != QDataStream::Ok) {
+            delete item;
+            stream.setStatus(QDataStream::ReadCorruptData);
+            ReportDamaged(type);
+            return false;
+        }
+        if (pasting && type == RecipeShowTableType) {
+            delete item;
+            UiService::Information(MainWindow::GetInstance(), Frame::tr("提示"),
+                                   Frame::tr("<配方显示表>控件拷贝失败,请新建控件"));
+            continue;
+        }
+        frame->addItem(item);
+        Register(item);
+        items.append(item);
+    }
+    return true;
+}
+
+} // namespace FrameItems
+
+GraphicsItemGroup* Frame::LoadGroup(QDataStream& stream)
+{
+    return GraphicsItemGroup::ReadGroupRecord(stream, &FrameItems::ReadSingle);
+}
+
+bool Frame::LoadItems(QDataStream& stream)
+{
+    QList<QGraphicsItem*> items;
+    return FrameItems::ReadAll(this, stream, items, false);
+}
+
+bool Frame::PasteItems(QDataStream& stream, QList<QGraphicsItem*>& items)
+{
+    return FrameItems::ReadAll(this, stream, items, true);
+}
+
