@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
+struct StcAddr;
+
 class Utility1 : public QObject
 {
     Q_OBJECT
@@ -37,4 +40,15 @@ public:
     static bool ReadCsv(const QString& path, QList<QStringList>& rows);
 
     // ---- Hidden addresses and system windows ----
+    // Empties an address field that its dialog has hidden (hide() on the
+    // edit itself) and resets its record to connection 0, station 2 and no
+    // register or address; a shown or empty field is left alone
+    // (Utility1SysDialogs.cpp in the scene area).
+    static void ClearHiddenAddr(QLineEdit* edit, StcAddr& addr);
+    // Replaces the open project's system windows by the installed ones of
+    // the interface language and orientation, and sets the panel size of
+    // the model (swapped when `vertical`). 0, also for a missing or empty
+    // folder; 6 when a window file cannot be read (the windows read before
+    // it are kept).
+    static int LoadSysDialogs(int vertical, const QString& model);
 };
