@@ -12,6 +12,8 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include "ScreenCompile.h"
+
 #include <QSaveFile>
 
 namespace FrameFile {
@@ -19,18 +21,6 @@ namespace FrameFile {
 void WarnCannotOpen(const QString& path, const QString& error)
 {
     UiService::Warning(MainWindow::GetInstance(), Frame::tr("警告"), Frame::tr("不能打开文件 %1: \n%2").arg(path, error));
-}
-
-// The scene's top-level objects, bottom first: neither resize handles nor
-// members of a group (the group writes those).
-QList<QGraphicsItem*> TopLevelObjects(const QGraphicsScene* scene)
-{
-    QList<QGraphicsItem*> objects;
-    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder)) {
-        if (Utility::IsTopLevelShape(item))
-            objects.append(item);
-    }
-    return objects;
 }
 
 void WriteObject(QGraphicsItem* item, QDataStream& stream)
@@ -78,7 +68,7 @@ int Frame::WriteScreenFile(const QString& path, int errorCode, const std::functi
     PanelFormat::Pin(stream);
     writeHead(stream);
     m_MacroData->SaveToStream(stream);
-    for (QGraphicsItem* item : FrameFile::TopLevelObjects(this))
+    for (QGraphicsItem* item : ScreenCompile::ObjectsToWrite(this))
         FrameFile::WriteObject(item, stream);
     // A record that could not be written leaves the old file in place.
     if (stream.status() != QDataStream::Ok) {
