@@ -139,7 +139,7 @@ private Q_SLOTS:
             WriteDefaultAddr(s);
             s << qint8(0) << QString();
         });
-        // blue: spec RGB, alpha, red, green, blue, padding
+        // blue in QColor's stream form: kind RGB, alpha, red, green, blue, padding
         const QByteArray blue = QByteArray::fromHex("01" "FFFF" "0000" "0000" "FFFF" "0000");
         QTest::newRow("curve pen") << Save(StcCurvePen()) << QByteArray::fromHex("00" "01") + blue;
         QTest::newRow("history pen") << Save(StcHisCurvePen()) << QByteArray::fromHex("00" "01") + blue;
