@@ -1,6 +1,7 @@
 #include "TestAppDir.h"
 
 #include "EditorGlobals.h"
+#include "QNProject.h"
 #include "Utility.h"
 
 #include <QDir>
@@ -29,6 +30,14 @@ TestAppDir::~TestAppDir()
 {
     qputenv("QNTOUCH_APP_DIR", m_OldApp);
     qputenv("QNTOUCH_INSTALL_DIR", m_OldInstall);
+}
+
+void TestAppDir::OpenEditorFolders() const
+{
+    QNProject::InitFolders(Path());
+    QNProject::MakeWorkDirs();
+    Utility::OpenVersionTable();
+    g_ProjectVersion = g_AppVersion;
 }
 
 QString TestAppDir::WriteFile(const QString& name, const QByteArray& content) const

@@ -12,6 +12,10 @@ public:
     ~TestAppDir();
 
     QString Path() const { return m_Dir.path(); }
+    // Makes this folder the editor's application folder for a project: work
+    // folders below it, the installed version table open, the editor's own
+    // version as the project version.
+    void OpenEditorFolders() const;
     QString FilePath(const QString& name) const { return m_Dir.filePath(name); }
     // Writes a file below the folder (creating sub-folders); returns its path.
     QString WriteFile(const QString& name, const QByteArray& content) const;

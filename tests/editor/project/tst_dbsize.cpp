@@ -142,10 +142,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_App.reset(new TestAppDir);
-        QNProject::InitFolders(m_App->Path());
-        QNProject::MakeWorkDirs();
-        Utility::OpenVersionTable();
-        g_ProjectVersion = g_AppVersion;
+        m_App->OpenEditorFolders();
     }
 
     void cleanup()

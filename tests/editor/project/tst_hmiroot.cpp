@@ -19,6 +19,7 @@
 #include "StreamBytes.h"
 #include "StcRecipe.h"
 #include "TestAppDir.h"
+#include "TestRoot.h"
 #include "TextLibSet.h"
 #include "Utility.h"
 
@@ -32,25 +33,13 @@ class TestHMIRoot : public QObject
 {
     Q_OBJECT
 
-    // A fresh root whose start-up log probe has already finished.
-    HMI* NewRoot(const QString& name = "HMI1")
-    {
-        auto* root = new HMI(name, MainWindow::GetInstance());
-        QSignalSpy spy(root, &HMI::signalAllThreadFinished);
-        QTest::qWaitFor([&] { return !spy.isEmpty() && root->RunningWorkers() == 0; }, 5000);
-        return root;
-    }
-
     QScopedPointer<TestAppDir> m_App;
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_App.reset(new TestAppDir);
-        QNProject::InitFolders(m_App->Path());
-        QNProject::MakeWorkDirs();
-        Utility::OpenVersionTable();
-        g_ProjectVersion = g_AppVersion;
+        m_App->OpenEditorFolders();
     }
 
     void constructionSignalsOnceAfterTheLogProbe()
@@ -69,7 +58,7 @@ private Q_SLOTS:
 
     void twoWorkersEndingTogetherSignalOnce()
     {
-        QScopedPointer<HMI> root(NewRoot());
+        QScopedPointer<HMI> root(NewSettledRoot());
         QSemaphore gate;
         QScopedPointer<QThread> a(QThread::create([&] { gate.acquire(); }));
         QScopedPointer<QThread> b(QThread::create([&] { gate.acquire(); }));
@@ -90,7 +79,7 @@ private Q_SLOTS:
 
     void macroCheckIsNotStartedTwice()
     {
-        QScopedPointer<HMI> root(NewRoot());
+        QScopedPointer<HMI> root(NewSettledRoot());
         g_MacroMutex.lock();   // keeps the check waiting
         root->StartMacroCheck();
         QTRY_COMPARE(root->RunningWorkers(), 1);
@@ -106,7 +95,7 @@ private Q_SLOTS:
     // root while checks still run must neither crash nor leave a thread.
     void screenMacroChecksAreCountedAndWaitedFor()
     {
-        HMI* root = NewRoot();
+        HMI* root = NewSettledRoot();
         root->editForm->NewFrame(1, "F1");
         root->editForm->NewFrame(2, "F2");
         g_MacroMutex.lock();
@@ -127,7 +116,7 @@ private Q_SLOTS:
 
     void buildFolders()
     {
-        QScopedPointer<HMI> root(NewRoot());
+        QScopedPointer<HMI> root(NewSettledRoot());
         QCOMPARE(root->GetParamDir(109), g_WorkDir + "/Make/RunTime/ParamNewV109");
         QCOMPARE(root->GetPreCompiledParamDir(105), g_WorkDir + "/PreCompiled/RunTime/ParamNewV105");
         QCOMPARE(root->ProjectDir(), g_SaveDir + "/HMI1");
@@ -137,14 +126,14 @@ private Q_SLOTS:
     {
         g_FontSizeList = QStringList{"7"};
         g_InstalledFonts.clear();
-        QScopedPointer<HMI> root(NewRoot());
+        QScopedPointer<HMI> root(NewSettledRoot());
         QCOMPARE(g_FontSizeList.size(), 146);
         QVERIFY(!g_InstalledFonts.isEmpty());
     }
 
     void editFormLifecycle()
     {
-        QScopedPointer<HMI> root(NewRoot());
+        QScopedPointer<HMI> root(NewSettledRoot());
         root->CloseEditForm();
         QVERIFY(!root->editForm);
         root->CloseEditForm();   // nothing to close
@@ -163,7 +152,7 @@ private Q_SLOTS:
     void panelFilesRoundTrip()
     {
         FakeUiService ui;
-        QScopedPointer<HMI> root(NewRoot("Line7"));
+        QScopedPointer<HMI> root(NewSettledRoot("Line7"));
         root->hmiParam->model = "QN10100";
         root->hmiParam->orientation = 1;
         root->hmiParam->width = 1024;
@@ -180,7 +169,7 @@ private Q_SLOTS:
         const QByteArray saved = first.readAll();
         first.close();
 
-        QScopedPointer<HMI> other(NewRoot("Line7"));
+        QScopedPointer<HMI> other(NewSettledRoot("Line7"));
         QCOMPARE(other->LoadHMIParam(), 0);
         QCOMPARE(other->hmiParam->model, QString("QN10100"));
         QCOMPARE(other->hmiParam->width, 1024);
@@ -210,7 +199,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, damage);
         FakeUiService ui;
-        QScopedPointer<HMI> root(NewRoot());
+        QScopedPointer<HMI> root(NewSettledRoot());
         root->plcControl->bitSwFrame = true;
         root->plcControl->bitSwFrameList << StcBitSwFrame();
         root->clockSync->dnldSysTime = true;
@@ -237,7 +226,7 @@ private Q_SLOTS:
         QScopedPointer<ScopedVersionTable> table;
         if (damage == "plc returns 3")
             table.reset(new ScopedVersionTable({{"V103T03", 35}, {"V103T04", 40}}, "V103T03"));
-        QScopedPointer<HMI> other(NewRoot());
+        QScopedPointer<HMI> other(NewSettledRoot());
         other->clockSync->readTime = true;   // a later record's content must stay
         other->textLibSet->libs << StcTextLib();
         QCOMPARE(other->LoadHMIConfig(), 19);
@@ -269,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(int, result);
         FakeUiService ui;
-        QScopedPointer<HMI> root(NewRoot("Probe"));
+        QScopedPointer<HMI> root(NewSettledRoot("Probe"));
         QDir().mkpath(root->ProjectDir());
         QFile file(root->ProjectDir() + "/HMIParam.vmt");
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -284,7 +273,7 @@ private Q_SLOTS:
     void missingFilesReportTheirCodes()
     {
         FakeUiService ui;
-        QScopedPointer<HMI> root(NewRoot("NoSuchPanel"));
+        QScopedPointer<HMI> root(NewSettledRoot("NoSuchPanel"));
         QCOMPARE(root->LoadHMIParam(), 17);
         QCOMPARE(root->LoadHMIConfig(), 19);
         QCOMPARE(ui.messages.size(), 2);
@@ -314,7 +303,7 @@ private Q_SLOTS:
 
     void databaseLimitTextDependsOnRecipes()
     {
-        QScopedPointer<HMI> root(NewRoot());
+        QScopedPointer<HMI> root(NewSettledRoot());
         g_HMI = root.data();
         QCOMPARE(Utility::GetErrorText(38), QString("数据库大小之和超限！请适当减小历史数据中的采样点、数据项！"));
         root->recipeDataSet->recipes << StcRecipe();
