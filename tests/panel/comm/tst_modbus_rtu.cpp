@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+using ModbusTestFrames::CheckPollMatchesServer;
 using ModbusTestFrames::Hex;
 using ModbusTestFrames::ImageWords;
 using ModbusTestFrames::PackBits;
@@ -80,12 +81,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(quint16, count);
         QFETCH(QString, table);
-        const QList<quint16> server = m_Server.Get(table, address, count);
-        QCOMPARE(server.size(), int(count));
-        const QList<quint16> expected = access == 1 ? PackBits(server) : server;
-
-        QCOMPARE(PollIntoImage(m_Driver, regType, access, address, count, ImageBase), quint16(1));
-        QCOMPARE(ImageWords(ImageBase, expected.size()), expected);
+        CheckPollMatchesServer(m_Driver, m_Server, regType, access, address, count, table, ImageBase);
     }
 
     void writesReachTheServer_data()

@@ -6,6 +6,7 @@
 #include "Utility.h"
 
 #include <QElapsedTimer>
+#include <QtTest>
 #include <QProcessEnvironment>
 
 ModbusPeer::~ModbusPeer()
@@ -169,6 +170,16 @@ quint16 WriteFromImage(BaseComProtocol& driver, quint8 regType, quint8 access, q
     QList<unsigned short> fromImage;
     entry.WordRead(fromImage);
     return driver.Writer(1, regType, access, address, quint16(fromImage.size()), fromImage);
+}
+
+void CheckPollMatchesServer(BaseComProtocol& driver, ModbusPeer& server, quint8 regType, quint8 access,
+                            quint16 address, quint16 count, const QString& table, quint16 image)
+{
+    const QList<quint16> values = server.Get(table, address, count);
+    QCOMPARE(values.size(), int(count));
+    const QList<quint16> expected = access == 1 ? PackBits(values) : values;
+    QCOMPARE(PollIntoImage(driver, regType, access, address, count, image), quint16(1));
+    QCOMPARE(ImageWords(image, expected.size()), expected);
 }
 
 } // namespace ModbusTestFrames

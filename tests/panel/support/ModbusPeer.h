@@ -67,4 +67,9 @@ quint16 PollIntoImage(BaseComProtocol& driver, quint8 regType, quint8 access, qu
 // image from word image on and sent to station 1 from there.
 quint16 WriteFromImage(BaseComProtocol& driver, quint8 regType, quint8 access, quint16 address,
                        const QList<quint16>& values, quint16 image);
+// Polls count values of the server's table ("hr", "ir", "co", "di") into the
+// image from word image on and checks that the image then holds what the
+// server holds (bits packed as the drivers deliver them).
+void CheckPollMatchesServer(BaseComProtocol& driver, ModbusPeer& server, quint8 regType, quint8 access,
+                            quint16 address, quint16 count, const QString& table, quint16 image);
 } // namespace ModbusTestFrames
