@@ -52,3 +52,29 @@ QString g_CurPrjPath;
 QString g_CurPrjName = QCoreApplication::translate("QNProject", "触摸屏工程");
 bool g_PrjOpened = false;
 bool g_OlderPrjOpened = false;
+
+// Start-up settings
+QSettings* g_ConfigIni = nullptr;
+QSettings* g_ToolsIni = nullptr;
+QSettings* g_UserSettings = nullptr;
+QStringList g_RecentPrjList;
+bool g_BackupEnabled = false;
+int g_BackupFrameTime = 0;
+int g_BackupConfigTime = 0;
+QString g_LastPrjPath;
+int g_CommonToolCount = 0;
+QList<int> g_CommonTools;
+QString g_RunTimeDir;
+QString g_LanDir;
+QString g_CustomImgLibDir;
+QTranslator* g_QtTranslator = nullptr;
+QTranslator* g_AppTranslator = nullptr;
+QString g_HelpFile;
+QProcess* g_HelpProcess = nullptr;
+QString g_StartUpPrjPath;
+
+// Project tree
+QString g_PrjName;
+
+// Panel model change
+bool g_NewPrjFlag = false;

@@ -59,3 +59,31 @@ extern QString g_CurPrjPath;
 extern QString g_CurPrjName;
 extern bool g_PrjOpened;
 extern bool g_OlderPrjOpened;
+
+// ---- Start-up settings (main/StartUp.cpp) ----
+class QProcess;
+class QTranslator;
+extern QSettings* g_ConfigIni;          // <app>/Config.ini (backup, language, last project folder)
+extern QSettings* g_ToolsIni;           // <app>/Tools.ini (common tools)
+extern QSettings* g_UserSettings;       // per-user store, holds only "RecentPrj"; null until start-up
+extern QStringList g_RecentPrjList;     // recent project paths, newest first (at most 6)
+extern bool g_BackupEnabled;            // Config.ini "Backup/Enable" == 1
+extern int g_BackupFrameTime;           // seconds, Config.ini "Backup/FrameTime"
+extern int g_BackupConfigTime;          // seconds, Config.ini "Backup/ConfigTime"
+extern QString g_LastPrjPath;           // Config.ini "BakPath/LastPath": folder of the last new project
+extern int g_CommonToolCount;           // Tools.ini "Tool/Total", always the length of g_CommonTools
+extern QList<int> g_CommonTools;        // shape kinds of the common-tools dock, in display order
+extern QString g_RunTimeDir;            // <app>/RunTime (emulator)
+extern QString g_LanDir;                // <app>/tmp/Lan (transfer files)
+extern QString g_CustomImgLibDir;       // <documents>/QNTouch/CustomImglib
+extern QTranslator* g_QtTranslator;     // Qt's own texts in the interface language
+extern QTranslator* g_AppTranslator;    // the editor's texts in the interface language
+extern QString g_HelpFile;              // help file of the interface language
+extern QProcess* g_HelpProcess;         // the help viewer; null until the first help request
+extern QString g_StartUpPrjPath;        // project named on the command line, "" for none
+
+// ---- Project tree (main/PrjManagerForm.cpp) ----
+extern QString g_PrjName;               // project display name shown at the tree root; "" until a project is opened or created
+
+// ---- Panel model change (project/UtilityScreenSize.cpp) ----
+extern bool g_NewPrjFlag;               // set by the new-project wizard before it applies the panel model

@@ -41,3 +41,9 @@ bool ProcessRunner::StartDetached(const QString& program, const QStringList& arg
 {
     return QProcess::startDetached(program, arguments, workingDir);
 }
+
+bool ProcessRunner::Start(QProcess& process, const QString& program, const QStringList& arguments, int waitMs)
+{
+    process.start(program, arguments, QIODevice::ReadWrite);
+    return process.waitForStarted(waitMs);
+}

@@ -27,6 +27,10 @@ public:
     // Starts the program detached (help viewer, emulator).
     virtual bool StartDetached(const QString& program, const QStringList& arguments,
                                const QString& workingDir = QString());
+    // Starts the program in a process object the caller keeps (so that it
+    // can close it again) and waits at most waitMs for it to have started.
+    virtual bool Start(class QProcess& process, const QString& program, const QStringList& arguments,
+                       int waitMs);
 
     static ProcessRunner* Instance();
     // Installs another runner (null restores the real one); the caller keeps ownership.

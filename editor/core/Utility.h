@@ -163,6 +163,23 @@ public:
     static void InitFirmList(QComboBox* combo, quint8 port);
     static void InitModelList(QComboBox* combo, const QString& firm);
 
+    // ---- Command line (main/UtilityCommandLine.cpp) ----
+    // Sets g_StartUpPrjPath to the first argument after the program path that
+    // names an existing ".tq" file (suffix in any letter case), or "". Every
+    // other argument before it but "SkipBackupRecover" is reported in its own
+    // error box; arguments after it are not looked at.
+    static void ParseCommandLine(QStringList arguments);
+
+    // ---- Panel model and orientation change (project/UtilityScreenSize.cpp) ----
+    // Applies a panel model and an orientation to the open project: stores the
+    // model's screen size in the panel parameters, sizes the editing view and
+    // fits every frame, pop-up window and system window to it. A model change
+    // moves and resizes the objects in proportion; an orientation change
+    // (orientationChanged) scales nothing and pushes objects that stick out
+    // back inside. The model and orientation fields are the caller's to store.
+    // Clears g_NewPrjFlag and g_OlderPrjOpened.
+    static void ChangeScreenSize(const QString& model, bool vertical, bool orientationChanged);
+
     // ---- Conditions, notifications and curve pens (UtilityCondition.cpp) ----
 
     // ---- Project languages (UtilityLanguage.cpp) ----

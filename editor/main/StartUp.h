@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QStringList>
 
 // The editor's global initialisation: folders, settings files, the version
@@ -6,12 +7,27 @@
 class StartUp
 {
 public:
-    // Everything before the main window exists; returns false when the
-    // application folder cannot be prepared.
+    // Everything before the main window exists: folders (this editor's own
+    // work folder included), Config.ini, Tools.ini, the version table, the
+    // font and panel-model tables. Returns false when the application folder
+    // or a work folder cannot be made.
     static bool InitGlobals();
+    // The per-user store and the recent-project list read from it.
+    static void InitUserSettings();
+    // Loads and installs Qt's and the editor's translators of the interface
+    // language ("English", anything else Chinese) and picks the help file of
+    // that language. A translation that does not load leaves the source texts.
+    static void InstallTranslators(const QString& language);
+    // Writes the interface language to Config.ini and the common tools to
+    // Tools.ini (closing the editor).
+    static void SaveSettings();
     // The panel models [model, width, height, inches].
     static QList<QStringList> PanelModelTable();
     // Config.ini in the writable application folder, created from the
     // installed defaults when missing.
     static QString ConfigIniPath();
+
+private:
+    static void ReadConfig();
+    static void ReadCommonTools();
 };

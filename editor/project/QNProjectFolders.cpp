@@ -2,28 +2,80 @@
 #include "QNProject.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <memory>
 
-void QNProject::InitFolders(const QString& appDir)
+namespace QNProjectFolders {
+// More editors than this at once means the temporary folder cannot be used.
+const int MaxWorkDirs = 1000;
+// The lock this editor holds on its work folder for its whole run.
+std::unique_ptr<QLockFile> s_WorkDirLock;
+QString s_WorkDirLockPath;
+
+QString LockPath(int n)
 {
+    return g_TmpDir + QString("/tmp_%1.lock").arg(n);
+}
+
+// Takes work folder number n when no running editor holds it: first its lock
+// (beside the folder, so that removing the folder never removes the lock),
+// then the folder itself. A folder found under a lock nobody holds is the
+// left-over of an editor that ended without cleaning up; it is emptied.
+bool TryTakeWorkDir(int n)
+{
+    auto lock = std::make_unique<QLockFile>(LockPath(n));
+    // A live holder is recognised by its process, never by the lock's age.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    const QString name = QString("tmp_%1").arg(n);
+    QDir tmp(g_TmpDir);
+    if (tmp.exists(name) && !QDir(tmp.filePath(name)).removeRecursively())
+        return false;
+    if (!tmp.mkdir(name))
+        return false;
+    s_WorkDirLock = std::move(lock);
+    s_WorkDirLockPath = LockPath(n);
+    g_WorkDir = tmp.filePath(name);
+    return true;
+}
+} // namespace QNProjectFolders
+
+bool QNProject::InitFolders(const QString& appDir)
+{
+    // A second initialisation (tests) gives up the folder held so far. When
+    // that folder tree has been removed meanwhile, the lock has nothing left
+    // to remove and is simply dropped.
+    if (QNProjectFolders::s_WorkDirLock && !QFileInfo::exists(QNProjectFolders::s_WorkDirLockPath))
+        (void)QNProjectFolders::s_WorkDirLock.release();
+    QNProjectFolders::s_WorkDirLock.reset();
+
     g_AppDir = QDir::cleanPath(appDir);
     g_BackupDir = g_AppDir + "/Backup";
     g_TmpDir = g_AppDir + "/tmp";
     QDir().mkpath(g_TmpDir);
 
-    // Start from the number of work folders present, and move on past any
-    // that exists: a folder that is there may belong to a running editor.
-    // mkdir fails when another editor created the folder first.
-    QDir tmp(g_TmpDir);
-    int n = tmp.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-    while (!tmp.mkdir(QString("tmp_%1").arg(n)))
-        ++n;
-    g_WorkDir = g_TmpDir + QString("/tmp_%1").arg(n);
+    // Each editor takes the lowest number that no running editor holds.
+    // Counting the folders present would give two editors started together
+    // the same folder; the lock and the exclusive mkdir cannot.
+    g_WorkDir.clear();
+    for (int n = 0; n < QNProjectFolders::MaxWorkDirs && g_WorkDir.isEmpty(); ++n)
+        QNProjectFolders::TryTakeWorkDir(n);
+    if (g_WorkDir.isEmpty()) {
+        // No folder of its own: every folder below stays unset rather than
+        // pointing at the file system's root.
+        for (QString* dir : {&g_SaveDir, &g_MakeDir, &g_MacroDir, &g_PiclibDir, &g_ExtPiclibDir, &g_CustomlibDir})
+            dir->clear();
+        return false;
+    }
     g_SaveDir = g_WorkDir + "/Save";
     g_MakeDir = g_WorkDir + "/Make";
     g_MacroDir = g_WorkDir + "/Macro";
     g_PiclibDir = g_WorkDir + "/Piclib";
     g_ExtPiclibDir = g_PiclibDir + "/ExtPiclib";
     g_CustomlibDir = g_PiclibDir + "/Customlib";
+    return true;
 }
 
 void QNProject::MakeWorkDirs()
@@ -37,4 +89,10 @@ void QNProject::RemoveWorkDir()
 {
     if (!g_WorkDir.isEmpty())
         QDir(g_WorkDir).removeRecursively();
+}
+
+void QNProject::ReleaseWorkDir()
+{
+    RemoveWorkDir();
+    QNProjectFolders::s_WorkDirLock.reset();
 }
