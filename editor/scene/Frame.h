@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <climits>
 #include <functional>
 
 class GraphicsItemGroup;
@@ -62,8 +63,10 @@ public:
     // the result is false. The objects read before it stay.
     bool LoadItems(QDataStream& stream);
     // As LoadItems, and appends every top-level object added to `items`.
-    // Recipe display tables are not pasted (the user is told).
-    bool PasteItems(QDataStream& stream, QList<QGraphicsItem*>& items);
+    // Recipe display tables are not pasted (the user is told). More than
+    // `maxObjects` objects (group members included) end the reading as a
+    // damaged record does.
+    bool PasteItems(QDataStream& stream, QList<QGraphicsItem*>& items, int maxObjects = INT_MAX);
     // Reads a group record after its type number: a group not yet in the
     // scene, or null when the record is unusable (stream status not Ok).
     GraphicsItemGroup* LoadGroup(QDataStream& stream);
@@ -84,6 +87,19 @@ public:
     // The single objects under the cursor at the last context-menu request,
     // bottom first; an object leaves the list when it is destroyed.
     QList<QGraphicsItem*> menuItems;
+
+    // ---- editing: clipboard records (FrameClipboard.cpp) ----
+    // At most this many objects (group members included) come from one
+    // paste of clipboard bytes; a payload with more is refused as damaged.
+    static constexpr int MaxPastedObjects = 10000;
+    // The project records of the objects, one after another, as the
+    // clipboard format "vx/hmidata" carries them.
+    static QByteArray WriteItemRecords(const QList<QGraphicsItem*>& items);
+    // Makes the objects of clipboard bytes in this scene and appends the
+    // top-level ones to `items`. All or nothing: bytes that cannot be read to
+    // their end (or hold too many objects) leave no object behind, are
+    // reported in the output window and give false.
+    bool ReadPastedRecords(const QByteArray& bytes, QList<QGraphicsItem*>& items);
 
 Q_SIGNALS:
     // One object and its offset, or no object, an offset and one offset per

@@ -149,6 +149,8 @@ void FrameEditForm::UpdateControlList_Tick()
 {
     for (auto it = controlLists.begin(); it != controlLists.end(); ++it)
         it.value().clear();
+    for (auto it = controlNumbers.begin(); it != controlNumbers.end(); ++it)
+        it.value().Clear();
     for (Frame* frame : qAsConst(frameList))
         CollectSceneItems(frame);
     for (PopupForm* popup : qAsConst(popupList))
@@ -169,8 +171,10 @@ void FrameEditForm::AddToControlList(QGraphicsItem* item)
     if (list == controlLists.end())
         return;
     // Every listed type is a single screen object.
-    if (auto* object = dynamic_cast<GraphicsItem*>(item))
+    if (auto* object = dynamic_cast<GraphicsItem*>(item)) {
         list.value().append(object);
+        controlNumbers[item->type()].Add(object->GetControlNo());
+    }
 }
 
 QList<GraphicsItem*> FrameEditForm::ControlList(int type) const
@@ -189,6 +193,23 @@ QList<int> FrameEditForm::UsedControlNumbers(int type) const
     for (GraphicsItem* object : ControlList(type))
         numbers.append(object->GetControlNo());
     return numbers;
+}
+
+int FrameEditForm::CopyControlNo(int type, int mode) const
+{
+    if (mode <= 0)
+        return 0;
+    const auto numbers = controlNumbers.constFind(type);
+    if (numbers == controlNumbers.constEnd())
+        return GraphicsItem::ControlNoForMode(mode, {});
+    return mode == 1 ? numbers->SmallestFree() : numbers->Highest() + mode - 1;
+}
+
+int FrameEditForm::ControlNoForCopy(int type, int mode)
+{
+    if (g_HMI && g_HMI->editForm)
+        return g_HMI->editForm->CopyControlNo(type, mode);
+    return GraphicsItem::ControlNoForMode(mode, {});
 }
 
 void FrameEditForm::RemoveScreen(Frame* screen)

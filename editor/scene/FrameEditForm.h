@@ -1,4 +1,5 @@
 #pragma once
+#include "ControlNumbers.h"
 #include "StcFrameProp.h"
 
 #include <QHash>
@@ -52,6 +53,15 @@ public:
     // a type without a list.
     QList<GraphicsItem*> ControlList(int type) const;
     QList<int> UsedControlNumbers(int type) const;
+    // The control number a copy of an object of `type` takes in numbering
+    // mode `mode` (as GraphicsItem::ControlNoForMode gives it) among the
+    // numbers of the type list; found in a set of free numbers, so that
+    // thousands of copies in a row never walk the list. The number of an
+    // object destroyed since the last rebuild stays taken until then.
+    int CopyControlNo(int type, int mode) const;
+    // The same for the open project's editing area; as for an empty list
+    // when no project is open.
+    static int ControlNoForCopy(int type, int mode);
 
     // Takes a screen that is being destroyed out of the screen lists.
     void RemoveScreen(Frame* screen);
@@ -85,4 +95,6 @@ private:
 
     // One list per screen-object type, by type number.
     QHash<int, QList<QPointer<GraphicsItem>>> controlLists;
+    // The control numbers of each type list.
+    QHash<int, ControlNumbers> controlNumbers;
 };

@@ -55,16 +55,38 @@ void ReportDamaged(qint32 type)
     Utility::ShowMessage(Frame::tr("图元记录(类型号%1)无法读取，画面中其后的图元未能载入！").arg(type), 2);
 }
 
-// Reads records to the end of the stream into `frame`; with `pasting`,
-// recipe display tables are dropped and the user is told.
-bool ReadAll(Frame* frame, QDataStream& stream, QList<QGraphicsItem*>& items, bool pasting)
+// The object and every object inside it.
+int CountObjects(const QGraphicsItem* item)
 {
+    int count = 1;
+    if (const auto* group = dynamic_cast<const GraphicsItemGroup*>(item)) {
+        for (const QGraphicsItem* member : group->Members())
+            count += CountObjects(member);
+    }
+    return count;
+}
+
+// Reads records to the end of the stream into `frame`; with `pasting`,
+// recipe display tables are dropped and the user is told. More than
+// `maxObjects` objects (group members included) end the reading as a
+// damaged record does.
+bool ReadAll(Frame* frame, QDataStream& stream, QList<QGraphicsItem*>& items, bool pasting, int maxObjects)
+{
+    int objects = 0;
     while (!stream.atEnd()) {
         qint32 type = 0;
         stream >> type;
         QGraphicsItem* item = nullptr;
         if (stream.status() == QDataStream::Ok)
             item = type == GraphicsItemGroup::Type ? frame->LoadGroup(stream) : ReadSingle(type, stream);
+        if (item)
+            objects += CountObjects(item);
+        if (objects > maxObjects) {
+            delete item;
+            stream.setStatus(QDataStream::ReadCorruptData);
+            Utility::ShowMessage(Frame::tr("图元超过%1个，其后的图元未能载入！").arg(maxObjects), 2);
+            return false;
+        }
         if (!item || stream.status() != QDataStream::Ok) {
             delete item;
             stream.setStatus(QDataStream::ReadCorruptData);
@@ -94,11 +116,11 @@ GraphicsItemGroup* Frame::LoadGroup(QDataStream& stream)
 bool Frame::LoadItems(QDataStream& stream)
 {
     QList<QGraphicsItem*> items;
-    return FrameItems::ReadAll(this, stream, items, false);
+    return FrameItems::ReadAll(this, stream, items, false, INT_MAX);
 }
 
-bool Frame::PasteItems(QDataStream& stream, QList<QGraphicsItem*>& items)
+bool Frame::PasteItems(QDataStream& stream, QList<QGraphicsItem*>& items, int maxObjects)
 {
-    return FrameItems::ReadAll(this, stream, items, true);
+    return FrameItems::ReadAll(this, stream, items, true, maxObjects);
 }
 

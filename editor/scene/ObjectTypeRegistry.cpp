@@ -256,3 +256,8 @@ bool ObjectTypeRegistry::RegisterPanelRecordWriter(int type, ObjectType::PanelRe
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::writePanelRecord, std::move(writer));
 }
+
+bool ObjectTypeRegistry::RegisterCopyAddresses(int type, ObjectType::CopyAddresses addresses)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::copyAddresses, std::move(addresses));
+}

@@ -43,6 +43,10 @@ struct ObjectType
     using AddressRoles = std::function<void(QGraphicsItem* item, int walker, const AddressVisitor& visit)>;
     // Writes the object's panel record for g_TargetVersion; 0 = success.
     using PanelRecordWriter = std::function<int(QGraphicsItem* item, QDataStream& stream)>;
+    // The addresses of `item` that a multiple copy advances from copy to
+    // copy, in the order the type's project record holds them (an address
+    // that the record's own settings leave unused is left out).
+    using CopyAddresses = std::function<QList<StcAddr*>(QGraphicsItem* item)>;
 
     int type = 0;                 // 65536 + n
     QString className;
@@ -61,6 +65,7 @@ struct ObjectType
     PropertyDialogOpener openPropertyDialog;
     AddressRoles addressRoles;
     PanelRecordWriter writePanelRecord;
+    CopyAddresses copyAddresses;
 };
 
 // The one table of screen-object types: every factory, list, name and
@@ -104,6 +109,7 @@ public:
     static bool RegisterPropertyDialog(int type, ObjectType::PropertyDialogOpener open);
     static bool RegisterAddressRoles(int type, ObjectType::AddressRoles roles);
     static bool RegisterPanelRecordWriter(int type, ObjectType::PanelRecordWriter writer);
+    static bool RegisterCopyAddresses(int type, ObjectType::CopyAddresses addresses);
 
     // The usual forms of the operations for a class T with a constructor
     // (rect, parent) or (parent) and a CopyFrom(const T&).

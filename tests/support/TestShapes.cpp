@@ -1,6 +1,9 @@
 #include "TestShapes.h"
 
+#include "FrameEditForm.h"
 #include "ObjectTypeRegistry.h"
+
+#include <QDataStream>
 
 BareShape::BareShape(const QRectF& localRect, QGraphicsItem* parent)
     : GraphicsItem(parent)
@@ -12,4 +15,65 @@ BareShape::BareShape(const QRectF& localRect, QGraphicsItem* parent)
 void RegisterTestShapes()
 {
     ObjectTypeRegistry::RegisterFactory(BareShape::Type, ObjectTypeRegistry::RectFactory<BareShape>());
+}
+
+RecordRect::RecordRect(int type, const QRectF& rect, QGraphicsItem* parent)
+    : GraphicsRectItem(rect, parent)
+    , m_Type(type)
+{
+    addr.wordFlag = true;
+}
+
+QGraphicsItem* RecordRect::Duplicate(int numberingMode) const
+{
+    auto* copy = new RecordRect(m_Type, GetLocalRect());
+    CopyPlacementTo(copy);
+    copy->CopyFrom(*this);
+    copy->SetControlNo(qint16(FrameEditForm::ControlNoForCopy(m_Type, numberingMode)));
+    copy->RecenterGeometry();
+    return copy;
+}
+
+int RecordRect::SaveToStream(QDataStream& stream)
+{
+    stream << qint32(m_Type) << pos().x() << pos().y() << m_Width << m_Height << m_ControlNo << text << addr
+           << EndMarker;
+    return 0;
+}
+
+int RecordRect::LoadFromStream(QDataStream& stream)
+{
+    double x = 0, y = 0, w = 0, h = 0;
+    qint16 number = 0, marker = 0;
+    stream >> x >> y >> w >> h >> number >> text >> addr >> marker;
+    if (stream.status() != QDataStream::Ok || marker != EndMarker)
+        return 1;
+    prepareGeometryChange();
+    m_Width = w;
+    m_Height = h;
+    m_LocalRect = QRectF(-w / 2, -h / 2, w, h);
+    m_InitialRect = m_LocalRect;
+    m_ControlNo = number;
+    setPos(x, y);
+    UpdateHandles();
+    return 0;
+}
+
+void RecordRect::CopyFrom(const RecordRect& other)
+{
+    text = other.text;
+    addr = other.addr;
+}
+
+void RegisterRecordShapes(const QList<int>& types)
+{
+    for (int type : types) {
+        ObjectTypeRegistry::RegisterFactory(type, [type](const QRectF& rect) -> QGraphicsItem* {
+            return new RecordRect(type, rect);
+        });
+        ObjectTypeRegistry::RegisterCopy(type, ObjectTypeRegistry::CopyFromOf<RecordRect>());
+        ObjectTypeRegistry::RegisterCopyAddresses(type, [](QGraphicsItem* item) {
+            return QList<StcAddr*>{&static_cast<RecordRect*>(item)->addr};
+        });
+    }
 }

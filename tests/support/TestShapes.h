@@ -1,5 +1,9 @@
 #pragma once
-#include "GraphicsItem.h"
+#include "GraphicsRectItem.h"
+#include "StcAddr.h"
+
+#include <QList>
+#include <QString>
 
 // A screen object that keeps every default of the shape operations: it only
 // has a local rect (its bounding rectangle) and paints nothing. For tests of
@@ -16,3 +20,34 @@ public:
 // Registers the test shapes with the object-type registry: BareShape is the
 // constructor of type 65537, whose own class paints nothing and has none.
 void RegisterTestShapes();
+
+// A rectangle object with a complete project record, standing for a real
+// object class of the type number it is given: qint32 type, x, y, width,
+// height (doubles), qint16 control number, a text, an address, end marker
+// qint16 -21931. Its copies take their control numbers from the editing
+// area's type list (FrameEditForm::ControlNoForCopy); its property copy
+// (CopyFrom) takes the text and the address.
+class RecordRect : public GraphicsRectItem
+{
+public:
+    static constexpr qint16 EndMarker = -21931;
+
+    explicit RecordRect(int type, const QRectF& rect = QRectF(-20, -10, 40, 20), QGraphicsItem* parent = nullptr);
+
+    int type() const override { return m_Type; }
+    QGraphicsItem* Duplicate(int numberingMode) const override;
+    int SaveToStream(QDataStream& stream) override;
+    // Refuses (1) a record whose end marker is wrong.
+    int LoadFromStream(QDataStream& stream) override;
+    void CopyFrom(const RecordRect& other);
+
+    QString text;
+    StcAddr addr;
+
+private:
+    int m_Type;
+};
+
+// Registers RecordRect as the constructor, property copy and multiple-copy
+// address (its one address) of each type number.
+void RegisterRecordShapes(const QList<int>& types);

@@ -1,0 +1,32 @@
+#include "ControlNumbers.h"
+
+void ControlNumbers::Clear()
+{
+    m_Used.clear();
+    m_Gaps.clear();
+    m_Top = -1;
+}
+
+void ControlNumbers::Add(int number)
+{
+    ++m_Used[number];
+    if (number < 0 || number >= Limit)
+        return;
+    if (number > m_Top) {
+        for (int free = m_Top + 1; free < number; ++free)
+            m_Gaps.insert(m_Gaps.end(), free);
+        m_Top = number;
+    } else {
+        m_Gaps.erase(number);
+    }
+}
+
+int ControlNumbers::SmallestFree() const
+{
+    return m_Gaps.empty() ? m_Top + 1 : *m_Gaps.begin();
+}
+
+int ControlNumbers::Highest() const
+{
+    return m_Used.isEmpty() ? -1 : m_Used.lastKey();
+}

@@ -1,0 +1,47 @@
+#include "RemoveShapeCommand.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+
+namespace RemoveShapeCommandImpl {
+
+bool InGroup(const QGraphicsItem* item)
+{
+    // dynamic_cast: the editor's groups report their own type number.
+    return dynamic_cast<QGraphicsItemGroup*>(item->parentItem()) != nullptr;
+}
+
+} // namespace RemoveShapeCommandImpl
+
+RemoveShapeCommand::RemoveShapeCommand(QGraphicsScene* scene)
+    : m_Items(scene->selectedItems())
+    , m_Scene(scene)
+    , m_Order(scene)
+{
+}
+
+RemoveShapeCommand::~RemoveShapeCommand()
+{
+    qDeleteAll(m_TakenOut);
+}
+
+void RemoveShapeCommand::redo()
+{
+    m_TakenOut.clear();
+    for (QGraphicsItem* item : qAsConst(m_Items)) {
+        if (RemoveShapeCommandImpl::InGroup(item) || item->scene() != m_Scene)
+            continue;
+        m_Scene->removeItem(item);
+        m_TakenOut.append(item);
+    }
+    m_Scene->update();
+}
+
+void RemoveShapeCommand::undo()
+{
+    for (QGraphicsItem* item : qAsConst(m_TakenOut))
+        m_Scene->addItem(item);
+    m_Order.Restore(m_Scene, m_TakenOut);
+    m_TakenOut.clear();
+    m_Scene->update();
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include <QList>
+
+class QGraphicsItem;
+class QGraphicsScene;
+
+// The stacking order of a scene's top-level items, taken before an edit and
+// given back after its undo, so that an undone edit leaves the screen (and
+// its file) exactly as it was.
+class StackingOrder
+{
+public:
+    StackingOrder() = default;
+    // The scene's top-level items, bottom first.
+    explicit StackingOrder(const QGraphicsScene* scene);
+
+    bool IsEmpty() const { return m_Order.isEmpty(); }
+    // Puts each of `returned` (top-level items of the scene) directly below
+    // the next item above it in the recorded order that is in the scene
+    // now; one with none above stays on top. Items of the record that have
+    // left the scene meanwhile are only compared, never touched.
+    void Restore(const QGraphicsScene* scene, const QList<QGraphicsItem*>& returned) const;
+
+private:
+    QList<QGraphicsItem*> m_Order;
+};
