@@ -10,8 +10,22 @@ namespace QNProjectFolders {
 // More editors than this at once means the temporary folder cannot be used.
 const int MaxWorkDirs = 1000;
 // The lock this editor holds on its work folder for its whole run.
-std::unique_ptr<QLockFile> s_WorkDirLock;
-QString s_WorkDirLockPath;
+struct WorkDirLock
+{
+    std::unique_ptr<QLockFile> lock;
+    QString path;
+
+    ~WorkDirLock() { Drop(); }
+    void Drop()
+    {
+        // When the folder tree has been removed meanwhile (tests), the lock
+        // has nothing left to remove and is simply let go.
+        if (lock && !QFileInfo::exists(path))
+            (void)lock.release();
+        lock.reset();
+    }
+};
+WorkDirLock s_WorkDirLock;
 
 QString LockPath(int n)
 {
@@ -35,8 +49,8 @@ bool TryTakeWorkDir(int n)
         return false;
     if (!tmp.mkdir(name))
         return false;
-    s_WorkDirLock = std::move(lock);
-    s_WorkDirLockPath = LockPath(n);
+    s_WorkDirLock.lock = std::move(lock);
+    s_WorkDirLock.path = LockPath(n);
     g_WorkDir = tmp.filePath(name);
     return true;
 }
@@ -44,12 +58,8 @@ bool TryTakeWorkDir(int n)
 
 bool QNProject::InitFolders(const QString& appDir)
 {
-    // A second initialisation (tests) gives up the folder held so far. When
-    // that folder tree has been removed meanwhile, the lock has nothing left
-    // to remove and is simply dropped.
-    if (QNProjectFolders::s_WorkDirLock && !QFileInfo::exists(QNProjectFolders::s_WorkDirLockPath))
-        (void)QNProjectFolders::s_WorkDirLock.release();
-    QNProjectFolders::s_WorkDirLock.reset();
+    // A second initialisation (tests) gives up the folder held so far.
+    QNProjectFolders::s_WorkDirLock.Drop();
 
     g_AppDir = QDir::cleanPath(appDir);
     g_BackupDir = g_AppDir + "/Backup";
@@ -94,5 +104,5 @@ void QNProject::RemoveWorkDir()
 void QNProject::ReleaseWorkDir()
 {
     RemoveWorkDir();
-    QNProjectFolders::s_WorkDirLock.reset();
+    QNProjectFolders::s_WorkDirLock.Drop();
 }

@@ -64,17 +64,12 @@ private Q_SLOTS:
         QNProject::SetModified(-1, true);
     }
 
-    void workFoldersAreNotShared()
+    // Which work folder an editor takes is tested with running editors in tst_startup.
+    void workFolderLayout()
     {
         TestAppDir app;
-        // an instance that started earlier still holds tmp_1 while tmp_0 was removed
-        QDir().mkpath(app.FilePath("tmp/tmp_1"));
-        QNProject::InitFolders(app.Path());
-        const QString first = g_WorkDir;
-        QCOMPARE(first, app.FilePath("tmp/tmp_2"));
-        QNProject::InitFolders(app.Path());
-        QCOMPARE(g_WorkDir, app.FilePath("tmp/tmp_3"));
-        QVERIFY(g_WorkDir != first);
+        QVERIFY(QNProject::InitFolders(app.Path()));
+        QCOMPARE(g_WorkDir, app.FilePath("tmp/tmp_0"));
 
         QNProject::MakeWorkDirs();
         for (const QString& dir : {g_BackupDir, g_TmpDir, g_WorkDir, g_ExtPiclibDir, g_CustomlibDir})
