@@ -179,6 +179,9 @@ public:
     // back inside. The model and orientation fields are the caller's to store.
     // Clears g_NewPrjFlag and g_OlderPrjOpened.
     static void ChangeScreenSize(const QString& model, bool vertical, bool orientationChanged);
+    // The screen size of a model of g_PanelModels, width and height swapped
+    // when vertical; false (nothing set) for a model the table lacks.
+    static bool GetModelScreenSize(const QString& model, bool vertical, int& width, int& height);
 
     // ---- Conditions, notifications and curve pens (UtilityCondition.cpp) ----
 

@@ -9,6 +9,8 @@
 #include "FrameEditForm.h"
 
 class AlarmItemTable;
+class QDataStream;
+class QFileInfo;
 class ClockSync;
 class CommConnect;
 class HisdataSampleSet;
@@ -48,6 +50,38 @@ public:
     int SaveHMIConfig();
     int LoadHMIConfig();
 
+    // ---- Project save and load (HMIProjectFiles.cpp, HMIPictures.cpp) ----
+    // The project folder below the save folder: the parameter files, the
+    // pictures, one file per screen and the boot logos. 0 or an error code,
+    // whose text the save and the load write to the output window.
+    int SaveProject();
+    int LoadProject();
+    // The part of the load after the parameter files and pictures: frames,
+    // pop-up windows, system windows, then the panel model.
+    int LoadScreens();
+    // Copies the pictures the project uses into the project folder: 0, or 33
+    // (an object's or frame's picture), 34 / 35 (the boot pictures).
+    int SavePictures();
+    // The converted boot logos and their hash files into <project>/Logo: 0,
+    // 34 / 35 (a copy failed), 36 / 37 (a logo could not be made).
+    int SaveBootLogos();
+    // Brings the saved boot logos back into the work folder with their
+    // hashes; always 0.
+    int LoadBootLogos();
+    // Screen file names: a frame or pop-up window is named by its list
+    // position (windows continue after the frames) and its number, a system
+    // window by its number and its place (counted from 1) in its list.
+    static QString FrameFileName(int position, int number);
+    static QString PopupFileName(int frameCount, int position, int number);
+    static QString SysWindowFileName(int place, int number);
+
+    // ---- Chart buffers of the Parameter file (HMITrendCharts.cpp) ----
+    // Block F (real-time trend charts) and block G (XY trend charts, written
+    // only for panel versions above 108); each sets the charts' buffer index.
+    // WriteTrendCharts is false for a chart of more than six curves.
+    bool WriteTrendCharts(QDataStream& stream, int targetVersion);
+    bool WriteXYTrendCharts(QDataStream& stream, int targetVersion);
+
     QString GetParamDir(int panelVersion) const;
     QString GetPreCompiledParamDir(int panelVersion) const;
 
@@ -58,6 +92,11 @@ public:
     // 0 when the probe databases fit the panel's database space, else 38
     // after listing the sizes in the output window (HMIDataBase.cpp).
     int CheckDataBaseSize();
+
+    // ---- needed by prjfile ----
+    // Builds the panel files into the build folder; 0 or an error code
+    // (HMIBuildRunTime.cpp).
+    int BuildRunTime();
 
     // The records, created once with the root and owned by it (except the
     // frame editor, whose parent is the main window).
@@ -95,3 +134,7 @@ private:
 
 // The open project's root; null while no project is open.
 extern HMI* g_HMI;
+
+// The order of screen files by list position: the leading digits of the base
+// name without their last three (the screen number), read as a number.
+bool CompareFilePosition(const QFileInfo& a, const QFileInfo& b);

@@ -92,7 +92,8 @@ bool HMIReadFile(const QString& path, const std::function<bool(QDataStream&)>& r
     QDataStream s(&file);
     PanelFormat::Pin(s);
     if (!read(s) || s.status() != QDataStream::Ok) {
-        problem = file.fileName();
+        if (problem.isEmpty())
+            problem = file.fileName();
         return false;
     }
     return true;
@@ -118,15 +119,19 @@ int HMI::SaveHMIParam()
 int HMI::LoadHMIParam()
 {
     QString problem;
-    const bool ok = HMIReadFile(ProjectDir() + "/HMIParam.vmt", [this](QDataStream& s) {
+    const bool ok = HMIReadFile(ProjectDir() + "/HMIParam.vmt", [this, &problem](QDataStream& s) {
         QString name, model;
         qint8 orientation = 0;
         quint16 width = 0, height = 0;
         s >> name >> model >> orientation >> width >> height;
         // The name becomes the project folder below the save folder: a name
         // from a file must not lead out of it.
-        if (s.status() != QDataStream::Ok || !IsSafePanelName(name))
+        if (s.status() != QDataStream::Ok)
             return false;
+        if (!IsSafePanelName(name)) {
+            problem = tr("触摸屏名称“%1”不能用作工程文件夹名称！").arg(name);
+            return false;
+        }
         hmiParam->name = name;
         hmiParam->model = model;
         hmiParam->orientation = quint8(orientation);

@@ -261,3 +261,8 @@ bool ObjectTypeRegistry::RegisterCopyAddresses(int type, ObjectType::CopyAddress
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::copyAddresses, std::move(addresses));
 }
+
+bool ObjectTypeRegistry::RegisterPicturePaths(int type, ObjectType::PicturePaths paths)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::picturePaths, std::move(paths));
+}

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -47,6 +48,10 @@ struct ObjectType
     // copy, in the order the type's project record holds them (an address
     // that the record's own settings leave unused is left out).
     using CopyAddresses = std::function<QList<StcAddr*>(QGraphicsItem* item)>;
+    // The picture files of `item` that the project save copies into the
+    // project folder: its per-state picture paths (a GIF picture: its file;
+    // a bar graph: the face picture its face style shows).
+    using PicturePaths = std::function<QStringList(const QGraphicsItem* item)>;
 
     int type = 0;                 // 65536 + n
     QString className;
@@ -66,6 +71,7 @@ struct ObjectType
     AddressRoles addressRoles;
     PanelRecordWriter writePanelRecord;
     CopyAddresses copyAddresses;
+    PicturePaths picturePaths;
 };
 
 // The one table of screen-object types: every factory, list, name and
@@ -110,6 +116,7 @@ public:
     static bool RegisterAddressRoles(int type, ObjectType::AddressRoles roles);
     static bool RegisterPanelRecordWriter(int type, ObjectType::PanelRecordWriter writer);
     static bool RegisterCopyAddresses(int type, ObjectType::CopyAddresses addresses);
+    static bool RegisterPicturePaths(int type, ObjectType::PicturePaths paths);
 
     // The usual forms of the operations for a class T with a constructor
     // (rect, parent) or (parent) and a CopyFrom(const T&).

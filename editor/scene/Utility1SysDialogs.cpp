@@ -5,6 +5,7 @@
 #include "HMIParam.h"
 #include "PopupForm.h"
 #include "StcAddr.h"
+#include "Utility.h"
 #include "Utility1.h"
 
 #include <QDir>
@@ -35,15 +36,7 @@ int Utility1::LoadSysDialogs(int vertical, const QString& model)
 
     // A vertical project keeps its model in the panel settings.
     const QString modelName = vertical ? param->model : model;
-    for (const QStringList& row : qAsConst(g_PanelModels)) {
-        if (row.size() < 3 || row.at(0) != modelName)
-            continue;
-        const int w = row.at(1).toInt();
-        const int h = row.at(2).toInt();
-        param->width = vertical ? h : w;
-        param->height = vertical ? w : h;
-        break;
-    }
+    Utility::GetModelScreenSize(modelName, vertical != 0, param->width, param->height);
 
     form->sysWindowList.clear();
 
