@@ -41,6 +41,16 @@ void RemoveChildren(QTreeWidgetItem* parent)
 
 } // namespace PrjManagerFormRows
 
+// The tree's icons; a resource of a static library is registered by hand.
+static void PrjManagerFormInitResources()
+{
+    static bool done = false;
+    if (!done) {
+        Q_INIT_RESOURCE(docks);
+        done = true;
+    }
+}
+
 PrjManagerForm* PrjManagerForm::GetInstance()
 {
     static PrjManagerForm* instance = new PrjManagerForm();
@@ -52,6 +62,7 @@ PrjManagerForm::PrjManagerForm(QWidget* parent)
     , ui(new Ui::PrjManagerForm)
 {
     InitEditorResources();
+    PrjManagerFormInitResources();
     // The form gives the title, the dock areas, treePrj with its modes and
     // the fixed items with their texts and icons, expanded below.
     ui->setupUi(this);
