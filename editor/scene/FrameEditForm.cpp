@@ -2,6 +2,7 @@
 
 #include "Frame.h"
 #include "GraphicsItem.h"
+#include "GraphicsView.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MainWindow.h"
@@ -45,7 +46,7 @@ void RemoveScreenFrom(QList<T*>& list, const Frame* screen)
 
 FrameEditForm::FrameEditForm(QWidget* parent)
     : QStackedWidget(parent)
-    , view(new QGraphicsView(this))
+    , view(new GraphicsView(this))
     , listTimer(new QTimer(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
