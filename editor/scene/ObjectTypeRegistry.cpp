@@ -266,3 +266,8 @@ bool ObjectTypeRegistry::RegisterPicturePaths(int type, ObjectType::PicturePaths
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::picturePaths, std::move(paths));
 }
+
+bool ObjectTypeRegistry::RegisterTrendBuffer(int type, ObjectType::TrendBufferAccess access)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::trendBuffer, std::move(access));
+}

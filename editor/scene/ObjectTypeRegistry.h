@@ -10,6 +10,7 @@ class QDataStream;
 class QGraphicsItem;
 class QWidget;
 struct StcAddr;
+struct StcTrendBuffer;
 
 // One screen-object type as the editor knows it: what its type number means
 // (class, object-name abbreviation, ID prefixes, shape kind, display names,
@@ -52,6 +53,9 @@ struct ObjectType
     // project folder: its per-state picture paths (a GIF picture: its file;
     // a bar graph: the face picture its face style shows).
     using PicturePaths = std::function<QStringList(const QGraphicsItem* item)>;
+    // The curve buffer of a real-time or XY trend chart, which the
+    // Parameter file describes.
+    using TrendBufferAccess = std::function<StcTrendBuffer*(QGraphicsItem* item)>;
 
     int type = 0;                 // 65536 + n
     QString className;
@@ -72,6 +76,7 @@ struct ObjectType
     PanelRecordWriter writePanelRecord;
     CopyAddresses copyAddresses;
     PicturePaths picturePaths;
+    TrendBufferAccess trendBuffer;
 };
 
 // The one table of screen-object types: every factory, list, name and
@@ -117,6 +122,7 @@ public:
     static bool RegisterPanelRecordWriter(int type, ObjectType::PanelRecordWriter writer);
     static bool RegisterCopyAddresses(int type, ObjectType::CopyAddresses addresses);
     static bool RegisterPicturePaths(int type, ObjectType::PicturePaths paths);
+    static bool RegisterTrendBuffer(int type, ObjectType::TrendBufferAccess access);
 
     // The usual forms of the operations for a class T with a constructor
     // (rect, parent) or (parent) and a CopyFrom(const T&).

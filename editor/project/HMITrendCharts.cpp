@@ -1,0 +1,106 @@
+#include "HMI.h"
+
+#include "DataTypes.h"
+#include "FrameEditForm.h"
+#include "GraphicsItem.h"
+#include "ObjectTypeRegistry.h"
+#include "StcTrendBuffer.h"
+#include "Utility.h"
+
+#include <QDataStream>
+
+namespace HMITrendCharts {
+
+constexpr int TrendChartType = 65574;
+constexpr int XYTrendChartType = 65600;
+// The panel's real-time buffers hold at most six curves.
+constexpr int MaxTrendCurves = 6;
+
+// The curve buffers of a chart type's objects in list order.
+QList<StcTrendBuffer*> Buffers(FrameEditForm* form, int type)
+{
+    QList<StcTrendBuffer*> buffers;
+    const ObjectType* objectType = ObjectTypeRegistry::Find(type);
+    if (!form || !objectType || !objectType->trendBuffer)
+        return buffers;
+    for (GraphicsItem* chart : form->ControlList(type)) {
+        if (StcTrendBuffer* buffer = objectType->trendBuffer(chart))
+            buffers.append(buffer);
+    }
+    return buffers;
+}
+
+// A value register's panel form: radix 9 for the BCD types, else 10.
+void WriteValueTriple(QDataStream& s, quint8 dataType, const StcAddr& addr, StcRegTriple& triple)
+{
+    const bool bcd = dataType == DataType_Bcd16 || dataType == DataType_Bcd32;
+    Utility::MakeRegTriple(dataType, bcd ? 9 : 10, addr, triple);
+    s << triple;
+}
+
+void WriteTriggerTriples(QDataStream& s, StcTrendBuffer& b)
+{
+    Utility::MakeRegTriple(DataType_Bool, 10, b.readAddr, b.readTriple);
+    Utility::MakeRegTriple(DataType_Bool, 10, b.clearAddr, b.clearTriple);
+    s << b.readTriple << b.clearTriple;
+}
+
+} // namespace HMITrendCharts
+
+bool HMI::WriteTrendCharts(QDataStream& stream, int targetVersion)
+{
+    using namespace HMITrendCharts;
+    if (editForm)
+        editForm->UpdateControlList_Tick();
+    const QList<StcTrendBuffer*> charts = Buffers(editForm, TrendChartType);
+    stream << qint32(charts.size());
+    for (int i = 0; i < charts.size(); ++i) {
+        StcTrendBuffer& b = *charts.at(i);
+        b.bufferIndex = quint16(i);
+        const int curves = b.curves.size();
+        stream << b.readAutoReset << b.clearAutoReset << qint8(curves);
+        if (targetVersion >= 109)
+            stream << b.recordsPerCurve << b.readTrigger << b.clearTrigger << b.samplePeriod << b.xPattern;
+        else
+            stream << b.xRange;
+        if (curves > MaxTrendCurves)
+            return false;
+        if (targetVersion >= 109) {
+            for (StcTrendCurve& curve : b.curves)
+                WriteValueTriple(stream, curve.dataType, curve.valueAddr, curve.valueTriple);
+        } else if (curves > 0) {
+            StcTrendCurve& first = b.curves.first();
+            WriteValueTriple(stream, first.dataType, first.valueAddr, first.valueTriple);
+        } else {
+            // The older record always holds one value triple.
+            StcTrendCurve none;
+            WriteValueTriple(stream, none.dataType, none.valueAddr, none.valueTriple);
+        }
+        WriteTriggerTriples(stream, b);
+    }
+    return true;
+}
+
+bool HMI::WriteXYTrendCharts(QDataStream& stream, int targetVersion)
+{
+    using namespace HMITrendCharts;
+    if (targetVersion <= 108)
+        return true;
+    if (editForm)
+        editForm->UpdateControlList_Tick();
+    const int trendCharts = Buffers(editForm, TrendChartType).size();
+    const QList<StcTrendBuffer*> charts = Buffers(editForm, XYTrendChartType);
+    stream << qint32(charts.size());
+    for (int j = 0; j < charts.size(); ++j) {
+        StcTrendBuffer& b = *charts.at(j);
+        b.bufferIndex = quint16(trendCharts + j);
+        stream << b.samplePeriod << qint8(b.curves.size()) << b.recordsPerCurve << b.readTrigger << b.clearTrigger
+               << b.readAutoReset << b.clearAutoReset;
+        WriteTriggerTriples(stream, b);
+        for (StcTrendCurve& curve : b.curves) {
+            WriteValueTriple(stream, curve.dataType, curve.xAddr, curve.xTriple);
+            WriteValueTriple(stream, curve.dataType, curve.valueAddr, curve.valueTriple);
+        }
+    }
+    return true;
+}
