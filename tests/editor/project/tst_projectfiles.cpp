@@ -392,6 +392,40 @@ private Q_SLOTS:
         QCOMPARE(OutputRows().first().icon, LevelIcon(2));
     }
 
+    void bootPictureFailures_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<bool>("copyFails");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("stage-1 picture copy") << 1 << true << 34 << true;
+        QTest::newRow("stage-2 picture copy") << 2 << true << 35 << true;
+        QTest::newRow("stage-1 logo not made") << 1 << false << 36 << false;
+        QTest::newRow("stage-2 logo not made") << 2 << false << 37 << false;
+    }
+    void bootPictureFailures()
+    {
+        QFETCH(int, stage);
+        QFETCH(bool, copyFails);
+        QFETCH(int, code);
+        QFETCH(bool, reported);
+        Form()->NewFrame(1, "F1");
+        HMIStart& start = m_Root->hmiConfig->hmiStart;
+        start.externalPictures = true;
+        if (copyFails) {
+            // a picture outside the work picture folders cannot be copied
+            const QString outside = m_App->FilePath("boot.png");
+            QImage(4, 4, QImage::Format_RGB32).save(outside);
+            (stage == 1 ? start.stage1Copy : start.stage2Copy) = outside;
+        } else {
+            // nothing to convert from: the logo stays unmade
+            (stage == 1 ? start.stage1Ready : start.stage2Ready) = false;
+        }
+        QCOMPARE(m_Root->SaveProject(), code);
+        QCOMPARE(OutputTexts(), reported ? QStringList{Utility::GetErrorText(code)} : QStringList());
+        QVERIFY(!QFileInfo::exists(Dir() + "/Logo/uboot_logo.bmp"));
+    }
+
     void unsafePanelNameIsNotSaved_data()
     {
         QTest::addColumn<QString>("name");
