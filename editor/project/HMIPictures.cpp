@@ -5,9 +5,12 @@
 #include "GraphicsItem.h"
 #include "HMIConfig.h"
 #include "HMIStart.h"
+#include "MainWindow.h"
 #include "ObjectTypeRegistry.h"
 #include "PanelFormat.h"
+#include "UiService.h"
 #include "Utility.h"
+#include "WarningDlg.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -137,9 +140,12 @@ int HMI::SavePictures()
 int HMI::SaveBootLogos()
 {
     HMIStart& start = hmiConfig->hmiStart;
-    // A conversion already under way is waited for.
-    if (start.isRunning())
+    // A conversion already under way is waited for in the wait box, which
+    // closes once the project's workers have finished.
+    if (start.isRunning()) {
+        UiService::Instance()->Exec(new WarningDlg(tr("正在保存工程中，请等待！"), MainWindow::GetInstance()));
         Utility::WaitThread(&start);
+    }
     if (!start.stage1Ready || !start.stage2Ready) {
         start.start(QThread::InheritPriority);
         Utility::WaitThread(&start);

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -371,6 +372,38 @@ private Q_SLOTS:
         loaded.stage1Hash = QStringLiteral("kept");
         QCOMPARE(m_Root->LoadBootLogos(), 0);
         QCOMPARE(loaded.stage1Hash, QStringLiteral("kept"));
+    }
+
+    void saveWaitsForARunningLogoConversion()
+    {
+        Form()->NewFrame(1, "F1");
+        HMIStart& start = m_Root->hmiConfig->hmiStart;
+        start.externalPictures = true;
+        g_LogoMutex.lock();   // holds the conversion in its first step
+        start.start();
+        QTRY_VERIFY(start.isRunning());
+        QString shown;
+        bool released = false;
+        auto release = [&] {
+            if (!released)
+                g_LogoMutex.unlock();
+            released = true;
+        };
+        m_Ui->onExec = [&](QDialog* box) {
+            shown = box->findChild<QLabel*>("lbMsg")->text();
+            release();
+            return 0;
+        };
+        // a save that never shows the box must not hang the test
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, release);
+        guard.start(3000);
+        const int code = m_Root->SaveProject();
+        m_Ui->onExec = nullptr;
+        QCOMPARE(code, 0);
+        QCOMPARE(shown, QStringLiteral("正在保存工程中，请等待！"));
+        QVERIFY(start.isFinished());
     }
 
     // ---- Failures ----
