@@ -5,6 +5,7 @@
 #include "FakeUiService.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
+#include "GraphicsItemGroup.h"
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
@@ -607,6 +608,22 @@ private Q_SLOTS:
         QCOMPARE(QSize(window->width, window->height), popup);
         QVERIFY(!g_NewPrjFlag);
         QVERIFY(!g_OlderPrjOpened);
+    }
+
+    void groupsAreScaledWithTheirMembers()
+    {
+        Frame* frame = Form()->NewFrame(1, "F1");
+        RecordRect* left = AddObject(frame, QPointF(100, 100), QSizeF(50, 40));
+        RecordRect* right = AddObject(frame, QPointF(200, 150), QSizeF(50, 40));
+        GraphicsItemGroup* group = frame->CreateItemGroup({left, right}, true);
+        QVERIFY(group);
+
+        Utility::ChangeScreenSize("QN10100", false, false);
+
+        // the members end where the model's factors put them, grown as well
+        QVERIFY(Near(TopLeft(left), QPointF(128, 125)));
+        QVERIFY(Near(TopLeft(right), QPointF(256, 187.5)));
+        QVERIFY(Near(right->mapToScene(right->boundingRect().bottomRight()), QPointF(320, 237.5)));
     }
 
     void orientationChangePushesObjectsBack()
