@@ -8,6 +8,7 @@
 // Registration functions of the object families, each defined in its own
 // family's sources. A new family adds its function here.
 void RegisterSceneBaseTypes();
+void RegisterButtonTypes();
 
 namespace ObjectTypeRegistryTable {
 
@@ -139,6 +140,7 @@ Registry& Instance()
     if (!registry.familiesRegistered) {
         registry.familiesRegistered = true;
         RegisterSceneBaseTypes();
+        RegisterButtonTypes();
     }
     return registry;
 }

@@ -113,7 +113,7 @@ private Q_SLOTS:
         RegisterSwapType(65556);  // a bit button: nothing besides the copy
         RegisterSwapType(65542);  // a line: position and re-centring
         RegisterSwapType(65594);  // a corner flow block: re-centring
-        ObjectTypeRegistry::RegisterFactory(65557, [](const QRectF&) -> QGraphicsItem* { return new SwapShape(65557); });
+        ObjectTypeRegistry::RegisterFactory(65559, [](const QRectF&) -> QGraphicsItem* { return new SwapShape(65559); });
     }
 
     void init()
@@ -287,7 +287,7 @@ private Q_SLOTS:
         QTest::newRow("line redo") << 65542 << 1 << "new" << QPointF(50, 60) << 2;
         QTest::newRow("line undo goes back") << 65542 << 0 << "old" << QPointF(70, 80) << 2;
         QTest::newRow("corner flow block") << 65594 << 0 << "old" << moved << 1;
-        QTest::newRow("type without copy") << 65557 << 1 << "current" << moved << 0;
+        QTest::newRow("type without copy") << 65559 << 1 << "current" << moved << 0;
     }
     void propertySwap()
     {

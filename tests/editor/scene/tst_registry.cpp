@@ -232,7 +232,7 @@ private Q_SLOTS:
         QTest::newRow("ellipse item") << 65539 << true << QRectF(1, 1, 1, 1);
         QTest::newRow("group") << 65540 << true << QRectF();
         QTest::newRow("polygon item (no rect)") << 65541 << true << QRectF();
-        QTest::newRow("class not built yet") << 65556 << false << QRectF();
+        QTest::newRow("class not built yet") << 65559 << false << QRectF();
         QTest::newRow("resize handle") << 65555 << false << QRectF();
         QTest::newRow("unknown") << 12345 << false << QRectF();
     }
@@ -263,16 +263,16 @@ private Q_SLOTS:
         QVERIFY(!ObjectTypeRegistry::RegisterCopy(70000, [](QGraphicsItem*, const QGraphicsItem*) {}));
         QVERIFY(!ObjectTypeRegistry::Find(70000));
 
-        QVERIFY(ObjectTypeRegistry::RegisterFactory(65557, bareOn));
-        QScopedPointer<QGraphicsItem> first(ObjectTypeRegistry::Create(65557, QRectF(0, 0, 8, 4)));
+        QVERIFY(ObjectTypeRegistry::RegisterFactory(65559, bareOn));
+        QScopedPointer<QGraphicsItem> first(ObjectTypeRegistry::Create(65559, QRectF(0, 0, 8, 4)));
         QVERIFY(first);
         QCOMPARE(first->boundingRect(), QRectF(0, 0, 8, 4));
-        QVERIFY(ObjectTypeRegistry::RegisterFactory(65557, nullptr));
-        QVERIFY(!ObjectTypeRegistry::Create(65557));
+        QVERIFY(ObjectTypeRegistry::RegisterFactory(65559, nullptr));
+        QVERIFY(!ObjectTypeRegistry::Create(65559));
 
-        QVERIFY(ObjectTypeRegistry::RegisterPropertyDialog(65557, [](QGraphicsItem*, QWidget*) { return 1; }));
-        QVERIFY(ObjectTypeRegistry::Find(65557)->openPropertyDialog);
-        QVERIFY(!ObjectTypeRegistry::Find(65557)->copyFrom);
+        QVERIFY(ObjectTypeRegistry::RegisterPropertyDialog(65559, [](QGraphicsItem*, QWidget*) { return 1; }));
+        QVERIFY(ObjectTypeRegistry::Find(65559)->openPropertyDialog);
+        QVERIFY(!ObjectTypeRegistry::Find(65559)->copyFrom);
     }
 };
 

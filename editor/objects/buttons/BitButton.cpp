@@ -1,0 +1,183 @@
+#include "buttons/BitButton.h"
+
+#include "common/AddrLabel.h"
+#include "common/ButtonPanelRecord.h"
+#include "common/ButtonRecord.h"
+#include "DataTypes.h"
+#include "EditorGlobals.h"
+#include "Utility.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+
+namespace BitButtonRecord {
+
+// Need confirmation and its time-out came with the editor's 105 versions;
+// the record carries them unless the version text is "1.0" or its three
+// digits after the leading letter are below 105.
+bool HasConfirmFields()
+{
+    if (g_ProjectVersion == QLatin1String("1.0"))
+        return false;
+    return g_ProjectVersion.mid(1, 3).toUInt() >= 105;
+}
+
+const char* const LostFontChinese[2] = {
+    "编号为%1 的位按钮控件的状态0在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
+    "编号为%1 的位按钮控件的状态1在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
+};
+const char* const LostFontEnglish[2] = {
+    "The status 0 of the bit button control numbered %1 loses the font %3 in language %2.The touch screen may not "
+    "be able to display the font after downloading, please reset the font of the control!",
+    "The status 1 of the bit button control numbered %1 loses the font %3 in language %2.The touch screen may not "
+    "be able to display the font after downloading, please reset the font of the control!",
+};
+
+// The panel's button function of a bit function.
+qint8 PanelFunction(quint8 function, bool jogState)
+{
+    switch (function) {
+    case BitButton::ResetBit:
+        return 1;
+    case BitButton::Jog:
+        return jogState ? 3 : 4;
+    case BitButton::Alternate:
+        return 2;
+    default:  // set
+        return 0;
+    }
+}
+
+} // namespace BitButtonRecord
+
+BitButtonData::BitButtonData()
+    : onBgBrush(QColor(192, 192, 192), Qt::SolidPattern)
+{
+    offFace.texts[0] = QStringLiteral("OFF");
+    onFace.texts[0] = QStringLiteral("ON");
+    offFace.picture.path =
+        QStringLiteral(":/newsyslib/images/pictures/button_svg/button001/button001_1/button001_1_1.svg");
+    onFace.picture.path =
+        QStringLiteral(":/newsyslib/images/pictures/button_svg/button001/button001_2/button001_2_2.svg");
+    writeAddr.regName = QStringLiteral("HW_Bit");
+    writeAddr.addrText = QStringLiteral("0.0");
+    writeOffsetAddr.wordFlag = true;
+    monitorAddr = writeAddr;
+    monitorOffsetAddr.wordFlag = true;
+    ButtonRecord::ResetPictureList(imgList, {&offFace.picture, &onFace.picture});
+}
+
+BitButton::BitButton(const QRectF& rect, QGraphicsItem* parent)
+    : ObjectClass(rect, parent)
+{
+    m_FaceStyle = 19;
+    m_Brush = QBrush(QColor(192, 192, 192), Qt::SolidPattern);
+}
+
+void BitButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF r = GetLocalRect();
+    StateFace& face = Face(curState);
+    face.Paint(painter, *this, r, FaceBackground(curState), marking.displayLang);
+    AddrLabel::Paint(painter, r, writeAddr, face.bgStyle != 0);
+}
+
+int BitButton::SaveToStream(QDataStream& s)
+{
+    s << qint32(Type);
+    ButtonRecord::SaveHead(s, *this);
+    s << curState << m_FaceStyle;
+    offFace.SaveColours(s, m_Brush);
+    onFace.SaveColours(s, onBgBrush);
+    s << function << jogState << writeAddr << useWriteOffset << writeOffsetAddr;
+    s << monitor << monitorSameAsWrite << monitorAddr << useMonitorOffset << monitorOffsetAddr;
+    marking.SaveToStream(s);
+    offFace.SaveTexts(s);
+    onFace.SaveTexts(s);
+    offFace.SaveStyles(s);
+    onFace.SaveStyles(s);
+    s << offFace.textFlicker << onFace.textFlicker;
+    offFace.picture.SaveToStream(s);
+    onFace.picture.SaveToStream(s);
+    s << reserved[0] << reserved[1];
+    conditions.SaveTouch(s);
+    s << minPressTime << needConfirm << confirmTimeout;
+    conditions.SaveInform(s);
+    conditions.SaveDisplay(s);
+    s << onFlashing.mode << offFlashing.mode;
+    onFlashing.SaveBit(s);
+    offFlashing.SaveBit(s);
+    s << allTransparent << actOnPress;
+    ButtonRecord::SaveTail(s, imgList);
+    return 0;
+}
+
+int BitButton::LoadFromStream(QDataStream& s)
+{
+    using namespace BitButtonRecord;
+    ButtonRecord::LoadHead(s, *this);
+    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
+    s >> curState >> m_FaceStyle;
+    offFace.LoadColours(s, m_Brush);
+    onFace.LoadColours(s, onBgBrush);
+    s >> function >> jogState >> writeAddr >> useWriteOffset >> writeOffsetAddr;
+    s >> monitor >> monitorSameAsWrite >> monitorAddr >> useMonitorOffset >> monitorOffsetAddr;
+    marking.LoadFromStream(s);
+    offFace.LoadTexts(s);
+    onFace.LoadTexts(s);
+    offFace.LoadStyles(s, ButtonRecord::LostFontText(LostFontChinese[0], LostFontEnglish[0]), name);
+    onFace.LoadStyles(s, ButtonRecord::LostFontText(LostFontChinese[1], LostFontEnglish[1]), name);
+    s >> offFace.textFlicker >> onFace.textFlicker;
+    offFace.LoadPicture(s);
+    onFace.LoadPicture(s);
+    s >> reserved[0] >> reserved[1];
+    conditions.LoadTouch(s);
+    s >> minPressTime;
+    needConfirm = false;
+    confirmTimeout = 10;
+    if (HasConfirmFields())
+        s >> needConfirm >> confirmTimeout;
+    conditions.LoadInform(s);
+    conditions.LoadDisplay(s);
+    if (!Utility::IsProjectOlderThan(QStringLiteral("V107"))) {
+        s >> onFlashing.mode >> offFlashing.mode;
+        onFlashing.LoadBit(s);
+        offFlashing.LoadBit(s);
+        s >> allTransparent >> actOnPress;
+    }
+    return ButtonRecord::LoadTail(s, *this, imgList, {&offFace.picture, &onFace.picture}, name);
+}
+
+int BitButton::CompileToPanel(QDataStream& s)
+{
+    using namespace BitButtonRecord;
+    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
+    ButtonPanelRecord::WriteHead(s, *this, ButtonPanelRecord::PressTimeForTarget(minPressTime, name), 0,
+                                 needConfirm, confirmTimeout);
+    conditions.CompileToPanel(s, true);
+
+    s << qint8(1) << qint8(m_FaceStyle);
+    if (ButtonPanelRecord::TargetAtLeast("V107")) {
+        s << qint8(onFlashing.mode) << qint8(offFlashing.mode) << onFace.fgColor << offFace.fgColor;
+        onFlashing.CompileBit(s, onFlashingTriple);
+        offFlashing.CompileBit(s, offFlashingTriple);
+    }
+    Utility::MakeRegTriple(DataType_Bool, 10, writeAddr, writeTriple);
+    if (monitor) {
+        // The same bit as the write address has its PLC place in the write triple.
+        if (monitorSameAsWrite)
+            monitorTriple = writeTriple;
+        Utility::MakeRegTriple(DataType_Bool, 10, monitorAddr, monitorTriple);
+        s << monitorTriple;
+    } else {
+        // Bit 8 of local word 0: no monitoring.
+        s << qint16(24) << qint16(0) << qint16(0);
+    }
+    onFace.CompileToPanel(s, onBgBrush, m_FaceStyle, m_Width, m_Height, marking.sameText);
+    offFace.CompileToPanel(s, m_Brush, m_FaceStyle, m_Width, m_Height, marking.sameText);
+
+    s << PanelFunction(function, jogState) << writeTriple;
+    if (ButtonPanelRecord::TargetAtLeast("V107") && function != Jog)
+        s << actOnPress;
+    return 0;
+}

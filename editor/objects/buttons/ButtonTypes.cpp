@@ -1,0 +1,75 @@
+// The bit, word and frame buttons in the object-type registry: their
+// constructors, property copies, addresses and panel records.
+#include "buttons/BitButton.h"
+#include "common/ButtonPanelRecord.h"
+#include "buttons/FrameButton.h"
+#include "ObjectTypeRegistry.h"
+#include "buttons/WordButton.h"
+
+#include <QCoreApplication>
+
+namespace ButtonTypes {
+
+QString Role(const char* text)
+{
+    return QCoreApplication::translate("ButtonTypes", text);
+}
+
+// Flashing bits reach the panel, and so the address collection, from V107 on.
+bool FlashingInUse(const FaceFlashing& flashing, int walker)
+{
+    return flashing.bitUsed && (walker != 2 || ButtonPanelRecord::TargetAtLeast("V107"));
+}
+
+// The roles every button ends with: its conditions, then its flashing bits.
+void VisitConditions(ObjectConditions& conditions, const ObjectType::AddressVisitor& visit)
+{
+    conditions.VisitAddresses([&](bool inUse, StcAddr* addr, const QString& role) { visit(inUse, addr, role, 0); });
+}
+
+template<typename T>
+ObjectType::PanelRecordWriter PanelWriterOf()
+{
+    return [](QGraphicsItem* item, QDataStream& stream) { return static_cast<T*>(item)->CompileToPanel(stream); };
+}
+
+template<typename T>
+void RegisterCommon()
+{
+    ObjectTypeRegistry::RegisterFactory(T::Type, ObjectTypeRegistry::RectFactory<T>());
+    ObjectTypeRegistry::RegisterCopy(T::Type, ObjectTypeRegistry::CopyFromOf<T>());
+    ObjectTypeRegistry::RegisterPanelRecordWriter(T::Type, PanelWriterOf<T>());
+}
+
+} // namespace ButtonTypes
+
+void RegisterButtonTypes()
+{
+    using namespace ButtonTypes;
+    RegisterCommon<BitButton>();
+    RegisterCommon<WordButton>();
+    RegisterCommon<FrameButton>();
+
+    ObjectTypeRegistry::RegisterAddressRoles(BitButton::Type, [](QGraphicsItem* item, int walker,
+                                                                 const ObjectType::AddressVisitor& visit) {
+        auto* button = static_cast<BitButton*>(item);
+        visit(true, &button->writeAddr, Role("-写入地址"), 0);
+        visit(button->monitor && !button->monitorSameAsWrite, &button->monitorAddr, Role("-监视地址"), 0);
+        VisitConditions(button->conditions, visit);
+        visit(FlashingInUse(button->onFlashing, walker), &button->onFlashing.bit, Role("-状态1闪烁-位控制闪烁"), 0);
+        visit(FlashingInUse(button->offFlashing, walker), &button->offFlashing.bit, Role("-状态0闪烁-位控制闪烁"), 0);
+    });
+    ObjectTypeRegistry::RegisterAddressRoles(WordButton::Type, [](QGraphicsItem* item, int walker,
+                                                                  const ObjectType::AddressVisitor& visit) {
+        auto* button = static_cast<WordButton*>(item);
+        visit(true, &button->writeAddr, Role("-写入地址"), 0);
+        VisitConditions(button->conditions, visit);
+        visit(FlashingInUse(button->flashing, walker), &button->flashing.bit, Role("-闪烁-位控制闪烁"), 0);
+    });
+    ObjectTypeRegistry::RegisterAddressRoles(FrameButton::Type, [](QGraphicsItem* item, int walker,
+                                                                   const ObjectType::AddressVisitor& visit) {
+        auto* button = static_cast<FrameButton*>(item);
+        VisitConditions(button->conditions, visit);
+        visit(FlashingInUse(button->flashing, walker), &button->flashing.bit, Role("-闪烁-位控制闪烁"), 0);
+    });
+}

@@ -1,0 +1,249 @@
+#include "buttons/FrameButton.h"
+
+#include "common/ButtonPanelRecord.h"
+#include "common/ButtonRecord.h"
+#include "EditorGlobals.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "HMIParam.h"
+#include "PopupForm.h"
+#include "Utility.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace FrameButtonRecord {
+
+const char* const LostFontChinese =
+    "编号为%1 的画面按钮在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!";
+const char* const LostFontEnglish =
+    "The frame button with the number %1 loses the font %3 in the language %2.The touch screen may not be able to "
+    "display the font after downloading, please reset the font of the control!";
+
+// The screens of one list as frames, in list order.
+QList<Frame*> ScreensOf(quint8 function)
+{
+    QList<Frame*> screens;
+    if (!g_HMI || !g_HMI->editForm)
+        return screens;
+    const FrameEditForm* form = g_HMI->editForm;
+    if (function == FrameButton::OpenFrame || function == FrameButton::OpenPreFrame) {
+        screens = form->frameList;
+        return screens;
+    }
+    const QList<PopupForm*>& windows =
+        (function == FrameButton::OpenSysDialog || function == FrameButton::CloseSysDialog) ? form->sysWindowList
+                                                                                          : form->popupList;
+    for (PopupForm* window : windows)
+        screens << window;
+    return screens;
+}
+
+// Projects before V103T03 named their screen files after the screen's list
+// position directly followed by its three-digit number (pop-up windows
+// counting on after the frames). The whole leading run of digits is taken:
+// its last three digits are the number, the digits before them the
+// position, so position 1 never matches the file of position 10.
+struct LegacyName
+{
+    QString position;
+    QString number;
+};
+
+LegacyName ParseLegacyName(const QString& fileName)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+"));
+    const QString run = digits.match(QFileInfo(fileName).completeBaseName()).captured(0);
+    if (run.size() < 4)
+        return {};
+    return {run.left(run.size() - 3), run.right(3)};
+}
+
+// The number text of the screen file of list position `position` among the
+// files matching `pattern`, or "" when there is none.
+QString LegacyNumber(const QDir& folder, const QString& pattern, int position)
+{
+    const QString wanted = QString::number(position);
+    for (const QString& name : folder.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        const LegacyName parsed = ParseLegacyName(name);
+        if (parsed.position == wanted)
+            return parsed.number;
+    }
+    return QString();
+}
+
+// The target number text of an old project's open-frame or open-window
+// button, derived from the project's screen files; "" when none matches.
+QString LegacyTargetNo(quint8 function, int targetPos)
+{
+    if (!g_HMI || !g_HMI->hmiParam || !HMI::IsSafePanelName(g_HMI->hmiParam->name))
+        return QString();
+    const QDir folder(g_SaveDir + "/" + g_HMI->hmiParam->name + "/Frame");
+    if (function == FrameButton::OpenFrame)
+        return LegacyNumber(folder, QStringLiteral("*.frm"), targetPos);
+    const int frameCount = folder.entryList({QStringLiteral("*.frm")}, QDir::Files).size();
+    return LegacyNumber(folder, QStringLiteral("*.pfm"), targetPos + frameCount);
+}
+
+// The list position of the screen holding the button in the list of
+// `function`'s screen kind, or -1.
+int HolderPosition(const QGraphicsItem& item, quint8 function)
+{
+    const QList<Frame*> screens = ScreensOf(function);
+    for (int i = 0; i < screens.size(); ++i) {
+        if (screens.at(i) == item.scene())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace FrameButtonRecord
+
+FrameButtonData::FrameButtonData()
+{
+    face.picture.path = QStringLiteral(":/libbtn2/sysBtn_57");
+    ButtonRecord::ResetPictureList(imgList, {&face.picture});
+}
+
+FrameButton::FrameButton(const QRectF& rect, QGraphicsItem* parent)
+    : ObjectClass(rect, parent)
+{
+    m_FaceStyle = 19;
+    m_Brush = QBrush(QColor(192, 192, 192), Qt::SolidPattern);
+}
+
+void FrameButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    face.Paint(painter, *this, GetLocalRect(), m_Brush, marking.displayLang);
+}
+
+QString FrameButton::TargetNumberText(int screenNumber, quint8 function)
+{
+    return QStringLiteral("%1").arg(screenNumber, function == OpenSysDialog ? 4 : 3, 10, QLatin1Char('0'));
+}
+
+int FrameButton::FindTarget() const
+{
+    if (function != OpenFrame && function != OpenDialog && function != OpenSysDialog)
+        return -1;
+    // Numbers are compared first, so that a build does not format every
+    // screen's number for every button.
+    bool ok = false;
+    const int wanted = targetNo.toInt(&ok, 10);
+    if (!ok)
+        return -1;
+    const QList<Frame*> screens = FrameButtonRecord::ScreensOf(function);
+    for (int i = 0; i < screens.size(); ++i) {
+        if (screens.at(i)->Number() == wanted && TargetNumberText(wanted, function) == targetNo)
+            return i;
+    }
+    return -1;
+}
+
+int FrameButton::SaveToStream(QDataStream& s)
+{
+    s << qint32(Type);
+    ButtonRecord::SaveHead(s, *this);
+    s << m_FaceStyle;
+    face.SaveColours(s, m_Brush);
+    // The stored position keeps its low byte; the number text is the reference.
+    s << function << quint8(targetPos) << targetNo;
+    marking.SaveToStream(s);
+    face.SaveTexts(s);
+    face.SaveStyles(s);
+    s << face.textFlicker;
+    face.picture.SaveToStream(s);
+    conditions.SaveTouch(s);
+    conditions.SaveInform(s);
+    s << minPressTime;
+    conditions.SaveDisplay(s);
+    ButtonRecord::SaveLaterFields(s, flashing, actOnPress);
+    ButtonRecord::SaveTail(s, imgList);
+    return 0;
+}
+
+int FrameButton::LoadFromStream(QDataStream& s)
+{
+    using namespace FrameButtonRecord;
+    ButtonRecord::LoadHead(s, *this);
+    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
+    quint8 position = 0;
+    s >> m_FaceStyle;
+    face.LoadColours(s, m_Brush);
+    s >> function >> position;
+    targetPos = position;
+    // The number text came with the versions after V103T03.
+    if (Utility::CompareVersion(g_ProjectVersion, QStringLiteral("V103T03")) > 0) {
+        s >> targetNo;
+    } else if (function == OpenFrame || function == OpenDialog) {
+        const QString legacy = LegacyTargetNo(function, targetPos);
+        if (!legacy.isEmpty())
+            targetNo = legacy;
+    }
+    marking.LoadFromStream(s);
+    face.LoadTexts(s);
+    face.LoadStyles(s, ButtonRecord::LostFontText(LostFontChinese, LostFontEnglish), name);
+    s >> face.textFlicker;
+    face.LoadPicture(s);
+    conditions.LoadTouch(s);
+    conditions.LoadInform(s);
+    s >> minPressTime;
+    conditions.LoadDisplay(s);
+    ButtonRecord::LoadLaterFields(s, flashing, actOnPress);
+    return ButtonRecord::LoadTail(s, *this, imgList, {&face.picture}, name);
+}
+
+int FrameButton::CompileToPanel(QDataStream& s)
+{
+    using namespace FrameButtonRecord;
+    // Panels before V105 have no system windows: the button is left out.
+    const bool sysWindow = function == OpenSysDialog || function == CloseSysDialog;
+    if (sysWindow && !ButtonPanelRecord::TargetAtLeast("V105"))
+        return 0;
+
+    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
+    ButtonPanelRecord::WriteHead(s, *this, ButtonPanelRecord::PressTimeForTarget(minPressTime, name), 0, false, 0);
+    conditions.CompileToPanel(s, true);
+    ButtonPanelRecord::WriteStaticFace(s, m_FaceStyle, flashing, flashingTriple, face, m_Brush, *this,
+                                       marking.sameText);
+
+    switch (function) {
+    case CloseDialog:
+    case CloseSysDialog:
+        s << qint8(function == CloseDialog ? 22 : 40) << qint8(HolderPosition(*this, function));
+        break;
+    case OpenPreFrame: {
+        const int holder = HolderPosition(*this, function);
+        s << qint8(20) << qint16(holder < 0 ? -2 : qMax(holder - 1, 0));
+        break;
+    }
+    default: {
+        // A chosen target: written at the position its number text has now.
+        // A target that was renumbered or deleted is written as a position
+        // beyond every screen, which the panel ignores, and reported: its
+        // cached position would now name another screen.
+        const int found = FindTarget();
+        const bool frame = function != OpenDialog && function != OpenSysDialog;
+        const bool reachable = found >= 0 && (frame || found <= 255);
+        if (reachable)
+            targetPos = quint16(found);
+        else if (g_TargetVersion == g_FirstPanelVersion)
+            ButtonPanelRecord::Warn(
+                QCoreApplication::translate("FrameButton", "%1：目标画面%2已不存在（被重新编号或删除），该按钮在触摸屏上不起作用，请重新选择目标画面!")
+                    .arg(name, targetNo));
+        if (frame)
+            s << qint8(20) << qint16(reachable ? found : -1);
+        else
+            s << qint8(function == OpenDialog ? 21 : 39) << qint8(reachable ? found : -1);
+        break;
+    }
+    }
+    if (ButtonPanelRecord::TargetAtLeast("V107"))
+        s << actOnPress;
+    return 0;
+}

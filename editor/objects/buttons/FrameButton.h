@@ -1,0 +1,73 @@
+#pragma once
+#include "common/FaceFlashing.h"
+#include "common/ObjectClass.h"
+#include "common/ObjectConditions.h"
+#include "common/StateFace.h"
+#include "StcImgList.h"
+#include "common/TextMarking.h"
+
+// The stored properties of a frame button, with their defaults.
+struct FrameButtonData
+{
+    FrameButtonData();
+
+    // ---- Basic ----
+    StateFace face;                 // its background brush is the object's brush
+    quint8 function = 0;            // FrameButton::Function
+    // Cached list position of the target (255: the dialog's list was empty).
+    // The project record keeps its low byte; the panel's frame field takes
+    // 16 bits, so the cache does too.
+    quint16 targetPos = 0;
+    QString targetNo = QStringLiteral("000");
+    // ---- Marking ----
+    TextMarking marking;
+    // ---- Extend and Display ----
+    ObjectConditions conditions;
+    quint8 minPressTime = 0;        // units of 100 ms, 0..70
+    // ---- Added later ----
+    FaceFlashing flashing;          // modes 0 none, 1 text, 2 whole face, 3 background switch
+    bool actOnPress = true;
+    StcImgList imgList;
+};
+
+// The frame button: switches the panel to a chosen frame or to the frame
+// before its own, opens a chosen pop-up or system window, or closes the
+// window that holds it.
+//
+// A chosen target is referred to by its number as text (the durable
+// reference) and a cached list position; whoever needs the target looks it
+// up by the number text among the screens of its kind, in list order.
+class FrameButton : public ObjectClass<FrameButton, FrameButtonData>
+{
+public:
+    enum { Type = 65558 };
+    // The frame functions.
+    enum Function : quint8 {
+        OpenFrame = 0,
+        CloseDialog = 1,
+        OpenPreFrame = 2,
+        OpenDialog = 3,
+        OpenSysDialog = 4,
+        CloseSysDialog = 5
+    };
+
+    explicit FrameButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int SaveToStream(QDataStream& s) override;
+    int LoadFromStream(QDataStream& s) override;
+    int CompileToPanel(QDataStream& s) override;
+
+    // The number text of a screen number: 3 digits for frames and pop-up
+    // windows, 4 for system windows (OpenSysDialog).
+    static QString TargetNumberText(int screenNumber, quint8 function);
+    // Position of the target in its list (frames for OpenFrame, pop-up
+    // windows for OpenDialog, system windows for OpenSysDialog), looked up
+    // by the number text; -1 when no screen of the list carries it or the
+    // function has no chosen target.
+    int FindTarget() const;
+
+    // Panel triple of the flashing bit, refreshed by every panel record;
+    // neither stored nor copied.
+    StcRegTriple flashingTriple;
+};

@@ -1,0 +1,146 @@
+#include "buttons/WordButton.h"
+
+#include "common/AddrLabel.h"
+#include "common/ButtonPanelRecord.h"
+#include "common/ButtonRecord.h"
+#include "DataTypes.h"
+#include "EditorGlobals.h"
+#include "Utility.h"
+#include "UtilityHMI.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QVariant>
+
+namespace WordButtonRecord {
+
+const char* const LostFontChinese =
+    "编号为%1 的字按钮控件在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!";
+const char* const LostFontEnglish =
+    "The word button control with the number %1 loses the font %3 in the language %2.The touch screen may not be "
+    "able to display the font after downloading, please reset the font of the control!";
+
+bool IsBcd(quint8 dataType)
+{
+    return dataType == DataType_Bcd16 || dataType == DataType_Bcd32;
+}
+
+// A limit of the value-entry function as the panel's keyboard takes it.
+QVariant LimitVariant(quint8 dataType, const QString& text)
+{
+    if (IsBcd(dataType))
+        return QVariant(uint(Utility::ToBcd(quint64(text.toLongLong()))));
+    return QVariant(text.toDouble());
+}
+
+} // namespace WordButtonRecord
+
+WordButtonData::WordButtonData()
+{
+    face.picture.path = QStringLiteral(":/libbtn1/sysBtn_27");
+    writeAddr.wordFlag = true;
+    writeAddr.regName = QStringLiteral("HW");
+    writeAddr.addrText = QStringLiteral("0");
+    offsetAddr.wordFlag = true;
+    ButtonRecord::ResetPictureList(imgList, {&face.picture});
+}
+
+WordButton::WordButton(const QRectF& rect, QGraphicsItem* parent)
+    : ObjectClass(rect, parent)
+{
+    m_FaceStyle = 3;
+    m_Brush = QBrush(QColor(192, 192, 192), Qt::SolidPattern);
+}
+
+void WordButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF r = GetLocalRect();
+    face.Paint(painter, *this, r, m_Brush, marking.displayLang);
+    AddrLabel::Paint(painter, r, writeAddr, face.bgStyle != 0);
+}
+
+int WordButton::SaveToStream(QDataStream& s)
+{
+    s << qint32(Type);
+    ButtonRecord::SaveHead(s, *this);
+    s << m_FaceStyle;
+    face.SaveColours(s, m_Brush);
+    s << function << dataType << writeAddr << useOffsetAddr << offsetAddr;
+    s << constant << repeatInterval << minValue << maxValue << totalDigits << fracDigits;
+    marking.SaveToStream(s);
+    face.SaveTexts(s);
+    face.SaveStyles(s);
+    s << face.textFlicker << needConfirm << confirmTimeout;
+    face.picture.SaveToStream(s);
+    conditions.SaveTouch(s);
+    conditions.SaveInform(s);
+    conditions.SaveDisplay(s);
+    ButtonRecord::SaveLaterFields(s, flashing, actOnPress);
+    ButtonRecord::SaveTail(s, imgList);
+    return 0;
+}
+
+int WordButton::LoadFromStream(QDataStream& s)
+{
+    using namespace WordButtonRecord;
+    ButtonRecord::LoadHead(s, *this);
+    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
+    s >> m_FaceStyle;
+    face.LoadColours(s, m_Brush);
+    s >> function >> dataType >> writeAddr >> useOffsetAddr >> offsetAddr;
+    s >> constant >> repeatInterval >> minValue >> maxValue >> totalDigits >> fracDigits;
+    marking.LoadFromStream(s);
+    face.LoadTexts(s);
+    face.LoadStyles(s, ButtonRecord::LostFontText(LostFontChinese, LostFontEnglish), name);
+    s >> face.textFlicker;
+    needConfirm = false;
+    confirmTimeout = 10;
+    if (!Utility::IsProjectOlderThan(QStringLiteral("V105")))
+        s >> needConfirm >> confirmTimeout;
+    face.LoadPicture(s);
+    conditions.LoadTouch(s);
+    conditions.LoadInform(s);
+    conditions.LoadDisplay(s);
+    ButtonRecord::LoadLaterFields(s, flashing, actOnPress);
+    return ButtonRecord::LoadTail(s, *this, imgList, {&face.picture}, name);
+}
+
+int WordButton::CompileToPanel(QDataStream& s)
+{
+    using namespace WordButtonRecord;
+    const bool continuous = function == ContinuousIncrease || function == ContinuousDecrease;
+    const bool entry = function == InputValue || function == InputPassword;
+    ButtonPanelRecord::WriteHead(s, *this, 0, continuous ? repeatInterval : 0, needConfirm, confirmTimeout);
+    // The value entry hands its notification to the keyboard instead.
+    conditions.CompileToPanel(s, !entry);
+    ButtonPanelRecord::WriteStaticFace(s, m_FaceStyle, flashing, flashingTriple, face, m_Brush, *this,
+                                       marking.sameText);
+
+    Utility::MakeRegTriple(dataType, IsBcd(dataType) ? 9 : 10, writeAddr, writeTriple);
+    const qint8 valueKind = qint8(UtilityHMI::DataTypeToValueType(dataType));
+    const bool withAct = ButtonPanelRecord::TargetAtLeast("V107");
+    if (entry) {
+        s << qint8(10) << bool(function == InputPassword) << qint8(0) << qint8(fracDigits) << writeTriple;
+        if (withAct)
+            s << actOnPress;
+        // The keyboard's gain and offset.
+        s << LimitVariant(dataType, maxValue) << LimitVariant(dataType, minValue) << float(1.0) << float(0.0);
+        conditions.CompileInformVariant(s);
+    } else if (function == SetConstant || function > ContinuousDecrease) {
+        s << qint8(5) << valueKind << writeTriple;
+        if (withAct)
+            s << actOnPress;
+        UtilityHMI::WriteValueText(s, dataType, constant);
+    } else {
+        const bool adding = function == Add || function == ContinuousIncrease;
+        s << qint8(adding ? 6 : 7) << valueKind << writeTriple;
+        UtilityHMI::WriteValueText(s, dataType, constant);
+        UtilityHMI::WriteValueText(s, dataType, minValue);
+        UtilityHMI::WriteValueText(s, dataType, maxValue);
+        if (ButtonPanelRecord::TargetAtLeast("V105"))
+            s << continuous;
+        if (withAct)
+            s << actOnPress;
+    }
+    return 0;
+}

@@ -1,0 +1,107 @@
+#include "common/ButtonRecord.h"
+
+#include "EditorGlobals.h"
+#include "common/FaceFlashing.h"
+#include "FrameEditForm.h"
+#include "GraphicsItem.h"
+#include "HMI.h"
+#include "StcImage.h"
+#include "StcImgList.h"
+#include "Utility.h"
+
+#include <QDataStream>
+
+void ButtonRecord::SaveHead(QDataStream& s, const GraphicsItem& item)
+{
+    s << item.pos().x() << item.pos().y() << item.GetWidth() << item.GetHeight() << item.GetControlNo();
+}
+
+void ButtonRecord::LoadHead(QDataStream& s, GraphicsItem& item)
+{
+    double x = 0, y = 0, width = 0, height = 0;
+    qint16 number = 0;
+    s >> x >> y >> width >> height >> number;
+    // The centre of the factories' rect (1, 1, 1, 1) lies at (1.5, 1.5).
+    item.setPos(x - 1.5, y - 1.5);
+    item.SetWidth(width);
+    item.SetHeight(height);
+    item.SetControlNo(number);
+}
+
+void ButtonRecord::SaveLaterFields(QDataStream& s, const FaceFlashing& flashing, bool actOnPress)
+{
+    flashing.SaveToStream(s);
+    s << actOnPress;
+}
+
+void ButtonRecord::LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress)
+{
+    if (Utility::IsProjectOlderThan(QStringLiteral("V107")))
+        return;
+    flashing.LoadFromStream(s);
+    s >> actOnPress;
+}
+
+void ButtonRecord::SaveTail(QDataStream& s, const StcImgList& list)
+{
+    list.SaveToStream(s);
+    s << EndMarker;
+}
+
+int ButtonRecord::LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list,
+                           const QList<const StcImage*>& pictures, const QString& objectName)
+{
+    if (Utility::IsProjectOlderThan(QStringLiteral("V108"))) {
+        ResetPictureList(list, pictures);
+        list.objectName = objectName;
+    } else {
+        list.LoadFromStream(s);
+    }
+    qint16 marker = 0;
+    s >> marker;
+    if (marker != EndMarker)
+        return ReadFailed;
+    item.RecenterGeometry();
+    // The stored number may be taken in this project; the object joins its
+    // type's list only after this, so it never counts against itself.
+    item.SetControlNo(qint16(NumberForMode(item.type(), 1)));
+    return 0;
+}
+
+int ButtonRecord::NumberForMode(int type, int mode)
+{
+    QList<int> used;
+    if (g_HMI && g_HMI->editForm) {
+        for (int number : g_HMI->editForm->UsedControlNumbers(type))
+            used << int(quint16(number));
+    }
+    if (mode >= 2 && used.isEmpty())
+        used << 0;
+    return GraphicsItem::ControlNoForMode(mode, used);
+}
+
+void ButtonRecord::FinishDuplicate(GraphicsItem& copy, const GraphicsItem& source, int mode)
+{
+    copy.SetWidth(source.GetWidth());
+    copy.SetHeight(source.GetHeight());
+    copy.SetControlNo(qint16(NumberForMode(source.type(), mode)));
+    copy.RecenterGeometry();
+}
+
+void ButtonRecord::ResetPictureList(StcImgList& list, const QList<const StcImage*>& pictures)
+{
+    list = StcImgList();
+    for (const StcImage* picture : pictures) {
+        list.paths << picture->path;
+        list.svgFlags << picture->svg;
+    }
+}
+
+QString ButtonRecord::LostFontText(const char* chinese, const char* english)
+{
+    if (g_CurLang == QLatin1String("Chinese"))
+        return QString::fromUtf8(chinese);
+    if (g_CurLang == QLatin1String("English"))
+        return QString::fromLatin1(english);
+    return QString();
+}

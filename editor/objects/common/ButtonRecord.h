@@ -1,0 +1,63 @@
+#pragma once
+// What the project records of button-like objects share: their head
+// (position, size, number), their tail (end marker, re-centring and
+// renumbering), the picture list and the lost-font texts. A QObject only
+// for its translation context.
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class GraphicsItem;
+class QDataStream;
+struct FaceFlashing;
+struct StcImage;
+struct StcImgList;
+
+class ButtonRecord : public QObject
+{
+    Q_OBJECT
+public:
+    ButtonRecord() = delete;
+
+    // Stored after the record's last field.
+    static constexpr qint16 EndMarker = qint16(0xAA55);
+    // What LoadFromStream returns for a record with a wrong end marker.
+    static constexpr int ReadFailed = 7;
+
+    // Position x and y, width, height, object number.
+    static void SaveHead(QDataStream& s, const GraphicsItem& item);
+    // Reads them into an object built on the factories' rect (1, 1, 1, 1):
+    // it lands on the stored position once its geometry is re-centred, and
+    // keeps the stored number until the load renumbers it.
+    static void LoadHead(QDataStream& s, GraphicsItem& item);
+    // The one-face objects' later fields: flashing (mode, used flag, bit)
+    // and act on press, which projects carry from V107 on.
+    static void SaveLaterFields(QDataStream& s, const FaceFlashing& flashing, bool actOnPress);
+    static void LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress);
+
+    // The picture list and the end marker.
+    static void SaveTail(QDataStream& s, const StcImgList& list);
+    // The picture list (projects before V108 have none: it is rebuilt from
+    // the object's pictures, named `objectName`), then the end marker: a
+    // wrong one gives ReadFailed and leaves the object as it is; otherwise
+    // the geometry is re-centred, the object takes the smallest number its
+    // type's list leaves free, and the result is 0.
+    static int LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list, const QList<const StcImage*>& pictures,
+                        const QString& objectName);
+
+    // The number a copy of an object of `type` takes in numbering mode
+    // `mode`: 1 the smallest free number of the type's list, n >= 2 the
+    // highest number in it (as unsigned 16-bit values, 0 for none) + n - 1,
+    // 0 or less 0.
+    static int NumberForMode(int type, int mode);
+    // Finishes a copy made by Duplicate: the source's size, the number of
+    // `mode`, the geometry re-centred.
+    static void FinishDuplicate(GraphicsItem& copy, const GraphicsItem& source, int mode);
+
+    // The picture list of a new object: its pictures, no name.
+    static void ResetPictureList(StcImgList& list, const QList<const StcImage*>& pictures);
+
+    // The lost-font message of the interface language (Chinese or English
+    // as given; empty for any other interface language).
+    static QString LostFontText(const char* chinese, const char* english);
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "StcAddr.h"
+#include "StcRegTriple.h"
+
+class QDataStream;
+
+// How a face flashes on the panel: its flashing mode and the optional bit
+// that allows flashing only while it is 1. The modes are the object type's
+// own (0 always means no flashing).
+struct FaceFlashing
+{
+    quint8 mode = 0;
+    bool bitUsed = false;
+    StcAddr bit;            // bit address
+
+    // Project record: mode, used flag and bit.
+    void SaveToStream(QDataStream& s) const;
+    void LoadFromStream(QDataStream& s);
+    // The used flag and the bit alone, for records that keep the modes of
+    // several faces together.
+    void SaveBit(QDataStream& s) const;
+    void LoadBit(QDataStream& s);
+    // Panel record: the used flag and the bit's triple, computed into
+    // `triple` (the owner's panel triple of the bit).
+    void CompileBit(QDataStream& s, StcRegTriple& triple) const;
+};

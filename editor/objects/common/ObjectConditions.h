@@ -1,0 +1,50 @@
+#pragma once
+#include "StcCtrlBit.h"
+#include "StcCtrlLevel.h"
+#include "StcInformBit.h"
+#include "StcInformWord.h"
+
+#include <functional>
+
+class QDataStream;
+
+// When an object may be touched, what it reports when it has acted, and
+// when it is shown: the touch, notification and display conditions of every
+// object that can be touched (display-only objects use the display part).
+struct ObjectConditions
+{
+    ObjectConditions();
+
+    // Touch
+    StcCtrlBit touchBitCtrl;          // touch only while the bit has its active state
+    bool showBanSign = true;          // the panel marks the object while touch is banned
+    StcCtrlLevel touchGradeCtrl;      // user levels that may touch
+    bool reloginOnLowLevel = false;   // the panel asks for a login when the level is too low
+    // Notification
+    StcInformBit informBit;           // bit written after acting
+    StcInformWord informWord;         // value written after acting (word address)
+    // Display
+    StcCtrlBit showBitCtrl;           // shown only while the bit has its active state
+    StcCtrlLevel showGradeCtrl;       // user levels for which the object is shown
+
+    // Project record pieces, each in its stored order.
+    void SaveTouch(QDataStream& s) const;     // bit, ban sign, levels, re-login
+    void LoadTouch(QDataStream& s);
+    void SaveInform(QDataStream& s) const;    // bit, word
+    void LoadInform(QDataStream& s);
+    void SaveDisplay(QDataStream& s) const;   // bit, levels
+    void LoadDisplay(QDataStream& s);
+
+    // The panel's display, touch and notification blocks; without
+    // `withInform` the notification block is the single byte 0 (the object
+    // hands its notification over elsewhere). The triples are computed on
+    // copies: the records keep theirs.
+    void CompileToPanel(QDataStream& s, bool withInform) const;
+    // The notification in the form the panel's keyboard takes.
+    void CompileInformVariant(QDataStream& s) const;
+
+    // Hands the display control bit, touch control bit, notification bit and
+    // notification register, in this order, to `visit` with whether each is
+    // switched on and its address-list role text.
+    void VisitAddresses(const std::function<void(bool inUse, StcAddr* addr, const QString& role)>& visit);
+};

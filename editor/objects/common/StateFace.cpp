@@ -1,0 +1,133 @@
+#include "common/StateFace.h"
+
+#include "EditorGlobals.h"
+#include "HButton.h"
+#include "HMI.h"
+#include "HMIConfig.h"
+#include "Utility.h"
+
+#include <QDataStream>
+#include <QList>
+#include <QRectF>
+#include <QStringList>
+
+namespace StateFaceLanguages {
+
+// The languages the panel gets texts for: the leading run of languages the
+// project uses (the first is always used).
+int UsedCount()
+{
+    if (!g_HMI || !g_HMI->multiLang)
+        return 1;
+    int count = 1;
+    while (count < MultiLang::MaxLangCount && g_HMI->multiLang->entries[count].used)
+        ++count;
+    return count;
+}
+
+bool SecondUsed()
+{
+    return g_HMI && g_HMI->multiLang && g_HMI->multiLang->entries[1].used;
+}
+
+// The panel's start-up language, whose text colour and alignment the record
+// carries; a stored index outside the six languages counts as the first.
+int Default()
+{
+    if (!g_HMI || !g_HMI->hmiConfig)
+        return 0;
+    const int lang = g_HMI->hmiConfig->hmiStart.defaultLanguage;
+    return lang >= 0 && lang < MultiLang::MaxLangCount ? lang : 0;
+}
+
+} // namespace StateFaceLanguages
+
+StateFace::StateFace()
+    : borderBrush(QColor(224, 224, 224), Qt::SolidPattern)
+    , fgColor(Qt::black)
+{
+    for (int i = 1; i < MultiLang::MaxLangCount; ++i)
+        texts[i] = QStringLiteral("Lang%1").arg(i + 1);
+}
+
+void StateFace::SaveColours(QDataStream& s, const QBrush& background) const
+{
+    s << borderBrush << background << fgColor << bgStyle;
+}
+
+void StateFace::LoadColours(QDataStream& s, QBrush& background)
+{
+    s >> borderBrush >> background >> fgColor >> bgStyle;
+}
+
+void StateFace::SaveTexts(QDataStream& s) const
+{
+    for (const QString& text : texts)
+        s << text;
+}
+
+void StateFace::LoadTexts(QDataStream& s)
+{
+    for (QString& text : texts)
+        s >> text;
+}
+
+void StateFace::SaveStyles(QDataStream& s) const
+{
+    for (const StcTextStyle& style : styles)
+        style.SaveToStream(s);
+}
+
+void StateFace::LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName)
+{
+    for (int i = 0; i < MultiLang::MaxLangCount; ++i) {
+        styles[i].LoadFromStream(s);
+        const QString family = styles[i].font.family();
+        if (!lostFontText.isEmpty() && !g_InstalledFonts.contains(family))
+            Utility::ShowMessage(lostFontText.arg(objectName, QString::number(i + 1), family), 0);
+    }
+}
+
+void StateFace::LoadPicture(QDataStream& s)
+{
+    picture.LoadFromStream(s);
+    picture.path = Utility::LoadPicPath(picture.path, picture.external);
+    picture.LoadImage();
+}
+
+void StateFace::Paint(QPainter* painter, const HButton& button, const QRectF& rect, const QBrush& background,
+                      int lang)
+{
+    if (bgStyle != 0)
+        button.DrawShape(painter, rect, borderBrush, background, fgColor, bgStyle);
+    if (!picture.path.isEmpty())
+        button.DrawPicture(painter, rect, picture);
+    const int i = lang >= 0 && lang < MultiLang::MaxLangCount ? lang : 0;
+    button.DrawText(painter, rect, texts[i], styles[i]);
+}
+
+void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
+                               double height, bool sameText)
+{
+    s << picture.svg << Utility::GetRunTimePicPath(picture.path) << picture.stretch
+      << qint8(Utility::AlignToIndex(picture.alignment)) << qint8(picture.margin);
+    s << borderBrush.color();
+    const QRectF face = Utility::GetTextRect(0, 0, width, height, faceStyle);
+    QBrush fill = background;
+    s << Utility::GetBrush(face.x(), face.y(), face.width(), face.height(), fill, fgColor, bgStyle);
+
+    const StcTextStyle& shown = styles[StateFaceLanguages::Default()];
+    s << shown.color << qint16(shown.alignment);
+    const bool perLanguage = !sameText && StateFaceLanguages::SecondUsed();
+    s << qint8((textFlicker != 0 ? 1 : 0) + (perLanguage ? 16 : 0));
+
+    const int count = sameText ? 1 : StateFaceLanguages::UsedCount();
+    QList<QFont> fonts;
+    QStringList list;
+    for (int i = 0; i < count; ++i) {
+        styles[i].font.setLetterSpacing(QFont::AbsoluteSpacing, styles[i].letterSpacing);
+        fonts << Utility::SetFontSimSun16ToSonti16(styles[i].font);
+        list << texts[i];
+    }
+    s << fonts << list;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+class QDataStream;
+
+// Which language an object shows in the editor and where its texts come
+// from: the marking fields every text-bearing object keeps next to its
+// state faces.
+struct TextMarking
+{
+    // The display language is the main window's current language selection.
+    TextMarking();
+
+    quint8 displayLang = 0;    // language index the editor paints; 0 after a load
+    bool sameText = false;     // every language shows the first language's text
+    bool useTextLib = false;   // the texts come from a text library of the project
+    qint32 textLibIndex = 0;   // that library's position in the project's list
+    QString textLibName;
+
+    // Display language, same-text flag and the three text-library fields
+    // (projects from V103T03 on carry those). The load sets the display
+    // language to 0.
+    void SaveToStream(QDataStream& s) const;
+    void LoadFromStream(QDataStream& s);
+};

@@ -1,0 +1,153 @@
+// Opens projects of 50, 100 and 200 frames of 50 buttons each (bit, word
+// and frame buttons, two languages) from their frame files and builds their
+// screen files for all eight panel versions. Prints the figures and the
+// per-frame ratios that show whether both scale linearly; it never fails on
+// time.
+#include "EditorGlobals.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "MainWindow.h"
+#include "MultiLang.h"
+#include "QNProject.h"
+#include "Utility.h"
+#include "buttons/BitButton.h"
+#include "buttons/FrameButton.h"
+#include "buttons/WordButton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+const int s_ButtonsPerFrame = 50;
+const int s_FrameCounts[] = {50, 100, 200};
+
+Frame* NewFrame(HMI* root, int number)
+{
+    auto* frame = new Frame(number, QStringLiteral("F%1").arg(number), StcFrameProp(), root->editForm);
+    frame->setSceneRect(0, 0, 800, 480);
+    root->editForm->frameList.append(frame);
+    return frame;
+}
+
+// One frame of buttons in a 10 x 5 grid; frame buttons open the next frame.
+void FillFrame(Frame* frame, int frameCount)
+{
+    for (int i = 0; i < s_ButtonsPerFrame; ++i) {
+        const QRectF rect(-35, -20, 70, 40);
+        HButton* button = nullptr;
+        switch (i % 3) {
+        case 0: {
+            auto* b = new BitButton(rect);
+            b->writeAddr.addrText = QStringLiteral("%1.%2").arg(i).arg(i % 16);
+            b->function = quint8(i % 4);
+            b->minPressTime = quint8(i % 8);
+            button = b;
+            break;
+        }
+        case 1: {
+            auto* w = new WordButton(rect);
+            w->writeAddr.addrText = QString::number(100 + i);
+            w->function = quint8(i % 7);
+            w->dataType = quint8(i % 7);
+            button = w;
+            break;
+        }
+        default: {
+            auto* f = new FrameButton(rect);
+            f->targetNo = FrameButton::TargetNumberText((frame->Number() + 1) % frameCount, FrameButton::OpenFrame);
+            button = f;
+            break;
+        }
+        }
+        frame->addItem(button);
+        button->setPos(40 + (i % 10) * 75, 25 + (i / 10) * 45);
+        button->SetControlNo(qint16(frame->Number() * s_ButtonsPerFrame + i));
+    }
+}
+
+struct Figures
+{
+    double openSeconds = 0;
+    double buildSeconds = 0;
+};
+
+Figures Measure(int frameCount, const QString& folder)
+{
+    HMI* root = new HMI(QStringLiteral("HMI1"), MainWindow::GetInstance());
+    g_HMI = root;
+    root->multiLang->entries[1].used = true;
+    root->editForm->listTimer->stop();
+
+    // The project: frame files written once.
+    QDir().mkpath(folder + "/Frame");
+    QDir().mkpath(folder + "/Param");
+    for (int n = 0; n < frameCount; ++n) {
+        Frame* frame = NewFrame(root, n);
+        FillFrame(frame, frameCount);
+        frame->SaveToFile(folder + QStringLiteral("/Frame/%1.frm").arg(n));
+    }
+    qDeleteAll(root->editForm->frameList);
+    root->editForm->frameList.clear();
+
+    Figures figures;
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 0; n < frameCount; ++n) {
+        Frame* frame = NewFrame(root, n);
+        if (frame->LoadFromFile(folder + QStringLiteral("/Frame/%1.frm").arg(n)) != 0)
+            std::printf("frame %d did not load\n", n);
+    }
+    figures.openSeconds = timer.nsecsElapsed() / 1e9;
+
+    timer.restart();
+    for (int version = 102; version <= 109; ++version) {
+        g_TargetVersion = QStringLiteral("V%1").arg(version);
+        for (int n = 0; n < frameCount; ++n)
+            root->editForm->frameList.at(n)->CompileToFile(folder + QStringLiteral("/Param/frame_%1").arg(n));
+    }
+    figures.buildSeconds = timer.nsecsElapsed() / 1e9;
+
+    g_HMI = nullptr;
+    delete root;
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir appDir;
+    qputenv("QNTOUCH_APP_DIR", appDir.path().toUtf8());
+    QNProject::InitFolders(appDir.path());
+    QNProject::MakeWorkDirs();
+    Utility::OpenVersionTable();
+    g_ProjectVersion = g_AppVersion;
+    g_ShowMessageOn = false;
+
+    std::printf("%8s %8s %12s %14s %12s %14s\n", "frames", "buttons", "open s", "open ms/frame", "build s",
+                "build ms/frame");
+    double firstOpen = 0, firstBuild = 0;
+    for (int frameCount : s_FrameCounts) {
+        const Figures f = Measure(frameCount, appDir.filePath(QStringLiteral("p%1").arg(frameCount)));
+        const double openPerFrame = f.openSeconds * 1000 / frameCount;
+        const double buildPerFrame = f.buildSeconds * 1000 / frameCount;
+        if (firstOpen == 0) {
+            firstOpen = openPerFrame;
+            firstBuild = buildPerFrame;
+        }
+        std::printf("%8d %8d %12.3f %14.3f %12.3f %14.3f   (per-frame ratio to 50 frames: open %.2f, build %.2f)\n",
+                    frameCount, frameCount * s_ButtonsPerFrame, f.openSeconds, openPerFrame, f.buildSeconds,
+                    buildPerFrame, openPerFrame / firstOpen, buildPerFrame / firstBuild);
+    }
+    std::printf("build = screen files of every frame for the eight panel versions V102..V109\n");
+    return 0;
+}
