@@ -12,13 +12,13 @@ AddShapeCommand::AddShapeCommand(QGraphicsItem* item, QGraphicsScene* scene)
 
 AddShapeCommand::~AddShapeCommand()
 {
-    if (!m_Done)
+    if (m_TakenOut)
         delete m_Item;
 }
 
 void AddShapeCommand::redo()
 {
-    m_Done = true;
+    m_TakenOut = false;
     if (!m_Item)
         return;
     if (!m_Item->scene())
@@ -29,9 +29,9 @@ void AddShapeCommand::redo()
 
 void AddShapeCommand::undo()
 {
-    m_Done = false;
     if (m_Item && m_Item->scene()) {
         m_Item->scene()->removeItem(m_Item);
+        m_TakenOut = true;
         m_Scene->update();
     }
 }

@@ -7,8 +7,8 @@ class QGraphicsScene;
 
 // Records an object that a drawing tool has just placed in the scene: redo
 // puts it (back) in the scene at the place it had then, undo takes it out.
-// While undone the command owns the object and deletes it when it is
-// discarded.
+// While undone the command owns the object it took out and deletes it when
+// it is discarded.
 class AddShapeCommand : public QUndoCommand
 {
 public:
@@ -22,5 +22,5 @@ private:
     QGraphicsItem* m_Item;
     QGraphicsScene* m_Scene;
     QPointF m_Pos;
-    bool m_Done = false;
+    bool m_TakenOut = false; // the last undo took the object out
 };

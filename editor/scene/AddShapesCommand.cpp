@@ -7,19 +7,21 @@ AddShapesCommand::AddShapesCommand(const QList<QGraphicsItem*>& items, QGraphics
     : m_Items(items)
     , m_Scene(scene)
 {
-    for (QGraphicsItem* item : items)
+    for (QGraphicsItem* item : items) {
         m_Positions.append(item->pos());
+        if (!item->scene())
+            m_Outside.append(item);
+    }
 }
 
 AddShapesCommand::~AddShapesCommand()
 {
-    if (!m_Done)
-        qDeleteAll(m_Items);
+    qDeleteAll(m_Outside);
 }
 
 void AddShapesCommand::redo()
 {
-    m_Done = true;
+    m_Outside.clear();
     const QRectF area = m_Scene->sceneRect();
     for (int i = 0; i < m_Items.size(); ++i) {
         QGraphicsItem* item = m_Items.at(i);
@@ -37,10 +39,11 @@ void AddShapesCommand::redo()
 
 void AddShapesCommand::undo()
 {
-    m_Done = false;
     for (QGraphicsItem* item : qAsConst(m_Items)) {
-        if (item->scene())
+        if (item->scene()) {
             item->scene()->removeItem(item);
+            m_Outside.append(item);
+        }
     }
     m_Scene->update();
 }

@@ -11,8 +11,8 @@ class QGraphicsScene;
 // had when the command was made, undo takes them all out. An object that
 // would stick out of the scene rectangle there is set one unit up and left
 // of that place, so that its position clamp brings it inside. While undone
-// (or never done) the command owns the objects and deletes them when it is
-// discarded.
+// (or not yet done) the command owns the objects that are out of the scene
+// and deletes them when it is discarded.
 class AddShapesCommand : public QUndoCommand
 {
 public:
@@ -26,5 +26,5 @@ private:
     QList<QGraphicsItem*> m_Items;
     QGraphicsScene* m_Scene;
     QList<QPointF> m_Positions;
-    bool m_Done = false;
+    QList<QGraphicsItem*> m_Outside; // objects out of the scene through this command
 };
