@@ -7,7 +7,8 @@ PKGS="build-essential cmake ninja-build ccache pkg-config git
  libqcustomplot-dev libqscintilla2-qt5-dev libquazip1-qt5-dev
  libopencv-core-dev libopencv-imgcodecs-dev
  fonts-wqy-microhei
- libmodbus-dev socat sqlite3"
+ libmodbus-dev socat sqlite3
+ xvfb x11-apps"
 SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 missing=""

@@ -1,10 +1,79 @@
 #include "InfoOutForm.h"
 
+#include "AbstractShapeType.h"
+#include "EditorGlobals.h"
 #include "EditorResources.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "PopupForm.h"
+#include "PrjManagerForm.h"
+#include "Utility.h"
 
+#include <QCursor>
 #include <QHeaderView>
 #include <QIcon>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTreeWidget>
+
+namespace InfoOutFormLocate {
+
+enum ScreenKind { FrameScreen, PopupScreen, SystemScreen };
+
+// The rows that name a screen begin with one of these prefixes; the screen
+// number follows (three digits, four for system windows).
+struct Prefix
+{
+    ScreenKind kind;
+    QString text;
+};
+
+QList<Prefix> PrefixesOf(int mode)
+{
+    switch (mode) {
+    case 0:  // macro search
+        return {{FrameScreen, InfoOutForm::tr("位置: 画面-")}, {PopupScreen, InfoOutForm::tr("位置: 窗口-")}};
+    case 1:  // address search
+        return {{FrameScreen, InfoOutForm::tr("位置: 画面-")},
+                {PopupScreen, InfoOutForm::tr("位置: 窗口-")},
+                {SystemScreen, InfoOutForm::tr("位置: 系统窗口-")}};
+    default:  // build's address check
+        return {{FrameScreen, InfoOutForm::tr("错误:画面-")},
+                {PopupScreen, InfoOutForm::tr("错误:窗口-")},
+                {SystemScreen, InfoOutForm::tr("错误:系统窗口-")}};
+    }
+}
+
+// 0 macro search, 1 address search, 2 address check; -1 when the title row
+// is none of them.
+int ModeOf(const QString& title)
+{
+    const QString titles[] = {InfoOutForm::tr("查找宏指令"), InfoOutForm::tr("查找地址"),
+                              InfoOutForm::tr("检查地址合法性")};
+    for (int mode = 0; mode < 3; ++mode) {
+        const QRegularExpression anchored("^" + titles[mode]);
+        if (anchored.match(title).hasMatch())
+            return mode;
+    }
+    return -1;
+}
+
+// A top-level object matches when its display name and 16-bit object
+// number are the ones the row gives.
+bool Matches(QGraphicsItem* item, const QString& name, int number)
+{
+    if (!Utility::IsTopLevelShape(item))
+        return false;
+    if (auto* single = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item))
+        return single->DisplayName() == name && single->GetControlNo() == qint16(number);
+    if (auto* group = dynamic_cast<AbstractShapeType<QGraphicsItemGroup>*>(item))
+        return group->DisplayName() == name && group->GetControlNo() == qint16(number);
+    return false;
+}
+
+} // namespace InfoOutFormLocate
 
 InfoOutForm* InfoOutForm::GetInstance()
 {
@@ -13,17 +82,46 @@ InfoOutForm* InfoOutForm::GetInstance()
 }
 
 InfoOutForm::InfoOutForm(QWidget* parent)
-    : QDockWidget(tr("输出"), parent)
-    , m_Table(new QTableWidget(0, 1, this))
+    : QDockWidget(parent)
+    , tableOutInfo(new QTableWidget(0, 1, this))
 {
     InitEditorResources();
     setObjectName("InfoOutForm");
-    m_Table->horizontalHeader()->setVisible(false);
-    m_Table->horizontalHeader()->setStretchLastSection(true);
-    m_Table->verticalHeader()->setVisible(false);
-    m_Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_Table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    setWidget(m_Table);
+    setWindowTitle(tr("信息"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetVerticalTitleBar);
+    setAllowedAreas(Qt::BottomDockWidgetArea);
+    QPalette pal = palette();
+    pal.setColor(QPalette::All, QPalette::Base, QColor(235, 235, 235));
+    setPalette(pal);
+    // Under the application's style sheet a palette no longer passes on to
+    // children, so the table gets it too.
+    tableOutInfo->setPalette(pal);
+
+    tableOutInfo->setObjectName("tableOutInfo");
+    tableOutInfo->setContextMenuPolicy(Qt::CustomContextMenu);
+    tableOutInfo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableOutInfo->setSelectionMode(QAbstractItemView::SingleSelection);
+    tableOutInfo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tableOutInfo->setShowGrid(false);
+    tableOutInfo->horizontalHeader()->setVisible(false);
+    tableOutInfo->verticalHeader()->setVisible(false);
+    // the header's own minimum follows the font and would keep rows taller
+    tableOutInfo->verticalHeader()->setMinimumSectionSize(16);
+    tableOutInfo->verticalHeader()->setDefaultSectionSize(16);
+    tableOutInfo->horizontalHeader()->setStretchLastSection(true);
+
+    setWidget(tableOutInfo);
+    setMinimumHeight(20);
+    setMaximumHeight(100);
+    connect(tableOutInfo, &QTableWidget::cellDoubleClicked, this, &InfoOutForm::tableOutInfoDoubleClicked);
+    connect(tableOutInfo, &QWidget::customContextMenuRequested, this,
+            &InfoOutForm::OntableOutInfoContextMenuRequested);
+}
+
+void InfoOutForm::Retranslate()
+{
+    setWindowTitle(g_CurLang == QLatin1String("English") ? QStringLiteral("Message") : tr("信息"));
 }
 
 void InfoOutForm::AddMessage(const QString& text, int level)
@@ -32,8 +130,8 @@ void InfoOutForm::AddMessage(const QString& text, int level)
     static const QIcon errorIcon(":/miscellaneous/delmacro");
     const QStringList lines = text.split('\n', Qt::KeepEmptyParts);
     for (const QString& line : lines) {
-        const int row = m_Table->rowCount();
-        m_Table->insertRow(row);
+        const int row = tableOutInfo->rowCount();
+        tableOutInfo->insertRow(row);
         auto* item = new QTableWidgetItem(line);
         if (!line.isEmpty()) {
             if (level == 1)
@@ -41,13 +139,109 @@ void InfoOutForm::AddMessage(const QString& text, int level)
             else if (level == 2)
                 item->setIcon(errorIcon);
         }
-        m_Table->setItem(row, 0, item);
+        tableOutInfo->setItem(row, 0, item);
     }
-    m_Table->scrollToBottom();
+    tableOutInfo->scrollToBottom();
 }
 
 void InfoOutForm::ClearMessages()
 {
-    m_Table->clearContents();
-    m_Table->setRowCount(0);
+    tableOutInfo->clearContents();
+    tableOutInfo->setRowCount(0);
+}
+
+void InfoOutForm::OntableOutInfoContextMenuRequested(const QPoint& pos)
+{
+    Q_UNUSED(pos)
+    QMenu menu(tableOutInfo);
+    QAction* clear = menu.addAction(tr("清除"));
+    clear->setObjectName("actClearAllMsg");
+    connect(clear, &QAction::triggered, this, &InfoOutForm::actClearAllMsg_triggered);
+    menu.exec(QCursor::pos());
+}
+
+void InfoOutForm::actClearAllMsg_triggered()
+{
+    Utility::ClearMessages();
+}
+
+void InfoOutForm::tableOutInfoDoubleClicked(int row, int column)
+{
+    Q_UNUSED(column)
+    using namespace InfoOutFormLocate;
+    const QTableWidgetItem* titleItem = tableOutInfo->item(0, 0);
+    const QTableWidgetItem* lineItem = tableOutInfo->item(row, 0);
+    if (!titleItem || !lineItem || !g_HMI || !g_HMI->editForm)
+        return;
+    const int mode = ModeOf(titleItem->text());
+    if (mode < 0)
+        return;
+    const QString line = lineItem->text();
+
+    const Prefix* found = nullptr;
+    const QList<Prefix> prefixes = PrefixesOf(mode);
+    for (const Prefix& prefix : prefixes) {
+        if (line.startsWith(prefix.text)) {
+            found = &prefix;
+            break;
+        }
+    }
+    if (!found)
+        return;
+    const int digits = found->kind == SystemScreen ? 4 : 3;
+    const int number = line.mid(found->text.size(), digits).toInt();  // not a number: 0
+
+    FrameEditForm* form = g_HMI->editForm;
+    QList<Frame*> screens;
+    if (found->kind == FrameScreen) {
+        screens = form->frameList;
+    } else {
+        for (PopupForm* popup : found->kind == PopupScreen ? form->popupList : form->sysWindowList)
+            screens << popup;
+    }
+    int position = -1;
+    for (int i = 0; i < screens.size() && position < 0; ++i) {
+        if (screens.at(i)->Number() == number)
+            position = i;
+    }
+    if (position < 0)
+        return;
+    if (found->kind == FrameScreen) {
+        form->ShowFrame(form->frameList.at(position));
+        form->curFrameIndex = position;
+    } else if (found->kind == PopupScreen) {
+        form->ShowPopupForm(form->popupList.at(position), false);
+        form->curPopupIndex = position;
+    } else {
+        form->ShowPopupForm(form->sysWindowList.at(position), true);
+    }
+    Frame* screen = screens.at(position);
+
+    PrjManagerForm* tree = PrjManagerForm::GetInstance();
+    tree->treePrj->setCurrentIndex(QModelIndex());
+    QTreeWidgetItem* branch = found->kind == FrameScreen   ? tree->itemFrames
+                              : found->kind == PopupScreen ? tree->itemDialogs
+                                                           : tree->itemSysDialogs;
+    if (position < branch->childCount())
+        branch->child(position)->setSelected(true);
+
+    if (mode == 0)
+        return;
+    const QStringList parts = line.split('-', Qt::KeepEmptyParts);
+    if (parts.size() < 3)
+        return;
+    const QString object = parts.at(2);
+    if (object == tr("宏指令"))
+        return;
+    bool ok = false;
+    const int objectNumber = object.right(4).toInt(&ok);
+    if (!ok || object.size() < 4)
+        return;
+    const QString name = object.left(object.size() - 4);
+    for (QGraphicsItem* item : screen->items(Qt::DescendingOrder)) {
+        if (Matches(item, name, objectNumber)) {
+            screen->clearSelection();
+            item->setSelected(true);
+        }
+    }
 }

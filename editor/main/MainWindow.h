@@ -1,30 +1,79 @@
 #pragma once
 #include <QList>
 #include <QMainWindow>
+#include <QPointF>
+#include <QStringList>
 
+class Frame;
 class QAction;
-class QGraphicsItem;
 class QComboBox;
+class QGraphicsItem;
+class QLabel;
+class QLineEdit;
+class QMenu;
 class QProgressBar;
 class QStackedWidget;
+class QTimer;
 class QUndoStack;
 
-// The editor's main window, one per process.
+namespace Ui {
+class MainWindow;
+}
+
+// The editor's main window, one per process. Its work is split over several
+// source files, one per topic (MainWindow<Topic>.cpp); each topic keeps its
+// declarations in its own section below.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // ---- shell (MainWindow.cpp): construction, form, tool bars, status bar ----
     static MainWindow* GetInstance();
+    ~MainWindow() override;
 
-    QStackedWidget* CentralStack() const { return m_CentralStack; }
-    QUndoStack* UndoStack() const { return m_UndoStack; }
+    QStackedWidget* CentralStack() const { return centralStack; }
+    QUndoStack* UndoStack() const { return undoStack; }
 
-    // Project language shown in every frame (HMI tool bar); object
-    // constructors and property dialogs read its current index.
+    // True for the objects shaped by a point list: line, polyline, polygon.
+    static bool IsPolyShape(const QGraphicsItem* item);
+    // The progress bar as a busy animation (range 0..0), shown.
+    void ShowBusyBar();
+    // Re-applies the form's captions (window title, actions, menus, tool-bar
+    // titles) through the installed translators.
+    void RetranslateForm();
+    // Re-labels the window's own widgets that the form does not cover
+    // (status-bar labels, the tool-bar menu, undo and redo, the entries of the
+    // state and text-format selectors) in the interface language g_CurLang.
+    void RetranslateShell();
+
+    // HMI tool bar: state and project language shown in every frame. Object
+    // constructors and property dialogs read curLangCombo's current index as
+    // the language being shown.
+    QComboBox* stateCombo = nullptr;
     QComboBox* curLangCombo = nullptr;
-    // Languages the text-format actions apply to (text-format tool bar):
-    // first entry all languages, then the languages in use.
+    // Text-format tool bar: family, size, languages and states the text-format
+    // actions apply to (textLangCombo: first entry all languages, then the
+    // languages in use; textStateCombo: first entry all states, then state n).
+    QComboBox* fontCombo = nullptr;
+    QComboBox* fontSizeCombo = nullptr;
     QComboBox* textLangCombo = nullptr;
+    QComboBox* textStateCombo = nullptr;
+    // Status bar: cursor position in the scene and the selected object's
+    // position and size.
+    QLabel* posLabel = nullptr;
+    QLineEdit* leftEdit = nullptr;
+    QLineEdit* topEdit = nullptr;
+    QLineEdit* widthEdit = nullptr;
+    QLineEdit* heightEdit = nullptr;
+    // The four position and size values before an edit.
+    QList<double> posSizeBeforeEdit;
+    // GUI refresh (200 ms) and backup (1000 ms) timers; created stopped.
+    QTimer* timerUpdateGUI = nullptr;
+    QTimer* timerBackup = nullptr;
+    // Panel USB-drive detection state.
+    QStringList usbIds;
+    int arrivedModel = 0;
+    int removedModel = 0;
 
 public Q_SLOTS:
     // While a project is open, the text-format actions are enabled for the
@@ -36,24 +85,123 @@ public Q_SLOTS:
     // Shows the status bar's progress bar in busy mode while background
     // workers run; false hides it again.
     void SetBusyIndicator(bool on);
+    // The about box, modal.
+    void on_actAbout_triggered();
+
+    // ---- screens (MainWindowScreens.cpp) ----
+public Q_SLOTS:
     // The object's name in pick lists: its type's abbreviation and its
     // control number (unsigned, at least four digits); "" for groups, resize
-    // handles and types without an abbreviation. (MainWindowScreens.cpp)
+    // handles and types without an abbreviation.
     QString getCustomdItemText(QGraphicsItem* item);
 
 public:
     // Puts an object that paste, copy or loading has just made into its type
     // list of the open project's editing area, so that the next copy in the
-    // same operation sees its control number taken. (MainWindowScreens.cpp)
+    // same operation sees its control number taken.
     void RegisterItem(QGraphicsItem* item);
 
+    // ---- startup (MainWindowStartUp.cpp): start-up sequence, closing, help, keyboard ----
+    // Run once by main: backup recovery (unless skipRecovery), the project
+    // named on the command line, the UI state, then the 200 ms GUI and 1 s
+    // backup timers. The output window takes no rows meanwhile.
+    void StartUp(bool skipRecovery);
+public Q_SLOTS:
+    // The help's table of contents in the help viewer.
+    void on_actHelp_triggered();
+protected:
+    // Escape returns to the selection tool.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Records the position and size fields (posSizeBeforeEdit) when the user
+    // presses into one of them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Saves the language and common tools, asks to save the project (Cancel
+    // keeps the window open), closes it and removes the work folder.
+    // Ignored while a save or build runs. (MainWindowClose.cpp)
+    void closeEvent(QCloseEvent* event) override;
+public:
+
+    // ---- docks (MainWindowDocks.cpp): project tree dock, common-controls dock ----
+    // Docks the project tree on the left and the common-controls dock on the
+    // right (hidden until a project is open), appends their toggle actions to
+    // the View menu and gives the project commands their hooks to fill and
+    // clear the tree and to show or hide the dock. Called by InitDocks before
+    // the output window is docked.
+    void InitProjectDocks();
+
+    // ---- tools (MainWindowTools.cpp): services of the drawing tools ----
+    // The state to show for an object with `count` states: the state
+    // selector's index, the last state when the index is too large, 0 when
+    // the count is 0 (-1 while the selector has no entry chosen).
+    int GetCurrentStateIndex(int count) const;
+    // Lets the user pick one direct member of a group (members without a
+    // display text are not offered); null when cancelled.
+    QGraphicsItem* SelectGroupItem(QGraphicsItem* group);
+    // Runs the property dialog that the object's type registered on a copy
+    // of the object; on confirmation hands [object, copy] to the shown
+    // frame's itemEdited and returns true. False when cancelled, when the
+    // type has no dialog or no frame is shown.
+    bool OpenPropertyDlg(QGraphicsItem* object);
+
+    // ---- editing (MainWindowEdit.cpp, MainWindowClipboard.cpp): editing, undo and text-format commands ----
+    // Each command acts on the frame or window shown in the editing area
+    // (none: the command does nothing) and records its change as one undo
+    // step on the undo stack.
+public Q_SLOTS:
+    // The scene's finished edits, recorded as undo steps (change kind 0).
+    void itemAdded(QGraphicsItem* item);
+    // One object and its offset, or none, an offset and one offset per
+    // selected object; an object's new left and top go to the position fields.
+    void itemMoved(QGraphicsItem* item, QPointF offset, QList<QPointF> offsets);
+    void itemResize(QGraphicsItem* item, int handle, QPointF scale);
+    void itemControl(QGraphicsItem* item, int handle, QPointF newPoint, QPointF oldPoint);
+    // [edited object, dialog preview with the new properties]: the command
+    // keeps its own copies of the preview and of the object as it was.
+    void itemEdited(QList<QGraphicsItem*> items);
+
+    void on_actDelete_triggered();
+    void on_actCopy_triggered();
+    void on_actCut_triggered();
+    void on_actPaste_triggered();
+    void on_actGroup_triggered();
+    void on_actUngroup_triggered();
+    void on_actSelectAll_triggered();
+
+public:
+    // The frame or window shown in the open project's visible editing area;
+    // null when there is none.
+    Frame* ShownFrame() const;
+    // Fills a grid of `rows` x `columns` with copies of the first selected
+    // object (which stays at row 0, column 0), spaced by `horSpace` and
+    // `verSpace`, cut down to the screen size; each copy's addresses advance
+    // by `increment` times its number, counted down the columns when
+    // `vertical`, else along the rows. All copies are one undo step. False,
+    // with nothing added, when nothing is selected or an address would leave
+    // its register range (the user is told).
+    bool MultiCopy(int rows, int columns, int horSpace, int verSpace, bool vertical, int increment);
+    // Registers an object that is about to enter a scene, and every object
+    // inside it.
+    void RegisterWithMembers(QGraphicsItem* item);
+
+
 private:
+    // ---- shell (MainWindow.cpp) ----
     explicit MainWindow(QWidget* parent = nullptr);
-    // The bold, italic, underline, colour and nine alignment actions that
-    // exist, looked up by object name.
+    void InitCentralStack();
+    void InitDocks();
+    void InitToolBars();
+    void InitStatusBar();
+    void InitConnections();
+    // The bold, italic, underline, colour and nine alignment actions.
     QList<QAction*> TextFormatActions() const;
 
-    QStackedWidget* m_CentralStack;
-    QUndoStack* m_UndoStack;
-    QProgressBar* m_ProgressBar;
+    Ui::MainWindow* ui;
+    QStackedWidget* centralStack = nullptr;
+    QUndoStack* undoStack = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
+    QMenu* toolBarMenu = nullptr;
+    QProgressBar* progressBar = nullptr;
+    // The labels of the position and size fields, re-labelled on a language switch.
+    QList<QLabel*> posSizeLabels;
 };

@@ -1,0 +1,686 @@
+// The main window's form and shell, the output window and the about box,
+// in Chinese (the source texts) and English (the embedded translation).
+#include "AboutDlg.h"
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "FrameEditForm.h"
+#include "GraphicsItemGroup.h"
+#include "HMI.h"
+#include "InfoOutForm.h"
+#include "StartUp.h"
+#include "MainWindow.h"
+#include "OutputRows.h"
+#include "PopupForm.h"
+#include "PrjManagerForm.h"
+#include "QNProject.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "TestShapes.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+MainWindow* Window()
+{
+    return MainWindow::GetInstance();
+}
+
+template<typename T>
+T* Find(const char* name)
+{
+    if (Window()->objectName() == QLatin1String(name))
+        return qobject_cast<T*>(Window());
+    return Window()->findChild<T*>(QLatin1String(name));
+}
+
+// The entries of a menu or tool bar by object name: "separator" for a
+// separator, the menu's name for a sub-menu, the widget's name for a widget.
+QStringList Entries(QWidget* container)
+{
+    QStringList names;
+    auto* toolBar = qobject_cast<QToolBar*>(container);
+    for (QAction* action : container->actions()) {
+        if (action->isSeparator())
+            names << "separator";
+        else if (action->menu())
+            names << action->menu()->objectName();
+        else if (toolBar && toolBar->widgetForAction(action) && action->objectName().isEmpty())
+            names << toolBar->widgetForAction(action)->objectName();
+        else
+            names << action->objectName();
+    }
+    return names;
+}
+
+bool HasChinese(const QString& text)
+{
+    static const QRegularExpression han("\\p{Han}");
+    return han.match(text).hasMatch();
+}
+
+// A screen object with a display name, for locating output-window rows.
+class NamedShape : public BareShape
+{
+public:
+    NamedShape(const QString& name, qint16 number)
+        : BareShape(QRectF(-10, -10, 20, 20))
+        , m_Name(name)
+    {
+        SetControlNo(number);
+        setFlag(QGraphicsItem::ItemIsSelectable);
+    }
+    QString DisplayName() const override { return m_Name; }
+
+private:
+    QString m_Name;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    HMI* m_Root = nullptr;
+
+    // The interface in `language`, as a language switch leaves it.
+    static void SwitchTo(const QString& language)
+    {
+        StartUp::InstallTranslators(language);
+        g_CurLang = language;
+        Window()->RetranslateForm();
+        Window()->RetranslateShell();
+        InfoOutForm::GetInstance()->Retranslate();
+    }
+
+    // The output window after one title row and one located row.
+    void WriteRows(const QString& title, const QString& line)
+    {
+        InfoOutForm::GetInstance()->ClearMessages();
+        InfoOutForm::GetInstance()->AddMessage(title, 0);
+        InfoOutForm::GetInstance()->AddMessage(line, 2);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // what main sets before the window is built
+        QCoreApplication::setApplicationName("QNTouch");
+        QCoreApplication::setApplicationVersion(g_AppVersion);
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        // neither "Chinese" nor "English": the form's own language states stay
+        g_CurLang = QString();
+        StartUp::InstallTranslators(g_CurLang);
+        Window();
+    }
+
+    void cleanup()
+    {
+        g_HMI = nullptr;
+        delete m_Root;
+        m_Root = nullptr;
+        InfoOutForm::GetInstance()->ClearMessages();
+    }
+
+    // ---- The form ----
+
+    void everyObjectOfTheFormExists()
+    {
+        const QList<QAction*> actions = Window()->findChildren<QAction*>(QRegularExpression("^act"));
+        QStringList named;
+        for (QAction* action : actions) {
+            if (action->parent() == Window())
+                named << action->objectName();
+        }
+        // 130 actions of the form, plus undo and redo of the shell
+        QCOMPARE(named.size(), 132);
+        const char* const menus[] = {"mnuFile",      "MnuRecentOpenPrj", "mnuEdit",      "mnuAllign",   "mnuLayer",
+                                     "mnuGroup",     "menu",             "mnuZoom",      "mnuView",     "mnuDraw",
+                                     "mnuControl",   "mnuBtnLgt",        "mnuInputShow", "mnuTextImg",  "mnuGraphChart",
+                                     "mnuMeterAnima", "mnuFrame",        "mnuHMI",       "mnuSetting",  "mnuLangOption",
+                                     "mnuHelp",      "mnuToolBar"};
+        for (const char* menu : menus)
+            QVERIFY2(Find<QMenu>(menu), menu);
+        for (const char* bar : {"toolBarCommon", "toolBarHMIOpt", "toolBarFrameEdit", "toolBarTextFormat"})
+            QVERIFY2(Find<QToolBar>(bar), bar);
+        QVERIFY(Find<QWidget>("centralWidget"));
+        QVERIFY(Find<QMenuBar>("menuBar"));
+        QCOMPARE(Window()->objectName(), QString("MainWindow"));
+        // the Draw menu and the Control menu's five sub-menus hold the 57 object actions
+        int objectActions = 0;
+        for (const char* menu : {"mnuDraw", "mnuBtnLgt", "mnuInputShow", "mnuTextImg", "mnuGraphChart", "mnuMeterAnima"})
+            objectActions += Find<QMenu>(menu)->actions().size();
+        QCOMPARE(objectActions, 57);
+    }
+
+    void menusAndToolBarsHoldTheirEntriesInOrder_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("menu bar") << "menuBar"
+                                  << QStringList{"mnuFile", "mnuEdit",  "mnuView",    "mnuDraw", "mnuControl",
+                                                 "mnuFrame", "mnuHMI", "mnuSetting", "mnuHelp"};
+        QTest::newRow("file") << "mnuFile"
+                              << QStringList{"actNewPrj", "actOpenPrj", "actClosePrj", "actSavePrj", "actPrjSaveAs",
+                                             "separator", "MnuRecentOpenPrj", "actExit"};
+        QTest::newRow("edit: undo and redo before copy")
+            << "mnuEdit"
+            << QStringList{"actUndo",      "actRedo",    "separator",    "actCopy",      "actMultiCopy",  "actCut",
+                           "actPaste",     "actDelete",  "separator",    "actSelectAll", "actOppositeSel", "actGrid",
+                           "separator",    "mnuAllign",  "mnuLayer",     "mnuGroup",     "menu",          "mnuZoom",
+                           "separator",    "actPropSet", "separator",    "actAddrFind",  "actAddrList",   "actMacroFind",
+                           "actMacroList", "separator",  "actImgLib"};
+        QTest::newRow("tool-bar toggles") << "mnuToolBar" << QStringList{"", "", "", ""};
+        QTest::newRow("HMI") << "mnuHMI"
+                             << QStringList{"actBuild", "actMakeUDiskPrj", "separator", "actOfflineEmulation",
+                                            "actOnlineEmulation", "separator", "actDownload", "actUpload"};
+        QTest::newRow("setting") << "mnuSetting"
+                                 << QStringList{"actSystemParam", "actPrjEncrypt", "separator", "actGlobalMacro",
+                                                "separator", "mnuLangOption"};
+        QTest::newRow("recent projects: empty") << "MnuRecentOpenPrj" << QStringList{};
+        QTest::newRow("standard tool bar: undo and redo before address find")
+            << "toolBarCommon"
+            << QStringList{"actNewPrj",   "actOpenPrj",  "actSavePrj",   "separator", "actNewFrameForm",
+                           "actGrid",     "actPropSet",  "separator",    "actImgLib", "separator",
+                           "actCopy",     "actMultiCopy", "actCut",      "actPaste",  "actDelete",
+                           "separator",   "actUndo",     "actRedo",      "separator", "actAddrFind",
+                           "actAddrList", "actMacroFind", "actMacroList", "actHelp"};
+        QTest::newRow("HMI tool bar: state and language selectors last")
+            << "toolBarHMIOpt"
+            << QStringList{"actBuild",           "actMakeUDiskPrj",    "separator", "actDownload", "actUpload",
+                           "separator",          "actOfflineEmulation", "actOnlineEmulation", "separator",
+                           "stateCombo",         "curLangCombo"};
+        QTest::newRow("text-format tool bar")
+            << "toolBarTextFormat"
+            << QStringList{"fontCombo",          "fontSizeCombo",         "textLangCombo",          "textStateCombo",
+                           "actBold",            "actItalic",             "actUnderline",           "actTextColor",
+                           "actTextAlignTopLeft", "actTextAlignTopCenter", "actTextAlignTopRight",  "actTextAlignCenterLeft",
+                           "actTextAlignCenter", "actTextAlignCenterRight", "actTextAlignBottomLeft", "actTextAlignBottomCenter",
+                           "actTextAlignBottomRight"};
+    }
+
+    void menusAndToolBarsHoldTheirEntriesInOrder()
+    {
+        QFETCH(QString, container);
+        QFETCH(QStringList, entries);
+        QWidget* widget = Find<QWidget>(container.toLatin1().constData());
+        QVERIFY(widget);
+        QCOMPARE(Entries(widget), entries);
+    }
+
+    void toolBarsShareTwoRows()
+    {
+        QVERIFY(Window()->toolBarBreak(Find<QToolBar>("toolBarFrameEdit")));
+        for (const char* name : {"toolBarCommon", "toolBarHMIOpt", "toolBarTextFormat"}) {
+            QToolBar* bar = Find<QToolBar>(name);
+            QVERIFY2(!Window()->toolBarBreak(bar), name);
+            QCOMPARE(Window()->toolBarArea(bar), Qt::TopToolBarArea);
+            QCOMPARE(bar->iconSize(), QSize(18, 18));
+        }
+    }
+
+    void actionsCarryTheirIconsAndCheckStates()
+    {
+        // every icon of the form is in the resources
+        for (QAction* action : Window()->findChildren<QAction*>(QRegularExpression("^act"))) {
+            const bool noIcon = QStringList{"actClosePrj", "actPrjSaveAs", "actExit", "actSelectAll", "actOppositeSel",
+                                            "actDeleteFrameForm", "actLangChinese", "actLangEnglish", "actAbout"}
+                                    .contains(action->objectName());
+            if (action->parent() != Window())
+                continue;
+            QVERIFY2(noIcon == action->icon().isNull(), qPrintable(action->objectName()));
+            if (!noIcon)
+                QVERIFY2(!action->icon().pixmap(18, 18).isNull(), qPrintable(action->objectName()));
+        }
+        // the gallery shares the multi-state image's picture
+        QCOMPARE(Find<QAction>("actImgLib")->icon().pixmap(18, 18).toImage(),
+                 Find<QAction>("actMstateImg")->icon().pixmap(18, 18).toImage());
+        // an interface language that is neither name leaves the form's states
+        QVERIFY(Find<QAction>("actLangChinese")->isChecked());
+        QVERIFY(!Find<QAction>("actLangEnglish")->isChecked());
+        for (const char* name : {"actBold", "actItalic", "actUnderline", "actLangChinese", "actLangEnglish"})
+            QVERIFY2(Find<QAction>(name)->isCheckable(), name);
+        QVERIFY(!Find<QAction>("actTextColor")->isCheckable());
+    }
+
+    void shellStartsWithoutProject()
+    {
+        // Nothing is disabled before the first UI-state refresh: the window
+        // shows the form's states.
+        for (QAction* action : Window()->findChildren<QAction*>(QRegularExpression("^act"))) {
+            if (action->parent() == Window() && action != Find<QAction>("actUndo") && action != Find<QAction>("actRedo"))
+                QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        }
+        // nothing to undo
+        QVERIFY(!Find<QAction>("actUndo")->isEnabled());
+        QVERIFY(!Find<QAction>("actRedo")->isEnabled());
+        QCOMPARE(Find<QAction>("actUndo")->icon().isNull(), false);
+
+        QCOMPARE(Window()->curLangCombo->count(), 0);
+        QCOMPARE(Window()->stateCombo->count(), 512);
+        QCOMPARE(Window()->stateCombo->currentText(), QString("状态0"));
+        QCOMPARE(Window()->stateCombo->itemText(511), QString("状态511"));
+        QCOMPARE(Window()->textStateCombo->count(), 513);
+        QCOMPARE(Window()->textStateCombo->currentText(), QString("所有状态"));
+        QCOMPARE(Window()->textLangCombo->count(), 1);
+        QCOMPARE(Window()->textLangCombo->currentText(), QString("所有语言"));
+        QCOMPARE(Window()->fontSizeCombo->count(), 146);
+        QCOMPARE(Window()->fontSizeCombo->currentText(), QString("12"));
+        QCOMPARE(Window()->fontCombo->maximumWidth(), 150);
+
+        QCOMPARE(Window()->posLabel->text(), QString("x=0, y=0"));
+        for (QLineEdit* edit : {Window()->leftEdit, Window()->topEdit, Window()->widthEdit, Window()->heightEdit})
+            QVERIFY(!edit->isEnabled());
+        QCOMPARE(Find<QLabel>("productLabel")->text(), QString("QNTouch V110"));
+        QProgressBar* bar = Find<QProgressBar>("progressBar");
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(bar->width(), 150);
+        QVERIFY(Window()->posSizeBeforeEdit.isEmpty());
+        QVERIFY(!Window()->timerUpdateGUI->isActive());
+        QVERIFY(!Window()->timerBackup->isActive());
+        QVERIFY(Window()->CentralStack());
+        QCOMPARE(Window()->CentralStack()->parentWidget(), Find<QWidget>("centralWidget"));
+        QCOMPARE(Window()->UndoStack()->count(), 0);
+    }
+
+    void busyBarTurnsOnAndOff()
+    {
+        QProgressBar* bar = Find<QProgressBar>("progressBar");
+        Window()->ShowBusyBar();
+        QVERIFY(bar->isVisibleTo(Window()));
+        QCOMPARE(bar->maximum(), 0);
+        Window()->SetBusyIndicator(false);
+        QVERIFY(!bar->isVisibleTo(Window()));
+        QCOMPARE(bar->maximum(), 100);
+    }
+
+    void polyShapesAreLinesPolylinesAndPolygons_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("poly");
+        QTest::newRow("line") << 65542 << true;
+        QTest::newRow("polyline") << 65544 << true;
+        QTest::newRow("polygon") << 65547 << true;
+        QTest::newRow("rectangle") << 65545 << false;
+        QTest::newRow("arc") << 65543 << false;
+        QTest::newRow("ellipse") << 65546 << false;
+    }
+
+    void polyShapesAreLinesPolylinesAndPolygons()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, poly);
+        struct Typed : QGraphicsRectItem
+        {
+            int t = 0;
+            int type() const override { return t; }
+        } item;
+        item.t = type;
+        QCOMPARE(MainWindow::IsPolyShape(&item), poly);
+        QVERIFY(!MainWindow::IsPolyShape(nullptr));
+    }
+
+    // ---- Captions in both languages ----
+
+    void captionsFollowTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("window title") << "MainWindow" << "windowTitle" << "QNTouch" << "QNTouch";
+        QTest::newRow("action") << "actNewPrj" << "text" << "新建工程" << "New Project";
+        QTest::newRow("status tip") << "actNewPrj" << "statusTip" << "新建工程" << "New Project";
+        QTest::newRow("own status tip") << "actPropSet" << "statusTip" << "设置控件或画面属性" << "Control or Frame Attributes";
+        QTest::newRow("gallery: no status tip") << "actImgLib" << "statusTip" << "" << "";
+        QTest::newRow("two blanks") << "actAlignVertCenter" << "text" << "垂直中间对齐" << "Vertical  Center";
+        QTest::newRow("misspelling kept") << "actXYCurveChart" << "text" << "XY曲线图" << "XY Carve Chart";
+        QTest::newRow("object tool tip") << "actCornerFlowBlock" << "toolTip" << "转角流动块" << "Corner Flow block";
+        QTest::newRow("text-format tool tip") << "actBold" << "toolTip" << "粗体" << "Bold";
+        QTest::newRow("icon text") << "actTextAlignTopLeft" << "iconText" << "文本顶格靠左" << "Text top to left";
+        QTest::newRow("menu") << "mnuFile" << "title" << "文件(&F)" << "File(&F)";
+        QTest::newRow("leading blank") << "mnuGraphChart" << "title" << "图表曲线" << " Graph Curve";
+        QTest::newRow("language menu") << "mnuLangOption" << "title" << "选择语言" << "Language Selection";
+        QTest::newRow("tool bar") << "toolBarHMIOpt" << "windowTitle" << "HMI操作" << "HMI Operation";
+        QTest::newRow("tool-bar menu") << "mnuToolBar" << "title" << "工具栏" << "Toolbar";
+        QTest::newRow("undo") << "actUndo" << "text" << "撤销" << "Undo";
+        QTest::newRow("redo") << "actRedo" << "text" << "恢复" << "Redo";
+        QTest::newRow("position label") << "leftLabel" << "text" << "左坐标:" << "Left:";
+        QTest::newRow("size label") << "heightLabel" << "text" << "高度:" << "Height:";
+        QTest::newRow("output window") << "InfoOutForm" << "windowTitle" << "信息" << "Message";
+    }
+
+    void captionsFollowTheInterfaceLanguage()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, property);
+        QFETCH(QString, chinese);
+        QFETCH(QString, english);
+        QObject* target = object == "InfoOutForm" ? static_cast<QObject*>(InfoOutForm::GetInstance())
+                                                  : Find<QObject>(object.toLatin1().constData());
+        QVERIFY(target);
+        const char* name = property.toLatin1().constData();
+        const QByteArray prop = property.toLatin1();
+        Q_UNUSED(name)
+        QCOMPARE(target->property(prop).toString(), chinese);
+        SwitchTo("English");
+        QCOMPARE(target->property(prop).toString(), english);
+        SwitchTo("Chinese");
+        QCOMPARE(target->property(prop).toString(), chinese);
+    }
+
+    void everyCaptionHasAnEnglishTranslation()
+    {
+        SwitchTo("English");
+        // the form's and the shell's own objects (the docks re-label themselves)
+        QStringList untranslated;
+        for (QAction* action : Window()->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (const QString& text : {action->text(), action->toolTip(), action->statusTip()}) {
+                if (HasChinese(text))
+                    untranslated << action->objectName() + ": " + text;
+            }
+        }
+        for (QMenu* menu : Window()->findChildren<QMenu*>(QRegularExpression("^(mnu|Mnu|menu)"))) {
+            if (HasChinese(menu->title()))
+                untranslated << menu->objectName();
+        }
+        for (QToolBar* bar : Window()->findChildren<QToolBar*>()) {
+            if (HasChinese(bar->windowTitle()))
+                untranslated << bar->objectName();
+        }
+        for (QLabel* label : Window()->statusBar()->findChildren<QLabel*>()) {
+            if (HasChinese(label->text()))
+                untranslated << label->objectName();
+        }
+        // shortcuts are their own translation and still work
+        const QKeySequence save = Find<QAction>("actSavePrj")->shortcut();
+        const QKeySequence onlineEmulation = Find<QAction>("actOnlineEmulation")->shortcut();
+        const QStringList states = {Window()->stateCombo->itemText(3), Window()->textStateCombo->itemText(0),
+                                    Window()->textStateCombo->itemText(1), Window()->textLangCombo->itemText(0)};
+        const int textStates = Window()->textStateCombo->count();
+        SwitchTo("Chinese");
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join("; ")));
+        QCOMPARE(save, QKeySequence("Ctrl+S"));
+        QCOMPARE(onlineEmulation, QKeySequence("Ctrl+F5"));
+        QCOMPARE(states, (QStringList{"Status3", "All Status", "Status0", "All Language"}));
+        // the selectors keep every state in both languages
+        QCOMPARE(textStates, 513);
+        QCOMPARE(Window()->textStateCombo->count(), 513);
+        QCOMPARE(Window()->textStateCombo->itemText(0), QString("所有状态"));
+    }
+
+    void languageSwitchResetsTheShownState()
+    {
+        Window()->curLangCombo->addItems({"L1", "L2"});
+        Window()->curLangCombo->setCurrentIndex(1);
+        Window()->stateCombo->setCurrentIndex(7);
+        Window()->textLangCombo->addItem("L1");
+        SwitchTo("Chinese");
+        QCOMPARE(Window()->stateCombo->currentIndex(), 0);
+        QCOMPARE(Window()->stateCombo->count(), 512);
+        QCOMPARE(Window()->curLangCombo->currentIndex(), 1);
+        QCOMPARE(Window()->textLangCombo->count(), 2);
+        QCOMPARE(Window()->textLangCombo->itemText(1), QString("L1"));
+        Window()->curLangCombo->clear();
+        Window()->textLangCombo->removeItem(1);
+    }
+
+    // ---- The about box ----
+
+    void aboutBoxShowsProductAndVersion()
+    {
+        FakeUiService ui;
+        Find<QAction>("actAbout")->trigger();
+        QCOMPARE(ui.execed.size(), 1);
+        auto* box = qobject_cast<AboutDlg*>(ui.execed.first());
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(Window()));
+        QCOMPARE(box->windowTitle(), QString("产品信息"));
+        QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QVERIFY(box->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+        QVERIFY(!(box->windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(box->font().pointSize(), 11);
+
+        const QList<QLabel*> labels = box->findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 5);
+        auto* logo = box->findChild<QLabel*>("lbLogo");
+        auto* code = box->findChild<QLabel*>("lbQRCode");
+        QCOMPARE(logo->geometry(), QRect(4, 4, 80, 60));
+        QCOMPARE(code->geometry(), QRect(6, 100, 90, 90));
+        QVERIFY(logo->pixmap() && !logo->pixmap()->isNull());
+        QVERIFY(code->pixmap() && !code->pixmap()->isNull());
+        QVERIFY(logo->hasScaledContents());
+        auto* product = box->findChild<QLabel*>("lbProduct");
+        QCOMPARE(product->text(), QString("触摸屏组态软件工具\n\nQNTouch-V110"));
+        QCOMPARE(product->pos(), QPoint(112, 15));
+        // resized to the text, never cut
+        QVERIFY(product->width() >= product->sizeHint().width());
+        auto* note = box->findChild<QLabel*>("lbNote");
+        QCOMPARE(note->text(), QString("注：软件受相关法律保护。"));
+        QCOMPARE(note->pos(), QPoint(112, 150));
+        QVERIFY(box->findChild<QLabel*>("lbCompany")->text().count('\n') == 2);
+        // closing deletes it
+        QPointer<AboutDlg> guard(box);
+        box->close();
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    void aboutBoxInEnglish()
+    {
+        SwitchTo("English");
+        AboutDlg* box = new AboutDlg(Window());
+        const QString title = box->windowTitle();
+        const QString product = box->findChild<QLabel*>("lbProduct")->text();
+        const QString note = box->findChild<QLabel*>("lbNote")->text();
+        const QString company = box->findChild<QLabel*>("lbCompany")->text();
+        delete box;
+        SwitchTo("Chinese");
+        QCOMPARE(title, QString("Product Information"));
+        QCOMPARE(product, QString("Touch screen configuration software tool\n\nQNTouch-V110"));
+        QCOMPARE(note, QString("Note: the software is protected by relevant laws."));
+        QVERIFY(!HasChinese(company));
+    }
+
+    // ---- The output window ----
+
+    void outputWindowIsABottomDock()
+    {
+        InfoOutForm* output = InfoOutForm::GetInstance();
+        QCOMPARE(Window()->dockWidgetArea(output), Qt::BottomDockWidgetArea);
+        QCOMPARE(output->allowedAreas(), Qt::BottomDockWidgetArea);
+        QCOMPARE(int(output->features()), 15);
+        QCOMPARE(output->maximumHeight(), 100);
+        // Qt raises the minimum to what the docked title bar needs
+        QVERIFY(output->minimumHeight() >= 20 && output->minimumHeight() <= 100);
+        QTableWidget* table = output->MessageTable();
+        QCOMPARE(table->palette().color(QPalette::Inactive, QPalette::Base), QColor(235, 235, 235));
+        QCOMPARE(table->columnCount(), 1);
+        QCOMPARE(table->verticalHeader()->defaultSectionSize(), 16);
+        QVERIFY(!table->showGrid());
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(table->contextMenuPolicy(), Qt::CustomContextMenu);
+        // the last dock in the View menu, followed by the tool-bar menu
+        const QList<QAction*> view = Find<QMenu>("mnuView")->actions();
+        QVERIFY(view.size() >= 2);
+        QCOMPARE(view.at(view.size() - 2), output->toggleViewAction());
+        QCOMPARE(view.last()->menu(), Find<QMenu>("mnuToolBar"));
+    }
+
+    void messagesBecomeOneRowPerLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QList<int>>("icons");  // level icon per row, 0 none
+        QTest::newRow("empty middle line, error") << "first\n\nthird" << 2 << QStringList{"first", "", "third"}
+                                                   << QList<int>{2, 0, 2};
+        QTest::newRow("leading line break") << "\nwarning" << 1 << QStringList{"", "warning"} << QList<int>{0, 1};
+        QTest::newRow("unknown level: no icon") << "five" << 5 << QStringList{"five"} << QList<int>{0};
+        QTest::newRow("information") << "plain" << 0 << QStringList{"plain"} << QList<int>{0};
+        QTest::newRow("trailing line break") << "end\n" << 2 << QStringList{"end", ""} << QList<int>{2, 0};
+    }
+
+    void messagesBecomeOneRowPerLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, level);
+        QFETCH(QStringList, rows);
+        QFETCH(QList<int>, icons);
+        InfoOutForm::GetInstance()->AddMessage("before", 0);
+        InfoOutForm::GetInstance()->AddMessage(text, level);
+        const QList<OutputRow> shown = OutputRows();
+        QCOMPARE(shown.size(), rows.size() + 1);
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(shown.at(i + 1).text, rows.at(i));
+            QCOMPARE(shown.at(i + 1).icon, icons.at(i) ? LevelIcon(icons.at(i)) : QImage());
+        }
+    }
+
+    void clearingRemovesEveryRow()
+    {
+        InfoOutForm::GetInstance()->AddMessage("a\nb", 1);
+        InfoOutForm::GetInstance()->actClearAllMsg_triggered();
+        QCOMPARE(InfoOutForm::GetInstance()->MessageTable()->rowCount(), 0);
+        // the context menu offers exactly that
+        InfoOutForm::GetInstance()->AddMessage("c", 0);
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(menu->actions().size(), 1);
+            QCOMPARE(menu->actions().first()->text(), QString("清除"));
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        InfoOutForm::GetInstance()->OntableOutInfoContextMenuRequested(QPoint());
+        QCOMPARE(InfoOutForm::GetInstance()->MessageTable()->rowCount(), 0);
+    }
+
+    void doubleClickLocatesTheObject_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("row");          // row double-clicked
+        QTest::addColumn<QString>("shown");    // screen shown afterwards ("" unchanged)
+        QTest::addColumn<QString>("selected"); // object selected afterwards ("" none)
+        QTest::newRow("address search, frame")
+            << "查找地址 D100" << "位置: 画面-002:F2-位按钮0007-写入地址" << 1 << "F2" << "F2 bit button";
+        QTest::newRow("address check, system window 1003")
+            << "检查地址合法性" << "错误:系统窗口-1003:用户管理-位按钮0007-写入地址" << 1 << "S1003" << "S1003 bit button";
+        QTest::newRow("address check, pop-up window")
+            << "检查地址合法性" << "错误:窗口-005:W5-位按钮0007-读取地址" << 1 << "W5" << "W5 bit button";
+        QTest::newRow("macro search opens the screen only")
+            << "查找宏指令 SetBit" << "位置: 画面-002:F2-位按钮0007" << 1 << "F2" << "";
+        QTest::newRow("title row itself") << "检查地址合法性" << "错误:画面-002:F2-位按钮0007-x" << 0 << "" << "";
+        QTest::newRow("deleted screen") << "查找地址 D100" << "位置: 画面-009:F9-位按钮0007-x" << 1 << "" << "";
+        QTest::newRow("macro of the screen") << "查找地址 D100" << "位置: 画面-002:F2-宏指令-m1" << 1 << "F2" << "";
+        QTest::newRow("object in a group") << "查找地址 D100" << "位置: 画面-002:F2-字按钮0003-x" << 1 << "F2" << "";
+        QTest::newRow("other number") << "查找地址 D100" << "位置: 画面-002:F2-位按钮0008-x" << 1 << "F2" << "";
+        QTest::newRow("unknown title") << "生成" << "位置: 画面-002:F2-位按钮0007-x" << 1 << "" << "";
+        QTest::newRow("global macro row") << "查找宏指令 SetBit" << "位置: 全局宏指令-m1" << 1 << "" << "";
+    }
+
+    void doubleClickLocatesTheObject()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, line);
+        QFETCH(int, row);
+        QFETCH(QString, shown);
+        QFETCH(QString, selected);
+        m_Root = NewSettledRoot();
+        g_HMI = m_Root;
+        FrameEditForm* form = m_Root->editForm;
+        QMap<QString, Frame*> screens;
+        QMap<QString, QGraphicsItem*> objects;
+        screens["F1"] = form->NewFrame(1, "F1");
+        screens["F2"] = form->NewFrame(2, "F2");
+        auto* popup = new PopupForm(5, "W5", form);
+        form->NewPopupForm(popup);
+        screens["W5"] = popup;
+        auto* system = new PopupForm(1003, "用户管理", form);
+        form->sysWindowList << system;
+        screens["S1003"] = system;
+        for (auto it = screens.begin(); it != screens.end(); ++it) {
+            auto* shape = new NamedShape("位按钮", 7);
+            it.value()->addItem(shape);
+            objects[it.key() + " bit button"] = shape;
+        }
+        // a word button inside a group on F2
+        auto* member = new NamedShape("字按钮", 3);
+        auto* group = new GraphicsItemGroup;
+        screens["F2"]->addItem(group);
+        group->addToGroup(member);
+        member->setSelected(false);
+
+        form->ShowFrame(screens["F1"]);
+        form->curFrameIndex = 0;
+        PrjManagerForm* tree = PrjManagerForm::GetInstance();
+        tree->ClearTree();
+        tree->LoadTree(false);
+        tree->treePrj->clearSelection();
+        WriteRows(title, line);
+        InfoOutForm::GetInstance()->tableOutInfoDoubleClicked(row, 0);
+
+        QGraphicsScene* now = form->view->scene();
+        QCOMPARE(now, shown.isEmpty() ? screens["F1"] : screens[shown]);
+        if (shown == "F2")
+            QCOMPARE(form->curFrameIndex, 1);
+        if (shown == "W5")
+            QCOMPARE(form->curPopupIndex, 0);
+        QStringList selectedNow;
+        for (auto it = objects.begin(); it != objects.end(); ++it) {
+            if (it.value()->isSelected())
+                selectedNow << it.key();
+        }
+        QCOMPARE(selectedNow, selected.isEmpty() ? QStringList() : QStringList{selected});
+        QVERIFY(!member->isSelected());
+        // the screen's row is selected in the project tree
+        const QMap<QString, QTreeWidgetItem*> rows = {{"F2", tree->itemFrames->child(1)},
+                                                      {"W5", tree->itemDialogs->child(0)},
+                                                      {"S1003", tree->itemSysDialogs->child(0)}};
+        const QList<QTreeWidgetItem*> expected = shown.isEmpty() ? QList<QTreeWidgetItem*>() : QList{rows.value(shown)};
+        QCOMPARE(tree->treePrj->selectedItems(), expected);
+        tree->ClearTree();
+    }
+
+    void locatingUsesTheEnglishTexts()
+    {
+        m_Root = NewSettledRoot();
+        g_HMI = m_Root;
+        FrameEditForm* form = m_Root->editForm;
+        form->NewFrame(1, "F1");
+        Frame* second = form->NewFrame(2, "F2");
+        auto* shape = new NamedShape("Bit Button", 7);
+        second->addItem(shape);
+        form->ShowFrame(form->frameList.first());
+        SwitchTo("English");
+        WriteRows("Check Address Validity", "Error:Frame-002:F2-Bit Button0007-Write address");
+        InfoOutForm::GetInstance()->tableOutInfoDoubleClicked(1, 0);
+        SwitchTo("Chinese");
+        QCOMPARE(form->view->scene(), static_cast<QGraphicsScene*>(second));
+        QVERIFY(shape->isSelected());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

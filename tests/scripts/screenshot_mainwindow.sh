@@ -1,0 +1,70 @@
+#!/bin/sh
+# Starts QNTouch under a virtual X server with a fresh application folder,
+# takes a screenshot of the screen and checks that it is not blank.
+#
+# usage: screenshot_mainwindow.sh <QNTouch binary> [picture.png]
+# Exit status: 0 shown, 1 blank or not started, 77 no Xvfb (skipped).
+BIN="$1"
+PICTURE="$2"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xwd >/dev/null 2>&1; then
+  echo "Xvfb or xwd is not installed: skipped"
+  exit 77
+fi
+if [ ! -x "$BIN" ]; then
+  echo "no program at $BIN"
+  exit 1
+fi
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "$APP_PID" ] && wait "$APP_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && wait "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT INT TERM
+
+# Xvfb picks a free display itself and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+XVFB_PID=$!
+for _ in $(seq 1 100); do
+  [ -s "$WORK/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$WORK/display" ]; then
+  echo "Xvfb did not start:"; cat "$WORK/xvfb.log"
+  exit 1
+fi
+DISPLAY=":$(head -n 1 "$WORK/display")"
+export DISPLAY
+
+mkdir -p "$WORK/app"
+QNTOUCH_APP_DIR="$WORK/app" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+
+# Wait for the window to be painted: retry the check for a while.
+status=1
+for _ in $(seq 1 30); do
+  sleep 1
+  if ! kill -0 "$APP_PID" 2>/dev/null; then
+    echo "QNTouch ended early:"; cat "$WORK/app.log"
+    exit 1
+  fi
+  xwd -root -silent >"$WORK/screen.xwd" 2>/dev/null || continue
+  if python3 "$HERE/xwd_check.py" "$WORK/screen.xwd" 16 >"$WORK/check.log"; then
+    status=0
+    break
+  fi
+done
+cat "$WORK/check.log" 2>/dev/null
+if [ "$status" = 0 ] && [ -n "$PICTURE" ]; then
+  # one more settled shot for the picture
+  sleep 2
+  xwd -root -silent >"$WORK/screen.xwd" && python3 "$HERE/xwd_check.py" "$WORK/screen.xwd" 16 "$PICTURE" >/dev/null
+fi
+[ "$status" = 0 ] || echo "the screen stayed blank"
+exit $status

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Reads an X window dump (xwd -root) and checks that it is not blank: it must
+show more than a handful of distinct colours. Optionally writes it as a PNG.
+
+usage: xwd_check.py <dump.xwd> [min-colours] [out.png]
+Exit status 0 when the picture holds at least min-colours (default 16)
+distinct colours, 1 when it does not, 2 when the dump cannot be read."""
+import struct
+import sys
+import zlib
+
+
+def read_xwd(path):
+    with open(path, 'rb') as f:
+        data = f.read()
+    if len(data) < 100:
+        raise ValueError('too short for a window dump')
+    fields = struct.unpack('>25I', data[:100])
+    (header_size, version, pixmap_format, depth, width, height, _xoff, byte_order, _unit, _bit_order, _pad,
+     bits_per_pixel, bytes_per_line, _visual, red_mask, green_mask, blue_mask, _bits_rgb, _entries, ncolors) = fields[:20]
+    if version != 7 or pixmap_format != 2 or bits_per_pixel not in (24, 32):
+        raise ValueError('unsupported dump: version %d, format %d, %d bits per pixel'
+                         % (version, pixmap_format, bits_per_pixel))
+    if width == 0 or height == 0 or width > 10000 or height > 10000:
+        raise ValueError('implausible size %dx%d' % (width, height))
+    offset = header_size + ncolors * 12
+    if len(data) < offset + bytes_per_line * height:
+        raise ValueError('pixel data cut short')
+    step = bits_per_pixel // 8
+    order = '<' if byte_order == 0 else '>'
+
+    def shift(mask):
+        s = 0
+        while mask and not (mask >> s) & 1:
+            s += 1
+        return s
+    rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
+    rows = []
+    for y in range(height):
+        line = data[offset + y * bytes_per_line: offset + y * bytes_per_line + width * step]
+        out = bytearray(width * 3)
+        for x in range(width):
+            chunk = line[x * step:(x + 1) * step]
+            value = int.from_bytes(chunk, 'little' if order == '<' else 'big')
+            out[x * 3] = ((value & red_mask) >> rs) & 0xFF
+            out[x * 3 + 1] = ((value & green_mask) >> gs) & 0xFF
+            out[x * 3 + 2] = ((value & blue_mask) >> bs) & 0xFF
+        rows.append(bytes(out))
+    return width, height, rows
+
+
+def write_png(path, width, height, rows):
+    def chunk(kind, body):
+        return (struct.pack('>I', len(body)) + kind + body
+                + struct.pack('>I', zlib.crc32(kind + body) & 0xFFFFFFFF))
+    raw = b''.join(b'\x00' + row for row in rows)
+    png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
+           + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+    with open(path, 'wb') as f:
+        f.write(png)
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__)
+        return 2
+    minimum = int(sys.argv[2]) if len(sys.argv) > 2 else 16
+    try:
+        width, height, rows = read_xwd(sys.argv[1])
+    except (OSError, ValueError) as error:
+        print('cannot read %s: %s' % (sys.argv[1], error))
+        return 2
+    colours = set()
+    for row in rows:
+        for x in range(0, len(row), 3):
+            colours.add(row[x:x + 3])
+        if len(colours) >= 4096:
+            break
+    print('%dx%d, %s distinct colours' % (width, height, len(colours) if len(colours) < 4096 else 'at least 4096'))
+    if len(sys.argv) > 3:
+        write_png(sys.argv[3], width, height, rows)
+    return 0 if len(colours) >= minimum else 1
+
+
+if __name__ == '__main__':
+    sys.exit(main())
