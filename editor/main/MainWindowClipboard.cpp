@@ -1,0 +1,121 @@
+// Copy, cut and paste of the objects of the shown frame or window.
+#include "MainWindow.h"
+
+#include "AddShapesCommand.h"
+#include "EditorGlobals.h"
+#include "Frame.h"
+#include "GraphicsItemGroup.h"
+#include "QNProject.h"
+#include "RemoveShapeCommand.h"
+#include "ShapeMimeData.h"
+#include "ShapeOps.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QUndoStack>
+
+namespace MainWindowClipboard {
+
+// The offset of a copy pasted into the frame it came from: right and down,
+// or away from the right or bottom edge when there is no room.
+QPointF PasteOffset(const QRectF& bounds, const QRectF& sceneRect)
+{
+    const double r = bounds.right(), b = bounds.bottom();
+    if (r + 10 <= sceneRect.width() && b + 10 <= sceneRect.height())
+        return QPointF(10, 10);
+    if (r - bounds.width() - 10 < 0)
+        return QPointF(10, -10);
+    if (b - bounds.height() - 10 < 0)
+        return QPointF(-10, 10);
+    return QPointF(-10, -10);
+}
+
+// The clipboard content for the objects: copies and their records.
+ShapeMimeData* NewMimeData(const Frame* frame, const QList<QGraphicsItem*>& items)
+{
+    auto* mime = new ShapeMimeData(items, frame->Number(), g_CurPrjPath);
+    mime->setData(ShapeMimeData::Format, Frame::WriteItemRecords(items));
+    return mime;
+}
+
+void SetClipboard(ShapeMimeData* mime)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setMimeData(mime);
+}
+
+} // namespace MainWindowClipboard
+
+void MainWindow::RegisterWithMembers(QGraphicsItem* item)
+{
+    if (auto* group = dynamic_cast<GraphicsItemGroup*>(item)) {
+        for (QGraphicsItem* member : group->Members())
+            RegisterWithMembers(member);
+    }
+    RegisterItem(item);
+}
+
+void MainWindow::on_actCopy_triggered()
+{
+    Frame* frame = ShownFrame();
+    if (!frame)
+        return;
+    MainWindowClipboard::SetClipboard(MainWindowClipboard::NewMimeData(frame, frame->GetSelectedItems()));
+}
+
+void MainWindow::on_actCut_triggered()
+{
+    Frame* frame = ShownFrame();
+    if (!frame)
+        return;
+    const QList<QGraphicsItem*> items = frame->GetSelectedItems();
+    ShapeMimeData* mime = items.isEmpty() ? nullptr : MainWindowClipboard::NewMimeData(frame, items);
+    UndoStack()->push(new RemoveShapeCommand(frame));
+    QNProject::SetModified(0, true);
+    if (mime)
+        MainWindowClipboard::SetClipboard(mime);
+}
+
+void MainWindow::on_actPaste_triggered()
+{
+    Frame* frame = ShownFrame();
+    if (!frame)
+        return;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    QList<QGraphicsItem*> pasted;
+    if (const auto* mime = qobject_cast<const ShapeMimeData*>(data)) {
+        frame->clearSelection();
+        const bool sameFrame = mime->GetProjectPath() == g_CurPrjPath && mime->GetFrameNumber() == frame->Number();
+        for (QGraphicsItem* shape : mime->GetShapes()) {
+            QGraphicsItem* copy = nullptr;
+            WithShapeOps(shape, [&](auto* source) { copy = source->Duplicate(1); });
+            if (!copy)
+                continue;
+            copy->setSelected(true);
+            if (sameFrame)
+                copy->setPos(copy->pos() + MainWindowClipboard::PasteOffset(copy->sceneBoundingRect(), frame->sceneRect()));
+            if (auto* group = dynamic_cast<GraphicsItemGroup*>(copy)) {
+                for (QGraphicsItem* member : group->Members())
+                    WithShapeOps(member, [](auto* shape) { shape->SetNoClamp(true); });
+            }
+            RegisterWithMembers(copy);
+            pasted.append(copy);
+        }
+        UndoStack()->push(new AddShapesCommand(pasted, frame));
+        QNProject::SetModified(0, true);
+        return;
+    }
+    const QByteArray bytes = data->data(ShapeMimeData::Format);
+    if (bytes.isEmpty())
+        return;
+    frame->clearSelection();
+    if (!frame->ReadPastedRecords(bytes, pasted) || pasted.isEmpty())
+        return;
+    for (QGraphicsItem* item : qAsConst(pasted))
+        item->setSelected(true);
+    UndoStack()->push(new AddShapesCommand(pasted, frame));
+    QNProject::SetModified(0, true);
+}
