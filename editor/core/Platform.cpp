@@ -1,0 +1,64 @@
+#include "Platform.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <tlhelp32.h>
+#endif
+
+QString Platform::ProcessExecutableName(qint64 pid)
+{
+    if (pid <= 0)
+        return QString();
+#ifdef Q_OS_WIN
+    QString name;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return name;
+    PROCESSENTRY32W entry;
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (qint64(entry.th32ProcessID) == pid) {
+            name = QString::fromWCharArray(entry.szExeFile);
+            break;
+        }
+    }
+    CloseHandle(snapshot);
+    return name;
+#else
+    const QString procDir = QStringLiteral("/proc/%1").arg(pid);
+    if (!QFileInfo(procDir).isDir())
+        return QString();
+    QString exe = QFile::symLinkTarget(procDir + "/exe");
+    if (!exe.isEmpty()) {
+        // a program replaced on disk while it runs
+        const QString deleted = QStringLiteral(" (deleted)");
+        if (exe.endsWith(deleted))
+            exe.chop(deleted.size());
+        return QFileInfo(exe).fileName();
+    }
+    // The link of another user's process cannot be read; its command name
+    // (at most 15 characters) is the best name there is.
+    QFile comm(procDir + "/comm");
+    if (comm.open(QIODevice::ReadOnly))
+        return QString::fromLocal8Bit(comm.readAll()).trimmed();
+    return QString();
+#endif
+}
+
+QString Platform::OwnExecutableName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QString Platform::EditorProgram(const QString& dir)
+{
+#ifdef Q_OS_WIN
+    return dir + QStringLiteral("/QNTouch.exe");
+#else
+    return dir + QStringLiteral("/QNTouch");
+#endif
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Calls whose form depends on the operating system. Everything the editor
+// asks the system about processes goes through here.
+#include <QString>
+
+class Platform
+{
+public:
+    Platform() = delete;
+
+    // The file name (without folder) of the program that process `pid` runs,
+    // or "" when no such process exists. A process whose program cannot be
+    // named (another user's) gives its short command name.
+    static QString ProcessExecutableName(qint64 pid);
+    // The file name of the program this process runs.
+    static QString OwnExecutableName();
+    // The editor program inside a folder ("QNTouch", "QNTouch.exe" on Windows).
+    static QString EditorProgram(const QString& dir);
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Zip archives of project folders: the project file, backups, the upload
+// copy and the download package. Entries carry paths relative to the zipped
+// folder with "/" separators; extraction never writes outside its target.
+#include <QString>
+#include <QStringList>
+
+class ProjectZip
+{
+public:
+    ProjectZip() = delete;
+
+    enum ExtractStatus {
+        Extracted,   // every entry was written
+        NotZip,      // the file is not a zip archive (or holds no file)
+        Unsafe,      // an entry would land outside the target folder; nothing was written
+        Failed,      // an entry could not be read or written
+    };
+
+    // Zips the folder recursively into `zipPath` (folder entries included, so
+    // empty folders survive). The zip file itself is left out when it lies
+    // inside the folder. False when the folder cannot be read or the archive
+    // cannot be written.
+    static bool CompressDir(const QString& zipPath, const QString& dir);
+
+    // Extracts every entry of the archive into `dir` (created when missing).
+    // `files` gets the extracted files' paths; `problem` names the entry
+    // that made an Unsafe or Failed result.
+    static ExtractStatus ExtractDir(const QString& zipPath, const QString& dir, QStringList& files,
+                                    QString& problem);
+
+    // True when an entry name stays inside the folder it is extracted to: a
+    // relative path without ".." parts, drive letters or leading separators.
+    static bool IsSafeEntryName(const QString& name);
+};

@@ -1,0 +1,579 @@
+// The project file: its Base64-of-zip form read by standard tools, the open
+// of every accepted form, refused archives and panel names, the version
+// check, the save prompt, atomic saves and the recent-project list.
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "HMI.h"
+#include "HMIParam.h"
+#include "MainWindow.h"
+#include "OutputRows.h"
+#include "PrjEncrypt.h"
+#include "PanelFormat.h"
+#include "ProjectShell.h"
+#include "ProjectZip.h"
+#include "QNProject.h"
+#include "SeriableVXProject.h"
+#include "StreamBytes.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+using ZipEntries = QList<QPair<QString, QByteArray>>;
+Q_DECLARE_METATYPE(ZipEntries)
+Q_DECLARE_METATYPE(VersionOrdinals)
+
+namespace {
+
+// An archive with exactly these entry names, written without any check.
+void WriteZip(const QString& path, const ZipEntries& entries)
+{
+    QuaZip zip(path);
+    QVERIFY(zip.open(QuaZip::mdCreate));
+    for (const auto& entry : entries) {
+        QuaZipFile file(&zip);
+        QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)));
+        file.write(entry.second);
+        file.close();
+    }
+    zip.close();
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// PrjInfo.vmt from its field table: three QStrings.
+QByteArray PrjInfoBytes(const QString& version, const QString& name, const QString& language)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    PanelFormat::Pin(s);
+    s << version << name << language;
+    return bytes;
+}
+
+} // namespace
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<FakeUiService> m_Ui;
+    QScopedPointer<QSettings> m_User;
+    QList<bool> m_Menus;
+
+    QString Dir() const { return m_App->FilePath("projects"); }
+
+    // A saved project file of a new project root.
+    QString SaveNewProject(const QString& name)
+    {
+        g_HMI = NewSettledRoot();
+        g_HMI->editForm->NewFrame(1, "F1");  // a project has at least one frame
+        const QString path = Dir() + "/" + name;
+        if (!QNProject::SavePrj(path, false))
+            qWarning() << "save failed" << OutputTexts();
+        return path;
+    }
+
+    // The zip inside a saved project file, unpacked into a folder.
+    QString UnpackSaved(const QString& path)
+    {
+        const QString zip = path + ".zip";
+        WriteAll(zip, QByteArray::fromBase64(ReadAll(path)));
+        const QString dir = path + ".unpacked";
+        QStringList files;
+        QString problem;
+        ProjectZip::ExtractDir(zip, dir, files, problem);
+        return dir;
+    }
+
+    // Repacks an unpacked project as a project file.
+    QString Repack(const QString& dir, const QString& name)
+    {
+        const QString path = Dir() + "/" + name;
+        if (!ProjectZip::CompressDir(path, dir) || !QNProject::EncodePrjFile(path))
+            qWarning() << "repack failed";
+        return path;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        QDir().mkpath(Dir());
+        m_Ui.reset(new FakeUiService);
+        m_User.reset(new QSettings(m_App->FilePath("user.ini"), QSettings::IniFormat));
+        g_UserSettings = m_User.data();
+        g_RecentPrjList.clear();
+        g_ShowMessageOn = true;
+        g_CurPrjPath.clear();
+        QNProject::ClearModified();
+        m_Menus.clear();
+        ProjectShell::updateRecentPrjMenu = [] {};
+    }
+
+    void cleanup()
+    {
+        QNProject::ClearProject();
+        ProjectShell::savePrj = nullptr;
+        ProjectShell::runOpenEncryptPrjDlg = nullptr;
+        g_UserSettings = nullptr;
+        m_User.reset();
+        m_Ui.reset();
+        m_App.reset();
+    }
+
+    void savedFileIsBase64OfAZipThatStandardToolsList()
+    {
+        const QString path = SaveNewProject("p.tq");
+        const QByteArray text = ReadAll(path);
+        QVERIFY(!text.isEmpty());
+        QVERIFY(QRegularExpression("^[A-Za-z0-9+/]+={0,2}$").match(QString::fromLatin1(text)).hasMatch());
+
+        const QString zip = path + ".zip";
+        QString listing;
+        if (!QStandardPaths::findExecutable("base64").isEmpty() && !QStandardPaths::findExecutable("unzip").isEmpty()) {
+            QProcess decode;
+            decode.setStandardInputFile(path);
+            decode.setStandardOutputFile(zip);
+            decode.start("base64", {"-d"});
+            QVERIFY(decode.waitForFinished(10000));
+            QCOMPARE(decode.exitCode(), 0);
+            QProcess list;
+            list.start("unzip", {"-l", zip});
+            QVERIFY(list.waitForFinished(10000));
+            QCOMPARE(list.exitCode(), 0);
+            listing = QString::fromUtf8(list.readAllStandardOutput());
+        } else {
+            QProcess py;
+            py.start("python3", {"-c", "import base64,sys,zipfile,io;"
+                                       "z=zipfile.ZipFile(io.BytesIO(base64.b64decode(open(sys.argv[1],'rb').read())));"
+                                       "print('\\n'.join(z.namelist()))",
+                                 path});
+            QVERIFY(py.waitForFinished(10000));
+            QCOMPARE(py.exitCode(), 0);
+            listing = QString::fromUtf8(py.readAllStandardOutput());
+        }
+        QVERIFY2(listing.contains("PrjInfo.vmt"), qPrintable(listing));
+        QVERIFY2(listing.contains("HMI1/HMIParam.vmt"), qPrintable(listing));
+        QVERIFY2(listing.contains("HMI1/HMIConfig.vmt"), qPrintable(listing));
+        QVERIFY(!listing.contains("PrjFile.zip"));
+
+        // PrjInfo.vmt holds exactly the editor version, the project name and the language
+        g_CurLang = "English";
+        QVERIFY(QNProject::SavePrj(path, false));
+        const QString dir = UnpackSaved(path);
+        QCOMPARE(ReadAll(dir + "/PrjInfo.vmt"), PrjInfoBytes(g_AppVersion, g_CurPrjName, "English"));
+    }
+
+    void openAcceptsEveryForm_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("Base64 in one line") << "plain";
+        QTest::newRow("Base64 with line breaks") << "lf";
+        QTest::newRow("Base64 with CR LF line breaks") << "crlf";
+        QTest::newRow("zip archive") << "zip";
+    }
+    void openAcceptsEveryForm()
+    {
+        QFETCH(QString, form);
+        const QString saved = SaveNewProject("src.tq");
+        QNProject::ClearProject();
+        const QByteArray text = ReadAll(saved);
+        QByteArray content;
+        if (form == "plain")
+            content = text;
+        else if (form == "zip")
+            content = QByteArray::fromBase64(text);
+        else
+            for (int i = 0; i < text.size(); i += 76)
+                content += text.mid(i, 76) + (form == "lf" ? "\n" : "\r\n");
+        const QString path = Dir() + "/open.tq";
+        WriteAll(path, content);
+
+        QVERIFY2(QNProject::OpenPrj(path), qPrintable(OutputTexts().join('|')));
+        QVERIFY(g_HMI);
+        QCOMPARE(g_HMI->hmiParam->name, QString("HMI1"));
+        QVERIFY(g_PrjOpened);
+        QCOMPARE(g_CurPrjPath, path);
+        QCOMPARE(g_ProjectVersion, g_AppVersion);
+        QCOMPARE(MainWindow::GetInstance()->windowTitle(),
+                 QCoreApplication::applicationName() + " - " + QDir::toNativeSeparators(path));
+        // the temporary decoding files are gone
+        QVERIFY(!QFile::exists(g_WorkDir + "/open.tqDecryption"));
+        QVERIFY(!QFile::exists(g_WorkDir + "/open.tqDecryptionNew"));
+    }
+
+    void openRefusesWhatCannotBeAProject_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty file") << QByteArray() << "打开工程失败,无法解析工程！";
+        QTest::newRow("only characters outside Base64") << QByteArray("\n\n***\n") << "打开工程失败,无法解析工程！";
+        QTest::newRow("Base64 of no zip") << QByteArray("SGVsbG8gd29ybGQ=") << "打开工程失败,工程文件损坏！";
+    }
+    void openRefusesWhatCannotBeAProject()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = Dir() + "/bad.tq";
+        WriteAll(path, content);
+        QVERIFY(!QNProject::OpenPrj(path));
+        QCOMPARE(OutputTexts(), QStringList{message});
+        QVERIFY(!g_PrjOpened);
+        QVERIFY(!QFile::exists(g_WorkDir + "/bad.tqDecryption"));
+    }
+
+    void missingFileKeepsTheOpenProject()
+    {
+        g_HMI = NewSettledRoot();
+        HMI* open = g_HMI;
+        const QString path = Dir() + "/none.tq";
+        QVERIFY(!QNProject::OpenPrj(path));
+        QCOMPARE(OutputTexts(), QStringList{QString("HMI工程文件%1不存在!").arg(path)});
+        QCOMPARE(g_HMI, open);
+    }
+
+    void unzipRefusesEntriesOutsideTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent folder") << "../evil.txt";
+        QTest::newRow("parent inside a path") << "HMI1/../../evil.txt";
+        QTest::newRow("backslash parent") << "..\\evil.txt";
+        QTest::newRow("absolute path") << "/tmp/evil.txt";
+        QTest::newRow("backslash root") << "\\evil.txt";
+        QTest::newRow("drive letter") << "C:/evil.txt";
+        QTest::newRow("drive-relative") << "C:evil.txt";
+    }
+    void unzipRefusesEntriesOutsideTheFolder()
+    {
+        QFETCH(QString, name);
+        // a sound entry first: nothing at all is written from a refused archive
+        const QString zip = Dir() + "/slip.zip";
+        WriteZip(zip, {{"PrjInfo.vmt", PrjInfoBytes("V110", "x", "Chinese")}, {name, "evil"}});
+        const QString target = m_App->FilePath("a/b/target");
+        QStringList files;
+        QString problem;
+        QCOMPARE(ProjectZip::ExtractDir(zip, target, files, problem), ProjectZip::Unsafe);
+        QCOMPARE(problem, name);
+        QVERIFY(files.isEmpty());
+        QVERIFY(!QFileInfo::exists(target + "/PrjInfo.vmt"));
+        QVERIFY(!QFileInfo::exists(m_App->FilePath("a/b/evil.txt")));
+
+        // the open reports it clearly, also inside Base64 text
+        QVERIFY(QNProject::EncodePrjFile(zip));
+        QVERIFY(!QNProject::OpenPrj(zip));
+        const QStringList texts = OutputTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(name) && texts.first().contains("拒绝打开"), qPrintable(texts.first()));
+        QVERIFY(!g_HMI);
+    }
+
+    void unsafePanelNameIsRefused()
+    {
+        // a project whose panel parameters name a folder outside the save folder
+        const QString dir = UnpackSaved(SaveNewProject("src.tq"));
+        QNProject::ClearProject();
+        QByteArray param;
+        QDataStream s(&param, QIODevice::WriteOnly);
+        PanelFormat::Pin(s);
+        s << QString("../../outside") << QString("QN07000") << qint8(0) << qint16(800) << qint16(480);
+        WriteAll(dir + "/HMI1/HMIParam.vmt", param);
+        const QString path = Repack(dir, "evil.tq");
+        QVERIFY(!QNProject::OpenPrj(path));
+        QVERIFY(!g_PrjOpened);
+        QVERIFY(!QFileInfo::exists(g_WorkDir + "/outside"));
+        QVERIFY(!QFileInfo::exists(g_TmpDir + "/outside"));
+        QVERIFY(!OutputTexts().isEmpty());
+    }
+
+    void versionCheck_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<VersionOrdinals>("ordinals");
+        QTest::addColumn<int>("answer");  // to the older-project question
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("box");  // title of the box shown, "" for none
+        const VersionOrdinals table = {{"V110", 10}, {"V105", 5}, {"V120", 12}};
+        QTest::newRow("same version") << "V110" << table << 0 << true << "";
+        QTest::newRow("older, No") << "V105" << table << int(QMessageBox::No) << true << "询问";
+        QTest::newRow("older, Cancel") << "V105" << table << int(QMessageBox::Cancel) << false << "询问";
+        QTest::newRow("older, box closed otherwise") << "V105" << table << int(QMessageBox::Escape) << false << "询问";
+        QTest::newRow("newer") << "V120" << table << 0 << false << "警告";
+        QTest::newRow("unknown version") << "V999" << table << 0 << false << "警告";
+        QTest::newRow("1.0 without ordinal is older") << "1.0" << table << int(QMessageBox::No) << true << "询问";
+        // ordinals are compared as 16-bit numbers: 65546 counts as 10
+        QTest::newRow("16-bit ordinals")
+            << "V105" << VersionOrdinals{{"V110", 65546}, {"V105", 11}} << 0 << false << "警告";
+    }
+    void versionCheck()
+    {
+        QFETCH(QString, version);
+        QFETCH(VersionOrdinals, ordinals);
+        QFETCH(int, answer);
+        QFETCH(bool, opened);
+        QFETCH(QString, box);
+        const QString dir = UnpackSaved(SaveNewProject("src.tq"));
+        QNProject::ClearProject();
+        WriteAll(dir + "/PrjInfo.vmt", PrjInfoBytes(version, "工程", "Chinese"));
+        const QString path = Repack(dir, "versioned.tq");
+
+        ScopedVersionTable versions(ordinals, g_AppVersion);
+        g_OlderPrjOpened = false;
+        m_Ui->answers = {QMessageBox::StandardButton(answer)};
+        QCOMPARE(QNProject::OpenPrj(path), opened);
+        QCOMPARE(m_Ui->messages.isEmpty() ? QString() : m_Ui->messages.first().title, box);
+        if (box == "警告")
+            QVERIFY(m_Ui->messages.first().text.startsWith("工程版本为" + version + "\n打开可能"));
+        QCOMPARE(g_ProjectVersion, g_AppVersion);
+        if (!opened)
+            return;
+        QCOMPARE(g_CurPrjName, QString("工程"));
+        // an accepted older project asks to be saved in the current form
+        // (the older-project flag itself is cleared again by the load's panel-model step)
+        const bool older = box == "询问";
+        QString changes;
+        QCOMPARE(QNProject::GetChangeText(changes), older);
+        QCOMPARE(QNProject::IsBackupModified(2), older);
+    }
+
+    void olderProjectYesCopiesTheFile()
+    {
+        const QString dir = UnpackSaved(SaveNewProject("src.tq"));
+        QNProject::ClearProject();
+        WriteAll(dir + "/PrjInfo.vmt", PrjInfoBytes("V105", "p", "Chinese"));
+        const QString path = Repack(dir, "old.tq");
+        ScopedVersionTable versions({{"V110", 10}, {"V105", 5}}, g_AppVersion);
+        m_Ui->answers = {QMessageBox::Yes};
+        m_Ui->fileName = Dir() + "/old-copy.tq";
+        QVERIFY(QNProject::OpenPrj(path));
+        QCOMPARE(ReadAll(Dir() + "/old-copy.tq"), ReadAll(path));
+    }
+
+    void passwordProtectedProjectNeedsThePassword()
+    {
+        const QString dir = UnpackSaved(SaveNewProject("src.tq"));
+        QNProject::ClearProject();
+        // the same project with its password switched on
+        g_HMI = NewSettledRoot();
+        QVERIFY(QNProject::OpenPrj(Repack(dir, "copy.tq")));
+        g_HMI->prjEncrypt->enabled = true;
+        g_HMI->prjEncrypt->password = "abc";
+        const QString path = Dir() + "/locked.tq";
+        QVERIFY(QNProject::SavePrj(path, false));
+        QNProject::ClearProject();
+
+        int asked = 0;
+        ProjectShell::runOpenEncryptPrjDlg = [&asked] { ++asked; return false; };
+        QVERIFY(!QNProject::OpenPrj(path));
+        QCOMPARE(asked, 1);
+        QVERIFY(!g_HMI);
+        QVERIFY(!g_PrjOpened);
+        ProjectShell::runOpenEncryptPrjDlg = [&asked] { ++asked; return true; };
+        QVERIFY(QNProject::OpenPrj(path));
+        QCOMPARE(asked, 2);
+    }
+
+    void savePrompt_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveResult");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<bool>("stillChanged");
+        QTest::newRow("nothing changed") << false << 0 << true << true << 0 << false;
+        QTest::newRow("Yes, saved") << true << int(QMessageBox::Yes) << true << true << 1 << true;
+        QTest::newRow("Yes, save failed") << true << int(QMessageBox::Yes) << false << false << 1 << true;
+        QTest::newRow("No") << true << int(QMessageBox::No) << true << true << 0 << false;
+        QTest::newRow("Cancel") << true << int(QMessageBox::Cancel) << true << false << 0 << true;
+        QTest::newRow("closed otherwise") << true << int(QMessageBox::Escape) << true << true << 0 << true;
+    }
+    void savePrompt()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, saveResult);
+        QFETCH(bool, result);
+        QFETCH(int, saves);
+        QFETCH(bool, stillChanged);
+        g_HMI = NewSettledRoot();
+        if (changed)
+            QNProject::SetModified(5, true);
+        int saveCount = 0;
+        ProjectShell::savePrj = [&] { ++saveCount; return saveResult; };
+        m_Ui->answers = {QMessageBox::StandardButton(answer)};
+        QCOMPARE(QNProject::AskSavePrj(), result);
+        QCOMPARE(saveCount, saves);
+        QCOMPARE(m_Ui->messages.size(), changed ? 1 : 0);
+        if (changed) {
+            QCOMPARE(m_Ui->messages.first().title, QString("询问"));
+            QCOMPARE(m_Ui->messages.first().text, QString("1. 控件属性设置有改动;\n是否保存当前工程?"));
+        }
+        QString text;
+        QCOMPARE(QNProject::GetChangeText(text), stillChanged);
+        QNProject::ClearModified();
+    }
+
+    void cancelledPromptKeepsTheProjectOnOpen()
+    {
+        const QString path = SaveNewProject("p.tq");
+        HMI* open = g_HMI;
+        QNProject::SetModified(0, true);
+        m_Ui->answers = {QMessageBox::Cancel};
+        QVERIFY(!QNProject::OpenPrj(path));
+        QCOMPARE(g_HMI, open);
+        QCOMPARE(g_CurPrjPath, path);
+        QNProject::ClearModified();
+    }
+
+    void failedSaveKeepsThePreviousFileAndReports()
+    {
+        const QString path = SaveNewProject("p.tq");
+        const QByteArray before = ReadAll(path);
+        QNProject::SetModified(0, true);
+        const QStringList recent = g_RecentPrjList;
+        // a file where the save folder belongs: the project information cannot be written
+        QDir(g_SaveDir).removeRecursively();
+        QDir(g_WorkDir).remove("Save");
+        WriteAll(g_SaveDir, "in the way");
+        QVERIFY(!QNProject::SavePrj(Dir() + "/other.tq", false));
+        QFile::remove(g_SaveDir);
+        QCOMPARE(OutputTexts(), QStringList{"保存工程失败：保存工程信息失败!"});
+        QCOMPARE(ReadAll(path), before);
+        QVERIFY(!QFile::exists(Dir() + "/other.tq"));
+        QCOMPARE(g_CurPrjPath, path);
+        QCOMPARE(g_RecentPrjList, recent);
+        QString changes;
+        QVERIFY(QNProject::GetChangeText(changes));
+        QNProject::ClearModified();
+
+        // a target folder that does not exist
+        QVERIFY(!QNProject::SavePrj(Dir() + "/missing/p.tq", false));
+        QCOMPARE(OutputTexts(), QStringList{"保存工程失败：保存路径不可用!"});
+    }
+
+    void backupSaveLeavesTheUserStateAlone()
+    {
+        const QString path = SaveNewProject("p.tq");
+        const QString title = MainWindow::GetInstance()->windowTitle();
+        const QStringList recent = g_RecentPrjList;
+        QNProject::SetModified(1, true);
+        Utility::ShowMessage("kept", 0);
+        const QString backup = Dir() + "/b.bak";
+        QVERIFY(QNProject::SavePrj(backup, true));
+        QVERIFY(QFile::exists(backup));
+        QCOMPARE(g_CurPrjPath, path);
+        QCOMPARE(MainWindow::GetInstance()->windowTitle(), title);
+        QCOMPARE(g_RecentPrjList, recent);
+        QString changes;
+        QVERIFY(QNProject::GetChangeText(changes));
+        QCOMPARE(OutputTexts(), QStringList{"kept"});
+        QNProject::ClearModified();
+    }
+
+    void recentList_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("after");
+        const QStringList six = {"/p/1.tq", "/p/2.tq", "/p/3.tq", "/p/4.tq", "/p/5.tq", "/p/6.tq"};
+        QTest::newRow("first entry") << QStringList() << "/p/1.tq" << QStringList{"/p/1.tq"};
+        QTest::newRow("newest again: unchanged") << QStringList{"/p/1.tq", "/p/2.tq"} << "/p/2.tq"
+                                                 << QStringList{"/p/1.tq", "/p/2.tq"};
+        QTest::newRow("older entry moves to the end") << QStringList{"/p/1.tq", "/p/2.tq"} << "/p/1.tq"
+                                                      << QStringList{"/p/2.tq", "/p/1.tq"};
+        QTest::newRow("seventh drops the oldest")
+            << six << "/p/7.tq" << QStringList{"/p/2.tq", "/p/3.tq", "/p/4.tq", "/p/5.tq", "/p/6.tq", "/p/7.tq"};
+        QTest::newRow("newest of six: all stay") << six << "/p/6.tq" << six;
+        QTest::newRow("older of six: oldest dropped, entry moved")
+            << six << "/p/3.tq" << QStringList{"/p/2.tq", "/p/4.tq", "/p/5.tq", "/p/6.tq", "/p/3.tq"};
+    }
+    void recentList()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, path);
+        QFETCH(QStringList, after);
+        QStringList list = before;
+        QNProject::AddRecentPrj(list, path);
+        QCOMPARE(list, after);
+        if (before != after)
+            QCOMPARE(m_User->value("RecentPrj").toStringList(), after);
+    }
+
+    void savesAndOpensKeepTheRecentList()
+    {
+        const QString a = SaveNewProject("a.tq");
+        QVERIFY(QNProject::SavePrj(Dir() + "/b.tq", false));
+        QVERIFY(QNProject::SavePrj(a, false));
+        QCOMPARE(g_RecentPrjList, (QStringList{Dir() + "/b.tq", a}));
+        QVERIFY(QNProject::SavePrj(a, false));
+        QCOMPARE(g_RecentPrjList.size(), 2);
+
+        // an open before the start-up has finished (the command line) is not listed
+        g_RecentPrjList.clear();
+        g_ShowMessageOn = false;
+        QVERIFY(QNProject::OpenPrj(a));
+        QVERIFY(g_RecentPrjList.isEmpty());
+        g_ShowMessageOn = true;
+        QVERIFY(QNProject::OpenPrj(a));
+        QCOMPARE(g_RecentPrjList, QStringList{a});
+    }
+
+    void clearWaitsForTheWorkersWithTheWaitBox()
+    {
+        g_HMI = NewSettledRoot();
+        QThread* worker = QThread::create([] { QThread::msleep(300); });
+        g_HMI->WatchThread(worker);
+        worker->start();
+        QTRY_COMPARE(g_HMI->RunningWorkers(), 1);
+        QNProject::ClearProject();
+        QVERIFY(worker->isFinished());
+        QCOMPARE(m_Ui->execed.size(), 1);
+        QVERIFY(!g_HMI);
+        delete worker;
+    }
+
+    void clearUnloadsEverything()
+    {
+        SaveNewProject("p.tq");
+        QNProject::SetModified(0, true);
+        Utility::ShowMessage("row", 0);
+        QNProject::ClearProject();
+        QVERIFY(!g_HMI);
+        QVERIFY(!g_PrjOpened);
+        QVERIFY(g_CurPrjPath.isEmpty());
+        QCOMPARE(MainWindow::GetInstance()->windowTitle(), QCoreApplication::applicationName());
+        QVERIFY(OutputTexts().isEmpty());
+        QString changes;
+        QVERIFY(!QNProject::GetChangeText(changes));
+        QVERIFY(QFileInfo(g_CustomlibDir).isDir());
+    }
+};
+
+QTEST_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"
