@@ -1,3 +1,4 @@
+#include "DrawTool.h"
 #include "EditorGlobals.h"
 #include "MainWindow.h"
 #include "QNProject.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     }
     g_ShowMessageOn = true;
 
+    DrawTool::CreateTools();
     MainWindow* window = MainWindow::GetInstance();
     window->showMaximized();
     const int result = app.exec();

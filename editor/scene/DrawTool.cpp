@@ -1,7 +1,13 @@
 #include "DrawTool.h"
 
 #include "FrameEditForm.h"
+#include "GraphicsItem.h"
 #include "HMI.h"
+#include "ObjectTypeRegistry.h"
+#include "PolygonTool.h"
+#include "RectTool.h"
+#include "SelectTool.h"
+#include "Utility.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -9,8 +15,10 @@
 QList<DrawTool*> DrawTool::s_Tools;
 int DrawTool::s_CurShapeKind = 0;
 int DrawTool::s_DragMode = 0;
+int DrawTool::s_DragHandle = 0;
 QPointF DrawTool::s_DownPos;
 QPointF DrawTool::s_LastPos;
+QPointF DrawTool::s_HandlePos;
 
 DrawTool::DrawTool(int kind)
     : m_Kind(kind)
@@ -41,8 +49,7 @@ void DrawTool::mouseReleaseEvent(QGraphicsSceneMouseEvent* event, QGraphicsScene
     const QPointF pos = event->scenePos();
     if (qAbs(pos.x() - s_DownPos.x()) <= 1e-12 && qAbs(pos.y() - s_DownPos.y()) <= 1e-12)
         s_CurShapeKind = 0;
-    if (g_HMI && g_HMI->editForm)
-        g_HMI->editForm->view->setCursor(Qt::ArrowCursor);
+    SetViewCursor(Qt::ArrowCursor);
 }
 
 void DrawTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent*, QGraphicsScene*)
@@ -60,4 +67,61 @@ DrawTool* DrawTool::FindTool(int kind)
             return tool;
     }
     return nullptr;
+}
+
+void DrawTool::CreateTools()
+{
+    static bool created = false;
+    if (created)
+        return;
+    created = true;
+    SelectTool::Instance();
+    // The tools live for the whole run.
+    for (int kind = 1; kind <= 57; ++kind) {
+        const ObjectType* type = ObjectTypeRegistry::FindByShapeKind(kind);
+        if (!type)
+            continue;
+        if (type->pointByPoint)
+            new PolygonTool(kind);
+        else
+            new RectTool(kind);
+    }
+}
+
+QGraphicsView* DrawTool::EditView()
+{
+    return g_HMI && g_HMI->editForm ? g_HMI->editForm->view : nullptr;
+}
+
+void DrawTool::SetViewCursor(Qt::CursorShape shape)
+{
+    if (QGraphicsView* view = EditView())
+        view->setCursor(shape);
+}
+
+Qt::CursorShape DrawTool::ViewCursor()
+{
+    QGraphicsView* view = EditView();
+    return view ? view->cursor().shape() : Qt::ArrowCursor;
+}
+
+bool DrawTool::PointerMoved()
+{
+    return qAbs(s_LastPos.x() - s_DownPos.x()) > 1e-12 || qAbs(s_LastPos.y() - s_DownPos.y()) > 1e-12;
+}
+
+QPointF DrawTool::Clamped(const QPointF& point, const QGraphicsScene* scene)
+{
+    QPointF p = point;
+    const QRectF r = scene->sceneRect();
+    Utility::BoundPoint(p, r.x(), r.y(), r.width(), r.height());
+    return p;
+}
+
+void DrawTool::GiveFreeControlNumber(QGraphicsItem* item)
+{
+    auto* object = dynamic_cast<GraphicsItem*>(item);
+    if (!object)
+        return;
+    object->SetControlNo(static_cast<qint16>(FrameEditForm::ControlNoForCopy(item->type(), 1)));
 }
