@@ -190,9 +190,14 @@ QList<GraphicsItem*> FrameEditForm::ControlList(int type) const
 
 QList<int> FrameEditForm::UsedControlNumbers(int type) const
 {
+    // Asked once per object a load or paste creates: no list in between.
+    const QList<QPointer<GraphicsItem>> objects = controlLists.value(type);
     QList<int> numbers;
-    for (GraphicsItem* object : ControlList(type))
-        numbers.append(object->GetControlNo());
+    numbers.reserve(objects.size());
+    for (const QPointer<GraphicsItem>& object : objects) {
+        if (object)
+            numbers.append(object->GetControlNo());
+    }
     return numbers;
 }
 

@@ -1,9 +1,9 @@
 #include "GraphicsItem.h"
 
 #include <QGraphicsScene>
-#include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 GraphicsItem::GraphicsItem(QGraphicsItem* parent)
     : QObject(nullptr)
@@ -29,9 +29,14 @@ int GraphicsItem::ControlNoForMode(int mode, const QList<int>& usedNumbers)
     if (mode <= 0)
         return 0;
     if (mode == 1) {
-        const QSet<int> used(usedNumbers.begin(), usedNumbers.end());
+        // One flag per number: asked once per object a load or paste creates.
+        std::vector<bool> used(10000, false);
+        for (int n : usedNumbers) {
+            if (n >= 0 && n < 10000)
+                used[size_t(n)] = true;
+        }
         int number = 0;
-        while (number < 10000 && used.contains(number))
+        while (number < 10000 && used[size_t(number)])
             ++number;
         return number;
     }

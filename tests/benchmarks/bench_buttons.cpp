@@ -1,8 +1,8 @@
 // Opens projects of 50, 100 and 200 frames of 50 buttons each (bit, word
 // and frame buttons, two languages) from their frame files and builds their
 // screen files for all eight panel versions. Prints the figures and the
-// per-frame ratios that show whether both scale linearly; it never fails on
-// time.
+// per-frame ratios that show whether both scale linearly (best of three
+// rounds each); it never fails on time.
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -26,6 +26,7 @@ namespace {
 
 const int s_ButtonsPerFrame = 50;
 const int s_FrameCounts[] = {50, 100, 200};
+const int s_Rounds = 3;
 
 Frame* NewFrame(HMI* root, int number)
 {
@@ -95,23 +96,29 @@ Figures Measure(int frameCount, const QString& folder)
     qDeleteAll(root->editForm->frameList);
     root->editForm->frameList.clear();
 
-    Figures figures;
-    QElapsedTimer timer;
-    timer.start();
-    for (int n = 0; n < frameCount; ++n) {
-        Frame* frame = NewFrame(root, n);
-        if (frame->LoadFromFile(folder + QStringLiteral("/Frame/%1.frm").arg(n)) != 0)
-            std::printf("frame %d did not load\n", n);
-    }
-    figures.openSeconds = timer.nsecsElapsed() / 1e9;
+    // The best of a few rounds: the machine's other work only ever adds time.
+    Figures figures {1e9, 1e9};
+    for (int round = 0; round < s_Rounds; ++round) {
+        qDeleteAll(root->editForm->frameList);
+        root->editForm->frameList.clear();
+        root->editForm->UpdateControlList_Tick();
+        QElapsedTimer timer;
+        timer.start();
+        for (int n = 0; n < frameCount; ++n) {
+            Frame* frame = NewFrame(root, n);
+            if (frame->LoadFromFile(folder + QStringLiteral("/Frame/%1.frm").arg(n)) != 0)
+                std::printf("frame %d did not load\n", n);
+        }
+        figures.openSeconds = qMin(figures.openSeconds, timer.nsecsElapsed() / 1e9);
 
-    timer.restart();
-    for (int version = 102; version <= 109; ++version) {
-        g_TargetVersion = QStringLiteral("V%1").arg(version);
-        for (int n = 0; n < frameCount; ++n)
-            root->editForm->frameList.at(n)->CompileToFile(folder + QStringLiteral("/Param/frame_%1").arg(n));
+        timer.restart();
+        for (int version = 102; version <= 109; ++version) {
+            g_TargetVersion = QStringLiteral("V%1").arg(version);
+            for (int n = 0; n < frameCount; ++n)
+                root->editForm->frameList.at(n)->CompileToFile(folder + QStringLiteral("/Param/frame_%1").arg(n));
+        }
+        figures.buildSeconds = qMin(figures.buildSeconds, timer.nsecsElapsed() / 1e9);
     }
-    figures.buildSeconds = timer.nsecsElapsed() / 1e9;
 
     g_HMI = nullptr;
     delete root;

@@ -71,10 +71,11 @@ int ButtonRecord::LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list,
 int ButtonRecord::NumberForMode(int type, int mode)
 {
     QList<int> used;
-    if (g_HMI && g_HMI->editForm) {
-        for (int number : g_HMI->editForm->UsedControlNumbers(type))
-            used << int(quint16(number));
-    }
+    if (g_HMI && g_HMI->editForm)
+        used = g_HMI->editForm->UsedControlNumbers(type);
+    // Numbers are compared as the unsigned 16-bit values they are stored as.
+    for (int& number : used)
+        number = quint16(number);
     if (mode >= 2 && used.isEmpty())
         used << 0;
     return GraphicsItem::ControlNoForMode(mode, used);
