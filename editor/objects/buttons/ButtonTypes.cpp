@@ -39,6 +39,10 @@ void RegisterCommon()
     ObjectTypeRegistry::RegisterFactory(T::Type, ObjectTypeRegistry::RectFactory<T>());
     ObjectTypeRegistry::RegisterCopy(T::Type, ObjectTypeRegistry::CopyFromOf<T>());
     ObjectTypeRegistry::RegisterPanelRecordWriter(T::Type, PanelWriterOf<T>());
+    // the project save copies the per-state pictures into the project folder
+    ObjectTypeRegistry::RegisterPicturePaths(T::Type, [](const QGraphicsItem* item) {
+        return static_cast<const T*>(item)->imgList.paths;
+    });
 }
 
 } // namespace ButtonTypes

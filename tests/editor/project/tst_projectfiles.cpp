@@ -2,6 +2,7 @@
 // files and boot logos, the screen-file naming and ordering with its version
 // gate, the failures, and the panel-model and orientation change.
 #include "EditorGlobals.h"
+#include "buttons/BitButton.h"
 #include "FakeUiService.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -278,6 +279,17 @@ private Q_SLOTS:
         QCOMPARE(Form()->sysWindowList.at(1)->Number(), 3);
         QCOMPARE(Form()->sysWindowList.at(1)->Name(), QStringLiteral("Other"));
         QCOMPARE(Form()->sysWindowList.at(1)->sceneRect(), QRectF(0, 0, 800, 480));
+    }
+
+    void buttonPicturesReachTheProjectFolder()
+    {
+        const QString picture = g_ExtPiclibDir + "/state1.png";
+        QImage(4, 4, QImage::Format_RGB32).save(picture);
+        auto* button = new BitButton(QRectF(-20, -10, 40, 20));
+        button->imgList.paths = QStringList{picture};
+        Form()->NewFrame(1, "F1")->addItem(button);
+        QCOMPARE(m_Root->SaveProject(), 0);
+        QCOMPARE(FileNames(Dir() + "/Piclib/ExtPiclib"), QStringList{"state1.png"});
     }
 
     // ---- Naming and order of screen files ----
