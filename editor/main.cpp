@@ -1,34 +1,81 @@
+#include "AppPaths.h"
 #include "DrawTool.h"
 #include "EditorGlobals.h"
+#include "LocalCodec.h"
 #include "MainWindow.h"
 #include "QNProject.h"
 #include "StartUp.h"
+#include "UiService.h"
+#include "Utility.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
-#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QTextCodec>
+
+namespace EditorMain {
+void ApplyStyleSheet(QApplication& app)
+{
+    QFile file(":/stylesheet/stylesheet.qss");
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    app.setStyleSheet(QString::fromUtf8(bytes));
+}
+
+QStringList LocalArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << LocalCodec()->toUnicode(argv[i]);
+    return arguments;
+}
+} // namespace EditorMain
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName("Vorlex");
-    QCoreApplication::setApplicationName("QNTouch");
-    QCoreApplication::setApplicationVersion(g_AppVersion);
-    QLocale::setDefault(QLocale::c());
+    EditorMain::ApplyStyleSheet(app);
     QFont appFont("Times New Roman");
     appFont.setPixelSize(13);
     QApplication::setFont(appFont);
+    QLocale::setDefault(QLocale::c());
+    QDir().mkpath(AppPaths::AppDir() + "/Macro");
 
+    QCoreApplication::setOrganizationName("Vorlex");
+    QCoreApplication::setApplicationName("QNTouch");
+    QCoreApplication::setApplicationVersion(g_AppVersion);
+    StartUp::InitUserSettings();
     if (!StartUp::InitGlobals()) {
-        QMessageBox::critical(nullptr, QObject::tr("错误"), QObject::tr("无法创建应用程序文件夹！"));
+        UiService::Instance()->Message(nullptr, QMessageBox::Critical, QObject::tr("错误"),
+                                       QObject::tr("无法创建应用程序文件夹！"), QMessageBox::Ok, QMessageBox::Ok);
         return 1;
     }
-    g_ShowMessageOn = true;
+    QNProject::ClearModified();
+    QNProject::ClearBackupModified();
+    StartUp::InstallTranslators(g_CurLang);
 
     DrawTool::CreateTools();
     MainWindow* window = MainWindow::GetInstance();
+    if (QScreen* screen = window->screen()) {
+        const QRect area = screen->geometry();
+        window->setGeometry(4, 28, area.width() - 10, area.height() - 75);
+    }
+    const QStringList arguments = EditorMain::LocalArguments(argc, argv);
+    Utility::ParseCommandLine(arguments);
+    window->StartUp(arguments.contains("SkipBackupRecover"));
     window->showMaximized();
+    if (!g_HelpProcess)
+        g_HelpProcess = new QProcess;
+    g_HelpProcess->setParent(window);
+
     const int result = app.exec();
-    QNProject::RemoveWorkDir();
+    QNProject::ReleaseWorkDir();
     return result;
 }

@@ -1,0 +1,75 @@
+#include "MainWindow.h"
+
+#include "DrawTool.h"
+#include "EditorGlobals.h"
+#include "HMI.h"
+#include "HelpLauncher.h"
+#include "ProjectShell.h"
+#include "QNProject.h"
+#include "SeriableBackupInfo.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+void MainWindow::StartUp(bool skipRecovery)
+{
+    // Recovery and the first open write no rows to the output window.
+    g_ShowMessageOn = false;
+    QNProject::ClearProject();
+    ProjectShell::UpdateRecentPrjMenu();
+
+    if (!skipRecovery) {
+        SeriableBackupInfo::Instance()->CreateIndexIfMissing();
+        QNProject::RecoverBackup();
+    }
+
+    if (!g_StartUpPrjPath.isEmpty()) {
+        // The file may have gone since the command line was read.
+        if (QFileInfo::exists(g_StartUpPrjPath) && !QNProject::OpenPrj(g_StartUpPrjPath))
+            ProjectShell::SetProgress(100);
+    } else {
+        setWindowTitle(QCoreApplication::applicationName());
+        g_CurPrjPath.clear();
+    }
+
+    g_ShowMessageOn = true;
+    // The UI-state refresh that the 200 ms timer repeats, once now, so that
+    // the window never shows project commands enabled without a project.
+    // Reached by name like the timer reaches it.
+    if (metaObject()->indexOfMethod("UpdateUiState()") >= 0)
+        QMetaObject::invokeMethod(this, "UpdateUiState", Qt::DirectConnection);
+    timerUpdateGUI->start(200);
+    timerBackup->start(1000);
+}
+
+void MainWindow::on_actHelp_triggered()
+{
+    HelpLauncher::ShowTopic(HelpLauncher::CatalogTopic);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        DrawTool::s_CurShapeKind = 0;
+        if (g_HMI && g_HMI->editForm && g_HMI->editForm->view)
+            g_HMI->editForm->view->setCursor(Qt::ArrowCursor);
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QList<QLineEdit*> fields = {leftEdit, topEdit, widthEdit, heightEdit};
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && fields.contains(field) && field->isEnabled() && event->type() == QEvent::MouseButtonPress) {
+        posSizeBeforeEdit.clear();
+        // A text that is not a number counts as 0.
+        for (QLineEdit* edit : fields)
+            posSizeBeforeEdit.append(edit->text().toDouble());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
