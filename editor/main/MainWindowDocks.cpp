@@ -6,6 +6,14 @@
 #include "PrjManagerForm.h"
 #include "ProjectShell.h"
 
+#include <QTreeWidget>
+
+namespace MainWindowShell {
+// Connects the signal to the window's slot of that signature when the window
+// has the slot (MainWindow.cpp).
+void ConnectToSlot(QObject* sender, const char* signal, MainWindow* window, const char* slot);
+} // namespace MainWindowShell
+
 void MainWindow::InitProjectDocks()
 {
     PrjManagerForm* tree = PrjManagerForm::GetInstance();
@@ -15,6 +23,24 @@ void MainWindow::InitProjectDocks()
     commonTools->hide();
     ui->mnuView->addAction(tree->toggleViewAction());
     ui->mnuView->addAction(commonTools->toggleViewAction());
+
+    // The tree's rows and keys lead to the project-tree and screen-list
+    // commands; each is connected once its slot exists.
+    const struct {
+        QObject* sender;
+        const char* signal;
+        const char* slot;
+    } treeConnections[] = {
+        {tree->treePrj, "itemClicked(QTreeWidgetItem*,int)", "treePrjClicked(QTreeWidgetItem*,int)"},
+        {tree->treePrj, "itemDoubleClicked(QTreeWidgetItem*,int)", "treePrjDoubleClicked(QTreeWidgetItem*,int)"},
+        {tree->treePrj, "customContextMenuRequested(QPoint)", "OnPrjManagerContextMenuRequested(QPoint)"},
+        {tree, "deleFrameForm()", "actDeleteFrame_triggered()"},
+        {tree, "delePopupForm()", "actDeletePopupForm_triggered()"},
+        {tree, "pasteFrameForm()", "actCopyFrame_triggered()"},
+        {tree, "pastePopupForm()", "actCopyPopupForm_triggered()"},
+    };
+    for (const auto& c : treeConnections)
+        MainWindowShell::ConnectToSlot(c.sender, c.signal, this, c.slot);
 
     ProjectShell::fillProjectTree = [tree](bool newProject) {
         if (newProject)
