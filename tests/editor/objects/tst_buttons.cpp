@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -1127,6 +1128,57 @@ private Q_SLOTS:
             Load<FrameButton>(FrameRecord(form, qint8(function), qint8(position)), &result, &atEnd));
         QCOMPARE(result, 0);
         QCOMPARE(f->targetNo, number);
+    }
+
+    // The address label stands over a white box while the shown face is
+    // drawn; with the shown state's fill style 0 neither is drawn.
+    void paintLabelBox_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("offStyle");
+        QTest::addColumn<int>("onStyle");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("bit OFF") << 65556 << false << 1 << 1 << true;
+        QTest::newRow("bit ON without face") << 65556 << true << 1 << 0 << false;
+        QTest::newRow("bit OFF, ON without face") << 65556 << false << 1 << 0 << true;
+        QTest::newRow("word") << 65557 << false << 1 << 1 << true;
+        QTest::newRow("word without face") << 65557 << false << 0 << 0 << false;
+        QTest::newRow("frame: no label") << 65558 << false << 1 << 1 << false;
+    }
+
+    void paintLabelBox()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, on);
+        QFETCH(int, offStyle);
+        QFETCH(int, onStyle);
+        QFETCH(bool, box);
+        QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type, QRectF(-60, -30, 120, 60)));
+        if (auto* b = dynamic_cast<BitButton*>(item.data())) {
+            b->curState = on;
+            b->offFace.bgStyle = quint8(offStyle);
+            b->onFace.bgStyle = quint8(onStyle);
+            b->offFace.picture.path.clear();
+            b->onFace.picture.path.clear();
+        } else if (auto* w = dynamic_cast<WordButton*>(item.data())) {
+            w->face.bgStyle = quint8(offStyle);
+            w->face.picture.path.clear();
+        } else {
+            static_cast<FrameButton*>(item.data())->face.picture.path.clear();
+        }
+        QImage image(120, 60, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QPainter painter(&image);
+        painter.translate(60, 30);
+        item->paint(&painter, nullptr, nullptr);
+        painter.end();
+        int white = 0;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 20; ++x)
+                white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+        }
+        QCOMPARE(white > 40, box);
     }
 
     // Duplicates take their numbers from the type's list and keep every
