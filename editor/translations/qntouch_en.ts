@@ -78,6 +78,18 @@ The software may not be copied or distributed without permission.</translation>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>HMI工程文件(*.tq)</source>
+        <translation>HMI Project file(*.tq)</translation>
+    </message>
+    <message>
+        <source>询问</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>工程保存路径为空，是否选择工程保存路径并保存工程？</source>
+        <translation>The project save path is empty. Choose a save path and save the project?</translation>
+    </message>
+    <message>
         <source>QNTouch</source>
         <translation>QNTouch</translation>
     </message>
@@ -813,6 +825,22 @@ The software may not be copied or distributed without permission.</translation>
         <source>高度:</source>
         <translation>Height:</translation>
     </message>
+    <message>
+        <source>选择颜色</source>
+        <translation>Choose a color</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请先建立历史数据!</source>
+        <translation>Please establish the historical data first!</translation>
+    </message>
+    <message>
+        <source>请先建立配方!</source>
+        <translation>Please create the recipe first!</translation>
+    </message>
 </context>
 <context>
     <name>CommonToolForm</name>
@@ -1146,6 +1174,105 @@ The software may not be copied or distributed without permission.</translation>
     <message>
         <source>配方</source>
         <translation>Recipe</translation>
+    </message>
+</context>
+<context>
+    <name>AddressInputDlg</name>
+    <message>
+        <source>地址输入</source>
+        <translation>Address Input</translation>
+    </message>
+    <message>
+        <source>    通讯连线:</source>
+        <translation>Link Type:</translation>
+    </message>
+    <message>
+        <source>   寄存器类型:</source>
+        <translation>Register Type:</translation>
+    </message>
+    <message>
+        <source>   寄存器地址:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>从机站号:</source>
+        <translation>Slave Station Number:</translation>
+    </message>
+    <message>
+        <source>手动设置</source>
+        <translation>Manual settings</translation>
+    </message>
+    <message>
+        <source>内部寄存器</source>
+        <translation>Internal Register</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>内部存储器</source>
+        <translation>Internal Register</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>输入地址不能为空!</source>
+        <translation>The Input Address cannot be empty!</translation>
+    </message>
+    <message>
+        <source>寄存器类型与地址要求不匹配!</source>
+        <translation>The Register type does not match the Address requirement!</translation>
+    </message>
+    <message>
+        <source>输入格式错误! </source>
+        <translation>Input format error!</translation>
+    </message>
+    <message>
+        <source>输入格式错误!</source>
+        <translation>Input format error!</translation>
+    </message>
+    <message>
+        <source>输入地址超限!该地址输入范围为0~127,1000~2777</source>
+        <translation>Input address is out of limit! The address input range is:0~127,1000~2777.</translation>
+    </message>
+    <message>
+        <source>输入地址超限!该地址输入范围为0~31,100~179</source>
+        <translation>Input address is out of limit! The address input range is:0~31,100~179.</translation>
+    </message>
+    <message>
+        <source>该寄存器的最小地址为: %1</source>
+        <translation>The Minimum Address of the register is: %1</translation>
+    </message>
+    <message>
+        <source>该寄存器的最大地址为: %1</source>
+        <translation>The Maximum Address of the register is: %1</translation>
+    </message>
+    <message>
+        <source>站号寄存器地址不能为空!</source>
+        <translation>The Address of Internal Register cannot be empty!</translation>
+    </message>
+    <message>
+        <source>站号寄存器地址输入格式错误!</source>
+        <translation>Input format of Internal Register is error!</translation>
+    </message>
+    <message>
+        <source>内部寄存器的最大地址为: 65535</source>
+        <translation>The Maximum Address of Internal register is:65535</translation>
     </message>
 </context>
 </TS>
