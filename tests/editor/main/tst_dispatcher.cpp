@@ -1,0 +1,161 @@
+// The property-dialog dispatcher: the dialog a type registered runs on a
+// copy of the object; a confirmed dialog becomes one undo step, a cancelled
+// one changes nothing, and a type without a dialog opens none.
+#include "EditingHelpers.h"
+#include "EditorGlobals.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "MainWindow.h"
+#include "ObjectTypeRegistry.h"
+#include "QNProject.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "TestShapes.h"
+
+#include <QDialog>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+constexpr int DialogType = 65592;    // stands for any object class with a dialog
+constexpr int NoDialogType = 65591;  // registered without one
+} // namespace
+
+class TestDispatcher : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    HMI* m_Root = nullptr;
+    Frame* m_Frame = nullptr;
+
+    RecordRect* AddObject(int type)
+    {
+        auto* shape = new RecordRect(type);
+        shape->SetControlNo(12);
+        shape->text = QStringLiteral("before");
+        shape->addr.connection = 0;
+        shape->addr.regName = QStringLiteral("HW");
+        shape->addr.addrText = QStringLiteral("10");
+        m_Frame->addItem(shape);
+        shape->setPos(100, 100);
+        Window()->RegisterItem(shape);
+        return shape;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        qRegisterMetaType<QList<QGraphicsItem*>>();
+        RegisterRecordShapes({DialogType, NoDialogType});
+        ObjectTypeRegistry::RegisterPropertyDialog(NoDialogType, nullptr);
+    }
+
+    void init()
+    {
+        m_Root = NewSettledRoot();
+        g_HMI = m_Root;
+        m_Root->ShowEditForm();
+        m_Frame = m_Root->editForm->NewFrame(1, QStringLiteral("F1"));
+        QNProject::ClearBackupModified();
+    }
+
+    void cleanup()
+    {
+        ObjectTypeRegistry::RegisterPropertyDialog(DialogType, nullptr);
+        Stack()->clear();
+        g_HMI = nullptr;
+        delete m_Root;
+        m_Root = nullptr;
+    }
+
+    void dialogOutcome_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << int(QDialog::Accepted);
+        QTest::newRow("Cancel") << int(QDialog::Rejected);
+    }
+
+    void dialogOutcome()
+    {
+        QFETCH(int, result);
+        const bool confirmed = result == QDialog::Accepted;
+        RecordRect* object = AddObject(DialogType);
+        const int steps = Stack()->count();
+        QGraphicsItem* opened = nullptr;
+        QWidget* parent = nullptr;
+        ObjectTypeRegistry::RegisterPropertyDialog(DialogType, [&](QGraphicsItem* preview, QWidget* owner) {
+            opened = preview;
+            parent = owner;
+            // A copy with the object's properties and number, not the object.
+            auto* copy = static_cast<RecordRect*>(preview);
+            if (copy == object || copy->type() != DialogType || copy->text != object->text
+                || copy->addr != object->addr || copy->GetControlNo() != object->GetControlNo()
+                || copy->scene())
+                return -1;
+            copy->text = QStringLiteral("after");
+            copy->addr.addrText = QStringLiteral("20");
+            return result;
+        });
+
+        QCOMPARE(Window()->OpenPropertyDlg(object), confirmed);
+        QVERIFY(opened);
+        QCOMPARE(parent, static_cast<QWidget*>(Window()));
+        if (!confirmed) {
+            QCOMPARE(Stack()->count(), steps);
+            QCOMPARE(object->text, QStringLiteral("before"));
+            QCOMPARE(object->addr.addrText, QStringLiteral("10"));
+            QVERIFY(!QNProject::IsBackupModified(0));
+            return;
+        }
+        QCOMPARE(Stack()->count(), steps + 1);
+        QCOMPARE(object->text, QStringLiteral("after"));
+        QCOMPARE(object->addr.addrText, QStringLiteral("20"));
+        QCOMPARE(object->GetControlNo(), qint16(12));
+        QVERIFY(QNProject::IsBackupModified(0));
+        Stack()->undo();
+        QCOMPARE(object->text, QStringLiteral("before"));
+        QCOMPARE(object->addr.addrText, QStringLiteral("10"));
+        Stack()->redo();
+        QCOMPARE(object->text, QStringLiteral("after"));
+        QCOMPARE(TopLevel(m_Frame), QList<QGraphicsItem*>{object});
+    }
+
+    void refusedDialogIsNoEdit()
+    {
+        // Any result but Accepted, like a dialog closed by its window button.
+        RecordRect* object = AddObject(DialogType);
+        ObjectTypeRegistry::RegisterPropertyDialog(DialogType, [](QGraphicsItem* preview, QWidget*) {
+            static_cast<RecordRect*>(preview)->text = QStringLiteral("after");
+            return 2;
+        });
+        QVERIFY(!Window()->OpenPropertyDlg(object));
+        QCOMPARE(Stack()->count(), 0);
+        QCOMPARE(object->text, QStringLiteral("before"));
+    }
+
+    void typeWithoutDialog_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("registered without a dialog") << NoDialogType;
+        QTest::newRow("type number unknown to the table") << 70000;
+    }
+
+    void typeWithoutDialog()
+    {
+        QFETCH(int, type);
+        RecordRect* object = AddObject(type);
+        QSignalSpy edited(m_Frame, &Frame::itemEdited);
+        QVERIFY(!Window()->OpenPropertyDlg(object));
+        QVERIFY(!Window()->OpenPropertyDlg(nullptr));
+        QCOMPARE(edited.count(), 0);
+        QCOMPARE(Stack()->count(), 0);
+        QCOMPARE(object->text, QStringLiteral("before"));
+    }
+};
+
+QTEST_MAIN(TestDispatcher)
+#include "tst_dispatcher.moc"
