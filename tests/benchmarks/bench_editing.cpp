@@ -25,7 +25,7 @@
 
 namespace {
 
-const int s_ObjectType = 65557;  // an object with an address that copies advance
+const int s_ObjectType = 65572;  // a multi-state image: its address advances from copy to copy
 const int s_Grid = 60;
 const int s_FrameObjects = 2000;
 

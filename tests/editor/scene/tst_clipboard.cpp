@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int ShapeType = 65557;
+constexpr int ShapeType = 65572;  // a multi-state image: no text tool bar, address advanced by copies
 const QString Unreadable = QStringLiteral("剪贴板中的图元数据无法读取，未粘贴任何图元！");
 
 // One record of the test object, field by field.

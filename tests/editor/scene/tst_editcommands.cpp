@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int ShapeType = 65557;
+constexpr int ShapeType = 65572;  // a multi-state image: no text tool bar, address advanced by copies
 
 using Cells = QMap<QString, QString>; // "row,column" -> address text
 

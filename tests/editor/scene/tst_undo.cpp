@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int ShapeType = 65557;  // stands for a real object class
+constexpr int ShapeType = 65572;  // a multi-state image: no text tool bar, address advanced by copies
 constexpr int OtherType = 65545;
 
 // The scene as its file holds it: the records of its objects, bottom first.
@@ -542,6 +542,22 @@ private Q_SLOTS:
         QCOMPARE(shape->scene(), m_Frame);
         QVERIFY(m_Frame->sceneRect().contains(shape->sceneBoundingRect()));
         QCOMPARE(shape->pos(), QPointF(780, 99));
+    }
+
+    // An object created from the Draw menu enters at its place, on top.
+    void drawMenuCreationToggles()
+    {
+        RecordRect* below = AddRect(QPointF(200, 200));
+        auto* created = new RecordRect(ShapeType);
+        created->setPos(210, 205);
+        Stack()->push(new ModifyShapeCommand({created}, m_Frame));
+        QCOMPARE(created->scene(), m_Frame);
+        QCOMPARE(created->pos(), QPointF(210, 205));
+        QCOMPARE(TopLevel(m_Frame), (QList<QGraphicsItem*>{below, created}));
+        Stack()->undo();
+        QVERIFY(!created->scene());
+        Stack()->redo();
+        QCOMPARE(TopLevel(m_Frame), (QList<QGraphicsItem*>{below, created}));
     }
 
     // Objects only a discarded command held are deleted with it; objects
