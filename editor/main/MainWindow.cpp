@@ -218,7 +218,9 @@ void MainWindow::InitStatusBar()
     product->setObjectName("productLabel");
     bar->addPermanentWidget(product);
 
-    bar->addWidget(new QLabel(bar));
+    auto* nameLabel = new QLabel(bar);
+    nameLabel->setObjectName("objectNameLabel");
+    bar->addWidget(nameLabel);
     const char* const names[] = {"leftLabel", "topLabel", "widthLabel", "heightLabel"};
     QLineEdit** edits[] = {&leftEdit, &topEdit, &widthEdit, &heightEdit};
     const char* const editNames[] = {"leftEdit", "topEdit", "widthEdit", "heightEdit"};
@@ -332,15 +334,6 @@ void MainWindow::cbLangTextChanged(int index)
     const bool enable = index < 2;
     for (QAction* action : TextFormatActions())
         action->setEnabled(enable);
-}
-
-void MainWindow::cbCurrentLangTextChanged(int index)
-{
-    // Clearing the selector reports index -1, which is no language.
-    if (index < 0)
-        return;
-    // Frames and pop-up windows draw their objects' texts in this language
-    // once the frame editor holds them.
 }
 
 void MainWindow::SetBusyIndicator(bool on)

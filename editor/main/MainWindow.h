@@ -184,6 +184,84 @@ public:
     void RegisterWithMembers(QGraphicsItem* item);
 
 
+    // ---- arrange (MainWindowArrange.cpp, MainWindowFields.cpp, MainWindowTextBar.cpp,
+    //      MainWindowDisplay.cpp, MainWindowDraw.cpp): arrangement, position and size
+    //      fields, edit-action state, text tool bar, displayed language and state,
+    //      creation from the Draw menu ----
+public Q_SLOTS:
+    // Alignment, spacing and sizing act on the shown frame's selection, one
+    // undo step per changed object; stacking and mirroring act on the first
+    // selected object and record no undo step; zoom acts on the editing view.
+    void on_actAlignTop_triggered();
+    void on_actAlignBottom_triggered();
+    void on_actAlignLeft_triggered();
+    void on_actAlignRight_triggered();
+    void on_actAlignHorzCenter_triggered();
+    void on_actAlignVertCenter_triggered();
+    void on_actEqualHorzSpace_triggered();
+    void on_actEqualVertSpace_triggered();
+    void on_actEqualWidth_triggered();
+    void on_actEqualHeight_triggered();
+    void on_actEqualWH_triggered();
+    void on_actBringForward_triggered();
+    void on_actSendBackward_triggered();
+    void on_actBringToFront_triggered();
+    void on_actSendToBack_triggered();
+    void on_actHorzMirror_triggered();
+    void on_actVertMirror_triggered();
+    void on_actZoomIn_triggered();
+    void on_actZoomOut_triggered();
+    void on_actZoomReset_triggered();
+
+    // The 200 ms refresh while a project is open: the edit actions and the
+    // position and size fields.
+    void timerUpdateGUI_Tick();
+    // Typed position and size of the single selected object (Enter in the
+    // field), recorded as one undo step.
+    void itemEditLeftPos();
+    void itemEditTopPos();
+    void itemEditWidth();
+    void itemEditHeight();
+
+    // Text tool bar: shows the single selected object's font and resets the
+    // language and state scopes; the controls change the text styles of the
+    // selected objects within the scopes (no undo step).
+    void showTextAttribute();
+    void showFontParam(Frame* scene);
+    void actBold_triggered();
+    void actItalic_triggered();
+    void actUnderline_triggered();
+    void actTextColor_triggered();
+    void actTextAlignTopLeft_triggered();
+    void actTextAlignTopCenter_triggered();
+    void actTextAlignTopRight_triggered();
+    void actTextAlignCenterLeft_triggered();
+    void actTextAlignCenter_triggered();
+    void actTextAlignCenterRight_triggered();
+    void actTextAlignBottomLeft_triggered();
+    void actTextAlignBottomCenter_triggered();
+    void actTextAlignBottomRight_triggered();
+    void cbFontTextChanged(const QString& text);
+    void cbFontsizeTextChanged(const QString& text);
+
+    // Shows every object of every frame and pop-up window in state `index`
+    // (each as far as its states reach).
+    void cbCurrentStatusTextChanged(int index);
+
+    // Every Draw-menu action: replaces the single selected object by a new
+    // object of the action's kind, or arms the drawing tools for the kind.
+    void onMnuDrawControlTriggered();
+
+public:
+    // Enables the edit actions by the selection and fills the position and
+    // size fields from the single selected object.
+    void UpdateEditActions();
+    // Text alignment index 0..8 (top left .. bottom right) for the selected objects.
+    void SetTextAlign(int index);
+    // Displayed language or state of every object of one screen.
+    void SetSceneLanguage(Frame* scene, int index);
+    void SetSceneState(Frame* scene, int index);
+
 private:
     // ---- shell (MainWindow.cpp) ----
     explicit MainWindow(QWidget* parent = nullptr);

@@ -101,6 +101,28 @@ public:
     // reported in the output window and give false.
     bool ReadPastedRecords(const QByteArray& bytes, QList<QGraphicsItem*>& items);
 
+    // ---- arrange: alignment, equal spacing and equal sizes (FrameArrange.cpp) ----
+    // The arrangement kinds; each moved object is reported by itemMoved and
+    // each resized one by itemResize, so that every change is one undo step.
+    enum ArrangeKind {
+        AlignTop = 0,
+        AlignBottom = 1,
+        AlignLeft = 2,
+        AlignRight = 3,
+        AlignHorzCenter = 4,
+        AlignVertCenter = 5,
+        EqualHorzSpace = 7,
+        EqualVertSpace = 8,
+        EqualWidth = 9,
+        EqualHeight = 10,
+        EqualWH = 11
+    };
+    // Arranges the selected objects that are not inside a group against the
+    // reference object (the first selected one whose marks carry the
+    // reference highlight, else the first selected one). Nothing happens
+    // with an empty selection.
+    void ArrangeSelection(int kind);
+
 Q_SIGNALS:
     // One object and its offset, or no object, an offset and one offset per
     // moved object.

@@ -9,6 +9,7 @@
 // family's sources. A new family adds its function here.
 void RegisterSceneBaseTypes();
 void RegisterButtonTypes();
+void RegisterButtonTextAccess();
 
 namespace ObjectTypeRegistryTable {
 
@@ -141,6 +142,7 @@ Registry& Instance()
         registry.familiesRegistered = true;
         RegisterSceneBaseTypes();
         RegisterButtonTypes();
+        RegisterButtonTextAccess();
     }
     return registry;
 }
@@ -272,4 +274,9 @@ bool ObjectTypeRegistry::RegisterPicturePaths(int type, ObjectType::PicturePaths
 bool ObjectTypeRegistry::RegisterTrendBuffer(int type, ObjectType::TrendBufferAccess access)
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::trendBuffer, std::move(access));
+}
+
+bool ObjectTypeRegistry::RegisterTextAccess(int type, const ObjectTextAccess* access)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::textAccess, access);
 }

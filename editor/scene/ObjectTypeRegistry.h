@@ -9,6 +9,7 @@
 class QDataStream;
 class QGraphicsItem;
 class QWidget;
+struct ObjectTextAccess;
 struct StcAddr;
 struct StcTrendBuffer;
 
@@ -77,6 +78,9 @@ struct ObjectType
     CopyAddresses copyAddresses;
     PicturePaths picturePaths;
     TrendBufferAccess trendBuffer;
+    // How the text tool bar and the displayed language and state reach the
+    // type's texts; null for a type without texts. The family keeps it.
+    const ObjectTextAccess* textAccess = nullptr;
 };
 
 // The one table of screen-object types: every factory, list, name and
@@ -123,6 +127,7 @@ public:
     static bool RegisterCopyAddresses(int type, ObjectType::CopyAddresses addresses);
     static bool RegisterPicturePaths(int type, ObjectType::PicturePaths paths);
     static bool RegisterTrendBuffer(int type, ObjectType::TrendBufferAccess access);
+    static bool RegisterTextAccess(int type, const ObjectTextAccess* access);
 
     // The usual forms of the operations for a class T with a constructor
     // (rect, parent) or (parent) and a CopyFrom(const T&).

@@ -1,0 +1,109 @@
+// The Draw menu: replaces the single selected object by a new object of the
+// chosen kind (one undo step), or arms the drawing tools for the kind.
+#include "MainWindow.h"
+#include "ui_mainwindow.h"
+
+#include "DrawTool.h"
+#include "EditorGlobals.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "HisdataSampleSet.h"
+#include "ModifyShapeCommand.h"
+#include "ObjectTypeRegistry.h"
+#include "QNProject.h"
+#include "RecipeDataSet.h"
+#include "ShapeOps.h"
+#include "UiService.h"
+
+#include <QAction>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QUndoStack>
+
+namespace MainWindowDraw {
+
+// The Draw-menu action of each shape kind, by kind - 1.
+const char* const ActionOfKind[] = {
+    "actBasicLine",      "actBasicArc",       "actBasicRect",      "actBasicScale",     "actEllipse",
+    "actPolygon",        "actPolyline",       "actTextLabel",      "actBitBtn",         "actWordBtn",
+    "actFrameBtn",       "actFuncBtn",        "actBitLgt",         "actMstateLgt",      "actMstateBtn",
+    "actNumShow",        "actNumInput",       "actCharShow",       "actCharInput",      "actBarChart",
+    "actTimeShow",       "actDateShow",       "actWeekShow",       "actStaticImg",      "actMstateImg",
+    "actGifImg",         "actTrendChart",     "actHistoryChart",   "actAlarmTable",     "actHisalarmTable",
+    "actRollAlarmBar",   "actRecipeSelBox",   "actRecipeTable",    "actHisdataTable",   "actMfuncBtn",
+    "actSlider",         "actDropDownBox",    "actDynamicCircle",  "actDynamicRect",    "actGraphMove",
+    "actPieChart",       "actAnimation",      "actMeter",          "actSectorDiagram",  "actFlowBlock",
+    "actRollText",       "actBasicTable",     "actRegularPolygon", "actLogTable",       "actCornerFlowBlock",
+    "actDataGroup",      "actMessageDisplay", "actStepBtn",        "actSingleBtn",      "actLocusChart",
+    "actXYTrendChart",   "actXYCurveChart"};
+constexpr int KindCount = int(sizeof(ActionOfKind) / sizeof(ActionOfKind[0]));
+static_assert(KindCount == 57, "one action per shape kind 1..57");
+
+int KindOfAction(const QObject* action)
+{
+    if (!action)
+        return 0;
+    const QString name = action->objectName();
+    for (int i = 0; i < KindCount; ++i) {
+        if (name == QLatin1String(ActionOfKind[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
+// Lines, arcs, rectangles, scales, ellipses, polygons, polylines, animations
+// and corner flow blocks are always drawn, never swapped in.
+bool IsReplaceable(int kind)
+{
+    return !(kind >= 1 && kind <= 7) && kind != 42 && kind != 50;
+}
+
+// The refusal text for a kind whose objects need a history-data group or a
+// recipe that the project does not have yet; empty when the kind may be used.
+QString MissingData(int kind)
+{
+    if ((kind == 28 || kind == 34) && (!g_HMI->hisdataSampleSet || g_HMI->hisdataSampleSet->groups.isEmpty()))
+        return MainWindow::tr("请先建立历史数据!");
+    if ((kind == 32 || kind == 33 || kind == 55) && (!g_HMI->recipeDataSet || g_HMI->recipeDataSet->recipes.isEmpty()))
+        return MainWindow::tr("请先建立配方!");
+    return QString();
+}
+
+} // namespace MainWindowDraw
+
+void MainWindow::onMnuDrawControlTriggered()
+{
+    if (!g_HMI || !g_HMI->editForm || !g_HMI->editForm->isVisible())
+        return;
+    const int kind = MainWindowDraw::KindOfAction(sender());
+    if (kind == 0)
+        return;
+    QGraphicsScene* scene = g_HMI->editForm->view->scene();
+    const QString refusal = MainWindowDraw::MissingData(kind);
+    if (!refusal.isEmpty()) {
+        UiService::Warning(this, tr("警告"), refusal);
+        return;
+    }
+    const QList<QGraphicsItem*> selected = scene ? scene->selectedItems() : QList<QGraphicsItem*>();
+    const ObjectType* type = ObjectTypeRegistry::FindByShapeKind(kind);
+    if (selected.size() != 1 || !MainWindowDraw::IsReplaceable(kind) || !type || !type->create) {
+        DrawTool::s_CurShapeKind = kind;
+        return;
+    }
+
+    // The new object takes the place and size the fields show.
+    const QRectF rect(leftEdit->text().toFloat(), topEdit->text().toFloat(), widthEdit->text().toFloat(),
+                      heightEdit->text().toFloat());
+    QGraphicsItem* object = type->create(rect);
+    if (!object)
+        return;
+    const int number = FrameEditForm::ControlNoForCopy(type->type, 1);
+    WithShapeOps(object, [&](auto* shape) {
+        shape->SetControlNo(static_cast<qint16>(number));
+        shape->RecenterGeometry();
+    });
+    object->setSelected(true);
+    undoStack->push(new ModifyShapeCommand({selected.first(), object}, scene));
+    QNProject::SetModified(0, true);
+}

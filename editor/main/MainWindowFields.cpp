@@ -1,0 +1,253 @@
+// The status bar's position and size fields of the single selected object
+// and the periodic refresh of the editing actions by the selection.
+#include "MainWindow.h"
+#include "ui_mainwindow.h"
+
+#include "DrawTool.h"
+#include "EditorGlobals.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "QNProject.h"
+#include "ShapeOps.h"
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QUndoStack>
+
+namespace MainWindowFields {
+
+const double MinSize = 0.01;
+
+// The field of a size at the minimum shows 0; the stretch arithmetic leaves
+// the size only near 0.01, never exactly on it.
+QString SizeText(double size)
+{
+    return qAbs(size - MinSize) < 1e-9 ? QStringLiteral("0") : QString::number(size, 'g', 6);
+}
+
+QString FieldText(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// The single selected object of the shown frame, or null.
+QGraphicsItem* SingleSelected(Frame* frame)
+{
+    if (!frame)
+        return nullptr;
+    const QList<QGraphicsItem*> selected = frame->selectedItems();
+    return selected.size() == 1 ? selected.first() : nullptr;
+}
+
+bool IsGroup(QGraphicsItem* item)
+{
+    return dynamic_cast<QGraphicsItemGroup*>(item) != nullptr;
+}
+
+QRectF LocalRectOf(QGraphicsItem* item)
+{
+    QRectF local;
+    WithShapeOps(item, [&](auto* shape) { local = shape->GetLocalRect(); });
+    return local;
+}
+
+// Moves the object so that its bounding rectangle's left (or top) edge lands
+// at `value` in the scene. A group's origin is its centre; other objects are
+// placed by their geometry, which the bounding rectangle (with its outline)
+// surrounds.
+void PlaceEdge(QGraphicsItem* item, double value, bool horizontal)
+{
+    const QRectF b = item->boundingRect();
+    if (IsGroup(item)) {
+        if (horizontal)
+            item->setX(value + b.width() / 2);
+        else
+            item->setY(value + b.height() / 2);
+        return;
+    }
+    const QRectF local = LocalRectOf(item);
+    if (horizontal)
+        item->setX(local.x() - b.x() + value + local.width() / 2);
+    else
+        item->setY(local.y() - b.y() + value + local.height() / 2);
+}
+
+// Stretches the object through the middle of its right (or bottom) edge so
+// that its bounding size becomes `value`, unless that edge would leave the
+// scene. Returns whether it was resized.
+bool StretchTo(Frame* frame, QGraphicsItem* item, double value, bool horizontal)
+{
+    const QRectF b = item->boundingRect();
+    const QRectF sb = item->sceneBoundingRect();
+    const double size = horizontal ? b.width() : b.height();
+    const double edge = horizontal ? sb.right() : sb.bottom();
+    const double limit = horizontal ? frame->sceneRect().width() : frame->sceneRect().height();
+    if (edge + value - size > limit)
+        return false;
+    const QRectF local = LocalRectOf(item);
+    const double localSize = horizontal ? local.width() : local.height();
+    // Without extent there is nothing to scale.
+    const double base = IsGroup(item) ? size : localSize;
+    if (base == 0)
+        return false;
+    const double factor = IsGroup(item) ? value / size : (localSize + value - size) / localSize;
+    const int handle = horizontal ? 4 : 6;
+    WithShapeOps(item, [&](auto* shape) {
+        shape->Stretch(handle, horizontal ? factor : 1, horizontal ? 1 : factor, shape->GetOppositeHandlePos(handle));
+        shape->RecenterGeometry();
+    });
+    item->update();
+    return true;
+}
+
+// Shows the selected object's name in the label in front of the fields.
+void ShowObjectName(QStatusBar* bar, const QString& name)
+{
+    if (QLabel* label = bar->findChild<QLabel*>(QStringLiteral("objectNameLabel")))
+        label->setText(name);
+}
+
+void SetFieldsEnabled(const QList<QLineEdit*>& fields, bool enabled)
+{
+    for (QLineEdit* field : fields) {
+        field->setEnabled(enabled);
+        if (!enabled)
+            field->clear();
+    }
+}
+
+} // namespace MainWindowFields
+
+void MainWindow::timerUpdateGUI_Tick()
+{
+    if (g_PrjOpened)
+        UpdateEditActions();
+}
+
+void MainWindow::UpdateEditActions()
+{
+    QString changes;
+    ui->actSavePrj->setEnabled(QNProject::GetChangeText(changes));
+    for (QAction* action : {ui->actAddrFind, ui->actAddrList, ui->actMacroFind, ui->actMacroList, ui->actNewFrameForm})
+        action->setEnabled(true);
+    const bool visible = g_HMI && g_HMI->editForm && g_HMI->editForm->isVisible();
+    for (QAction* action :
+         {ui->actGrid, ui->actFrameFormProp, ui->actCopyFrameForm, ui->actDeleteFrameForm, ui->actFrameFormMacro})
+        action->setEnabled(visible);
+    if (!visible)
+        return;
+
+    QGraphicsScene* scene = g_HMI->editForm->view->scene();
+    const bool hasScene = scene != nullptr;
+    for (QAction* action :
+         {ui->actPropSet, ui->actZoomIn, ui->actZoomOut, ui->actZoomReset, ui->actBasicLine, ui->actBasicArc,
+          ui->actPolyline, ui->actBasicRect, ui->actEllipse, ui->actPolygon, ui->actBasicScale, ui->actBasicTable,
+          ui->actRegularPolygon})
+        action->setEnabled(hasScene);
+    for (QMenu* menu : {ui->mnuBtnLgt, ui->mnuInputShow, ui->mnuTextImg, ui->mnuGraphChart, ui->mnuMeterAnima})
+        menu->setEnabled(hasScene);
+
+    undoAction->setEnabled(undoStack->canUndo());
+    redoAction->setEnabled(undoStack->canRedo());
+    undoAction->setText(tr("撤销"));
+    redoAction->setText(tr("恢复"));
+
+    const QList<QGraphicsItem*> selected = hasScene ? scene->selectedItems() : QList<QGraphicsItem*>();
+    const int n = selected.size();
+    const QList<QLineEdit*> fields = {leftEdit, topEdit, widthEdit, heightEdit};
+    if (n == 1) {
+        QGraphicsItem* item = selected.first();
+        QString name;
+        WithShapeOps(item, [&](auto* shape) { name = shape->DisplayName(); });
+        MainWindowFields::ShowObjectName(ui->statusBar, name);
+        const QRectF b = item->sceneBoundingRect();
+        const double values[] = {b.left(), b.top(), b.width(), b.height()};
+        for (int i = 0; i < fields.size(); ++i) {
+            if (!fields.at(i)->hasFocus())
+                fields.at(i)->setText(MainWindowFields::FieldText(values[i]));
+            fields.at(i)->setEnabled(true);
+        }
+    } else {
+        MainWindowFields::ShowObjectName(ui->statusBar, QString());
+        MainWindowFields::SetFieldsEnabled(fields, false);
+    }
+
+    QGraphicsItem* first = n > 0 ? selected.first() : nullptr;
+    ui->actHorzMirror->setEnabled(n == 1 && IsPolyShape(first));
+    ui->actVertMirror->setEnabled(n == 1 && IsPolyShape(first));
+    for (QAction* action : {ui->actBringForward, ui->actSendBackward, ui->actBringToFront, ui->actSendToBack,
+                            ui->actCopy, ui->actCut})
+        action->setEnabled(n >= 1);
+    ui->actGroup->setEnabled(n >= 2);
+    ui->actUngroup->setEnabled(n == 1 && first->type() == 65540);
+    for (QAction* action : {ui->actAlignTop, ui->actAlignBottom, ui->actAlignLeft, ui->actAlignRight,
+                            ui->actAlignHorzCenter, ui->actAlignVertCenter, ui->actEqualWidth, ui->actEqualHeight,
+                            ui->actEqualWH})
+        action->setEnabled(n >= 2);
+    ui->actEqualHorzSpace->setEnabled(n >= 3);
+    ui->actEqualVertSpace->setEnabled(n >= 3);
+    ui->actMultiCopy->setEnabled(n == 1);
+    ui->actDelete->setEnabled(n >= 1 && DrawTool::s_CurShapeKind == 0);
+    ui->toolBarTextFormat->setEnabled(n >= 1);
+}
+
+namespace MainWindowFields {
+
+// The move is recorded from where the object was just before this edit, not
+// from posSizeBeforeEdit: that list is empty when the field was reached by
+// keyboard and stale after a second Enter, and an offset from it would make
+// undo put the object somewhere it never was.
+void TypedEdge(MainWindow* window, QLineEdit* field, bool horizontal)
+{
+    QGraphicsItem* item = SingleSelected(window->ShownFrame());
+    if (!item)
+        return;
+    const QPointF before = item->sceneBoundingRect().topLeft();
+    PlaceEdge(item, field->text().toDouble(), horizontal);
+    const QPointF after = item->sceneBoundingRect().topLeft();
+    field->setText(FieldText(horizontal ? after.x() : after.y()));
+    window->itemMoved(item, after - before, QList<QPointF>());
+}
+
+// A size not above the minimum becomes the minimum; the resize is recorded
+// as the factor from the size just before this edit.
+void TypedSize(MainWindow* window, QLineEdit* field, bool horizontal)
+{
+    Frame* frame = window->ShownFrame();
+    QGraphicsItem* item = SingleSelected(frame);
+    if (!item)
+        return;
+    auto sizeOf = [&] { return horizontal ? item->boundingRect().width() : item->boundingRect().height(); };
+    const double before = sizeOf();
+    const double value = qMax(field->text().toDouble(), MinSize);
+    if (StretchTo(frame, item, value, horizontal)) {
+        const double factor = before != 0 ? sizeOf() / before : 1;
+        emit frame->itemResize(item, horizontal ? 4 : 6, horizontal ? QPointF(factor, 1) : QPointF(1, factor));
+    }
+    field->setText(SizeText(sizeOf()));
+}
+
+} // namespace MainWindowFields
+
+void MainWindow::itemEditLeftPos()
+{
+    MainWindowFields::TypedEdge(this, leftEdit, true);
+}
+
+void MainWindow::itemEditTopPos()
+{
+    MainWindowFields::TypedEdge(this, topEdit, false);
+}
+
+void MainWindow::itemEditWidth()
+{
+    MainWindowFields::TypedSize(this, widthEdit, true);
+}
+
+void MainWindow::itemEditHeight()
+{
+    MainWindowFields::TypedSize(this, heightEdit, false);
+}

@@ -1,0 +1,634 @@
+// The main window's arrangement commands (alignment, spacing, sizes,
+// stacking, mirroring, zoom), the position and size fields with the edit
+// actions they refresh, the text tool bar, the displayed language and state
+// of the screens and creation from the Draw menu, on a real frame shown in
+// the main window's editing area.
+#include "buttons/BitButton.h"
+#include "DrawTool.h"
+#include "EditingHelpers.h"
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "GraphicsItemGroup.h"
+#include "GraphicsPolygonItem.h"
+#include "HMI.h"
+#include "MainWindow.h"
+#include "MultiLang.h"
+#include "PopupForm.h"
+#include "QNProject.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "TestShapes.h"
+#include "buttons/WordButton.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+// The plain objects stand for rectangles, a type without texts.
+constexpr int PlainType = 65545;
+using Rects = QList<QRectF>;
+
+// A line object: the polygon item under the line's type number.
+class TestLine : public GraphicsPolygonItem
+{
+public:
+    int type() const override { return 65542; }
+};
+
+QRectF Rounded(const QRectF& r)
+{
+    auto round = [](double v) { return qRound64(v * 1e6) / 1e6; };
+    return QRectF(round(r.x()), round(r.y()), round(r.width()), round(r.height()));
+}
+
+} // namespace
+
+class TestArrange : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    HMI* m_Root = nullptr;
+    Frame* m_Frame = nullptr;
+
+    FrameEditForm* Editor() const { return m_Root->editForm; }
+
+    static QAction* Action(const char* name) { return Window()->findChild<QAction*>(QString::fromLatin1(name)); }
+
+    // Refreshes the action states as the GUI timer does, then triggers.
+    static void Trigger(const char* name)
+    {
+        Window()->UpdateEditActions();
+        QAction* action = Action(name);
+        QVERIFY2(action, name);
+        action->trigger();
+    }
+
+    // A plain object whose bounding rectangle is `r` in the scene.
+    RecordRect* AddRect(const QRectF& r, Frame* frame = nullptr)
+    {
+        auto* shape = new RecordRect(PlainType, QRectF(-r.width() / 2, -r.height() / 2, r.width(), r.height()));
+        (frame ? frame : m_Frame)->addItem(shape);
+        shape->setPos(r.center());
+        Window()->RegisterItem(shape);
+        return shape;
+    }
+
+    static Rects SceneRects(const QList<RecordRect*>& items)
+    {
+        Rects rects;
+        for (RecordRect* item : items)
+            rects << Rounded(item->sceneBoundingRect());
+        return rects;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        g_ShowMessageOn = true;
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        RegisterRecordShapes({PlainType});
+        Window()->show();
+    }
+
+    void init()
+    {
+        m_Root = NewSettledRoot();
+        g_HMI = m_Root;
+        g_PrjOpened = true;
+        m_Root->ShowEditForm();
+        m_Frame = Editor()->NewFrame(1, QStringLiteral("F1"));
+        DrawTool::s_CurShapeKind = 0;
+        QNProject::ClearModified();
+    }
+
+    void cleanup()
+    {
+        Stack()->clear();
+        g_PrjOpened = false;
+        g_HMI = nullptr;
+        delete m_Root;
+        m_Root = nullptr;
+    }
+
+    // ---- Alignment, spacing and sizes ----
+
+    void arrange_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<Rects>("input");
+        QTest::addColumn<int>("reference");
+        QTest::addColumn<Rects>("expected");
+        QTest::addColumn<int>("steps");
+
+        const Rects three = {QRectF(0, 0, 10, 10), QRectF(20, 50, 10, 20), QRectF(40, 100, 30, 10)};
+        // The last-clicked object lies lowest: the others go down to its top.
+        QTest::newRow("top to the lowest") << QByteArray("actAlignTop") << three << 2
+                                           << Rects{QRectF(0, 100, 10, 10), QRectF(20, 100, 10, 20),
+                                                    QRectF(40, 100, 30, 10)}
+                                           << 2;
+        QTest::newRow("bottom") << QByteArray("actAlignBottom") << three << 1
+                                << Rects{QRectF(0, 60, 10, 10), QRectF(20, 50, 10, 20), QRectF(40, 60, 30, 10)}
+                                << 2;
+        QTest::newRow("left") << QByteArray("actAlignLeft") << three << 1
+                              << Rects{QRectF(20, 0, 10, 10), QRectF(20, 50, 10, 20), QRectF(20, 100, 30, 10)}
+                              << 2;
+        QTest::newRow("right") << QByteArray("actAlignRight") << three << 2
+                               << Rects{QRectF(60, 0, 10, 10), QRectF(60, 50, 10, 20), QRectF(40, 100, 30, 10)}
+                               << 2;
+        QTest::newRow("horizontal centre") << QByteArray("actAlignHorzCenter") << three << 1
+                                           << Rects{QRectF(0, 55, 10, 10), QRectF(20, 50, 10, 20),
+                                                    QRectF(40, 55, 30, 10)}
+                                           << 2;
+        QTest::newRow("vertical centre") << QByteArray("actAlignVertCenter") << three << 2
+                                         << Rects{QRectF(50, 0, 10, 10), QRectF(50, 50, 10, 20),
+                                                  QRectF(40, 100, 30, 10)}
+                                         << 2;
+        // Centres 5, 60, 105: the middle one goes to 45; every object is one
+        // step, the two that stay too.
+        QTest::newRow("equal horizontal spacing")
+            << QByteArray("actEqualHorzSpace")
+            << Rects{QRectF(0, 0, 10, 10), QRectF(50, 30, 20, 10), QRectF(100, 60, 10, 10)} << 0
+            << Rects{QRectF(0, 0, 10, 10), QRectF(45, 30, 20, 10), QRectF(100, 60, 10, 10)} << 3;
+        // Sorted by centre, not by list order: the wide one in the middle.
+        QTest::newRow("equal vertical spacing")
+            << QByteArray("actEqualVertSpace")
+            << Rects{QRectF(0, 200, 10, 20), QRectF(30, 0, 10, 10), QRectF(60, 60, 10, 40)} << 0
+            << Rects{QRectF(0, 200, 10, 20), QRectF(30, 0, 10, 10), QRectF(60, 85, 10, 40)} << 3;
+        // The left edge stays; an object as wide as the reference is no step.
+        QTest::newRow("equal width")
+            << QByteArray("actEqualWidth")
+            << Rects{QRectF(0, 0, 100, 10), QRectF(10, 50, 50, 20), QRectF(300, 100, 100, 30)} << 0
+            << Rects{QRectF(0, 0, 100, 10), QRectF(10, 50, 100, 20), QRectF(300, 100, 100, 30)} << 1;
+        QTest::newRow("equal height")
+            << QByteArray("actEqualHeight") << Rects{QRectF(0, 0, 10, 40), QRectF(50, 50, 20, 10)} << 0
+            << Rects{QRectF(0, 0, 10, 40), QRectF(50, 50, 20, 40)} << 1;
+        QTest::newRow("equal width and height")
+            << QByteArray("actEqualWH") << Rects{QRectF(0, 0, 30, 40), QRectF(50, 50, 20, 10)} << 0
+            << Rects{QRectF(0, 0, 30, 40), QRectF(50, 50, 30, 40)} << 1;
+    }
+    void arrange()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(Rects, input);
+        QFETCH(int, reference);
+        QFETCH(Rects, expected);
+        QFETCH(int, steps);
+        QList<RecordRect*> items;
+        for (const QRectF& r : input)
+            items << AddRect(r);
+        for (RecordRect* item : items)
+            item->setSelected(true);
+        items.at(reference)->SetHandleHighlight(1);
+
+        const int before = Stack()->count();
+        Trigger(action.constData());
+        QCOMPARE(SceneRects(items), expected);
+        QCOMPARE(Stack()->count() - before, steps);
+
+        // One undo per recorded step puts everything back.
+        for (int i = 0; i < steps; ++i)
+            Stack()->undo();
+        QCOMPARE(SceneRects(items), input);
+        for (int i = 0; i < steps; ++i)
+            Stack()->redo();
+        QCOMPARE(SceneRects(items), expected);
+    }
+
+    // Without a reference mark the first object of the selection list is
+    // the reference.
+    void alignWithoutMarkUsesFirstSelected()
+    {
+        QList<RecordRect*> items = {AddRect(QRectF(0, 10, 10, 10)), AddRect(QRectF(20, 70, 10, 10))};
+        SelectOnly(m_Frame, {items.at(0), items.at(1)});
+        const double top = m_Frame->selectedItems().first()->sceneBoundingRect().top();
+        Trigger("actAlignTop");
+        QCOMPARE(items.at(0)->sceneBoundingRect().top(), top);
+        QCOMPARE(items.at(1)->sceneBoundingRect().top(), top);
+    }
+
+    // A group moves as one object; its member is not aligned on its own.
+    void groupAlignsAsOne()
+    {
+        RecordRect* a = AddRect(QRectF(0, 0, 10, 10));
+        RecordRect* b = AddRect(QRectF(20, 20, 10, 10));
+        GraphicsItemGroup* group = m_Frame->CreateItemGroup({a, b}, true);
+        QVERIFY(group);
+        RecordRect* reference = AddRect(QRectF(100, 200, 10, 10));
+        SelectOnly(m_Frame, {group, reference});
+        a->setSelected(true); // a member never stays selected on its own
+        reference->SetHandleHighlight(1);
+        Trigger("actAlignTop");
+        QCOMPARE(Rounded(group->sceneBoundingRect()).top(), 200.0);
+        QCOMPARE(Rounded(b->sceneBoundingRect()).topLeft() - Rounded(a->sceneBoundingRect()).topLeft(),
+                 QPointF(20, 20));
+        QCOMPARE(Stack()->count(), 1);
+    }
+
+    void arrangeWithEmptySelectionDoesNothing()
+    {
+        RecordRect* a = AddRect(QRectF(0, 0, 10, 10));
+        for (const char* name : {"actAlignTop", "actEqualHorzSpace", "actEqualWH"})
+            Window()->findChild<QAction*>(QString::fromLatin1(name))->activate(QAction::Trigger);
+        m_Frame->ArrangeSelection(Frame::EqualWH);
+        QCOMPARE(Rounded(a->sceneBoundingRect()), QRectF(0, 0, 10, 10));
+        QCOMPARE(Stack()->count(), 0);
+    }
+
+    // ---- Stacking ----
+
+    // Three overlapping objects a (bottom), b, c and one apart, d.
+    void stacking_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("expected"); // bottom first
+        QTest::newRow("bring a forward") << QByteArray("actBringForward") << 0 << "bacd";
+        QTest::newRow("bring a to front") << QByteArray("actBringToFront") << 0 << "bcad";
+        QTest::newRow("send c backward") << QByteArray("actSendBackward") << 2 << "acbd";
+        QTest::newRow("send c to back") << QByteArray("actSendToBack") << 2 << "cabd";
+        QTest::newRow("c already on top") << QByteArray("actBringForward") << 2 << "abcd";
+        QTest::newRow("d overlaps nothing") << QByteArray("actSendToBack") << 3 << "abcd";
+    }
+    void stacking()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(int, selected);
+        QFETCH(QString, expected);
+        const QList<RecordRect*> items = {AddRect(QRectF(0, 0, 40, 40)), AddRect(QRectF(10, 10, 40, 40)),
+                                          AddRect(QRectF(20, 20, 40, 40)), AddRect(QRectF(300, 300, 10, 10))};
+        SelectOnly(m_Frame, {items.at(selected)});
+        Trigger(action.constData());
+        QString order;
+        for (QGraphicsItem* item : TopLevel(m_Frame))
+            order += QChar('a' + items.indexOf(static_cast<RecordRect*>(item)));
+        QCOMPARE(order, expected);
+        QCOMPARE(Stack()->count(), 0);
+    }
+
+    // ---- Mirror and zoom ----
+
+    void mirror_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QPolygonF>("expected");
+        QTest::newRow("horizontal") << QByteArray("actHorzMirror") << QPolygonF(QVector<QPointF>{QPointF(40, 0), QPointF(0, 10)});
+        QTest::newRow("vertical") << QByteArray("actVertMirror") << QPolygonF(QVector<QPointF>{QPointF(0, 10), QPointF(40, 0)});
+    }
+    void mirror()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(QPolygonF, expected);
+        auto* line = new TestLine;
+        m_Frame->addItem(line);
+        line->SetPoints(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(40, 10)}));
+        const QTransform transform = line->transform();
+        SelectOnly(m_Frame, {line});
+        Trigger(action.constData());
+        QCOMPARE(line->GetPoints(), expected);
+        QCOMPARE(line->transform(), transform);
+        QString changes;
+        QVERIFY(QNProject::GetChangeText(changes));
+        QCOMPARE(Stack()->count(), 0);
+    }
+
+    void mirrorNeedsALine()
+    {
+        RecordRect* a = AddRect(QRectF(0, 0, 10, 10));
+        SelectOnly(m_Frame, {a});
+        Window()->UpdateEditActions();
+        QVERIFY(!Action("actHorzMirror")->isEnabled());
+        Window()->on_actHorzMirror_triggered();
+        QString changes;
+        QVERIFY(!QNProject::GetChangeText(changes));
+    }
+
+    void zoomResetRestoresScale()
+    {
+        QGraphicsView* view = Editor()->view;
+        for (int i = 0; i < 10; ++i)
+            Trigger("actZoomIn");
+        QVERIFY(qAbs(view->transform().m11() - qPow(1.1, 10)) < 1e-9);
+        Trigger("actZoomOut");
+        QVERIFY(qAbs(view->transform().m11() - qPow(1.1, 9)) < 1e-9);
+        Trigger("actZoomReset");
+        QCOMPARE(view->transform().m11(), 1.0);
+        QCOMPARE(view->transform().m22(), 1.0);
+        QCOMPARE(view->transformationAnchor(), QGraphicsView::AnchorViewCenter);
+    }
+
+    // ---- Edit-action state and position fields ----
+
+    void actionStateFollowsSelection_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("align");
+        QTest::addColumn<bool>("space");
+        QTest::addColumn<bool>("fields");
+        QTest::newRow("none") << 0 << false << false << false;
+        QTest::newRow("one") << 1 << false << false << true;
+        QTest::newRow("two") << 2 << true << false << false;
+        QTest::newRow("three") << 3 << true << true << false;
+    }
+    void actionStateFollowsSelection()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, align);
+        QFETCH(bool, space);
+        QFETCH(bool, fields);
+        QList<QGraphicsItem*> items;
+        for (int i = 0; i < count; ++i)
+            items << AddRect(QRectF(i * 50, 0, 20, 10));
+        SelectOnly(m_Frame, items);
+        Window()->UpdateEditActions();
+        QCOMPARE(Action("actAlignTop")->isEnabled(), align);
+        QCOMPARE(Action("actEqualWH")->isEnabled(), align);
+        QCOMPARE(Action("actEqualHorzSpace")->isEnabled(), space);
+        QCOMPARE(Action("actBringForward")->isEnabled(), count >= 1);
+        QCOMPARE(Window()->leftEdit->isEnabled(), fields);
+        QCOMPARE(Window()->widthEdit->text(), fields ? QStringLiteral("20") : QString());
+        // A drawing tool other than the selection tool keeps Delete disabled.
+        DrawTool::s_CurShapeKind = 9;
+        Window()->UpdateEditActions();
+        QVERIFY(!Action("actDelete")->isEnabled());
+        DrawTool::s_CurShapeKind = 0;
+    }
+
+    // Typed values with the values before the edit never recorded (the
+    // field reached by keyboard): the edit still lands and one undo puts the
+    // object back where it was.
+    void typedPositionAndSize_data()
+    {
+        QTest::addColumn<int>("field"); // left, top, width, height
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QRectF>("expected");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("left") << 0 << "120" << QRectF(120, 50, 40, 20) << "120" << 1;
+        QTest::newRow("top") << 1 << "7.5" << QRectF(100, 7.5, 40, 20) << "7.5" << 1;
+        QTest::newRow("not a number is 0") << 0 << "abc" << QRectF(0, 50, 40, 20) << "0" << 1;
+        QTest::newRow("width") << 2 << "90" << QRectF(100, 50, 90, 20) << "90" << 1;
+        QTest::newRow("height") << 3 << "35" << QRectF(100, 50, 40, 35) << "35" << 1;
+        QTest::newRow("width past the scene edge") << 2 << "760" << QRectF(100, 50, 40, 20) << "40" << 0;
+        QTest::newRow("width 0 is the minimum") << 2 << "0" << QRectF(100, 50, 0.01, 20) << "0" << 1;
+        QTest::newRow("negative height") << 3 << "-5" << QRectF(100, 50, 40, 0.01) << "0" << 1;
+    }
+    void typedPositionAndSize()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QRectF, expected);
+        QFETCH(QString, shown);
+        QFETCH(int, steps);
+        RecordRect* a = AddRect(QRectF(100, 50, 40, 20));
+        SelectOnly(m_Frame, {a});
+        Window()->UpdateEditActions();
+        Window()->posSizeBeforeEdit.clear();
+        QLineEdit* edits[] = {Window()->leftEdit, Window()->topEdit, Window()->widthEdit, Window()->heightEdit};
+        QLineEdit* edit = edits[field];
+        QVERIFY(edit->isEnabled());
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(Rounded(a->sceneBoundingRect()), expected);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(Stack()->count(), steps);
+        if (steps) {
+            Stack()->undo();
+            QCOMPARE(Rounded(a->sceneBoundingRect()), QRectF(100, 50, 40, 20));
+        }
+    }
+
+    // Enter twice in a row: each step undoes exactly its own move.
+    void twoTypedMovesUndoOneByOne()
+    {
+        RecordRect* a = AddRect(QRectF(100, 50, 40, 20));
+        SelectOnly(m_Frame, {a});
+        Window()->UpdateEditActions();
+        QTest::mouseClick(Window()->leftEdit, Qt::LeftButton);
+        Window()->leftEdit->setText("200");
+        QTest::keyClick(Window()->leftEdit, Qt::Key_Return);
+        Window()->leftEdit->setText("300");
+        QTest::keyClick(Window()->leftEdit, Qt::Key_Return);
+        QCOMPARE(a->sceneBoundingRect().left(), 300.0);
+        Stack()->undo();
+        QCOMPARE(a->sceneBoundingRect().left(), 200.0);
+        Stack()->undo();
+        QCOMPARE(a->sceneBoundingRect().left(), 100.0);
+    }
+
+    void fieldsWithoutSelectionDoNothing()
+    {
+        RecordRect* a = AddRect(QRectF(100, 50, 40, 20));
+        Window()->posSizeBeforeEdit.clear();
+        Window()->leftEdit->setText("5");
+        Window()->widthEdit->setText("5");
+        Window()->itemEditLeftPos();
+        Window()->itemEditTopPos();
+        Window()->itemEditWidth();
+        Window()->itemEditHeight();
+        QCOMPARE(Rounded(a->sceneBoundingRect()), QRectF(100, 50, 40, 20));
+        QCOMPARE(Stack()->count(), 0);
+    }
+
+    // ---- Text tool bar ----
+
+    void textColourMarksProjectChanged_data()
+    {
+        QTest::addColumn<QColor>("chosen");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("red") << QColor(Qt::red) << true;
+        QTest::newRow("cancelled") << QColor() << false;
+    }
+    void textColourMarksProjectChanged()
+    {
+        QFETCH(QColor, chosen);
+        QFETCH(bool, changed);
+        FakeUiService ui;
+        ui.colour = chosen;
+        // Languages 0 and 1 in use: the colour reaches those two only.
+        m_Root->multiLang->entries[1].used = true;
+        auto* button = new BitButton(QRectF(0, 0, 60, 30));
+        m_Frame->addItem(button);
+        const QColor before = button->onFace.styles[2].color;
+        SelectOnly(m_Frame, {button});
+        QNProject::ClearModified();
+        Trigger("actTextColor");
+        QString changes;
+        QCOMPARE(QNProject::GetChangeText(changes), changed);
+        for (int state = 0; state < 2; ++state) {
+            StateFace& face = button->Face(state == 1);
+            QCOMPARE(face.styles[0].color == chosen, changed);
+            QCOMPARE(face.styles[1].color == chosen, changed);
+            QCOMPARE(face.styles[2].color, before);
+        }
+    }
+
+    // The state scope: 0 every state, k state k - 1; a state the object does
+    // not have leaves it unchanged.
+    void textStyleScopes_data()
+    {
+        QTest::addColumn<int>("stateScope");
+        QTest::addColumn<int>("italicStyles"); // of the bit button's 12
+        QTest::newRow("all states") << 0 << 12;
+        QTest::newRow("state 1") << 2 << 6;
+        QTest::newRow("state 2 beyond the button") << 3 << 0;
+    }
+    void textStyleScopes()
+    {
+        QFETCH(int, stateScope);
+        QFETCH(int, italicStyles);
+        auto* button = new BitButton(QRectF(0, 0, 60, 30));
+        m_Frame->addItem(button);
+        SelectOnly(m_Frame, {button});
+        Window()->textStateCombo->setCurrentIndex(stateScope);
+        Window()->UpdateEditActions();
+        Action("actItalic")->setChecked(true);
+        Window()->actItalic_triggered();
+        int italic = 0;
+        for (int state = 0; state < 2; ++state) {
+            for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
+                italic += button->Face(state == 1).styles[lang].font.italic() ? 1 : 0;
+        }
+        QCOMPARE(italic, italicStyles);
+        if (italicStyles == 6)
+            QVERIFY(button->onFace.styles[0].font.italic() && !button->offFace.styles[0].font.italic());
+    }
+
+    // Selecting shows the object's font of its displayed language and
+    // resets the scopes; two objects blank the boxes.
+    void selectionShowsFont()
+    {
+        auto* label = new WordButton(QRectF(0, 0, 60, 30));
+        auto* other = new WordButton(QRectF(100, 0, 60, 30));
+        label->face.styles[0].font.setPixelSize(33);
+        label->face.styles[0].font.setBold(true);
+        label->face.styles[1].font.setPixelSize(44);
+        m_Frame->addItem(label);
+        m_Frame->addItem(other);
+        Window()->textLangCombo->addItem("L1");
+        Window()->textLangCombo->setCurrentIndex(1);
+        SelectOnly(m_Frame, {label});
+        QCOMPARE(Window()->fontSizeCombo->currentText(), QStringLiteral("33"));
+        QVERIFY(Action("actBold")->isChecked());
+        QCOMPARE(Window()->textLangCombo->currentIndex(), 0);
+        // A new displayed language refreshes the boxes from that language.
+        Window()->SetSceneLanguage(m_Frame, 1);
+        QCOMPARE(Window()->fontSizeCombo->currentText(), QStringLiteral("44"));
+        QCOMPARE(label->marking.displayLang, quint8(1));
+        SelectOnly(m_Frame, {label, other});
+        QCOMPARE(Window()->fontCombo->currentIndex(), -1);
+        QCOMPARE(Window()->fontSizeCombo->currentIndex(), -1);
+        QVERIFY(!Action("actBold")->isChecked());
+        Window()->textLangCombo->removeItem(1);
+    }
+
+    // ---- Displayed language and state ----
+
+    void displayLanguageAndState()
+    {
+        auto* inFrame = new BitButton(QRectF(0, 0, 60, 30));
+        m_Frame->addItem(inFrame);
+        auto* member = new BitButton(QRectF(100, 0, 60, 30));
+        m_Frame->addItem(member);
+        RecordRect* plain = AddRect(QRectF(200, 0, 10, 10));
+        QVERIFY(m_Frame->CreateItemGroup({member, plain}, true));
+        auto* popup = new PopupForm(1, "W1", Editor());
+        Editor()->NewPopupForm(popup);
+        auto* inPopup = new BitButton(QRectF(0, 0, 60, 30));
+        popup->addItem(inPopup);
+        auto* sysWindow = new PopupForm(2, "S1", Editor());
+        Editor()->sysWindowList.append(sysWindow);
+        auto* inSysWindow = new BitButton(QRectF(0, 0, 60, 30));
+        sysWindow->addItem(inSysWindow);
+        Editor()->ShowFrame(m_Frame);
+
+        Window()->cbCurrentLangTextChanged(2);
+        Window()->cbCurrentStatusTextChanged(3);
+        for (BitButton* button : {inFrame, member, inPopup}) {
+            QCOMPARE(button->marking.displayLang, quint8(2));
+            QVERIFY(button->curState);
+        }
+        QCOMPARE(inSysWindow->marking.displayLang, quint8(0));
+        QVERIFY(!inSysWindow->curState);
+        Window()->cbCurrentStatusTextChanged(0);
+        QVERIFY(!inFrame->curState);
+        QString changes;
+        QVERIFY(!QNProject::GetChangeText(changes));
+        QCOMPARE(Stack()->count(), 0);
+        Editor()->sysWindowList.removeOne(sysWindow);
+        delete sysWindow;
+    }
+
+    // ---- Draw menu ----
+
+    void drawMenuReplacesSelected()
+    {
+        RecordRect* old = AddRect(QRectF(100, 50, 40, 20));
+        RecordRect* below = AddRect(QRectF(90, 40, 80, 60));
+        below->stackBefore(old);
+        auto* numbered = new BitButton(QRectF(300, 300, 60, 30));
+        m_Frame->addItem(numbered);
+        Window()->RegisterItem(numbered); // number 0 is taken
+        SelectOnly(m_Frame, {old});
+        Trigger("actBitBtn");
+        QVERIFY(!old->scene());
+        QList<QGraphicsItem*> selected = m_Frame->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        auto* made = dynamic_cast<BitButton*>(selected.first());
+        QVERIFY(made);
+        QCOMPARE(Rounded(made->sceneBoundingRect()), QRectF(100, 50, 40, 20));
+        QCOMPARE(made->GetControlNo(), qint16(1));
+        QCOMPARE(DrawTool::s_CurShapeKind, 0);
+        QCOMPARE(Stack()->count(), 1);
+        Stack()->undo();
+        QCOMPARE(old->scene(), m_Frame);
+        QVERIFY(!made->scene());
+        QCOMPARE(Rounded(old->sceneBoundingRect()), QRectF(100, 50, 40, 20));
+    }
+
+    void drawMenuArms_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<int>("selectedCount");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("line with one selected") << QByteArray("actBasicLine") << 1 << 1 << QString();
+        QTest::newRow("bit button with two selected") << QByteArray("actBitBtn") << 2 << 9 << QString();
+        QTest::newRow("bit button with none selected") << QByteArray("actBitBtn") << 0 << 9 << QString();
+        QTest::newRow("history chart without data") << QByteArray("actHistoryChart") << 1 << 0
+                                                   << QStringLiteral("请先建立历史数据!");
+        QTest::newRow("recipe table without recipe") << QByteArray("actRecipeTable") << 0 << 0
+                                                    << QStringLiteral("请先建立配方!");
+    }
+    void drawMenuArms()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(int, selectedCount);
+        QFETCH(int, kind);
+        QFETCH(QString, warning);
+        FakeUiService ui;
+        QList<QGraphicsItem*> items;
+        for (int i = 0; i < selectedCount; ++i)
+            items << AddRect(QRectF(i * 50, 0, 20, 10));
+        SelectOnly(m_Frame, items);
+        Trigger(action.constData());
+        QCOMPARE(DrawTool::s_CurShapeKind, kind);
+        QCOMPARE(m_Frame->selectedItems().size(), selectedCount);
+        QCOMPARE(TopLevel(m_Frame).size(), selectedCount);
+        QCOMPARE(Stack()->count(), 0);
+        QCOMPARE(ui.messages.size(), warning.isEmpty() ? 0 : 1);
+        if (!warning.isEmpty())
+            QCOMPARE(ui.messages.first().text, warning);
+        DrawTool::s_CurShapeKind = 0;
+    }
+};
+
+QTEST_MAIN(TestArrange)
+#include "tst_arrange.moc"
