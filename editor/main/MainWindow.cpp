@@ -112,6 +112,7 @@ void MainWindow::InitDocks()
     // The project tree, toolbox and common-tools docks come first in the
     // View menu; the output window is the last dock.
     InitProjectDocks();
+    InitToolboxDock();
     InfoOutForm* output = InfoOutForm::GetInstance();
     addDockWidget(Qt::BottomDockWidgetArea, output);
     ui->mnuView->addAction(output->toggleViewAction());

@@ -129,6 +129,16 @@ public:
     // the output window is docked.
     void InitProjectDocks();
 
+    // ---- toolbox (MainWindowToolbox.cpp): object toolbox dock ----
+    // Docks the object toolbox on the right with the common-controls dock as
+    // a tab on top of it, appends its toggle action to the View menu, lets
+    // its right-click menu add kinds to the common controls and shows and
+    // hides it with the project. Called by InitDocks after InitProjectDocks.
+    void InitToolboxDock();
+    // The periodic refresh's part: once the armed kind is used up (the
+    // current shape kind is 0 again) no toolbox entry stays highlighted.
+    void RefreshToolboxHighlight();
+
     // ---- tools (MainWindowTools.cpp): services of the drawing tools ----
     // The state to show for an object with `count` states: the state
     // selector's index, the last state when the index is too large, 0 when

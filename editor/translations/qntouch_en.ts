@@ -1275,4 +1275,279 @@ The software may not be copied or distributed without permission.</translation>
         <translation>The Maximum Address of Internal register is:65535</translation>
     </message>
 </context>
+<context>
+    <name>ToolBoxForm</name>
+    <message>
+        <source>控件箱</source>
+        <translation>Tool Box</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>请先建立历史数据!</source>
+        <translation>Please create historical data first!</translation>
+    </message>
+    <message>
+        <source>请先建立配方!</source>
+        <translation>Please build the recipe first!</translation>
+    </message>
+    <message>
+        <source>添加到常用控件</source>
+        <translation>Add to commonly used controls</translation>
+    </message>
+    <message>
+        <source>                按钮指示灯</source>
+        <translation>                             Button Lamp</translation>
+    </message>
+    <message>
+        <source>                 输入显示</source>
+        <translation>                             Input Display</translation>
+    </message>
+    <message>
+        <source>                 文本图片</source>
+        <translation>                               Text Image</translation>
+    </message>
+    <message>
+        <source>                 图表曲线</source>
+        <translation>                             Graph Curve</translation>
+    </message>
+    <message>
+        <source>                 仪表动画</source>
+        <translation>                          Meter Animation</translation>
+    </message>
+    <message>
+        <source>                 基本绘图</source>
+        <translation>                              Basic Graph</translation>
+    </message>
+    <message>
+        <source>位按钮</source>
+        <translation>Bit Button</translation>
+    </message>
+    <message>
+        <source>字按钮</source>
+        <translation>Word Button</translation>
+    </message>
+    <message>
+        <source>画面按钮</source>
+        <translation>Frame Button</translation>
+    </message>
+    <message>
+        <source>功能按钮</source>
+        <translation>Function Button</translation>
+    </message>
+    <message>
+        <source>多态按钮</source>
+        <translation>Multi-State Button</translation>
+    </message>
+    <message>
+        <source>多功能按钮</source>
+        <translation>Multi-Function Button</translation>
+    </message>
+    <message>
+        <source>位指示灯</source>
+        <translation>Bit Lamp</translation>
+    </message>
+    <message>
+        <source>多态指示灯</source>
+        <translation>Multi-State Lamp</translation>
+    </message>
+    <message>
+        <source>步进按钮</source>
+        <translation>Stepping Button</translation>
+    </message>
+    <message>
+        <source>单选按钮</source>
+        <translation>Radio Button</translation>
+    </message>
+    <message>
+        <source>数值显示</source>
+        <translation>Numerical Display</translation>
+    </message>
+    <message>
+        <source>数值输入</source>
+        <translation>Numerical Input</translation>
+    </message>
+    <message>
+        <source>文本显示</source>
+        <translation>Text Show</translation>
+    </message>
+    <message>
+        <source>文本输入</source>
+        <translation>Text Input</translation>
+    </message>
+    <message>
+        <source>时间显示</source>
+        <translation>Time Display</translation>
+    </message>
+    <message>
+        <source>日期显示</source>
+        <translation>Date Display</translation>
+    </message>
+    <message>
+        <source>星期显示</source>
+        <translation>Week Display</translation>
+    </message>
+    <message>
+        <source>文本标签</source>
+        <translation>Text Label</translation>
+    </message>
+    <message>
+        <source>静态图片</source>
+        <translation>Static Image</translation>
+    </message>
+    <message>
+        <source>多态图片</source>
+        <translation>Multi-State Image</translation>
+    </message>
+    <message>
+        <source>GIF图片</source>
+        <translation>GIF Image</translation>
+    </message>
+    <message>
+        <source>广告跑马灯</source>
+        <translation>AD Lamp</translation>
+    </message>
+    <message>
+        <source>消息显示</source>
+        <translation>Message Display</translation>
+    </message>
+    <message>
+        <source>趋势图</source>
+        <translation>Trend Chart</translation>
+    </message>
+    <message>
+        <source>历史趋势图</source>
+        <translation>Historical Trend</translation>
+    </message>
+    <message>
+        <source>XY趋势图</source>
+        <translation>XY Trend Chart</translation>
+    </message>
+    <message>
+        <source>XY曲线图</source>
+        <translation>XY Carve Chart</translation>
+    </message>
+    <message>
+        <source>历史数据显示表</source>
+        <translation>Historical Data Table</translation>
+    </message>
+    <message>
+        <source>报警显示表</source>
+        <translation>Alarm Display Table</translation>
+    </message>
+    <message>
+        <source>历史报警显示表</source>
+        <translation>Historical Alarm Table</translation>
+    </message>
+    <message>
+        <source>滚动报警条</source>
+        <translation>Alarm Roll Bar</translation>
+    </message>
+    <message>
+        <source>配方选择框</source>
+        <translation>Recipe Select Box</translation>
+    </message>
+    <message>
+        <source>配方显示表</source>
+        <translation>Recipe Display Table</translation>
+    </message>
+    <message>
+        <source>操作日志显示器</source>
+        <translation>Operation Log</translation>
+    </message>
+    <message>
+        <source>数据群组显示</source>
+        <translation>Datagroup display</translation>
+    </message>
+    <message>
+        <source>刀槽轨迹图</source>
+        <translation>Locus Chart</translation>
+    </message>
+    <message>
+        <source>柱状图</source>
+        <translation>Bar Graph</translation>
+    </message>
+    <message>
+        <source>饼图</source>
+        <translation>Pie Chart</translation>
+    </message>
+    <message>
+        <source>滑块</source>
+        <translation>Slider</translation>
+    </message>
+    <message>
+        <source>下拉框</source>
+        <translation>Drop-Down Box</translation>
+    </message>
+    <message>
+        <source>动态圆</source>
+        <translation>Dynamic Circle</translation>
+    </message>
+    <message>
+        <source>动态矩形</source>
+        <translation>Dynamic Rectangle</translation>
+    </message>
+    <message>
+        <source>图形移动</source>
+        <translation>Graphics Move</translation>
+    </message>
+    <message>
+        <source>仪表</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>动画</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>扇形图</source>
+        <translation>Sector Diagram</translation>
+    </message>
+    <message>
+        <source>流动块</source>
+        <translation>Flow Block</translation>
+    </message>
+    <message>
+        <source>转角流动块</source>
+        <translation>Corner Flow block</translation>
+    </message>
+    <message>
+        <source>直线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>弧线</source>
+        <translation>Arc</translation>
+    </message>
+    <message>
+        <source>折线</source>
+        <translation>Polyline</translation>
+    </message>
+    <message>
+        <source>矩形</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>多边形</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>刻度</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>表格</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>正多边形</source>
+        <translation>Regular Polygon</translation>
+    </message>
+</context>
 </TS>

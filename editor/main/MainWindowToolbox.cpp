@@ -1,0 +1,32 @@
+// The main window's part of the object toolbox dock.
+#include "MainWindow.h"
+#include "ui_mainwindow.h"
+
+#include "CommonToolForm.h"
+#include "ProjectShell.h"
+#include "ToolBoxForm.h"
+
+void MainWindow::InitToolboxDock()
+{
+    ToolBoxForm* toolbox = ToolBoxForm::GetInstance();
+    CommonToolForm* commonTools = CommonToolForm::GetInstance();
+    addDockWidget(Qt::RightDockWidgetArea, toolbox);
+    tabifyDockWidget(toolbox, commonTools);
+    toolbox->hide();
+    ui->mnuView->addAction(toolbox->toggleViewAction());
+    connect(toolbox, &ToolBoxForm::addtoCommTool, commonTools, &CommonToolForm::AddTools);
+
+    // The toolbox appears and disappears with the project, like the
+    // common-controls dock.
+    const std::function<void(bool)> showOthers = ProjectShell::showProjectDocks;
+    ProjectShell::showProjectDocks = [showOthers, toolbox](bool show) {
+        if (showOthers)
+            showOthers(show);
+        toolbox->setVisible(show);
+    };
+}
+
+void MainWindow::RefreshToolboxHighlight()
+{
+    ToolBoxForm::GetInstance()->ClearUsedHighlight();
+}
