@@ -81,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent)
     MainWindowShell::ConnectToSlot(timerUpdateGUI, "timeout()", this, "timerUpdateGUI_Tick()");
     MainWindowShell::ConnectToSlot(timerBackup, "timeout()", this, "timerBackup_Tick()");
     MainWindowShell::ConnectToSlot(QApplication::clipboard(), "dataChanged()", this, "ClipboardDataChanged()");
+    InitFileCommands();
 
     InitConnections();
     showMaximized();

@@ -272,6 +272,48 @@ public:
     void SetSceneLanguage(Frame* scene, int index);
     void SetSceneState(Frame* scene, int index);
 
+    // ---- filecmds (MainWindowFile.cpp): project file commands, recent projects,
+    //      drag and drop, save commands, status-bar helpers, UI-state refresh,
+    //      timed backup ----
+public:
+    // Saves the open project to its path, or asks for one first; whether it
+    // was saved; false without a project. The commands refuse while busy.
+    bool SavePrj();
+    // 0: wait cursor and the bar shown at 0; 100: bar hidden, arrow cursor;
+    // other values: the bar's value. Serves the event loop so the bar repaints.
+    void SetProgress(int value);
+    // The menu bar and the standard and HMI tool bars (during a build).
+    void SetMenusEnabled(bool on);
+    // Rebuilds the recent-project menu, newest entry first ("1.<path>").
+    void UpdateRecentPrjMenu();
+    // Enables and disables the project-dependent commands by whether a
+    // project is open; repeated by the 200 ms timer.
+    void UpdateUiState();
+public Q_SLOTS:
+    void on_actOpenPrj_triggered();
+    void on_actNewPrj_triggered();
+    void on_actClosePrj_triggered();
+    void on_actExit_triggered();
+    void on_actSavePrj_triggered();
+    void on_actPrjSaveAs_triggered();
+    // Opens the project of the triggering recent-project menu entry.
+    void ActRecentPrj_triggered();
+    // Stops the 1 s backup timer for the tick and starts it again unless
+    // backups are off.
+    void timerBackup_Tick();
+    void ShowCursorPos(qreal x, qreal y);
+    void ClipboardDataChanged();
+protected:
+    // A dragged ".tq" file (the first URL only) is accepted and opened on drop.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+private:
+    // Gives the project-file operations their hooks into this window.
+    void InitFileCommands();
+    // Opens a project file; restores the progress display when it fails.
+    void OpenProjectFile(const QString& path);
+
+
 private:
     // ---- shell (MainWindow.cpp) ----
     explicit MainWindow(QWidget* parent = nullptr);

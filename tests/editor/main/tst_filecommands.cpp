@@ -1,0 +1,562 @@
+// The main window's project file commands: save, save as, open, reopen from
+// the recent list, drag and drop, exit; the recent-project menu, the
+// status-bar helpers, the UI-state refresh, the backup timer's tick and the
+// busy guard around a save.
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "MainWindow.h"
+#include "OutputRows.h"
+#include "ProjectBusyGuard.h"
+#include "ProjectShell.h"
+#include "QNProject.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "Utility.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleValidator>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+MainWindow* Window()
+{
+    return MainWindow::GetInstance();
+}
+
+QAction* Action(const char* name)
+{
+    return Window()->findChild<QAction*>(QLatin1String(name));
+}
+
+QProgressBar* Bar()
+{
+    return Window()->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+}
+
+QMenu* RecentMenu()
+{
+    return Window()->findChild<QMenu*>(QStringLiteral("MnuRecentOpenPrj"));
+}
+
+QStringList FrameNames()
+{
+    QStringList names;
+    if (g_HMI && g_HMI->editForm) {
+        for (Frame* frame : g_HMI->editForm->frameList)
+            names << frame->Name();
+    }
+    return names;
+}
+
+// A file dialog answer that can run a command while the dialog is "open".
+class ScriptedUi : public FakeUiService
+{
+public:
+    QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override
+    {
+        captions << caption;
+        if (whileOpen)
+            whileOpen();
+        return FakeUiService::GetSaveFileName(parent, caption, dir, filter);
+    }
+    QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override
+    {
+        captions << caption;
+        return FakeUiService::GetOpenFileName(parent, caption, dir, filter);
+    }
+    QStringList captions;
+    std::function<void()> whileOpen;
+};
+
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<ScriptedUi> m_Ui;
+    QScopedPointer<QSettings> m_User;
+
+    QString Dir() const { return m_App->FilePath("projects"); }
+
+    // An open, never saved project with two frames.
+    void OpenNewProject()
+    {
+        g_HMI = NewSettledRoot();
+        g_HMI->editForm->NewFrame(0, "Main");
+        g_HMI->editForm->NewFrame(1, "Valves");
+        g_PrjOpened = true;
+        QNProject::SetModified(0, true);
+    }
+
+    // A project saved at `name` and closed again.
+    QString SavedProject(const QString& name)
+    {
+        OpenNewProject();
+        const QString path = Dir() + "/" + name;
+        if (!QNProject::SavePrj(path, false))
+            qWarning() << "save failed" << OutputTexts();
+        QNProject::ClearProject();
+        return path;
+    }
+
+    bool HasErrorRow(const QString& text)
+    {
+        for (const OutputRow& row : OutputRows()) {
+            if (row.text == text && row.icon == LevelIcon(2))
+                return true;
+        }
+        return false;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        QDir().mkpath(Dir());
+        m_Ui.reset(new ScriptedUi);
+        m_User.reset(new QSettings(m_App->FilePath("user.ini"), QSettings::IniFormat));
+        g_UserSettings = m_User.data();
+        g_RecentPrjList.clear();
+        g_ShowMessageOn = true;
+        Window();
+        QNProject::ClearProject();
+        QNProject::ClearModified();
+        QNProject::ClearBackupModified();
+        Window()->UpdateRecentPrjMenu();
+    }
+
+    void cleanup()
+    {
+        QNProject::ClearProject();
+        g_UserSettings = nullptr;
+        m_User.reset();
+        m_Ui.reset();
+        m_App.reset();
+    }
+
+    void hooksAreWired()
+    {
+        QVERIFY(ProjectShell::savePrj);
+        QVERIFY(ProjectShell::setProgress);
+        QVERIFY(ProjectShell::setMenusEnabled);
+        QVERIFY(ProjectShell::updateRecentPrjMenu);
+        QVERIFY(ProjectShell::refreshSelectors);
+        QVERIFY(ProjectShell::setPosSizeRanges);
+
+        ProjectShell::setPosSizeRanges(800, 480);
+        const struct {
+            const char* field;
+            double bottom, top;
+        } expected[] = {{"leftEdit", 0, 800}, {"topEdit", 0, 480}, {"widthEdit", 1, 800}, {"heightEdit", 1, 480}};
+        for (const auto& e : expected) {
+            auto* validator =
+                qobject_cast<const QDoubleValidator*>(Window()->findChild<QLineEdit*>(e.field)->validator());
+            QVERIFY2(validator, e.field);
+            QCOMPARE(validator->bottom(), e.bottom);
+            QCOMPARE(validator->top(), e.top);
+        }
+        // a second project of another size replaces the ranges
+        ProjectShell::setPosSizeRanges(480, 800);
+        auto* width = qobject_cast<const QDoubleValidator*>(Window()->widthEdit->validator());
+        QCOMPARE(width->top(), 480.0);
+        auto* height = qobject_cast<const QDoubleValidator*>(Window()->heightEdit->validator());
+        QCOMPARE(height->top(), 800.0);
+        QCOMPARE(Window()->widthEdit->findChildren<QDoubleValidator*>().size(), 1);
+    }
+
+    void saveAskedForAPathThenOpenBringsTheFramesBack()
+    {
+        OpenNewProject();
+        const QString path = Dir() + "/line.tq";
+        m_Ui->answers = {QMessageBox::Yes};
+        m_Ui->fileName = path;
+        Action("actSavePrj")->trigger();
+
+        QVERIFY2(QFileInfo::exists(path), qPrintable(OutputTexts().join('\n')));
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages.first().title, QStringLiteral("询问"));
+        QCOMPARE(m_Ui->messages.first().text, QStringLiteral("工程保存路径为空，是否选择工程保存路径并保存工程？"));
+        QCOMPARE(m_Ui->captions, QStringList{"保存工程"});
+        QCOMPARE(g_CurPrjPath, path);
+        QVERIFY(!HasErrorRow("保存失败!"));
+        QVERIFY(!Bar()->isVisible());
+
+        QNProject::ClearProject();
+        QVERIFY(!g_HMI);
+        m_Ui->captions.clear();
+        Action("actOpenPrj")->trigger();
+        QCOMPARE(m_Ui->captions, QStringList{"打开工程"});
+        QVERIFY2(g_HMI, qPrintable(OutputTexts().join('\n')));
+        QVERIFY(g_PrjOpened);
+        QCOMPARE(FrameNames(), (QStringList{"Main", "Valves"}));
+        QCOMPARE(g_CurPrjPath, path);
+
+        // the second save needs no question and keeps the path
+        m_Ui->messages.clear();
+        QNProject::SetModified(0, true);
+        Action("actSavePrj")->trigger();
+        QVERIFY(m_Ui->messages.isEmpty());
+        QCOMPARE(g_CurPrjPath, path);
+    }
+
+    void saveWithoutPathRefused_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("question answered No") << int(QMessageBox::No) << "x.tq";
+        QTest::newRow("file dialog cancelled") << int(QMessageBox::Yes) << "";
+    }
+
+    void saveWithoutPathRefused()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, chosen);
+        OpenNewProject();
+        m_Ui->answers = {QMessageBox::StandardButton(answer)};
+        m_Ui->fileName = chosen.isEmpty() ? QString() : Dir() + "/" + chosen;
+        Action("actSavePrj")->trigger();
+        QVERIFY(HasErrorRow("保存失败!"));
+        QVERIFY(g_CurPrjPath.isEmpty());
+        QVERIFY(QDir(Dir()).entryList(QDir::Files).isEmpty());
+        QString changes;
+        QVERIFY(QNProject::GetChangeText(changes));  // still unsaved
+    }
+
+    void saveWithoutProjectFails()
+    {
+        QVERIFY(!Window()->SavePrj());
+        QVERIFY(m_Ui->messages.isEmpty());
+    }
+
+    void saveAs()
+    {
+        const QString first = SavedProject("a.tq");
+        QVERIFY(QNProject::OpenPrj(first));
+        const QString second = Dir() + "/b.tq";
+        m_Ui->fileName = second;
+        Action("actPrjSaveAs")->trigger();
+        QCOMPARE(m_Ui->captions, QStringList{"工程另存为"});
+        QVERIFY(QFileInfo::exists(second));
+        QCOMPARE(g_CurPrjPath, second);
+        QCOMPARE(g_RecentPrjList.last(), QDir::toNativeSeparators(second));
+
+        // cancelled: nothing written, no row
+        Utility::ClearMessages();
+        m_Ui->fileName.clear();
+        Action("actPrjSaveAs")->trigger();
+        QVERIFY(OutputTexts().isEmpty());
+        QCOMPARE(g_CurPrjPath, second);
+    }
+
+    void saveAsFailureReported()
+    {
+        OpenNewProject();
+        m_Ui->fileName = Dir() + "/missing folder/p.tq";
+        Action("actPrjSaveAs")->trigger();
+        QVERIFY(HasErrorRow("保存失败!"));
+        QVERIFY(g_CurPrjPath.isEmpty());
+    }
+
+    void recentMenu_data()
+    {
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("empty") << QStringList() << QStringList();
+        QTest::newRow("one") << QStringList{"/p/a.tq"} << QStringList{"1./p/a.tq"};
+        QTest::newRow("newest last in the list, first in the menu")
+            << QStringList{"/p/a.tq", "/p/b.tq", "/p/c.tq"} << QStringList{"1./p/c.tq", "2./p/b.tq", "3./p/a.tq"};
+    }
+
+    void recentMenu()
+    {
+        QFETCH(QStringList, list);
+        QFETCH(QStringList, entries);
+        // entries of an earlier build are replaced, not added to
+        g_RecentPrjList = QStringList{"/old/x.tq", "/old/y.tq"};
+        Window()->UpdateRecentPrjMenu();
+        g_RecentPrjList = list;
+        Window()->UpdateRecentPrjMenu();
+        QStringList texts;
+        const QList<QAction*> actions = RecentMenu()->actions();
+        for (QAction* action : actions)
+            texts << action->text();
+        QCOMPARE(texts, entries);
+        for (int i = 0; i < actions.size(); ++i)
+            QCOMPARE(actions[i]->data().toString(), list.at(list.size() - 1 - i));
+    }
+
+    void recentOrderFollowsSavesAndOpens()
+    {
+        const QString a = SavedProject("a.tq");
+        const QString b = SavedProject("b.tq");
+        QVERIFY(QNProject::OpenPrj(a));
+        QCOMPARE(RecentMenu()->actions().first()->text(), "1." + QDir::toNativeSeparators(a));
+        QCOMPARE(RecentMenu()->actions().at(1)->text(), "2." + QDir::toNativeSeparators(b));
+
+        // reopening b from its entry makes it first again
+        QNProject::ClearProject();
+        RecentMenu()->actions().at(1)->trigger();
+        QVERIFY(g_PrjOpened);
+        QCOMPARE(g_CurPrjPath, QDir::toNativeSeparators(b));
+        QCOMPARE(RecentMenu()->actions().first()->data().toString(), QDir::toNativeSeparators(b));
+        QCOMPARE(FrameNames(), (QStringList{"Main", "Valves"}));
+    }
+
+    void recentEntryOfADeletedFile()
+    {
+        const QString gone = Dir() + "/gone.tq";
+        g_RecentPrjList = QStringList{gone};
+        Window()->UpdateRecentPrjMenu();
+        Window()->SetProgress(0);
+        RecentMenu()->actions().first()->trigger();
+        QVERIFY(!g_PrjOpened);
+        QCOMPARE(g_PrjName, QStringLiteral("gone"));
+        QVERIFY(HasErrorRow(QString("HMI工程文件%1不存在!").arg(gone)));
+        QVERIFY(Bar()->isHidden());
+        QCOMPARE(Window()->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void openCancelledKeepsTheProject()
+    {
+        const QString path = SavedProject("keep.tq");
+        QVERIFY(QNProject::OpenPrj(path));
+        g_PrjName = "before";
+        m_Ui->fileName.clear();
+        Action("actOpenPrj")->trigger();
+        QVERIFY(g_PrjOpened);
+        QCOMPARE(g_CurPrjPath, path);
+        QVERIFY(g_PrjName.isEmpty());
+    }
+
+    void dragAndDrop_data()
+    {
+        QTest::addColumn<QStringList>("files");  // names in the projects folder; "text:" none, text only
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("project file") << QStringList{"drop.tq"} << true << "drop.tq";
+        QTest::newRow("two project files: the first") << QStringList{"drop.tq", "other.tq"} << true << "drop.tq";
+        QTest::newRow("capital extension") << QStringList{"DROP.TQ"} << false << "";
+        QTest::newRow("other file") << QStringList{"notes.txt"} << false << "";
+        QTest::newRow("first is other") << QStringList{"notes.txt", "drop.tq"} << false << "";
+        QTest::newRow("text without URLs") << QStringList() << false << "";
+    }
+
+    void dragAndDrop()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, accepted);
+        QFETCH(QString, opened);
+        const QString drop = SavedProject("drop.tq");
+        QFile::copy(drop, Dir() + "/other.tq");
+        QFile::copy(drop, Dir() + "/DROP.TQ");
+        QFile::copy(drop, Dir() + "/notes.txt");
+
+        QMimeData mime;
+        if (files.isEmpty()) {
+            mime.setText("drop.tq");
+        } else {
+            QList<QUrl> urls;
+            for (const QString& name : files)
+                urls << QUrl::fromLocalFile(Dir() + "/" + name);
+            mime.setUrls(urls);
+        }
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        enter.setAccepted(false);
+        QCoreApplication::sendEvent(Window(), &enter);
+        QCOMPARE(enter.isAccepted(), accepted);
+
+        QDropEvent dropEvent(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Window(), &dropEvent);
+        if (opened.isEmpty()) {
+            QVERIFY(!g_PrjOpened);
+        } else {
+            QVERIFY2(g_PrjOpened, qPrintable(OutputTexts().join('\n')));
+            QCOMPARE(g_CurPrjPath, Dir() + "/" + opened);
+            QCOMPARE(FrameNames(), (QStringList{"Main", "Valves"}));
+        }
+    }
+
+    void statusBarHelpers()
+    {
+        Window()->ShowCursorPos(12, 340.5);
+        QCOMPARE(Window()->posLabel->text(), QStringLiteral("x=12.0,y=340.5"));
+
+        Window()->SetProgress(0);
+        QVERIFY2(!Bar()->isHidden(), qPrintable(Window()->statusBar()->currentMessage()));
+        QCOMPARE(Bar()->value(), 0);
+        QCOMPARE(Window()->cursor().shape(), Qt::WaitCursor);
+        Window()->SetProgress(60);
+        QCOMPARE(Bar()->value(), 60);
+        QVERIFY(!Bar()->isHidden());
+        Window()->SetProgress(100);
+        QVERIFY(Bar()->isHidden());
+        QCOMPARE(Window()->cursor().shape(), Qt::ArrowCursor);
+
+        // a value the bar never shows ends the wait after a second
+        QElapsedTimer clock;
+        clock.start();
+        Window()->SetProgress(150);
+        QVERIFY(clock.elapsed() >= 900);
+        QVERIFY(clock.elapsed() < 5000);
+
+        Window()->SetMenusEnabled(false);
+        QVERIFY(!Window()->menuBar()->isEnabled());
+        QVERIFY(!Window()->findChild<QToolBar*>("toolBarCommon")->isEnabled());
+        QVERIFY(!Window()->findChild<QToolBar*>("toolBarHMIOpt")->isEnabled());
+        QVERIFY(Window()->findChild<QToolBar*>("toolBarTextFormat")->isEnabled());
+        Window()->SetMenusEnabled(true);
+        QVERIFY(Window()->menuBar()->isEnabled());
+        QVERIFY(Window()->findChild<QToolBar*>("toolBarCommon")->isEnabled());
+
+        Action("actPaste")->setEnabled(false);
+        Window()->ClipboardDataChanged();
+        QVERIFY(Action("actPaste")->isEnabled());
+    }
+
+    void uiStateFollowsTheProject()
+    {
+        Window()->stateCombo->setCurrentIndex(5);
+        Window()->UpdateUiState();
+        for (const char* name : {"actClosePrj", "actSavePrj", "actPrjSaveAs", "actPaste", "actBuild", "actBasicRect",
+                                 "actNewFrameForm", "actImgLib", "actGlobalMacro"})
+            QVERIFY2(!Action(name)->isEnabled(), name);
+        QVERIFY(!Window()->findChild<QToolBar*>("toolBarTextFormat")->isEnabled());
+        QVERIFY(!Window()->findChild<QMenu*>("mnuBtnLgt")->menuAction()->isEnabled());
+        QCOMPARE(Window()->stateCombo->currentIndex(), 0);
+        QVERIFY(!Window()->stateCombo->isEnabled());
+        QVERIFY(!Window()->curLangCombo->isEnabled());
+        QVERIFY(Action("actOpenPrj")->isEnabled());
+
+        OpenNewProject();
+        QGuiApplication::clipboard()->clear();
+        Window()->UpdateUiState();
+        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actBuild", "actSelectAll",
+                                 "actImgLib", "actGlobalMacro", "actDownload"})
+            QVERIFY2(Action(name)->isEnabled(), name);
+        QVERIFY(Window()->stateCombo->isEnabled());
+        QVERIFY(Window()->curLangCombo->isEnabled());
+    }
+
+    void backupTick_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("running");   // the timer after the tick
+        QTest::addColumn<bool>("backedUp");  // the pending change was taken and backed up
+        QTest::newRow("backups off: timer stays stopped") << false << false << false << false;
+        QTest::newRow("change backed up, timer restarted") << true << false << true << true;
+        QTest::newRow("during a save: nothing taken, timer restarted") << true << true << true << false;
+    }
+
+    void backupTick()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, busy);
+        QFETCH(bool, running);
+        QFETCH(bool, backedUp);
+        const bool oldEnabled = g_BackupEnabled;
+        const int oldFrameTime = g_BackupFrameTime;
+        g_BackupEnabled = enabled;
+        g_BackupFrameTime = 0;
+        OpenNewProject();
+        QNProject::ClearBackupModified();
+        QNProject::SetBackupModified(0, true);
+
+        const int filesBefore = QDir(g_BackupDir).entryList(QDir::Files).size();
+        QTimer* timer = Window()->timerBackup;
+        {
+            QScopedPointer<ProjectBusyGuard> guard(busy ? new ProjectBusyGuard : nullptr);
+            timer->start(1);
+            if (enabled && !busy)
+                QTRY_VERIFY(!QNProject::IsBackupModified(0));
+            else
+                QTest::qWait(100);
+            QCOMPARE(timer->isActive(), running);
+        }
+        QCOMPARE(!QNProject::IsBackupModified(0), backedUp);
+        QCOMPARE(QDir(g_BackupDir).entryList(QDir::Files).size() > filesBefore, backedUp);
+        Window()->timerBackup->stop();
+        g_BackupEnabled = oldEnabled;
+        g_BackupFrameTime = oldFrameTime;
+    }
+
+    void busySaveRefusesASecondSave()
+    {
+        OpenNewProject();
+        const QString path = Dir() + "/busy.tq";
+        m_Ui->answers = {QMessageBox::Yes};
+        m_Ui->fileName = path;
+        int nested = 0;
+        m_Ui->whileOpen = [&] {
+            if (nested++ > 0)
+                return;
+            // commands reached while the first save runs
+            Action("actSavePrj")->trigger();
+            Action("actPrjSaveAs")->trigger();
+            Action("actClosePrj")->trigger();
+            QVERIFY(ProjectBusyGuard::IsBusy());
+        };
+        Action("actSavePrj")->trigger();
+        QCOMPARE(nested, 1);                // no second dialog
+        QCOMPARE(m_Ui->messages.size(), 1); // one question only
+        QVERIFY(g_PrjOpened);
+        QCOMPARE(g_CurPrjPath, path);
+        QVERIFY(!HasErrorRow("保存失败!"));
+        QVERIFY(!ProjectBusyGuard::IsBusy());
+    }
+
+    // Last: leaving ends the event loops of the test program too.
+    void exitAsksToSave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("Cancel stays") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("No leaves without saving") << int(QMessageBox::No) << true;
+    }
+
+    void exitAsksToSave()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, left);
+        const QString path = SavedProject("exit.tq");
+        QVERIFY(QNProject::OpenPrj(path));
+        const QByteArray before = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QNProject::SetModified(0, true);
+        m_Ui->answers = {QMessageBox::StandardButton(answer)};
+        Action("actExit")->trigger();
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(g_PrjOpened, !left);
+        QCOMPARE(QDir(g_WorkDir).exists(), !left);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+};
+
+QTEST_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"
