@@ -123,8 +123,9 @@ void SetFieldsEnabled(const QList<QLineEdit*>& fields, bool enabled)
 
 void MainWindow::timerUpdateGUI_Tick()
 {
-    if (g_PrjOpened)
-        UpdateEditActions();
+    // The edit actions and the position and size fields while a project is
+    // open, the project commands by whether one is.
+    UpdateUiState();
 }
 
 void MainWindow::UpdateEditActions()

@@ -457,6 +457,13 @@ private Q_SLOTS:
             QVERIFY2(Action(name)->isEnabled(), name);
         QVERIFY(Window()->stateCombo->isEnabled());
         QVERIFY(Window()->curLangCombo->isEnabled());
+        // the 200 ms refresh follows a closed project
+        QNProject::ClearProject();
+        Window()->stateCombo->setCurrentIndex(3);
+        Window()->timerUpdateGUI_Tick();
+        QVERIFY(!Action("actClosePrj")->isEnabled());
+        QCOMPARE(Window()->stateCombo->currentIndex(), 0);
+        QVERIFY(!Window()->stateCombo->isEnabled());
     }
 
     void backupTick_data()
