@@ -286,10 +286,11 @@ public:
     void SetMenusEnabled(bool on);
     // Rebuilds the recent-project menu, newest entry first ("1.<path>").
     void UpdateRecentPrjMenu();
-    // Enables and disables the project-dependent commands by whether a
-    // project is open; repeated by the 200 ms timer.
-    void UpdateUiState();
 public Q_SLOTS:
+    // Enables and disables the project-dependent commands by whether a
+    // project is open; repeated by the 200 ms timer, reached by name at
+    // start-up.
+    void UpdateUiState();
     void on_actOpenPrj_triggered();
     void on_actNewPrj_triggered();
     void on_actClosePrj_triggered();
