@@ -4,7 +4,6 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HelpLauncher.h"
-#include "ProjectShell.h"
 #include "QNProject.h"
 #include "SeriableBackupInfo.h"
 
@@ -20,7 +19,7 @@ void MainWindow::StartUp(bool skipRecovery)
     // Recovery and the first open write no rows to the output window.
     g_ShowMessageOn = false;
     QNProject::ClearProject();
-    ProjectShell::UpdateRecentPrjMenu();
+    UpdateRecentPrjMenu();
 
     if (!skipRecovery) {
         SeriableBackupInfo::Instance()->CreateIndexIfMissing();
@@ -29,19 +28,15 @@ void MainWindow::StartUp(bool skipRecovery)
 
     if (!g_StartUpPrjPath.isEmpty()) {
         // The file may have gone since the command line was read.
-        if (QFileInfo::exists(g_StartUpPrjPath) && !QNProject::OpenPrj(g_StartUpPrjPath))
-            ProjectShell::SetProgress(100);
+        if (QFileInfo::exists(g_StartUpPrjPath))
+            OpenProjectFile(g_StartUpPrjPath);
     } else {
         setWindowTitle(QCoreApplication::applicationName());
         g_CurPrjPath.clear();
     }
 
     g_ShowMessageOn = true;
-    // The UI-state refresh that the 200 ms timer repeats, once now, so that
-    // the window never shows project commands enabled without a project.
-    // Reached by name like the timer reaches it.
-    if (metaObject()->indexOfMethod("UpdateUiState()") >= 0)
-        QMetaObject::invokeMethod(this, "UpdateUiState", Qt::DirectConnection);
+    UpdateUiState();
     timerUpdateGUI->start(200);
     timerBackup->start(1000);
 }
