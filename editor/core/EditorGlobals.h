@@ -66,7 +66,7 @@ class QTranslator;
 extern QSettings* g_ConfigIni;          // <app>/Config.ini (backup, language, last project folder)
 extern QSettings* g_ToolsIni;           // <app>/Tools.ini (common tools)
 extern QSettings* g_UserSettings;       // per-user store, holds only "RecentPrj"; null until start-up
-extern QStringList g_RecentPrjList;     // recent project paths, newest first (at most 6)
+extern QStringList g_RecentPrjList;     // recent project paths, oldest first, newest last (at most 6)
 extern bool g_BackupEnabled;            // Config.ini "Backup/Enable" == 1
 extern int g_BackupFrameTime;           // seconds, Config.ini "Backup/FrameTime"
 extern int g_BackupConfigTime;          // seconds, Config.ini "Backup/ConfigTime"

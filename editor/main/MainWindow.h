@@ -147,6 +147,8 @@ public:
     // Lets the user pick one direct member of a group (members without a
     // display text are not offered); null when cancelled.
     QGraphicsItem* SelectGroupItem(QGraphicsItem* group);
+
+    // ---- dialogs (MainWindowDialogs.cpp): object property dialogs ----
     // Runs the property dialog that the object's type registered on a copy
     // of the object; on confirmation hands [object, copy] to the shown
     // frame's itemEdited and returns true. False when cancelled, when the
@@ -271,6 +273,7 @@ public:
     // Displayed language or state of every object of one screen.
     void SetSceneLanguage(Frame* scene, int index);
     void SetSceneState(Frame* scene, int index);
+
 
     // ---- filecmds (MainWindowFile.cpp): project file commands, recent projects,
     //      drag and drop, save commands, status-bar helpers, UI-state refresh,

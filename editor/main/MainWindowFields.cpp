@@ -123,8 +123,10 @@ void SetFieldsEnabled(const QList<QLineEdit*>& fields, bool enabled)
 
 void MainWindow::timerUpdateGUI_Tick()
 {
-    // The edit actions and the position and size fields while a project is
-    // open, the project commands by whether one is.
+    // The toolbox lets go of a kind that has been drawn; the edit actions and
+    // the position and size fields while a project is open, the project
+    // commands by whether one is.
+    RefreshToolboxHighlight();
     UpdateUiState();
 }
 

@@ -30,3 +30,15 @@ int ControlNumbers::Highest() const
 {
     return m_Used.isEmpty() ? -1 : m_Used.lastKey();
 }
+
+int ControlNumbers::HighestUnsigned() const
+{
+    if (m_Used.isEmpty())
+        return -1;
+    // Negative numbers read as 32768..65535, above every non-negative one;
+    // among them the one closest to zero is the highest.
+    auto firstNonNegative = m_Used.lowerBound(0);
+    if (firstNonNegative != m_Used.constBegin())
+        return quint16((--firstNonNegative).key());
+    return m_Used.lastKey();
+}

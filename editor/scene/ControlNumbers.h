@@ -21,6 +21,9 @@ public:
     int SmallestFree() const;
     // The highest number carried; -1 when none.
     int Highest() const;
+    // The highest number carried when numbers are compared as the unsigned
+    // 16-bit values they are stored as (a stored -1 is 65535); -1 when none.
+    int HighestUnsigned() const;
 
 private:
     QMap<int, int> m_Used;  // number -> objects carrying it

@@ -218,6 +218,14 @@ int FrameEditForm::ControlNoForCopy(int type, int mode)
     return GraphicsItem::ControlNoForMode(mode, {});
 }
 
+int FrameEditForm::HighestUnsignedControlNo(int type)
+{
+    if (!g_HMI || !g_HMI->editForm)
+        return -1;
+    const auto numbers = g_HMI->editForm->controlNumbers.constFind(type);
+    return numbers == g_HMI->editForm->controlNumbers.constEnd() ? -1 : numbers->HighestUnsigned();
+}
+
 void FrameEditForm::RemoveScreen(Frame* screen)
 {
     FrameEditFormImpl::RemoveScreenFrom(frameList, screen);

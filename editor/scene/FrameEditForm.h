@@ -62,6 +62,9 @@ public:
     // The same for the open project's editing area; as for an empty list
     // when no project is open.
     static int ControlNoForCopy(int type, int mode);
+    // The highest control number of the open project's type list, compared
+    // as unsigned 16-bit values; -1 for an empty list or no open project.
+    static int HighestUnsignedControlNo(int type);
 
     // Takes a screen that is being destroyed out of the screen lists.
     void RemoveScreen(Frame* screen);

@@ -70,15 +70,15 @@ int ButtonRecord::LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list,
 
 int ButtonRecord::NumberForMode(int type, int mode)
 {
-    QList<int> used;
-    if (g_HMI && g_HMI->editForm)
-        used = g_HMI->editForm->UsedControlNumbers(type);
-    // Numbers are compared as the unsigned 16-bit values they are stored as.
-    for (int& number : used)
-        number = quint16(number);
-    if (mode >= 2 && used.isEmpty())
-        used << 0;
-    return GraphicsItem::ControlNoForMode(mode, used);
+    // From the type list's number index, so that loading or copying
+    // thousands of objects never walks the list once per object.
+    if (mode <= 0)
+        return 0;
+    if (mode == 1)
+        return FrameEditForm::ControlNoForCopy(type, 1);
+    // Compared as the unsigned 16-bit values they are stored as; an empty
+    // list counts as highest number 0.
+    return qMax(FrameEditForm::HighestUnsignedControlNo(type), 0) + mode - 1;
 }
 
 void ButtonRecord::FinishDuplicate(GraphicsItem& copy, const GraphicsItem& source, int mode)

@@ -289,22 +289,21 @@ private Q_SLOTS:
         g_CurLang = "English";
         MultiLang table;
         LoadInto(table, TableBytes(6, {1, 1, 1, 1, 1, 1}, kNumbers, {"A", "B", "C", "D", "E", "F"}));
-        QAction bold(m_Window);
-        bold.setObjectName("actBold");
-        QAction alignBottomRight(m_Window);
-        alignBottomRight.setObjectName("actTextAlignBottomRight");
-        QAction other(m_Window);
-        other.setObjectName("actSavePrj");
+        // The main window's own actions, from its form.
+        QAction* bold = m_Window->findChild<QAction*>("actBold");
+        QAction* alignBottomRight = m_Window->findChild<QAction*>("actTextAlignBottomRight");
+        QAction* other = m_Window->findChild<QAction*>("actSavePrj");
+        QVERIFY(bold && alignBottomRight && other);
         g_PrjOpened = projectOpen;
         m_Window->textLangCombo->setCurrentIndex((index + 1) % 7);
         // start opposite to the expected state, so that only the slot can bring it there
-        for (QAction* a : {&bold, &alignBottomRight})
+        for (QAction* a : {bold, alignBottomRight})
             a->setEnabled(projectOpen ? !enabled : enabled);
-        other.setEnabled(false);
+        other->setEnabled(false);
         m_Window->textLangCombo->setCurrentIndex(index);
-        QCOMPARE(bold.isEnabled(), enabled);
-        QCOMPARE(alignBottomRight.isEnabled(), enabled);
-        QCOMPARE(other.isEnabled(), false);
+        QCOMPARE(bold->isEnabled(), enabled);
+        QCOMPARE(alignBottomRight->isEnabled(), enabled);
+        QCOMPARE(other->isEnabled(), false);
     }
 
 private:

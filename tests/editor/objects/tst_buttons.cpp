@@ -1201,6 +1201,13 @@ private Q_SLOTS:
         QCOMPARE(Compile(one.data(), "V109"), Compile(b, "V109"));
         QScopedPointer<WordButton> word(static_cast<WordButton*>(WordButton(QRectF(0, 0, 4, 4)).Duplicate(4)));
         QCOMPARE(word->GetControlNo(), qint16(3));
+        // Numbers compare as unsigned 16-bit values: a stored -3 (65533) is
+        // the highest, so mode 2 gives 65534, stored as -2.
+        auto* high = PanelBit(m_Frame);
+        high->SetControlNo(-3);
+        m_Root->editForm->AddToControlList(high);
+        QScopedPointer<BitButton> next(static_cast<BitButton*>(b->Duplicate(2)));
+        QCOMPARE(next->GetControlNo(), qint16(-2));
     }
 };
 

@@ -45,6 +45,8 @@ private Q_SLOTS:
         g_ShowMessageOn = true;
         Utility::ClearMessages();
         m_Menus.clear();
+        // The main window wires its own hooks when it is made: make it first.
+        MainWindow::GetInstance();
         ProjectShell::setMenusEnabled = [this](bool on) { m_Menus << on; };
         g_HMI = NewSettledRoot();
     }

@@ -107,6 +107,10 @@ void RegisterStandIns()
         ObjectTypeRegistry::RegisterFactory(type, [type](const QRectF&) -> QGraphicsItem* {
             return new TypedPolygon(type);
         });
+    // The stand-ins are not the real classes: the real types' text access
+    // (the text tool bar reads it on every selection) must not reach them.
+    for (int type : {RectType, SliderType, BitButtonType, MStateLightType, LineType, PolylineType, PolygonType})
+        ObjectTypeRegistry::RegisterTextAccess(type, nullptr);
 }
 
 QRectF SceneRectOf(GraphicsItem* object)
