@@ -54,6 +54,19 @@ void RegisterButtonTypes()
     RegisterCommon<WordButton>();
     RegisterCommon<FrameButton>();
 
+    // The addresses a multiple copy advances, in record order: the monitor
+    // bit only while the flag stored right after the write offset is set.
+    ObjectTypeRegistry::RegisterCopyAddresses(BitButton::Type, [](QGraphicsItem* item) {
+        auto* button = static_cast<BitButton*>(item);
+        QList<StcAddr*> addresses{&button->writeAddr};
+        if (button->monitor)
+            addresses << &button->monitorAddr;
+        return addresses;
+    });
+    ObjectTypeRegistry::RegisterCopyAddresses(WordButton::Type, [](QGraphicsItem* item) {
+        return QList<StcAddr*>{&static_cast<WordButton*>(item)->writeAddr};
+    });
+
     ObjectTypeRegistry::RegisterAddressRoles(BitButton::Type, [](QGraphicsItem* item, int walker,
                                                                  const ObjectType::AddressVisitor& visit) {
         auto* button = static_cast<BitButton*>(item);

@@ -1181,6 +1181,24 @@ private Q_SLOTS:
         QCOMPARE(white > 40, box);
     }
 
+    // A multiple copy advances the write address, and the bit button's
+    // monitor bit only while its monitor flag is set; the frame button has
+    // no address to advance.
+    void copyAddresses()
+    {
+        auto* bit = PanelBit(m_Frame);
+        const ObjectType* bitType = ObjectTypeRegistry::Find(BitButton::Type);
+        QVERIFY(bitType && bitType->copyAddresses);
+        bit->monitor = true;
+        QCOMPARE(bitType->copyAddresses(bit), (QList<StcAddr*>{&bit->writeAddr, &bit->monitorAddr}));
+        bit->monitor = false;
+        QCOMPARE(bitType->copyAddresses(bit), QList<StcAddr*>{&bit->writeAddr});
+        WordButton word(QRectF(0, 0, 4, 4));
+        QCOMPARE(ObjectTypeRegistry::Find(WordButton::Type)->copyAddresses(&word),
+                 QList<StcAddr*>{&word.writeAddr});
+        QVERIFY(!ObjectTypeRegistry::Find(FrameButton::Type)->copyAddresses);
+    }
+
     // Duplicates take their numbers from the type's list and keep every
     // property; the copy is in no scene.
     void duplicate()
