@@ -3,6 +3,7 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "ProjectBusyGuard.h"
 #include "ProjectShell.h"
 #include "ProjectZip.h"
 #include "Utility.h"
@@ -42,6 +43,8 @@ bool CompressTwice(const QString& zipPath, const QString& dir)
 
 int QNProject::BuildPrj()
 {
+    // No command may change the project while it is saved, built and packed.
+    ProjectBusyGuard busy;
     g_BuildErrorCount = 0;
     g_BuildWarningCount = 0;
     ProjectShell::SetMenusEnabled(false);

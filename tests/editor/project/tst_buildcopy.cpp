@@ -5,6 +5,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MainWindow.h"
+#include "ProjectBusyGuard.h"
 #include "OutputRows.h"
 #include "ProjectShell.h"
 #include "ProjectZip.h"
@@ -72,11 +73,18 @@ private Q_SLOTS:
         QFETCH(bool, saved);
         QFETCH(int, saves);
         int saveCount = 0;
-        ProjectShell::savePrj = [&] { ++saveCount; return saved; };
+        bool busyWhileSaving = false;
+        ProjectShell::savePrj = [&] {
+            ++saveCount;
+            busyWhileSaving = ProjectBusyGuard::IsBusy();
+            return saved;
+        };
         g_BuildWarningCount = 5;  // from an earlier build
         g_BuildErrorCount = 3;
         QCOMPARE(QNProject::BuildPrj(), 1);
         QCOMPARE(saveCount, saves);
+        QVERIFY(busyWhileSaving);
+        QVERIFY(!ProjectBusyGuard::IsBusy());
         const QList<OutputRow> rows = OutputRows();
         QCOMPARE(OutputTexts(), (QStringList{"生成运行文件失败!", "", "0个警告，1个错误！"}));
         QCOMPARE(rows.first().icon, LevelIcon(2));
