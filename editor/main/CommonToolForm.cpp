@@ -1,4 +1,5 @@
 #include "CommonToolForm.h"
+#include "ShapeCatalogue.h"
 #include "ui_commontoolform.h"
 
 #include "DrawTool.h"
@@ -97,18 +98,6 @@ const Kind* Find(int kind)
     return kind >= 1 && kind <= kKindCount ? &kKinds[kind - 1] : nullptr;
 }
 
-// The kinds whose objects show history data or recipes: arming them needs
-// at least one history-data group, or one recipe, in the project.
-bool NeedsHistoryData(int kind)
-{
-    return kind == 28 || kind == 34;
-}
-
-bool NeedsRecipe(int kind)
-{
-    return kind == 32 || kind == 33 || kind == 55;
-}
-
 } // namespace CommonToolFormKinds
 
 CommonToolForm* CommonToolForm::GetInstance()
@@ -201,13 +190,7 @@ void CommonToolForm::listItemClicked(QListWidgetItem* item)
     if (!item || !g_HMI || !g_HMI->editForm || !g_HMI->editForm->isVisible())
         return;
     const int kind = item->type();
-    QString refusal;
-    if (CommonToolFormKinds::NeedsHistoryData(kind)
-        && (!g_HMI->hisdataSampleSet || g_HMI->hisdataSampleSet->groups.isEmpty()))
-        refusal = tr("请先建立历史数据!");
-    else if (CommonToolFormKinds::NeedsRecipe(kind)
-             && (!g_HMI->recipeDataSet || g_HMI->recipeDataSet->recipes.isEmpty()))
-        refusal = tr("请先建立配方!");
+    const QString refusal = ShapeCatalogue::ArmingRefusal(kind, "CommonToolForm");
     if (!refusal.isEmpty()) {
         Disarm();
         UiService::Warning(MainWindow::GetInstance(), tr("警告"), refusal);

@@ -1,6 +1,7 @@
 // The Draw menu: replaces the single selected object by a new object of the
 // chosen kind (one undo step), or arms the drawing tools for the kind.
 #include "MainWindow.h"
+#include "ShapeCatalogue.h"
 #include "ui_mainwindow.h"
 
 #include "DrawTool.h"
@@ -61,15 +62,6 @@ bool IsReplaceable(int kind)
 
 // The refusal text for a kind whose objects need a history-data group or a
 // recipe that the project does not have yet; empty when the kind may be used.
-QString MissingData(int kind)
-{
-    if ((kind == 28 || kind == 34) && (!g_HMI->hisdataSampleSet || g_HMI->hisdataSampleSet->groups.isEmpty()))
-        return MainWindow::tr("请先建立历史数据!");
-    if ((kind == 32 || kind == 33 || kind == 55) && (!g_HMI->recipeDataSet || g_HMI->recipeDataSet->recipes.isEmpty()))
-        return MainWindow::tr("请先建立配方!");
-    return QString();
-}
-
 } // namespace MainWindowDraw
 
 void MainWindow::onMnuDrawControlTriggered()
@@ -80,7 +72,7 @@ void MainWindow::onMnuDrawControlTriggered()
     if (kind == 0)
         return;
     QGraphicsScene* scene = g_HMI->editForm->view->scene();
-    const QString refusal = MainWindowDraw::MissingData(kind);
+    const QString refusal = ShapeCatalogue::ArmingRefusal(kind, "MainWindow");
     if (!refusal.isEmpty()) {
         UiService::Warning(this, tr("警告"), refusal);
         return;

@@ -1,6 +1,7 @@
 // The project tree dock (fixed branches, rows of the open project, root
 // name, keys, language) and the common-controls dock (entries from
 // Tools.ini, adding and removing, arming a kind, language).
+#include "ListEntries.h"
 #include "CommConnect.h"
 #include "CommonToolForm.h"
 #include "DrawTool.h"
@@ -43,22 +44,6 @@ QStringList ChildTexts(const QTreeWidgetItem* parent)
     for (int i = 0; i < parent->childCount(); ++i)
         texts << parent->child(i)->text(0);
     return texts;
-}
-
-QStringList EntryTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QList<int> EntryKinds(const QListWidget* list)
-{
-    QList<int> kinds;
-    for (int i = 0; i < list->count(); ++i)
-        kinds << list->item(i)->type();
-    return kinds;
 }
 
 // The project used by most tree tests: frames 0 "Main" and 7 "Sub", window

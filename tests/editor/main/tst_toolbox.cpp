@@ -1,6 +1,7 @@
 // The shape-kind catalogue (pages, order, captions, icons, the type each
 // kind creates) and the object toolbox (pages, arming and disarming a kind,
 // prerequisites, the common-tools menu, both interface languages, docking).
+#include "ListEntries.h"
 #include "CommonToolForm.h"
 #include "DrawTool.h"
 #include "EditorGlobals.h"
@@ -34,22 +35,6 @@ namespace {
 QString Blanks(int count, const char* text)
 {
     return QString(count, QLatin1Char(' ')) + QString::fromUtf8(text);
-}
-
-QStringList EntryTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QList<int> EntryKinds(const QListWidget* list)
-{
-    QList<int> kinds;
-    for (int i = 0; i < list->count(); ++i)
-        kinds << list->item(i)->type();
-    return kinds;
 }
 
 QStringList PageTexts(const QToolBox* box)
