@@ -38,6 +38,12 @@ QString UiService::GetOpenFileName(QWidget* parent, const QString& caption, cons
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
+QStringList UiService::GetOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
+                                        const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
 QString UiService::GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                    const QString& filter)
 {

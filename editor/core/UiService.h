@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -23,6 +24,8 @@ public:
     virtual QColor GetColor(const QColor& initial, QWidget* parent, const QString& title);
     virtual QString GetOpenFileName(QWidget* parent, const QString& caption,
                                     const QString& dir, const QString& filter);
+    virtual QStringList GetOpenFileNames(QWidget* parent, const QString& caption,
+                                         const QString& dir, const QString& filter);
     virtual QString GetSaveFileName(QWidget* parent, const QString& caption,
                                     const QString& dir, const QString& filter);
     virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);

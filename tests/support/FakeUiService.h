@@ -31,6 +31,10 @@ public:
     {
         return fileName;
     }
+    QStringList GetOpenFileNames(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return fileNames;
+    }
     QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override
     {
         return fileName;
@@ -46,6 +50,7 @@ public:
     QList<QMessageBox::StandardButton> answers;  // next answers to Message, Ok when empty
     QColor colour;                               // what GetColor returns (invalid = cancelled)
     QString fileName;
+    QStringList fileNames;                       // what GetOpenFileNames returns
     QString directory;
     QList<QDialog*> execed;
     std::function<int(QDialog*)> onExec;         // drives a nested dialog; returns its result
