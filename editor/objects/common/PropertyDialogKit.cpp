@@ -1,0 +1,133 @@
+#include "PropertyDialogKit.h"
+
+#include "AddressInputDlg.h"
+#include "HelpLauncher.h"
+#include "MainWindow.h"
+#include "StcAddr.h"
+#include "UiService.h"
+#include "Utility.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace PropertyDialogKitText {
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("PropertyDialogKit", text);
+}
+}
+
+void PropertyDialogKit::SetWindowFlags(QDialog* dialog)
+{
+    dialog->setWindowFlags((dialog->windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
+                           & ~Qt::WindowContextHelpButtonHint);
+}
+
+QGraphicsScene* PropertyDialogKit::MakeScene(QDialog* dialog, QGraphicsView* view)
+{
+    auto* scene = new QGraphicsScene(dialog);
+    scene->setSceneRect(0, 0, view->width() - 10, view->height() - 10);
+    view->setScene(scene);
+    view->setSceneRect(scene->sceneRect());
+    return scene;
+}
+
+QGraphicsScene* PropertyDialogKit::SetupPreview(QDialog* dialog, QGraphicsView* view, QGraphicsItem* copy)
+{
+    view->setBackgroundBrush(QBrush(QColor(240, 240, 240), Qt::SolidPattern));
+    QGraphicsScene* scene = MakeScene(dialog, view);
+    copy->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    copy->setFlag(QGraphicsItem::ItemIsMovable, false);
+    scene->addItem(copy);
+    copy->setPos(0, 0);
+    return scene;
+}
+
+QString PropertyDialogKit::ControlIdText(const QString& prefix, int number)
+{
+    return prefix + QString("%1").arg(number, 4, 10, QChar('0'));
+}
+
+QList<QAbstractButton*> PropertyDialogKit::FindPositions(QWidget* dialog, const QString& prefix)
+{
+    static const char* const places[] = {"TopLeft",    "TopCenter", "TopRight",     "CenterLeft", "Center",
+                                         "CenterRight", "BottomLeft", "BottomCenter", "BottomRight"};
+    QList<QAbstractButton*> buttons;
+    for (const char* place : places)
+        buttons.append(dialog->findChild<QAbstractButton*>(prefix + place));
+    return buttons;
+}
+
+void PropertyDialogKit::SetButtonTexts(QDialogButtonBox* box)
+{
+    if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
+        ok->setText(PropertyDialogKitText::Tr("确定"));
+    if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
+        cancel->setText(PropertyDialogKitText::Tr("取消"));
+    if (QPushButton* help = box->button(QDialogButtonBox::Help))
+        help->setText(PropertyDialogKitText::Tr("帮助"));
+}
+
+void PropertyDialogKit::ShowHelp(const QString& typeName)
+{
+    HelpLauncher::ShowTopic("Controls/ButtonLight/" + typeName + ".htm");
+}
+
+bool PropertyDialogKit::PickAddress(QWidget* dialog, StcAddr* addr, QLineEdit* edit)
+{
+    // The address dialog deletes itself when it closes.
+    if (UiService::Instance()->Exec(new AddressInputDlg(addr, dialog)) != QDialog::Accepted)
+        return false;
+    edit->setText(Utility::GetAddrText(*addr));
+    return true;
+}
+
+bool PropertyDialogKit::PickColour(QWidget* dialog, QWidget* button, QColor* chosen)
+{
+    const QColor colour
+        = UiService::Instance()->GetColor(Utility::GetBtnColor(button), dialog, PropertyDialogKitText::Tr("选择颜色"));
+    if (!colour.isValid())
+        return false;
+    Utility::SetBtnColor(button, colour);
+    if (chosen)
+        *chosen = colour;
+    return true;
+}
+
+bool PropertyDialogKit::ParseField(bool wordAddr, QLineEdit* edit, StcAddr& addr, const QString& label,
+                                   QString* failure, const QList<ushort>* dataTypes)
+{
+    QString error = label;
+    if (Utility::ParseAddrText(wordAddr, edit->text(), addr, error, dataTypes))
+        return true;
+    if (failure)
+        *failure = error;
+    return false;
+}
+
+void PropertyDialogKit::ShowAddr(QLineEdit* edit, const StcAddr& addr, bool always)
+{
+    if (always || !addr.addrText.isEmpty())
+        edit->setText(Utility::GetAddrText(addr));
+    else
+        edit->clear();
+}
+
+void PropertyDialogKit::ShowWarning(QWidget* dialog, const QString& text)
+{
+    UiService::Warning(dialog, PropertyDialogKitText::Tr("警告"), text);
+}
+
+int PropertyDialogKit::MainDisplayLanguage()
+{
+    const QComboBox* selector = MainWindow::GetInstance()->curLangCombo;
+    return selector && selector->currentIndex() > 0 ? selector->currentIndex() : 0;
+}
