@@ -208,6 +208,10 @@ public:
     // pictures (a file with the same contents is reused). Unless `gif`, the
     // group becomes this one picture. Returns the copy's path, or "".
     static QString SelectPicFile(struct StcImgList* group, QWidget* parent, bool gif);
+    // Copies a checked picture file once into the imported pictures (a file
+    // with the same contents there is reused); the copy's path, or "" when
+    // the copy fails (the user is told).
+    static QString ImportPicFile(const QString& chosen, QWidget* parent);
     // True when the file can be used as a picture; otherwise says why.
     static bool CheckPicValid(const QString& path, QWidget* parent);
     // baseName + the smallest n from 0 that no entry of the directory has as

@@ -105,32 +105,35 @@ QString Utility::SelectPicFile(StcImgList* group, QWidget* parent, bool gif)
     }
     if (!CheckPicValid(chosen, parent))
         return QString();
-    QNProject::MakeWorkDirs();
+    const QString result = ImportPicFile(chosen, parent);
+    if (result.isEmpty())
+        return QString();
+    const QString suffix = chosenInfo.suffix();
+    if (!gif && group) {
+        group->paths = QStringList{result};
+        group->svgFlags = QList<bool>{suffix == QLatin1String("svg")};
+    }
+    return result;
+}
 
-    QString result;
+QString Utility::ImportPicFile(const QString& chosen, QWidget* parent)
+{
+    QNProject::MakeWorkDirs();
     const QString hash = GetFileHash(chosen);
     const QDir folder(g_ExtPiclibDir);
     if (!hash.isEmpty()) {
         for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
-            if (GetFileHash(entry.filePath()) == hash) {
-                result = entry.absoluteFilePath();
-                break;
-            }
+            if (GetFileHash(entry.filePath()) == hash)
+                return entry.absoluteFilePath();
         }
     }
-    const QString suffix = chosenInfo.suffix();
-    if (result.isEmpty()) {
-        result = g_ExtPiclibDir + "/" + GetUniqueFileName(g_ExtPiclibDir, "ExtPic");
-        if (!suffix.isEmpty())
-            result += "." + suffix;
-        if (!QFile::copy(chosen, result)) {
-            UiService::Warning(parent, tr("提示"), tr("图片文件复制失败：%1").arg(result));
-            return QString();
-        }
-    }
-    if (!gif && group) {
-        group->paths = QStringList{result};
-        group->svgFlags = QList<bool>{suffix == QLatin1String("svg")};
+    QString result = g_ExtPiclibDir + "/" + GetUniqueFileName(g_ExtPiclibDir, "ExtPic");
+    const QString suffix = QFileInfo(chosen).suffix();
+    if (!suffix.isEmpty())
+        result += "." + suffix;
+    if (!QFile::copy(chosen, result)) {
+        UiService::Warning(parent, tr("提示"), tr("图片文件复制失败：%1").arg(result));
+        return QString();
     }
     return result;
 }

@@ -82,6 +82,7 @@ MainWindow::MainWindow(QWidget* parent)
     MainWindowShell::ConnectToSlot(timerBackup, "timeout()", this, "timerBackup_Tick()");
     MainWindowShell::ConnectToSlot(QApplication::clipboard(), "dataChanged()", this, "ClipboardDataChanged()");
     InitFileCommands();
+    InitNewPrjWizard();
 
     InitConnections();
     showMaximized();

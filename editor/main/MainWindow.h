@@ -318,6 +318,12 @@ private:
     void OpenProjectFile(const QString& path);
 
 
+    // ---- wizard (MainWindowWizard.cpp): new-project wizard ----
+private:
+    // Gives the new-project command its hook: NewPrjWizard run modally.
+    void InitNewPrjWizard();
+
+
 private:
     // ---- shell (MainWindow.cpp) ----
     explicit MainWindow(QWidget* parent = nullptr);

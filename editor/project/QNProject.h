@@ -70,6 +70,12 @@ public:
     // Waits (with the wait box) until the open project's workers have ended.
     static void WaitProjectWorkers();
 
+    // ---- Project file path (QNProjectPath.cpp) ----
+    // The project file of a project named `name` in `folder` (native or "/"
+    // separators): what the new-project wizard checks for and what the first
+    // save writes.
+    static QString PrjFilePath(const QString& folder, const QString& name);
+
     // ---- Automatic backups and recovery (QNProjectBackup.cpp) ----
     struct BackupTickState
     {
