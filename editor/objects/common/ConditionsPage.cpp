@@ -19,9 +19,7 @@
 template<typename T>
 T* ConditionsPage::Find(const QString& name) const
 {
-    T* widget = m_Dialog->findChild<T*>(name);
-    Q_ASSERT_X(widget, "ConditionsPage", qPrintable(name));
-    return widget;
+    return PropertyDialogKit::Need<T>(m_Dialog, name);
 }
 
 ConditionsPage::Labels ConditionsPage::DefaultLabels()

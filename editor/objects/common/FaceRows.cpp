@@ -21,17 +21,15 @@ FaceRows::FaceRows(QDialog* dialog, HButton* preview, const QStringList& flashin
     , m_Dialog(dialog)
     , m_Preview(preview)
 {
-    m_ShapeBtn = dialog->findChild<QPushButton*>("btnShape");
-    m_BorderBtn = dialog->findChild<QPushButton*>("btnBorderColor");
-    m_BgBtn = dialog->findChild<QPushButton*>("btnBgColor");
-    m_FgBtn = dialog->findChild<QPushButton*>("btnBgStyleColor");
-    m_BgStyle = dialog->findChild<QComboBox*>("cbBgStyle");
-    m_FlashMode = dialog->findChild<QComboBox*>("cbFlashingState");
-    m_FlashUsed = dialog->findChild<QCheckBox*>("ckbEnControlFlashing");
-    m_FlashAddr = dialog->findChild<QLineEdit*>("editControlFlashingAddr");
-    m_FlashAddrBtn = dialog->findChild<QPushButton*>("btnControlFlashingAddr");
-    Q_ASSERT(m_ShapeBtn && m_BorderBtn && m_BgBtn && m_FgBtn && m_BgStyle && m_FlashMode && m_FlashUsed && m_FlashAddr
-             && m_FlashAddrBtn);
+    m_ShapeBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnShape");
+    m_BorderBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnBorderColor");
+    m_BgBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnBgColor");
+    m_FgBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnBgStyleColor");
+    m_BgStyle = PropertyDialogKit::Need<QComboBox>(dialog, "cbBgStyle");
+    m_FlashMode = PropertyDialogKit::Need<QComboBox>(dialog, "cbFlashingState");
+    m_FlashUsed = PropertyDialogKit::Need<QCheckBox>(dialog, "ckbEnControlFlashing");
+    m_FlashAddr = PropertyDialogKit::Need<QLineEdit>(dialog, "editControlFlashingAddr");
+    m_FlashAddrBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnControlFlashingAddr");
 
     Utility::InitBrushCombo(m_BgStyle);
     m_FlashMode->addItems(flashingModes);

@@ -60,7 +60,8 @@ PictureRows::PictureRows(QDialog* dialog, const PictureWidgets& widgets, StcImag
     , m_ObjectName(objectName)
     , m_Positions(new QButtonGroup(dialog))
 {
-    Q_ASSERT(m_Widgets.fit && m_Widgets.margin && m_Widgets.remove && m_Widgets.view);
+    if (!m_Widgets.fit || !m_Widgets.margin || !m_Widgets.remove || !m_Widgets.view)
+        qFatal("picture rows without their fit box, margin, delete button or view");
     m_Scene = PropertyDialogKit::MakeScene(dialog, m_Widgets.view);
     m_Item = new ImgItem(QString(), 1, QRectF(0, 0, 100, 100));
     m_Item->setFlag(QGraphicsItem::ItemIsSelectable, false);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QWidget>
 
 class QDialog;
 class QDialogButtonBox;
@@ -27,6 +28,17 @@ class PropertyDialogKit
 {
 public:
     PropertyDialogKit() = delete;
+
+    // The widget of that name and kind below `dialog`; a form without it
+    // is a programming error and stops the program with the name.
+    template<typename T>
+    static T* Need(QWidget* dialog, const QString& name)
+    {
+        T* widget = dialog->findChild<T*>(name);
+        if (!widget)
+            qFatal("property dialog without widget %s", qPrintable(name));
+        return widget;
+    }
 
     // Adds Qt::MSWindowsFixedSizeDialogHint and removes the context-help button.
     static void SetWindowFlags(QDialog* dialog);

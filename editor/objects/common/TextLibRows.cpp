@@ -5,15 +5,12 @@
 #include "PropertyDialogKit.h"
 #include "StateFace.h"
 #include "StcTextLibSel.h"
+#include "TextLibDlg.h"
 #include "TextLibSet.h"
 #include "TextMarking.h"
 #include "TextStyleRows.h"
 #include "UiService.h"
 
-#if __has_include("TextLibDlg.h")
-#include "TextLibDlg.h"
-#define TEXTLIBROWS_HAS_DIALOG 1
-#endif
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,12 +38,11 @@ TextLibRows::TextLibRows(QDialog* dialog, TextMarking* marking, const QList<Stat
     , m_Faces(faces)
     , m_Preview(preview)
 {
-    m_Lang = dialog->findChild<QComboBox*>("cbLang");
-    m_SameFirst = dialog->findChild<QCheckBox*>("ckbLangAllSameFirst");
-    m_UseLib = dialog->findChild<QCheckBox*>("ckbUseTextLib");
-    m_Lib = dialog->findChild<QComboBox*>("cbTextLib");
-    m_LibBtn = dialog->findChild<QPushButton*>("btnTextLib");
-    Q_ASSERT(m_Lang && m_SameFirst && m_UseLib && m_Lib && m_LibBtn);
+    m_Lang = PropertyDialogKit::Need<QComboBox>(dialog, "cbLang");
+    m_SameFirst = PropertyDialogKit::Need<QCheckBox>(dialog, "ckbLangAllSameFirst");
+    m_UseLib = PropertyDialogKit::Need<QCheckBox>(dialog, "ckbUseTextLib");
+    m_Lib = PropertyDialogKit::Need<QComboBox>(dialog, "cbTextLib");
+    m_LibBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnTextLib");
     m_Locked.append(m_SameFirst);
 
     if (g_HMI && g_HMI->multiLang) {
@@ -181,20 +177,13 @@ void TextLibRows::cbTextLibIndexChanged(int index)
 
 void TextLibRows::btnTextLibClicked()
 {
-#ifdef TEXTLIBROWS_HAS_DIALOG
     if (!g_HMI || !g_HMI->textLibSet)
         return;
+    // The library dialog deletes itself when it closes; the request carries
+    // its answer: whether a library was chosen and its position.
     StcTextLibSel request(m_Marking->textLibIndex, m_Marking->textLibName, 1);
     if (UiService::Instance()->Exec(new TextLibDlg(g_HMI->textLibSet, &request, m_Dialog)) != QDialog::Accepted)
         return;
-#else
-    struct
-    {
-        bool chosen = false;
-        int states = 0;
-    } request;
-    return;
-#endif
     disconnect(m_Lib, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                &TextLibRows::cbTextLibIndexChanged);
     m_Lib->clear();

@@ -53,6 +53,9 @@ TextStyleRows::TextStyleRows(QDialog* dialog, const TextStyleWidgets& widgets, S
     , m_Preview(preview)
     , m_Positions(new QButtonGroup(dialog))
 {
+    if (!m_Widgets.text || !m_Widgets.font || !m_Widgets.size || !m_Widgets.bold || !m_Widgets.italic
+        || !m_Widgets.underline || !m_Widgets.colour || !m_Widgets.spacing)
+        qFatal("text style rows without one of their widgets");
     m_Widgets.font->addItems(QFontDatabase().families());
     QStringList sizes = g_FontSizeList;
     if (sizes.isEmpty()) {

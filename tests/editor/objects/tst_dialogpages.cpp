@@ -1,0 +1,972 @@
+// The pieces every object property dialog is built from, driven on a small
+// dialog whose widgets carry the forms' object names: the condition pages
+// (load and write-back, pair exclusion, the accept steps and the clearing of
+// hidden addresses), the language and text-library rows, the per-language
+// text style rows, the face rows and the picture rows.
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "HMI.h"
+#include "ImgItem.h"
+#include "MultiLang.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "TextLibSet.h"
+#include "Utility.h"
+#include "buttons/WordButton.h"
+#include "common/ConditionsPage.h"
+#include "common/FaceRows.h"
+#include "common/ObjectConditions.h"
+#include "common/PictureRows.h"
+#include "common/PropertyDialogKit.h"
+#include "common/TextLibRows.h"
+#include "common/TextStyleRows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+template<typename T>
+T* Child(QWidget* dialog, const QString& name)
+{
+    T* widget = dialog->findChild<T*>(name);
+    if (!widget)
+        qFatal("no widget %s", qPrintable(name));
+    return widget;
+}
+
+QCheckBox* Check(QWidget* d, const QString& name) { return Child<QCheckBox>(d, name); }
+QLineEdit* Edit(QWidget* d, const QString& name) { return Child<QLineEdit>(d, name); }
+
+// Shown on its own page (a page that is not the current tab does not count).
+bool Shown(QWidget* dialog, const QString& name)
+{
+    QWidget* widget = Child<QWidget>(dialog, name);
+    return widget->isVisibleTo(widget->parentWidget());
+}
+
+template<typename T>
+void Add(QWidget* parent, const QStringList& names)
+{
+    for (const QString& name : names)
+        (new T(parent))->setObjectName(name);
+}
+
+QStringList Numbered(const QString& prefix, int from, int to)
+{
+    QStringList names;
+    for (int i = from; i <= to; ++i)
+        names << prefix + QString::number(i);
+    return names;
+}
+
+QStringList Positions(const QString& prefix)
+{
+    QStringList names;
+    for (const char* place : {"TopLeft", "TopCenter", "TopRight", "CenterLeft", "Center", "CenterRight", "BottomLeft",
+                              "BottomCenter", "BottomRight"})
+        names << prefix + place;
+    return names;
+}
+
+// A dialog with the widgets of a one-state button form: the touch page and
+// the display page on two tabs, the other rows on the dialog itself. The
+// invalid-sign box and the press-time spin carry the name given.
+QDialog* NewForm(const QString& invalidFlag = QStringLiteral("ckbEnInvalidFlag"),
+                 const QString& pressSpin = QStringLiteral("cbMinimumPressTime"))
+{
+    auto* dialog = new QDialog;
+    auto* tabs = new QTabWidget(dialog);
+    tabs->setObjectName("tabs");
+    auto* touch = new QWidget;
+    auto* display = new QWidget;
+    tabs->addTab(touch, "touch");
+    tabs->addTab(display, "display");
+
+    Add<QCheckBox>(touch, QStringList{"ckbTouchBitCtrl", invalidFlag, "ckbTouchGradeCtrl", "ckbEnPswWhenLowerGrade",
+                                      "ckbInformBit", "ckbInformReg"}
+                              + Numbered("ckbTouchGrade", 1, 8));
+    Add<QLineEdit>(touch, {"editTouchBitCtrl", "editInformBitAddr", "editInformRegAddr", "editInformValue"});
+    Add<QPushButton>(touch, {"btnTouchBitCtrl", "btnInformBitAddr", "btnInformRegAddr"});
+    Add<QLabel>(touch, {"lbTouchBitCtrl", "lbTouchValidState", "lbInformBitAddr", "lbInformState", "lbInformRegAddr",
+                        "lbInformDataType", "lbInformValue"});
+    Add<QRadioButton>(touch, Numbered("rdoTouchValidState", 0, 1) + Numbered("rdoInformState", 0, 1));
+    Add<QComboBox>(touch, {"cbInformDataType"});
+    if (!pressSpin.isEmpty())
+        Add<QSpinBox>(touch, {pressSpin});
+
+    Add<QCheckBox>(display, QStringList{"ckbShowBitCtrl", "ckbShowGradeCtrl"} + Numbered("ckbShowGrade", 1, 8));
+    Add<QLineEdit>(display, {"editShowBitCtrl"});
+    Add<QPushButton>(display, {"btnShowBitCtrl"});
+    Add<QLabel>(display, {"lbShowBitCtrl", "lbShowValidState"});
+    Add<QRadioButton>(display, Numbered("rdoShowValidState", 0, 1));
+
+    Add<QComboBox>(dialog, {"cbLang", "cbTextLib", "cbTextFont", "cbFontSize", "cbBgStyle", "cbFlashingState"});
+    Add<QCheckBox>(dialog, {"ckbLangAllSameFirst", "ckbUseTextLib", "ckbFontBold", "ckbFontItalic", "ckbFontUnderline",
+                            "ckbEnControlFlashing", "ckbEnFitControl"});
+    Add<QPushButton>(dialog, {"btnTextLib", "btnFontColor", "btnShape", "btnBorderColor", "btnBgColor",
+                              "btnBgStyleColor", "btnControlFlashingAddr", "btnDeleteImg", "btnSelectImg"});
+    Add<QTextEdit>(dialog, {"editText"});
+    Add<QSpinBox>(dialog, {"spinCharSpace", "spinImgMargin"});
+    Add<QLineEdit>(dialog, {"editControlFlashingAddr"});
+    Add<QLabel>(dialog, {"lbImgMargin"});
+    Add<QGraphicsView>(dialog, {"gvShowImg", "gvPreview"});
+    auto* textPos = new QGroupBox(dialog);
+    Add<QRadioButton>(textPos, Positions("rdoText"));
+    auto* imgPos = new QGroupBox(dialog);
+    imgPos->setObjectName("gbImgPos");
+    Add<QRadioButton>(imgPos, Positions("rdoImg"));
+    auto* source = new QGroupBox(dialog);
+    Add<QRadioButton>(source, {"rdoSysImgLib", "rdoExtImgFile"});
+    return dialog;
+}
+
+const QString GoodBit = QStringLiteral("HW_Bit10.1");
+const QString GoodWord = QStringLiteral("HW20");
+const QString BadBit = QStringLiteral("HW_Bit65536.0");
+
+// The refusal of an address field as the parser words it after the label.
+QString ParseFailure(const QString& label, bool word, const QString& text, int dataType = -1)
+{
+    StcAddr scratch;
+    QString error = label;
+    const QList<ushort> types{ushort(dataType)};
+    if (Utility::ParseAddrText(word, text, scratch, error, dataType < 0 ? nullptr : &types))
+        qFatal("address %s parses", qPrintable(text));
+    return error;
+}
+
+StcAddr Parsed(bool word, const QString& text)
+{
+    StcAddr addr;
+    addr.wordFlag = word;
+    QString error;
+    if (!Utility::ParseAddrText(word, text, addr, error))
+        qFatal("address %s does not parse", qPrintable(text));
+    return addr;
+}
+
+StcTextLib Library(const QString& name, int states, const QList<QStringList>& texts)
+{
+    StcTextLib lib;
+    lib.name = name;
+    lib.stateCount = qint16(states);
+    for (int lang = 0; lang < texts.size() && lang < StcTextLib::LangCount; ++lang)
+        lib.texts[lang] = texts[lang];
+    return lib;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ObjectConditions)
+
+class TestDialogPages : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<FakeUiService> m_Ui;
+    HMI* m_Root = nullptr;
+
+    void UseLanguages(int count)
+    {
+        MultiLang* langs = m_Root->multiLang;
+        for (int i = 0; i < MultiLang::MaxLangCount; ++i) {
+            langs->entries[i].used = i < count;
+            langs->entries[i].name = QStringLiteral("L%1").arg(i + 1);
+        }
+        langs->count = quint8(count);
+    }
+
+private Q_SLOTS:
+    // One project for the whole run: the data tables parse addresses too.
+    void initTestCase()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        m_Root = NewSettledRoot();
+        g_HMI = m_Root;
+    }
+
+    void cleanupTestCase()
+    {
+        g_HMI = nullptr;
+        delete m_Root;
+        m_Root = nullptr;
+    }
+
+    void init()
+    {
+        m_Ui.reset(new FakeUiService);
+        UseLanguages(1);
+        m_Root->textLibSet->libs.clear();
+    }
+
+    void cleanup() { m_Ui.reset(); }
+
+    // ---- Conditions ----
+
+    void conditionsRoundTrip_data()
+    {
+        QTest::addColumn<ObjectConditions>("record");
+        QTest::addColumn<int>("pressTime");
+
+        ObjectConditions off;
+        off.showBanSign = false;
+        QTest::newRow("nothing on") << off << 0;
+
+        ObjectConditions bits;
+        bits.touchBitCtrl.enable = true;
+        bits.touchBitCtrl.address = Parsed(false, GoodBit);
+        bits.touchBitCtrl.activeState = false;
+        bits.informBit.enable = true;
+        bits.informBit.address = Parsed(false, GoodBit);
+        bits.informBit.value = false;
+        bits.showBitCtrl.enable = true;
+        bits.showBitCtrl.address = Parsed(false, GoodBit);
+        bits.showBitCtrl.activeState = true;
+        QTest::newRow("bit conditions") << bits << 70;
+
+        ObjectConditions levels;
+        levels.touchGradeCtrl.enable = true;
+        levels.touchGradeCtrl.userLevel = 0x81;
+        levels.reloginOnLowLevel = true;
+        levels.informWord.enable = true;
+        levels.informWord.address = Parsed(true, GoodWord);
+        levels.informWord.dataType = 6;
+        levels.informWord.value = QStringLiteral("-2.5");
+        levels.showGradeCtrl.enable = true;
+        levels.showGradeCtrl.userLevel = 0x5A;
+        QTest::newRow("levels and register") << levels << 3;
+    }
+
+    // What Load shows, WriteBack gives back: every flag, mask, state and value.
+    void conditionsRoundTrip()
+    {
+        QFETCH(ObjectConditions, record);
+        QFETCH(int, pressTime);
+        QScopedPointer<QDialog> dialog(NewForm());
+        ConditionsPage page(dialog.data());
+        ObjectConditions loaded = record;
+        page.Load(&loaded, pressTime);
+        page.Connect();
+
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbInformDataType")->count(), 7);
+        QCOMPARE(Edit(dialog.data(), "editTouchBitCtrl")->text(),
+                 record.touchBitCtrl.address.IsSet() ? GoodBit : QString());
+        QCOMPARE(Edit(dialog.data(), "editInformRegAddr")->text(),
+                 record.informWord.address.IsSet() ? GoodWord : QString());
+
+        ObjectConditions out;
+        out.showBanSign = !record.showBanSign;
+        out.touchBitCtrl.activeState = !record.touchBitCtrl.activeState;
+        out.informBit.value = !record.informBit.value;
+        out.showBitCtrl.activeState = !record.showBitCtrl.activeState;
+        quint8 press = 99;
+        QString failure;
+        QVERIFY(page.CheckAddresses(out, &failure));
+        QVERIFY(page.CheckInformValue(&failure));
+        page.WriteBack(out, &press);
+        out.informWord.dataType = loaded.informWord.dataType;   // written by its slot, not at OK
+
+        QCOMPARE(out.touchBitCtrl.enable, record.touchBitCtrl.enable);
+        QCOMPARE(out.touchBitCtrl.activeState, record.touchBitCtrl.activeState);
+        QCOMPARE(out.touchBitCtrl.address == record.touchBitCtrl.address, true);
+        QCOMPARE(out.showBanSign, record.showBanSign);
+        QCOMPARE(out.touchGradeCtrl.enable, record.touchGradeCtrl.enable);
+        QCOMPARE(out.touchGradeCtrl.userLevel, record.touchGradeCtrl.userLevel);
+        QCOMPARE(out.reloginOnLowLevel, record.reloginOnLowLevel);
+        QCOMPARE(out.informBit.enable, record.informBit.enable);
+        QCOMPARE(out.informBit.value, record.informBit.value);
+        QCOMPARE(out.informWord.enable, record.informWord.enable);
+        QCOMPARE(out.informWord.value, record.informWord.value);
+        QCOMPARE(out.informWord.dataType, record.informWord.dataType);
+        QCOMPARE(out.informWord.address == record.informWord.address, true);
+        QCOMPARE(out.showBitCtrl.enable, record.showBitCtrl.enable);
+        QCOMPARE(out.showBitCtrl.activeState, record.showBitCtrl.activeState);
+        QCOMPARE(out.showGradeCtrl.enable, record.showGradeCtrl.enable);
+        QCOMPARE(out.showGradeCtrl.userLevel, record.showGradeCtrl.userLevel);
+        QCOMPARE(int(press), pressTime);
+    }
+
+    // The bit form's names for the invalid-sign box and the press-time spin;
+    // a form without the spin leaves the press time alone.
+    void conditionsFormNames()
+    {
+        QScopedPointer<QDialog> bitForm(NewForm("ckbEnableInvalidFlag", "spinMinimumPressTime"));
+        ConditionsPage bitPage(bitForm.data());
+        ObjectConditions record;
+        record.touchGradeCtrl.enable = true;
+        record.showBanSign = true;
+        bitPage.Load(&record, 12);
+        QCOMPARE(Child<QSpinBox>(bitForm.data(), "spinMinimumPressTime")->value(), 12);
+        QVERIFY(Shown(bitForm.data(), "ckbEnableInvalidFlag"));
+        Check(bitForm.data(), "ckbEnableInvalidFlag")->setChecked(false);
+        bitPage.WriteBack(record);
+        QVERIFY(!record.showBanSign);
+
+        QScopedPointer<QDialog> wordForm(NewForm("ckbEnInvalidFlag", QString()));
+        ConditionsPage wordPage(wordForm.data());
+        wordPage.Load(&record, 12);
+        quint8 press = 44;
+        wordPage.WriteBack(record, &press);
+        QCOMPARE(press, quint8(44));
+    }
+
+    void pairsAndVisibility_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("secondRow");   // shown with the second box, hidden once the first takes over
+        QTest::addColumn<QStringList>("firstRow");
+
+        QTest::newRow("touch level over bit")
+            << "ckbTouchBitCtrl" << "ckbTouchGradeCtrl"
+            << QStringList{"ckbEnPswWhenLowerGrade", "ckbTouchGrade1", "ckbTouchGrade8"}
+            << QStringList{"lbTouchBitCtrl", "editTouchBitCtrl", "btnTouchBitCtrl", "lbTouchValidState",
+                           "rdoTouchValidState0", "rdoTouchValidState1", "ckbEnInvalidFlag"};
+        QTest::newRow("touch bit over level")
+            << "ckbTouchGradeCtrl" << "ckbTouchBitCtrl"
+            << QStringList{"editTouchBitCtrl", "btnTouchBitCtrl", "rdoTouchValidState1"}
+            << QStringList{"ckbEnPswWhenLowerGrade", "ckbTouchGrade3", "ckbEnInvalidFlag"};
+        QTest::newRow("notification word over bit")
+            << "ckbInformReg" << "ckbInformBit"
+            << QStringList{"lbInformBitAddr", "editInformBitAddr", "btnInformBitAddr", "lbInformState",
+                           "rdoInformState0", "rdoInformState1"}
+            << QStringList{"lbInformRegAddr", "editInformRegAddr", "btnInformRegAddr", "lbInformDataType",
+                           "cbInformDataType", "lbInformValue", "editInformValue"};
+        QTest::newRow("display level over bit")
+            << "ckbShowGradeCtrl" << "ckbShowBitCtrl"
+            << QStringList{"lbShowBitCtrl", "editShowBitCtrl", "btnShowBitCtrl", "lbShowValidState",
+                           "rdoShowValidState0", "rdoShowValidState1"}
+            << QStringList{"ckbShowGrade1", "ckbShowGrade8"};
+    }
+
+    // Checking one box of a pair unchecks the other and swaps the rows;
+    // the invalid sign stays while either touch box is on.
+    void pairsAndVisibility()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, secondRow);
+        QFETCH(QStringList, firstRow);
+        QScopedPointer<QDialog> dialog(NewForm());
+        ConditionsPage page(dialog.data());
+        ObjectConditions record;
+        page.Load(&record);
+        page.Connect();
+        for (const QString& name : firstRow + secondRow)
+            QVERIFY2(!Shown(dialog.data(), name), qPrintable(name));
+
+        Check(dialog.data(), second)->setChecked(true);
+        for (const QString& name : secondRow)
+            QVERIFY2(Shown(dialog.data(), name), qPrintable(name));
+
+        Check(dialog.data(), first)->setChecked(true);
+        QVERIFY(!Check(dialog.data(), second)->isChecked());
+        for (const QString& name : firstRow)
+            QVERIFY2(Shown(dialog.data(), name), qPrintable(name));
+        for (const QString& name : secondRow) {
+            if (!firstRow.contains(name))
+                QVERIFY2(!Shown(dialog.data(), name), qPrintable(name));
+        }
+
+        Check(dialog.data(), first)->setChecked(false);
+        for (const QString& name : firstRow)
+            QVERIFY2(!Shown(dialog.data(), name), qPrintable(name));
+    }
+
+    void acceptSteps_data()
+    {
+        QTest::addColumn<QString>("touchBit");
+        QTest::addColumn<QString>("informBit");
+        QTest::addColumn<QString>("informWord");   // null: off
+        QTest::addColumn<QString>("informValue");
+        QTest::addColumn<QString>("showBit");
+        QTest::addColumn<QString>("informWordLabel");   // empty: the default labels
+        QTest::addColumn<QString>("refusal");
+
+        const QString none;
+        const QString touch = QStringLiteral("触摸选项卡-控制位地址");
+        const QString inform = QStringLiteral("触摸选项卡-通知位地址");
+        const QString reg = QStringLiteral("触摸选项卡-通知寄存器地址");
+        const QString show = QStringLiteral("显示选项卡-控制位地址");
+        const QString value = QStringLiteral("触摸选项卡-通知寄存器-设置值 不能为空!");
+
+        QTest::newRow("all pass") << GoodBit << GoodBit << none << "" << GoodBit << "" << "";
+        QTest::newRow("empty touch bit") << "" << none << none << "" << none << "" << touch + "-输入格式错误";
+        QTest::newRow("touch before display")
+            << BadBit << none << none << "" << BadBit << "" << ParseFailure(touch, false, BadBit);
+        QTest::newRow("notification bit") << GoodBit << BadBit << none << "" << BadBit << ""
+                                          << ParseFailure(inform, false, BadBit);
+        // a float needs two words: the last register has only one
+        QTest::newRow("register needs its words")
+            << GoodBit << none << "HW65535" << "1" << none << "" << ParseFailure(reg, true, "HW65535", 6);
+        QTest::newRow("register label of the form")
+            << none << none << "" << "1" << none << "触摸选项卡-通知寄存器" << "触摸选项卡-通知寄存器-输入格式错误";
+        QTest::newRow("display bit") << none << none << GoodWord << "" << BadBit << ""
+                                     << ParseFailure(show, false, BadBit);
+        QTest::newRow("value after the addresses") << GoodBit << none << GoodWord << "" << GoodBit << "" << value;
+    }
+
+    // The accept steps as a dialog runs them: the addresses, then the value;
+    // the first refusal wins and carries the label of its field.
+    void acceptSteps()
+    {
+        QFETCH(QString, touchBit);
+        QFETCH(QString, informBit);
+        QFETCH(QString, informWord);
+        QFETCH(QString, informValue);
+        QFETCH(QString, showBit);
+        QFETCH(QString, informWordLabel);
+        QFETCH(QString, refusal);
+        QScopedPointer<QDialog> dialog(NewForm());
+        ConditionsPage page(dialog.data());
+        if (!informWordLabel.isEmpty()) {
+            ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
+            labels.informWord = informWordLabel;
+            page.SetLabels(labels);
+        }
+        ObjectConditions record;
+        page.Load(&record);
+        page.Connect();
+        auto set = [&](const char* box, const char* edit, const QString& text) {
+            if (text.isNull())
+                return;
+            Check(dialog.data(), box)->setChecked(true);
+            Edit(dialog.data(), edit)->setText(text);
+        };
+        set("ckbTouchBitCtrl", "editTouchBitCtrl", touchBit);
+        set("ckbInformBit", "editInformBitAddr", informBit);
+        set("ckbInformReg", "editInformRegAddr", informWord);
+        Child<QComboBox>(dialog.data(), "cbInformDataType")->setCurrentIndex(6);
+        Edit(dialog.data(), "editInformValue")->setText(informValue);
+        set("ckbShowBitCtrl", "editShowBitCtrl", showBit);
+
+        QString failure;
+        const bool passed = page.CheckAddresses(record, &failure) && page.CheckInformValue(&failure);
+        QCOMPARE(passed, refusal.isEmpty());
+        QCOMPARE(failure, refusal);
+        if (passed) {
+            page.WriteBack(record);
+            QCOMPARE(record.touchBitCtrl.address == Parsed(false, GoodBit), true);
+            QCOMPARE(record.showBitCtrl.address == Parsed(false, GoodBit), true);
+            QVERIFY(record.touchBitCtrl.enable && record.informBit.enable && record.showBitCtrl.enable);
+        }
+    }
+
+    // An unchecked box hides its edit: OK empties it and resets the record.
+    // An address that is only on the page not shown keeps its text.
+    void hiddenAddressCleared()
+    {
+        QScopedPointer<QDialog> dialog(NewForm());
+        ConditionsPage page(dialog.data());
+        ObjectConditions record;
+        record.touchBitCtrl.address = Parsed(false, GoodBit);
+        record.touchBitCtrl.address.connection = 0;
+        record.showBitCtrl.enable = true;
+        record.showBitCtrl.address = Parsed(false, GoodBit);
+        page.Load(&record);
+        page.Connect();
+        dialog->show();
+        Child<QTabWidget>(dialog.data(), "tabs")->setCurrentIndex(0);
+        QVERIFY(!Edit(dialog.data(), "editShowBitCtrl")->isVisible());
+        QCOMPARE(Edit(dialog.data(), "editTouchBitCtrl")->text(), GoodBit);
+
+        QString failure;
+        QVERIFY(page.CheckAddresses(record, &failure));
+        QCOMPARE(Edit(dialog.data(), "editTouchBitCtrl")->text(), QString());
+        QCOMPARE(record.touchBitCtrl.address.addrText, QString());
+        QCOMPARE(record.touchBitCtrl.address.regName, QString());
+        QCOMPARE(record.touchBitCtrl.address.station, qint16(2));
+        QCOMPARE(Edit(dialog.data(), "editShowBitCtrl")->text(), GoodBit);
+        QCOMPARE(record.showBitCtrl.address == Parsed(false, GoodBit), true);
+    }
+
+    // The data-type box writes the type at once and gives the value its range.
+    void informDataType()
+    {
+        QScopedPointer<QDialog> dialog(NewForm());
+        ConditionsPage page(dialog.data());
+        ObjectConditions record;
+        page.Load(&record);
+        page.Connect();
+        QLineEdit* value = Edit(dialog.data(), "editInformValue");
+        auto accepts = [value](QString text) {
+            int pos = 0;
+            return value->validator()->validate(text, pos) == QValidator::Acceptable;
+        };
+        QVERIFY(!accepts("-5"));
+        Child<QComboBox>(dialog.data(), "cbInformDataType")->setCurrentIndex(2);
+        QCOMPARE(record.informWord.dataType, quint8(2));
+        QVERIFY(accepts("-5"));
+        QVERIFY(!accepts("40000"));
+    }
+
+    // A picker writes the record itself; a cancelled one changes nothing.
+    void addressPickers()
+    {
+        QScopedPointer<QDialog> dialog(NewForm());
+        ConditionsPage page(dialog.data());
+        ObjectConditions record;
+        page.Load(&record);
+        page.Connect();
+        const StcAddr chosen = Parsed(false, GoodBit);
+        m_Ui->onExec = [&](QDialog*) {
+            record.informBit.address = chosen;
+            return int(QDialog::Accepted);
+        };
+        Child<QPushButton>(dialog.data(), "btnInformBitAddr")->click();
+        QCOMPARE(m_Ui->execed.size(), 1);
+        QCOMPARE(Edit(dialog.data(), "editInformBitAddr")->text(), GoodBit);
+
+        m_Ui->onExec = [](QDialog*) { return int(QDialog::Rejected); };
+        Child<QPushButton>(dialog.data(), "btnShowBitCtrl")->click();
+        QCOMPARE(m_Ui->execed.size(), 2);
+        QCOMPARE(Edit(dialog.data(), "editShowBitCtrl")->text(), QString());
+    }
+
+    // ---- Languages, text library and text styles ----
+
+    void textLibraryFill_data()
+    {
+        QTest::addColumn<int>("states");
+        QTest::addColumn<QStringList>("lang0");
+        QTest::addColumn<QStringList>("lang1");
+        QTest::addColumn<QStringList>("face0");   // languages 1 and 2 of each face
+        QTest::addColumn<QStringList>("face1");
+
+        QTest::newRow("two states") << 2 << QStringList{"a0", "a1"} << QStringList{"b0", "b1"}
+                                    << QStringList{"a0", "b0"} << QStringList{"a1", "b1"};
+        QTest::newRow("one state") << 1 << QStringList{"a0", "a1"} << QStringList{"b0"}
+                                   << QStringList{"a0", "b0"} << QStringList{"", ""};
+        // lists shorter than the entries read give empty texts
+        QTest::newRow("short lists") << 2 << QStringList{"a0"} << QStringList{} << QStringList{"a0", ""}
+                                     << QStringList{"", ""};
+    }
+
+    void textLibraryFill()
+    {
+        QFETCH(int, states);
+        QFETCH(QStringList, lang0);
+        QFETCH(QStringList, lang1);
+        QFETCH(QStringList, face0);
+        QFETCH(QStringList, face1);
+        m_Root->textLibSet->libs = {Library("first", 1, {{"x"}}), Library("lib", states, {lang0, lang1})};
+        QScopedPointer<QDialog> dialog(NewForm());
+        WordButton preview(QRectF(10, 10, 100, 100));
+        StateFace faces[2];
+        for (StateFace& face : faces) {
+            for (QString& text : face.texts)
+                text = QStringLiteral("old");
+        }
+        TextMarking marking;
+        TextLibRows rows(dialog.data(), &marking, {&faces[0], &faces[1]}, &preview);
+        TextStyleRows style(dialog.data(), TextStyleWidgets::Find(dialog.data()), &faces[0], &preview);
+        rows.AddStyleRows(&style);
+        rows.SetLibraryLocked({Child<QTextEdit>(dialog.data(), "editText")});
+        rows.Load();
+        style.Load();
+        rows.Connect();
+        style.Connect();
+        QVERIFY(Check(dialog.data(), "ckbUseTextLib")->isEnabled());
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbTextLib")->currentIndex(), 0);
+
+        Check(dialog.data(), "ckbUseTextLib")->setChecked(true);
+        Child<QComboBox>(dialog.data(), "cbTextLib")->setCurrentIndex(1);
+        QCOMPARE((QStringList{faces[0].texts[0], faces[0].texts[1]}), face0);
+        QCOMPARE((QStringList{faces[1].texts[0], faces[1].texts[1]}), face1);
+        QCOMPARE(faces[0].texts[5], QString());
+        QCOMPARE(marking.textLibIndex, 1);
+        QCOMPARE(marking.textLibName, QStringLiteral("lib"));
+        QCOMPARE(Child<QTextEdit>(dialog.data(), "editText")->toPlainText(), face0.first());
+        QVERIFY(!Child<QTextEdit>(dialog.data(), "editText")->isEnabled());
+        QVERIFY(!Check(dialog.data(), "ckbLangAllSameFirst")->isEnabled());
+
+        // Unchecking keeps the texts; OK clears the library reference.
+        Check(dialog.data(), "ckbUseTextLib")->setChecked(false);
+        QCOMPARE(faces[0].texts[0], face0.first());
+        rows.WriteBack();
+        QCOMPARE(marking.textLibIndex, 0);
+        QCOMPARE(marking.textLibName, QString());
+    }
+
+    // A stored name that no longer matches the library at its index selects nothing.
+    void textLibrarySelection_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("libraries");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("no name picks the first") << 1 << "" << 2 << 0;
+        QTest::newRow("matching") << 1 << "L1" << 2 << 1;
+        QTest::newRow("renamed") << 1 << "L0" << 2 << -1;
+        QTest::newRow("index past the list") << 5 << "L1" << 2 << -1;
+        QTest::newRow("no libraries") << 0 << "" << 0 << -1;
+    }
+
+    void textLibrarySelection()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, name);
+        QFETCH(int, libraries);
+        QFETCH(int, selected);
+        for (int i = 0; i < libraries; ++i)
+            m_Root->textLibSet->libs.append(Library(QStringLiteral("L%1").arg(i), 1, {}));
+        QScopedPointer<QDialog> dialog(NewForm());
+        StateFace face;
+        TextMarking marking;
+        marking.textLibIndex = index;
+        marking.textLibName = name;
+        marking.useTextLib = libraries > 0;
+        TextLibRows rows(dialog.data(), &marking, {&face}, nullptr);
+        rows.Load();
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbTextLib")->currentIndex(), selected);
+        QCOMPARE(Check(dialog.data(), "ckbUseTextLib")->isEnabled(), libraries > 0);
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbTextLib")->isEnabled(), libraries > 0);
+    }
+
+    // The library dialog's OK: no library left unchecks and disables the box;
+    // libraries without a choice select the first and uncheck it.
+    void textLibraryDialog_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("useEnabled");
+        QTest::addColumn<int>("items");
+        QTest::newRow("all deleted") << 0 << int(QDialog::Accepted) << false << 0;
+        QTest::newRow("none chosen") << 2 << int(QDialog::Accepted) << true << 2;
+        QTest::newRow("cancelled") << 0 << int(QDialog::Rejected) << true << 3;
+    }
+
+    void textLibraryDialog()
+    {
+        QFETCH(int, left);
+        QFETCH(int, result);
+        QFETCH(bool, useEnabled);
+        QFETCH(int, items);
+        m_Root->textLibSet->libs = {Library("A", 1, {}), Library("B", 1, {}), Library("C", 1, {})};
+        QScopedPointer<QDialog> dialog(NewForm());
+        StateFace face;
+        TextMarking marking;
+        marking.useTextLib = true;
+        TextLibRows rows(dialog.data(), &marking, {&face}, nullptr);
+        rows.Load();
+        rows.Connect();
+        m_Ui->onExec = [&](QDialog*) {
+            if (result == QDialog::Accepted)
+                m_Root->textLibSet->libs = m_Root->textLibSet->libs.mid(0, left);
+            return result;
+        };
+        Child<QPushButton>(dialog.data(), "btnTextLib")->click();
+        QCOMPARE(m_Ui->execed.size(), 1);
+        QCOMPARE(Check(dialog.data(), "ckbUseTextLib")->isEnabled(), useEnabled);
+        QCOMPARE(Check(dialog.data(), "ckbUseTextLib")->isChecked(), result != QDialog::Accepted);
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbTextLib")->count(), items);
+        QCOMPARE(marking.useTextLib, result != QDialog::Accepted);
+    }
+
+    // Language switching shows the language's text, family and size and
+    // enables the shared style widgets only on the first language.
+    void languageSwitch()
+    {
+        UseLanguages(3);
+        QScopedPointer<QDialog> dialog(NewForm());
+        WordButton preview(QRectF(10, 10, 100, 100));
+        StateFace face;
+        for (int lang = 0; lang < 6; ++lang) {
+            face.texts[lang] = QStringLiteral("t%1").arg(lang);
+            face.styles[lang].font.setPixelSize(20 + lang);
+        }
+        TextMarking marking;
+        marking.displayLang = 2;
+        TextLibRows rows(dialog.data(), &marking, {&face}, &preview);
+        TextStyleRows style(dialog.data(), TextStyleWidgets::Find(dialog.data()), &face, &preview);
+        rows.AddStyleRows(&style);
+        QSignalSpy switched(&rows, &TextLibRows::languageChanged);
+        rows.Load();
+        style.Load();
+        rows.ShowDisplayLanguage();
+        rows.Connect();
+        style.Connect();
+
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbLang")->count(), 3);
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbLang")->currentIndex(), 2);
+        QCOMPARE(switched.size(), 1);
+        QCOMPARE(Child<QTextEdit>(dialog.data(), "editText")->toPlainText(), QStringLiteral("t2"));
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbFontSize")->currentText(), QStringLiteral("22"));
+        const QStringList shared{"ckbFontBold", "ckbFontItalic", "ckbFontUnderline", "btnFontColor", "spinCharSpace",
+                                 "rdoTextTopLeft", "rdoTextBottomRight"};
+        for (const QString& name : shared)
+            QVERIFY2(!Child<QWidget>(dialog.data(), name)->isEnabled(), qPrintable(name));
+        QVERIFY(Child<QComboBox>(dialog.data(), "cbTextFont")->isEnabled());
+
+        // per-language edits reach only the shown language
+        Child<QTextEdit>(dialog.data(), "editText")->setPlainText("new");
+        Child<QComboBox>(dialog.data(), "cbFontSize")->setCurrentText("40");
+        QCOMPARE(face.texts[2], QStringLiteral("new"));
+        QCOMPARE(face.texts[0], QStringLiteral("t0"));
+        QCOMPARE(face.styles[2].font.pixelSize(), 40);
+        QCOMPARE(face.styles[1].font.pixelSize(), 21);
+
+        // same text for all languages goes back to the first and locks the box
+        Check(dialog.data(), "ckbLangAllSameFirst")->setChecked(true);
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbLang")->currentIndex(), 0);
+        QVERIFY(!Child<QComboBox>(dialog.data(), "cbLang")->isEnabled());
+        QCOMPARE(marking.displayLang, quint8(0));
+        QVERIFY(marking.sameText);
+        for (const QString& name : shared)
+            QVERIFY2(Child<QWidget>(dialog.data(), name)->isEnabled(), qPrintable(name));
+        QCOMPARE(Child<QTextEdit>(dialog.data(), "editText")->toPlainText(), QStringLiteral("t0"));
+        Check(dialog.data(), "ckbLangAllSameFirst")->setChecked(false);
+        QVERIFY(Child<QComboBox>(dialog.data(), "cbLang")->isEnabled());
+    }
+
+    // Weight, italic, underline, colour, spacing and alignment go into all
+    // six styles at once.
+    void sharedStyleToAllLanguages()
+    {
+        QScopedPointer<QDialog> dialog(NewForm());
+        StateFace face;
+        face.styles[3].font.setPixelSize(33);
+        TextStyleRows style(dialog.data(), TextStyleWidgets::Find(dialog.data()), &face, nullptr);
+        style.Load();
+        style.Connect();
+        QSignalSpy changed(&style, &TextStyleRows::changed);
+        m_Ui->colour = QColor(10, 20, 30);
+        Check(dialog.data(), "ckbFontBold")->setChecked(true);
+        Check(dialog.data(), "ckbFontItalic")->setChecked(true);
+        Check(dialog.data(), "ckbFontUnderline")->setChecked(true);
+        Child<QSpinBox>(dialog.data(), "spinCharSpace")->setValue(7);
+        Child<QPushButton>(dialog.data(), "btnFontColor")->click();
+        Child<QRadioButton>(dialog.data(), "rdoTextBottomRight")->click();
+        QCOMPARE(changed.size(), 6);
+        for (const StcTextStyle& s : face.styles) {
+            QCOMPARE(s.font.weight(), 75);
+            QVERIFY(s.font.italic());
+            QVERIFY(s.font.underline());
+            QCOMPARE(int(s.letterSpacing), 7);
+            QCOMPARE(s.color, QColor(10, 20, 30));
+            QCOMPARE(Utility::AlignToIndex(s.alignment), 8);
+        }
+        QCOMPARE(face.styles[3].font.pixelSize(), 33);
+        QCOMPARE(Utility::GetBtnColor(Child<QPushButton>(dialog.data(), "btnFontColor")), QColor(10, 20, 30));
+
+        // a cancelled colour choice changes nothing
+        m_Ui->colour = QColor();
+        Child<QPushButton>(dialog.data(), "btnFontColor")->click();
+        QCOMPARE(face.styles[5].color, QColor(10, 20, 30));
+        Check(dialog.data(), "ckbFontBold")->setChecked(false);
+        QCOMPARE(face.styles[5].font.weight(), 50);
+    }
+
+    // ---- Face ----
+
+    // The background colour goes to the object's brush for the first face and
+    // to the face's own brush otherwise; a rebinding shows the other face.
+    void faceColoursAndRebinding()
+    {
+        QScopedPointer<QDialog> dialog(NewForm());
+        WordButton preview(QRectF(10, 10, 100, 100));
+        StateFace off;
+        StateFace on;
+        FaceFlashing offFlash;
+        FaceFlashing onFlash;
+        onFlash.mode = 2;
+        onFlash.bitUsed = true;
+        onFlash.bit = Parsed(false, GoodBit);
+        QBrush onBrush(QColor(1, 2, 3));
+        FaceRows rows(dialog.data(), &preview, {"0", "1", "2", "3", "4"});
+        rows.Bind(&off, &offFlash, nullptr);
+        rows.Load();
+        rows.Connect();
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbFlashingState")->count(), 5);
+        QVERIFY(!Shown(dialog.data(), "ckbEnControlFlashing"));
+
+        m_Ui->colour = QColor(200, 0, 0);
+        Child<QPushButton>(dialog.data(), "btnBgColor")->click();
+        QCOMPARE(preview.GetBrush().color(), QColor(200, 0, 0));
+        Child<QPushButton>(dialog.data(), "btnBorderColor")->click();
+        QCOMPARE(off.borderBrush.color(), QColor(200, 0, 0));
+        Child<QComboBox>(dialog.data(), "cbBgStyle")->setCurrentIndex(5);
+        QCOMPARE(off.bgStyle, quint8(5));
+
+        rows.Bind(&on, &onFlash, &onBrush);
+        rows.Load(true);
+        QCOMPARE(Child<QComboBox>(dialog.data(), "cbFlashingState")->currentIndex(), 2);
+        QVERIFY(Check(dialog.data(), "ckbEnControlFlashing")->isChecked());
+        QVERIFY(Shown(dialog.data(), "editControlFlashingAddr"));
+        QCOMPARE(Edit(dialog.data(), "editControlFlashingAddr")->text(), GoodBit);
+        QCOMPARE(off.bgStyle, quint8(5));
+        m_Ui->colour = QColor(0, 0, 90);
+        Child<QPushButton>(dialog.data(), "btnBgColor")->click();
+        QCOMPARE(onBrush.color(), QColor(0, 0, 90));
+        QCOMPARE(preview.GetBrush().color(), QColor(200, 0, 0));
+        Child<QPushButton>(dialog.data(), "btnBgStyleColor")->click();
+        QCOMPARE(on.fgColor, QColor(0, 0, 90));
+    }
+
+    void flashingCheck_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("byBit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<bool>("bitUsed");
+        QTest::addColumn<QString>("textAfter");
+        QTest::newRow("bit parsed") << 1 << true << GoodBit << true << true << GoodBit;
+        QTest::newRow("bad bit refused") << 3 << true << BadBit << false << true << BadBit;
+        QTest::newRow("no flashing clears the hidden bit") << 0 << true << GoodBit << true << false << "";
+        QTest::newRow("box off clears the hidden bit") << 2 << false << GoodBit << true << false << "";
+    }
+
+    // The flashing accept step: mode and flag from the widgets, the bit parsed
+    // only when used, a hidden bit text cleared with its record.
+    void flashingCheck()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, byBit);
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        QFETCH(bool, bitUsed);
+        QFETCH(QString, textAfter);
+        QScopedPointer<QDialog> dialog(NewForm());
+        WordButton preview(QRectF(10, 10, 100, 100));
+        StateFace face;
+        FaceFlashing flashing;
+        FaceRows rows(dialog.data(), &preview, {"0", "1", "2", "3"});
+        rows.Bind(&face, &flashing, nullptr);
+        rows.Load();
+        rows.Connect();
+        Child<QComboBox>(dialog.data(), "cbFlashingState")->setCurrentIndex(1);
+        Check(dialog.data(), "ckbEnControlFlashing")->setChecked(true);
+        Edit(dialog.data(), "editControlFlashingAddr")->setText(text);
+        Child<QComboBox>(dialog.data(), "cbFlashingState")->setCurrentIndex(mode);
+        if (mode != 0)
+            Check(dialog.data(), "ckbEnControlFlashing")->setChecked(byBit);
+
+        QString failure;
+        QCOMPARE(rows.CheckFlashing(&failure), passes);
+        QCOMPARE(int(flashing.mode), mode);
+        QCOMPARE(flashing.bitUsed, bitUsed);
+        QCOMPARE(Edit(dialog.data(), "editControlFlashingAddr")->text(), textAfter);
+        if (!passes)
+            QCOMPARE(failure, ParseFailure("位控制闪烁地址", false, text));
+        else if (bitUsed)
+            QCOMPARE(flashing.bit == Parsed(false, text), true);
+        else
+            QCOMPARE(flashing.bit.addrText, QString());
+    }
+
+    // ---- Picture ----
+
+    void pictureRows()
+    {
+        QScopedPointer<QDialog> dialog(NewForm());
+        WordButton preview(QRectF(10, 10, 100, 100));
+        StcImage picture;
+        picture.path = QStringLiteral(":/a.svg");
+        picture.stretch = false;
+        picture.margin = 9;
+        picture.alignment = Utility::IndexToAlign(2);
+        StcImgList list;
+        list.paths = QStringList{":/a.svg"};
+        list.svgFlags = {true};
+        PictureRows rows(dialog.data(), PictureWidgets::Find(dialog.data()), &picture, &list, 0, &preview,
+                         QStringLiteral("WBtn0003"));
+        rows.Load();
+        rows.Connect();
+        QCOMPARE(rows.Item()->imgPath, QStringLiteral(":/a.svg"));
+        QCOMPARE(rows.Item()->pos(), QPointF(5, 5));
+        QVERIFY(Shown(dialog.data(), "spinImgMargin"));
+        QVERIFY(Shown(dialog.data(), "gbImgPos"));
+        QVERIFY(Child<QRadioButton>(dialog.data(), "rdoImgTopRight")->isChecked());
+        QCOMPARE(Child<QSpinBox>(dialog.data(), "spinImgMargin")->value(), 9);
+
+        Check(dialog.data(), "ckbEnFitControl")->setChecked(true);
+        QVERIFY(picture.stretch);
+        QVERIFY(!Shown(dialog.data(), "spinImgMargin"));
+        QVERIFY(!Shown(dialog.data(), "lbImgMargin"));
+
+        // a cancelled library choice keeps the picture and names the list
+        m_Ui->onExec = [](QDialog*) { return int(QDialog::Rejected); };
+        Child<QRadioButton>(dialog.data(), "rdoSysImgLib")->click();
+        Child<QPushButton>(dialog.data(), "btnSelectImg")->click();
+        QCOMPARE(m_Ui->execed.size(), 1);
+        QCOMPARE(picture.path, QStringLiteral(":/a.svg"));
+        QCOMPARE(list.objectName, QStringLiteral("WBtn0003"));
+
+        Child<QPushButton>(dialog.data(), "btnDeleteImg")->click();
+        QCOMPARE(picture.path, QString());
+        QVERIFY(picture.svg);
+        QCOMPARE(list.paths, QStringList{QString()});
+        QCOMPARE(list.svgFlags, QList<bool>{false});
+        QCOMPARE(rows.Item()->imgPath, QString());
+    }
+
+    // Deleting with an empty list, or an entry past the list, touches no entry.
+    void pictureDeleteWithoutEntry()
+    {
+        QScopedPointer<QDialog> dialog(NewForm());
+        StcImage picture;
+        picture.path = QStringLiteral(":/b.png");
+        StcImgList list;
+        PictureRows rows(dialog.data(), PictureWidgets::Find(dialog.data()), &picture, &list, 1, nullptr, "x");
+        rows.Load();
+        rows.Connect();
+        Child<QPushButton>(dialog.data(), "btnDeleteImg")->click();
+        QCOMPARE(picture.path, QString());
+        QVERIFY(list.paths.isEmpty());
+    }
+
+    // ---- Kit ----
+
+    void controlIdText_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("padded") << "BBtn" << 7 << "BBtn0007";
+        QTest::newRow("twelve") << "WBtn" << 12 << "WBtn0012";
+        QTest::newRow("five digits") << "SBtn" << 10000 << "SBtn10000";
+    }
+
+    void controlIdText()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        QCOMPARE(PropertyDialogKit::ControlIdText(prefix, number), text);
+    }
+
+    void previewSetup()
+    {
+        QScopedPointer<QDialog> dialog(NewForm());
+        auto* view = Child<QGraphicsView>(dialog.data(), "gvPreview");
+        view->resize(130, 120);
+        auto* copy = new WordButton(QRectF(10, 10, 100, 100));
+        QGraphicsScene* scene = PropertyDialogKit::SetupPreview(dialog.data(), view, copy);
+        QCOMPARE(scene->sceneRect(), QRectF(0, 0, 120, 110));
+        QCOMPARE(view->sceneRect(), QRectF(0, 0, 120, 110));
+        QCOMPARE(scene->parent(), dialog.data());
+        QCOMPARE(copy->scene(), scene);
+        QVERIFY(!(copy->flags() & QGraphicsItem::ItemIsSelectable));
+        QVERIFY(!(copy->flags() & QGraphicsItem::ItemIsMovable));
+        QCOMPARE(view->backgroundBrush().color(), QColor(240, 240, 240));
+    }
+};
+
+QTEST_MAIN(TestDialogPages)
+#include "tst_dialogpages.moc"
