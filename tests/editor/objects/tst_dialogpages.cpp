@@ -8,6 +8,7 @@
 #include "HMI.h"
 #include "ImgItem.h"
 #include "MultiLang.h"
+#include "ProcessRunner.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TextLibSet.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -167,6 +169,20 @@ StcTextLib Library(const QString& name, int states, const QList<QStringList>& te
         lib.texts[lang] = texts[lang];
     return lib;
 }
+
+// Records the help viewer's start instead of starting it.
+class HelpRecorder : public ProcessRunner
+{
+public:
+    HelpRecorder() { SetInstance(this); }
+    ~HelpRecorder() override { SetInstance(nullptr); }
+    bool Start(QProcess&, const QString&, const QStringList& args, int) override
+    {
+        arguments << args;
+        return true;
+    }
+    QList<QStringList> arguments;
+};
 
 } // namespace
 
@@ -965,6 +981,29 @@ private Q_SLOTS:
         QVERIFY(!(copy->flags() & QGraphicsItem::ItemIsSelectable));
         QVERIFY(!(copy->flags() & QGraphicsItem::ItemIsMovable));
         QCOMPARE(view->backgroundBrush().color(), QColor(240, 240, 240));
+    }
+
+    // Captions, window flags and the help topic of the object dialogs.
+    void dialogFrame()
+    {
+        QDialog dialog;
+        dialog.setWindowFlags(dialog.windowFlags() | Qt::WindowContextHelpButtonHint);
+        PropertyDialogKit::SetWindowFlags(&dialog);
+        QVERIFY(dialog.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+        PropertyDialogKit::SetButtonTexts(&box);
+        QCOMPARE(box.button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        QCOMPARE(box.button(QDialogButtonBox::Help)->text(), QStringLiteral("帮助"));
+
+        HelpRecorder runner;
+        PropertyDialogKit::ShowHelp(QStringLiteral("FrameButton"));
+        QCOMPARE(runner.arguments.size(), 1);
+        QCOMPARE(runner.arguments.at(0).size(), 1);
+        QVERIFY2(runner.arguments.at(0).at(0).endsWith("::/Controls/ButtonLight/FrameButton.htm"),
+                 qPrintable(runner.arguments.at(0).at(0)));
     }
 };
 
