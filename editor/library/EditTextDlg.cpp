@@ -1,0 +1,53 @@
+#include "EditTextDlg.h"
+
+#include "HMI.h"
+#include "MultiLang.h"
+#include "Utility.h"
+#include "ui_edittextdlg.h"
+
+EditTextDlg::EditTextDlg(const QString& state, QStringList* texts, QWidget* parent)
+    : QDialog(parent), ui(new Ui::EditTextDlg), m_Texts(texts)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    const MultiLang* langs = g_HMI ? g_HMI->multiLang : nullptr;
+    // a short list from the caller reads as empty texts, and is written back in full
+    while (m_Texts->size() < MultiLang::MaxLangCount)
+        m_Texts->append(QString());
+    for (int k = 0; k < MultiLang::MaxLangCount; ++k) {
+        const bool used = langs && langs->entries[k].used;
+        if (used)
+            LangLabel(k)->setText(langs->entries[k].name);
+        LangEdit(k)->setText(m_Texts->at(k));
+        LangEdit(k)->setEnabled(used);
+    }
+    ui->lbName->setText(ui->lbName->text() + tr("状态") + state);
+    Utility::AdjustChildrenSize(this);
+}
+
+EditTextDlg::~EditTextDlg()
+{
+    delete ui;
+}
+
+QLabel* EditTextDlg::LangLabel(int lang) const
+{
+    QLabel* labels[] = {ui->lbLanguage1, ui->lbLanguage2, ui->lbLanguage3,
+                        ui->lbLanguage4, ui->lbLanguage5, ui->lbLanguage6};
+    return labels[lang];
+}
+
+QTextEdit* EditTextDlg::LangEdit(int lang) const
+{
+    QTextEdit* edits[] = {ui->textEdit1, ui->textEdit2, ui->textEdit3,
+                          ui->textEdit4, ui->textEdit5, ui->textEdit6};
+    return edits[lang];
+}
+
+void EditTextDlg::accept()
+{
+    for (int k = 0; k < MultiLang::MaxLangCount; ++k)
+        (*m_Texts)[k] = LangEdit(k)->toPlainText();
+    QDialog::accept();
+}

@@ -1,0 +1,789 @@
+// The text library dialog and its small dialogs, driven headless: libraries
+// and states added, renamed and deleted on the working copy, the selection
+// record answered on OK, Cancel leaving everything alone, the checks of the
+// small dialogs, and the CSV exchange.
+#include "AddTextDlg.h"
+#include "EditLabelDlg.h"
+#include "EditTextDlg.h"
+#include "FakeUiService.h"
+#include "HMI.h"
+#include "LocalCodec.h"
+#include "MultiLang.h"
+#include "QNProject.h"
+#include "StcTextLibReq.h"
+#include "StcTextLibSel.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "TextLibDlg.h"
+#include "TextLibSet.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+StcTextLib Lib(const QString& name, const QStringList& lang1, const QStringList& lang2 = {})
+{
+    StcTextLib lib;
+    lib.name = name;
+    lib.stateCount = qint16(lang1.size());
+    for (int l = 0; l < StcTextLib::LangCount; ++l) {
+        for (int s = 0; s < lang1.size(); ++s) {
+            if (l == 0)
+                lib.texts[l].append(lang1.at(s));
+            else if (l == 1)
+                lib.texts[l].append(lang2.value(s));
+            else
+                lib.texts[l].append(QString("%1-%2-%3").arg(name).arg(l).arg(s));
+        }
+    }
+    return lib;
+}
+
+QStringList Names(const QList<StcTextLib>& libs)
+{
+    QStringList names;
+    for (const StcTextLib& lib : libs)
+        names.append(lib.name);
+    return names;
+}
+
+// Each of the six lists holds exactly state-count texts.
+bool Consistent(const StcTextLib& lib)
+{
+    for (const QStringList& list : lib.texts) {
+        if (list.size() != lib.stateCount)
+            return false;
+    }
+    return true;
+}
+
+bool operator==(const StcTextLib& a, const StcTextLib& b)
+{
+    if (a.name != b.name || a.stateCount != b.stateCount)
+        return false;
+    for (int l = 0; l < StcTextLib::LangCount; ++l) {
+        if (a.texts[l] != b.texts[l])
+            return false;
+    }
+    return true;
+}
+
+template<typename T>
+T* Child(QObject* parent, const char* name)
+{
+    T* child = parent->findChild<T*>(name);
+    if (!child)
+        qFatal("no child %s", name);
+    return child;
+}
+
+} // namespace
+
+class TestTextLibDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void treeShowsLibraries_data();
+    void treeShowsLibraries();
+    void smallDialogChecks_data();
+    void smallDialogChecks();
+    void addLibrary();
+    void stateCountEdits_data();
+    void stateCountEdits();
+    void deleteLibraries_data();
+    void deleteLibraries();
+    void contextMenu_data();
+    void contextMenu();
+    void editStateTexts();
+    void selectionRecord_data();
+    void selectionRecord();
+    void cancelChangesNothing();
+    void okOnEmptyProject();
+    void csvExport();
+    void csvImportRefused_data();
+    void csvImportRefused();
+    void csvImportMerges_data();
+    void csvImportMerges();
+
+private:
+    void SetLanguages(const QList<bool>& used);
+    TextLibDlg* Open(StcTextLibSel* request = nullptr);
+    QTreeWidget* Tree() const { return Child<QTreeWidget>(m_Dlg, "treeWidgetText"); }
+    QTreeWidgetItem* LibRow(int i) const { return Tree()->topLevelItem(i); }
+    void Ok() { Child<QDialogButtonBox>(m_Dlg, "btnBox")->button(QDialogButtonBox::Ok)->click(); }
+    void Cancel() { Child<QDialogButtonBox>(m_Dlg, "btnBox")->button(QDialogButtonBox::Cancel)->click(); }
+    // Nested dialogs from now on are filled by `fill`, then OK is pressed on
+    // them; Exec answers what they end with.
+    void AnswerNext(std::function<void(QDialog*)> fill);
+    void Run(const QString& op);
+    QList<StcTextLib>& ProjectLibs() { return m_Root->textLibSet->libs; }
+
+    QScopedPointer<TestAppDir> m_App;
+    HMI* m_Root = nullptr;
+    FakeUiService* m_Ui = nullptr;
+    QPointer<TextLibDlg> m_Dlg;
+    StcTextLibSel m_Unused{0, QString(), 0};
+};
+
+void TestTextLibDlg::initTestCase()
+{
+    m_App.reset(new TestAppDir);
+    m_App->OpenEditorFolders();
+    m_Root = NewSettledRoot();
+    g_HMI = m_Root;
+    QCoreApplication::setApplicationVersion("V110");
+}
+
+void TestTextLibDlg::cleanupTestCase()
+{
+    g_HMI = nullptr;
+    delete m_Root;
+}
+
+void TestTextLibDlg::init()
+{
+    m_Ui = new FakeUiService;
+    SetLanguages({true, true, false, false, false, false});
+    ProjectLibs() = {Lib("A", {"a0", "a1", "a2"}, {"A0", "A1", "A2"}), Lib("B", {"b0"}, {"B0"})};
+    QNProject::ClearModified();
+}
+
+void TestTextLibDlg::cleanup()
+{
+    if (m_Dlg)
+        delete m_Dlg.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_Ui;
+    m_Ui = nullptr;
+}
+
+void TestTextLibDlg::SetLanguages(const QList<bool>& used)
+{
+    const QStringList names{"中文", "English", "Deutsch", "Français", "日本語", "한국어"};
+    for (int i = 0; i < MultiLang::MaxLangCount; ++i) {
+        m_Root->multiLang->entries[i].used = used.value(i);
+        m_Root->multiLang->entries[i].name = names.at(i);
+    }
+}
+
+TextLibDlg* TestTextLibDlg::Open(StcTextLibSel* request)
+{
+    m_Dlg = new TextLibDlg(m_Root->textLibSet, request ? request : &m_Unused, nullptr);
+    return m_Dlg;
+}
+
+void TestTextLibDlg::AnswerNext(std::function<void(QDialog*)> fill)
+{
+    m_Ui->onExec = [fill](QDialog* dialog) {
+        fill(dialog);
+        dialog->accept();
+        const int result = dialog->result();
+        if (result != QDialog::Accepted)
+            dialog->reject();
+        return result;
+    };
+}
+
+// One editing step on the open dialog: "add:<name>:<states>", "rename:<row>:<name>", "delete:<row>",
+// "count:<row>:<states>", "insert:<row>:<state>", "remove:<row>:<state>".
+void TestTextLibDlg::Run(const QString& op)
+{
+    const QStringList p = op.split(':');
+    if (p[0] == "add") {
+        AnswerNext([p](QDialog* d) {
+            Child<QLineEdit>(d, "editTextName")->setText(p[1]);
+            Child<QSpinBox>(d, "spStatusNum")->setValue(p[2].toInt());
+        });
+        Child<QPushButton>(m_Dlg, "btnAdd")->click();
+    } else if (p[0] == "rename") {
+        Tree()->setCurrentItem(LibRow(p[1].toInt()));
+        AnswerNext([p](QDialog* d) { Child<QLineEdit>(d, "editNewLabel")->setText(p[2]); });
+        m_Dlg->actEdittLabelNameTrigger();
+    } else if (p[0] == "delete") {
+        Tree()->setCurrentItem(LibRow(p[1].toInt()));
+        m_Ui->answers = {QMessageBox::Ok};
+        Child<QPushButton>(m_Dlg, "btnDelete")->click();
+    } else if (p[0] == "count") {
+        Tree()->setCurrentItem(LibRow(p[1].toInt()));
+        AnswerNext([p](QDialog* d) { Child<QSpinBox>(d, "spStatusNum")->setValue(p[2].toInt()); });
+        m_Dlg->actEditTextTrigger();
+    } else if (p[0] == "insert") {
+        Tree()->setCurrentItem(LibRow(p[1].toInt())->child(p[2].toInt()));
+        m_Dlg->actInsertTrigger();
+    } else if (p[0] == "remove") {
+        Tree()->setCurrentItem(LibRow(p[1].toInt())->child(p[2].toInt()));
+        m_Dlg->actDeleteStatusTrigger();
+    } else {
+        QFAIL(qPrintable("unknown step " + op));
+    }
+}
+
+// ---- The tree ----
+
+void TestTextLibDlg::treeShowsLibraries_data()
+{
+    QTest::addColumn<QList<bool>>("used");
+    QTest::addColumn<QStringList>("header");
+    QTest::newRow("two languages") << QList<bool>{true, true, false, false, false, false}
+                                   << QStringList{"名称", "中文", "English"};
+    QTest::newRow("1, 2 and 4 in use: columns stop at 3")
+        << QList<bool>{true, true, false, true, false, false} << QStringList{"名称", "中文", "English"};
+    QTest::newRow("all six") << QList<bool>{true, true, true, true, true, true}
+                             << QStringList{"名称", "中文", "English", "Deutsch", "Français", "日本語", "한국어"};
+    QTest::newRow("none") << QList<bool>{false, true, true, true, true, true} << QStringList{"名称"};
+}
+
+void TestTextLibDlg::treeShowsLibraries()
+{
+    QFETCH(QList<bool>, used);
+    QFETCH(QStringList, header);
+    SetLanguages(used);
+    const QList<StcTextLib> before = ProjectLibs();
+    Open();
+    QTreeWidget* tree = Tree();
+    QCOMPARE(tree->columnCount(), header.size());
+    for (int c = 0; c < header.size(); ++c)
+        QCOMPARE(tree->headerItem()->text(c), header.at(c));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(LibRow(0)->text(0), QString("A"));
+    QCOMPARE(LibRow(0)->childCount(), 3);
+    QVERIFY(LibRow(0)->isExpanded() && LibRow(1)->isExpanded());
+    QCOMPARE(LibRow(0)->child(2)->text(0), QString("状态2"));
+    QCOMPARE(LibRow(0)->child(1)->text(1), QString("a1"));
+    QCOMPARE(LibRow(0)->child(1)->text(6), QString("A-5-1"));  // kept though not shown
+    // every text, shown or not, goes back to the project unchanged
+    Ok();
+    QCOMPARE(ProjectLibs().size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QVERIFY(ProjectLibs().at(i) == before.at(i));
+}
+
+// ---- Small dialogs ----
+
+void TestTextLibDlg::smallDialogChecks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("warning");  // empty: accepted
+    const QString same = "已有相同的文本库名称,请重新命名！";
+    QTest::newRow("add: empty name") << "add" << "" << "名称不能为空!";
+    QTest::newRow("add: existing name") << "add" << "B" << same;
+    QTest::newRow("add: differs in case") << "add" << "b" << "";
+    QTest::newRow("add: leading space is another name") << "add" << " B" << "";
+    QTest::newRow("modify: existing name allowed") << "modify" << "" << "";
+    QTest::newRow("rename: empty") << "rename" << "" << "新文本标签名称不能为空!";
+    QTest::newRow("rename: own name") << "rename" << "A" << same;
+    QTest::newRow("rename: other library's name") << "rename" << "B" << same;
+    QTest::newRow("rename: new name") << "rename" << "C" << "";
+}
+
+void TestTextLibDlg::smallDialogChecks()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, input);
+    QFETCH(QString, warning);
+    const QStringList names{"A", "B"};
+    StcTextLibReq request;
+    request.stateCount = 600;  // more than the spin box allows
+    QString name = "A";
+    QPointer<QDialog> dialog;
+    if (kind == "rename") {
+        dialog = new EditLabelDlg(&name, names, nullptr);
+        QCOMPARE(Child<QLineEdit>(dialog, "editOldLabel")->text(), QString("A"));
+        QVERIFY(!Child<QLineEdit>(dialog, "editOldLabel")->isEnabled());
+        Child<QLineEdit>(dialog, "editNewLabel")->setText(input);
+    } else {
+        request.modify = kind == "modify";
+        request.name = request.modify ? "B" : request.name;
+        dialog = new AddTextDlg(&request, names, nullptr);
+        QLineEdit* edit = Child<QLineEdit>(dialog, "editTextName");
+        QCOMPARE(edit->isEnabled(), !request.modify);
+        QCOMPARE(edit->text(), request.modify ? QString("B") : QString("NonName2"));
+        QCOMPARE(Child<QSpinBox>(dialog, "spStatusNum")->value(), request.modify ? 512 : 1);
+        if (!request.modify)
+            edit->setText(input);
+    }
+    Child<QPushButton>(dialog, "btnOK")->click();
+    if (warning.isEmpty()) {
+        QVERIFY(m_Ui->messages.isEmpty());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        if (kind == "rename")
+            QCOMPARE(name, input);
+        else
+            QCOMPARE(request.name, kind == "modify" ? QString("B") : input);
+        if (kind == "modify")
+            QCOMPARE(int(request.stateCount), 512);
+    } else {
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages[0].title, QString("警告"));
+        QCOMPARE(m_Ui->messages[0].text, warning);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        // the caller's data stays as it was
+        QCOMPARE(name, QString("A"));
+        QCOMPARE(request.name, QString("NonName"));
+        QCOMPARE(int(request.stateCount), 600);
+    }
+    delete dialog.data();
+}
+
+void TestTextLibDlg::addLibrary()
+{
+    Open();
+    Run("add:New:4");
+    QCOMPARE(m_Ui->execed.size(), 1);
+    QCOMPARE(Tree()->topLevelItemCount(), 3);
+    QTreeWidgetItem* row = LibRow(2);
+    QCOMPARE(row->text(0), QString("New"));
+    QCOMPARE(row->childCount(), 4);
+    QCOMPARE(row->child(3)->text(0), QString("状态3"));
+    QVERIFY(row->isExpanded());
+
+    // a refused name keeps the library out
+    m_Ui->onExec = [](QDialog* d) {
+        Child<QLineEdit>(d, "editTextName")->setText("A");
+        d->accept();
+        const int r = d->result();
+        d->reject();
+        return r;
+    };
+    Child<QPushButton>(m_Dlg, "btnAdd")->click();
+    QCOMPARE(Tree()->topLevelItemCount(), 3);
+
+    Ok();
+    QCOMPARE(Names(ProjectLibs()), QStringList({"A", "B", "New"}));
+    const StcTextLib& added = ProjectLibs().at(2);
+    QCOMPARE(int(added.stateCount), 4);
+    QVERIFY(Consistent(added));
+    QCOMPARE(added.texts[5], QStringList({"", "", "", ""}));
+}
+
+// ---- States ----
+
+void TestTextLibDlg::stateCountEdits_data()
+{
+    QTest::addColumn<QStringList>("ops");
+    QTest::addColumn<QStringList>("lang1");  // library A's first-language texts after OK
+    QTest::addColumn<QStringList>("lang6");
+    QTest::newRow("3 to 5 keeps the texts") << QStringList{"count:0:5"} << QStringList{"a0", "a1", "a2", "", ""}
+                                            << QStringList{"A-5-0", "A-5-1", "A-5-2", "", ""};
+    QTest::newRow("3 to 5 and back to 3") << QStringList{"count:0:5", "count:0:3"} << QStringList{"a0", "a1", "a2"}
+                                          << QStringList{"A-5-0", "A-5-1", "A-5-2"};
+    QTest::newRow("3 to 1") << QStringList{"count:0:1"} << QStringList{"a0"} << QStringList{"A-5-0"};
+    QTest::newRow("same count") << QStringList{"count:0:3"} << QStringList{"a0", "a1", "a2"}
+                                << QStringList{"A-5-0", "A-5-1", "A-5-2"};
+    QTest::newRow("insert before state 0") << QStringList{"insert:0:0"} << QStringList{"", "a0", "a1", "a2"}
+                                           << QStringList{"", "A-5-0", "A-5-1", "A-5-2"};
+    QTest::newRow("insert before state 2") << QStringList{"insert:0:2"} << QStringList{"a0", "a1", "", "a2"}
+                                           << QStringList{"A-5-0", "A-5-1", "", "A-5-2"};
+    QTest::newRow("delete state 1") << QStringList{"remove:0:1"} << QStringList{"a0", "a2"}
+                                    << QStringList{"A-5-0", "A-5-2"};
+    QTest::newRow("insert then delete then grow")
+        << QStringList{"insert:0:1", "remove:0:0", "count:0:4"} << QStringList{"", "a1", "a2", ""}
+        << QStringList{"", "A-5-1", "A-5-2", ""};
+}
+
+void TestTextLibDlg::stateCountEdits()
+{
+    QFETCH(QStringList, ops);
+    QFETCH(QStringList, lang1);
+    QFETCH(QStringList, lang6);
+    Open();
+    for (const QString& op : ops)
+        Run(op);
+    QTreeWidgetItem* row = LibRow(0);
+    QCOMPARE(row->childCount(), lang1.size());
+    for (int s = 0; s < row->childCount(); ++s) {
+        QCOMPARE(row->child(s)->text(0), QString("状态%1").arg(s));
+        QCOMPARE(row->child(s)->text(1), lang1.at(s));
+        QCOMPARE(row->child(s)->text(6), lang6.at(s));
+    }
+    Ok();
+    const StcTextLib& lib = ProjectLibs().at(0);
+    QCOMPARE(int(lib.stateCount), lang1.size());
+    QVERIFY(Consistent(lib));
+    QCOMPARE(lib.texts[0], lang1);
+    QCOMPARE(lib.texts[5], lang6);
+    QVERIFY(ProjectLibs().at(1) == Lib("B", {"b0"}, {"B0"}));
+}
+
+// ---- Deleting ----
+
+void TestTextLibDlg::deleteLibraries_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("row");      // -1 none, else library row; 10+n state row n of library 0
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("question");  // empty: nothing asked
+    QTest::addColumn<QStringList>("left");
+    const QString one = "确认删除当前文本标签?";
+    const QString all = "确认删除所有文本标签?";
+    QTest::newRow("delete, OK") << "btnDelete" << 0 << int(QMessageBox::Ok) << one << QStringList{"B"};
+    QTest::newRow("delete, cancel") << "btnDelete" << 1 << int(QMessageBox::Cancel) << one
+                                    << QStringList{"A", "B"};
+    QTest::newRow("delete on a state row") << "btnDelete" << 11 << int(QMessageBox::Ok) << ""
+                                           << QStringList{"A", "B"};
+    QTest::newRow("delete without a row") << "btnDelete" << -1 << int(QMessageBox::Ok) << ""
+                                          << QStringList{"A", "B"};
+    QTest::newRow("delete all, OK") << "btnDeleteAll" << -1 << int(QMessageBox::Ok) << all << QStringList{};
+    QTest::newRow("delete all, cancel") << "btnDeleteAll" << 0 << int(QMessageBox::Cancel) << all
+                                        << QStringList{"A", "B"};
+}
+
+void TestTextLibDlg::deleteLibraries()
+{
+    QFETCH(QString, button);
+    QFETCH(int, row);
+    QFETCH(int, answer);
+    QFETCH(QString, question);
+    QFETCH(QStringList, left);
+    StcTextLibSel request(1, "B", 1);
+    Open(&request);
+    if (row >= 10)
+        Tree()->setCurrentItem(LibRow(0)->child(row - 10));
+    else if (row >= 0)
+        Tree()->setCurrentItem(LibRow(row));
+    m_Ui->answers = {QMessageBox::StandardButton(answer)};
+    Child<QPushButton>(m_Dlg, qPrintable(button))->click();
+    if (question.isEmpty()) {
+        QVERIFY(m_Ui->messages.isEmpty());
+    } else {
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages[0].icon, QMessageBox::Information);
+        QCOMPARE(m_Ui->messages[0].title, QString("提示"));
+        QCOMPARE(m_Ui->messages[0].text, question);
+    }
+    QCOMPARE(Tree()->topLevelItemCount(), left.size());
+    Ok();
+    QCOMPARE(Names(ProjectLibs()), left);
+    // B is found at its new place, or not at all
+    QCOMPARE(request.chosen, left.contains("B"));
+    QCOMPARE(request.states, left.contains("B") ? left.indexOf("B") : 1);
+}
+
+void TestTextLibDlg::contextMenu_data()
+{
+    QTest::addColumn<int>("library");
+    QTest::addColumn<int>("state");  // -1: the library row
+    QTest::addColumn<QList<bool>>("enabled");  // insert, change count, delete state, rename
+    QTest::newRow("library row") << 0 << -1 << QList<bool>{false, true, false, true};
+    QTest::newRow("state of a three-state library") << 0 << 1 << QList<bool>{true, true, true, true};
+    QTest::newRow("only state of a library") << 1 << 0 << QList<bool>{true, true, false, true};
+}
+
+void TestTextLibDlg::contextMenu()
+{
+    QFETCH(int, library);
+    QFETCH(int, state);
+    QFETCH(QList<bool>, enabled);
+    Open();
+    QTreeWidgetItem* row = state < 0 ? LibRow(library) : LibRow(library)->child(state);
+    QScopedPointer<QMenu> menu(m_Dlg->MakeContextMenu(row));
+    QList<QAction*> actions;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            actions.append(action);
+    }
+    QCOMPARE(menu->actions().size(), 5);
+    QVERIFY(menu->actions().at(3)->isSeparator());
+    const QStringList texts{"插入文本状态", "修改文本状态", "删除文本状态", "更改标签名称"};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(actions.at(i)->text(), texts.at(i));
+        QCOMPARE(actions.at(i)->isEnabled(), enabled.at(i));
+    }
+    // a press with no mouse button held opens nothing and changes nothing
+    m_Dlg->slotItemPressd(row, 0);
+    QCOMPARE(LibRow(0)->childCount(), 3);
+    // the remove entry on the only state would empty the library: it is a no-op
+    if (library == 1) {
+        Tree()->setCurrentItem(row);
+        m_Dlg->actDeleteStatusTrigger();
+        QCOMPARE(LibRow(1)->childCount(), 1);
+    }
+}
+
+void TestTextLibDlg::editStateTexts()
+{
+    SetLanguages({true, true, false, true, false, false});
+    ProjectLibs()[0].texts[2][1] = "<b>bold</b>";
+    Open();
+    // a double-click on a library row does nothing
+    m_Dlg->slotItemDoubleClicked(LibRow(0), 0);
+    QVERIFY(m_Ui->execed.isEmpty());
+
+    QStringList shown;
+    QList<bool> enabled;
+    QString title;
+    AnswerNext([&](QDialog* d) {
+        title = Child<QLabel>(d, "lbName")->text();
+        for (int k = 1; k <= 6; ++k) {
+            shown.append(Child<QLabel>(d, qPrintable(QString("lbLanguage%1").arg(k)))->text());
+            enabled.append(Child<QTextEdit>(d, qPrintable(QString("textEdit%1").arg(k)))->isEnabled());
+        }
+        QCOMPARE(Child<QTextEdit>(d, "textEdit1")->toPlainText(), QString("a1"));
+        Child<QTextEdit>(d, "textEdit2")->setPlainText("line 1\nline 2");
+    });
+    m_Dlg->slotItemDoubleClicked(LibRow(0)->child(1), 1);
+    QCOMPARE(m_Ui->execed.size(), 1);
+    QCOMPARE(title, QString("名称：状态1"));
+    QCOMPARE(shown, QStringList({"中文", "English", "语言3", "Français", "语言5", "语言6"}));
+    QCOMPARE(enabled, QList<bool>({true, true, false, true, false, false}));
+    QCOMPARE(LibRow(0)->child(1)->text(2), QString("line 1\nline 2"));
+    Ok();
+    const StcTextLib& lib = ProjectLibs().at(0);
+    QCOMPARE(lib.texts[1], QStringList({"A0", "line 1\nline 2", "A2"}));
+    QCOMPARE(lib.texts[0], QStringList({"a0", "a1", "a2"}));
+    QCOMPARE(lib.texts[2], QStringList({"A-2-0", "bold", "A-2-2"}));  // rich text comes back plain
+    QCOMPARE(lib.texts[3], QStringList({"A-3-0", "A-3-1", "A-3-2"}));
+}
+
+// ---- OK and the selection record ----
+
+void TestTextLibDlg::selectionRecord_data()
+{
+    QTest::addColumn<QStringList>("ops");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("name");   // the record's link going in
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("outName");
+    QTest::addColumn<int>("outPos");
+    QTest::newRow("unchanged") << QStringList{} << 1 << "B" << 1 << true << "B" << 1;
+    QTest::newRow("found by name at another position") << QStringList{} << 1 << "B" << 0 << true << "B" << 1;
+    QTest::newRow("renamed: old name and position") << QStringList{"rename:0:X"} << 1 << "A" << 0 << true
+                                                     << "X" << 0;
+    QTest::newRow("renamed: old name, other position") << QStringList{"rename:0:X"} << 1 << "A" << 1 << false
+                                                        << "A" << 1;
+    QTest::newRow("renamed, linked by the new name") << QStringList{"rename:0:X"} << 1 << "X" << 5 << true
+                                                      << "X" << 0;
+    QTest::newRow("earlier library deleted") << QStringList{"delete:0"} << 1 << "B" << 1 << true << "B" << 0;
+    QTest::newRow("library deleted") << QStringList{"delete:1"} << 1 << "B" << 1 << false << "B" << 1;
+    QTest::newRow("renamed, new library with the old name")
+        << QStringList{"rename:0:X", "add:A:1"} << 1 << "A" << 0 << true << "X" << 0;
+    QTest::newRow("deleted, new library with its name")
+        << QStringList{"delete:0", "add:A:2"} << 1 << "A" << 0 << true << "A" << 1;
+    QTest::newRow("all deleted") << QStringList{"delete:0", "delete:0"} << 1 << "A" << 0 << false << "A" << 0;
+    QTest::newRow("project tree: never answered") << QStringList{"delete:0"} << 0 << "B" << 1 << false << "B" << 1;
+}
+
+void TestTextLibDlg::selectionRecord()
+{
+    QFETCH(QStringList, ops);
+    QFETCH(int, mode);
+    QFETCH(QString, name);
+    QFETCH(int, pos);
+    QFETCH(bool, found);
+    QFETCH(QString, outName);
+    QFETCH(int, outPos);
+    StcTextLibSel request(pos, name, qint8(mode));
+    Open(&request);
+    for (const QString& op : ops)
+        Run(op);
+    Ok();
+    QVERIFY(!m_Dlg || m_Dlg->result() == QDialog::Accepted);
+    QCOMPARE(request.chosen, found);
+    QCOMPARE(request.libName, outName);
+    QCOMPARE(int(request.states), outPos);
+    QCOMPARE(int(request.mode), mode);
+    if (found)
+        QCOMPARE(ProjectLibs().at(outPos).name, outName);
+    QString changes;
+    QVERIFY(QNProject::GetChangeText(changes));
+    QVERIFY(changes.contains("触摸屏配置有改动;"));
+}
+
+void TestTextLibDlg::cancelChangesNothing()
+{
+    const QList<StcTextLib> before = ProjectLibs();
+    StcTextLibSel request(0, "A", 1);
+    Open(&request);
+    for (const QString& op : {"rename:0:X", "add:N:2", "delete:1", "count:0:7", "insert:0:0"})
+        Run(op);
+    QCOMPARE(Tree()->topLevelItemCount(), 2);
+    Cancel();
+    QCOMPARE(ProjectLibs().size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QVERIFY(ProjectLibs().at(i) == before.at(i));
+    QVERIFY(!request.chosen);
+    QCOMPARE(request.libName, QString("A"));
+    QCOMPARE(int(request.states), 0);
+    QString changes;
+    QVERIFY(!QNProject::GetChangeText(changes));
+    // the dialog deletes itself on close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_Dlg);
+}
+
+void TestTextLibDlg::okOnEmptyProject()
+{
+    ProjectLibs().clear();
+    Open();
+    QCOMPARE(Tree()->topLevelItemCount(), 0);
+    m_Ui->answers = {QMessageBox::Ok};
+    Child<QPushButton>(m_Dlg, "btnDeleteAll")->click();
+    QCOMPARE(m_Ui->messages.size(), 1);  // asks even with nothing to delete
+    Ok();
+    QVERIFY(ProjectLibs().isEmpty());
+    QString changes;
+    QVERIFY(QNProject::GetChangeText(changes));
+}
+
+// ---- CSV ----
+
+void TestTextLibDlg::csvExport()
+{
+    ProjectLibs() = {Lib("Run", {"停止", "运行"}, {"Stop", "Run"})};
+    Open();
+    m_Ui->fileName = m_App->FilePath("out.csv");
+    Child<QPushButton>(m_Dlg, "btnExport")->click();
+    QCOMPARE(m_Ui->messages.size(), 1);
+    QCOMPARE(m_Ui->messages[0].text, QString("数据导出成功!"));
+    QFile file(m_Ui->fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString expected = "VXTextLib,V110,\n"
+                             "语言数：,2,\n"
+                             "名称：,Run,\n"
+                             "状态总数：,2,\n"
+                             "语言：,中文,English,\n"
+                             "状态0,停止,Stop,,,,,\n"
+                             "状态1,运行,Run,,,,,\n";
+    QCOMPARE(file.readAll(), LocalCodec()->fromUnicode(expected));
+
+    // a file that cannot be written is reported
+    m_Ui->messages.clear();
+    m_Ui->fileName = m_App->FilePath("no/such/folder/out.csv");
+    Child<QPushButton>(m_Dlg, "btnExport")->click();
+    QCOMPARE(m_Ui->messages.size(), 1);
+    QCOMPARE(m_Ui->messages[0].text, "不能打开文件" + m_Ui->fileName);
+}
+
+void TestTextLibDlg::csvImportRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const QByteArray lib = "名称：,N,\n状态总数：,1,\n语言：,中文,\n状态0,x,\n";
+    QTest::newRow("signature lower case") << QByteArray("vxtextlib,V110,\n语言数：,1,\n") + lib
+                                          << "文件数据格式有误,导入失败!";
+    QTest::newRow("signature without version") << QByteArray("VXTextLib,,\n") << "文件数据格式有误,导入失败!";
+    QTest::newRow("language count not a number") << QByteArray("VXTextLib,V110,\n语言数：,x,\n") + lib
+                                                 << "文件解析失败!";
+    QTest::newRow("state count not a number")
+        << QByteArray("VXTextLib,V110,\n语言数：,1,\n名称：,N,\n状态总数：,two,\n") << "文件解析失败!";
+    QTest::newRow("negative state count")
+        << QByteArray("VXTextLib,V110,\n语言数：,1,\n名称：,N,\n状态总数：,-3,\n") << "文件解析失败!";
+    QTest::newRow("state count beyond 16 bits")
+        << QByteArray("VXTextLib,V110,\n语言数：,1,\n名称：,N,\n状态总数：,70000,\n") << "文件解析失败!";
+    QTest::newRow("second block broken") << QByteArray("VXTextLib,V110,\n语言数：,1,\n") + lib
+                                                + "名称：,M,\n状态总数：,?,\n"
+                                         << "文件解析失败!";
+}
+
+void TestTextLibDlg::csvImportRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QList<StcTextLib> before = ProjectLibs();
+    Open();
+    m_Ui->fileName = m_App->WriteFile("in.csv", LocalCodec()->fromUnicode(QString::fromUtf8(content)));
+    Child<QPushButton>(m_Dlg, "btnImport")->click();
+    QCOMPARE(m_Ui->messages.size(), 1);
+    QCOMPARE(m_Ui->messages[0].title, QString("提示"));
+    QCOMPARE(m_Ui->messages[0].text, message);
+    QCOMPARE(Tree()->topLevelItemCount(), 2);
+    Ok();
+    QCOMPARE(ProjectLibs().size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QVERIFY(ProjectLibs().at(i) == before.at(i));
+}
+
+void TestTextLibDlg::csvImportMerges_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QList<int>>("answers");   // to the overwrite questions
+    QTest::addColumn<QStringList>("names");    // libraries after OK
+    QTest::addColumn<QStringList>("lang1");    // first-language texts of the last library
+    QTest::addColumn<QStringList>("lang2");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("success");
+    const QString head = "VXTextLib,V110,\n语言数：,2,\n";
+    QTest::newRow("new library appended")
+        << head + "名称：,C,\n状态总数：,2,\n语言：,中文,English,\n状态0,c0,C0,,,,,\n状态1,c1,C1,,,,,\n"
+        << QList<int>{} << QStringList{"A", "B", "C"} << QStringList{"c0", "c1"} << QStringList{"C0", "C1"} << 0
+        << true;
+    QTest::newRow("file says one language")
+        << "VXTextLib,V110,\n语言数：,1,\n名称：,C,\n状态总数：,1,\n语言：,中文,\n状态0,c0,C0,,,,,\n"
+        << QList<int>{} << QStringList{"A", "B", "C"} << QStringList{"c0"} << QStringList{""} << 0 << true;
+    QTest::newRow("short state line, lines missing at the end")
+        << head + "名称：,C,\n状态总数：,3,\n语言：,中文,English,\n状态0,c0,\n"
+        << QList<int>{} << QStringList{"A", "B", "C"} << QStringList{"c0", "", ""} << QStringList{"", "", ""} << 0
+        << true;
+    QTest::newRow("comma in a text shifts the rest")
+        << head + "名称：,C,\n状态总数：,1,\n语言：,中文,English,\n状态0,x,y,z,,,,\n"
+        << QList<int>{} << QStringList{"A", "B", "C"} << QStringList{"x"} << QStringList{"y"} << 0 << true;
+    QTest::newRow("overwrite, yes") << head + "名称：,B,\n状态总数：,2,\n语言：,中文,English,\n状态0,n0,N0,\n状态1,n1,N1,\n"
+                                    << QList<int>{int(QMessageBox::Yes)} << QStringList{"A", "B"}
+                                    << QStringList{"n0", "n1"} << QStringList{"N0", "N1"} << 1 << true;
+    QTest::newRow("overwrite, cancel keeps what came before")
+        << head + "名称：,C,\n状态总数：,1,\n语言：,\n状态0,c0,C0,\n名称：,A,\n状态总数：,1,\n语言：,\n状态0,z,Z,\n"
+               "名称：,D,\n状态总数：,1,\n语言：,\n状态0,d,D,\n"
+        << QList<int>{int(QMessageBox::Cancel)} << QStringList{"A", "B", "C"} << QStringList{"c0"}
+        << QStringList{"C0"} << 1 << false;
+    QTest::newRow("count 0, then a blank line repeats the name")
+        << head + "名称：,C,\n状态总数：,0,\n语言：,\n\n"
+        << QList<int>{int(QMessageBox::Yes)} << QStringList{"A", "B", "C"} << QStringList{} << QStringList{} << 1
+        << true;
+    QTest::newRow("signature only") << QString("VXTextLib,V110,\n") << QList<int>{} << QStringList{"A", "B"}
+                                    << QStringList{"b0"} << QStringList{"B0"} << 0 << true;
+}
+
+void TestTextLibDlg::csvImportMerges()
+{
+    QFETCH(QString, content);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, lang1);
+    QFETCH(QStringList, lang2);
+    QFETCH(int, questions);
+    QFETCH(bool, success);
+    StcTextLibSel request(1, "B", 1);
+    Open(&request);
+    m_Ui->fileName = m_App->WriteFile("merge.csv", LocalCodec()->fromUnicode(content));
+    for (int answer : answers)
+        m_Ui->answers.append(QMessageBox::StandardButton(answer));
+    Child<QPushButton>(m_Dlg, "btnImport")->click();
+    int asked = 0;
+    for (const FakeUiService::Shown& shown : m_Ui->messages)
+        asked += shown.text.startsWith("工程中已存在相同名称的");
+    QCOMPARE(asked, questions);
+    QCOMPARE(!m_Ui->messages.isEmpty() && m_Ui->messages.last().text == "导入数据成功", success);
+    // the tree shows what the working copy holds
+    QCOMPARE(Tree()->topLevelItemCount(), names.size());
+    const QTreeWidgetItem* last = LibRow(names.size() - 1);
+    QCOMPARE(last->childCount(), lang1.size());
+    Ok();
+    QCOMPARE(Names(ProjectLibs()), names);
+    const StcTextLib& lib = ProjectLibs().last();
+    QVERIFY(Consistent(lib));
+    QCOMPARE(lib.texts[0], lang1);
+    QCOMPARE(lib.texts[1], lang2);
+    QVERIFY(request.chosen);
+    QCOMPARE(int(request.states), 1);
+}
+
+QTEST_MAIN(TestTextLibDlg)
+#include "tst_textlibdlg.moc"
