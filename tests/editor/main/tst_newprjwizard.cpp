@@ -30,10 +30,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -601,6 +603,45 @@ private Q_SLOTS:
         QCOMPARE(com.serialType, COMParam().serialType);
         QCOMPARE(extend.delay, ExtendCommParam().delay);
         QCOMPARE(extend.timeout, ExtendCommParam().timeout);
+    }
+
+    // ---- English interface ----
+
+    void englishTexts()
+    {
+        StartUp::InstallTranslators(QStringLiteral("English"));
+        g_CurLang = QStringLiteral("English");
+        QScopedPointer<NewPrjWizard> wizard(ShownWizard());
+        QStringList texts;
+        for (QLabel* label : wizard->findChildren<QLabel*>())
+            texts << label->text();
+        for (QAbstractButton* button : wizard->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (QGroupBox* box : wizard->findChildren<QGroupBox*>())
+            texts << box->title();
+        for (QComboBox* box : wizard->findChildren<QComboBox*>())
+            texts << Items(box);
+        for (QLineEdit* edit : wizard->findChildren<QLineEdit*>())
+            texts << edit->text();
+        const QString title = wizard->windowTitle();
+        Child<QComboBox>(wizard.data(), "cbConnectPort")->setCurrentIndex(1);
+        const QString secondLink = Child<QLineEdit>(wizard.data(), "editConnectName")->text();
+        Child<QLineEdit>(wizard.data(), "editFrameName")->setText("a?b");
+        const QString message = m_Ui->messages.value(0).text;
+        wizard.reset();
+        StartUp::InstallTranslators(QStringLiteral("Chinese"));
+        g_CurLang = QStringLiteral("Chinese");
+
+        QCOMPARE(title, QStringLiteral("New Project"));
+        QCOMPARE(secondLink, QStringLiteral("Link2"));
+        QCOMPARE(message, QStringLiteral("The file name cannot contain any of the following characters:\n\\:?\"/*<>|"));
+        for (const char* text : {"Project Name:", "Path:", "Rotate Angle:", "Horizontal", "Vertical", "Parameter",
+                                 "Connection Device:", "Link 1", "Frame 1", "Pure Color", "BG Color：", "Browse",
+                                 "Frame Background", "Next"})
+            QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
+        const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        for (const QString& text : texts)
+            QVERIFY2(!text.contains(chinese), qPrintable(text));
     }
 
     // ---- Finish, save, open ----
