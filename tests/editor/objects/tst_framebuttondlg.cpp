@@ -29,7 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -146,6 +148,62 @@ private Q_SLOTS:
         delete m_Root;
         m_Root = nullptr;
         m_Ui.reset();
+    }
+
+    // ---- The form ----
+
+    void formAsBuilt()
+    {
+        FrameButtonDlg dialog(AddButton());
+        QCOMPARE(dialog.size(), QSize(660, 460));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("画面按钮"));
+        QCOMPARE(Child<QTabWidget>(&dialog, "tabControlSetting")->currentWidget(), Child<QWidget>(&dialog, "basictab"));
+        QCOMPARE(Child<QTabWidget>(&dialog, "tabTextImg")->currentWidget(), Child<QWidget>(&dialog, "tab"));
+        QVERIFY(!Child<QLineEdit>(&dialog, "editControlID")->isEnabled());
+        QVERIFY(Child<QLineEdit>(&dialog, "editControlID")->isReadOnly());
+        // press time in 100 ms up to 7 s, margin up to 15, spacing the spin's own 0..99
+        const QList<QPair<const char*, int>> ranges{
+            {"cbMinimumPressTime", 70}, {"spinImgMargin", 15}, {"spinCharSpace", 99}};
+        for (const auto& range : ranges) {
+            auto* spin = Child<QSpinBox>(&dialog, range.first);
+            QCOMPARE(spin->minimum(), 0);
+            QCOMPARE(spin->maximum(), range.second);
+        }
+    }
+
+    void englishCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("window title") << "" << "Frame Button";
+        QTest::newRow("open frame") << "rdoOpenFrame" << "Open Frame";
+        QTest::newRow("previous frame") << "rdoOpenPreFrame" << "Open Previous Frame";
+        QTest::newRow("open window") << "rdoOpenDialog" << "Open Window";
+        QTest::newRow("close window") << "rdoCloseDialog" << "Close Window";
+        QTest::newRow("open system window") << "rdoOpenSysDialog" << "Open System Window";
+        QTest::newRow("close system window") << "rdoCloseSysDialog" << "Close System Window";
+        QTest::newRow("target label") << "lbOpenFrame" << "Open Frame:";
+        QTest::newRow("press trigger") << "rdoBtnPress" << "Press Valid";
+        QTest::newRow("prompt") << "lbPrompt" << "Control frame and window display or hiding.";
+        QTest::newRow("unit stays") << "lbTimeUnit" << "x100ms";
+    }
+
+    void englishCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, english);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/lang/English")));
+        QCoreApplication::installTranslator(&translator);
+        FrameButtonDlg dialog(AddButton());
+        QCoreApplication::removeTranslator(&translator);
+        if (name.isEmpty()) {
+            QCOMPARE(dialog.windowTitle(), english);
+            return;
+        }
+        QWidget* widget = dialog.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->property("text").toString(), english);
     }
 
     // ---- Loading ----
