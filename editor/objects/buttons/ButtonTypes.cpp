@@ -3,6 +3,7 @@
 #include "buttons/BitButton.h"
 #include "common/ButtonPanelRecord.h"
 #include "buttons/FrameButton.h"
+#include "buttons/FrameButtonDlg.h"
 #include "ObjectTypeRegistry.h"
 #include "buttons/WordButton.h"
 
@@ -53,6 +54,7 @@ void RegisterButtonTypes()
     RegisterCommon<BitButton>();
     RegisterCommon<WordButton>();
     RegisterCommon<FrameButton>();
+    ObjectTypeRegistry::RegisterPropertyDialog(FrameButton::Type, &FrameButtonDlg::Open);
 
     // The addresses a multiple copy advances, in record order: the monitor
     // bit only while the flag stored right after the write offset is set.
