@@ -3,9 +3,11 @@
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
 #include "ShapeOps.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGraphicsView>
 
@@ -32,6 +34,11 @@ bool MainWindow::OpenPropertyDlg(QGraphicsItem* object)
         return false;
     WithShapeOps(preview, [&](auto* shape) { shape->SetControlNo(number); });
     const bool confirmed = type->openPropertyDialog(preview, this) == QDialog::Accepted;
+    // The edited object is drawn in the state chosen on the tool bar, like
+    // every other object of the screens (no such state while it is cleared).
+    const int shownState = stateCombo ? stateCombo->currentIndex() : -1;
+    if (confirmed && type->textAccess && type->textAccess->showState && shownState >= 0)
+        type->textAccess->showState(preview, shownState);
     // The edit command keeps copies of its own.
     if (confirmed)
         Q_EMIT frame->itemEdited({object, preview});

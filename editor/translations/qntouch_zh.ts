@@ -263,4 +263,27 @@
         <translation>正多边形</translation>
     </message>
 </context>
+<context>
+    <name>BitButtonDlg</name>
+    <message>
+        <source>外 形</source>
+        <translation>外形</translation>
+    </message>
+    <message>
+        <source>字体：</source>
+        <translation>字体:</translation>
+    </message>
+    <message>
+        <source>触控控制</source>
+        <translation>触摸控制</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>        语言：</translation>
+    </message>
+    <message>
+        <source>边 距：</source>
+        <translation>边距：</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 // The bit, word and frame buttons in the object-type registry: their
 // constructors, property copies, addresses and panel records.
 #include "buttons/BitButton.h"
+#include "buttons/BitButtonDlg.h"
 #include "common/ButtonPanelRecord.h"
 #include "buttons/FrameButton.h"
 #include "buttons/FrameButtonDlg.h"
@@ -54,6 +55,7 @@ void RegisterButtonTypes()
     RegisterCommon<BitButton>();
     RegisterCommon<WordButton>();
     RegisterCommon<FrameButton>();
+    ObjectTypeRegistry::RegisterPropertyDialog(BitButton::Type, &BitButtonDlg::Open);
     ObjectTypeRegistry::RegisterPropertyDialog(FrameButton::Type, &FrameButtonDlg::Open);
 
     // The addresses a multiple copy advances, in record order: the monitor

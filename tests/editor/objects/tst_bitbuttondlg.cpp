@@ -1,0 +1,797 @@
+// The bit button's property dialog driven headless on a real bit button:
+// filling from the object, widget edits reaching the preview copy, the
+// checks of OK in their order (the first refusal wins), the dispatcher's
+// undoable edit with the tool-bar state and language, and the dialog's own
+// rules (jog, state switch, transparency, monitor address, hidden and
+// never-shown addresses, texts and pictures between the states).
+#include "EditingHelpers.h"
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "MainWindow.h"
+#include "MultiLang.h"
+#include "QNProject.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "Utility.h"
+#include "buttons/BitButton.h"
+#include "buttons/BitButtonDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+template<typename T>
+T* Child(QWidget* dialog, const char* name)
+{
+    T* widget = dialog->findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
+QCheckBox* Box(QWidget* d, const char* name) { return Child<QCheckBox>(d, name); }
+
+// The refusal text of an address field: its label and what the parser adds.
+QString ParseFailure(const QString& label, bool word, const QString& text)
+{
+    QString failure = label;
+    StcAddr scratch;
+    scratch.wordFlag = word;
+    if (Utility::ParseAddrText(word, text, scratch, failure))
+        return QString();
+    return failure;
+}
+
+StcAddr Addr(bool word, const QString& reg, const QString& text)
+{
+    StcAddr a;
+    a.wordFlag = word;
+    a.regName = reg;
+    a.addrText = text;
+    return a;
+}
+
+// One setting of the dialog before OK.
+using Setup = std::function<void(BitButtonDlg*)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestBitButtonDlg : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<FakeUiService> m_Ui;
+    HMI* m_Root = nullptr;
+    Frame* m_Frame = nullptr;
+    BitButton* m_Button = nullptr;
+
+    // Three project languages; the main window's selector lists them.
+    void UseThreeLanguages()
+    {
+        for (int i = 0; i < 3; ++i)
+            m_Root->multiLang->entries[i].used = true;
+        m_Root->multiLang->count = 3;
+        QComboBox* selector = Window()->curLangCombo;
+        const QSignalBlocker quiet(selector);
+        selector->clear();
+        selector->addItems({"L1", "L2", "L3"});
+        selector->setCurrentIndex(0);
+    }
+
+    // Accepts a dialog; true when it closed with OK.
+    static bool PressOk(BitButtonDlg& dialog)
+    {
+        dialog.setResult(QDialog::Rejected);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        qRegisterMetaType<QList<QGraphicsItem*>>();
+    }
+
+    void init()
+    {
+        m_Ui.reset(new FakeUiService);
+        m_Root = NewSettledRoot();
+        g_HMI = m_Root;
+        m_Root->ShowEditForm();
+        m_Frame = m_Root->editForm->NewFrame(1, QStringLiteral("F1"));
+        {
+            const QSignalBlocker quiet(Window()->stateCombo);
+            Window()->stateCombo->setCurrentIndex(0);
+        }
+        m_Button = new BitButton(QRectF(-50, -25, 100, 50));
+        m_Button->SetControlNo(12);
+        m_Frame->addItem(m_Button);
+        m_Button->setPos(200, 100);
+        Window()->RegisterItem(m_Button);
+        QNProject::ClearBackupModified();
+    }
+
+    void cleanup()
+    {
+        Stack()->clear();
+        g_HMI = nullptr;
+        delete m_Root;
+        m_Root = nullptr;
+        m_Ui.reset();
+    }
+
+    // ---- Interface languages ----
+
+    void interfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("texts");   // title, four pages, touch group, face button, language label
+        QTest::newRow("English") << QStringLiteral(":/lang/English")
+                                 << QStringList{"Bit Button", "Function", "Appearance", "Touch", "Display",
+                                                "Touch Control", "Shape", "Language："};
+        QTest::newRow("Chinese") << QStringLiteral(":/lang/Chinese")
+                                 << QStringList{"位按钮", "功能", "外观", "触摸", "显示", "触摸控制", "外形",
+                                                "        语言："};
+    }
+
+    void interfaceLanguage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, texts);
+        QTranslator translator;
+        QVERIFY(translator.load(catalogue));
+        QCoreApplication::installTranslator(&translator);
+        BitButtonDlg dialog(m_Button, Window());
+        QCoreApplication::removeTranslator(&translator);
+        auto* pages = Child<QTabWidget>(&dialog, "tabControlSetting");
+        const QStringList shown{dialog.windowTitle(), pages->tabText(0), pages->tabText(1), pages->tabText(2),
+                                pages->tabText(3), Child<QGroupBox>(&dialog, "gbTouchValid")->title(),
+                                Child<QPushButton>(&dialog, "btnShape")->text(),
+                                Child<QLabel>(&dialog, "lbLang")->text()};
+        QCOMPARE(shown, texts);
+    }
+
+    // ---- Filling and writing back ----
+
+    void fillsFromObject()
+    {
+        BitButton& b = *m_Button;
+        b.function = BitButton::ResetBit;
+        b.monitor = false;
+        b.curState = true;
+        b.onFace.bgStyle = 7;
+        b.offFace.bgStyle = 3;
+        b.onFlashing.mode = 2;
+        b.onFlashing.bitUsed = true;
+        b.onFlashing.bit = Addr(false, "HW_Bit", "3.1");
+        b.actOnPress = false;
+        b.needConfirm = true;
+        b.confirmTimeout = 25;
+        b.offFace.texts[0] = QStringLiteral("stop");
+        b.onFace.texts[0] = QStringLiteral("run");
+        b.conditions.touchBitCtrl.enable = true;
+        b.conditions.touchBitCtrl.address = Addr(false, "HW_Bit", "9.0");
+        BitButtonDlg dialog(m_Button, Window());
+
+        QVERIFY(Child<QRadioButton>(&dialog, "rdoResetBit")->isChecked());
+        QVERIFY(Child<QComboBox>(&dialog, "cbJogState")->isHidden());
+        QVERIFY(Child<QRadioButton>(&dialog, "rdoBtnRelease")->isChecked());
+        QVERIFY(Child<QRadioButton>(&dialog, "rdoBtnRelease")->isEnabled());
+        QCOMPARE(Edit(&dialog, "editWriteAddr")->text(), Utility::GetAddrText(b.writeAddr));
+        for (const char* name : {"ckbIsWRSameAddr", "editReadAddr", "btnReadAddr", "lbReadAddr"})
+            QVERIFY2(dialog.findChild<QWidget*>(name)->isHidden(), name);
+        QVERIFY(Child<QPushButton>(&dialog, "btnCurState1")->isChecked());
+        QVERIFY(!Child<QPushButton>(&dialog, "btnCurState0")->isChecked());
+        QCOMPARE(Child<QComboBox>(&dialog, "cbBgStyle")->currentIndex(), 7);
+        QCOMPARE(Child<QComboBox>(&dialog, "cbFlashingState")->currentIndex(), 2);
+        QVERIFY(Box(&dialog, "ckbEnControlFlashing")->isChecked());
+        QCOMPARE(Edit(&dialog, "editControlFlashingAddr")->text(), Utility::GetAddrText(b.onFlashing.bit));
+        QVERIFY(Box(&dialog, "ckbNeedConfirm")->isChecked());
+        QCOMPARE(Child<QSpinBox>(&dialog, "spinAutoCloseTime")->value(), 25);
+        QVERIFY(Child<QSpinBox>(&dialog, "spinAutoCloseTime")->isEnabled());
+        QCOMPARE(Child<QTextEdit>(&dialog, "editTextState0")->toPlainText(), QStringLiteral("stop"));
+        QCOMPARE(Child<QTextEdit>(&dialog, "editTextState1")->toPlainText(), QStringLiteral("run"));
+        QVERIFY(Box(&dialog, "ckbTouchBitCtrl")->isChecked());
+        QCOMPARE(Edit(&dialog, "editTouchBitCtrl")->text(), Utility::GetAddrText(b.conditions.touchBitCtrl.address));
+        // The dialog works on a copy with the object's number.
+        QVERIFY(dialog.Preview() != m_Button);
+        QCOMPARE(dialog.Preview()->GetControlNo(), qint16(12));
+        QCOMPARE(dialog.Preview()->onFace.bgStyle, quint8(7));
+        QVERIFY(!dialog.Preview()->flags().testFlag(QGraphicsItem::ItemIsSelectable));
+        QVERIFY(!dialog.Preview()->flags().testFlag(QGraphicsItem::ItemIsMovable));
+        QVERIFY(m_Ui->messages.isEmpty());
+    }
+
+    void widgetsWriteTheCopy()
+    {
+        BitButtonDlg dialog(m_Button, Window());
+        Child<QRadioButton>(&dialog, "rdoSwitch")->click();
+        Child<QComboBox>(&dialog, "cbBgStyle")->setCurrentIndex(5);
+        Box(&dialog, "ckbNeedConfirm")->setChecked(true);
+        Child<QSpinBox>(&dialog, "spinAutoCloseTime")->setValue(33);
+        Child<QRadioButton>(&dialog, "rdoBtnRelease")->click();
+        Box(&dialog, "ckbIsWRSameAddr")->setChecked(false);
+        Edit(&dialog, "editWriteAddr")->setText(QStringLiteral("HW_Bit7.2"));
+        Edit(&dialog, "editReadAddr")->setText(QStringLiteral("HW_Bit8.4"));
+        Child<QTextEdit>(&dialog, "editTextState0")->setPlainText(QStringLiteral("Halt"));
+        Box(&dialog, "ckbShowGradeCtrl")->setChecked(true);
+        Box(&dialog, "ckbShowGrade3")->setChecked(true);
+        Child<QSpinBox>(&dialog, "spinMinimumPressTime")->setValue(12);
+        const BitButton& copy = *dialog.Preview();
+        // Slots write at once; the rest waits for OK.
+        QCOMPARE(copy.function, quint8(BitButton::Alternate));
+        QCOMPARE(copy.offFace.bgStyle, quint8(5));
+        QCOMPARE(copy.offFace.texts[0], QStringLiteral("Halt"));
+        QVERIFY(!copy.needConfirm);
+        QVERIFY(copy.actOnPress);
+
+        QVERIFY(PressOk(dialog));
+        QVERIFY(m_Ui->messages.isEmpty());
+        QVERIFY(copy.needConfirm);
+        QCOMPARE(copy.confirmTimeout, quint8(33));
+        QVERIFY(!copy.actOnPress);
+        QVERIFY(copy.monitor);
+        QVERIFY(!copy.monitorSameAsWrite);
+        QCOMPARE(copy.writeAddr, Addr(false, "HW_Bit", "7.2"));
+        QCOMPARE(copy.monitorAddr, Addr(false, "HW_Bit", "8.4"));
+        QVERIFY(copy.conditions.showGradeCtrl.enable);
+        QCOMPARE(copy.conditions.showGradeCtrl.userLevel, quint8(0x04));
+        QCOMPARE(copy.minPressTime, quint8(12));
+        QVERIFY(QNProject::IsBackupModified(5));
+        // The dialog never touches the object itself.
+        QCOMPARE(m_Button->function, quint8(BitButton::SetBit));
+        QCOMPARE(m_Button->offFace.texts[0], QStringLiteral("OFF"));
+    }
+
+    // ---- OK: the checks in their order ----
+
+    void acceptOrder_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("message");   // empty: accepted
+
+        const auto text = [](const char* name, const QString& value) {
+            return [=](BitButtonDlg* d) { Edit(d, name)->setText(value); };
+        };
+        const auto check = [](const char* name, bool on) {
+            return [=](BitButtonDlg* d) { Box(d, name)->setChecked(on); };
+        };
+        const auto all = [](QList<Setup> steps) {
+            return Setup([=](BitButtonDlg* d) {
+                for (const Setup& step : steps)
+                    step(d);
+            });
+        };
+        // Every later field broken, so that only the order decides.
+        const QList<Setup> broken{
+            check("ckbIsWRSameAddr", false), text("editReadAddr", ""),
+            check("ckbTouchBitCtrl", true), text("editTouchBitCtrl", ""),
+            check("ckbInformBit", true), text("editInformBitAddr", ""),
+            check("ckbShowBitCtrl", true), text("editShowBitCtrl", ""),
+            [](BitButtonDlg* d) {
+                Child<QComboBox>(d, "cbFlashingState")->setCurrentIndex(1);
+                Box(d, "ckbEnControlFlashing")->setChecked(true);
+                Edit(d, "editControlFlashingAddr")->setText(QString());
+            }};
+        const QString good = QStringLiteral("HW_Bit1.1");
+
+        QTest::newRow("empty write address first") << all(QList<Setup>{text("editWriteAddr", "")} + broken)
+                                                   << QStringLiteral("写入地址-输入格式错误");
+        QTest::newRow("write address that does not parse")
+            << all(QList<Setup>{text("editWriteAddr", "HW100.5")} + broken)
+            << ParseFailure(QStringLiteral("写入地址"), false, QStringLiteral("HW100.5"));
+        QTest::newRow("empty monitor address") << all(broken) << QStringLiteral("监视地址输入格式错误!");
+        QTest::newRow("monitor address that does not parse")
+            << all(broken + QList<Setup>{text("editReadAddr", "HW5")})
+            << ParseFailure(QStringLiteral("监视地址"), false, QStringLiteral("HW5"));
+        QTest::newRow("touch bit") << all(broken + QList<Setup>{text("editReadAddr", good)})
+                                   << ParseFailure(QStringLiteral("触摸选项卡-控制位地址"), false, QString());
+        QTest::newRow("same monitor address is not parsed")
+            << all(broken + QList<Setup>{check("ckbIsWRSameAddr", true), text("editReadAddr", "junk")})
+            << ParseFailure(QStringLiteral("触摸选项卡-控制位地址"), false, QString());
+        QTest::newRow("notification bit")
+            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good)})
+            << ParseFailure(QStringLiteral("触摸选项卡-通知位地址"), false, QString());
+        QTest::newRow("display bit before the notification value")
+            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
+                                         check("ckbInformReg", true), text("editInformRegAddr", "HW10"),
+                                         text("editInformValue", "")})
+            << ParseFailure(QStringLiteral("显示选项卡-控制位地址"), false, QString());
+        QTest::newRow("notification value after every address")
+            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
+                                         check("ckbInformReg", true), text("editInformRegAddr", "HW10"),
+                                         text("editInformValue", ""), text("editShowBitCtrl", good)})
+            << QStringLiteral("触摸选项卡-通知寄存器-设置值 不能为空!");
+        QTest::newRow("flashing bit last")
+            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
+                                         text("editInformBitAddr", good), text("editShowBitCtrl", good)})
+            << ParseFailure(QStringLiteral("位控制闪烁地址"), false, QString());
+        QTest::newRow("everything sound")
+            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
+                                         text("editInformBitAddr", good), text("editShowBitCtrl", good),
+                                         text("editControlFlashingAddr", good)})
+            << QString();
+    }
+
+    void acceptOrder()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, message);
+        // The notification bit and register exclude each other, so the
+        // register row of a case replaces the bit row.
+        BitButtonDlg dialog(m_Button, Window());
+        setup(&dialog);
+        const bool accepted = PressOk(dialog);
+        QCOMPARE(accepted, message.isEmpty());
+        if (accepted) {
+            QVERIFY(m_Ui->messages.isEmpty());
+            QCOMPARE(dialog.Preview()->offFlashing.bit, Addr(false, "HW_Bit", "1.1"));
+            QVERIFY(dialog.Preview()->offFlashing.bitUsed);
+            return;
+        }
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages[0].title, QStringLiteral("警告"));
+        QCOMPARE(m_Ui->messages[0].text, message);
+        QVERIFY(!QNProject::IsBackupModified(5));
+    }
+
+    void refusedOkKeepsEarlierSteps()
+    {
+        BitButtonDlg dialog(m_Button, Window());
+        Edit(&dialog, "editWriteAddr")->setText(QStringLiteral("HW_Bit4.4"));
+        Box(&dialog, "ckbTouchBitCtrl")->setChecked(true);
+        QVERIFY(!PressOk(dialog));
+        QCOMPARE(dialog.Preview()->writeAddr, Addr(false, "HW_Bit", "4.4"));
+        QVERIFY(!dialog.Preview()->conditions.touchBitCtrl.enable);
+        // Fixing the field lets OK through.
+        Edit(&dialog, "editTouchBitCtrl")->setText(QStringLiteral("HW_Bit2.0"));
+        QVERIFY(PressOk(dialog));
+        QVERIFY(dialog.Preview()->conditions.touchBitCtrl.enable);
+    }
+
+    // ---- Through the main window ----
+
+    void dispatcherEdit_data()
+    {
+        QTest::addColumn<int>("toolBarState");
+        QTest::addColumn<bool>("dialogState");
+        QTest::addColumn<bool>("expectedState");
+        QTest::newRow("tool bar OFF, dialog left on ON") << 0 << true << false;
+        QTest::newRow("tool bar ON, dialog left on OFF") << 1 << false << true;
+        QTest::newRow("tool bar state 3 is ON") << 3 << false << true;
+    }
+
+    void dispatcherEdit()
+    {
+        QFETCH(int, toolBarState);
+        QFETCH(bool, dialogState);
+        QFETCH(bool, expectedState);
+        UseThreeLanguages();
+        {
+            const QSignalBlocker quiet(Window()->stateCombo);
+            Window()->stateCombo->setCurrentIndex(toolBarState);
+        }
+        Window()->curLangCombo->setCurrentIndex(1);
+        m_Button->curState = !dialogState;
+        const BitButtonData before = *m_Button;
+        m_Ui->onExec = [&](QDialog* opened) {
+            auto* dialog = qobject_cast<BitButtonDlg*>(opened);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            Child<QPushButton>(dialog, dialogState ? "btnCurState1" : "btnCurState0")->click();
+            Child<QComboBox>(dialog, "cbLang")->setCurrentIndex(2);
+            Child<QRadioButton>(dialog, "rdoJog")->click();
+            Edit(dialog, "editWriteAddr")->setText(QStringLiteral("HW_Bit6.1"));
+            dialog->accept();
+            return dialog->result();
+        };
+        const int steps = Stack()->count();
+        QVERIFY(Window()->OpenPropertyDlg(m_Button));
+        QCOMPARE(Stack()->count(), steps + 1);
+        QCOMPARE(m_Button->function, quint8(BitButton::Jog));
+        QCOMPARE(m_Button->writeAddr, Addr(false, "HW_Bit", "6.1"));
+        // Monitoring the write address follows it.
+        QCOMPARE(m_Button->monitorAddr, m_Button->writeAddr);
+        QCOMPARE(m_Button->curState, expectedState);
+        // The language comes from the main window, not from the dialog.
+        QCOMPARE(int(m_Button->marking.displayLang), 1);
+        QCOMPARE(m_Button->GetControlNo(), qint16(12));
+        QCOMPARE(m_Button->pos(), QPointF(200, 100));
+
+        Stack()->undo();
+        QCOMPARE(m_Button->function, before.function);
+        QCOMPARE(m_Button->writeAddr, before.writeAddr);
+        QCOMPARE(m_Button->curState, before.curState);
+        QCOMPARE(m_Button->marking.displayLang, before.marking.displayLang);
+        Stack()->redo();
+        QCOMPARE(m_Button->curState, expectedState);
+    }
+
+    void dispatcherCancel()
+    {
+        m_Ui->onExec = [](QDialog* opened) {
+            Child<QRadioButton>(opened, "rdoJog")->click();
+            Edit(opened, "editWriteAddr")->setText(QString());
+            static_cast<BitButtonDlg*>(opened)->accept();   // refused: stays open
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(!Window()->OpenPropertyDlg(m_Button));
+        QCOMPARE(m_Ui->execed.size(), 1);
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(Stack()->count(), 0);
+        QCOMPARE(m_Button->function, quint8(BitButton::SetBit));
+        QVERIFY(!QNProject::IsBackupModified(0));
+    }
+
+    // ---- The dialog's own rules ----
+
+    void jogRules()
+    {
+        BitButtonDlg dialog(m_Button, Window());
+        auto* confirm = Box(&dialog, "ckbNeedConfirm");
+        auto* press = Child<QRadioButton>(&dialog, "rdoBtnPress");
+        auto* release = Child<QRadioButton>(&dialog, "rdoBtnRelease");
+        confirm->setChecked(true);
+        release->click();
+
+        Child<QRadioButton>(&dialog, "rdoJog")->click();
+        QVERIFY(!Child<QComboBox>(&dialog, "cbJogState")->isHidden());
+        QVERIFY(!confirm->isChecked());
+        QVERIFY(!confirm->isEnabled());
+        QVERIFY(!Child<QSpinBox>(&dialog, "spinAutoCloseTime")->isEnabled());
+        QVERIFY(!press->isEnabled());
+        QVERIFY(!release->isEnabled());
+        QVERIFY(press->isChecked());
+
+        Child<QRadioButton>(&dialog, "rdoSetBit")->click();
+        QVERIFY(Child<QComboBox>(&dialog, "cbJogState")->isHidden());
+        QVERIFY(press->isEnabled());
+        QVERIFY(release->isEnabled());
+        QVERIFY(confirm->isEnabled());
+        QVERIFY(!confirm->isChecked());
+
+        Child<QRadioButton>(&dialog, "rdoJog")->click();
+        Child<QComboBox>(&dialog, "cbJogState")->setCurrentIndex(0);
+        QVERIFY(PressOk(dialog));
+        QVERIFY(!dialog.Preview()->jogState);
+        QVERIFY(dialog.Preview()->actOnPress);
+        QVERIFY(!dialog.Preview()->needConfirm);
+    }
+
+    void storedJogActsOnPress()
+    {
+        m_Button->function = BitButton::Jog;
+        m_Button->actOnPress = false;
+        m_Button->jogState = false;
+        BitButtonDlg dialog(m_Button, Window());
+        QVERIFY(dialog.Preview()->actOnPress);
+        QVERIFY(Child<QRadioButton>(&dialog, "rdoBtnPress")->isChecked());
+        QVERIFY(!Child<QRadioButton>(&dialog, "rdoBtnPress")->isEnabled());
+        QVERIFY(!Box(&dialog, "ckbNeedConfirm")->isEnabled());
+        QCOMPARE(Child<QComboBox>(&dialog, "cbJogState")->currentIndex(), 0);
+        QVERIFY(!Child<QComboBox>(&dialog, "cbJogState")->isHidden());
+    }
+
+    void stateSwitch_data()
+    {
+        QTest::addColumn<QString>("flashingBit");   // text of the ON state's flashing bit
+        QTest::addColumn<bool>("byTab");            // the "状态0文本" page instead of the button
+        QTest::addColumn<bool>("switches");
+        QTest::newRow("empty bit, button") << QString() << false << false;
+        QTest::newRow("empty bit, text page") << QString() << true << false;
+        QTest::newRow("bad bit, button") << QStringLiteral("HW100.5") << false << false;
+        QTest::newRow("sound bit, button") << QStringLiteral("HW_Bit2.3") << false << true;
+        QTest::newRow("sound bit, text page") << QStringLiteral("HW_Bit2.3") << true << true;
+    }
+
+    void stateSwitch()
+    {
+        QFETCH(QString, flashingBit);
+        QFETCH(bool, byTab);
+        QFETCH(bool, switches);
+        m_Button->curState = true;
+        m_Button->onFace.bgStyle = 9;
+        m_Button->offFace.bgStyle = 4;
+        m_Button->offFlashing.mode = 3;
+        m_Button->onFlashing.mode = 1;
+        m_Button->onFlashing.bitUsed = true;
+        BitButtonDlg dialog(m_Button, Window());
+        Edit(&dialog, "editControlFlashingAddr")->setText(flashingBit);
+        auto* state0 = Child<QPushButton>(&dialog, "btnCurState0");
+        auto* state1 = Child<QPushButton>(&dialog, "btnCurState1");
+        if (byTab) {
+            Child<QTabWidget>(&dialog, "tabControlSetting")->setCurrentIndex(1);
+            Child<QTabWidget>(&dialog, "tabTextImg")->setCurrentIndex(1);
+        } else {
+            state0->click();
+        }
+        const BitButton& copy = *dialog.Preview();
+        QCOMPARE(copy.curState, !switches);
+        QCOMPARE(state0->isChecked(), switches);
+        QCOMPARE(state1->isChecked(), !switches);
+        if (!switches) {
+            QCOMPARE(m_Ui->messages.size(), 1);
+            QCOMPARE(m_Ui->messages[0].text, ParseFailure(QStringLiteral("位控制闪烁地址"), false, flashingBit));
+            QCOMPARE(Child<QComboBox>(&dialog, "cbBgStyle")->currentIndex(), 9);
+            return;
+        }
+        QVERIFY(m_Ui->messages.isEmpty());
+        QCOMPARE(copy.onFlashing.bit, Addr(false, "HW_Bit", "2.3"));
+        // The shape rows now show and edit the OFF face.
+        QCOMPARE(Child<QComboBox>(&dialog, "cbBgStyle")->currentIndex(), 4);
+        QCOMPARE(Child<QComboBox>(&dialog, "cbFlashingState")->currentIndex(), 3);
+        Child<QComboBox>(&dialog, "cbBgStyle")->setCurrentIndex(6);
+        QCOMPARE(copy.offFace.bgStyle, quint8(6));
+        QCOMPARE(copy.onFace.bgStyle, quint8(9));
+    }
+
+    void sameStateClickChangesNothing()
+    {
+        BitButtonDlg dialog(m_Button, Window());
+        auto* state0 = Child<QPushButton>(&dialog, "btnCurState0");
+        state0->click();
+        QVERIFY(state0->isChecked());
+        QVERIFY(!Child<QPushButton>(&dialog, "btnCurState1")->isChecked());
+        QVERIFY(!dialog.Preview()->curState);
+        QVERIFY(m_Ui->messages.isEmpty());
+    }
+
+    void allStatesTransparent()
+    {
+        m_Button->offFace.bgStyle = 3;
+        m_Button->onFace.bgStyle = 8;
+        BitButtonDlg dialog(m_Button, Window());
+        auto* transparent = Box(&dialog, "ckbAllStateSetTsp");
+        auto* style = Child<QComboBox>(&dialog, "cbBgStyle");
+        transparent->setChecked(true);
+        QCOMPARE(dialog.Preview()->offFace.bgStyle, quint8(0));
+        QCOMPARE(dialog.Preview()->onFace.bgStyle, quint8(0));
+        QCOMPARE(style->currentIndex(), 0);
+        QVERIFY(!style->isEnabled());
+        transparent->setChecked(false);
+        QVERIFY(style->isEnabled());
+        QCOMPARE(dialog.Preview()->offFace.bgStyle, quint8(0));
+        QCOMPARE(dialog.Preview()->onFace.bgStyle, quint8(0));
+        transparent->setChecked(true);
+        QVERIFY(PressOk(dialog));
+        QVERIFY(dialog.Preview()->allTransparent);
+
+        m_Button->allTransparent = true;
+        BitButtonDlg reopened(m_Button, Window());
+        QVERIFY(Box(&reopened, "ckbAllStateSetTsp")->isChecked());
+        QVERIFY(!Child<QComboBox>(&reopened, "cbBgStyle")->isEnabled());
+    }
+
+    void monitorFollowsWrite()
+    {
+        m_Button->writeAddr.hwFlag = 1;
+        BitButtonDlg dialog(m_Button, Window());
+        auto* write = Edit(&dialog, "editWriteAddr");
+        auto* read = Edit(&dialog, "editReadAddr");
+        QVERIFY(!read->isEnabled());
+        write->clear();
+        QTest::keyClicks(write, "HW_Bit3");
+        QCOMPARE(read->text(), QStringLiteral("HW_Bit3"));
+        QTest::keyClicks(write, ".9");
+        QCOMPARE(read->text(), QStringLiteral("HW_Bit3.9"));
+        read->setEnabled(true);
+        read->setText(QStringLiteral("not an address"));   // never parsed while identical
+        QVERIFY(PressOk(dialog));
+        const BitButton& copy = *dialog.Preview();
+        QCOMPARE(copy.writeAddr.addrText, QStringLiteral("3.9"));
+        // Every field, the ones parsing does not set included.
+        QCOMPARE(copy.monitorAddr, copy.writeAddr);
+        QCOMPARE(copy.monitorAddr.hwFlag, quint8(1));
+
+        // Ticking "identical" copies the write address at once.
+        BitButtonDlg other(m_Button, Window());
+        Box(&other, "ckbIsWRSameAddr")->setChecked(false);
+        Edit(&other, "editReadAddr")->setText(QStringLiteral("HW_Bit9.9"));
+        Box(&other, "ckbIsWRSameAddr")->setChecked(true);
+        QCOMPARE(Edit(&other, "editReadAddr")->text(), Edit(&other, "editWriteAddr")->text());
+        QCOMPARE(other.Preview()->monitorAddr, other.Preview()->writeAddr);
+    }
+
+    void hiddenAddressesCleared()
+    {
+        BitButton& b = *m_Button;
+        b.conditions.touchBitCtrl.enable = true;
+        b.conditions.touchBitCtrl.address = Addr(false, "HW_Bit", "5.5");
+        b.conditions.showBitCtrl.enable = true;
+        b.conditions.showBitCtrl.address = Addr(false, "HW_Bit", "6.6");
+        b.monitorSameAsWrite = false;
+        b.monitorAddr = Addr(false, "HW_Bit", "7.7");
+        BitButtonDlg dialog(m_Button, Window());
+        Box(&dialog, "ckbTouchBitCtrl")->setChecked(false);
+        Box(&dialog, "ckbEnableRead")->setChecked(false);
+        // The display page is not the current one: its edit is merely not visible.
+        QVERIFY(!Edit(&dialog, "editShowBitCtrl")->isVisibleTo(&dialog));
+        QVERIFY(PressOk(dialog));
+        const BitButton& copy = *dialog.Preview();
+        QVERIFY(Edit(&dialog, "editTouchBitCtrl")->text().isEmpty());
+        QVERIFY(!copy.conditions.touchBitCtrl.enable);
+        QCOMPARE(copy.conditions.touchBitCtrl.address, StcAddr());
+        QVERIFY(Edit(&dialog, "editReadAddr")->text().isEmpty());
+        QVERIFY(!copy.monitor);
+        QCOMPARE(copy.monitorAddr.addrText, QString());
+        QCOMPARE(Edit(&dialog, "editShowBitCtrl")->text(), Utility::GetAddrText(b.conditions.showBitCtrl.address));
+        QCOMPARE(copy.conditions.showBitCtrl.address, b.conditions.showBitCtrl.address);
+    }
+
+    void offsetsNeverShownAndKept()
+    {
+        BitButton& b = *m_Button;
+        b.useWriteOffset = true;
+        b.writeOffsetAddr = Addr(true, "HW", "20");
+        b.useMonitorOffset = true;
+        // An offset that would no longer parse (connection 3 is unset) must not block OK.
+        b.monitorOffsetAddr = Addr(true, "D", "30");
+        b.monitorOffsetAddr.connection = 3;
+        BitButtonDlg dialog(m_Button, Window());
+        for (const char* name : {"ckbWOffsetAddr", "editWOffsetAddr", "btnWOffsetAddr", "ckbROffsetAddr",
+                                 "editROffsetAddr", "btnROffsetAddr"})
+            QVERIFY2(dialog.findChild<QWidget*>(name)->isHidden(), name);
+        Box(&dialog, "ckbEnableRead")->setChecked(false);
+        Box(&dialog, "ckbEnableRead")->setChecked(true);
+        QVERIFY(Box(&dialog, "ckbROffsetAddr")->isHidden());
+        QVERIFY(PressOk(dialog));
+        const BitButton& copy = *dialog.Preview();
+        QVERIFY(copy.useWriteOffset);
+        QVERIFY(copy.useMonitorOffset);
+        QCOMPARE(copy.writeOffsetAddr, b.writeOffsetAddr);
+        QCOMPARE(copy.monitorOffsetAddr, b.monitorOffsetAddr);
+    }
+
+    void controlIdText_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << QStringLiteral("BBtn0000");
+        QTest::newRow("12") << 12 << QStringLiteral("BBtn0012");
+        QTest::newRow("10000") << 10000 << QStringLiteral("BBtn10000");
+    }
+
+    void controlIdText()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, text);
+        m_Button->SetControlNo(qint16(number));
+        BitButtonDlg dialog(m_Button, Window());
+        auto* id = Edit(&dialog, "editControlID");
+        QCOMPARE(id->text(), text);
+        QVERIFY(!id->isEnabled());
+        QVERIFY(id->isReadOnly());
+    }
+
+    void languageShown()
+    {
+        UseThreeLanguages();
+        m_Button->marking.displayLang = 2;
+        m_Button->offFace.texts[2] = QStringLiteral("drei");
+        m_Button->onFace.texts[0] = QStringLiteral("eins");
+        BitButtonDlg dialog(m_Button, Window());
+        QCOMPARE(Child<QComboBox>(&dialog, "cbLang")->currentIndex(), 2);
+        QCOMPARE(Child<QTextEdit>(&dialog, "editTextState0")->toPlainText(), QStringLiteral("drei"));
+        for (const char* name : {"ckbState0Bold", "ckbState1Italic", "btnState0FontColor", "spinState1CharSpace",
+                                 "cbFlashingState"})
+            QVERIFY2(!dialog.findChild<QWidget*>(name)->isEnabled(), name);
+        Child<QComboBox>(&dialog, "cbLang")->setCurrentIndex(0);
+        QVERIFY(Child<QComboBox>(&dialog, "cbFlashingState")->isEnabled());
+        QCOMPARE(Child<QTextEdit>(&dialog, "editTextState1")->toPlainText(), QStringLiteral("eins"));
+        Child<QComboBox>(&dialog, "cbLang")->setCurrentIndex(1);
+        QVERIFY(!Child<QComboBox>(&dialog, "cbFlashingState")->isEnabled());
+        Window()->curLangCombo->setCurrentIndex(0);
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(int(dialog.Preview()->marking.displayLang), 0);
+    }
+
+    void copyTextBetweenStates()
+    {
+        UseThreeLanguages();
+        BitButton& b = *m_Button;
+        b.marking.displayLang = 1;
+        b.offFace.texts[1] = QStringLiteral("zwei");
+        b.offFace.styles[1].font.setFamily(QStringLiteral("Serif"));
+        b.offFace.styles[1].font.setPixelSize(31);
+        b.offFace.styles[1].font.setBold(true);
+        b.offFace.styles[1].color = Qt::blue;
+        b.offFace.textFlicker = 1;
+        b.onFace.texts[0] = QStringLiteral("first");
+        BitButtonDlg dialog(m_Button, Window());
+        Child<QPushButton>(&dialog, "btnCopyTextToState1")->click();
+        const BitButton& copy = *dialog.Preview();
+        QCOMPARE(copy.onFace.texts[1], QStringLiteral("zwei"));
+        QCOMPARE(copy.onFace.texts[0], QStringLiteral("first"));
+        QCOMPARE(copy.onFace.styles[1].font.pixelSize(), 31);
+        QCOMPARE(copy.onFace.styles[1].color, QColor(Qt::blue));
+        QCOMPARE(copy.onFace.textFlicker, quint8(1));
+        QCOMPARE(Child<QTextEdit>(&dialog, "editTextState1")->toPlainText(), QStringLiteral("zwei"));
+        // Bold is one setting for all languages.
+        QVERIFY(Box(&dialog, "ckbState1Bold")->isChecked());
+        for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
+            QVERIFY(copy.onFace.styles[lang].font.bold());
+        QCOMPARE(copy.onFace.styles[0].color, b.onFace.styles[0].color);
+    }
+
+    void picturesBetweenStates()
+    {
+        BitButton& b = *m_Button;
+        BitButtonDlg dialog(m_Button, Window());
+        const BitButton& copy = *dialog.Preview();
+        const QString offPath = b.offFace.picture.path;
+        Child<QPushButton>(&dialog, "btnCopyImgToState1")->click();
+        QCOMPARE(copy.onFace.picture.path, offPath);
+        QCOMPARE(copy.imgList.paths.value(1), b.imgList.paths.value(0));
+        QCOMPARE(copy.onFace.picture.stretch, b.onFace.picture.stretch);
+
+        Child<QPushButton>(&dialog, "btnState0DeleteImg")->click();
+        QVERIFY(copy.offFace.picture.path.isEmpty());
+        QVERIFY(copy.imgList.paths.value(0).isEmpty());
+        QCOMPARE(copy.imgList.paths.value(1), b.imgList.paths.value(0));
+        Child<QPushButton>(&dialog, "btnCopyImgToState0")->click();
+        QCOMPARE(copy.offFace.picture.path, offPath);
+    }
+
+    void pictureGroupChoice_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << int(QDialog::Accepted);
+        QTest::newRow("Cancel") << int(QDialog::Rejected);
+    }
+
+    void pictureGroupChoice()
+    {
+        QFETCH(int, result);
+        BitButton& b = *m_Button;
+        // The list holds another group than the states show, so that what
+        // the choice takes from it can be seen.
+        b.imgList.paths = QStringList{QStringLiteral("/pics/a.png"), QStringLiteral("/pics/b.svg")};
+        b.imgList.svgFlags = QList<bool>{false, true};
+        BitButtonDlg dialog(m_Button, Window());
+        int stateCount = -1;
+        m_Ui->onExec = [&](QDialog* opened) {
+            stateCount = opened->metaObject()->className() == QByteArray("EditPicGroupDlg") ? 2 : -2;
+            return result;
+        };
+        Child<QPushButton>(&dialog, "btnState1SelectImg")->click();
+        QCOMPARE(stateCount, 2);
+        const BitButton& copy = *dialog.Preview();
+        QCOMPARE(copy.imgList.objectName, QStringLiteral("BBtn0012"));
+        QCOMPARE(copy.imgList.paths, b.imgList.paths);
+        if (result == QDialog::Accepted) {
+            QCOMPARE(copy.offFace.picture.path, QStringLiteral("/pics/a.png"));
+            QVERIFY(!copy.offFace.picture.svg);
+            QCOMPARE(copy.onFace.picture.path, QStringLiteral("/pics/b.svg"));
+            QVERIFY(copy.onFace.picture.svg);
+        } else {
+            QCOMPARE(copy.offFace.picture.path, b.offFace.picture.path);
+            QCOMPARE(copy.onFace.picture.path, b.onFace.picture.path);
+        }
+    }
+};
+
+QTEST_MAIN(TestBitButtonDlg)
+#include "tst_bitbuttondlg.moc"
