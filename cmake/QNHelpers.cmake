@@ -24,6 +24,8 @@ function(qn_add_test name src)
   cmake_parse_arguments(A "" "TIMEOUT" "LIBS" ${ARGN})
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test)
+  # tests may look at a dialog's generated form
+  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
