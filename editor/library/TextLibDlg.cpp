@@ -3,9 +3,12 @@
 #include "AddTextDlg.h"
 #include "EditLabelDlg.h"
 #include "EditTextDlg.h"
+#include "FrameEditForm.h"
+#include "GraphicsItem.h"
 #include "HMI.h"
 #include "HelpLauncher.h"
 #include "MultiLang.h"
+#include "ObjectTypeRegistry.h"
 #include "QNProject.h"
 #include "StcTextLibReq.h"
 #include "StcTextLibSel.h"
@@ -367,6 +370,39 @@ void TextLibDlg::accept()
     QDialog::accept();
 }
 
+// Every linked object of the project follows its library to the list OK has
+// just written: a link that matches no library is dropped (the object keeps
+// its texts), a matching one takes the library's name, place and texts. The
+// object families say through the type registry how their objects hold the
+// link and the texts. No undo step, no repaint.
 void TextLibDlg::UpdateObjects()
 {
+    FrameEditForm* form = g_HMI ? g_HMI->editForm.data() : nullptr;
+    if (!form || !m_Libs)
+        return;
+    const ObjectType::TextLibRelink relink = [this](bool& useLib, qint32& libPos,
+                                                    QString& libName) -> const StcTextLib* {
+        if (!useLib)
+            return nullptr;
+        const int index = MatchLink(libName, libPos);
+        if (index < 0 || index >= m_Libs->libs.size()) {
+            useLib = false;
+            libName.clear();
+            libPos = 0;
+            return nullptr;
+        }
+        libName = m_Tracks.at(index).curName;
+        libPos = index;
+        return &m_Libs->libs.at(index);
+    };
+    form->UpdateControlList_Tick();
+    for (int type : ObjectTypeRegistry::Types()) {
+        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
+        if (!objectType || !objectType->textLibUpdate)
+            continue;
+        for (GraphicsItem* item : form->ControlList(type)) {
+            if (item)
+                objectType->textLibUpdate(item, relink);
+        }
+    }
 }

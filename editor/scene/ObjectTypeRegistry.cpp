@@ -10,6 +10,7 @@
 void RegisterSceneBaseTypes();
 void RegisterButtonTypes();
 void RegisterButtonTextAccess();
+void RegisterButtonTextLibLinks();
 
 namespace ObjectTypeRegistryTable {
 
@@ -143,6 +144,7 @@ Registry& Instance()
         RegisterSceneBaseTypes();
         RegisterButtonTypes();
         RegisterButtonTextAccess();
+        RegisterButtonTextLibLinks();
     }
     return registry;
 }
@@ -274,6 +276,11 @@ bool ObjectTypeRegistry::RegisterPicturePaths(int type, ObjectType::PicturePaths
 bool ObjectTypeRegistry::RegisterTrendBuffer(int type, ObjectType::TrendBufferAccess access)
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::trendBuffer, std::move(access));
+}
+
+bool ObjectTypeRegistry::RegisterTextLibUpdate(int type, ObjectType::TextLibUpdate update)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::textLibUpdate, std::move(update));
 }
 
 bool ObjectTypeRegistry::RegisterTextAccess(int type, const ObjectTextAccess* access)

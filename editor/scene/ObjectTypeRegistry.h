@@ -11,6 +11,7 @@ class QGraphicsItem;
 class QWidget;
 struct ObjectTextAccess;
 struct StcAddr;
+struct StcTextLib;
 struct StcTrendBuffer;
 
 // One screen-object type as the editor knows it: what its type number means
@@ -57,6 +58,14 @@ struct ObjectType
     // The curve buffer of a real-time or XY trend chart, which the
     // Parameter file describes.
     using TrendBufferAccess = std::function<StcTrendBuffer*(QGraphicsItem* item)>;
+    // Carries an object's text-library link (use flag, library position and
+    // name) over to the library list the text library dialog has just
+    // written; returns the library whose texts the object takes now, or null
+    // (a link that is off stays as it is; a link that is gone is cleared).
+    using TextLibRelink = std::function<const StcTextLib*(bool& useLib, qint32& libPos, QString& libName)>;
+    // Runs `relink` on the link of an object that can take its state texts
+    // from a text library and copies the returned library's texts into it.
+    using TextLibUpdate = std::function<void(QGraphicsItem* item, const TextLibRelink& relink)>;
 
     int type = 0;                 // 65536 + n
     QString className;
@@ -78,6 +87,7 @@ struct ObjectType
     CopyAddresses copyAddresses;
     PicturePaths picturePaths;
     TrendBufferAccess trendBuffer;
+    TextLibUpdate textLibUpdate;
     // How the text tool bar and the displayed language and state reach the
     // type's texts; null for a type without texts. The family keeps it.
     const ObjectTextAccess* textAccess = nullptr;
@@ -127,6 +137,7 @@ public:
     static bool RegisterCopyAddresses(int type, ObjectType::CopyAddresses addresses);
     static bool RegisterPicturePaths(int type, ObjectType::PicturePaths paths);
     static bool RegisterTrendBuffer(int type, ObjectType::TrendBufferAccess access);
+    static bool RegisterTextLibUpdate(int type, ObjectType::TextLibUpdate update);
     static bool RegisterTextAccess(int type, const ObjectTextAccess* access);
 
     // The usual forms of the operations for a class T with a constructor

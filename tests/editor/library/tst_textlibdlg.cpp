@@ -6,6 +6,8 @@
 #include "EditLabelDlg.h"
 #include "EditTextDlg.h"
 #include "FakeUiService.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
 #include "HMI.h"
 #include "LocalCodec.h"
 #include "MultiLang.h"
@@ -16,6 +18,10 @@
 #include "TestRoot.h"
 #include "TextLibDlg.h"
 #include "TextLibSet.h"
+#include "PopupForm.h"
+#include "buttons/BitButton.h"
+#include "buttons/FrameButton.h"
+#include "buttons/WordButton.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -120,6 +126,8 @@ private slots:
     void csvImportRefused();
     void csvImportMerges_data();
     void csvImportMerges();
+    void linkedObjectsFollow_data();
+    void linkedObjectsFollow();
 
 private:
     void SetLanguages(const QList<bool>& used);
@@ -783,6 +791,104 @@ void TestTextLibDlg::csvImportMerges()
     QCOMPARE(lib.texts[1], lang2);
     QVERIFY(request.chosen);
     QCOMPARE(int(request.states), 1);
+}
+
+// ---- Linked screen objects ----
+
+void TestTextLibDlg::linkedObjectsFollow_data()
+{
+    QTest::addColumn<QStringList>("ops");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("inPopup");
+    QTest::addColumn<bool>("use");       // the object's link going in
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<bool>("outUse");
+    QTest::addColumn<QString>("outName");
+    QTest::addColumn<int>("outPos");
+    QTest::addColumn<QStringList>("state0");  // texts of languages 1 and 6 after OK
+    QTest::addColumn<QStringList>("state1");  // bit button's ON face
+    const int bit = BitButton::Type;
+    const int word = WordButton::Type;
+    const int frame = FrameButton::Type;
+    const QStringList orig{"orig", "orig"};
+    QTest::newRow("bit button, two of three states") << QStringList{} << bit << false << true << "A" << 0 << true
+                                                     << "A" << 0 << QStringList{"a0", "A-5-0"}
+                                                     << QStringList{"a1", "A-5-1"};
+    QTest::newRow("bit button, one-state library: ON texts empty")
+        << QStringList{} << bit << true << true << "B" << 1 << true << "B" << 1 << QStringList{"b0", "B-5-0"}
+        << QStringList{"", ""};
+    QTest::newRow("word button, texts changed") << QStringList{"count:1:1", "insert:1:0"} << word << false << true
+                                                << "B" << 1 << true << "B" << 1 << QStringList{"", ""} << orig;
+    QTest::newRow("earlier deleted and renamed") << QStringList{"delete:0", "rename:0:X"} << frame << true << true
+                                                 << "B" << 1 << true << "X" << 0 << QStringList{"b0", "B-5-0"}
+                                                 << orig;
+    QTest::newRow("library deleted: unlinked, texts kept") << QStringList{"delete:1"} << word << false << true
+                                                           << "B" << 1 << false << "" << 0 << orig << orig;
+    QTest::newRow("link off: left alone") << QStringList{"rename:0:X"} << frame << false << false << "A" << 0
+                                          << false << "A" << 0 << orig << orig;
+    QTest::newRow("all deleted: nothing visited") << QStringList{"delete:0", "delete:0"} << bit << false << true
+                                                  << "A" << 0 << true << "A" << 0 << orig << orig;
+}
+
+void TestTextLibDlg::linkedObjectsFollow()
+{
+    QFETCH(QStringList, ops);
+    QFETCH(int, type);
+    QFETCH(bool, inPopup);
+    QFETCH(bool, use);
+    QFETCH(QString, name);
+    QFETCH(int, pos);
+    QFETCH(bool, outUse);
+    QFETCH(QString, outName);
+    QFETCH(int, outPos);
+    QFETCH(QStringList, state0);
+    QFETCH(QStringList, state1);
+
+    FrameEditForm* form = m_Root->editForm;
+    auto* frame = new Frame(0, "F0", StcFrameProp(), form);
+    frame->setSceneRect(0, 0, 800, 480);
+    form->frameList.append(frame);
+    auto* popup = new PopupForm(0, "W0", form);
+    form->popupList.append(popup);
+    QGraphicsItem* item = ObjectTypeRegistry::Create(type, QRectF(10, 10, 100, 50));
+    QVERIFY(item);
+    (inPopup ? static_cast<Frame*>(popup) : frame)->addItem(item);
+
+    TextMarking* marking = nullptr;
+    QList<StateFace*> faces;
+    if (type == BitButton::Type) {
+        auto* b = static_cast<BitButton*>(item);
+        marking = &b->marking;
+        faces = {&b->offFace, &b->onFace};
+    } else if (type == WordButton::Type) {
+        marking = &static_cast<WordButton*>(item)->marking;
+        faces = {&static_cast<WordButton*>(item)->face};
+    } else {
+        marking = &static_cast<FrameButton*>(item)->marking;
+        faces = {&static_cast<FrameButton*>(item)->face};
+    }
+    for (StateFace* face : faces) {
+        for (QString& text : face->texts)
+            text = "orig";
+    }
+    marking->useTextLib = use;
+    marking->textLibName = name;
+    marking->textLibIndex = pos;
+
+    Open();
+    for (const QString& op : ops)
+        Run(op);
+    Ok();
+    QCOMPARE(marking->useTextLib, outUse);
+    QCOMPARE(marking->textLibName, outName);
+    QCOMPARE(int(marking->textLibIndex), outPos);
+    QCOMPARE(QStringList({faces[0]->texts[0], faces[0]->texts[5]}), state0);
+    if (faces.size() > 1)
+        QCOMPARE(QStringList({faces[1]->texts[0], faces[1]->texts[5]}), state1);
+
+    delete popup;
+    delete frame;
 }
 
 QTEST_MAIN(TestTextLibDlg)
