@@ -7,6 +7,7 @@
 #include "buttons/FrameButtonDlg.h"
 #include "ObjectTypeRegistry.h"
 #include "buttons/WordButton.h"
+#include "buttons/WordButtonDlg.h"
 
 #include <QCoreApplication>
 
@@ -56,6 +57,7 @@ void RegisterButtonTypes()
     RegisterCommon<WordButton>();
     RegisterCommon<FrameButton>();
     ObjectTypeRegistry::RegisterPropertyDialog(BitButton::Type, &BitButtonDlg::Open);
+    ObjectTypeRegistry::RegisterPropertyDialog(WordButton::Type, &WordButtonDlg::Open);
     ObjectTypeRegistry::RegisterPropertyDialog(FrameButton::Type, &FrameButtonDlg::Open);
 
     // The addresses a multiple copy advances, in record order: the monitor

@@ -1,0 +1,406 @@
+#include "WordButtonDlg.h"
+#include "ui_wordbuttondlg.h"
+
+#include "buttons/WordButton.h"
+#include "common/ConditionsPage.h"
+#include "common/FaceRows.h"
+#include "common/PictureRows.h"
+#include "common/PropertyDialogKit.h"
+#include "common/TextLibRows.h"
+#include "common/TextStyleRows.h"
+#include "MyDoubleValidator.h"
+#include "QNProject.h"
+#include "UiService.h"
+#include "Utility.h"
+#include "Utility1.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+
+namespace WordButtonDlgTables {
+
+// The data types a word button writes, in EnumDataType order, with the
+// largest total-digit count of an entered value.
+struct DataTypeRow
+{
+    const char* name;
+    int maxDigits;
+};
+const DataTypeRow DataTypes[] = {
+    {QT_TRANSLATE_NOOP("WordButtonDlg", "16位正整数"), 5},
+    {QT_TRANSLATE_NOOP("WordButtonDlg", "32位正整数"), 10},
+    {QT_TRANSLATE_NOOP("WordButtonDlg", "16位整数"), 5},
+    {QT_TRANSLATE_NOOP("WordButtonDlg", "32位整数"), 10},
+    {QT_TRANSLATE_NOOP("WordButtonDlg", "16位BCD正整数"), 4},
+    {QT_TRANSLATE_NOOP("WordButtonDlg", "32位BCD正整数"), 8},
+    {QT_TRANSLATE_NOOP("WordButtonDlg", "32位浮点数"), 10},
+};
+constexpr int DataTypeCount = int(sizeof(DataTypes) / sizeof(DataTypes[0]));
+
+const char* const FlashingModes[] = {
+    QT_TRANSLATE_NOOP("WordButtonDlg", "不闪烁"),
+    QT_TRANSLATE_NOOP("WordButtonDlg", "文字显隐"),
+    QT_TRANSLATE_NOOP("WordButtonDlg", "控件显隐"),
+    QT_TRANSLATE_NOOP("WordButtonDlg", "背景切换"),
+};
+
+// The code of a data type named by its caption, or -1.
+int DataTypeOfName(const QString& name)
+{
+    for (int i = 0; i < DataTypeCount; ++i)
+        if (name == WordButtonDlg::tr(DataTypes[i].name))
+            return i;
+    return -1;
+}
+
+bool IsChecked(int state)
+{
+    return state != Qt::Unchecked;
+}
+
+} // namespace WordButtonDlgTables
+
+WordButtonDlg::WordButtonDlg(const WordButton* object, QWidget* parent)
+    : QDialog(parent), ui(new Ui::WordButtonDlg)
+{
+    ui->setupUi(this);
+    PropertyDialogKit::SetWindowFlags(this);
+
+    m_Copy = new WordButton(QRectF(10, 10, 100, 100));
+    m_Copy->SetControlNo(object->GetControlNo());
+    m_Copy->CopyFrom(*object);
+
+    SetupWidgets();
+    FillWidgets();
+    // The word button offers no offset address, although a stored one is
+    // still checked and written back.
+    ui->ckbWOffsetAddr->hide();
+    ui->editWOffsetAddr->hide();
+    ui->btnWOffsetAddr->hide();
+    ConnectSlots();
+}
+
+WordButtonDlg::~WordButtonDlg()
+{
+    delete ui;
+}
+
+int WordButtonDlg::Open(QGraphicsItem* item, QWidget* parent)
+{
+    auto* button = static_cast<WordButton*>(item);
+    WordButtonDlg dialog(button, parent);
+    const int result = UiService::Instance()->Exec(&dialog);
+    if (result == QDialog::Accepted)
+        button->CopyFrom(*dialog.Preview());
+    return result;
+}
+
+void WordButtonDlg::SetupWidgets()
+{
+    using namespace WordButtonDlgTables;
+    m_Scene = PropertyDialogKit::SetupPreview(this, ui->gvPreview, m_Copy);
+    const QString idText = PropertyDialogKit::ControlIdText(QStringLiteral("WBtn"), m_Copy->GetControlNo());
+    ui->editControlID->setText(idText);
+
+    QStringList modes;
+    for (const char* mode : FlashingModes)
+        modes << tr(mode);
+    m_Face = new FaceRows(this, m_Copy, modes);
+    m_Face->Bind(&m_Copy->face, &m_Copy->flashing, nullptr);
+
+    m_FuncGroup = new QButtonGroup(this);
+    const QList<QAbstractButton*> functions{ui->rdoSetConstant, ui->rdoInputValue, ui->rdoInputPsw, ui->rdoAdd,
+                                            ui->rdoSub,         ui->rdoInc,        ui->rdoDec};
+    for (int code = 0; code < functions.size(); ++code)
+        m_FuncGroup->addButton(functions[code], code);
+    m_TriggerGroup = new QButtonGroup(this);
+    m_TriggerGroup->addButton(ui->rdoBtnPress, 0);
+    m_TriggerGroup->addButton(ui->rdoBtnRelease, 1);
+
+    for (const DataTypeRow& row : DataTypes)
+        ui->cbWordDataType->addItem(tr(row.name));
+
+    m_Style = new TextStyleRows(this, TextStyleWidgets::Find(this), &m_Copy->face, m_Copy);
+    m_TextLib = new TextLibRows(this, &m_Copy->marking, {&m_Copy->face}, m_Copy);
+    m_TextLib->AddStyleRows(m_Style);
+    m_TextLib->SetLibraryLocked({ui->editText});
+
+    m_Picture = new PictureRows(this, PictureWidgets::Find(this), &m_Copy->face.picture, &m_Copy->imgList, 0, m_Copy,
+                                idText);
+
+    m_Conditions = new ConditionsPage(this);
+    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
+    labels.touchBit = tr("触摸选项卡-控制位地址");
+    labels.informBit = tr("触摸选项卡-通知位地址");
+    labels.informWord = tr("触摸选项卡-通知寄存器");
+    labels.showBit = tr("显示选项卡-控制位地址");
+    labels.informValue = tr("触摸选项卡-通知寄存器-设置值 不能为空!");
+    m_Conditions->SetLabels(labels);
+
+    PropertyDialogKit::SetButtonTexts(ui->BtnBox);
+    Utility::AdjustChildrenSize(this);
+}
+
+void WordButtonDlg::FillWidgets()
+{
+    m_Face->Load(true);
+
+    if (QAbstractButton* function = m_FuncGroup->button(m_Copy->function))
+        function->setChecked(true);
+    btngpFuncClicked(m_Copy->function);
+    (m_Copy->actOnPress ? ui->rdoBtnPress : ui->rdoBtnRelease)->setChecked(true);
+
+    // The data type's slot resets the limits to the type's range; the stored
+    // ones are put back below.
+    ui->cbWordDataType->setCurrentIndex(m_Copy->dataType);
+    cbWordDataTypeTextChanged(ui->cbWordDataType->currentText());
+
+    PropertyDialogKit::ShowAddr(ui->editWriteAddr, m_Copy->writeAddr);
+    ui->ckbWOffsetAddr->setChecked(m_Copy->useOffsetAddr);
+    PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, m_Copy->offsetAddr);
+    ui->editWOffsetAddr->setVisible(m_Copy->useOffsetAddr);
+    ui->btnWOffsetAddr->setVisible(m_Copy->useOffsetAddr);
+
+    ui->editConstant->setText(m_Copy->constant);
+    ui->spinDelayTime->setValue(m_Copy->repeatInterval);
+    ui->editMinValue->setText(m_Copy->minValue);
+    ui->editMaxValue->setText(m_Copy->maxValue);
+    ui->spinTotalDigits->setValue(m_Copy->totalDigits);
+    ui->spinFracDigits->setValue(m_Copy->fracDigits);
+
+    m_TextLib->Load();
+    m_Style->Load();
+    m_Picture->Load();
+    m_Conditions->Load(&m_Copy->conditions);
+
+    ui->ckbNeedConfirm->setChecked(m_Copy->needConfirm);
+    ui->ckbNeedConfirm->setEnabled(!ui->rdoInc->isChecked() && !ui->rdoDec->isChecked());
+    ui->lbAutoClose->setEnabled(m_Copy->needConfirm);
+    ui->lbAutoCloseUnit->setEnabled(m_Copy->needConfirm);
+    ui->spinAutoCloseTime->setEnabled(m_Copy->needConfirm);
+    ui->spinAutoCloseTime->setValue(m_Copy->confirmTimeout);
+
+    m_TextLib->ShowDisplayLanguage();
+}
+
+void WordButtonDlg::ConnectSlots()
+{
+    m_Face->Connect();
+    connect(m_FuncGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &WordButtonDlg::btngpFuncClicked);
+    connect(ui->cbWordDataType, &QComboBox::currentTextChanged, this, &WordButtonDlg::cbWordDataTypeTextChanged);
+    connect(ui->btnWriteAddr, &QPushButton::clicked, this, &WordButtonDlg::btnWriteAddrClicked);
+    connect(ui->ckbWOffsetAddr, &QCheckBox::stateChanged, this, &WordButtonDlg::ckbWOffsetAddrStateChanged);
+    connect(ui->btnWOffsetAddr, &QPushButton::clicked, this, &WordButtonDlg::btnWOffsetAddrClicked);
+    connect(ui->spinTotalDigits, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &WordButtonDlg::spinTotalDigitsValueChanged);
+    connect(ui->spinFracDigits, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &WordButtonDlg::spinFracDigitsValueChanged);
+    m_TextLib->Connect();
+    m_Style->Connect();
+    m_Picture->Connect();
+    m_Conditions->Connect();
+    connect(ui->ckbNeedConfirm, &QCheckBox::stateChanged, this, &WordButtonDlg::ckbNeedConfirmStateChanged);
+    connect(ui->BtnBox, &QDialogButtonBox::helpRequested, this, &WordButtonDlg::btnHelpClicked);
+    connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &WordButtonDlg::accept);
+    connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void WordButtonDlg::btngpFuncClicked(int code)
+{
+    m_Copy->function = quint8(code);
+    const bool continuous = code == WordButton::ContinuousIncrease || code == WordButton::ContinuousDecrease;
+    const bool entering = code == WordButton::InputValue || code == WordButton::InputPassword;
+
+    ui->lbConstant->setVisible(!entering);
+    ui->editConstant->setVisible(!entering);
+    ui->lbDelayTime->setVisible(continuous);
+    ui->spinDelayTime->setVisible(continuous);
+    ui->lbDelayUnit->setVisible(continuous);
+    const bool limits = code != WordButton::SetConstant;
+    ui->lbMinValue->setVisible(limits);
+    ui->editMinValue->setVisible(limits);
+    ui->lbMaxValue->setVisible(limits);
+    ui->editMaxValue->setVisible(limits);
+    ui->lbTotalDigits->setVisible(entering);
+    ui->spinTotalDigits->setVisible(entering);
+    ui->lbFracDigits->setVisible(code == WordButton::InputValue);
+    ui->spinFracDigits->setVisible(code == WordButton::InputValue);
+
+    // Every function choice resets the trigger: continuous functions act on
+    // press and never ask for confirmation; entering a value or a password
+    // acts on release.
+    const bool confirm = ui->ckbNeedConfirm->isChecked();
+    ui->ckbNeedConfirm->setEnabled(true);
+    ui->lbAutoClose->setEnabled(confirm);
+    ui->lbAutoCloseUnit->setEnabled(confirm);
+    ui->spinAutoCloseTime->setEnabled(confirm);
+    ui->rdoBtnPress->setEnabled(true);
+    ui->rdoBtnRelease->setEnabled(true);
+    ui->rdoBtnPress->setChecked(true);
+    if (continuous) {
+        ui->ckbNeedConfirm->setChecked(false);
+        ui->ckbNeedConfirm->setEnabled(false);
+        for (QWidget* widget : QList<QWidget*>{ui->lbAutoClose, ui->lbAutoCloseUnit, ui->spinAutoCloseTime,
+                                               ui->rdoBtnPress, ui->rdoBtnRelease})
+            widget->setEnabled(false);
+    }
+    if (entering)
+        ui->rdoBtnRelease->setChecked(true);
+}
+
+void WordButtonDlg::cbWordDataTypeTextChanged(const QString& text)
+{
+    using namespace WordButtonDlgTables;
+    const int code = DataTypeOfName(text);
+    // The validators know the types by their names in Utility's own words.
+    const QString typeName = code < 0 ? text : Utility::GetDataTypeName(quint8(code));
+    for (QLineEdit* edit : {ui->editConstant, ui->editMinValue, ui->editMaxValue}) {
+        QValidator* validator = Utility::GetValidator(typeName);
+        validator->setParent(edit);
+        edit->setValidator(validator);
+    }
+    // Unknown names take the 16-bit unsigned row.
+    const int row = code < 0 ? 0 : code;
+    const QStringList range = Utility::GetDataTypeRange(quint8(row));   // [maximum, minimum]
+    ui->spinTotalDigits->setMaximum(DataTypes[row].maxDigits);
+    ui->editMinValue->setText(range.value(1));
+    ui->editMaxValue->setText(range.value(0));
+    ui->spinFracDigits->setMaximum(m_Copy->totalDigits - 1);
+}
+
+void WordButtonDlg::btnWriteAddrClicked()
+{
+    if (PropertyDialogKit::PickAddress(this, &m_Copy->writeAddr, ui->editWriteAddr))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void WordButtonDlg::ckbWOffsetAddrStateChanged(int state)
+{
+    const bool on = WordButtonDlgTables::IsChecked(state);
+    ui->editWOffsetAddr->setVisible(on);
+    ui->btnWOffsetAddr->setVisible(on);
+}
+
+void WordButtonDlg::btnWOffsetAddrClicked()
+{
+    if (PropertyDialogKit::PickAddress(this, &m_Copy->offsetAddr, ui->editWOffsetAddr))
+        setFocus(Qt::OtherFocusReason);
+}
+
+void WordButtonDlg::spinTotalDigitsValueChanged(int value)
+{
+    m_Copy->totalDigits = quint8(value);
+    ui->spinFracDigits->setMaximum(value - 1);
+}
+
+void WordButtonDlg::spinFracDigitsValueChanged(int value)
+{
+    m_Copy->fracDigits = quint8(value);
+}
+
+void WordButtonDlg::ckbNeedConfirmStateChanged(int state)
+{
+    const bool on = WordButtonDlgTables::IsChecked(state);
+    ui->spinAutoCloseTime->setEnabled(on);
+    ui->lbAutoClose->setEnabled(on);
+    ui->lbAutoCloseUnit->setEnabled(on);
+}
+
+void WordButtonDlg::btnHelpClicked()
+{
+    PropertyDialogKit::ShowHelp(QStringLiteral("WordButton"));
+}
+
+bool WordButtonDlg::FunctionUsesConstant() const
+{
+    return m_Copy->function != WordButton::InputValue && m_Copy->function != WordButton::InputPassword;
+}
+
+bool WordButtonDlg::CheckWriteAddr(QString* failure)
+{
+    const QList<ushort> types{ushort(ui->cbWordDataType->currentIndex())};
+    return PropertyDialogKit::ParseField(true, ui->editWriteAddr, m_Copy->writeAddr, tr("写入地址"), failure, &types);
+}
+
+bool WordButtonDlg::CheckConstant(QString* failure)
+{
+    if (!FunctionUsesConstant())
+        return true;
+    const QString text = ui->editConstant->text();
+    const int type = ui->cbWordDataType->currentIndex();
+    const bool unsignedType = type == 0 || type == 1 || type == 4 || type == 5;
+    const bool signedType = type == 2 || type == 3;
+    if ((unsignedType && (text.contains('-') || text.contains('.'))) || (signedType && text.contains('.'))) {
+        *failure = tr("常数设置错误!");
+        return false;
+    }
+    // The panel record converts the text to the register's type and would
+    // write 0 for a text that is no number at all ("", "-", ".", "1e").
+    bool number = false;
+    text.toDouble(&number);
+    if (!number) {
+        *failure = tr("常数输入格式错误");
+        return false;
+    }
+    return true;
+}
+
+bool WordButtonDlg::CheckLimits(QString* failure)
+{
+    if (m_Copy->function == WordButton::SetConstant)
+        return true;
+    bool minOk = false;
+    bool maxOk = false;
+    const double minimum = ui->editMinValue->text().toDouble(&minOk);
+    const double maximum = ui->editMaxValue->text().toDouble(&maxOk);
+    if (!minOk)
+        *failure = tr("最小值输入格式错误");
+    else if (!maxOk)
+        *failure = tr("最大值输入格式错误");
+    else if (minimum >= maximum)
+        *failure = tr("最小值不能大于等于最大值");
+    else
+        return true;
+    return false;
+}
+
+bool WordButtonDlg::CheckOffsetAddr(QString* failure)
+{
+    if (ui->ckbWOffsetAddr->isChecked()
+        && !PropertyDialogKit::ParseField(true, ui->editWOffsetAddr, m_Copy->offsetAddr, tr("写偏移地址"), failure))
+        return false;
+    Utility1::ClearHiddenAddr(ui->editWOffsetAddr, m_Copy->offsetAddr);
+    return true;
+}
+
+void WordButtonDlg::accept()
+{
+    QString failure;
+    const bool passed = CheckWriteAddr(&failure) && CheckConstant(&failure) && CheckLimits(&failure)
+                        && CheckOffsetAddr(&failure) && m_Conditions->CheckAddresses(m_Copy->conditions, &failure)
+                        && m_Face->CheckFlashing(&failure, tr("位控制闪烁地址"))
+                        && m_Conditions->CheckInformValue(&failure);
+    if (!passed) {
+        PropertyDialogKit::ShowWarning(this, failure);
+        return;
+    }
+    WriteBack();
+    QNProject::SetModified(5, true);
+    QDialog::accept();
+}
+
+void WordButtonDlg::WriteBack()
+{
+    m_Copy->constant = ui->editConstant->text();
+    m_Copy->minValue = ui->editMinValue->text();
+    m_Copy->maxValue = ui->editMaxValue->text();
+    m_Copy->repeatInterval = quint8(ui->spinDelayTime->value());
+    m_Copy->dataType = quint8(ui->cbWordDataType->currentIndex());
+    m_Copy->useOffsetAddr = ui->ckbWOffsetAddr->isChecked();
+    m_TextLib->WriteBack();
+    m_Conditions->WriteBack(m_Copy->conditions);
+    m_Copy->needConfirm = ui->ckbNeedConfirm->isChecked();
+    m_Copy->confirmTimeout = quint8(ui->spinAutoCloseTime->value());
+    m_Copy->actOnPress = ui->rdoBtnPress->isChecked();
+    m_Copy->update();
+}
