@@ -12,6 +12,7 @@
 #include "HMIParam.h"
 #include "NewFramePage.h"
 #include "NewPrjPage.h"
+#include "PopupForm.h"
 #include "QNProject.h"
 #include "StcFrameProp.h"
 #include "UiService.h"
@@ -196,6 +197,12 @@ void NewPrjWizard::accept()
         }
     }
 
+    // a Finish after a failed import drops the windows that import had loaded
+    if (g_HMI->editForm) {
+        const QList<PopupForm*> earlier = g_HMI->editForm->sysWindowList;
+        g_HMI->editForm->sysWindowList.clear();
+        qDeleteAll(earlier);
+    }
     if (Utility1::LoadSysDialogs(orientation, param->model) != 0) {
         UiService::Warning(this, tr("警告"), tr("新建工程失败, 系统画面导入错误!"));
         return;

@@ -34,6 +34,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -854,10 +855,20 @@ private Q_SLOTS:
                 QCOMPARE(g_CurPrjName, QStringLiteral("P"));
                 QVERIFY(g_HMI->commConnect->connects.at(1)->enabled);
                 QVERIFY(g_HMI->editForm->frameList.isEmpty());
+                const QList<QPointer<PopupForm>> loadedBefore = [] {
+                    QList<QPointer<PopupForm>> windows;
+                    for (PopupForm* window : g_HMI->editForm->sysWindowList)
+                        windows << window;
+                    return windows;
+                }();
+                QVERIFY(!loadedBefore.isEmpty());
 
                 // Finish again once the installation is mended
                 QFile::remove(bad);
                 wizard->button(QWizard::FinishButton)->click();
+                // the windows of the failed import are gone, not left behind
+                for (const QPointer<PopupForm>& window : loadedBefore)
+                    QVERIFY(window.isNull());
             },
             &result);
         QCOMPARE(result, int(QDialog::Accepted));
