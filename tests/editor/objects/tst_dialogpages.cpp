@@ -9,6 +9,7 @@
 #include "ImgItem.h"
 #include "MultiLang.h"
 #include "ProcessRunner.h"
+#include "ShapeDlg.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TextLibSet.h"
@@ -569,6 +570,9 @@ private Q_SLOTS:
         QTest::newRow("one state") << 1 << QStringList{"a0", "a1"} << QStringList{"b0"}
                                    << QStringList{"a0", "b0"} << QStringList{"", ""};
         // lists shorter than the entries read give empty texts
+        // the first state reads its entry whatever count the library claims
+        QTest::newRow("no state count") << 0 << QStringList{"a0", "a1"} << QStringList{} << QStringList{"a0", ""}
+                                        << QStringList{"", ""};
         QTest::newRow("short lists") << 2 << QStringList{"a0"} << QStringList{} << QStringList{"a0", ""}
                                      << QStringList{"", ""};
     }
@@ -832,6 +836,51 @@ private Q_SLOTS:
         QCOMPARE(preview.GetBrush().color(), QColor(200, 0, 0));
         Child<QPushButton>(dialog.data(), "btnBgStyleColor")->click();
         QCOMPARE(on.fgColor, QColor(0, 0, 90));
+
+        // the face picker writes the object's face style; a closed picker keeps it
+        m_Ui->onExec = [](QDialog* picker) {
+            static_cast<ShapeDlg*>(picker)->ShapeItemClicked(7);
+            return int(QDialog::Accepted);
+        };
+        Child<QPushButton>(dialog.data(), "btnShape")->click();
+        QCOMPARE(int(preview.GetFaceStyle()), 7);
+        m_Ui->onExec = [](QDialog*) { return int(QDialog::Rejected); };
+        Child<QPushButton>(dialog.data(), "btnShape")->click();
+        QCOMPARE(int(preview.GetFaceStyle()), 7);
+    }
+
+    // The two-state forms name their text and picture widgets per state.
+    void twoStateNames()
+    {
+        QDialog dialog;
+        for (const QString state : {"State0", "State1"}) {
+            Add<QTextEdit>(&dialog, {"editText" + state});
+            Add<QComboBox>(&dialog, {"cb" + state + "Font", "cb" + state + "FontSize"});
+            Add<QCheckBox>(&dialog, {"ckb" + state + "Bold", "ckb" + state + "Italic", "ckb" + state + "Underline",
+                                     "ckb" + state + "EnableFitControl"});
+            Add<QPushButton>(&dialog, {"btn" + state + "FontColor", "btn" + state + "DeleteImg"});
+            Add<QSpinBox>(&dialog, {"spin" + state + "CharSpace", "spin" + state + "ImgMargin"});
+            Add<QLabel>(&dialog, {"lb" + state + "ImgMargin"});
+            Add<QGraphicsView>(&dialog, {"gv" + state + "ShowImg"});
+            Add<QRadioButton>(&dialog, Positions("rdo" + state + "Text") + Positions("rdo" + state + "Img"));
+            auto* box = new QGroupBox(&dialog);
+            box->setObjectName("gb" + state + "ImgPos");
+        }
+        const TextStyleWidgets text = TextStyleWidgets::Find(&dialog, "State1");
+        QCOMPARE(text.text->objectName(), QStringLiteral("editTextState1"));
+        QCOMPARE(text.size->objectName(), QStringLiteral("cbState1FontSize"));
+        QCOMPARE(text.spacing->objectName(), QStringLiteral("spinState1CharSpace"));
+        QVERIFY(text.font && text.bold && text.italic && text.underline && text.colour);
+        QCOMPARE(text.positions.size(), 9);
+        QVERIFY(!text.positions.contains(nullptr));
+        QCOMPARE(text.positions.at(5)->objectName(), QStringLiteral("rdoState1TextCenterRight"));
+
+        const PictureWidgets picture = PictureWidgets::Find(&dialog, "State0");
+        QCOMPARE(picture.fit->objectName(), QStringLiteral("ckbState0EnableFitControl"));
+        QCOMPARE(picture.view->objectName(), QStringLiteral("gvState0ShowImg"));
+        QVERIFY(picture.marginLabel && picture.margin && picture.positionBox && picture.remove);
+        QCOMPARE(picture.positions.at(0)->objectName(), QStringLiteral("rdoState0ImgTopLeft"));
+        QVERIFY(!picture.select && !picture.sysLib && !picture.extFile);
     }
 
     void flashingCheck_data()
