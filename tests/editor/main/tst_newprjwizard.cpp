@@ -38,6 +38,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -258,6 +259,13 @@ private Q_SLOTS:
         QCOMPARE(wizard->buttonText(QWizard::FinishButton), QStringLiteral("完成"));
         wizard->back();
         QCOMPARE(wizard->windowTitle(), QStringLiteral("新建连接"));
+
+        // without a remembered folder the documents folder's QNTouch is offered
+        g_LastPrjPath.clear();
+        NewPrjPage page;
+        QCOMPARE(Child<QLineEdit>(&page, "editPrjSavePath")->text(),
+                 QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                          + "/QNTouch"));
     }
 
     void projectPageValidation_data()
