@@ -14,6 +14,7 @@
 // Cancel only means that nothing is handed back. Run through
 // UiService::Instance()->Exec(dlg); the dialog deletes itself on close.
 #include <QDialog>
+#include <QPixmap>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,10 +42,120 @@ public:
     // Library kinds, the index of the library-type box.
     enum LibKind { SysLib = 0, CusLib = 1, PrjLib = 2 };
 
+    // Limits of the custom libraries.
+    static constexpr int MaxCusLibs = 100;
+    static constexpr int MaxLibNameLength = 20;
+    static constexpr int MaxGroups = 999;
+    static constexpr int MaxStates = 512;
+    static constexpr int MaxImportFiles = 512;
+
     ImgLibDlg(StcImgList* selection, int mode, QWidget* parent);
     ~ImgLibDlg() override;
 
+private slots:
+    void cbImgLibTypeIndexChanged(int type);
+    void btngpImgTypeClicked(int id);
+    void treeImgLibClicked(QTreeWidgetItem* item, int column);
+    void TreeImgLibContextMenuRequested(const QPoint& pos);
+    void slotTableGroupContextMenuRequested(const QPoint& pos);
+    void actNewLib_triggered();
+    void actRename_triggered();
+    void actDeleteLib_triggered();
+    void actImportLib_triggered();
+    void actExportLib_triggered();
+    void actImport_triggered();
+    void actDelGroup_triggered();
+    void actCopyGroup_triggered();
+    void actPasteGroup_triggered();
+    void btnNewImgGroupClicked();
+    void btnImportImgClicked();
+    void btnNewBlankImgClicked(int row);
+    void btnExportImgClicked();
+    void btnCopyClicked();
+    void btnPasteClicked();
+    void btnTurnUpClicked();
+    void btnTurnDownClicked();
+    void actInsertUp_triggered();
+    void actInsertDown_triggered();
+    void actProMsg_triggered();
+    void btnDelClicked();
+    void btnDelAllClicked();
+    void slotSelectColorClicked();
+    void btnOKClicked();
+    void btnHelpClicked();
+    void slotSceneItemSelected();
+    void tableItemClicked(int row, int column);
+    void tableCurrentCellChanged(int row, int column, int previousRow, int previousColumn);
+    void tableItemDoubleClicked(int row, int column);
+    void OnSceneContextMenuShow();
+    void slotVertivalValueChanged(int value);
+
 private:
+    // Loading and storage of the libraries.
+    void LoadAllLibs();
+    void LoadSysLibs();
+    bool ReadCusLib(const QString& folder, int position);
+    bool SaveCusLib();
+    bool SaveCusLibIndex();
+    void CollectPrjPics(QGraphicsScene* screen);
+    void AddPrjGroup(StcImgList* list);
+    QString NewCusPicName() const;
+    // "CusLib" + the first number 1..100 that no folder of the custom
+    // library folder uses, created with its parents; "" when none is free.
+    QString NewCusLibFolder() const;
+    QString CusLibPath(int position) const;
+    QString StorePicture(const QString& source, const QString& folder, bool& alreadyThere, bool& success,
+                         bool reencode);
+    // Keeps the picture-name and use-count lists after an intake of k states.
+    void CountStoredPicture(const QString& stored, bool alreadyThere, int k);
+    // One state less refers to the picture (removing the file at no use).
+    void ReleasePicture(const QString& path, bool onlyExisting);
+
+    // Form, tree and scenes.
+    void InitLibTree();
+    void InitConnections();
+    void CreateSysLibScene(int position);
+    void CreateCusLibScene(int position);
+    void CreatePrjLibScene();
+    ImgLibScene* BuildScene(const StcCusImgLib* lib, bool addCell);
+    void DropScene(ImgLibScene* scene);
+    void ShowScene(ImgLibScene* scene);
+    ImgLibScene* ShownScene() const;
+    void ClearGroupView();
+    void UpdateRowHeaders();
+
+    // The group panel.
+    QList<quint16> GetSelectedRows() const;
+    void UpdateEditButtons(int context);
+    void RebuildCusLibScene();
+    void SelectCurrentGroup(int kind);
+    void ConnectScene(ImgLibScene* scene);
+    void RefreshStateTable();
+    void FillStateRow(int row);
+    void SetAddRowLabel(int row);
+    static QPixmap MakeThumbnail(const QString& path, bool svg);
+    void ShowPreview(const QString& path, bool svg);
+    void MakeGroupCurrent(ImgGroup* group);
+    void SetCurrentCell(int row);
+    int LibKind() const;
+    StcCusImgLib* CurCusLib() const;
+    bool IsAddRow(int row) const;
+    QString CurCusLibFolder() const;
+
+    // State and group editing.
+    void MoveState(bool up);
+    void ReplaceState(int row, ImgItem* state);
+    void ForgetState(ImgItem* state);
+    QStringList ChoosePictures(int& count);
+    bool CheckPictures(const QStringList& files);
+    ImgGroup* AppendNewGroup();
+    // One picture file taken into the current custom library as a new
+    // state; null (after the failure message) when it could not be stored.
+    ImgItem* ImportPictureState(const QString& file);
+    // True (after reselecting the current library and the message) when
+    // no further custom library may be made.
+    bool RefuseAtLibLimit();
+
     Ui::ImgLibDlg* ui = nullptr;
     QGraphicsScene* previewScene = nullptr;
     StcImgList* selection = nullptr;
@@ -69,4 +180,8 @@ private:
     ImgGroup* curGroup = nullptr;
     QProgressDialog* progress = nullptr;
     bool lazyFill = true;
+    // Groups taken out of their library and states replaced while the copy
+    // buffers may still refer to them; freed with the window.
+    QList<ImgGroup*> deletedGroups;
+    QList<ImgItem*> retiredStates;
 };

@@ -283,6 +283,11 @@ bool ObjectTypeRegistry::RegisterTextLibUpdate(int type, ObjectType::TextLibUpda
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::textLibUpdate, std::move(update));
 }
 
+bool ObjectTypeRegistry::RegisterImageList(int type, ObjectType::ImageListAccess access)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::imageList, std::move(access));
+}
+
 bool ObjectTypeRegistry::RegisterTextAccess(int type, const ObjectTextAccess* access)
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::textAccess, access);

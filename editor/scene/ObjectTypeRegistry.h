@@ -11,6 +11,7 @@ class QGraphicsItem;
 class QWidget;
 struct ObjectTextAccess;
 struct StcAddr;
+struct StcImgList;
 struct StcTextLib;
 struct StcTrendBuffer;
 
@@ -58,6 +59,9 @@ struct ObjectType
     // The curve buffer of a real-time or XY trend chart, which the
     // Parameter file describes.
     using TrendBufferAccess = std::function<StcTrendBuffer*(QGraphicsItem* item)>;
+    // The picture list of an object that shows pictures per state, its
+    // object name set to the object's name (Utility::GetShapeName).
+    using ImageListAccess = std::function<StcImgList*(QGraphicsItem* item)>;
     // Carries an object's text-library link (use flag, library position and
     // name) over to the library list the text library dialog has just
     // written; returns the library whose texts the object takes now, or null
@@ -87,6 +91,7 @@ struct ObjectType
     CopyAddresses copyAddresses;
     PicturePaths picturePaths;
     TrendBufferAccess trendBuffer;
+    ImageListAccess imageList;
     TextLibUpdate textLibUpdate;
     // How the text tool bar and the displayed language and state reach the
     // type's texts; null for a type without texts. The family keeps it.
@@ -137,6 +142,7 @@ public:
     static bool RegisterCopyAddresses(int type, ObjectType::CopyAddresses addresses);
     static bool RegisterPicturePaths(int type, ObjectType::PicturePaths paths);
     static bool RegisterTrendBuffer(int type, ObjectType::TrendBufferAccess access);
+    static bool RegisterImageList(int type, ObjectType::ImageListAccess access);
     static bool RegisterTextLibUpdate(int type, ObjectType::TextLibUpdate update);
     static bool RegisterTextAccess(int type, const ObjectTextAccess* access);
 

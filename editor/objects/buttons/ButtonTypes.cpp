@@ -6,6 +6,7 @@
 #include "buttons/FrameButton.h"
 #include "buttons/FrameButtonDlg.h"
 #include "ObjectTypeRegistry.h"
+#include "Utility.h"
 #include "buttons/WordButton.h"
 #include "buttons/WordButtonDlg.h"
 
@@ -45,6 +46,12 @@ void RegisterCommon()
     // the project save copies the per-state pictures into the project folder
     ObjectTypeRegistry::RegisterPicturePaths(T::Type, [](const QGraphicsItem* item) {
         return static_cast<const T*>(item)->imgList.paths;
+    });
+    // the picture library gathers the project's picture groups
+    ObjectTypeRegistry::RegisterImageList(T::Type, [](QGraphicsItem* item) {
+        auto* object = static_cast<T*>(item);
+        object->imgList.objectName = Utility::GetShapeName(T::Type, quint16(object->GetControlNo()));
+        return &object->imgList;
     });
 }
 
