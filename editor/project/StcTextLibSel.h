@@ -1,15 +1,16 @@
 #pragma once
 #include <QString>
 
-// A dialog's request to the text-library dialog: which library an object with
-// `states` states should use. Mode 1 chooses a library for an object; mode 0
-// (from the project tree) only manages the libraries and never chooses.
+// A dialog's request to the text-library dialog. Mode 1 (from an object's
+// dialog) asks where the object's library is after the editing: OK answers
+// its new position and name and sets `chosen` when it still exists. Mode 0
+// (from the project tree) only manages the libraries and is never answered.
 struct StcTextLibSel
 {
     StcTextLibSel(int states, const QString& library, qint8 mode);
 
-    qint32 states;      // in: the object's state count; out: position of the chosen library
-    QString libName;    // in: the library the object uses now; out: the chosen library's name
+    qint32 states;      // in: the object's library position; out: its position after the dialog
+    QString libName;    // in: the library the object uses now; out: its current name
     bool chosen = false;
     qint8 mode;
 };

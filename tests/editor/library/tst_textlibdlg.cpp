@@ -8,7 +8,9 @@
 #include "FakeUiService.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
+#include "EditorGlobals.h"
 #include "HMI.h"
+#include "HelpLauncher.h"
 #include "LocalCodec.h"
 #include "MultiLang.h"
 #include "QNProject.h"
@@ -19,6 +21,7 @@
 #include "TextLibDlg.h"
 #include "TextLibSet.h"
 #include "PopupForm.h"
+#include "ProcessRunner.h"
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
@@ -37,6 +40,17 @@
 #include <functional>
 
 namespace {
+
+class TextLibRunner : public ProcessRunner
+{
+public:
+    bool Start(QProcess&, const QString& program, const QStringList& arguments, int waitMs) override
+    {
+        starts.append(QStringList{program} + arguments + QStringList{QString::number(waitMs)});
+        return true;
+    }
+    QList<QStringList> starts;
+};
 
 StcTextLib Lib(const QString& name, const QStringList& lang1, const QStringList& lang2 = {})
 {
@@ -107,6 +121,7 @@ private slots:
 
     void treeShowsLibraries_data();
     void treeShowsLibraries();
+    void windowAndHelp();
     void smallDialogChecks_data();
     void smallDialogChecks();
     void addLibrary();
@@ -280,6 +295,33 @@ void TestTextLibDlg::treeShowsLibraries()
     QCOMPARE(ProjectLibs().size(), before.size());
     for (int i = 0; i < before.size(); ++i)
         QVERIFY(ProjectLibs().at(i) == before.at(i));
+}
+
+void TestTextLibDlg::windowAndHelp()
+{
+    Open();
+    QCOMPARE(m_Dlg->windowTitle(), QString("文本库"));
+    QVERIFY(m_Dlg->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(m_Dlg->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+    QVERIFY(!(m_Dlg->windowFlags() & Qt::WindowContextHelpButtonHint));
+    auto* box = Child<QDialogButtonBox>(m_Dlg, "btnBox");
+    QCOMPARE(box->button(QDialogButtonBox::Ok)->text(), QString("确定"));
+    QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QString("取消"));
+    QCOMPARE(box->button(QDialogButtonBox::Help)->text(), QString("帮助"));
+
+    TextLibRunner runner;
+    ProcessRunner::SetInstance(&runner);
+    const QString oldHelp = g_HelpFile;
+    g_HelpFile = "/app/QNTouchHelp.chm";
+    box->button(QDialogButtonBox::Help)->click();
+    g_HelpFile = oldHelp;
+    ProcessRunner::SetInstance(nullptr);
+    QCOMPARE(runner.starts.size(), 1);
+    QCOMPARE(runner.starts[0],
+             QStringList({HelpLauncher::Viewer(), "/app/QNTouchHelp.chm::/SystemSetting/TextLib.htm", "30000"}));
+    // help neither closes nor accepts the dialog
+    QVERIFY(m_Dlg);
+    QCOMPARE(m_Dlg->result(), 0);
 }
 
 // ---- Small dialogs ----
