@@ -7,6 +7,7 @@
 #include "FakeUiService.h"
 #include "HMI.h"
 #include "ImgItem.h"
+#include "MainWindow.h"
 #include "MultiLang.h"
 #include "ProcessRunner.h"
 #include "ShapeDlg.h"
@@ -752,6 +753,17 @@ private Q_SLOTS:
         QCOMPARE(Child<QTextEdit>(dialog.data(), "editText")->toPlainText(), QStringLiteral("t0"));
         Check(dialog.data(), "ckbLangAllSameFirst")->setChecked(false);
         QVERIFY(Child<QComboBox>(dialog.data(), "cbLang")->isEnabled());
+
+        // OK stores the main window's display language, not the dialog's
+        QComboBox* shown = MainWindow::GetInstance()->curLangCombo;
+        const QSignalBlocker quiet(shown);
+        shown->clear();
+        shown->addItems({"L1", "L2", "L3"});
+        shown->setCurrentIndex(1);
+        Child<QComboBox>(dialog.data(), "cbLang")->setCurrentIndex(2);
+        rows.WriteBack();
+        shown->clear();
+        QCOMPARE(marking.displayLang, quint8(1));
     }
 
     // Weight, italic, underline, colour, spacing and alignment go into all
