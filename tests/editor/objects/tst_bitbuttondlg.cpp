@@ -13,6 +13,8 @@
 #include "MainWindow.h"
 #include "MultiLang.h"
 #include "QNProject.h"
+#include "StcTextLib.h"
+#include "TextLibSet.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -141,6 +143,56 @@ private Q_SLOTS:
         delete m_Root;
         m_Root = nullptr;
         m_Ui.reset();
+    }
+
+    // ---- The form ----
+
+    void spinRanges_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("auto close") << "spinAutoCloseTime" << 1 << 99;
+        QTest::newRow("minimum press") << "spinMinimumPressTime" << 0 << 70;
+        QTest::newRow("state 0 margin") << "spinState0ImgMargin" << 0 << 15;
+        QTest::newRow("state 1 margin") << "spinState1ImgMargin" << 0 << 15;
+        QTest::newRow("state 0 spacing") << "spinState0CharSpace" << 0 << 99;
+        QTest::newRow("state 1 spacing") << "spinState1CharSpace" << 0 << 99;
+    }
+
+    void spinRanges()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        BitButtonDlg dialog(m_Button, Window());
+        auto* spin = dialog.findChild<QSpinBox*>(name);
+        QVERIFY(spin);
+        QCOMPARE(spin->minimum(), minimum);
+        QCOMPARE(spin->maximum(), maximum);
+    }
+
+    void formGroupsAndIcons()
+    {
+        BitButtonDlg dialog(m_Button, Window());
+        auto* release = Child<QRadioButton>(&dialog, "rdoBtnRelease");
+        release->click();
+        Child<QRadioButton>(&dialog, "rdoSetBit")->click();
+        QVERIFY(release->isChecked());   // function and trigger exclude only among themselves
+        auto* center0 = Child<QRadioButton>(&dialog, "rdoState0TextCenter");
+        auto* center1 = Child<QRadioButton>(&dialog, "rdoState1TextCenter");
+        center1->click();
+        Child<QRadioButton>(&dialog, "rdoState0TextTopLeft")->click();
+        center0->click();
+        QVERIFY(!Child<QRadioButton>(&dialog, "rdoState0TextTopLeft")->isChecked());
+        QVERIFY(center1->isChecked());
+        for (const char* name : {"btnWriteAddr", "btnReadAddr", "btnControlFlashingAddr", "btnTouchBitCtrl",
+                                 "btnInformBitAddr", "btnInformRegAddr", "btnShowBitCtrl", "btnState0SelectImg",
+                                 "btnState1SelectImg"})
+            QVERIFY2(!Child<QPushButton>(&dialog, name)->icon().isNull(), name);
+        QCOMPARE(Child<QPushButton>(&dialog, "btnWriteAddr")->icon().availableSizes().value(0), QSize(32, 32));
+        QCOMPARE(Child<QPushButton>(&dialog, "btnState0SelectImg")->icon().availableSizes().value(0), QSize(32, 32));
+        QCOMPARE(Child<QTabWidget>(&dialog, "tabTextImg")->count(), 5);
     }
 
     // ---- Interface languages ----
@@ -706,6 +758,50 @@ private Q_SLOTS:
         Window()->curLangCombo->setCurrentIndex(0);
         QVERIFY(PressOk(dialog));
         QCOMPARE(int(dialog.Preview()->marking.displayLang), 0);
+    }
+
+    void sameTextForAllLanguages()
+    {
+        UseThreeLanguages();
+        m_Button->marking.displayLang = 2;
+        BitButtonDlg dialog(m_Button, Window());
+        QVERIFY(!Child<QComboBox>(&dialog, "cbFlashingState")->isEnabled());
+        Box(&dialog, "ckbLangAllSameFirst")->setChecked(true);
+        QCOMPARE(Child<QComboBox>(&dialog, "cbLang")->currentIndex(), 0);
+        QVERIFY(!Child<QComboBox>(&dialog, "cbLang")->isEnabled());
+        QVERIFY(Child<QComboBox>(&dialog, "cbFlashingState")->isEnabled());
+        QVERIFY(dialog.Preview()->marking.sameText);
+    }
+
+    void textLibraryFillsBothStates_data()
+    {
+        QTest::addColumn<int>("stateCount");
+        QTest::newRow("one state: state 1 emptied") << 1;
+        QTest::newRow("two states") << 2;
+    }
+
+    void textLibraryFillsBothStates()
+    {
+        QFETCH(int, stateCount);
+        StcTextLib library;
+        library.name = QStringLiteral("motors");
+        library.stateCount = qint16(stateCount);
+        for (int lang = 0; lang < StcTextLib::LangCount; ++lang)
+            library.texts[lang] = QStringList{QStringLiteral("stop%1").arg(lang), QStringLiteral("run%1").arg(lang)};
+        m_Root->textLibSet->libs = {library};
+        BitButtonDlg dialog(m_Button, Window());
+        Box(&dialog, "ckbUseTextLib")->setChecked(true);
+        const BitButton& copy = *dialog.Preview();
+        for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang) {
+            QCOMPARE(copy.offFace.texts[lang], QStringLiteral("stop%1").arg(lang));
+            QCOMPARE(copy.onFace.texts[lang], stateCount > 1 ? QStringLiteral("run%1").arg(lang) : QString());
+        }
+        // Texts come from the library only.
+        for (const char* name : {"editTextState0", "editTextState1", "btnCopyTextToState0", "btnCopyTextToState1"})
+            QVERIFY2(!dialog.findChild<QWidget*>(name)->isEnabled(), name);
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(copy.marking.textLibName, QStringLiteral("motors"));
+        QVERIFY(copy.marking.useTextLib);
     }
 
     void copyTextBetweenStates()
