@@ -15,14 +15,18 @@
 #include "TestRoot.h"
 #include "buttons/WordButton.h"
 #include "buttons/WordButtonDlg.h"
+#include "ui_wordbuttondlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -118,6 +122,85 @@ private Q_SLOTS:
         m_Root = nullptr;
         m_Ui.reset();
     }
+
+    // ---- The form, before the dialog fills anything ----
+
+    void formAsBuilt()
+    {
+        QDialog dialog;
+        Ui::WordButtonDlg form;
+        form.setupUi(&dialog);
+        QCOMPARE(dialog.objectName(), QStringLiteral("WordButtonDlg"));
+        QCOMPARE(dialog.size(), QSize(660, 524));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("字按钮"));
+        QCOMPARE(form.tabControlSetting->currentWidget(), form.basictab);
+        QCOMPARE(form.tabTextImg->currentWidget(), form.tabShape);
+        QCOMPARE(form.tabControlSetting->count(), 4);
+        QCOMPARE(form.tabTextImg->tabText(2), QStringLiteral("图片"));
+        QVERIFY(!form.editControlID->isEnabled());
+        QVERIFY(form.editControlID->isReadOnly());
+        QCOMPARE(form.lbPrompt->styleSheet(), QStringLiteral("color:green;"));
+        QVERIFY(form.lbPrompt->wordWrap());
+        // Values and ranges: delay and auto-close 1..99 (10 shown), total
+        // digits 1..10, decimal places and spacing 0..99, margin 0..15.
+        const QList<std::tuple<QSpinBox*, int, int, int>> spins{
+            {form.spinDelayTime, 1, 99, 1},   {form.spinAutoCloseTime, 1, 99, 10}, {form.spinTotalDigits, 1, 10, 1},
+            {form.spinFracDigits, 0, 99, 0},  {form.spinCharSpace, 0, 99, 0},      {form.spinImgMargin, 0, 15, 0}};
+        for (const auto& spin : spins) {
+            QCOMPARE(std::get<0>(spin)->minimum(), std::get<1>(spin));
+            QCOMPARE(std::get<0>(spin)->maximum(), std::get<2>(spin));
+            QCOMPARE(std::get<0>(spin)->value(), std::get<3>(spin));
+        }
+        // Nothing is checked or filled.
+        for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+        for (QComboBox* combo : dialog.findChildren<QComboBox*>())
+            QVERIFY2(combo->count() == 0, qPrintable(combo->objectName()));
+        // The function buttons exclude each other within their group only.
+        form.rdoAdd->setChecked(true);
+        form.rdoBtnPress->setChecked(true);
+        form.rdoSub->setChecked(true);
+        QVERIFY(!form.rdoAdd->isChecked());
+        QVERIFY(form.rdoBtnPress->isChecked());
+    }
+
+    void englishCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("window title") << "" << "Word Button";
+        QTest::newRow("trigger group") << "gbTriggerMode" << "Trigger Mode";
+        QTest::newRow("press") << "rdoBtnPress" << "Press Valid";
+        QTest::newRow("release") << "rdoBtnRelease" << "Release Valid";
+        QTest::newRow("continuous increase") << "rdoInc" << "Continuous Increase";
+        QTest::newRow("total digits") << "lbTotalDigits" << "Total  Digits：";
+        QTest::newRow("delay unit stays") << "lbDelayUnit" << "*100ms";
+        QTest::newRow("notification register") << "ckbInformReg" << "Notification Register";
+        QTest::newRow("type label") << "lbControlType" << "Word Button：";
+    }
+
+    void englishCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, english);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/lang/English")));
+        QCoreApplication::installTranslator(&translator);
+        WordButtonDlg dialog(AddButton());
+        const QString firstType = Combo(&dialog, "cbWordDataType")->itemText(0);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(firstType, QStringLiteral("16-Bit Unsigned Int"));
+        if (name.isEmpty()) {
+            QCOMPARE(dialog.windowTitle(), english);
+            return;
+        }
+        QObject* widget = dialog.findChild<QObject*>(name);
+        QVERIFY(widget);
+        const QByteArray property = qobject_cast<QGroupBox*>(widget) ? "title" : "text";
+        QCOMPARE(widget->property(property).toString(), english);
+    }
+
+    // ---- The dialog ----
 
     void newButtonOpens()
     {
