@@ -181,7 +181,15 @@ void NewPrjWizard::accept()
 
     // the one connection the project starts with
     const int port = m_ConnectPage->PortIndex();
-    HConnect* connection = g_HMI->commConnect->connects.value(port + 1);
+    const QList<HConnect*>& connects = g_HMI->commConnect->connects;
+    // After a failed import the user may have gone back to another port:
+    // the project still starts with one connection only.
+    if (m_EnabledConnection > 0 && m_EnabledConnection != port + 1) {
+        if (HConnect* earlier = connects.value(m_EnabledConnection))
+            earlier->enabled = false;
+    }
+    m_EnabledConnection = port + 1;
+    HConnect* connection = connects.value(port + 1);
     if (connection) {
         const QString firm = m_ConnectPage->FirmText();
         const QString model = m_ConnectPage->ModelText();

@@ -36,4 +36,6 @@ private:
     NewPrjPage* m_PrjPage;
     ConnectPage* m_ConnectPage;
     NewFramePage* m_FramePage;
+    // The connection entry an earlier Finish enabled; 0 none.
+    int m_EnabledConnection = 0;
 };

@@ -871,8 +871,12 @@ private Q_SLOTS:
                 }();
                 QVERIFY(!loadedBefore.isEmpty());
 
-                // Finish again once the installation is mended
+                // Finish again once the installation is mended, after going
+                // back to another port
                 QFile::remove(bad);
+                wizard->back();
+                Child<QComboBox>(wizard, "cbConnectPort")->setCurrentIndex(1);
+                Next(wizard);
                 wizard->button(QWizard::FinishButton)->click();
                 // the windows of the failed import are gone, not left behind
                 for (const QPointer<PopupForm>& window : loadedBefore)
@@ -883,6 +887,9 @@ private Q_SLOTS:
         QVERIFY(g_PrjOpened);
         QCOMPARE(g_HMI->editForm->sysWindowList.size(), good);
         QCOMPARE(g_HMI->editForm->frameList.size(), 1);
+        const QList<HConnect*>& connects = g_HMI->commConnect->connects;
+        for (int i = 1; i < connects.size(); ++i)
+            QCOMPARE(connects.at(i)->enabled, i == 2);
     }
 };
 
