@@ -265,7 +265,8 @@ void WordButtonDlg::cbWordDataTypeTextChanged(const QString& text)
     ui->spinTotalDigits->setMaximum(DataTypes[row].maxDigits);
     ui->editMinValue->setText(range.value(1));
     ui->editMaxValue->setText(range.value(0));
-    ui->spinFracDigits->setMaximum(m_Copy->totalDigits - 1);
+    // A stored total of 0 must not push the decimal places below 0.
+    ui->spinFracDigits->setMaximum(qMax(0, m_Copy->totalDigits - 1));
 }
 
 void WordButtonDlg::btnWriteAddrClicked()
@@ -335,11 +336,17 @@ bool WordButtonDlg::CheckConstant(QString* failure)
         return false;
     }
     // The panel record converts the text to the register's type and would
-    // write 0 for a text that is no number at all ("", "-", ".", "1e").
+    // write 0 for a text that is no number at all ("", "-", ".", "1e") or a
+    // number the type cannot hold.
     bool number = false;
     text.toDouble(&number);
     if (!number) {
         *failure = tr("常数输入格式错误");
+        return false;
+    }
+    QString range;
+    if (!Utility::CheckDataRange(quint8(type), text, range)) {
+        *failure = tr("常数超出范围: %1").arg(range);
         return false;
     }
     return true;

@@ -384,6 +384,10 @@
         <translation>Constant input format error</translation>
     </message>
     <message>
+        <source>常数超出范围: %1</source>
+        <translation>Constant out of range: %1</translation>
+    </message>
+    <message>
         <source>最小值输入格式错误</source>
         <translation>Minimum value input format error</translation>
     </message>

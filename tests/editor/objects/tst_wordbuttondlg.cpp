@@ -403,6 +403,14 @@ private Q_SLOTS:
         QCOMPARE(int(dialog.Preview()->totalDigits), 2);
         QCOMPARE(int(dialog.Preview()->fracDigits), 1);
         QCOMPARE(int(button->totalDigits), 4);
+
+        // A stored total of 0 (a damaged record) keeps the decimal places at 0.
+        WordButton* stale = AddButton(8);
+        stale->totalDigits = 0;
+        WordButtonDlg staleDialog(stale);
+        Combo(&staleDialog, "cbWordDataType")->setCurrentIndex(2);
+        QCOMPARE(Spin(&staleDialog, "spinFracDigits")->minimum(), 0);
+        QCOMPARE(int(staleDialog.Preview()->fracDigits), 0);
     }
 
     void acceptOrder_data()
@@ -456,6 +464,17 @@ private Q_SLOTS:
         row("point alone, float", 5, 6, w, ".", "0", "10", none, none, none, none, none, none, none, constFmt);
         row("sign and point, float", 6, 6, w, "-.", "0", "10", none, none, none, none, none, none, none, constFmt);
         row("constant before limits", 3, 0, w, "", "x", "", none, none, none, none, none, none, none, constFmt);
+        // So would a number the register's type cannot hold.
+        row("above 16-bit unsigned", 0, 0, w, "65536", "0", "10", none, none, none, none, none, none, none,
+            QStringLiteral("常数超出范围: 0~65535"));
+        row("below 16-bit signed", 3, 2, w, "-32769", "0", "10", none, none, none, none, none, none, none,
+            QStringLiteral("常数超出范围: -32768~32767"));
+        row("above 16-bit BCD", 4, 4, w, "10000", "0", "10", none, none, none, none, none, none, none,
+            QStringLiteral("常数超出范围: 0~9999"));
+        row("edges of 32-bit signed", 3, 3, w, "-2147483648", "0", "10", none, none, none, none, none, none, none,
+            none);
+        row("top of 32-bit unsigned", 5, 1, w, "4294967295", "0", "10", none, none, none, none, none, none, none,
+            none);
         row("entering a password skips an empty constant", 2, 0, w, "", "0", "10", none, none, none, none, none,
             none, none, none);
         row("set constant skips the limits", 0, 0, w, "3", "5", "5", none, none, none, none, none, none, none, none);
