@@ -10,6 +10,7 @@
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "HelpRecorder.h"
 #include "MainWindow.h"
 #include "MultiLang.h"
 #include "QNProject.h"
@@ -23,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +195,32 @@ private Q_SLOTS:
         QCOMPARE(Child<QPushButton>(&dialog, "btnWriteAddr")->icon().availableSizes().value(0), QSize(32, 32));
         QCOMPARE(Child<QPushButton>(&dialog, "btnState0SelectImg")->icon().availableSizes().value(0), QSize(32, 32));
         QCOMPARE(Child<QTabWidget>(&dialog, "tabTextImg")->count(), 5);
+    }
+
+    void buttonBox()
+    {
+        BitButtonDlg dialog(m_Button, Window());
+        auto* box = Child<QDialogButtonBox>(&dialog, "BtnBox");
+        QCOMPARE(box->button(QDialogButtonBox::Ok)->text(), QStringLiteral("确定"));
+        QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        QCOMPARE(box->button(QDialogButtonBox::Help)->text(), QStringLiteral("帮助"));
+        QVERIFY(dialog.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+
+        HelpRecorder runner;
+        box->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        QVERIFY2(runner.arguments.value(0).value(0).endsWith("::/Controls/ButtonLight/BitButton.htm"),
+                 qPrintable(runner.arguments.value(0).value(0)));
+
+        // OK from the button box runs the checks.
+        Edit(&dialog, "editWriteAddr")->clear();
+        box->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        box->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(m_Ui->messages.size(), 1);
     }
 
     // ---- Interface languages ----
