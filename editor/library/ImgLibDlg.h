@@ -184,4 +184,8 @@ private:
     // buffers may still refer to them; freed with the window.
     QList<ImgGroup*> deletedGroups;
     QList<ImgItem*> retiredStates;
+
+    // Where the system library lies: its resource folder, or a folder of the
+    // same layout for tests.
+    static QString sysLibRoot;
 };

@@ -14,6 +14,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -38,6 +39,20 @@ bool EntriesStayInside(const QString& archive)
             if (part == "..")
                 return false;
         }
+    }
+    return true;
+}
+
+// True when nothing unpacked into the folder is a link, which could make
+// the library read or copy a file from elsewhere.
+bool HoldsNoLinks(const QString& folder)
+{
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().isSymLink())
+            return false;
     }
     return true;
 }
@@ -205,7 +220,8 @@ void ImgLibDlg::actImportLib_triggered()
         // refused like a damaged one
         bool extracted = false;
         if (written > 0 && ImgLibDlgLibs::EntriesStayInside(workPath))
-            extracted = !JlCompress::extractDir(workPath, folderPath).isEmpty();
+            extracted = !JlCompress::extractDir(workPath, folderPath).isEmpty()
+                        && ImgLibDlgLibs::HoldsNoLinks(folderPath);
         QFile::remove(workPath);
         if (!extracted) {
             QDir dir(folderPath);

@@ -31,8 +31,6 @@ namespace ImgLibDlgStorage {
 const char* const Categories[] = {"button", "lamp",  "switch", "knob",  "pipe",  "valve", "tank",
                                   "fan",    "motor", "pump",   "sign",  "arrow", "electrical", "background"};
 
-const QString SysLibRoot = QStringLiteral(":/newsyslib/images/pictures/");
-
 // A custom library file holds at most 999 groups of at most 512 states; its
 // picture list cannot name more files than that, and the whole file stays
 // far below this size.
@@ -54,6 +52,8 @@ bool IsLibFolderName(const QString& name)
 }
 
 } // namespace ImgLibDlgStorage
+
+QString ImgLibDlg::sysLibRoot = QStringLiteral(":/newsyslib/images/pictures");
 
 void ImgLibDlg::LoadAllLibs()
 {
@@ -123,7 +123,7 @@ void ImgLibDlg::LoadSysLibs()
             auto* lib = new StcCusImgLib;
             lib->name = QString::fromLatin1(category) + kind;
             const bool svg = qstrcmp(kind, "_svg") == 0;
-            for (const QFileInfo& groupDir : ImgLibDlgStorage::Entries(ImgLibDlgStorage::SysLibRoot + lib->name)) {
+            for (const QFileInfo& groupDir : ImgLibDlgStorage::Entries(sysLibRoot + "/" + lib->name)) {
                 auto* group = new ImgGroup(groupDir.completeBaseName(), QRectF(0, 0, 90, 105));
                 const QFileInfoList stateDirs = ImgLibDlgStorage::Entries(groupDir.absoluteFilePath());
                 group->stateCount = quint16(stateDirs.size());

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -211,10 +212,12 @@ private slots:
     }
     void cleanup()
     {
+        ImgLibDlg::sysLibRoot = ":/newsyslib/images/pictures";
         delete fake;
         delete temp;
     }
 
+    void systemLibrary();
     void customLibraryRoundTrip();
     void customLibraryFileForm();
     void damagedLibraryFile_data();
@@ -242,6 +245,66 @@ private slots:
     void groupEditing();
     void stateEditing();
 };
+
+void TestImgLib::systemLibrary()
+{
+    // a system library laid out as the resources are: category_kind /
+    // group / group_state / group_state_colour
+    const QString root = temp->filePath("sys");
+    ImgLibDlg::sysLibRoot = root;
+    for (const char* file : {"button_svg/button001/button001_1/button001_1_1.svg",
+                             "button_svg/button001/button001_1/button001_1_2.svg",
+                             "button_svg/button002/button002_1/button002_1_1.svg",
+                             "button_bit/button001/button001_1/button001_1_1.bmp",
+                             "button_bit/button001/button001_2/button001_2_3.BMP",
+                             "pipe_bit/pipe001/pipe001_1/pipe001_1_1.png"})
+        WriteAll(root + "/" + file, "stored form");
+    QDir().mkpath(root + "/button_svg/button001/button001_2");  // a state without files
+
+    ImgLibDlg* dlg = new ImgLibDlg(nullptr, 0, nullptr);
+    QCOMPARE(dlg->sysLibs.size(), 28);
+    QCOMPARE(dlg->sysLibs.at(0)->name, QString("button_svg"));
+    QCOMPARE(dlg->sysLibs.at(9)->name, QString("pipe_bit"));
+    QCOMPARE(dlg->sysLibs.at(27)->name, QString("background_bit"));
+    const ImgGroup* group = dlg->sysLibs.at(0)->groups.first();
+    QCOMPARE(dlg->sysLibs.at(0)->groups.size(), 2);
+    QCOMPARE(group->name, QString("button001"));
+    QCOMPARE(int(group->stateCount), 2);
+    QCOMPARE(group->states.size(), 1);
+    QCOMPARE(group->states.first()->imgPath, root + "/button_svg/button001/button001_1/button001_1_1.svg");
+    QCOMPARE(int(group->states.first()->colorCount), 2);
+    QVERIFY(group->states.first()->isSvg);
+    QVERIFY(!dlg->sysLibs.at(1)->groups.first()->states.first()->isSvg);
+    QVERIFY(dlg->sysLibs.at(25)->groups.isEmpty());  // electrical bitmaps: none
+
+    // the window opens on the project library
+    auto* type = Child<QComboBox>(dlg, "cbImgLibType");
+    QCOMPARE(type->currentIndex(), int(ImgLibDlg::PrjLib));
+    QVERIFY(dlg->sysRoot->isHidden());
+    QVERIFY(dlg->cusRoot->isHidden());
+    QVERIFY(!dlg->prjRoot->isHidden());
+    QVERIFY(Child<QRadioButton>(dlg, "rdoSvg")->isHidden());
+
+    // the system library shows the SVG buttons first, its first group current
+    type->setCurrentIndex(ImgLibDlg::SysLib);
+    auto* view = Child<QGraphicsView>(dlg, "gvImgList");
+    QCOMPARE(view->scene(), dlg->sysScenes.at(0));
+    QCOMPARE(dlg->curGroup, dlg->sysLibs.at(0)->groups.first());
+    QCOMPARE(Child<QTableWidget>(dlg, "tableImgGroup")->rowCount(), 1);
+    QVERIFY(!Child<QPushButton>(dlg, "btnSelectColor")->isHidden());
+    QVERIFY(Child<QPushButton>(dlg, "btnImportImg")->isHidden());
+    QVERIFY(Child<QPushButton>(dlg, "btnSelectColor")->isEnabled());
+    QVERIFY(!Child<QPushButton>(dlg, "btnDel")->isEnabled());
+    dlg->btngpImgTypeClicked(0);
+    QCOMPARE(view->scene(), dlg->sysScenes.at(1));
+
+    // the properties of a system picture read from its file name
+    dlg->curGroup->states.first()->imgPath = root + "/button_bit/button001/button001_2/button001_2_3.BMP";
+    dlg->curRow = 0;
+    dlg->actProMsg_triggered();
+    QCOMPARE(Texts(), QStringList({"图库：系统图库\n类型：按钮\n格式：位图\n编号：1\n状态序号：1"}));
+    delete dlg;
+}
 
 void TestImgLib::customLibraryRoundTrip()
 {
@@ -904,6 +967,17 @@ void TestImgLib::ilbImportRefusals()
         QVERIFY(JlCompress::compressDir(goodZip, goodDir, true));
         WriteAll(good, ReadAll(goodZip).toBase64());
     }
+    // an archive holding a link to a file elsewhere
+    const QString linked = temp->filePath("in/Linked.ilb");
+    {
+        const QString linkZip = temp->filePath("link.zip");
+        const QString linkDir = temp->filePath("linkdir");
+        WriteAll(linkDir + "/CusImgFile", CusImgFileBytes("L", {}, {}, {}));
+        const QString secret = WritePicture(temp->filePath("secret.png"), qRgb(7, 7, 7));
+        QVERIFY(QFile::link(secret, linkDir + "/CusLib1Pic0.png"));
+        QVERIFY(JlCompress::compressDir(linkZip, linkDir, true));
+        WriteAll(linked, ReadAll(linkZip).toBase64());
+    }
     const QString longName = temp->filePath("in/ABCDEFGHIJKLMNOPQRSTU.ilb");
     QFile::copy(good, longName);
     const QString taken = temp->filePath("in/Taken.ilb");
@@ -917,6 +991,7 @@ void TestImgLib::ilbImportRefusals()
     };
     const QList<Case> cases{
         {{evil}, "图库文件损坏，导入失败！", 1},
+        {{linked}, "图库文件损坏，导入失败！", 1},
         {{temp->filePath("in/None.ilb")}, "图库文件" + temp->filePath("in/None.ilb") + "不存在!", 1},
         {{longName}, "图库文件名称长度超过20，导入失败!", 1},
         {{taken}, "已存在图库名称 Taken，导入失败!", 1},
