@@ -10,6 +10,7 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "MainWindow.h"
+#include "MultiLang.h"
 #include "QNProject.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
@@ -601,6 +603,45 @@ private Q_SLOTS:
         QCOMPARE(button->constant, QStringLiteral("1"));
         QCOMPARE(button->writeAddr.addrText, QStringLiteral("0"));
         QVERIFY(!button->conditions.showBitCtrl.enable);
+    }
+
+    // The dialog opens on the button's display language; OK takes the main
+    // window's language instead of the dialog's.
+    void languages()
+    {
+        for (int i = 0; i < 3; ++i)
+            m_Root->multiLang->entries[i].used = true;
+        m_Root->multiLang->count = 3;
+        QComboBox* selector = Window()->curLangCombo;
+        QStringList before;
+        for (int i = 0; i < selector->count(); ++i)
+            before << selector->itemText(i);
+        const int beforeIndex = selector->currentIndex();
+        {
+            const QSignalBlocker quiet(selector);
+            selector->clear();
+            selector->addItems({"L1", "L2", "L3"});
+            selector->setCurrentIndex(1);
+        }
+        WordButton* button = AddButton();
+        button->marking.displayLang = 2;
+        button->face.texts[2] = QStringLiteral("drei");
+        {
+            WordButtonDlg dialog(button);
+            QCOMPARE(Combo(&dialog, "cbLang")->currentIndex(), 2);
+            QCOMPARE(Child<QTextEdit>(&dialog, "editText")->toPlainText(), QStringLiteral("drei"));
+            QVERIFY(!Check(&dialog, "ckbFontBold")->isEnabled());
+            QVERIFY(Combo(&dialog, "cbTextFont")->isEnabled());
+            Child<QTextEdit>(&dialog, "editText")->setPlainText(QStringLiteral("three"));
+            QCOMPARE(dialog.Preview()->face.texts[2], QStringLiteral("three"));
+            PressOk(&dialog);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(int(dialog.Preview()->marking.displayLang), 1);
+        }
+        const QSignalBlocker quiet(selector);
+        selector->clear();
+        selector->addItems(before);
+        selector->setCurrentIndex(beforeIndex);
     }
 
     // Addresses whose rows are hidden leave no stale record behind: a
