@@ -14,6 +14,7 @@
 // Cancel only means that nothing is handed back. Run through
 // UiService::Instance()->Exec(dlg); the dialog deletes itself on close.
 #include <QDialog>
+#include <QHash>
 #include <QPixmap>
 #include <QList>
 #include <QString>
@@ -100,6 +101,7 @@ private:
     void CollectPrjPics(QGraphicsScene* screen);
     void AddPrjGroup(StcImgList* list);
     QString NewCusPicName() const;
+    QString PrjDigest(const QString& path);
     // "CusLib" + the first number 1..100 that no folder of the custom
     // library folder uses, created with its parents; "" when none is free.
     QString NewCusLibFolder() const;
@@ -184,6 +186,9 @@ private:
     // buffers may still refer to them; freed with the window.
     QList<ImgGroup*> deletedGroups;
     QList<ImgItem*> retiredStates;
+    // Digests of the project's pictures while the project library is
+    // gathered, so that each file is read once.
+    QHash<QString, QString> prjDigests;
 
     // Where the system library lies: its resource folder, or a folder of the
     // same layout for tests.

@@ -93,6 +93,7 @@ void ImgLibDlg::LoadAllLibs()
         CreateCusLibScene(i);
 
     prjLib->ClearGroups();
+    prjDigests.clear();
     prjLib->prjCusPics.clear();
     prjLib->prjExtPics.clear();
     if (g_HMI && g_HMI->editForm) {
@@ -306,13 +307,13 @@ void ImgLibDlg::AddPrjGroup(StcImgList* list)
     const int count = list->paths.size();
     QStringList hashes;
     for (const QString& path : list->paths)
-        hashes.append(Utility::GetFileHash(path));
+        hashes.append(PrjDigest(path));
     for (ImgGroup* group : qAsConst(prjLib->groups)) {
         if (group->states.size() != count)
             continue;
         bool same = true;
         for (int i = 0; i < count && same; ++i)
-            same = Utility::GetFileHash(group->states.at(i)->imgPath) == hashes.at(i);
+            same = PrjDigest(group->states.at(i)->imgPath) == hashes.at(i);
         if (same) {
             group->objNames.append(list->objectName);
             return;
@@ -328,6 +329,16 @@ void ImgLibDlg::AddPrjGroup(StcImgList* list)
         group->states.append(state);
     }
     prjLib->groups.append(group);
+}
+
+QString ImgLibDlg::PrjDigest(const QString& path)
+{
+    auto found = prjDigests.constFind(path);
+    if (found != prjDigests.constEnd())
+        return found.value();
+    const QString digest = Utility::GetFileHash(path);
+    prjDigests.insert(path, digest);
+    return digest;
 }
 
 QString ImgLibDlg::NewCusPicName() const
