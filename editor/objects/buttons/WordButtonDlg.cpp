@@ -113,9 +113,9 @@ void WordButtonDlg::SetupWidgets()
                                             ui->rdoSub,         ui->rdoInc,        ui->rdoDec};
     for (int code = 0; code < functions.size(); ++code)
         m_FuncGroup->addButton(functions[code], code);
-    m_TriggerGroup = new QButtonGroup(this);
-    m_TriggerGroup->addButton(ui->rdoBtnPress, 0);
-    m_TriggerGroup->addButton(ui->rdoBtnRelease, 1);
+    auto* trigger = new QButtonGroup(this);
+    trigger->addButton(ui->rdoBtnPress, 0);
+    trigger->addButton(ui->rdoBtnRelease, 1);
 
     for (const DataTypeRow& row : DataTypes)
         ui->cbWordDataType->addItem(tr(row.name));
@@ -152,7 +152,9 @@ void WordButtonDlg::FillWidgets()
 
     // The data type's slot resets the limits to the type's range; the stored
     // ones are put back below.
-    ui->cbWordDataType->setCurrentIndex(m_Copy->dataType);
+    // A type the button does not offer (a damaged record) shows, and is
+    // stored as, the first one rather than no type at all.
+    ui->cbWordDataType->setCurrentIndex(m_Copy->dataType < ui->cbWordDataType->count() ? m_Copy->dataType : 0);
     cbWordDataTypeTextChanged(ui->cbWordDataType->currentText());
 
     PropertyDialogKit::ShowAddr(ui->editWriteAddr, m_Copy->writeAddr);

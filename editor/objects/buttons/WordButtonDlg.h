@@ -64,7 +64,6 @@ private:
     WordButton* m_Copy = nullptr;
     QGraphicsScene* m_Scene = nullptr;
     QButtonGroup* m_FuncGroup = nullptr;
-    QButtonGroup* m_TriggerGroup = nullptr;
     ConditionsPage* m_Conditions = nullptr;
     TextLibRows* m_TextLib = nullptr;
     TextStyleRows* m_Style = nullptr;

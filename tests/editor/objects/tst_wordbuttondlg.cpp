@@ -264,6 +264,20 @@ private Q_SLOTS:
         QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("WBtn0012"));
     }
 
+    // A data type the button does not offer (a damaged record) is shown and
+    // stored as the first one, never as "no type".
+    void unknownDataType()
+    {
+        WordButton* button = AddButton();
+        button->dataType = 9;
+        WordButtonDlg dialog(button);
+        QCOMPARE(Combo(&dialog, "cbWordDataType")->currentIndex(), 0);
+        QCOMPARE(Edit(&dialog, "editMaxValue")->text(), button->maxValue);
+        PressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(int(dialog.Preview()->dataType), 0);
+    }
+
     void functionPage_data()
     {
         QTest::addColumn<int>("before");     // function chosen first, -1 none
