@@ -33,6 +33,8 @@ const char* const CategoryCaptions[] = {
     QT_TRANSLATE_NOOP("ImgLibDlg", "电气符号"), QT_TRANSLATE_NOOP("ImgLibDlg", "背景样式"),
 };
 
+// Kept in the stored form of the system pictures, like every picture
+// resource that picture cells draw.
 const QString AddCellPicture = QStringLiteral(":/img/addimg");
 
 } // namespace ImgLibDlgForm
@@ -499,6 +501,7 @@ void ImgLibDlg::FillStateRow(int row)
 QPixmap ImgLibDlg::MakeThumbnail(const QString& path, bool svg)
 {
     QPixmap pixmap(60, 60);
+    pixmap.fill(Qt::transparent);
     if (path.isEmpty())
         return pixmap;
     const bool resource = path.startsWith(':');
@@ -508,7 +511,6 @@ QPixmap ImgLibDlg::MakeThumbnail(const QString& path, bool svg)
             renderer.load(Utility::ReadEncryptPic(path));
         else
             renderer.load(path);
-        pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         renderer.render(&painter);
         return pixmap;
