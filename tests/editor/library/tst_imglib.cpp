@@ -1036,6 +1036,12 @@ void TestImgLib::groupEditing()
         }
     }
     QVERIFY(addCellFound);
+    // the add picture is readable in its stored form
+    const QImage add = ImgLibDlg::MakeThumbnail(":/img/addimg", false).toImage();
+    QCOMPARE(add.size(), QSize(60, 60));
+    QVERIFY(add.pixelColor(30, 30).alpha() > 0);
+    QVERIFY(add.pixelColor(20, 20).alpha() == 0);
+    QVERIFY(fake->messages.isEmpty());
 
     // a group copied into the same library only raises the counts
     dlg->MakeGroupCurrent(lib->groups.at(1));
