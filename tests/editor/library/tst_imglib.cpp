@@ -244,6 +244,7 @@ private slots:
     void ilbImportRefusals();
     void groupEditing();
     void stateEditing();
+    void pasteAcrossLibraries();
 };
 
 void TestImgLib::systemLibrary()
@@ -1166,6 +1167,36 @@ void TestImgLib::stateEditing()
     QVERIFY(lib->picNames.isEmpty());
     QVERIFY(!dlg->copiedState);
     QCOMPARE(QDir(dlg->CurCusLibFolder()).entryList(QDir::Files), QStringList({"CusImgFile"}));
+    delete dlg;
+}
+
+void TestImgLib::pasteAcrossLibraries()
+{
+    const QString red = WritePicture(pictureDir + "/red.png", qRgb(255, 0, 0));
+    ImgLibDlg* dlg = Open();
+    NewLib(dlg, "A");
+    NewGroup(dlg, {red});
+    SelectRows(dlg, {0});
+    dlg->btnCopyClicked();
+
+    NewLib(dlg, "B");
+    NewGroup(dlg, {});
+    for (int i = 0; i < 3; ++i)
+        dlg->btnNewBlankImgClicked(i);
+    SelectRows(dlg, {0, 1, 2});
+    dlg->btnPasteClicked();
+    const StcCusImgLib* b = dlg->cusLibs.at(1);
+    QCOMPARE(b->picNames, QStringList({"CusLib2Pic0"}));
+    QCOMPARE(b->useCounts, QList<int>({3}));
+    for (const ImgItem* state : dlg->curGroup->states)
+        QCOMPARE(state->imgPath, LibDir() + "/CusLib2/CusLib2Pic0.png");
+
+    // the same picture pasted again only raises the count
+    dlg->btnNewBlankImgClicked(3);
+    SelectRows(dlg, {3});
+    dlg->btnPasteClicked();
+    QCOMPARE(b->useCounts, QList<int>({4}));
+    QCOMPARE(QDir(LibDir() + "/CusLib2").entryList(QDir::Files).size(), 2);
     delete dlg;
 }
 
