@@ -1,11 +1,12 @@
 #pragma once
+#include "StcImgList.h"
+
 #include <QDialog>
 
 namespace Ui {
 class EditPicGroupDlg;
 }
 
-struct StcImgList;
 class ImgItem;
 class ImgGroup;
 class ImgGroupScene;
@@ -18,6 +19,8 @@ class ImgGroupScene;
 class EditPicGroupDlg : public QDialog
 {
     Q_OBJECT
+    friend class TestPicGroupDlg;
+
 public:
     EditPicGroupDlg(StcImgList* pictures, int stateCount, QWidget* parent);
     ~EditPicGroupDlg() override;
@@ -51,12 +54,20 @@ private:
     // Replaces the cell of a state by a new cell of the picture.
     void ReplaceCell(int state, const QString& path, bool svg);
     void ScrollToCurrent();
+    // Makes the clicked picture cell the current and only selected cell;
+    // false when the click was not on a picture cell.
+    bool TakeClickedCell();
     // True when the current cell shows a system picture; then also sets its
     // colour count from its resource folder.
     bool CurrentIsSystemPicture();
     // The selected picture cells' states below the state count, ascending, each once.
     QList<int> SelectedStates() const;
     int SelectedCellCount() const;
+    // The category text of a system picture's group word ("lamp": 指示灯).
+    static QString CategoryText(const QString& word);
+    // The properties text of a system picture: library, category, format,
+    // group number and state.
+    static QString PictureProperties(const QString& path);
 
     Ui::EditPicGroupDlg* ui;
     StcImgList* m_Pictures;   // the caller's list; written on OK only
@@ -67,4 +78,5 @@ private:
     int m_RememberedState = 0;
     int m_StateCount;
     bool m_OpenedEmpty;  // the list held no path when the editor opened
+    StcImgList m_LibSelection;  // what the picture library hands back to an import
 };
