@@ -3,6 +3,7 @@
 // the properties of a system picture and its colour variant.
 #include "ImgLibDlg.h"
 
+#include "ColorTypeDlg.h"
 #include "ImgGroup.h"
 #include "ImgItem.h"
 #include "StcCusImgLib.h"
@@ -349,7 +350,6 @@ void ImgLibDlg::tableItemDoubleClicked(int row, int column)
     if (!file.isEmpty()) {
         if (!Utility::CheckPicValid(file, this))
             return;
-        StcCusImgLib* lib = CurCusLib();
         const QString folder = CurCusLibFolder();
         const QString digest = Utility::GetFileHash(file);
         QString path;
@@ -364,8 +364,7 @@ void ImgLibDlg::tableItemDoubleClicked(int row, int column)
             const QString name = NewCusPicName();
             path = folder + "/" + name + "." + QFileInfo(file).suffix();
             QFile::copy(file, path);
-            lib->picNames.append(name);
-            lib->useCounts.append(1);
+            CountStoredPicture(path, false, 1);
         }
         auto* state = new ImgItem(path, QFileInfo(path).suffix() == "svg", QRectF(0, 0, 70, 70));
         state->colorCount = 1;
@@ -498,7 +497,8 @@ void ImgLibDlg::slotSelectColorClicked()
     curRow = ui->tableImgGroup->currentRow();
     if (!curGroup || curRow < 0 || curRow >= curGroup->states.size())
         return;
-    return;
+    if (UiService::Instance()->Exec(new ColorTypeDlg(curGroup->states.at(curRow), this)) != QDialog::Accepted)
+        return;
     FillStateRow(curRow);
     tableCurrentCellChanged(curRow, curColumn, curRow, curColumn);
 }

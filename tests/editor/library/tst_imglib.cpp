@@ -2,6 +2,7 @@
 // picture intake and release, the picks handed back to objects, the naming
 // dialog and the ".ilb" exchange.
 #include "AddImgLibDlg.h"
+#include "ColorTypeDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "ImgGroup.h"
@@ -296,6 +297,23 @@ void TestImgLib::systemLibrary()
     QVERIFY(Child<QPushButton>(dlg, "btnImportImg")->isHidden());
     QVERIFY(Child<QPushButton>(dlg, "btnSelectColor")->isEnabled());
     QVERIFY(!Child<QPushButton>(dlg, "btnDel")->isEnabled());
+    // the colour variant picker runs on the current state; its choice shows
+    ImgItem* state = dlg->curGroup->states.first();
+    const QString second = root + "/button_svg/button001/button001_1/button001_1_2.svg";
+    fake->onExec = [state, second](QDialog* picker) {
+        if (!qobject_cast<ColorTypeDlg*>(picker))
+            return 0;
+        state->imgPath = second;
+        return int(QDialog::Accepted);
+    };
+    dlg->slotSelectColorClicked();
+    QCOMPARE(fake->execed.size(), 1);
+    QCOMPARE(state->imgPath, second);
+    const QList<QGraphicsItem*> preview = Child<QGraphicsView>(dlg, "gvPreview")->scene()->items();
+    QCOMPARE(preview.size(), 1);
+    QCOMPARE(static_cast<ImgItem*>(preview.first())->imgPath, second);
+    fake->onExec = nullptr;
+
     dlg->btngpImgTypeClicked(0);
     QCOMPARE(view->scene(), dlg->sysScenes.at(1));
 
@@ -1197,6 +1215,18 @@ void TestImgLib::pasteAcrossLibraries()
     dlg->btnPasteClicked();
     QCOMPARE(b->useCounts, QList<int>({4}));
     QCOMPARE(QDir(LibDir() + "/CusLib2").entryList(QDir::Files).size(), 2);
+
+    // a double-click replaces a state's picture
+    const QString green = WritePicture(pictureDir + "/green.png", qRgb(0, 255, 0));
+    fake->fileName = green;
+    dlg->tableItemDoubleClicked(0, 0);
+    QCOMPARE(dlg->curGroup->states.at(0)->imgPath, LibDir() + "/CusLib2/CusLib2Pic1.png");
+    QCOMPARE(b->picNames, QStringList({"CusLib2Pic0", "CusLib2Pic1"}));
+    QCOMPARE(b->useCounts, QList<int>({3, 1}));
+    // the double-click in a library that is not custom changes nothing
+    Child<QComboBox>(dlg, "cbImgLibType")->setCurrentIndex(ImgLibDlg::PrjLib);
+    dlg->tableItemDoubleClicked(0, 0);
+    QCOMPARE(b->useCounts, QList<int>({3, 1}));
     delete dlg;
 }
 
