@@ -44,6 +44,9 @@ QString SameFileIn(const QString& folder, const QString& file)
 // cell then names a missing file and shows no picture.
 QString CopyOnceInto(const QString& file, const QString& folder, const QString& prefix)
 {
+    // without an open project there is no picture folder to copy into
+    if (folder.isEmpty())
+        return QString();
     const QString same = SameFileIn(folder, file);
     if (!same.isEmpty())
         return same;

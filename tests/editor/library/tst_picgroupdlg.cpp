@@ -582,13 +582,17 @@ void TestPicGroupDlg::importFromFiles()
     QCOMPARE(Selected(dlg), QList<int>{2});
     QCOMPARE(fake->messages.size(), 0);
 
-    // importing the same drawing again copies nothing
+    // importing the same drawing again copies nothing; the copied cell is
+    // replaced by the import, so nothing is left to paste
     ClickCell(dlg, 0);
+    dlg->ui->btnCopy->click();
     fake->fileNames = QStringList{drawing};
     dlg->ui->btnExtImportImg->click();
     QCOMPARE(Paths(dlg).first(), ext + "/ExtPic1.svg");
     QCOMPARE(FileNames(g_ExtPiclibDir).size(), 2);
     QCOMPARE(Current(dlg), 0);
+    QVERIFY(!dlg->m_CopiedItem);
+    QVERIFY(!dlg->ui->btnPaste->isEnabled());
 
     // the last state: only that state is filled
     ClickCell(dlg, 2);
