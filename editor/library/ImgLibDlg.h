@@ -157,6 +157,8 @@ private:
     // True (after reselecting the current library and the message) when
     // no further custom library may be made.
     bool RefuseAtLibLimit();
+    // Shows the whole count on a progress window that is up and closes it.
+    void FinishProgress(int total);
 
     Ui::ImgLibDlg* ui = nullptr;
     QGraphicsScene* previewScene = nullptr;

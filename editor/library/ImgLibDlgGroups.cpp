@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
-#include <QThread>
 
 namespace ImgLibDlgGroups {
 
@@ -167,11 +166,7 @@ void ImgLibDlg::actImport_triggered()
     SaveCusLib();
     RebuildCusLibScene();
     lazyFill = true;
-    if (progress->isVisible()) {
-        QThread::msleep(1);
-        progress->setValue(files.size());
-        progress->close();
-    }
+    FinishProgress(files.size());
     UpdateEditButtons(1);
 }
 
@@ -228,11 +223,7 @@ void ImgLibDlg::actPasteGroup_triggered()
     RefreshStateTable();
     if (!group->states.isEmpty())
         SetCurrentCell(0);
-    if (progress->isVisible()) {
-        QThread::msleep(1);
-        progress->setValue(m);
-        progress->close();
-    }
+    FinishProgress(m);
     UpdateEditButtons(1);
 }
 

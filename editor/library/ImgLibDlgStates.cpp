@@ -172,6 +172,15 @@ ImgItem* ImgLibDlg::ImportPictureState(const QString& file)
     return state;
 }
 
+void ImgLibDlg::FinishProgress(int total)
+{
+    if (!progress->isVisible())
+        return;
+    QThread::msleep(1);
+    progress->setValue(total);
+    progress->close();
+}
+
 void ImgLibDlg::btnImportImgClicked()
 {
     if (!curGroup || LibKind() != CusLib)
@@ -217,11 +226,7 @@ void ImgLibDlg::btnImportImgClicked()
     RebuildCusLibScene();
     UpdateRowHeaders();
     lazyFill = true;
-    if (progress->isVisible()) {
-        QThread::msleep(1);
-        progress->setValue(files.size());
-        progress->close();
-    }
+    FinishProgress(files.size());
     UpdateEditButtons(2);
 }
 
@@ -293,10 +298,7 @@ void ImgLibDlg::btnPasteClicked()
     SaveCusLib();
     RebuildCusLibScene();
     ShowPreview(path, sourceSvg);
-    if (progress->isVisible()) {
-        progress->setValue(k);
-        progress->close();
-    }
+    FinishProgress(k);
 }
 
 void ImgLibDlg::MoveState(bool up)
