@@ -27,6 +27,7 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -286,6 +287,7 @@ private Q_SLOTS:
     void pictureProperties_data();
     void pictureProperties();
     void helpOpensTopic();
+    void englishTexts();
 };
 
 void TestPicGroupDlg::okWritesOnePicturePerState_data()
@@ -984,6 +986,32 @@ void TestPicGroupDlg::helpOpensTopic()
     QCOMPARE(runner.starts.first().mid(1), (QStringList{"/app/QNTouchHelp.chm::/Configuration/ImageLib.htm", "30000"}));
     QVERIFY(!dlg.isNull());
     delete dlg;
+}
+
+void TestPicGroupDlg::englishTexts()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/English")));
+    QCoreApplication::installTranslator(&translator);
+    StcImgList list = List({QString(s_SysRoot) + "/lamp/lamp011/lamp011_2/lamp011_2_3.bmp"}, {false});
+    QPointer<EditPicGroupDlg> dlg = Open(&list, 1);
+    const QString title = dlg->windowTitle();
+    const QString import = dlg->ui->btnLibImportImg->text();
+    dlg->btnExportImgClicked();
+    ImgItem target(list.paths.first(), false, QRectF(0, 0, 100, 100));
+    target.colorCount = 3;
+    QPointer<ColorTypeDlg> picker = new ColorTypeDlg(&target, nullptr);
+    const QString pickerTitle = picker->windowTitle();
+    const QString ok = picker->findChild<QDialogButtonBox*>("BtnBox")->button(QDialogButtonBox::Ok)->text();
+    QCoreApplication::removeTranslator(&translator);
+    delete picker;
+    delete dlg;
+
+    QCOMPARE(title, QString("Edit Pictures"));
+    QCOMPARE(import, QString("Import Group"));
+    QCOMPARE(fake->messages.last().text, QString("This is a system picture and cannot be exported!"));
+    QCOMPARE(pickerTitle, QString("Select Colour"));
+    QCOMPARE(ok, QString("OK"));
 }
 
 QTEST_MAIN(TestPicGroupDlg)
