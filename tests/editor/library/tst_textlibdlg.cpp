@@ -797,6 +797,10 @@ void TestTextLibDlg::csvImportMerges_data()
         << head + "名称：,C,\n状态总数：,0,\n语言：,\n\n"
         << QList<int>{int(QMessageBox::Yes)} << QStringList{"A", "B", "C"} << QStringList{} << QStringList{} << 1
         << true;
+    QTest::newRow("name repeated in the file meets the question")
+        << head + "名称：,C,\n状态总数：,1,\n语言：,\n状态0,c0,C0,\n名称：,C,\n状态总数：,1,\n语言：,\n状态0,c9,C9,\n"
+        << QList<int>{int(QMessageBox::Yes)} << QStringList{"A", "B", "C"} << QStringList{"c9"}
+        << QStringList{"C9"} << 1 << true;
     QTest::newRow("signature only") << QString("VXTextLib,V110,\n") << QList<int>{} << QStringList{"A", "B"}
                                     << QStringList{"b0"} << QStringList{"B0"} << 0 << true;
 }
