@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QTreeWidgetItem>
 
+#include <limits>
+
 namespace ImgLibDlgForm {
 
 // The tree captions of the system categories, in category order.
@@ -69,6 +71,9 @@ ImgLibDlg::ImgLibDlg(StcImgList* selection, int mode, QWidget* parent)
     progress->setCancelButton(nullptr);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
+    // shown by the long operations themselves, never on its own
+    progress->setMinimumDuration(std::numeric_limits<int>::max());
+    progress->reset();
     progress->close();
 
     prjLib = new StcCusImgLib;
