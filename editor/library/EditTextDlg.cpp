@@ -12,14 +12,11 @@ EditTextDlg::EditTextDlg(const QString& state, QStringList* texts, QWidget* pare
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
     const MultiLang* langs = g_HMI ? g_HMI->multiLang : nullptr;
-    // a short list from the caller reads as empty texts, and is written back in full
-    while (m_Texts->size() < MultiLang::MaxLangCount)
-        m_Texts->append(QString());
     for (int k = 0; k < MultiLang::MaxLangCount; ++k) {
         const bool used = langs && langs->entries[k].used;
         if (used)
             LangLabel(k)->setText(langs->entries[k].name);
-        LangEdit(k)->setText(m_Texts->at(k));
+        LangEdit(k)->setText(m_Texts->value(k));  // a short list reads as empty texts
         LangEdit(k)->setEnabled(used);
     }
     ui->lbName->setText(ui->lbName->text() + tr("状态") + state);
@@ -47,7 +44,9 @@ QTextEdit* EditTextDlg::LangEdit(int lang) const
 
 void EditTextDlg::accept()
 {
+    QStringList texts;
     for (int k = 0; k < MultiLang::MaxLangCount; ++k)
-        (*m_Texts)[k] = LangEdit(k)->toPlainText();
+        texts.append(LangEdit(k)->toPlainText());
+    *m_Texts = texts;
     QDialog::accept();
 }

@@ -594,6 +594,15 @@ void TestTextLibDlg::editStateTexts()
     QCOMPARE(shown, QStringList({"中文", "English", "语言3", "Français", "语言5", "语言6"}));
     QCOMPARE(enabled, QList<bool>({true, true, false, true, false, false}));
     QCOMPARE(LibRow(0)->child(1)->text(2), QString("line 1\nline 2"));
+    // cancelled: the row keeps its texts
+    m_Ui->onExec = [](QDialog* d) {
+        Child<QTextEdit>(d, "textEdit1")->setPlainText("dropped");
+        d->reject();
+        return d->result();
+    };
+    m_Dlg->slotItemDoubleClicked(LibRow(0)->child(1), 1);
+    QCOMPARE(m_Ui->execed.size(), 2);
+    QCOMPARE(LibRow(0)->child(1)->text(1), QString("a1"));
     Ok();
     const StcTextLib& lib = ProjectLibs().at(0);
     QCOMPARE(lib.texts[1], QStringList({"A0", "line 1\nline 2", "A2"}));
