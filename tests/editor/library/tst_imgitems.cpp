@@ -149,11 +149,16 @@ void TestImgItems::pictureDrawnInset_data()
     QTest::addColumn<bool>("svg");
     QTest::addColumn<QSize>("pictureSize");
     QTest::addColumn<QRect>("expected");  // red area in item coordinates
+    QTest::addColumn<QRectF>("rect");
     // 100 x 100 cell, one-pixel pen: the picture fills 91 x 91 from (5, 5)
-    QTest::newRow("square raster") << "square.png" << false << QSize(20, 20) << QRect(5, 5, 91, 91);
+    const QRectF cell(0, 0, 100, 100);
+    QTest::newRow("square raster") << "square.png" << false << QSize(20, 20) << QRect(5, 5, 91, 91) << cell;
     QTest::newRow("wide raster keeps its aspect")
-        << "wide.png" << false << QSize(182, 91) << QRect(5, 28, 91, 45);
-    QTest::newRow("svg") << "red.svg" << true << QSize() << QRect(5, 5, 91, 91);
+        << "wide.png" << false << QSize(182, 91) << QRect(5, 28, 91, 45) << cell;
+    QTest::newRow("svg") << "red.svg" << true << QSize() << QRect(5, 5, 91, 91) << cell;
+    // the picture's corner is (5, 5) whatever the rectangle's own corner
+    QTest::newRow("rectangle away from the origin")
+        << "square.png" << false << QSize(20, 20) << QRect(5, 5, 61, 61) << QRectF(40, 40, 70, 70);
 }
 
 void TestImgItems::pictureDrawnInset()
@@ -162,8 +167,9 @@ void TestImgItems::pictureDrawnInset()
     QFETCH(bool, svg);
     QFETCH(QSize, pictureSize);
     QFETCH(QRect, expected);
+    QFETCH(QRectF, rect);
     const QString path = svg ? WriteSvg(m_Dir) : WritePng(m_Dir, file, pictureSize, Qt::red);
-    ImgItem item(path, svg, QRectF(0, 0, 100, 100));
+    ImgItem item(path, svg, rect);
     const QImage image = PaintItem(&item);
     const QRect red = expected.translated(kOffset, kOffset);
     // inside the expected area all red (one pixel of anti-aliasing at the edges allowed)
