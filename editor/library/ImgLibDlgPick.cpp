@@ -62,7 +62,7 @@ void ImgLibDlg::btnOKClicked()
     const ImgItem* state = curGroup->states.at(rows.last());
     QString path = state->imgPath;
     const bool svg = state->isSvg;
-    if (LibKind() == CusLib && !path.isEmpty() && !path.startsWith(':')) {
+    if (LibKind() == CusLib && !path.isEmpty() && !path.startsWith(':') && !g_CustomlibDir.isEmpty()) {
         // the object gets the project's own copy, made once per picture
         const QString digest = Utility::GetFileHash(path);
         QString copy;

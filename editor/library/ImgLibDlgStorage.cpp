@@ -64,8 +64,9 @@ void ImgLibDlg::LoadAllLibs()
     qDeleteAll(cusLibs);
     cusLibs.clear();
     QStringList folders;
+    // without a documents folder there are no custom libraries
     QFile index(g_CustomImgLibDir + "/CusLibFile");
-    if (index.open(QIODevice::ReadOnly)) {
+    if (!g_CustomImgLibDir.isEmpty() && index.open(QIODevice::ReadOnly)) {
         QDataStream s(&index);
         PanelFormat::Pin(s);
         qint32 count = 0;
@@ -252,7 +253,7 @@ bool ImgLibDlg::SaveCusLib()
 
 bool ImgLibDlg::SaveCusLibIndex()
 {
-    if (!QFileInfo(g_CustomImgLibDir).isDir())
+    if (g_CustomImgLibDir.isEmpty() || !QFileInfo(g_CustomImgLibDir).isDir())
         return false;
     QSaveFile file(g_CustomImgLibDir + "/CusLibFile");
     if (!file.open(QIODevice::WriteOnly))
@@ -267,6 +268,8 @@ bool ImgLibDlg::SaveCusLibIndex()
 
 QString ImgLibDlg::NewCusLibFolder() const
 {
+    if (g_CustomImgLibDir.isEmpty())
+        return QString();
     QStringList used;
     for (const QFileInfo& entry : ImgLibDlgStorage::Entries(g_CustomImgLibDir, QDir::Dirs))
         used.append(entry.fileName());

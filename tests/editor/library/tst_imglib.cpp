@@ -220,6 +220,7 @@ private slots:
 
     void systemLibrary();
     void customLibraryRoundTrip();
+    void noDocumentsFolder();
     void customLibraryFileForm();
     void damagedLibraryFile_data();
     void damagedLibraryFile();
@@ -359,6 +360,20 @@ void TestImgLib::customLibraryRoundTrip()
                                  folder + "/CusLib1Pic0.png"}));
     QVERIFY(lib->groups.at(1)->states.isEmpty());
     QCOMPARE(dlg->cusRoot->child(0)->text(0), QString("Valves"));
+    delete dlg;
+}
+
+void TestImgLib::noDocumentsFolder()
+{
+    // without a documents folder nothing is read or made elsewhere
+    g_CustomImgLibDir.clear();
+    ImgLibDlg* dlg = Open();
+    QVERIFY(dlg->cusLibs.isEmpty());
+    fake->onExec = NameAnswer("A");
+    dlg->actNewLib_triggered();
+    QVERIFY(dlg->cusLibs.isEmpty());
+    QCOMPARE(Texts(), QStringList({"已达最大图库数100 !"}));
+    QVERIFY(!QFileInfo::exists("/CusLib1"));
     delete dlg;
 }
 
