@@ -247,6 +247,7 @@ private slots:
     void groupEditing();
     void stateEditing();
     void pasteAcrossLibraries();
+    void importLimits();
 };
 
 void TestImgLib::systemLibrary()
@@ -1242,6 +1243,46 @@ void TestImgLib::pasteAcrossLibraries()
     Child<QComboBox>(dlg, "cbImgLibType")->setCurrentIndex(ImgLibDlg::PrjLib);
     dlg->tableItemDoubleClicked(0, 0);
     QCOMPARE(b->useCounts, QList<int>({3, 1}));
+    delete dlg;
+}
+
+void TestImgLib::importLimits()
+{
+    const QString red = WritePicture(pictureDir + "/red.png", qRgb(255, 0, 0));
+    ImgLibDlg* dlg = Open();
+    NewLib(dlg, "A");
+    NewGroup(dlg, {});
+    ImgGroup* group = dlg->curGroup;
+
+    // more files than one import takes: none is taken
+    QStringList many;
+    for (int i = 0; i < ImgLibDlg::MaxImportFiles + 1; ++i)
+        many << red;
+    fake->fileNames = many;
+    dlg->btnImportImgClicked();
+    QCOMPARE(Texts(), QStringList({"最多导入图片512张！"}));
+    QVERIFY(group->states.isEmpty());
+
+    // a group two states short of the limit takes two files and stops
+    for (int i = 0; i < ImgLibDlg::MaxStates - 2; ++i)
+        group->states.append(new ImgItem(QString(), 0, QRectF(0, 0, 70, 70)));
+    dlg->RefreshStateTable();
+    fake->messages.clear();
+    fake->fileNames = QStringList({red, red, red});
+    dlg->btnImportImgClicked();
+    QVERIFY(fake->messages.isEmpty());
+    QCOMPARE(group->states.size(), ImgLibDlg::MaxStates);
+    QCOMPARE(dlg->cusLibs.first()->useCounts, QList<int>({2}));
+
+    // an invalid file among the chosen ones: nothing is imported
+    const QString broken = pictureDir + "/broken.png";
+    WriteAll(broken, "not a picture");
+    NewGroup(dlg, {});
+    fake->messages.clear();
+    fake->fileNames = QStringList({red, broken});
+    dlg->btnImportImgClicked();
+    QCOMPARE(Texts(), QStringList({"图片文件无效，载入失败，请重新选择！", "图片导入失败！"}));
+    QVERIFY(dlg->curGroup->states.isEmpty());
     delete dlg;
 }
 
