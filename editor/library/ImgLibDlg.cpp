@@ -262,6 +262,8 @@ ImgLibScene* ImgLibDlg::BuildScene(const StcCusImgLib* lib, bool addCell)
             group->scene()->removeItem(group);
         group->setPos(ImgLibScene::CellPos(i));
         scene->addItem(group);
+        // number, state count or first picture may have changed
+        group->update();
     }
     if (addCell) {
         auto* add = new ImgItem(ImgLibDlgForm::AddCellPicture, 0, QRectF(0, 0, 70, 70));
