@@ -39,16 +39,6 @@ BitButtonDlg::~BitButtonDlg()
     delete ui;
 }
 
-int BitButtonDlg::Open(QGraphicsItem* preview, QWidget* parent)
-{
-    auto* button = static_cast<BitButton*>(preview);
-    BitButtonDlg dialog(button, parent);
-    const int result = UiService::Instance()->Exec(&dialog);
-    if (result == QDialog::Accepted)
-        button->CopyFrom(*dialog.Preview());
-    return result;
-}
-
 QString BitButtonDlg::ControlIdText() const
 {
     return PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(BitButton::Type),

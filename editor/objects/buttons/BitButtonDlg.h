@@ -29,10 +29,6 @@ public:
 
     BitButton* Preview() const { return m_Copy; }
 
-    // The type registry's property-dialog operation: runs the dialog on
-    // `preview` (a bit button) and, after OK, copies the edited properties
-    // into it. Returns the dialog's result.
-    static int Open(QGraphicsItem* preview, QWidget* parent);
 
 public Q_SLOTS:
     void tabControlSettingIndexChanged(int index);

@@ -2,6 +2,7 @@
 // constructors, property copies, addresses and panel records.
 #include "buttons/BitButton.h"
 #include "buttons/BitButtonDlg.h"
+#include "common/PropertyDialogKit.h"
 #include "common/ButtonPanelRecord.h"
 #include "buttons/FrameButton.h"
 #include "buttons/FrameButtonDlg.h"
@@ -63,9 +64,9 @@ void RegisterButtonTypes()
     RegisterCommon<BitButton>();
     RegisterCommon<WordButton>();
     RegisterCommon<FrameButton>();
-    ObjectTypeRegistry::RegisterPropertyDialog(BitButton::Type, &BitButtonDlg::Open);
-    ObjectTypeRegistry::RegisterPropertyDialog(WordButton::Type, &WordButtonDlg::Open);
-    ObjectTypeRegistry::RegisterPropertyDialog(FrameButton::Type, &FrameButtonDlg::Open);
+    ObjectTypeRegistry::RegisterPropertyDialog(BitButton::Type, &PropertyDialogKit::Run<BitButtonDlg, BitButton>);
+    ObjectTypeRegistry::RegisterPropertyDialog(WordButton::Type, &PropertyDialogKit::Run<WordButtonDlg, WordButton>);
+    ObjectTypeRegistry::RegisterPropertyDialog(FrameButton::Type, &PropertyDialogKit::Run<FrameButtonDlg, FrameButton>);
 
     // The addresses a multiple copy advances, in record order: the monitor
     // bit only while the flag stored right after the write offset is set.

@@ -129,16 +129,6 @@ FrameButtonDlg::~FrameButtonDlg()
     delete ui;
 }
 
-int FrameButtonDlg::Open(QGraphicsItem* preview, QWidget* parent)
-{
-    auto* button = static_cast<FrameButton*>(preview);
-    FrameButtonDlg dialog(button, parent);
-    const int result = UiService::Instance()->Exec(&dialog);
-    if (result == QDialog::Accepted)
-        button->CopyFrom(*dialog.Preview());
-    return result;
-}
-
 void FrameButtonDlg::btngpFuncClicked(int code)
 {
     m_Copy->function = quint8(code);

@@ -31,10 +31,6 @@ public:
     // The preview copy; it lives as long as the dialog.
     FrameButton* Preview() const { return m_Copy; }
 
-    // The object-type registry's property-dialog operation: runs the dialog
-    // through the UI service on `preview` and, when confirmed, copies the
-    // dialog's result into it. Returns the dialog's result code.
-    static int Open(QGraphicsItem* preview, QWidget* parent);
 
 public Q_SLOTS:
     // Function code := id; the target list follows the function.

@@ -85,16 +85,6 @@ WordButtonDlg::~WordButtonDlg()
     delete ui;
 }
 
-int WordButtonDlg::Open(QGraphicsItem* item, QWidget* parent)
-{
-    auto* button = static_cast<WordButton*>(item);
-    WordButtonDlg dialog(button, parent);
-    const int result = UiService::Instance()->Exec(&dialog);
-    if (result == QDialog::Accepted)
-        button->CopyFrom(*dialog.Preview());
-    return result;
-}
-
 void WordButtonDlg::SetupWidgets()
 {
     using namespace WordButtonDlgTables;

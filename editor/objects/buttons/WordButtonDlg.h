@@ -30,10 +30,6 @@ public:
     // The preview copy; it lives as long as the dialog.
     WordButton* Preview() const { return m_Copy; }
 
-    // The type registry's property-dialog operation: runs the dialog on
-    // `item` (a word button) and, when it is accepted, copies the edited
-    // properties back into `item`. Returns the dialog's result.
-    static int Open(QGraphicsItem* item, QWidget* parent);
 
 public Q_SLOTS:
     void btngpFuncClicked(int code);

@@ -1,4 +1,7 @@
 #pragma once
+#include "UiService.h"
+
+#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -38,6 +41,21 @@ public:
         if (!widget)
             qFatal("property dialog without widget %s", qPrintable(name));
         return widget;
+    }
+
+    // The type registry's property-dialog operation for dialog class D of
+    // object class T: runs D on `item` (the dispatcher's preview copy)
+    // through the UI service and, when confirmed, copies the dialog's own
+    // edited copy (D::Preview) back into `item`. Returns the dialog's result.
+    template<typename D, typename T>
+    static int Run(QGraphicsItem* item, QWidget* parent)
+    {
+        auto* object = static_cast<T*>(item);
+        D dialog(object, parent);
+        const int result = UiService::Instance()->Exec(&dialog);
+        if (result == QDialog::Accepted)
+            object->CopyFrom(*dialog.Preview());
+        return result;
     }
 
     // Adds Qt::MSWindowsFixedSizeDialogHint and removes the context-help button.
