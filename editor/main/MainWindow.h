@@ -154,6 +154,9 @@ public:
     // frame's itemEdited and returns true. False when cancelled, when the
     // type has no dialog or no frame is shown.
     bool OpenPropertyDlg(QGraphicsItem* object);
+    // Whether the history-data group or recipe a data-bound object shows
+    // exists; warns and answers false when not.
+    bool DataBindingUsable(const struct ObjectType& type, const QGraphicsItem* object);
 
     // ---- editing (MainWindowEdit.cpp, MainWindowClipboard.cpp): editing, undo and text-format commands ----
     // Each command acts on the frame or window shown in the editing area

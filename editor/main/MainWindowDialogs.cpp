@@ -6,6 +6,9 @@
 #include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
 #include "ShapeOps.h"
+#include "HisdataSampleSet.h"
+#include "RecipeDataSet.h"
+#include "UiService.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -21,6 +24,10 @@ bool MainWindow::OpenPropertyDlg(QGraphicsItem* object)
     auto* frame = g_HMI && g_HMI->editForm ? qobject_cast<Frame*>(g_HMI->editForm->view->scene()) : nullptr;
     if (!frame)
         return false;
+    if (!DataBindingUsable(*type, object))
+        return false;
+    if (type->prepareDialog)
+        type->prepareDialog(object);
     // The dialog edits a copy, so that a cancelled or refused dialog leaves
     // the object as it was; the copy keeps the object's number, which the
     // dialog shows.
@@ -36,12 +43,48 @@ bool MainWindow::OpenPropertyDlg(QGraphicsItem* object)
     const bool confirmed = type->openPropertyDialog(preview, this) == QDialog::Accepted;
     // The edited object is drawn in the state chosen on the tool bar, like
     // every other object of the screens (no such state while it is cleared).
-    const int shownState = stateCombo ? stateCombo->currentIndex() : -1;
-    if (confirmed && type->textAccess && type->textAccess->showState && shownState >= 0)
-        type->textAccess->showState(preview, shownState);
+    const ObjectTextAccess* access = type->textAccess;
+    if (confirmed && access && access->showState && stateCombo && stateCombo->currentIndex() >= 0)
+        access->showState(preview, GetCurrentStateIndex(access->StateCount(preview)));
     // The edit command keeps copies of its own.
     if (confirmed)
         Q_EMIT frame->itemEdited({object, preview});
     delete preview;
     return confirmed;
+}
+
+// A history chart or table needs its sampling group, a recipe box or table
+// its recipe; without it the dialog has nothing to offer, so it does not
+// open and the user is told why.
+bool MainWindow::DataBindingUsable(const ObjectType& type, const QGraphicsItem* object)
+{
+    if (!type.dataBinding)
+        return true;
+    const ObjectType::DataBinding binding = type.dataBinding(object);
+    int count = 0;
+    QString missing;
+    QString invalid;
+    switch (binding.kind) {
+    case ObjectType::DataBinding::None:
+        return true;
+    case ObjectType::DataBinding::HistoryGroup:
+        count = g_HMI && g_HMI->hisdataSampleSet ? g_HMI->hisdataSampleSet->groups.size() : 0;
+        missing = tr("请先建立历史数据!");
+        invalid = tr("当前历史数据组不存在, 该控件无效!");
+        break;
+    case ObjectType::DataBinding::Recipe:
+        count = g_HMI && g_HMI->recipeDataSet ? g_HMI->recipeDataSet->recipes.size() : 0;
+        missing = tr("请先建立配方!");
+        invalid = tr("当前配方组不存在, 该控件无效!");
+        break;
+    }
+    if (count == 0) {
+        UiService::Warning(this, tr("警告"), missing);
+        return false;
+    }
+    if (binding.index < 0 || binding.index >= count) {
+        UiService::Warning(this, tr("警告"), invalid);
+        return false;
+    }
+    return true;
 }

@@ -283,6 +283,16 @@ bool ObjectTypeRegistry::RegisterTextLibUpdate(int type, ObjectType::TextLibUpda
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::textLibUpdate, std::move(update));
 }
 
+bool ObjectTypeRegistry::RegisterDataBinding(int type, ObjectType::DataBindingAccess binding)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::dataBinding, std::move(binding));
+}
+
+bool ObjectTypeRegistry::RegisterDialogPreparation(int type, ObjectType::DialogPreparation prepare)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::prepareDialog, std::move(prepare));
+}
+
 bool ObjectTypeRegistry::RegisterImageList(int type, ObjectType::ImageListAccess access)
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::imageList, std::move(access));

@@ -70,6 +70,19 @@ struct ObjectType
     // Runs `relink` on the link of an object that can take its state texts
     // from a text library and copies the returned library's texts into it.
     using TextLibUpdate = std::function<void(QGraphicsItem* item, const TextLibRelink& relink)>;
+    // What a data-bound object shows of the project: a history-data group
+    // or a recipe, by its index. Its property dialog opens only while that
+    // group or recipe exists.
+    struct DataBinding
+    {
+        enum Kind { None, HistoryGroup, Recipe };
+        Kind kind = None;
+        int index = 0;
+    };
+    using DataBindingAccess = std::function<DataBinding(const QGraphicsItem* item)>;
+    // Run on the object just before its property dialog is built (an
+    // animation brings its track points into scene coordinates).
+    using DialogPreparation = std::function<void(QGraphicsItem* item)>;
 
     int type = 0;                 // 65536 + n
     QString className;
@@ -93,6 +106,8 @@ struct ObjectType
     TrendBufferAccess trendBuffer;
     ImageListAccess imageList;
     TextLibUpdate textLibUpdate;
+    DataBindingAccess dataBinding;
+    DialogPreparation prepareDialog;
     // How the text tool bar and the displayed language and state reach the
     // type's texts; null for a type without texts. The family keeps it.
     const ObjectTextAccess* textAccess = nullptr;
@@ -144,6 +159,8 @@ public:
     static bool RegisterTrendBuffer(int type, ObjectType::TrendBufferAccess access);
     static bool RegisterImageList(int type, ObjectType::ImageListAccess access);
     static bool RegisterTextLibUpdate(int type, ObjectType::TextLibUpdate update);
+    static bool RegisterDataBinding(int type, ObjectType::DataBindingAccess binding);
+    static bool RegisterDialogPreparation(int type, ObjectType::DialogPreparation prepare);
     static bool RegisterTextAccess(int type, const ObjectTextAccess* access);
 
     // The usual forms of the operations for a class T with a constructor

@@ -841,6 +841,14 @@ The software may not be copied or distributed without permission.</translation>
         <source>请先建立配方!</source>
         <translation>Please create the recipe first!</translation>
     </message>
+    <message>
+        <source>当前历史数据组不存在, 该控件无效!</source>
+        <translation>The current history data group does not exist, the control is invalid!</translation>
+    </message>
+    <message>
+        <source>当前配方组不存在, 该控件无效!</source>
+        <translation>The current recipe group does not exist, the control is invalid!</translation>
+    </message>
 </context>
 <context>
     <name>CommonToolForm</name>
