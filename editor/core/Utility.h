@@ -212,6 +212,19 @@ public:
     // with the same contents there is reused); the copy's path, or "" when
     // the copy fails (the user is told).
     static QString ImportPicFile(const QString& chosen, QWidget* parent);
+    // How CopyPicOnce placed a picture.
+    enum PicCopyOutcome { PicReused, PicCopied, PicCopyFailed };
+    // The first file of the folder, in name order and links left out, with
+    // the contents of `file`; "" when there is none or `file` cannot be read.
+    static QString FindSamePic(const QString& folder, const QString& file);
+    // The folder's file with the contents of `file` (FindSamePic), or a new
+    // copy named <prefix><n>, plus "." and the file's suffix when it has one.
+    // n is the smallest from 0 that is not in `takenNames` (exact match) or,
+    // without that list, the one GetUniqueFileName gives. The folder is made
+    // when missing. A failed copy still gives the copy's path; "" only when
+    // there is no folder. `outcome` tells which of these happened.
+    static QString CopyPicOnce(const QString& file, const QString& folder, const QString& prefix,
+                               const QStringList* takenNames = nullptr, PicCopyOutcome* outcome = nullptr);
     // True when the file can be used as a picture; otherwise says why.
     static bool CheckPicValid(const QString& path, QWidget* parent);
     // baseName + the smallest n from 0 that no entry of the directory has as

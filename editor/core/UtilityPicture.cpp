@@ -119,23 +119,60 @@ QString Utility::SelectPicFile(StcImgList* group, QWidget* parent, bool gif)
 QString Utility::ImportPicFile(const QString& chosen, QWidget* parent)
 {
     QNProject::MakeWorkDirs();
-    const QString hash = GetFileHash(chosen);
-    const QDir folder(g_ExtPiclibDir);
-    if (!hash.isEmpty()) {
-        for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
-            if (GetFileHash(entry.filePath()) == hash)
-                return entry.absoluteFilePath();
-        }
-    }
-    QString result = g_ExtPiclibDir + "/" + GetUniqueFileName(g_ExtPiclibDir, "ExtPic");
-    const QString suffix = QFileInfo(chosen).suffix();
-    if (!suffix.isEmpty())
-        result += "." + suffix;
-    if (!QFile::copy(chosen, result)) {
+    PicCopyOutcome outcome = PicCopyFailed;
+    const QString result = CopyPicOnce(chosen, g_ExtPiclibDir, QStringLiteral("ExtPic"), nullptr, &outcome);
+    if (outcome == PicCopyFailed) {
         UiService::Warning(parent, tr("提示"), tr("图片文件复制失败：%1").arg(result));
         return QString();
     }
     return result;
+}
+
+QString Utility::FindSamePic(const QString& folder, const QString& file)
+{
+    const QString hash = GetFileHash(file);
+    // an unreadable file has no contents to compare (nor has an unreadable entry)
+    if (hash.isEmpty() || folder.isEmpty())
+        return QString();
+    // a link may lead out of the folder, where no project picture may lie
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name)) {
+        if (GetFileHash(entry.absoluteFilePath()) == hash)
+            return entry.absoluteFilePath();
+    }
+    return QString();
+}
+
+QString Utility::CopyPicOnce(const QString& file, const QString& folder, const QString& prefix,
+                             const QStringList* takenNames, PicCopyOutcome* outcome)
+{
+    PicCopyOutcome ignored;
+    PicCopyOutcome& result = outcome ? *outcome : ignored;
+    result = PicCopyFailed;
+    // without a folder, a relative search would read the process's working folder
+    if (folder.isEmpty())
+        return QString();
+    const QString same = FindSamePic(folder, file);
+    if (!same.isEmpty()) {
+        result = PicReused;
+        return same;
+    }
+    QString name;
+    if (takenNames) {
+        int n = 0;
+        while (takenNames->contains(prefix + QString::number(n)))
+            ++n;
+        name = prefix + QString::number(n);
+    } else {
+        name = GetUniqueFileName(folder, prefix);
+    }
+    QString copy = folder + QLatin1Char('/') + name;
+    const QString suffix = QFileInfo(file).suffix();
+    if (!suffix.isEmpty())
+        copy += QLatin1Char('.') + suffix;
+    QDir().mkpath(folder);
+    if (QFile::copy(file, copy))
+        result = PicCopied;
+    return copy;
 }
 
 bool Utility::CheckPicValid(const QString& path, QWidget* parent)

@@ -25,40 +25,6 @@ namespace EditPicGroupDlgFiles {
 
 const int s_MaxImportFiles = 512;
 
-// The first file of the folder, in name order, with the contents of `file`;
-// "" when there is none (or the file cannot be read).
-QString SameFileIn(const QString& folder, const QString& file)
-{
-    const QString hash = Utility::GetFileHash(file);
-    if (hash.isEmpty())
-        return QString();
-    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-        if (Utility::GetFileHash(entry.absoluteFilePath()) == hash)
-            return entry.absoluteFilePath();
-    }
-    return QString();
-}
-
-// The folder's file with the contents of `file`, or a new copy named
-// <prefix><first free number>.<suffix>. A failed copy is not reported: the
-// cell then names a missing file and shows no picture.
-QString CopyOnceInto(const QString& file, const QString& folder, const QString& prefix)
-{
-    // without an open project there is no picture folder to copy into
-    if (folder.isEmpty())
-        return QString();
-    const QString same = SameFileIn(folder, file);
-    if (!same.isEmpty())
-        return same;
-    QDir().mkpath(folder);
-    QString copy = folder + QLatin1Char('/') + Utility::GetUniqueFileName(folder, prefix);
-    const QString suffix = QFileInfo(file).suffix();
-    if (!suffix.isEmpty())
-        copy += QLatin1Char('.') + suffix;
-    QFile::copy(file, copy);
-    return copy;
-}
-
 bool SameFolder(const QString& file, const QString& folder)
 {
     return !folder.isEmpty()
@@ -74,10 +40,11 @@ QString ResolveLibPath(const QString& path)
     if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
         return path;
     if (SameFolder(path, g_ExtPiclibDir)) {
-        const QString same = SameFileIn(g_ExtPiclibDir, path);
+        const QString same = Utility::FindSamePic(g_ExtPiclibDir, path);
         return same.isEmpty() ? path : same;
     }
-    return CopyOnceInto(path, g_CustomlibDir, QStringLiteral("CustomPic"));
+    // a failed copy is not reported: the cell then names a missing file and shows no picture
+    return Utility::CopyPicOnce(path, g_CustomlibDir, QStringLiteral("CustomPic"));
 }
 
 bool IsSystemPicture(const QString& path)
@@ -358,7 +325,7 @@ void EditPicGroupDlg::btnExtImportImgClicked()
     for (const QString& file : files) {
         if (state >= m_StateCount)
             break;
-        const QString path = EditPicGroupDlgFiles::CopyOnceInto(file, g_ExtPiclibDir, QStringLiteral("ExtPic"));
+        const QString path = Utility::CopyPicOnce(file, g_ExtPiclibDir, QStringLiteral("ExtPic"));
         ReplaceCell(state, path, QFileInfo(path).suffix() == QLatin1String("svg"));
         ++state;
     }

@@ -10,8 +10,6 @@
 #include "UiService.h"
 #include "Utility.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 void ImgLibDlg::btnOKClicked()
@@ -64,23 +62,12 @@ void ImgLibDlg::btnOKClicked()
     const bool svg = state->isSvg;
     if (LibKind() == CusLib && !path.isEmpty() && !path.startsWith(':') && !g_CustomlibDir.isEmpty()) {
         // the object gets the project's own copy, made once per picture
-        const QString digest = Utility::GetFileHash(path);
-        QString copy;
-        for (const QFileInfo& entry : QDir(g_CustomlibDir).entryInfoList(QDir::Files, QDir::Name)) {
-            if (Utility::GetFileHash(entry.absoluteFilePath()) == digest) {
-                copy = entry.absoluteFilePath();
-                break;
-            }
-        }
-        if (copy.isEmpty()) {
-            QString name = "CustomPic0";
-            for (int n = 1; prjLib->prjCusPics.contains(name); ++n)
-                name = "CustomPic" + QString::number(n);
-            QDir().mkpath(g_CustomlibDir);
-            copy = g_CustomlibDir + "/" + name + "." + QFileInfo(path).suffix();
-            QFile::copy(path, copy);
-            prjLib->prjCusPics.append(name);
-        }
+        Utility::PicCopyOutcome outcome = Utility::PicCopyFailed;
+        const QString copy = Utility::CopyPicOnce(path, g_CustomlibDir, QStringLiteral("CustomPic"),
+                                                  &prjLib->prjCusPics, &outcome);
+        // the name is taken even when the copy fails
+        if (outcome != Utility::PicReused)
+            prjLib->prjCusPics.append(QFileInfo(copy).completeBaseName());
         path = copy;
     }
     selection->paths.clear();

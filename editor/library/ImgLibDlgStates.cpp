@@ -352,22 +352,11 @@ void ImgLibDlg::tableItemDoubleClicked(int row, int column)
     if (!file.isEmpty()) {
         if (!Utility::CheckPicValid(file, this))
             return;
-        const QString folder = CurCusLibFolder();
-        const QString digest = Utility::GetFileHash(file);
-        QString path;
-        for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
-            if (Utility::GetFileHash(entry.absoluteFilePath()) == digest) {
-                path = entry.absoluteFilePath();
-                CountStoredPicture(path, true, 1);
-                break;
-            }
-        }
-        if (path.isEmpty()) {
-            const QString name = NewCusPicName();
-            path = folder + "/" + name + "." + QFileInfo(file).suffix();
-            QFile::copy(file, path);
-            CountStoredPicture(path, false, 1);
-        }
+        const StcCusImgLib* lib = CurCusLib();
+        Utility::PicCopyOutcome outcome = Utility::PicCopyFailed;
+        const QString path = Utility::CopyPicOnce(file, CurCusLibFolder(), lib ? lib->folder + "Pic" : QString(),
+                                                  lib ? &lib->picNames : nullptr, &outcome);
+        CountStoredPicture(path, outcome == Utility::PicReused, 1);
         auto* state = new ImgItem(path, QFileInfo(path).suffix() == "svg", QRectF(0, 0, 70, 70));
         state->colorCount = 1;
         ReleasePicture(curGroup->states.at(row)->imgPath, false);

@@ -309,6 +309,93 @@ private Q_SLOTS:
         QVERIFY(m_Ui->messages.isEmpty());
     }
 
+    // Reuse by contents, else a copy named <prefix><first free n>[.suffix].
+    void copyPicOnce_data()
+    {
+        QTest::addColumn<QStringList>("present");  // files of the folder; the same base name, the same contents
+        QTest::addColumn<QString>("sameAs");       // the base name whose contents the picked file has, or ""
+        QTest::addColumn<QString>("pickedName");
+        QTest::addColumn<bool>("useTaken");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("expectedName");
+        QTest::addColumn<int>("outcome");
+        const int reused = Utility::PicReused;
+        const int copied = Utility::PicCopied;
+        QTest::newRow("same contents reused whatever the name") << QStringList{"a.bmp", "b.png"} << "b"
+                                                               << "pic.jpg" << false << QStringList{} << "b.png"
+                                                               << reused;
+        QTest::newRow("first same file in name order") << QStringList{"x.png", "w.png", "x.bmp"} << "x" << "p.png"
+                                                       << false << QStringList{} << "x.bmp" << reused;
+        QTest::newRow("folder made when missing") << QStringList{} << "" << "p.png" << false << QStringList{}
+                                                  << "P0.png" << copied;
+        QTest::newRow("first free number after gaps")
+            << QStringList{"P0.png", "p1.jpg", "P3.png"} << "" << "p.gif" << false << QStringList{} << "P2.gif"
+            << copied;
+        QTest::newRow("taken list alone decides the number")
+            << QStringList{"P0.png"} << "" << "p.png" << true << QStringList{"P1", "p0", "P0x"} << "P0.png"
+            << int(Utility::PicCopyFailed);
+        QTest::newRow("taken list with gaps") << QStringList{"other.png"} << "" << "p.png" << true
+                                              << QStringList{"P0", "P2"} << "P1.png" << copied;
+        QTest::newRow("different suffix kept as it is") << QStringList{"P0.png"} << "" << "photo.JPeG" << false
+                                                        << QStringList{} << "P1.JPeG" << copied;
+        QTest::newRow("no suffix, no dot") << QStringList{} << "" << "raw" << false << QStringList{} << "P0"
+                                           << copied;
+    }
+
+    void copyPicOnce()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, sameAs);
+        QFETCH(QString, pickedName);
+        QFETCH(bool, useTaken);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, expectedName);
+        QFETCH(int, outcome);
+        const QString folder = m_Tmp->filePath("pics");
+        for (const QString& name : present)
+            QVERIFY(!WriteBytes(folder + "/" + name, "contents of " + name.section('.', 0, 0).toUtf8()).isEmpty());
+        const QByteArray contents = sameAs.isEmpty() ? QByteArray("new contents") : "contents of " + sameAs.toUtf8();
+        const QString picked = WriteBytes(Outside(pickedName), contents);
+        QVERIFY(!picked.isEmpty());
+
+        Utility::PicCopyOutcome result = Utility::PicCopyFailed;
+        const QString path = Utility::CopyPicOnce(picked, folder, "P", useTaken ? &taken : nullptr, &result);
+        QCOMPARE(path, folder + "/" + expectedName);
+        QCOMPARE(int(result), outcome);
+        if (outcome == Utility::PicCopyFailed) {
+            // the file of that name is left as it was
+            QCOMPARE(ReadBytes(path), "contents of " + expectedName.section('.', 0, 0).toUtf8());
+            return;
+        }
+        QCOMPARE(ReadBytes(path), contents);
+        QCOMPARE(FileNames(folder).size(), present.size() + (outcome == Utility::PicCopied ? 1 : 0));
+        // the copy is found again by its contents
+        QCOMPARE(Utility::CopyPicOnce(picked, folder, "P", useTaken ? &taken : nullptr, &result), path);
+        QCOMPARE(result, Utility::PicReused);
+    }
+
+    void copyPicOnceRefusals()
+    {
+        const QString folder = m_Tmp->filePath("pics");
+        const QString picked = WriteBytes(Outside("p.png"), "same");
+        QVERIFY(!picked.isEmpty());
+        // a link in the folder may lead anywhere: it is never taken for the picture
+        QVERIFY(!WriteBytes(Outside("linked.png"), "same").isEmpty());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(Outside("linked.png"), folder + "/a.png"));
+        Utility::PicCopyOutcome result = Utility::PicReused;
+        QCOMPARE(Utility::CopyPicOnce(picked, folder, "P", nullptr, &result), folder + "/P0.png");
+        QCOMPARE(result, Utility::PicCopied);
+
+        // an unreadable file matches nothing, and without a folder nothing is searched or copied
+        QCOMPARE(Utility::FindSamePic(folder, Outside("missing.png")), QString());
+        QCOMPARE(Utility::CopyPicOnce(Outside("missing.png"), folder, "P", nullptr, &result), folder + "/P1.png");
+        QCOMPARE(result, Utility::PicCopyFailed);
+        QVERIFY(!QFileInfo::exists(folder + "/P1.png"));
+        QCOMPARE(Utility::CopyPicOnce(picked, QString(), "P", nullptr, &result), QString());
+        QCOMPARE(result, Utility::PicCopyFailed);
+    }
+
     void checkPicValid_data()
     {
         QTest::addColumn<QString>("name");  // empty: no path at all
