@@ -2,6 +2,7 @@
 #include "UiService.h"
 
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 // Answers the editor's questions without showing anything and records what
@@ -44,6 +45,15 @@ public:
     {
         execed.append(dialog);
         return onExec ? onExec(dialog) : 0;
+    }
+
+    // The texts of the messages shown so far, first first.
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const Shown& shown : messages)
+            texts << shown.text;
+        return texts;
     }
 
     QList<Shown> messages;

@@ -6,6 +6,7 @@
 #include "AddressInputDlg.h"
 #include "CommConnect.h"
 #include "CommData.h"
+#include "DialogTestKit.h"
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
@@ -39,15 +40,6 @@ QList<StcRegType> DeviceTable()
 QList<StcRegType> SamKoonTable()
 {
     return {{0, "X", 8, 0, 02777}, {0, "Y", 8, 0, 02777}, {2, "AI", 10, 0, 179}, {2, "AO", 10, 0, 179}};
-}
-
-template<typename T>
-T* Child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qWarning("no widget %s", name);
-    return widget;
 }
 
 } // namespace

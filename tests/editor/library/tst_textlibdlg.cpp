@@ -3,6 +3,7 @@
 // record answered on OK, Cancel leaving everything alone, the checks of the
 // small dialogs, and the CSV exchange.
 #include "AddTextDlg.h"
+#include "DialogTestKit.h"
 #include "EditLabelDlg.h"
 #include "EditTextDlg.h"
 #include "FakeUiService.h"
@@ -97,15 +98,6 @@ bool operator==(const StcTextLib& a, const StcTextLib& b)
             return false;
     }
     return true;
-}
-
-template<typename T>
-T* Child(QObject* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(name);
-    if (!child)
-        qFatal("no child %s", name);
-    return child;
 }
 
 } // namespace

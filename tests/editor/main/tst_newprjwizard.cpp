@@ -5,6 +5,7 @@
 #include "CommConnect.h"
 #include "CommData.h"
 #include "ConnectPage.h"
+#include "DialogTestKit.h"
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
@@ -45,15 +46,6 @@ namespace {
 
 const QString NameMessage127 = QStringLiteral("文件名长度不能超过127，且不能包含下列一下任何字符之一:\n\\:?\"/*<>|");
 const QString NameMessage = QStringLiteral("文件名不能包含下列一下任何字符之一:\n\\:?\"/*<>|");
-
-template <typename T>
-T* Child(QWidget* parent, const char* name)
-{
-    T* child = parent->findChild<T*>(QLatin1String(name));
-    if (!child)
-        qWarning("no child %s", name);
-    return child;
-}
 
 QStringList Items(QComboBox* box)
 {

@@ -4,20 +4,11 @@
 // undoable edit with the tool-bar state and language, and the dialog's own
 // rules (jog, state switch, transparency, monitor address, hidden and
 // never-shown addresses, texts and pictures between the states).
-#include "EditingHelpers.h"
-#include "EditorGlobals.h"
-#include "FakeUiService.h"
-#include "Frame.h"
-#include "FrameEditForm.h"
-#include "HMI.h"
+#include "DialogTestKit.h"
 #include "HelpRecorder.h"
-#include "MainWindow.h"
 #include "MultiLang.h"
-#include "QNProject.h"
 #include "StcTextLib.h"
 #include "TextLibSet.h"
-#include "TestAppDir.h"
-#include "TestRoot.h"
 #include "Utility.h"
 #include "buttons/BitButton.h"
 #include "buttons/BitButtonDlg.h"
@@ -33,22 +24,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
 
 namespace {
-
-template<typename T>
-T* Child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
 QCheckBox* Box(QWidget* d, const char* name) { return Child<QCheckBox>(d, name); }
@@ -84,18 +65,15 @@ class TestBitButtonDlg : public QObject
 {
     Q_OBJECT
 
-    QScopedPointer<TestAppDir> m_App;
-    QScopedPointer<FakeUiService> m_Ui;
-    HMI* m_Root = nullptr;
-    Frame* m_Frame = nullptr;
+    DialogTestProject m_Prj;
     BitButton* m_Button = nullptr;
 
     // Three project languages; the main window's selector lists them.
     void UseThreeLanguages()
     {
         for (int i = 0; i < 3; ++i)
-            m_Root->multiLang->entries[i].used = true;
-        m_Root->multiLang->count = 3;
+            m_Prj.Root()->multiLang->entries[i].used = true;
+        m_Prj.Root()->multiLang->count = 3;
         QComboBox* selector = Window()->curLangCombo;
         const QSignalBlocker quiet(selector);
         selector->clear();
@@ -112,39 +90,25 @@ class TestBitButtonDlg : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_App.reset(new TestAppDir);
-        m_App->OpenEditorFolders();
-        qRegisterMetaType<QList<QGraphicsItem*>>();
-    }
+    void initTestCase() { m_Prj.Prepare(); }
 
     void init()
     {
-        m_Ui.reset(new FakeUiService);
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
-        m_Root->ShowEditForm();
-        m_Frame = m_Root->editForm->NewFrame(1, QStringLiteral("F1"));
+        m_Prj.Open();
         {
             const QSignalBlocker quiet(Window()->stateCombo);
             Window()->stateCombo->setCurrentIndex(0);
         }
         m_Button = new BitButton(QRectF(-50, -25, 100, 50));
         m_Button->SetControlNo(12);
-        m_Frame->addItem(m_Button);
-        m_Button->setPos(200, 100);
-        Window()->RegisterItem(m_Button);
-        QNProject::ClearBackupModified();
+        m_Prj.Place(m_Button);
+        m_Prj.Settle();
     }
 
     void cleanup()
     {
-        Stack()->clear();
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
-        m_Ui.reset();
+        m_Prj.Close();
+        m_Button = nullptr;
     }
 
     // ---- The form ----
@@ -216,11 +180,11 @@ private Q_SLOTS:
         // OK from the button box runs the checks.
         Edit(&dialog, "editWriteAddr")->clear();
         box->button(QDialogButtonBox::Ok)->click();
-        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Prj.Ui()->messages.size(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         box->button(QDialogButtonBox::Cancel)->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Prj.Ui()->messages.size(), 1);
     }
 
     // ---- Interface languages ----
@@ -241,11 +205,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, catalogue);
         QFETCH(QStringList, texts);
-        QTranslator translator;
-        QVERIFY(translator.load(catalogue));
-        QCoreApplication::installTranslator(&translator);
+        ScopedTranslation translation(catalogue);
+        QVERIFY(translation.Loaded());
         BitButtonDlg dialog(m_Button, Window());
-        QCoreApplication::removeTranslator(&translator);
+        translation.Remove();
         auto* pages = Child<QTabWidget>(&dialog, "tabControlSetting");
         const QStringList shown{dialog.windowTitle(), pages->tabText(0), pages->tabText(1), pages->tabText(2),
                                 pages->tabText(3), Child<QGroupBox>(&dialog, "gbTouchValid")->title(),
@@ -302,7 +265,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.Preview()->onFace.bgStyle, quint8(7));
         QVERIFY(!dialog.Preview()->flags().testFlag(QGraphicsItem::ItemIsSelectable));
         QVERIFY(!dialog.Preview()->flags().testFlag(QGraphicsItem::ItemIsMovable));
-        QVERIFY(m_Ui->messages.isEmpty());
+        QVERIFY(m_Prj.Ui()->messages.isEmpty());
     }
 
     void widgetsWriteTheCopy()
@@ -329,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(copy.actOnPress);
 
         QVERIFY(PressOk(dialog));
-        QVERIFY(m_Ui->messages.isEmpty());
+        QVERIFY(m_Prj.Ui()->messages.isEmpty());
         QVERIFY(copy.needConfirm);
         QCOMPARE(copy.confirmTimeout, quint8(33));
         QVERIFY(!copy.actOnPress);
@@ -427,14 +390,14 @@ private Q_SLOTS:
         const bool accepted = PressOk(dialog);
         QCOMPARE(accepted, message.isEmpty());
         if (accepted) {
-            QVERIFY(m_Ui->messages.isEmpty());
+            QVERIFY(m_Prj.Ui()->messages.isEmpty());
             QCOMPARE(dialog.Preview()->offFlashing.bit, Addr(false, "HW_Bit", "1.1"));
             QVERIFY(dialog.Preview()->offFlashing.bitUsed);
             return;
         }
-        QCOMPARE(m_Ui->messages.size(), 1);
-        QCOMPARE(m_Ui->messages[0].title, QStringLiteral("警告"));
-        QCOMPARE(m_Ui->messages[0].text, message);
+        QCOMPARE(m_Prj.Ui()->messages.size(), 1);
+        QCOMPARE(m_Prj.Ui()->messages[0].title, QStringLiteral("警告"));
+        QCOMPARE(m_Prj.Ui()->messages[0].text, message);
         QVERIFY(!QNProject::IsBackupModified(5));
     }
 
@@ -477,17 +440,14 @@ private Q_SLOTS:
         Window()->curLangCombo->setCurrentIndex(1);
         m_Button->curState = !dialogState;
         const BitButtonData before = *m_Button;
-        m_Ui->onExec = [&](QDialog* opened) {
-            auto* dialog = qobject_cast<BitButtonDlg*>(opened);
-            if (!dialog)
-                return int(QDialog::Rejected);
+        m_Prj.OnDialog<BitButtonDlg>([&](BitButtonDlg* dialog) {
             Child<QPushButton>(dialog, dialogState ? "btnCurState1" : "btnCurState0")->click();
             Child<QComboBox>(dialog, "cbLang")->setCurrentIndex(2);
             Child<QRadioButton>(dialog, "rdoJog")->click();
             Edit(dialog, "editWriteAddr")->setText(QStringLiteral("HW_Bit6.1"));
             dialog->accept();
             return dialog->result();
-        };
+        });
         const int steps = Stack()->count();
         QVERIFY(Window()->OpenPropertyDlg(m_Button));
         QCOMPARE(Stack()->count(), steps + 1);
@@ -512,15 +472,15 @@ private Q_SLOTS:
 
     void dispatcherCancel()
     {
-        m_Ui->onExec = [](QDialog* opened) {
+        m_Prj.Ui()->onExec = [](QDialog* opened) {
             Child<QRadioButton>(opened, "rdoJog")->click();
             Edit(opened, "editWriteAddr")->setText(QString());
             static_cast<BitButtonDlg*>(opened)->accept();   // refused: stays open
             return int(QDialog::Rejected);
         };
         QVERIFY(!Window()->OpenPropertyDlg(m_Button));
-        QCOMPARE(m_Ui->execed.size(), 1);
-        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Prj.Ui()->execed.size(), 1);
+        QCOMPARE(m_Prj.Ui()->messages.size(), 1);
         QCOMPARE(Stack()->count(), 0);
         QCOMPARE(m_Button->function, quint8(BitButton::SetBit));
         QVERIFY(!QNProject::IsBackupModified(0));
@@ -613,12 +573,12 @@ private Q_SLOTS:
         QCOMPARE(state0->isChecked(), switches);
         QCOMPARE(state1->isChecked(), !switches);
         if (!switches) {
-            QCOMPARE(m_Ui->messages.size(), 1);
-            QCOMPARE(m_Ui->messages[0].text, ParseFailure(QStringLiteral("位控制闪烁地址"), false, flashingBit));
+            QCOMPARE(m_Prj.Ui()->messages.size(), 1);
+            QCOMPARE(m_Prj.Ui()->messages[0].text, ParseFailure(QStringLiteral("位控制闪烁地址"), false, flashingBit));
             QCOMPARE(Child<QComboBox>(&dialog, "cbBgStyle")->currentIndex(), 9);
             return;
         }
-        QVERIFY(m_Ui->messages.isEmpty());
+        QVERIFY(m_Prj.Ui()->messages.isEmpty());
         QCOMPARE(copy.onFlashing.bit, Addr(false, "HW_Bit", "2.3"));
         // The shape rows now show and edit the OFF face.
         QCOMPARE(Child<QComboBox>(&dialog, "cbBgStyle")->currentIndex(), 4);
@@ -636,7 +596,7 @@ private Q_SLOTS:
         QVERIFY(state0->isChecked());
         QVERIFY(!Child<QPushButton>(&dialog, "btnCurState1")->isChecked());
         QVERIFY(!dialog.Preview()->curState);
-        QVERIFY(m_Ui->messages.isEmpty());
+        QVERIFY(m_Prj.Ui()->messages.isEmpty());
     }
 
     void allStatesTransparent()
@@ -816,7 +776,7 @@ private Q_SLOTS:
         library.stateCount = qint16(stateCount);
         for (int lang = 0; lang < StcTextLib::LangCount; ++lang)
             library.texts[lang] = QStringList{QStringLiteral("stop%1").arg(lang), QStringLiteral("run%1").arg(lang)};
-        m_Root->textLibSet->libs = {library};
+        m_Prj.Root()->textLibSet->libs = {library};
         BitButtonDlg dialog(m_Button, Window());
         Box(&dialog, "ckbUseTextLib")->setChecked(true);
         const BitButton& copy = *dialog.Preview();
@@ -896,7 +856,7 @@ private Q_SLOTS:
         b.imgList.svgFlags = QList<bool>{false, true};
         BitButtonDlg dialog(m_Button, Window());
         int stateCount = -1;
-        m_Ui->onExec = [&](QDialog* opened) {
+        m_Prj.Ui()->onExec = [&](QDialog* opened) {
             stateCount = opened->metaObject()->className() == QByteArray("EditPicGroupDlg") ? 2 : -2;
             return result;
         };

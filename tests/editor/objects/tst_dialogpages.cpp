@@ -3,13 +3,14 @@
 // (load and write-back, pair exclusion, the accept steps and the clearing of
 // hidden addresses), the language and text-library rows, the per-language
 // text style rows, the face rows and the picture rows.
+#include "DialogTestKit.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "HelpRecorder.h"
 #include "HMI.h"
 #include "ImgItem.h"
 #include "MainWindow.h"
 #include "MultiLang.h"
-#include "ProcessRunner.h"
 #include "ShapeDlg.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
@@ -41,15 +42,6 @@
 #include <QtTest>
 
 namespace {
-
-template<typename T>
-T* Child(QWidget* dialog, const QString& name)
-{
-    T* widget = dialog->findChild<T*>(name);
-    if (!widget)
-        qFatal("no widget %s", qPrintable(name));
-    return widget;
-}
 
 QCheckBox* Check(QWidget* d, const QString& name) { return Child<QCheckBox>(d, name); }
 QLineEdit* Edit(QWidget* d, const QString& name) { return Child<QLineEdit>(d, name); }
@@ -171,20 +163,6 @@ StcTextLib Library(const QString& name, int states, const QList<QStringList>& te
         lib.texts[lang] = texts[lang];
     return lib;
 }
-
-// Records the help viewer's start instead of starting it.
-class HelpRecorder : public ProcessRunner
-{
-public:
-    HelpRecorder() { SetInstance(this); }
-    ~HelpRecorder() override { SetInstance(nullptr); }
-    bool Start(QProcess&, const QString&, const QStringList& args, int) override
-    {
-        arguments << args;
-        return true;
-    }
-    QList<QStringList> arguments;
-};
 
 } // namespace
 

@@ -5,17 +5,9 @@
 // first refusal wins), the shared rows bound to the button's own records,
 // and the dialog reached through the main window's dispatcher with its undo
 // step.
-#include "EditingHelpers.h"
-#include "EditorGlobals.h"
-#include "FakeUiService.h"
-#include "Frame.h"
-#include "FrameEditForm.h"
-#include "HMI.h"
+#include "DialogTestKit.h"
 #include "MultiLang.h"
 #include "PopupForm.h"
-#include "QNProject.h"
-#include "TestAppDir.h"
-#include "TestRoot.h"
 #include "Utility.h"
 #include "buttons/FrameButton.h"
 #include "buttons/FrameButtonDlg.h"
@@ -31,7 +23,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -39,15 +30,6 @@ namespace {
 
 const char* const FunctionButtons[] = {"rdoOpenFrame",  "rdoCloseDialog",   "rdoOpenPreFrame",
                                        "rdoOpenDialog", "rdoOpenSysDialog", "rdoCloseSysDialog"};
-
-template<typename T>
-T* Child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 QStringList Items(const QComboBox* combo)
 {
@@ -84,12 +66,9 @@ class TestFrameButtonDlg : public QObject
 {
     Q_OBJECT
 
-    QScopedPointer<TestAppDir> m_App;
-    QScopedPointer<FakeUiService> m_Ui;
-    HMI* m_Root = nullptr;
-    Frame* m_Frame = nullptr;
+    DialogTestProject m_Prj;
 
-    FrameEditForm* Editor() const { return m_Root->editForm; }
+    FrameEditForm* Editor() const { return m_Prj.Editor(); }
 
     // A button of 80 x 40 with number 7 on the shown frame, targeting frame 2.
     FrameButton* AddButton()
@@ -98,10 +77,7 @@ class TestFrameButtonDlg : public QObject
         button->SetControlNo(7);
         button->targetNo = QStringLiteral("002");
         button->targetPos = 1;
-        m_Frame->addItem(button);
-        button->setPos(200, 100);
-        Window()->RegisterItem(button);
-        return button;
+        return m_Prj.Place(button);
     }
 
     FrameButton* Button(int function, const QString& targetNo)
@@ -113,21 +89,12 @@ class TestFrameButtonDlg : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_App.reset(new TestAppDir);
-        m_App->OpenEditorFolders();
-        qRegisterMetaType<QList<QGraphicsItem*>>();
-    }
+    void initTestCase() { m_Prj.Prepare(); }
 
     void init()
     {
-        m_Ui.reset(new FakeUiService);
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
         g_CurLang = QStringLiteral("Chinese");
-        m_Root->ShowEditForm();
-        m_Frame = Editor()->NewFrame(1, QStringLiteral("Main"));
+        m_Prj.Open(QStringLiteral("Main"));
         for (int n : {2, 7}) {
             auto* frame = new Frame(n, n == 2 ? QStringLiteral("Alarm") : QStringLiteral("Setup"), StcFrameProp(),
                                     Editor());
@@ -138,17 +105,10 @@ private Q_SLOTS:
         Editor()->sysWindowList << new PopupForm(5, QStringLiteral("Login"), Editor())
                                 << new PopupForm(12, QStringLiteral("Users"), Editor());
         Editor()->curScreenKind = 0;
-        QNProject::ClearBackupModified();
+        m_Prj.Settle();
     }
 
-    void cleanup()
-    {
-        Stack()->clear();
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
-        m_Ui.reset();
-    }
+    void cleanup() { m_Prj.Close(); }
 
     // ---- The form ----
 
@@ -192,18 +152,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, english);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/lang/English")));
-        QCoreApplication::installTranslator(&translator);
+        ScopedTranslation translation;
+        QVERIFY(translation.Loaded());
         FrameButtonDlg dialog(AddButton());
-        QCoreApplication::removeTranslator(&translator);
-        if (name.isEmpty()) {
-            QCOMPARE(dialog.windowTitle(), english);
-            return;
-        }
-        QWidget* widget = dialog.findChild<QWidget*>(name);
-        QVERIFY(widget);
-        QCOMPARE(widget->property("text").toString(), english);
+        translation.Remove();
+        QCOMPARE(Caption(&dialog, name), english);
     }
 
     // ---- Loading ----
@@ -281,7 +234,7 @@ private Q_SLOTS:
 
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(m_Ui->messages.size(), 0);
+        QCOMPARE(m_Prj.Ui()->messages.size(), 0);
         QCOMPARE(dialog.Preview()->function, quint8(function));
         QCOMPARE(dialog.Preview()->targetPos, quint16(position));
         QCOMPARE(dialog.Preview()->targetNo, number);
@@ -321,7 +274,7 @@ private Q_SLOTS:
         Child<QComboBox>(&dialog, "cbFlashingState")->setCurrentIndex(2);
 
         dialog.accept();
-        QCOMPARE(m_Ui->messages.size(), 0);
+        QCOMPARE(m_Prj.Ui()->messages.size(), 0);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(QNProject::IsBackupModified(5));
         const FrameButton* copy = dialog.Preview();
@@ -425,7 +378,7 @@ private Q_SLOTS:
 
         dialog.accept();
         if (refusal.isEmpty()) {
-            QCOMPARE(m_Ui->messages.size(), 0);
+            QCOMPARE(m_Prj.Ui()->messages.size(), 0);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QVERIFY(QNProject::IsBackupModified(5));
             const FrameButton* copy = dialog.Preview();
@@ -440,13 +393,13 @@ private Q_SLOTS:
         }
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!QNProject::IsBackupModified(5));
-        QCOMPARE(m_Ui->messages.size(), 1);
-        QCOMPARE(m_Ui->messages.at(0).icon, QMessageBox::Warning);
-        QCOMPARE(m_Ui->messages.at(0).title, QStringLiteral("警告"));
+        QCOMPARE(m_Prj.Ui()->messages.size(), 1);
+        QCOMPARE(m_Prj.Ui()->messages.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(m_Prj.Ui()->messages.at(0).title, QStringLiteral("警告"));
         // the parser's problem text needs the open project's connections
         if (refusal.startsWith('@'))
             refusal = AddressFailure(refusal.mid(1), false, BadBit);
-        QCOMPARE(m_Ui->messages.at(0).text, refusal);
+        QCOMPARE(m_Prj.Ui()->messages.at(0).text, refusal);
     }
 
     // A refused OK leaves the dialog open; the corrected form is accepted.
@@ -455,11 +408,11 @@ private Q_SLOTS:
         FrameButtonDlg dialog(AddButton());
         Child<QRadioButton>(&dialog, "rdoCloseDialog")->click();
         dialog.accept();
-        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Prj.Ui()->messages.size(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         Child<QRadioButton>(&dialog, "rdoOpenFrame")->click();
         dialog.accept();
-        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Prj.Ui()->messages.size(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.Preview()->targetNo, QStringLiteral("001"));
     }
@@ -468,7 +421,7 @@ private Q_SLOTS:
 
     void sharedRows()
     {
-        m_Root->multiLang->entries[1].used = true;
+        m_Prj.Root()->multiLang->entries[1].used = true;
         FrameButton* object = AddButton();
         object->face.texts[1] = QStringLiteral("second");
         object->marking.displayLang = 1;
@@ -512,10 +465,7 @@ private Q_SLOTS:
         const QPointF position = object->scenePos();
         const int steps = Stack()->count();
         int opened = 0;
-        m_Ui->onExec = [&](QDialog* shown) {
-            auto* dialog = qobject_cast<FrameButtonDlg*>(shown);
-            if (!dialog)
-                return int(QDialog::Rejected);
+        m_Prj.OnDialog<FrameButtonDlg>([&](FrameButtonDlg* dialog) {
             ++opened;
             // the dialog opens on the object's values
             if (Child<QComboBox>(dialog, "cbOpenFrame")->currentText() != QStringLiteral("002:Alarm"))
@@ -528,7 +478,7 @@ private Q_SLOTS:
                 return int(QDialog::Rejected);
             dialog->accept();
             return dialog->result();
-        };
+        });
 
         QCOMPARE(Window()->OpenPropertyDlg(object), confirm);
         QCOMPARE(opened, 1);

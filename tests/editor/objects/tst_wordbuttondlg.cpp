@@ -3,17 +3,8 @@
 // types, the order of the checks at OK (the first refusal wins), the
 // write-back into the preview copy, and the way through the main window's
 // dispatcher to the object and the undo stack.
-#include "EditingHelpers.h"
-#include "EditorGlobals.h"
-#include "FakeUiService.h"
-#include "Frame.h"
-#include "FrameEditForm.h"
-#include "HMI.h"
-#include "MainWindow.h"
+#include "DialogTestKit.h"
 #include "MultiLang.h"
-#include "QNProject.h"
-#include "TestAppDir.h"
-#include "TestRoot.h"
 #include "buttons/WordButton.h"
 #include "buttons/WordButtonDlg.h"
 #include "ui_wordbuttondlg.h"
@@ -28,20 +19,10 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
 namespace {
-
-template<typename T>
-T* Child(QWidget* dialog, const char* name)
-{
-    T* widget = dialog->findChild<T*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
 QCheckBox* Check(QWidget* d, const char* name) { return Child<QCheckBox>(d, name); }
@@ -74,56 +55,28 @@ class TestWordButtonDlg : public QObject
 {
     Q_OBJECT
 
-    QScopedPointer<TestAppDir> m_App;
-    HMI* m_Root = nullptr;
-    Frame* m_Frame = nullptr;
-    QScopedPointer<FakeUiService> m_Ui;
+    DialogTestProject m_Prj;
 
     // A word button placed in the frame as the editor places a drawn one.
     WordButton* AddButton(qint16 number = 7)
     {
         auto* button = new WordButton(QRectF(-50, -25, 100, 50));
         button->SetControlNo(number);
-        m_Frame->addItem(button);
-        button->setPos(200, 100);
-        Window()->RegisterItem(button);
-        return button;
+        return m_Prj.Place(button);
     }
 
-    QStringList Messages() const
-    {
-        QStringList texts;
-        for (const FakeUiService::Shown& shown : m_Ui->messages)
-            texts << shown.text;
-        return texts;
-    }
+    QStringList Messages() const { return m_Prj.Ui()->MessageTexts(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_App.reset(new TestAppDir);
-        m_App->OpenEditorFolders();
-        qRegisterMetaType<QList<QGraphicsItem*>>();
-    }
+    void initTestCase() { m_Prj.Prepare(); }
 
     void init()
     {
-        m_Ui.reset(new FakeUiService);
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
-        m_Root->ShowEditForm();
-        m_Frame = m_Root->editForm->NewFrame(1, QStringLiteral("F1"));
-        QNProject::ClearBackupModified();
+        m_Prj.Open();
+        m_Prj.Settle();
     }
 
-    void cleanup()
-    {
-        Stack()->clear();
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
-        m_Ui.reset();
-    }
+    void cleanup() { m_Prj.Close(); }
 
     // ---- The form, before the dialog fills anything ----
 
@@ -185,21 +138,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, english);
-        QTranslator translator;
-        QVERIFY(translator.load(QStringLiteral(":/lang/English")));
-        QCoreApplication::installTranslator(&translator);
+        ScopedTranslation translation;
+        QVERIFY(translation.Loaded());
         WordButtonDlg dialog(AddButton());
         const QString firstType = Combo(&dialog, "cbWordDataType")->itemText(0);
-        QCoreApplication::removeTranslator(&translator);
+        translation.Remove();
         QCOMPARE(firstType, QStringLiteral("16-Bit Unsigned Int"));
-        if (name.isEmpty()) {
-            QCOMPARE(dialog.windowTitle(), english);
-            return;
-        }
-        QObject* widget = dialog.findChild<QObject*>(name);
-        QVERIFY(widget);
-        const QByteArray property = qobject_cast<QGroupBox*>(widget) ? "title" : "text";
-        QCOMPARE(widget->property(property).toString(), english);
+        QCOMPARE(Caption(&dialog, name), english);
     }
 
     // ---- The dialog ----
@@ -558,7 +503,7 @@ private Q_SLOTS:
 
         PressOk(&dialog);
         if (message.isEmpty()) {
-            QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(Messages().join('|')));
+            QVERIFY2(m_Prj.Ui()->messages.isEmpty(), qPrintable(Messages().join('|')));
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
             QCOMPARE(dialog.Preview()->constant, constant);
             QCOMPARE(int(dialog.Preview()->dataType), type);
@@ -566,8 +511,8 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(Messages(), QStringList{message});
-        QCOMPARE(m_Ui->messages.first().title, QStringLiteral("警告"));
-        QCOMPARE(m_Ui->messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(m_Prj.Ui()->messages.first().title, QStringLiteral("警告"));
+        QCOMPARE(m_Prj.Ui()->messages.first().icon, QMessageBox::Warning);
         // Refused: the dialog stays open and nothing after the checks was written.
         QVERIFY(dialog.result() != QDialog::Accepted);
         QCOMPARE(dialog.Preview()->constant, button->constant);
@@ -624,8 +569,8 @@ private Q_SLOTS:
     void languages()
     {
         for (int i = 0; i < 3; ++i)
-            m_Root->multiLang->entries[i].used = true;
-        m_Root->multiLang->count = 3;
+            m_Prj.Root()->multiLang->entries[i].used = true;
+        m_Prj.Root()->multiLang->count = 3;
         QComboBox* selector = Window()->curLangCombo;
         QStringList before;
         for (int i = 0; i < selector->count(); ++i)
@@ -698,7 +643,7 @@ private Q_SLOTS:
         WordButton* button = AddButton(3);
         const int steps = Stack()->count();
         QString shownId;
-        m_Ui->onExec = [&](QDialog* dialog) {
+        m_Prj.Ui()->onExec = [&](QDialog* dialog) {
             shownId = Edit(dialog, "editControlID")->text();
             ChooseFunction(dialog, WordButton::SetConstant);
             Edit(dialog, "editConstant")->setText(QStringLiteral("42"));
@@ -710,7 +655,7 @@ private Q_SLOTS:
             return dialog->result();
         };
         QCOMPARE(Window()->OpenPropertyDlg(button), confirm);
-        QCOMPARE(m_Ui->execed.size(), 1);
+        QCOMPARE(m_Prj.Ui()->execed.size(), 1);
         QCOMPARE(shownId, QStringLiteral("WBtn0003"));
         if (!confirm) {
             QCOMPARE(Stack()->count(), steps);
@@ -737,7 +682,7 @@ private Q_SLOTS:
     void refusalThenCorrection()
     {
         WordButton* button = AddButton();
-        m_Ui->onExec = [&](QDialog* dialog) {
+        m_Prj.Ui()->onExec = [&](QDialog* dialog) {
             ChooseFunction(dialog, WordButton::Add);
             Edit(dialog, "editConstant")->clear();
             PressOk(dialog);

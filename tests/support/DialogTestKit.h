@@ -1,0 +1,146 @@
+#pragma once
+// What the property-dialog tests share: a form's widget by its object name,
+// and a test project whose edit form shows frame 1, with the editor's
+// questions answered by a FakeUiService, to place the objects the dialogs
+// are opened on.
+#include "EditingHelpers.h"
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "QNProject.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QObject>
+#include <QPointF>
+#include <QScopedPointer>
+#include <QTranslator>
+#include <QUndoStack>
+#include <functional>
+
+// The child of that name; a missing one stops the test run, since every
+// later step would only fail on a null widget.
+template<typename T>
+T* Child(const QObject* parent, const QString& name)
+{
+    T* child = parent->findChild<T*>(name);
+    if (!child)
+        qFatal("no child %s", qPrintable(name));
+    return child;
+}
+
+template<typename T>
+T* Child(const QObject* parent, const char* name)
+{
+    return Child<T>(parent, QString::fromLatin1(name));
+}
+
+// The caption a form shows: its window title for an empty name, else the
+// named group box's title or the named widget's text.
+inline QString Caption(const QWidget* form, const QString& name)
+{
+    if (name.isEmpty())
+        return form->windowTitle();
+    const QWidget* widget = Child<QWidget>(form, name);
+    return widget->property(qobject_cast<const QGroupBox*>(widget) ? "title" : "text").toString();
+}
+
+// A translation installed until Remove() or the end of its scope.
+class ScopedTranslation
+{
+public:
+    explicit ScopedTranslation(const QString& file = QStringLiteral(":/lang/English"))
+    {
+        m_Loaded = m_Translator.load(file);
+        if (m_Loaded)
+            QCoreApplication::installTranslator(&m_Translator);
+    }
+    ~ScopedTranslation() { Remove(); }
+    bool Loaded() const { return m_Loaded; }
+    void Remove()
+    {
+        if (m_Loaded)
+            QCoreApplication::removeTranslator(&m_Translator);
+        m_Loaded = false;
+    }
+
+private:
+    QTranslator m_Translator;
+    bool m_Loaded = false;
+};
+
+// Prepare() in initTestCase(); a fresh project per test: Open() in init(), Close() in cleanup(). Between
+// Open() and Settle() a test adds what its project needs; Settle() then
+// forgets the changes the set-up made, so that a test sees only its own.
+class DialogTestProject
+{
+public:
+    // Once per test run, in initTestCase(): the application folder.
+    void Prepare()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        qRegisterMetaType<QList<QGraphicsItem*>>();
+    }
+
+    void Open(const QString& frameName = QStringLiteral("F1"))
+    {
+        m_Ui.reset(new FakeUiService);
+        m_Root = NewSettledRoot();
+        g_HMI = m_Root;
+        m_Root->ShowEditForm();
+        m_Frame = Editor()->NewFrame(1, frameName);
+    }
+
+    void Settle() { QNProject::ClearBackupModified(); }
+
+    void Close()
+    {
+        Stack()->clear();
+        g_HMI = nullptr;
+        delete m_Root;
+        m_Root = nullptr;
+        m_Frame = nullptr;
+        m_Ui.reset();
+    }
+
+    // Puts the object on frame 1 at that place and registers it with the
+    // main window, as the editor does with a drawn one.
+    template<typename T>
+    T* Place(T* object, const QPointF& at = QPointF(200, 100))
+    {
+        m_Frame->addItem(object);
+        object->setPos(at);
+        Window()->RegisterItem(object);
+        return object;
+    }
+
+    // Drives the next nested dialog of type D (the property dialog the
+    // dispatcher opens); any other dialog is cancelled.
+    template<typename D>
+    void OnDialog(std::function<int(D*)> drive)
+    {
+        m_Ui->onExec = [drive](QDialog* opened) {
+            auto* dialog = qobject_cast<D*>(opened);
+            return dialog ? drive(dialog) : int(QDialog::Rejected);
+        };
+    }
+
+    HMI* Root() const { return m_Root; }
+    Frame* FrameOne() const { return m_Frame; }
+    FrameEditForm* Editor() const { return m_Root->editForm; }
+    FakeUiService* Ui() const { return m_Ui.data(); }
+
+    TestAppDir* App() const { return m_App.data(); }
+
+private:
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<FakeUiService> m_Ui;
+    HMI* m_Root = nullptr;
+    Frame* m_Frame = nullptr;
+};
