@@ -3,6 +3,9 @@
 // one changes nothing, and a type without a dialog opens none.
 #include "EditingHelpers.h"
 #include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "HisdataSampleSet.h"
+#include "RecipeDataSet.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
@@ -13,6 +16,7 @@
 #include "TestRoot.h"
 #include "TestShapes.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QUndoStack>
 #include <QtTest>
@@ -66,6 +70,8 @@ private Q_SLOTS:
     void cleanup()
     {
         ObjectTypeRegistry::RegisterPropertyDialog(DialogType, nullptr);
+        ObjectTypeRegistry::RegisterDataBinding(DialogType, nullptr);
+        ObjectTypeRegistry::RegisterDialogPreparation(DialogType, nullptr);
         Stack()->clear();
         g_HMI = nullptr;
         delete m_Root;
@@ -154,6 +160,83 @@ private Q_SLOTS:
         QCOMPARE(edited.count(), 0);
         QCOMPARE(Stack()->count(), 0);
         QCOMPARE(object->text, QStringLiteral("before"));
+    }
+
+    // A history chart or table opens only while its sampling group exists,
+    // a recipe box or table only while its recipe exists; the first missing
+    // thing is what the user is told.
+    void dataBoundObjects_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("existing");
+        QTest::addColumn<QString>("refusal");   // empty: the dialog opens
+        const int history = ObjectType::DataBinding::HistoryGroup;
+        const int recipe = ObjectType::DataBinding::Recipe;
+        QTest::newRow("history, none in the project") << history << 0 << 0 << QStringLiteral("请先建立历史数据!");
+        QTest::newRow("history, group gone") << history << 2 << 2
+                                             << QStringLiteral("当前历史数据组不存在, 该控件无效!");
+        QTest::newRow("history, damaged index") << history << -1 << 2
+                                                << QStringLiteral("当前历史数据组不存在, 该控件无效!");
+        QTest::newRow("history, last group") << history << 1 << 2 << QString();
+        QTest::newRow("recipe, none in the project") << recipe << 0 << 0 << QStringLiteral("请先建立配方!");
+        QTest::newRow("recipe, recipe gone") << recipe << 1 << 1
+                                             << QStringLiteral("当前配方组不存在, 该控件无效!");
+        QTest::newRow("recipe, first recipe") << recipe << 0 << 1 << QString();
+        QTest::newRow("not bound") << int(ObjectType::DataBinding::None) << 5 << 0 << QString();
+    }
+
+    void dataBoundObjects()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, index);
+        QFETCH(int, existing);
+        QFETCH(QString, refusal);
+        for (int i = 0; i < existing; ++i) {
+            m_Root->hisdataSampleSet->groups.append(StcHisdataSample());
+            m_Root->recipeDataSet->recipes.append(StcRecipe());
+        }
+        RecordRect* object = AddObject(DialogType);
+        ObjectTypeRegistry::RegisterDataBinding(DialogType, [&](const QGraphicsItem* item) {
+            ObjectType::DataBinding binding;
+            if (item == object) {
+                binding.kind = ObjectType::DataBinding::Kind(kind);
+                binding.index = index;
+            }
+            return binding;
+        });
+        bool opened = false;
+        ObjectTypeRegistry::RegisterPropertyDialog(DialogType, [&](QGraphicsItem*, QWidget*) {
+            opened = true;
+            return int(QDialog::Accepted);
+        });
+        FakeUiService ui;
+        QCOMPARE(Window()->OpenPropertyDlg(object), refusal.isEmpty());
+        QCOMPARE(opened, refusal.isEmpty());
+        if (refusal.isEmpty()) {
+            QVERIFY(ui.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(ui.MessageTexts(), QStringList{refusal});
+        QCOMPARE(ui.messages.first().title, QStringLiteral("警告"));
+        QCOMPARE(Stack()->count(), 0);
+    }
+
+    void typePreparesBeforeItsDialog()
+    {
+        RecordRect* object = AddObject(DialogType);
+        QStringList order;
+        ObjectTypeRegistry::RegisterDialogPreparation(DialogType, [&](QGraphicsItem* item) {
+            order << (item == object ? QStringLiteral("prepare object") : QStringLiteral("prepare other"));
+            static_cast<RecordRect*>(item)->text = QStringLiteral("prepared");
+        });
+        ObjectTypeRegistry::RegisterPropertyDialog(DialogType, [&](QGraphicsItem* preview, QWidget*) {
+            // the copy is made from the prepared object
+            order << static_cast<RecordRect*>(preview)->text;
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(!Window()->OpenPropertyDlg(object));
+        QCOMPARE(order, (QStringList{QStringLiteral("prepare object"), QStringLiteral("prepared")}));
     }
 };
 
