@@ -181,6 +181,7 @@ public Q_SLOTS:
     void on_actGroup_triggered();
     void on_actUngroup_triggered();
     void on_actSelectAll_triggered();
+    void on_actImgLib_triggered();
 
 public:
     // The frame or window shown in the open project's visible editing area;

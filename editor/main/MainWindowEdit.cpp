@@ -12,12 +12,15 @@
 #include "GroupShapeCommand.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "ImgLibDlg.h"
 #include "MoveShapeCommand.h"
 #include "ObjectTypeRegistry.h"
 #include "QNProject.h"
 #include "RemoveShapeCommand.h"
 #include "ResizeShapeCommand.h"
 #include "ShapeOps.h"
+#include "StcImgList.h"
+#include "UiService.h"
 #include "StackingOrder.h"
 #include "StcAddr.h"
 #include "UnGroupShapeCommand.h"
@@ -219,6 +222,15 @@ void MainWindow::on_actSelectAll_triggered()
         if (!item->isSelected())
             item->setSelected(true);
     }
+}
+
+// The picture library on its own, to look after the libraries: the list it
+// is given only names the caller.
+void MainWindow::on_actImgLib_triggered()
+{
+    StcImgList pictures;
+    pictures.objectName = QStringLiteral("action");
+    UiService::Instance()->Exec(new ImgLibDlg(&pictures, 0, this));
 }
 
 bool MainWindow::MultiCopy(int rows, int columns, int horSpace, int verSpace, bool vertical, int increment)

@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "ImgLibDlg.h"
 #include "FrameEditForm.h"
 #include "GraphicsItemGroup.h"
 #include "HMI.h"
@@ -33,6 +34,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUndoStack>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -442,6 +444,24 @@ private Q_SLOTS:
         QCOMPARE(Window()->textLangCombo->itemText(1), QString("L1"));
         Window()->curLangCombo->clear();
         Window()->textLangCombo->removeItem(1);
+    }
+
+    // ---- The picture library ----
+
+    void galleryOpensThePictureLibrary()
+    {
+        // its custom libraries live in a folder of the test's own
+        QTemporaryDir documents;
+        const QString saved = g_CustomImgLibDir;
+        g_CustomImgLibDir = documents.path();
+        FakeUiService ui;
+        Find<QAction>("actImgLib")->trigger();
+        g_CustomImgLibDir = saved;
+        QCOMPARE(ui.execed.size(), 1);
+        auto* library = qobject_cast<ImgLibDlg*>(ui.execed.first());
+        QVERIFY(library);
+        QCOMPARE(library->parentWidget(), static_cast<QWidget*>(Window()));
+        delete library;
     }
 
     // ---- The about box ----
