@@ -91,8 +91,7 @@ public:
     void Open(const QString& frameName = QStringLiteral("F1"))
     {
         m_Ui.reset(new FakeUiService);
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         m_Root->ShowEditForm();
         m_Frame = Editor()->NewFrame(1, frameName);
     }
@@ -102,9 +101,7 @@ public:
     void Close()
     {
         Stack()->clear();
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
         m_Frame = nullptr;
         m_Ui.reset();
     }

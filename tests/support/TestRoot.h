@@ -15,3 +15,19 @@ inline HMI* NewSettledRoot(const QString& name = QStringLiteral("HMI1"))
         qWarning("the start-up log probe did not finish");
     return root;
 }
+
+// A settled root made the open project (g_HMI).
+inline HMI* OpenSettledRoot(const QString& name = QStringLiteral("HMI1"))
+{
+    HMI* root = NewSettledRoot(name);
+    g_HMI = root;
+    return root;
+}
+
+// Unloads the open project and deletes the root (made by OpenSettledRoot).
+inline void CloseTestRoot(HMI*& root)
+{
+    g_HMI = nullptr;
+    delete root;
+    root = nullptr;
+}

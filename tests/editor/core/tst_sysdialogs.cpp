@@ -65,15 +65,12 @@ private Q_SLOTS:
     {
         m_App.reset(new TestAppDir);
         g_CurLang = QStringLiteral("Chinese");
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
     }
 
     void cleanup()
     {
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
         m_App.reset();
     }
 

@@ -160,8 +160,7 @@ void TestTextLibDlg::initTestCase()
 {
     m_App.reset(new TestAppDir);
     m_App->OpenEditorFolders();
-    m_Root = NewSettledRoot();
-    g_HMI = m_Root;
+    m_Root = OpenSettledRoot();
     QCoreApplication::setApplicationVersion("V110");
 }
 

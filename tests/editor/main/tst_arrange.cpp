@@ -100,8 +100,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         g_PrjOpened = true;
         m_Root->ShowEditForm();
         m_Frame = Editor()->NewFrame(1, QStringLiteral("F1"));
@@ -113,9 +112,7 @@ private Q_SLOTS:
     {
         Stack()->clear();
         g_PrjOpened = false;
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     // ---- Alignment, spacing and sizes ----

@@ -60,8 +60,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         m_Root->ShowEditForm();
         m_Frame = m_Root->editForm->NewFrame(1, QStringLiteral("F1"));
         QNProject::ClearBackupModified();
@@ -73,9 +72,7 @@ private Q_SLOTS:
         ObjectTypeRegistry::RegisterDataBinding(DialogType, nullptr);
         ObjectTypeRegistry::RegisterDialogPreparation(DialogType, nullptr);
         Stack()->clear();
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     void dialogOutcome_data()

@@ -137,9 +137,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
         InfoOutForm::GetInstance()->ClearMessages();
     }
 
@@ -627,8 +625,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(QString, shown);
         QFETCH(QString, selected);
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         FrameEditForm* form = m_Root->editForm;
         QMap<QString, Frame*> screens;
         QMap<QString, QGraphicsItem*> objects;
@@ -685,8 +682,7 @@ private Q_SLOTS:
 
     void locatingUsesTheEnglishTexts()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         FrameEditForm* form = m_Root->editForm;
         form->NewFrame(1, "F1");
         Frame* second = form->NewFrame(2, "F2");

@@ -543,8 +543,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         g_InstalledFonts = QStringList{"Arial", "Times New Roman"};
         g_CurLang = "Chinese";
         g_ShowMessageOn = true;
@@ -556,9 +555,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     // ---- Registry ----

@@ -192,15 +192,12 @@ private Q_SLOTS:
     {
         m_App.reset(new TestAppDir);
         m_App->OpenEditorFolders();
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
     }
 
     void cleanupTestCase()
     {
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     void init()

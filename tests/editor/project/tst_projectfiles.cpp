@@ -118,8 +118,7 @@ class TestProjectFiles : public QObject
     {
         g_HMI = nullptr;
         delete m_Root;
-        m_Root = NewSettledRoot(name);
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot(name);
     }
 
     PopupForm* AddWindow(QList<PopupForm*>& list, int number, const QString& name, int w, int h)
@@ -172,9 +171,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     // ---- Screen file names ----

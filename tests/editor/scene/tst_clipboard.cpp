@@ -89,8 +89,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         g_CurPrjPath = QStringLiteral("/projects/a.tq");
         m_Root->ShowEditForm();
         m_Frame = Editor()->NewFrame(1, QStringLiteral("F1"));
@@ -101,9 +100,7 @@ private Q_SLOTS:
     {
         Stack()->clear();
         QApplication::clipboard()->clear();
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     // The bytes are the objects' records, bottom first, with nothing around

@@ -208,8 +208,7 @@ private Q_SLOTS:
     {
         m_Clock = new ManualClock;
         m_Clock->SetMs(100000);
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         m_Frame = m_Root->editForm->NewFrame(1, QStringLiteral("F1"));
         m_Root->editForm->resize(1000, 700);
         m_Root->editForm->show();
@@ -226,9 +225,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
         delete m_Clock;
         m_Clock = nullptr;
     }

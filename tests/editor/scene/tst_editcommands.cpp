@@ -81,8 +81,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         m_Root->ShowEditForm();
         m_Frame = Editor()->NewFrame(1, QStringLiteral("F1"));
         QNProject::ClearBackupModified();
@@ -91,9 +90,7 @@ private Q_SLOTS:
     void cleanup()
     {
         Stack()->clear();
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     // ---- Multiple copy ----

@@ -135,16 +135,13 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         Utility::ClearMessages();
     }
 
     void cleanup()
     {
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     // ---- Frame files ----

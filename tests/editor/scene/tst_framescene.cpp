@@ -231,8 +231,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         m_Tool = new RecordingTool(0);
         DrawTool::s_CurShapeKind = 0;
         DrawTool::s_DragMode = 0;
@@ -242,9 +241,7 @@ private Q_SLOTS:
     {
         delete m_Tool;
         m_Tool = nullptr;
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     // ---- The frame scene ----

@@ -105,15 +105,12 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
     }
 
     void cleanup()
     {
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
         g_ExtPicMap.clear();
     }
 

@@ -292,8 +292,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Root = NewSettledRoot();
-        g_HMI = m_Root;
+        m_Root = OpenSettledRoot();
         m_Root->ShowEditForm();
         m_Frame = m_Root->editForm->NewFrame(1, QStringLiteral("F1"));
         QVERIFY(Window()->ShownFrame() == m_Frame);
@@ -303,9 +302,7 @@ private Q_SLOTS:
     {
         Stack()->clear();
         QApplication::clipboard()->clear();
-        g_HMI = nullptr;
-        delete m_Root;
-        m_Root = nullptr;
+        CloseTestRoot(m_Root);
     }
 
     // ---- Everything together ----
