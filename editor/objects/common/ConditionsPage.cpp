@@ -272,46 +272,50 @@ void ConditionsPage::SetInformValidator(int dataType)
 
 // ---- Slots ----
 
+// The two boxes of a pair exclude each other: checking one unchecks its
+// partner (which runs the partner's slot). Returns whether `state` is on.
+static bool ConditionsPageUncheckPartner(int state, QCheckBox* partner)
+{
+    const bool on = state != Qt::Unchecked;
+    if (on && partner->isChecked())
+        partner->setChecked(false);
+    return on;
+}
+
 void ConditionsPage::ckbTouchBitCtrlStateChanged(int state)
 {
-    if (state != Qt::Unchecked && m_TouchGrade->isChecked())
-        m_TouchGrade->setChecked(false);
-    ShowTouchBitRow(state != Qt::Unchecked);
+    const bool on = ConditionsPageUncheckPartner(state, m_TouchGrade);
+    ShowTouchBitRow(on);
 }
 
 void ConditionsPage::ckbTouchGradeCtrlStateChanged(int state)
 {
-    if (state != Qt::Unchecked && m_TouchBit->isChecked())
-        m_TouchBit->setChecked(false);
-    ShowTouchGradeRow(state != Qt::Unchecked);
+    const bool on = ConditionsPageUncheckPartner(state, m_TouchBit);
+    ShowTouchGradeRow(on);
 }
 
 void ConditionsPage::ckbInformBitStateChanged(int state)
 {
-    if (state != Qt::Unchecked && m_InformReg->isChecked())
-        m_InformReg->setChecked(false);
-    ShowInformBitRow(state != Qt::Unchecked);
+    const bool on = ConditionsPageUncheckPartner(state, m_InformReg);
+    ShowInformBitRow(on);
 }
 
 void ConditionsPage::ckbInformRegStateChanged(int state)
 {
-    if (state != Qt::Unchecked && m_InformBit->isChecked())
-        m_InformBit->setChecked(false);
-    ShowInformRegRow(state != Qt::Unchecked);
+    const bool on = ConditionsPageUncheckPartner(state, m_InformBit);
+    ShowInformRegRow(on);
 }
 
 void ConditionsPage::ckbShowBitCtrlStateChanged(int state)
 {
-    if (state != Qt::Unchecked && m_ShowGrade->isChecked())
-        m_ShowGrade->setChecked(false);
-    ShowShowBitRow(state != Qt::Unchecked);
+    const bool on = ConditionsPageUncheckPartner(state, m_ShowGrade);
+    ShowShowBitRow(on);
 }
 
 void ConditionsPage::ckbShowGradeCtrlStateChanged(int state)
 {
-    if (state != Qt::Unchecked && m_ShowBit->isChecked())
-        m_ShowBit->setChecked(false);
-    ShowShowGradeRow(state != Qt::Unchecked);
+    const bool on = ConditionsPageUncheckPartner(state, m_ShowBit);
+    ShowShowGradeRow(on);
 }
 
 void ConditionsPage::cbInformDataTypeTextChanged(const QString& text)
