@@ -41,18 +41,18 @@ bool BaseComProtocol::NetConnect()
     return m_Link.TcpConnect();
 }
 
-int BaseComProtocol::SendFrame(Transport transport, quint16 length)
+int BaseComProtocol::Send(Transport transport, const char* frame, quint16 length)
 {
     if (transport == Transport::Serial)
-        return m_Port.ComSend(m_SendBuf, length);
-    return m_Link.NetSend(m_SendBuf, length);
+        return m_Port.ComSend(frame, length);
+    return m_Link.NetSend(frame, length);
 }
 
-int BaseComProtocol::RecvFrame(Transport transport)
+int BaseComProtocol::Receive(Transport transport, char* into, int room)
 {
     if (transport == Transport::Serial)
-        return m_Port.ComRecv(m_RecvBuf);
-    return m_Link.NetRecv(m_RecvBuf);
+        return room >= ComPort::RecvBufferSize ? m_Port.ComRecv(into) : -1;
+    return m_Link.NetRecv(into, room);
 }
 
 quint8 BaseComProtocol::GetSumCheck(const char* bytes, quint16 end, quint16 start)
@@ -65,8 +65,8 @@ quint8 BaseComProtocol::GetSumCheck(const char* bytes, quint16 end, quint16 star
 
 quint16 BaseComProtocol::GetCRCCheck(const char* bytes, quint16 length)
 {
-    if (length == 0 || length > 510)
-        return 0xFFFF;
+    // Every length is computed: a fixed value for long frames would let any
+    // long answer that ends in FF FF pass as intact.
     quint16 crc = 0xFFFF;
     for (quint16 i = 0; i < length; ++i) {
         crc ^= quint8(bytes[i]);

@@ -55,7 +55,8 @@ public:
 
     // Sum modulo 256 of bytes[start] to bytes[end - 1]; 0 when start is not below end.
     static quint8 GetSumCheck(const char* bytes, quint16 end, quint16 start);
-    // CRC-16 of Modbus RTU (sent low byte first); 0xFFFF for a length of 0 or above 510.
+    // CRC-16 of Modbus RTU (sent low byte first) of every length a buffer
+    // can hold; 0xFFFF (its starting value) for a length of 0.
     static quint16 GetCRCCheck(const char* bytes, quint16 length);
     // LRC of a Modbus ASCII frame that starts with ':'; 0 for a length below 2.
     static quint8 GetLRCCheck(const char* bytes, quint16 length);
@@ -83,11 +84,11 @@ protected:
         for (int attempt = 0; attempt <= m_Retries; ++attempt) {
             if (m_Delay > 0)
                 QThread::usleep(static_cast<unsigned long>(m_Delay));
-            if (SendFrame(transport, sendLength) <= 0) {
+            if (Send(transport, m_SendBuf, sendLength) <= 0) {
                 result = ResultSendFailed;
                 continue;
             }
-            const int received = RecvFrame(transport);
+            const int received = Receive(transport, m_RecvBuf, BufferSize);
             if (received == 0) {
                 result = ResultNoAnswer;
                 continue;
@@ -110,7 +111,12 @@ protected:
     ComPort m_Port;
     Internet m_Link;
 
-private:
-    int SendFrame(Transport transport, quint16 length);
-    int RecvFrame(Transport transport);
+    // The transport seam: every frame goes out and comes in through these
+    // two, so a driver's framing and checks can also be run on given bytes.
+    // Send hands the frame to the port or link and returns what it
+    // accepted. Receive takes one frame of at most `room` bytes into `into`:
+    // its length, 0 when nothing came within the receive time-out, -1 on an
+    // error. A serial frame ends on silence and needs room for a whole one.
+    virtual int Send(Transport transport, const char* frame, quint16 length);
+    virtual int Receive(Transport transport, char* into, int room);
 };

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
+#include <cstring>
+
 void ComPro_ModbusTcp::DiscardStaleInput()
 {
     QTcpSocket* socket = m_Link.GetSocket();
@@ -27,39 +29,51 @@ quint16 ComPro_ModbusTcp::BeginRequest(quint8 station, int pduLength)
     return quint16(HeaderSize + pduLength);
 }
 
-int ComPro_ModbusTcp::FindAnswer(int n) const
+ComPro_ModbusTcp::Frame ComPro_ModbusTcp::TakeFrame(int& received, int& length)
 {
-    int offset = 0;
-    while (n - offset >= HeaderSize) {
-        if (ModbusPdu::Word(m_RecvBuf + offset) == m_Transaction)
-            return offset;
-        // Another transaction's answer: skip it by its length field.
-        offset += 6 + ModbusPdu::Word(m_RecvBuf + offset + 4);
+    while (received >= LengthFieldEnd) {
+        const int rest = ModbusPdu::Word(m_RecvBuf + 4);
+        // Behind the length field come at least the unit and the function,
+        // and never more than the largest PDU: any other length means the
+        // frames can no longer be told apart.
+        if (rest < 2 || rest > MaxRest)
+            return Frame::Garbled;
+        length = LengthFieldEnd + rest;
+        if (received < length)
+            return Frame::Partial;
+        if (ModbusPdu::Word(m_RecvBuf) == m_Transaction)
+            return Frame::Ours;
+        // Another transaction's answer: dropped, so that a flood of them
+        // never fills the buffer.
+        std::memmove(m_RecvBuf, m_RecvBuf + length, size_t(received - length));
+        received -= length;
     }
-    return -1;
+    return Frame::Partial;
 }
 
 template <typename Judge>
 quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, Judge&& judge)
 {
-    return Exchange(Transport::Net, requestLength, [&](int n) -> quint16 {
-        // Answers of earlier transactions may come before this one's: they
-        // are skipped, and receiving goes on while the receive time-out has
-        // not passed since the first bytes came (a flood of foreign answers
-        // cannot hold the channel for longer).
+    return Exchange(Transport::Net, requestLength, [&](int received) -> quint16 {
+        // An answer is judged once its length field says it is whole, however
+        // many pieces it came in. Receiving goes on while the receive
+        // time-out has not passed since the first bytes came (a flood of
+        // foreign answers cannot hold the channel for longer).
         QElapsedTimer clock;
         clock.start();
         for (;;) {
-            const int offset = FindAnswer(n);
-            if (offset >= 0)
-                return judge(m_RecvBuf + offset, n - offset);
-            if (clock.elapsed() >= m_Link.GetRecvTimeout())
+            int length = 0;
+            const Frame frame = TakeFrame(received, length);
+            if (frame == Frame::Ours)
+                return judge(m_RecvBuf, length);
+            if (frame == Frame::Garbled || clock.elapsed() >= m_Link.GetRecvTimeout())
                 return ResultBadAnswer;
-            n = m_Link.NetRecv(m_RecvBuf);
+            const int n = Receive(Transport::Net, m_RecvBuf + received, BufferSize - received);
             if (n == 0)
-                return ResultNoAnswer;
+                return received > 0 ? ResultBadAnswer : ResultNoAnswer;
             if (n < 0)
                 return ResultRecvFailed;
+            received += n;
         }
     });
 }

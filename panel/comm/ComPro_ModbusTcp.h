@@ -9,7 +9,8 @@
 // earlier exchange is thrown away before a request is sent, and an answer is
 // accepted only when it carries the request's identifier: an answer that
 // arrives after its request timed out never lands at another request's
-// addresses.
+// addresses. An answer is complete when the length its header gives has
+// arrived, whether it came in one piece or in several.
 #include "BaseComProtocol.h"
 
 class ComPro_ModbusTcp : public BaseComProtocol
@@ -31,14 +32,22 @@ private:
     // buffer. Returns the request's total length.
     quint16 BeginRequest(quint8 station, int pduLength);
     void DiscardStaleInput();
-    // Runs the request cycle; judge(answer, length) examines the answer
-    // frame that carries the request's transaction identifier.
+    // Runs the request cycle; judge(answer, length) examines the whole
+    // answer frame that carries the request's transaction identifier.
     template <typename Judge>
     quint16 Transact(quint16 requestLength, Judge&& judge);
-    // Offset of the answer of the current transaction among the n received
-    // bytes, -1 when they hold only other transactions' answers (or nothing
-    // whole).
-    int FindAnswer(int n) const;
+
+    // Where the received bytes stand: the current transaction's answer lies
+    // whole at the start of the receive buffer, more bytes are needed, or
+    // a length field no answer has makes the rest unreadable.
+    enum class Frame { Ours, Partial, Garbled };
+    // Drops whole answers of other transactions from the front of the
+    // `received` bytes of the receive buffer; `length` is then the length of
+    // the answer at the front.
+    Frame TakeFrame(int& received, int& length);
+
+    static constexpr int LengthFieldEnd = 6;   // transaction, protocol and length fields
+    static constexpr int MaxRest = 254;        // unit and the largest PDU
 
     quint16 m_Transaction = 0;
 };

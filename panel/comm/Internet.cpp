@@ -68,18 +68,20 @@ int Internet::NetSend(const char* data, quint16 length)
     return int(written);
 }
 
-int Internet::NetRecv(char* buffer)
+int Internet::NetRecv(char* buffer, int capacity)
 {
-    if (!m_Socket)
+    if (!m_Socket || capacity <= 0)
         return -1;
     if (m_Socket->bytesAvailable() <= 0 && !m_Socket->waitForReadyRead(m_RecvTimeout))
         return 0;
     int received = 0;
     for (;;) {
-        const qint64 n = m_Socket->read(buffer + received, RecvBufferSize - received);
+        const qint64 n = m_Socket->read(buffer + received, capacity - received);
         if (n <= 0)
             return -1;
         received += int(n);
+        if (received >= capacity)
+            return received;
         if (m_Socket->bytesAvailable() <= 0 && !m_Socket->waitForReadyRead(ReplyEndMs))
             return received;
     }

@@ -32,9 +32,11 @@ public:
     bool TcpConnect();
     // Hands the frame to the socket; returns what its write returned.
     int NetSend(const char* data, quint16 length);
-    // Receives one reply of at most RecvBufferSize bytes: its length, 0 when
+    // Receives one reply of at most `capacity` bytes: its length, 0 when
     // nothing came within the receive time-out, -1 on a failed or empty read.
-    int NetRecv(char* buffer);
+    // A reply that fills the capacity ends there; the bytes behind it stay
+    // for the next call.
+    int NetRecv(char* buffer, int capacity = RecvBufferSize);
     void CloseNet();
 
     quint16 GetRecvTimeout() const { return m_RecvTimeout; }

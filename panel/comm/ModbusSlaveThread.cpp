@@ -141,28 +141,41 @@ quint16 ModbusSlaveThread::Slave(quint8 ownStation)
         return StatusRecvFailed;
     if (received == 0)
         return 0;
+    const int length = AnswerRequest(ownStation, received);
+    if (length > 0 && m_Port->ComSend(m_Response, quint16(length)) <= 0)
+        return StatusSendFailed;
+    return StatusHandled;
+}
 
+QByteArray ModbusSlaveThread::Respond(quint8 ownStation, const QByteArray& request)
+{
+    std::memset(m_Request, 0, sizeof m_Request);
+    const int received = qMin(request.size(), FrameSize);
+    std::memcpy(m_Request, request.constData(), size_t(received));
+    return QByteArray(m_Response, AnswerRequest(ownStation, received));
+}
+
+int ModbusSlaveThread::AnswerRequest(quint8 ownStation, int received)
+{
     // A damaged frame may name any station and any function: it is not
     // answered. Nor is a request to another station.
     const quint8 station = quint8(m_Request[0]);
     if (!ModbusSlaveFrame::HasIntactCrc(m_Request, received))
-        return StatusHandled;
+        return 0;
     if (station != ownStation && station != 0)
-        return StatusHandled;
+        return 0;
 
     std::memset(m_Response, 0, sizeof m_Response);
     int length = received;
     CheckSlaveReqFram(ownStation, length);
     // A broadcast is carried out, but no station answers it.
     if (station == 0)
-        return StatusHandled;
+        return 0;
 
     const quint16 crc = BaseComProtocol::GetCRCCheck(m_Response, quint16(length));
     m_Response[length] = char(crc & 0xFF);
     m_Response[length + 1] = char(crc >> 8);
-    if (m_Port->ComSend(m_Response, quint16(length + 2)) <= 0)
-        return StatusSendFailed;
-    return StatusHandled;
+    return length + 2;
 }
 
 quint8 ModbusSlaveThread::Exception(quint8 ownStation, quint8 code, int& length)

@@ -11,6 +11,7 @@
 // (LW64310 COM1, LW64360 COM2).
 #include "ComPort.h"
 
+#include <QByteArray>
 #include <QDataStream>
 #include <QMutex>
 #include <QThread>
@@ -51,6 +52,10 @@ public:
 
     // Receives, checks and answers one request; 0 when nothing came.
     quint16 Slave(quint8 ownStation);
+    // Checks and carries out one received request (at most FrameSize bytes
+    // of it) as Slave does; returns the answer with its CRC, empty when the
+    // request is not answered.
+    QByteArray Respond(quint8 ownStation, const QByteArray& request);
     // Checks the intact request of length bytes (its CRC already checked)
     // and builds the answer without CRC; length becomes the answer's length.
     // Returns the exception code of the answer, or 0.
@@ -70,6 +75,9 @@ protected:
 
 private:
     quint16 SettingsBase() const;
+    // Answers the `received` bytes in the request buffer into the response
+    // buffer; returns the answer's length with CRC, 0 for no answer.
+    int AnswerRequest(quint8 ownStation, int received);
     quint8 Exception(quint8 ownStation, quint8 code, int& length);
     quint8 WriteRegisters(quint8 ownStation, quint16 address, int quantity, const char* values, int& length);
 

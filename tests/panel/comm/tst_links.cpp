@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <cstring>
 #include <termios.h>
 
 namespace {
@@ -524,25 +525,38 @@ private Q_SLOTS:
         QCOMPARE(Received(link.NetRecv(buffer), buffer), QByteArray("answer"));
     }
 
+    // A reply ends on silence or when it fills the buffer; what does not fit
+    // is the next reply, never an error.
     void linkReplyBoundaries_data()
     {
         QTest::addColumn<QList<QByteArray>>("chunks");
         QTest::addColumn<int>("pauseMs");
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QList<QByteArray>>("replies");
+        const int all = Internet::RecvBufferSize;
         const QByteArray full(512, 'f');
-        QTest::newRow("512 bytes, then silence") << QList<QByteArray> { full } << 0 << 512 << full;
-        QTest::newRow("600 bytes: too long") << QList<QByteArray> { QByteArray(600, 'x') } << 0 << -1 << QByteArray();
-        QTest::newRow("512 + rest within 10 ms: too long") << QList<QByteArray> { full, "rest" } << 2 << -1 << QByteArray();
-        QTest::newRow("two parts 2 ms apart: one reply") << QList<QByteArray> { "abc", "def" } << 2 << 6 << QByteArray("abcdef");
-        QTest::newRow("two parts 80 ms apart: first part") << QList<QByteArray> { "abc", "def" } << 80 << 3 << QByteArray("abc");
+        QByteArray burst;
+        for (int i = 0; i < 600; ++i)
+            burst.append(char('a' + i % 26));
+        using Replies = QList<QByteArray>;
+        QTest::newRow("512 bytes, then silence") << Replies { full } << 0 << all << Replies { full };
+        QTest::newRow("600 bytes: a full buffer, then the rest") << Replies { burst } << 0 << all
+                                                                 << Replies { burst.left(512), burst.mid(512) };
+        QTest::newRow("512 + rest within 10 ms: a full buffer, then the rest") << Replies { full, "rest" } << 2
+                                                                               << all << Replies { full, "rest" };
+        QTest::newRow("two parts 2 ms apart: one reply") << Replies { "abc", "def" } << 2 << all
+                                                         << Replies { "abcdef" };
+        QTest::newRow("two parts 80 ms apart: two replies") << Replies { "abc", "def" } << 80 << all
+                                                            << Replies { "abc", "def" };
+        QTest::newRow("room of 4: one reply in pieces") << Replies { "abcdef" } << 0 << 4
+                                                        << Replies { "abcd", "ef" };
     }
     void linkReplyBoundaries()
     {
         QFETCH(QList<QByteArray>, chunks);
         QFETCH(int, pauseMs);
-        QFETCH(int, result);
-        QFETCH(QByteArray, expected);
+        QFETCH(int, room);
+        QFETCH(QList<QByteArray>, replies);
         TcpScriptPeer device(chunks, pauseMs);
         device.start();
         const quint16 tcpPort = device.WaitForPort();
@@ -553,10 +567,11 @@ private Q_SLOTS:
         QVERIFY(link.TcpConnect());
         QCOMPARE(link.NetSend("?", 1), 1);
         char buffer[Internet::RecvBufferSize + 16];
-        const int n = link.NetRecv(buffer);
-        QCOMPARE(n, result);
-        if (n > 0)
-            QCOMPARE(Received(n, buffer), expected);
+        for (const QByteArray& reply : replies) {
+            std::memset(buffer, 0x5A, sizeof buffer);
+            QCOMPARE(Received(link.NetRecv(buffer, room), buffer), reply);
+            QCOMPARE(buffer[room], '\x5A');   // nothing behind the room
+        }
         QVERIFY(device.wait(10000));
         link.CloseNet();
     }
@@ -646,7 +661,8 @@ private Q_SLOTS:
         QTest::newRow("two registers") << QByteArray::fromHex("011000200002042A5C7E31") << 0xC9D9;
         QTest::newRow("check string") << QByteArray("123456789") << 0x4B37;
         QTest::newRow("empty") << QByteArray() << 0xFFFF;
-        QTest::newRow("511 bytes: not computed") << QByteArray(511, '\x01') << 0xFFFF;
+        QTest::newRow("511 bytes: computed like any other") << QByteArray(511, '\x01') << 0x6602;
+        QTest::newRow("1022 bytes") << QByteArray(1022, '\x01') << 0x216A;
     }
     void crc()
     {

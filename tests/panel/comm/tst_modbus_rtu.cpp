@@ -236,6 +236,10 @@ private Q_SLOTS:
                                                                << quint16(256);
         QTest::newRow("exception of another function") << false << WithCrc(Hex("01 84 02")) << quint16(256);
         QTest::newRow("write echo of another address") << true << WithCrc(Hex("01 06 00 02 00 03")) << quint16(256);
+        // A long frame's CRC is computed like any other: a fixed value for
+        // long frames would let this echo pass.
+        QTest::newRow("600-byte write echo ending in FF FF") << true
+            << Hex("01 06 00 01 00 03") + QByteArray(592, '\x11') + Hex("FF FF") << quint16(256);
         QTest::newRow("silence") << false << QByteArray() << quint16(2);
     }
     void faultyAnswers()

@@ -390,6 +390,87 @@ private Q_SLOTS:
         QCOMPARE(values, result == 1 ? fresh : QList<quint16>{});
     }
 
+    // An answer is judged when the length its header gives has arrived:
+    // pieces further apart than the link's reply silence are put together,
+    // and foreign answers before it never overflow the receive buffer.
+    void answerIsGatheredFromPieces_data()
+    {
+        QTest::addColumn<int>("staleAnswers");   // other transactions' answers before this one's
+        QTest::addColumn<QList<int>>("cuts");     // where the answer is cut into pieces
+        QTest::addColumn<int>("pauseMs");
+        QTest::newRow("whole") << 0 << QList<int>{} << 0;
+        QTest::newRow("header, then the rest 50 ms later") << 0 << QList<int>{ 7 } << 50;
+        QTest::newRow("byte by byte, 20 ms apart") << 0 << QList<int>{ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }
+                                                    << 20;
+        QTest::newRow("cut in the length field") << 0 << QList<int>{ 5 } << 50;
+        QTest::newRow("60 foreign answers first: 780 bytes at once") << 60 << QList<int>{} << 0;
+        QTest::newRow("200 foreign answers, cut behind the header") << 200 << QList<int>{ 2600 + 7 } << 30;
+    }
+    void answerIsGatheredFromPieces()
+    {
+        QFETCH(int, staleAnswers);
+        QFETCH(QList<int>, cuts);
+        QFETCH(int, pauseMs);
+        const QList<quint16> fresh { 0x1234, 0x5678, 0x9ABC };
+        ScriptedTcpDevice device([&](int, const QList<QByteArray>& requests) {
+            const quint16 own = Transaction(requests.last());
+            QByteArray bytes;
+            for (int i = 0; i < staleAnswers; ++i)   // 13 bytes each
+                bytes += RegisterAnswer(quint16(own + 1 + i), { 0xDEAD, 0xDEAD });
+            bytes += RegisterAnswer(own, fresh);
+            QList<Chunk> chunks;
+            int from = 0;
+            for (int cut : cuts) {
+                chunks.append({ chunks.isEmpty() ? 0 : pauseMs, bytes.mid(from, cut - from) });
+                from = cut;
+            }
+            chunks.append({ chunks.isEmpty() ? 0 : pauseMs, bytes.mid(from) });
+            return chunks;
+        });
+        ComPro_ModbusTcp driver;
+        driver.SetIPPort(QStringLiteral("127.0.0.1"), device.Port());
+        QVERIFY(driver.SetNetParameter(2000, 0, 0) && driver.NetConnect());
+        QList<unsigned short> values;
+        QCOMPARE(driver.Read(1, 0, 0, 0, 3, values), quint16(1));
+        QCOMPARE(values, fresh);
+    }
+
+    // A length field no answer can have leaves the frames unreadable: the
+    // attempt fails at once rather than waiting for bytes that never come.
+    void garbledLengthFailsTheAttempt_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("length 1") << Hex("00 00 00 00 00 01 01");
+        QTest::newRow("length 255") << Hex("00 00 00 00 00 FF 01 03");
+        QTest::newRow("length 0xFFFF") << Hex("00 00 00 00 FF FF 01 03");
+    }
+    void garbledLengthFailsTheAttempt()
+    {
+        QFETCH(QByteArray, answer);
+        ScriptedTcpDevice device(AnswerEach(answer));
+        ComPro_ModbusTcp driver;
+        driver.SetIPPort(QStringLiteral("127.0.0.1"), device.Port());
+        QVERIFY(driver.SetNetParameter(2000, 0, 0) && driver.NetConnect());
+        QList<unsigned short> values;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(256));
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(values.isEmpty());
+    }
+
+    // A piece of this transaction's answer and then silence: a bad answer.
+    void truncatedAnswerIsBad()
+    {
+        const QByteArray whole = RegisterAnswer(0, { 1, 2 });
+        ScriptedTcpDevice device(AnswerEach(whole.left(whole.size() - 1)));
+        ComPro_ModbusTcp driver;
+        QVERIFY(Connect(driver, device.Port()));
+        QList<unsigned short> values;
+        QCOMPARE(driver.Read(1, 0, 0, 0, 2, values), quint16(256));
+        QVERIFY(values.isEmpty());
+    }
+
     // Requests the driver cannot make: 3, and nothing goes out.
     void refusedRequestsSendNothing_data()
     {
