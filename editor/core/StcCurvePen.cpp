@@ -1,5 +1,7 @@
 #include "StcCurvePen.h"
 
+#include "StreamRead.h"
+
 void StcCurvePen::SaveToStream(QDataStream& s) const
 {
     s << fill;
@@ -20,7 +22,7 @@ void StcCurvePen::SaveLine(QDataStream& s, quint8 lineStyle, const QColor& colou
 void StcCurvePen::LoadLine(QDataStream& s, quint8& lineStyle, QColor& colour)
 {
     qint8 style = 0;
-    s >> style >> colour;
+    s >> style >> StreamRead::Checked(colour);
     lineStyle = quint8(style);
 }
 

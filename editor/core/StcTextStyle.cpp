@@ -1,5 +1,6 @@
 #include "StcTextStyle.h"
 
+#include "StreamRead.h"
 #include "Utility.h"
 
 StcTextStyle::StcTextStyle()
@@ -33,7 +34,8 @@ int StcTextStyle::LoadFromStream(QDataStream& s)
     QColor textColor;
     quint8 spacing = 0;
     qint8 alignIndex = 0;
-    s >> family >> pixelSize >> bold >> italic >> underline >> textColor >> spacing >> alignIndex;
+    s >> family >> pixelSize >> bold >> italic >> underline >> StreamRead::Checked(textColor) >> spacing
+      >> alignIndex;
     if (s.status() != QDataStream::Ok)
         return 0;
 

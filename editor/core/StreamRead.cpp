@@ -1,6 +1,112 @@
 #include "StreamRead.h"
 
+#include <QImageReader>
 #include <QIODevice>
+#include <QTransform>
+
+namespace StreamReadImpl {
+
+// The form of one gradient stop: its position, then its colour (a spec
+// byte and five 16-bit fields).
+constexpr qint64 StopBytes = 8 + 1 + 5 * 2;
+
+bool Corrupt(QDataStream& s)
+{
+    s.setStatus(QDataStream::ReadCorruptData);
+    return false;
+}
+
+// Reads an int that must lie in first..last.
+bool ReadEnum(QDataStream& s, int first, int last, int& value)
+{
+    s >> value;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    return (value >= first && value <= last) || Corrupt(s);
+}
+
+bool ReadFinite(QDataStream& s, double& value)
+{
+    s >> value;
+    if (s.status() != QDataStream::Ok)
+        return false;
+    return qIsFinite(value) || Corrupt(s);
+}
+
+bool ReadPoint(QDataStream& s, QPointF& point)
+{
+    double x = 0, y = 0;
+    if (!ReadFinite(s, x) || !ReadFinite(s, y))
+        return false;
+    point = QPointF(x, y);
+    return true;
+}
+
+bool ReadStops(QDataStream& s, QGradientStops& stops)
+{
+    quint32 count = 0;
+    s >> count;
+    if (s.status() != QDataStream::Ok || !StreamRead::CountFits(s, count, StopBytes))
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        double position = 0;
+        QColor colour;
+        if (!ReadFinite(s, position))
+            return false;
+        s >> StreamRead::Checked(colour);
+        if (s.status() != QDataStream::Ok)
+            return false;
+        if (position < 0 || position > 1)
+            return Corrupt(s);
+        stops.append(QGradientStop(position, colour));
+    }
+    return true;
+}
+
+// The gradient of a brush of `style` (linear, radial or conical).
+bool ReadGradient(QDataStream& s, Qt::BrushStyle style, QBrush& brush)
+{
+    const int expectedType = style - Qt::LinearGradientPattern;
+    int type = 0, spread = 0, mode = 0, interpolation = 0;
+    if (!ReadEnum(s, expectedType, expectedType, type) || !ReadEnum(s, 0, QGradient::RepeatSpread, spread)
+        || !ReadEnum(s, 0, QGradient::ObjectMode, mode)
+        || !ReadEnum(s, 0, QGradient::ComponentInterpolation, interpolation))
+        return false;
+    QGradientStops stops;
+    if (!ReadStops(s, stops))
+        return false;
+    QPointF first, second;
+    double radius = 0;
+    if (!ReadPoint(s, first))
+        return false;
+    // linear: start, end; radial: centre, focal point, radius; conical:
+    // centre, angle
+    const bool ok = type == QGradient::ConicalGradient
+                        ? ReadFinite(s, radius)
+                        : ReadPoint(s, second) && (type == QGradient::LinearGradient || ReadFinite(s, radius));
+    if (!ok)
+        return false;
+    auto finish = [&](QGradient& gradient) {
+        gradient.setStops(stops);
+        gradient.setSpread(QGradient::Spread(spread));
+        gradient.setCoordinateMode(QGradient::CoordinateMode(mode));
+        gradient.setInterpolationMode(QGradient::InterpolationMode(interpolation));
+        brush = QBrush(gradient);
+    };
+    if (type == QGradient::LinearGradient) {
+        QLinearGradient gradient(first, second);
+        finish(gradient);
+    } else if (type == QGradient::RadialGradient) {
+        QRadialGradient gradient(first, radius, second);
+        finish(gradient);
+    } else {
+        QConicalGradient gradient(first, radius);
+        finish(gradient);
+    }
+    return true;
+}
+
+} // namespace StreamReadImpl
 
 bool StreamRead::CountFits(QDataStream& s, quint64 count, qint64 minBytesEach)
 {
@@ -31,4 +137,80 @@ void StreamRead::ReadStringList(QDataStream& s, QStringList& list)
         }
         list << text;
     }
+}
+
+QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QColor> colour)
+{
+    QIODevice* device = s.device();
+    const QByteArray spec = device ? device->peek(1) : QByteArray();
+    if (spec.size() == 1 && (qint8(spec.at(0)) < QColor::Invalid || qint8(spec.at(0)) > QColor::ExtendedRgb)) {
+        StreamReadImpl::Corrupt(s);
+        return s;
+    }
+    QColor read;
+    s >> read;
+    if (s.status() == QDataStream::Ok)
+        colour.value = read;
+    return s;
+}
+
+QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QImage> image)
+{
+    qint32 marker = 0;
+    s >> marker;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    if (marker == 0) {
+        image.value = QImage();
+        return s;
+    }
+    // The writers store PNG only; another format found here is damage, and
+    // its decoder is never asked.
+    QIODevice* device = s.device();
+    if (marker != 1 || !device || !device->peek(8).startsWith("\x89PNG\r\n\x1a\n")) {
+        StreamReadImpl::Corrupt(s);
+        return s;
+    }
+    QImageReader reader(device, "png");
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > MaxImageSide || size.height() > MaxImageSide
+        || qint64(size.width()) * size.height() > MaxImagePixels) {
+        StreamReadImpl::Corrupt(s);
+        return s;
+    }
+    const QImage read = reader.read();
+    if (read.isNull())
+        StreamReadImpl::Corrupt(s);
+    else
+        image.value = read;
+    return s;
+}
+
+QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QBrush> brush)
+{
+    quint8 style = 0;
+    QColor colour;
+    s >> style >> Checked(colour);
+    if (s.status() != QDataStream::Ok)
+        return s;
+    QBrush read(colour);
+    if (style == Qt::TexturePattern) {
+        QImage texture;
+        s >> Checked(texture);
+        read.setTextureImage(texture);
+    } else if (style >= Qt::LinearGradientPattern && style <= Qt::ConicalGradientPattern) {
+        StreamReadImpl::ReadGradient(s, Qt::BrushStyle(style), read);
+    } else if (style < Qt::LinearGradientPattern) {
+        read.setStyle(Qt::BrushStyle(style));
+    } else {
+        StreamReadImpl::Corrupt(s);
+    }
+    QTransform transform;
+    s >> transform;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    read.setTransform(transform);
+    brush.value = read;
+    return s;
 }

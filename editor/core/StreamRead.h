@@ -1,13 +1,26 @@
 #pragma once
-// Readers for lists whose length comes from outside bytes. Qt's own list
-// readers reserve room for the stored count before reading a single entry,
-// so a damaged count could ask for gigabytes; these check the count against
-// the bytes that are left and stop at the first entry that fails.
+// Readers for values whose size comes from outside bytes. Qt's own readers
+// of lists, vectors, brushes, pens, images, polygons, paths and variants
+// reserve room for a stored count (or decode whatever image format they
+// find) before reading a single entry, so a damaged count could ask for
+// gigabytes; these check every count against the bytes that are left, check
+// every enumeration against the values it can take, and stop at the first
+// entry that fails. Qt's readers of plain values (numbers, QString,
+// QByteArray, QColor, QFont, QPointF, QRectF, QTransform) read a fixed size
+// or only as much as is there and may be used directly; the others go
+// through here.
+#include <QBrush>
 #include <QDataStream>
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
 namespace StreamRead {
+
+// Largest picture a record may carry: a side of 16384 pixels and 4096 x 4096
+// pixels in all (64 MB at 32 bits a pixel).
+constexpr int MaxImageSide = 16384;
+constexpr qint64 MaxImagePixels = qint64(4096) * 4096;
 
 // False, with the stream status set to ReadCorruptData, when `count` entries
 // of at least `minBytesEach` bytes cannot fit in what is left of the
@@ -18,6 +31,38 @@ bool CountFits(QDataStream& s, quint64 count, qint64 minBytesEach);
 // Reads a QStringList in Qt's form (quint32 count, then the strings). On a
 // damaged or truncated list the stream status is set and `list` is empty.
 void ReadStringList(QDataStream& s, QStringList& list);
+
+// A Qt value to be read through the checks below rather than through Qt's
+// own reader, inside a chain of reads:
+//     s >> x >> StreamRead::Checked(brush) >> StreamRead::Checked(colour) >> y;
+// On a damaged or truncated value the stream status is set and the value is
+// left as it was.
+template<typename T>
+struct CheckedValue
+{
+    T& value;
+};
+template<typename T>
+CheckedValue<T> Checked(T& value)
+{
+    return CheckedValue<T>{value};
+}
+
+// A QColor in Qt's form (a spec byte, then five 16-bit fields): Qt keeps a
+// spec byte it has no meaning for, which makes the colour damaged here.
+QDataStream& operator>>(QDataStream& s, CheckedValue<QColor> colour);
+
+// A QBrush in Qt's form for the stream's version (style, colour, then a
+// texture picture or a gradient, then the transform), field by field: a
+// style Qt does not have, a gradient whose type, spread, coordinate mode or
+// interpolation is no such value, stops that cannot fit in what is left or
+// lie outside 0..1, a coordinate that is not a finite number or a texture
+// that is no PNG picture within the limits above make the brush damaged.
+QDataStream& operator>>(QDataStream& s, CheckedValue<QBrush> brush);
+
+// A QImage in Qt's form (a null marker, then a PNG picture) within the
+// limits above.
+QDataStream& operator>>(QDataStream& s, CheckedValue<QImage> image);
 
 // Empties `list` and reads up to `count` records through their
 // LoadFromStream; stops at the first record after which the stream is no

@@ -1,5 +1,6 @@
 #include "HMIAlarm.h"
 
+#include "StreamRead.h"
 #include "Utility.h"
 
 #include <QDataStream>
@@ -20,8 +21,9 @@ int HMIAlarm::SaveToStream(QDataStream& s) const
 int HMIAlarm::LoadFromStream(QDataStream& s)
 {
     qint8 fontSize = 0;
-    s >> alarmSound >> flashOnAlarm >> alarmBgColor;
-    s >> systemAlarmBar >> barBgColor >> barTextColor >> barFont >> fontSize >> barPeriodic >> barAtBottom;
+    s >> alarmSound >> flashOnAlarm >> StreamRead::Checked(alarmBgColor);
+    s >> systemAlarmBar >> StreamRead::Checked(barBgColor) >> StreamRead::Checked(barTextColor) >> barFont >> fontSize
+      >> barPeriodic >> barAtBottom;
     barFontSize = quint8(fontSize);
     return 0;
 }

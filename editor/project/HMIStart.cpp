@@ -5,6 +5,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "ProcessRunner.h"
+#include "StreamRead.h"
 #include "Utility.h"
 
 #include <QDataStream>
@@ -145,7 +146,7 @@ int HMIStart::LoadFromStream(QDataStream& s)
         s >> stage1On >> stage2On >> stage2Path >> stage2Copy >> fitScreen;
         stage2Copy = HMIStartRules::RerootCopyPath(stage2Copy);
     }
-    s >> defaultLanguage >> pressEffect >> pressEffectColor;
+    s >> defaultLanguage >> pressEffect >> StreamRead::Checked(pressEffectColor);
     if (!Utility::IsProjectOlderThan("V104"))
         s >> systemMenu >> systemMenuPressTime;
     return 0;

@@ -1,6 +1,7 @@
 #include "StcAlarmItem.h"
 
 #include "InlineAddr.h"
+#include "StreamRead.h"
 #include "Utility.h"
 
 void StcAlarmItem::SaveToStream(QDataStream& s) const
@@ -28,8 +29,8 @@ void StcAlarmItem::LoadFromStream(QDataStream& s)
     const bool withStation = Utility::IsProjectVersion(QStringLiteral("V106T2"))
                              || !Utility::IsProjectOlderThan(QStringLiteral("V107"));
     InlineAddr::Read(s, addr, withStation);
-    s >> consecutiveCount >> alarmType >> fixedValue >> lowerLimit >> upperLimit >> scanTime >> textColor
-      >> priority;
+    s >> consecutiveCount >> alarmType >> fixedValue >> lowerLimit >> upperLimit >> scanTime
+      >> StreamRead::Checked(textColor) >> priority;
     if (!Utility::IsProjectOlderThan(QStringLiteral("V107")))
         s >> jump >> jumpIndex >> jumpNumber >> jumpKind;
     if (Utility::CompareProjectVersion(QStringLiteral("V109T03")) < 0)

@@ -6,6 +6,7 @@
 #include "MacroData.h"
 #include "MainWindow.h"
 #include "PanelFormat.h"
+#include "StreamRead.h"
 #include "UiService.h"
 #include "Utility.h"
 
@@ -114,7 +115,7 @@ int Frame::LoadFromFile(const QString& path)
         bool colorOrImage = false;
         QColor bgColor;
         QString bgImage;
-        s >> width >> height >> colorOrImage >> bgColor >> bgImage;
+        s >> width >> height >> colorOrImage >> StreamRead::Checked(bgColor) >> bgImage;
         if (s.status() != QDataStream::Ok)
             return false;
         setSceneRect(0, 0, width, height);

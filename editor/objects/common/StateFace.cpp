@@ -4,6 +4,7 @@
 #include "HButton.h"
 #include "HMI.h"
 #include "HMIConfig.h"
+#include "StreamRead.h"
 #include "Utility.h"
 
 #include <QDataStream>
@@ -57,7 +58,8 @@ void StateFace::SaveColours(QDataStream& s, const QBrush& background) const
 
 void StateFace::LoadColours(QDataStream& s, QBrush& background)
 {
-    s >> borderBrush >> background >> fgColor >> bgStyle;
+    s >> StreamRead::Checked(borderBrush) >> StreamRead::Checked(background) >> StreamRead::Checked(fgColor)
+      >> bgStyle;
 }
 
 void StateFace::SaveTexts(QDataStream& s) const

@@ -34,6 +34,7 @@ struct StateFace
 
     // ---- Project record pieces ----
     // Border brush, background brush, foreground colour, background style.
+    // A damaged brush or colour sets the stream's status (StreamRead).
     void SaveColours(QDataStream& s, const QBrush& background) const;
     void LoadColours(QDataStream& s, QBrush& background);
     void SaveTexts(QDataStream& s) const;

@@ -1,0 +1,281 @@
+// The checked readers of Qt values from outside bytes: brushes and colours of
+// every kind read back as Qt's own reader reads them, and damaged ones (a
+// gradient with a huge stop count, values Qt has no meaning for, pictures
+// beyond the limits) stop the stream instead of reaching Qt.
+#include "StreamBytes.h"
+#include "StreamRead.h"
+
+#include <QBuffer>
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr quint32 EndMark = 0xC0FFEE;
+
+QLinearGradient Linear()
+{
+    QLinearGradient gradient(QPointF(1, 2), QPointF(30, 40));
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(0.25, QColor(10, 20, 30, 40));
+    gradient.setColorAt(1, Qt::blue);
+    gradient.setSpread(QGradient::ReflectSpread);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    return gradient;
+}
+
+// A PNG file made of its signature and header chunk only: enough for a
+// reader to learn the size.
+QByteArray PngHeader(quint32 width, quint32 height)
+{
+    QByteArray chunk("IHDR");
+    QDataStream s(&chunk, QIODevice::Append);
+    s << width << height << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
+    quint32 crc = 0xFFFFFFFF;
+    for (char c : chunk) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QDataStream out(&png, QIODevice::Append);
+    out << quint32(13);
+    png += chunk;
+    QDataStream tail(&png, QIODevice::Append);
+    tail << (crc ^ 0xFFFFFFFF);
+    return png;
+}
+
+// A brush of `style` and a red colour, as Qt's writer starts it.
+void WriteHead(QDataStream& s, quint8 style)
+{
+    s << style << QColor(Qt::red);
+}
+
+// The gradient fields of a linear gradient behind its head, with `stops`
+// as the stored stop count and the stops given.
+void WriteLinearFields(QDataStream& s, quint32 stops, const QList<QPair<double, QColor>>& given,
+                       int type = 0, int spread = 0, double startX = 0)
+{
+    s << qint32(type) << qint32(spread) << qint32(0) << qint32(0) << stops;
+    for (const auto& stop : given)
+        s << stop.first << stop.second;
+    s << QPointF(startX, 0) << QPointF(10, 10);
+}
+
+// What Qt's own reader makes of the bytes.
+template<typename T>
+T ReadByQt(const QByteArray& bytes)
+{
+    QDataStream s(bytes);
+    PanelFormat::Pin(s);
+    T value;
+    s >> value;
+    return value;
+}
+
+} // namespace
+
+class TestStreamRead : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every kind of brush reads back as Qt's own reader reads it, and the
+    // reading ends where the brush ends.
+    void brushesReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QBrush>("brush");
+        QImage texture(3, 2, QImage::Format_ARGB32);
+        texture.fill(QColor(1, 2, 3, 4));
+        texture.setPixel(2, 1, qRgba(200, 100, 50, 255));
+        QRadialGradient radial(QPointF(5, 6), 7, QPointF(8, 9));
+        radial.setColorAt(0.5, Qt::green);
+        radial.setInterpolationMode(QGradient::ComponentInterpolation);
+        QConicalGradient conical(QPointF(3, 4), 45);
+        conical.setColorAt(0, Qt::white);
+        conical.setColorAt(1, Qt::black);
+        conical.setSpread(QGradient::RepeatSpread);
+        QBrush transformed(Qt::darkCyan, Qt::DiagCrossPattern);
+        transformed.setTransform(QTransform::fromScale(2, 3).rotate(30));
+        QTest::newRow("no brush") << QBrush();
+        QTest::newRow("solid") << QBrush(QColor(224, 224, 224), Qt::SolidPattern);
+        QTest::newRow("dense 3") << QBrush(Qt::yellow, Qt::Dense3Pattern);
+        QTest::newRow("pattern, transformed") << transformed;
+        QTest::newRow("linear gradient") << QBrush(Linear());
+        QTest::newRow("radial gradient") << QBrush(radial);
+        QTest::newRow("conical gradient") << QBrush(conical);
+        QTest::newRow("gradient without stops") << QBrush(QLinearGradient(0, 0, 1, 1));
+        QTest::newRow("texture") << QBrush(texture);
+    }
+    void brushesReadAsQtReadsThem()
+    {
+        QFETCH(QBrush, brush);
+        const QByteArray bytes = StreamBytes([&](QDataStream& s) { s << brush << EndMark; });
+        const QBrush expected = ReadByQt<QBrush>(bytes);
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QBrush read(Qt::magenta);
+        s >> StreamRead::Checked(read);
+        quint32 end = 0;
+        s >> end;
+        QCOMPARE(s.status(), QDataStream::Ok);
+        QCOMPARE(end, EndMark);
+        QVERIFY(s.atEnd());
+        QCOMPARE(read.style(), expected.style());
+        QCOMPARE(read.color(), expected.color());
+        QCOMPARE(read.transform(), expected.transform());
+        if (expected.gradient())
+            QCOMPARE(*read.gradient(), *expected.gradient());
+        QCOMPARE(read.textureImage(), expected.textureImage());
+    }
+
+    // A damaged brush sets the stream's status and leaves the brush alone;
+    // a stop count that would ask for gigabytes never reaches an allocation.
+    void damagedBrushes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        using Stops = QList<QPair<double, QColor>>;
+        const Stops two{{0, Qt::red}, {1, Qt::blue}};
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("gradient of 0x7FFFFFFF stops") << StreamBytes([&](QDataStream& s) {
+            WriteHead(s, Qt::LinearGradientPattern);
+            WriteLinearFields(s, 0x7FFFFFFF, two);
+        });
+        QTest::newRow("one stop more than the bytes hold") << StreamBytes([&](QDataStream& s) {
+            WriteHead(s, Qt::LinearGradientPattern);
+            s << qint32(0) << qint32(0) << qint32(0) << qint32(0) << quint32(3);
+            for (const auto& stop : two)
+                s << stop.first << stop.second;
+        });
+        QTest::newRow("style 20, which Qt has not") << StreamBytes([](QDataStream& s) {
+            WriteHead(s, 20);
+            s << QTransform();
+        });
+        QTest::newRow("radial type under a linear style") << StreamBytes([&](QDataStream& s) {
+            WriteHead(s, Qt::LinearGradientPattern);
+            WriteLinearFields(s, 2, two, 1);
+        });
+        QTest::newRow("spread 7") << StreamBytes([&](QDataStream& s) {
+            WriteHead(s, Qt::LinearGradientPattern);
+            WriteLinearFields(s, 2, two, 0, 7);
+        });
+        QTest::newRow("stop at 1.5") << StreamBytes([&](QDataStream& s) {
+            WriteHead(s, Qt::LinearGradientPattern);
+            WriteLinearFields(s, 2, Stops{{0, Qt::red}, {1.5, Qt::blue}});
+        });
+        QTest::newRow("stop at NaN") << StreamBytes([&](QDataStream& s) {
+            WriteHead(s, Qt::LinearGradientPattern);
+            WriteLinearFields(s, 2, Stops{{nan, Qt::red}, {1, Qt::blue}});
+        });
+        QTest::newRow("start at infinity") << StreamBytes([&](QDataStream& s) {
+            WriteHead(s, Qt::LinearGradientPattern);
+            WriteLinearFields(s, 2, two, 0, 0, inf);
+        });
+        QTest::newRow("texture that is a BMP") << StreamBytes([](QDataStream& s) {
+            WriteHead(s, Qt::TexturePattern);
+            s << qint32(1);
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QImage(2, 2, QImage::Format_RGB32).save(&buffer, "BMP");
+            s.writeRawData(buffer.data().constData(), int(buffer.data().size()));
+        });
+        QTest::newRow("texture 20000 pixels wide") << StreamBytes([](QDataStream& s) {
+            WriteHead(s, Qt::TexturePattern);
+            s << qint32(1);
+            const QByteArray png = PngHeader(20000, 1);
+            s.writeRawData(png.constData(), png.size());
+        });
+        QTest::newRow("texture of 5000 x 5000") << StreamBytes([](QDataStream& s) {
+            WriteHead(s, Qt::TexturePattern);
+            s << qint32(1);
+            const QByteArray png = PngHeader(5000, 5000);
+            s.writeRawData(png.constData(), png.size());
+        });
+        QTest::newRow("texture cut after its header") << StreamBytes([](QDataStream& s) {
+            WriteHead(s, Qt::TexturePattern);
+            s << qint32(1);
+            const QByteArray png = PngHeader(4, 4);
+            s.writeRawData(png.constData(), png.size());
+        });
+        QTest::newRow("gradient cut in its stops") << StreamBytes([&](QDataStream& s) {
+            WriteHead(s, Qt::LinearGradientPattern);
+            s << qint32(0) << qint32(0) << qint32(0) << qint32(0) << quint32(2) << 0.0;
+        });
+    }
+    void damagedBrushes()
+    {
+        QFETCH(QByteArray, bytes);
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QBrush brush(Qt::magenta, Qt::CrossPattern);
+        s >> StreamRead::Checked(brush);
+        QVERIFY(s.status() != QDataStream::Ok);
+        QCOMPARE(brush, QBrush(Qt::magenta, Qt::CrossPattern));
+    }
+
+    // Colours of every spec read as Qt reads them; a spec byte Qt has no
+    // meaning for is damage (Qt would keep it).
+    void colours_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("damaged");
+        auto written = [](const QColor& colour) { return StreamBytes([&](QDataStream& s) { s << colour; }); };
+        QTest::newRow("invalid") << written(QColor()) << false;
+        QTest::newRow("rgb") << written(QColor(1, 2, 3, 4)) << false;
+        QTest::newRow("hsv") << written(QColor::fromHsv(200, 100, 50)) << false;
+        QTest::newRow("cmyk") << written(QColor::fromCmyk(1, 2, 3, 4)) << false;
+        QTest::newRow("hsl") << written(QColor::fromHsl(300, 20, 10)) << false;
+        QTest::newRow("extended rgb") << written(QColor::fromRgbF(1.5, -0.5, 0.25)) << false;
+        for (qint8 spec : {qint8(6), qint8(11), qint8(-1)}) {
+            QTest::newRow(qPrintable(QStringLiteral("spec %1").arg(spec))) << StreamBytes([spec](QDataStream& s) {
+                s << spec << quint16(0xFFFF) << quint16(1) << quint16(2) << quint16(3) << quint16(0);
+            }) << true;
+        }
+    }
+    void colours()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, damaged);
+        const QColor expected = ReadByQt<QColor>(bytes);
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QColor read(Qt::magenta);
+        s >> StreamRead::Checked(read);
+        QCOMPARE(s.status() != QDataStream::Ok, damaged);
+        QCOMPARE(read, damaged ? QColor(Qt::magenta) : expected);
+    }
+
+    // A null picture is read as one; a picture within the limits reads whole.
+    void images_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QImage wide(MaxSide(), 1, QImage::Format_RGB32);
+        wide.fill(Qt::red);
+        QTest::newRow("null") << QImage();
+        QTest::newRow("a side of 16384") << wide;
+    }
+    void images()
+    {
+        QFETCH(QImage, image);
+        const QByteArray bytes = StreamBytes([&](QDataStream& s) { s << image << EndMark; });
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QImage read(1, 1, QImage::Format_RGB32);
+        s >> StreamRead::Checked(read);
+        quint32 end = 0;
+        s >> end;
+        QCOMPARE(s.status(), QDataStream::Ok);
+        QCOMPARE(end, EndMark);
+        QCOMPARE(read.isNull(), image.isNull());
+        QCOMPARE(read.size(), image.size());
+    }
+
+private:
+    static int MaxSide() { return StreamRead::MaxImageSide; }
+};
+
+QTEST_MAIN(TestStreamRead)
+#include "tst_streamread.moc"
