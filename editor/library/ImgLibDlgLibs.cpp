@@ -6,6 +6,7 @@
 #include "EditorGlobals.h"
 #include "ImgGroup.h"
 #include "ImgLibScene.h"
+#include "ProjectZip.h"
 #include "StcCusImgLib.h"
 #include "UiService.h"
 #include "ui_imglibdlg.h"
@@ -14,7 +15,6 @@
 
 #include <QCursor>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -22,40 +22,6 @@
 #include <QTreeWidgetItem>
 
 namespace ImgLibDlgLibs {
-
-// True when every entry of the archive stays inside the folder it is
-// unpacked into: no absolute names, no drive letters, no ".." steps.
-bool EntriesStayInside(const QString& archive)
-{
-    const QStringList entries = JlCompress::getFileList(archive);
-    if (entries.isEmpty())
-        return false;
-    for (const QString& entry : entries) {
-        QString name = entry;
-        name.replace('\\', '/');
-        if (name.startsWith('/') || name.contains(':'))
-            return false;
-        for (const QString& part : name.split('/')) {
-            if (part == "..")
-                return false;
-        }
-    }
-    return true;
-}
-
-// True when nothing unpacked into the folder is a link, which could make
-// the library read or copy a file from elsewhere.
-bool HoldsNoLinks(const QString& folder)
-{
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        if (it.fileInfo().isSymLink())
-            return false;
-    }
-    return true;
-}
 
 // Runs the naming dialog on the record; true when a name was stored.
 bool RunNameDialog(StcCusImgLib* lib, const QStringList& usedNames, QWidget* parent)
@@ -216,12 +182,13 @@ void ImgLibDlg::actImportLib_triggered()
             work.close();
         }
         source.close();
-        // an archive whose entries would land outside the new folder is
-        // refused like a damaged one
-        bool extracted = false;
-        if (written > 0 && ImgLibDlgLibs::EntriesStayInside(workPath))
-            extracted = !JlCompress::extractDir(workPath, folderPath).isEmpty()
-                        && ImgLibDlgLibs::HoldsNoLinks(folderPath);
+        // an archive whose entries would land outside the new folder, hold
+        // links or unpack beyond the limits is refused like a damaged one
+        QStringList unpacked;
+        QString problem;
+        const bool extracted =
+            written > 0
+            && ProjectZip::ExtractDir(workPath, folderPath, unpacked, problem) == ProjectZip::Extracted;
         QFile::remove(workPath);
         if (!extracted) {
             QDir dir(folderPath);

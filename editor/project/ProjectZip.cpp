@@ -93,8 +93,79 @@ bool ProjectZip::IsSafeEntryName(const QString& name)
     return true;
 }
 
+namespace ProjectZipFile {
+
+// What an extraction has made, so that a failed one can take it back.
+class Made
+{
+public:
+    // Creates the folder and its missing parents, remembering each.
+    bool Folder(const QString& path)
+    {
+        QStringList missing;
+        for (QString p = QDir::cleanPath(path); !QFileInfo::exists(p); p = QFileInfo(p).path())
+            missing.prepend(p);
+        for (const QString& folder : qAsConst(missing)) {
+            if (!QDir().mkdir(folder))
+                return false;
+            m_Folders.append(folder);
+        }
+        return QFileInfo(path).isDir();
+    }
+    void File(const QString& path) { m_Files.append(path); }
+    // Removes the files, then the folders (innermost first) that are empty.
+    void TakeBack()
+    {
+        for (const QString& file : qAsConst(m_Files))
+            QFile::remove(file);
+        for (int i = m_Folders.size() - 1; i >= 0; --i)
+            QDir().rmdir(m_Folders.at(i));
+    }
+
+private:
+    QStringList m_Files;
+    QStringList m_Folders;
+};
+
+// Copies the current entry of the archive into `path`; false when it cannot
+// be read or written, or when it goes beyond `room` bytes (`tooLarge`).
+bool CopyEntry(QuaZip& zip, const QString& path, qint64 room, qint64& written, bool& tooLarge)
+{
+    QuaZipFile in(&zip);
+    QFile out(path);
+    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
+    char buffer[64 * 1024];
+    while (ok) {
+        const qint64 n = in.read(buffer, sizeof(buffer));
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        written += n;
+        if (written > room) {
+            tooLarge = true;
+            ok = false;
+            break;
+        }
+        ok = out.write(buffer, n) == n;
+    }
+    if (in.isOpen()) {
+        in.close();
+        ok = ok && in.getZipError() == 0;  // the checksum is checked on close
+    }
+    return ok;
+}
+
+} // namespace ProjectZipFile
+
 ProjectZip::ExtractStatus ProjectZip::ExtractDir(const QString& zipPath, const QString& dir, QStringList& files,
                                                  QString& problem)
+{
+    return ExtractDir(zipPath, dir, files, problem, Limits());
+}
+
+ProjectZip::ExtractStatus ProjectZip::ExtractDir(const QString& zipPath, const QString& dir, QStringList& files,
+                                                 QString& problem, const Limits& limits)
 {
     files.clear();
     problem.clear();
@@ -102,60 +173,63 @@ ProjectZip::ExtractStatus ProjectZip::ExtractDir(const QString& zipPath, const Q
     if (!QFileInfo(zipPath).isFile() || !zip.open(QuaZip::mdUnzip))
         return NotZip;
 
-    // Every name is checked before anything is written, so that a refused
-    // archive leaves the target as it was.
-    const QStringList names = zip.getFileNameList();
-    for (const QString& name : names) {
-        if (!IsSafeEntryName(name)) {
-            problem = name;
+    // Every name and size is checked before anything is written, so that a
+    // refused archive leaves the target as it was.
+    const QList<QuaZipFileInfo64> entries = zip.getFileInfoList64();
+    if (entries.isEmpty())
+        return NotZip;
+    quint64 total = 0;
+    for (const QuaZipFileInfo64& entry : entries) {
+        // A link entry would let a later entry be written through it, or
+        // make a reader follow it to a file elsewhere.
+        if (!IsSafeEntryName(entry.name) || entry.isSymbolicLink()) {
+            problem = entry.name;
             return Unsafe;
         }
     }
-    if (names.isEmpty())
-        return NotZip;
-
-    const QDir target(dir);
-    if (!QDir().mkpath(target.absolutePath())) {
-        problem = dir;
-        return Failed;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QuaZipFileInfo64& entry = entries.at(i);
+        total += entry.uncompressedSize;
+        if (i >= limits.entries || entry.uncompressedSize > quint64(limits.entryBytes)
+            || total > quint64(limits.totalBytes)) {
+            problem = entry.name;
+            return TooLarge;
+        }
     }
+
+    ProjectZipFile::Made made;
+    const auto fail = [&](ExtractStatus status, const QString& name) {
+        made.TakeBack();
+        files.clear();
+        problem = name;
+        return status;
+    };
+    const QDir target(dir);
+    if (!made.Folder(target.absolutePath()))
+        return fail(Failed, dir);
+    qint64 written = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         QString name = zip.getCurrentFileName();
         name.replace('\\', '/');
         const QString path = QDir::cleanPath(target.absoluteFilePath(name));
         if (name.endsWith('/')) {
-            if (!QDir().mkpath(path)) {
-                problem = name;
-                return Failed;
-            }
+            if (!made.Folder(path))
+                return fail(Failed, name);
             continue;
         }
-        QuaZipFile in(&zip);
-        QFile out(path);
-        bool ok = QDir().mkpath(QFileInfo(path).absolutePath()) && in.open(QIODevice::ReadOnly)
-                  && out.open(QIODevice::WriteOnly);
-        char buffer[64 * 1024];
-        while (ok) {
-            const qint64 n = in.read(buffer, sizeof(buffer));
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            ok = out.write(buffer, n) == n;
-        }
-        if (in.isOpen()) {
-            in.close();
-            ok = ok && in.getZipError() == 0;  // the checksum is checked on close
-        }
-        if (!ok) {
-            problem = name;
-            return Failed;
-        }
+        if (!made.Folder(QFileInfo(path).absolutePath()))
+            return fail(Failed, name);
+        made.File(path);
+        // The sizes were checked, but the bytes are counted as they come:
+        // an archive's own figures are outside bytes too.
+        bool tooLarge = false;
+        const qint64 before = written;
+        const qint64 room = qMin(limits.totalBytes, before + limits.entryBytes);
+        if (!ProjectZipFile::CopyEntry(zip, path, room, written, tooLarge))
+            return fail(tooLarge ? TooLarge : Failed, name);
         files << path;
     }
-    if (zip.getZipError() != 0) {
-        problem = zipPath;
-        return Failed;
-    }
-    return files.isEmpty() ? NotZip : Extracted;
+    if (zip.getZipError() != 0)
+        return fail(Failed, zipPath);
+    return files.isEmpty() ? fail(NotZip, QString()) : Extracted;
 }

@@ -13,8 +13,19 @@ public:
     enum ExtractStatus {
         Extracted,   // every entry was written
         NotZip,      // the file is not a zip archive (or holds no file)
-        Unsafe,      // an entry would land outside the target folder; nothing was written
-        Failed,      // an entry could not be read or written
+        Unsafe,      // an entry would land outside the target folder, or is a link; nothing was written
+        TooLarge,    // the entries would unpack beyond the limits; nothing was written
+        Failed,      // an entry could not be read or written; what was written is removed
+    };
+
+    // What one extraction may write at most, so that a small archive whose
+    // entries unpack to gigabytes cannot fill the disk. A project's files
+    // (pictures included) stay far below these.
+    struct Limits
+    {
+        qint64 entryBytes = qint64(512) << 20;   // one file
+        qint64 totalBytes = qint64(2) << 30;     // all files together
+        int entries = 65536;
     };
 
     // Zips the folder recursively into `zipPath` (folder entries included, so
@@ -23,9 +34,15 @@ public:
     // cannot be written.
     static bool CompressDir(const QString& zipPath, const QString& dir);
 
-    // Extracts every entry of the archive into `dir` (created when missing).
-    // `files` gets the extracted files' paths; `problem` names the entry
-    // that made an Unsafe or Failed result.
+    // Extracts every entry of the archive into `dir` (created when missing)
+    // as plain files and folders. The names and the sizes the archive gives
+    // are checked before anything is written, the bytes written are counted
+    // against the same limits, and a failed extraction removes every file and
+    // folder it made. `files` gets the extracted files' paths; `problem`
+    // names the entry that made an Unsafe, TooLarge or Failed result.
+    static ExtractStatus ExtractDir(const QString& zipPath, const QString& dir, QStringList& files,
+                                    QString& problem, const Limits& limits);
+    // The same within the default limits.
     static ExtractStatus ExtractDir(const QString& zipPath, const QString& dir, QStringList& files,
                                     QString& problem);
 

@@ -216,6 +216,8 @@ bool UnpackPrjFile(const QString& path)
     if (status == ProjectZip::Unsafe)
         return OpenFailed(QNProject::tr("打开工程失败：工程文件中的\"%1\"会解压到工程目录之外，拒绝打开！")
                               .arg(problem));
+    if (status == ProjectZip::TooLarge)
+        return OpenFailed(QNProject::tr("打开工程失败：工程文件中的\"%1\"解压后过大，拒绝打开！").arg(problem));
     if (status != ProjectZip::Extracted)
         return OpenFailed(QNProject::tr("打开工程失败,工程文件损坏！"));
     return true;

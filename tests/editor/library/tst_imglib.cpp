@@ -1013,6 +1013,28 @@ void TestImgLib::ilbImportRefusals()
         QVERIFY(JlCompress::compressDir(linkZip, linkDir, true));
         WriteAll(linked, ReadAll(linkZip).toBase64());
     }
+    // an archive whose link entry a later entry is written through
+    const QString outside = temp->filePath("outside");
+    QDir().mkpath(outside);
+    const QString throughLink = temp->filePath("in/Through.ilb");
+    {
+        const QString zipFile = temp->filePath("through.zip");
+        QuaZip zip(zipFile);
+        QVERIFY(zip.open(QuaZip::mdCreate));
+        const QList<QPair<QString, QByteArray>> entries{
+            {"CusImgFile", CusImgFileBytes("T", {}, {}, {})}, {"link", outside.toUtf8()}, {"link/evil.txt", "x"}};
+        for (const auto& e : entries) {
+            QuaZipNewInfo info(e.first);
+            if (e.first == "link")
+                info.externalAttr = 0120777u << 16;   // a symbolic link, as unzip tools read it
+            QuaZipFile entry(&zip);
+            QVERIFY(entry.open(QIODevice::WriteOnly, info));
+            entry.write(e.second);
+            entry.close();
+        }
+        zip.close();
+        WriteAll(throughLink, ReadAll(zipFile).toBase64());
+    }
     const QString longName = temp->filePath("in/ABCDEFGHIJKLMNOPQRSTU.ilb");
     QFile::copy(good, longName);
     const QString taken = temp->filePath("in/Taken.ilb");
@@ -1027,6 +1049,7 @@ void TestImgLib::ilbImportRefusals()
     const QList<Case> cases{
         {{evil}, "图库文件损坏，导入失败！", 1},
         {{linked}, "图库文件损坏，导入失败！", 1},
+        {{throughLink}, "图库文件损坏，导入失败！", 1},
         {{temp->filePath("in/None.ilb")}, "图库文件" + temp->filePath("in/None.ilb") + "不存在!", 1},
         {{longName}, "图库文件名称长度超过20，导入失败!", 1},
         {{taken}, "已存在图库名称 Taken，导入失败!", 1},
@@ -1042,6 +1065,7 @@ void TestImgLib::ilbImportRefusals()
     }
     QVERIFY(!QFileInfo::exists(temp->filePath("docs/QNTouch/escaped.txt")));
     QVERIFY(!QFileInfo::exists(LibDir() + "/escaped.txt"));
+    QVERIFY(!QFileInfo::exists(outside + "/evil.txt"));
     // refused archives leave no folder and no work file behind
     QCOMPARE(QDir(LibDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"CusLib1", "CusLib2"}));
     QCOMPARE(QDir(LibDir()).entryList(QDir::Files), QStringList({"CusLibFile"}));

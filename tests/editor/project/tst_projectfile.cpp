@@ -293,6 +293,84 @@ private Q_SLOTS:
         QVERIFY(!g_HMI);
     }
 
+    // Sizes and counts beyond the limits are refused before anything is
+    // written; an extraction that fails halfway takes back what it wrote and
+    // leaves what was in the folder before.
+    void unzipBoundsAndTakesBack_data()
+    {
+        QTest::addColumn<ZipEntries>("entries");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("wroteFirst");   // the failure came after a written file
+        const QByteArray small(100, 's');
+        QTest::newRow("an entry beyond its limit") << ZipEntries{{"PrjInfo.vmt", small}, {"big.png", QByteArray(2000, 'x')}}
+                                                   << int(ProjectZip::TooLarge) << "big.png" << false;
+        QTest::newRow("entries beyond the total") << ZipEntries{{"a", QByteArray(900, 'a')}, {"b", QByteArray(900, 'b')},
+                                                                {"c", QByteArray(900, 'c')}}
+                                                  << int(ProjectZip::TooLarge) << "c" << false;
+        QTest::newRow("more entries than allowed") << ZipEntries{{"1", small}, {"2", small}, {"3", small}, {"4", small},
+                                                                 {"5", small}}
+                                                   << int(ProjectZip::TooLarge) << "5" << false;
+        QTest::newRow("a file where a folder must go") << ZipEntries{{"HMI1/F1.frm", small}, {"HMI1/F1.frm/x", small}}
+                                                       << int(ProjectZip::Failed) << "HMI1/F1.frm/x" << true;
+    }
+    void unzipBoundsAndTakesBack()
+    {
+        QFETCH(ZipEntries, entries);
+        QFETCH(int, status);
+        QFETCH(QString, problem);
+        QFETCH(bool, wroteFirst);
+        const QString zip = Dir() + "/bounded.zip";
+        WriteZip(zip, entries);
+        const QString target = m_App->FilePath("unpack/target");
+        ProjectZip::Limits limits;
+        limits.entryBytes = 1000;
+        limits.totalBytes = 2000;
+        limits.entries = 4;
+        QStringList files;
+        QString found;
+        // into a new folder: nothing of it stays
+        QCOMPARE(int(ProjectZip::ExtractDir(zip, target, files, found, limits)), status);
+        QCOMPARE(found, problem);
+        QVERIFY(files.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_App->FilePath("unpack")));
+        // into a folder with a file of its own: the file stays
+        QVERIFY(QDir().mkpath(target));
+        WriteAll(target + "/keep.txt", "keep");
+        QCOMPARE(int(ProjectZip::ExtractDir(zip, target, files, found, limits)), status);
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"keep.txt"});
+        QCOMPARE(ReadAll(target + "/keep.txt"), QByteArray("keep"));
+        // the same archive within the default limits
+        if (!wroteFirst) {
+            QDir(m_App->FilePath("unpack")).removeRecursively();
+            QCOMPARE(ProjectZip::ExtractDir(zip, target, files, found), ProjectZip::Extracted);
+            QCOMPARE(files.size(), entries.size());
+        }
+    }
+
+    // The open says which entry would unpack too large.
+    void tooLargeEntryIsReported()
+    {
+        const QString dir = UnpackSaved(SaveNewProject("large.tq"));
+        QNProject::ClearProject();
+        const QString zip = Dir() + "/large.zip";
+        QVERIFY(ProjectZip::CompressDir(zip, dir));
+        // the central directory's size of the first entry, patched to 3 GB
+        QByteArray bytes = ReadAll(zip);
+        const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        QVERIFY(central > 0);
+        const quint32 huge = 3000000000u;
+        for (int i = 0; i < 4; ++i)
+            bytes[central + 24 + i] = char((huge >> (8 * i)) & 0xFF);
+        WriteAll(zip, bytes.toBase64());
+        QVERIFY(!QNProject::OpenPrj(zip));
+        const QStringList texts = OutputTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains("解压后过大"), qPrintable(texts.first()));
+        QVERIFY(!g_HMI);
+        QVERIFY(QDir(g_SaveDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
     void unsafePanelNameIsRefused()
     {
         // a project whose panel parameters name a folder outside the save folder
