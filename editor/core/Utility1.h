@@ -33,10 +33,12 @@ public:
     // ---- CSV tables (Utility1Csv.cpp) ----
     // Writes the table as comma-separated text in the local code page, every
     // line ending with a comma; a row without fields writes nothing. False,
-    // after a warning box, when the file cannot be written.
+    // after a warning box, when the file cannot be written or a character
+    // cannot be held by the code page (the file is then left as it was).
     static bool WriteCsv(const QString& path, const QList<QStringList>& rows);
     // Appends the rows of the file to `rows`. False, after a warning box, when
-    // the file cannot be opened.
+    // the file cannot be opened or holds bytes that are no text of its
+    // encoding (the rows are then left as they were).
     static bool ReadCsv(const QString& path, QList<QStringList>& rows);
 
     // ---- Hidden addresses and system windows ----

@@ -1,10 +1,9 @@
-#include "LocalCodec.h"
+#include "LocalText.h"
 #include "UiService.h"
 #include "Utility1.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QTextStream>
 
 // Comma-separated tables exchanged with spreadsheet programs. A field holding
 // a comma, a double quote or a line break is enclosed in double quotes with
@@ -127,23 +126,22 @@ private:
 
 bool Utility1::WriteCsv(const QString& path, const QList<QStringList>& rows)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Utility1Csv::ShowOpenFailure(path, file.errorString());
-        return false;
-    }
-    QTextStream stream(&file);
-    stream.setCodec(LocalCodec());
-    stream.setGenerateByteOrderMark(false);
+    QString text;
     for (const QStringList& row : rows) {
         if (row.isEmpty())
             continue;
         for (const QString& field : row)
-            stream << Utility1Csv::EncodeField(field) << Utility1Csv::Comma;
-        stream << Utility1Csv::LineEnd;
+            text += Utility1Csv::EncodeField(field) + Utility1Csv::Comma;
+        text += QLatin1String(Utility1Csv::LineEnd);
     }
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    QString problem;
+    const QByteArray bytes = LocalText::Encode(text, path, problem);
+    if (!problem.isEmpty()) {
+        UiService::Warning(nullptr, Utility1::tr("警告"), problem);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         Utility1Csv::ShowOpenFailure(path, file.errorString());
         return false;
     }
@@ -157,10 +155,12 @@ bool Utility1::ReadCsv(const QString& path, QList<QStringList>& rows)
         Utility1Csv::ShowOpenFailure(path, file.errorString());
         return false;
     }
-    // A Unicode byte-order mark overrides the local code page.
-    QTextStream stream(&file);
-    stream.setCodec(LocalCodec());
-    const QString text = stream.readAll();
+    QString problem;
+    const QString text = LocalText::Decode(file.readAll(), path, problem);
+    if (!problem.isEmpty()) {
+        UiService::Warning(nullptr, Utility1::tr("警告"), problem);
+        return false;
+    }
     rows.append(Utility1Csv::Parser(text).Rows());
     return true;
 }

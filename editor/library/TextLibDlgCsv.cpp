@@ -2,7 +2,7 @@
 // it, one record per line, every field followed by a comma.
 #include "TextLibDlg.h"
 
-#include "LocalCodec.h"
+#include "LocalText.h"
 #include "UiService.h"
 #include "ui_textlibdlg.h"
 
@@ -40,13 +40,8 @@ void TextLibDlg::btnExportClicked()
         this, tr("另存为"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), tr("文件(*.csv)"));
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        UiService::Warning(this, tr("警告"), tr("不能打开文件%1").arg(path));
-        return;
-    }
-    QTextStream out(&file);
-    out.setCodec(LocalCodec());
+    QString text;
+    QTextStream out(&text);
     const QTreeWidget* tree = ui->treeWidgetText;
     const int shown = tree->columnCount() - 1;
     out << TextLibDlgCsv::Signature << ',' << QCoreApplication::applicationVersion() << ",\n";
@@ -67,7 +62,15 @@ void TextLibDlg::btnExportClicked()
         }
     }
     out.flush();
-    if (!file.commit()) {
+    QString problem;
+    const QByteArray bytes = LocalText::Encode(text, path, problem);
+    if (!problem.isEmpty()) {
+        UiService::Warning(this, tr("警告"), problem);
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
         UiService::Warning(this, tr("警告"), tr("不能打开文件%1").arg(path));
         return;
     }
@@ -87,13 +90,17 @@ void TextLibDlg::btnImportClicked()
 bool TextLibDlg::ReadCsv(const QString& path, QList<StcTextLib>& read)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         UiService::Warning(this, tr("警告"), tr("不能打开文件%1").arg(path));
         return false;
     }
-    QTextStream in(&file);
-    in.setCodec(LocalCodec());
-    in.setAutoDetectUnicode(true);
+    QString problem;
+    QString text = LocalText::Decode(file.readAll(), path, problem);
+    if (!problem.isEmpty()) {
+        UiService::Warning(this, tr("警告"), problem);
+        return false;
+    }
+    QTextStream in(&text, QIODevice::ReadOnly);
 
     const QStringList first = TextLibDlgCsv::SplitSkipEmpty(in.readLine());
     if (first.size() != 2 || first.at(0) != TextLibDlgCsv::Signature) {

@@ -177,6 +177,60 @@ private Q_SLOTS:
         QVERIFY(ui.messages[1].text.startsWith(prefix));
     }
 
+    // A character the code page cannot hold is reported with its line, and
+    // the file stays as it was: no "?" in its place.
+    void unencodableCharacterIsReported_data()
+    {
+        QTest::addColumn<Table>("table");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<int>("line");
+        QTest::newRow("emoji in the second line") << Table{{"a"}, {"b", Zh("\xF0\x9F\x98\x80")}} << Zh("\xF0\x9F\x98\x80") << 2;
+        QTest::newRow("Thai behind a line break") << Table{{"x\ny", Zh("\xE0\xB8\x81")}} << Zh("\xE0\xB8\x81") << 2;
+        QTest::newRow("first field") << Table{{Zh("\xC7\x80")}} << Zh("\xC7\x80") << 1;
+    }
+    void unencodableCharacterIsReported()
+    {
+        QFETCH(Table, table);
+        QFETCH(QString, character);
+        QFETCH(int, line);
+        FakeUiService ui;
+        const QString path = Path("unencodable.csv");
+        WriteBytes(path, "old,\n");
+        QVERIFY(!Utility1::WriteCsv(path, table));
+        QCOMPARE(ReadBytes(path), QByteArray("old,\n"));
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(ui.messages[0].text, Zh("文件%1未写入：第%2行的字符“%3”无法以GBK编码保存！").arg(path).arg(line).arg(character));
+    }
+
+    // Bytes that are no text of the file's encoding are reported with their
+    // line, and nothing is read: no replacement characters in the table.
+    void undecodableBytesAreReported_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("GBK lead byte before a space") << QByteArray("a,\n\x81\x20,\n") << 2 << "GBK";
+        QTest::newRow("GBK lead byte at the end") << QByteArray("a,\nb,\nc\xb1") << 3 << "GBK";
+        QTest::newRow("GBK lead byte before the line feed") << QByteArray("a\xb1\nb,\n") << 1 << "GBK";
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf" "a,\nb\xff,\n") << 2 << "UTF-8";
+    }
+    void undecodableBytesAreReported()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, line);
+        QFETCH(QString, encoding);
+        FakeUiService ui;
+        const QString path = Path("undecodable.csv");
+        WriteBytes(path, bytes);
+        Table table{{"kept"}};
+        QVERIFY(!Utility1::ReadCsv(path, table));
+        QCOMPARE(table, (Table{{"kept"}}));
+        QCOMPARE(ui.messages.size(), 1);
+        QCOMPARE(ui.messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(ui.messages[0].text, Zh("文件%1未读取：第%2行含有不是%3编码文本的字节！").arg(path).arg(line).arg(encoding));
+    }
+
     // The value check of one imported alarm row: result and the three texts
     // (fixed value, lower limit, upper limit) afterwards.
     void alarmValues_data()

@@ -129,6 +129,7 @@ private slots:
     void cancelChangesNothing();
     void okOnEmptyProject();
     void csvExport();
+    void csvEncodingProblems();
     void csvImportRefused_data();
     void csvImportRefused();
     void csvImportMerges_data();
@@ -720,6 +721,31 @@ void TestTextLibDlg::csvExport()
     Child<QPushButton>(m_Dlg, "btnExport")->click();
     QCOMPARE(m_Ui->messages.size(), 1);
     QCOMPARE(m_Ui->messages[0].text, "不能打开文件" + m_Ui->fileName);
+}
+
+// Texts the code page cannot hold are reported, not written as "?"; bytes
+// that are no text are reported, not imported as replacement characters.
+void TestTextLibDlg::csvEncodingProblems()
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    ProjectLibs() = {Lib("Run", {"停止", emoji}, {"Stop", "Run"})};
+    Open();
+    m_Ui->fileName = m_App->FilePath("emoji.csv");
+    Child<QPushButton>(m_Dlg, "btnExport")->click();
+    QCOMPARE(m_Ui->messages.size(), 1);
+    QCOMPARE(m_Ui->messages[0].icon, QMessageBox::Warning);
+    QCOMPARE(m_Ui->messages[0].text,
+             QString("文件%1未写入：第7行的字符“%2”无法以GBK编码保存！").arg(m_Ui->fileName, emoji));
+    QVERIFY(!QFileInfo::exists(m_Ui->fileName));
+
+    m_Ui->messages.clear();
+    QByteArray bad = LocalCodec()->fromUnicode("VXTextLib,V110,\n语言数：,1,\n名称：,C,\n状态总数：,1,\n语言：,中文,\n状态0,");
+    bad += "\x81\x20,\n";
+    m_Ui->fileName = m_App->WriteFile("bad.csv", bad);
+    Child<QPushButton>(m_Dlg, "btnImport")->click();
+    QCOMPARE(m_Ui->messages.size(), 1);
+    QCOMPARE(m_Ui->messages[0].text, QString("文件%1未读取：第6行含有不是GBK编码文本的字节！").arg(m_Ui->fileName));
+    QCOMPARE(Tree()->topLevelItemCount(), 1);
 }
 
 void TestTextLibDlg::csvImportRefused_data()

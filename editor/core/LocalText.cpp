@@ -1,0 +1,73 @@
+#include "LocalText.h"
+
+#include "LocalCodec.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QTextCodec>
+
+namespace LocalTextImpl {
+
+// The line (from 1) of position `at` of the text.
+int LineAt(const QString& text, int at)
+{
+    return 1 + text.leftRef(at).count(QLatin1Char('\n'));
+}
+
+} // namespace LocalTextImpl
+
+QByteArray LocalText::Encode(const QString& text, const QString& path, QString& problem)
+{
+    problem.clear();
+    QTextCodec* codec = LocalCodec();
+    if (codec->canEncode(text))
+        return codec->fromUnicode(text);
+    for (int i = 0; i < text.size(); ++i) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (!codec->canEncode(character)) {
+            problem = QCoreApplication::translate("LocalText", "文件%1未写入：第%2行的字符“%3”无法以%4编码保存！")
+                          .arg(path)
+                          .arg(LocalTextImpl::LineAt(text, i))
+                          .arg(character, QString::fromLatin1(codec->name()));
+            return QByteArray();
+        }
+        i += length - 1;
+    }
+    return codec->fromUnicode(text);
+}
+
+QString LocalText::Decode(const QByteArray& bytes, const QString& path, QString& problem)
+{
+    problem.clear();
+    auto refuse = [&](int line, QTextCodec* codec) {
+        problem = QCoreApplication::translate("LocalText", "文件%1未读取：第%2行含有不是%3编码文本的字节！")
+                      .arg(path)
+                      .arg(line)
+                      .arg(QString::fromLatin1(codec->name()));
+        return QString();
+    };
+    // A byte-order mark chooses a Unicode encoding, whose decoder counts
+    // what it cannot read.
+    if (QTextCodec* unicode = QTextCodec::codecForUtfText(bytes, nullptr)) {
+        QTextCodec::ConverterState state;
+        const QString text = unicode->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (state.invalidChars == 0 && state.remainingChars == 0)
+            return text;
+        return refuse(LocalTextImpl::LineAt(text, text.indexOf(QChar::ReplacementCharacter)), unicode);
+    }
+    // The local decoder replaces or drops what it cannot read without
+    // saying so: the text is good when it gives back the same bytes.
+    QTextCodec* codec = LocalCodec();
+    const QString text = codec->toUnicode(bytes);
+    if (codec->fromUnicode(text) == bytes)
+        return text;
+    // No character of the local code page holds a line feed byte, so the
+    // lines can be tried one by one.
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        if (codec->fromUnicode(codec->toUnicode(lines.at(i))) != lines.at(i))
+            return refuse(i + 1, codec);
+    }
+    return refuse(lines.size(), codec);
+}
