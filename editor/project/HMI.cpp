@@ -68,10 +68,15 @@ HMI::~HMI()
 {
     // A record thread may still run (a probe, a check): deleting a running
     // QThread ends the process, so every one of them is waited for first.
-    for (QThread* thread : WatchedRecordThreads())
-        thread->wait();
+    WaitForRecordThreads();
     if (editForm)
         CloseEditForm();
+}
+
+void HMI::WaitForRecordThreads()
+{
+    for (QThread* thread : WatchedRecordThreads())
+        thread->wait();
 }
 
 QList<QThread*> HMI::WatchedRecordThreads() const

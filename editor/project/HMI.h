@@ -40,6 +40,9 @@ public:
     void StartAllMacroChecks();
     void WatchThread(QThread* thread);
     int RunningWorkers() const { return m_RunningWorkers.loadAcquire(); }
+    // Waits until every record thread of the root (the database-size
+    // probes, the macro check) has ended.
+    void WaitForRecordThreads();
 
     // <save folder>/<panel name>
     QString ProjectDir() const;

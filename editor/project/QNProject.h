@@ -36,7 +36,8 @@ public:
     // Removes this editor's work folder with its contents; the lock stays
     // held, so the folder remains this editor's (closing a project).
     static void RemoveWorkDir();
-    // Removes the work folder and gives up its lock (editor exit).
+    // Waits for the open project's record threads, then removes the work
+    // folder and gives up its lock (editor exit).
     static void ReleaseWorkDir();
 
     // ---- Project file (QNProjectFile.cpp) ----

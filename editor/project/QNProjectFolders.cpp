@@ -1,4 +1,5 @@
 #include "EditorGlobals.h"
+#include "HMI.h"
 #include "QNProject.h"
 
 #include <QDir>
@@ -103,6 +104,11 @@ void QNProject::RemoveWorkDir()
 
 void QNProject::ReleaseWorkDir()
 {
+    // The editor is ending: a probe of the open project that still writes
+    // into the work folder must end first, or the process would end below
+    // a running thread.
+    if (g_HMI)
+        g_HMI->WaitForRecordThreads();
     RemoveWorkDir();
     QNProjectFolders::s_WorkDirLock.Drop();
 }

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -443,6 +444,34 @@ private Q_SLOTS:
         QTest::qWait(20);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(root->RunningWorkers(), 0);
+    }
+
+    // The editor's exit waits for a probe that still runs in the open
+    // project's work folder; the folder goes only after it.
+    void exitWaitsForRunningProbes()
+    {
+        QScopedPointer<HMI> root(NewSettledRoot());
+        g_HMI = root.data();
+        root->alarmItemTable->alarms << StcAlarmItem();
+        // Another thread holds the databases mutex for a while: the probe
+        // waits for it at its start.
+        QSemaphore held;
+        QScopedPointer<QThread> holder(QThread::create([&held] {
+            QMutexLocker lock(&g_DataBaseMutex);
+            held.release();
+            QThread::msleep(300);
+        }));
+        holder->start();
+        held.acquire();
+        root->alarmItemTable->start();
+        QTRY_VERIFY(root->alarmItemTable->isRunning());
+        QNProject::ReleaseWorkDir();
+        QVERIFY(root->alarmItemTable->isFinished());
+        QVERIFY(root->alarmItemTable->probeReady);
+        QVERIFY(!QFileInfo::exists(g_WorkDir));
+        holder->wait();
+        g_HMI = nullptr;
+        m_App->OpenEditorFolders();
     }
 
     // The sum of the present tables' sizes, each rounded up to 2048 bytes,
