@@ -76,9 +76,9 @@ void PropertyDialogKit::SetButtonTexts(QDialogButtonBox* box)
         help->setText(PropertyDialogKitText::Tr("帮助"));
 }
 
-void PropertyDialogKit::ShowHelp(const QString& typeName)
+void PropertyDialogKit::ShowHelp(const QString& typeName, QWidget* dialog)
 {
-    HelpLauncher::ShowTopic("Controls/ButtonLight/" + typeName + ".htm");
+    HelpLauncher::ShowTopic("Controls/ButtonLight/" + typeName + ".htm", dialog);
 }
 
 bool PropertyDialogKit::PickAddress(QWidget* dialog, StcAddr* addr, QLineEdit* edit)

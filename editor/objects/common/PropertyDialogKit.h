@@ -78,8 +78,9 @@ public:
     static void SetButtonTexts(QDialogButtonBox* box);
 
     // Closes a running help viewer and opens "Controls/ButtonLight/<typeName>.htm"
-    // ("BitButton", "WordButton", ...) of the current help file.
-    static void ShowHelp(const QString& typeName);
+    // ("BitButton", "WordButton", ...) of the current help file; a viewer
+    // that does not start is reported over `dialog`.
+    static void ShowHelp(const QString& typeName, QWidget* dialog);
 
     // Runs the address input dialog on `addr` (the preview copy's own record)
     // through the UI service; when confirmed, `edit` shows the record's text
