@@ -83,6 +83,21 @@ const ShapeCatalogueEntry kEntries[ShapeCatalogue::KindCount] = {
 
 #undef SHAPE_CAPTION
 
+// The Draw- or Control-menu action of each shape kind, by kind - 1.
+const char* const kActionOfKind[ShapeCatalogue::KindCount] = {
+    "actBasicLine",      "actBasicArc",       "actBasicRect",      "actBasicScale",     "actEllipse",
+    "actPolygon",        "actPolyline",       "actTextLabel",      "actBitBtn",         "actWordBtn",
+    "actFrameBtn",       "actFuncBtn",        "actBitLgt",         "actMstateLgt",      "actMstateBtn",
+    "actNumShow",        "actNumInput",       "actCharShow",       "actCharInput",      "actBarChart",
+    "actTimeShow",       "actDateShow",       "actWeekShow",       "actStaticImg",      "actMstateImg",
+    "actGifImg",         "actTrendChart",     "actHistoryChart",   "actAlarmTable",     "actHisalarmTable",
+    "actRollAlarmBar",   "actRecipeSelBox",   "actRecipeTable",    "actHisdataTable",   "actMfuncBtn",
+    "actSlider",         "actDropDownBox",    "actDynamicCircle",  "actDynamicRect",    "actGraphMove",
+    "actPieChart",       "actAnimation",      "actMeter",          "actSectorDiagram",  "actFlowBlock",
+    "actRollText",       "actBasicTable",     "actRegularPolygon", "actLogTable",       "actCornerFlowBlock",
+    "actDataGroup",      "actMessageDisplay", "actStepBtn",        "actSingleBtn",      "actLocusChart",
+    "actXYTrendChart",   "actXYCurveChart"};
+
 // Index of the first entry of each page, and one past the last page.
 int PageStart(int page)
 {
@@ -144,4 +159,13 @@ QString ShapeCatalogue::ArmingRefusal(int kind, const char* context)
     if (NeedsRecipe(kind) && (!g_HMI || !g_HMI->recipeDataSet || g_HMI->recipeDataSet->recipes.isEmpty()))
         return QCoreApplication::translate(context, "请先建立配方!");
     return QString();
+}
+
+int ShapeCatalogue::KindOfAction(const QString& actionName)
+{
+    for (int i = 0; i < KindCount; ++i) {
+        if (actionName == QLatin1String(ShapeCatalogueTable::kActionOfKind[i]))
+            return i + 1;
+    }
+    return 0;
 }
