@@ -22,6 +22,7 @@
 #include "RecipeDataSet.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
+#include "TestHome.h"
 #include "TestRoot.h"
 #include "TestShapes.h"
 
@@ -87,6 +88,8 @@ class TestDocks : public QObject
     Q_OBJECT
 
 private:
+    // Start-up makes the documents folder: never the real one.
+    TestHome m_Home;
     // A tree row by a short name: "frameN", "popupN", "connectN" (child N of
     // the branch) or the name of a fixed item.
     QTreeWidgetItem* Row(PrjManagerForm& tree, const QString& name) const;

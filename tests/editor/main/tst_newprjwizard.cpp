@@ -23,6 +23,7 @@
 #include "QNProject.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
+#include "TestHome.h"
 #include "TestRoot.h"
 #include "Utility.h"
 #include "WholeTexts.h"
@@ -41,7 +42,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -256,6 +256,7 @@ private Q_SLOTS:
 
         // without a remembered folder the documents folder's QNTouch is offered
         g_LastPrjPath.clear();
+        TestHome home;
         NewPrjPage page;
         QCOMPARE(Child<QLineEdit>(&page, "editPrjSavePath")->text(),
                  QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
@@ -870,32 +871,29 @@ private Q_SLOTS:
     // below it is still offered and accepted on Next.
     void missingDocumentsFolderIsMade()
     {
-        QTemporaryDir home;
-        const QByteArray savedHome = qgetenv("HOME");
-        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.filePath(".config").toUtf8());
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        const bool below = documents.startsWith(home.path());
-        const bool missingBefore = !QFileInfo::exists(documents);
-        g_LastPrjPath.clear();
-        QScopedPointer<NewPrjWizard> wizard(ShownWizard());
-        const QString offered = Child<QLineEdit>(wizard.data(), "editPrjSavePath")->text();
-        const bool madeByPage = QFileInfo(documents).isDir();
-        Child<QLineEdit>(wizard.data(), "editPrjName")->setText("P");
-        Next(wizard.data());
-        qputenv("HOME", savedHome);
-        if (savedConfig.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", savedConfig);
-        QVERIFY(below);
+        QString documents;
+        QString offered;
+        bool missingBefore = false;
+        bool madeByPage = false;
+        QScopedPointer<NewPrjWizard> wizard;
+        {
+            TestHome home;
+            documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            QVERIFY(documents.startsWith(home.Path()));
+            missingBefore = !QFileInfo::exists(documents);
+            g_LastPrjPath.clear();
+            wizard.reset(ShownWizard());
+            offered = Child<QLineEdit>(wizard.data(), "editPrjSavePath")->text();
+            madeByPage = QFileInfo(documents).isDir();
+            Child<QLineEdit>(wizard.data(), "editPrjName")->setText("P");
+            Next(wizard.data());
+            QVERIFY(QFileInfo(documents + "/QNTouch").isDir());
+        }
         QVERIFY(missingBefore);
         QCOMPARE(offered, QDir::toNativeSeparators(documents + "/QNTouch"));
         QVERIFY(madeByPage);
         QVERIFY(m_Ui->messages.isEmpty());
         QCOMPARE(wizard->currentId(), int(NewPrjWizard::ConnectPageId));
-        QVERIFY(QFileInfo(documents + "/QNTouch").isDir());
     }
 
     void pagesShowTheirTextsWhole_data()

@@ -14,6 +14,7 @@
 #include "ProcessRunner.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
+#include "TestHome.h"
 #include "TestRoot.h"
 #include "Utility.h"
 
@@ -151,6 +152,8 @@ private Q_SLOTS:
     void editorsStartedTogetherOwnTheirWorkFolders();
 
 private:
+    // Start-up makes the documents folder: never the real one.
+    TestHome m_Home;
     QTemporaryDir m_Files;  // command-line fixture files
 };
 
