@@ -187,6 +187,10 @@ void MainWindow::InitToolBars()
     textBar->addWidget(fontSizeCombo);
     textBar->addWidget(textLangCombo);
     textBar->addWidget(textStateCombo);
+    // Their entries change with the interface and the project languages;
+    // they stay as wide as their longest entry.
+    for (QComboBox* combo : {stateCombo, curLangCombo, textLangCombo, textStateCombo})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     textBar->addActions(TextFormatActions());
 
     MainWindowShell::ConnectToSlot(fontCombo, "currentTextChanged(QString)", this, "cbFontTextChanged(QString)");

@@ -35,4 +35,6 @@ void MyListWidget::FitEntries(const QSize& minimum)
     const QSize cell(width, measure(width).height());
     for (int row = 0; row < count(); ++row)
         item(row)->setSizeHint(cell);
+    // A shown list keeps the places of the old sizes until it lays out again.
+    doItemsLayout();
 }

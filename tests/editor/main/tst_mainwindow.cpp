@@ -649,8 +649,21 @@ private Q_SLOTS:
         for (QMenu* menu : Window()->menuBar()->findChildren<QMenu*>())
             chinese[menu] = menu->title();
         Window()->stateCombo->setCurrentIndex(7);
+        // wide enough for the tool bars to show every selector
+        Window()->showNormal();
+        Window()->resize(2000, 900);
 
         Find<QAction>("actLangEnglish")->trigger();
+        // the tool bars' selectors show their longest entries whole
+        QCoreApplication::processEvents();
+        for (QComboBox* combo : {Window()->stateCombo, Window()->textLangCombo, Window()->textStateCombo}) {
+            int longest = 0;
+            for (int i = 0; i < combo->count(); ++i)
+                longest = qMax(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            QVERIFY2(combo->isVisible(), qPrintable(combo->objectName()));
+            QVERIFY2(combo->width() >= combo->sizeHint().width() && combo->width() > longest,
+                     qPrintable(combo->objectName()));
+        }
         QCOMPARE(g_CurLang, QString("English"));
         QVERIFY(Find<QAction>("actLangEnglish")->isChecked());
         QVERIFY(!Find<QAction>("actLangChinese")->isChecked());
@@ -696,6 +709,7 @@ private Q_SLOTS:
         QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("控件箱"));
         // every state stays selectable after a switch
         QCOMPARE(Window()->textStateCombo->count(), 513);
+        Window()->hide();
     }
 
     void languageSwitchRenamesTheUserManagementWindow_data()

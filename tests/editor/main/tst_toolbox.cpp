@@ -558,6 +558,10 @@ void TestToolbox::captionsShownWhole()
             QCOMPARE(item->text(), caption);
             QVERIFY2(item->toolTip().startsWith(caption), qPrintable(item->toolTip()));
             QVERIFY2(ShowsWholeCaption(list, item), qPrintable(caption));
+            // no cell covers another
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!list->visualItemRect(list->item(j)).intersects(list->visualItemRect(item)),
+                         qPrintable(caption));
         }
     }
 }
