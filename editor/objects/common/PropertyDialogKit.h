@@ -1,6 +1,7 @@
 #pragma once
 #include "UiService.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -29,6 +30,8 @@ struct StcAddr;
 //   PropertyDialogKit::ShowWarning(this, failure); return;
 class PropertyDialogKit
 {
+    Q_DECLARE_TR_FUNCTIONS(PropertyDialogKit)
+
 public:
     PropertyDialogKit() = delete;
 
