@@ -148,8 +148,11 @@ void MainWindow::UpdateEditActions()
                     ui->actBasicArc, ui->actPolyline, ui->actBasicRect, ui->actEllipse, ui->actPolygon,
                     ui->actBasicScale, ui->actBasicTable, ui->actRegularPolygon},
                    hasScene);
-    for (QMenu* menu : {ui->mnuBtnLgt, ui->mnuInputShow, ui->mnuTextImg, ui->mnuGraphChart, ui->mnuMeterAnima})
+    // the sub-menus are reached through their menu actions
+    for (QMenu* menu : {ui->mnuBtnLgt, ui->mnuInputShow, ui->mnuTextImg, ui->mnuGraphChart, ui->mnuMeterAnima}) {
         menu->setEnabled(hasScene);
+        menu->menuAction()->setEnabled(hasScene);
+    }
 
     undoAction->setEnabled(undoStack->canUndo());
     redoAction->setEnabled(undoStack->canRedo());

@@ -159,6 +159,25 @@ QStringList SilentCommands()
     return silent;
 }
 
+// Enabled commands of the menu bar that the user cannot reach because a
+// menu on their way is disabled.
+QStringList UnreachableCommands()
+{
+    QStringList unreachable;
+    std::function<void(QWidget*, bool)> walk = [&](QWidget* container, bool reachable) {
+        for (QAction* action : container->actions()) {
+            if (action->isSeparator())
+                continue;
+            if (action->menu())
+                walk(action->menu(), reachable && action->isEnabled());
+            else if (action->isEnabled() && !reachable)
+                unreachable << action->objectName();
+        }
+    };
+    walk(Window()->menuBar(), true);
+    return unreachable;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -563,9 +582,12 @@ private Q_SLOTS:
         const QList<QAction*> commands = Commands();
         QVERIFY(commands.size() > 130);
         const QStringList silent = SilentCommands();
+        const QStringList unreachable = UnreachableCommands();
         g_PrjOpened = false;
         Window()->hide();
         QVERIFY2(silent.isEmpty(), qPrintable(silent.join("; ")));
+        if (project)
+            QVERIFY2(unreachable.isEmpty(), qPrintable("behind a disabled menu: " + unreachable.join("; ")));
         // some are not built yet, such as the upload and the grid
         QVERIFY(!Find<QAction>("actUpload")->isEnabled());
         QCOMPARE(Find<QAction>("actGrid")->statusTip(), QString("此功能尚未提供"));
