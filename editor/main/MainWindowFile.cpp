@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "EditorGlobals.h"
+#include "Platform.h"
 #include "ProjectBusyGuard.h"
 #include "ProjectShell.h"
 #include "QNProject.h"
@@ -59,6 +60,23 @@ QString ProjectFilter()
     return MainWindow::tr("HMI工程文件(*.tq)");
 }
 
+// Where the open dialog starts. Qt's own dialog remembers no folder between
+// runs and would start in the program's working folder: it starts where the
+// last project lies, else in the folder of the last new project, else in
+// the documents folder.
+QString OpenStartFolder()
+{
+    QStringList candidates;
+    if (!g_RecentPrjList.isEmpty())
+        candidates << QFileInfo(g_RecentPrjList.last()).absolutePath();
+    candidates << g_LastPrjPath << Platform::DocumentsDir() + QStringLiteral("/QNTouch");
+    for (const QString& folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return Platform::DocumentsDir();
+}
+
 } // namespace MainWindowFile
 
 void MainWindow::InitFileCommands()
@@ -94,7 +112,8 @@ void MainWindow::on_actOpenPrj_triggered()
     if (ProjectBusyGuard::IsBusy())
         return;
     const QString path =
-        UiService::Instance()->GetOpenFileName(this, tr("打开工程"), QString(), MainWindowFile::ProjectFilter());
+        UiService::Instance()->GetOpenFileName(this, tr("打开工程"), MainWindowFile::OpenStartFolder(),
+                                               MainWindowFile::ProjectFilter());
     g_PrjName = MainWindowFile::NameFromPath(path);
     if (!path.isEmpty())
         OpenProjectFile(path);

@@ -11,8 +11,10 @@
 #include "OutputRows.h"
 #include "ProjectBusyGuard.h"
 #include "ProjectShell.h"
+#include "Platform.h"
 #include "QNProject.h"
 #include "TestAppDir.h"
+#include "TestHome.h"
 #include "TestRoot.h"
 #include "Utility.h"
 
@@ -349,6 +351,39 @@ private Q_SLOTS:
         QVERIFY(g_PrjOpened);
         QCOMPARE(g_CurPrjPath, path);
         QVERIFY(g_PrjName.isEmpty());
+    }
+
+    void openStartsWhereTheProjectsAre_data()
+    {
+        QTest::addColumn<bool>("recent");     // a recent project in Dir()/recent
+        QTest::addColumn<bool>("lastNew");    // the last new project's folder, Dir()/new
+        QTest::addColumn<QString>("expected");  // relative to Dir(); "~" the documents folder
+        QTest::newRow("last project's folder") << true << true << "recent";
+        QTest::newRow("last new project's folder") << false << true << "new";
+        QTest::newRow("documents") << false << false << "~";
+    }
+
+    // The open dialog starts where the user's projects are, not in the
+    // program's working folder.
+    void openStartsWhereTheProjectsAre()
+    {
+        QFETCH(bool, recent);
+        QFETCH(bool, lastNew);
+        QFETCH(QString, expected);
+        TestHome home;
+        QDir().mkpath(Dir() + "/recent");
+        QDir().mkpath(Dir() + "/new");
+        const QStringList oldRecent = g_RecentPrjList;
+        const QString oldLast = g_LastPrjPath;
+        g_RecentPrjList = recent ? QStringList{Dir() + "/recent/plant.tq"} : QStringList();
+        g_LastPrjPath = lastNew ? Dir() + "/new" : QString();
+        m_Ui->fileName.clear();
+        Action("actOpenPrj")->trigger();
+        const QString asked = m_Ui->openDir;
+        g_RecentPrjList = oldRecent;
+        g_LastPrjPath = oldLast;
+        QCOMPARE(asked, expected == "~" ? Platform::DocumentsDir() : Dir() + "/" + expected);
+        QVERIFY(QFileInfo(asked).isDir());
     }
 
     void dragAndDrop_data()
