@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "EditorGlobals.h"
+#include "Platform.h"
 #include "ProjectBusyGuard.h"
 #include "ProjectShell.h"
 #include "QNProject.h"
@@ -59,6 +60,23 @@ QString ProjectFilter()
     return MainWindow::tr("HMI工程文件(*.tq)");
 }
 
+// Where the open dialog starts. Qt's own dialog remembers no folder between
+// runs and would start in the program's working folder: it starts where the
+// last project lies, else in the folder of the last new project, else in
+// the documents folder.
+QString OpenStartFolder()
+{
+    QStringList candidates;
+    if (!g_RecentPrjList.isEmpty())
+        candidates << QFileInfo(g_RecentPrjList.last()).absolutePath();
+    candidates << g_LastPrjPath << Platform::DocumentsDir() + QStringLiteral("/QNTouch");
+    for (const QString& folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return Platform::DocumentsDir();
+}
+
 } // namespace MainWindowFile
 
 void MainWindow::InitFileCommands()
@@ -94,7 +112,8 @@ void MainWindow::on_actOpenPrj_triggered()
     if (ProjectBusyGuard::IsBusy())
         return;
     const QString path =
-        UiService::Instance()->GetOpenFileName(this, tr("打开工程"), QString(), MainWindowFile::ProjectFilter());
+        UiService::Instance()->GetOpenFileName(this, tr("打开工程"), MainWindowFile::OpenStartFolder(),
+                                               MainWindowFile::ProjectFilter());
     g_PrjName = MainWindowFile::NameFromPath(path);
     if (!path.isEmpty())
         OpenProjectFile(path);
@@ -250,13 +269,14 @@ void MainWindow::ShowCursorPos(qreal x, qreal y)
 
 void MainWindow::ClipboardDataChanged()
 {
-    ui->actPaste->setEnabled(true);
+    EnableCommands({ui->actPaste}, true);
 }
 
 // ---- UI state and backup ----
 
 void MainWindow::UpdateUiState()
 {
+    RefreshCommandAvailability();
     const QList<QAction*> viewActions = ui->mnuView->actions();
     const QList<QAction*> docks = viewActions.mid(0, 2);
     if (!g_PrjOpened) {
@@ -270,8 +290,7 @@ void MainWindow::UpdateUiState()
             ui->actBringForward,    ui->actSendBackward,    ui->actBringToFront,    ui->actSendToBack,
             ui->actGroup,           ui->actUngroup,         ui->actHorzMirror,      ui->actVertMirror,
             ui->actZoomIn,          ui->actZoomOut,         ui->actZoomReset};
-        for (QAction* action : project)
-            action->setEnabled(false);
+        EnableCommands(project, false);
         ui->toolBarTextFormat->setEnabled(false);
         const QList<QAction*> commands = {
             ui->actPropSet,         ui->actAddrFind,        ui->actAddrList,        ui->actMacroFind,
@@ -284,11 +303,9 @@ void MainWindow::UpdateUiState()
             ui->actFrameFormMacro,  ui->actBuild,           ui->actMakeUDiskPrj,    ui->actOfflineEmulation,
             ui->actOnlineEmulation, ui->actDownload,        ui->actSystemParam,     ui->actPrjEncrypt,
             ui->actGlobalMacro};
-        for (QAction* action : commands)
-            action->setEnabled(false);
-        for (QAction* action : docks)
-            action->setEnabled(false);
-        ui->actImgLib->setEnabled(false);
+        EnableCommands(commands, false);
+        EnableCommands(docks, false);
+        EnableCommands({ui->actImgLib}, false);
         stateCombo->setCurrentIndex(0);
         stateCombo->setEnabled(false);
         curLangCombo->setCurrentIndex(0);
@@ -302,13 +319,10 @@ void MainWindow::UpdateUiState()
         ui->actBuild,           ui->actMakeUDiskPrj, ui->actOfflineEmulation,
         ui->actOnlineEmulation, ui->actDownload,    ui->actSystemParam, ui->actPrjEncrypt,
         ui->actGlobalMacro};
-    for (QAction* action : project)
-        action->setEnabled(true);
-    for (QAction* action : docks)
-        action->setEnabled(true);
+    EnableCommands(project, true);
+    EnableCommands(docks, true);
     // Paste stays available whatever the clipboard holds.
-    ui->actPaste->setEnabled(true);
-    ui->actImgLib->setEnabled(true);
+    EnableCommands({ui->actPaste, ui->actImgLib}, true);
     stateCombo->setEnabled(true);
     curLangCombo->setEnabled(true);
 }

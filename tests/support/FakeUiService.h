@@ -28,8 +28,9 @@ public:
         return answers.isEmpty() ? QMessageBox::Ok : answers.takeFirst();
     }
     QColor GetColor(const QColor&, QWidget*, const QString&) override { return colour; }
-    QString GetOpenFileName(QWidget*, const QString&, const QString&, const QString&) override
+    QString GetOpenFileName(QWidget*, const QString&, const QString& dir, const QString&) override
     {
+        openDir = dir;
         return fileName;
     }
     QStringList GetOpenFileNames(QWidget*, const QString&, const QString&, const QString&) override
@@ -57,6 +58,7 @@ public:
     }
 
     QList<Shown> messages;
+    QString openDir;  // the start folder of the last open-file chooser
     QList<QMessageBox::StandardButton> answers;  // next answers to Message, Ok when empty
     QColor colour;                               // what GetColor returns (invalid = cancelled)
     QString fileName;

@@ -65,6 +65,7 @@ WordButtonDlg::WordButtonDlg(const WordButton* object, QWidget* parent)
 {
     ui->setupUi(this);
     PropertyDialogKit::SetWindowFlags(this);
+    PropertyDialogKit::LetPromptWrap(this);
 
     m_Copy = new WordButton(QRectF(10, 10, 100, 100));
     m_Copy->SetControlNo(object->GetControlNo());
@@ -301,7 +302,7 @@ void WordButtonDlg::ckbNeedConfirmStateChanged(int state)
 
 void WordButtonDlg::btnHelpClicked()
 {
-    PropertyDialogKit::ShowHelp(QStringLiteral("WordButton"));
+    PropertyDialogKit::ShowHelp(QStringLiteral("WordButton"), this);
 }
 
 bool WordButtonDlg::FunctionUsesConstant() const

@@ -1,6 +1,7 @@
 #pragma once
 #include "UiService.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -29,6 +30,8 @@ struct StcAddr;
 //   PropertyDialogKit::ShowWarning(this, failure); return;
 class PropertyDialogKit
 {
+    Q_DECLARE_TR_FUNCTIONS(PropertyDialogKit)
+
 public:
     PropertyDialogKit() = delete;
 
@@ -60,6 +63,10 @@ public:
 
     // Adds Qt::MSWindowsFixedSizeDialogHint and removes the context-help button.
     static void SetWindowFlags(QDialog* dialog);
+    // Lets the dialog's description ("lbPrompt") wrap after its commas too:
+    // a translation may join several words with commas and no blank, which
+    // a narrow description box would cut off.
+    static void LetPromptWrap(QDialog* dialog);
     // Gives `view` a solid RGB(240, 240, 240) background and a new scene
     // (child of `dialog`) of the view's size less 10 in both directions,
     // also set as the view's scene rectangle; puts `copy` (made neither
@@ -78,8 +85,9 @@ public:
     static void SetButtonTexts(QDialogButtonBox* box);
 
     // Closes a running help viewer and opens "Controls/ButtonLight/<typeName>.htm"
-    // ("BitButton", "WordButton", ...) of the current help file.
-    static void ShowHelp(const QString& typeName);
+    // ("BitButton", "WordButton", ...) of the current help file; a viewer
+    // that does not start is reported over `dialog`.
+    static void ShowHelp(const QString& typeName, QWidget* dialog);
 
     // Runs the address input dialog on `addr` (the preview copy's own record)
     // through the UI service; when confirmed, `edit` shows the record's text

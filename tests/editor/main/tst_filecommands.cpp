@@ -2,6 +2,7 @@
 // the recent list, drag and drop, exit; the recent-project menu, the
 // status-bar helpers, the UI-state refresh, the backup timer's tick and the
 // busy guard around a save.
+#include "CommandAvailability.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "Frame.h"
@@ -10,8 +11,10 @@
 #include "OutputRows.h"
 #include "ProjectBusyGuard.h"
 #include "ProjectShell.h"
+#include "Platform.h"
 #include "QNProject.h"
 #include "TestAppDir.h"
+#include "TestHome.h"
 #include "TestRoot.h"
 #include "Utility.h"
 
@@ -350,6 +353,39 @@ private Q_SLOTS:
         QVERIFY(g_PrjName.isEmpty());
     }
 
+    void openStartsWhereTheProjectsAre_data()
+    {
+        QTest::addColumn<bool>("recent");     // a recent project in Dir()/recent
+        QTest::addColumn<bool>("lastNew");    // the last new project's folder, Dir()/new
+        QTest::addColumn<QString>("expected");  // relative to Dir(); "~" the documents folder
+        QTest::newRow("last project's folder") << true << true << "recent";
+        QTest::newRow("last new project's folder") << false << true << "new";
+        QTest::newRow("documents") << false << false << "~";
+    }
+
+    // The open dialog starts where the user's projects are, not in the
+    // program's working folder.
+    void openStartsWhereTheProjectsAre()
+    {
+        QFETCH(bool, recent);
+        QFETCH(bool, lastNew);
+        QFETCH(QString, expected);
+        TestHome home;
+        QDir().mkpath(Dir() + "/recent");
+        QDir().mkpath(Dir() + "/new");
+        const QStringList oldRecent = g_RecentPrjList;
+        const QString oldLast = g_LastPrjPath;
+        g_RecentPrjList = recent ? QStringList{Dir() + "/recent/plant.tq"} : QStringList();
+        g_LastPrjPath = lastNew ? Dir() + "/new" : QString();
+        m_Ui->fileName.clear();
+        Action("actOpenPrj")->trigger();
+        const QString asked = m_Ui->openDir;
+        g_RecentPrjList = oldRecent;
+        g_LastPrjPath = oldLast;
+        QCOMPARE(asked, expected == "~" ? Platform::DocumentsDir() : Dir() + "/" + expected);
+        QVERIFY(QFileInfo(asked).isDir());
+    }
+
     void dragAndDrop_data()
     {
         QTest::addColumn<QStringList>("files");  // names in the projects folder; "text:" none, text only
@@ -452,9 +488,13 @@ private Q_SLOTS:
         OpenNewProject();
         QGuiApplication::clipboard()->clear();
         Window()->UpdateUiState();
-        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actBuild", "actSelectAll",
-                                 "actImgLib", "actGlobalMacro", "actDownload"})
+        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actImgLib"})
             QVERIFY2(Action(name)->isEnabled(), name);
+        // commands that are not built yet stay disabled and say so
+        for (const char* name : {"actBuild", "actGlobalMacro", "actDownload"}) {
+            QVERIFY2(!Action(name)->isEnabled(), name);
+            QCOMPARE(Action(name)->toolTip(), CommandAvailability::NotAvailableText());
+        }
         QVERIFY(Window()->stateCombo->isEnabled());
         QVERIFY(Window()->curLangCombo->isEnabled());
         // the 200 ms refresh follows a closed project
