@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 class HelpLauncher
 {
 public:
@@ -19,9 +21,10 @@ public:
     // (g_HelpFile): the file path directly followed by "::/" and the topic.
     static QStringList Arguments(const QString& topic);
     // Closes a running viewer, then starts the viewer on the topic and waits
-    // up to 30 s for it to start. False when it did not start; callers do
-    // not report that.
-    static bool ShowTopic(const QString& topic);
+    // up to 30 s for it to start. When it does not start, a box over
+    // `parent` names the viewer program and the setting that chooses it,
+    // and the answer is false.
+    static bool ShowTopic(const QString& topic, QWidget* parent = nullptr);
     // Closes the viewer when it runs.
     static void Close();
 };

@@ -1,8 +1,10 @@
 #include "Platform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -61,4 +63,12 @@ QString Platform::EditorProgram(const QString& dir)
 #else
     return dir + QStringLiteral("/QNTouch");
 #endif
+}
+
+QString Platform::DocumentsDir()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty())
+        QDir().mkpath(documents);
+    return documents;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Calls whose form depends on the operating system. Everything the editor
-// asks the system about processes goes through here.
+// asks the system about processes and the user's own folders goes through
+// here.
 #include <QString>
 
 class Platform
@@ -16,4 +17,8 @@ public:
     static QString OwnExecutableName();
     // The editor program inside a folder ("QNTouch", "QNTouch.exe" on Windows).
     static QString EditorProgram(const QString& dir);
+    // The user's documents folder, made when it is missing (a new account
+    // on Linux may have none), so that folders below it can be made in one
+    // level. Its path also when it cannot be made.
+    static QString DocumentsDir();
 };

@@ -2,6 +2,7 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "MainWindow.h"
+#include "MissingPicture.h"
 #include "PictureScramble.h"
 #include "PicturePaths.h"
 #include "QNProject.h"
@@ -361,13 +362,17 @@ QString Utility::GetRunTimePicPath(const QString& path)
 
 QByteArray Utility::ReadEncryptPic(const QString& path)
 {
+    // Pictures are read while painting: a problem is reported once in the
+    // output window, never in a box.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"),
-                           tr("不能打开加密图片 : \n%1").arg(file.errorString()));
+        MissingPicture::Report(path, file.errorString());
         return QByteArray();
     }
-    return PictureScramble::Unscramble(file.readAll());
+    const QByteArray restored = PictureScramble::Unscramble(file.readAll());
+    if (restored.isEmpty())
+        MissingPicture::Report(path, tr("图库文件已损坏"));
+    return restored;
 }
 
 void Utility::DrawPic(QPainter* painter, const QRectF& rect, const QString& path, bool svg)
@@ -393,6 +398,10 @@ void Utility::DrawPic(QPainter* painter, const QRectF& rect, const QString& path
     const int dy = (h - pixmap.height()) / 2;
 
     if (!svg) {
+        if (pixmap.isNull()) {
+            MissingPicture::Draw(painter, rect, path);
+            return;
+        }
         painter->drawPixmap(QRect(x + dx, y + dy, w - 2 * dx, h - 2 * dy), pixmap);
         return;
     }
@@ -401,6 +410,10 @@ void Utility::DrawPic(QPainter* painter, const QRectF& rect, const QString& path
         renderer.load(restored);
     else
         renderer.load(path);
+    if (!renderer.isValid()) {
+        MissingPicture::Draw(painter, rect, path);
+        return;
+    }
     renderer.render(painter, QRectF(rect.x() + dx, rect.y() + dy, rect.width() - 2 * dx, rect.height() - 2 * dy));
 }
 

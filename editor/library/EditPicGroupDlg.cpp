@@ -517,5 +517,5 @@ void EditPicGroupDlg::btnOKClicked()
 
 void EditPicGroupDlg::btnHelpClicked()
 {
-    HelpLauncher::ShowTopic(QStringLiteral("Configuration/ImageLib.htm"));
+    HelpLauncher::ShowTopic(QStringLiteral("Configuration/ImageLib.htm"), this);
 }

@@ -38,6 +38,7 @@ class ImgLibDlg : public QDialog
 {
     Q_OBJECT
     friend class TestImgLib;
+    friend class TestSysPics;
 
 public:
     // Library kinds, the index of the library-type box.

@@ -79,5 +79,5 @@ void ImgLibDlg::btnOKClicked()
 
 void ImgLibDlg::btnHelpClicked()
 {
-    HelpLauncher::ShowTopic("Configuration/ImageLib.htm");
+    HelpLauncher::ShowTopic("Configuration/ImageLib.htm", this);
 }

@@ -326,7 +326,7 @@ void TextLibDlg::slotItemDoubleClicked(QTreeWidgetItem* item, int)
 
 void TextLibDlg::btnHelpClicked()
 {
-    HelpLauncher::ShowTopic(QStringLiteral("SystemSetting/TextLib.htm"));
+    HelpLauncher::ShowTopic(QStringLiteral("SystemSetting/TextLib.htm"), this);
 }
 
 int TextLibDlg::MatchLink(const QString& name, int pos) const

@@ -2,6 +2,7 @@
 #include "ShapeCatalogue.h"
 #include "ui_commontoolform.h"
 
+#include "CommandAvailability.h"
 #include "DrawTool.h"
 #include "EditorGlobals.h"
 #include "EditorResources.h"
@@ -165,8 +166,9 @@ void CommonToolForm::AddTools(int kind, bool loading)
     const CommonToolFormKinds::Kind* entry = CommonToolFormKinds::Find(kind);
     if (!entry)
         return;
-    auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(entry->icon)), tr(entry->name), m_List, kind);
-    item->setSizeHint(QSize(80, 70));
+    auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(entry->icon)), QString(), m_List, kind);
+    CommandAvailability::ShowPaletteEntry(item, tr(entry->name));
+    m_List->FitEntries(QSize(80, 70));
 }
 
 void CommonToolForm::Disarm()
@@ -190,6 +192,9 @@ void CommonToolForm::listItemClicked(QListWidgetItem* item)
     if (!item || !g_HMI || !g_HMI->editForm || !g_HMI->editForm->isVisible())
         return;
     const int kind = item->type();
+    // Greyed entries cannot be clicked; nor can they be armed otherwise.
+    if (!CommandAvailability::KindBuilt(kind))
+        return;
     const QString refusal = ShapeCatalogue::ArmingRefusal(kind, "CommonToolForm");
     if (!refusal.isEmpty()) {
         Disarm();
@@ -234,6 +239,7 @@ void CommonToolForm::ChangeLanguage()
     }
     for (int row = 0; row < m_List->count(); ++row) {
         QListWidgetItem* item = m_List->item(row);
-        item->setText(ToolName(item->type()));
+        CommandAvailability::ShowPaletteEntry(item, ToolName(item->type()));
     }
+    m_List->FitEntries(QSize(80, 70));
 }

@@ -10,6 +10,7 @@
 #include "InfoOutForm.h"
 #include "UiService.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTimer>
@@ -71,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent)
     Q_INIT_RESOURCE(mainwindow);
     setAcceptDrops(true);
     ui->setupUi(this);
+    formActions = findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     InitCentralStack();
     InitDocks();
     InitToolBars();
@@ -85,15 +89,15 @@ MainWindow::MainWindow(QWidget* parent)
     InitNewPrjWizard();
 
     InitConnections();
+    RefreshCommandAvailability();
     showMaximized();
 
-    if (g_CurLang == QLatin1String("Chinese")) {
-        ui->actLangChinese->setChecked(true);
-        ui->actLangEnglish->setChecked(false);
-    } else if (MainWindowShell::IsEnglish()) {
-        ui->actLangChinese->setChecked(false);
-        ui->actLangEnglish->setChecked(true);
-    }
+    // One interface language is ticked: the one in use (Chinese unless it
+    // is English).
+    auto* languages = new QActionGroup(this);
+    languages->addAction(ui->actLangChinese);
+    languages->addAction(ui->actLangEnglish);
+    (MainWindowShell::IsEnglish() ? ui->actLangEnglish : ui->actLangChinese)->setChecked(true);
 }
 
 MainWindow::~MainWindow()
@@ -163,8 +167,8 @@ void MainWindow::InitToolBars()
     fontCombo = new QComboBox(textBar);
     fontCombo->setObjectName("fontCombo");
     fontCombo->addItems(QFontDatabase().families(QFontDatabase::Any));
-    fontCombo->setCurrentText(tr("宋体"));
     fontCombo->setMaximumWidth(150);
+    ShowDefaultFontFamily();
     fontSizeCombo = new QComboBox(textBar);
     fontSizeCombo->setObjectName("fontSizeCombo");
     for (int size = 5; size <= 150; ++size)
@@ -183,6 +187,10 @@ void MainWindow::InitToolBars()
     textBar->addWidget(fontSizeCombo);
     textBar->addWidget(textLangCombo);
     textBar->addWidget(textStateCombo);
+    // Their entries change with the interface and the project languages;
+    // they stay as wide as their longest entry.
+    for (QComboBox* combo : {stateCombo, curLangCombo, textLangCombo, textStateCombo})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     textBar->addActions(TextFormatActions());
 
     MainWindowShell::ConnectToSlot(fontCombo, "currentTextChanged(QString)", this, "cbFontTextChanged(QString)");
@@ -253,6 +261,9 @@ void MainWindow::InitConnections()
         edits[i]->installEventFilter(this);
         MainWindowShell::ConnectToSlot(edits[i], "returnPressed()", this, slotNames[i]);
     }
+    // A command that cannot act yet says so in its tooltip, in the menus too.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        menu->setToolTipsVisible(true);
     // Every object-creation action of the Draw menu and of the Control
     // menu's sub-menus arms its shape kind.
     QList<QMenu*> menus = {ui->mnuDraw, ui->mnuBtnLgt, ui->mnuInputShow, ui->mnuTextImg, ui->mnuGraphChart,
@@ -335,8 +346,7 @@ void MainWindow::cbLangTextChanged(int index)
     if (!g_PrjOpened)
         return;
     const bool enable = index < 2;
-    for (QAction* action : TextFormatActions())
-        action->setEnabled(enable);
+    EnableCommands(TextFormatActions(), enable);
 }
 
 void MainWindow::SetBusyIndicator(bool on)

@@ -6,6 +6,7 @@
 
 class Frame;
 class QAction;
+class QTreeWidgetItem;
 class QComboBox;
 class QGraphicsItem;
 class QLabel;
@@ -322,6 +323,55 @@ private:
     void OpenProjectFile(const QString& path);
 
 
+    // ---- commands (MainWindowCommands.cpp): which commands can act yet ----
+public:
+    // Marks every action of the form that cannot act yet (CommandAvailability)
+    // as not available and gives a form action that has become able to act
+    // its texts back, enabled; the project tree's entries likewise. Run at
+    // construction, by every UI-state refresh and on a language switch.
+    void RefreshCommandAvailability();
+    // Whether the command can act: always for actions that are not the
+    // form's (undo, redo, dock and tool-bar toggles, recent projects).
+    bool CommandActs(const QAction* action) const;
+private:
+    // Enables the commands that can act when `on`; disables them all when not.
+    void EnableCommands(const QList<QAction*>& actions, bool on);
+    // Greys the project tree's entries whose double-click command is not
+    // built yet and lets their tooltips say so.
+    void RefreshTreeAvailability();
+
+
+    // ---- project tree (MainWindowTree.cpp): the project tree's commands ----
+public Q_SLOTS:
+    // Opens the settings dialog of a double-clicked project-tree entry
+    // while a project is open.
+    void treePrjDoubleClicked(QTreeWidgetItem* item, int column);
+private:
+    // The double-click command of a project-tree entry; null while the
+    // entry has none or its command is not built yet.
+    using TreeCommand = void (MainWindow::*)();
+    TreeCommand TreeCommandOf(const QTreeWidgetItem* item) const;
+    // The text library dialog on the project's text libraries, to look after
+    // them (no object asks for a library).
+    void OpenTextLib();
+
+
+    // ---- language (MainWindowLanguage.cpp): interface language switching ----
+public Q_SLOTS:
+    void on_actLangChinese_triggered();
+    void on_actLangEnglish_triggered();
+public:
+    // Reloads the translators of `language` ("Chinese" or "English") and
+    // re-labels the window, its combos and its four docks; renames the
+    // user-management system window. Neither saves the choice nor marks the
+    // project modified.
+    void SwitchLanguage(const QString& language);
+private:
+    // The font family that new texts get (Utility::GetDefaultFont) shown in
+    // the text tool bar's family box, added to the box when not installed.
+    void ShowDefaultFontFamily();
+
+
     // ---- wizard (MainWindowWizard.cpp): new-project wizard ----
 private:
     // Gives the new-project command its hook: NewPrjWizard run modally.
@@ -340,6 +390,8 @@ private:
     QList<QAction*> TextFormatActions() const;
 
     Ui::MainWindow* ui;
+    // The actions of the form, the commands whose availability is checked.
+    QList<QAction*> formActions;
     QStackedWidget* centralStack = nullptr;
     QUndoStack* undoStack = nullptr;
     QAction* undoAction = nullptr;

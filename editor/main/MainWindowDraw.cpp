@@ -24,35 +24,6 @@
 
 namespace MainWindowDraw {
 
-// The Draw-menu action of each shape kind, by kind - 1.
-const char* const ActionOfKind[] = {
-    "actBasicLine",      "actBasicArc",       "actBasicRect",      "actBasicScale",     "actEllipse",
-    "actPolygon",        "actPolyline",       "actTextLabel",      "actBitBtn",         "actWordBtn",
-    "actFrameBtn",       "actFuncBtn",        "actBitLgt",         "actMstateLgt",      "actMstateBtn",
-    "actNumShow",        "actNumInput",       "actCharShow",       "actCharInput",      "actBarChart",
-    "actTimeShow",       "actDateShow",       "actWeekShow",       "actStaticImg",      "actMstateImg",
-    "actGifImg",         "actTrendChart",     "actHistoryChart",   "actAlarmTable",     "actHisalarmTable",
-    "actRollAlarmBar",   "actRecipeSelBox",   "actRecipeTable",    "actHisdataTable",   "actMfuncBtn",
-    "actSlider",         "actDropDownBox",    "actDynamicCircle",  "actDynamicRect",    "actGraphMove",
-    "actPieChart",       "actAnimation",      "actMeter",          "actSectorDiagram",  "actFlowBlock",
-    "actRollText",       "actBasicTable",     "actRegularPolygon", "actLogTable",       "actCornerFlowBlock",
-    "actDataGroup",      "actMessageDisplay", "actStepBtn",        "actSingleBtn",      "actLocusChart",
-    "actXYTrendChart",   "actXYCurveChart"};
-constexpr int KindCount = int(sizeof(ActionOfKind) / sizeof(ActionOfKind[0]));
-static_assert(KindCount == 57, "one action per shape kind 1..57");
-
-int KindOfAction(const QObject* action)
-{
-    if (!action)
-        return 0;
-    const QString name = action->objectName();
-    for (int i = 0; i < KindCount; ++i) {
-        if (name == QLatin1String(ActionOfKind[i]))
-            return i + 1;
-    }
-    return 0;
-}
-
 // Lines, arcs, rectangles, scales, ellipses, polygons, polylines, animations
 // and corner flow blocks are always drawn, never swapped in.
 bool IsReplaceable(int kind)
@@ -60,15 +31,13 @@ bool IsReplaceable(int kind)
     return !(kind >= 1 && kind <= 7) && kind != 42 && kind != 50;
 }
 
-// The refusal text for a kind whose objects need a history-data group or a
-// recipe that the project does not have yet; empty when the kind may be used.
 } // namespace MainWindowDraw
 
 void MainWindow::onMnuDrawControlTriggered()
 {
     if (!g_HMI || !g_HMI->editForm || !g_HMI->editForm->isVisible())
         return;
-    const int kind = MainWindowDraw::KindOfAction(sender());
+    const int kind = sender() ? ShapeCatalogue::KindOfAction(sender()->objectName()) : 0;
     if (kind == 0)
         return;
     QGraphicsScene* scene = g_HMI->editForm->view->scene();

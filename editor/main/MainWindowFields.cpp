@@ -133,25 +133,26 @@ void MainWindow::timerUpdateGUI_Tick()
 void MainWindow::UpdateEditActions()
 {
     QString changes;
-    ui->actSavePrj->setEnabled(QNProject::GetChangeText(changes));
-    for (QAction* action : {ui->actAddrFind, ui->actAddrList, ui->actMacroFind, ui->actMacroList, ui->actNewFrameForm})
-        action->setEnabled(true);
+    EnableCommands({ui->actSavePrj}, QNProject::GetChangeText(changes));
+    EnableCommands({ui->actAddrFind, ui->actAddrList, ui->actMacroFind, ui->actMacroList, ui->actNewFrameForm}, true);
     const bool visible = g_HMI && g_HMI->editForm && g_HMI->editForm->isVisible();
-    for (QAction* action :
-         {ui->actGrid, ui->actFrameFormProp, ui->actCopyFrameForm, ui->actDeleteFrameForm, ui->actFrameFormMacro})
-        action->setEnabled(visible);
+    EnableCommands({ui->actGrid, ui->actFrameFormProp, ui->actCopyFrameForm, ui->actDeleteFrameForm,
+                    ui->actFrameFormMacro},
+                   visible);
     if (!visible)
         return;
 
     QGraphicsScene* scene = g_HMI->editForm->view->scene();
     const bool hasScene = scene != nullptr;
-    for (QAction* action :
-         {ui->actPropSet, ui->actZoomIn, ui->actZoomOut, ui->actZoomReset, ui->actBasicLine, ui->actBasicArc,
-          ui->actPolyline, ui->actBasicRect, ui->actEllipse, ui->actPolygon, ui->actBasicScale, ui->actBasicTable,
-          ui->actRegularPolygon})
-        action->setEnabled(hasScene);
-    for (QMenu* menu : {ui->mnuBtnLgt, ui->mnuInputShow, ui->mnuTextImg, ui->mnuGraphChart, ui->mnuMeterAnima})
+    EnableCommands({ui->actPropSet, ui->actZoomIn, ui->actZoomOut, ui->actZoomReset, ui->actBasicLine,
+                    ui->actBasicArc, ui->actPolyline, ui->actBasicRect, ui->actEllipse, ui->actPolygon,
+                    ui->actBasicScale, ui->actBasicTable, ui->actRegularPolygon},
+                   hasScene);
+    // the sub-menus are reached through their menu actions
+    for (QMenu* menu : {ui->mnuBtnLgt, ui->mnuInputShow, ui->mnuTextImg, ui->mnuGraphChart, ui->mnuMeterAnima}) {
         menu->setEnabled(hasScene);
+        menu->menuAction()->setEnabled(hasScene);
+    }
 
     undoAction->setEnabled(undoStack->canUndo());
     redoAction->setEnabled(undoStack->canRedo());
@@ -179,21 +180,18 @@ void MainWindow::UpdateEditActions()
     }
 
     QGraphicsItem* first = n > 0 ? selected.first() : nullptr;
-    ui->actHorzMirror->setEnabled(n == 1 && IsPolyShape(first));
-    ui->actVertMirror->setEnabled(n == 1 && IsPolyShape(first));
-    for (QAction* action : {ui->actBringForward, ui->actSendBackward, ui->actBringToFront, ui->actSendToBack,
-                            ui->actCopy, ui->actCut})
-        action->setEnabled(n >= 1);
-    ui->actGroup->setEnabled(n >= 2);
-    ui->actUngroup->setEnabled(n == 1 && first->type() == 65540);
-    for (QAction* action : {ui->actAlignTop, ui->actAlignBottom, ui->actAlignLeft, ui->actAlignRight,
-                            ui->actAlignHorzCenter, ui->actAlignVertCenter, ui->actEqualWidth, ui->actEqualHeight,
-                            ui->actEqualWH})
-        action->setEnabled(n >= 2);
-    ui->actEqualHorzSpace->setEnabled(n >= 3);
-    ui->actEqualVertSpace->setEnabled(n >= 3);
-    ui->actMultiCopy->setEnabled(n == 1);
-    ui->actDelete->setEnabled(n >= 1 && DrawTool::s_CurShapeKind == 0);
+    EnableCommands({ui->actHorzMirror, ui->actVertMirror}, n == 1 && IsPolyShape(first));
+    EnableCommands({ui->actBringForward, ui->actSendBackward, ui->actBringToFront, ui->actSendToBack, ui->actCopy,
+                    ui->actCut},
+                   n >= 1);
+    EnableCommands({ui->actGroup}, n >= 2);
+    EnableCommands({ui->actUngroup}, n == 1 && first->type() == 65540);
+    EnableCommands({ui->actAlignTop, ui->actAlignBottom, ui->actAlignLeft, ui->actAlignRight, ui->actAlignHorzCenter,
+                    ui->actAlignVertCenter, ui->actEqualWidth, ui->actEqualHeight, ui->actEqualWH},
+                   n >= 2);
+    EnableCommands({ui->actEqualHorzSpace, ui->actEqualVertSpace}, n >= 3);
+    EnableCommands({ui->actMultiCopy}, n == 1);
+    EnableCommands({ui->actDelete}, n >= 1 && DrawTool::s_CurShapeKind == 0);
     ui->toolBarTextFormat->setEnabled(n >= 1);
 }
 

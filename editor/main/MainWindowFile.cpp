@@ -250,13 +250,14 @@ void MainWindow::ShowCursorPos(qreal x, qreal y)
 
 void MainWindow::ClipboardDataChanged()
 {
-    ui->actPaste->setEnabled(true);
+    EnableCommands({ui->actPaste}, true);
 }
 
 // ---- UI state and backup ----
 
 void MainWindow::UpdateUiState()
 {
+    RefreshCommandAvailability();
     const QList<QAction*> viewActions = ui->mnuView->actions();
     const QList<QAction*> docks = viewActions.mid(0, 2);
     if (!g_PrjOpened) {
@@ -270,8 +271,7 @@ void MainWindow::UpdateUiState()
             ui->actBringForward,    ui->actSendBackward,    ui->actBringToFront,    ui->actSendToBack,
             ui->actGroup,           ui->actUngroup,         ui->actHorzMirror,      ui->actVertMirror,
             ui->actZoomIn,          ui->actZoomOut,         ui->actZoomReset};
-        for (QAction* action : project)
-            action->setEnabled(false);
+        EnableCommands(project, false);
         ui->toolBarTextFormat->setEnabled(false);
         const QList<QAction*> commands = {
             ui->actPropSet,         ui->actAddrFind,        ui->actAddrList,        ui->actMacroFind,
@@ -284,11 +284,9 @@ void MainWindow::UpdateUiState()
             ui->actFrameFormMacro,  ui->actBuild,           ui->actMakeUDiskPrj,    ui->actOfflineEmulation,
             ui->actOnlineEmulation, ui->actDownload,        ui->actSystemParam,     ui->actPrjEncrypt,
             ui->actGlobalMacro};
-        for (QAction* action : commands)
-            action->setEnabled(false);
-        for (QAction* action : docks)
-            action->setEnabled(false);
-        ui->actImgLib->setEnabled(false);
+        EnableCommands(commands, false);
+        EnableCommands(docks, false);
+        EnableCommands({ui->actImgLib}, false);
         stateCombo->setCurrentIndex(0);
         stateCombo->setEnabled(false);
         curLangCombo->setCurrentIndex(0);
@@ -302,13 +300,10 @@ void MainWindow::UpdateUiState()
         ui->actBuild,           ui->actMakeUDiskPrj, ui->actOfflineEmulation,
         ui->actOnlineEmulation, ui->actDownload,    ui->actSystemParam, ui->actPrjEncrypt,
         ui->actGlobalMacro};
-    for (QAction* action : project)
-        action->setEnabled(true);
-    for (QAction* action : docks)
-        action->setEnabled(true);
+    EnableCommands(project, true);
+    EnableCommands(docks, true);
     // Paste stays available whatever the clipboard holds.
-    ui->actPaste->setEnabled(true);
-    ui->actImgLib->setEnabled(true);
+    EnableCommands({ui->actPaste, ui->actImgLib}, true);
     stateCombo->setEnabled(true);
     curLangCombo->setEnabled(true);
 }

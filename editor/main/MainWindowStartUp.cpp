@@ -43,7 +43,7 @@ void MainWindow::StartUp(bool skipRecovery)
 
 void MainWindow::on_actHelp_triggered()
 {
-    HelpLauncher::ShowTopic(HelpLauncher::CatalogTopic);
+    HelpLauncher::ShowTopic(HelpLauncher::CatalogTopic, this);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -17,12 +17,15 @@ void MainWindow::InitToolboxDock()
     connect(toolbox, &ToolBoxForm::addtoCommTool, commonTools, &CommonToolForm::AddTools);
 
     // The toolbox appears and disappears with the project, like the
-    // common-controls dock.
+    // common-controls dock; it is the tab shown when they appear, the
+    // common controls (empty until the user adds some) lying behind it.
     const std::function<void(bool)> showOthers = ProjectShell::showProjectDocks;
     ProjectShell::showProjectDocks = [showOthers, toolbox](bool show) {
         if (showOthers)
             showOthers(show);
         toolbox->setVisible(show);
+        if (show)
+            toolbox->raise();
     };
 }
 

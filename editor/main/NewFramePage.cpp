@@ -41,6 +41,15 @@ bool NewFramePage::isComplete() const
     return m_Complete;
 }
 
+bool NewFramePage::validatePage()
+{
+    if (BackgroundKind() != 1 || !m_PictureCopyPath.isEmpty())
+        return true;
+    UiService::Warning(this, tr("警告"), tr("请选择背景图片，或选择纯色背景!"));
+    ui->btnPictureSel->setFocus();
+    return false;
+}
+
 int NewFramePage::BackgroundKind() const
 {
     return m_BgGroup->checkedId();

@@ -9,7 +9,8 @@ class NewFramePage;
 }
 
 // Last page of the new-project wizard: name and background of frame 0.
-// Finish is enabled exactly while the frame name is valid.
+// Finish is enabled exactly while the frame name is valid; a picture
+// background without a chosen picture is refused when Finish is pressed.
 class NewFramePage : public QWizardPage
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
     ~NewFramePage() override;
 
     bool isComplete() const override;
+    // Refuses a picture background while no picture is chosen (the user is
+    // told); accepts everything else.
+    bool validatePage() override;
 
     // What the wizard's Finish reads: 0 plain colour, 1 picture; the colour
     // shown; the chosen picture's own path; its copy in the work folder's

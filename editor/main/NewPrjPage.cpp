@@ -4,13 +4,16 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "Platform.h"
 #include "QNProject.h"
 #include "UiService.h"
 #include "Utility.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 NewPrjPage::NewPrjPage(QWidget* parent)
     : QWizardPage(parent)
@@ -22,8 +25,8 @@ NewPrjPage::NewPrjPage(QWidget* parent)
 
     const QString folder = !g_LastPrjPath.isEmpty()
         ? g_LastPrjPath
-        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/QNTouch");
-    ui->editPrjSavePath->setText(QDir::toNativeSeparators(folder));
+        : Platform::DocumentsDir() + QStringLiteral("/QNTouch");
+    ShowSavePath(folder);
 
     for (const QStringList& row : qAsConst(g_PanelModels)) {
         if (!row.isEmpty())
@@ -64,7 +67,7 @@ void NewPrjPage::BtnSelPrjSavePath_Pressed()
 {
     const QString folder = UiService::Instance()->GetExistingDirectory(nullptr, QString(), QString());
     if (!folder.isEmpty())
-        ui->editPrjSavePath->setText(QDir::toNativeSeparators(folder));
+        ShowSavePath(folder);
 }
 
 bool NewPrjPage::validatePage()
@@ -102,4 +105,24 @@ bool NewPrjPage::validatePage()
             return false;
     }
     return valid;
+}
+
+void NewPrjPage::ShowSavePath(const QString& folder)
+{
+    // Wider than this the page would leave a small screen.
+    const int widest = 640;
+    QLineEdit* edit = ui->editPrjSavePath;
+    edit->setText(QDir::toNativeSeparators(folder));
+    edit->setToolTip(edit->text());
+    edit->setCursorPosition(0);
+    // The text, the field's own text margins and the cursor, in the
+    // style's frame.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins margins = edit->textMargins();
+    const QSize text(edit->fontMetrics().horizontalAdvance(edit->text()) + margins.left() + margins.right() + 2 * 2 + 1,
+                     edit->sizeHint().height());
+    const int width = edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
+    edit->setMinimumWidth(qMin(width, widest));
 }

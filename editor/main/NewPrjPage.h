@@ -26,5 +26,9 @@ public Q_SLOTS:
     void BtnSelPrjSavePath_Pressed();
 
 private:
+    // Shows `folder` in the save folder field, which widens to show it whole
+    // (a very long path scrolls; its tooltip holds it whole).
+    void ShowSavePath(const QString& folder);
+
     Ui::NewPrjPage* ui;
 };

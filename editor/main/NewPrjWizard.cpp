@@ -163,7 +163,9 @@ void NewPrjWizard::ApplySerialDefaults(const QString& deviceName, COMParam& com,
 
 void NewPrjWizard::accept()
 {
-    if (!g_HMI)
+    // The last page's checks come before anything is made: a refused
+    // Finish leaves the project as it was.
+    if (!g_HMI || !validateCurrentPage())
         return;
     const QString name = field(QStringLiteral("PrjName")).toString();
     const QString folder = field(QStringLiteral("PrjSavePath")).toString();

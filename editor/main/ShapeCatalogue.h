@@ -46,6 +46,9 @@ public:
     // Number of entries on a page.
     static int PageSize(int page);
     static const ShapeCataloguePage& Page(int page);
+    // The kind that the main window's Draw- or Control-menu action of that
+    // object name creates; 0 for any other action.
+    static int KindOfAction(const QString& actionName);
 
     // Kinds whose objects show history data (need a history-data group to be
     // armed) or recipes (need a recipe).

@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "EditorGlobals.h"
+#include "Platform.h"
 #include "QNProject.h"
 #include "Utility.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTranslator>
 
 namespace StartUpSettings {
@@ -72,8 +72,7 @@ bool StartUp::InitGlobals()
     QNProject::MakeWorkDirs();
     g_RunTimeDir = g_AppDir + "/RunTime";
     g_LanDir = g_TmpDir + "/Lan";
-    g_CustomImgLibDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        + "/QNTouch/CustomImglib";
+    g_CustomImgLibDir = Platform::DocumentsDir() + "/QNTouch/CustomImglib";
 
     ReadConfig();
     Utility::OpenVersionTable();

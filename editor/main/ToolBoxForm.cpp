@@ -1,5 +1,6 @@
 #include "ToolBoxForm.h"
 
+#include "CommandAvailability.h"
 #include "DrawTool.h"
 #include "EditorGlobals.h"
 #include "EditorResources.h"
@@ -56,6 +57,7 @@ void ToolBoxForm::InitToolBox()
             const ShapeCatalogueEntry* entry = ShapeCatalogue::At(page, pos);
             AddItem(80, QIcon(QString::fromLatin1(entry->icon)), tr(entry->chinese), list, entry->kind);
         }
+        list->FitEntries(QSize(80, 70));
         lists[page] = list;
     }
     for (int page = 0; page < ShapeCatalogue::PageCount; ++page)
@@ -83,6 +85,7 @@ void ToolBoxForm::AddItem(int width, const QIcon& icon, const QString& text, MyL
 {
     auto* item = new QListWidgetItem(icon, text, list, kind);
     item->setSizeHint(QSize(width, 70));
+    CommandAvailability::ShowPaletteEntry(item, text);
 }
 
 MyListWidget* ToolBoxForm::CurrentList() const
@@ -120,6 +123,9 @@ void ToolBoxForm::listItemClicked(QListWidgetItem* item)
     if (!item || !g_HMI || !g_HMI->editForm || !g_HMI->editForm->isVisible())
         return;
     const int kind = item->type();
+    // Greyed entries cannot be clicked; nor can they be armed otherwise.
+    if (!CommandAvailability::KindBuilt(kind))
+        return;
     const QString refusal = ShapeCatalogue::ArmingRefusal(kind, "ToolBoxForm");
     if (!refusal.isEmpty()) {
         lists[ShapeCatalogue::GraphCurvePage]->clearSelection();
@@ -163,7 +169,9 @@ void ToolBoxForm::Retranslate()
             const ShapeCatalogueEntry* entry = ShapeCatalogue::At(page, pos);
             if (!entry)
                 break;
-            lists[page]->item(pos)->setText(english ? QString::fromLatin1(entry->english) : tr(entry->chinese));
+            CommandAvailability::ShowPaletteEntry(lists[page]->item(pos), english ? QString::fromLatin1(entry->english)
+                                                                                  : tr(entry->chinese));
         }
+        lists[page]->FitEntries(QSize(80, 70));
     }
 }

@@ -23,10 +23,13 @@ public:
     explicit ToolBoxForm(QWidget* parent = nullptr);
 
     void InitToolBox();
-    // Appends one entry of kind `kind` to `list`, `width` x 70 pixels.
+    // Appends one entry of kind `kind` to `list`, `width` x 70 pixels until
+    // the page's cells are fitted to their captions; greyed when the kind
+    // cannot be made yet.
     void AddItem(int width, const QIcon& icon, const QString& text, MyListWidget* list, int kind);
-    // All captions in the interface language g_CurLang: the fixed English
-    // captions in English, else the translated Chinese ones.
+    // All captions and tooltips in the interface language g_CurLang: the
+    // fixed English captions in English, else the translated Chinese ones;
+    // the cells fitted to them again.
     void Retranslate();
     // Clears the highlight of every page and the armed flag once the armed
     // kind has been used up (the current shape kind is 0 again); called by

@@ -5,6 +5,7 @@
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "MainWindow.h"
+#include "MissingPicture.h"
 #include "PrjEncrypt.h"
 #include "ProjectShell.h"
 #include "ProjectZip.h"
@@ -375,6 +376,8 @@ void QNProject::ClearProject()
     QNProjectFile::SetTitle(QString());
     MakeWorkDirs();
     ClearModified();
+    // the next project's missing pictures are reported again
+    MissingPicture::Forget();
     QNProjectFile::ClearUndoStack();
     g_CurPrjPath.clear();
     if (g_HMI) {

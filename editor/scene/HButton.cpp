@@ -1,6 +1,7 @@
 #include "HButton.h"
 
 #include "FacePainter.h"
+#include "MissingPicture.h"
 #include "StcImage.h"
 #include "StcTextStyle.h"
 #include "SvgRendererCache.h"
@@ -52,19 +53,23 @@ void HButton::DrawShape(QPainter* painter, const QRectF& rect, const QBrush& fra
 
 void HButton::DrawPicture(QPainter* painter, const QRectF& rect, StcImage& picture) const
 {
+    if (picture.path.isEmpty())
+        return;
     const QRectF face = HButtonDraw::FaceRect(rect, m_FaceStyle);
     const QRectF target = picture.stretch ? face : HButtonDraw::PictureBox(face, picture.alignment, picture.margin);
     if (picture.svg) {
-        if (picture.path.isEmpty())
-            return;
         const QSharedPointer<QSvgRenderer> renderer = SvgRendererCache::Get(picture.path);
         if (renderer->isValid())
             renderer->render(painter, target);
+        else
+            MissingPicture::Draw(painter, target, picture.path);
         return;
     }
     const QPixmap pixmap = QPixmap::fromImage(Utility::GetImage(picture));
-    if (pixmap.isNull())
+    if (pixmap.isNull()) {
+        MissingPicture::Draw(painter, target, picture.path);
         return;
+    }
     painter->drawPixmap(target.toRect(), pixmap, pixmap.rect());
 }
 

@@ -28,7 +28,7 @@ public:
                    const QColor& color2, quint8 fillStyle) const;
     // The picture, stretched over the face rectangle or placed in a box of
     // half its size by its alignment and margin. A picture that cannot be
-    // read draws nothing.
+    // read draws a crossed frame there and is reported once.
     void DrawPicture(QPainter* painter, const QRectF& rect, StcImage& picture) const;
     // The text in the style's font, colour and alignment; the style's font
     // takes the style's letter spacing in absolute pixels.

@@ -10,6 +10,11 @@ class MyListWidget : public QListWidget
 public:
     explicit MyListWidget(QWidget* parent = nullptr);
 
+    // Gives every entry one cell size, at least `minimum`, wide enough for
+    // its longest word and tall enough for its icon and its whole caption
+    // wrapped below it, as the list draws them.
+    void FitEntries(const QSize& minimum);
+
 Q_SIGNALS:
     // The press position in the list's own coordinates, reported before the
     // list changes its selection.

@@ -798,7 +798,12 @@ The software may not be copied or distributed without permission.</translation>
         <translation>Status</translation>
     </message>
     <message>
+        <source>已选中的控件</source>
+        <translation>Selected controls</translation>
+    </message>
+    <message>
         <source>宋体</source>
+        <translatorcomment>same in English</translatorcomment>
         <translation>宋体</translation>
     </message>
     <message>
@@ -1281,6 +1286,106 @@ The software may not be copied or distributed without permission.</translation>
     <message>
         <source>内部寄存器的最大地址为: 65535</source>
         <translation>The Maximum Address of Internal register is:65535</translation>
+    </message>
+    <message>
+        <source>HW</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>HW</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>·</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>·</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>/</translation>
     </message>
 </context>
 <context>

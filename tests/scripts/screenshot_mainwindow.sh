@@ -43,8 +43,10 @@ fi
 DISPLAY=":$(head -n 1 "$WORK/display")"
 export DISPLAY
 
-mkdir -p "$WORK/app"
-QNTOUCH_APP_DIR="$WORK/app" QT_QPA_PLATFORM=xcb "$BIN" >"$WORK/app.log" 2>&1 &
+# A home of its own: the editor makes the user's documents folder.
+mkdir -p "$WORK/app" "$WORK/home"
+HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" QNTOUCH_APP_DIR="$WORK/app" QT_QPA_PLATFORM=xcb \
+  "$BIN" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 
 # Wait for the window to be painted: retry the check for a while.

@@ -77,3 +77,13 @@ void RegisterRecordShapes(const QList<int>& types)
         });
     }
 }
+
+void RegisterShapeKinds(const QList<int>& kinds)
+{
+    QList<int> types;
+    for (int kind : kinds) {
+        if (const ObjectType* type = ObjectTypeRegistry::FindByShapeKind(kind))
+            types << type->type;
+    }
+    RegisterRecordShapes(types);
+}

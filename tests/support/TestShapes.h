@@ -51,3 +51,8 @@ private:
 // Registers RecordRect as the constructor, property copy and multiple-copy
 // address (its one address) of each type number.
 void RegisterRecordShapes(const QList<int>& types);
+
+// Makes shape kinds (1..57) buildable with RecordRect standing for their
+// object classes, so that the tools and palettes offer them: for tests of
+// the rules around kinds whose own classes come later.
+void RegisterShapeKinds(const QList<int>& kinds);

@@ -426,7 +426,7 @@ void BitButtonDlg::btnState0SelectImgClicked()
 
 void BitButtonDlg::btnHelpClicked()
 {
-    PropertyDialogKit::ShowHelp(QStringLiteral("BitButton"));
+    PropertyDialogKit::ShowHelp(QStringLiteral("BitButton"), this);
 }
 
 // ---- OK ----

@@ -15,6 +15,14 @@
 
 namespace ButtonTypes {
 
+// The address roles that name a button's address in the messages of the
+// address checks.
+const char* const WriteRole = QT_TRANSLATE_NOOP("ButtonTypes", "-写入地址");
+const char* const MonitorRole = QT_TRANSLATE_NOOP("ButtonTypes", "-监视地址");
+const char* const OnFlashingRole = QT_TRANSLATE_NOOP("ButtonTypes", "-状态1闪烁-位控制闪烁");
+const char* const OffFlashingRole = QT_TRANSLATE_NOOP("ButtonTypes", "-状态0闪烁-位控制闪烁");
+const char* const FlashingRole = QT_TRANSLATE_NOOP("ButtonTypes", "-闪烁-位控制闪烁");
+
 QString Role(const char* text)
 {
     return QCoreApplication::translate("ButtonTypes", text);
@@ -84,23 +92,23 @@ void RegisterButtonTypes()
     ObjectTypeRegistry::RegisterAddressRoles(BitButton::Type, [](QGraphicsItem* item, int walker,
                                                                  const ObjectType::AddressVisitor& visit) {
         auto* button = static_cast<BitButton*>(item);
-        visit(true, &button->writeAddr, Role("-写入地址"), 0);
-        visit(button->monitor && !button->monitorSameAsWrite, &button->monitorAddr, Role("-监视地址"), 0);
+        visit(true, &button->writeAddr, Role(WriteRole), 0);
+        visit(button->monitor && !button->monitorSameAsWrite, &button->monitorAddr, Role(MonitorRole), 0);
         VisitConditions(button->conditions, visit);
-        visit(FlashingInUse(button->onFlashing, walker), &button->onFlashing.bit, Role("-状态1闪烁-位控制闪烁"), 0);
-        visit(FlashingInUse(button->offFlashing, walker), &button->offFlashing.bit, Role("-状态0闪烁-位控制闪烁"), 0);
+        visit(FlashingInUse(button->onFlashing, walker), &button->onFlashing.bit, Role(OnFlashingRole), 0);
+        visit(FlashingInUse(button->offFlashing, walker), &button->offFlashing.bit, Role(OffFlashingRole), 0);
     });
     ObjectTypeRegistry::RegisterAddressRoles(WordButton::Type, [](QGraphicsItem* item, int walker,
                                                                   const ObjectType::AddressVisitor& visit) {
         auto* button = static_cast<WordButton*>(item);
-        visit(true, &button->writeAddr, Role("-写入地址"), 0);
+        visit(true, &button->writeAddr, Role(WriteRole), 0);
         VisitConditions(button->conditions, visit);
-        visit(FlashingInUse(button->flashing, walker), &button->flashing.bit, Role("-闪烁-位控制闪烁"), 0);
+        visit(FlashingInUse(button->flashing, walker), &button->flashing.bit, Role(FlashingRole), 0);
     });
     ObjectTypeRegistry::RegisterAddressRoles(FrameButton::Type, [](QGraphicsItem* item, int walker,
                                                                    const ObjectType::AddressVisitor& visit) {
         auto* button = static_cast<FrameButton*>(item);
         VisitConditions(button->conditions, visit);
-        visit(FlashingInUse(button->flashing, walker), &button->flashing.bit, Role("-闪烁-位控制闪烁"), 0);
+        visit(FlashingInUse(button->flashing, walker), &button->flashing.bit, Role(FlashingRole), 0);
     });
 }

@@ -156,7 +156,7 @@ void FrameButtonDlg::SelectStoredTarget()
 
 void FrameButtonDlg::btnHelpClicked()
 {
-    PropertyDialogKit::ShowHelp(QStringLiteral("FrameButton"));
+    PropertyDialogKit::ShowHelp(QStringLiteral("FrameButton"), this);
 }
 
 bool FrameButtonDlg::CheckFunctionPlace(QString* failure) const

@@ -301,7 +301,7 @@ void WordButtonDlg::ckbNeedConfirmStateChanged(int state)
 
 void WordButtonDlg::btnHelpClicked()
 {
-    PropertyDialogKit::ShowHelp(QStringLiteral("WordButton"));
+    PropertyDialogKit::ShowHelp(QStringLiteral("WordButton"), this);
 }
 
 bool WordButtonDlg::FunctionUsesConstant() const

@@ -18,13 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace PropertyDialogKitText {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("PropertyDialogKit", text);
-}
-}
-
 void PropertyDialogKit::SetWindowFlags(QDialog* dialog)
 {
     dialog->setWindowFlags((dialog->windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
@@ -69,16 +62,16 @@ QList<QAbstractButton*> PropertyDialogKit::FindPositions(QWidget* dialog, const 
 void PropertyDialogKit::SetButtonTexts(QDialogButtonBox* box)
 {
     if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
-        ok->setText(PropertyDialogKitText::Tr("确定"));
+        ok->setText(tr("确定"));
     if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
-        cancel->setText(PropertyDialogKitText::Tr("取消"));
+        cancel->setText(tr("取消"));
     if (QPushButton* help = box->button(QDialogButtonBox::Help))
-        help->setText(PropertyDialogKitText::Tr("帮助"));
+        help->setText(tr("帮助"));
 }
 
-void PropertyDialogKit::ShowHelp(const QString& typeName)
+void PropertyDialogKit::ShowHelp(const QString& typeName, QWidget* dialog)
 {
-    HelpLauncher::ShowTopic("Controls/ButtonLight/" + typeName + ".htm");
+    HelpLauncher::ShowTopic("Controls/ButtonLight/" + typeName + ".htm", dialog);
 }
 
 bool PropertyDialogKit::PickAddress(QWidget* dialog, StcAddr* addr, QLineEdit* edit)
@@ -93,7 +86,7 @@ bool PropertyDialogKit::PickAddress(QWidget* dialog, StcAddr* addr, QLineEdit* e
 bool PropertyDialogKit::PickColour(QWidget* dialog, QWidget* button, QColor* chosen)
 {
     const QColor colour
-        = UiService::Instance()->GetColor(Utility::GetBtnColor(button), dialog, PropertyDialogKitText::Tr("选择颜色"));
+        = UiService::Instance()->GetColor(Utility::GetBtnColor(button), dialog, tr("选择颜色"));
     if (!colour.isValid())
         return false;
     Utility::SetBtnColor(button, colour);
@@ -123,7 +116,7 @@ void PropertyDialogKit::ShowAddr(QLineEdit* edit, const StcAddr& addr, bool alwa
 
 void PropertyDialogKit::ShowWarning(QWidget* dialog, const QString& text)
 {
-    UiService::Warning(dialog, PropertyDialogKitText::Tr("警告"), text);
+    UiService::Warning(dialog, tr("警告"), text);
 }
 
 int PropertyDialogKit::MainDisplayLanguage()

@@ -1,6 +1,7 @@
 #pragma once
 #include "UiService.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -29,6 +30,8 @@ struct StcAddr;
 //   PropertyDialogKit::ShowWarning(this, failure); return;
 class PropertyDialogKit
 {
+    Q_DECLARE_TR_FUNCTIONS(PropertyDialogKit)
+
 public:
     PropertyDialogKit() = delete;
 
@@ -78,8 +81,9 @@ public:
     static void SetButtonTexts(QDialogButtonBox* box);
 
     // Closes a running help viewer and opens "Controls/ButtonLight/<typeName>.htm"
-    // ("BitButton", "WordButton", ...) of the current help file.
-    static void ShowHelp(const QString& typeName);
+    // ("BitButton", "WordButton", ...) of the current help file; a viewer
+    // that does not start is reported over `dialog`.
+    static void ShowHelp(const QString& typeName, QWidget* dialog);
 
     // Runs the address input dialog on `addr` (the preview copy's own record)
     // through the UI service; when confirmed, `edit` shows the record's text

@@ -368,5 +368,10 @@ State index: %4</translation>
         <source>请输入名称(不超过20个字符)：</source>
         <translation>Enter a name (at most 20 characters):</translation>
     </message>
+    <message>
+        <source>Dialog</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>Dialog</translation>
+    </message>
 </context>
 </TS>

@@ -224,5 +224,9 @@
         <source>文件名不能包含下列一下任何字符之一:</source>
         <translation>The file name cannot contain any of the following characters:</translation>
     </message>
+    <message>
+        <source>请选择背景图片，或选择纯色背景!</source>
+        <translation>Please choose a background picture, or choose a pure color background!</translation>
+    </message>
 </context>
 </TS>

@@ -403,5 +403,60 @@
         <source>触摸选项卡-通知寄存器-设置值 不能为空!</source>
         <translation>Touch Tab-Notification Register address-setting value can't be empty!</translation>
     </message>
+    <message>
+        <source>*100ms</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>*100ms</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translatorcomment>same in English</translatorcomment>
+        <translation>8</translation>
+    </message>
 </context>
 </TS>

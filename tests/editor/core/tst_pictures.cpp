@@ -7,6 +7,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MainWindow.h"
+#include "MissingPicture.h"
 #include "OutputRows.h"
 #include "PanelFormat.h"
 #include "PictureScramble.h"
@@ -196,6 +197,7 @@ private Q_SLOTS:
         g_ExtPicMap.clear();
         g_BuildErrorCount = 0;
         Utility::ClearMessages();
+        MissingPicture::Forget();
     }
 
     void cleanup()
@@ -776,21 +778,31 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray();
     }
 
+    // Library pictures are read while painting: a damaged or missing file is
+    // never a box, it is one warning row in the output window, written after
+    // the paint has finished.
     void storedFormDamaged()
     {
         QFETCH(QByteArray, stored);
-        QCOMPARE(Utility::ReadEncryptPic(WriteBytes(m_Tmp->filePath("damaged.bin"), stored)), QByteArray());
+        const QString path = WriteBytes(m_Tmp->filePath("damaged.bin"), stored);
+        QCOMPARE(Utility::ReadEncryptPic(path), QByteArray());
         QVERIFY(m_Ui->messages.isEmpty());
+        QVERIFY(OutputRows().isEmpty());
+        MissingPicture::Flush();
+        const QList<OutputRow> rows = OutputRows();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows.first().text.contains(path));
+        QCOMPARE(rows.first().icon, LevelIcon(1));
     }
 
     void storedFormUnreadable()
     {
-        QCOMPARE(Utility::ReadEncryptPic(m_Tmp->filePath("none.bin")), QByteArray());
-        QCOMPARE(m_Ui->messages.size(), 1);
-        QCOMPARE(m_Ui->messages.first().icon, QMessageBox::Warning);
-        QCOMPARE(m_Ui->messages.first().title, QString("警告"));
-        QVERIFY(m_Ui->messages.first().text.startsWith("不能打开加密图片 : \n"));
-        QVERIFY(m_Ui->messages.first().text.size() > QString("不能打开加密图片 : \n").size());
+        const QString path = m_Tmp->filePath("none.bin");
+        QCOMPARE(Utility::ReadEncryptPic(path), QByteArray());
+        QCOMPARE(Utility::ReadEncryptPic(path), QByteArray());
+        QVERIFY(m_Ui->messages.isEmpty());
+        QTRY_COMPARE(OutputRows().size(), 1);  // the event loop writes the row by itself
+        QVERIFY(OutputTexts().first().contains(path));
     }
 
     void scrambleTool()

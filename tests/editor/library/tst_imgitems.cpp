@@ -187,7 +187,7 @@ void TestImgItems::selectionFrame_data()
     QTest::newRow("empty path, selected: only the frame") << false << true;
     QTest::newRow("picture, selected: picture and frame") << true << true;
     QTest::newRow("picture, not selected: no frame") << true << false;
-    QTest::newRow("missing file: nothing") << true << false;
+    QTest::newRow("missing file: a crossed frame") << true << false;
 }
 
 void TestImgItems::selectionFrame()
@@ -214,9 +214,16 @@ void TestImgItems::selectionFrame()
         QVERIFY2(ring >= 4 * 99, qPrintable(QString::number(ring)));
     else
         QCOMPARE(ring, 0);
-    // inside, only the picture: no frame or outline drawn within the cell
     const QRect inside = rect.toRect().translated(kOffset, kOffset).adjusted(2, 2, -2, -2);
-    QCOMPARE(CountNot(image, inside, kWhite), CountIs(image, inside, kRed));
+    if (missing) {
+        // a picture that cannot be read shows as a crossed frame, so the cell
+        // does not pass for a blank state
+        QVERIFY(image.pixelColor(inside.center()) != kWhite);
+        QVERIFY(CountNot(image, inside, kWhite) < inside.width() * inside.height() / 4);  // lines, no fill
+    } else {
+        // inside, only the picture: no frame or outline drawn within the cell
+        QCOMPARE(CountNot(image, inside, kWhite), CountIs(image, inside, kRed));
+    }
     // nothing beyond the frame
     const QRect outer = rect.toRect().translated(kOffset, kOffset).adjusted(-1, -1, 1, 1);
     QCOMPARE(CountNot(image, image.rect(), kWhite), CountNot(image, outer, kWhite));

@@ -5,6 +5,8 @@
 #include "ColorTypeDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "StartUp.h"
+#include "WholeTexts.h"
 #include "ImgGroup.h"
 #include "ImgItem.h"
 #include "ImgLibDlg.h"
@@ -219,6 +221,8 @@ private slots:
     }
 
     void systemLibrary();
+    void textsShownWhole_data();
+    void textsShownWhole();
     void customLibraryRoundTrip();
     void noDocumentsFolder();
     void customLibraryFileForm();
@@ -325,6 +329,43 @@ void TestImgLib::systemLibrary()
     dlg->actProMsg_triggered();
     QCOMPARE(Texts(), QStringList({"图库：系统图库\n类型：按钮\n格式：位图\n编号：1\n状态序号：1"}));
     delete dlg;
+}
+
+void TestImgLib::textsShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "Chinese";
+    QTest::newRow("English") << "English";
+}
+
+// Every button, label and choice of the window shows its whole text, for
+// each kind of library, in both languages; the picture list keeps room for
+// four cells in a row.
+void TestImgLib::textsShownWhole()
+{
+    QFETCH(QString, language);
+    g_CurLang = language;
+    StartUp::InstallTranslators(language);
+    ImgLibDlg* dlg = new ImgLibDlg(nullptr, 0, nullptr);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg));
+    QStringList clipped;
+    auto* type = Child<QComboBox>(dlg, "cbImgLibType");
+    for (int kind : {ImgLibDlg::SysLib, ImgLibDlg::CusLib, ImgLibDlg::PrjLib}) {
+        type->setCurrentIndex(kind);
+        QCoreApplication::processEvents();
+        clipped << ClippedTexts(dlg);
+        if (type->width() < type->sizeHint().width())
+            clipped << "cbImgLibType \"" + type->currentText() + "\"";
+    }
+    const int listWidth = Child<QGraphicsView>(dlg, "gvImgList")->viewport()->width();
+    const QSize preview = Child<QGraphicsView>(dlg, "gvPreview")->size();
+    delete dlg;
+    g_CurLang = QStringLiteral("Chinese");
+    StartUp::InstallTranslators(g_CurLang);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    QVERIFY(listWidth >= ImgLibScene::SceneRect(4).width());
+    QCOMPARE(preview, QSize(241, 241));
 }
 
 void TestImgLib::customLibraryRoundTrip()

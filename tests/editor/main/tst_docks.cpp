@@ -4,6 +4,7 @@
 #include "ListEntries.h"
 #include "CommConnect.h"
 #include "CommonToolForm.h"
+#include "CommandAvailability.h"
 #include "DrawTool.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
@@ -21,7 +22,9 @@
 #include "RecipeDataSet.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
+#include "TestHome.h"
 #include "TestRoot.h"
+#include "TestShapes.h"
 
 #include <QClipboard>
 #include <QLayout>
@@ -85,6 +88,8 @@ class TestDocks : public QObject
     Q_OBJECT
 
 private:
+    // Start-up makes the documents folder: never the real one.
+    TestHome m_Home;
     // A tree row by a short name: "frameN", "popupN", "connectN" (child N of
     // the branch) or the name of a fixed item.
     QTreeWidgetItem* Row(PrjManagerForm& tree, const QString& name) const;
@@ -121,6 +126,7 @@ private Q_SLOTS:
     void toolsLanguage();
     void toolsEveryKind();
     void translatedTexts();
+    void toolsShowAvailabilityAndWholeCaptions();
 };
 
 QTreeWidgetItem* TestDocks::Row(PrjManagerForm& tree, const QString& name) const
@@ -148,6 +154,9 @@ void TestDocks::initTestCase()
     qRegisterMetaType<QTreeWidgetItem*>();
     m_App.reset(new TestAppDir);
     m_App->OpenEditorFolders();
+    // The common tools' arming rules are checked on kinds whose classes come
+    // later.
+    RegisterShapeKinds({1, 28, 32, 33, 34, 55});
 }
 
 void TestDocks::init()
@@ -846,6 +855,49 @@ void TestDocks::translatedTexts()
     QCOMPARE(tree.itemSysDialogs->text(0), QStringLiteral("系统窗口"));
     QCOMPARE(tree.itemHMIPrj->text(0), QStringLiteral("Press line"));
 
+    QCoreApplication::removeTranslator(g_AppTranslator);
+    QCoreApplication::removeTranslator(g_QtTranslator);
+}
+
+// Entries of kinds that cannot be made yet are greyed and say so; every
+// caption is shown whole and is the entry's tooltip, in both languages.
+void TestDocks::toolsShowAvailabilityAndWholeCaptions()
+{
+    g_CurLang = QStringLiteral("Chinese");
+    StartUp::InstallTranslators(g_CurLang);
+    g_CommonTools = {9, 8, 11};   // bit button, text label (not built), frame button
+    g_CommonToolCount = 3;
+    FakeUiService ui;
+    CommonToolForm dock;
+    dock.resize(300, 500);
+    MainWindow::GetInstance()->show();
+    g_HMI->ShowEditForm();
+    dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock));
+    for (const QString language : {"Chinese", "English"}) {
+        g_CurLang = language;
+        StartUp::InstallTranslators(language);
+        dock.ChangeLanguage();
+        QCoreApplication::processEvents();
+        for (int row = 0; row < dock.List()->count(); ++row) {
+            QListWidgetItem* item = dock.List()->item(row);
+            const bool built = item->type() != 8;
+            QCOMPARE(bool(item->flags() & Qt::ItemIsEnabled), built);
+            const QString tip = built ? item->text() : item->text() + "\n" + CommandAvailability::NotAvailableText();
+            QCOMPARE(item->toolTip(), tip);
+            QVERIFY2(ShowsWholeCaption(dock.List(), item), qPrintable(item->text()));
+        }
+    }
+    QCOMPARE(dock.List()->item(1)->toolTip(), QStringLiteral("Text Label\nThis function is not available yet"));
+    // the greyed entry is not armed by a click
+    QListWidgetItem* label = dock.List()->item(1);
+    QTest::mouseClick(dock.List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      dock.List()->visualItemRect(label).center());
+    dock.listItemClicked(label);
+    QCOMPARE(DrawTool::s_CurShapeKind, 0);
+    QVERIFY(!dock.IsArmed());
+    QVERIFY(ui.messages.isEmpty());
+    MainWindow::GetInstance()->hide();
     QCoreApplication::removeTranslator(g_AppTranslator);
     QCoreApplication::removeTranslator(g_QtTranslator);
 }

@@ -2,6 +2,7 @@
 // the recent list, drag and drop, exit; the recent-project menu, the
 // status-bar helpers, the UI-state refresh, the backup timer's tick and the
 // busy guard around a save.
+#include "CommandAvailability.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "Frame.h"
@@ -452,9 +453,13 @@ private Q_SLOTS:
         OpenNewProject();
         QGuiApplication::clipboard()->clear();
         Window()->UpdateUiState();
-        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actBuild", "actSelectAll",
-                                 "actImgLib", "actGlobalMacro", "actDownload"})
+        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actImgLib"})
             QVERIFY2(Action(name)->isEnabled(), name);
+        // commands that are not built yet stay disabled and say so
+        for (const char* name : {"actBuild", "actGlobalMacro", "actDownload"}) {
+            QVERIFY2(!Action(name)->isEnabled(), name);
+            QCOMPARE(Action(name)->toolTip(), CommandAvailability::NotAvailableText());
+        }
         QVERIFY(Window()->stateCombo->isEnabled());
         QVERIFY(Window()->curLangCombo->isEnabled());
         // the 200 ms refresh follows a closed project

@@ -1,6 +1,8 @@
 // The main window's form and shell, the output window and the about box,
 // in Chinese (the source texts) and English (the embedded translation).
 #include "AboutDlg.h"
+#include "CommandAvailability.h"
+#include "CommonToolForm.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "ImgLibDlg.h"
@@ -14,6 +16,10 @@
 #include "PopupForm.h"
 #include "PrjManagerForm.h"
 #include "QNProject.h"
+#include "ShapeCatalogue.h"
+#include "TextLibDlg.h"
+#include "ToolBoxForm.h"
+#include "Utility.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TestShapes.h"
@@ -34,8 +40,13 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUndoStack>
+#include <QWidgetAction>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -94,6 +105,79 @@ private:
     QString m_Name;
 };
 
+
+// Whether anything is connected to the action's triggered signal.
+// isSignalConnected is protected in QObject; a pointer to it formed
+// through a derived class may be applied to any object.
+struct SignalPeek : QObject
+{
+    static bool Triggers(const QAction* action)
+    {
+        return (action->*(&SignalPeek::isSignalConnected))(QMetaMethod::fromSignal(&QAction::triggered));
+    }
+};
+
+// Every command the user meets: the actions of the menus (with their
+// sub-menus) and of the tool bars, without separators, sub-menu entries
+// and the tool bars' combo boxes.
+QList<QAction*> Commands()
+{
+    QList<QAction*> commands;
+    std::function<void(QWidget*)> walk = [&](QWidget* container) {
+        for (QAction* action : container->actions()) {
+            if (action->isSeparator() || qobject_cast<QWidgetAction*>(action))
+                continue;
+            if (action->menu())
+                walk(action->menu());
+            else if (!commands.contains(action))
+                commands << action;
+        }
+    };
+    walk(Window()->menuBar());
+    for (QToolBar* bar : Window()->findChildren<QToolBar*>())
+        walk(bar);
+    return commands;
+}
+
+// The commands that are neither able to act nor shown disabled with the
+// not-available tooltip and status tip.
+QStringList SilentCommands()
+{
+    const QString notAvailable = CommandAvailability::NotAvailableText();
+    QStringList silent;
+    for (QAction* action : Commands()) {
+        const int kind = ShapeCatalogue::KindOfAction(action->objectName());
+        const bool acts = SignalPeek::Triggers(action) && (kind == 0 || CommandAvailability::KindBuilt(kind));
+        const bool marked = action->toolTip() == notAvailable && action->statusTip() == notAvailable;
+        if (action->isEnabled() && !acts)
+            silent << action->objectName() + " (enabled)";
+        if (!acts && !marked)
+            silent << action->objectName() + " (tooltip " + action->toolTip() + ")";
+        if (marked && action->isEnabled())
+            silent << action->objectName() + " (marked, enabled)";
+    }
+    return silent;
+}
+
+// Enabled commands of the menu bar that the user cannot reach because a
+// menu on their way is disabled.
+QStringList UnreachableCommands()
+{
+    QStringList unreachable;
+    std::function<void(QWidget*, bool)> walk = [&](QWidget* container, bool reachable) {
+        for (QAction* action : container->actions()) {
+            if (action->isSeparator())
+                continue;
+            if (action->menu())
+                walk(action->menu(), reachable && action->isEnabled());
+            else if (action->isEnabled() && !reachable)
+                unreachable << action->objectName();
+        }
+    };
+    walk(Window()->menuBar(), true);
+    return unreachable;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -103,14 +187,10 @@ class TestMainWindow : public QObject
     QScopedPointer<TestAppDir> m_App;
     HMI* m_Root = nullptr;
 
-    // The interface in `language`, as a language switch leaves it.
+    // The interface in `language`, as the language menu switches it.
     static void SwitchTo(const QString& language)
     {
-        StartUp::InstallTranslators(language);
-        g_CurLang = language;
-        Window()->RetranslateForm();
-        Window()->RetranslateShell();
-        InfoOutForm::GetInstance()->Retranslate();
+        Window()->SwitchLanguage(language);
     }
 
     // The output window after one title row and one located row.
@@ -264,11 +344,14 @@ private Q_SLOTS:
 
     void shellStartsWithoutProject()
     {
-        // Nothing is disabled before the first UI-state refresh: the window
-        // shows the form's states.
+        // Before the first UI-state refresh the window shows the form's
+        // states, but for the commands that cannot act yet.
         for (QAction* action : Window()->findChildren<QAction*>(QRegularExpression("^act"))) {
-            if (action->parent() == Window() && action != Find<QAction>("actUndo") && action != Find<QAction>("actRedo"))
-                QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+            if (action->parent() != Window() || action == Find<QAction>("actUndo") || action == Find<QAction>("actRedo"))
+                continue;
+            QCOMPARE(action->isEnabled(), Window()->CommandActs(action));
+            if (!action->isEnabled())
+                QCOMPARE(action->toolTip(), QString("此功能尚未提供"));
         }
         // nothing to undo
         QVERIFY(!Find<QAction>("actUndo")->isEnabled());
@@ -300,6 +383,22 @@ private Q_SLOTS:
         QVERIFY(Window()->CentralStack());
         QCOMPARE(Window()->CentralStack()->parentWidget(), Find<QWidget>("centralWidget"));
         QCOMPARE(Window()->UndoStack()->count(), 0);
+    }
+
+    // The family box shows the family new texts get, never just the first
+    // installed family; it follows a language switch while it shows it.
+    void fontBoxShowsTheDefaultFamily()
+    {
+        // as built, with the interface language neither name
+        QCOMPARE(Window()->fontCombo->currentText(), Utility::GetDefaultFont().family());
+        SwitchTo("Chinese");
+        const QString chinese = Utility::GetDefaultFont().family();
+        QCOMPARE(Window()->fontCombo->currentText(), chinese);
+        SwitchTo("English");
+        QCOMPARE(Window()->fontCombo->currentText(), QString("Times New Roman"));
+        QVERIFY(Window()->fontCombo->findText("Times New Roman") >= 0);
+        SwitchTo("Chinese");
+        QCOMPARE(Window()->fontCombo->currentText(), chinese);
     }
 
     void busyBarTurnsOnAndOff()
@@ -350,11 +449,14 @@ private Q_SLOTS:
         QTest::newRow("window title") << "MainWindow" << "windowTitle" << "QNTouch" << "QNTouch";
         QTest::newRow("action") << "actNewPrj" << "text" << "新建工程" << "New Project";
         QTest::newRow("status tip") << "actNewPrj" << "statusTip" << "新建工程" << "New Project";
-        QTest::newRow("own status tip") << "actPropSet" << "statusTip" << "设置控件或画面属性" << "Control or Frame Attributes";
+        QTest::newRow("command not built yet: status tip") << "actPropSet" << "statusTip" << "此功能尚未提供"
+                                                           << "This function is not available yet";
         QTest::newRow("gallery: no status tip") << "actImgLib" << "statusTip" << "" << "";
         QTest::newRow("two blanks") << "actAlignVertCenter" << "text" << "垂直中间对齐" << "Vertical  Center";
         QTest::newRow("misspelling kept") << "actXYCurveChart" << "text" << "XY曲线图" << "XY Carve Chart";
-        QTest::newRow("object tool tip") << "actCornerFlowBlock" << "toolTip" << "转角流动块" << "Corner Flow block";
+        QTest::newRow("object not built yet: tool tip") << "actCornerFlowBlock" << "toolTip" << "此功能尚未提供"
+                                                        << "This function is not available yet";
+        QTest::newRow("object text") << "actCornerFlowBlock" << "text" << "转角流动块" << "Corner Flow block";
         QTest::newRow("text-format tool tip") << "actBold" << "toolTip" << "粗体" << "Bold";
         QTest::newRow("icon text") << "actTextAlignTopLeft" << "iconText" << "文本顶格靠左" << "Text top to left";
         QTest::newRow("menu") << "mnuFile" << "title" << "文件(&F)" << "File(&F)";
@@ -442,6 +544,259 @@ private Q_SLOTS:
         QCOMPARE(Window()->textLangCombo->itemText(1), QString("L1"));
         Window()->curLangCombo->clear();
         Window()->textLangCombo->removeItem(1);
+    }
+
+    // ---- Commands that cannot act yet ----
+
+    void everyCommandActsOrSaysItCannot_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::addColumn<int>("selected");   // objects selected in the shown frame
+        QTest::newRow("no project") << false << 0;
+        QTest::newRow("project, nothing selected") << true << 0;
+        QTest::newRow("project, one object selected") << true << 1;
+        QTest::newRow("project, three objects selected") << true << 3;
+    }
+
+    // Whatever state the window is in, each command of the menus and tool
+    // bars is connected to something that acts, or is disabled with a
+    // tooltip and a status tip that say it is not available yet.
+    void everyCommandActsOrSaysItCannot()
+    {
+        QFETCH(bool, project);
+        QFETCH(int, selected);
+        Window()->show();
+        if (project) {
+            m_Root = OpenSettledRoot();
+            g_PrjOpened = true;
+            m_Root->ShowEditForm();
+            Frame* frame = m_Root->editForm->NewFrame(1, "F1");
+            m_Root->editForm->ShowFrame(frame);
+            for (int i = 0; i < selected; ++i) {
+                auto* shape = new NamedShape("位按钮", qint16(i + 1));
+                frame->addItem(shape);
+                shape->setSelected(true);
+            }
+        }
+        Window()->timerUpdateGUI_Tick();
+        const QList<QAction*> commands = Commands();
+        QVERIFY(commands.size() > 130);
+        const QStringList silent = SilentCommands();
+        const QStringList unreachable = UnreachableCommands();
+        g_PrjOpened = false;
+        Window()->hide();
+        QVERIFY2(silent.isEmpty(), qPrintable(silent.join("; ")));
+        if (project)
+            QVERIFY2(unreachable.isEmpty(), qPrintable("behind a disabled menu: " + unreachable.join("; ")));
+        // some are not built yet, such as the upload and the grid
+        QVERIFY(!Find<QAction>("actUpload")->isEnabled());
+        QCOMPARE(Find<QAction>("actGrid")->statusTip(), QString("此功能尚未提供"));
+    }
+
+    void menusShowTheTooltips()
+    {
+        for (QMenu* menu : Window()->menuBar()->findChildren<QMenu*>())
+            QVERIFY2(menu->toolTipsVisible(), qPrintable(menu->objectName()));
+    }
+
+    // ---- The project tree's commands ----
+
+    // The text library entry opens the text library dialog on a double
+    // click; entries whose dialogs are not built yet are greyed and say so.
+    void textLibraryOpensFromTheTree()
+    {
+        FakeUiService ui;
+        PrjManagerForm* tree = PrjManagerForm::GetInstance();
+        Window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window()));
+        tree->show();
+        tree->treePrj->expandAll();
+        QCoreApplication::processEvents();
+        auto doubleClick = [&](QTreeWidgetItem* item) {
+            tree->treePrj->scrollToItem(item);
+            const QPoint at = tree->treePrj->visualItemRect(item).center();
+            QTest::mouseDClick(tree->treePrj->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        };
+
+        // without a project nothing opens
+        doubleClick(tree->itemTextLib);
+        QVERIFY(ui.execed.isEmpty());
+
+        m_Root = OpenSettledRoot();
+        g_PrjOpened = true;
+        doubleClick(tree->itemTextLib);
+        g_PrjOpened = false;
+        QCOMPARE(ui.execed.size(), 1);
+        auto* library = qobject_cast<TextLibDlg*>(ui.execed.first());
+        QVERIFY(library);
+        QCOMPARE(library->parentWidget(), static_cast<QWidget*>(Window()));
+        delete library;
+        QVERIFY(tree->itemTextLib->flags() & Qt::ItemIsEnabled);
+        QVERIFY(tree->itemTextLib->toolTip(0).isEmpty());
+
+        for (QTreeWidgetItem* entry : {tree->itemMultiLang, tree->itemHMIParam, tree->itemAlarm, tree->itemRecipe,
+                                       tree->itemGlobalMacro, tree->itemConnect}) {
+            QVERIFY2(!(entry->flags() & Qt::ItemIsEnabled), qPrintable(entry->text(0)));
+            QCOMPARE(entry->toolTip(0), QString("此功能尚未提供"));
+        }
+        g_PrjOpened = true;
+        doubleClick(tree->itemHMIParam);
+        g_PrjOpened = false;
+        QCOMPARE(ui.execed.size(), 1);
+        SwitchTo("English");
+        const QString english = tree->itemAlarm->toolTip(0);
+        SwitchTo("Chinese");
+        QCOMPARE(english, QString("This function is not available yet"));
+        Window()->hide();
+    }
+
+    // ---- Switching the interface language from the menu ----
+
+    // The Setting menu's language actions re-label the window from the
+    // English catalogue and back; one of the two is ticked.
+    void languageMenuSwitches()
+    {
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(":/lang/English"));
+        SwitchTo("Chinese");
+        QSettings config(m_App->FilePath("Config.ini"), QSettings::IniFormat);
+        config.setValue("Lang/CurLang", "Chinese");
+        QSettings* savedConfig = g_ConfigIni;
+        g_ConfigIni = &config;
+
+        // the form's texts in Chinese, to compare with afterwards
+        QMap<QObject*, QString> chinese;
+        for (QAction* action : Window()->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+            chinese[action] = action->text();
+        for (QMenu* menu : Window()->menuBar()->findChildren<QMenu*>())
+            chinese[menu] = menu->title();
+        Window()->stateCombo->setCurrentIndex(7);
+        // wide enough for the tool bars to show every selector
+        Window()->showNormal();
+        Window()->resize(2000, 900);
+
+        Find<QAction>("actLangEnglish")->trigger();
+        // the tool bars' selectors show their longest entries whole
+        QCoreApplication::processEvents();
+        for (QComboBox* combo : {Window()->stateCombo, Window()->textLangCombo, Window()->textStateCombo}) {
+            int longest = 0;
+            for (int i = 0; i < combo->count(); ++i)
+                longest = qMax(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            QVERIFY2(combo->isVisible(), qPrintable(combo->objectName()));
+            QVERIFY2(combo->width() >= combo->sizeHint().width() && combo->width() > longest,
+                     qPrintable(combo->objectName()));
+        }
+        QCOMPARE(g_CurLang, QString("English"));
+        QVERIFY(Find<QAction>("actLangEnglish")->isChecked());
+        QVERIFY(!Find<QAction>("actLangChinese")->isChecked());
+        QStringList wrong;
+        for (auto it = chinese.begin(); it != chinese.end(); ++it) {
+            const QString expected = catalogue.translate("MainWindow", it.value().toUtf8().constData());
+            const QString shown = qobject_cast<QMenu*>(it.key()) ? static_cast<QMenu*>(it.key())->title()
+                                                                 : static_cast<QAction*>(it.key())->text();
+            if (!expected.isEmpty() && shown != expected)
+                wrong << it.value() + " -> " + shown + " (catalogue: " + expected + ")";
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QCOMPARE(Find<QAction>("actLangEnglish")->text(), QString("English"));
+        QCOMPARE(PrjManagerForm::GetInstance()->windowTitle(), QString("Project Manager"));
+        QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("Control Box"));
+        QCOMPARE(CommonToolForm::GetInstance()->windowTitle(), QString("Common Tool"));
+        QCOMPARE(InfoOutForm::GetInstance()->windowTitle(), QString("Message"));
+        QCOMPARE(Find<QAction>("actUpload")->toolTip(), QString("This function is not available yet"));
+        QCOMPARE(Window()->stateCombo->currentIndex(), 0);
+        QCOMPARE(Window()->stateCombo->currentText(), QString("Status0"));
+        // the switch itself writes nothing; closing writes the choice
+        QCOMPARE(config.value("Lang/CurLang").toString(), QString("Chinese"));
+        StartUp::SaveSettings();
+        QCOMPARE(config.value("Lang/CurLang").toString(), QString("English"));
+
+        // the language in use again: the same texts
+        const QString upload = Find<QAction>("actUpload")->text();
+        Find<QAction>("actLangEnglish")->trigger();
+        QVERIFY(Find<QAction>("actLangEnglish")->isChecked());
+        QCOMPARE(Find<QAction>("actUpload")->text(), upload);
+
+        Find<QAction>("actLangChinese")->trigger();
+        g_ConfigIni = savedConfig;
+        QCOMPARE(g_CurLang, QString("Chinese"));
+        QVERIFY(Find<QAction>("actLangChinese")->isChecked());
+        QVERIFY(!Find<QAction>("actLangEnglish")->isChecked());
+        for (auto it = chinese.begin(); it != chinese.end(); ++it) {
+            const QString shown = qobject_cast<QMenu*>(it.key()) ? static_cast<QMenu*>(it.key())->title()
+                                                                 : static_cast<QAction*>(it.key())->text();
+            QCOMPARE(shown, it.value());
+        }
+        QCOMPARE(Find<QAction>("actUpload")->toolTip(), QString("此功能尚未提供"));
+        QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("控件箱"));
+        // every state stays selectable after a switch
+        QCOMPARE(Window()->textStateCombo->count(), 513);
+        Window()->hide();
+    }
+
+    void languageSwitchRenamesTheUserManagementWindow_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::newRow("no project: no entry, nothing renamed") << false;
+        QTest::newRow("project") << true;
+    }
+
+    void languageSwitchRenamesTheUserManagementWindow()
+    {
+        QFETCH(bool, project);
+        PrjManagerForm* tree = PrjManagerForm::GetInstance();
+        PopupForm* system = nullptr;
+        tree->ClearTree();
+        if (project) {
+            m_Root = OpenSettledRoot();
+            g_PrjOpened = true;
+            system = new PopupForm(1001, "用户管理", m_Root->editForm);
+            m_Root->editForm->sysWindowList << system;
+            m_Root->editForm->sysWindowList << new PopupForm(1002, "密码", m_Root->editForm);
+            tree->LoadTree(false);
+            QNProject::ClearModified();
+        }
+        SwitchTo("English");
+        const QStringList englishRows = [&] {
+            QStringList rows;
+            for (int i = 0; i < tree->itemSysDialogs->childCount(); ++i)
+                rows << tree->itemSysDialogs->child(i)->text(0);
+            return rows;
+        }();
+        const QString englishName = system ? system->Name() : QString();
+        QString changes;
+        const bool modified = QNProject::GetChangeText(changes);
+        SwitchTo("Chinese");
+        g_PrjOpened = false;
+        if (!project) {
+            QVERIFY(englishRows.isEmpty());
+            return;
+        }
+        QCOMPARE(englishRows, (QStringList{"1001:UserManagement", "1002:密码"}));
+        QCOMPARE(englishName, QString("User Management"));
+        QVERIFY(!modified);
+        QCOMPARE(tree->itemSysDialogs->child(0)->text(0), QString("1001:用户管理"));
+        QCOMPARE(system->Name(), QString("用户管理"));
+        tree->ClearTree();
+    }
+
+    // A command becomes available by itself once its object type is
+    // registered: the text label (kind 8) here.
+    void registeredTypeMakesItsCommandAvailable()
+    {
+        QAction* label = Find<QAction>("actTextLabel");
+        QVERIFY(!label->isEnabled());
+        QCOMPARE(label->toolTip(), QString("此功能尚未提供"));
+        RegisterShapeKinds({8});
+        Window()->RefreshCommandAvailability();
+        QVERIFY(label->isEnabled());
+        QCOMPARE(label->toolTip(), label->text());
+        QVERIFY(label->statusTip().isEmpty());
+        SwitchTo("English");
+        const QString english = label->toolTip();
+        SwitchTo("Chinese");
+        QCOMPARE(english, QString("Text Label"));
+        QVERIFY(SilentCommands().isEmpty());
     }
 
     // ---- The picture library ----

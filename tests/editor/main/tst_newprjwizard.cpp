@@ -23,8 +23,10 @@
 #include "QNProject.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
+#include "TestHome.h"
 #include "TestRoot.h"
 #include "Utility.h"
+#include "WholeTexts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -254,6 +256,7 @@ private Q_SLOTS:
 
         // without a remembered folder the documents folder's QNTouch is offered
         g_LastPrjPath.clear();
+        TestHome home;
         NewPrjPage page;
         QCOMPARE(Child<QLineEdit>(&page, "editPrjSavePath")->text(),
                  QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
@@ -491,8 +494,13 @@ private Q_SLOTS:
         QVERIFY(!Child<QLabel>(page.data(), "labBgColor")->isVisible());
         QVERIFY(pictureEdit->isVisible());
         QVERIFY(Child<QAbstractButton>(page.data(), "btnPictureSel")->isVisible());
-        // no picture chosen does not block Finish
+        // Finish stays enabled, but is refused while no picture is chosen
         QVERIFY(page->isComplete());
+        QVERIFY(!page->validatePage());
+        QCOMPARE(m_Ui->MessageTexts(), QStringList{"请选择背景图片，或选择纯色背景!"});
+        Child<QRadioButton>(page.data(), "rdoBgColor")->setChecked(true);
+        QVERIFY(page->validatePage());
+        QCOMPARE(m_Ui->messages.size(), 1);
     }
 
     void pictureCopies_data()
@@ -809,19 +817,121 @@ private Q_SLOTS:
         }
     }
 
+    void pictureBackgroundWithoutPicture_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Chinese") << "Chinese" << "警告" << "请选择背景图片，或选择纯色背景!";
+        QTest::newRow("English") << "English" << "Warning"
+                                 << "Please choose a background picture, or choose a pure color background!";
+    }
+
+    // "Picture" without a picture: Finish is refused with a message and the
+    // page stays; with a picture chosen afterwards the project is made.
     void pictureBackgroundWithoutPicture()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        StartUp::InstallTranslators(language);
+        g_CurLang = language;
+        const QString picture = m_App->FilePath("bg.png");
+        WriteImage(picture, Qt::darkCyan, "PNG");
         WizardInput in;
         in.name = "P";
         in.folder = Dir();
         in.frameName = "Start";
-        RunNewProject([&](NewPrjWizard* wizard) { Fill(wizard, in, m_Ui.data()); });
+        int result = -1;
+        RunNewProject(
+            [&](NewPrjWizard* wizard) {
+                Fill(wizard, in, m_Ui.data());
+                QCOMPARE(Titles(m_Ui->messages), QStringList{title});
+                QCOMPARE(m_Ui->messages.first().text, text);
+                QVERIFY(wizard->isVisible());
+                QCOMPARE(wizard->currentId(), int(NewPrjWizard::FramePageId));
+                QVERIFY(!g_PrjOpened);
+                m_Ui->fileName = picture;
+                Child<QAbstractButton>(wizard, "btnPictureSel")->pressed();
+                wizard->button(QWizard::FinishButton)->click();
+            },
+            &result);
+        StartUp::InstallTranslators(QStringLiteral("Chinese"));
+        g_CurLang = QStringLiteral("Chinese");
+        QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY(g_PrjOpened);
+        QCOMPARE(m_Ui->messages.size(), 1);
         const StcFrameProp& prop = g_HMI->editForm->frameList.first()->Prop();
+        QCOMPARE(g_HMI->editForm->frameList.size(), 1);
         QCOMPARE(int(prop.ColorOrImage), 0);
-        QVERIFY(prop.BgImage.isEmpty());
-        QVERIFY(prop.picPath.isEmpty());
-        QVERIFY(prop.image.isNull());
+        QCOMPARE(prop.BgImage, picture);
+    }
+
+    // A new account may have no documents folder: the default save folder
+    // below it is still offered and accepted on Next.
+    void missingDocumentsFolderIsMade()
+    {
+        QString documents;
+        QString offered;
+        bool missingBefore = false;
+        bool madeByPage = false;
+        QScopedPointer<NewPrjWizard> wizard;
+        {
+            TestHome home;
+            documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            QVERIFY(documents.startsWith(home.Path()));
+            missingBefore = !QFileInfo::exists(documents);
+            g_LastPrjPath.clear();
+            wizard.reset(ShownWizard());
+            offered = Child<QLineEdit>(wizard.data(), "editPrjSavePath")->text();
+            madeByPage = QFileInfo(documents).isDir();
+            Child<QLineEdit>(wizard.data(), "editPrjName")->setText("P");
+            Next(wizard.data());
+            QVERIFY(QFileInfo(documents + "/QNTouch").isDir());
+        }
+        QVERIFY(missingBefore);
+        QCOMPARE(offered, QDir::toNativeSeparators(documents + "/QNTouch"));
+        QVERIFY(madeByPage);
+        QVERIFY(m_Ui->messages.isEmpty());
+        QCOMPARE(wizard->currentId(), int(NewPrjWizard::ConnectPageId));
+    }
+
+    void pagesShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Chinese") << "Chinese";
+        QTest::newRow("English") << "English";
+    }
+
+    // Every label and button of the three pages and the wizard's own
+    // buttons show their whole texts, and the line edits their contents at
+    // the height of a line, also with a long save folder.
+    void pagesShowTheirTextsWhole()
+    {
+        QFETCH(QString, language);
+        StartUp::InstallTranslators(language);
+        g_CurLang = language;
+        g_LastPrjPath = Dir("a folder with a long name");
+        QDir().mkpath(g_LastPrjPath);
+        QScopedPointer<NewPrjWizard> wizard(ShownWizard());
+        QVERIFY(QTest::qWaitForWindowExposed(wizard.data()));
+        Child<QLineEdit>(wizard.data(), "editPrjName")->setText("P");
+        QStringList clipped;
+        for (int page = 0; page < 3; ++page) {
+            QCoreApplication::processEvents();
+            for (const QString& text : ClippedTexts(wizard.data()))
+                clipped << QString::number(page) + ": " + text;
+            Next(wizard.data());
+        }
+        // the picture row of the last page
+        Child<QRadioButton>(wizard.data(), "rdoBgPicture")->setChecked(true);
+        QCoreApplication::processEvents();
+        for (const QString& text : ClippedTexts(wizard.data()))
+            clipped << "2: " + text;
+        wizard.reset();
+        StartUp::InstallTranslators(QStringLiteral("Chinese"));
+        g_CurLang = QStringLiteral("Chinese");
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     }
 
     void cancelUnloadsTheProject()

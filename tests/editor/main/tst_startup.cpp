@@ -14,6 +14,7 @@
 #include "ProcessRunner.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
+#include "TestHome.h"
 #include "TestRoot.h"
 #include "Utility.h"
 
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void helpTopics_data();
     void helpTopics();
     void helpViewerReplacedByNextRequest();
+    void missingHelpViewerIsReported_data();
+    void missingHelpViewerIsReported();
 
     void busyGuardBlocksMainWindowOnly();
     void escapeAndPositionFields();
@@ -149,6 +152,8 @@ private Q_SLOTS:
     void editorsStartedTogetherOwnTheirWorkFolders();
 
 private:
+    // Start-up makes the documents folder: never the real one.
+    TestHome m_Home;
     QTemporaryDir m_Files;  // command-line fixture files
 };
 
@@ -403,9 +408,48 @@ void TestStartUp::helpViewerReplacedByNextRequest()
     QTRY_COMPARE_WITH_TIMEOUT(logLines().size(), 2, 10000);
     QCOMPARE(logLines(), QStringList({g_HelpFile + "::/Catalog.htm", g_HelpFile + "::/Alarm.htm"}));
 
-    // a viewer that cannot start is not reported, only answered
+    // a viewer that cannot start is reported (missingHelpViewerIsReported)
+    FakeUiService ui;
     UseHelpViewer(app, app.FilePath("no-such-viewer"));
     QVERIFY(!HelpLauncher::ShowTopic("Catalog.htm"));
+    QCOMPARE(ui.messages.size(), 1);
+}
+
+void TestStartUp::missingHelpViewerIsReported_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("viewer");   // Config.ini "Help/Viewer" ("" the default)
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");     // %1 the viewer, %2 Config.ini's path
+
+    QTest::newRow("default viewer, Chinese")
+        << "Chinese" << "" << "错误"
+        << "无法启动帮助查看程序“%1”。\n请在 %2 的“Help/Viewer”设置中填写已安装的帮助查看程序。";
+    QTest::newRow("own viewer, English")
+        << "English" << "no-such-viewer" << "Error"
+        << "The help viewer \"%1\" could not be started.\nEnter an installed help viewer program in the setting "
+           "\"Help/Viewer\" of %2.";
+}
+
+// The Help menu with a viewer that is not installed (the default one on
+// Linux): a box names the program and the setting, nothing hangs.
+void TestStartUp::missingHelpViewerIsReported()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, viewer);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    TestAppDir app;
+    const QString program = viewer.isEmpty() ? QStringLiteral("hh.exe") : app.FilePath(viewer);
+    UseHelpViewer(app, viewer.isEmpty() ? QString() : program);
+    StartUp::InstallTranslators(language);
+    FakeUiService ui;
+    MainWindow::GetInstance()->findChild<QAction*>("actHelp")->trigger();
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(ui.messages.first().title, title);
+    QCOMPARE(ui.messages.first().text, text.arg(program, g_ConfigIni->fileName()));
 }
 
 // ---- Busy guard, keys and the position fields ----

@@ -6,6 +6,7 @@
 #include "DrawTool.h"
 #include "EditorGlobals.h"
 #include "EditorResources.h"
+#include "CommandAvailability.h"
 #include "FakeUiService.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
@@ -19,12 +20,14 @@
 #include "StartUp.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
+#include "TestShapes.h"
 #include "ToolBoxForm.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QToolBox>
 #include <QtTest>
 
@@ -76,6 +79,9 @@ private Q_SLOTS:
     void refreshClearsUsedHighlight();
     void contextMenu();
     void languages();
+    void captionsShownWhole_data();
+    void captionsShownWhole();
+    void unbuiltKindsGreyed();
     void mainWindowDock();
 };
 
@@ -83,6 +89,9 @@ void TestToolbox::initTestCase()
 {
     m_App.reset(new TestAppDir);
     m_App->OpenEditorFolders();
+    // The arming rules are checked on kinds whose classes come later; kind 8
+    // (text label) is left unbuilt for the greyed entries.
+    RegisterShapeKinds({1, 18, 28, 32, 33, 34, 55});
 }
 
 void TestToolbox::init()
@@ -258,8 +267,10 @@ void TestToolbox::toolboxPages()
         QCOMPARE(list->iconSize(), QSize(40, 40));
         QCOMPARE(list->contextMenuPolicy(), Qt::CustomContextMenu);
         QCOMPARE(list->count(), ShapeCatalogue::PageSize(page));
+        // one cell size per page, at least 80 x 70 (captionsShownWhole)
         for (int i = 0; i < list->count(); ++i) {
-            QCOMPARE(list->item(i)->sizeHint(), QSize(80, 70));
+            QCOMPARE(list->item(i)->sizeHint(), list->item(0)->sizeHint());
+            QVERIFY(list->item(i)->sizeHint().width() >= 80 && list->item(i)->sizeHint().height() >= 70);
             QVERIFY(!list->item(i)->icon().isNull());
         }
         total += list->count();
@@ -515,6 +526,103 @@ void TestToolbox::languages()
     QCOMPARE(dock.lists[0]->item(5)->text(), QStringLiteral("多功能按钮"));
 }
 
+void TestToolbox::captionsShownWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Chinese") << "Chinese";
+    QTest::newRow("English") << "English";
+}
+
+// Every entry shows its whole caption, wrapped in its cell, and carries it
+// as its tooltip, in both languages and after a switch between them.
+void TestToolbox::captionsShownWhole()
+{
+    QFETCH(QString, language);
+    StartUp::InstallTranslators(QStringLiteral("Chinese"));
+    ToolBoxForm dock;
+    dock.resize(300, 900);
+    dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock));
+    g_CurLang = language;
+    StartUp::InstallTranslators(language);
+    dock.Retranslate();
+    for (int page = 0; page < ShapeCatalogue::PageCount; ++page) {
+        dock.toolBox->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        MyListWidget* list = dock.lists[page];
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            const ShapeCatalogueEntry* entry = ShapeCatalogue::At(page, i);
+            const QString caption = language == "English" ? QString::fromLatin1(entry->english)
+                                                          : QString::fromUtf8(entry->chinese);
+            QCOMPARE(item->text(), caption);
+            QVERIFY2(item->toolTip().startsWith(caption), qPrintable(item->toolTip()));
+            QVERIFY2(ShowsWholeCaption(list, item), qPrintable(caption));
+            // no cell covers another
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!list->visualItemRect(list->item(j)).intersects(list->visualItemRect(item)),
+                         qPrintable(caption));
+        }
+    }
+}
+
+// Entries of kinds that cannot be made yet are greyed, say so in their
+// tooltips and cannot be armed, by a click of the mouse or otherwise; they
+// become available once the kind's type is registered.
+void TestToolbox::unbuiltKindsGreyed()
+{
+    StartUp::InstallTranslators(QStringLiteral("Chinese"));
+    FakeUiService ui;
+    ToolBoxForm dock;
+    dock.resize(300, 900);
+    MainWindow::GetInstance()->show();
+    g_HMI->ShowEditForm();
+    dock.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dock));
+    const QString notAvailable = CommandAvailability::NotAvailableText();
+    QCOMPARE(notAvailable, QStringLiteral("此功能尚未提供"));
+    int greyed = 0;
+    for (MyListWidget* list : dock.lists) {
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            const bool built = ObjectTypeRegistry::FindByShapeKind(item->type())->create != nullptr;
+            QCOMPARE(bool(item->flags() & Qt::ItemIsEnabled), built);
+            QCOMPARE(item->toolTip().endsWith("\n" + notAvailable), !built);
+            greyed += built ? 0 : 1;
+        }
+    }
+    QVERIFY(greyed > 0);
+
+    // the text label (page 2, entry 0) is not built: a click arms nothing
+    dock.toolBox->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    MyListWidget* list = dock.lists[2];
+    QListWidgetItem* label = list->item(0);
+    QCOMPARE(label->type(), 8);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(label).center());
+    dock.listItemClicked(label);
+    QCOMPARE(DrawTool::s_CurShapeKind, 0);
+    QVERIFY(!dock.armed);
+    QVERIFY(!label->isSelected());
+    QVERIFY(ui.messages.isEmpty());
+
+    // in English the tooltip says it in English
+    g_CurLang = QStringLiteral("English");
+    StartUp::InstallTranslators(g_CurLang);
+    dock.Retranslate();
+    QCOMPARE(label->toolTip(), QStringLiteral("Text Label\nThis function is not available yet"));
+
+    // registered: the same entry is offered and armed by a click
+    RegisterShapeKinds({8});
+    dock.Retranslate();
+    QVERIFY(label->flags() & Qt::ItemIsEnabled);
+    QCOMPARE(label->toolTip(), QStringLiteral("Text Label"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(label).center());
+    QCOMPARE(DrawTool::s_CurShapeKind, 8);
+    QVERIFY(dock.armed);
+    MainWindow::GetInstance()->hide();
+}
+
 void TestToolbox::mainWindowDock()
 {
     MainWindow* window = MainWindow::GetInstance();
@@ -530,9 +638,25 @@ void TestToolbox::mainWindowDock()
     ProjectShell::showProjectDocks(true);
     QVERIFY(!toolbox->isHidden());
     QVERIFY(!commonTools->isHidden());
-    // The common tools lie as a tab on top of the toolbox.
+    // The common tools lie as a tab beside the toolbox; the toolbox is the
+    // tab shown.
     QCoreApplication::processEvents();
     QVERIFY(window->tabifiedDockWidgets(toolbox).contains(commonTools));
+    QVERIFY(!toolbox->visibleRegion().isEmpty());
+    QVERIFY(commonTools->visibleRegion().isEmpty());
+    QTabBar* tabs = nullptr;
+    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+        if (bar->isVisible() && bar->count() == 2)
+            tabs = bar;
+    }
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), toolbox->windowTitle());
+    // so also when the project closes and the next one opens
+    ProjectShell::showProjectDocks(false);
+    ProjectShell::showProjectDocks(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), toolbox->windowTitle());
+    QVERIFY(commonTools->visibleRegion().isEmpty());
     ProjectShell::showProjectDocks(false);
     QVERIFY(toolbox->isHidden());
     QVERIFY(commonTools->isHidden());

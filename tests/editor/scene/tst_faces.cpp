@@ -2,13 +2,17 @@
 // object painter and by the picker's previews, the face-style picker, and the
 // text and picture painters of the button base.
 #include "FakeUiService.h"
+#include "EditorGlobals.h"
 #include "HButton.h"
+#include "MissingPicture.h"
+#include "OutputRows.h"
 #include "ShapeDlg.h"
 #include "ShapeItem.h"
 #include "ShapeScene.h"
 #include "StcImage.h"
 #include "StcTextStyle.h"
 #include "SvgRendererCache.h"
+#include "Utility.h"
 
 #include <QFontDatabase>
 #include <QGraphicsView>
@@ -601,31 +605,45 @@ private Q_SLOTS:
         QCOMPARE(RedBox(image), box);
     }
 
-    void unreadablePictureDrawsNothing_data()
+    // A picture that cannot be read shows as a crossed frame where the
+    // picture would be, so the user sees that something is missing.
+    void unreadablePictureDrawsPlaceholder_data()
     {
         QTest::addColumn<bool>("svg");
         QTest::addColumn<QByteArray>("content");  // empty: no file at all
-        QTest::newRow("missing svg") << true << QByteArray();
-        QTest::newRow("broken svg") << true << QByteArray("<svg");
-        QTest::newRow("missing raster") << false << QByteArray();
-        QTest::newRow("broken raster") << false << QByteArray("not a picture");
+        QTest::addColumn<bool>("stretch");
+        QTest::newRow("missing svg") << true << QByteArray() << true;
+        QTest::newRow("broken svg") << true << QByteArray("<svg") << false;
+        QTest::newRow("missing raster") << false << QByteArray() << false;
+        QTest::newRow("broken raster") << false << QByteArray("not a picture") << true;
     }
 
-    void unreadablePictureDrawsNothing()
+    void unreadablePictureDrawsPlaceholder()
     {
         QFETCH(bool, svg);
         QFETCH(QByteArray, content);
+        QFETCH(bool, stretch);
         const QString path = m_Dir.filePath(QStringLiteral("unreadable_%1").arg(QTest::currentDataTag()));
         if (!content.isEmpty())
             WriteFile(path, content);
         StcImage picture;
         picture.SetPath(path, svg);
+        picture.stretch = stretch;
         HButton button(s_Rect);
         QImage image = NewImage();
         QPainter painter(&image);
         button.DrawPicture(&painter, s_Rect, picture);
         painter.end();
-        QVERIFY(InkBox(image).isNull());
+        // stretched: the whole face rectangle (25, 25, 90, 90 for style 0);
+        // otherwise the centred half-size box
+        const QRectF expected = stretch ? QRectF(25, 25, 90, 90) : QRectF(47.5, 47.5, 45, 45);
+        const QRect ink = InkBox(image);
+        QVERIFY2(qAbs(ink.left() - expected.left()) <= 1 && qAbs(ink.top() - expected.top()) <= 1
+                     && qAbs(ink.right() + 1 - expected.right()) <= 1
+                     && qAbs(ink.bottom() + 1 - expected.bottom()) <= 1,
+                 qPrintable(QString("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        // the diagonals cross in the middle
+        QVERIFY(image.pixelColor(expected.center().toPoint()) != s_Background);
     }
 
     // An SVG picture is parsed once; a changed file is parsed again.
@@ -655,21 +673,32 @@ private Q_SLOTS:
         QVERIFY(SvgRendererCache::Get(path).data() != first.data());
     }
 
-    // A library picture that cannot be read is reported once, not at every repaint.
-    void unreadableLibraryPictureWarnsOnce()
+    // A library picture that cannot be read is reported once in the output
+    // window, after painting and not at every repaint; painting opens no box.
+    void unreadableLibraryPictureReportedOnce()
     {
         FakeUiService ui;
+        g_ShowMessageOn = true;
+        MissingPicture::Flush();  // rows other cases queued
+        Utility::ClearMessages();
+        MissingPicture::Forget();
         SvgRendererCache::Clear();
+        const QString path = QStringLiteral(":/no/such/picture.svg");
         StcImage picture;
-        picture.SetPath(QStringLiteral(":/no/such/picture.svg"), true);
+        picture.SetPath(path, true);
         HButton button(s_Rect);
         QImage image = NewImage();
         QPainter painter(&image);
         button.DrawPicture(&painter, s_Rect, picture);
+        QVERIFY(OutputTexts().isEmpty());  // nothing reaches another widget while painting
         button.DrawPicture(&painter, s_Rect, picture);
         painter.end();
-        QCOMPARE(ui.messages.size(), 1);
-        QVERIFY(InkBox(image).isNull());
+        QVERIFY(ui.messages.isEmpty());
+        QTRY_COMPARE(OutputTexts().size(), 1);
+        QVERIFY(OutputTexts().first().contains(path));
+        QVERIFY(!InkBox(image).isNull());
+        QTest::qWait(20);
+        QCOMPARE(OutputTexts().size(), 1);
     }
 };
 

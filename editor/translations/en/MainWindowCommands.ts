@@ -1,0 +1,24 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CommandAvailability</name>
+    <message>
+        <source>此功能尚未提供</source>
+        <translation>This function is not available yet</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLauncher</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>无法启动帮助查看程序“%1”。
+请在 %2 的“Help/Viewer”设置中填写已安装的帮助查看程序。</source>
+        <translation>The help viewer "%1" could not be started.
+Enter an installed help viewer program in the setting "Help/Viewer" of %2.</translation>
+    </message>
+</context>
+</TS>

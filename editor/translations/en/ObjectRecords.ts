@@ -1,0 +1,60 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>ButtonTypes</name>
+    <message>
+        <source>-写入地址</source>
+        <translation>-Write Address</translation>
+    </message>
+    <message>
+        <source>-监视地址</source>
+        <translation>-Monitor Address</translation>
+    </message>
+    <message>
+        <source>-状态1闪烁-位控制闪烁</source>
+        <translation>-State 1 Flicker-Bit Control Flicker</translation>
+    </message>
+    <message>
+        <source>-状态0闪烁-位控制闪烁</source>
+        <translation>-State 0 Flicker-Bit Control Flicker</translation>
+    </message>
+    <message>
+        <source>-闪烁-位控制闪烁</source>
+        <translation>-Flicker-Bit Control Flicker</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectConditions</name>
+    <message>
+        <source>-显示-控制位</source>
+        <translation>-Display-Control Bit</translation>
+    </message>
+    <message>
+        <source>-扩展-控制位</source>
+        <translation>-Extended-Control Bit</translation>
+    </message>
+    <message>
+        <source>-扩展-通知位</source>
+        <translation>-Extended-Notification Bit</translation>
+    </message>
+    <message>
+        <source>-扩展-通知寄存器</source>
+        <translation>-Extended-Notification Register</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonPanelRecord</name>
+    <message>
+        <source>%1：最小按压时间%2秒超出V107之前版本触摸屏的上限2.55秒，这些版本按2.55秒写入!</source>
+        <translation>%1: the minimum pressing time of %2 s exceeds the limit of 2.55 s of panels before V107; those panels get 2.55 s!</translation>
+    </message>
+</context>
+<context>
+    <name>FrameButton</name>
+    <message>
+        <source>%1：目标画面%2已不存在（被重新编号或删除），该按钮在触摸屏上不起作用，请重新选择目标画面!</source>
+        <translation>%1: the target frame %2 no longer exists (renumbered or deleted), the button does nothing on the panel, please choose the target frame again!</translation>
+    </message>
+</context>
+</TS>
