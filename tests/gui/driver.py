@@ -79,7 +79,7 @@ def children(acc):
 def showing(acc):
     try:
         return acc.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:
+    except STALE:
         return False
 
 
@@ -89,6 +89,10 @@ def enabled(acc):
 
 def active(acc):
     return acc.getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def selectable(acc):
+    return acc.getState().contains(pyatspi.STATE_SELECTABLE)
 
 
 def checked(acc):
@@ -123,7 +127,7 @@ def find_all(root, role_name=None, name=None, match=None):
                 continue
             if match is not None and not match(node):
                 continue
-        except Exception:
+        except STALE:
             continue
         found.append(node)
     return found
@@ -163,22 +167,6 @@ def text_of(acc):
 def label_texts(root):
     """The names of every showing label below `root`, in tree order."""
     return [n.name for n in find_all(root, 'label') if n.name]
-
-
-def describe(acc, depth=0, limit=12):
-    """The showing subtree as indented lines: for failure reports."""
-    lines = []
-    try:
-        x, y, w, h = extents(acc)
-        where = ' (%d,%d %dx%d)' % (x, y, w, h)
-    except Exception:
-        where = ''
-    lines.append('  ' * depth + '%s "%s"%s' % (role(acc), acc.name, where))
-    if depth < limit and role(acc) != 'combo box':
-        for child in children(acc):
-            if showing(child):
-                lines.extend(describe(child, depth + 1, limit))
-    return lines
 
 
 # ---------------------------------------------------------------- input

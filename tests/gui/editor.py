@@ -25,7 +25,9 @@ class Editor:
         self.allowed = set()       # titles of the windows the current step opens
         self.main = None
         self.frame_size = None     # (width, height) of the panel's frames
-        self.to_screen = None      # frame coordinates -> screen pixels
+        self.to_screen = None      # frame coordinates -> screen pixels, while a frame is shown
+        self.to_frame = None       # and back
+        self.rests = None          # two points of the view beside the frame
         self.box = None            # the toolbox dock
         d.watchdog = self.health
 
@@ -209,7 +211,10 @@ class Editor:
         pages = [b.name for b in d.find_all(box, 'push button') if d.extents(b)[2] > 50]
         for page in pages:
             items = self.open_page(box, page)
-            entries.extend(ToolboxEntry(i.name, d.enabled(i), page) for i in items)
+            # Qt reports a list entry without the enabled flag as enabled
+            # still, but no longer as selectable: an entry that can be armed
+            # is both
+            entries.extend(ToolboxEntry(i.name, d.enabled(i) and d.selectable(i), page) for i in items)
         return entries
 
     def open_page(self, box, page):

@@ -37,22 +37,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Xvfb picks a free display itself and writes its number to fd 3. The screen
-# is large enough for the whole frame beside the docks. -noreset keeps the
-# root window's properties (the accessibility bus address) when the client
-# that set them leaves.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 1 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$WORK/display" ]; then
-  echo "Xvfb did not start:"; cat "$WORK/xvfb.log"
-  exit 1
-fi
-DISPLAY=":$(head -n 1 "$WORK/display")"
-export DISPLAY
+# The screen is large enough for the whole frame beside the docks.
+. "$HERE/../scripts/xvfb.sh"
+start_xvfb "$WORK" 1600x1000x24 || exit 1
 
 dbus-run-session -- "$PYTHON" "$HERE/userpath.py" "$BIN" "$LANGUAGE" "$OUT"
 status=$?

@@ -22,10 +22,10 @@ import xwd_check  # noqa: E402  (reads and writes the screenshots)
 # its standard output or error is a failure: Qt reports misuse (a recursive
 # repaint, a painter left active, a bad connection) only there.
 ALLOWED_OUTPUT = [
-    # openbox answers Qt's first _NET_WM queries for a window that is not yet
-    # mapped with a BadWindow error; Qt prints it and goes on. It comes from
-    # the window manager's timing, not from anything the editor does.
-    re.compile(r'^qt\.qpa\.xcb: QXcbConnection: XCB error: 3 \(BadWindow\)'),
+    # Qt maps a window's position through the window manager's frame around
+    # it; when openbox has just destroyed that frame (a dialog closing) the
+    # X server answers BadWindow, which Qt prints and otherwise ignores.
+    re.compile(r'^qt\.qpa\.xcb: QXcbConnection: XCB error: 3 \(BadWindow\), .*major code: 40 \(TranslateCoords\)'),
 ]
 
 
@@ -35,9 +35,8 @@ class Failure(Exception):
 
 
 class Session:
-    def __init__(self, program, language, out_dir):
+    def __init__(self, program, out_dir):
         self.program = os.path.abspath(program)
-        self.language = language
         self.out_dir = out_dir
         self.scratch = tempfile.mkdtemp(prefix='qnt-gui-')
         self.app_dir = os.path.join(self.scratch, 'app')
@@ -56,10 +55,17 @@ class Session:
         """Starts the accessibility bus and the window manager; sets
         AT_SPI_BUS_ADDRESS for this process (before pyatspi is loaded)."""
         os.makedirs(self.out_dir, exist_ok=True)
+        for old in ('failure.png', 'QNTouch.log'):
+            if os.path.exists(os.path.join(self.out_dir, old)):
+                os.remove(os.path.join(self.out_dir, old))
         os.makedirs(os.path.join(self.home, 'Documents'))
         os.makedirs(self.runtime, mode=0o700)
         os.makedirs(self.app_dir)
+        # a home of its own, whatever the caller's environment names
         os.environ['HOME'] = self.home
+        for variable, folder in (('XDG_CONFIG_HOME', '.config'), ('XDG_DATA_HOME', '.local/share'),
+                                 ('XDG_CACHE_HOME', '.cache')):
+            os.environ[variable] = os.path.join(self.home, folder)
         os.environ['XDG_RUNTIME_DIR'] = self.runtime
         self._spawn(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'], 'at-spi-bus.log')
         address = self._wait_bus_address()

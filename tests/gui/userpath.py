@@ -18,28 +18,41 @@ from collections import namedtuple
 from session import Failure, Session
 
 PROJECT = 'userpath'
+SHIPPED_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                              '..', '..', 'editor', 'resources', 'install', 'Config.ini')
 
-# The interface texts the scenario looks for, per language.
-WORDS = {
-    'English': {
-        'file_menu': 'File(F)', 'new_project': 'New Project', 'open_project': 'Open Project',
-        'close_project': 'Close Project', 'save_project': 'Save Project', 'exit': 'Exit',
-        'undo': 'Undo', 'redo': 'Redo',
-        'wizard': ('New Project', 'New Link', 'New Frame'), 'project_name': 'Project Name:',
-        'project_path': 'Path:', 'next': 'Next', 'finish': 'Finish', 'ok': 'OK', 'dialog_ok': 'Ok',
-        'toolbox': 'Tool Box', 'warning': 'Warning', 'left': 'Left:', 'top': 'Top:', 'width': 'Width:', 'height': 'Height:',
-        'first_frame': '000:Frame 1',
-    },
-    'Chinese': {
-        'file_menu': '文件(F)', 'new_project': '新建工程', 'open_project': '打开工程',
-        'close_project': '关闭工程', 'save_project': '保存工程', 'exit': '退出',
-        'undo': '撤销', 'redo': '恢复',
-        'wizard': ('新建工程', '新建连接', '新建画面'), 'project_name': '工程名称:',
-        'project_path': '存储位置:', 'next': '下一步', 'finish': '完成', 'ok': '确定', 'dialog_ok': '确定',
-        'toolbox': '控件箱', 'warning': '警告', 'left': '左坐标:', 'top': '上坐标:', 'width': '宽度:', 'height': '高度:',
-        'first_frame': '000:画面 1',
-    },
+LANGUAGES = ('Chinese', 'English')
+
+# The interface texts the scenario looks for: (Chinese, English).
+TEXTS = {
+    'file_menu': ('文件(F)', 'File(F)'),
+    'new_project': ('新建工程', 'New Project'),
+    'open_project': ('打开工程', 'Open Project'),
+    'close_project': ('关闭工程', 'Close Project'),
+    'save_project': ('保存工程', 'Save Project'),
+    'exit': ('退出', 'Exit'),
+    'undo': ('撤销', 'Undo'),
+    'redo': ('恢复', 'Redo'),
+    'wizard': (('新建工程', '新建连接', '新建画面'), ('New Project', 'New Link', 'New Frame')),
+    'project_name': ('工程名称:', 'Project Name:'),
+    'project_path': ('存储位置:', 'Path:'),
+    'next': ('下一步', 'Next'),
+    'finish': ('完成', 'Finish'),
+    'ok': ('确定', 'OK'),               # message boxes
+    'dialog_ok': ('确定', 'Ok'),        # property dialogs
+    'warning': ('警告', 'Warning'),
+    'toolbox': ('控件箱', 'Tool Box'),
+    'left': ('左坐标:', 'Left:'),
+    'top': ('上坐标:', 'Top:'),
+    'width': ('宽度:', 'Width:'),
+    'height': ('高度:', 'Height:'),
 }
+
+
+def words(language):
+    index = LANGUAGES.index(language)
+    return {key: texts[index] for key, texts in TEXTS.items()}
+
 
 # What the check knows of particular object types, by toolbox caption:
 #   dialog   the title of the property dialog. A type with a dialog here is
@@ -74,16 +87,16 @@ MARGIN = 10
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[2] not in WORDS:
+    if len(sys.argv) != 4 or sys.argv[2] not in LANGUAGES:
         print(__doc__)
         return 2
     program, language, out_dir = sys.argv[1:]
-    session = Session(program, language, out_dir)
+    session = Session(program, out_dir)
     try:
         session.start_desktop()
         # loaded only now: the accessibility bus address is known
         import editor
-        ui = editor.Editor(session, WORDS[language])
+        ui = editor.Editor(session, words(language))
         Scenario(ui, session, language).run()
     except Exception as error:
         report_failure(session, error)
@@ -133,7 +146,7 @@ class Scenario:
 
     def run(self):
         ui = self.ui
-        self.session.write_config('[Lang]\nCurLang=%s\n' % self.language)
+        self.session.write_config(self.config())
         self.step('start QNTouch')
         ui.start()
         self.step('new project through the wizard')
@@ -158,6 +171,15 @@ class Scenario:
         self.find_again()
         self.step('exit')
         ui.exit()
+
+    def config(self):
+        """The Config.ini the editor ships, in this run's language."""
+        with open(SHIPPED_CONFIG, encoding='utf-8') as f:
+            shipped = f.read()
+        config, count = re.subn(r'(?m)^CurLang=.*$', 'CurLang=' + self.language, shipped)
+        if count != 1:
+            raise Failure('%s has no CurLang key to set' % SHIPPED_CONFIG)
+        return config
 
     # ------------------------------------------------------------ placing
 
@@ -190,12 +212,8 @@ class Scenario:
 
     def place_all(self, entries):
         known = self.known()
-        enabled = [e for e in entries if e.enabled]
-        # While the toolbox still enables the entries of object types that
-        # are not built, an enabled entry that places nothing is that fault.
-        disabling = len(enabled) < len(entries)
         cells = self.cells()
-        for entry in enabled:
+        for entry in (e for e in entries if e.enabled):
             row = known.get(entry.caption)
             self.step('place "%s"' % entry.caption)
             if row is not None and row.refusal is not None:
@@ -207,11 +225,7 @@ class Scenario:
                 raise Failure('the frame has no room left for "%s"' % entry.caption)
             fields = self.ui.place(entry, cell)
             if fields is None:
-                if row is not None or disabling:
-                    raise Failure('placing "%s" made no object' % entry.caption)
-                print('SKIPPED "%s": the toolbox offers it enabled but it places no object '
-                      '(fault: entries of object types that are not built must be disabled)' % entry.caption)
-                continue
+                raise Failure('placing "%s", which the toolbox offers enabled, made no object' % entry.caption)
             item = Placed(entry.caption, row.dialog[self.language] if row else entry.caption, cell)
             item.fields = fields
             self.check_geometry(item)
