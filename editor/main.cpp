@@ -10,25 +10,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
 #include <QTextCodec>
 
 namespace EditorMain {
-void ApplyStyleSheet(QApplication& app)
-{
-    QFile file(":/stylesheet/stylesheet.qss");
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QByteArray bytes = file.readAll();
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    app.setStyleSheet(QString::fromUtf8(bytes));
-}
-
 QStringList LocalArguments(int argc, char* argv[])
 {
     QStringList arguments;
@@ -41,10 +28,7 @@ QStringList LocalArguments(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    EditorMain::ApplyStyleSheet(app);
-    QFont appFont("Times New Roman");
-    appFont.setPixelSize(13);
-    QApplication::setFont(appFont);
+    StartUp::ApplyAppearance();
     QLocale::setDefault(QLocale::c());
     QDir().mkpath(AppPaths::AppDir() + "/Macro");
 

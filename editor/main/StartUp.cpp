@@ -6,6 +6,7 @@
 #include "QNProject.h"
 #include "Utility.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -94,6 +95,22 @@ void StartUp::InitUserSettings()
     if (!g_UserSettings->contains("RecentPrj"))
         g_UserSettings->setValue("RecentPrj", QStringList());
     g_RecentPrjList = g_UserSettings->value("RecentPrj").toStringList();
+}
+
+void StartUp::ApplyAppearance()
+{
+    QFile file(QStringLiteral(":/stylesheet/stylesheet.qss"));
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        // the stored sheet may end in a NUL
+        const int nul = bytes.indexOf('\0');
+        if (nul >= 0)
+            bytes.truncate(nul);
+        qApp->setStyleSheet(QString::fromUtf8(bytes));
+    }
+    QFont appFont(QStringLiteral("Times New Roman"));
+    appFont.setPixelSize(13);
+    QApplication::setFont(appFont);
 }
 
 void StartUp::InstallTranslators(const QString& language)

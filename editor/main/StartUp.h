@@ -12,6 +12,10 @@ public:
     // font and panel-model tables. Returns false when the application folder
     // or a work folder cannot be made.
     static bool InitGlobals();
+    // The application's look: the embedded style sheet and the interface
+    // font ("Times New Roman", 13 pixels). Tests that check what fits on a
+    // form use it too, since every size depends on it.
+    static void ApplyAppearance();
     // The per-user store and the recent-project list read from it.
     static void InitUserSettings();
     // Loads and installs Qt's and the editor's translators of the interface

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -25,14 +26,29 @@ inline QStringList ClippedTexts(QWidget* root, bool wholeEditTexts = true)
         const QSize needed = label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->sizeHint();
         check(label, label->text(), needed);
     }
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
-        check(button, button->text(), button->sizeHint());
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        QSize needed = button->sizeHint();
+        if (qobject_cast<QPushButton*>(button)) {
+            // a push button's hint keeps the style's minimum width and
+            // padding; what its text needs is the text, the icon and a
+            // small margin
+            const QFontMetrics metrics = button->fontMetrics();
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            needed = needed.boundedTo(QSize(metrics.horizontalAdvance(text) + icon + 8, metrics.height() + 4));
+        }
+        check(button, button->text(), needed);
+    }
     for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
         const QMargins margins = edit->textMargins();
         const int textWidth = edit->fontMetrics().horizontalAdvance(edit->text()) + margins.left() + margins.right();
         // the text area inside the frame
         const int inside = edit->contentsRect().width() - 2 * 2;
-        if (edit->isVisible() && edit->height() < edit->sizeHint().height())
+        // a line of text and the frame; a spin box's edit has no frame and
+        // shows figures, which need no room below the base line
+        const int line = edit->hasFrame() ? edit->fontMetrics().height() + 2 : edit->fontMetrics().ascent();
+        if (edit->isVisible() && edit->height() < qMin(edit->sizeHint().height(), line))
             clipped << edit->objectName() + " lower than a line";
         if (edit->isVisible() && wholeEditTexts && textWidth > inside)
             clipped << edit->objectName() + " \"" + edit->text() + "\" cut";

@@ -24,6 +24,7 @@ BitButtonDlg::BitButtonDlg(BitButton* item, QWidget* parent)
 {
     ui->setupUi(this);
     PropertyDialogKit::SetWindowFlags(this);
+    PropertyDialogKit::LetPromptWrap(this);
     m_Copy = new BitButton(QRectF(10, 10, 100, 100));
     m_Copy->SetControlNo(item->GetControlNo());
     m_Copy->CopyFrom(*item);

@@ -61,6 +61,7 @@ FrameButtonDlg::FrameButtonDlg(FrameButton* item, QWidget* parent)
 {
     ui->setupUi(this);
     PropertyDialogKit::SetWindowFlags(this);
+    PropertyDialogKit::LetPromptWrap(this);
 
     // The preview keeps its own 100 x 100 size whatever the object's.
     m_Copy = new FrameButton(QRectF(10, 10, 100, 100));

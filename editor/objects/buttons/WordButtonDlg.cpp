@@ -65,6 +65,7 @@ WordButtonDlg::WordButtonDlg(const WordButton* object, QWidget* parent)
 {
     ui->setupUi(this);
     PropertyDialogKit::SetWindowFlags(this);
+    PropertyDialogKit::LetPromptWrap(this);
 
     m_Copy = new WordButton(QRectF(10, 10, 100, 100));
     m_Copy->SetControlNo(object->GetControlNo());

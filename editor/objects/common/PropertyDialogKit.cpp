@@ -15,6 +15,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,6 +23,17 @@ void PropertyDialogKit::SetWindowFlags(QDialog* dialog)
 {
     dialog->setWindowFlags((dialog->windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
                            & ~Qt::WindowContextHelpButtonHint);
+}
+
+void PropertyDialogKit::LetPromptWrap(QDialog* dialog)
+{
+    auto* prompt = dialog->findChild<QLabel*>(QStringLiteral("lbPrompt"));
+    if (!prompt)
+        return;
+    // a zero-width space after each comma is a place to break that shows nothing
+    QString text = prompt->text();
+    text.replace(QLatin1Char(','), QStringLiteral(",\u200B"));
+    prompt->setText(text);
 }
 
 QGraphicsScene* PropertyDialogKit::MakeScene(QDialog* dialog, QGraphicsView* view)

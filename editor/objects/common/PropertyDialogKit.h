@@ -63,6 +63,10 @@ public:
 
     // Adds Qt::MSWindowsFixedSizeDialogHint and removes the context-help button.
     static void SetWindowFlags(QDialog* dialog);
+    // Lets the dialog's description ("lbPrompt") wrap after its commas too:
+    // a translation may join several words with commas and no blank, which
+    // a narrow description box would cut off.
+    static void LetPromptWrap(QDialog* dialog);
     // Gives `view` a solid RGB(240, 240, 240) background and a new scene
     // (child of `dialog`) of the view's size less 10 in both directions,
     // also set as the view's scene rectangle; puts `copy` (made neither

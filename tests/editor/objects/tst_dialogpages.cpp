@@ -11,12 +11,20 @@
 #include "ImgItem.h"
 #include "MainWindow.h"
 #include "MultiLang.h"
+#include "ObjectTypeRegistry.h"
 #include "ShapeDlg.h"
+#include "StartUp.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TextLibSet.h"
 #include "Utility.h"
+#include "buttons/BitButton.h"
+#include "buttons/BitButtonDlg.h"
+#include "buttons/FrameButton.h"
+#include "buttons/FrameButtonDlg.h"
 #include "buttons/WordButton.h"
+#include "buttons/WordButtonDlg.h"
+#include "WholeTexts.h"
 #include "common/ConditionsPage.h"
 #include "common/FaceRows.h"
 #include "common/ObjectConditions.h"
@@ -162,6 +170,19 @@ StcTextLib Library(const QString& name, int states, const QList<QStringList>& te
     for (int lang = 0; lang < texts.size() && lang < StcTextLib::LangCount; ++lang)
         lib.texts[lang] = texts[lang];
     return lib;
+}
+
+// The property dialog of a button of `type` on `object`.
+QDialog* MakeDialog(int type, QGraphicsItem* object)
+{
+    switch (type) {
+    case BitButton::Type:
+        return new BitButtonDlg(static_cast<BitButton*>(object), nullptr);
+    case WordButton::Type:
+        return new WordButtonDlg(static_cast<WordButton*>(object), nullptr);
+    default:
+        return new FrameButtonDlg(static_cast<FrameButton*>(object), nullptr);
+    }
 }
 
 } // namespace
@@ -1040,6 +1061,74 @@ private Q_SLOTS:
         QCOMPARE(runner.arguments.at(0).size(), 1);
         QVERIFY2(runner.arguments.at(0).at(0).endsWith("::/Controls/ButtonLight/FrameButton.htm"),
                  qPrintable(runner.arguments.at(0).at(0)));
+    }
+
+    // A description whose words are joined by commas without blanks (as an
+    // English one is) still fits a narrow description box.
+    void promptWrapsAfterCommas()
+    {
+        QDialog dialog;
+        auto* prompt = new QLabel(QStringLiteral("Set constants, input values, plus, minus,Increasing,Decreasing, "
+                                                 "enter passwords, etc. on data registers."),
+                                  &dialog);
+        prompt->setObjectName(QStringLiteral("lbPrompt"));
+        prompt->setWordWrap(true);
+        const int before = prompt->minimumSizeHint().width();
+        PropertyDialogKit::LetPromptWrap(&dialog);
+        QVERIFY(prompt->minimumSizeHint().width() < before);
+        QVERIFY2(prompt->minimumSizeHint().width() <= prompt->fontMetrics().horizontalAdvance("Decreasing,") + 2,
+                 qPrintable(QString::number(prompt->minimumSizeHint().width())));
+        QCOMPARE(prompt->text().remove(QChar(0x200B)), QStringLiteral(
+            "Set constants, input values, plus, minus,Increasing,Decreasing, enter passwords, etc. on data registers."));
+    }
+
+    void buttonDialogTextsShownWhole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("language");
+        for (const QString& language : {QStringLiteral("Chinese"), QStringLiteral("English")}) {
+            QTest::newRow(qPrintable("bit button, " + language)) << int(BitButton::Type) << language;
+            QTest::newRow(qPrintable("word button, " + language)) << int(WordButton::Type) << language;
+            QTest::newRow(qPrintable("frame button, " + language)) << int(FrameButton::Type) << language;
+        }
+    }
+
+    // Every label, button and field of each page of a button's property
+    // dialog shows its whole text, in both interface languages.
+    void buttonDialogTextsShownWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, language);
+        m_Root->ShowEditForm();
+        if (m_Root->editForm->frameList.isEmpty())
+            m_Root->editForm->NewFrame(1, QStringLiteral("F1"));
+        Frame* frame = m_Root->editForm->frameList.first();
+        QStringList clipped;
+        const QFont font = QApplication::font();
+        const QString sheet = qApp->styleSheet();
+        StartUp::ApplyAppearance();
+        {
+            ScopedTranslation english;
+            if (language == QLatin1String("Chinese"))
+                english.Remove();
+            QScopedPointer<QGraphicsItem> object(ObjectTypeRegistry::Create(type, QRectF(0, 0, 100, 60)));
+            frame->addItem(object.data());
+            QScopedPointer<QDialog> dialog(MakeDialog(type, object.data()));
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+            auto* tabs = dialog->findChild<QTabWidget*>();
+            QVERIFY(tabs);
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                for (const QString& text : ClippedTexts(dialog.data(), false))
+                    clipped << tabs->tabText(page) + ": " + text;
+            }
+            frame->removeItem(object.data());
+        }
+        QApplication::setFont(font);
+        qApp->setStyleSheet(sheet);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
     }
 };
 
