@@ -63,19 +63,19 @@ def words(language):
 # Every other enabled toolbox entry is placed too, expecting a property
 # dialog titled like the entry: a new object type needs a line here only when
 # that is not so, or to make sure it does not go missing.
+# Each text a pair (Chinese, English), like TEXTS.
 ObjectType = namedtuple('ObjectType', 'caption dialog refusal')
-NO_HISTORY = {'Chinese': '请先建立历史数据!', 'English': 'Please create historical data first!'}
-NO_RECIPE = {'Chinese': '请先建立配方!', 'English': 'Please build the recipe first!'}
+NO_HISTORY = ('请先建立历史数据!', 'Please create historical data first!')
+NO_RECIPE = ('请先建立配方!', 'Please build the recipe first!')
 OBJECT_TYPES = [
-    ObjectType({'Chinese': '位按钮', 'English': 'Bit Button'}, {'Chinese': '位按钮', 'English': 'Bit Button'}, None),
-    ObjectType({'Chinese': '字按钮', 'English': 'Word Button'}, {'Chinese': '字按钮', 'English': 'Word Button'}, None),
-    ObjectType({'Chinese': '画面按钮', 'English': 'Frame Button'}, {'Chinese': '画面按钮', 'English': 'Frame Button'},
-               None),
-    ObjectType({'Chinese': '历史趋势图', 'English': 'Historical Trend'}, None, NO_HISTORY),
-    ObjectType({'Chinese': '历史数据显示表', 'English': 'Historical Data Table'}, None, NO_HISTORY),
-    ObjectType({'Chinese': '配方选择框', 'English': 'Recipe Select Box'}, None, NO_RECIPE),
-    ObjectType({'Chinese': '配方显示表', 'English': 'Recipe Display Table'}, None, NO_RECIPE),
-    ObjectType({'Chinese': '刀槽轨迹图', 'English': 'Locus Chart'}, None, NO_RECIPE),
+    ObjectType(('位按钮', 'Bit Button'), ('位按钮', 'Bit Button'), None),
+    ObjectType(('字按钮', 'Word Button'), ('字按钮', 'Word Button'), None),
+    ObjectType(('画面按钮', 'Frame Button'), ('画面按钮', 'Frame Button'), None),
+    ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
+    ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
+    ObjectType(('配方选择框', 'Recipe Select Box'), None, NO_RECIPE),
+    ObjectType(('配方显示表', 'Recipe Display Table'), None, NO_RECIPE),
+    ObjectType(('刀槽轨迹图', 'Locus Chart'), None, NO_RECIPE),
 ]
 
 # Where objects go, in frame coordinates: a grid of cells, one object drawn
@@ -138,6 +138,7 @@ class Scenario:
         self.ui = ui
         self.session = session
         self.language = language
+        self.index = LANGUAGES.index(language)   # of the texts in the tables
         self.placed = []
         self.started = time.monotonic()
 
@@ -185,7 +186,7 @@ class Scenario:
 
     def known(self):
         """The rows of OBJECT_TYPES by their caption in this language."""
-        return {row.caption[self.language]: row for row in OBJECT_TYPES}
+        return {row.caption[self.index]: row for row in OBJECT_TYPES}
 
     def check_offer(self, entries):
         """Every type known to be built must be on offer and enabled."""
@@ -217,7 +218,7 @@ class Scenario:
             row = known.get(entry.caption)
             self.step('place "%s"' % entry.caption)
             if row is not None and row.refusal is not None:
-                self.ui.expect_refusal(entry, row.refusal[self.language])
+                self.ui.expect_refusal(entry, row.refusal[self.index])
                 print('  not placed: the project has nothing for it to show, as the editor said')
                 continue
             cell = next(cells, None)
@@ -226,7 +227,7 @@ class Scenario:
             fields = self.ui.place(entry, cell)
             if fields is None:
                 raise Failure('placing "%s", which the toolbox offers enabled, made no object' % entry.caption)
-            item = Placed(entry.caption, row.dialog[self.language] if row else entry.caption, cell)
+            item = Placed(entry.caption, row.dialog[self.index] if row else entry.caption, cell)
             item.fields = fields
             self.check_geometry(item)
             self.placed.append(item)
