@@ -8,7 +8,8 @@ PKGS="build-essential cmake ninja-build ccache pkg-config git python3
  libopencv-core-dev libopencv-imgcodecs-dev
  fonts-wqy-microhei
  libmodbus-dev socat sqlite3
- xvfb x11-apps"
+ xvfb x11-apps
+ x11-utils xdotool openbox at-spi2-core python3 python3-pyatspi dbus-daemon dbus-bin"
 SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 missing=""

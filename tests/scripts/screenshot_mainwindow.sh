@@ -29,19 +29,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-XVFB_PID=$!
-for _ in $(seq 1 100); do
-  [ -s "$WORK/display" ] && break
-  sleep 0.1
-done
-if [ ! -s "$WORK/display" ]; then
-  echo "Xvfb did not start:"; cat "$WORK/xvfb.log"
-  exit 1
-fi
-DISPLAY=":$(head -n 1 "$WORK/display")"
-export DISPLAY
+. "$HERE/xvfb.sh"
+start_xvfb "$WORK" 1280x800x24 || exit 1
 
 # A home of its own: the editor makes the user's documents folder.
 mkdir -p "$WORK/app" "$WORK/home"

@@ -1,0 +1,402 @@
+"""QNTouch's main window as the user path sees it: its menus, tool bars,
+toolbox, frame view and status bar, reached through the generic driver.
+
+Every wait also watches the editor (session.check) and its windows: a
+window whose title the current step did not announce fails the check at
+once, with its title and text."""
+import os
+import re
+import time
+from collections import namedtuple
+from contextlib import contextmanager
+
+import driver as d
+from session import Failure
+
+ToolboxEntry = namedtuple('ToolboxEntry', 'caption enabled page')
+
+POSITION = re.compile(r'x=(-?[\d.]+),\s*y=(-?[\d.]+)')
+
+
+class Editor:
+    def __init__(self, session, words):
+        self.session = session
+        self.words = words
+        self.allowed = set()       # titles of the windows the current step opens
+        self.main = None
+        self.frame_size = None     # (width, height) of the panel's frames
+        self.to_screen = None      # frame coordinates -> screen pixels, while a frame is shown
+        self.to_frame = None       # and back
+        self.rests = None          # two points of the view beside the frame
+        self.box = None            # the toolbox dock
+        d.watchdog = self.health
+
+    # ------------------------------------------------------------ windows
+
+    def app(self):
+        return d.application('QNTouch')
+
+    def windows(self):
+        """The showing top-level windows besides the main window."""
+        app = self.app()
+        if app is None:
+            return []
+        found = []
+        for window in d.children(app):
+            if not d.showing(window) or self.is_main(window):
+                continue
+            # a tool tip follows the pointer over a tool button by itself
+            if d.role(window) == 'tool tip':
+                continue
+            found.append(window)
+        return found
+
+    @staticmethod
+    def is_main(window):
+        return d.role(window) == 'frame' and any(d.role(c) == 'menu bar' for c in d.children(window))
+
+    @staticmethod
+    def is_busy_box(window):
+        """The editor's wait box: a progress bar without buttons, shown while
+        the project's background work (pictures, boot logos) ends; it
+        closes by itself."""
+        kinds = [d.role(n) for n in d.walk(window)]
+        return 'progress bar' in kinds and 'push button' not in kinds
+
+    def health(self):
+        self.session.check()
+        for window in self.windows():
+            if window.name not in self.allowed and not self.is_busy_box(window):
+                texts = d.label_texts(window)
+                raise Failure('unexpected %s "%s"%s' % (d.role(window), window.name,
+                                                        (': ' + ' | '.join(texts)) if texts else ''))
+
+    @contextmanager
+    def expecting(self, *titles):
+        """Lets windows with these titles show during the block; none of
+        them may be left open after it."""
+        before = set(self.allowed)
+        self.allowed.update(titles)
+        try:
+            yield
+            d.wait_for('the windows %s to close' % ', '.join('"%s"' % t for t in titles),
+                       lambda: not any(w.name in titles for w in self.windows()))
+        finally:
+            self.allowed = before
+
+    def wait_window(self, title, role='dialog'):
+        return d.wait_for('the %s "%s"' % (role, title),
+                          lambda: next((w for w in self.windows() if w.name == title and d.role(w) == role), None))
+
+    # ------------------------------------------------------------ start and end
+
+    def start(self):
+        self.session.start_editor()
+
+        def main_window():
+            app = self.app()
+            return next((w for w in d.children(app) if self.is_main(w)), None) if app else None
+        self.main = d.wait_for('the main window', main_window, timeout=60)
+        # the menu bar in the configured language proves the language took
+        d.find(self.main, 'menu item', self.words['file_menu'])
+        self.settle_idle()
+
+    def exit(self):
+        self.menu(self.words['file_menu'], self.words['exit'])
+        self.session.wait_exit(30)
+
+    # ------------------------------------------------------------ commands
+
+    def button(self, word):
+        """A tool-bar button of the main window by its text."""
+        return d.find(self.main, 'push button', self.words[word])
+
+    def press_tool(self, word):
+        button = self.button(word)
+        d.wait_for('"%s" to be enabled' % self.words[word], lambda: d.enabled(button))
+        d.click(button)
+        self.health()
+
+    def menu(self, title, item):
+        bar_item = d.find(self.main, 'menu item', title)
+        d.click(bar_item)
+        entry = d.find(bar_item, 'menu item', item)
+        d.wait_for('"%s" to be enabled' % item, lambda: d.enabled(entry))
+        d.click(entry)
+
+    def key(self, name):
+        d.key(name)
+        self.health()
+
+    # ------------------------------------------------------------ project
+
+    def new_project(self, name):
+        """Runs the wizard with its defaults and `name`; returns the path of
+        the project file the first save writes."""
+        titles = self.words['wizard']
+        with self.expecting(*titles):
+            self.press_tool('new_project')
+            wizard = self.wait_window(titles[0])
+            field = d.find(wizard, 'text', self.words['project_name'])
+            d.click(field)
+            d.type_text(name)
+            d.wait_for('the project name to be typed', lambda: d.text_of(field) == name)
+            folder = d.text_of(d.find(wizard, 'text', self.words['project_path']))
+            resolution = d.find(wizard, 'label', match=lambda n: re.match(r'^\d+ x \d+$', n.name))
+            self.frame_size = tuple(int(v) for v in resolution.name.split(' x '))
+            d.click(d.find(wizard, 'push button', self.words['next']))
+            d.wait_for('the wizard page "%s"' % titles[1], lambda: wizard.name == titles[1])
+            d.click(d.find(wizard, 'push button', self.words['next']))
+            d.wait_for('the wizard page "%s"' % titles[2], lambda: wizard.name == titles[2])
+            d.click(d.find(wizard, 'push button', self.words['finish']))
+        self.wait_project_open(name)
+        return os.path.join(folder, name + '.tq')
+
+    def project_cell(self, name):
+        cells = d.find_all(self.main, 'table cell', name)
+        return cells[0] if cells else None
+
+    def wait_project_open(self, name):
+        d.wait_for('the project "%s" in the project tree' % name, lambda: self.project_cell(name))
+        self.settle_idle()
+
+    def save_project(self):
+        self.press_tool('save_project')
+        button = self.button('save_project')
+        # the save command is offered only while there are changes
+        d.wait_for('the save to finish', lambda: not d.enabled(button))
+        self.settle_idle()
+
+    def close_project(self, name):
+        self.menu(self.words['file_menu'], self.words['close_project'])
+        d.wait_for('the project to leave the project tree', lambda: self.project_cell(name) is None)
+        self.to_screen = None       # the frame view went with the project
+        self.settle_idle()
+
+    def open_project(self, path, name):
+        title = self.words['open_project']
+        with self.expecting(title):
+            self.menu(self.words['file_menu'], title)
+            dialog = self.wait_window(title)
+            # the file-name field has the focus
+            d.wait_for('the file dialog to take the keyboard', lambda: d.active(dialog))
+            d.type_text(path)
+            d.key('Return')
+        self.wait_project_open(name)
+
+    def open_first_frame(self):
+        cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))
+        d.click(cell, double=True)
+        self.calibrate_frame_view()
+
+    # ------------------------------------------------------------ toolbox
+
+    def toolbox(self):
+        """The toolbox dock, brought to the front of its tab group."""
+        box = self.box
+        if box is None or d.extents(box)[0] < 0:
+            name = self.words['toolbox']
+            d.click(d.find(self.main, 'page tab', name))
+            # behind its tab the dock is still reported showing, off the screen
+            box = d.wait_for('the toolbox', lambda: next(
+                (f for f in d.find_all(self.main, 'frame', name) if d.extents(f)[0] >= 0), None))
+            self.box = box
+        return box
+
+    def toolbox_entries(self):
+        """Every entry of every toolbox page, in order."""
+        box = self.toolbox()
+        entries = []
+        # the page buttons are the wide ones; the dock's own are tiny
+        pages = [b.name for b in d.find_all(box, 'push button') if d.extents(b)[2] > 50]
+        for page in pages:
+            items = self.open_page(box, page)
+            # Qt reports a list entry without the enabled flag as enabled
+            # still, but no longer as selectable: an entry that can be armed
+            # is both
+            entries.extend(ToolboxEntry(i.name, d.enabled(i) and d.selectable(i), page) for i in items)
+        return entries
+
+    def open_page(self, box, page):
+        """Opens a toolbox page; returns its entries."""
+        button = d.find(box, 'push button', page)
+
+        def entries():
+            top = d.extents(button)[1]
+            # the open page's list starts right under its page button
+            below = [l for l in d.find_all(box, 'list') if 0 < d.extents(l)[1] - top < 40]
+            return d.children(below[0]) if below else None
+        found = entries()
+        if found is None:
+            d.click(button)
+            found = d.wait_for('the toolbox page "%s"' % page.strip(), entries)
+        return found
+
+    def arm(self, entry):
+        """Clicks the toolbox entry, scrolled into view first."""
+        items = self.open_page(self.toolbox(), entry.page)
+        item = next(i for i in items if i.name == entry.caption)
+        view = item.parent
+        for _ in range(40):
+            lx, ly, lw, lh = d.extents(view)
+            x, y, w, h = d.extents(item)
+            if ly <= y and y + h <= ly + lh:
+                break
+            d.move(lx + lw // 2, ly + lh // 2)
+            d.xdotool('click', 5 if y + h > ly + lh else 4)    # the wheel
+        d.click(item)
+        return item
+
+    def expect_refusal(self, entry, text):
+        """Clicks the entry and answers the warning that refuses it."""
+        title = self.words['warning']
+        with self.expecting(title):
+            self.arm(entry)
+            box = self.wait_window(title, 'alert')
+            shown = d.label_texts(box)
+            if text not in shown:
+                raise Failure('"%s" was refused with %s, not "%s"' % (entry.caption, shown, text))
+            d.click(d.find(box, 'push button', self.words['ok']))
+        self.settle_idle()
+
+    # ------------------------------------------------------------ frame view
+
+    def pointer_position(self):
+        """The frame coordinates the status bar shows for the pointer."""
+        for child in d.children(self.status_bar()):
+            if d.role(child) == 'label':
+                m = POSITION.match(child.name)
+                if m:
+                    return float(m.group(1)), float(m.group(2))
+        return None
+
+    def sync(self, x, y):
+        """Moves the pointer to screen point (x, y) over the frame view and
+        waits until the editor has handled the move: every event before it
+        has been handled too."""
+        d.move(x, y)
+        want = self.to_frame(x, y)
+        d.wait_for('the pointer position at %d,%d' % (x, y),
+                   lambda: self._near(self.pointer_position(), want))
+
+    @staticmethod
+    def _near(shown, want):
+        return shown is not None and abs(shown[0] - want[0]) < 1.5 and abs(shown[1] - want[1]) < 1.5
+
+    def calibrate_frame_view(self):
+        """Learns how frame coordinates map to the screen by moving the
+        pointer over the view and reading the position the status bar shows."""
+        central = next(c for c in d.children(self.main) if d.role(c) == 'filler' and d.showing(c))
+        cx, cy, cw, ch = d.extents(central)
+        samples = []
+        for sx, sy in ((cx + 60, cy + 60), (cx + 60 + cw // 3, cy + 60 + ch // 3)):
+            d.move(sx, sy)
+            last = [None]
+
+            def moved():
+                shown = self.pointer_position()
+                # the label follows the pointer; take it once it stands still
+                stable = shown is not None and shown == last[0]
+                last[0] = shown
+                return shown if stable and (not samples or shown != samples[0][1]) else None
+            samples.append(((sx, sy), d.wait_for('the pointer position in the status bar', moved)))
+        (s1, f1), (s2, f2) = samples
+        kx = (s2[0] - s1[0]) / (f2[0] - f1[0])
+        ky = (s2[1] - s1[1]) / (f2[1] - f1[1])
+        self.to_screen = lambda fx, fy: (round(s1[0] + (fx - f1[0]) * kx), round(s1[1] + (fy - f1[1]) * ky))
+        self.to_frame = lambda x, y: (f1[0] + (x - s1[0]) / kx, f1[1] + (y - s1[1]) / ky)
+        # the whole frame must be on the screen to draw in it
+        right, bottom = self.to_screen(*self.frame_size)
+        if right > cx + cw or bottom > cy + ch:
+            raise Failure('the frame view %s does not show the whole %sx%s frame'
+                          % (((cx, cy, cw, ch),) + self.frame_size))
+        width, height = self.frame_size
+        # pointer rests in the view beside the frame, where nothing is drawn
+        self.rests = [self.to_screen(width + 15, 15), self.to_screen(width + 15, 40)]
+
+    def settle_idle(self):
+        """Returns once the editor has run its 200 ms refresh of the tool
+        bars and status bar since the last input."""
+        if self.to_screen is None:
+            time.sleep(0.5)
+            self.health()
+            return
+        self.sync(*self.rests[0])
+        time.sleep(0.3)
+        self.sync(*self.rests[1])
+        self.sync(*self.rests[0])
+        self.health()
+
+    # ------------------------------------------------------------ status bar
+
+    def status_bar(self):
+        return next(c for c in d.children(self.main) if d.role(c) == 'status bar')
+
+    def fields(self):
+        """(object name, left, top, width, height) of the single selected
+        object, or None while there is none."""
+        kids = d.children(self.status_bar())
+        values = []
+        name = None
+        for i, child in enumerate(kids):
+            if d.role(child) == 'label' and child.name == self.words['left']:
+                name = kids[i - 1].name
+            if d.role(child) == 'label' and child.name in (self.words[k] for k in ('left', 'top', 'width', 'height')):
+                field = kids[i + 1]
+                if not d.enabled(field):
+                    return None
+                text = d.text_of(field)
+                values.append(float(text) if text else None)
+        if not name or None in values:
+            return None
+        return (name,) + tuple(values)
+
+    def wait_fields(self, want, what):
+        last = [None]
+
+        def probe():
+            last[0] = self.fields()
+            return last[0] == want
+        try:
+            d.wait_for(what, probe)
+        except TimeoutError:
+            raise Failure('%s: the status bar shows %s, not %s' % (what, last[0], want))
+
+    # ------------------------------------------------------------ objects
+
+    def place(self, entry, cell):
+        """Draws the entry's object over `cell` (frame coordinates); returns
+        the status bar's fields for it, or None when nothing was made."""
+        item = self.arm(entry)
+        d.wait_for('"%s" to be selected' % entry.caption, lambda: d.checked(item))
+        x1, y1 = self.to_screen(cell[0], cell[1])
+        x2, y2 = self.to_screen(cell[2], cell[3])
+        d.drag(x1, y1, x2, y2)
+        self.settle_idle()
+        return self.fields()
+
+    def select(self, point):
+        x, y = self.to_screen(*point)
+        d.click_at(x, y)
+        d.wait_for('an object selected at %s' % (point,), self.fields)
+
+    def expect_selected(self, point, want, what):
+        x, y = self.to_screen(*point)
+        d.click_at(x, y)
+        self.wait_fields(want, '%s: the object at %s' % (what, point))
+
+    def expect_nothing_at(self, point, what):
+        x, y = self.to_screen(*point)
+        d.click_at(x, y)
+        self.settle_idle()
+        shown = self.fields()
+        if shown is not None:
+            raise Failure('%s: there is still an object at %s: %s' % (what, point, shown))
+
+    def confirm_property_dialog(self, point, title):
+        with self.expecting(title):
+            x, y = self.to_screen(*point)
+            d.click_at(x, y, double=True)
+            dialog = self.wait_window(title)
+            d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+        self.settle_idle()

@@ -1,0 +1,46 @@
+#!/bin/sh
+# Runs the user-path check (userpath.py) for one interface language on its
+# own virtual X server and D-Bus session.
+#
+# usage: gui_userpath.sh <QNTouch binary> <Chinese|English> <output folder>
+# Exit status: 0 passed, 1 failed (screenshot and log in the output folder),
+# 77 a tool is not installed (skipped).
+BIN="$1"
+LANGUAGE="$2"
+OUT="$3"
+HERE="$(cd "$(dirname "$0")" && pwd)"
+# Debian's python, which has pyatspi; a python earlier on PATH may not.
+PYTHON=/usr/bin/python3
+
+for tool in Xvfb xwd xprop xwininfo xdotool openbox dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+if ! "$PYTHON" -c 'import pyatspi' >/dev/null 2>&1; then
+  echo "python3-pyatspi is not installed: skipped"
+  exit 77
+fi
+if [ ! -x "$BIN" ]; then
+  echo "no program at $BIN"
+  exit 1
+fi
+
+mkdir -p "$OUT"
+WORK="$(mktemp -d)"
+XVFB_PID=""
+cleanup() {
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# The screen is large enough for the whole frame beside the docks.
+. "$HERE/../scripts/xvfb.sh"
+start_xvfb "$WORK" 1600x1000x24 || exit 1
+
+dbus-run-session -- "$PYTHON" "$HERE/userpath.py" "$BIN" "$LANGUAGE" "$OUT"
+status=$?
+exit $status

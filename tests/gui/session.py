@@ -1,0 +1,232 @@
+"""The desktop the GUI check runs the editor on: inside a D-Bus session and
+an X display that the caller made (gui_userpath.sh), it starts the
+accessibility bus, a window manager and the editor with a fresh application
+folder, home and runtime folder, and watches the editor: its exit and every
+line it prints. On failure it leaves a screenshot and the editor's log in the
+output folder."""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'scripts'))
+import xwd_check  # noqa: E402  (reads and writes the screenshots)
+
+# Lines the editor may print that are not its own fault. Every other line on
+# its standard output or error is a failure: Qt reports misuse (a recursive
+# repaint, a painter left active, a bad connection) only there.
+ALLOWED_OUTPUT = [
+    # Qt maps a window's position through the window manager's frame around
+    # it; when openbox has just destroyed that frame (a dialog closing) the
+    # X server answers BadWindow, which Qt prints and otherwise ignores.
+    re.compile(r'^qt\.qpa\.xcb: QXcbConnection: XCB error: 3 \(BadWindow\), .*major code: 40 \(TranslateCoords\)'),
+]
+
+
+class Failure(Exception):
+    """The editor misbehaved: ended, printed a warning or showed a window
+    nobody asked for."""
+
+
+class Session:
+    def __init__(self, program, out_dir):
+        self.program = os.path.abspath(program)
+        self.out_dir = out_dir
+        self.scratch = tempfile.mkdtemp(prefix='qnt-gui-')
+        self.app_dir = os.path.join(self.scratch, 'app')
+        self.home = os.path.join(self.scratch, 'home')
+        self.runtime = os.path.join(self.scratch, 'run')
+        self.log_path = os.path.join(out_dir, 'QNTouch.log')
+        self.helpers = []        # accessibility bus and window manager
+        self.editor = None
+        self.lines = []          # everything the editor printed
+        self.reported = 0        # lines already judged
+        self._reader = None
+
+    # ------------------------------------------------------------ start
+
+    def start_desktop(self):
+        """Starts the accessibility bus and the window manager; sets
+        AT_SPI_BUS_ADDRESS for this process (before pyatspi is loaded)."""
+        os.makedirs(self.out_dir, exist_ok=True)
+        for old in ('failure.png', 'QNTouch.log'):
+            if os.path.exists(os.path.join(self.out_dir, old)):
+                os.remove(os.path.join(self.out_dir, old))
+        os.makedirs(os.path.join(self.home, 'Documents'))
+        os.makedirs(self.runtime, mode=0o700)
+        os.makedirs(self.app_dir)
+        # a home of its own, whatever the caller's environment names
+        os.environ['HOME'] = self.home
+        for variable, folder in (('XDG_CONFIG_HOME', '.config'), ('XDG_DATA_HOME', '.local/share'),
+                                 ('XDG_CACHE_HOME', '.cache')):
+            os.environ[variable] = os.path.join(self.home, folder)
+        os.environ['XDG_RUNTIME_DIR'] = self.runtime
+        self._spawn(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'], 'at-spi-bus.log')
+        address = self._wait_bus_address()
+        # Qt 5.15 asks the session bus for this address with a call whose
+        # answer can come after Qt has already registered the editor on a
+        # connection that is not open yet ("Not connected to D-Bus server"):
+        # the editor then stays unknown to AT-SPI. The address on the root
+        # window, where Qt looks first, is read at once.
+        subprocess.run(['xprop', '-root', '-f', 'AT_SPI_BUS', '8s', '-set', 'AT_SPI_BUS', address], check=True)
+        os.environ['AT_SPI_BUS_ADDRESS'] = address
+        self._spawn(['openbox', '--sm-disable'], 'openbox.log')
+
+    def _spawn(self, argv, log_name):
+        log = open(os.path.join(self.scratch, log_name), 'wb')
+        # each helper in its own process group, so that it is ended with
+        # everything it started (the bus daemon, the registry)
+        proc = subprocess.Popen(argv, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                start_new_session=True)
+        self.helpers.append(proc)
+        return proc
+
+    @staticmethod
+    def _call(args):
+        reply = subprocess.run(['dbus-send', '--print-reply=literal'] + args, capture_output=True, text=True)
+        return reply.stdout.strip() if reply.returncode == 0 else None
+
+    def _session_call(self, *args):
+        return self._call(['--session'] + list(args))
+
+    def _wait_bus_address(self):
+        # Asked before the launcher owns its name, the session bus would
+        # start a second launcher of its own.
+        end = time.monotonic() + 20
+        while time.monotonic() < end:
+            owned = self._session_call('--dest=org.freedesktop.DBus', '/org/freedesktop/DBus',
+                                       'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus')
+            if owned and owned.endswith('true'):
+                address = self._session_call('--dest=org.a11y.Bus', '/org/a11y/bus', 'org.a11y.Bus.GetAddress')
+                if address:
+                    return address
+            time.sleep(0.1)
+        raise Failure('the accessibility bus did not start')
+
+    def write_config(self, text):
+        with open(os.path.join(self.app_dir, 'Config.ini'), 'w', encoding='utf-8') as f:
+            f.write(text)
+
+    def start_editor(self):
+        env = dict(os.environ)
+        env.update({
+            'QT_QPA_PLATFORM': 'xcb',
+            'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1',
+            'QNTOUCH_APP_DIR': self.app_dir,
+        })
+        self.editor = subprocess.Popen([self.program], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                       stdin=subprocess.DEVNULL, env=env, cwd=self.scratch,
+                                       start_new_session=True)
+        self._reader = threading.Thread(target=self._read_output, daemon=True)
+        self._reader.start()
+
+    def _read_output(self):
+        with open(self.log_path, 'wb') as log:
+            for raw in self.editor.stdout:
+                log.write(raw)
+                log.flush()
+                self.lines.append(raw.decode('utf-8', 'replace').rstrip('\n'))
+
+    # ------------------------------------------------------------ watching
+
+    def check(self):
+        """Raises Failure when the editor has ended or printed a line that is
+        not on the allow-list since the last check."""
+        new = self.lines[self.reported:]
+        self.reported += len(new)
+        bad = [line for line in new if not any(p.search(line) for p in ALLOWED_OUTPUT)]
+        if bad:
+            raise Failure('QNTouch printed:\n    ' + '\n    '.join(bad))
+        status = self.editor.poll() if self.editor else None
+        if status is not None:
+            time.sleep(0.2)      # let the reader take the last lines
+            tail = self.lines[self.reported:]
+            how = 'signal %d' % -status if status < 0 else 'status %d' % status
+            raise Failure('QNTouch ended (%s)%s' % (how, (':\n    ' + '\n    '.join(tail)) if tail else ''))
+
+    def wait_exit(self, timeout):
+        """Waits for the editor to end by itself; raises Failure unless it
+        ends in time, with status 0 and no line printed on the way out."""
+        try:
+            status = self.editor.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure('QNTouch did not end within %d s' % timeout)
+        self._reader.join(5)
+        editor, self.editor = self.editor, None
+        try:
+            self.check()
+        finally:
+            self.editor = editor
+        if status != 0:
+            how = 'signal %d' % -status if status < 0 else 'status %d' % status
+            raise Failure('QNTouch ended with %s' % how)
+
+    # ------------------------------------------------------------ ending
+
+    def screenshot(self, name):
+        """Saves the screen as <out>/<name>.png; returns the path or None.
+
+        A dump of the root window under Xvfb shows Qt's dialogs and message
+        boxes black, although each window's own dump shows it drawn: the
+        editor's windows are dumped one by one and laid over the screen,
+        larger ones first, as they are stacked."""
+        base = self._dump(['-root'])
+        if base is None:
+            return None
+        width, height, rows = base
+        windows = []
+        if self.editor is not None:
+            found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(self.editor.pid)],
+                                   capture_output=True, text=True).stdout.split()
+            for window in found:
+                info = subprocess.run(['xwininfo', '-id', window], capture_output=True, text=True).stdout
+                corner = re.findall(r'Absolute upper-left [XY]:\s+(-?\d+)', info)
+                image = self._dump(['-id', window])
+                if image is not None and len(corner) == 2:
+                    windows.append((int(corner[0]), int(corner[1]), image))
+        windows.sort(key=lambda w: -(w[2][0] * w[2][1]))
+        for x, y, (w, h, picture) in windows:
+            for row in range(max(0, -y), min(h, height - y)):
+                left, right = max(0, x), min(width, x + w)
+                if left < right:
+                    line = bytearray(rows[y + row])
+                    line[left * 3:right * 3] = picture[row][(left - x) * 3:(right - x) * 3]
+                    rows[y + row] = bytes(line)
+        png = os.path.join(self.out_dir, name + '.png')
+        xwd_check.write_png(png, width, height, rows)
+        return png
+
+    def _dump(self, which):
+        """An X window dump read into (width, height, RGB rows), or None."""
+        path = os.path.join(self.scratch, 'dump.xwd')
+        with open(path, 'wb') as f:
+            if subprocess.run(['xwd', '-silent'] + which, stdout=f, stderr=subprocess.DEVNULL).returncode != 0:
+                return None
+        try:
+            return xwd_check.read_xwd(path)
+        except (OSError, ValueError):
+            return None
+
+    def stop(self):
+        if self.editor is not None and self.editor.poll() is None:
+            os.killpg(self.editor.pid, signal.SIGKILL)
+            self.editor.wait()
+        if self._reader is not None:
+            self._reader.join(5)
+        for proc in reversed(self.helpers):
+            try:
+                os.killpg(proc.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                proc.wait(5)
+            except subprocess.TimeoutExpired:
+                os.killpg(proc.pid, signal.SIGKILL)
+                proc.wait()
+        shutil.rmtree(self.scratch, ignore_errors=True)

@@ -1,0 +1,286 @@
+#!/usr/bin/python3
+"""QNTouch used as a user uses it, in one interface language: a new project
+through the wizard, every object type the toolbox offers placed with the
+mouse and its property dialog opened and confirmed, undo and redo, copy and
+paste, save, close, open again, and every object found back where it was.
+Fails when the editor ends, prints a warning or shows a window the step did
+not ask for.
+
+usage: userpath.py <QNTouch> <Chinese|English> <output folder>
+Run by gui_userpath.sh inside its own X display and D-Bus session."""
+import os
+import re
+import sys
+import time
+import traceback
+from collections import namedtuple
+
+from session import Failure, Session
+
+PROJECT = 'userpath'
+SHIPPED_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                              '..', '..', 'editor', 'resources', 'install', 'Config.ini')
+
+LANGUAGES = ('Chinese', 'English')
+
+# The interface texts the scenario looks for: (Chinese, English).
+TEXTS = {
+    'file_menu': ('文件(F)', 'File(F)'),
+    'new_project': ('新建工程', 'New Project'),
+    'open_project': ('打开工程', 'Open Project'),
+    'close_project': ('关闭工程', 'Close Project'),
+    'save_project': ('保存工程', 'Save Project'),
+    'exit': ('退出', 'Exit'),
+    'undo': ('撤销', 'Undo'),
+    'redo': ('恢复', 'Redo'),
+    'wizard': (('新建工程', '新建连接', '新建画面'), ('New Project', 'New Link', 'New Frame')),
+    'project_name': ('工程名称:', 'Project Name:'),
+    'project_path': ('存储位置:', 'Path:'),
+    'next': ('下一步', 'Next'),
+    'finish': ('完成', 'Finish'),
+    'ok': ('确定', 'OK'),               # message boxes
+    'dialog_ok': ('确定', 'Ok'),        # property dialogs
+    'warning': ('警告', 'Warning'),
+    'toolbox': ('控件箱', 'Tool Box'),
+    'left': ('左坐标:', 'Left:'),
+    'top': ('上坐标:', 'Top:'),
+    'width': ('宽度:', 'Width:'),
+    'height': ('高度:', 'Height:'),
+}
+
+
+def words(language):
+    index = LANGUAGES.index(language)
+    return {key: texts[index] for key, texts in TEXTS.items()}
+
+
+# What the check knows of particular object types, by toolbox caption:
+#   dialog   the title of the property dialog. A type with a dialog here is
+#            built: the toolbox must offer it enabled.
+#   refusal  the warning the toolbox gives instead of arming the type while
+#            the project lacks what the object shows (the user path makes no
+#            historical data and no recipe).
+# Every other enabled toolbox entry is placed too, expecting a property
+# dialog titled like the entry: a new object type needs a line here only when
+# that is not so, or to make sure it does not go missing.
+# Each text a pair (Chinese, English), like TEXTS.
+ObjectType = namedtuple('ObjectType', 'caption dialog refusal')
+NO_HISTORY = ('请先建立历史数据!', 'Please create historical data first!')
+NO_RECIPE = ('请先建立配方!', 'Please build the recipe first!')
+OBJECT_TYPES = [
+    ObjectType(('位按钮', 'Bit Button'), ('位按钮', 'Bit Button'), None),
+    ObjectType(('字按钮', 'Word Button'), ('字按钮', 'Word Button'), None),
+    ObjectType(('画面按钮', 'Frame Button'), ('画面按钮', 'Frame Button'), None),
+    ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
+    ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
+    ObjectType(('配方选择框', 'Recipe Select Box'), None, NO_RECIPE),
+    ObjectType(('配方显示表', 'Recipe Display Table'), None, NO_RECIPE),
+    ObjectType(('刀槽轨迹图', 'Locus Chart'), None, NO_RECIPE),
+]
+
+# Where objects go, in frame coordinates: a grid of cells, one object drawn
+# in each, far enough apart that a copy pasted 10 to the right and down
+# stays in its own cell.
+CELL = (85, 60)
+OBJECT_SIZE = (64, 40)
+MARGIN = 10
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[2] not in LANGUAGES:
+        print(__doc__)
+        return 2
+    program, language, out_dir = sys.argv[1:]
+    session = Session(program, out_dir)
+    try:
+        session.start_desktop()
+        # loaded only now: the accessibility bus address is known
+        import editor
+        ui = editor.Editor(session, words(language))
+        Scenario(ui, session, language).run()
+    except Exception as error:
+        report_failure(session, error)
+        return 1
+    finally:
+        session.stop()
+    print('%s: the user path passed' % language)
+    return 0
+
+
+def report_failure(session, error):
+    print('FAILED: %s' % error)
+    if not isinstance(error, (Failure, TimeoutError)):
+        traceback.print_exc()
+    picture = session.screenshot('failure')
+    if picture:
+        print('screenshot: %s' % picture)
+    print('program log: %s' % session.log_path)
+
+
+class Placed:
+    """An object the scenario put into the frame, and what the status bar
+    showed for it."""
+
+    def __init__(self, caption, dialog, cell):
+        self.caption = caption
+        self.dialog = dialog
+        self.cell = cell            # (left, top, right, bottom) drawn, frame coordinates
+        self.fields = None          # (name, left, top, width, height) read back
+        self.probe = self.inside(0.5, 0.5)   # where a click hits this object only
+
+    def inside(self, fx, fy):
+        left, top, right, bottom = self.cell
+        return left + (right - left) * fx, top + (bottom - top) * fy
+
+
+class Scenario:
+    def __init__(self, ui, session, language):
+        self.ui = ui
+        self.session = session
+        self.language = language
+        self.index = LANGUAGES.index(language)   # of the texts in the tables
+        self.placed = []
+        self.started = time.monotonic()
+
+    def step(self, text):
+        print('%6.1fs  %s' % (time.monotonic() - self.started, text), flush=True)
+
+    def run(self):
+        ui = self.ui
+        self.session.write_config(self.config())
+        self.step('start QNTouch')
+        ui.start()
+        self.step('new project through the wizard')
+        project_file = ui.new_project(PROJECT)
+        ui.calibrate_frame_view()
+
+        self.step('object types on offer')
+        entries = ui.toolbox_entries()
+        self.check_offer(entries)
+        self.place_all(entries)
+        self.open_dialogs()
+        self.copy_paste_undo_redo()
+
+        self.step('save')
+        ui.save_project()
+        if not os.path.exists(project_file):
+            raise Failure('saving wrote no project file %s' % project_file)
+        self.step('close the project')
+        ui.close_project(PROJECT)
+        self.step('open it again')
+        ui.open_project(project_file, PROJECT)
+        self.find_again()
+        self.step('exit')
+        ui.exit()
+
+    def config(self):
+        """The Config.ini the editor ships, in this run's language."""
+        with open(SHIPPED_CONFIG, encoding='utf-8') as f:
+            shipped = f.read()
+        config, count = re.subn(r'(?m)^CurLang=.*$', 'CurLang=' + self.language, shipped)
+        if count != 1:
+            raise Failure('%s has no CurLang key to set' % SHIPPED_CONFIG)
+        return config
+
+    # ------------------------------------------------------------ placing
+
+    def known(self):
+        """The rows of OBJECT_TYPES by their caption in this language."""
+        return {row.caption[self.index]: row for row in OBJECT_TYPES}
+
+    def check_offer(self, entries):
+        """Every type known to be built must be on offer and enabled."""
+        by_caption = {e.caption: e for e in entries}
+        for caption, row in self.known().items():
+            if row.dialog is None:
+                continue
+            entry = by_caption.get(caption)
+            if entry is None:
+                raise Failure('the toolbox offers no "%s"; it has: %s'
+                              % (caption, ', '.join(e.caption for e in entries)))
+            if not entry.enabled:
+                raise Failure('the toolbox entry "%s" is disabled' % caption)
+
+    def cells(self):
+        width, height = self.ui.frame_size
+        columns = (width - MARGIN) // CELL[0]
+        rows = (height - MARGIN) // CELL[1]
+        for r in range(rows):
+            for c in range(columns):
+                left = MARGIN + c * CELL[0]
+                top = MARGIN + r * CELL[1]
+                yield (left, top, left + OBJECT_SIZE[0], top + OBJECT_SIZE[1])
+
+    def place_all(self, entries):
+        known = self.known()
+        cells = self.cells()
+        for entry in (e for e in entries if e.enabled):
+            row = known.get(entry.caption)
+            self.step('place "%s"' % entry.caption)
+            if row is not None and row.refusal is not None:
+                self.ui.expect_refusal(entry, row.refusal[self.index])
+                print('  not placed: the project has nothing for it to show, as the editor said')
+                continue
+            cell = next(cells, None)
+            if cell is None:
+                raise Failure('the frame has no room left for "%s"' % entry.caption)
+            fields = self.ui.place(entry, cell)
+            if fields is None:
+                raise Failure('placing "%s", which the toolbox offers enabled, made no object' % entry.caption)
+            item = Placed(entry.caption, row.dialog[self.index] if row else entry.caption, cell)
+            item.fields = fields
+            self.check_geometry(item)
+            self.placed.append(item)
+
+    def check_geometry(self, item):
+        name, left, top, width, height = item.fields
+        want_left, want_top = item.cell[0], item.cell[1]
+        # the outline may widen the box by a pixel or two
+        if abs(left - want_left) > 3 or abs(top - want_top) > 3:
+            raise Failure('"%s" drawn at %s landed at left %s, top %s' % (item.caption, item.cell[:2], left, top))
+        if width < 2 or height < 2:
+            raise Failure('"%s" drawn as %s has size %sx%s' % (item.caption, item.cell, width, height))
+
+    def open_dialogs(self):
+        for item in self.placed:
+            self.step('property dialog of "%s"' % item.caption)
+            self.ui.confirm_property_dialog(item.probe, item.dialog)
+            # confirming unchanged properties keeps the object as it was
+            self.ui.expect_selected(item.probe, item.fields, 'after its property dialog')
+
+    # ------------------------------------------------------------ editing
+
+    def copy_paste_undo_redo(self):
+        ui = self.ui
+        source = self.placed[0]
+        self.step('copy and paste "%s"' % source.caption)
+        ui.select(source.probe)
+        ui.key('ctrl+c')
+        ui.key('ctrl+v')
+        name, left, top, width, height = source.fields
+        pasted = Placed(source.caption, source.dialog, tuple(v + 10 for v in source.cell))
+        pasted.fields = (name, left + 10, top + 10, width, height)
+        # the copy comes selected, 10 to the right and down; from now on each
+        # is clicked where the other does not cover it
+        ui.wait_fields(pasted.fields, 'the pasted copy')
+        source.probe = source.inside(0.2, 0.2)
+        pasted.probe = pasted.inside(0.8, 0.8)
+        ui.expect_selected(pasted.probe, pasted.fields, 'the pasted copy')
+
+        self.step('undo the paste')
+        ui.press_tool('undo')
+        ui.expect_nothing_at(pasted.probe, 'after undoing the paste')
+        self.step('redo the paste')
+        ui.press_tool('redo')
+        ui.expect_selected(pasted.probe, pasted.fields, 'after redoing the paste')
+        self.placed.append(pasted)
+
+    def find_again(self):
+        self.ui.open_first_frame()
+        for item in self.placed:
+            self.step('find "%s" again' % item.caption)
+            self.ui.expect_selected(item.probe, item.fields, 'after opening the project again')
+
+
+if __name__ == '__main__':
+    sys.exit(main())
