@@ -178,7 +178,6 @@ ProjectZip::ExtractStatus ProjectZip::ExtractDir(const QString& zipPath, const Q
     const QList<QuaZipFileInfo64> entries = zip.getFileInfoList64();
     if (entries.isEmpty())
         return NotZip;
-    quint64 total = 0;
     for (const QuaZipFileInfo64& entry : entries) {
         // A link entry would let a later entry be written through it, or
         // make a reader follow it to a file elsewhere.
@@ -187,6 +186,7 @@ ProjectZip::ExtractStatus ProjectZip::ExtractDir(const QString& zipPath, const Q
             return Unsafe;
         }
     }
+    quint64 total = 0;
     for (int i = 0; i < entries.size(); ++i) {
         const QuaZipFileInfo64& entry = entries.at(i);
         total += entry.uncompressedSize;
@@ -223,8 +223,7 @@ ProjectZip::ExtractStatus ProjectZip::ExtractDir(const QString& zipPath, const Q
         // The sizes were checked, but the bytes are counted as they come:
         // an archive's own figures are outside bytes too.
         bool tooLarge = false;
-        const qint64 before = written;
-        const qint64 room = qMin(limits.totalBytes, before + limits.entryBytes);
+        const qint64 room = qMin(limits.totalBytes, written + limits.entryBytes);
         if (!ProjectZipFile::CopyEntry(zip, path, room, written, tooLarge))
             return fail(tooLarge ? TooLarge : Failed, name);
         files << path;
