@@ -12,7 +12,8 @@
 # hang are written to build-fuzz/crashes/<target>/, the run's log to
 # build-fuzz/logs/<target>.log. Needs clang and libclang-rt-14-dev.
 set -e
-cd "$(dirname "$0")/.."
+SELF="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
+cd "$(dirname "$SELF")/.."
 OUT=build-fuzz
 # The editor runs on the offscreen platform; Qt's process-wide objects are
 # never freed, so leaks are not looked for.
@@ -53,4 +54,4 @@ for family in editor panel; do
     fi
   done
 done
-echo $list | tr ' ' '\n' | xargs -P "${QN_FUZZ_PARALLEL:-2}" -n 1 "$0" --one "$SECONDS_EACH"
+echo $list | tr ' ' '\n' | xargs -P "${QN_FUZZ_PARALLEL:-2}" -n 1 "$SELF" --one "$SECONDS_EACH"
