@@ -9,8 +9,6 @@
 // family's sources. A new family adds its function here.
 void RegisterSceneBaseTypes();
 void RegisterButtonTypes();
-void RegisterButtonTextAccess();
-void RegisterButtonTextLibLinks();
 
 namespace ObjectTypeRegistryTable {
 
@@ -143,8 +141,6 @@ Registry& Instance()
         registry.familiesRegistered = true;
         RegisterSceneBaseTypes();
         RegisterButtonTypes();
-        RegisterButtonTextAccess();
-        RegisterButtonTextLibLinks();
     }
     return registry;
 }
@@ -301,4 +297,26 @@ bool ObjectTypeRegistry::RegisterImageList(int type, ObjectType::ImageListAccess
 bool ObjectTypeRegistry::RegisterTextAccess(int type, const ObjectTextAccess* access)
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::textAccess, access);
+}
+
+bool ObjectTypeRegistry::RegisterOperations(int type, const ObjectType& operations)
+{
+    ObjectType* t = ObjectTypeRegistryTable::Entry(type);
+    if (!t)
+        return false;
+    t->create = operations.create;
+    t->copyFrom = operations.copyFrom;
+    t->openPropertyDialog = operations.openPropertyDialog;
+    t->addressRoles = operations.addressRoles;
+    t->writePanelRecord = operations.writePanelRecord;
+    t->followReferences = operations.followReferences;
+    t->copyAddresses = operations.copyAddresses;
+    t->picturePaths = operations.picturePaths;
+    t->trendBuffer = operations.trendBuffer;
+    t->imageList = operations.imageList;
+    t->textLibUpdate = operations.textLibUpdate;
+    t->dataBinding = operations.dataBinding;
+    t->prepareDialog = operations.prepareDialog;
+    t->textAccess = operations.textAccess;
+    return true;
 }

@@ -1,6 +1,7 @@
 #include "common/TextMarking.h"
 
 #include "MainWindow.h"
+#include "RecordContext.h"
 #include "Utility.h"
 
 #include <QComboBox>
@@ -18,10 +19,10 @@ void TextMarking::SaveToStream(QDataStream& s) const
     s << displayLang << sameText << useTextLib << textLibIndex << textLibName;
 }
 
-void TextMarking::LoadFromStream(QDataStream& s)
+void TextMarking::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     s >> displayLang >> sameText;
     displayLang = 0;
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V103T03")))
+    if (context.ProjectAtLeast("V103T03"))
         s >> useTextLib >> textLibIndex >> textLibName;
 }
