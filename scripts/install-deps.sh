@@ -9,7 +9,7 @@ PKGS="build-essential cmake ninja-build ccache pkg-config git python3
  fonts-wqy-microhei
  libmodbus-dev socat sqlite3
  xvfb x11-apps
- x11-utils xdotool openbox at-spi2-core python3 python3-pyatspi dbus-daemon dbus-bin"
+ x11-utils xdotool xclip openbox at-spi2-core python3 python3-pyatspi dbus-daemon dbus-bin"
 SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 missing=""

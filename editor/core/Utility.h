@@ -39,6 +39,8 @@ public:
     //  IsProjectOlderThan(v)          : ordinals compared with a missing key counting as 0
     //  IsProjectVersion(v)            : the project's version is exactly v
     static int CompareVersion(const QString& a, const QString& b, bool* ok = nullptr);
+    // The version's ordinal in the installed table; 0 for a version it does not know.
+    static uint VersionNumber(const QString& version);
     static int CompareProjectVersion(const QString& b);
     static bool IsProjectOlderThan(const QString& version);
     static bool IsProjectVersion(const QString& version);

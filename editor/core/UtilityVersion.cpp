@@ -33,6 +33,12 @@ static bool VersionOrdinal(const QString& name, uint& value)
     return ok;
 }
 
+uint Utility::VersionNumber(const QString& version)
+{
+    uint value = 0;
+    return VersionOrdinal(version, value) ? value : 0;
+}
+
 int Utility::CompareVersion(const QString& a, const QString& b, bool* ok)
 {
     uint va = 0, vb = 0;

@@ -100,10 +100,12 @@ public:
     QString GetParamDir(int panelVersion) const;
     QString GetPreCompiledParamDir(int panelVersion) const;
 
-    // The panel's RecipeParam file for g_TargetVersion: from the recipes into
-    // the build folder, or (precompiled) from the recipe probe's worst-case
-    // copy into the precompiled folder (HMIRecipeParam.cpp).
-    bool WriteRecipeParam(bool precompiled);
+    // The panel's RecipeParam file for panel version `version` (102..109):
+    // from the recipes into the build folder, or (precompiled) from the
+    // recipe probe's worst-case copy into the precompiled folder
+    // (HMIRecipeParam.cpp). The probe's thread runs it too, so it reads no
+    // build-wide setting.
+    bool WriteRecipeParam(bool precompiled, int version);
     // 0 when the probe databases fit the panel's database space, else 38
     // after listing the sizes in the output window (HMIDataBase.cpp).
     int CheckDataBaseSize();

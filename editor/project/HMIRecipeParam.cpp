@@ -108,9 +108,8 @@ bool WriteGroup(QDataStream& s, const StcRecipe& recipe, int version, bool preco
 
 } // namespace HMIRecipeParam
 
-bool HMI::WriteRecipeParam(bool precompiled)
+bool HMI::WriteRecipeParam(bool precompiled, int version)
 {
-    const int version = g_TargetVersion.mid(1, 3).toInt();
     const QList<StcRecipe> recipes = precompiled ? recipeDataSet->probeRecipes : recipeDataSet->recipes;
     const QString path = (precompiled ? GetPreCompiledParamDir(version) : GetParamDir(version))
         + QStringLiteral("/RecipeParam");

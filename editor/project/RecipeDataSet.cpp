@@ -235,8 +235,7 @@ void RecipeDataSet::run()
         const QString dir = root->GetPreCompiledParamDir(n);
         QDir().mkpath(dir);
         if (n == 108 || makeFit.value(QStringLiteral("RecipeData/%1").arg(n)).toInt() == 1) {
-            g_TargetVersion = QStringLiteral("V%1").arg(n);
-            if (!root->WriteRecipeParam(true))
+            if (!root->WriteRecipeParam(true, n))
                 return;
         } else {
             const QString target = dir + QStringLiteral("/RecipeParam");

@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordContext.h"
 #include "SizeHandleRect.h"
 
 #include <QBrush>
@@ -75,17 +76,21 @@ public:
         Q_UNUSED(stream)
         return 0;
     }
-    // 9. Reads the project record after its type number; non-zero = the
-    //    record is unusable and the object must be discarded.
-    virtual int LoadFromStream(QDataStream& stream)
+    // 9. Reads the project record after its type number, written by the
+    //    context's project version; non-zero = the record is unusable and
+    //    the object must be discarded.
+    virtual int LoadFromStream(QDataStream& stream, const RecordContext& context)
     {
         Q_UNUSED(stream)
+        Q_UNUSED(context)
         return 0;
     }
-    // 10. The panel's screen-file record; 0 = success.
-    virtual int CompileToPanel(QDataStream& stream)
+    // 10. The panel's screen-file record for the context's panel version;
+    //     0 = success. Writing it leaves the object as it is.
+    virtual int CompileToPanel(QDataStream& stream, const RecordContext& context) const
     {
         Q_UNUSED(stream)
+        Q_UNUSED(context)
         return 0;
     }
     // 11. Position of the handle with that number (item coordinates); the

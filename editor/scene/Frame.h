@@ -12,6 +12,7 @@
 #include <functional>
 
 class GraphicsItemGroup;
+struct RecordContext;
 class MacroData;
 class QDataStream;
 struct StcGrid;
@@ -53,7 +54,8 @@ public:
     // of the editor's error table.
     virtual int SaveToFile(const QString& path);
     virtual int LoadFromFile(const QString& path);
-    virtual int CompileToFile(const QString& path);
+    // The panel file for the context's panel version.
+    virtual int CompileToFile(const QString& path, const RecordContext& context);
     // Screen objects from streams of object records (project files and
     // pasted data): each reads records up to the end of the stream, adds the
     // objects it makes to the scene and registers them with the main window.
@@ -69,7 +71,7 @@ public:
     bool PasteItems(QDataStream& stream, QList<QGraphicsItem*>& items, int maxObjects = INT_MAX);
     // Reads a group record after its type number: a group not yet in the
     // scene, or null when the record is unusable (stream status not Ok).
-    GraphicsItemGroup* LoadGroup(QDataStream& stream);
+    GraphicsItemGroup* LoadGroup(QDataStream& stream, const RecordContext& context);
 
     // Starts the syntax check of the frame's own macros.
     virtual void StartMacroThread();

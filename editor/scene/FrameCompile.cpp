@@ -14,9 +14,10 @@ namespace FrameCompile {
 
 // Panels before V107 take the background as one brush, a picture embedded
 // in it; later panels load the picture from its path themselves.
-void WriteBackground(QDataStream& stream, const StcFrameProp& source, const QSize& frameSize)
+void WriteBackground(QDataStream& stream, const StcFrameProp& source, const QSize& frameSize,
+                     const RecordContext& context)
 {
-    if (ScreenCompile::TargetVersion() >= 107) {
+    if (context.TargetAtLeast(107)) {
         const bool plain = source.ColorOrImage == 1;
         stream << plain;
         if (plain)
@@ -38,19 +39,19 @@ void WriteBackground(QDataStream& stream, const StcFrameProp& source, const QSiz
 
 } // namespace FrameCompile
 
-int Frame::CompileToFile(const QString& path)
+int Frame::CompileToFile(const QString& path, const RecordContext& context)
 {
-    return ScreenCompile::WriteFile(path, tr("警告"), tr("不能打开文件 %1: \n%2"), [this](QDataStream& stream) {
+    return ScreenCompile::WriteFile(path, tr("警告"), tr("不能打开文件 %1: \n%2"), [&](QDataStream& stream) {
         const QList<Frame*> frames = g_HMI && g_HMI->editForm ? g_HMI->editForm->frameList : QList<Frame*>();
         Frame* common = ScreenCompile::FindCommonScreen(this, frames);
         const StcFrameProp& source = common ? common->Prop() : m_Prop;
-        FrameCompile::WriteBackground(stream, source, sceneRect().toRect().size());
+        FrameCompile::WriteBackground(stream, source, sceneRect().toRect().size(), context);
 
         if (common) {
             for (QGraphicsItem* item : ScreenCompile::ObjectsToWrite(common))
-                ScreenCompile::WriteObject(item, stream);
+                ScreenCompile::WriteObject(item, stream, context);
         }
         for (QGraphicsItem* item : ScreenCompile::ObjectsToWrite(this))
-            ScreenCompile::WriteObject(item, stream);
+            ScreenCompile::WriteObject(item, stream, context);
     });
 }

@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "EditorGlobals.h"
 #include "FrameEditForm.h"
 #include "GraphicsItemGroup.h"
 #include "HMI.h"
@@ -18,7 +19,7 @@ constexpr qint32 RecipeShowTableType = QGraphicsItem::UserType + 44;
 // A new object of `type` that has read its record, or null (and the stream
 // marked corrupt) when the type has no constructor or the record is unusable.
 // Groups are not handed to it.
-QGraphicsItem* ReadSingle(qint32 type, QDataStream& stream)
+QGraphicsItem* ReadSingle(qint32 type, QDataStream& stream, const RecordContext& context)
 {
     QGraphicsItem* item = ObjectTypeRegistry::Create(type);
     auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
@@ -27,7 +28,7 @@ QGraphicsItem* ReadSingle(qint32 type, QDataStream& stream)
         stream.setStatus(QDataStream::ReadCorruptData);
         return nullptr;
     }
-    if (shape->LoadFromStream(stream) != 0 || stream.status() != QDataStream::Ok) {
+    if (shape->LoadFromStream(stream, context) != 0 || stream.status() != QDataStream::Ok) {
         delete item;
         if (stream.status() == QDataStream::Ok)
             stream.setStatus(QDataStream::ReadCorruptData);
@@ -73,13 +74,16 @@ int CountObjects(const QGraphicsItem* item)
 // damaged record does.
 bool ReadAll(Frame* frame, QDataStream& stream, QList<QGraphicsItem*>& items, bool pasting, int maxObjects)
 {
+    // Screen files are read while their project loads, the clipboard in the
+    // editor's own version: both in the version g_ProjectVersion names.
+    const RecordContext context = RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading());
     int objects = 0;
     while (!stream.atEnd()) {
         qint32 type = 0;
         stream >> type;
         QGraphicsItem* item = nullptr;
         if (stream.status() == QDataStream::Ok)
-            item = type == GraphicsItemGroup::Type ? frame->LoadGroup(stream) : ReadSingle(type, stream);
+            item = type == GraphicsItemGroup::Type ? frame->LoadGroup(stream, context) : ReadSingle(type, stream, context);
         if (item)
             objects += CountObjects(item);
         if (objects > maxObjects) {
@@ -109,9 +113,10 @@ bool ReadAll(Frame* frame, QDataStream& stream, QList<QGraphicsItem*>& items, bo
 
 } // namespace FrameItems
 
-GraphicsItemGroup* Frame::LoadGroup(QDataStream& stream)
+GraphicsItemGroup* Frame::LoadGroup(QDataStream& stream, const RecordContext& context)
 {
-    return GraphicsItemGroup::ReadGroupRecord(stream, &FrameItems::ReadSingle);
+    return GraphicsItemGroup::ReadGroupRecord(
+        stream, [&context](qint32 type, QDataStream& s) { return FrameItems::ReadSingle(type, s, context); });
 }
 
 bool Frame::LoadItems(QDataStream& stream)

@@ -1,5 +1,7 @@
 #include "GraphicsItemGroup.h"
 
+#include "ScreenCompile.h"
+
 #include "DrawTool.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -186,20 +188,21 @@ int GraphicsItemGroup::SaveToStream(QDataStream& stream)
     return 0;
 }
 
-int GraphicsItemGroup::LoadFromStream(QDataStream&)
+int GraphicsItemGroup::LoadFromStream(QDataStream&, const RecordContext&)
 {
     return 0;
 }
 
-int GraphicsItemGroup::CompileToPanel(QDataStream& stream)
+int GraphicsItemGroup::CompileToPanel(QDataStream& stream, const RecordContext& context) const
 {
-    WriteMembersOut([&](QGraphicsItem* member) {
+    // The members' records give their rectangles on the screen, so each
+    // leaves the group for its record and comes back: the group is as it was
+    // afterwards.
+    const_cast<GraphicsItemGroup*>(this)->WriteMembersOut([&](QGraphicsItem* member) {
         if (GraphicsItemGroupImpl::IsInGroup(member))
             return;
-        GraphicsItemGroupImpl::WithShape(member, [&](auto* shape) {
-            shape->RecenterGeometry();
-            shape->CompileToPanel(stream);
-        });
+        GraphicsItemGroupImpl::WithShape(member, [](auto* shape) { shape->RecenterGeometry(); });
+        ScreenCompile::WriteObject(member, stream, context);
     });
     return 0;
 }

@@ -57,9 +57,9 @@ public:
     // WriteFailed.
     int SaveToStream(QDataStream& stream) override;
     // Reads nothing: ReadGroupRecord reads the members.
-    int LoadFromStream(QDataStream& stream) override;
+    int LoadFromStream(QDataStream& stream, const RecordContext& context) override;
     // Writes the members' panel records in place of the group.
-    int CompileToPanel(QDataStream& stream) override;
+    int CompileToPanel(QDataStream& stream, const RecordContext& context) const override;
 
     // For a group that has just become a top-level item because the group
     // holding it was dissolved: moves its position to the top-left of its

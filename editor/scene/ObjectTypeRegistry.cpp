@@ -305,3 +305,25 @@ bool ObjectTypeRegistry::RegisterTextAccess(int type, const ObjectTextAccess* ac
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::textAccess, access);
 }
+
+bool ObjectTypeRegistry::RegisterOperations(int type, const ObjectType& operations)
+{
+    ObjectType* t = ObjectTypeRegistryTable::Entry(type);
+    if (!t)
+        return false;
+    t->create = operations.create;
+    t->copyFrom = operations.copyFrom;
+    t->openPropertyDialog = operations.openPropertyDialog;
+    t->addressRoles = operations.addressRoles;
+    t->writePanelRecord = operations.writePanelRecord;
+    t->followReferences = operations.followReferences;
+    t->copyAddresses = operations.copyAddresses;
+    t->picturePaths = operations.picturePaths;
+    t->trendBuffer = operations.trendBuffer;
+    t->imageList = operations.imageList;
+    t->textLibUpdate = operations.textLibUpdate;
+    t->dataBinding = operations.dataBinding;
+    t->prepareDialog = operations.prepareDialog;
+    t->textAccess = operations.textAccess;
+    return true;
+}

@@ -4,12 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "AddressWalk.h"
+
 #include <functional>
 
 class QDataStream;
 class QGraphicsItem;
 class QWidget;
 struct ObjectTextAccess;
+struct RecordContext;
 struct StcAddr;
 struct StcImgList;
 struct StcTextLib;
@@ -42,12 +45,17 @@ struct ObjectType
     // Runs the type's property dialog on `preview` over `parent`; returns
     // the dialog's result code.
     using PropertyDialogOpener = std::function<int(QGraphicsItem* preview, QWidget* parent)>;
-    // Hands every address of `item` to `visit`, in the type's catalogue
-    // order; `walker` names the consumer (0 search, 1 address table,
-    // 2 address collection), whose role texts and conditions may differ.
-    using AddressRoles = std::function<void(QGraphicsItem* item, int walker, const AddressVisitor& visit)>;
-    // Writes the object's panel record for g_TargetVersion; 0 = success.
-    using PanelRecordWriter = std::function<int(QGraphicsItem* item, QDataStream& stream)>;
+    // Hands every address of `item` to `visit`, in the type's table order;
+    // `walk` names the consumer (search, address list, address collection),
+    // for which an address may or may not count as in use.
+    using AddressRoles = std::function<void(QGraphicsItem* item, const AddressWalk& walk, const AddressVisitor& visit)>;
+    // Writes the object's panel record for the context's panel version;
+    // 0 = success. The object stays as it is.
+    using PanelRecordWriter =
+        std::function<int(const QGraphicsItem* item, QDataStream& stream, const RecordContext& context)>;
+    // Brings what the object caches about other screens up to date before
+    // the build writes it (a frame button the list position of its target).
+    using ReferenceUpdate = std::function<void(QGraphicsItem* item)>;
     // The addresses of `item` that a multiple copy advances from copy to
     // copy, in the order the type's project record holds them (an address
     // that the record's own settings leave unused is left out).
@@ -101,6 +109,7 @@ struct ObjectType
     PropertyDialogOpener openPropertyDialog;
     AddressRoles addressRoles;
     PanelRecordWriter writePanelRecord;
+    ReferenceUpdate followReferences;
     CopyAddresses copyAddresses;
     PicturePaths picturePaths;
     TrendBufferAccess trendBuffer;
@@ -168,6 +177,9 @@ public:
     static bool RegisterDataBinding(int type, ObjectType::DataBindingAccess binding);
     static bool RegisterDialogPreparation(int type, ObjectType::DialogPreparation prepare);
     static bool RegisterTextAccess(int type, const ObjectTextAccess* access);
+    // Every operation of `operations` (not its names) for the type: the one
+    // call with which an object class registers itself.
+    static bool RegisterOperations(int type, const ObjectType& operations);
 
     // The usual forms of the operations for a class T with a constructor
     // (rect, parent) or (parent) and a CopyFrom(const T&).

@@ -20,7 +20,7 @@ public:
     // code of the editor's error table.
     int SaveToFile(const QString& path) override;
     int LoadFromFile(const QString& path) override;
-    int CompileToFile(const QString& path) override;
+    int CompileToFile(const QString& path, const RecordContext& context) override;
 
     int xpos = 0;                 // left edge on the panel when not centred
     int ypos = 0;                 // top edge on the panel when not centred

@@ -37,7 +37,7 @@ bool IsNoClamp(QGraphicsItem* item)
 // Writes the object's record as if it stood below the title bar. The
 // object's place, its no-clamp flag and its scene's rectangle are saved and
 // put back as they were, so that nothing moves by rounding or clamping.
-void WriteBelowTitleBar(QGraphicsItem* item, QDataStream& stream)
+void WriteBelowTitleBar(QGraphicsItem* item, QDataStream& stream, const RecordContext& context)
 {
     QGraphicsScene* scene = item->scene();
     const QRectF sceneRect = scene->sceneRect();
@@ -47,7 +47,7 @@ void WriteBelowTitleBar(QGraphicsItem* item, QDataStream& stream)
     scene->setSceneRect(sceneRect.adjusted(0, 0, 0, TitleBarHeight));
     SetNoClamp(item, true);
     item->setPos(pos.x(), pos.y() + TitleBarHeight);
-    ScreenCompile::WriteObject(item, stream);
+    ScreenCompile::WriteObject(item, stream, context);
     item->setPos(pos);
     SetNoClamp(item, noClamp);
     scene->setSceneRect(sceneRect);
@@ -55,10 +55,10 @@ void WriteBelowTitleBar(QGraphicsItem* item, QDataStream& stream)
 
 } // namespace PopupFormCompile
 
-int PopupForm::CompileToFile(const QString& path)
+int PopupForm::CompileToFile(const QString& path, const RecordContext& context)
 {
     return ScreenCompile::WriteFile(path, tr("警告"), tr("不能打开文件 %1: \n%2"),
-                                    [this](QDataStream& stream) {
+                                    [&](QDataStream& stream) {
         QRect geometry(xpos, ypos, width, height);
         if (IsDisplayCenter) {
             const HMIParam defaults;
@@ -75,7 +75,7 @@ int PopupForm::CompileToFile(const QString& path)
         Frame* common = ScreenCompile::FindCommonScreen(this, windows);
         stream << QBrush((common ? common->Prop() : m_Prop).BgColor, Qt::SolidPattern);
 
-        const bool withHeader = ScreenCompile::TargetVersion() >= 105;
+        const bool withHeader = context.TargetAtLeast(105);
         if (withHeader) {
             stream << EnableTitleBar;
             if (EnableTitleBar)
@@ -92,9 +92,9 @@ int PopupForm::CompileToFile(const QString& path)
         const bool shifted = withHeader && (EnableTitleBar || EnableCloseButton);
         for (QGraphicsItem* item : qAsConst(objects)) {
             if (shifted)
-                PopupFormCompile::WriteBelowTitleBar(item, stream);
+                PopupFormCompile::WriteBelowTitleBar(item, stream, context);
             else
-                ScreenCompile::WriteObject(item, stream);
+                ScreenCompile::WriteObject(item, stream, context);
         }
     });
 }

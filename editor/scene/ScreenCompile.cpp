@@ -3,6 +3,7 @@
 #include "AbstractShapeType.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
+#include "ObjectTypeRegistry.h"
 #include "PanelFormat.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -12,11 +13,6 @@
 #include <QSaveFile>
 
 namespace ScreenCompile {
-
-int TargetVersion()
-{
-    return g_TargetVersion.mid(1).toInt();
-}
 
 Frame* FindCommonScreen(const Frame* screen, const QList<Frame*>& list)
 {
@@ -39,13 +35,21 @@ QList<QGraphicsItem*> ObjectsToWrite(const QGraphicsScene* scene)
     return result;
 }
 
-void WriteObject(QGraphicsItem* item, QDataStream& stream)
+void WriteObject(QGraphicsItem* item, QDataStream& stream, const RecordContext& context)
 {
-    // dynamic_cast: groups report their own type numbers.
+    const ObjectType* type = ObjectTypeRegistry::Find(item->type());
+    if (type && type->followReferences)
+        type->followReferences(item);
+    if (type && type->writePanelRecord) {
+        type->writePanelRecord(item, stream, context);
+        return;
+    }
+    // Groups and the bases have no family of their own; dynamic_cast:
+    // groups report their own type numbers.
     if (auto* group = dynamic_cast<AbstractShapeType<QGraphicsItemGroup>*>(item))
-        group->CompileToPanel(stream);
+        group->CompileToPanel(stream, context);
     else if (auto* single = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item))
-        single->CompileToPanel(stream);
+        single->CompileToPanel(stream, context);
 }
 
 static void ScreenCompileWarn(const QSaveFile& file, const QString& title, const QString& text)

@@ -6,15 +6,12 @@
 class Frame;
 class QDataStream;
 class QGraphicsScene;
+struct RecordContext;
 
 // What frame and window screen files share: the target-version gates, the
 // common screen a screen takes its background and first objects from, the
 // order in which objects are written, and the file's opening and closing.
 namespace ScreenCompile {
-
-// The panel version the build is writing, as a number ("V107" -> 107); 0
-// when no version is set.
-int TargetVersion();
 
 // The common screen that `screen` uses: the first screen of `list` whose user
 // number is the screen's commonNo, when the screen uses a common screen and
@@ -25,8 +22,11 @@ Frame* FindCommonScreen(const Frame* screen, const QList<Frame*>& list);
 // no members of groups (their group writes them).
 QList<class QGraphicsItem*> ObjectsToWrite(const QGraphicsScene* scene);
 
-// Writes one object's panel record.
-void WriteObject(QGraphicsItem* item, QDataStream& stream);
+// Writes one object's panel record for the context's panel version, the
+// one way the build and its tests reach every object's record: an object
+// that caches what its record names (a frame button its target's place)
+// brings the cache up to date first.
+void WriteObject(QGraphicsItem* item, QDataStream& stream, const RecordContext& context);
 
 // Writes a screen file: `body` writes the header and the objects, the end
 // marker follows. The old file is replaced only by a complete new one. A

@@ -113,9 +113,10 @@ Figures Measure(int frameCount, const QString& folder)
 
         timer.restart();
         for (int version = 102; version <= 109; ++version) {
-            g_TargetVersion = QStringLiteral("V%1").arg(version);
+            const RecordContext context = RecordContext::ForPanel(version);
             for (int n = 0; n < frameCount; ++n)
-                root->editForm->frameList.at(n)->CompileToFile(folder + QStringLiteral("/Param/frame_%1").arg(n));
+                root->editForm->frameList.at(n)->CompileToFile(folder + QStringLiteral("/Param/frame_%1").arg(n),
+                                                               context);
         }
         figures.buildSeconds = qMin(figures.buildSeconds, timer.nsecsElapsed() / 1e9);
     }

@@ -41,7 +41,7 @@ int RecordRect::SaveToStream(QDataStream& stream)
     return 0;
 }
 
-int RecordRect::LoadFromStream(QDataStream& stream)
+int RecordRect::LoadFromStream(QDataStream& stream, const RecordContext&)
 {
     double x = 0, y = 0, w = 0, h = 0;
     qint16 number = 0, marker = 0;

@@ -38,7 +38,7 @@ public:
     QGraphicsItem* Duplicate(int numberingMode) const override;
     int SaveToStream(QDataStream& stream) override;
     // Refuses (1) a record whose end marker is wrong.
-    int LoadFromStream(QDataStream& stream) override;
+    int LoadFromStream(QDataStream& stream, const RecordContext& context) override;
     void CopyFrom(const RecordRect& other);
 
     QString text;

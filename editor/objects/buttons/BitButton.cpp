@@ -1,10 +1,9 @@
 #include "buttons/BitButton.h"
 
 #include "common/AddrLabel.h"
-#include "common/ButtonPanelRecord.h"
-#include "common/ButtonRecord.h"
+#include "common/ObjectRecord.h"
+#include "common/PanelRecord.h"
 #include "DataTypes.h"
-#include "EditorGlobals.h"
 #include "Utility.h"
 
 #include <QCoreApplication>
@@ -15,11 +14,11 @@ namespace BitButtonRecord {
 // Need confirmation and its time-out came with the editor's 105 versions;
 // the record carries them unless the version text is "1.0" or its three
 // digits after the leading letter are below 105.
-bool HasConfirmFields()
+bool HasConfirmFields(const RecordContext& context)
 {
-    if (g_ProjectVersion == QLatin1String("1.0"))
+    if (context.projectText == QLatin1String("1.0"))
         return false;
-    return g_ProjectVersion.mid(1, 3).toUInt() >= 105;
+    return context.projectText.mid(1, 3).toUInt() >= 105;
 }
 
 const char* const LostFontChinese[2] = {
@@ -64,7 +63,33 @@ BitButtonData::BitButtonData()
     writeOffsetAddr.wordFlag = true;
     monitorAddr = writeAddr;
     monitorOffsetAddr.wordFlag = true;
-    ButtonRecord::ResetPictureList(imgList, {&offFace.picture, &onFace.picture});
+    ObjectRecord::ResetPictureList(imgList, {&offFace.picture, &onFace.picture});
+}
+
+const AddressTable<BitButtonData>& BitButton::Addresses()
+{
+    using Row = AddressRow<BitButtonData>;
+    using namespace AddressRows;
+    static const AddressTable<BitButtonData> table = {
+        {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"), [](BitButtonData& d) -> StcAddr& { return d.writeAddr; },
+             false, [](const BitButtonData&) { return BitRead(); }, nullptr,
+             [](const BitButtonData&) { return true; }, WriteSlot, "editWriteAddr",
+             QT_TRANSLATE_NOOP("AddressRoles", "写入地址")},
+         // The monitor bit stands for itself only when it is not the write
+         // bit; a multiple copy advances it whenever monitoring is on.
+         Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
+             [](BitButtonData& d) -> StcAddr& { return d.monitorAddr; }, false,
+             [](const BitButtonData&) { return BitRead(); },
+             [](const BitButtonData& d, const AddressWalk&) { return d.monitor && !d.monitorSameAsWrite; },
+             [](const BitButtonData& d) { return d.monitor; }, MonitorSlot, "editReadAddr",
+             QT_TRANSLATE_NOOP("AddressRoles", "监视地址")}},
+        Conditions<BitButtonData>(),
+        FlashingBit<BitButtonData, &BitButtonData::onFlashing>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-状态1闪烁-位控制闪烁"), OnFlashingSlot),
+        FlashingBit<BitButtonData, &BitButtonData::offFlashing>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-状态0闪烁-位控制闪烁"), OffFlashingSlot),
+    };
+    return table;
 }
 
 BitButton::BitButton(const QRectF& rect, QGraphicsItem* parent)
@@ -85,7 +110,7 @@ void BitButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 int BitButton::SaveToStream(QDataStream& s)
 {
     s << qint32(Type);
-    ButtonRecord::SaveHead(s, *this);
+    ObjectRecord::SaveHead(s, *this);
     s << curState << m_FaceStyle;
     offFace.SaveColours(s, m_Brush);
     onFace.SaveColours(s, onBgBrush);
@@ -108,25 +133,25 @@ int BitButton::SaveToStream(QDataStream& s)
     onFlashing.SaveBit(s);
     offFlashing.SaveBit(s);
     s << allTransparent << actOnPress;
-    ButtonRecord::SaveTail(s, imgList);
+    ObjectRecord::SaveTail(s, imgList);
     return 0;
 }
 
-int BitButton::LoadFromStream(QDataStream& s)
+int BitButton::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     using namespace BitButtonRecord;
-    ButtonRecord::LoadHead(s, *this);
-    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
+    ObjectRecord::LoadHead(s, *this);
+    const QString name = ObjectName();
     s >> curState >> m_FaceStyle;
     offFace.LoadColours(s, m_Brush);
     onFace.LoadColours(s, onBgBrush);
     s >> function >> jogState >> writeAddr >> useWriteOffset >> writeOffsetAddr;
     s >> monitor >> monitorSameAsWrite >> monitorAddr >> useMonitorOffset >> monitorOffsetAddr;
-    marking.LoadFromStream(s);
+    marking.LoadFromStream(s, context);
     offFace.LoadTexts(s);
     onFace.LoadTexts(s);
-    offFace.LoadStyles(s, ButtonRecord::LostFontText(LostFontChinese[0], LostFontEnglish[0]), name);
-    onFace.LoadStyles(s, ButtonRecord::LostFontText(LostFontChinese[1], LostFontEnglish[1]), name);
+    offFace.LoadStyles(s, ObjectRecord::LostFontText(LostFontChinese[0], LostFontEnglish[0]), name, context);
+    onFace.LoadStyles(s, ObjectRecord::LostFontText(LostFontChinese[1], LostFontEnglish[1]), name, context);
     s >> offFace.textFlicker >> onFace.textFlicker;
     offFace.LoadPicture(s);
     onFace.LoadPicture(s);
@@ -135,40 +160,36 @@ int BitButton::LoadFromStream(QDataStream& s)
     s >> minPressTime;
     needConfirm = false;
     confirmTimeout = 10;
-    if (HasConfirmFields())
+    if (HasConfirmFields(context))
         s >> needConfirm >> confirmTimeout;
     conditions.LoadInform(s);
     conditions.LoadDisplay(s);
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V107"))) {
+    if (context.ProjectAtLeast("V107")) {
         s >> onFlashing.mode >> offFlashing.mode;
         onFlashing.LoadBit(s);
         offFlashing.LoadBit(s);
         s >> allTransparent >> actOnPress;
     }
-    return ButtonRecord::LoadTail(s, *this, imgList, {&offFace.picture, &onFace.picture}, name);
+    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
 }
 
-int BitButton::CompileToPanel(QDataStream& s)
+int BitButton::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
     using namespace BitButtonRecord;
-    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
-    ButtonPanelRecord::WriteHead(s, *this, ButtonPanelRecord::PressTimeForTarget(minPressTime, name), 0,
-                                 needConfirm, confirmTimeout);
-    conditions.CompileToPanel(s, true);
+    const AddressTable<BitButtonData>& addresses = Addresses();
+    PanelRecord::WriteHead(s, *this, PanelRecord::PressTimeForTarget(minPressTime, ObjectName(), context), 0,
+                           needConfirm, confirmTimeout, context);
+    conditions.CompileToPanel(s, true, context);
 
     s << qint8(1) << qint8(m_FaceStyle);
-    if (ButtonPanelRecord::TargetAtLeast("V107")) {
+    if (context.TargetAtLeast(107)) {
         s << qint8(onFlashing.mode) << qint8(offFlashing.mode) << onFace.fgColor << offFace.fgColor;
-        onFlashing.CompileBit(s, onFlashingTriple);
-        offFlashing.CompileBit(s, offFlashingTriple);
+        s << onFlashing.bitUsed << addresses.PanelForm(*this, OnFlashingSlot, context);
+        s << offFlashing.bitUsed << addresses.PanelForm(*this, OffFlashingSlot, context);
     }
-    Utility::MakeRegTriple(DataType_Bool, 10, writeAddr, writeTriple);
     if (monitor) {
-        // The same bit as the write address has its PLC place in the write triple.
-        if (monitorSameAsWrite)
-            monitorTriple = writeTriple;
-        Utility::MakeRegTriple(DataType_Bool, 10, monitorAddr, monitorTriple);
-        s << monitorTriple;
+        // The same bit as the write address has the write address's place.
+        s << addresses.PanelForm(*this, MonitorSlot, context, monitorSameAsWrite ? &writeAddr : nullptr);
     } else {
         // Bit 8 of local word 0: no monitoring.
         s << qint16(24) << qint16(0) << qint16(0);
@@ -176,8 +197,8 @@ int BitButton::CompileToPanel(QDataStream& s)
     onFace.CompileToPanel(s, onBgBrush, m_FaceStyle, m_Width, m_Height, marking.sameText);
     offFace.CompileToPanel(s, m_Brush, m_FaceStyle, m_Width, m_Height, marking.sameText);
 
-    s << PanelFunction(function, jogState) << writeTriple;
-    if (ButtonPanelRecord::TargetAtLeast("V107") && function != Jog)
+    s << PanelFunction(function, jogState) << addresses.PanelForm(*this, WriteSlot, context);
+    if (context.TargetAtLeast(107) && function != Jog)
         s << actOnPress;
     return 0;
 }

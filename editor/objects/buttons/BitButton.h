@@ -1,11 +1,11 @@
 #pragma once
+#include "common/AddressTable.h"
 #include "common/FaceFlashing.h"
 #include "common/ObjectClass.h"
 #include "common/ObjectConditions.h"
 #include "common/StateFace.h"
 #include "StcAddr.h"
 #include "StcImgList.h"
-#include "StcRegTriple.h"
 #include "common/TextMarking.h"
 
 // The stored properties of a bit button, with their defaults.
@@ -43,7 +43,12 @@ struct BitButtonData
     bool actOnPress = true;        // functions set, reset and alternate; jog always acts on press
     bool allTransparent = false;   // the dialog keeps both fill styles at 0
     StcImgList imgList;
+
+    // The faces of states 0 (OFF) and 1 (ON).
+    QList<StateFace*> Faces() { return {&offFace, &onFace}; }
 };
+
+class BitButtonDlg;
 
 // The bit button: sets, resets, inverts or jogs one bit of the panel's
 // memory or of a PLC. It has two states, OFF (0) and ON (1), each with its
@@ -52,24 +57,27 @@ class BitButton : public ObjectClass<BitButton, BitButtonData>
 {
 public:
     enum { Type = 65556 };
+    using Dialog = BitButtonDlg;
     // The bit functions.
     enum Function : quint8 { SetBit = 0, ResetBit = 1, Jog = 2, Alternate = 3 };
+    // Where the panel record takes the forms of its addresses.
+    enum Slot { WriteSlot, MonitorSlot, OnFlashingSlot, OffFlashingSlot };
 
     explicit BitButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
+    static const AddressTable<BitButtonData>& Addresses();
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s) override;
-    int CompileToPanel(QDataStream& s) override;
+    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
+    int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 
     // The face of a state (false OFF, true ON) and its background brush.
     StateFace& Face(bool on) { return on ? onFace : offFace; }
+    const StateFace& Face(bool on) const { return on ? onFace : offFace; }
     QBrush FaceBackground(bool on) const { return on ? onBgBrush : m_Brush; }
 
-    // Panel triples of the write, monitor and flashing bits, refreshed by
-    // every panel record; neither stored nor copied.
-    StcRegTriple writeTriple;
-    StcRegTriple monitorTriple;
-    StcRegTriple onFlashingTriple;
-    StcRegTriple offFlashingTriple;
+    // The state the editor paints; any state above 0 is ON.
+    int ShownState() const { return curState ? 1 : 0; }
+    void ShowState(int wanted) { curState = wanted != 0; }
 };

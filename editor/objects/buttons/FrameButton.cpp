@@ -1,7 +1,7 @@
 #include "buttons/FrameButton.h"
 
-#include "common/ButtonPanelRecord.h"
-#include "common/ButtonRecord.h"
+#include "common/ObjectRecord.h"
+#include "common/PanelRecord.h"
 #include "EditorGlobals.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
@@ -107,7 +107,18 @@ int HolderPosition(const QGraphicsItem& item, quint8 function)
 FrameButtonData::FrameButtonData()
 {
     face.picture.path = QStringLiteral(":/libbtn2/sysBtn_57");
-    ButtonRecord::ResetPictureList(imgList, {&face.picture});
+    ObjectRecord::ResetPictureList(imgList, {&face.picture});
+}
+
+const AddressTable<FrameButtonData>& FrameButton::Addresses()
+{
+    using namespace AddressRows;
+    static const AddressTable<FrameButtonData> table = {
+        Conditions<FrameButtonData>(),
+        FlashingBit<FrameButtonData, &FrameButtonData::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"),
+                                                                FlashingSlot),
+    };
+    return table;
 }
 
 FrameButton::FrameButton(const QRectF& rect, QGraphicsItem* parent)
@@ -148,7 +159,7 @@ int FrameButton::FindTarget() const
 int FrameButton::SaveToStream(QDataStream& s)
 {
     s << qint32(Type);
-    ButtonRecord::SaveHead(s, *this);
+    ObjectRecord::SaveHead(s, *this);
     s << m_FaceStyle;
     face.SaveColours(s, m_Brush);
     // The stored position keeps its low byte; the number text is the reference.
@@ -162,55 +173,64 @@ int FrameButton::SaveToStream(QDataStream& s)
     conditions.SaveInform(s);
     s << minPressTime;
     conditions.SaveDisplay(s);
-    ButtonRecord::SaveLaterFields(s, flashing, actOnPress);
-    ButtonRecord::SaveTail(s, imgList);
+    ObjectRecord::SaveLaterFields(s, flashing, actOnPress);
+    ObjectRecord::SaveTail(s, imgList);
     return 0;
 }
 
-int FrameButton::LoadFromStream(QDataStream& s)
+int FrameButton::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     using namespace FrameButtonRecord;
-    ButtonRecord::LoadHead(s, *this);
-    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
+    ObjectRecord::LoadHead(s, *this);
+    const QString name = ObjectName();
     quint8 position = 0;
     s >> m_FaceStyle;
     face.LoadColours(s, m_Brush);
     s >> function >> position;
     targetPos = position;
-    // The number text came with the versions after V103T03.
-    if (Utility::CompareVersion(g_ProjectVersion, QStringLiteral("V103T03")) > 0) {
+    // The number text came with V103T04, the version after V103T03.
+    if (context.ProjectAtLeast("V103T04")) {
         s >> targetNo;
     } else if (function == OpenFrame || function == OpenDialog) {
         const QString legacy = LegacyTargetNo(function, targetPos);
         if (!legacy.isEmpty())
             targetNo = legacy;
     }
-    marking.LoadFromStream(s);
+    marking.LoadFromStream(s, context);
     face.LoadTexts(s);
-    face.LoadStyles(s, ButtonRecord::LostFontText(LostFontChinese, LostFontEnglish), name);
+    face.LoadStyles(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), name, context);
     s >> face.textFlicker;
     face.LoadPicture(s);
     conditions.LoadTouch(s);
     conditions.LoadInform(s);
     s >> minPressTime;
     conditions.LoadDisplay(s);
-    ButtonRecord::LoadLaterFields(s, flashing, actOnPress);
-    return ButtonRecord::LoadTail(s, *this, imgList, {&face.picture}, name);
+    ObjectRecord::LoadLaterFields(s, flashing, actOnPress, context);
+    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
 }
 
-int FrameButton::CompileToPanel(QDataStream& s)
+void FrameButton::FollowReferences()
+{
+    const int found = FindTarget();
+    const bool frame = function != OpenDialog && function != OpenSysDialog;
+    if (found >= 0 && (frame || found <= 255))
+        targetPos = quint16(found);
+}
+
+int FrameButton::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
     using namespace FrameButtonRecord;
     // Panels before V105 have no system windows: the button is left out.
     const bool sysWindow = function == OpenSysDialog || function == CloseSysDialog;
-    if (sysWindow && !ButtonPanelRecord::TargetAtLeast("V105"))
+    if (sysWindow && !context.TargetAtLeast(105))
         return 0;
 
-    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
-    ButtonPanelRecord::WriteHead(s, *this, ButtonPanelRecord::PressTimeForTarget(minPressTime, name), 0, false, 0);
-    conditions.CompileToPanel(s, true);
-    ButtonPanelRecord::WriteStaticFace(s, m_FaceStyle, flashing, flashingTriple, face, m_Brush, *this,
-                                       marking.sameText);
+    const QString name = ObjectName();
+    PanelRecord::WriteHead(s, *this, PanelRecord::PressTimeForTarget(minPressTime, name, context), 0, false, 0,
+                           context);
+    conditions.CompileToPanel(s, true, context);
+    PanelRecord::WriteStaticFace(s, m_FaceStyle, flashing, Addresses().PanelForm(*this, FlashingSlot, context), face,
+                                 m_Brush, *this, marking.sameText, context);
 
     switch (function) {
     case CloseDialog:
@@ -230,10 +250,8 @@ int FrameButton::CompileToPanel(QDataStream& s)
         const int found = FindTarget();
         const bool frame = function != OpenDialog && function != OpenSysDialog;
         const bool reachable = found >= 0 && (frame || found <= 255);
-        if (reachable)
-            targetPos = quint16(found);
-        else if (g_TargetVersion == g_FirstPanelVersion)
-            ButtonPanelRecord::Warn(
+        if (!reachable && context.FirstPass())
+            context.Warn(
                 QCoreApplication::translate("FrameButton", "%1：目标画面%2已不存在（被重新编号或删除），该按钮在触摸屏上不起作用，请重新选择目标画面!")
                     .arg(name, targetNo));
         if (frame)
@@ -243,7 +261,7 @@ int FrameButton::CompileToPanel(QDataStream& s)
         break;
     }
     }
-    if (ButtonPanelRecord::TargetAtLeast("V107"))
+    if (context.TargetAtLeast(107))
         s << actOnPress;
     return 0;
 }

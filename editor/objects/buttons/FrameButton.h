@@ -1,4 +1,5 @@
 #pragma once
+#include "common/AddressTable.h"
 #include "common/FaceFlashing.h"
 #include "common/ObjectClass.h"
 #include "common/ObjectConditions.h"
@@ -28,7 +29,11 @@ struct FrameButtonData
     FaceFlashing flashing;          // modes 0 none, 1 text, 2 whole face, 3 background switch
     bool actOnPress = true;
     StcImgList imgList;
+
+    QList<StateFace*> Faces() { return {&face}; }
 };
+
+class FrameButtonDlg;
 
 // The frame button: switches the panel to a chosen frame or to the frame
 // before its own, opens a chosen pop-up or system window, or closes the
@@ -51,12 +56,22 @@ public:
         CloseSysDialog = 5
     };
 
+    using Dialog = FrameButtonDlg;
+    // Where the panel record takes the forms of its addresses.
+    enum Slot { FlashingSlot };
+
     explicit FrameButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
+
+    static const AddressTable<FrameButtonData>& Addresses();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s) override;
-    int CompileToPanel(QDataStream& s) override;
+    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
+    int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
+    // Moves the cached list position to where the target's number text is
+    // now, when the panel can reach it there (the build runs it before the
+    // record; a renumbered or deleted target keeps the old position).
+    void FollowReferences();
 
     // The number text of a screen number: 3 digits for frames and pop-up
     // windows, 4 for system windows (OpenSysDialog).
@@ -66,8 +81,4 @@ public:
     // by the number text; -1 when no screen of the list carries it or the
     // function has no chosen target.
     int FindTarget() const;
-
-    // Panel triple of the flashing bit, refreshed by every panel record;
-    // neither stored nor copied.
-    StcRegTriple flashingTriple;
 };

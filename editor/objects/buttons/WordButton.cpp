@@ -1,10 +1,9 @@
 #include "buttons/WordButton.h"
 
 #include "common/AddrLabel.h"
-#include "common/ButtonPanelRecord.h"
-#include "common/ButtonRecord.h"
+#include "common/ObjectRecord.h"
+#include "common/PanelRecord.h"
 #include "DataTypes.h"
-#include "EditorGlobals.h"
 #include "Utility.h"
 #include "UtilityHMI.h"
 
@@ -42,7 +41,24 @@ WordButtonData::WordButtonData()
     writeAddr.regName = QStringLiteral("HW");
     writeAddr.addrText = QStringLiteral("0");
     offsetAddr.wordFlag = true;
-    ButtonRecord::ResetPictureList(imgList, {&face.picture});
+    ObjectRecord::ResetPictureList(imgList, {&face.picture});
+}
+
+const AddressTable<WordButtonData>& WordButton::Addresses()
+{
+    using Row = AddressRow<WordButtonData>;
+    using namespace AddressRows;
+    static const AddressTable<WordButtonData> table = {
+        {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"),
+             [](WordButtonData& d) -> StcAddr& { return d.writeAddr; }, true,
+             [](const WordButtonData& d) { return WordRead(d.dataType); }, nullptr,
+             [](const WordButtonData&) { return true; }, WriteSlot, "editWriteAddr",
+             QT_TRANSLATE_NOOP("AddressRoles", "写入地址")}},
+        Conditions<WordButtonData>(),
+        FlashingBit<WordButtonData, &WordButtonData::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"),
+                                                              FlashingSlot),
+    };
+    return table;
 }
 
 WordButton::WordButton(const QRectF& rect, QGraphicsItem* parent)
@@ -62,7 +78,7 @@ void WordButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 int WordButton::SaveToStream(QDataStream& s)
 {
     s << qint32(Type);
-    ButtonRecord::SaveHead(s, *this);
+    ObjectRecord::SaveHead(s, *this);
     s << m_FaceStyle;
     face.SaveColours(s, m_Brush);
     s << function << dataType << writeAddr << useOffsetAddr << offsetAddr;
@@ -75,57 +91,57 @@ int WordButton::SaveToStream(QDataStream& s)
     conditions.SaveTouch(s);
     conditions.SaveInform(s);
     conditions.SaveDisplay(s);
-    ButtonRecord::SaveLaterFields(s, flashing, actOnPress);
-    ButtonRecord::SaveTail(s, imgList);
+    ObjectRecord::SaveLaterFields(s, flashing, actOnPress);
+    ObjectRecord::SaveTail(s, imgList);
     return 0;
 }
 
-int WordButton::LoadFromStream(QDataStream& s)
+int WordButton::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     using namespace WordButtonRecord;
-    ButtonRecord::LoadHead(s, *this);
-    const QString name = Utility::GetShapeName(Type, quint16(m_ControlNo));
+    ObjectRecord::LoadHead(s, *this);
+    const QString name = ObjectName();
     s >> m_FaceStyle;
     face.LoadColours(s, m_Brush);
     s >> function >> dataType >> writeAddr >> useOffsetAddr >> offsetAddr;
     s >> constant >> repeatInterval >> minValue >> maxValue >> totalDigits >> fracDigits;
-    marking.LoadFromStream(s);
+    marking.LoadFromStream(s, context);
     face.LoadTexts(s);
-    face.LoadStyles(s, ButtonRecord::LostFontText(LostFontChinese, LostFontEnglish), name);
+    face.LoadStyles(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), name, context);
     s >> face.textFlicker;
     needConfirm = false;
     confirmTimeout = 10;
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V105")))
+    if (context.ProjectAtLeast("V105"))
         s >> needConfirm >> confirmTimeout;
     face.LoadPicture(s);
     conditions.LoadTouch(s);
     conditions.LoadInform(s);
     conditions.LoadDisplay(s);
-    ButtonRecord::LoadLaterFields(s, flashing, actOnPress);
-    return ButtonRecord::LoadTail(s, *this, imgList, {&face.picture}, name);
+    ObjectRecord::LoadLaterFields(s, flashing, actOnPress, context);
+    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
 }
 
-int WordButton::CompileToPanel(QDataStream& s)
+int WordButton::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
     using namespace WordButtonRecord;
     const bool continuous = function == ContinuousIncrease || function == ContinuousDecrease;
     const bool entry = function == InputValue || function == InputPassword;
-    ButtonPanelRecord::WriteHead(s, *this, 0, continuous ? repeatInterval : 0, needConfirm, confirmTimeout);
+    PanelRecord::WriteHead(s, *this, 0, continuous ? repeatInterval : 0, needConfirm, confirmTimeout, context);
     // The value entry hands its notification to the keyboard instead.
-    conditions.CompileToPanel(s, !entry);
-    ButtonPanelRecord::WriteStaticFace(s, m_FaceStyle, flashing, flashingTriple, face, m_Brush, *this,
-                                       marking.sameText);
+    conditions.CompileToPanel(s, !entry, context);
+    PanelRecord::WriteStaticFace(s, m_FaceStyle, flashing, Addresses().PanelForm(*this, FlashingSlot, context), face,
+                                 m_Brush, *this, marking.sameText, context);
 
-    Utility::MakeRegTriple(dataType, IsBcd(dataType) ? 9 : 10, writeAddr, writeTriple);
+    const StcRegTriple writeTriple = Addresses().PanelForm(*this, WriteSlot, context);
     const qint8 valueKind = qint8(UtilityHMI::DataTypeToValueType(dataType));
-    const bool withAct = ButtonPanelRecord::TargetAtLeast("V107");
+    const bool withAct = context.TargetAtLeast(107);
     if (entry) {
         s << qint8(10) << bool(function == InputPassword) << qint8(0) << qint8(fracDigits) << writeTriple;
         if (withAct)
             s << actOnPress;
         // The keyboard's gain and offset.
         s << LimitVariant(dataType, maxValue) << LimitVariant(dataType, minValue) << float(1.0) << float(0.0);
-        conditions.CompileInformVariant(s);
+        conditions.CompileInformVariant(s, context);
     } else if (function == SetConstant || function > ContinuousDecrease) {
         s << qint8(5) << valueKind << writeTriple;
         if (withAct)
@@ -137,7 +153,7 @@ int WordButton::CompileToPanel(QDataStream& s)
         UtilityHMI::WriteValueText(s, dataType, constant);
         UtilityHMI::WriteValueText(s, dataType, minValue);
         UtilityHMI::WriteValueText(s, dataType, maxValue);
-        if (ButtonPanelRecord::TargetAtLeast("V105"))
+        if (context.TargetAtLeast(105))
             s << continuous;
         if (withAct)
             s << actOnPress;

@@ -1,11 +1,11 @@
 #pragma once
+#include "common/AddressTable.h"
 #include "common/FaceFlashing.h"
 #include "common/ObjectClass.h"
 #include "common/ObjectConditions.h"
 #include "common/StateFace.h"
 #include "StcAddr.h"
 #include "StcImgList.h"
-#include "StcRegTriple.h"
 #include "common/TextMarking.h"
 
 // The stored properties of a word button, with their defaults.
@@ -36,7 +36,11 @@ struct WordButtonData
     FaceFlashing flashing;          // modes 0 none, 1 text, 2 whole face, 3 background switch
     bool actOnPress = false;
     StcImgList imgList;
+
+    QList<StateFace*> Faces() { return {&face}; }
 };
+
+class WordButtonDlg;
 
 // The word button: writes a constant to a register, lets the operator enter
 // a value or a password, or adds or subtracts a step once per touch or
@@ -56,15 +60,16 @@ public:
         ContinuousDecrease = 6
     };
 
+    using Dialog = WordButtonDlg;
+    // Where the panel record takes the forms of its addresses.
+    enum Slot { WriteSlot, FlashingSlot };
+
     explicit WordButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
+
+    static const AddressTable<WordButtonData>& Addresses();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s) override;
-    int CompileToPanel(QDataStream& s) override;
-
-    // Panel triples of the write address and the flashing bit, refreshed by
-    // every panel record; neither stored nor copied.
-    StcRegTriple writeTriple;
-    StcRegTriple flashingTriple;
+    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
+    int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 };

@@ -1,7 +1,5 @@
 #include "common/FaceFlashing.h"
 
-#include "DataTypes.h"
-#include "Utility.h"
 
 #include <QDataStream>
 
@@ -27,10 +25,4 @@ void FaceFlashing::LoadBit(QDataStream& s)
 {
     s >> bitUsed;
     bit.LoadFromStream(s);
-}
-
-void FaceFlashing::CompileBit(QDataStream& s, StcRegTriple& triple) const
-{
-    Utility::MakeRegTriple(DataType_Bool, 10, bit, triple);
-    s << bitUsed << triple;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include "StcAddr.h"
-#include "StcRegTriple.h"
 
 class QDataStream;
 
@@ -20,7 +19,4 @@ struct FaceFlashing
     // several faces together.
     void SaveBit(QDataStream& s) const;
     void LoadBit(QDataStream& s);
-    // Panel record: the used flag and the bit's triple, computed into
-    // `triple` (the owner's panel triple of the bit).
-    void CompileBit(QDataStream& s, StcRegTriple& triple) const;
 };

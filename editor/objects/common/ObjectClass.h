@@ -1,19 +1,25 @@
 #pragma once
 #include "HButton.h"
 #include "ObjectTypeRegistry.h"
-#include "common/ButtonRecord.h"
+#include "common/ObjectRecord.h"
+#include "common/StateFace.h"
+#include "StcImgList.h"
+#include "Utility.h"
+
+#include <QList>
 
 // What every button-like screen-object class answers alike. `Self` is the
 // class itself (with a Type number and a constructor taking the local rect),
-// `Data` the plain struct of its stored properties with their defaults:
-// the type number, the display name of the type registry, the property
-// copy and a duplicate with the common numbering rule. Whatever the class
-// keeps outside `Data` (the panel triples of the last build) is never copied.
+// `Data` the plain struct of its stored properties with their defaults,
+// which also lists its faces, one per state (Faces()): the type number, the
+// display name of the type registry, the property copy, a duplicate with the
+// common numbering rule, and the picture list that follows the faces.
 template<typename Self, typename Data, typename Base = HButton>
 class ObjectClass : public Base, public Data
 {
 public:
     using Base::Base;
+    using DataType = Data;
 
     int type() const override { return Self::Type; }
     QString DisplayName() const override { return ObjectTypeRegistry::DisplayName(Self::Type); }
@@ -29,13 +35,26 @@ public:
     }
 
     // A copy in no scene with this object's place, look and properties and
-    // the number of the numbering mode (ButtonRecord::NumberForMode).
+    // the number of the numbering mode (ObjectRecord::NumberForMode).
     QGraphicsItem* Duplicate(int numberingMode) const override
     {
         auto* copy = new Self(this->GetLocalRect());
         this->CopyPlacementTo(copy);
         copy->CopyFrom(static_cast<const Self&>(*this));
-        ButtonRecord::FinishDuplicate(*copy, *this, numberingMode);
+        ObjectRecord::FinishDuplicate(*copy, *this, numberingMode);
         return copy;
     }
+
+    // The faces' pictures, state by state: what the picture list of a new
+    // object holds and what an old record's missing list is rebuilt from.
+    QList<const StcImage*> FacePictures() const
+    {
+        QList<const StcImage*> pictures;
+        for (const StateFace* face : const_cast<ObjectClass*>(this)->Faces())
+            pictures << &face->picture;
+        return pictures;
+    }
+
+    // The object's name in messages and pick lists ("BBtn0012").
+    QString ObjectName() const { return Utility::GetShapeName(Self::Type, quint16(this->m_ControlNo)); }
 };

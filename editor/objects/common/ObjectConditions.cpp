@@ -1,5 +1,6 @@
 #include "common/ObjectConditions.h"
 
+#include "RecordContext.h"
 #include "Utility.h"
 
 #include <QCoreApplication>
@@ -50,11 +51,15 @@ void ObjectConditions::LoadDisplay(QDataStream& s)
     showGradeCtrl.LoadFromStream(s);
 }
 
-void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform) const
+// The panel blocks are written from copies whose triples start on the image
+// places the build gave the addresses: the records keep theirs.
+void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform, const RecordContext& context) const
 {
     StcCtrlBit showBit = showBitCtrl;
+    showBit.triple = context.Place(showBit.address);
     Utility::CompileExDisplayFnc(s, showBit, showGradeCtrl);
     StcCtrlBit touchBit = touchBitCtrl;
+    touchBit.triple = context.Place(touchBit.address);
     Utility::CompileExTouchFnc(s, touchBit, touchGradeCtrl, showBanSign, reloginOnLowLevel);
     if (!withInform) {
         s << qint8(0);
@@ -62,21 +67,16 @@ void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform) const
     }
     StcInformBit bit = informBit;
     StcInformWord word = informWord;
+    bit.triple = context.Place(bit.address);
+    word.triple = context.Place(word.address);
     Utility::CompileExInform(s, bit, word);
 }
 
-void ObjectConditions::CompileInformVariant(QDataStream& s) const
+void ObjectConditions::CompileInformVariant(QDataStream& s, const RecordContext& context) const
 {
     StcInformBit bit = informBit;
     StcInformWord word = informWord;
+    bit.triple = context.Place(bit.address);
+    word.triple = context.Place(word.address);
     Utility::CompileExInformVariant(s, bit, word);
-}
-
-void ObjectConditions::VisitAddresses(const std::function<void(bool, StcAddr*, const QString&)>& visit)
-{
-    visit(showBitCtrl.enable, &showBitCtrl.address, QCoreApplication::translate("ObjectConditions", "-显示-控制位"));
-    visit(touchBitCtrl.enable, &touchBitCtrl.address, QCoreApplication::translate("ObjectConditions", "-扩展-控制位"));
-    visit(informBit.enable, &informBit.address, QCoreApplication::translate("ObjectConditions", "-扩展-通知位"));
-    visit(informWord.enable, &informWord.address,
-          QCoreApplication::translate("ObjectConditions", "-扩展-通知寄存器"));
 }

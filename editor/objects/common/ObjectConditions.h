@@ -7,6 +7,7 @@
 #include <functional>
 
 class QDataStream;
+struct RecordContext;
 
 // When an object may be touched, what it reports when it has acted, and
 // when it is shown: the touch, notification and display conditions of every
@@ -39,12 +40,8 @@ struct ObjectConditions
     // `withInform` the notification block is the single byte 0 (the object
     // hands its notification over elsewhere). The triples are computed on
     // copies: the records keep theirs.
-    void CompileToPanel(QDataStream& s, bool withInform) const;
+    void CompileToPanel(QDataStream& s, bool withInform, const RecordContext& context) const;
     // The notification in the form the panel's keyboard takes.
-    void CompileInformVariant(QDataStream& s) const;
+    void CompileInformVariant(QDataStream& s, const RecordContext& context) const;
 
-    // Hands the display control bit, touch control bit, notification bit and
-    // notification register, in this order, to `visit` with whether each is
-    // switched on and its address-list role text.
-    void VisitAddresses(const std::function<void(bool inUse, StcAddr* addr, const QString& role)>& visit);
 };

@@ -4,6 +4,7 @@
 #include "HButton.h"
 #include "HMI.h"
 #include "HMIConfig.h"
+#include "RecordContext.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
@@ -80,13 +81,14 @@ void StateFace::SaveStyles(QDataStream& s) const
         style.SaveToStream(s);
 }
 
-void StateFace::LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName)
+void StateFace::LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName,
+                           const RecordContext& context)
 {
     for (int i = 0; i < MultiLang::MaxLangCount; ++i) {
         styles[i].LoadFromStream(s);
         const QString family = styles[i].font.family();
         if (!lostFontText.isEmpty() && !g_InstalledFonts.contains(family))
-            Utility::ShowMessage(lostFontText.arg(objectName, QString::number(i + 1), family), 0);
+            context.Note(lostFontText.arg(objectName, QString::number(i + 1), family));
     }
 }
 
@@ -109,7 +111,7 @@ void StateFace::Paint(QPainter* painter, const HButton& button, const QRectF& re
 }
 
 void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
-                               double height, bool sameText)
+                               double height, bool sameText) const
 {
     s << picture.svg << Utility::GetRunTimePicPath(picture.path) << picture.stretch
       << qint8(Utility::AlignToIndex(picture.alignment)) << qint8(picture.margin);
@@ -127,8 +129,9 @@ void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 
     QList<QFont> fonts;
     QStringList list;
     for (int i = 0; i < count; ++i) {
-        styles[i].font.setLetterSpacing(QFont::AbsoluteSpacing, styles[i].letterSpacing);
-        fonts << Utility::SetFontSimSun16ToSonti16(styles[i].font);
+        QFont font = styles[i].font;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, styles[i].letterSpacing);
+        fonts << Utility::SetFontSimSun16ToSonti16(font);
         list << texts[i];
     }
     s << fonts << list;

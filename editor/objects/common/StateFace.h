@@ -11,6 +11,7 @@ class HButton;
 class QDataStream;
 class QPainter;
 class QRectF;
+struct RecordContext;
 
 // How one state of a button-like object looks: the colours and fill style of
 // its face, its texts and text styles per project language and its picture.
@@ -43,7 +44,8 @@ struct StateFace
     // After each style whose family is not installed, shows `lostFontText`
     // (%1 the object's name, %2 the language 1..6, %3 the family) as a plain
     // row in the output window; an empty text shows nothing.
-    void LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName);
+    void LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName,
+                    const RecordContext& context);
     // The picture, its path then re-rooted into the open project.
     void LoadPicture(QDataStream& s);
 
@@ -54,8 +56,8 @@ struct StateFace
     // The panel's face block: picture, border colour, fill over the face
     // rectangle of `faceStyle` in an object of `width` x `height`, text
     // colour and alignment of the panel's default language, text flags,
-    // fonts and texts of the languages in use (only the first with
-    // `sameText`). Applies each written style's letter spacing to its font.
+    // fonts (each with its style's letter spacing) and texts of the
+    // languages in use (only the first with `sameText`).
     void CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
-                        bool sameText);
+                        bool sameText) const;
 };

@@ -1,5 +1,6 @@
 #include "common/TextMarking.h"
 
+#include "RecordContext.h"
 #include "ShownState.h"
 #include "Utility.h"
 
@@ -17,10 +18,10 @@ void TextMarking::SaveToStream(QDataStream& s) const
     s << displayLang << sameText << useTextLib << textLibIndex << textLibName;
 }
 
-void TextMarking::LoadFromStream(QDataStream& s)
+void TextMarking::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     s >> displayLang >> sameText;
     displayLang = 0;
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V103T03")))
+    if (context.ProjectAtLeast("V103T03"))
         s >> useTextLib >> textLibIndex >> textLibName;
 }

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QDataStream;
+struct RecordContext;
 
 // Which language an object shows in the editor and where its texts come
 // from: the marking fields every text-bearing object keeps next to its
@@ -21,5 +22,5 @@ struct TextMarking
     // (projects from V103T03 on carry those). The load sets the display
     // language to 0.
     void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s);
+    void LoadFromStream(QDataStream& s, const RecordContext& context);
 };

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>ButtonTypes</name>
+    <name>AddressRoles</name>
     <message>
         <source>-写入地址</source>
         <translation>-Write Address</translation>
@@ -23,9 +23,14 @@
         <source>-闪烁-位控制闪烁</source>
         <translation>-Flicker-Bit Control Flicker</translation>
     </message>
-</context>
-<context>
-    <name>ObjectConditions</name>
+    <message>
+        <source>写入地址</source>
+        <translation>Write Address</translation>
+    </message>
+    <message>
+        <source>监视地址</source>
+        <translation>Monitor Address</translation>
+    </message>
     <message>
         <source>-显示-控制位</source>
         <translation>-Display-Control Bit</translation>
@@ -44,7 +49,7 @@
     </message>
 </context>
 <context>
-    <name>ButtonPanelRecord</name>
+    <name>PanelRecord</name>
     <message>
         <source>%1：最小按压时间%2秒超出V107之前版本触摸屏的上限2.55秒，这些版本按2.55秒写入!</source>
         <translation>%1: the minimum pressing time of %2 s exceeds the limit of 2.55 s of panels before V107; those panels get 2.55 s!</translation>

@@ -13,6 +13,8 @@
 #include "ObjectTypeRegistry.h"
 #include "OutputRows.h"
 #include "PopupForm.h"
+#include "RecordContext.h"
+#include "ScreenCompile.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
@@ -473,10 +475,8 @@ QByteArray PanelFrameGolden(const QString& target)
 
 QByteArray Compile(QGraphicsItem* item, const QString& target)
 {
-    g_TargetVersion = target;
-    return StreamBytes([&](QDataStream& s) {
-        ObjectTypeRegistry::Find(item->type())->writePanelRecord(item, s);
-    });
+    const RecordContext context = RecordContext::ForPanel(target.mid(1).toInt());
+    return StreamBytes([&](QDataStream& s) { ScreenCompile::WriteObject(item, s, context); });
 }
 
 QString FixturePath(const QString& name)
@@ -502,7 +502,6 @@ class TestButtons : public QObject
     QScopedPointer<TestAppDir> m_App;
     HMI* m_Root = nullptr;
     Frame* m_Frame = nullptr;
-    QString m_SavedTarget;
     QString m_SavedLang;
 
     Frame* AddFrame(int number)
@@ -521,7 +520,7 @@ class TestButtons : public QObject
         auto* object = static_cast<T*>(item);
         QDataStream s(bytes);
         PanelFormat::Pin(s);
-        *result = object->LoadFromStream(s);
+        *result = object->LoadFromStream(s, RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading()));
         *atEnd = s.atEnd();
         return object;
     }
@@ -531,13 +530,11 @@ private Q_SLOTS:
     {
         m_App.reset(new TestAppDir);
         m_App->OpenEditorFolders();
-        m_SavedTarget = g_TargetVersion;
         m_SavedLang = g_CurLang;
     }
 
     void cleanupTestCase()
     {
-        g_TargetVersion = m_SavedTarget;
         g_CurLang = m_SavedLang;
     }
 
@@ -661,7 +658,7 @@ private Q_SLOTS:
         QCOMPARE(storedType, type);
         QScopedPointer<QGraphicsItem> loaded(ObjectTypeRegistry::Create(type));
         auto* loadedShape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(loaded.data());
-        QCOMPARE(loadedShape->LoadFromStream(in), 0);
+        QCOMPARE(loadedShape->LoadFromStream(in, RecordContext::ForProject(g_ProjectVersion, nullptr)), 0);
         QVERIFY(in.atEnd());
         QCOMPARE(loaded->pos(), QPointF(123.25, 45.5));
         QCOMPARE(loadedShape->GetLocalRect(), QRectF(-20, -10, 40, 20));
@@ -1212,7 +1209,6 @@ private Q_SLOTS:
         QVERIFY(!one->scene());
         QCOMPARE(one->pos(), b->pos());
         one->SetControlNo(7);
-        g_TargetVersion = "V109";
         QCOMPARE(Compile(one.data(), "V109"), Compile(b, "V109"));
         QScopedPointer<WordButton> word(static_cast<WordButton*>(WordButton(QRectF(0, 0, 4, 4)).Duplicate(4)));
         QCOMPARE(word->GetControlNo(), qint16(3));

@@ -44,7 +44,7 @@ public:
         s << qint32(m_Type) << pos().x() << pos().y() << m_LocalRect.width() << m_LocalRect.height();
         return 0;
     }
-    int LoadFromStream(QDataStream& s) override
+    int LoadFromStream(QDataStream& s, const RecordContext&) override
     {
         double x = 0, y = 0, w = 0, h = 0;
         s >> x >> y >> w >> h;

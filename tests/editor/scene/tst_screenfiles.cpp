@@ -32,7 +32,7 @@ public:
         , m_Kind(kind)
     {
     }
-    int CompileToPanel(QDataStream& stream) override
+    int CompileToPanel(QDataStream& stream, const RecordContext&) const override
     {
         stream << qint8(PanelFormat::ObjectMarker) << m_Kind << mapRectToScene(m_LocalRect);
         return 0;
@@ -72,7 +72,7 @@ class TestScreenFiles : public QObject
     QScopedPointer<TestAppDir> m_App;
     QScopedPointer<QTemporaryDir> m_Dir;
     HMI* m_Root = nullptr;
-    QString m_SavedTarget;
+    RecordContext m_Context;
     QString m_SavedExtDir;
 
     QString Out(const QString& name) const { return m_Dir->filePath(name); }
@@ -90,7 +90,6 @@ private Q_SLOTS:
     {
         m_App.reset(new TestAppDir);
         m_Dir.reset(new QTemporaryDir);
-        m_SavedTarget = g_TargetVersion;
         m_SavedExtDir = g_ExtPiclibDir;
         QImage picture(40, 20, QImage::Format_RGB32);
         picture.fill(Qt::blue);
@@ -99,7 +98,6 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        g_TargetVersion = m_SavedTarget;
         g_ExtPiclibDir = m_SavedExtDir;
     }
 
@@ -160,7 +158,7 @@ private Q_SLOTS:
         QFETCH(int, colorOrImage);
         QFETCH(QString, picture);
         QFETCH(QByteArray, expected);
-        g_TargetVersion = version;
+        m_Context = RecordContext::ForPanel(QString(version).mid(1).toInt());
         g_ExtPiclibDir = m_Dir->path();
         g_ExtPicMap.insert(Out("ExtPic7.png"), Out("ExtPic7.png"));
 
@@ -171,7 +169,7 @@ private Q_SLOTS:
         prop.picPath = picture;
         Frame* frame = m_Root->editForm->NewFrame(1, "F1", prop);
 
-        QCOMPARE(frame->CompileToFile(Out("frame_0")), 0);
+        QCOMPARE(frame->CompileToFile(Out("frame_0"), m_Context), 0);
         QCOMPARE(FileBytes(Out("frame_0")).toHex(), expected.toHex());
     }
 
@@ -192,7 +190,7 @@ private Q_SLOTS:
         QFETCH(int, commonKind);
         QFETCH(int, commonNo);
         QFETCH(bool, used);
-        g_TargetVersion = "V109";
+        m_Context = RecordContext::ForPanel(109);
 
         StcFrameProp commonProp;
         commonProp.screenKind = quint8(commonKind);
@@ -222,7 +220,7 @@ private Q_SLOTS:
             WriteRecord(s, 5, QRectF(390, 195, 20, 10));
             s << qint8(-51);
         });
-        QCOMPARE(frame->CompileToFile(Out("frame_1")), 0);
+        QCOMPARE(frame->CompileToFile(Out("frame_1"), m_Context), 0);
         QCOMPARE(FileBytes(Out("frame_1")).toHex(), expected.toHex());
     }
 
@@ -278,7 +276,7 @@ private Q_SLOTS:
         QFETCH(bool, closeButton);
         QFETCH(bool, centred);
         QFETCH(QByteArray, expected);
-        g_TargetVersion = version;
+        m_Context = RecordContext::ForPanel(QString(version).mid(1).toInt());
 
         PopupForm* common = NewWindow(3);
         common->Prop().screenKind = 1;
@@ -297,7 +295,7 @@ private Q_SLOTS:
         RecordShape* a = AddShape(window, 2, QPointF(60, 40));
         RecordShape* bottom = AddShape(window, 3, QPointF(100, 175));
 
-        QCOMPARE(window->CompileToFile(Out("dialog_1")), 0);
+        QCOMPARE(window->CompileToFile(Out("dialog_1"), m_Context), 0);
         QCOMPARE(FileBytes(Out("dialog_1")).toHex(), expected.toHex());
 
         // Everything stands where it stood before.
@@ -313,13 +311,13 @@ private Q_SLOTS:
     // was off) is kept exactly as well.
     void titleBarShiftRestoresUnclampedPositions()
     {
-        g_TargetVersion = "V109";
+        m_Context = RecordContext::ForPanel(109);
         PopupForm* window = NewWindow(1);
         RecordShape* shape = AddShape(window, 1, QPointF(0, 0));
         shape->SetNoClamp(true);
         shape->setPos(-3.5, 200.25);
         shape->SetNoClamp(false);
-        QCOMPARE(window->CompileToFile(Out("dialog_2")), 0);
+        QCOMPARE(window->CompileToFile(Out("dialog_2"), m_Context), 0);
         QCOMPARE(shape->pos(), QPointF(-3.5, 200.25));
         QVERIFY(!shape->IsNoClamp());
     }
@@ -337,10 +335,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, window);
         FakeUiService ui;
-        g_TargetVersion = "V109";
+        m_Context = RecordContext::ForPanel(109);
         Frame* screen = window ? static_cast<Frame*>(NewWindow(1)) : m_Root->editForm->NewFrame(1, "F", StcFrameProp());
         const QString path = Out("no/such/folder/frame_0");
-        QCOMPARE(screen->CompileToFile(path), 1);
+        QCOMPARE(screen->CompileToFile(path, m_Context), 1);
         QCOMPARE(ui.messages.size(), 1);
         QCOMPARE(ui.messages.first().icon, QMessageBox::Warning);
         QCOMPARE(ui.messages.first().title, QStringLiteral("警告"));
@@ -352,13 +350,13 @@ private Q_SLOTS:
     // new one is complete.
     void existingFileIsReplaced()
     {
-        g_TargetVersion = "V109";
+        m_Context = RecordContext::ForPanel(109);
         QFile old(Out("frame_9"));
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write(QByteArray(100, 'x'));
         old.close();
         Frame* frame = m_Root->editForm->NewFrame(1, "F", StcFrameProp());
-        QCOMPARE(frame->CompileToFile(Out("frame_9")), 0);
+        QCOMPARE(frame->CompileToFile(Out("frame_9"), m_Context), 0);
         QCOMPARE(FileBytes(Out("frame_9")).right(1), QByteArray::fromHex("cd"));
         QVERIFY(FileBytes(Out("frame_9")).size() < 100);
     }

@@ -688,11 +688,11 @@ void TestShapeBase::templateDefaults()
     buffer.open(QIODevice::ReadWrite);
     QDataStream stream(&buffer);
     QCOMPARE(shape.SaveToStream(stream), 0);
-    QCOMPARE(shape.CompileToPanel(stream), 0);
+    QCOMPARE(shape.CompileToPanel(stream, RecordContext()), 0);
     QVERIFY(bytes.isEmpty());
     bytes = QByteArray("\x01\x02", 2);
     buffer.seek(0);
-    QCOMPARE(shape.LoadFromStream(stream), 0);
+    QCOMPARE(shape.LoadFromStream(stream, RecordContext()), 0);
     QCOMPARE(buffer.pos(), qint64(0));
     QCOMPARE(stream.status(), QDataStream::Ok);
 }

@@ -46,7 +46,7 @@ public:
         s << qint32(Type) << GetControlNo() << pos() << m_Width << m_Height;
         return 0;
     }
-    int LoadFromStream(QDataStream& s) override
+    int LoadFromStream(QDataStream& s, const RecordContext&) override
     {
         qint16 number = 0;
         QPointF position;
@@ -63,7 +63,7 @@ public:
         RecenterGeometry();
         return 0;
     }
-    int CompileToPanel(QDataStream& s) override
+    int CompileToPanel(QDataStream& s, const RecordContext&) const override
     {
         s << quint16(0xB0) << GetControlNo() << pos();
         return 0;
@@ -104,7 +104,7 @@ QGraphicsItem* ReadBox(qint32 type, QDataStream& s)
     if (type != TestBox::Type)
         return nullptr;
     auto* box = new TestBox;
-    if (box->LoadFromStream(s) != 0) {
+    if (box->LoadFromStream(s, RecordContext()) != 0) {
         delete box;
         return nullptr;
     }
@@ -1092,7 +1092,7 @@ private Q_SLOTS:
         Fixture f = MakeFixture(nested);
         f.group->setPos(f.group->pos() + QPointF(-20, 30));
         int result = -1;
-        const QByteArray bytes = StreamBytes([&](QDataStream& s) { result = f.group->CompileToPanel(s); });
+        const QByteArray bytes = StreamBytes([&](QDataStream& s) { result = f.group->CompileToPanel(s, RecordContext()); });
         QCOMPARE(result, 0);
         // The members' records in place of the group's.
         const QByteArray expected = StreamBytes([&](QDataStream& s) {

@@ -1,7 +1,7 @@
 #pragma once
-// What the panel records of button-like objects share: the version gates,
-// the record head up to the conditions, the press time in the old panels'
-// units and the static face. A QObject only for its translation context.
+// What the panel records of the screen objects share: the record head up to
+// the conditions, the press time in the old panels' units and the one-state
+// face. A QObject only for its translation context.
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -10,21 +10,18 @@ class GraphicsItem;
 class QBrush;
 class QDataStream;
 struct FaceFlashing;
+struct RecordContext;
 struct StateFace;
 struct StcRegTriple;
 
-class ButtonPanelRecord : public QObject
+class PanelRecord : public QObject
 {
     Q_OBJECT
 public:
-    ButtonPanelRecord() = delete;
+    PanelRecord() = delete;
 
     // The panel's object kind of every button-like object.
     static constexpr qint8 ButtonKind = 1;
-
-    // Whether the build's target version is at least `version` ("V105"):
-    // the version texts "V102".."V109" compare as strings in their order.
-    static bool TargetAtLeast(const char* version);
 
     // The object's rectangle on the panel: the scene position of its local
     // rect's top-left corner and its size, each rounded as qRound does.
@@ -33,21 +30,17 @@ public:
     // Marker, kind, rectangle, minimum press time, repeat interval and, for
     // targets from V105 on, need confirmation and its time-out.
     static void WriteHead(QDataStream& s, const GraphicsItem& item, quint8 pressTime, quint8 repeatInterval,
-                          bool needConfirm, quint8 confirmTimeout);
+                          bool needConfirm, quint8 confirmTimeout, const RecordContext& context);
     // The minimum press time (units of 100 ms) as the target takes it: from
     // V107 on unchanged, before in units of 10 ms. A time that does not fit
     // the old panels' byte is written as the longest one that does, with a
     // warning naming `objectName` in the build's first pass.
-    static quint8 PressTimeForTarget(quint8 pressTime, const QString& objectName);
+    static quint8 PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context);
 
     // The one-state face: face code 0, face style, from V107 on the flashing
-    // mode, the flashing colour (the face's foreground colour) and the
-    // flashing bit (its triple computed into `flashingTriple`), then the face
-    // block.
+    // mode, the flashing colour (the face's foreground colour), the used flag
+    // and `flashingBit` (the flashing bit's panel form), then the face block.
     static void WriteStaticFace(QDataStream& s, quint8 faceStyle, const FaceFlashing& flashing,
-                                StcRegTriple& flashingTriple, StateFace& face, const QBrush& background,
-                                const GraphicsItem& item, bool sameText);
-
-    // A build warning in the output window (level 1), counted.
-    static void Warn(const QString& text);
+                                const StcRegTriple& flashingBit, const StateFace& face, const QBrush& background,
+                                const GraphicsItem& item, bool sameText, const RecordContext& context);
 };

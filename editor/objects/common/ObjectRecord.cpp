@@ -1,22 +1,23 @@
-#include "common/ButtonRecord.h"
+#include "common/ObjectRecord.h"
 
 #include "EditorGlobals.h"
 #include "common/FaceFlashing.h"
 #include "FrameEditForm.h"
 #include "GraphicsItem.h"
 #include "HMI.h"
+#include "RecordContext.h"
 #include "StcImage.h"
 #include "StcImgList.h"
 #include "Utility.h"
 
 #include <QDataStream>
 
-void ButtonRecord::SaveHead(QDataStream& s, const GraphicsItem& item)
+void ObjectRecord::SaveHead(QDataStream& s, const GraphicsItem& item)
 {
     s << item.pos().x() << item.pos().y() << item.GetWidth() << item.GetHeight() << item.GetControlNo();
 }
 
-void ButtonRecord::LoadHead(QDataStream& s, GraphicsItem& item)
+void ObjectRecord::LoadHead(QDataStream& s, GraphicsItem& item)
 {
     double x = 0, y = 0, width = 0, height = 0;
     qint16 number = 0;
@@ -28,30 +29,32 @@ void ButtonRecord::LoadHead(QDataStream& s, GraphicsItem& item)
     item.SetControlNo(number);
 }
 
-void ButtonRecord::SaveLaterFields(QDataStream& s, const FaceFlashing& flashing, bool actOnPress)
+void ObjectRecord::SaveLaterFields(QDataStream& s, const FaceFlashing& flashing, bool actOnPress)
 {
     flashing.SaveToStream(s);
     s << actOnPress;
 }
 
-void ButtonRecord::LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress)
+void ObjectRecord::LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress,
+                                   const RecordContext& context)
 {
-    if (Utility::IsProjectOlderThan(QStringLiteral("V107")))
+    if (!context.ProjectAtLeast("V107"))
         return;
     flashing.LoadFromStream(s);
     s >> actOnPress;
 }
 
-void ButtonRecord::SaveTail(QDataStream& s, const StcImgList& list)
+void ObjectRecord::SaveTail(QDataStream& s, const StcImgList& list)
 {
     list.SaveToStream(s);
     s << EndMarker;
 }
 
-int ButtonRecord::LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list,
-                           const QList<const StcImage*>& pictures, const QString& objectName)
+int ObjectRecord::LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list,
+                           const QList<const StcImage*>& pictures, const QString& objectName,
+                           const RecordContext& context)
 {
-    if (Utility::IsProjectOlderThan(QStringLiteral("V108"))) {
+    if (!context.ProjectAtLeast("V108")) {
         ResetPictureList(list, pictures);
         list.objectName = objectName;
     } else {
@@ -68,7 +71,7 @@ int ButtonRecord::LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list,
     return 0;
 }
 
-int ButtonRecord::NumberForMode(int type, int mode)
+int ObjectRecord::NumberForMode(int type, int mode)
 {
     // From the type list's number index, so that loading or copying
     // thousands of objects never walks the list once per object.
@@ -81,7 +84,7 @@ int ButtonRecord::NumberForMode(int type, int mode)
     return qMax(FrameEditForm::HighestUnsignedControlNo(type), 0) + mode - 1;
 }
 
-void ButtonRecord::FinishDuplicate(GraphicsItem& copy, const GraphicsItem& source, int mode)
+void ObjectRecord::FinishDuplicate(GraphicsItem& copy, const GraphicsItem& source, int mode)
 {
     copy.SetWidth(source.GetWidth());
     copy.SetHeight(source.GetHeight());
@@ -89,7 +92,7 @@ void ButtonRecord::FinishDuplicate(GraphicsItem& copy, const GraphicsItem& sourc
     copy.RecenterGeometry();
 }
 
-void ButtonRecord::ResetPictureList(StcImgList& list, const QList<const StcImage*>& pictures)
+void ObjectRecord::ResetPictureList(StcImgList& list, const QList<const StcImage*>& pictures)
 {
     list = StcImgList();
     for (const StcImage* picture : pictures) {
@@ -98,7 +101,7 @@ void ButtonRecord::ResetPictureList(StcImgList& list, const QList<const StcImage
     }
 }
 
-QString ButtonRecord::LostFontText(const char* chinese, const char* english)
+QString ObjectRecord::LostFontText(const char* chinese, const char* english)
 {
     if (g_CurLang == QLatin1String("Chinese"))
         return QString::fromUtf8(chinese);

@@ -1,8 +1,8 @@
 #pragma once
-// What the project records of button-like objects share: their head
-// (position, size, number), their tail (end marker, re-centring and
-// renumbering), the picture list and the lost-font texts. A QObject only
-// for its translation context.
+// What the project records of the screen objects share: their head
+// (position, size, number), their tail (picture list, end marker,
+// re-centring and renumbering), the later flashing fields and the lost-font
+// texts. A QObject only for its translation context.
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,14 +10,15 @@
 class GraphicsItem;
 class QDataStream;
 struct FaceFlashing;
+struct RecordContext;
 struct StcImage;
 struct StcImgList;
 
-class ButtonRecord : public QObject
+class ObjectRecord : public QObject
 {
     Q_OBJECT
 public:
-    ButtonRecord() = delete;
+    ObjectRecord() = delete;
 
     // Stored after the record's last field.
     static constexpr qint16 EndMarker = qint16(0xAA55);
@@ -33,7 +34,7 @@ public:
     // The one-face objects' later fields: flashing (mode, used flag, bit)
     // and act on press, which projects carry from V107 on.
     static void SaveLaterFields(QDataStream& s, const FaceFlashing& flashing, bool actOnPress);
-    static void LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress);
+    static void LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress, const RecordContext& context);
 
     // The picture list and the end marker.
     static void SaveTail(QDataStream& s, const StcImgList& list);
@@ -43,7 +44,7 @@ public:
     // the geometry is re-centred, the object takes the smallest number its
     // type's list leaves free, and the result is 0.
     static int LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list, const QList<const StcImage*>& pictures,
-                        const QString& objectName);
+                        const QString& objectName, const RecordContext& context);
 
     // The number a copy of an object of `type` takes in numbering mode
     // `mode`: 1 the smallest free number of the type's list, n >= 2 the

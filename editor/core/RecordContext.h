@@ -1,0 +1,86 @@
+#pragma once
+#include "StcRegTriple.h"
+
+#include <QString>
+
+struct StcAddr;
+
+// Where the messages of a record reader or writer go: the output window in
+// the program, a list in tests. Level 0 is a plain row, 1 a warning.
+class RecordMessages
+{
+public:
+    virtual ~RecordMessages() = default;
+    virtual void Message(const QString& text, int level) = 0;
+};
+
+// The output window as the place for record messages; a build's warnings
+// are also counted for its result line.
+class OutputWindowMessages : public RecordMessages
+{
+public:
+    explicit OutputWindowMessages(bool countsBuildWarnings = false)
+        : m_CountsBuildWarnings(countsBuildWarnings)
+    {
+    }
+    void Message(const QString& text, int level) override;
+
+    // The messages of a project being read, and of a build (whose warnings
+    // count for its result line).
+    static RecordMessages* Reading();
+    static RecordMessages* Building();
+
+private:
+    bool m_CountsBuildWarnings;
+};
+
+// Where the build has placed the PLC addresses: the image place and send
+// code of each, which every panel record copies. Until an address has been
+// collected its place is all zero.
+class AddressPlaces
+{
+public:
+    virtual ~AddressPlaces() = default;
+    virtual StcRegTriple PlaceOf(const StcAddr& addr) const = 0;
+};
+
+// What reading a project record or writing a panel record depends on
+// besides the object itself, handed in by whoever reads or writes: the
+// version the project was written by, the panel version being written,
+// where messages go and where the build placed the PLC addresses.
+struct RecordContext
+{
+    // The project's version as its ordinal in the installed version table
+    // (0 for a version the table does not know) and as stored.
+    uint project = 0;
+    QString projectText;
+    // The panel version a panel record is written for, 102..109.
+    int target = 109;
+    RecordMessages* messages = nullptr;
+    const AddressPlaces* places = nullptr;
+
+    // Whether the project was written by `version` or a later one; a
+    // version the table does not know counts as older than every other.
+    bool ProjectAtLeast(const char* version) const;
+    bool TargetAtLeast(int version) const { return target >= version; }
+    // The build writes the oldest panel version first; what holds for every
+    // pass is said once, in that pass.
+    bool FirstPass() const;
+
+    void Note(const QString& text) const;
+    void Warn(const QString& text) const;
+
+    // The image place and send code the build gave `addr` (all zero until
+    // it has been collected).
+    StcRegTriple Place(const StcAddr& addr) const;
+    // The panel form of `addr` read as `dataType` in number base `radix`:
+    // its attribute word on the place of `placeOf` (normally `addr` itself).
+    StcRegTriple Triple(quint8 dataType, int radix, const StcAddr& addr) const { return Triple(dataType, radix, addr, addr); }
+    StcRegTriple Triple(quint8 dataType, int radix, const StcAddr& addr, const StcAddr& placeOf) const;
+
+    // The context of a project written by `version`.
+    static RecordContext ForProject(const QString& version, RecordMessages* messages);
+    // The context of the build's pass for panel version `target` (102..109),
+    // its messages in the output window.
+    static RecordContext ForPanel(int target, const AddressPlaces* places = nullptr);
+};

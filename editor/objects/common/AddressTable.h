@@ -1,0 +1,179 @@
+#pragma once
+#include "DataTypes.h"
+#include "RecordContext.h"
+#include "StcAddr.h"
+#include "common/FaceFlashing.h"
+#include "common/ObjectConditions.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <type_traits>
+
+#include "AddressWalk.h"
+
+// How the panel reads an address: the value's data type (EnumDataType) and
+// the number base of the attribute word.
+struct PanelRead
+{
+    quint8 dataType = DataType_Bool;
+    int radix = 10;
+};
+
+// One address of an object type, written once: the member that holds it,
+// the role the address list and search show for it (a source text of the
+// translation context "AddressRoles"), whether it is a word, how the panel
+// reads it, when it is in use, whether a multiple copy advances it, and the
+// slot of the type's panel record that takes its panel form. The property
+// dialog's field that edits it and that field's name in refusals go with
+// it, where a dialog of the type's own edits it.
+template<typename Data>
+struct AddressRow
+{
+    const char* role;
+    StcAddr& (*address)(Data& data);
+    bool word;
+    PanelRead (*read)(const Data& data);
+    // null: always in use
+    bool (*inUse)(const Data& data, const AddressWalk& walk);
+    // null: a multiple copy leaves it as it is
+    bool (*advances)(const Data& data);
+    int slot;                 // -1: written by a shared block (conditions, flashing), not by slot
+    const char* field;        // the dialog's line edit, "" when a shared page edits it
+    const char* fieldName;    // the field's name in refusals, context "AddressRoles"
+
+    const StcAddr& Address(const Data& data) const { return address(const_cast<Data&>(data)); }
+    QString Role() const { return QCoreApplication::translate("AddressRoles", role); }
+    bool InUse(const Data& data, const AddressWalk& walk) const { return !inUse || inUse(data, walk); }
+};
+
+// The addresses of one object type, in the order of its project record.
+template<typename Data>
+class AddressTable
+{
+public:
+    AddressTable(std::initializer_list<QList<AddressRow<Data>>> parts)
+    {
+        for (const QList<AddressRow<Data>>& part : parts)
+            m_Rows << part;
+    }
+
+    const QList<AddressRow<Data>>& Rows() const { return m_Rows; }
+
+    // Every address with whether it is in use, its role and whether the
+    // address list may edit it in place (0: yes; every address of these
+    // tables may).
+    template<typename Visitor>
+    void Visit(Data& data, const AddressWalk& walk, Visitor visit) const
+    {
+        for (const AddressRow<Data>& row : m_Rows)
+            visit(row.InUse(data, walk), &row.address(data), row.Role(), 0);
+    }
+
+    // Whether a multiple copy may advance any address of the type.
+    bool AnyAdvanced() const
+    {
+        for (const AddressRow<Data>& row : m_Rows) {
+            if (row.advances)
+                return true;
+        }
+        return false;
+    }
+
+    // The addresses a multiple copy advances, in record order.
+    QList<StcAddr*> Advanced(Data& data) const
+    {
+        QList<StcAddr*> addresses;
+        for (const AddressRow<Data>& row : m_Rows) {
+            if (row.advances && row.advances(data))
+                addresses << &row.address(data);
+        }
+        return addresses;
+    }
+
+    // The panel form of the address in `slot`, its image place from the
+    // build; the place of `placeOf` when given (an address that stands for
+    // another one).
+    StcRegTriple PanelForm(const Data& data, int slot, const RecordContext& context,
+                           const StcAddr* placeOf = nullptr) const
+    {
+        for (const AddressRow<Data>& row : m_Rows) {
+            if (row.slot != slot)
+                continue;
+            const StcAddr& addr = row.Address(data);
+            const PanelRead read = row.read(data);
+            return context.Triple(read.dataType, read.radix, addr, placeOf ? *placeOf : addr);
+        }
+        return StcRegTriple();
+    }
+
+private:
+    QList<AddressRow<Data>> m_Rows;
+};
+
+// Row builders for what many types share.
+namespace AddressRows {
+
+inline PanelRead BitRead()
+{
+    return {DataType_Bool, 10};
+}
+
+// A word of `dataType`; BCD values are read in base 9 (the panel's BCD code).
+inline PanelRead WordRead(quint8 dataType)
+{
+    const bool bcd = dataType == DataType_Bcd16 || dataType == DataType_Bcd32;
+    return {dataType, bcd ? 9 : 10};
+}
+
+// One address of the conditions: `part` of ObjectConditions, in use while
+// it is switched on. The notification register is read as its data type.
+template<typename Data, typename Part, Part ObjectConditions::*part>
+AddressRow<Data> ConditionRow(const char* role)
+{
+    constexpr bool isWord = std::is_same<Part, StcInformWord>::value;
+    return AddressRow<Data>{role, [](Data& d) -> StcAddr& { return (d.conditions.*part).address; }, isWord,
+                            [](const Data& d) {
+                                if constexpr (isWord)
+                                    return WordRead((d.conditions.*part).dataType);
+                                else
+                                    return BitRead();
+                            },
+                            [](const Data& d, const AddressWalk&) { return (d.conditions.*part).enable; }, nullptr, -1,
+                            "", ""};
+}
+
+// The four addresses of the conditions (display control bit, touch control
+// bit, notification bit, notification register) of a type whose data keeps
+// them in `conditions`.
+template<typename Data>
+QList<AddressRow<Data>> Conditions()
+{
+    return {
+        ConditionRow<Data, StcCtrlBit, &ObjectConditions::showBitCtrl>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-显示-控制位")),
+        ConditionRow<Data, StcCtrlBit, &ObjectConditions::touchBitCtrl>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-扩展-控制位")),
+        ConditionRow<Data, StcInformBit, &ObjectConditions::informBit>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-扩展-通知位")),
+        ConditionRow<Data, StcInformWord, &ObjectConditions::informWord>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-扩展-通知寄存器")),
+    };
+}
+
+// The flashing bit of face `flashing`, in use while it is switched on;
+// flashing bits reach the panel, and so the address collection, from V107 on.
+template<typename Data, FaceFlashing Data::*flashing>
+QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
+{
+    using Row = AddressRow<Data>;
+    return {Row{role, [](Data& d) -> StcAddr& { return (d.*flashing).bit; }, false,
+                [](const Data&) { return BitRead(); },
+                [](const Data& d, const AddressWalk& walk) {
+                    return (d.*flashing).bitUsed && (walk.walker != AddressWalk::Collection || walk.target >= 107);
+                },
+                nullptr, slot, "", ""}};
+}
+
+}  // namespace AddressRows

@@ -1,0 +1,49 @@
+#include "common/PanelRecord.h"
+
+#include "common/FaceFlashing.h"
+#include "common/StateFace.h"
+#include "GraphicsItem.h"
+#include "PanelFormat.h"
+#include "RecordContext.h"
+#include "StcRegTriple.h"
+
+#include <QDataStream>
+
+QRect PanelRecord::PanelRect(const GraphicsItem& item)
+{
+    const QPointF corner = item.mapToScene(item.GetLocalRect().topLeft());
+    return QRect(qRound(corner.x()), qRound(corner.y()), qRound(item.GetWidth()), qRound(item.GetHeight()));
+}
+
+void PanelRecord::WriteHead(QDataStream& s, const GraphicsItem& item, quint8 pressTime, quint8 repeatInterval,
+                            bool needConfirm, quint8 confirmTimeout, const RecordContext& context)
+{
+    s << qint8(PanelFormat::ObjectMarker) << ButtonKind << PanelRect(item);
+    s << qint8(pressTime) << qint8(repeatInterval);
+    if (context.TargetAtLeast(105))
+        s << needConfirm << qint8(confirmTimeout);
+}
+
+quint8 PanelRecord::PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context)
+{
+    if (context.TargetAtLeast(107))
+        return pressTime;
+    const int tens = int(pressTime) * 10;
+    if (tens <= 255)
+        return quint8(tens);
+    // Every pass before V107 clamps alike; the build's first pass says so once.
+    if (context.FirstPass())
+        context.Warn(tr("%1：最小按压时间%2秒超出V107之前版本触摸屏的上限2.55秒，这些版本按2.55秒写入!")
+                         .arg(objectName, QString::number(pressTime / 10.0)));
+    return 255;
+}
+
+void PanelRecord::WriteStaticFace(QDataStream& s, quint8 faceStyle, const FaceFlashing& flashing,
+                                  const StcRegTriple& flashingBit, const StateFace& face, const QBrush& background,
+                                  const GraphicsItem& item, bool sameText, const RecordContext& context)
+{
+    s << qint8(0) << qint8(faceStyle);
+    if (context.TargetAtLeast(107))
+        s << qint8(flashing.mode) << face.fgColor << flashing.bitUsed << flashingBit;
+    face.CompileToPanel(s, background, faceStyle, item.GetWidth(), item.GetHeight(), sameText);
+}
