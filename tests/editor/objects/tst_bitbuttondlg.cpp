@@ -119,7 +119,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");
         QTest::newRow("auto close") << "spinAutoCloseTime" << 1 << 99;
-        QTest::newRow("minimum press") << "spinMinimumPressTime" << 0 << 70;
+        QTest::newRow("minimum press") << "cbMinimumPressTime" << 0 << 70;
         QTest::newRow("state 0 margin") << "spinState0ImgMargin" << 0 << 15;
         QTest::newRow("state 1 margin") << "spinState1ImgMargin" << 0 << 15;
         QTest::newRow("state 0 spacing") << "spinState0CharSpace" << 0 << 99;
@@ -282,7 +282,7 @@ private Q_SLOTS:
         Child<QTextEdit>(&dialog, "editTextState0")->setPlainText(QStringLiteral("Halt"));
         Box(&dialog, "ckbShowGradeCtrl")->setChecked(true);
         Box(&dialog, "ckbShowGrade3")->setChecked(true);
-        Child<QSpinBox>(&dialog, "spinMinimumPressTime")->setValue(12);
+        Child<QSpinBox>(&dialog, "cbMinimumPressTime")->setValue(12);
         const BitButton& copy = *dialog.Preview();
         // Slots write at once; the rest waits for OK.
         QCOMPARE(copy.function, quint8(BitButton::Alternate));
