@@ -37,6 +37,6 @@ StcComChannel ComDataFile::ReadChannel(QDataStream& stream, quint8 slot, int fra
     StcComDataMap::ReadList(stream, block.writeMap);
     qint8 end = 0;
     stream >> end;
-    block.complete = stream.status() == QDataStream::Ok && quint8(end) == BlockEnd;
+    block.complete = stream.status() == QDataStream::Ok && quint8(end) == PanelFormat::EndMarker;
     return block;
 }

@@ -6,6 +6,7 @@
 // allocated; a block cut short reads as zeros from there on, so it lacks
 // its end marker and is not complete.
 #include "StcComDataMap.h"
+#include "PanelFormat.h"
 
 #include <QDataStream>
 #include <QList>
@@ -40,21 +41,30 @@ struct StcComChannel
     bool complete = false;                // read whole, end marker 0xCD
 };
 
+// The file: the head, the control-bit section (CtrlAddr::Init), then six
+// slots, each opened by a marker (PanelFormat): slots 0 COM1, 1 COM2,
+// 2 Ethernet and 3 hold a master block (ObjectMarker) or nothing
+// (EmptySlotMarker); slots 0 and 1 may hold the Modbus slave's block
+// (SlaveSlotMarker) and slots 4 and 5 a user protocol (ObjectMarker)
+// instead, which their threads read.
+//
+// The streams are pinned (PanelFormat::Pin) by the caller. A damaged file
+// leaves the stream's status other than Ok: every later read gives zeros,
+// so the slot markers after the damage are no markers, which the start-up
+// reports as a communication file it cannot use.
 class ComDataFile
 {
 public:
-    // Slot markers.
-    static constexpr quint8 MarkerThread = 0xAB;   // master channel or user protocol
-    static constexpr quint8 MarkerSlave = 0xAC;    // Modbus RTU slave
-    static constexpr quint8 MarkerEmpty = 18;
-    static constexpr quint8 BlockEnd = 0xCD;
     static constexpr int SlotCount = 6;
+    static constexpr int MasterSlots = 4;
     static constexpr int EthernetSlot = 2;
 
     // False when the stream ran out or a count is damaged.
     static bool ReadHead(QDataStream& stream, StcComDataHead& head);
-    // Reads the master block of a slot; frames and dialogs are the
-    // project's counts (the block stores one list per screen without a
-    // count of its own).
+    // Reads the master block of a slot (after its marker); frames and
+    // dialogs are the project's counts of frames and pop-up windows (the
+    // block stores one list per screen without a count of its own). The
+    // block is complete when it was read whole and ends with the end marker;
+    // an incomplete block is not polled.
     static StcComChannel ReadChannel(QDataStream& stream, quint8 slot, int frames, int dialogs);
 };

@@ -199,10 +199,12 @@ void ComThread::RecoverFromSingleMode()
     m_Single.done.reset();
 }
 
-void ComThread::SetPassDone(bool done)
+void ComThread::FinishPass()
 {
     QWriteLocker locker(&m_Lock);
-    m_PassDone = done;
+    // A list replaced during the pass's last read has not been polled.
+    if (!m_ListChanged)
+        m_PassDone = true;
 }
 
 // --- the thread ----------------------------------------------------------
@@ -350,13 +352,13 @@ ComThread::PassResult ComThread::OneRound()
             }
         }
         if (count == 0) {
-            SetPassDone(true);
+            FinishPass();
             Pause(IdlePassMs);
             return PassComplete;
         }
         ComRead(group);
         if (p >= count) {
-            SetPassDone(true);
+            FinishPass();
             return PassComplete;
         }
     }

@@ -126,7 +126,7 @@ private:
                         QList<unsigned short>& values);
     quint8 StationOf(qint8 indirect, qint16 station) const;
     void ComStatus(quint16 code, quint16 station);
-    void SetPassDone(bool done);
+    void FinishPass();
     bool Pause(unsigned long ms) const;
     bool IsProtocol(qint8 code) const { return m_Block.protocol == code; }
 
