@@ -137,9 +137,15 @@ int CountOffset(const QByteArray& block, quint16 tag, int depth)
     return at < 0 ? -1 : at - 4 * depth;
 }
 
-} // namespace
+// The bytes with a damaged count at `at`; empty when there is no such place.
+QByteArray WithCount(QByteArray bytes, int at, qint32 count)
+{
+    if (at < 0 || at + 4 > bytes.size())
+        return QByteArray();
+    return bytes.replace(at, 4, Count(count));
+}
 
-Q_DECLARE_METATYPE(QDataStream::Status)
+} // namespace
 
 class TestComData : public QObject
 {
@@ -212,29 +218,38 @@ private Q_SLOTS:
         QVERIFY(r.atEnd);
     }
 
-    void damagedCount_data()
+    void damagedBlock_data()
     {
-        QTest::addColumn<quint16>("tag");
-        QTest::addColumn<int>("depth");
-        QTest::addColumn<qint32>("count");
-        QTest::newRow("always-read list past the file") << quint16(0xA001) << 0 << qint32(0x00FFFFFF);
-        QTest::newRow("negative frame list") << quint16(0xA101) << 0 << qint32(-1);
-        QTest::newRow("pop-up list past the file") << quint16(0xA201) << 0 << qint32(100000);
-        QTest::newRow("always groups past the file") << quint16(0xA301) << 1 << qint32(0x10000000);
-        QTest::newRow("negative list in the frame groups") << quint16(0xA401) << 0 << qint32(-5);
-        QTest::newRow("frame groups of 2^31-1 frames") << quint16(0xA401) << 2 << qint32(0x7FFFFFFF);
-        QTest::newRow("pop-up groups past the file") << quint16(0xA501) << 2 << qint32(0x40000000);
-        QTest::newRow("single-read lists past the file") << quint16(0xA601) << 1 << qint32(0x7FFFFFFF);
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray block = ComDataBytes::Master(TaggedBlock(), 0);
+        const auto list = [&block](quint16 tag, int depth, qint32 count) {
+            return WithCount(block, CountOffset(block, tag, depth), count);
+        };
+        QTest::newRow("always-read list past the file") << list(0xA001, 0, 0x00FFFFFF);
+        QTest::newRow("negative frame list") << list(0xA101, 0, -1);
+        QTest::newRow("pop-up list past the file") << list(0xA201, 0, 100000);
+        QTest::newRow("always groups past the file") << list(0xA301, 1, 0x10000000);
+        QTest::newRow("negative list in the frame groups") << list(0xA401, 0, -5);
+        QTest::newRow("frame groups of 2^31-1 frames") << list(0xA401, 2, 0x7FFFFFFF);
+        QTest::newRow("pop-up groups past the file") << list(0xA501, 2, 0x40000000);
+        QTest::newRow("single-read lists past the file") << list(0xA601, 1, 0x7FFFFFFF);
+        // The read map's count stands before its first entry (indirect flag,
+        // then station 0x7A01); the write map's count is the last but one field.
+        const int readMap = block.indexOf(QByteArray::fromHex("017a01")) - 4;
+        const int writeMap = block.size() - 1 - 11 - 4;
+        QTest::newRow("read map past the file") << WithCount(block, readMap, 3);
+        QTest::newRow("read map of 70000 entries") << WithCount(block, readMap, 70000);
+        QTest::newRow("negative read map") << WithCount(block, readMap, -2);
+        QTest::newRow("write map past the file") << WithCount(block, writeMap, 2);
+        QTest::newRow("write map of 2^31-1 entries") << WithCount(block, writeMap, 0x7FFFFFFF);
+        // The driver name's length follows the protocol code.
+        QTest::newRow("driver name of odd byte length") << WithCount(block, 1, 7);
+        QTest::newRow("driver name of 2 GB") << WithCount(block, 1, 0x7FFFFFF0);
     }
-    void damagedCount()
+    void damagedBlock()
     {
-        QFETCH(quint16, tag);
-        QFETCH(int, depth);
-        QFETCH(qint32, count);
-        QByteArray bytes = ComDataBytes::Master(TaggedBlock(), 0);
-        const int at = CountOffset(bytes, tag, depth);
-        QVERIFY(at >= 0);
-        bytes.replace(at, 4, Count(count));
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!bytes.isEmpty());
         QDataStream::Status status = QDataStream::Ok;
         QElapsedTimer clock;
         clock.start();
@@ -243,49 +258,6 @@ private Q_SLOTS:
         QVERIFY(status != QDataStream::Ok);
         // A damaged count is found out before anything is allocated for it.
         QVERIFY2(clock.elapsed() < 1000, "the damaged count was believed");
-    }
-
-    void damagedMap_data()
-    {
-        QTest::addColumn<bool>("writeMap");
-        QTest::addColumn<qint32>("count");
-        QTest::newRow("read map past the file") << false << qint32(3);
-        QTest::newRow("read map of 70000 entries") << false << qint32(70000);
-        QTest::newRow("negative read map") << false << qint32(-2);
-        QTest::newRow("write map past the file") << true << qint32(2);
-        QTest::newRow("write map of 2^31-1 entries") << true << qint32(0x7FFFFFFF);
-    }
-    void damagedMap()
-    {
-        QFETCH(bool, writeMap);
-        QFETCH(qint32, count);
-        QByteArray bytes = ComDataBytes::Master(TaggedBlock(), 0);
-        // The read map's count stands before its first entry (indirect flag,
-        // then station 0x7A01); the write map's count is the last but one field.
-        const int at = writeMap ? bytes.size() - 1 - 11 - 4 : bytes.indexOf(QByteArray::fromHex("017a01")) - 4;
-        QVERIFY(at > 0);
-        bytes.replace(at, 4, Count(count));
-        QDataStream::Status status = QDataStream::Ok;
-        const StcComChannel block = ReadBlock(bytes, 0, &status);
-        QVERIFY(!block.complete);
-        QVERIFY(status != QDataStream::Ok);
-    }
-
-    void damagedDriverName_data()
-    {
-        QTest::addColumn<qint32>("length");
-        QTest::newRow("odd byte length") << qint32(7);
-        QTest::newRow("2 GB of text") << qint32(0x7FFFFFF0);
-    }
-    void damagedDriverName()
-    {
-        QFETCH(qint32, length);
-        QByteArray bytes = ComDataBytes::Master(TaggedBlock(), 0);
-        bytes.replace(1, 4, Count(length));
-        QDataStream::Status status = QDataStream::Ok;
-        const StcComChannel block = ReadBlock(bytes, 0, &status);
-        QVERIFY(!block.complete);
-        QVERIFY(status != QDataStream::Ok);
     }
 
     // A file cut anywhere inside a block never gives a complete block.
@@ -316,9 +288,9 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("cut in the image size") << head.left(1);
         QTest::newRow("cut in the ranges") << head.left(9);
-        QTest::newRow("ranges past the file") << QByteArray(head).replace(2, 4, Count(0x01000000));
-        QTest::newRow("negative range count") << QByteArray(head).replace(2, 4, Count(-1));
-        QTest::newRow("range of 2^31-1 values") << QByteArray(head).replace(6, 4, Count(0x7FFFFFFF));
+        QTest::newRow("ranges past the file") << WithCount(head, 2, 0x01000000);
+        QTest::newRow("negative range count") << WithCount(head, 2, -1);
+        QTest::newRow("range of 2^31-1 values") << WithCount(head, 6, 0x7FFFFFFF);
     }
     void damagedHead()
     {

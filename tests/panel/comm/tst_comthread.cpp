@@ -26,6 +26,7 @@
 #include <QMutexLocker>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWaitCondition>
 #include <QtTest>
 #include <memory>
 
@@ -100,14 +101,44 @@ MasterBlock StandardBlock(Link link, quint16 port)
     return b;
 }
 
-// A recipe store that records what the channel thread asks of it.
+// A recipe store that records what the channel thread asks of it. It can
+// also hold the thread at the start of its next step, where it asks for the
+// transfer state, before it takes the queued writes.
 class FakeRecipe : public RecipeTransfer
 {
 public:
     quint8 GetComState() override
     {
         QMutexLocker locker(&mutex);
+        while (held) {
+            parked = true;
+            moved.wakeAll();
+            moved.wait(&mutex);
+        }
         return state;
+    }
+    void Hold()
+    {
+        QMutexLocker locker(&mutex);
+        held = true;
+        parked = false;
+    }
+    // Whether the thread stopped at the hold within timeoutMs.
+    bool WaitParked(int timeoutMs)
+    {
+        QMutexLocker locker(&mutex);
+        QDeadlineTimer deadline(timeoutMs);
+        while (!parked) {
+            if (!moved.wait(&mutex, deadline))
+                return false;
+        }
+        return true;
+    }
+    void Release()
+    {
+        QMutexLocker locker(&mutex);
+        held = false;
+        moved.wakeAll();
     }
     void SetComState(quint8 bits)
     {
@@ -152,7 +183,10 @@ public:
 
 private:
     QMutex mutex;
+    QWaitCondition moved;
     quint8 state = 0;
+    bool held = false;
+    bool parked = false;
 };
 
 StcRecipeDataType RecipeItem(int connection, quint16 devAddr, quint8 count)
@@ -456,6 +490,38 @@ private Q_SLOTS:
         QTRY_COMPARE(m_Server.Get(QStringLiteral("hr"), 220, 1), QList<quint16>{ 0x0023 });
         QCOMPARE(ImageWords(304, 1), QList<quint16>{ 0x0023 });
         QVERIFY(g_SendCache.SendEmpty(quint8(SlotOf(link))));
+    }
+
+    // A read that comes while a write of the same register is still queued
+    // leaves the register's image alone: the write takes its words from the
+    // image, and the device's old value would be sent back instead.
+    void queuedWriteKeepsItsImage_data() { AddLinkRows(); }
+    void queuedWriteKeepsItsImage()
+    {
+        QFETCH(Link, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 15, { 1111 }));
+        FakeRecipe gate;
+        RecipeTransfer::Install(&gate);
+        MasterBlock block = StandardBlock(link, m_Server.Port());
+        block.alwaysList = { 0, 1 };   // one group: registers 10 to 26
+        block.writeMap.append(Words(15, 1, 105));
+        const auto thread = Start(link, block);
+        QVERIFY(thread);
+        QTRY_COMPARE(ImageWords(105, 1), QList<quint16>{ 1111 });
+
+        gate.Hold();
+        QVERIFY(gate.WaitParked(3000));
+        // A batch takes four writes: the fifth waits through the group's read.
+        for (quint16 i = 0; i < 4; ++i)
+            DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, quint16(0x100 + i));
+        DataWrite<unsigned short>(105, SendCode(link, 4), AttrPlc, 2222);
+        gate.Release();
+        QTRY_COMPARE(m_Server.Get(QStringLiteral("hr"), 15, 1), QList<quint16>{ 2222 });
+        QTRY_VERIFY(g_SendCache.SendEmpty(quint8(SlotOf(link))));
+        QTRY_VERIFY(thread->IsPassDone());
+        QCOMPARE(ImageWords(105, 1), QList<quint16>{ 2222 });
+        QCOMPARE(m_Server.Get(QStringLiteral("hr"), 200, 1), QList<quint16>{ 0x103 });
     }
 
     void statusFollowsTheServer_data() { AddLinkRows(); }
