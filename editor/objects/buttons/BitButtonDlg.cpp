@@ -128,7 +128,7 @@ void BitButtonDlg::LoadOwn()
     ui->cbJogState->setCurrentIndex(b.jogState ? 1 : 0);
     ui->cbJogState->setVisible(jog);
 
-    PropertyDialogKit::ShowAddr(ui->editWriteAddr, b.writeAddr);
+    LoadAddressFields();
     ui->ckbWOffsetAddr->setChecked(b.useWriteOffset);
     PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, b.writeOffsetAddr);
     ui->ckbEnableRead->setChecked(b.monitor);
@@ -136,7 +136,6 @@ void BitButtonDlg::LoadOwn()
     for (QWidget* w : {static_cast<QWidget*>(ui->ckbIsWRSameAddr), static_cast<QWidget*>(ui->lbReadAddr),
                        static_cast<QWidget*>(ui->editReadAddr), static_cast<QWidget*>(ui->btnReadAddr)})
         w->setVisible(b.monitor);
-    PropertyDialogKit::ShowAddr(ui->editReadAddr, b.monitorAddr);
     ui->editReadAddr->setEnabled(!b.monitorSameAsWrite);
     ui->btnReadAddr->setEnabled(!b.monitorSameAsWrite);
     ui->ckbROffsetAddr->setChecked(b.useMonitorOffset);
@@ -282,10 +281,7 @@ void BitButtonDlg::CopyWriteToMonitor()
 
 void BitButtonDlg::btnWriteAddrClicked()
 {
-    if (!PropertyDialogKit::PickAddress(this, &Data().writeAddr, ui->editWriteAddr))
-        return;
-    Changed();
-    if (ui->ckbIsWRSameAddr->isChecked())
+    if (PickAddressFor(ui->editWriteAddr) && ui->ckbIsWRSameAddr->isChecked())
         CopyWriteToMonitor();
 }
 
@@ -317,8 +313,7 @@ void BitButtonDlg::ckbIsWRSameAddrStateChanged(int state)
 
 void BitButtonDlg::btnReadAddrClicked()
 {
-    if (PropertyDialogKit::PickAddress(this, &Data().monitorAddr, ui->editReadAddr))
-        Changed();
+    PickAddressFor(ui->editReadAddr);
 }
 
 // ---- Texts and pictures between the states ----

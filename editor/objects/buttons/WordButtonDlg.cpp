@@ -125,7 +125,7 @@ void WordButtonDlg::LoadOwn()
     ui->cbWordDataType->setCurrentIndex(d.dataType < ui->cbWordDataType->count() ? d.dataType : 0);
     cbWordDataTypeTextChanged(ui->cbWordDataType->currentText());
 
-    PropertyDialogKit::ShowAddr(ui->editWriteAddr, d.writeAddr);
+    LoadAddressFields();
     ui->ckbWOffsetAddr->setChecked(d.useOffsetAddr);
     PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, d.offsetAddr);
     ui->editWOffsetAddr->setVisible(d.useOffsetAddr);
@@ -227,10 +227,8 @@ void WordButtonDlg::cbWordDataTypeTextChanged(const QString& text)
 
 void WordButtonDlg::btnWriteAddrClicked()
 {
-    if (!PropertyDialogKit::PickAddress(this, &Data().writeAddr, ui->editWriteAddr))
-        return;
-    Changed();
-    setFocus(Qt::OtherFocusReason);
+    if (PickAddressFor(ui->editWriteAddr))
+        setFocus(Qt::OtherFocusReason);
 }
 
 void WordButtonDlg::ckbWOffsetAddrStateChanged(int state)

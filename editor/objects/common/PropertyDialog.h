@@ -53,6 +53,32 @@ protected:
 
     void Changed() override { m_Preview->SetProperties(m_Value); }
 
+    // The type's own address fields of its table show their addresses.
+    void LoadAddressFields()
+    {
+        for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
+            if (*row.field) {
+                auto* edit = PropertyDialogKit::Need<QLineEdit>(this, row.field);
+                PropertyDialogKit::ShowAddr(edit, row.Address(m_Value.data));
+            }
+        }
+    }
+
+    // Runs the address picker on the table's address that the field `edit`
+    // shows; true when the picker was confirmed.
+    bool PickAddressFor(QLineEdit* edit)
+    {
+        for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
+            if (edit->objectName() != QLatin1String(row.field))
+                continue;
+            if (!PropertyDialogKit::PickAddress(this, &row.address(m_Value.data), edit))
+                return false;
+            Changed();
+            return true;
+        }
+        return false;
+    }
+
     // OK's check of the type's own address fields, read from its address
     // table: in the table's order, each field ("field" of the row) that the
     // value uses is parsed as the row's bit or word address of the row's

@@ -655,6 +655,43 @@ private Q_SLOTS:
         QCOMPARE(other.Preview()->monitorAddr, other.Preview()->writeAddr);
     }
 
+    void writeAddressPicker_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("same");   // the monitor address is the write address
+        QTest::newRow("OK, monitor identical") << true << true;
+        QTest::newRow("OK, monitor of its own") << true << false;
+        QTest::newRow("Cancel") << false << true;
+    }
+
+    // The write address's picker writes the copy and shows the address, and
+    // a monitor identical to it follows; a cancelled picker changes nothing.
+    void writeAddressPicker()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(bool, same);
+        m_Button->monitorSameAsWrite = same;
+        m_Button->monitorAddr = Addr(false, "HW_Bit", "8.8");
+        BitButtonDlg dialog(m_Button, Window());
+        m_Prj.Ui()->onExec = [&](QDialog* picker) {
+            if (!confirm)
+                return int(QDialog::Rejected);
+            Edit(picker, "editRegAddr")->setText(QStringLiteral("5.5"));
+            Child<QPushButton>(picker, "btnOK")->click();
+            return picker->result();
+        };
+        Child<QPushButton>(&dialog, "btnWriteAddr")->click();
+        QCOMPARE(m_Prj.Ui()->execed.size(), 1);
+        const QString shown = confirm ? QStringLiteral("HW_Bit5.5") : Utility::GetAddrText(m_Button->writeAddr);
+        QCOMPARE(Edit(&dialog, "editWriteAddr")->text(), shown);
+        const BitButton& copy = *dialog.Preview();
+        QCOMPARE(Utility::GetAddrText(copy.writeAddr), shown);
+        const QString monitor = confirm && same ? shown : QStringLiteral("HW_Bit8.8");
+        QCOMPARE(Edit(&dialog, "editReadAddr")->text(), monitor);
+        QCOMPARE(Utility::GetAddrText(copy.monitorAddr), monitor);
+        QCOMPARE(m_Button->writeAddr.addrText, QStringLiteral("0.0"));
+    }
+
     void hiddenAddressesCleared()
     {
         BitButton& b = *m_Button;
