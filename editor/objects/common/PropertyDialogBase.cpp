@@ -5,6 +5,7 @@
 #include "common/LanguageRow.h"
 #include "common/PictureRows.h"
 #include "common/PictureSourceRow.h"
+#include "common/PressTimeRow.h"
 #include "common/PropertyDialogKit.h"
 #include "common/TextLibraryRow.h"
 #include "common/TextStyleRows.h"
@@ -40,6 +41,7 @@ void PropertyDialogBase::SetUpFrame(QGraphicsItem* preview, const QString& idTex
 
 void PropertyDialogBase::UseFace(FaceRows* rows, StateFace* face, QBrush* background, quint8* faceStyle)
 {
+    m_Pages << rows;
     rows->Prepare();
     rows->Bind(face, background, faceStyle);
     connect(rows, &FaceRows::changed, this, [this] { Changed(); });
@@ -51,6 +53,7 @@ void PropertyDialogBase::UseFlashing(FlashingRows* rows, FaceFlashing* flashing,
                                      bool showEmptyAddress)
 {
     m_Flashing = rows;
+    m_Pages << rows;
     rows->Prepare(modes);
     rows->Bind(flashing);
     connect(rows, &FlashingRows::changed, this, [this] { Changed(); });
@@ -63,6 +66,9 @@ void PropertyDialogBase::UseTexts(LanguageRow* language, TextLibraryRow* library
                                   const QList<QWidget*>& locked)
 {
     m_Language = language;
+    m_Pages << language << library;
+    for (TextStyleRows* rows : texts)
+        m_Pages << rows;
     language->Prepare();
     language->Bind(marking);
     library->Prepare();
@@ -98,12 +104,14 @@ void PropertyDialogBase::UseTexts(LanguageRow* language, TextLibraryRow* library
 void PropertyDialogBase::UsePicture(PictureRows* rows, PictureSourceRow* source, StcImage* picture,
                                     StcImgList* list, int entry)
 {
+    m_Pages << rows;
     rows->Prepare();
     rows->Bind(picture, list, entry, m_IdText);
     connect(rows, &PictureRows::changed, this, [this] { Changed(); });
     m_Loads << [rows] { rows->Load(); };
     m_Connects << [rows] { rows->Connect(); };
     if (source) {
+        m_Pages << source;
         source->Bind(picture);
         connect(source, &PictureSourceRow::changed, this, [this] { Changed(); });
         m_Loads << [source] { source->Load(); };
@@ -116,6 +124,8 @@ void PropertyDialogBase::UseConditions(ObjectConditions* conditions, quint8* pre
 {
     m_Conditions = new ConditionsPage(this);
     m_Conditions->SetLabels(labels);
+    if (QWidget* pressTime = findChild<PressTimeRow*>())
+        m_Pages << pressTime;
     m_ConditionsValue = conditions;
     m_PressTime = pressTime;
     connect(m_Conditions, &ConditionsPage::changed, this, [this] { Changed(); });
@@ -134,6 +144,14 @@ void PropertyDialogBase::Finish()
     for (const std::function<void()>& connectPage : m_Connects)
         connectPage();
     Utility::AdjustChildrenSize(this);
+    // The pages' widgets took the size of their texts: a page must not cut
+    // them off where a language's words are longer than its form's room.
+    for (QWidget* page : m_Pages) {
+        QRect held = page->rect();
+        for (QWidget* child : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            held |= child->geometry();
+        page->resize(held.right() + 1, held.bottom() + 1);
+    }
 }
 
 bool PropertyDialogBase::CheckConditionAddresses(QString* failure)

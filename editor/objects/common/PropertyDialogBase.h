@@ -80,8 +80,8 @@ protected:
     void UseConditions(ObjectConditions* conditions, quint8* pressTime = nullptr,
                        const ConditionsPage::Labels& labels = ConditionsPage::DefaultLabels());
     // Loads every shared page, shows the display language, connects the
-    // pages, and gives labels and boxes the size of their texts. Run once
-    // the dialog's own widgets are filled.
+    // pages, and gives labels and boxes the size of their texts (a page
+    // grows to hold them). Run once the dialog's own widgets are filled.
     void Finish();
 
     // OK's checks of the shared pages, for the type's Check.
@@ -109,4 +109,5 @@ private:
     QList<std::function<void()>> m_Loads;
     QList<std::function<void()>> m_Connects;
     QList<std::function<void()>> m_WriteBacks;
+    QList<QWidget*> m_Pages;
 };

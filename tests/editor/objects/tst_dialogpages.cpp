@@ -163,6 +163,18 @@ StcTextLib Library(const QString& name, int states, const QList<QStringList>& te
     return lib;
 }
 
+// Makes `page` the current page of its tab widget, and that tab widget's
+// page the current one of the tab widget holding it.
+void ShowPage(QWidget* page)
+{
+    for (QWidget* w = page; w && w->parentWidget(); w = w->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) {
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+        }
+    }
+}
+
 // The property dialog of a button of `type` on `object`.
 QDialog* MakeDialog(int type, QGraphicsItem* object)
 {
@@ -1142,11 +1154,14 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
             auto* tabs = dialog->findChild<QTabWidget*>();
             QVERIFY(tabs);
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                QCoreApplication::processEvents();
-                for (const QString& text : ClippedTexts(dialog.data(), false))
-                    clipped << tabs->tabText(page) + ": " + text;
+            // every page, the pages of a tab widget on a page too
+            for (QTabWidget* pages : dialog->findChildren<QTabWidget*>()) {
+                for (int page = 0; page < pages->count(); ++page) {
+                    ShowPage(pages->widget(page));
+                    QCoreApplication::processEvents();
+                    for (const QString& text : ClippedTexts(dialog.data(), false))
+                        clipped << pages->tabText(page) + ": " + text;
+                }
             }
             frame->removeItem(object.data());
         }
