@@ -43,13 +43,7 @@ public:
 
     // Every property: the face style, the object's brush and `Data`; never
     // geometry, position, number, pen, transform or z value.
-    void CopyFrom(const Self& other)
-    {
-        this->m_FaceStyle = other.m_FaceStyle;
-        this->m_Brush = other.m_Brush;
-        static_cast<Data&>(*this) = static_cast<const Data&>(other);
-        this->update();
-    }
+    void CopyFrom(const Self& other) { SetProperties(other.GetProperties()); }
 
     // A copy in no scene with this object's place, look and properties and
     // the number of the numbering mode (ObjectRecord::NumberForMode).
