@@ -37,6 +37,8 @@ protected:
         m_Preview->SetProperties(m_Value);
     }
 
+    // The value being edited, and its data struct alone. A slot that
+    // writes them calls Changed().
     Properties& Edit() { return m_Value; }
     DataType& Data() { return m_Value.data; }
 

@@ -62,8 +62,9 @@ protected:
     // brush (the value's own brush for the first face), `faceStyle` the
     // value's face style.
     void UseFace(FaceRows* rows, StateFace* face, QBrush* background, quint8* faceStyle);
-    // The flashing rows with the type's flashing modes; `showEmptyAddress`:
-    // the bit's field shows the empty address's text too.
+    // The flashing rows with the type's flashing modes; with
+    // `showEmptyAddress` the flashing bit's field shows the text of an
+    // empty address too, as the word button's form does.
     void UseFlashing(FlashingRows* rows, FaceFlashing* flashing, const QStringList& modes,
                      bool showEmptyAddress = false);
     // The language and text-library rows over `marking` and the faces'
