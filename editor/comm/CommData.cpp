@@ -1,5 +1,6 @@
 #include "CommData.h"
 
+#include "CommDevice.h"
 #include "DeviceRegTables.h"
 
 QString CommData::GetFirmShortName(const QString& firm)
@@ -20,8 +21,6 @@ void CommData::GetRegTypeList(QString firm, const QString& model, QList<StcRegTy
         return;
     // The Modbus masters of FX-type controllers accept both the Modbus names
     // and the FX names; the address converter translates the latter.
-    if (GetFirmShortName(firm) == QLatin1String("Modbus")
-        && (model.contains(QLatin1String("MITSUBISHI_FX3U")) || model.contains(QLatin1String("Vorlex_KZ00"))
-            || model.contains(QLatin1String("Vorlex_KZ10"))))
+    if (CommDevice::IsModbusOfFx(firm, model))
         DeviceRegTables::AppendModbusFxTable(list);
 }

@@ -1,0 +1,48 @@
+#include "AddressCollection.h"
+
+#include "CommConnect.h"
+#include "CommData.h"
+#include "StcAddr.h"
+
+void AddressCollection::Begin(const CommConnect& connects, int target)
+{
+    m_Connects = &connects;
+    m_Target = target;
+    entries.clear();
+}
+
+bool AddressCollection::Register(const StcAddr& addr, quint8 access, quint8 words, quint8 listKind,
+                                 quint16 listPos, qint32 tableIndex)
+{
+    if (!CommData::IsPlcAddr(addr))
+        return true;
+    StcComMapEntry entry;
+    if (!m_Connects
+        || !CommData::ConvertAddr(*m_Connects, addr, access, words, listKind, listPos, TripleOf(addr), entry))
+        return false;
+    entry.TableIndex = tableIndex;
+    entry.Addr = &addr;
+    entries.append(entry);
+    return true;
+}
+
+ObjectType::AddressVisitor AddressCollection::Registrar(quint8 listKind, quint16 listPos)
+{
+    return [this, listKind, listPos](bool inUse, StcAddr* addr, const QString&, int, const AddressUses& uses) {
+        if (!inUse)
+            return;
+        for (const AddressUse& use : uses.uses)
+            Register(*addr, use.access, use.words, use.alwaysList ? quint8(CommData::AlwaysList) : listKind, listPos);
+    };
+}
+
+StcRegTriple* AddressCollection::TripleOf(const StcAddr& addr)
+{
+    return &m_Places[&addr];
+}
+
+StcRegTriple AddressCollection::PlaceOf(const StcAddr& addr) const
+{
+    const auto it = m_Places.find(&addr);
+    return it == m_Places.end() ? StcRegTriple() : it->second;
+}
