@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
@@ -71,4 +74,22 @@ QString Platform::DocumentsDir()
     if (!documents.isEmpty())
         QDir().mkpath(documents);
     return documents;
+}
+
+QStringList Platform::StandInFamilies()
+{
+#ifdef Q_OS_WIN
+    return QStringList();
+#else
+    const QStringList installed = QFontDatabase().families();
+    QStringList families;
+    for (const QString& name : {QStringLiteral("Times New Roman"), QStringLiteral("宋体"), QStringLiteral("SimSun")}) {
+        if (installed.contains(name))
+            continue;
+        const QString shown = QFontInfo(QFont(name)).family();
+        if (!shown.isEmpty() && installed.contains(shown))
+            families << name;
+    }
+    return families;
+#endif
 }

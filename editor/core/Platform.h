@@ -3,6 +3,7 @@
 // asks the system about processes and the user's own folders goes through
 // here.
 #include <QString>
+#include <QStringList>
 
 class Platform
 {
@@ -21,4 +22,11 @@ public:
     // on Linux may have none), so that folders below it can be made in one
     // level. Its path also when it cannot be made.
     static QString DocumentsDir();
+    // The families the editor names itself for new texts ("Times New Roman",
+    // "宋体" and its family name "SimSun") that this system shows even though
+    // they are not installed under these names: on Linux the font
+    // configuration puts an installed face in their place, so a text in one
+    // of them is shown and can be built into the panel's fonts. Empty where
+    // they must be installed to be shown.
+    static QStringList StandInFamilies();
 };

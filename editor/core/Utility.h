@@ -2,7 +2,9 @@
 // The editor's one class of static helpers. It is a QObject only for its
 // translation context "Utility" and is never instantiated. Each area keeps
 // its implementation in its own Utility*.cpp file; the declarations are
-// grouped here by area.
+// grouped here by area. A function is called only from the area that
+// implements it and the areas above (the build's layer checks fail
+// otherwise).
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -57,13 +59,13 @@ public:
     static void WaitThread(QThread* thread);
     static qint64 RoundUp(qint64 value, qint64 step);
 
-    // ---- Save, load and build result texts (UtilityError.cpp) ----
+    // ---- Save, load and build result texts (project/UtilityError.cpp) ----
     static QString GetErrorText(int code);
 
     // ---- Addresses (UtilityAddr.cpp) ----
     static StcAddr OffsetBitAddr(const StcAddr& addr, int n);
 
-    // ---- Address text, parsing and checking (UtilityAddrText.cpp) ----
+    // ---- Address text, parsing and checking (project/UtilityAddrText.cpp) ----
     // The connections are those of the open project (g_HMI); without an open
     // project only panel-memory texts can be shown, and nothing parses.
     // `dataTypes` describes the value a word field stores: data-type code
@@ -172,7 +174,7 @@ public:
     // error box; arguments after it are not looked at.
     static void ParseCommandLine(QStringList arguments);
 
-    // ---- Panel model and orientation change (project/UtilityScreenSize.cpp) ----
+    // ---- Panel model and orientation change (scene/UtilityScreenSize.cpp) ----
     // Applies a panel model and an orientation to the open project: stores the
     // model's screen size in the panel parameters, sizes the editing view and
     // fits every frame, pop-up window and system window to it. A model change
@@ -202,7 +204,9 @@ public:
     // name of the first g_FontNames pair holding it (installed or not), else itself.
     static QString ReplaceLostFontFamily(const QString& family);
 
-    // ---- Pictures (UtilityPicture.cpp) ----
+    // ---- Pictures (UtilityPicture.cpp; SelectPicFile, ImportPicFile and
+    //      CopyPicToProject, which need the open project, in
+    //      project/UtilityProjectPictures.cpp) ----
     // Picture paths are files of the work picture folders (g_ExtPiclibDir for
     // imported pictures, g_CustomlibDir for custom-library pictures) or
     // resources of the system library (":..."), stored scrambled.

@@ -1,4 +1,5 @@
 #include "EditorGlobals.h"
+#include "Platform.h"
 #include "Utility.h"
 
 #include <QFontDatabase>
@@ -55,7 +56,8 @@ void Utility::CheckFontLost(const QFont& font, const QString& objectNumber, cons
 
 void Utility::RefreshFontLists()
 {
-    g_InstalledFonts = QFontDatabase().families();
+    // the editor's own families count where the system shows them anyway
+    g_InstalledFonts = QFontDatabase().families() + Platform::StandInFamilies();
     g_FontSizeList.clear();
     for (int size = 5; size <= 150; ++size)
         g_FontSizeList << QString::number(size);

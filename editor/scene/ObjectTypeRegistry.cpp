@@ -5,10 +5,9 @@
 #include <QCoreApplication>
 #include <QMap>
 
-// Registration functions of the object families, each defined in its own
-// family's sources. A new family adds its function here.
+// The registration of the object bases, in this area's sources; the
+// families above it are registered by the function SetFamilies installs.
 void RegisterSceneBaseTypes();
-void RegisterButtonTypes();
 
 namespace ObjectTypeRegistryTable {
 
@@ -131,6 +130,8 @@ Registry BuildFromTable()
     return registry;
 }
 
+void (*s_RegisterFamilies)() = nullptr;
+
 // The registry, with every family's operations registered on first use. The
 // flag is set before the families run, so that their Register calls reach
 // the registry without running them again.
@@ -140,7 +141,8 @@ Registry& Instance()
     if (!registry.familiesRegistered) {
         registry.familiesRegistered = true;
         RegisterSceneBaseTypes();
-        RegisterButtonTypes();
+        if (s_RegisterFamilies)
+            s_RegisterFamilies();
     }
     return registry;
 }
@@ -232,6 +234,11 @@ QString ObjectTypeRegistry::DisplayName(int type)
     if (g_CurLang == QLatin1String("English") && !t->englishName.isEmpty())
         return t->englishName;
     return QCoreApplication::translate("GraphicsItem", t->chineseName.toUtf8().constData());
+}
+
+void ObjectTypeRegistry::SetFamilies(void (*registerFamilies)())
+{
+    ObjectTypeRegistryTable::s_RegisterFamilies = registerFamilies;
 }
 
 bool ObjectTypeRegistry::RegisterFactory(int type, ObjectType::Factory create)

@@ -130,8 +130,9 @@ struct ObjectType
 // The table holds every type number the editor knows (the object bases and
 // the 57 screen-object classes, one per shape kind 1..57). Each object family
 // registers the operations of its types with the Register functions; its
-// registration function is run once, on the first use of the registry. Only
-// types of the table can be registered. GUI thread only.
+// registration function is run once, on the first use of the registry (the
+// families of the areas above are installed with SetFamilies). Only types of
+// the table can be registered. GUI thread only.
 class ObjectTypeRegistry
 {
 public:
@@ -157,6 +158,11 @@ public:
     static QString WarningPrefix(int type);
     // The type's display name in the interface language (g_CurLang).
     static QString DisplayName(int type);
+
+    // The function registering the families of the areas above this one,
+    // which cannot be called from here: the editor's start-up installs it
+    // before the registry is first used.
+    static void SetFamilies(void (*registerFamilies)());
 
     // Registration by the object families; false (nothing registered) for a
     // type the table does not hold. A later registration replaces an earlier.

@@ -169,6 +169,14 @@ def label_texts(root):
     return [n.name for n in find_all(root, 'label') if n.name]
 
 
+def column_texts(table, column=0):
+    """The texts of one column of a table, every row: read through the table
+    interface, since the rows scrolled out of view are not reported as
+    showing."""
+    t = table.queryTable()
+    return [t.getAccessibleAt(row, column).name for row in range(t.nRows)]
+
+
 # ---------------------------------------------------------------- input
 
 def xdotool(*args):

@@ -117,6 +117,9 @@ class Editor:
         d.click(button)
         self.health()
 
+    def tool_enabled(self, word):
+        return d.enabled(self.button(word))
+
     def menu(self, title, item):
         bar_item = d.find(self.main, 'menu item', title)
         d.click(bar_item)
@@ -174,6 +177,11 @@ class Editor:
         self.settle_idle()
 
     def open_project(self, path, name):
+        self.choose_project_file(path)
+        self.wait_project_open(name)
+
+    def choose_project_file(self, path):
+        """Gives `path` to File > Open Project's file dialog."""
         title = self.words['open_project']
         with self.expecting(title):
             self.menu(self.words['file_menu'], title)
@@ -182,12 +190,40 @@ class Editor:
             d.wait_for('the file dialog to take the keyboard', lambda: d.active(dialog))
             d.type_text(path)
             d.key('Return')
-        self.wait_project_open(name)
+
+    def project_tree(self):
+        """The texts of the project tree's showing rows, in order."""
+        return [c.name for c in d.find_all(d.find(self.main, 'tree'), 'table cell')]
 
     def open_first_frame(self):
         cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))
         d.click(cell, double=True)
         self.calibrate_frame_view()
+
+    # ------------------------------------------------------------ output window
+
+    def output_table(self):
+        """The table of the output window, the dock at the bottom."""
+        return d.find(d.find(self.main, 'frame', self.words['output']), 'table')
+
+    def output_rows(self):
+        return d.column_texts(self.output_table())
+
+    def wait_output(self, want, what, since=0):
+        """Waits until the rows the output window gained after its first
+        `since` end with the rows `want`. Rows before them may come with the
+        same input (a font the machine lacks) and are not judged."""
+        table = self.output_table()
+        gained = [[]]
+
+        def probe():
+            gained[0] = d.column_texts(table)[since:]
+            return gained[0][-len(want):] == want
+        try:
+            d.wait_for(what, probe)
+        except TimeoutError:
+            raise Failure('%s: the output window ends with\n    %s\nnot\n    %s'
+                          % (what, '\n    '.join(gained[0][-len(want) - 3:]) or '(no rows)', '\n    '.join(want)))
 
     # ------------------------------------------------------------ toolbox
 

@@ -109,6 +109,29 @@ class Session:
             time.sleep(0.1)
         raise Failure('the accessibility bus did not start')
 
+    def copy_in(self, path):
+        """A copy of the file `path` in this run's own folder, for the
+        editor to use in place of the repository's."""
+        inputs = os.path.join(self.scratch, 'inputs')
+        os.makedirs(inputs, exist_ok=True)
+        return shutil.copy(path, inputs)
+
+    def offer_clipboard(self, mime, path):
+        """Puts the bytes of the file `path` on the clipboard under the type
+        `mime`, offered by xclip as another program would; returns once the
+        clipboard hands them out."""
+        with open(path, 'rb') as f:
+            want = f.read()
+        self._spawn(['xclip', '-quiet', '-selection', 'clipboard', '-target', mime, '-in', path], 'xclip.log')
+        end = time.monotonic() + 20
+        while time.monotonic() < end:
+            got = subprocess.run(['xclip', '-out', '-selection', 'clipboard', '-target', mime],
+                                 capture_output=True, timeout=10)
+            if got.returncode == 0 and got.stdout == want:
+                return
+            time.sleep(0.1)
+        raise Failure('xclip did not take the clipboard')
+
     def write_config(self, text):
         with open(os.path.join(self.app_dir, 'Config.ini'), 'w', encoding='utf-8') as f:
             f.write(text)

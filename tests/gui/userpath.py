@@ -2,9 +2,9 @@
 """QNTouch used as a user uses it, in one interface language: a new project
 through the wizard, every object type the toolbox offers placed with the
 mouse and its property dialog opened and confirmed, undo and redo, copy and
-paste, save, close, open again, and every object found back where it was.
-Fails when the editor ends, prints a warning or shows a window the step did
-not ask for.
+paste, save, close, a damaged project file refused, open again, a damaged
+clipboard refused, and every object found back where it was. Fails when the
+editor ends, prints a warning or shows a window the step did not ask for.
 
 usage: userpath.py <QNTouch> <Chinese|English> <output folder>
 Run by gui_userpath.sh inside its own X display and D-Bus session."""
@@ -18,8 +18,8 @@ from collections import namedtuple
 from session import Failure, Session
 
 PROJECT = 'userpath'
-SHIPPED_CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                              '..', '..', 'editor', 'resources', 'install', 'Config.ini')
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHIPPED_CONFIG = os.path.join(HERE, '..', '..', 'editor', 'resources', 'install', 'Config.ini')
 
 LANGUAGES = ('Chinese', 'English')
 
@@ -46,6 +46,7 @@ TEXTS = {
     'top': ('上坐标:', 'Top:'),
     'width': ('宽度:', 'Width:'),
     'height': ('高度:', 'Height:'),
+    'output': ('信息', 'Message'),
 }
 
 
@@ -76,6 +77,25 @@ OBJECT_TYPES = [
     ObjectType(('配方选择框', 'Recipe Select Box'), None, NO_RECIPE),
     ObjectType(('配方显示表', 'Recipe Display Table'), None, NO_RECIPE),
     ObjectType(('刀槽轨迹图', 'Locus Chart'), None, NO_RECIPE),
+]
+
+# Damaged inputs the fuzzing found, given to the editor as a user would, and
+# the rows the output window must end with, each text a pair (Chinese,
+# English) like TEXTS. Both hold a gradient whose stop count is 0x7fffffff.
+REPRODUCERS = os.path.join(HERE, '..', 'fuzz', 'reproducers')
+DAMAGED_PROJECT = os.path.join(REPRODUCERS, 'project_tq', 'refused', 'gradient-of-0x7fffffff-stops.tq')
+DAMAGED_CLIPBOARD = os.path.join(REPRODUCERS, 'clipboard', 'refused', 'gradient-of-0x7fffffff-stops')
+CLIPBOARD_TYPE = 'vx/hmidata'       # the type the editor copies its objects under
+UNREADABLE_RECORD = ('图元记录(类型号65556)无法读取，画面中其后的图元未能载入！',
+                     'An object record (type 65556) cannot be read; the objects after it in the frame were not loaded!')
+DAMAGED_PROJECT_ROWS = [
+    UNREADABLE_RECORD,
+    ('打开画面失败!: 0001-frame1', 'Failed to open the frame!: 0001-frame1'),
+    ('打开工程失败：打开画面失败!', 'Failed to open the project: Failed to open the frame!'),
+]
+DAMAGED_CLIPBOARD_ROWS = [
+    UNREADABLE_RECORD,
+    ('剪贴板中的图元数据无法读取，未粘贴任何图元！', 'The objects on the clipboard cannot be read, nothing was pasted!'),
 ]
 
 # Where objects go, in frame coordinates: a grid of cells, one object drawn
@@ -167,8 +187,11 @@ class Scenario:
             raise Failure('saving wrote no project file %s' % project_file)
         self.step('close the project')
         ui.close_project(PROJECT)
+        self.open_damaged_project()
         self.step('open it again')
         ui.open_project(project_file, PROJECT)
+        ui.open_first_frame()
+        self.paste_damaged_clipboard()
         self.find_again()
         self.step('exit')
         ui.exit()
@@ -275,8 +298,47 @@ class Scenario:
         ui.expect_selected(pasted.probe, pasted.fields, 'after redoing the paste')
         self.placed.append(pasted)
 
+    # ------------------------------------------------------------ damaged inputs
+
+    def texts(self, pairs):
+        return [pair[self.index] for pair in pairs]
+
+    def open_damaged_project(self):
+        """The damaged file is refused with its reasons in the output window
+        and leaves no project open."""
+        ui = self.ui
+        self.step('open a damaged project')
+        tree = ui.project_tree()
+        ui.choose_project_file(self.session.copy_in(DAMAGED_PROJECT))
+        ui.wait_output(self.texts(DAMAGED_PROJECT_ROWS), 'opening the damaged project')
+        ui.settle_idle()
+        shown = ui.project_tree()
+        if shown != tree:
+            raise Failure('the refused project changed the project tree from %s to %s' % (tree, shown))
+
+    def paste_damaged_clipboard(self):
+        """Damaged objects on the clipboard are refused as a whole: the
+        frame keeps its objects (find_again) and the project has no change
+        to save or undo."""
+        ui = self.ui
+        self.step('paste a damaged clipboard')
+        self.session.offer_clipboard(CLIPBOARD_TYPE, DAMAGED_CLIPBOARD)
+        # a click into the frame gives it the keyboard
+        ui.select(self.placed[0].probe)
+        ui.settle_idle()
+        self.expect_no_change('before the paste')
+        before = len(ui.output_rows())
+        ui.key('ctrl+v')
+        ui.wait_output(self.texts(DAMAGED_CLIPBOARD_ROWS), 'pasting the damaged clipboard', since=before)
+        ui.settle_idle()
+        self.expect_no_change('after the refused paste')
+
+    def expect_no_change(self, when):
+        offered = [self.ui.words[w] for w in ('save_project', 'undo') if self.ui.tool_enabled(w)]
+        if offered:
+            raise Failure('%s the editor offers %s' % (when, ', '.join('"%s"' % w for w in offered)))
+
     def find_again(self):
-        self.ui.open_first_frame()
         for item in self.placed:
             self.step('find "%s" again' % item.caption)
             self.ui.expect_selected(item.probe, item.fields, 'after opening the project again')
