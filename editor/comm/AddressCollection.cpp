@@ -1,24 +1,27 @@
 #include "AddressCollection.h"
 
-#include "CommConnect.h"
-#include "CommData.h"
+#include "AddressConversion.h"
+#include "CommDataPass.h"
 #include "StcAddr.h"
 
 void AddressCollection::Begin(const CommConnect& connects, int target)
 {
     m_Connects = &connects;
     m_Target = target;
+    m_Failed = nullptr;
+    m_FailedRole.clear();
     entries.clear();
 }
 
 bool AddressCollection::Register(const StcAddr& addr, quint8 access, quint8 words, quint8 listKind,
                                  quint16 listPos, qint32 tableIndex)
 {
-    if (!CommData::IsPlcAddr(addr))
+    if (!CommDataPass::IsPlcAddr(addr))
         return true;
     StcComMapEntry entry;
     if (!m_Connects
-        || !CommData::ConvertAddr(*m_Connects, addr, access, words, listKind, listPos, TripleOf(addr), entry))
+        || !AddressConversion::ConvertAddr(*m_Connects, addr, access, words, listKind, listPos, TripleOf(addr),
+                                           entry))
         return false;
     entry.TableIndex = tableIndex;
     entry.Addr = &addr;
@@ -28,11 +31,16 @@ bool AddressCollection::Register(const StcAddr& addr, quint8 access, quint8 word
 
 ObjectType::AddressVisitor AddressCollection::Registrar(quint8 listKind, quint16 listPos)
 {
-    return [this, listKind, listPos](bool inUse, StcAddr* addr, const QString&, int, const AddressUses& uses) {
+    return [this, listKind, listPos](bool inUse, StcAddr* addr, const QString& role, int, const AddressUses& uses) {
         if (!inUse)
             return;
-        for (const AddressUse& use : uses.uses)
-            Register(*addr, use.access, use.words, use.alwaysList ? quint8(CommData::AlwaysList) : listKind, listPos);
+        for (const AddressUse& use : uses.uses) {
+            const quint8 kind = use.alwaysList ? quint8(StcComMapEntry::AlwaysList) : listKind;
+            if (!Register(*addr, use.access, use.words, kind, listPos) && uses.strict && !m_Failed) {
+                m_Failed = addr;
+                m_FailedRole = role;
+            }
+        }
     };
 }
 

@@ -64,12 +64,5 @@ const CommDevice* CommDevice::Find(const QString& firm, const QString& model)
         if (name == QLatin1String(device.name))
             return &device;
     }
-    return IsModbusOfFx(firm, model) ? &ModbusOfFx : nullptr;
-}
-
-bool CommDevice::IsModbusOfFx(const QString& firm, const QString& model)
-{
-    return CommData::GetFirmShortName(firm) == QLatin1String("Modbus")
-        && (model.contains(QLatin1String("MITSUBISHI_FX3U")) || model.contains(QLatin1String("Vorlex_KZ00"))
-            || model.contains(QLatin1String("Vorlex_KZ10")));
+    return CommData::IsModbusOfFx(firm, model) ? &ModbusOfFx : nullptr;
 }

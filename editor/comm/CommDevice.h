@@ -44,8 +44,4 @@ struct CommDevice
     // The device of the firm and model texts, or null for one that the
     // communication file does not know.
     static const CommDevice* Find(const QString& firm, const QString& model);
-    // A Modbus master of an FX-type controller: the firm "Modbus" with one
-    // of the models "RTU Master(MITSUBISHI_FX3U)", "RTU Master(Vorlex_KZ00)",
-    // "RTU Master(Vorlex_KZ10)".
-    static bool IsModbusOfFx(const QString& firm, const QString& model);
 };

@@ -1,5 +1,6 @@
 #include "ReadBlockBuilder.h"
 
+#include "CommData.h"
 #include "PanelFormat.h"
 #include "StcRegTriple.h"
 #include "Utility.h"
@@ -373,14 +374,14 @@ bool ReadBlockBuilder::AddToMaps(StcComMapEntry& e, bool coveredAttempt, QList<S
     }
     StcComMapEntry target = e;
     if (e.IsBitEntry() && !BitWriteAddress(e, target.DevAddr)) {
-        failure = tr("位地址%1在设备中没有可写入的位，不能写入!").arg(ReadBlockRows::AddrText(e));
+        failure = CommData::tr("位地址%1在设备中没有可写入的位，不能写入!").arg(ReadBlockRows::AddrText(e));
         return false;
     }
     if (!(coveredAttempt && !writeMap.isEmpty() && Agree(writeMap.last(), target, m_Rules.writeMatch)))
         writeMap.append(target);
     const int index = writeMap.size() - 1;
     if (index >= PanelFormat::WriteMapSize) {
-        failure = tr("%1的写入地址超过%2个，发送码无法区分它们!")
+        failure = CommData::tr("%1的写入地址超过%2个，发送码无法区分它们!")
                       .arg(ReadBlockRows::ChannelName(e.Channel))
                       .arg(PanelFormat::WriteMapSize);
         return false;
@@ -416,7 +417,7 @@ bool ReadBlockBuilder::Build(QList<StcComMapEntry>& entries, QList<StcComMapEntr
     }
     end = w.cursor + (m_Rules.packedBits && w.bitPos != 0 ? 1 : 0);
     if (end > PanelFormat::MaxImageWords) {
-        failure = tr("%1的PLC映像超过%2个字，不能写入通信数据!")
+        failure = CommData::tr("%1的PLC映像超过%2个字，不能写入通信数据!")
                       .arg(ReadBlockRows::ChannelName(entries.isEmpty() ? 0 : entries.first().Channel))
                       .arg(PanelFormat::MaxImageWords);
         return false;

@@ -3,7 +3,6 @@
 #include "StcComMapEntry.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QVector>
 
@@ -21,9 +20,8 @@
 // accesses), which fields decide that a map record already covers an
 // entry, and how a bit write is addressed. No entries are merged into
 // requests here: the panel joins neighbouring read-map records at run time.
-class ReadBlockBuilder : public QObject
+class ReadBlockBuilder
 {
-    Q_OBJECT
 public:
     // Keys of the entry order, compared one after the other.
     enum Key {

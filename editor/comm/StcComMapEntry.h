@@ -10,6 +10,17 @@ struct StcRegTriple;
 // built, where in the panel's image of the device.
 struct StcComMapEntry
 {
+    // The poll list an address belongs to.
+    enum ListKind : quint8 {
+        AlwaysList = 0,          // project settings: polled whatever is shown
+        FrameList = 1,           // while the frame at the list position is shown
+        WindowList = 2,          // while the pop-up window at the list position is open
+        XyTrendTable = 3,        // the tables of the XY charts (panel version 109 on): polled always,
+        FrameXyCurveTable = 4,   // with the frame,
+        WindowXyCurveTable = 5,  // with the pop-up window,
+        SingleReadTable = 6,     // once on the panel's request
+    };
+
     quint8 Channel = 0;          // connection number - 1: 0 COM1, 1 COM2, 2 Ethernet
     quint8 IsRead = 0;           // 1 the panel reads it into its image, 0 it writes it
     quint8 IndirectStation = 0;  // 1: the station is the low byte of panel word Station

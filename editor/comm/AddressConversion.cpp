@@ -1,7 +1,7 @@
 // The address conversion: every PLC address of the project in the
 // addressing of its connection's device, as the panel's driver of that
 // device takes it. The codes and addresses are fixed by the panel's drivers.
-#include "CommData.h"
+#include "AddressConversion.h"
 
 #include "AddrNumber.h"
 #include "CommConnect.h"
@@ -10,7 +10,7 @@
 #include "HConnect.h"
 #include "StcAddr.h"
 
-namespace CommDataConvert {
+namespace AddressConversionRows {
 
 // The panel's internal control bit of a station (register "Ctrl"), which
 // every connection has whatever its device.
@@ -36,9 +36,9 @@ const FxModbusRow FxModbusRows[] = {
     {"CD", "MW", 10, 41592, 2},
 };
 
-} // namespace CommDataConvert
+} // namespace AddressConversionRows
 
-bool CommData::ConvertAddr(const CommConnect& connects, StcAddr addr, quint8 access, quint8 words,
+bool AddressConversion::ConvertAddr(const CommConnect& connects, StcAddr addr, quint8 access, quint8 words,
                            quint8 listKind, quint16 listPos, StcRegTriple* triple, StcComMapEntry& entry)
 {
     // Nothing of an earlier address may stay in the entry.
@@ -50,7 +50,7 @@ bool CommData::ConvertAddr(const CommConnect& connects, StcAddr addr, quint8 acc
     entry.Channel = quint8(addr.connection - 1);
     entry.Triple = triple;
     entry.RegName = addr.regName;
-    if (addr.regName == QLatin1String(CommDataConvert::CtrlRegister)) {
+    if (addr.regName == QLatin1String(AddressConversionRows::CtrlRegister)) {
         // numbered per channel and station when the file is written
         entry.Station = addr.station;
         entry.BitMode = 2;
@@ -90,7 +90,7 @@ bool CommData::ConvertAddr(const CommConnect& connects, StcAddr addr, quint8 acc
     return false;
 }
 
-bool CommData::ConvertModbusAddr(const StcAddr& addr, const HConnect& connection, StcComMapEntry& entry)
+bool AddressConversion::ConvertModbusAddr(const StcAddr& addr, const HConnect& connection, StcComMapEntry& entry)
 {
     const ExtendCommParam& settings = *connection.extendParam;
     if (settings.multiStation) {
@@ -124,7 +124,7 @@ bool CommData::ConvertModbusAddr(const StcAddr& addr, const HConnect& connection
     return true;
 }
 
-void CommData::SetModbusFunction(StcComMapEntry& entry)
+void AddressConversion::SetModbusFunction(StcComMapEntry& entry)
 {
     const bool coil = entry.BitMode == 2;
     if (entry.IsRead)
@@ -135,9 +135,9 @@ void CommData::SetModbusFunction(StcComMapEntry& entry)
         entry.RegCode = coil ? 15 : 16;    // write several
 }
 
-bool CommData::FxToModbusAddr(const StcAddr& fx, StcAddr& modbus)
+bool AddressConversion::FxToModbusAddr(const StcAddr& fx, StcAddr& modbus)
 {
-    using namespace CommDataConvert;
+    using namespace AddressConversionRows;
     modbus = fx;
     for (const FxModbusRow& row : FxModbusRows) {
         if (fx.regName != QLatin1String(row.fx))

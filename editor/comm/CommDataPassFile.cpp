@@ -3,6 +3,8 @@
 // port telling the panel whether it runs a master channel there (with its
 // protocol, timing, poll lists, read map and write map), the Modbus slave
 // or a user-defined protocol. Every gate compares the panel version N.
+#include "CommDataPass.h"
+
 #include "CommData.h"
 
 #include "AddressCollection.h"
@@ -23,7 +25,7 @@
 
 #include <algorithm>
 
-namespace CommDataFile {
+namespace CommDataPassFile {
 
 using PollList = QList<quint16>;
 
@@ -82,30 +84,30 @@ void FillPollLists(const QList<StcComMapEntry>& readMap, quint16 frameCount, qui
         const bool window = e.ListPos < windowCount;
         const bool table = e.TableIndex >= 0;
         switch (e.ListKind) {
-        case CommData::AlwaysList:
+        case StcComMapEntry::AlwaysList:
             lists.always << position;
             break;
-        case CommData::FrameList:
+        case StcComMapEntry::FrameList:
             if (frame)
                 lists.frames[e.ListPos] << position;
             break;
-        case CommData::WindowList:
+        case StcComMapEntry::WindowList:
             if (window)
                 lists.windows[e.ListPos] << position;
             break;
-        case CommData::XyTrendTable:
+        case StcComMapEntry::XyTrendTable:
             if (table)
                 Grown(lists.common, e.TableIndex) << position;
             break;
-        case CommData::FrameXyCurveTable:
+        case StcComMapEntry::FrameXyCurveTable:
             if (frame && table)
                 Grown(lists.frameTables[e.ListPos], e.TableIndex) << position;
             break;
-        case CommData::WindowXyCurveTable:
+        case StcComMapEntry::WindowXyCurveTable:
             if (window && table)
                 Grown(lists.windowTables[e.ListPos], e.TableIndex) << position;
             break;
-        case CommData::SingleReadTable:
+        case StcComMapEntry::SingleReadTable:
             if (table)
                 Grown(lists.singleRead, e.TableIndex) << position;
             break;
@@ -209,18 +211,18 @@ QList<quint16> Range(const Channel& channel)
     return {quint16(channel.start), quint16(siemens ? channel.end : channel.start)};
 }
 
-} // namespace CommDataFile
+} // namespace CommDataPassFile
 
-bool CommData::WriteComData(const HMI& hmi, int target, AddressCollection& collection, quint16 frameCount,
+bool CommDataPass::WriteComData(const HMI& hmi, int target, AddressCollection& collection, quint16 frameCount,
                             quint16 windowCount, const QString& folder, QString& failure)
 {
-    using namespace CommDataFile;
+    using namespace CommDataPassFile;
     const int version = target;
-    const QList<HConnect*>& connects = hmi.commConnect->connects;
-    if (connects.size() < 4) {
-        failure = tr("工程的连接不全，通信数据无法生成!");
+    if (!hmi.commConnect || hmi.commConnect->connects.size() < 4) {
+        failure = CommData::tr("工程的连接不全，通信数据无法生成!");
         return false;
     }
+    const QList<HConnect*>& connects = hmi.commConnect->connects;
 
     Channel channels[3];
     QList<StcComMapEntry> ctrlEntries;
@@ -239,8 +241,8 @@ bool CommData::WriteComData(const HMI& hmi, int target, AddressCollection& colle
     // carry a device the panel knows.
     Channel& com1 = channels[0];
     if (!com1.device || com1.device->minVersion == 0) {
-        failure = tr("COM1的设备%1不能用于触摸屏，通信数据无法生成!")
-                      .arg(GetDeviceName(com1.connection->firm, com1.connection->model));
+        failure = CommData::tr("COM1的设备%1不能用于触摸屏，通信数据无法生成!")
+                      .arg(CommData::GetDeviceName(com1.connection->firm, com1.connection->model));
         return false;
     }
     com1.minVersion = com1.device->minVersion;
@@ -268,7 +270,7 @@ bool CommData::WriteComData(const HMI& hmi, int target, AddressCollection& colle
     QDir().mkpath(folder);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        failure = tr("不能打开文件 %1: \n%2").arg(path, file.errorString());
+        failure = CommData::tr("不能打开文件 %1: \n%2").arg(path, file.errorString());
         return false;
     }
     QDataStream s(&file);
@@ -290,13 +292,13 @@ bool CommData::WriteComData(const HMI& hmi, int target, AddressCollection& colle
         WriteUserProtocolSlot(s, *com2.connection);
     }
     if (s.status() != QDataStream::Ok || !file.commit()) {
-        failure = tr("写入文件 %1 失败: \n%2").arg(path, file.errorString());
+        failure = CommData::tr("写入文件 %1 失败: \n%2").arg(path, file.errorString());
         return false;
     }
     return true;
 }
 
-QStringList CommData::NumberCtrlBits(QList<StcComMapEntry>& ctrlEntries)
+QStringList CommDataPass::NumberCtrlBits(QList<StcComMapEntry>& ctrlEntries)
 {
     std::stable_sort(ctrlEntries.begin(), ctrlEntries.end(), [](const StcComMapEntry& a, const StcComMapEntry& b) {
         return a.Channel != b.Channel ? a.Channel < b.Channel : quint16(a.Station) < quint16(b.Station);

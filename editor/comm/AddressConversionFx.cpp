@@ -3,12 +3,12 @@
 // memory as 16-bit words: a register becomes an area code and a word
 // address, a bit register also a bit number in that word. Every converter
 // sends to the address's own station.
-#include "CommData.h"
+#include "AddressConversion.h"
 
 #include "AddrNumber.h"
 #include "StcAddr.h"
 
-namespace CommDataFx {
+namespace AddressConversionFxMaps {
 
 // The FX types the two maps range-check by.
 enum FxType : quint8 { CounterValue = 0, TimerValue = 1, DataRegister = 2, Relay = 3, State = 4,
@@ -189,19 +189,19 @@ bool ConvertCompat(const CompatRegister (&registers)[N], const StcAddr& addr, St
     return false;
 }
 
-} // namespace CommDataFx
+} // namespace AddressConversionFxMaps
 
-bool CommData::ConvertFx3uAddr(const StcAddr& addr, StcComMapEntry& entry)
+bool AddressConversion::ConvertFx3uAddr(const StcAddr& addr, StcComMapEntry& entry)
 {
-    using namespace CommDataFx;
+    using namespace AddressConversionFxMaps;
     FxType type;
     int number = 0;
     return ParseFxAddr(addr, entry, type, number) && MapFxAddr(Fx3uMap, type, number, entry);
 }
 
-bool CommData::ConvertFx2nAddr(const StcAddr& addr, quint8 variant, StcComMapEntry& entry)
+bool AddressConversion::ConvertFx2nAddr(const StcAddr& addr, quint8 variant, StcComMapEntry& entry)
 {
-    using namespace CommDataFx;
+    using namespace AddressConversionFxMaps;
     FxType type;
     int number = 0;
     if (!ParseFxAddr(addr, entry, type, number))
@@ -209,12 +209,12 @@ bool CommData::ConvertFx2nAddr(const StcAddr& addr, quint8 variant, StcComMapEnt
     return variant == 1 ? MapFxAddr(Fx2nMap, type, number, entry) : MapFxAddr(DriveMap, type, number, entry);
 }
 
-bool CommData::ConvertFx2nCompatAddr(const StcAddr& addr, StcComMapEntry& entry)
+bool AddressConversion::ConvertFx2nCompatAddr(const StcAddr& addr, StcComMapEntry& entry)
 {
-    return CommDataFx::ConvertCompat(CommDataFx::Fx2nCompat, addr, entry);
+    return AddressConversionFxMaps::ConvertCompat(AddressConversionFxMaps::Fx2nCompat, addr, entry);
 }
 
-bool CommData::ConvertFx1sCompatAddr(const StcAddr& addr, StcComMapEntry& entry)
+bool AddressConversion::ConvertFx1sCompatAddr(const StcAddr& addr, StcComMapEntry& entry)
 {
-    return CommDataFx::ConvertCompat(CommDataFx::Fx1sCompat, addr, entry);
+    return AddressConversionFxMaps::ConvertCompat(AddressConversionFxMaps::Fx1sCompat, addr, entry);
 }
