@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -205,6 +206,27 @@ private Q_SLOTS:
         QVERIFY(box);
         QCOMPARE(box->minimum(), minimum);
         QCOMPARE(box->maximum(), maximum);
+    }
+
+    // The English interface: the form's captions and OK's messages from
+    // the English catalogue.
+    void englishTexts()
+    {
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(":/lang/English"));
+        QCoreApplication::installTranslator(&catalogue);
+        g_CurLang = "English";
+        Open();
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(m_Dlg->windowTitle(), QStringLiteral("Communication Setting"));
+        QCOMPARE(Check("ckbEnableCOM1")->text(), QStringLiteral("Enable Port"));
+        QCOMPARE(W<QDialogButtonBox>("BtnBox")->button(QDialogButtonBox::Help)->text(), QStringLiteral("Help"));
+        QCOMPARE(Combo("cbCOM1Firm")->currentText(), QStringLiteral("Vorlex"));
+        QCoreApplication::installTranslator(&catalogue);
+        QVERIFY(!PressOk());
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(m_Ui->MessageTexts(), QStringList{"Keep at least one connection！"});
+        QCOMPARE(m_Ui->messages.first().title, QStringLiteral("Warning"));
     }
 
     // ---- Loading ----
