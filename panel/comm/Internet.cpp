@@ -2,6 +2,7 @@
 
 #include "SpcData.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSignalBlocker>
 #include <QTcpSocket>
@@ -48,8 +49,16 @@ bool Internet::TcpConnect()
         m_Socket->abort();
     }
     m_Socket->connectToHost(QHostAddress(m_Address), m_Port, QIODevice::ReadWrite);
-    if (!m_Socket->waitForConnected(ConnectTimeoutMs))
-        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_Socket->waitForConnected(StopSliceMs)) {
+        if (m_Socket->state() == QAbstractSocket::UnconnectedState || StopRequested()
+            || clock.elapsed() >= ConnectTimeoutMs) {
+            const QSignalBlocker quiet(m_Socket);
+            m_Socket->abort();
+            return false;
+        }
+    }
     // Socket options take effect only on a connected socket.
     m_Socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     return true;
@@ -68,11 +77,60 @@ int Internet::NetSend(const char* data, quint16 length)
     return int(written);
 }
 
+bool Internet::WaitForBytes(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (!m_Socket || StopRequested())
+            return false;
+        if (m_Socket->bytesAvailable() > 0)
+            return true;
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            return false;
+        if (m_Socket->waitForReadyRead(int(qMin<qint64>(left, StopSliceMs))))
+            return true;
+        // A socket that is not connected returns at once: no busy waiting.
+        if (m_Socket && m_Socket->state() != QAbstractSocket::ConnectedState)
+            return false;
+    }
+}
+
+int Internet::Send(const char* frame, quint16 length)
+{
+    return NetSend(frame, length);
+}
+
+int Internet::Receive(char* into, int room, const AnswerLength& length)
+{
+    if (!m_Socket || room <= 0)
+        return -1;
+    if (!WaitForBytes(m_RecvTimeout))
+        return 0;
+    // The time-out bounds the answer from its first byte on.
+    QElapsedTimer clock;
+    clock.start();
+    int received = 0;
+    for (;;) {
+        const qint64 n = m_Socket->read(into + received, room - received);
+        if (n < 0)
+            return -1;
+        received += int(n);
+        if (received >= room)
+            return received;
+        const qint64 waitMs = RestWaitUs(length, into, received, (m_RecvTimeout - clock.elapsed()) * 1000,
+                                         qint64(ReplyEndMs) * 1000) / 1000;
+        if (waitMs <= 0 || !WaitForBytes(int(waitMs)))
+            return received;
+    }
+}
+
 int Internet::NetRecv(char* buffer, int capacity)
 {
     if (!m_Socket || capacity <= 0)
         return -1;
-    if (m_Socket->bytesAvailable() <= 0 && !m_Socket->waitForReadyRead(m_RecvTimeout))
+    if (m_Socket->bytesAvailable() <= 0 && !WaitForBytes(m_RecvTimeout))
         return 0;
     int received = 0;
     for (;;) {
@@ -104,9 +162,12 @@ void Internet::slotConnectedState()
 
 void Internet::slotDisConnectedState()
 {
+    // The loop runs inside the owner's wait for an answer; it ends as soon
+    // as the owner asks to stop, the connection left down.
     while (!TcpConnect()) {
         SpcData::Writer(SysReg::EthResult, 7);
-        QThread::msleep(ReconnectPauseMs);
+        if (!Pause(ReconnectPauseMs))
+            return;
     }
     SpcData::Writer(SysReg::EthResult, 0);
 }

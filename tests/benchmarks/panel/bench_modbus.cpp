@@ -64,11 +64,17 @@ void BenchTcp()
         return;
     }
     const int requests = 3000;
-    std::printf("Modbus TCP on loopback, %d reads of holding registers per row\n", requests);
+    std::printf("Modbus TCP on loopback, best of 3 runs of %d reads of holding registers per row\n", requests);
     std::printf("%8s %16s %16s %8s\n", "words", "driver req/s", "libmodbus req/s", "ratio");
     for (int count : BlockSizes) {
-        const double driver = DriverTcpRate(server.Port(), count, requests);
-        const double plain = LibmodbusTcpRate(server.Port(), count, requests);
+        // Best of three alternating runs: the machine is shared, and a
+        // single run measures its neighbours as much as the client.
+        double driver = -1;
+        double plain = -1;
+        for (int run = 0; run < 3; ++run) {
+            driver = qMax(driver, DriverTcpRate(server.Port(), count, requests));
+            plain = qMax(plain, LibmodbusTcpRate(server.Port(), count, requests));
+        }
         std::printf("%8d %16.0f %16.0f %8.2f\n", count, driver, plain, plain > 0 ? driver / plain : 0.0);
     }
 }
