@@ -84,7 +84,7 @@ bool PublicFnc::ReFAlarm()
 void PublicFnc::WriteBeep(const char* command)
 {
     QFile buzzer(Utility::DevicePath(QStringLiteral("/dev/buzzer")));
-    if (buzzer.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (buzzer.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         buzzer.write(command, 1);
 }
 
@@ -96,7 +96,7 @@ void PublicFnc::TouchBell()
 void PublicFnc::SetBacklightOff()
 {
     QFile brightness(Utility::SystemPath(QStringLiteral("/sys/class/backlight/pwm-backlight/brightness")));
-    if (!brightness.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!brightness.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
         return;
     brightness.write("0", 1);
     m_BacklightOff = true;
@@ -113,7 +113,8 @@ void PublicFnc::RestoreBacklight()
 {
     QFile saved(Utility::s_BrightnessFilePath);
     QFile device(Utility::SystemPath(QStringLiteral("/sys/class/backlight/pwm-backlight/brightness")));
-    if (saved.open(QIODevice::ReadOnly) && device.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (saved.open(QIODevice::ReadOnly)
+        && device.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Append))
         device.write(saved.readAll());
 }
 

@@ -23,11 +23,6 @@ ErrorMemu::ErrorMemu(quint16 code, quint16 screen, QWidget* parent)
     qCWarning(lcScreens).noquote() << QStringLiteral("error page %1: %2").arg(code).arg(Text(code, screen));
 }
 
-ErrorMemu::~ErrorMemu()
-{
-    delete m_PressTimer;
-}
-
 QString ErrorMemu::Text(quint16 code, quint16 screen)
 {
     switch (code) {
@@ -58,7 +53,8 @@ QString ErrorMemu::Text(quint16 code, quint16 screen)
 
 void ErrorMemu::slotTimeOut()
 {
-    m_PressTimer->stop();
+    if (m_PressTimer)
+        m_PressTimer->stop();
     SystemMenu::Run();
     update();
 }
@@ -69,7 +65,7 @@ void ErrorMemu::mousePressEvent(QMouseEvent* event)
     if (p.x() < width() - CornerSize || p.x() > width() || p.y() < 0 || p.y() > CornerSize)
         return;
     if (!m_PressTimer) {
-        m_PressTimer = new QTimer;
+        m_PressTimer = new QTimer(this);
         connect(m_PressTimer, &QTimer::timeout, this, &ErrorMemu::slotTimeOut);
     }
     PublicFnc::TouchBell();

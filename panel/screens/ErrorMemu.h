@@ -28,7 +28,6 @@ public:
     static constexpr int PressMs = 5000;
 
     ErrorMemu(quint16 code, quint16 screen, QWidget* parent);
-    ~ErrorMemu() override;
 
     // The line shown for a code (screen: the frame or window of codes 5 and 6).
     static QString Text(quint16 code, quint16 screen);

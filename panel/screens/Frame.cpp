@@ -33,11 +33,6 @@ Frame::Frame(QDataStream& stream, QWidget* parent)
     setGeometry(QRect(QPoint(0, 0), size));
 }
 
-Frame::~Frame()
-{
-    delete m_PressTimer;
-}
-
 QString Frame::PicturePath(const QString& stored)
 {
     static const QLatin1String prefix("./RunTime/");
@@ -54,7 +49,8 @@ void Frame::slotMouseRelease()
 
 void Frame::slotTimeOut()
 {
-    m_PressTimer->stop();
+    if (m_PressTimer)
+        m_PressTimer->stop();
     SystemMenu::Run();
     update();
 }
@@ -66,7 +62,7 @@ void Frame::mousePressEvent(QMouseEvent* event)
     if (!m_SystemMenu || p.x() < width() - CornerSize || p.x() > width() || p.y() < 0 || p.y() > CornerSize)
         return;
     if (!m_PressTimer) {
-        m_PressTimer = new QTimer;
+        m_PressTimer = new QTimer(this);
         connect(m_PressTimer, &QTimer::timeout, this, &Frame::slotTimeOut);
     }
     PublicFnc::TouchBell();

@@ -19,7 +19,6 @@ public:
     static constexpr int CornerSize = 100;
 
     Frame(QDataStream& stream, QWidget* parent);
-    ~Frame() override;
 
     // The picture of the page header: "./RunTime/..." below the HMI folder;
     // empty for any other path (a damaged file must not make the panel read
