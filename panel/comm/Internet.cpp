@@ -61,12 +61,13 @@ bool Internet::TcpConnect()
     }
     // Socket options take effect only on a connected socket.
     m_Socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_Dropped = false;
     return true;
 }
 
 int Internet::NetSend(const char* data, quint16 length)
 {
-    if (!m_Socket)
+    if (!m_Socket || !RestoreLink())
         return -1;
     // Bytes still waiting belong to an earlier exchange (an answer that came
     // after its time-out); they must not be taken for the reply to this frame.
@@ -91,9 +92,15 @@ bool Internet::WaitForBytes(int timeoutMs)
             return false;
         if (m_Socket->waitForReadyRead(int(qMin<qint64>(left, StopSliceMs))))
             return true;
-        // A socket that is not connected returns at once: no busy waiting.
-        if (m_Socket && m_Socket->state() != QAbstractSocket::ConnectedState)
+        // A dropped connection is remade here, and the wait goes on on the
+        // new one; a socket that is not connected otherwise returns at
+        // once: no busy waiting.
+        if (m_Dropped) {
+            if (!RestoreLink())
+                return false;
+        } else if (m_Socket->state() != QAbstractSocket::ConnectedState) {
             return false;
+        }
     }
 }
 
@@ -162,12 +169,24 @@ void Internet::slotConnectedState()
 
 void Internet::slotDisConnectedState()
 {
-    // The loop runs inside the owner's wait for an answer; it ends as soon
-    // as the owner asks to stop, the connection left down.
+    // The socket still has work to do after it told of the drop (it resets
+    // its channels), so it is not connected anew from in here: the next
+    // send or wait of the link does it.
+    m_Dropped = true;
+}
+
+bool Internet::RestoreLink()
+{
+    if (!m_Dropped)
+        return true;
+    // The loop holds the owner until the connection is back; it ends as
+    // soon as the owner asks to stop, the connection left down.
     while (!TcpConnect()) {
         SpcData::Writer(SysReg::EthResult, 7);
         if (!Pause(ReconnectPauseMs))
-            return;
+            return false;
     }
+    m_Dropped = false;
     SpcData::Writer(SysReg::EthResult, 0);
+    return true;
 }

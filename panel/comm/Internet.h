@@ -8,7 +8,9 @@
 //
 // The link and its socket live in the channel thread that uses them. That
 // thread runs no event loop: the socket's signals arrive while it waits
-// (connecting, reading), so the reconnection runs inside the channel thread.
+// (connecting, reading). The drop is noted when the socket tells of it, and
+// the reconnection runs in the channel thread at the link's next send or
+// inside the wait that saw the drop.
 #include "Transport.h"
 
 #include <QObject>
@@ -59,9 +61,13 @@ public Q_SLOTS:
 private:
     // Waits up to timeoutMs for bytes, in slices that look at the stop flag.
     bool WaitForBytes(int timeoutMs);
+    // After a drop: connects again every 3 s until it is back (true) or a
+    // stop is requested (false). True at once when nothing dropped.
+    bool RestoreLink();
 
     quint16 m_RecvTimeout = 0;   // ms
     QString m_Address;
     quint16 m_Port = 0;
     QTcpSocket* m_Socket = nullptr;
+    bool m_Dropped = false;   // the connection dropped and is not made anew yet
 };

@@ -4,16 +4,17 @@
 
 Transport::~Transport() = default;
 
-bool Transport::Pause(unsigned long ms) const
+bool Transport::Pause(const std::atomic_bool* stop, unsigned long ms)
 {
+    const auto stopped = [stop] { return stop && stop->load(); };
     while (ms > 0) {
-        if (StopRequested())
+        if (stopped())
             return false;
         const unsigned long slice = qMin<unsigned long>(ms, StopSliceMs);
         QThread::msleep(slice);
         ms -= slice;
     }
-    return !StopRequested();
+    return !stopped();
 }
 
 qint64 Transport::RestWaitUs(const AnswerLength& length, const char* bytes, int received, qint64 leftUs,

@@ -44,7 +44,9 @@ public:
     bool StopRequested() const { return m_Stop && m_Stop->load(); }
     // Sleeps ms milliseconds, in slices, ending early on a stop request;
     // returns false when it was stopped.
-    bool Pause(unsigned long ms) const;
+    bool Pause(unsigned long ms) const { return Pause(m_Stop, ms); }
+    // The same for any owner's stop flag (may be null).
+    static bool Pause(const std::atomic_bool* stop, unsigned long ms);
 
 protected:
     // How long to wait for more bytes of an answer whose first `received`

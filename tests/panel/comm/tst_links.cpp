@@ -732,6 +732,48 @@ private Q_SLOTS:
         delete second;
     }
 
+    // After a drop seen while waiting, the link made anew carries frames both
+    // ways (a socket connected again from inside its own drop signal is left
+    // without a write channel).
+    void linkSendsAfterReconnect()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const quint16 tcpPort = server.serverPort();
+        QAtomicInt stage(0);
+        QAtomicInt sent(-100);
+        QAtomicInt received(-100);
+        QScopedPointer<QThread> channel(QThread::create([&] {
+            Internet link;
+            link.SetParameter(300);
+            link.SetIPPort("127.0.0.1", tcpPort);
+            if (!link.TcpConnect())
+                return;
+            stage.storeRelease(1);
+            char buffer[Internet::RecvBufferSize];
+            // The drop comes during this wait; the link is made anew in it.
+            while (stage.loadAcquire() < 2)
+                link.NetRecv(buffer);
+            sent.storeRelease(link.NetSend("ping", 4));
+            received.storeRelease(link.NetRecv(buffer));
+        }));
+        channel->start();
+        QVERIFY(server.waitForNewConnection(3000));
+        QTRY_COMPARE_WITH_TIMEOUT(stage.loadAcquire(), 1, 3000);
+        QScopedPointer<QTcpSocket> first(server.nextPendingConnection());
+        first->abort();
+        QVERIFY(server.waitForNewConnection(8000));
+        QScopedPointer<QTcpSocket> second(server.nextPendingConnection());
+        stage.storeRelease(2);
+        QTRY_VERIFY_WITH_TIMEOUT(second->bytesAvailable() >= 4 || second->waitForReadyRead(50), 3000);
+        QCOMPARE(second->readAll(), QByteArray("ping"));
+        second->write("pong");
+        second->waitForBytesWritten(2000);
+        QVERIFY(channel->wait(5000));
+        QCOMPARE(sent.loadAcquire(), 4);
+        QCOMPARE(received.loadAcquire(), 4);
+    }
+
     // --- driver base -----------------------------------------------------
 
     void crc_data()

@@ -27,9 +27,12 @@ bool ModbusPeer::StartRtu(const QString& mode, const QString& device, int baud, 
     return ReadLine(5000) == QLatin1String("READY");
 }
 
-bool ModbusPeer::StartTcpServer()
+bool ModbusPeer::StartTcpServer(quint16 port)
 {
-    if (!Launch({ QStringLiteral("tcp-server") }))
+    QStringList arguments { QStringLiteral("tcp-server") };
+    if (port != 0)
+        arguments.append(QString::number(port));
+    if (!Launch(arguments))
         return false;
     const QString line = ReadLine(5000);
     if (!line.startsWith(QLatin1String("PORT ")))

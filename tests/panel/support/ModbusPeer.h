@@ -21,8 +21,8 @@ public:
 
     // An RTU server (mode "rtu-server") or client ("rtu-client") on device.
     bool StartRtu(const QString& mode, const QString& device, int baud, int station);
-    // A TCP server; Port() gives the port it listens on.
-    bool StartTcpServer();
+    // A TCP server at the port (0: a free one); Port() gives the port it listens on.
+    bool StartTcpServer(quint16 port = 0);
     quint16 Port() const { return m_Port; }
 
     // Sends one command and returns the peer's answer line ("" when none
