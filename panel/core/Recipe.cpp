@@ -5,31 +5,32 @@
 Recipe g_Recipe;
 
 namespace RecipeFile {
-// The element record's size on the stream.
-constexpr int ElementRecordBytes = 11;
-} // namespace RecipeFile
 
-QDataStream& operator>>(QDataStream& stream, StcRecipeDataType& element)
+// The element record of the file, 11 bytes.
+constexpr int ElementRecordBytes = 11;
+
+StcRecipeDataType ReadElement(QDataStream& stream)
 {
-    qint8 indirect = 0, connection = 0, readCode = 0, writeCode = 0, words = 0;
-    qint16 station = 0, offset = 0, address = 0;
-    stream >> indirect >> connection >> station >> readCode >> writeCode >> words >> offset >> address;
-    element.indirectStation = quint8(indirect);
-    element.connection = quint8(connection);
-    element.station = quint16(station);
-    element.readCode = quint8(readCode);
-    element.writeCode = quint8(writeCode);
-    element.wordCount = quint8(words);
-    element.offset = quint16(offset);
-    element.address = quint16(address);
-    return stream;
+    StcRecipeDataType element;
+    qint8 readCode = 0, writeCode = 0, words = 0;
+    qint16 offset = 0, address = 0;
+    stream >> element.IndirectStation >> element.Connection >> element.Station >> readCode >> writeCode >> words
+        >> offset >> address;
+    element.ReadCode = quint8(readCode);
+    element.WriteCode = quint8(writeCode);
+    element.WordCount = quint8(words);
+    element.DataOffset = quint16(offset);
+    element.DevAddr = quint16(address);
+    return element;
 }
+
+} // namespace RecipeFile
 
 int StcRecipeParam::WordsPerRatio() const
 {
     int words = 0;
     for (const StcRecipeDataType& element : elements)
-        words += element.wordCount;
+        words += element.WordCount;
     return words;
 }
 
@@ -99,8 +100,14 @@ bool Recipe::ReadGroup(QDataStream& stream, StcRecipeParam& group)
         stream >> type;
         group.dataTypes.append(quint8(type));
     }
-    if (!ParamFile::ReadCounted(stream, group.elements, RecipeFile::ElementRecordBytes)
-        || !ParamFile::ReadCounted(stream, group.data, 2) || !ParamFile::ReadCounted(stream, group.totalDigits, 2)
+    qint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || count < 0
+        || !StreamValues::Fits(stream, quint64(count), RecipeFile::ElementRecordBytes))
+        return false;
+    for (qint32 e = 0; e < count; ++e)
+        group.elements.append(RecipeFile::ReadElement(stream));
+    if (!ParamFile::ReadCounted(stream, group.data, 2) || !ParamFile::ReadCounted(stream, group.totalDigits, 2)
         || !ParamFile::ReadCounted(stream, group.fractionDigits, 2))
         return false;
     // the data must be every ratio's words, nothing more or less

@@ -4,25 +4,13 @@
 // its elements; the recipe database, the current group and ratio, the
 // transfers and the register mirrors are not built yet.
 #include "HMIPar.h"
+#include "StcRecipeDataType.h"
 
 #include <QDataStream>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
-
-// One element's placement in its device and in a ratio.
-struct StcRecipeDataType
-{
-    quint8 indirectStation = 0;
-    quint8 connection = 0;
-    quint16 station = 0;
-    quint8 readCode = 0;
-    quint8 writeCode = 0;
-    quint8 wordCount = 0;
-    quint16 offset = 0;
-    quint16 address = 0;
-};
 
 // One recipe group: elements are its columns, ratios its rows.
 struct StcRecipeParam
@@ -48,8 +36,6 @@ struct StcRecipeParam
     int WordsPerRatio() const;
 };
 
-// The element record of the file (11 bytes).
-QDataStream& operator>>(QDataStream& stream, StcRecipeDataType& element);
 
 class Recipe
 {
