@@ -4,8 +4,8 @@
 // parameter, communication and screen files, the version file and the
 // macro library. The screen files and RecipeParam come from the editor's
 // own writers; the other files, whose writers the editor does not have
-// yet, are written field by field from their layouts.
-#include "ComDataBytes.h"
+// yet, are written field by field from their layouts (PanelFiles).
+#include "PanelFiles.h"
 
 #include <QByteArray>
 #include <QProcessEnvironment>
@@ -19,21 +19,10 @@ class RuntimeFolder
 {
 public:
     // What the project holds.
-    struct Project
+    struct Project : PanelFiles::Project
     {
-        int frames = 2;
-        int dialogs = 2;
         // frame 0 carries a bit button (an object kind the panel has not built)
         bool bitButtonOnStartFrame = true;
-        // local word 500 names the pop-up window to show (0xFFFF: none),
-        // local word 501 the frame
-        bool windowWord = true;
-        // COM1 serves as Modbus RTU slave
-        bool com1Slave = false;
-        // the Ethernet channel polls a Modbus TCP server at this port (0: none):
-        // holding register 0 into image word 0, image word 10 written to
-        // holding register 10
-        quint16 tcpPort = 0;
         QString version = QStringLiteral("V109");
     };
 
@@ -52,13 +41,6 @@ public:
     QString LibraryFile() const;
     QString ParamErrorFile() const;
     QString CommandLog() const;
-
-    // Field-table writers (public for the damaged-file rows).
-    static QByteArray Parameter(const Project& project);
-    static QByteArray ComData(const Project& project);
-    static QByteArray AlarmParam();
-    static QByteArray LogParam();
-    static QByteArray HsParam();
 
 private:
     bool WriteScreens(const Project& project);
