@@ -654,6 +654,9 @@ quint16 ComThread::WriteByLimitLen(quint8 station, quint8 regType, quint8 kind, 
 
 void ComThread::ComStatus(quint16 code, quint16 station)
 {
+    // A request cut short by a stop tells nothing of the device.
+    if (m_Stop)
+        return;
     quint16 codeRegister = 0;
     quint16 stationRegister = 0;
     if (!StatusRegistersOf(m_Channel, codeRegister, stationRegister))

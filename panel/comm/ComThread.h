@@ -7,10 +7,13 @@
 // built). Its poll list follows the frame and pop-up windows on screen; a
 // chart can have a single-read list read once on demand.
 //
-// Use (GUI thread): build it from the channel's block of the communication
-// file, which starts it; tell it of every frame change and every pop-up
-// window opened or closed; destroy it (or Stop it) at the end. Nothing else
-// is needed: its status registers and the pass-done flag tell how it fares.
+// Use (GUI thread): read the communication file's head, allocate the image
+// (AllocComWord), read the control bits (CtrlAddr::Init) and install the
+// recipe store (RecipeTransfer::Install); then build one thread from each
+// master block (ComDataFile::ReadChannel), which starts it; tell it of every
+// frame change and every pop-up window opened or closed; destroy it (or
+// Stop it) at the end. Its status registers and the pass-done flag tell how
+// it fares.
 //
 // The thread reports its state in its channel's status registers (code and
 // station: LW64310/LW64309 COM1, LW64360/LW64359 COM2, LW64405/LW64410

@@ -626,15 +626,15 @@ private Q_SLOTS:
         const quint16 stationRegister = link == Tcp ? SysReg::EthStation : SysReg::Com1Base + SysReg::PortStationOffset;
         SpcData::Writer(codeRegister, 2);
         SpcData::Writer(stationRegister, shownStation);
-        const int before = int(ModbusPeer::Values(m_Server.Command(QStringLiteral("requests"))).value(0));
+        const long before = m_Server.Requests();
 
         QSharedPointer<bool> done(new bool(false));
         QVERIFY(thread->CallSingleSet(list, done));
         QTRY_VERIFY(*done);
         QVERIFY(!thread->IsSingleModel());
         QCOMPARE(thread->PollList(), List{});
-        const int after = int(ModbusPeer::Values(m_Server.Command(QStringLiteral("requests"))).value(0));
-        QCOMPARE(after - before, requests);
+        QVERIFY(before >= 0);
+        QCOMPARE(m_Server.Requests() - before, long(requests));
         QCOMPARE(thread->GetStatus().code, status);
         if (requests > 0) {
             for (quint16 index : block.singleLists.at(list)) {
@@ -788,11 +788,11 @@ private Q_SLOTS:
 
         g_CtrlAddr.SetAddrValue(0, true);
         QTest::qWait(int(TimeoutMs));
-        const QString before = m_Server.Command(QStringLiteral("requests"));
+        const long before = m_Server.Requests();
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 12, { 999 }));
         DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 0x5151);
         QTest::qWait(int(TimeoutMs));
-        QCOMPARE(m_Server.Command(QStringLiteral("requests")), before);
+        QCOMPARE(m_Server.Requests(), before);
         QVERIFY(ImageWords(102, 1) != QList<quint16>{ 999 });
         QVERIFY(g_SendCache.SendEmpty(quint8(SlotOf(link))));   // dropped, not kept
 

@@ -88,6 +88,14 @@ bool ModbusPeer::Set(const QString& table, int address, const QList<quint16>& va
     return Command(line) == QLatin1String("OK");
 }
 
+long ModbusPeer::Requests()
+{
+    const QString answer = Command(QStringLiteral("requests"));
+    bool ok = false;
+    const long count = answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toLong(&ok) : -1;
+    return ok ? count : -1;
+}
+
 void ModbusPeer::Stop()
 {
     if (m_Process.state() == QProcess::NotRunning)

@@ -31,6 +31,9 @@ public:
     // The values of an "OK v1 v2 ..." answer; ok is false for any other answer.
     static QList<quint16> Values(const QString& answer, bool* ok = nullptr);
 
+    // Requests the server has answered since it started; -1 when it does not say.
+    long Requests();
+
     // Server tables: "co", "di", "hr", "ir".
     QList<quint16> Get(const QString& table, int address, int count);
     bool Set(const QString& table, int address, const QList<quint16>& values);
