@@ -28,6 +28,7 @@ QStringList LocalArguments(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    StartUp::InstallServices();
     StartUp::ApplyAppearance();
     QLocale::setDefault(QLocale::c());
     QDir().mkpath(AppPaths::AppDir() + "/Macro");

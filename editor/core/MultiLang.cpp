@@ -1,9 +1,8 @@
 #include "MultiLang.h"
 
 #include "EditorGlobals.h"
-#include "MainWindow.h"
+#include "ShownState.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 
 namespace MultiLangTexts {
@@ -67,21 +66,10 @@ int MultiLang::LoadFromStream(QDataStream& s)
 
 void MultiLang::RefillLangCombos() const
 {
-    MainWindow* window = MainWindow::GetInstance();
-    QComboBox* textLang = window->textLangCombo;
-    QComboBox* curLang = window->curLangCombo;
-    textLang->clear();
-    curLang->clear();
-    textLang->addItem(MultiLangTexts::IsEnglish() ? QStringLiteral("All Language")
-                                                  : QCoreApplication::translate("QObject", "所有语言"));
+    QStringList names;
     for (const StcLanguage& lang : entries) {
         if (lang.used)
-            textLang->addItem(lang.name);
+            names << lang.name;
     }
-    for (const StcLanguage& lang : entries) {
-        if (lang.used)
-            curLang->addItem(lang.name);
-    }
-    textLang->setCurrentIndex(0);
-    curLang->setCurrentIndex(0);
+    ShownState::Instance()->ShowLanguages(names);
 }

@@ -6,8 +6,8 @@
 
 // The project's language table: which of the six languages are in use and
 // what they are called. Objects keep their texts per language index 0..5
-// whatever the table says. Creating or loading the table refills the main
-// window's two language selectors.
+// whatever the table says. Creating or loading the table shows the languages
+// in use in the main window's language selectors.
 class MultiLang : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "EditorGlobals.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -14,6 +15,25 @@ QString CanonicalDir(const QString& dir)
 }
 
 } // namespace PicturePathsImpl
+
+bool PicturePaths::IsResource(const QString& path)
+{
+    return path.startsWith(QLatin1Char(':'));
+}
+
+void PicturePaths::RemoveFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::WriteUser);
+    QFile::remove(path);
+}
+
+bool PicturePaths::ReplaceFile(const QString& from, const QString& to)
+{
+    RemoveFile(to);
+    return QFile::copy(from, to);
+}
 
 QString PicturePaths::FileNameOf(const QString& path)
 {

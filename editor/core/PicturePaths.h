@@ -8,6 +8,15 @@
 
 namespace PicturePaths {
 
+// True for a picture of the system library, a resource (":...").
+bool IsResource(const QString& path);
+
+// Removes a file, clearing its read-only state first.
+void RemoveFile(const QString& path);
+
+// Copies a picture file over `to`, removing what was there first.
+bool ReplaceFile(const QString& from, const QString& to);
+
 // The file name of a stored path; projects written on Windows may separate
 // folders with backslashes. Empty when the path ends in a folder ("", ".", "..").
 QString FileNameOf(const QString& path);

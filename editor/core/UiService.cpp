@@ -5,6 +5,17 @@
 #include <QFileDialog>
 
 static UiService* s_UiServiceOverride = nullptr;
+static std::function<QWidget*()> s_MainWindow;
+
+QWidget* UiService::MainWindow()
+{
+    return s_MainWindow ? s_MainWindow() : nullptr;
+}
+
+void UiService::SetMainWindow(std::function<QWidget*()> window)
+{
+    s_MainWindow = std::move(window);
+}
 
 UiService* UiService::Instance()
 {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -31,6 +33,14 @@ public:
     virtual QString GetExistingDirectory(QWidget* parent, const QString& caption, const QString& dir);
     // Runs a modal dialog opened from another dialog; returns QDialog::exec's result.
     virtual int Exec(QDialog* dialog);
+
+    // The editor's main window: the parent of message boxes and windows that
+    // do not stand over a dialog. It belongs to the area above every other,
+    // so the editor's start-up names it; null until then.
+    static QWidget* MainWindow();
+    // `window` is asked at each use, so that the window may be made when it
+    // is first needed.
+    static void SetMainWindow(std::function<QWidget*()> window);
 
     static UiService* Instance();
     // Installs another service (null restores the real one); the caller keeps ownership.

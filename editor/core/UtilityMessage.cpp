@@ -1,5 +1,5 @@
 #include "EditorGlobals.h"
-#include "InfoOutForm.h"
+#include "OutputSink.h"
 #include "Utility.h"
 
 #include <QWidget>
@@ -8,12 +8,12 @@ void Utility::ShowMessage(const QString& text, int level)
 {
     if (text.isEmpty() || !g_ShowMessageOn)
         return;
-    InfoOutForm::GetInstance()->AddMessage(text, level);
+    OutputSink::Instance()->AddMessage(text, level);
 }
 
 void Utility::ClearMessages()
 {
-    InfoOutForm::GetInstance()->ClearMessages();
+    OutputSink::Instance()->ClearMessages();
 }
 
 void Utility::SetBtnColor(QWidget* button, const QColor& colour)
@@ -49,3 +49,4 @@ int Utility::IndexToAlign(int index)
         return 0x84;
     return s_AlignByIndex[index];
 }
+

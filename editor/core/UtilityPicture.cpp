@@ -1,13 +1,9 @@
 // Pictures: import, project copies, build copies and drawing.
 #include "EditorGlobals.h"
-#include "HMI.h"
-#include "MainWindow.h"
 #include "MissingPicture.h"
 #include "PictureScramble.h"
 #include "PicturePaths.h"
-#include "QNProject.h"
 #include "StcImage.h"
-#include "StcImgList.h"
 #include "UiService.h"
 #include "Utility.h"
 
@@ -27,11 +23,6 @@ const char* const s_RunTimeSys = "/RunTime/SysPiclib";
 const char* const s_RunTimeExt = "/RunTime/ExtPiclib";
 const char* const s_RunTimeCustom = "/RunTime/CustomPiclib";
 
-bool IsResource(const QString& path)
-{
-    return path.startsWith(QLatin1Char(':'));
-}
-
 // Suffixes whose files keep their format in the build copies and in old
 // projects' pictures; anything else becomes a JPEG.
 bool KeepsFormat(const QString& suffix)
@@ -39,41 +30,10 @@ bool KeepsFormat(const QString& suffix)
     return suffix == QLatin1String("svg") || suffix == QLatin1String("png") || suffix == QLatin1String("gif");
 }
 
-// Removes a file, clearing its read-only state first.
-void RemoveFile(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return;
-    QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::WriteUser);
-    QFile::remove(path);
-}
-
-// A picture folder of the project folder that the project file zips, or ""
-// when there is no open project or its panel name would lead out of the save
-// folder.
-QString SaveTreeFolder(const QString& sub)
-{
-    if (!g_HMI || g_SaveDir.isEmpty())
-        return QString();
-    const QString projectDir = QDir::cleanPath(g_HMI->ProjectDir());
-    const QFileInfo info(projectDir);
-    if (info.absolutePath() != QDir::cleanPath(g_SaveDir) || info.fileName() == QLatin1String("..")
-        || info.fileName() == QLatin1String("."))
-        return QString();
-    return projectDir + "/Piclib/" + sub;
-}
-
 void ReportBuildCopyFailure(const QString& path)
 {
     Utility::ShowMessage(Utility::tr("图片文件无法复制到触摸屏：%1").arg(path), 2);
     ++g_BuildErrorCount;
-}
-
-// Copies a file of the project's picture folders to a file of the build.
-bool CopyFile(const QString& from, const QString& to)
-{
-    RemoveFile(to);
-    return QFile::copy(from, to);
 }
 
 // The build copy of a raster picture: scaled down to the maximum size when
@@ -87,47 +47,10 @@ bool WriteRasterCopy(const QString& source, const QString& suffix, const QString
     const bool saved = suffix == QLatin1String("png") ? image.save(copy, "PNG")
                                                       : image.save(copy, "JPEG", 100);
     // a failed save may leave a part of the file behind
-    return saved || CopyFile(source, copy);
+    return saved || PicturePaths::ReplaceFile(source, copy);
 }
 
 } // namespace UtilityPicture
-
-QString Utility::SelectPicFile(StcImgList* group, QWidget* parent, bool gif)
-{
-    const QString chosen = UiService::Instance()->GetOpenFileName(
-        parent, tr("选择图片"), QString(),
-        gif ? tr("图片文件(*.gif)") : tr("图片文件(*.jpg *.jpeg *.png *.bmp *.svg)"));
-    if (chosen.isEmpty())
-        return QString();
-    const QFileInfo chosenInfo(chosen);
-    if (gif && chosenInfo.size() > 400000) {
-        UiService::Information(parent, tr("提示"), tr("图片大小不能超过400KB，请重新选择！"));
-        return QString();
-    }
-    if (!CheckPicValid(chosen, parent))
-        return QString();
-    const QString result = ImportPicFile(chosen, parent);
-    if (result.isEmpty())
-        return QString();
-    const QString suffix = chosenInfo.suffix();
-    if (!gif && group) {
-        group->paths = QStringList{result};
-        group->svgFlags = QList<bool>{suffix == QLatin1String("svg")};
-    }
-    return result;
-}
-
-QString Utility::ImportPicFile(const QString& chosen, QWidget* parent)
-{
-    QNProject::MakeWorkDirs();
-    PicCopyOutcome outcome = PicCopyFailed;
-    const QString result = CopyPicOnce(chosen, g_ExtPiclibDir, QStringLiteral("ExtPic"), nullptr, &outcome);
-    if (outcome == PicCopyFailed) {
-        UiService::Warning(parent, tr("提示"), tr("图片文件复制失败：%1").arg(result));
-        return QString();
-    }
-    return result;
-}
 
 QString Utility::FindSamePic(const QString& folder, const QString& file)
 {
@@ -217,7 +140,7 @@ QString Utility::GetUniqueFileName(const QString& dir, const QString& baseName)
 
 QString Utility::LoadPicPath(const QString& storedPath, bool external)
 {
-    if (storedPath.isEmpty() || UtilityPicture::IsResource(storedPath))
+    if (storedPath.isEmpty() || PicturePaths::IsResource(storedPath))
         return storedPath;
 
     QString name = PicturePaths::FileNameOf(storedPath);
@@ -251,32 +174,10 @@ QString Utility::LoadPicPath(const QString& storedPath, bool external)
         if (!source.isEmpty()) {
             const QImage image = convert ? QImage(source) : QImage();
             if (image.isNull() || !image.save(result, "JPEG", 100))
-                UtilityPicture::CopyFile(source, result);
+                PicturePaths::ReplaceFile(source, result);
         }
     }
     return PicturePaths::IsFileOf(result, folder) ? result : QString();
-}
-
-bool Utility::CopyPicToProject(const QString& path)
-{
-    const QFileInfo info(path);
-    if (UtilityPicture::IsResource(path) || !info.exists() || !info.isFile())
-        return true;
-
-    QString target;
-    if (PicturePaths::InFolder(path, g_CustomlibDir) && PicturePaths::IsFileOf(path, g_CustomlibDir))
-        target = UtilityPicture::SaveTreeFolder("Customlib");
-    else if (PicturePaths::InFolder(path, g_ExtPiclibDir) && PicturePaths::IsFileOf(path, g_ExtPiclibDir))
-        target = UtilityPicture::SaveTreeFolder("ExtPiclib");
-    if (target.isEmpty())
-        return false;
-    QDir().mkpath(target);
-    target += "/" + info.fileName();
-
-    bool copied = false;
-    for (int attempt = 0; attempt < 2 && !copied; ++attempt)
-        copied = UtilityPicture::CopyFile(path, target);
-    return copied;
 }
 
 void Utility::MakeRunTimePic(const QString& path, int width, int height)
@@ -290,7 +191,7 @@ void Utility::MakeRunTimePic(const QString& path, int width, int height)
     }
     const QString suffix = info.suffix();
 
-    if (UtilityPicture::IsResource(path)) {
+    if (PicturePaths::IsResource(path)) {
         // library pictures go to the panel in their stored form, never scaled
         const QString folder = g_MakeDir + UtilityPicture::s_RunTimeSys;
         const QString copy = folder + "/" + info.fileName();
@@ -329,18 +230,18 @@ void Utility::MakeRunTimePic(const QString& path, int width, int height)
         const QImage copied(existing);
         if (copied.width() > width || copied.height() > height)
             return;
-        UtilityPicture::RemoveFile(existing);
+        PicturePaths::RemoveFile(existing);
         map->remove(path);
     }
 
     QDir().mkpath(folder);
     const QString copySuffix = UtilityPicture::KeepsFormat(suffix) ? suffix : QStringLiteral("jpg");
     const QString copy = folder + "/" + GetUniqueFileName(folder, baseName) + "." + copySuffix;
-    UtilityPicture::RemoveFile(copy);
+    PicturePaths::RemoveFile(copy);
     const bool written = asIs ? QFile::copy(path, copy)
                               : UtilityPicture::WriteRasterCopy(path, suffix, copy, width, height);
     if (!written) {
-        UtilityPicture::RemoveFile(copy);
+        PicturePaths::RemoveFile(copy);
         UtilityPicture::ReportBuildCopyFailure(path);
         return;
     }
@@ -351,7 +252,7 @@ QString Utility::GetRunTimePicPath(const QString& path)
 {
     if (path.isEmpty())
         return QString();
-    if (UtilityPicture::IsResource(path))
+    if (PicturePaths::IsResource(path))
         return QString(".") + UtilityPicture::s_RunTimeSys + "/" + QFileInfo(path).fileName();
     if (PicturePaths::InFolder(path, g_CustomlibDir) && g_CustomPicMap.contains(path))
         return QString(".") + UtilityPicture::s_RunTimeCustom + "/" + QFileInfo(g_CustomPicMap.value(path)).fileName();
@@ -386,7 +287,7 @@ void Utility::DrawPic(QPainter* painter, const QRectF& rect, const QString& path
 
     QByteArray restored;
     QPixmap pixmap;
-    if (UtilityPicture::IsResource(path)) {
+    if (PicturePaths::IsResource(path)) {
         restored = ReadEncryptPic(path);
         pixmap.loadFromData(restored);
         if (!pixmap.isNull())
@@ -406,7 +307,7 @@ void Utility::DrawPic(QPainter* painter, const QRectF& rect, const QString& path
         return;
     }
     QSvgRenderer renderer;
-    if (UtilityPicture::IsResource(path))
+    if (PicturePaths::IsResource(path))
         renderer.load(restored);
     else
         renderer.load(path);
@@ -423,7 +324,7 @@ QImage Utility::GetImage(StcImage& image)
         return image.image;
     if (image.path.isEmpty())
         return QImage();
-    if (UtilityPicture::IsResource(image.path))
+    if (PicturePaths::IsResource(image.path))
         return QImage::fromData(ReadEncryptPic(image.path));
     const QImage full(image.path);
     image.LoadImage();

@@ -1,7 +1,7 @@
 #include "ImgGroup.h"
 
 #include "ImgItem.h"
-#include "core/Utility.h"
+#include "Utility.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "ImgItem.h"
 
-#include "core/Utility.h"
+#include "Utility.h"
 
 #include <QPainter>
 

@@ -275,6 +275,9 @@ public:
     void UpdateEditActions();
     // Text alignment index 0..8 (top left .. bottom right) for the selected objects.
     void SetTextAlign(int index);
+    // Lists the project languages in use in the two language selectors (the
+    // text tool bar's after its all-languages entry) and chooses the first.
+    void ShowProjectLanguages(const QStringList& names);
     // Displayed language or state of every object of one screen.
     void SetSceneLanguage(Frame* scene, int index);
     void SetSceneState(Frame* scene, int index);

@@ -12,6 +12,7 @@
 #include "PopupForm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsView>
 
 #include <functional>
@@ -45,6 +46,19 @@ void ForEachObject(Frame* scene, const std::function<void(const ObjectTextAccess
 }
 
 } // namespace MainWindowDisplay
+
+void MainWindow::ShowProjectLanguages(const QStringList& names)
+{
+    textLangCombo->clear();
+    curLangCombo->clear();
+    textLangCombo->addItem(g_CurLang == QLatin1String("English")
+                               ? QStringLiteral("All Language")
+                               : QCoreApplication::translate("QObject", "所有语言"));
+    textLangCombo->addItems(names);
+    curLangCombo->addItems(names);
+    textLangCombo->setCurrentIndex(0);
+    curLangCombo->setCurrentIndex(0);
+}
 
 void MainWindow::cbCurrentLangTextChanged(int index)
 {

@@ -7,6 +7,14 @@
 class StartUp
 {
 public:
+    // Installs what the areas below the main window ask of it and of the
+    // areas above them: the output window, the main window as parent of
+    // message boxes, the shown language and state, the frames' host, the
+    // project's screens and the object families. Each is reached when first
+    // used, so the main window and the output window are still made when
+    // they are first needed. The first thing the editor does; the tests'
+    // programs do the same.
+    static void InstallServices();
     // Everything before the main window exists: folders (this editor's own
     // work folder included), Config.ini, Tools.ini, the version table, the
     // font and panel-model tables. Returns false when the application folder

@@ -4,23 +4,22 @@
 #include "ClockSync.h"
 #include "CommConnect.h"
 #include "EditorGlobals.h"
-#include "FrameEditForm.h"
 #include "HisdataSampleSet.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "HMIStatus.h"
 #include "LogVarTable.h"
 #include "MacroData.h"
-#include "MainWindow.h"
 #include "MultiLang.h"
 #include "PLCControl.h"
-#include "PopupForm.h"
 #include "PrjEncrypt.h"
+#include "ProjectScreens.h"
 #include "RecipeDataSet.h"
+#include "ShownState.h"
 #include "TextLibSet.h"
 #include "Utility.h"
 
-#include <QStackedWidget>
+#include <QCoreApplication>
 #include <QThread>
 
 HMI* g_HMI = nullptr;
@@ -31,9 +30,7 @@ HMI::HMI(const QString& name, QObject* parent)
     hmiParam = new HMIParam(this);
     hmiParam->name = name;
 
-    editForm = new FrameEditForm(MainWindow::GetInstance());
-    MainWindow::GetInstance()->CentralStack()->addWidget(editForm);
-    editForm->hide();
+    ProjectScreens::Instance()->ShowEditor(*this, false);
 
     macroData = new MacroData(this);
     macroData->isGlobal = true;
@@ -58,8 +55,8 @@ HMI::HMI(const QString& name, QObject* parent)
     for (QThread* thread : WatchedRecordThreads())
         WatchThread(thread);
 
-    connect(this, &HMI::signalAllThreadFinished, MainWindow::GetInstance(),
-            [] { MainWindow::GetInstance()->SetBusyIndicator(false); });
+    connect(this, &HMI::signalAllThreadFinished, QCoreApplication::instance(),
+            [] { ShownState::Instance()->ShowBusy(false); });
 
     logVarTable->start(QThread::InheritPriority);
 }
@@ -69,8 +66,7 @@ HMI::~HMI()
     // A record thread may still run (a probe, a check): deleting a running
     // QThread ends the process, so every one of them is waited for first.
     WaitForRecordThreads();
-    if (editForm)
-        CloseEditForm();
+    CloseEditForm();
 }
 
 void HMI::WaitForRecordThreads()
@@ -86,30 +82,17 @@ QList<QThread*> HMI::WatchedRecordThreads() const
 
 void HMI::ShowEditForm()
 {
-    QStackedWidget* stack = MainWindow::GetInstance()->CentralStack();
-    if (!editForm) {
-        editForm = new FrameEditForm(MainWindow::GetInstance());
-        stack->addWidget(editForm);
-    }
-    stack->setCurrentWidget(editForm);
-    editForm->show();
+    ProjectScreens::Instance()->ShowEditor(*this, true);
 }
 
 void HMI::HideEditForm()
 {
-    if (editForm)
-        editForm->hide();
+    ProjectScreens::Instance()->HideEditor(*this);
 }
 
 void HMI::CloseEditForm()
 {
-    if (!editForm)
-        return;
-    // Screens own their macro threads and wait for them when deleted.
-    FrameEditForm* form = editForm;
-    editForm = nullptr;
-    form->close();
-    delete form;
+    ProjectScreens::Instance()->CloseEditor(*this);
 }
 
 void HMI::StartMacroCheck()
@@ -120,22 +103,7 @@ void HMI::StartMacroCheck()
 void HMI::StartAllMacroChecks()
 {
     StartMacroCheck();
-    if (!editForm)
-        return;
-    QList<Frame*> screens;
-    for (Frame* frame : editForm->frameList)
-        screens << frame;
-    for (PopupForm* popup : editForm->popupList)
-        screens << popup;
-    for (Frame* screen : screens) {
-        QThread* thread = screen->GetMacroData();
-        // a thread is watched once, however often the checks are started
-        if (!thread->property("hmiWatched").toBool()) {
-            thread->setProperty("hmiWatched", true);
-            WatchThread(thread);
-        }
-        screen->StartMacroThread();
-    }
+    ProjectScreens::Instance()->StartMacroChecks(*this);
 }
 
 void HMI::WatchThread(QThread* thread)

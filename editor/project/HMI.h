@@ -1,18 +1,19 @@
 #pragma once
 // The root of the one open project: owns every project record and the frame
 // editor, counts the record worker threads and supplies the build folders.
+// The frame editor and its screens belong to the scene area above; the root
+// reaches them through ProjectScreens.
 #include <QAtomicInteger>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include "FrameEditForm.h"
 
 class AlarmItemTable;
 class QDataStream;
 class QFileInfo;
 class ClockSync;
 class CommConnect;
+class FrameEditForm;
 class HisdataSampleSet;
 class HMIConfig;
 class HMIParam;
@@ -71,12 +72,23 @@ public:
     // Brings the saved boot logos back into the work folder with their
     // hashes; always 0.
     int LoadBootLogos();
+    // The folders of the project folder that hold the frames and pop-up
+    // windows, and the system windows.
+    static QString FrameFolder(const QString& projectDir);
+    static QString SysDialogFolder(const QString& projectDir);
     // Screen file names: a frame or pop-up window is named by its list
     // position (windows continue after the frames) and its number, a system
     // window by its number and its place (counted from 1) in its list.
     static QString FrameFileName(int position, int number);
     static QString PopupFileName(int frameCount, int position, int number);
     static QString SysWindowFileName(int place, int number);
+    // The screen files of a folder that match the pattern, in load order:
+    // by name, or by list position when the first name carries one.
+    static QList<QFileInfo> ScreenFiles(const QString& folder, const QString& pattern);
+    // Number and name of a frame or pop-up window from its file name: the
+    // number is the last three leading digits; the name follows the digits
+    // and, unless `oldNaming` (before V103T04), the separator after them.
+    static void ParseScreenFileName(const QFileInfo& file, bool oldNaming, int& number, QString& name);
 
     // ---- Chart buffers of the Parameter file (HMITrendCharts.cpp) ----
     // Block F (real-time trend charts) and block G (XY trend charts, written
@@ -102,11 +114,18 @@ public:
     // Builds the panel files into the build folder; 0 or an error code
     // (HMIBuildRunTime.cpp).
     int BuildRunTime();
+    // The macro library source "macro.cpp" of the project's macro sets into
+    // the macro folder's X86Output (the emulator's library) and A8Output
+    // (the panel's library), each file replaced whole; Utility::BuildMacroLib
+    // compiles them (macro/HMIMacroSource.cpp). False after a warning box
+    // when a file cannot be written; `errorText` says which and why.
+    bool WriteMacroSource(QString& errorText);
 
     // The records, created once with the root and owned by it (except the
     // frame editor, whose parent is the main window).
     HMIParam* hmiParam = nullptr;
-    // Guarded: the container deletes itself when closed.
+    // Guarded: the container deletes itself when closed. Made, shown and
+    // closed through ProjectScreens.
     QPointer<FrameEditForm> editForm;
     MacroData* macroData = nullptr;
     CommConnect* commConnect = nullptr;

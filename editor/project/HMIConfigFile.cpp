@@ -9,7 +9,6 @@
 #include "HMIStatus.h"
 #include "LogVarTable.h"
 #include "MacroData.h"
-#include "MainWindow.h"
 #include "MultiLang.h"
 #include "PanelFormat.h"
 #include "PLCControl.h"
@@ -110,7 +109,7 @@ int HMI::SaveHMIParam()
         return true;
     }, problem);
     if (!ok) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"), tr("不能保存触摸屏信息文件 : \n%1").arg(problem));
+        UiService::Warning(UiService::MainWindow(), tr("警告"), tr("不能保存触摸屏信息文件 : \n%1").arg(problem));
         return 16;
     }
     return 0;
@@ -140,7 +139,7 @@ int HMI::LoadHMIParam()
         return true;
     }, problem);
     if (!ok) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"), tr("不能打开触摸屏信息文件 : \n%1").arg(problem));
+        UiService::Warning(UiService::MainWindow(), tr("警告"), tr("不能打开触摸屏信息文件 : \n%1").arg(problem));
         return 17;
     }
     return 0;
@@ -157,7 +156,7 @@ int HMI::SaveHMIConfig()
         return true;
     }, problem);
     if (!ok) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"), tr("不能保存触摸屏参数文件 : \n%1").arg(problem));
+        UiService::Warning(UiService::MainWindow(), tr("警告"), tr("不能保存触摸屏参数文件 : \n%1").arg(problem));
         return 18;
     }
     return 0;
@@ -175,7 +174,7 @@ int HMI::LoadHMIConfig()
         return true;
     }, problem);
     if (!ok) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"), tr("不能打开触摸屏参数文件 : \n%1").arg(problem));
+        UiService::Warning(UiService::MainWindow(), tr("警告"), tr("不能打开触摸屏参数文件 : \n%1").arg(problem));
         return 19;
     }
     return 0;

@@ -1,13 +1,9 @@
 #include "HMI.h"
 
-#include "Frame.h"
-#include "FrameEditForm.h"
-#include "GraphicsItem.h"
 #include "HMIConfig.h"
 #include "HMIStart.h"
-#include "MainWindow.h"
-#include "ObjectTypeRegistry.h"
 #include "PanelFormat.h"
+#include "ProjectScreens.h"
 #include "UiService.h"
 #include "Utility.h"
 #include "WarningDlg.h"
@@ -19,33 +15,6 @@
 #include <QSaveFile>
 
 namespace HMIPictures {
-
-// The object types whose pictures the save copies, in copy order: buttons,
-// lamps and multi-state buttons, step and single buttons, number and text
-// objects, static and multi-state pictures, GIF pictures, multi-function
-// buttons, moving graphics, animations and last the bar graphs.
-const int PictureTypeOrder[] = {
-    65556, // BitButton
-    65557, // WordButton
-    65558, // FrameButton
-    65559, // FuncButton
-    65560, // BitLight
-    65561, // MStateLight
-    65562, // MStateButton
-    65598, // StepButton
-    65599, // SingleButton
-    65563, // NumberShow
-    65564, // NumberInput
-    65565, // CharShow
-    65566, // CharInput
-    65571, // StaticImage
-    65572, // MStateImage
-    65573, // GIFImage
-    65582, // MultiFuncButton
-    65587, // GraphicsMove
-    65589, // AnimationShow
-    65567, // BarChart
-};
 
 // A hash file holds one short text; anything larger is not one.
 constexpr qint64 MaxHashFileBytes = 4096;
@@ -112,27 +81,9 @@ int HMI::SavePictures()
         if (!start.stage2Copy.isEmpty() && !Utility::CopyPicToProject(start.stage2Copy))
             return 35;
     }
-    if (!editForm)
-        return 0;
-
-    for (Frame* frame : qAsConst(editForm->frameList)) {
-        if (frame->Prop().ColorOrImage == 0 && !frame->Prop().picPath.isEmpty()
-            && !Utility::CopyPicToProject(frame->Prop().picPath))
+    for (const QString& path : ProjectScreens::Instance()->PicturePaths(*this)) {
+        if (!Utility::CopyPicToProject(path))
             return 33;
-    }
-
-    // The type lists are rebuilt only now and then: take them as they are now.
-    editForm->UpdateControlList_Tick();
-    for (int type : HMIPictures::PictureTypeOrder) {
-        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
-        if (!objectType || !objectType->picturePaths)
-            continue;
-        for (GraphicsItem* object : editForm->ControlList(type)) {
-            for (const QString& path : objectType->picturePaths(object)) {
-                if (!path.isEmpty() && !Utility::CopyPicToProject(path))
-                    return 33;
-            }
-        }
     }
     return 0;
 }
@@ -143,7 +94,7 @@ int HMI::SaveBootLogos()
     // A conversion already under way is waited for in the wait box, which
     // closes once the project's workers have finished.
     if (start.isRunning()) {
-        UiService::Instance()->Exec(new WarningDlg(tr("正在保存工程中，请等待！"), MainWindow::GetInstance()));
+        UiService::Instance()->Exec(new WarningDlg(tr("正在保存工程中，请等待！"), UiService::MainWindow()));
         Utility::WaitThread(&start);
     }
     if (!start.stage1Ready || !start.stage2Ready) {

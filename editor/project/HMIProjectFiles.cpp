@@ -1,12 +1,10 @@
 #include "HMI.h"
 
 #include "EditorGlobals.h"
-#include "FrameEditForm.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
-#include "PopupForm.h"
+#include "ProjectScreens.h"
 #include "Utility.h"
-#include "Utility1.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +13,6 @@
 #include <algorithm>
 
 namespace HMIProjectFiles {
-
-const QString FrameFolder = QStringLiteral("/Frame");
-const QString SysDialogFolder = QStringLiteral("/SysDialog");
 
 // The leading run of decimal digits of a screen file's name.
 QString LeadingDigits(const QString& baseName)
@@ -35,27 +30,6 @@ QString ScreenBaseName(const QFileInfo& file)
     return file.completeBaseName();
 }
 
-// The screen files of a folder in name order; with the position sort when
-// the first one carries a list position in front of its number.
-QFileInfoList ScreenFiles(const QString& folder, const QString& pattern)
-{
-    QFileInfoList files = QDir(folder).entryInfoList(QStringList(pattern), QDir::Files, QDir::Name);
-    if (!files.isEmpty() && LeadingDigits(ScreenBaseName(files.first())).size() > 3)
-        std::stable_sort(files.begin(), files.end(), CompareFilePosition);
-    return files;
-}
-
-// Number and name of a frame or pop-up window from its file name: the
-// number is the last three leading digits; the name follows the digits and,
-// since V103T04, the separator after them.
-void ParseScreenFileName(const QFileInfo& file, bool oldNaming, int& number, QString& name)
-{
-    const QString base = ScreenBaseName(file);
-    const QString digits = LeadingDigits(base);
-    number = digits.right(3).toInt();
-    name = base.mid(digits.size() + (oldNaming ? 0 : 1));
-}
-
 // Copies the picture files of one project picture folder into the work
 // folder; a file already there is kept.
 void CopyPicturesToWork(const QString& from, const QString& to)
@@ -64,11 +38,6 @@ void CopyPicturesToWork(const QString& from, const QString& to)
     QDir().mkpath(to);
     for (const QFileInfo& file : QDir(from).entryInfoList(patterns, QDir::Files))
         QFile::copy(file.filePath(), to + QLatin1Char('/') + file.fileName());
-}
-
-void ReportScreenError(int code, const QString& screen)
-{
-    Utility::ShowMessage(Utility::GetErrorText(code) + ": " + screen, 2);
 }
 
 } // namespace HMIProjectFiles
@@ -85,6 +54,16 @@ bool CompareFilePosition(const QFileInfo& a, const QFileInfo& b)
         return ok ? value : ~qulonglong(0);
     };
     return position(a) < position(b);
+}
+
+QString HMI::FrameFolder(const QString& projectDir)
+{
+    return projectDir + QStringLiteral("/Frame");
+}
+
+QString HMI::SysDialogFolder(const QString& projectDir)
+{
+    return projectDir + QStringLiteral("/SysDialog");
 }
 
 QString HMI::FrameFileName(int position, int number)
@@ -105,6 +84,24 @@ QString HMI::SysWindowFileName(int place, int number)
            + QString::number(quint16(place)) + QStringLiteral(".pfm");
 }
 
+QFileInfoList HMI::ScreenFiles(const QString& folder, const QString& pattern)
+{
+    using namespace HMIProjectFiles;
+    QFileInfoList files = QDir(folder).entryInfoList(QStringList(pattern), QDir::Files, QDir::Name);
+    if (!files.isEmpty() && LeadingDigits(ScreenBaseName(files.first())).size() > 3)
+        std::stable_sort(files.begin(), files.end(), CompareFilePosition);
+    return files;
+}
+
+void HMI::ParseScreenFileName(const QFileInfo& file, bool oldNaming, int& number, QString& name)
+{
+    using namespace HMIProjectFiles;
+    const QString base = ScreenBaseName(file);
+    const QString digits = LeadingDigits(base);
+    number = digits.right(3).toInt();
+    name = base.mid(digits.size() + (oldNaming ? 0 : 1));
+}
+
 int HMI::SaveProject()
 {
     using namespace HMIProjectFiles;
@@ -116,9 +113,9 @@ int HMI::SaveProject()
     }
     const QString dir = ProjectDir();
     QDir(dir).removeRecursively();
-    for (const QString& sub : {QStringLiteral("/Piclib/Customlib"), QStringLiteral("/Piclib/ExtPiclib"), FrameFolder,
-                               SysDialogFolder})
-        QDir().mkpath(dir + sub);
+    for (const QString& folder : {dir + "/Piclib/Customlib", dir + "/Piclib/ExtPiclib", FrameFolder(dir),
+                                  SysDialogFolder(dir)})
+        QDir().mkpath(folder);
 
     for (int (HMI::*step)() : {&HMI::SaveHMIParam, &HMI::SaveHMIConfig, &HMI::SavePictures}) {
         const int code = (this->*step)();
@@ -128,35 +125,9 @@ int HMI::SaveProject()
         }
     }
 
-    if (editForm) {
-        const int frameCount = editForm->frameList.size();
-        for (int i = 0; i < frameCount; ++i) {
-            Frame* frame = editForm->frameList.at(i);
-            const int code = frame->SaveToFile(dir + FrameFolder + "/" + FrameFileName(i, frame->Number()));
-            if (code != 0) {
-                ReportScreenError(code, frame->Name());
-                return code;
-            }
-        }
-        for (int j = 0; j < editForm->popupList.size(); ++j) {
-            PopupForm* popup = editForm->popupList.at(j);
-            const int code =
-                popup->SaveToFile(dir + FrameFolder + "/" + PopupFileName(frameCount, j, popup->Number()));
-            if (code != 0) {
-                ReportScreenError(code, popup->Name());
-                return code;
-            }
-        }
-        for (int k = 0; k < editForm->sysWindowList.size(); ++k) {
-            PopupForm* window = editForm->sysWindowList.at(k);
-            const int code =
-                window->SaveToFile(dir + SysDialogFolder + "/" + SysWindowFileName(k + 1, window->Number()));
-            if (code != 0) {
-                ReportScreenError(code, window->Name());
-                return code;
-            }
-        }
-    }
+    const int code = ProjectScreens::Instance()->SaveScreens(*this, dir);
+    if (code != 0)
+        return code;
 
     if (hmiConfig->hmiStart.externalPictures)
         return SaveBootLogos();
@@ -180,81 +151,5 @@ int HMI::LoadProject()
 
 int HMI::LoadScreens()
 {
-    using namespace HMIProjectFiles;
-    const QString dir = ProjectDir();
-    if (!editForm)
-        ShowEditForm();
-    FrameEditForm* form = editForm;
-    const int width = hmiParam->width;
-    const int height = hmiParam->height;
-
-    const QFileInfoList frameFiles = ScreenFiles(dir + FrameFolder, QStringLiteral("*.frm"));
-    if (frameFiles.isEmpty())
-        return 3;
-    bool oldNaming = false;
-    for (const QFileInfo& file : frameFiles) {
-        oldNaming = Utility::IsProjectOlderThan(QStringLiteral("V103T04"));
-        int number = 0;
-        QString name;
-        ParseScreenFileName(file, oldNaming, number, name);
-        auto* frame = new Frame(number, name, StcFrameProp(), form);
-        frame->setSceneRect(0, 0, width, height);
-        const int code = frame->LoadFromFile(file.filePath());
-        if (code != 0) {
-            delete frame;
-            ReportScreenError(code, ScreenBaseName(file));
-            return code;
-        }
-        form->frameList.append(frame);
-    }
-    form->ShowFrame(form->frameList.first());
-    form->curFrameIndex = 0;
-
-    for (const QFileInfo& file : ScreenFiles(dir + FrameFolder, QStringLiteral("*.pfm"))) {
-        int number = 0;
-        QString name;
-        ParseScreenFileName(file, oldNaming, number, name);
-        auto* popup = new PopupForm(number, name, form);
-        const int code = popup->LoadFromFile(file.filePath());
-        if (code != 0) {
-            delete popup;
-            ReportScreenError(code, ScreenBaseName(file));
-            return code;
-        }
-        form->popupList.append(popup);
-    }
-
-    const bool hasSysDialogs = QFileInfo(dir + SysDialogFolder).isDir();
-    if (hasSysDialogs) {
-        const QFileInfoList files =
-            QDir(dir + SysDialogFolder).entryInfoList(QStringList(QStringLiteral("*.pfm")), QDir::Files, QDir::Name);
-        for (const QFileInfo& file : files) {
-            const QString base = ScreenBaseName(file);
-            auto* window = new PopupForm(base.left(4).toInt(), base.mid(5), form);
-            const int code = window->LoadFromFile(file.filePath());
-            if (code != 0) {
-                delete window;
-                ReportScreenError(code, base);
-                return code;
-            }
-            form->sysWindowList.append(window);
-            window->setSceneRect(0, 0, width, height);
-        }
-    }
-
-    if (!hasSysDialogs || (g_OlderPrjOpened && hmiParam->orientation != 0)) {
-        g_ProjectVersion = g_AppVersion;
-        // The installed windows take the place of the loaded ones.
-        const QList<PopupForm*> loaded = form->sysWindowList;
-        form->sysWindowList.clear();
-        qDeleteAll(loaded);
-        const int code = Utility1::LoadSysDialogs(hmiParam->orientation, hmiParam->model);
-        if (code != 0) {
-            Utility::ShowMessage(Utility::GetErrorText(code), 2);
-            return 0;
-        }
-    }
-
-    Utility::ChangeScreenSize(hmiParam->model, hmiParam->orientation != 0, false);
-    return 0;
+    return ProjectScreens::Instance()->LoadScreens(*this, ProjectDir());
 }

@@ -6,7 +6,6 @@
 #include "DataTypes.h"
 #include "EditorGlobals.h"
 #include "HMIStatus.h"
-#include "MainWindow.h"
 #include "PLCControl.h"
 #include "PanelFormat.h"
 #include "RecipeDataSet.h"
@@ -120,7 +119,7 @@ bool HMI::WriteRecipeParam(bool precompiled, int version)
         // the precompiled file is written by the recipe probe's worker
         // thread, which shows no boxes; the build reports its own failure
         if (!precompiled)
-            UiService::Warning(MainWindow::GetInstance(), tr("警告"),
+            UiService::Warning(UiService::MainWindow(), tr("警告"),
                                tr("不能打开文件 %1: \n%2").arg(path, file.errorString()));
         return false;
     }

@@ -1,9 +1,7 @@
 #include "HMI.h"
 
 #include "DataTypes.h"
-#include "FrameEditForm.h"
-#include "GraphicsItem.h"
-#include "ObjectTypeRegistry.h"
+#include "ProjectScreens.h"
 #include "StcTrendBuffer.h"
 #include "Utility.h"
 
@@ -15,20 +13,6 @@ constexpr int TrendChartType = 65574;
 constexpr int XYTrendChartType = 65600;
 // The panel's real-time buffers hold at most six curves.
 constexpr int MaxTrendCurves = 6;
-
-// The curve buffers of a chart type's objects in list order.
-QList<StcTrendBuffer*> Buffers(FrameEditForm* form, int type)
-{
-    QList<StcTrendBuffer*> buffers;
-    const ObjectType* objectType = ObjectTypeRegistry::Find(type);
-    if (!form || !objectType || !objectType->trendBuffer)
-        return buffers;
-    for (GraphicsItem* chart : form->ControlList(type)) {
-        if (StcTrendBuffer* buffer = objectType->trendBuffer(chart))
-            buffers.append(buffer);
-    }
-    return buffers;
-}
 
 // A value register's panel form: radix 9 for the BCD types, else 10.
 void WriteValueTriple(QDataStream& s, quint8 dataType, const StcAddr& addr, StcRegTriple& triple)
@@ -50,9 +34,7 @@ void WriteTriggerTriples(QDataStream& s, StcTrendBuffer& b)
 bool HMI::WriteTrendCharts(QDataStream& stream, int targetVersion)
 {
     using namespace HMITrendCharts;
-    if (editForm)
-        editForm->UpdateControlList_Tick();
-    const QList<StcTrendBuffer*> charts = Buffers(editForm, TrendChartType);
+    const QList<StcTrendBuffer*> charts = ProjectScreens::Instance()->TrendBuffers(*this, TrendChartType);
     stream << qint32(charts.size());
     for (int i = 0; i < charts.size(); ++i) {
         StcTrendBuffer& b = *charts.at(i);
@@ -86,10 +68,9 @@ bool HMI::WriteXYTrendCharts(QDataStream& stream, int targetVersion)
     using namespace HMITrendCharts;
     if (targetVersion <= 108)
         return true;
-    if (editForm)
-        editForm->UpdateControlList_Tick();
-    const int trendCharts = Buffers(editForm, TrendChartType).size();
-    const QList<StcTrendBuffer*> charts = Buffers(editForm, XYTrendChartType);
+    ProjectScreens* screens = ProjectScreens::Instance();
+    const int trendCharts = screens->TrendBuffers(*this, TrendChartType).size();
+    const QList<StcTrendBuffer*> charts = screens->TrendBuffers(*this, XYTrendChartType);
     stream << qint32(charts.size());
     for (int j = 0; j < charts.size(); ++j) {
         StcTrendBuffer& b = *charts.at(j);

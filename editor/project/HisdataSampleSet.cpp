@@ -1,10 +1,11 @@
 #include "HisdataSampleSet.h"
 
 #include "EditorGlobals.h"
-#include "MainWindow.h"
 #include "ProbeDataBase.h"
+#include "ShownState.h"
 #include "StreamRead.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QMutexLocker>
 #include <QSqlDatabase>
@@ -19,8 +20,7 @@ HisdataSampleSet::HisdataSampleSet(QObject* parent)
 {
     // started is emitted in the worker thread: the indicator is switched on
     // in the GUI thread
-    MainWindow* window = MainWindow::GetInstance();
-    connect(this, &QThread::started, window, [window] { window->SetBusyIndicator(true); },
+    connect(this, &QThread::started, QCoreApplication::instance(), [] { ShownState::Instance()->ShowBusy(true); },
             Qt::QueuedConnection);
 }
 

@@ -3,7 +3,6 @@
 #include "BackupDlg.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
-#include "MainWindow.h"
 #include "SeriableBackupInfo.h"
 #include "UiService.h"
 
@@ -73,7 +72,7 @@ bool QNProject::BackupPrj()
 void QNProject::RecoverBackup()
 {
     SeriableBackupInfo* info = SeriableBackupInfo::Instance();
-    BackupDlg dlg(info, MainWindow::GetInstance());
+    BackupDlg dlg(info, UiService::MainWindow());
     if (dlg.ListCount() == 0)
         return;
     UiService::Instance()->Exec(&dlg);

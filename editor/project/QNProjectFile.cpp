@@ -4,13 +4,13 @@
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
-#include "MainWindow.h"
 #include "MissingPicture.h"
 #include "PrjEncrypt.h"
 #include "ProjectShell.h"
 #include "ProjectZip.h"
 #include "SeriableBackupInfo.h"
 #include "SeriableVXProject.h"
+#include "ShownState.h"
 #include "UiService.h"
 #include "Utility.h"
 #include "WarningDlg.h"
@@ -44,12 +44,12 @@ void SetTitle(const QString& path)
     QString title = QCoreApplication::applicationName();
     if (!path.isEmpty())
         title += " - " + QDir::toNativeSeparators(path);
-    MainWindow::GetInstance()->setWindowTitle(title);
+    ShownState::Instance()->ShowTitle(title);
 }
 
 void ClearUndoStack()
 {
-    QUndoStack* undo = MainWindow::GetInstance()->UndoStack();
+    QUndoStack* undo = ShownState::Instance()->UndoStack();
     if (undo && undo->count() > 0)
         undo->clear();
 }
@@ -129,7 +129,7 @@ void QNProject::WaitProjectWorkers()
     if (!g_HMI || g_HMI->RunningWorkers() == 0)
         return;
     // The wait box closes (and deletes) itself once the workers have ended.
-    UiService::Instance()->Exec(new WarningDlg(tr("正在关闭工程中，请等待！"), MainWindow::GetInstance()));
+    UiService::Instance()->Exec(new WarningDlg(tr("正在关闭工程中，请等待！"), UiService::MainWindow()));
     while (g_HMI->RunningWorkers() != 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(5);
@@ -231,7 +231,7 @@ bool CheckPrjVersion(const QString& path)
     const quint16 project = VersionOrdinal16(g_ProjectVersion);
     const bool refused = (project == 0 && g_ProjectVersion != "1.0") || project > app;
     if (refused) {
-        UiService::Warning(MainWindow::GetInstance(), QNProject::tr("警告"),
+        UiService::Warning(UiService::MainWindow(), QNProject::tr("警告"),
                            QNProject::tr("工程版本为%1\n打开可能会出现工程文件解析错误, 不支持打开!")
                                .arg(g_ProjectVersion));
         ProjectShell::SetProgress(100);
@@ -240,12 +240,12 @@ bool CheckPrjVersion(const QString& path)
     if (project == app)
         return true;
     const QMessageBox::StandardButton answer = UiService::Instance()->Message(
-        MainWindow::GetInstance(), QMessageBox::Question, QNProject::tr("询问"),
+        UiService::MainWindow(), QMessageBox::Question, QNProject::tr("询问"),
         QNProject::tr("工程版本为%1\n工程版本与软件版本不一致，是否先备份？").arg(g_ProjectVersion),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes) {
         const QString copy = UiService::Instance()->GetSaveFileName(
-            MainWindow::GetInstance(), QNProject::tr("备份工程"), path, QNProject::tr("HMI工程文件(*.tq)"));
+            UiService::MainWindow(), QNProject::tr("备份工程"), path, QNProject::tr("HMI工程文件(*.tq)"));
         if (!copy.isEmpty())
             QFile::copy(path, copy);
     } else if (answer != QMessageBox::No) {
@@ -267,7 +267,7 @@ bool QNProject::OpenPrj(const QString& path)
         return false;
     }
     if (!file.isReadable() || !file.isWritable()) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"),
+        UiService::Warning(UiService::MainWindow(), tr("警告"),
                            tr("HMI工程文件%1，QNTouch 没有读/写权限，不支持打开!").arg(path));
         ProjectShell::SetProgress(100);
         return false;
@@ -296,7 +296,7 @@ bool QNProject::OpenPrj(const QString& path)
     const QStringList folders = QDir(g_SaveDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     if (folders.isEmpty() || !HMI::IsSafePanelName(folders.first()))
         return QNProjectFile::OpenFailed(tr("打开工程失败,工程文件损坏！"));
-    g_HMI = new HMI(folders.first(), MainWindow::GetInstance());
+    g_HMI = new HMI(folders.first(), UiService::MainWindow());
 
     if (!QNProjectFile::CheckPrjVersion(path)) {
         g_ProjectVersion = g_AppVersion;
@@ -349,7 +349,7 @@ bool QNProject::NewPrj()
         return false;
     RemoveWorkDir();
     ClearProject();
-    g_HMI = new HMI(QStringLiteral("HMI1"), MainWindow::GetInstance());
+    g_HMI = new HMI(QStringLiteral("HMI1"), UiService::MainWindow());
     if (!(ProjectShell::runNewPrjWizard && ProjectShell::runNewPrjWizard())) {
         ClearProject();
         return true;
@@ -406,7 +406,7 @@ bool QNProject::AskSavePrj()
         return true;
     }
     const QMessageBox::StandardButton answer = UiService::Instance()->Message(
-        MainWindow::GetInstance(), QMessageBox::Question, tr("询问"), changes + tr("是否保存当前工程?"),
+        UiService::MainWindow(), QMessageBox::Question, tr("询问"), changes + tr("是否保存当前工程?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     switch (answer) {
     case QMessageBox::Yes:

@@ -5,12 +5,13 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "InlineAddr.h"
-#include "MainWindow.h"
 #include "PanelFormat.h"
 #include "ProbeDataBase.h"
+#include "ShownState.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -81,8 +82,8 @@ RecipeDataSet::RecipeDataSet(QObject* parent)
 {
     // started is emitted in the worker thread: the indicator is switched on
     // in the GUI thread
-    MainWindow* window = MainWindow::GetInstance();
-    connect(this, &QThread::started, window, [window] { window->SetBusyIndicator(true); }, Qt::QueuedConnection);
+    connect(this, &QThread::started, QCoreApplication::instance(), [] { ShownState::Instance()->ShowBusy(true); },
+            Qt::QueuedConnection);
 }
 
 RecipeDataSet::~RecipeDataSet()

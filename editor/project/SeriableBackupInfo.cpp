@@ -3,7 +3,6 @@
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
-#include "MainWindow.h"
 #include "Platform.h"
 #include "UiService.h"
 
@@ -37,7 +36,7 @@ int SeriableBackupInfo::SaveInfo(const QMap<int, StcBackupNode>& map)
 {
     QSaveFile file(IndexPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"),
+        UiService::Warning(UiService::MainWindow(), tr("警告"),
                            tr("不能打开文件 %1: \n%2").arg(IndexPath(), file.errorString()));
         return 11;
     }
@@ -71,7 +70,7 @@ int SeriableBackupInfo::LoadInfo(QMap<int, StcBackupNode>& map)
     if (!file.exists())
         return 0;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"),
+        UiService::Warning(UiService::MainWindow(), tr("警告"),
                            tr("不能打开文件 %1: \n%2").arg(IndexPath(), file.errorString()));
         return 11;
     }

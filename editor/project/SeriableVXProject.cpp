@@ -1,7 +1,6 @@
 #include "SeriableVXProject.h"
 
 #include "EditorGlobals.h"
-#include "MainWindow.h"
 #include "UiService.h"
 #include "PanelFormat.h"
 
@@ -26,7 +25,7 @@ int SeriableVXProject::SaveToFile()
     language = g_CurLang;
     QSaveFile file(FilePath());
     if (!file.open(QIODevice::WriteOnly)) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"),
+        UiService::Warning(UiService::MainWindow(), tr("警告"),
                            tr("不能保存工程信息文件 : \n%1").arg(file.errorString()));
         return 14;
     }
@@ -42,7 +41,7 @@ int SeriableVXProject::LoadFromFile()
 {
     QFile file(FilePath());
     if (!file.open(QIODevice::ReadOnly)) {
-        UiService::Warning(MainWindow::GetInstance(), tr("警告"),
+        UiService::Warning(UiService::MainWindow(), tr("警告"),
                            tr("不能打开工程信息文件 : \n%1").arg(file.errorString()));
         return 15;
     }

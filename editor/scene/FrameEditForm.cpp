@@ -1,11 +1,11 @@
 #include "FrameEditForm.h"
 
 #include "Frame.h"
+#include "FrameHost.h"
 #include "GraphicsItem.h"
 #include "GraphicsView.h"
 #include "HMI.h"
 #include "HMIParam.h"
-#include "MainWindow.h"
 #include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
 #include "Utility.h"
@@ -94,7 +94,8 @@ void FrameEditForm::ShowScene(Frame* scene, const QRectF& viewRect)
 {
     view->setScene(scene);
     view->setSceneRect(viewRect);
-    ConnectScene(scene, MainWindow::GetInstance());
+    if (QObject* receiver = FrameHost::Instance()->EditReceiver())
+        ConnectScene(scene, receiver);
 }
 
 void FrameEditForm::RenderCommonScreen(Frame* screen, bool isFrame)

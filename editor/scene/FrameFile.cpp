@@ -4,7 +4,6 @@
 #include "EditorGlobals.h"
 #include "GraphicsItemGroup.h"
 #include "MacroData.h"
-#include "MainWindow.h"
 #include "PanelFormat.h"
 #include "StreamRead.h"
 #include "UiService.h"
@@ -21,7 +20,7 @@ namespace FrameFile {
 
 void WarnCannotOpen(const QString& path, const QString& error)
 {
-    UiService::Warning(MainWindow::GetInstance(), Frame::tr("警告"), Frame::tr("不能打开文件 %1: \n%2").arg(path, error));
+    UiService::Warning(UiService::MainWindow(), Frame::tr("警告"), Frame::tr("不能打开文件 %1: \n%2").arg(path, error));
 }
 
 void WriteObject(QGraphicsItem* item, QDataStream& stream)

@@ -1,8 +1,9 @@
 #include "Frame.h"
 
 #include "EditorGlobals.h"
+#include "FrameEditForm.h"
 #include "GraphicsItemGroup.h"
-#include "MainWindow.h"
+#include "HMI.h"
 #include "ObjectTypeRegistry.h"
 #include "SizeHandleRect.h"
 #include "UiService.h"
@@ -36,11 +37,11 @@ QGraphicsItem* ReadSingle(qint32 type, QDataStream& stream, const RecordContext&
     return item;
 }
 
-// Registers the object and, for a group, every member below it.
+// Puts the object and, for a group, every member below it into the type
+// lists of the open project's frame editor.
 void Register(QGraphicsItem* item)
 {
-    MainWindow* window = MainWindow::GetInstance();
-    if (!window)
+    if (!g_HMI || !g_HMI->editForm)
         return;
     if (dynamic_cast<QGraphicsItemGroup*>(item)) {
         for (QGraphicsItem* child : item->childItems()) {
@@ -48,7 +49,7 @@ void Register(QGraphicsItem* item)
                 Register(child);
         }
     }
-    window->RegisterItem(item);
+    g_HMI->editForm->AddToControlList(item);
 }
 
 void ReportDamaged(qint32 type)
@@ -99,7 +100,7 @@ bool ReadAll(Frame* frame, QDataStream& stream, QList<QGraphicsItem*>& items, bo
         }
         if (pasting && type == RecipeShowTableType) {
             delete item;
-            UiService::Information(MainWindow::GetInstance(), Frame::tr("提示"),
+            UiService::Information(UiService::MainWindow(), Frame::tr("提示"),
                                    Frame::tr("<配方显示表>控件拷贝失败,请新建控件"));
             continue;
         }

@@ -3,7 +3,6 @@
 #include "ScreenCompile.h"
 
 #include "DrawTool.h"
-#include "MainWindow.h"
 #include "UiService.h"
 #include "Utility.h"
 
@@ -244,7 +243,7 @@ bool GraphicsItemGroup::CheckMemberCount(int count)
 {
     if (count <= MaxMembers)
         return true;
-    UiService::Warning(MainWindow::GetInstance(), tr("提示"), tr("一个组合最多只能包含%1个图元，请减少选中的图元后再组合！").arg(MaxMembers));
+    UiService::Warning(UiService::MainWindow(), tr("提示"), tr("一个组合最多只能包含%1个图元，请减少选中的图元后再组合！").arg(MaxMembers));
     return false;
 }
 

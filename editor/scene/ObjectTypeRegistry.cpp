@@ -5,10 +5,9 @@
 #include <QCoreApplication>
 #include <QMap>
 
-// Registration functions of the object families, each defined in its own
-// family's sources. A new family adds its function here.
+// The registration of the object bases, in this area's sources; the
+// families above it are registered by the function SetFamilies installs.
 void RegisterSceneBaseTypes();
-void RegisterButtonTypes();
 
 namespace ObjectTypeRegistryTable {
 
@@ -131,6 +130,8 @@ Registry BuildFromTable()
     return registry;
 }
 
+void (*s_RegisterFamilies)() = nullptr;
+
 // The registry, with every family's operations registered on first use. The
 // flag is set before the families run, so that their Register calls reach
 // the registry without running them again.
@@ -140,7 +141,8 @@ Registry& Instance()
     if (!registry.familiesRegistered) {
         registry.familiesRegistered = true;
         RegisterSceneBaseTypes();
-        RegisterButtonTypes();
+        if (s_RegisterFamilies)
+            s_RegisterFamilies();
     }
     return registry;
 }
@@ -234,6 +236,11 @@ QString ObjectTypeRegistry::DisplayName(int type)
     return QCoreApplication::translate("GraphicsItem", t->chineseName.toUtf8().constData());
 }
 
+void ObjectTypeRegistry::SetFamilies(void (*registerFamilies)())
+{
+    ObjectTypeRegistryTable::s_RegisterFamilies = registerFamilies;
+}
+
 bool ObjectTypeRegistry::RegisterFactory(int type, ObjectType::Factory create)
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::create, std::move(create));
@@ -318,5 +325,6 @@ bool ObjectTypeRegistry::RegisterOperations(int type, const ObjectType& operatio
     t->dataBinding = operations.dataBinding;
     t->prepareDialog = operations.prepareDialog;
     t->textAccess = operations.textAccess;
+    t->fontTexts = operations.fontTexts;
     return true;
 }

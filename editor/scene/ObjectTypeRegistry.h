@@ -11,6 +11,7 @@
 class QDataStream;
 class QGraphicsItem;
 class QWidget;
+class FontTextSink;
 struct ObjectTextAccess;
 struct RecordContext;
 struct StcAddr;
@@ -91,6 +92,9 @@ struct ObjectType
     // Run on the object just before its property dialog is built (an
     // animation brings its track points into scene coordinates).
     using DialogPreparation = std::function<void(QGraphicsItem* item)>;
+    // Hands every text the panel draws of `item`, with its font, to `sink`:
+    // the texts of the first `langCount` project languages, state by state.
+    using FontTexts = std::function<void(const QGraphicsItem* item, int langCount, FontTextSink& sink)>;
 
     int type = 0;                 // 65536 + n
     QString className;
@@ -117,6 +121,7 @@ struct ObjectType
     TextLibUpdate textLibUpdate;
     DataBindingAccess dataBinding;
     DialogPreparation prepareDialog;
+    FontTexts fontTexts;
     // How the text tool bar and the displayed language and state reach the
     // type's texts; null for a type without texts. The family keeps it.
     const ObjectTextAccess* textAccess = nullptr;
@@ -128,8 +133,9 @@ struct ObjectType
 // The table holds every type number the editor knows (the object bases and
 // the 57 screen-object classes, one per shape kind 1..57). Each object family
 // registers the operations of its types with the Register functions; its
-// registration function is run once, on the first use of the registry. Only
-// types of the table can be registered. GUI thread only.
+// registration function is run once, on the first use of the registry (the
+// families of the areas above are installed with SetFamilies). Only types of
+// the table can be registered. GUI thread only.
 class ObjectTypeRegistry
 {
 public:
@@ -155,6 +161,11 @@ public:
     static QString WarningPrefix(int type);
     // The type's display name in the interface language (g_CurLang).
     static QString DisplayName(int type);
+
+    // The function registering the families of the areas above this one,
+    // which cannot be called from here: the editor's start-up installs it
+    // before the registry is first used.
+    static void SetFamilies(void (*registerFamilies)());
 
     // Registration by the object families; false (nothing registered) for a
     // type the table does not hold. A later registration replaces an earlier.

@@ -2,9 +2,9 @@
 
 #include "Frame.h"
 #include "GraphicsItem.h"
-#include "MainWindow.h"
 #include "ObjectTypeRegistry.h"
 #include "SelectTool.h"
+#include "ShownState.h"
 
 #include <QGraphicsSceneMouseEvent>
 
@@ -58,7 +58,7 @@ void RectTool::SetStartState(GraphicsItem* object, int kind)
         if (row.kind != kind)
             continue;
         const int count = row.fixedCount ? row.fixedCount : object->property("stateCount").toInt();
-        const int index = MainWindow::GetInstance()->GetCurrentStateIndex(count);
+        const int index = ShownState::Instance()->StateIndex(count);
         object->setProperty("displayedState", row.onOff ? (index != 0 ? 1 : 0) : index);
         return;
     }

@@ -3,7 +3,6 @@
 #include "AbstractShapeType.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
-#include "MainWindow.h"
 #include "ObjectTypeRegistry.h"
 #include "PanelFormat.h"
 #include "UiService.h"
@@ -55,7 +54,7 @@ void WriteObject(QGraphicsItem* item, QDataStream& stream, const RecordContext& 
 
 static void ScreenCompileWarn(const QSaveFile& file, const QString& title, const QString& text)
 {
-    UiService::Warning(MainWindow::GetInstance(), title, text.arg(file.fileName(), file.errorString()));
+    UiService::Warning(UiService::MainWindow(), title, text.arg(file.fileName(), file.errorString()));
 }
 
 int WriteFile(const QString& path, const QString& title, const QString& text,

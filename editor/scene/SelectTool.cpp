@@ -2,8 +2,8 @@
 
 #include "Clock.h"
 #include "Frame.h"
+#include "FrameHost.h"
 #include "GraphicsItemGroup.h"
-#include "MainWindow.h"
 #include "ShapeOps.h"
 #include "SizeHandleRect.h"
 
@@ -241,15 +241,15 @@ void SelectTool::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event, QGraphic
         object = object->parentItem();
     while (dynamic_cast<QGraphicsItemGroup*>(object->parentItem()))
         object = object->parentItem();
-    MainWindow* window = MainWindow::GetInstance();
+    FrameHost* host = FrameHost::Instance();
     if (object->type() == GraphicsItemGroup::Type) {
-        object = window->SelectGroupItem(object);
+        object = host->PickGroupMember(object);
         if (!object)
             return;
     }
     // A group member takes the selection back at once.
     object->setSelected(true);
-    window->OpenPropertyDlg(object);
+    host->OpenProperties(object);
 }
 
 QPointF SelectTool::ResizeFactors(QGraphicsItem* object, const QGraphicsScene* scene)

@@ -1,9 +1,9 @@
 // Object names, stacking helpers and the property swap of the edit command.
 #include "AbstractShapeType.h"
 #include "Frame.h"
+#include "FrameHost.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
-#include "MainWindow.h"
 #include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
 #include "SizeHandleRect.h"
@@ -67,15 +67,6 @@ int FrameTextIndex(int position, int count)
     return 0;
 }
 
-void RefreshTextToolBar()
-{
-    // The text tool bar's slot belongs to the main window's text-format
-    // tools; until they exist there is nothing to refresh.
-    MainWindow* window = MainWindow::GetInstance();
-    if (window->metaObject()->indexOfMethod("showTextAttribute()") >= 0)
-        QMetaObject::invokeMethod(window, "showTextAttribute");
-}
-
 } // namespace UtilityShape
 
 QString Utility::GetShapeName(int type, quint16 number)
@@ -127,7 +118,7 @@ void Utility::ApplyShapeProperty(const QList<QGraphicsItem*>& items, int redo)
         break;
     }
     if (type->swapRefreshesTextBar)
-        UtilityShape::RefreshTextToolBar();
+        FrameHost::Instance()->RefreshTextToolBar();
 }
 
 bool Utility::IsTopLevelShape(const QGraphicsItem* item)

@@ -2,13 +2,12 @@
 
 #include "AddressInputDlg.h"
 #include "HelpLauncher.h"
-#include "MainWindow.h"
+#include "ShownState.h"
 #include "StcAddr.h"
 #include "UiService.h"
 #include "Utility.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -133,6 +132,6 @@ void PropertyDialogKit::ShowWarning(QWidget* dialog, const QString& text)
 
 int PropertyDialogKit::MainDisplayLanguage()
 {
-    const QComboBox* selector = MainWindow::GetInstance()->curLangCombo;
-    return selector && selector->currentIndex() > 0 ? selector->currentIndex() : 0;
+    const int shown = ShownState::Instance()->LanguageIndex();
+    return shown > 0 ? shown : 0;
 }

@@ -1,17 +1,16 @@
 #include "common/TextMarking.h"
 
-#include "MainWindow.h"
 #include "RecordContext.h"
+#include "ShownState.h"
 #include "Utility.h"
 
-#include <QComboBox>
 #include <QDataStream>
 
 TextMarking::TextMarking()
 {
-    const QComboBox* selector = MainWindow::GetInstance()->curLangCombo;
-    if (selector && selector->currentIndex() > 0)
-        displayLang = quint8(selector->currentIndex());
+    const int shown = ShownState::Instance()->LanguageIndex();
+    if (shown > 0)
+        displayLang = quint8(shown);
 }
 
 void TextMarking::SaveToStream(QDataStream& s) const

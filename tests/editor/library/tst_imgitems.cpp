@@ -1,9 +1,9 @@
 // Picture cells, group cells and text labels of the picture dialogs: type
 // numbers and flags, what each paints (picture inset, nothing for an empty
 // path, selection frame, the group's texts) and the cached image.
-#include "library/ImgGroup.h"
-#include "library/ImgItem.h"
-#include "library/TextItem.h"
+#include "ImgGroup.h"
+#include "ImgItem.h"
+#include "TextItem.h"
 
 #include <QFile>
 #include <QGraphicsScene>

@@ -3,6 +3,7 @@
 // check, the save prompt, atomic saves and the recent-project list.
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FrameEditForm.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MainWindow.h"

@@ -6,6 +6,7 @@
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "Frame.h"
+#include "FrameEditForm.h"
 #include "buttons/FrameButton.h"
 #include "GraphicsItemGroup.h"
 #include "HMI.h"

@@ -11,6 +11,7 @@
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "Frame.h"
+#include "FrameEditForm.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "ImgLibDlg.h"

@@ -6,7 +6,6 @@
 #include "ExtendCommParam.h"
 #include "HConnect.h"
 #include "HMI.h"
-#include "MainWindow.h"
 #include "StcAddr.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -144,7 +143,7 @@ bool SplitBitAddr(const QString& text, uint& word, uint& bit)
 // The range warnings stand over the main window.
 void WarnRange(const QString& text)
 {
-    UiService::Warning(MainWindow::GetInstance(), Utility::tr("警告"), text);
+    UiService::Warning(UiService::MainWindow(), Utility::tr("警告"), text);
 }
 
 } // namespace UtilityAddrText

@@ -1,0 +1,9 @@
+#include "ObjectFamilies.h"
+
+// Each defined in its own family's sources.
+void RegisterButtonTypes();
+
+void RegisterObjectFamilies()
+{
+    RegisterButtonTypes();
+}

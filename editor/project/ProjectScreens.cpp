@@ -1,0 +1,42 @@
+#include "ProjectScreens.h"
+
+static ProjectScreens* s_ProjectScreens = nullptr;
+
+void ProjectScreens::ShowEditor(HMI&, bool) {}
+
+void ProjectScreens::HideEditor(HMI&) {}
+
+void ProjectScreens::CloseEditor(HMI&) {}
+
+void ProjectScreens::StartMacroChecks(HMI&) {}
+
+int ProjectScreens::SaveScreens(HMI&, const QString&)
+{
+    return 0;
+}
+
+int ProjectScreens::LoadScreens(HMI&, const QString&)
+{
+    return 0;
+}
+
+QStringList ProjectScreens::PicturePaths(HMI&)
+{
+    return QStringList();
+}
+
+QList<StcTrendBuffer*> ProjectScreens::TrendBuffers(HMI&, int)
+{
+    return QList<StcTrendBuffer*>();
+}
+
+ProjectScreens* ProjectScreens::Instance()
+{
+    static ProjectScreens none;
+    return s_ProjectScreens ? s_ProjectScreens : &none;
+}
+
+void ProjectScreens::SetInstance(ProjectScreens* screens)
+{
+    s_ProjectScreens = screens;
+}

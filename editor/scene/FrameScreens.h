@@ -1,0 +1,17 @@
+#pragma once
+// The project's screens as the frame editor holds them: the scene area's
+// ProjectScreens, which the editor's start-up installs for the project root.
+#include "ProjectScreens.h"
+
+class FrameScreens : public ProjectScreens
+{
+public:
+    void ShowEditor(HMI& hmi, bool show) override;
+    void HideEditor(HMI& hmi) override;
+    void CloseEditor(HMI& hmi) override;
+    void StartMacroChecks(HMI& hmi) override;
+    int SaveScreens(HMI& hmi, const QString& projectDir) override;
+    int LoadScreens(HMI& hmi, const QString& projectDir) override;
+    QStringList PicturePaths(HMI& hmi) override;
+    QList<StcTrendBuffer*> TrendBuffers(HMI& hmi, int type) override;
+};
