@@ -30,6 +30,7 @@ StcHsParam PanelGroup(const StcHisdataSample& group, const RecordContext& contex
     panel.threshold = group.sampleCount * group.notifyThreshold / 100 - 1;
     if (group.notify)
         panel.notifyBit = context.Triple(DataType_Bool, 10, group.notifyAddr);
+    panel.placeholders = QLatin1String("");
     for (const StcHisdataItem& item : group.items) {
         panel.items.append(context.Triple(quint8(item.dataType), Utility::GetDataRadix(quint8(item.dataType)),
                                           item.addr));
