@@ -2,8 +2,10 @@
 
 BaseComProtocol::~BaseComProtocol()
 {
-    m_Link.CloseNet();
-    m_Port.CloseDev();
+    if (m_Link)
+        m_Link->CloseNet();
+    if (m_Port)
+        m_Port->CloseDev();
 }
 
 bool BaseComProtocol::ShackHands()
@@ -16,43 +18,70 @@ bool BaseComProtocol::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 sto
 {
     m_Retries = qint16(retries);
     m_Delay = qint32(delayMs) * 1000;
-    return m_Port.SetParameter(baudIndex, dataBits, stopBits, parity, recvTimeoutMs);
+    return m_Port && m_Port->SetParameter(baudIndex, dataBits, stopBits, parity, recvTimeoutMs);
 }
 
 bool BaseComProtocol::SetComPort(quint8 portType)
 {
-    return m_Port.SetComPort(portType);
+    if (!m_Port) {
+        m_Link = nullptr;
+        m_Port = new ComPort;
+        m_Transport.reset(m_Port);
+        m_Port->SetStopFlag(m_Stop);
+    }
+    return m_Port->SetComPort(portType);
 }
 
 void BaseComProtocol::SetIPPort(const QString& address, quint16 port)
 {
-    m_Link.SetIPPort(address, port);
+    if (!m_Link) {
+        m_Port = nullptr;
+        m_Link = new Internet;
+        m_Transport.reset(m_Link);
+        m_Link->SetStopFlag(m_Stop);
+    }
+    m_Link->SetIPPort(address, port);
 }
 
 bool BaseComProtocol::SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, quint16 retries)
 {
+    if (!m_Link)
+        SetIPPort(QString(), 0);
     m_Retries = qint16(retries);
     m_Delay = qint32(delayMs) * 1000;
-    return m_Link.SetParameter(recvTimeoutMs);
+    return m_Link->SetParameter(recvTimeoutMs);
 }
 
 bool BaseComProtocol::NetConnect()
 {
-    return m_Link.TcpConnect();
+    return m_Link && m_Link->TcpConnect();
 }
 
-int BaseComProtocol::Send(Transport transport, const char* frame, quint16 length)
+void BaseComProtocol::SetStopFlag(const std::atomic_bool* stop)
 {
-    if (transport == Transport::Serial)
-        return m_Port.ComSend(frame, length);
-    return m_Link.NetSend(frame, length);
+    m_Stop = stop;
+    if (m_Transport)
+        m_Transport->SetStopFlag(stop);
 }
 
-int BaseComProtocol::Receive(Transport transport, char* into, int room)
+void BaseComProtocol::PauseUs(qint32 us) const
 {
-    if (transport == Transport::Serial)
-        return room >= ComPort::RecvBufferSize ? m_Port.ComRecv(into) : -1;
-    return m_Link.NetRecv(into, room);
+    // Long delays are slept in slices so that a stop request is seen.
+    while (us > 0 && !StopRequested()) {
+        const qint32 slice = qMin<qint32>(us, Transport::StopSliceMs * 1000);
+        QThread::usleep(static_cast<unsigned long>(slice));
+        us -= slice;
+    }
+}
+
+int BaseComProtocol::Send(const char* frame, quint16 length)
+{
+    return m_Transport ? m_Transport->Send(frame, length) : -1;
+}
+
+int BaseComProtocol::Receive(char* into, int room, const Transport::AnswerLength& length)
+{
+    return m_Transport ? m_Transport->Receive(into, room, length) : -1;
 }
 
 quint8 BaseComProtocol::GetSumCheck(const char* bytes, quint16 end, quint16 start)

@@ -1,16 +1,18 @@
 #pragma once
-// The base of every protocol driver of a master connection. It owns the
-// transport (one serial port and one TCP link, of which the connection uses
-// one), the send and receive buffers, the delay before each request and the
-// retry count; it runs the request cycle that the drivers share and provides
-// their checksum and hex-digit helpers. The result codes are the same for
-// every driver.
+// The base of every protocol driver of a master connection. It owns one
+// transport (a serial port after SetComPort, a TCP link after SetIPPort or
+// SetNetParameter), the send and receive buffers, the delay before each
+// request and the retry count; it runs the request cycle that the drivers
+// share and provides their checksum and hex-digit helpers. The result codes
+// are the same for every driver.
 #include "ComPort.h"
 #include "Internet.h"
 
 #include <QList>
 #include <QString>
 #include <QThread>
+#include <atomic>
+#include <memory>
 
 class BaseComProtocol
 {
@@ -48,10 +50,19 @@ public:
     virtual quint16 Writer(quint8 station, quint8 regType, quint8 access, quint16 address,
                            quint16 count, QList<unsigned short>& values) = 0;
 
+    // Makes the transport a serial port of that type and opens it.
     bool SetComPort(quint8 portType);
+    // Makes the transport a TCP link (when it is not one yet) to that device.
     void SetIPPort(const QString& address, quint16 port);
     bool SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, quint16 retries);
     bool NetConnect();
+
+    // The flag on which every wait of the driver and its transport ends
+    // early (not owned; the owner keeps it alive as long as the driver).
+    void SetStopFlag(const std::atomic_bool* stop);
+
+    // The transport; null before SetComPort, SetIPPort or SetNetParameter.
+    Transport* GetTransport() const { return m_Transport.get(); }
 
     // Sum modulo 256 of bytes[start] to bytes[end - 1]; 0 when start is not below end.
     static quint8 GetSumCheck(const char* bytes, quint16 end, quint16 start);
@@ -66,29 +77,31 @@ public:
     static quint8 AscToHex(char c);
 
 protected:
-    enum class Transport { Serial, Net };
-
     // The request cycle of a request already built in m_SendBuf (sendLength
     // bytes): for each attempt, sleep the delay, send, receive into m_RecvBuf
-    // and let check(received byte count) judge and decode the answer. check
-    // returns ResultOk, a refusal or its own code to end the cycle, or
+    // an answer of the length that `length` tells (see Transport) and let
+    // check(received byte count) judge and decode it. check returns
+    // ResultOk, a refusal or its own code to end the cycle, or
     // ResultBadAnswer to try again. A failed send (16), silence (2) or a read
     // error (32) also makes the next attempt; the last failure is returned.
-    // A negative retry count sends nothing and returns ResultNotSent.
+    // A negative retry count sends nothing and returns ResultNotSent. A stop
+    // request ends the cycle before the next attempt.
     template <typename Check>
-    quint16 Exchange(Transport transport, quint16 sendLength, Check&& check)
+    quint16 Exchange(quint16 sendLength, const Transport::AnswerLength& length, Check&& check)
     {
         if (m_Retries < 0)
             return ResultNotSent;
         quint16 result = ResultNotSent;
         for (int attempt = 0; attempt <= m_Retries; ++attempt) {
+            if (StopRequested())
+                return attempt == 0 ? quint16(ResultNoAnswer) : result;
             if (m_Delay > 0)
-                QThread::usleep(static_cast<unsigned long>(m_Delay));
-            if (Send(transport, m_SendBuf, sendLength) <= 0) {
+                PauseUs(m_Delay);
+            if (Send(m_SendBuf, sendLength) <= 0) {
                 result = ResultSendFailed;
                 continue;
             }
-            const int received = Receive(transport, m_RecvBuf, BufferSize);
+            const int received = Receive(m_RecvBuf, BufferSize, length);
             if (received == 0) {
                 result = ResultNoAnswer;
                 continue;
@@ -104,19 +117,29 @@ protected:
         return result;
     }
 
+    bool StopRequested() const { return m_Stop && m_Stop->load(); }
+    // The receive time-out of the transport (0 without one).
+    quint16 RecvTimeout() const { return m_Transport ? m_Transport->GetRecvTimeout() : 0; }
+
     qint32 m_Delay = 0;     // µs before every send attempt
     qint16 m_Retries = 0;   // repeats after a failed first attempt
     char m_SendBuf[BufferSize] = {};
     char m_RecvBuf[BufferSize] = {};
-    ComPort m_Port;
-    Internet m_Link;
+    std::unique_ptr<Transport> m_Transport;
+    // The transport seen as what it is; at most one of them is set.
+    ComPort* m_Port = nullptr;
+    Internet* m_Link = nullptr;
 
     // The transport seam: every frame goes out and comes in through these
     // two, so a driver's framing and checks can also be run on given bytes.
-    // Send hands the frame to the port or link and returns what it
-    // accepted. Receive takes one frame of at most `room` bytes into `into`:
-    // its length, 0 when nothing came within the receive time-out, -1 on an
-    // error. A serial frame ends on silence and needs room for a whole one.
-    virtual int Send(Transport transport, const char* frame, quint16 length);
-    virtual int Receive(Transport transport, char* into, int room);
+    // Send hands the frame to the transport and returns what it accepted
+    // (-1 without a transport). Receive takes one answer of at most `room`
+    // bytes into `into` (Transport::Receive).
+    virtual int Send(const char* frame, quint16 length);
+    virtual int Receive(char* into, int room, const Transport::AnswerLength& length);
+
+private:
+    void PauseUs(qint32 us) const;
+
+    const std::atomic_bool* m_Stop = nullptr;
 };

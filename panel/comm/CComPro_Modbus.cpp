@@ -10,6 +10,30 @@ quint16 CComPro_Modbus::SealFrame(int length)
     return quint16(length + 2);
 }
 
+int CComPro_Modbus::AnswerLength(const char* bytes, int received)
+{
+    // Station and function tell the rest: an exception is five bytes, a
+    // read answer its byte count plus five, a write answer eight.
+    if (received < 2)
+        return Transport::LengthNotYet;
+    const quint8 function = quint8(bytes[1]);
+    if (function & ModbusPdu::ExceptionFlag)
+        return 5;
+    switch (function) {
+    case ModbusPdu::ReadCoils:
+    case ModbusPdu::ReadDiscreteInputs:
+    case ModbusPdu::ReadHoldingRegisters:
+    case ModbusPdu::ReadInputRegisters:
+        return received < 3 ? Transport::LengthNotYet : 5 + quint8(bytes[2]);
+    case ModbusPdu::WriteCoil:
+    case ModbusPdu::WriteRegister:
+    case ModbusPdu::WriteRegisters:
+        return 8;
+    default:
+        return Transport::LengthUnknown;
+    }
+}
+
 bool CComPro_Modbus::IsIntactAnswer(quint8 station, int n) const
 {
     if (n <= 4 || quint8(m_RecvBuf[0]) != station)
@@ -31,7 +55,7 @@ quint16 CComPro_Modbus::Read(quint8 station, quint8 regType, quint8 access, quin
     m_SendBuf[0] = char(station);
     const quint16 length = SealFrame(1 + ModbusPdu::BuildRead(m_SendBuf + 1, function, address, count));
 
-    return Exchange(Transport::Serial, length, [&](int n) -> quint16 {
+    return Exchange(length, &AnswerLength, [&](int n) -> quint16 {
         if (!IsIntactAnswer(station, n))
             return ResultBadAnswer;
         // The PDU lies between the station and the CRC.
@@ -80,7 +104,7 @@ quint16 CComPro_Modbus::Writer(quint8 station, quint8 regType, quint8 access, qu
     const quint8 function = quint8(m_SendBuf[1]);
     const quint16 length = SealFrame(1 + pduLength);
 
-    return Exchange(Transport::Serial, length, [&](int n) -> quint16 {
+    return Exchange(length, &AnswerLength, [&](int n) -> quint16 {
         if (!IsIntactAnswer(station, n))
             return ResultBadAnswer;
         return ModbusPdu::WriteAnswer(m_RecvBuf + 1, n - 3, function, address);

@@ -22,6 +22,9 @@ public:
     static constexpr quint8 RegDoubleWord = 113;
     static constexpr quint8 RegLastWritable = 191;
 
+    // Length of an RTU answer from its first bytes (Transport::AnswerLength).
+    static int AnswerLength(const char* bytes, int received);
+
 private:
     // Appends the CRC to the frame of length bytes in the send buffer; returns the new length.
     quint16 SealFrame(int length);

@@ -206,11 +206,45 @@ int ComPort::ComSend(const char* data, quint16 length)
     return written;
 }
 
+int ComPort::WaitReadable(qint64 timeoutUs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (StopRequested())
+            return 0;
+        qint64 slice = qint64(StopSliceMs) * 1000;
+        if (timeoutUs >= 0)
+            slice = qMin(slice, qMax<qint64>(0, timeoutUs - clock.nsecsElapsed() / 1000));
+        const int ready = ComPortLine::WaitReadable(m_Fd, slice);
+        if (ready != 0)
+            return ready;
+        if (timeoutUs >= 0 && clock.nsecsElapsed() / 1000 >= timeoutUs)
+            return 0;
+    }
+}
+
+int ComPort::Send(const char* frame, quint16 length)
+{
+    return ComSend(frame, length);
+}
+
+int ComPort::Receive(char* into, int room, const AnswerLength& length)
+{
+    if (!m_Open || room <= 0)
+        return -1;
+    const qint64 timeoutUs = qint64(m_RecvTimeout) * 1000;
+    const int ready = WaitReadable(timeoutUs);
+    if (ready <= 0)
+        return ready;
+    return ReadFrameRest(into, 0, room, length, timeoutUs);
+}
+
 int ComPort::ComRecv(char* buffer)
 {
     if (!m_Open)
         return -1;
-    const int ready = ComPortLine::WaitReadable(m_Fd, qint64(m_RecvTimeout) * 1000);
+    const int ready = WaitReadable(qint64(m_RecvTimeout) * 1000);
     if (ready < 0)
         return -1;
     if (ready == 0)
@@ -249,10 +283,13 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
     return ReadFrameRest(buffer, int(first), SlaveBufferSize);
 }
 
-int ComPort::ReadFrameRest(char* buffer, int received, int capacity)
+int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const AnswerLength& length, qint64 limitUs)
 {
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 silenceUs = qint64(m_ByteGap) + FrameEndExtraUs;
     for (;;) {
-        const ssize_t n = ::read(m_Fd, buffer + received, capacity - received);
+        const ssize_t n = ::read(m_Fd, buffer + received, size_t(capacity - received));
         if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
             return -1;
         if (n == 0)
@@ -261,7 +298,11 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity)
             received += int(n);
         if (received >= capacity)
             return received;   // a full buffer ends the frame; the rest stays queued
-        const int ready = ComPortLine::WaitReadable(m_Fd, qint64(m_ByteGap) + FrameEndExtraUs);
+        const qint64 leftUs = limitUs < 0 ? silenceUs : limitUs - clock.nsecsElapsed() / 1000;
+        const qint64 waitUs = RestWaitUs(length, buffer, received, leftUs, silenceUs);
+        if (waitUs <= 0)
+            return received;
+        const int ready = WaitReadable(waitUs);
         if (ready < 0)
             return -1;
         if (ready == 0)

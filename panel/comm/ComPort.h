@@ -1,11 +1,14 @@
 #pragma once
 // One serial device of the panel, driven in raw mode through termios. It moves
-// byte frames only; a received frame ends when the line stays silent.
+// byte frames only. As a driver's transport an answer ends when its expected
+// length has come; a frame of unknown length ends when the line stays silent.
+#include "Transport.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 
-class ComPort
+class ComPort : public Transport
 {
 public:
     // Largest frames the receive functions take; callers' buffers hold at least this much.
@@ -15,7 +18,7 @@ public:
     static constexpr int FrameEndExtraUs = 8000;
 
     ComPort() = default;
-    ~ComPort();
+    ~ComPort() override;
     ComPort(const ComPort&) = delete;
     ComPort& operator=(const ComPort&) = delete;
 
@@ -40,12 +43,18 @@ public:
     // When a stop predicate is given it is asked about every 100 ms while no
     // byte has come, and a true answer ends the wait with 0.
     int SlaveComRecv(char* buffer, const std::function<bool()>& stopRequested = {});
+    // The transport of a driver: ComSend, and a receive that ends as soon as
+    // the answer's expected length has come (silence only where the length
+    // is unknown), bounded by the receive time-out.
+    int Send(const char* frame, quint16 length) override;
+    int Receive(char* into, int room, const AnswerLength& length) override;
+    quint16 GetRecvTimeout() const override { return m_RecvTimeout; }
+
     // Closes the device; 1 when it was not open, else what close returned.
     int CloseDev();
 
     bool IsOpen() const { return m_Open; }
     quint8 GetPortType() const { return m_PortType; }
-    quint16 GetRecvTimeout() const { return m_RecvTimeout; }
     // Inter-byte gap of the current speed, in microseconds.
     quint16 GetByteGap() const { return m_ByteGap; }
     // The open device's descriptor (-1 when closed), for owners that flush the queues themselves.
@@ -56,9 +65,15 @@ public:
 
 private:
     // Reads what is waiting behind the bytes already in the buffer, then keeps
-    // reading while bytes follow within the frame-end silence; returns the
-    // total, or -1 on a read error.
-    int ReadFrameRest(char* buffer, int received, int capacity);
+    // reading until the answer has its expected length or, where the length
+    // is unknown, until the frame-end silence; limitUs (negative: none)
+    // bounds the whole. Returns the total, or -1 on a read error.
+    int ReadFrameRest(char* buffer, int received, int capacity, const AnswerLength& length = {},
+                      qint64 limitUs = -1);
+    // Waits until the device is readable or timeoutUs passed (negative: no
+    // limit), in slices that look at the stop flag. 1 readable, 0 time-out
+    // or stop, -1 error.
+    int WaitReadable(qint64 timeoutUs) const;
 
     bool m_Open = false;
     quint8 m_PortType = 0;

@@ -6,14 +6,20 @@
 #include <QTcpSocket>
 
 #include <cstring>
+#include <sys/ioctl.h>
 
 void ComPro_ModbusTcp::DiscardStaleInput()
 {
-    QTcpSocket* socket = m_Link.GetSocket();
+    QTcpSocket* socket = m_Link ? m_Link->GetSocket() : nullptr;
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
     // Without an event loop the socket fetches what the system holds for it
-    // only while it waits: look once without waiting, then drop it all.
+    // only while it waits. Asking the system first spares that wait (a
+    // select) on every request of a link that has nothing stale.
+    int pending = 0;
+    if (socket->bytesAvailable() == 0 && ::ioctl(int(socket->socketDescriptor()), FIONREAD, &pending) == 0
+        && pending == 0)
+        return;
     socket->waitForReadyRead(0);
     socket->readAll();
 }
@@ -27,6 +33,17 @@ quint16 ComPro_ModbusTcp::BeginRequest(quint8 station, int pduLength)
     ModbusPdu::PutWord(m_SendBuf + 4, quint16(pduLength + 1));
     m_SendBuf[6] = char(station);
     return quint16(HeaderSize + pduLength);
+}
+
+int ComPro_ModbusTcp::AnswerLength(const char* bytes, int received)
+{
+    if (received < LengthFieldEnd)
+        return Transport::LengthNotYet;
+    const int rest = ModbusPdu::Word(bytes + 4);
+    // A length no answer has: the bytes in hand are all that is judged.
+    if (rest < 2 || rest > MaxRest)
+        return received;
+    return LengthFieldEnd + rest;
 }
 
 ComPro_ModbusTcp::Frame ComPro_ModbusTcp::TakeFrame(int& received, int& length)
@@ -54,7 +71,7 @@ ComPro_ModbusTcp::Frame ComPro_ModbusTcp::TakeFrame(int& received, int& length)
 template <typename Judge>
 quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, Judge&& judge)
 {
-    return Exchange(Transport::Net, requestLength, [&](int received) -> quint16 {
+    return Exchange(requestLength, &AnswerLength, [&](int received) -> quint16 {
         // An answer is judged once its length field says it is whole, however
         // many pieces it came in. Receiving goes on while the receive
         // time-out has not passed since the first bytes came (a flood of
@@ -66,9 +83,16 @@ quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, Judge&& judge)
             const Frame frame = TakeFrame(received, length);
             if (frame == Frame::Ours)
                 return judge(m_RecvBuf, length);
-            if (frame == Frame::Garbled || clock.elapsed() >= m_Link.GetRecvTimeout())
+            if (frame == Frame::Garbled || clock.elapsed() >= RecvTimeout())
                 return ResultBadAnswer;
-            const int n = Receive(Transport::Net, m_RecvBuf + received, BufferSize - received);
+            // The rest of the answer at the front: its length counts from
+            // the front, not from where the new bytes land.
+            const int held = received;
+            const auto rest = [this, held](const char*, int more) {
+                const int whole = AnswerLength(m_RecvBuf, held + more);
+                return whole > 0 ? qMax(1, whole - held) : whole;
+            };
+            const int n = Receive(m_RecvBuf + received, BufferSize - received, rest);
             if (n == 0)
                 return received > 0 ? ResultBadAnswer : ResultNoAnswer;
             if (n < 0)

@@ -26,6 +26,10 @@ public:
 
     static constexpr int HeaderSize = 7;   // MBAP header, the unit identifier included
 
+    // Length of the answer at the front of the bytes, from its header's
+    // length field (Transport::AnswerLength).
+    static int AnswerLength(const char* bytes, int received);
+
 private:
     // Starts a request: a new transaction identifier, stale input discarded,
     // the MBAP header for a PDU of pduLength bytes written to the send

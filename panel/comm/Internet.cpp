@@ -2,6 +2,7 @@
 
 #include "SpcData.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSignalBlocker>
 #include <QTcpSocket>
@@ -48,16 +49,25 @@ bool Internet::TcpConnect()
         m_Socket->abort();
     }
     m_Socket->connectToHost(QHostAddress(m_Address), m_Port, QIODevice::ReadWrite);
-    if (!m_Socket->waitForConnected(ConnectTimeoutMs))
-        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_Socket->waitForConnected(StopSliceMs)) {
+        if (m_Socket->state() == QAbstractSocket::UnconnectedState || StopRequested()
+            || clock.elapsed() >= ConnectTimeoutMs) {
+            const QSignalBlocker quiet(m_Socket);
+            m_Socket->abort();
+            return false;
+        }
+    }
     // Socket options take effect only on a connected socket.
     m_Socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_Dropped = false;
     return true;
 }
 
 int Internet::NetSend(const char* data, quint16 length)
 {
-    if (!m_Socket)
+    if (!m_Socket || !RestoreLink())
         return -1;
     // Bytes still waiting belong to an earlier exchange (an answer that came
     // after its time-out); they must not be taken for the reply to this frame.
@@ -68,11 +78,66 @@ int Internet::NetSend(const char* data, quint16 length)
     return int(written);
 }
 
+bool Internet::WaitForBytes(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (!m_Socket || StopRequested())
+            return false;
+        if (m_Socket->bytesAvailable() > 0)
+            return true;
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            return false;
+        if (m_Socket->waitForReadyRead(int(qMin<qint64>(left, StopSliceMs))))
+            return true;
+        // A dropped connection is remade here, and the wait goes on on the
+        // new one; a socket that is not connected otherwise returns at
+        // once: no busy waiting.
+        if (m_Dropped) {
+            if (!RestoreLink())
+                return false;
+        } else if (m_Socket->state() != QAbstractSocket::ConnectedState) {
+            return false;
+        }
+    }
+}
+
+int Internet::Send(const char* frame, quint16 length)
+{
+    return NetSend(frame, length);
+}
+
+int Internet::Receive(char* into, int room, const AnswerLength& length)
+{
+    if (!m_Socket || room <= 0)
+        return -1;
+    if (!WaitForBytes(m_RecvTimeout))
+        return 0;
+    // The time-out bounds the answer from its first byte on.
+    QElapsedTimer clock;
+    clock.start();
+    int received = 0;
+    for (;;) {
+        const qint64 n = m_Socket->read(into + received, room - received);
+        if (n < 0)
+            return -1;
+        received += int(n);
+        if (received >= room)
+            return received;
+        const qint64 waitMs = RestWaitUs(length, into, received, (m_RecvTimeout - clock.elapsed()) * 1000,
+                                         qint64(ReplyEndMs) * 1000) / 1000;
+        if (waitMs <= 0 || !WaitForBytes(int(waitMs)))
+            return received;
+    }
+}
+
 int Internet::NetRecv(char* buffer, int capacity)
 {
     if (!m_Socket || capacity <= 0)
         return -1;
-    if (m_Socket->bytesAvailable() <= 0 && !m_Socket->waitForReadyRead(m_RecvTimeout))
+    if (m_Socket->bytesAvailable() <= 0 && !WaitForBytes(m_RecvTimeout))
         return 0;
     int received = 0;
     for (;;) {
@@ -104,9 +169,24 @@ void Internet::slotConnectedState()
 
 void Internet::slotDisConnectedState()
 {
+    // The socket still has work to do after it told of the drop (it resets
+    // its channels), so it is not connected anew from in here: the next
+    // send or wait of the link does it.
+    m_Dropped = true;
+}
+
+bool Internet::RestoreLink()
+{
+    if (!m_Dropped)
+        return true;
+    // The loop holds the owner until the connection is back; it ends as
+    // soon as the owner asks to stop, the connection left down.
     while (!TcpConnect()) {
         SpcData::Writer(SysReg::EthResult, 7);
-        QThread::msleep(ReconnectPauseMs);
+        if (!Pause(ReconnectPauseMs))
+            return false;
     }
+    m_Dropped = false;
     SpcData::Writer(SysReg::EthResult, 0);
+    return true;
 }

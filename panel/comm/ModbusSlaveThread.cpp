@@ -4,6 +4,7 @@
 
 #include "BaseComProtocol.h"
 #include "ModbusPdu.h"
+#include "SerialSettings.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 
@@ -79,18 +80,8 @@ bool ModbusSlaveThread::ParamChage()
 {
     if (m_Channel > 1 || !m_Port)
         return false;
-    const quint16 base = SettingsBase();
-    quint8 baud, dataBits, stopBits, parity;
-    quint16 timeout;
-    {
-        QReadLocker locker(&g_InDateLock);
-        baud = quint8(LocalWord[base + 1]);
-        parity = quint8(LocalWord[base + 2]);
-        stopBits = quint8(LocalWord[base + 3]);
-        dataBits = quint8(LocalWord[base + 4]);
-        timeout = LocalWord[base + 6];
-    }
-    return m_Port->SetParameter(baud, dataBits, stopBits, parity, timeout);
+    const SerialSettings line = SerialSettings::FromRegisters(SettingsBase());
+    return m_Port->SetParameter(line.baudIndex, line.dataBits, line.stopBits, line.parity, line.recvTimeoutMs);
 }
 
 void ModbusSlaveThread::run()

@@ -3,21 +3,36 @@
 //   plain libmodbus client reading the same blocks of holding registers;
 // - RTU over a pseudo-terminal pair: polling time per request of the panel's
 //   RTU driver beside the time the request and its answer take on a real
-//   line at the configured speed.
+//   line at the configured speed;
+// - the channel thread polling groups of registers over both, with what its
+//   passes add to the driver's requests.
 // Prints figures; it never fails on time.
 #include "CComPro_Modbus.h"
 #include "ComPro_ModbusTcp.h"
+#include "ComThread.h"
 #include "ModbusPeer.h"
+#include "ProtocolFactory.h"
 #include "PtyPair.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <cstdio>
 #include <modbus.h>
 
 namespace {
 
 const int BlockSizes[] = { 1, 10, 60, 125 };
+
+// Line time of one read of count registers at the speed: request and
+// answer at 10 bits per byte plus the 3.5-character gap after each.
+double LineMs(int count, int baud)
+{
+    const int bytes = 8 + 5 + 2 * count;
+    return (bytes + 2 * 3.5) * 10.0 * 1000.0 / baud;
+}
 
 double DriverTcpRate(quint16 port, int count, int requests)
 {
@@ -64,11 +79,17 @@ void BenchTcp()
         return;
     }
     const int requests = 3000;
-    std::printf("Modbus TCP on loopback, %d reads of holding registers per row\n", requests);
+    std::printf("Modbus TCP on loopback, best of 3 runs of %d reads of holding registers per row\n", requests);
     std::printf("%8s %16s %16s %8s\n", "words", "driver req/s", "libmodbus req/s", "ratio");
     for (int count : BlockSizes) {
-        const double driver = DriverTcpRate(server.Port(), count, requests);
-        const double plain = LibmodbusTcpRate(server.Port(), count, requests);
+        // Best of three alternating runs: the machine is shared, and a
+        // single run measures its neighbours as much as the client.
+        double driver = -1;
+        double plain = -1;
+        for (int run = 0; run < 3; ++run) {
+            driver = qMax(driver, DriverTcpRate(server.Port(), count, requests));
+            plain = qMax(plain, LibmodbusTcpRate(server.Port(), count, requests));
+        }
         std::printf("%8d %16.0f %16.0f %8.2f\n", count, driver, plain, plain > 0 ? driver / plain : 0.0);
     }
 }
@@ -108,10 +129,82 @@ void BenchRtu()
                 failures += driver.Read(1, 0, 0, quint16(i), quint16(count), values) != 1;
             }
             const double perRequest = double(clock.nsecsElapsed()) / 1e6 / requests;
-            const int bytes = 8 + 5 + 2 * count;
-            const double lineMs = (bytes + 2 * 3.5) * 10.0 * 1000.0 / row.baud;
+            const double lineMs = LineMs(count, row.baud);
             std::printf("%8d %8d %14.2f %14.2f %8.2f%s\n", row.baud, count, perRequest, lineMs, perRequest / lineMs,
                         failures ? "  (failed requests)" : "");
+        }
+    }
+}
+
+// Requests per second that a channel thread makes while it polls groups of
+// count registers that do not merge, measured at the server over 2 s.
+double ChannelRate(ModbusPeer& server, quint8 channel, qint8 protocol, int count)
+{
+    const int groups = 20;
+    AllocComWord(quint16(groups * 125));
+    StcComChannel block;
+    block.protocol = protocol;
+    block.address = QStringLiteral("127.0.0.1");
+    block.port = qint16(server.Port());
+    block.readLimit = 125;
+    block.mergeGap = 0;
+    block.complete = true;
+    for (int i = 0; i < groups; ++i) {
+        StcComDataMap entry;
+        entry.Station = 1;
+        entry.WordCount = quint8(count);
+        entry.DevAddr = quint16(i * 200);
+        entry.ImageAddr = quint16(i * 125);
+        block.readMap.append(entry);
+        block.alwaysList.append(quint16(i));
+    }
+    ComThread thread(channel, block);
+    QElapsedTimer clock;
+    clock.start();
+    while (!thread.IsPassDone() && clock.elapsed() < 5000)
+        QThread::msleep(10);
+    const long before = server.Requests();
+    clock.restart();
+    QThread::msleep(2000);
+    const long after = server.Requests();
+    const double rate = (after - before) * 1000.0 / clock.elapsed();
+    const bool failing = thread.GetStatus().code > BaseComProtocol::ResultOk;
+    return before < 0 || after < 0 || failing ? -1 : rate;
+}
+
+void BenchChannelThread()
+{
+    std::printf("\nChannel thread polling 20 groups that do not merge, requests per second at the server over 2 s\n");
+    ModbusPeer tcpServer;
+    if (tcpServer.StartTcpServer()) {
+        SpcData::Writer(SysReg::EthBlockGap + 1, 1000);
+        std::printf("%8s %16s %16s %8s\n", "words", "thread req/s", "libmodbus req/s", "ratio");
+        for (int count : { 10, 125 }) {
+            const double thread = ChannelRate(tcpServer, 2, ProtocolFactory::ModbusTcp, count);
+            double plain = -1;
+            for (int run = 0; run < 3; ++run)
+                plain = qMax(plain, LibmodbusTcpRate(tcpServer.Port(), count, 3000));
+            std::printf("%8d %16.0f %16.0f %8.2f\n", count, thread, plain, plain > 0 ? thread / plain : 0.0);
+        }
+    }
+    PtyPair line;
+    ModbusPeer rtuServer;
+    if (!line.Start() || !rtuServer.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1)) {
+        std::printf("RTU: no pseudo-terminal pair or libmodbus server\n");
+        return;
+    }
+    ModbusTestFrames::MapCom1(line.First());
+    SpcData::Writer(SysReg::Com1Base + SysReg::PortCodeOffset, 1);
+    SpcData::Writer(SysReg::Com1Base + 4, 1);
+    SpcData::Writer(SysReg::Com1Base + 6, 1000);
+    std::printf("%8s %8s %14s %14s %8s\n", "baud", "words", "thread ms/req", "line ms/req", "ratio");
+    for (const BaudRow row : { BaudRow { 4, 19200 }, BaudRow { 7, 115200 } }) {
+        SpcData::Writer(SysReg::Com1Base + 1, row.index);
+        for (int count : { 10, 125 }) {
+            const double rate = ChannelRate(rtuServer, 0, ProtocolFactory::ModbusRtu, count);
+            const double perRequest = rate > 0 ? 1000.0 / rate : 0.0;
+            const double lineMs = LineMs(count, row.baud);
+            std::printf("%8d %8d %14.2f %14.2f %8.2f\n", row.baud, count, perRequest, lineMs, perRequest / lineMs);
         }
     }
 }
@@ -123,5 +216,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     BenchTcp();
     BenchRtu();
+    BenchChannelThread();
     return 0;
 }

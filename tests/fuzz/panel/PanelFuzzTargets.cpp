@@ -1,15 +1,24 @@
-// The panel's fuzz targets: the Modbus slave's request parser and the RTU
-// and TCP masters' answer parsers. The masters run their real Read and
-// Writer over a scripted link, so the whole framing and every check of an
-// answer is exercised.
+// The panel's fuzz targets: the Modbus slave's request parser, the RTU
+// and TCP masters' answer parsers and the communication file. The masters
+// run their real Read and Writer over a scripted link, so the whole framing
+// and every check of an answer is exercised.
 //
 // Inputs of the master targets start with the request to make (7 bytes:
 // kind with bit 0 for a write, station, register type, access, address high
 // and low, count); the RTU target takes the rest as one received frame, the
 // TCP target as pieces of a byte stream, each a length byte and that many
 // bytes (length 0: the rest of the input). Inputs of the slave target are
-// its own station, then one received frame.
+// its own station, then one received frame. Inputs of the communication-file
+// target are a whole file of a project with three frames and two pop-up
+// windows; its slave and user-protocol slots are left to their threads and
+// count as refused here.
 #include "FuzzTargets.h"
+
+#include "ComDataBytes.h"
+#include "ComDataFile.h"
+#include "CtrlAddr.h"
+#include "PanelFormat.h"
+#include "Utility.h"
 
 #include "CComPro_Modbus.h"
 #include "ComPro_ModbusTcp.h"
@@ -19,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -209,12 +219,71 @@ QMap<QString, QByteArray> TcpAnswerSeeds()
     return seeds;
 }
 
+constexpr int ComFrames = 3;
+constexpr int ComDialogs = 2;
+
+bool ReadComData(const QByteArray& bytes)
+{
+    QDataStream s(bytes);
+    PanelFormat::Pin(s);
+    StcComDataHead head;
+    if (!ComDataFile::ReadHead(s, head))
+        return false;
+    g_CtrlAddr.Init(s);
+    bool taken = s.status() == QDataStream::Ok;
+    for (int slot = 0; slot < ComDataFile::SlotCount && taken; ++slot) {
+        quint8 marker = 0;
+        s >> marker;
+        if (marker == PanelFormat::ObjectMarker && slot < ComDataFile::MasterSlots)
+            taken = ComDataFile::ReadChannel(s, quint8(slot), ComFrames, ComDialogs).complete;
+        else
+            taken = marker == PanelFormat::EmptySlotMarker;
+    }
+    return taken && s.status() == QDataStream::Ok;
+}
+
+QMap<QString, QByteArray> ComDataSeeds()
+{
+    ComDataBytes::MasterBlock rtu;
+    rtu.frameLists = { { 0 }, {}, { 1, 2 } };
+    rtu.dialogLists = { {}, { 2 } };
+    rtu.alwaysGroups = { { 3 } };
+    rtu.frameGroups = { {}, { { 0, 3 } }, {} };
+    rtu.dialogGroups = { {}, {} };
+    rtu.singleLists = { {}, { 1 } };
+    ComDataBytes::MapEntry word;
+    word.devAddr = 100;
+    word.length = 10;
+    ComDataBytes::MapEntry coil = word;
+    coil.kind = 2;
+    coil.length = 1;
+    coil.image = 20;
+    rtu.readMap = { word, coil, word, coil };
+    rtu.writeMap = { coil, word };
+    ComDataBytes::MasterBlock tcp = rtu;
+    tcp.protocol = 2;
+    tcp.address = QStringLiteral("192.168.0.5");
+    tcp.port = 502;
+    ComDataBytes::MasterBlock empty;
+    empty.frameLists = { {}, {}, {} };
+    empty.dialogLists = { {}, {} };
+    const QByteArray head = ComDataBytes::Head(300, { { 0, 0 }, { 0, 0 } }, { QStringLiteral("0_1.0") });
+    return {
+        { QStringLiteral("no-channels"), ComDataBytes::File(ComDataBytes::Head(0), {}) },
+        { QStringLiteral("com1-rtu"), ComDataBytes::File(head, { { 0, rtu } }) },
+        { QStringLiteral("com2-and-ethernet"), ComDataBytes::File(head, { { 1, empty }, { 2, tcp } }) },
+    };
+}
+
 } // namespace
 
 void FuzzTargets::Prepare(int& argc, char** argv)
 {
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
+    // The control-bit section restores its bits from a database of its own.
+    static QTemporaryDir databases;
+    Utility::s_DataBasePath = databases.path();
     Slave();
 }
 
@@ -224,6 +293,7 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("modbus_slave"), &ReadSlave, &SlaveSeeds},
         {QStringLiteral("rtu_answer"), &ReadRtuAnswer, &RtuAnswerSeeds},
         {QStringLiteral("tcp_answer"), &ReadTcpAnswer, &TcpAnswerSeeds},
+        {QStringLiteral("com_data"), &ReadComData, &ComDataSeeds},
     };
     return targets;
 }

@@ -17,12 +17,12 @@ public:
     QList<QByteArray> sent;
 
 protected:
-    int Send(BaseComProtocol::Transport, const char* frame, quint16 length) override
+    int Send(const char* frame, quint16 length) override
     {
         sent.append(QByteArray(frame, length));
         return length;
     }
-    int Receive(BaseComProtocol::Transport, char* into, int room) override
+    int Receive(char* into, int room, const Transport::AnswerLength&) override
     {
         if (replies.isEmpty())
             return 0;

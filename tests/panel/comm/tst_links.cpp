@@ -119,12 +119,9 @@ private:
 class ProbeDriver : public BaseComProtocol
 {
 public:
-    using Transport = BaseComProtocol::Transport;
-    Transport transport = Transport::Serial;
-
     qint32 Delay() const { return m_Delay; }
     qint16 Retries() const { return m_Retries; }
-    Internet& Link() { return m_Link; }
+    Internet* Link() const { return m_Link; }
 
     quint16 Read(quint8 station, quint8, quint8, quint16 address, quint16 count,
                  QList<unsigned short>& values) override
@@ -136,7 +133,8 @@ public:
         const quint16 crc = GetCRCCheck(m_SendBuf, 6);
         m_SendBuf[6] = char(crc & 0xFF);
         m_SendBuf[7] = char(crc >> 8);
-        return Exchange(transport, 8, [&](int n) -> quint16 {
+        // No expected length: the answer ends on silence.
+        return Exchange(8, {}, [&](int n) -> quint16 {
             if (n < 5 || quint8(m_RecvBuf[0]) != station)
                 return ResultBadAnswer;
             const quint16 got = quint16(quint8(m_RecvBuf[n - 2]) | (quint8(m_RecvBuf[n - 1]) << 8));
@@ -348,6 +346,91 @@ private Q_SLOTS:
             QCOMPARE(Received(port.ComRecv(buffer), buffer), QByteArray("DEF"));
         }
         QVERIFY(writer.Wait());
+    }
+
+    // As a driver's transport, an answer ends as soon as its expected length
+    // has come, however long the pauses inside it; only an answer of
+    // unknown length ends on silence, and a length that never comes is
+    // bounded by the time-out.
+    void answerEndsAtItsLength_data()
+    {
+        QTest::addColumn<int>("expected");   // -1 unknown
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        QTest::newRow("length 3: the pause inside is waited for") << 3 << QByteArray("ABC") << 30 << 250;
+        QTest::newRow("unknown length: silence ends it") << -1 << QByteArray("AB") << 0 << 50;
+        QTest::newRow("length 9 never comes: the 400 ms time-out ends it")
+            << 9 << QByteArray("ABC") << 390 << 1500;
+    }
+    void answerEndsAtItsLength()
+    {
+        QFETCH(int, expected);
+        QFETCH(QByteArray, first);
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 7, 400));
+        PtyWriter writer(Device(), { "AB", "C" }, 50, 40);
+        char buffer[ComPort::RecvBufferSize];
+        QElapsedTimer clock;
+        const Transport::AnswerLength length = [&](const char*, int) {
+            if (!clock.isValid())
+                clock.start();   // from the first byte on
+            return expected < 0 ? Transport::LengthUnknown : expected;
+        };
+        QCOMPARE(Received(port.Receive(buffer, sizeof buffer, length), buffer), first);
+        QVERIFY2(clock.elapsed() >= minMs && clock.elapsed() <= maxMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(writer.Wait());
+    }
+
+    // A stop request ends every wait of a transport within a fraction of a
+    // second: a receive with a long time-out, a connection attempt and the
+    // reconnection of a dropped link whose device stays away.
+    void stopEndsTheWaits()
+    {
+        std::atomic_bool stop { false };
+        ComPort port;
+        QVERIFY(OpenConfigured(port, 7, 30000));
+        port.SetStopFlag(&stop);
+        QScopedPointer<QThread> stopper(QThread::create([&] {
+            QThread::msleep(200);
+            stop = true;
+        }));
+        stopper->start();
+        QElapsedTimer clock;
+        clock.start();
+        char buffer[ComPort::RecvBufferSize];
+        QCOMPARE(port.Receive(buffer, sizeof buffer, {}), 0);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(stopper->wait(2000));
+
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const quint16 tcpPort = server.serverPort();
+        stop = false;
+        QAtomicInt phase(0);
+        QScopedPointer<QThread> channel(QThread::create([&] {
+            Internet link;
+            link.SetStopFlag(&stop);
+            link.SetParameter(30000);
+            link.SetIPPort("127.0.0.1", tcpPort);
+            phase.storeRelease(link.TcpConnect() ? 1 : -1);
+            char bytes[Internet::RecvBufferSize];
+            link.Receive(bytes, sizeof bytes, {});   // the drop starts the reconnection in here
+            phase.storeRelease(2);
+        }));
+        channel->start();
+        QVERIFY(server.waitForNewConnection(3000));
+        QTRY_COMPARE_WITH_TIMEOUT(phase.loadAcquire(), 1, 3000);
+        QScopedPointer<QTcpSocket> device(server.nextPendingConnection());
+        server.close();
+        device->abort();
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult), quint16(7), 3000);
+        clock.restart();
+        stop = true;
+        QVERIFY2(channel->wait(1000), "the reconnection did not end on the stop request");
+        QCOMPARE(phase.loadAcquire(), 2);
     }
 
     void recvTimesOutWithNothing_data()
@@ -649,6 +732,48 @@ private Q_SLOTS:
         delete second;
     }
 
+    // After a drop seen while waiting, the link made anew carries frames both
+    // ways (a socket connected again from inside its own drop signal is left
+    // without a write channel).
+    void linkSendsAfterReconnect()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const quint16 tcpPort = server.serverPort();
+        QAtomicInt stage(0);
+        QAtomicInt sent(-100);
+        QAtomicInt received(-100);
+        QScopedPointer<QThread> channel(QThread::create([&] {
+            Internet link;
+            link.SetParameter(300);
+            link.SetIPPort("127.0.0.1", tcpPort);
+            if (!link.TcpConnect())
+                return;
+            stage.storeRelease(1);
+            char buffer[Internet::RecvBufferSize];
+            // The drop comes during this wait; the link is made anew in it.
+            while (stage.loadAcquire() < 2)
+                link.NetRecv(buffer);
+            sent.storeRelease(link.NetSend("ping", 4));
+            received.storeRelease(link.NetRecv(buffer));
+        }));
+        channel->start();
+        QVERIFY(server.waitForNewConnection(3000));
+        QTRY_COMPARE_WITH_TIMEOUT(stage.loadAcquire(), 1, 3000);
+        QScopedPointer<QTcpSocket> first(server.nextPendingConnection());
+        first->abort();
+        QVERIFY(server.waitForNewConnection(8000));
+        QScopedPointer<QTcpSocket> second(server.nextPendingConnection());
+        stage.storeRelease(2);
+        QTRY_VERIFY_WITH_TIMEOUT(second->bytesAvailable() >= 4 || second->waitForReadyRead(50), 3000);
+        QCOMPARE(second->readAll(), QByteArray("ping"));
+        second->write("pong");
+        second->waitForBytesWritten(2000);
+        QVERIFY(channel->wait(5000));
+        QCOMPARE(sent.loadAcquire(), 4);
+        QCOMPARE(received.loadAcquire(), 4);
+    }
+
     // --- driver base -----------------------------------------------------
 
     void crc_data()
@@ -775,10 +900,11 @@ private Q_SLOTS:
         QVERIFY(driver.SetNetParameter(300, 65535, 0xFFFF));
         QCOMPARE(driver.Delay(), 65535000);
         QCOMPARE(driver.Retries(), qint16(-1));
-        QCOMPARE(driver.Link().GetRecvTimeout(), quint16(300));
+        QVERIFY(driver.Link());
+        QCOMPARE(driver.Link()->GetRecvTimeout(), quint16(300));
         driver.SetIPPort("10.0.0.7", 502);
-        QCOMPARE(driver.Link().GetAddress(), QString("10.0.0.7"));
-        QCOMPARE(driver.Link().GetPort(), quint16(502));
+        QCOMPARE(driver.Link()->GetAddress(), QString("10.0.0.7"));
+        QCOMPARE(driver.Link()->GetPort(), quint16(502));
     }
 
     // The request cycle: attempts, delay and the code of the last failure.
@@ -864,7 +990,6 @@ private Q_SLOTS:
         device.start();
         const quint16 tcpPort = device.WaitForPort();
         ProbeDriver driver;
-        driver.transport = ProbeDriver::Transport::Net;
         driver.SetIPPort("127.0.0.1", tcpPort);
         QVERIFY(driver.SetNetParameter(2000, 0, 0));
         QVERIFY(driver.NetConnect());

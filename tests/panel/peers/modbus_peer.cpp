@@ -2,7 +2,8 @@
 // line through its standard input; every command is answered with one line.
 //
 //   qnp_modbus_peer rtu-server <device> <baud> <station>
-//   qnp_modbus_peer tcp-server            (listens on 127.0.0.1, prints "PORT <n>")
+//   qnp_modbus_peer tcp-server [port]     (listens on 127.0.0.1, at a free port
+//                                          unless one is given; prints "PORT <n>")
 //       get <co|di|hr|ir> <address> <count>    -> OK <values...>
 //       set <co|di|hr|ir> <address> <values...> -> OK
 //       requests                               -> OK <number of requests answered>
@@ -246,12 +247,12 @@ int RunClient(modbus_t* ctx)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: qnp_modbus_peer rtu-server|rtu-client <device> <baud> <station> | tcp-server\n");
+        std::fprintf(stderr, "usage: qnp_modbus_peer rtu-server|rtu-client <device> <baud> <station> | tcp-server [port]\n");
         return 2;
     }
     const std::string mode = argv[1];
     if (mode == "tcp-server") {
-        modbus_t* ctx = modbus_new_tcp("127.0.0.1", 0);
+        modbus_t* ctx = modbus_new_tcp("127.0.0.1", argc > 2 ? std::atoi(argv[2]) : 0);
         const int listenFd = ctx ? modbus_tcp_listen(ctx, 16) : -1;
         if (listenFd < 0) {
             Reply(std::string("ERR ") + modbus_strerror(errno));

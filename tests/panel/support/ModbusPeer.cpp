@@ -27,9 +27,12 @@ bool ModbusPeer::StartRtu(const QString& mode, const QString& device, int baud, 
     return ReadLine(5000) == QLatin1String("READY");
 }
 
-bool ModbusPeer::StartTcpServer()
+bool ModbusPeer::StartTcpServer(quint16 port)
 {
-    if (!Launch({ QStringLiteral("tcp-server") }))
+    QStringList arguments { QStringLiteral("tcp-server") };
+    if (port != 0)
+        arguments.append(QString::number(port));
+    if (!Launch(arguments))
         return false;
     const QString line = ReadLine(5000);
     if (!line.startsWith(QLatin1String("PORT ")))
@@ -88,6 +91,14 @@ bool ModbusPeer::Set(const QString& table, int address, const QList<quint16>& va
     for (quint16 v : values)
         line += QLatin1Char(' ') + QString::number(v);
     return Command(line) == QLatin1String("OK");
+}
+
+long ModbusPeer::Requests()
+{
+    const QString answer = Command(QStringLiteral("requests"));
+    bool ok = false;
+    const long count = answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toLong(&ok) : -1;
+    return ok ? count : -1;
 }
 
 void ModbusPeer::Stop()

@@ -21,8 +21,8 @@ public:
 
     // An RTU server (mode "rtu-server") or client ("rtu-client") on device.
     bool StartRtu(const QString& mode, const QString& device, int baud, int station);
-    // A TCP server; Port() gives the port it listens on.
-    bool StartTcpServer();
+    // A TCP server at the port (0: a free one); Port() gives the port it listens on.
+    bool StartTcpServer(quint16 port = 0);
     quint16 Port() const { return m_Port; }
 
     // Sends one command and returns the peer's answer line ("" when none
@@ -30,6 +30,9 @@ public:
     QString Command(const QString& line, int timeoutMs = 5000);
     // The values of an "OK v1 v2 ..." answer; ok is false for any other answer.
     static QList<quint16> Values(const QString& answer, bool* ok = nullptr);
+
+    // Requests the server has answered since it started; -1 when it does not say.
+    long Requests();
 
     // Server tables: "co", "di", "hr", "ir".
     QList<quint16> Get(const QString& table, int address, int count);

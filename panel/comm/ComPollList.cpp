@@ -1,0 +1,83 @@
+#include "ComPollList.h"
+
+#include "ProtocolFactory.h"
+
+namespace ComPollList {
+
+void AddList(const QList<unsigned short>& from, QList<unsigned short>& into)
+{
+    int at = 0;
+    for (unsigned short value : from) {
+        while (at < into.size() && into.at(at) < value)
+            ++at;
+        if (at < into.size() && into.at(at) == value)
+            continue;
+        into.insert(at, value);
+        ++at;
+    }
+}
+
+void AppendList(const QVector<QList<unsigned short>>& groups, QList<unsigned short>& into)
+{
+    for (const QList<unsigned short>& group : groups)
+        into.append(group);
+}
+
+QList<unsigned short> ForFrame(const StcComChannel& block, int frame)
+{
+    return ForScreens(block, frame, 0);
+}
+
+QList<unsigned short> ForScreens(const StcComChannel& block, int frame, quint64 openDialogs)
+{
+    // Window numbers above 63 have no bit in the mask.
+    const auto isOpen = [openDialogs](int i) { return i < 64 && (openDialogs & (quint64(1) << i)); };
+    QList<unsigned short> list = block.alwaysList;
+    if (frame >= 0 && frame < block.frameLists.size())
+        AddList(block.frameLists.at(frame), list);
+    for (int i = 0; i < block.dialogLists.size(); ++i) {
+        if (isOpen(i))
+            AddList(block.dialogLists.at(i), list);
+    }
+    AppendList(block.alwaysGroups, list);
+    if (frame >= 0 && frame < block.frameGroups.size())
+        AppendList(block.frameGroups.at(frame), list);
+    for (int i = 0; i < block.dialogGroups.size(); ++i) {
+        if (isOpen(i))
+            AppendList(block.dialogGroups.at(i), list);
+    }
+    return list;
+}
+
+bool IsReadContinue(const StcComChannel& block, unsigned short first, unsigned short current,
+                    unsigned short next)
+{
+    const QList<StcComDataMap>& map = block.readMap;
+    if (first >= map.size() || current >= map.size() || next >= map.size())
+        return false;
+    const StcComDataMap& f = map.at(first);
+    const StcComDataMap& c = map.at(current);
+    const StcComDataMap& n = map.at(next);
+    if (c.IndirectStation != n.IndirectStation || c.Station != n.Station || c.RegCode != n.RegCode
+        || !IsKnownKind(c.BitMode))
+        return false;
+    if (n.DevAddr < c.DevAddr)
+        return false;
+    const int readLimit = quint16(block.readLimit);
+    const int mergeGap = quint16(block.mergeGap);
+    if (c.BitMode == BitKind) {
+        // Bit requests count bits: the limits are sixteen times as large.
+        if (n.DevAddr > qMin(c.DevAddr + mergeGap * 16 + 1, 0xFFFF))
+            return false;
+        return qMin(f.DevAddr + readLimit * 16, 0xFFFF) >= n.DevAddr + n.WordCount;
+    }
+    // The byte areas of the Siemens driver are read per access kind.
+    if (block.protocol == ProtocolFactory::SiemensPpi && (f.RegCode == 30 || f.RegCode == 31)
+        && f.BitMode != n.BitMode)
+        return false;
+    if (n.DevAddr >= qMin(c.DevAddr + c.WordCount + mergeGap, 0xFFFF))
+        return false;
+    return qMin(f.DevAddr + readLimit, 0xFFFF) >= n.DevAddr + n.WordCount;
+}
+
+} // namespace ComPollList

@@ -1,0 +1,44 @@
+#pragma once
+// The poll lists of a master channel: which read-map entries the channel
+// polls while a frame and pop-up windows are on screen, and which
+// neighbouring entries of a poll list merge into one request. Plain
+// functions over the channel's block of the communication file; the lists
+// of the block never change after it was read, so they need no lock.
+//
+// A poll list starts with the entries polled on every screen, merges in the
+// ascending lists of the screens shown (each entry once) and then appends
+// the groups of entries that are polled together as they stand.
+#include "ComDataFile.h"
+
+#include <QList>
+#include <QVector>
+
+namespace ComPollList {
+
+// Merges the ascending list `from` into the ascending list `into`, which
+// stays ascending and gains no value it already holds.
+void AddList(const QList<unsigned short>& from, QList<unsigned short>& into);
+// Appends every list of `groups` to `into`, in order, as they stand.
+void AppendList(const QVector<QList<unsigned short>>& groups, QList<unsigned short>& into);
+
+// The poll list of a frame with no pop-up window open; a frame the block
+// has no lists for polls the lists of every screen only.
+QList<unsigned short> ForFrame(const StcComChannel& block, int frame);
+// The poll list of a frame with the pop-up windows whose bits are set in
+// openDialogs (bit i: window i).
+QList<unsigned short> ForScreens(const StcComChannel& block, int frame, quint64 openDialogs);
+
+// Whether read-map entry `next` may join the request of the group that
+// starts with entry `first` and so far ends with entry `current`: same
+// station and register type, no more than the block's merge gap behind
+// `current` and the whole request within its read limit.
+bool IsReadContinue(const StcComChannel& block, unsigned short first, unsigned short current,
+                    unsigned short next);
+
+// Access kinds of the map entries that the polling round tells apart.
+constexpr qint8 BitKind = 2;
+constexpr qint8 LastKind = 6;
+// Kinds 0 to 6 are known; any other kind (a damaged file) is refused.
+inline bool IsKnownKind(qint8 kind) { return kind >= 0 && kind <= LastKind; }
+
+} // namespace ComPollList

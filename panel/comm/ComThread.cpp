@@ -1,0 +1,669 @@
+#include "ComThread.h"
+
+#include "ComPollList.h"
+#include "CtrlAddr.h"
+#include "ProtocolFactory.h"
+#include "PublicFnc.h"
+#include "RecipeTransfer.h"
+#include "RegisterMemory.h"
+#include "SendCache.h"
+#include "SerialSettings.h"
+#include "SpcData.h"
+
+#include <QReadLocker>
+#include <QStringList>
+#include <QWriteLocker>
+
+using ComPollList::BitKind;
+using ComPollList::IsKnownKind;
+
+namespace ComThreadRegisters {
+
+constexpr quint8 Com1 = 0;
+constexpr quint8 Com2 = 1;
+constexpr quint8 Ethernet = ComDataFile::EthernetSlot;
+
+// Settings block of a serial channel: LW64300 (COM1) or LW64350 (COM2),
+// whose first word asks for the settings to be applied again.
+quint16 SettingsBase(quint8 channel)
+{
+    return channel == Com1 ? SysReg::Com1Base : SysReg::Com2Base;
+}
+
+// Status registers of a channel: code and station.
+bool StatusRegistersOf(quint8 channel, quint16& code, quint16& station)
+{
+    if (channel == Com1 || channel == Com2) {
+        code = quint16(SettingsBase(channel) + SysReg::PortResultOffset);
+        station = quint16(SettingsBase(channel) + SysReg::PortStationOffset);
+        return true;
+    }
+    if (channel == Ethernet) {
+        code = SysReg::EthResult;
+        station = SysReg::EthStation;
+        return true;
+    }
+    return false;
+}
+
+// A dotted IPv4 text as two register words, then the port; missing or bad
+// parts count 0.
+void WriteDeviceAddress(const QString& address, qint16 port)
+{
+    const QStringList parts = address.split(QLatin1Char('.'));
+    auto part = [&parts](int i) { return i < parts.size() ? parts.at(i).toInt() : 0; };
+    SpcData::Writer(SysReg::EthDeviceIp, quint16(part(0) * 256 + (part(1) & 255)));
+    SpcData::Writer(SysReg::EthDeviceIp + 1, quint16(part(2) * 256 + (part(3) & 255)));
+    SpcData::Writer(SysReg::EthDeviceIp + 2, quint16(port));
+}
+
+quint16 Swapped(quint16 word)
+{
+    return quint16((word << 8) | (word >> 8));
+}
+
+} // namespace ComThreadRegisters
+
+using namespace ComThreadRegisters;
+
+ComThread::ComThread(quint8 channel, const StcComChannel& block, QObject* parent)
+    : QThread(parent)
+    , m_Channel(channel)
+    , m_Block(block)
+{
+    g_PublicFnc.SetProcotolStr(channel, block.driverName);
+    if (channel == Com1 || channel == Com2)
+        m_PortType = quint8(SpcData::Read(quint16(SettingsBase(channel) + SysReg::PortCodeOffset)));
+    else if (channel == Ethernet)
+        WriteDeviceAddress(block.address, block.port);
+    m_ReadLimit = quint16(block.readLimit);
+    m_WriteLimit = quint16(block.writeLimit);
+    m_MergeGap = quint16(block.mergeGap);
+
+    if (!block.complete) {
+        ComStatus(StatusBadBlock, 0);
+        return;
+    }
+    m_PollList = block.alwaysList;
+    start(QThread::InheritPriority);
+}
+
+ComThread::~ComThread()
+{
+    Stop();
+}
+
+void ComThread::Stop()
+{
+    m_Stop = true;
+    wait();
+}
+
+bool ComThread::Pause(unsigned long ms) const
+{
+    return Transport::Pause(&m_Stop, ms);
+}
+
+// --- poll lists (GUI thread) ---------------------------------------------
+
+void ComThread::InstallPollList(const QList<unsigned short>& list)
+{
+    QWriteLocker locker(&m_Lock);
+    // A single read under way keeps its list; the new one follows it.
+    if (m_Single.active) {
+        m_Single.savedList = list;
+        return;
+    }
+    m_PollList = list;
+    m_ListChanged = true;
+    m_PassDone = list.isEmpty();
+}
+
+void ComThread::ChangeFrame(quint16 frame)
+{
+    InstallPollList(ComPollList::ForFrame(m_Block, frame));
+}
+
+void ComThread::OpenDialog(int frame, quint64 openDialogs)
+{
+    InstallPollList(ComPollList::ForScreens(m_Block, frame, openDialogs));
+}
+
+void ComThread::CloseDialog(int frame, quint64 openDialogs)
+{
+    OpenDialog(frame, openDialogs);
+}
+
+bool ComThread::CallSingleSet(int number, QSharedPointer<bool> done)
+{
+    {
+        QWriteLocker locker(&m_Lock);
+        const bool usable = number >= 0 && number < m_Block.singleLists.size() && !m_Single.active
+                            && !m_Block.singleLists.at(number).isEmpty();
+        if (usable) {
+            m_Single.savedList = m_PollList;
+            m_PollList = m_Block.singleLists.at(number);
+            m_ListChanged = true;
+            m_Single.active = true;
+            m_Single.done = done;
+            m_PassDone = false;
+            return true;
+        }
+    }
+    if (done)
+        *done = true;
+    return false;
+}
+
+bool ComThread::IsSingleModel()
+{
+    QReadLocker locker(&m_Lock);
+    return m_Single.active;
+}
+
+bool ComThread::IsPassDone()
+{
+    QReadLocker locker(&m_Lock);
+    return m_PassDone;
+}
+
+QList<unsigned short> ComThread::PollList()
+{
+    QReadLocker locker(&m_Lock);
+    return m_PollList;
+}
+
+ComThread::Status ComThread::GetStatus() const
+{
+    Status status;
+    quint16 code = 0;
+    quint16 station = 0;
+    if (StatusRegistersOf(m_Channel, code, station)) {
+        status.code = SpcData::Read(code);
+        status.station = SpcData::Read(station);
+    }
+    return status;
+}
+
+void ComThread::RecoverFromSingleMode()
+{
+    QWriteLocker locker(&m_Lock);
+    m_Single.active = false;
+    m_PollList = m_Single.savedList;
+    m_Single.savedList.clear();
+    // The list polled from now on has not been polled yet.
+    m_ListChanged = true;
+    m_PassDone = m_PollList.isEmpty();
+    if (m_Single.done)
+        *m_Single.done = true;
+    m_Single.done.reset();
+}
+
+void ComThread::FinishPass()
+{
+    QWriteLocker locker(&m_Lock);
+    // A list replaced during the pass's last read has not been polled.
+    if (!m_ListChanged)
+        m_PassDone = true;
+}
+
+// --- the thread ----------------------------------------------------------
+
+bool ComThread::CreateComProtocol()
+{
+    m_Driver = ProtocolFactory::Create(m_Block.protocol);
+    if (!m_Driver)
+        return false;
+    m_Driver->SetStopFlag(&m_Stop);
+    if (ProtocolFactory::LinkOf(m_Block.protocol) == ProtocolFactory::Link::Net)
+        m_Driver->SetIPPort(m_Block.address, quint16(m_Block.port));
+    else
+        m_Driver->SetComPort(m_PortType);
+    return true;
+}
+
+bool ComThread::ParamChage()
+{
+    // A channel without a driver or without settings has nothing to set up.
+    if (!m_Driver)
+        return true;
+    if (m_Channel == Com1 || m_Channel == Com2) {
+        const SerialSettings line = SerialSettings::FromRegisters(SettingsBase(m_Channel));
+        return m_Driver->SetParameter(line.baudIndex, line.dataBits, line.stopBits, line.parity, line.recvTimeoutMs,
+                                      line.delayMs, line.retries);
+    }
+    if (m_Channel == Ethernet) {
+        quint16 timeout, delay, retries;
+        {
+            QReadLocker locker(&g_InDateLock);
+            timeout = LocalWord[SysReg::EthBlockGap + 1];
+            delay = LocalWord[SysReg::EthBlockGap + 2];
+            retries = LocalWord[SysReg::EthBlockGap + 3];
+        }
+        return m_Driver->SetNetParameter(timeout, delay, retries);
+    }
+    return true;
+}
+
+void ComThread::run()
+{
+    Poll();
+    // The driver and its transport were made in this thread and go with it.
+    m_Driver.reset();
+}
+
+void ComThread::Poll()
+{
+    // A protocol without a driver polls nothing, but its passes still take
+    // the queued writes, recipe transfers and single reads (each failing
+    // with status 3), so that nobody waits for this channel for ever.
+    const bool driven = CreateComProtocol();
+    if (!driven)
+        ComStatus(StatusImpossible, 0);
+    while (!ParamChage()) {
+        ComStatus(StatusSettingsFailed, 0);
+        if (!Pause(SettingsRetryMs))
+            return;
+    }
+    if (driven) {
+        ComStatus(StatusStarted, 0);
+        if (m_Channel == Ethernet) {
+            while (!m_Driver->NetConnect()) {
+                ComStatus(StatusNoConnection, 0);
+                if (!Pause(ConnectRetryMs))
+                    return;
+            }
+            ComStatus(StatusStarted, 0);
+        }
+        if (IsProtocol(ProtocolFactory::SiemensPpi) || IsProtocol(ProtocolFactory::OmronHostLink))
+            m_Driver->ShackHands();
+    }
+
+    for (;;) {
+        bool single = false;
+        {
+            // One look at both: a single read set up in between would
+            // otherwise end its pass at once as a changed list.
+            QWriteLocker locker(&m_Lock);
+            m_ListChanged = false;
+            single = m_Single.active;
+        }
+        const PassResult result = OneRound();
+        if (single)
+            RecoverFromSingleMode();
+        if (result == PassStopped)
+            return;
+        if (!driven && !Pause(IdlePassMs))
+            return;
+    }
+}
+
+bool ComThread::ApplyChangedSettings()
+{
+    if (m_Channel != Com1 && m_Channel != Com2)
+        return true;
+    const quint16 request = SettingsBase(m_Channel);
+    if (SpcData::Read(request) == 0)
+        return true;
+    if (ParamChage()) {
+        SpcData::Writer(request, 0);
+        return true;
+    }
+    ComStatus(StatusSettingsFailed, 0);
+    Pause(SettingsRetryMs);
+    return false;
+}
+
+ComThread::PassResult ComThread::OneRound()
+{
+    int count = 0;
+    {
+        QReadLocker locker(&m_Lock);
+        count = m_PollList.size();
+    }
+    int p = 0;
+    for (;;) {
+        if (m_Stop)
+            return PassStopped;
+        if (!ApplyChangedSettings())
+            return PassSettingsFailed;
+        if (RecipeTransfer::Current()->GetComState() & (1u << (m_Channel + 1)))
+            RecipeCom();
+        // Writes go before every group read: they never wait for a whole pass.
+        ComWriter();
+
+        QVector<unsigned short> group;
+        {
+            QReadLocker locker(&m_Lock);
+            if (m_Stop)
+                return PassStopped;
+            if (m_ListChanged)
+                return PassListChanged;
+            if (p < count) {
+                group.append(m_PollList.at(p));
+                int i = p;
+                while (i + 1 < count
+                       && ComPollList::IsReadContinue(m_Block, m_PollList.at(p), m_PollList.at(i),
+                                                      m_PollList.at(i + 1))) {
+                    group.append(m_PollList.at(i + 1));
+                    ++i;
+                }
+                p = i + 1;
+            }
+        }
+        if (count == 0) {
+            FinishPass();
+            Pause(IdlePassMs);
+            return PassComplete;
+        }
+        ComRead(group);
+        if (p >= count) {
+            FinishPass();
+            return PassComplete;
+        }
+    }
+}
+
+quint8 ComThread::StationOf(qint8 indirect, qint16 station) const
+{
+    if (indirect)
+        return quint8(SpcData::Read(quint16(station)));
+    return quint8(station);
+}
+
+quint16 ComThread::DeviceRead(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
+                              QList<unsigned short>& values)
+{
+    if (IsProtocol(ProtocolFactory::ModbusRtu))
+        return ReadByLimitLen(station, regType, kind, address, count, values);
+    if (!m_Driver)
+        return StatusImpossible;
+    return m_Driver->Read(station, regType, kind, address, count, values);
+}
+
+quint16 ComThread::DeviceWrite(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
+                               QList<unsigned short>& values)
+{
+    if (IsProtocol(ProtocolFactory::ModbusRtu))
+        return WriteByLimitLen(station, regType, kind, address, count, values);
+    if (!m_Driver)
+        return StatusImpossible;
+    return m_Driver->Writer(station, regType, kind, address, count, values);
+}
+
+QList<StcComDataMap> ComThread::QueuedWrites() const
+{
+    QList<StcComDataMap> queued;
+    for (quint16 index : g_SendCache.GetQueue(m_Channel) + g_SendCache.GetMacroQueue(m_Channel)) {
+        if (index < m_Block.writeMap.size())
+            queued.append(m_Block.writeMap.at(index));
+    }
+    return queued;
+}
+
+void ComThread::ComRead(const QVector<unsigned short>& group)
+{
+    const QList<StcComDataMap>& map = m_Block.readMap;
+    // Indices beyond the read map stand alone in their group (they merge
+    // with nothing) and are skipped.
+    if (group.isEmpty() || group.first() >= map.size())
+        return;
+    const StcComDataMap& first = map.at(group.first());
+    const StcComDataMap& last = map.at(group.last());
+    const quint16 start = first.DevAddr;
+    const quint8 station = StationOf(first.IndirectStation, first.Station);
+    if (!g_CtrlAddr.CheckCtrlAddr(m_Channel, station)) {
+        ComStatus(StatusStarted, station);
+        return;
+    }
+    if (!IsKnownKind(first.BitMode)) {
+        ComStatus(StatusImpossible, station);
+        return;
+    }
+    const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
+    QList<unsigned short> reply;
+    quint16 result;
+    if (first.BitMode != BitKind) {
+        int end = start;
+        for (unsigned short index : group) {
+            const StcComDataMap& e = map.at(index);
+            int entryEnd = e.DevAddr + e.WordCount;
+            if (siemens)
+                entryEnd = e.DevAddr + 2 * e.WordCount - 1;
+            else if (IsProtocol(ProtocolFactory::ModbusCatalogue) && e.RegCode == 113)
+                entryEnd = e.DevAddr + 1;
+            end = qMax(end, entryEnd);
+            if (IsProtocol(ProtocolFactory::DeltaDvp) && e.RegCode == 255 && e.DevAddr == 3839 && e.WordCount == 2)
+                end -= 1;
+        }
+        const quint16 count = quint16(end - start);
+        result = DeviceRead(station, first.RegCode, siemens ? quint8(first.BitMode) : 0, start, count, reply);
+        if (result != BaseComProtocol::ResultOk) {
+            ComStatus(result, station);
+            return;
+        }
+        // Registers of two words each.
+        const bool twoWords = (first.RegCode == 255 && IsProtocol(ProtocolFactory::DeltaDvp))
+                              || (first.RegCode == 12 && IsProtocol(ProtocolFactory::Fatek))
+                              || (first.RegCode == 113 && IsProtocol(ProtocolFactory::ModbusCatalogue));
+        if (!siemens && reply.size() != (twoWords ? 2 : 1) * count) {
+            ComStatus(StatusBadLength, station);
+            return;
+        }
+        StoreWords(group, reply, twoWords);
+    } else {
+        const quint16 count = quint16(last.DevAddr + 1 - start);
+        result = DeviceRead(station, first.RegCode, 1, start, count, reply);
+        if (result != BaseComProtocol::ResultOk) {
+            ComStatus(result, station);
+            return;
+        }
+        const bool onePerBit = siemens && reply.size() == count;
+        if (reply.size() != (count + 15) / 16 && !onePerBit) {
+            ComStatus(StatusBadLength, station);
+            return;
+        }
+        StoreBits(group, reply);
+    }
+    ComStatus(result, station);
+}
+
+void ComThread::StoreWords(const QVector<unsigned short>& group, const QList<unsigned short>& reply, bool twoWords)
+{
+    const QList<StcComDataMap>& map = m_Block.readMap;
+    const quint16 start = map.at(group.first()).DevAddr;
+    const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
+    const int unit = siemens ? 2 : 1;
+    // A write still queued is newer than anything the device answered:
+    // entries whose image range meets one keep their image values.
+    const QList<StcComDataMap> queued = QueuedWrites();
+    QWriteLocker image(&g_ComDateLock);
+    for (unsigned short index : group) {
+        const StcComDataMap& e = map.at(index);
+        const int first = e.ImageAddr;
+        const int end = first + unit * e.WordCount;
+        bool overlaps = false;
+        for (const StcComDataMap& w : queued)
+            overlaps = overlaps || (first < w.ImageAddr + unit * w.WordCount && w.ImageAddr < end);
+        if (overlaps)
+            continue;
+        int r = (e.DevAddr - start) * (twoWords ? 2 : 1);
+        const int step = siemens && (e.BitMode == 5 || e.BitMode == 6) ? 2 : 1;
+        QList<unsigned short> values;
+        for (int k = 0; k < e.WordCount && r < reply.size(); ++k, r += step)
+            values.append(reply.at(r));
+        e.WordWrite(values);
+    }
+}
+
+void ComThread::StoreBits(const QVector<unsigned short>& group, const QList<unsigned short>& reply)
+{
+    const QList<StcComDataMap>& map = m_Block.readMap;
+    const quint16 start = map.at(group.first()).DevAddr;
+    const int count = map.at(group.last()).DevAddr + 1 - start;
+    const bool onePerBit = IsProtocol(ProtocolFactory::SiemensPpi) && reply.size() == count;
+    // From the first bit that lies in a queued write on, the bits keep
+    // their image values in this pass.
+    const QList<StcComDataMap> queued = QueuedWrites();
+    QWriteLocker image(&g_ComDateLock);
+    for (unsigned short index : group) {
+        const StcComDataMap& e = map.at(index);
+        for (const StcComDataMap& w : queued) {
+            if (e.ImageAddr >= w.ImageAddr && e.ImageAddr <= w.ImageAddr + w.WordCount)
+                return;
+        }
+        const int d = e.DevAddr - start;
+        const bool bit = onePerBit ? reply.value(d) != 0 : (reply.value(d / 16) >> (d & 15)) & 1;
+        e.BitWrite(bit);
+    }
+}
+
+void ComThread::ComWriter()
+{
+    // One batch: up to four HMI writes, or up to three and one macro
+    // write, or one macro write alone.
+    int counter = 0;
+    while (counter <= 3) {
+        quint16 index = 0;
+        quint16 value = 0;
+        if (g_SendCache.GetSendData(m_Channel, index) && g_SendCache.GetData(m_Channel, value))
+            counter += 1;
+        else if (g_SendCache.GetMacroSendData(m_Channel, index) && g_SendCache.GetMacroData(m_Channel, value))
+            counter += 4;
+        else
+            return;
+        if (index >= m_Block.writeMap.size())
+            continue;
+        const StcComDataMap& w = m_Block.writeMap.at(index);
+        const quint8 station = StationOf(w.IndirectStation, w.Station);
+        if (!g_CtrlAddr.CheckCtrlAddr(m_Channel, station)) {
+            ComStatus(StatusStarted, station);
+            return;
+        }
+        ComStatus(WriteEntry(w, station, value), station);
+    }
+}
+
+quint16 ComThread::WriteEntry(const StcComDataMap& w, quint8 station, quint16 value)
+{
+    if (!IsKnownKind(w.BitMode))
+        return StatusImpossible;
+    const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
+    if (w.BitMode == 1 || w.BitMode == 3) {
+        // A bit inside a word register: read the word, change the bit and
+        // send the word back unless it already holds the bit.
+        QList<unsigned short> word;
+        const quint16 result = DeviceRead(station, w.RegCode, siemens ? 3 : 0, w.DevAddr, 1, word);
+        if (result != BaseComProtocol::ResultOk || !w.WordBitCompare(word, value))
+            return result;
+        if (siemens)
+            word[0] = Swapped(word.at(0));
+        return DeviceWrite(station, w.RegCode, 0, w.DevAddr, 1, word);
+    }
+    if (w.BitMode == BitKind) {
+        QList<unsigned short> bit { quint16((value & w.BitMask()) ? 1 : 0) };
+        return DeviceWrite(station, w.RegCode, 1, w.DevAddr, 1, bit);
+    }
+    // The words come from the image, where the register access already
+    // stored them; the queued value is not needed.
+    QList<unsigned short> words;
+    w.WordRead(words);
+    return DeviceWrite(station, w.RegCode, quint8(w.BitMode), w.DevAddr, w.WordCount, words);
+}
+
+void ComThread::RecipeCom()
+{
+    RecipeTransfer* store = RecipeTransfer::Current();
+    const quint8 order = store->GetOrd();
+    const int items = store->ComItemNum();
+    const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
+    quint16 previous = 0;
+    bool add = true;
+    for (int i = 0; i < items; ++i) {
+        StcRecipeDataType item;
+        store->GetComInfor(i, item);
+        const quint8 station = StationOf(item.IndirectStation, item.Station);
+        if (!g_CtrlAddr.CheckCtrlAddr(m_Channel, station)) {
+            ComStatus(StatusStarted, station);
+            previous = 0;
+            continue;
+        }
+        if (item.Connection != m_Channel + 1)
+            continue;
+        quint16 result = previous;
+        QList<unsigned short> values;
+        if (order == RecipeTransfer::OrderWrite) {
+            store->SaveRegisterDataToRecipe();
+            store->GetDateList(i, values);
+            result = DeviceWrite(station, item.WriteCode, siemens ? 6 : 0, item.DevAddr, item.WordCount, values);
+        } else if (order == RecipeTransfer::OrderRead || order == RecipeTransfer::OrderReadAgain) {
+            result = DeviceRead(station, item.ReadCode, 0, item.DevAddr, item.WordCount, values);
+            if (siemens) {
+                for (unsigned short& value : values)
+                    value = Swapped(value);
+            }
+            // What was read is kept, also when the read failed midway.
+            store->SetDateList(i, values, add);
+            store->SaveRatioDataToRegister();
+        }
+        ComStatus(result, station);
+        previous = result;
+    }
+    store->ComComplete(quint8(m_Channel + 1));
+}
+
+quint16 ComThread::ReadByLimitLen(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
+                                  QList<unsigned short>& values)
+{
+    const int limit = kind == 1 ? m_ReadLimit * 16 : m_ReadLimit;
+    if (limit == 0 || count == 0)
+        return BaseComProtocol::ResultNotSent;
+    if (!m_Driver)
+        return StatusImpossible;
+    int remaining = count;
+    while (remaining > 0) {
+        const quint16 chunk = quint16(qMin(remaining, limit));
+        const quint16 result = m_Driver->Read(station, regType, kind, address, chunk, values);
+        if (result != BaseComProtocol::ResultOk)
+            return result;
+        address = quint16(address + chunk);
+        remaining -= chunk;
+    }
+    return BaseComProtocol::ResultOk;
+}
+
+quint16 ComThread::WriteByLimitLen(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
+                                   QList<unsigned short>& values)
+{
+    const int limit = kind == 1 ? m_WriteLimit * 16 : m_WriteLimit;
+    if (limit == 0 || count == 0)
+        return BaseComProtocol::ResultNotSent;
+    // Fewer values than the request covers (an entry beyond the image) is
+    // no write that could succeed.
+    if (!m_Driver || values.size() < count)
+        return StatusImpossible;
+    for (int at = 0; at < count; at += limit) {
+        QList<unsigned short> chunk = values.mid(at, qMin(limit, count - at));
+        const quint16 result = m_Driver->Writer(station, regType, kind, quint16(address + at),
+                                                quint16(chunk.size()), chunk);
+        if (result != BaseComProtocol::ResultOk)
+            return result;
+    }
+    return BaseComProtocol::ResultOk;
+}
+
+void ComThread::ComStatus(quint16 code, quint16 station)
+{
+    // A request cut short by a stop tells nothing of the device.
+    if (m_Stop)
+        return;
+    quint16 codeRegister = 0;
+    quint16 stationRegister = 0;
+    if (!StatusRegistersOf(m_Channel, codeRegister, stationRegister))
+        return;
+    // A success clears only the status of the station shown.
+    if (code <= BaseComProtocol::ResultOk && SpcData::Read(stationRegister) != station)
+        return;
+    SpcData::Writer(codeRegister, code);
+    SpcData::Writer(stationRegister, station);
+}

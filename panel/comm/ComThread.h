@@ -1,0 +1,149 @@
+#pragma once
+// The panel's master on one connection (channel 0 COM1, 1 COM2, 2 Ethernet):
+// a thread that owns the protocol driver of its channel and, pass after
+// pass, sends the writes that operators and macros queued, serves its part
+// of a recipe transfer and polls what the screens on show need into the PLC
+// image (g_ComWord, allocated by the start-up before any channel thread is
+// built). Its poll list follows the frame and pop-up windows on screen; a
+// chart can have a single-read list read once on demand.
+//
+// Use (GUI thread): read the communication file's head, allocate the image
+// (AllocComWord), read the control bits (CtrlAddr::Init) and install the
+// recipe store (RecipeTransfer::Install); then build one thread from each
+// master block (ComDataFile::ReadChannel), which starts it; tell it of every
+// frame change and every pop-up window opened or closed; destroy it (or
+// Stop it) at the end. Its status registers and the pass-done flag tell how
+// it fares.
+//
+// The thread reports its state in its channel's status registers (code and
+// station: LW64310/LW64309 COM1, LW64360/LW64359 COM2, LW64405/LW64410
+// Ethernet). Stop ends it within a second wherever it is: every wait of the
+// thread, its driver and its transport looks at the stop flag.
+//
+// Locking: the thread's own lock guards the poll list, the single-read state
+// and the list-changed and pass-done flags; it is never held while the
+// driver talks to a device, nor together with a register lock.
+#include "BaseComProtocol.h"
+#include "ComDataFile.h"
+
+#include <QList>
+#include <QReadWriteLock>
+#include <QSharedPointer>
+#include <QThread>
+#include <QVector>
+#include <atomic>
+#include <memory>
+
+class ComThread : public QThread
+{
+    Q_OBJECT
+public:
+    // Results of a pass.
+    enum PassResult { PassComplete = 0, PassStopped = 1, PassListChanged = 2, PassSettingsFailed = 3 };
+    // Status codes of the channel besides the drivers' result codes.
+    enum StatusCode : quint16 {
+        StatusStarted = 0,       // also: the station is disabled by its control bit
+        StatusImpossible = 3,    // also: an entry whose access kind is unknown, or no driver
+        StatusBadLength = 4,     // the reply's length does not match the request
+        StatusSettingsFailed = 5,
+        StatusBadBlock = 6,
+        StatusNoConnection = 7
+    };
+    // The channel's status registers.
+    struct Status
+    {
+        quint16 code = 0;
+        quint16 station = 0;
+    };
+    static constexpr unsigned long SettingsRetryMs = 200;
+    static constexpr unsigned long ConnectRetryMs = 3000;
+    static constexpr unsigned long IdlePassMs = 50;
+
+    // Takes the channel's block of the communication file (read by
+    // ComDataFile::ReadChannel) and starts the thread when the block is
+    // complete; an incomplete block writes status 6 and leaves the thread
+    // unstarted, doing nothing.
+    ComThread(quint8 channel, const StcComChannel& block, QObject* parent = nullptr);
+    // Stops the thread and waits for it.
+    ~ComThread() override;
+
+    // Ends the thread within a second wherever it is and waits until it has
+    // ended; its driver is gone then. Later calls do nothing.
+    void Stop();
+
+    // Poll list of a frame with no pop-up window open.
+    void ChangeFrame(quint16 frame);
+    // Poll list of the frame shown and the pop-up windows open now (bit i of
+    // openDialogs: window i), after a window opened or closed.
+    void OpenDialog(int frame, quint64 openDialogs);
+    void CloseDialog(int frame, quint64 openDialogs);
+    // Reads single-read list `number` once, then goes back to the poll
+    // list and sets `done`. False (done set at once) when the list does not
+    // exist or is empty, or a single read is under way.
+    bool CallSingleSet(int number, QSharedPointer<bool> done);
+    bool IsSingleModel();
+    // Whether a pass over the current poll list has finished since the list
+    // was last replaced (also true when the list is empty).
+    bool IsPassDone();
+
+    // The channel's status registers now (zero for a channel without them).
+    Status GetStatus() const;
+    quint8 Channel() const { return m_Channel; }
+    // The read-map indices polled now, in polling order.
+    QList<unsigned short> PollList();
+
+protected:
+    void run() override;
+
+private:
+    struct StcSingleModeCtrl
+    {
+        bool active = false;
+        QSharedPointer<bool> done;
+        QList<unsigned short> savedList;
+    };
+
+    void Poll();
+    bool CreateComProtocol();
+    bool ParamChage();
+    bool ApplyChangedSettings();
+    void InstallPollList(const QList<unsigned short>& list);
+    void RecoverFromSingleMode();
+    PassResult OneRound();
+    void ComRead(const QVector<unsigned short>& group);
+    void StoreWords(const QVector<unsigned short>& group, const QList<unsigned short>& reply, bool twoWords);
+    void StoreBits(const QVector<unsigned short>& group, const QList<unsigned short>& reply);
+    QList<StcComDataMap> QueuedWrites() const;
+    void ComWriter();
+    quint16 WriteEntry(const StcComDataMap& entry, quint8 station, quint16 value);
+    void RecipeCom();
+    quint16 ReadByLimitLen(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
+                           QList<unsigned short>& values);
+    quint16 WriteByLimitLen(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
+                            QList<unsigned short>& values);
+    // A request as the protocol wants it: cut to the channel's limits for
+    // the generic Modbus RTU master, whole for every other driver.
+    quint16 DeviceRead(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
+                       QList<unsigned short>& values);
+    quint16 DeviceWrite(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
+                        QList<unsigned short>& values);
+    quint8 StationOf(qint8 indirect, qint16 station) const;
+    void ComStatus(quint16 code, quint16 station);
+    void FinishPass();
+    bool Pause(unsigned long ms) const;
+    bool IsProtocol(qint8 code) const { return m_Block.protocol == code; }
+
+    StcSingleModeCtrl m_Single;
+    const quint8 m_Channel;
+    quint8 m_PortType = 0;
+    const StcComChannel m_Block;
+    std::atomic_bool m_Stop { false };
+    bool m_ListChanged = false;
+    bool m_PassDone = false;
+    QReadWriteLock m_Lock;
+    quint16 m_ReadLimit = 0;
+    quint16 m_MergeGap = 0;
+    quint16 m_WriteLimit = 0;
+    QList<unsigned short> m_PollList;
+    std::unique_ptr<BaseComProtocol> m_Driver;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The one interface through which a protocol driver moves its frames: a
+// serial port (ComPort) or a TCP link (Internet). A driver owns exactly one.
+//
+// An answer is complete as soon as its expected length has arrived: the
+// driver hands the transport a function that tells that length from the
+// bytes received so far. Only an answer whose length cannot be known is
+// ended by a silence on the line; the receive time-out bounds the whole
+// answer in every case.
+//
+// Every wait of a transport (for an answer, a connection, a pause between
+// reconnections) looks at the stop flag of its owner at least every 100 ms,
+// so that a channel thread can be stopped within a second at any point.
+#include <QtGlobal>
+#include <atomic>
+#include <functional>
+
+class Transport
+{
+public:
+    // Length of the answer whose first `received` bytes are in `bytes`: its
+    // whole length once they tell it, LengthNotYet while more bytes are
+    // needed to tell, LengthUnknown when the answer does not say.
+    using AnswerLength = std::function<int(const char* bytes, int received)>;
+    static constexpr int LengthNotYet = 0;
+    static constexpr int LengthUnknown = -1;
+
+    // The longest a single wait lasts before it looks at the stop flag.
+    static constexpr int StopSliceMs = 100;
+
+    virtual ~Transport();
+
+    // Discards stale input, then sends the frame; the bytes accepted or -1.
+    virtual int Send(const char* frame, quint16 length) = 0;
+    // Receives one answer of at most room bytes into `into`: its length,
+    // 0 when nothing came within the receive time-out (or a stop was
+    // requested), -1 on an error. An answer cut short by the time-out is
+    // returned as far as it came.
+    virtual int Receive(char* into, int room, const AnswerLength& length) = 0;
+    virtual quint16 GetRecvTimeout() const = 0;
+
+    // The owner's stop flag (not owned; may be null).
+    void SetStopFlag(const std::atomic_bool* stop) { m_Stop = stop; }
+    bool StopRequested() const { return m_Stop && m_Stop->load(); }
+    // Sleeps ms milliseconds, in slices, ending early on a stop request;
+    // returns false when it was stopped.
+    bool Pause(unsigned long ms) const { return Pause(m_Stop, ms); }
+    // The same for any owner's stop flag (may be null).
+    static bool Pause(const std::atomic_bool* stop, unsigned long ms);
+
+protected:
+    // How long to wait for more bytes of an answer whose first `received`
+    // bytes are in hand: 0 when it is complete or leftUs (what the time-out
+    // leaves) has run out; an answer of unknown length waits at most
+    // silenceUs. Without a length function every answer counts as unknown.
+    static qint64 RestWaitUs(const AnswerLength& length, const char* bytes, int received, qint64 leftUs,
+                             qint64 silenceUs);
+
+private:
+    const std::atomic_bool* m_Stop = nullptr;
+};

@@ -1,0 +1,852 @@
+// The channel thread: its poll lists and read groups, and the thread itself
+// built from a communication file written here, polling a libmodbus server
+// over TCP on loopback and over a pseudo-terminal pair: the image follows
+// the server, queued writes and recipe transfers reach it, the status
+// registers follow its going and coming back, requests are cut and merged
+// by the channel's limits, single reads, and stopping within a second
+// wherever the thread waits.
+#include "ComDataBytes.h"
+#include "ComDataFile.h"
+#include "ComPollList.h"
+#include "ComThread.h"
+#include "CtrlAddr.h"
+#include "DataAccess.h"
+#include "ModbusPeer.h"
+#include "PanelFormat.h"
+#include "PtyPair.h"
+#include "RecipeTransfer.h"
+#include "RegisterMemory.h"
+#include "RuntimeRegisterServices.h"
+#include "SendCache.h"
+#include "SpcData.h"
+#include "Utility.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QWaitCondition>
+#include <QtTest>
+#include <memory>
+
+using ComDataBytes::MapEntry;
+using ComDataBytes::MasterBlock;
+using ModbusTestFrames::ImageWords;
+
+namespace {
+
+using List = QList<unsigned short>;
+
+enum Link { Tcp, Rtu };
+
+constexpr int Frames = 2;
+constexpr int Dialogs = 3;
+constexpr quint16 ImageSize = 2000;
+constexpr quint16 AttrPlc = RegAttr::AreaPlc << 7;
+constexpr quint16 TimeoutMs = 300;
+
+int SlotOf(Link link)
+{
+    return link == Tcp ? ComDataFile::EthernetSlot : 0;
+}
+
+quint16 SendCode(Link link, quint16 index)
+{
+    return quint16(SlotOf(link) << 13 | index);
+}
+
+MapEntry Words(quint16 devAddr, quint8 length, quint16 image)
+{
+    MapEntry e;
+    e.devAddr = devAddr;
+    e.length = length;
+    e.image = image;
+    return e;
+}
+
+// A coil (kind 2, register type 1), or a bit of a holding register (kind 1).
+MapEntry Bit(quint16 devAddr, quint16 image, qint8 bit, qint8 kind = 2)
+{
+    MapEntry e;
+    e.regCode = kind == 2 ? 1 : 0;
+    e.kind = kind;
+    e.devAddr = devAddr;
+    e.image = image;
+    e.bit = bit;
+    return e;
+}
+
+// Read map: 0 and 1 holding registers 10-19 and 25-26 (one request), 2 and
+// 3 coils 30 and 33 (one request) into bits 0 and 3 of image word 120,
+// 4 registers 500-501, 5 120 registers from 1000, 6 and 7 registers 100-101
+// and 105. Write map: 0 register 200, 1 coil 60 from bit 3 of image word
+// 301, 2 registers 210-211, 3 bit 5 of register 220.
+MasterBlock StandardBlock(Link link, quint16 port)
+{
+    MasterBlock b;
+    if (link == Tcp) {
+        b.protocol = 2;
+        b.driverName = QStringLiteral("Modbus TCP");
+        b.address = QStringLiteral("127.0.0.1");
+        b.port = qint16(port);
+    }
+    b.readMap = { Words(10, 10, 100), Words(25, 2, 110), Bit(30, 120, 0), Bit(33, 120, 3), Words(500, 2, 150),
+                  Words(1000, 120, 400), Words(100, 2, 600), Words(105, 1, 602) };
+    b.writeMap = { Words(200, 1, 300), Bit(60, 301, 3), Words(210, 2, 302), Bit(220, 304, 5, 1) };
+    b.alwaysList = { 0, 1, 2, 3 };
+    b.frameLists = { {}, { 4 } };
+    b.dialogLists = { {}, {}, {} };
+    b.singleLists = { { 4 }, { 5 }, { 6, 7 }, {} };
+    return b;
+}
+
+// A recipe store that records what the channel thread asks of it. It can
+// also hold the thread at the start of its next step, where it asks for the
+// transfer state, before it takes the queued writes.
+class FakeRecipe : public RecipeTransfer
+{
+public:
+    quint8 GetComState() override
+    {
+        QMutexLocker locker(&mutex);
+        while (held) {
+            parked = true;
+            moved.wakeAll();
+            moved.wait(&mutex);
+        }
+        return state;
+    }
+    void Hold()
+    {
+        QMutexLocker locker(&mutex);
+        held = true;
+        parked = false;
+    }
+    // Whether the thread stopped at the hold within timeoutMs.
+    bool WaitParked(int timeoutMs)
+    {
+        QMutexLocker locker(&mutex);
+        QDeadlineTimer deadline(timeoutMs);
+        while (!parked) {
+            if (!moved.wait(&mutex, deadline))
+                return false;
+        }
+        return true;
+    }
+    void Release()
+    {
+        QMutexLocker locker(&mutex);
+        held = false;
+        moved.wakeAll();
+    }
+    void SetComState(quint8 bits)
+    {
+        QMutexLocker locker(&mutex);
+        state = bits;
+    }
+    void ComComplete(quint8 bit) override
+    {
+        QMutexLocker locker(&mutex);
+        state = quint8(state & ~(1u << bit));
+        calls << QStringLiteral("complete %1").arg(bit);
+    }
+    quint8 GetOrd() override { return order; }
+    int ComItemNum() override { return items.size(); }
+    void GetComInfor(int item, StcRecipeDataType& info) override { info = items.value(item); }
+    void GetDateList(int item, QList<unsigned short>& values) override
+    {
+        QMutexLocker locker(&mutex);
+        values = data.value(item);
+    }
+    void SetDateList(int item, const QList<unsigned short>& values, bool& add) override
+    {
+        QMutexLocker locker(&mutex);
+        data[item] = values;
+        calls << QStringLiteral("set %1%2").arg(item).arg(add ? " add" : "");
+        add = false;
+    }
+    void SaveRegisterDataToRecipe() override { Record(QStringLiteral("registers to recipe")); }
+    void SaveRatioDataToRegister() override { Record(QStringLiteral("recipe to registers")); }
+
+    void Record(const QString& call)
+    {
+        QMutexLocker locker(&mutex);
+        calls << call;
+    }
+
+    // Set before the transfer is ordered; read after it has ended.
+    quint8 order = 0;
+    QList<StcRecipeDataType> items;
+    QMap<int, QList<unsigned short>> data;
+    QStringList calls;
+
+private:
+    QMutex mutex;
+    QWaitCondition moved;
+    quint8 state = 0;
+    bool held = false;
+    bool parked = false;
+};
+
+StcRecipeDataType RecipeItem(int connection, quint16 devAddr, quint8 count)
+{
+    StcRecipeDataType item;
+    item.Connection = qint8(connection);
+    item.Station = 1;
+    item.DevAddr = devAddr;
+    item.WordCount = count;
+    return item;
+}
+
+void DrainQueues()
+{
+    quint16 index = 0;
+    quint16 value = 0;
+    for (quint8 channel = 0; channel < SendCache::ChannelCount; ++channel) {
+        while (g_SendCache.GetSendData(channel, index) && g_SendCache.GetData(channel, value)) {
+        }
+        while (g_SendCache.GetMacroSendData(channel, index) && g_SendCache.GetMacroData(channel, value)) {
+        }
+    }
+}
+
+quint16 FreeTcpPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Link)
+Q_DECLARE_METATYPE(ComDataBytes::MapEntry)
+
+class TestComThread : public QObject
+{
+    Q_OBJECT
+
+private:
+    PtyPair m_Line;   // the panel on its first end, the server on its second
+    ModbusPeer m_Server;
+    std::unique_ptr<QTemporaryDir> m_Dir;
+
+    // Points COM1 at the device; the path settings are made anew, the
+    // database folder stays the test's own.
+    void MapCom1(const QString& device)
+    {
+        ModbusTestFrames::MapCom1(device);
+        if (m_Dir)
+            Utility::s_DataBasePath = m_Dir->path();
+    }
+
+    bool StartServer(Link link, quint16 port = 0)
+    {
+        if (link == Tcp)
+            return m_Server.StartTcpServer(port);
+        return m_Server.StartRtu(QStringLiteral("rtu-server"), m_Line.Second(), 115200, 1);
+    }
+
+    // Writes a communication file with the block in the link's slot and reads
+    // it as the start-up does: head, control bits, slots.
+    StcComChannel Load(Link link, const MasterBlock& block, const QStringList& ctrlNames = {})
+    {
+        const int slot = SlotOf(link);
+        const QByteArray file = ComDataBytes::File(ComDataBytes::Head(ImageSize, { { 0, 0 }, { 0, 0 } }, ctrlNames),
+                                                   { { slot, block } });
+        QDataStream s(file);
+        PanelFormat::Pin(s);
+        StcComDataHead head;
+        StcComChannel channel;
+        if (!ComDataFile::ReadHead(s, head))
+            return channel;
+        AllocComWord(head.imageWords);
+        g_CtrlAddr.Init(s);
+        for (int i = 0; i < ComDataFile::SlotCount; ++i) {
+            quint8 marker = 0;
+            s >> marker;
+            if (i == slot && marker == PanelFormat::ObjectMarker)
+                channel = ComDataFile::ReadChannel(s, quint8(i), Frames, Dialogs);
+        }
+        return channel;
+    }
+
+    std::unique_ptr<ComThread> Start(Link link, const MasterBlock& block, const QStringList& ctrlNames = {})
+    {
+        const StcComChannel channel = Load(link, block, ctrlNames);
+        if (!channel.complete)
+            return nullptr;
+        return std::unique_ptr<ComThread>(new ComThread(quint8(SlotOf(link)), channel));
+    }
+
+    std::unique_ptr<ComThread> StartStandard(Link link)
+    {
+        return Start(link, StandardBlock(link, m_Server.Port()));
+    }
+
+    static void AddLinkRows()
+    {
+        QTest::addColumn<Link>("link");
+        QTest::newRow("TCP") << Tcp;
+        QTest::newRow("RTU") << Rtu;
+    }
+
+    // The server's values of the standard read map's always-read entries
+    // as the image holds them.
+    QList<quint16> ServerImage()
+    {
+        const QList<quint16> coils = m_Server.Get(QStringLiteral("co"), 30, 4);
+        const QList<quint16> words = m_Server.Get(QStringLiteral("hr"), 10, 17);
+        if (coils.size() != 4 || words.size() != 17)
+            return {};
+        return words.mid(0, 10) + words.mid(15, 2) + QList<quint16>{ quint16(coils.at(0) | coils.at(3) << 3) };
+    }
+    static QList<quint16> Image() { return ImageWords(100, 12) + ImageWords(120, 1); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_Line.Start(), "socat could not make a pseudo-terminal pair");
+        MapCom1(m_Line.First());
+        RuntimeRegisterServices::Install();
+    }
+
+    void init()
+    {
+        m_Dir.reset(new QTemporaryDir);
+        QVERIFY(m_Dir->isValid());
+        Utility::s_DataBasePath = m_Dir->path();
+        DrainQueues();
+        // Requests left unanswered by earlier cases are no one's any more.
+        PtyPeer(m_Line.Second()).Drain();
+        ClearLocalWords();
+        // COM1: port type 1 at 115200 baud, 8 data bits; Ethernet: the same time-out.
+        SpcData::Writer(SysReg::Com1Base + SysReg::PortCodeOffset, 1);
+        SpcData::Writer(SysReg::Com1Base + 1, 7);
+        SpcData::Writer(SysReg::Com1Base + 4, 1);
+        SpcData::Writer(SysReg::Com1Base + 6, TimeoutMs);
+        SpcData::Writer(SysReg::EthBlockGap + 1, TimeoutMs);
+    }
+
+    void cleanup()
+    {
+        m_Server.Stop();
+        MapCom1(m_Line.First());
+        RecipeTransfer::Install(nullptr);
+    }
+
+    // --- poll lists and read groups ------------------------------------------
+
+    void addList_data()
+    {
+        QTest::addColumn<List>("from");
+        QTest::addColumn<List>("into");
+        QTest::addColumn<List>("merged");
+        QTest::newRow("between and around") << List{ 2, 5, 9 } << List{ 1, 5, 7 } << List{ 1, 2, 5, 7, 9 };
+        QTest::newRow("into nothing") << List{ 3, 4 } << List{} << List{ 3, 4 };
+        QTest::newRow("nothing new") << List{ 1, 7 } << List{ 1, 5, 7 } << List{ 1, 5, 7 };
+        QTest::newRow("all in front") << List{ 0, 1 } << List{ 8, 9 } << List{ 0, 1, 8, 9 };
+    }
+    void addList()
+    {
+        QFETCH(List, from);
+        QFETCH(List, into);
+        QFETCH(List, merged);
+        ComPollList::AddList(from, into);
+        QCOMPARE(into, merged);
+    }
+
+    void pollListOfScreens_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<quint64>("dialogs");
+        QTest::addColumn<List>("list");
+        // Screen lists merge in ascending, groups are appended as they stand.
+        QTest::newRow("frame 0") << 0 << quint64(0) << List{ 1, 2, 4, 6, 21, 20, 30 };
+        QTest::newRow("frame 1") << 1 << quint64(0) << List{ 0, 1, 4, 21, 20 };
+        QTest::newRow("frame without lists") << 7 << quint64(0) << List{ 1, 4, 21, 20 };
+        QTest::newRow("pop-up windows 0 and 2") << 0 << quint64(0b101)
+                                                << List{ 1, 2, 3, 4, 5, 6, 8, 21, 20, 30, 40, 43, 42 };
+        QTest::newRow("pop-up window without lists") << 1 << (quint64(1) << 63) << List{ 0, 1, 4, 21, 20 };
+    }
+    void pollListOfScreens()
+    {
+        QFETCH(int, frame);
+        QFETCH(quint64, dialogs);
+        QFETCH(List, list);
+        StcComChannel block;
+        block.alwaysList = { 1, 4 };
+        block.frameLists = { { 2, 4, 6 }, { 0 } };
+        block.dialogLists = { { 3 }, { 9 }, { 5, 8 } };
+        block.alwaysGroups = { { 21, 20 } };
+        block.frameGroups = { { { 30 } }, {} };
+        block.dialogGroups = { { { 40 } }, { { 41 } }, { { 43, 42 } } };
+        QCOMPARE(ComPollList::ForScreens(block, frame, dialogs), list);
+        if (dialogs == 0)
+            QCOMPARE(ComPollList::ForFrame(block, frame), list);
+    }
+
+    void readGroups_data()
+    {
+        QTest::addColumn<MapEntry>("first");
+        QTest::addColumn<MapEntry>("current");
+        QTest::addColumn<MapEntry>("next");
+        QTest::addColumn<int>("mergeGap");
+        QTest::addColumn<int>("readLimit");
+        QTest::addColumn<bool>("joins");
+        const MapEntry at100 = Words(100, 2, 0);
+        MapEntry otherStation = Words(105, 1, 0);
+        otherStation.station = 2;
+        MapEntry indirect = Words(105, 1, 0);
+        indirect.indirect = 1;
+        MapEntry otherType = Words(105, 1, 0);
+        otherType.regCode = 3;
+        MapEntry unknownKind = at100;
+        unknownKind.kind = 7;
+        MapEntry negativeKind = at100;
+        negativeKind.kind = -1;
+        QTest::newRow("gap 3 within 10") << at100 << at100 << Words(105, 1, 0) << 10 << 100 << true;
+        QTest::newRow("gap 3 beyond 2") << at100 << at100 << Words(105, 1, 0) << 2 << 100 << false;
+        QTest::newRow("other station") << at100 << at100 << otherStation << 10 << 100 << false;
+        QTest::newRow("station from a register") << at100 << at100 << indirect << 10 << 100 << false;
+        QTest::newRow("other register type") << at100 << at100 << otherType << 10 << 100 << false;
+        QTest::newRow("behind the current entry") << at100 << at100 << Words(99, 1, 0) << 10 << 100 << false;
+        QTest::newRow("ends at the limit") << at100 << at100 << Words(105, 95, 0) << 10 << 100 << true;
+        QTest::newRow("ends past the limit") << at100 << at100 << Words(105, 96, 0) << 10 << 100 << false;
+        QTest::newRow("limit counts from the first") << Words(0, 1, 0) << Words(60, 2, 0) << Words(95, 10, 0) << 50
+                                                     << 100 << false;
+        QTest::newRow("unknown access kind") << unknownKind << unknownKind << Words(102, 1, 0) << 10 << 100 << false;
+        QTest::newRow("negative access kind") << negativeKind << negativeKind << Words(102, 1, 0) << 10 << 100 << false;
+        // Bits: gaps and limits count sixteen times as much.
+        QTest::newRow("bits within the gap") << Bit(10, 0, 0) << Bit(10, 0, 0) << Bit(171, 0, 0) << 10 << 100 << true;
+        QTest::newRow("bits beyond the gap") << Bit(10, 0, 0) << Bit(10, 0, 0) << Bit(172, 0, 0) << 10 << 100 << false;
+        MapEntry lastBits = Bit(1590, 0, 0);
+        lastBits.length = 10;
+        QTest::newRow("bits to the limit") << Bit(0, 0, 0) << Bit(1500, 0, 0) << lastBits << 10 << 100 << true;
+        lastBits.length = 11;
+        QTest::newRow("bits past the limit") << Bit(0, 0, 0) << Bit(1500, 0, 0) << lastBits << 10 << 100 << false;
+    }
+    void readGroups()
+    {
+        QFETCH(MapEntry, first);
+        QFETCH(MapEntry, current);
+        QFETCH(MapEntry, next);
+        QFETCH(int, mergeGap);
+        QFETCH(int, readLimit);
+        QFETCH(bool, joins);
+        MasterBlock written = StandardBlock(Rtu, 0);
+        written.mergeGap = qint16(mergeGap);
+        written.readLimit = qint16(readLimit);
+        written.readMap = { first, current, next };
+        const StcComChannel block = Load(Rtu, written);
+        QVERIFY(block.complete);
+        QCOMPARE(ComPollList::IsReadContinue(block, 0, 1, 2), joins);
+        // An index beyond the read map joins nothing.
+        QVERIFY(!ComPollList::IsReadContinue(block, 0, 1, 3));
+    }
+
+    // --- the thread against a server ------------------------------------------
+
+    void imageFollowsTheServer_data() { AddLinkRows(); }
+    void imageFollowsTheServer()
+    {
+        QFETCH(Link, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 30, { 1, 0, 0, 1 }));
+        const auto thread = StartStandard(link);
+        QVERIFY(thread && thread->isRunning());
+        QTRY_COMPARE(Image(), ServerImage());
+        QVERIFY(thread->IsPassDone());
+
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { 0xAAAA, 0xBBBB }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 26, { 0x1234 }));
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 30, { 0, 0, 0, 1 }));
+        QTRY_COMPARE(Image(), ServerImage());
+        QCOMPARE(ImageWords(120, 1), QList<quint16>{ 0x0008 });
+        QVERIFY(thread->GetStatus().code <= BaseComProtocol::ResultOk);
+    }
+
+    void queuedWritesReachTheServer_data() { AddLinkRows(); }
+    void queuedWritesReachTheServer()
+    {
+        QFETCH(Link, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 220, { 0x0003 }));
+        const auto thread = StartStandard(link);
+        QVERIFY(thread);
+        QTRY_VERIFY(thread->IsPassDone());
+
+        // As screen objects write: into the image, and the send code queued.
+        DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 0xBEEF);
+        DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, true);
+        DataWrite<unsigned int>(302, SendCode(link, 2), AttrPlc, 0x12345678u);
+        DataWrite<bool>(304, SendCode(link, 3), AttrPlc | 5, true);
+        QTRY_COMPARE(m_Server.Get(QStringLiteral("hr"), 200, 1), QList<quint16>{ 0xBEEF });
+        QTRY_COMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 1 });
+        QTRY_COMPARE(m_Server.Get(QStringLiteral("hr"), 210, 2), (QList<quint16>{ 0x5678, 0x1234 }));
+        // A bit inside a register: the register is read, the bit set, the rest kept.
+        QTRY_COMPARE(m_Server.Get(QStringLiteral("hr"), 220, 1), QList<quint16>{ 0x0023 });
+        QCOMPARE(ImageWords(304, 1), QList<quint16>{ 0x0023 });
+        QVERIFY(g_SendCache.SendEmpty(quint8(SlotOf(link))));
+    }
+
+    // A read that comes while a write of the same register is still queued
+    // leaves the register's image alone: the write takes its words from the
+    // image, and the device's old value would be sent back instead.
+    void queuedWriteKeepsItsImage_data() { AddLinkRows(); }
+    void queuedWriteKeepsItsImage()
+    {
+        QFETCH(Link, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 15, { 1111 }));
+        FakeRecipe gate;
+        RecipeTransfer::Install(&gate);
+        MasterBlock block = StandardBlock(link, m_Server.Port());
+        block.alwaysList = { 0, 1 };   // one group: registers 10 to 26
+        block.writeMap.append(Words(15, 1, 105));
+        const auto thread = Start(link, block);
+        QVERIFY(thread);
+        QTRY_COMPARE(ImageWords(105, 1), QList<quint16>{ 1111 });
+
+        gate.Hold();
+        QVERIFY(gate.WaitParked(3000));
+        // A batch takes four writes: the fifth waits through the group's read.
+        for (quint16 i = 0; i < 4; ++i)
+            DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, quint16(0x100 + i));
+        DataWrite<unsigned short>(105, SendCode(link, 4), AttrPlc, 2222);
+        gate.Release();
+        QTRY_COMPARE(m_Server.Get(QStringLiteral("hr"), 15, 1), QList<quint16>{ 2222 });
+        QTRY_VERIFY(g_SendCache.SendEmpty(quint8(SlotOf(link))));
+        QTRY_VERIFY(thread->IsPassDone());
+        QCOMPARE(ImageWords(105, 1), QList<quint16>{ 2222 });
+        QCOMPARE(m_Server.Get(QStringLiteral("hr"), 200, 1), QList<quint16>{ 0x103 });
+    }
+
+    void statusFollowsTheServer_data() { AddLinkRows(); }
+    void statusFollowsTheServer()
+    {
+        QFETCH(Link, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        const quint16 port = m_Server.Port();
+        const auto thread = StartStandard(link);
+        QVERIFY(thread);
+        QTRY_COMPARE(Image(), ServerImage());
+
+        m_Server.Stop();
+        // A dropped link shows 7 while it is made again; a silent line, no answer from station 1.
+        const quint16 down = link == Tcp ? quint16(ComThread::StatusNoConnection) : quint16(BaseComProtocol::ResultNoAnswer);
+        QTRY_COMPARE(thread->GetStatus().code, down);
+
+        QVERIFY2(StartServer(link, port), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 11, { 4321 }));
+        QTRY_VERIFY_WITH_TIMEOUT(thread->GetStatus().code <= BaseComProtocol::ResultOk, 8000);
+        QTRY_COMPARE(Image(), ServerImage());
+    }
+
+    void stopEndsWithinASecond_data()
+    {
+        QTest::addColumn<Link>("link");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<quint16>("waitFor");   // status code at which the thread waits
+        QTest::newRow("TCP device never up") << Tcp << "never up" << quint16(ComThread::StatusNoConnection);
+        QTest::newRow("TCP device gone") << Tcp << "gone" << quint16(ComThread::StatusNoConnection);
+        QTest::newRow("RTU device silent, 5 s time-out") << Rtu << "silent" << quint16(0);
+        QTest::newRow("RTU port that does not open") << Rtu << "no port" << quint16(ComThread::StatusSettingsFailed);
+    }
+    void stopEndsWithinASecond()
+    {
+        QFETCH(Link, link);
+        QFETCH(QString, device);
+        QFETCH(quint16, waitFor);
+        quint16 port = FreeTcpPort();
+        if (device == QLatin1String("gone")) {
+            QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+            port = m_Server.Port();
+        }
+        if (device == QLatin1String("silent"))
+            SpcData::Writer(SysReg::Com1Base + 6, 5000);
+        if (device == QLatin1String("no port"))
+            MapCom1(m_Dir->filePath(QStringLiteral("no-such-tty")));
+        const auto thread = Start(link, StandardBlock(link, port));
+        QVERIFY(thread);
+        if (device == QLatin1String("gone")) {
+            QTRY_VERIFY(thread->IsPassDone());
+            m_Server.Stop();
+        }
+        QTRY_COMPARE(thread->GetStatus().code, waitFor);
+        QTest::qWait(200);   // well inside a wait now
+
+        QElapsedTimer clock;
+        clock.start();
+        thread->Stop();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+        QVERIFY(thread->isFinished());
+    }
+
+    // A single read's requests are the only traffic of a channel whose
+    // poll list is empty: the server's request count shows how its list was
+    // cut and merged.
+    void singleReadRequests_data()
+    {
+        QTest::addColumn<Link>("link");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("readLimit");
+        QTest::addColumn<int>("mergeGap");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<quint16>("shownStation");   // status station before the read
+        QTest::addColumn<quint16>("status");         // status code after it
+        QTest::newRow("RTU 120 words at limit 50") << Rtu << 1 << 50 << 10 << 3 << quint16(1) << quint16(1);
+        QTest::newRow("TCP 120 words in one") << Tcp << 1 << 50 << 10 << 1 << quint16(1) << quint16(1);
+        QTest::newRow("RTU 100 and 105 merge with gap 10") << Rtu << 2 << 100 << 10 << 1 << quint16(5) << quint16(2);
+        QTest::newRow("RTU 100 and 105 apart with gap 2") << Rtu << 2 << 100 << 2 << 2 << quint16(1) << quint16(1);
+        QTest::newRow("RTU read limit 0 sends nothing") << Rtu << 0 << 0 << 10 << 0 << quint16(1) << quint16(0);
+        QTest::newRow("RTU read limit 0, another station shown") << Rtu << 0 << 0 << 10 << 0 << quint16(5)
+                                                                 << quint16(2);
+    }
+    void singleReadRequests()
+    {
+        QFETCH(Link, link);
+        QFETCH(int, list);
+        QFETCH(int, readLimit);
+        QFETCH(int, mergeGap);
+        QFETCH(int, requests);
+        QFETCH(quint16, shownStation);
+        QFETCH(quint16, status);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        MasterBlock block = StandardBlock(link, m_Server.Port());
+        block.alwaysList.clear();
+        block.readLimit = qint16(readLimit);
+        block.mergeGap = qint16(mergeGap);
+        const auto thread = Start(link, block);
+        QVERIFY(thread);
+        QTRY_VERIFY(thread->IsPassDone());
+        const quint16 codeRegister = link == Tcp ? SysReg::EthResult : SysReg::Com1Base + SysReg::PortResultOffset;
+        const quint16 stationRegister = link == Tcp ? SysReg::EthStation : SysReg::Com1Base + SysReg::PortStationOffset;
+        SpcData::Writer(codeRegister, 2);
+        SpcData::Writer(stationRegister, shownStation);
+        const long before = m_Server.Requests();
+
+        QSharedPointer<bool> done(new bool(false));
+        QVERIFY(thread->CallSingleSet(list, done));
+        QTRY_VERIFY(*done);
+        QVERIFY(!thread->IsSingleModel());
+        QCOMPARE(thread->PollList(), List{});
+        QVERIFY(before >= 0);
+        QCOMPARE(m_Server.Requests() - before, long(requests));
+        QCOMPARE(thread->GetStatus().code, status);
+        if (requests > 0) {
+            for (quint16 index : block.singleLists.at(list)) {
+                const MapEntry e = block.readMap.at(index);
+                QCOMPARE(ImageWords(e.image, e.length), m_Server.Get(QStringLiteral("hr"), e.devAddr, e.length));
+            }
+        }
+    }
+
+    void singleReadTakesItsTime()
+    {
+        // No server on the line: every read waits for its time-out.
+        const auto thread = StartStandard(Rtu);
+        QVERIFY(thread);
+        QSharedPointer<bool> done(new bool(false));
+        QVERIFY(thread->CallSingleSet(1, done));
+        QVERIFY(thread->IsSingleModel());
+        QSharedPointer<bool> second(new bool(false));
+        QVERIFY(!thread->CallSingleSet(0, second));
+        QVERIFY(*second);
+        // A frame change waits for the single read; its list follows it.
+        thread->ChangeFrame(1);
+        QCOMPARE(thread->PollList(), List{ 5 });
+        QVERIFY(!*done);
+        QTRY_VERIFY(*done);
+        QCOMPARE(thread->PollList(), (List{ 0, 1, 2, 3, 4 }));
+        QVERIFY(!thread->IsPassDone());
+        QTRY_VERIFY_WITH_TIMEOUT(thread->IsPassDone(), 8000);
+    }
+
+    void refusedSingleRead_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::newRow("negative number") << -1;
+        QTest::newRow("empty list") << 3;
+        QTest::newRow("number beyond the lists") << 4;
+    }
+    void refusedSingleRead()
+    {
+        QFETCH(int, list);
+        const auto thread = StartStandard(Rtu);
+        QVERIFY(thread);
+        QSharedPointer<bool> done(new bool(false));
+        QVERIFY(!thread->CallSingleSet(list, done));
+        QVERIFY(*done);
+        QVERIFY(!thread->IsSingleModel());
+        QVERIFY(!thread->CallSingleSet(list, QSharedPointer<bool>()));
+    }
+
+    void screensReplaceThePollList()
+    {
+        // A protocol without a driver yet: the lists work all the same.
+        MasterBlock block = StandardBlock(Rtu, 0);
+        block.protocol = 1;
+        block.frameLists = { { 6 }, { 4 } };
+        block.dialogLists = { { 7 }, { 1 }, { 5 } };
+        const auto thread = Start(Rtu, block);
+        QVERIFY(thread);
+        QCOMPARE(thread->PollList(), (List{ 0, 1, 2, 3 }));
+        thread->ChangeFrame(0);
+        QCOMPARE(thread->PollList(), (List{ 0, 1, 2, 3, 6 }));
+        thread->OpenDialog(1, 0b101);
+        QCOMPARE(thread->PollList(), (List{ 0, 1, 2, 3, 4, 5, 7 }));
+        thread->CloseDialog(1, 0b100);
+        QCOMPARE(thread->PollList(), (List{ 0, 1, 2, 3, 4, 5 }));
+        QTRY_VERIFY(thread->IsPassDone());
+    }
+
+    void channelWithoutDriver()
+    {
+        FakeRecipe recipe;
+        MasterBlock block = StandardBlock(Rtu, 0);
+        block.protocol = 9;
+        const auto thread = Start(Rtu, block);
+        QVERIFY(thread && thread->isRunning());
+        QTRY_COMPARE(thread->GetStatus().code, quint16(ComThread::StatusImpossible));
+        // Nothing waits for it for ever: writes are taken, recipe transfers
+        // and single reads end.
+        recipe.order = RecipeTransfer::OrderRead;
+        RecipeTransfer::Install(&recipe);
+        recipe.SetComState(1 << 1);
+        DataWrite<unsigned short>(300, SendCode(Rtu, 0), AttrPlc, 1);
+        QSharedPointer<bool> done(new bool(false));
+        QVERIFY(thread->CallSingleSet(0, done));
+        QTRY_VERIFY(*done);
+        QTRY_VERIFY(g_SendCache.SendEmpty(0));
+        QTRY_COMPARE(recipe.GetComState(), quint8(0));
+        QTRY_VERIFY(thread->IsPassDone());
+        QElapsedTimer clock;
+        clock.start();
+        thread->Stop();
+        QVERIFY(clock.elapsed() < 1000);
+    }
+
+    void recipeTransfer_data()
+    {
+        QTest::addColumn<Link>("link");
+        QTest::addColumn<quint8>("order");
+        QTest::newRow("TCP write") << Tcp << quint8(RecipeTransfer::OrderWrite);
+        QTest::newRow("TCP read") << Tcp << quint8(RecipeTransfer::OrderRead);
+        QTest::newRow("RTU write") << Rtu << quint8(RecipeTransfer::OrderWrite);
+        QTest::newRow("RTU read again") << Rtu << quint8(RecipeTransfer::OrderReadAgain);
+    }
+    void recipeTransfer()
+    {
+        QFETCH(Link, link);
+        QFETCH(quint8, order);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 700, { 7, 8, 9 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 710, { 5, 6 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 800, { 1, 1 }));
+        const int connection = SlotOf(link) + 1;
+        FakeRecipe recipe;
+        recipe.order = order;
+        // The middle element lives on another connection.
+        recipe.items = { RecipeItem(connection, 700, 3), RecipeItem(connection % 3 + 1, 800, 2),
+                         RecipeItem(connection, 710, 2) };
+        recipe.data = { { 0, { 11, 22, 33 } }, { 1, { 66, 77 } }, { 2, { 44, 55 } } };
+        RecipeTransfer::Install(&recipe);
+        const auto thread = StartStandard(link);
+        QVERIFY(thread);
+        QTRY_VERIFY(thread->IsPassDone());
+        recipe.SetComState(quint8(1 | 1 << connection));
+        QTRY_COMPARE(recipe.GetComState(), quint8(1));   // its own bit only
+
+        const QString complete = QStringLiteral("complete %1").arg(connection);
+        if (order == RecipeTransfer::OrderWrite) {
+            QCOMPARE(m_Server.Get(QStringLiteral("hr"), 700, 3), (QList<quint16>{ 11, 22, 33 }));
+            QCOMPARE(m_Server.Get(QStringLiteral("hr"), 710, 2), (QList<quint16>{ 44, 55 }));
+            QCOMPARE(recipe.calls, (QStringList{ "registers to recipe", "registers to recipe", complete }));
+        } else {
+            QCOMPARE(recipe.data.value(0), (List{ 7, 8, 9 }));
+            QCOMPARE(recipe.data.value(2), (List{ 5, 6 }));
+            // The first element may add a recipe, the later ones fill it.
+            QCOMPARE(recipe.calls, (QStringList{ "set 0 add", "recipe to registers", "set 2", "recipe to registers",
+                                                 complete }));
+        }
+        QCOMPARE(recipe.data.value(1), (List{ 66, 77 }));
+        QCOMPARE(m_Server.Get(QStringLiteral("hr"), 800, 2), (QList<quint16>{ 1, 1 }));
+    }
+
+    void disabledStationIsLeftAlone_data() { AddLinkRows(); }
+    void disabledStationIsLeftAlone()
+    {
+        QFETCH(Link, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        const QString station = QStringLiteral("%1_1.0").arg(SlotOf(link));
+        const auto thread = Start(link, StandardBlock(link, m_Server.Port()), { station });
+        QVERIFY(thread);
+        QTRY_COMPARE(Image(), ServerImage());
+
+        g_CtrlAddr.SetAddrValue(0, true);
+        QTest::qWait(int(TimeoutMs));
+        const long before = m_Server.Requests();
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 12, { 999 }));
+        DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 0x5151);
+        QTest::qWait(int(TimeoutMs));
+        QCOMPARE(m_Server.Requests(), before);
+        QVERIFY(ImageWords(102, 1) != QList<quint16>{ 999 });
+        QVERIFY(g_SendCache.SendEmpty(quint8(SlotOf(link))));   // dropped, not kept
+
+        g_CtrlAddr.SetAddrValue(0, false);
+        QTRY_COMPARE(Image(), ServerImage());
+    }
+
+    // --- set-up ----------------------------------------------------------------
+
+    void ethernetDeviceRegisters_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<qint16>("port");
+        QTest::addColumn<QList<quint16>>("registers");
+        QTest::newRow("10.0.0.7:502") << "10.0.0.7" << qint16(502) << QList<quint16>{ 0x0A00, 0x0007, 502 };
+        QTest::newRow("192.168.1.20:8000") << "192.168.1.20" << qint16(8000) << QList<quint16>{ 0xC0A8, 0x0114, 8000 };
+        QTest::newRow("parts missing") << "10.1" << qint16(1) << QList<quint16>{ 0x0A01, 0, 1 };
+        QTest::newRow("parts not numbers") << "a.b.c.d" << qint16(2) << QList<quint16>{ 0, 0, 2 };
+        QTest::newRow("part above a byte") << "1.300.2.3" << qint16(3) << QList<quint16>{ 0x012C, 0x0203, 3 };
+    }
+    void ethernetDeviceRegisters()
+    {
+        QFETCH(QString, address);
+        QFETCH(qint16, port);
+        QFETCH(QList<quint16>, registers);
+        MasterBlock block = StandardBlock(Tcp, quint16(port));
+        block.address = address;
+        block.end = 0;   // written before the block is judged; no thread starts
+        const StcComChannel channel = Load(Tcp, block);
+        QVERIFY(!channel.complete);
+        ComThread thread(ComDataFile::EthernetSlot, channel);
+        QList<quint16> got;
+        for (quint16 r = SysReg::EthDeviceIp; r < SysReg::EthDeviceIp + 3; ++r)
+            got.append(SpcData::Read(r));
+        QCOMPARE(got, registers);
+    }
+
+    void incompleteBlockIsNotStarted_data() { AddLinkRows(); }
+    void incompleteBlockIsNotStarted()
+    {
+        QFETCH(Link, link);
+        MasterBlock block = StandardBlock(link, 0);
+        block.end = 0x33;
+        const StcComChannel channel = Load(link, block);
+        QVERIFY(!channel.complete);
+        SpcData::Writer(link == Tcp ? SysReg::EthStation : SysReg::Com1Base + SysReg::PortStationOffset, 4);
+        ComThread thread(quint8(SlotOf(link)), channel);
+        QVERIFY(!thread.isRunning());
+        QCOMPARE(thread.GetStatus().code, quint16(ComThread::StatusBadBlock));
+        QCOMPARE(thread.GetStatus().station, quint16(0));
+        thread.ChangeFrame(1);   // harmless
+        QVERIFY(!thread.isRunning());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestComThread)
+#include "tst_comthread.moc"
