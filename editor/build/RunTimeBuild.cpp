@@ -1,8 +1,10 @@
 #include "RunTimeBuild.h"
 
+#include "AddressCollection.h"
 #include "AlarmItemTable.h"
 #include "BuildFitTable.h"
 #include "EditorGlobals.h"
+#include "FontLibrary.h"
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
@@ -85,7 +87,9 @@ int RunTimeBuild::BuildRunTime(HMI& hmi)
     RunTimePictures::Clear();
     RunTimePictures::Convert(hmi);
 
-    code = WaitForProbes(hmi);
+    code = WriteFontLibrary();
+    if (code == 0)
+        code = WaitForProbes(hmi);
     if (code == 0)
         code = WriteVersionPasses(hmi, fitting);
     if (code != 0)
@@ -93,10 +97,10 @@ int RunTimeBuild::BuildRunTime(HMI& hmi)
 
     RunTimePictures::Clear();
     code = hmi.CheckDataBaseSize();
-    if (code != 0)
-        return code;
-
-    code = WriteVersionFile();
+    if (code == 0)
+        code = BuildMacroLibrary(hmi);
+    if (code == 0)
+        code = WriteVersionFile();
     if (code != 0)
         return code;
     CopyKeyboardResources();
@@ -151,6 +155,17 @@ int RunTimeBuild::PutBootLogos(HMI& hmi)
                        start.stage2Ready, start.stage2Hash, QStringLiteral("kernel_logo.out"), 37);
 }
 
+int RunTimeBuild::WriteFontLibrary()
+{
+    ProjectShell::SetProgress(15);
+    RunTimeBuildSteps::Show(HMI::tr("生成字库..."));
+    QString errorText;
+    if (FontLibrary::Generate(RunTimeDir() + QStringLiteral("/FontLib"), errorText))
+        return 0;
+    Utility::ShowMessage(errorText, 2);
+    return 25;
+}
+
 int RunTimeBuild::WaitForProbes(HMI& hmi)
 {
     using RunTimeBuildSteps::ProbeSucceeded;
@@ -179,12 +194,28 @@ int RunTimeBuild::WriteVersionPasses(HMI& hmi, const BuildFitTable& fitting)
 {
     const int first = g_FirstPanelVersion.mid(1, 3).toInt();
     const int last = g_LastPanelVersion.mid(1, 3).toInt();
+    // one collection for the whole build: see RunTimeVersionPass
+    AddressCollection addresses;
     for (int version = first; version <= last; ++version) {
-        const int code = RunTimeVersionPass(hmi, fitting, version, nullptr).Run();
+        const int code = RunTimeVersionPass(hmi, fitting, version, addresses).Run();
         if (code != 0)
             return code;
         ProjectShell::SetProgress(60 + (version - 101) * (30 / (last - 101)));
     }
+    return 0;
+}
+
+int RunTimeBuild::BuildMacroLibrary(HMI& hmi)
+{
+    ProjectShell::SetProgress(95);
+    RunTimeBuildSteps::Show(HMI::tr("生成宏指令..."));
+    QString messages;
+    if (!hmi.WriteMacroSource(messages) || !Utility::BuildMacroLib(messages)) {
+        Utility::ShowMessage(messages, 2);
+        return 23;
+    }
+    // the panel finds its macro library beside its runtime folder's files
+    PanelFile::Copy(Utility::PanelMacroLibPath(), RunTimeDir() + QStringLiteral("/libMacro.so"));
     return 0;
 }
 

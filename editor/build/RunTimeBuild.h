@@ -27,8 +27,10 @@ private:
     static int CheckAddresses(HMI& hmi);
     static int CheckGlobalMacros(HMI& hmi);
     static int PutBootLogos(HMI& hmi);
+    static int WriteFontLibrary();
     static int WaitForProbes(HMI& hmi);
     static int WriteVersionPasses(HMI& hmi, const BuildFitTable& fitting);
+    static int BuildMacroLibrary(HMI& hmi);
     static int WriteVersionFile();
     static void CopyKeyboardResources();
 };

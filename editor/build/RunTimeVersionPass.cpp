@@ -1,6 +1,8 @@
 #include "RunTimeVersionPass.h"
 
+#include "AddressCollection.h"
 #include "BuildFitTable.h"
+#include "CommDataPass.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -34,11 +36,12 @@ QList<Frame*> Screens(const QList<Screen*>& list)
 } // namespace RunTimeVersionPassText
 
 RunTimeVersionPass::RunTimeVersionPass(HMI& hmi, const BuildFitTable& fitting, int version,
-                                       const AddressPlaces* places)
+                                       AddressCollection& addresses)
     : m_HMI(hmi)
+    , m_Addresses(addresses)
     , m_Fitting(fitting)
     , m_Version(version)
-    , m_Context(RecordContext::ForPanel(version, places))
+    , m_Context(RecordContext::ForPanel(version, &addresses))
     , m_Dir(hmi.GetParamDir(version))
     , m_PreviousDir(hmi.GetParamDir(version - 1))
 {
@@ -51,7 +54,7 @@ int RunTimeVersionPass::Run()
 
     Utility::ShowMessage(HMI::tr("生成通信数据..."), 0);
     QDir().mkpath(m_Dir);
-    int code = Make(QStringLiteral("CommData"), QStringLiteral("ComData"), 24, [] { return false; });
+    int code = Make(QStringLiteral("CommData"), QStringLiteral("ComData"), 24, [this] { return MakeComData(); });
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成触摸屏配置数据..."), 0);
         code = Make(QStringLiteral("HMIConfig"), QStringLiteral("Parameter"), 26,
@@ -94,6 +97,15 @@ int RunTimeVersionPass::Run()
                            QStringLiteral("/sysdialog_"), QString(), 0);
     }
     return code;
+}
+
+bool RunTimeVersionPass::MakeComData()
+{
+    QString failure;
+    if (CommDataPass::MakeComData(m_HMI, m_Version, m_Dir, m_Addresses, failure))
+        return true;
+    Utility::ShowMessage(failure, 2);
+    return false;
 }
 
 int RunTimeVersionPass::Make(const QString& kind, const QString& name, int code, const std::function<bool()>& write)

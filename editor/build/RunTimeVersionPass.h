@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-class AddressPlaces;
+class AddressCollection;
 class BuildFitTable;
 class Frame;
 class HMI;
@@ -18,9 +18,11 @@ class HMI;
 class RunTimeVersionPass
 {
 public:
-    // `places` is where the communication file put the PLC addresses; the
-    // panel records of the pass take them from there.
-    RunTimeVersionPass(HMI& hmi, const BuildFitTable& fitting, int version, const AddressPlaces* places);
+    // `addresses` is the build's one collection of PLC addresses: the
+    // communication file of a pass places them there, and the panel records
+    // of the pass take their places from it (a pass that copies the
+    // previous communication file keeps the previous places).
+    RunTimeVersionPass(HMI& hmi, const BuildFitTable& fitting, int version, AddressCollection& addresses);
 
     // 0, or the code of the first file that failed.
     int Run();
@@ -39,7 +41,10 @@ private:
     // reported.
     bool CopyPrevious(const QString& name) const;
 
+    bool MakeComData();
+
     HMI& m_HMI;
+    AddressCollection& m_Addresses;
     const BuildFitTable& m_Fitting;
     const int m_Version;
     const RecordContext m_Context;

@@ -91,5 +91,13 @@
         <source>配方%1和配方%2的映射地址存在重叠！</source>
         <translation>The mapping addresses of recipe %1 and recipe %2 overlap!</translation>
     </message>
+    <message>
+        <source>生成字库...</source>
+        <translation>Make Font library ...</translation>
+    </message>
+    <message>
+        <source>生成宏指令...</source>
+        <translation>Make Macro...</translation>
+    </message>
 </context>
 </TS>
