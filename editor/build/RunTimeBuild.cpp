@@ -1,5 +1,6 @@
 #include "RunTimeBuild.h"
 
+#include "AddressCheck.h"
 #include "AddressCollection.h"
 #include "AlarmItemTable.h"
 #include "BuildFitTable.h"
@@ -119,11 +120,11 @@ int RunTimeBuild::MakeFolders()
     return 0;
 }
 
-int RunTimeBuild::CheckAddresses(HMI&)
+int RunTimeBuild::CheckAddresses(HMI& hmi)
 {
     ProjectShell::SetProgress(1);
     RunTimeBuildSteps::Show(HMI::tr("检查地址合法性..."));
-    return 0;
+    return AddressCheck::CheckAllAddr(hmi) ? 0 : 30;
 }
 
 int RunTimeBuild::CheckGlobalMacros(HMI& hmi)

@@ -100,4 +100,35 @@
         <translation>Make Macro...</translation>
     </message>
 </context>
+<context>
+    <name>AddrListDlg</name>
+    <message>
+        <source>错误: </source>
+        <translation>Error：</translation>
+    </message>
+    <message>
+        <source> 格式有误</source>
+        <translation>Format Error</translation>
+    </message>
+    <message>
+        <source> 连接未启用</source>
+        <translation> connection not enabled</translation>
+    </message>
+    <message>
+        <source> 地址范围超限</source>
+        <translation>Address Range exceeded</translation>
+    </message>
+    <message>
+        <source>位置: 工程管理器-</source>
+        <translation>Location: Project Manager-</translation>
+    </message>
+    <message>
+        <source>画面-</source>
+        <translation>Frame-</translation>
+    </message>
+    <message>
+        <source>窗口-</source>
+        <translation>Window-</translation>
+    </message>
+</context>
 </TS>
