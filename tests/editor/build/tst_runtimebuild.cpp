@@ -3,6 +3,7 @@
 // version, its steps in the output window and on the progress bar, the
 // installed build-fitting table, the address check, the failures that stop
 // it, and a failed build leaving the last good build in place.
+#include "AddressCheck.h"
 #include "BuildOutputGuard.h"
 #include "CommConnect.h"
 #include "EditorGlobals.h"
@@ -208,6 +209,41 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(RunTime() + "/ParamNewV102/LogParam"));
         QVERIFY(!QFileInfo::exists(RunTime() + "/ParamNewV103/LogParam"));
         QVERIFY(QFileInfo::exists(RunTime() + "/ParamNewV104/LogParam"));
+    }
+
+    // One address against its connection's register table.
+    void addressProblems_data()
+    {
+        QTest::addColumn<quint8>("connection");
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("a panel word") << quint8(0) << true << "HW" << "65535" << QStringList();
+        QTest::newRow("a panel bit counts by its word") << quint8(0) << false << "HW_Bit" << "65535.15"
+                                                        << QStringList();
+        QTest::newRow("no address text") << quint8(0) << true << "HW" << "" << QStringList {" 格式有误"};
+        QTest::newRow("not a number") << quint8(0) << true << "HW" << "1x" << QStringList {" 格式有误"};
+        QTest::newRow("connection off") << quint8(2) << true << "D" << "1" << QStringList {" 连接未启用"};
+        QTest::newRow("octal inputs") << quint8(1) << false << "X" << "377" << QStringList();
+        QTest::newRow("8 is no octal digit") << quint8(1) << false << "X" << "8" << QStringList {" 格式有误"};
+        QTest::newRow("above the range") << quint8(1) << true << "D" << "8000" << QStringList {" 地址范围超限"};
+        QTest::newRow("below the range") << quint8(1) << true << "SD" << "7999" << QStringList {" 地址范围超限"};
+        QTest::newRow("a register the device does not have") << quint8(1) << true << "VW" << "1" << QStringList();
+    }
+    void addressProblems()
+    {
+        QFETCH(quint8, connection);
+        QFETCH(bool, word);
+        QFETCH(QString, reg);
+        QFETCH(QString, text);
+        QFETCH(QStringList, problems);
+        StcAddr addr;
+        addr.connection = connection;
+        addr.wordFlag = word;
+        addr.regName = reg;
+        addr.addrText = text;
+        QCOMPARE(AddressCheck::Problems(*m_Root, addr), problems);
     }
 
     // What stops the build: its code, the rows it leaves and, whatever
