@@ -7,6 +7,7 @@
 // which grows linearly when their ratio stays near 1 (best of a few rounds);
 // it never fails on time.
 #include "CommConnect.h"
+#include "BenchEditor.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -96,12 +97,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir appDir;
-    qputenv("QNTOUCH_APP_DIR", appDir.path().toUtf8());
-    QNProject::InitFolders(appDir.path());
-    QNProject::MakeWorkDirs();
-    Utility::OpenVersionTable();
-    g_ProjectVersion = g_AppVersion;
-    g_ShowMessageOn = false;
+    OpenBenchEditorFolders(appDir);
 
     std::printf("%8s %8s %10s %18s\n", "frames", "objects", "build s", "ms/object above 0");
     double fixed = 0;
