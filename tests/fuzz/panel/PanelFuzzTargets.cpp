@@ -11,8 +11,10 @@
 // its own station, then one received frame. Inputs of the communication-file
 // target are a whole file of a project with three frames and two pop-up
 // windows; its slave and user-protocol slots are left to their threads and
-// count as refused here.
+// count as refused here. The project files' targets are in
+// PanelFileTargets.cpp.
 #include "FuzzTargets.h"
+#include "PanelFileTargets.h"
 
 #include "ComDataBytes.h"
 #include "ComDataFile.h"
@@ -26,7 +28,7 @@
 #include "ModbusSlaveThread.h"
 #include "ScriptedLink.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDataStream>
 #include <QTemporaryDir>
 #include <memory>
@@ -279,8 +281,12 @@ QMap<QString, QByteArray> ComDataSeeds()
 
 void FuzzTargets::Prepare(int& argc, char** argv)
 {
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    // the screen files' targets build widgets
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
     // The control-bit section restores its bits from a database of its own.
     static QTemporaryDir databases;
     Utility::s_DataBasePath = databases.path();
@@ -289,11 +295,11 @@ void FuzzTargets::Prepare(int& argc, char** argv)
 
 const QList<FuzzTarget>& FuzzTargets::All()
 {
-    static const QList<FuzzTarget> targets{
+    static const QList<FuzzTarget> targets = QList<FuzzTarget>{
         {QStringLiteral("modbus_slave"), &ReadSlave, &SlaveSeeds},
         {QStringLiteral("rtu_answer"), &ReadRtuAnswer, &RtuAnswerSeeds},
         {QStringLiteral("tcp_answer"), &ReadTcpAnswer, &TcpAnswerSeeds},
         {QStringLiteral("com_data"), &ReadComData, &ComDataSeeds},
-    };
+    } + PanelFileTargets::All();
     return targets;
 }
