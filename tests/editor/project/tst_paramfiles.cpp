@@ -21,6 +21,7 @@
 #include "MultiLang.h"
 #include "PLCControl.h"
 #include "PopupForm.h"
+#include "RecipeDataSet.h"
 #include "RecordContext.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
@@ -461,10 +462,19 @@ private Q_SLOTS:
     void SetUpAlarms(int watchAddresses)
     {
         AddScreens({1, 7, 9}, {3, 5}, 0);
+        SetUpAlarmsOn({1, 7, 9}, {3, 5}, watchAddresses);
+    }
+
+    // The alarms of the tables, on a project whose frames and pop-up
+    // windows carry these numbers.
+    void SetUpAlarmsOn(const QList<int>& frames, const QList<int>& windows, int watchAddresses = 2)
+    {
         m_Root->multiLang->entries[1].used = true;
+        const QString frameNumber = QStringLiteral("%1").arg(frames.value(1), 3, 10, QLatin1Char('0'));
+        const QString windowNumber = QStringLiteral("%1").arg(windows.value(1), 3, 10, QLatin1Char('0'));
         AlarmItemTable& table = *m_Root->alarmItemTable;
         table.popupOnAlarm = true;
-        table.popupNumber = "005";
+        table.popupNumber = windowNumber;
         table.popupPos = 9;
 
         StcAlarmItem bitOn;
@@ -478,7 +488,7 @@ private Q_SLOTS:
         bitOn.messages[2] = "not in use";
         bitOn.jump = true;
         bitOn.jumpKind = 0;
-        bitOn.jumpNumber = "007";
+        bitOn.jumpNumber = frameNumber;
         for (int i = 0; i < watchAddresses; ++i) {
             bitOn.watchAddr << Local("HW", QString::number(10 + i));
             bitOn.watchDataType << qint8(i == 1 ? DataType_Bcd32 : DataType_Int16);
@@ -635,6 +645,62 @@ private Q_SLOTS:
         for (int version : {102, 109}) {
             QVERIFY(m_Root->WriteLogParam(Context(version)));
             QCOMPARE(Written(version, "LogParam"), expected);
+        }
+    }
+
+    // ---- the panel's readers ----
+
+    // The V109 files of a project that uses every section are fixtures that
+    // the panel's own readers read (tests/panel/core/tst_paramfixtures):
+    // they must stay what the writers write. QN_WRITE_FIXTURES=1 writes
+    // them anew.
+    void v109FilesAreThePanelFixtures()
+    {
+        SetUpParameterProject();
+        SetUpAlarmsOn({1, 2, 3}, {1, 2});
+        m_Root->multiLang->entries[1].used = true;
+        StcHisdataSample group;
+        group.sampleCount = 100;
+        group.sampleMode = 1;
+        group.triggerAddr = Local("HW_Bit", "20.0", false);
+        StcHisdataItem item;
+        item.addr = Local("HW", "100");
+        item.scaling = true;
+        item.gain = 2.0f;
+        group.items = {item, item};
+        m_Root->hisdataSampleSet->groups = {group};
+        StcLogVarItem variable;
+        variable.name = "speed";
+        variable.addrType = 1;
+        variable.addr = Local("HW", "77");
+        m_Root->logVarTable->variables = {variable};
+        StcRecipe recipe;
+        recipe.name = "mix";
+        recipe.ratioCount = 2;
+        recipe.useMappingAddr = true;
+        recipe.mappingAddr = 900;
+        for (QStringList& names : recipe.ratioNames)
+            names = QStringList {"first", "second"};
+        recipe.parts[0].values = QStringList {"1", "2"};
+        recipe.parts[1].values = QStringList {"3", "4"};
+        recipe.parts.last().dataType = DataType_UInt32;
+        recipe.parts.last().values = QStringList {"70000", "3"};
+        m_Root->recipeDataSet->recipes = {recipe};
+
+        const RecordContext context = Context(109);
+        QVERIFY(m_Root->WriteParameter(context));
+        QVERIFY(m_Root->WriteHsParam(context));
+        QVERIFY(m_Root->WriteAlarmParam(context));
+        QVERIFY(m_Root->WriteLogParam(context));
+        QVERIFY(m_Root->WriteRecipeParam(false, context));
+        const QString fixtures = QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/params/";
+        for (const char* name : {"Parameter", "HsParam", "AlarmParam", "LogParam", "RecipeParam"}) {
+            if (qEnvironmentVariableIntValue("QN_WRITE_FIXTURES") == 1) {
+                QDir().mkpath(fixtures);
+                QFile::remove(fixtures + name);
+                QVERIFY(QFile::copy(m_Root->GetParamDir(109) + "/" + name, fixtures + name));
+            }
+            QVERIFY2(Written(109, name) == ReadFile(fixtures + name), name);
         }
     }
 
