@@ -216,18 +216,26 @@ ConnectDlg::ConnectDlg(CommConnect* connects, QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
-    m_COM1 = {1, ui->ckbEnableCOM1, ui->editCOM1ConnName, ui->cbCOM1Firm, ui->cbCOM1Model, ui->cbCOM1Type,
-              ui->cbCOM1Baudrate, ui->cbCOM1Databits, ui->cbCOM1Stopbits, ui->cbCOM1Parity,
-              ui->spinCOM1StationNum, ui->spinCOM1PLCNum, ui->spinCOM1Delay, ui->spinCOM1Timeout,
-              ui->spinCOM1Retrytimes, ui->spinCOM1AddrBlockGap, ui->ckbCOM1EnMultiMode,
-              ui->spinCOM1ReadAddrLength, ui->spinCOM1WriteAddrLength, ui->gbCOM1CommSet, ui->gbCOM1PLCSet,
-              ui->lbsignCOM1Read, ui->lbsignCOM1Write};
-    m_COM2 = {2, ui->ckbEnableCOM2, ui->editCOM2ConnName, ui->cbCOM2Firm, ui->cbCOM2Model, ui->cbCOM2Type,
-              ui->cbCOM2Baudrate, ui->cbCOM2Databits, ui->cbCOM2Stopbits, ui->cbCOM2Parity,
-              ui->spinCOM2StationNum, ui->spinCOM2PLCNum, ui->spinCOM2Delay, ui->spinCOM2Timeout,
-              ui->spinCOM2Retrytimes, ui->spinCOM2AddrBlockGap, ui->ckbCOM2EnMultiMode,
-              ui->spinCOM2ReadAddrLength, ui->spinCOM2WriteAddrLength, ui->gbCOM2CommSet, ui->gbCOM2PLCSet,
-              ui->lbsignCOM2Read, ui->lbsignCOM2Write};
+    m_COM1 = SerialPage{1, ui->ckbEnableCOM1, ui->editCOM1ConnName, ui->cbCOM1Firm, ui->cbCOM1Model, ui->cbCOM1Type,
+                        ui->cbCOM1Baudrate, ui->cbCOM1Databits, ui->cbCOM1Stopbits, ui->cbCOM1Parity,
+                        {ui->spinCOM1StationNum, ui->spinCOM1PLCNum, ui->spinCOM1Delay, ui->spinCOM1Timeout,
+                         ui->spinCOM1Retrytimes, ui->spinCOM1AddrBlockGap, ui->spinCOM1ReadAddrLength,
+                         ui->ckbCOM1EnMultiMode},
+                        ui->spinCOM1WriteAddrLength, ui->gbCOM1CommSet, ui->gbCOM1PLCSet, ui->lbsignCOM1Read,
+                        ui->lbsignCOM1Write};
+    m_COM2 = SerialPage{2, ui->ckbEnableCOM2, ui->editCOM2ConnName, ui->cbCOM2Firm, ui->cbCOM2Model, ui->cbCOM2Type,
+                        ui->cbCOM2Baudrate, ui->cbCOM2Databits, ui->cbCOM2Stopbits, ui->cbCOM2Parity,
+                        {ui->spinCOM2StationNum, ui->spinCOM2PLCNum, ui->spinCOM2Delay, ui->spinCOM2Timeout,
+                         ui->spinCOM2Retrytimes, ui->spinCOM2AddrBlockGap, ui->spinCOM2ReadAddrLength,
+                         ui->ckbCOM2EnMultiMode},
+                        ui->spinCOM2WriteAddrLength, ui->gbCOM2CommSet, ui->gbCOM2PLCSet, ui->lbsignCOM2Read,
+                        ui->lbsignCOM2Write};
+    m_Net1 = {ui->spinNet1StationNum, ui->spinNet1PLCNum,       ui->spinNet1Delay,
+              ui->spinNet1Timeout,    ui->spinNet1Retrytimes,   ui->spinNet1AddrBlockGap,
+              ui->spinNet1ReadAddrLength, ui->ckbNet1EnMultiMode};
+    m_CAN = {ui->spinCANStationNum, ui->spinCANPLCNum,       ui->spinCANDelay,
+             ui->spinCANTimeout,    ui->spinCANRetrytimes,   ui->spinCANAddrBlockGap,
+             ui->spinCANReadAddrLength, ui->ckbCANEnMultiMode};
     InitData();
 }
 
@@ -339,32 +347,25 @@ void ConnectDlg::LoadSerialPage(SerialPage& page)
     Select(page.cbModel, c.model);
 
     const COMParam& com = *c.comParam;
-    page.spinStationNum->setValue(settings.hmiStation);
+    LoadDevice(page.device, c);
     Select(page.cbType, com.serialType);
     Select(page.cbBaudrate, QString::number(com.baudRate));
     Select(page.cbDatabits, QString::number(com.dataBits));
     Select(page.cbStopbits, QString::number(com.stopBits));
     Select(page.cbParity, Utility::GetParityText(com.parity));
-    page.spinPLCNum->setValue(settings.deviceStation);
-    page.spinDelay->setValue(quint16(settings.delay));
-    page.spinTimeout->setValue(quint16(settings.timeout));
-    page.spinRetrytimes->setValue(settings.retries);
-    page.spinAddrBlockGap->setValue(settings.blockGap);
-    page.spinReadAddrLength->setValue(settings.readLength);
     page.spinWriteAddrLength->setValue(settings.writeLength);
-    page.ckbEnMultiMode->setChecked(settings.multiStation);
 
     // A slave port has its own station and no device; COM2 keeps showing
     // the stored device station.
     const bool slave = page.cbModel->currentText() == QLatin1String(SlaveModel);
-    page.spinStationNum->setEnabled(slave);
+    page.device.spinStationNum->setEnabled(slave);
     page.gbPLCSet->setEnabled(!slave);
     if (page.port == 1) {
         if (slave) {
-            page.spinStationNum->setMinimum(1);
-            page.spinPLCNum->setValue(0);
+            page.device.spinStationNum->setMinimum(1);
+            page.device.spinPLCNum->setValue(0);
         }
-        page.spinPLCNum->setEnabled(!slave);
+        page.device.spinPLCNum->setEnabled(!slave);
     }
     EnablePortRule(page, page.ckbEnable->checkState());
 }
@@ -372,7 +373,6 @@ void ConnectDlg::LoadSerialPage(SerialPage& page)
 void ConnectDlg::LoadCanPage()
 {
     const HConnect& c = *Connection(4);
-    const ExtendCommParam& settings = *c.extendParam;
     ui->ckbEnableCAN->setChecked(c.enabled);
     ui->editCANConnName->setText(c.name);
     Utility::InitFirmList(ui->cbCANFirm, 4);
@@ -382,15 +382,8 @@ void ConnectDlg::LoadCanPage()
     ConnectDlgRules::Select(ui->cbCANFirm, c.firm);
     ConnectDlgRules::Select(ui->cbCANModel, c.model);
     ConnectDlgRules::Select(ui->cbCANBaudrate, c.canParam->speed);
-    ui->spinCANStationNum->setValue(settings.hmiStation);
+    LoadDevice(m_CAN, c);
     ui->spinCANSendFreq->setValue(c.canParam->sendPeriod);
-    ui->spinCANPLCNum->setValue(settings.deviceStation);
-    ui->spinCANDelay->setValue(quint16(settings.delay));
-    ui->spinCANTimeout->setValue(quint16(settings.timeout));
-    ui->spinCANRetrytimes->setValue(settings.retries);
-    ui->spinCANAddrBlockGap->setValue(settings.blockGap);
-    ui->spinCANReadAddrLength->setValue(settings.readLength);
-    ui->ckbCANEnMultiMode->setChecked(settings.multiStation);
     ui->spinCANStationNum->setEnabled(false);
     ui->ckbEnableCAN->setEnabled(false);
     const bool on = ui->ckbEnableCAN->isChecked();
@@ -404,7 +397,6 @@ void ConnectDlg::LoadCanPage()
 void ConnectDlg::LoadEthernetPage()
 {
     const HConnect& c = *Connection(3);
-    const ExtendCommParam& settings = *c.extendParam;
     ui->ckbEnableNet1->setChecked(c.enabled);
     oldEnableNet1 = c.enabled;
     ui->ckbEnableNet1->setEnabled(true);
@@ -413,7 +405,7 @@ void ConnectDlg::LoadEthernetPage()
     ConnectDlgRules::Select(ui->cbNet1Firm, c.firm);
     Utility::InitModelList(ui->cbNet1Model, c.firm);
     ConnectDlgRules::Select(ui->cbNet1Model, c.model);
-    ui->spinNet1StationNum->setValue(settings.hmiStation);
+    LoadDevice(m_Net1, c);
     ui->spinNet1StationNum->setEnabled(false);
 
     QLineEdit* const bytes[4] = {ui->editNet1IPByte3, ui->editNet1IPByte2, ui->editNet1IPByte1,
@@ -421,21 +413,14 @@ void ConnectDlg::LoadEthernetPage()
     for (QLineEdit* edit : bytes)
         edit->setValidator(new QIntValidator(0, 255, edit));
     ui->editNet1Port->setValidator(new QIntValidator(0, 65535, ui->editNet1Port));
-    // A stored address that is no four-part dotted text leaves the fields
-    // as the form shows them.
-    const QStringList parts = c.ethernetParam->ipAddress.toString().split(QLatin1Char('.'));
-    if (parts.size() == 4) {
-        for (int i = 0; i < 4; ++i)
-            bytes[i]->setText(parts.at(i));
-    }
+    // The leftmost field takes the most significant byte. A stored address
+    // that is no IPv4 address (a damaged project) leaves the fields as the
+    // form shows them, and OK asks for four numbers.
+    bool ipv4 = false;
+    const quint32 ip = c.ethernetParam->ipAddress.toIPv4Address(&ipv4);
+    for (int i = 0; ipv4 && i < 4; ++i)
+        bytes[i]->setText(QString::number((ip >> (24 - 8 * i)) & 0xFF));
     ui->editNet1Port->setText(QString::number(c.ethernetParam->port));
-    ui->spinNet1PLCNum->setValue(settings.deviceStation);
-    ui->spinNet1Delay->setValue(quint16(settings.delay));
-    ui->spinNet1Timeout->setValue(quint16(settings.timeout));
-    ui->spinNet1Retrytimes->setValue(settings.retries);
-    ui->spinNet1AddrBlockGap->setValue(settings.blockGap);
-    ui->spinNet1ReadAddrLength->setValue(settings.readLength);
-    ui->ckbNet1EnMultiMode->setChecked(settings.multiStation);
     ckbEnableNet1StateChanged(ui->ckbEnableNet1->checkState());
 }
 
@@ -447,16 +432,16 @@ void ConnectDlg::FirmRules(SerialPage& page, const QString& firm)
     // Once wired, the refill selects the first model and runs its rules
     // first; the firm's settings below win over them.
     Utility::InitModelList(page.cbModel, firm);
-    page.ckbEnMultiMode->setChecked(false);
-    page.ckbEnMultiMode->setEnabled(false);
+    page.device.ckbEnMultiMode->setChecked(false);
+    page.device.ckbEnMultiMode->setEnabled(false);
     page.gbPLCSet->show();
     page.lbsignRead->show();
     page.lbsignWrite->show();
     if (page.port == 2)
         Select(page.cbType, "RS485");
-    page.spinPLCNum->setValue(2);
-    page.spinAddrBlockGap->setValue(10);
-    page.spinReadAddrLength->setValue(100);
+    page.device.spinPLCNum->setValue(2);
+    page.device.spinAddrBlockGap->setValue(10);
+    page.device.spinReadAddrLength->setValue(100);
 
     const FirmRow& row = FirmRowOf(firm);
     Select(page.cbBaudrate, row.baud);
@@ -464,14 +449,14 @@ void ConnectDlg::FirmRules(SerialPage& page, const QString& firm)
     Select(page.cbStopbits, row.stopBits);
     Select(page.cbParity, row.parity);
     if (row.station >= 0)
-        page.spinPLCNum->setValue(row.station);
-    page.ckbEnMultiMode->setEnabled(row.multiStation);
+        page.device.spinPLCNum->setValue(row.station);
+    page.device.ckbEnMultiMode->setEnabled(row.multiStation);
     if (page.port == 2)
         Select(page.cbType, row.com2Type);
     if (row.blockGap >= 0)
-        page.spinAddrBlockGap->setValue(row.blockGap);
+        page.device.spinAddrBlockGap->setValue(row.blockGap);
     if (row.readLength >= 0)
-        page.spinReadAddrLength->setValue(row.readLength);
+        page.device.spinReadAddrLength->setValue(row.readLength);
     if (row.noDeviceSettings) {
         page.gbPLCSet->hide();
         page.lbsignRead->hide();
@@ -500,11 +485,11 @@ void ConnectDlg::ModelRules(SerialPage& page, const QString& model)
         }
     }
     const bool slave = model == QLatin1String(SlaveModel);
-    page.spinStationNum->setMinimum(slave ? 1 : 0);
-    page.spinStationNum->setEnabled(slave);
-    page.spinStationNum->setValue(slave ? 2 : 0);
-    page.spinPLCNum->setEnabled(!slave);
-    page.spinPLCNum->setValue(slave ? 0 : 2);
+    page.device.spinStationNum->setMinimum(slave ? 1 : 0);
+    page.device.spinStationNum->setEnabled(slave);
+    page.device.spinStationNum->setValue(slave ? 2 : 0);
+    page.device.spinPLCNum->setEnabled(!slave);
+    page.device.spinPLCNum->setValue(slave ? 0 : 2);
     page.gbPLCSet->setEnabled(!slave);
     if (!slave)
         page.spinWriteAddrLength->setEnabled(model == QLatin1String(MasterModel));
@@ -716,7 +701,7 @@ bool ConnectDlg::CheckAndUpdateAddr()
         const bool deviceChanged =
             DeviceChanged(page.oldFirm, page.oldModel, page.cbFirm->currentText(), page.cbModel->currentText())
             && rewrite.AnyOn(page.port);
-        const bool multiOff = page.oldMultiMode && !page.ckbEnMultiMode->isChecked() && rewrite.AnyOn(page.port, true);
+        const bool multiOff = page.oldMultiMode && !page.device.ckbEnMultiMode->isChecked() && rewrite.AnyOn(page.port, true);
         QStringList lines;
         if (deviceChanged)
             lines << kept.deviceText;
@@ -760,72 +745,73 @@ void ConnectDlg::RemoveUserProtocolMacros()
 
 // ---- Storing ----
 
+void ConnectDlg::LoadDevice(const DeviceBoxes& boxes, const HConnect& connection)
+{
+    const ExtendCommParam& settings = *connection.extendParam;
+    boxes.spinStationNum->setValue(settings.hmiStation);
+    boxes.spinPLCNum->setValue(settings.deviceStation);
+    boxes.spinDelay->setValue(quint16(settings.delay));
+    boxes.spinTimeout->setValue(quint16(settings.timeout));
+    boxes.spinRetrytimes->setValue(settings.retries);
+    boxes.spinAddrBlockGap->setValue(settings.blockGap);
+    boxes.spinReadAddrLength->setValue(settings.readLength);
+    boxes.ckbEnMultiMode->setChecked(settings.multiStation);
+}
+
+// The register table follows the device stored.
+void ConnectDlg::StoreIdentity(HConnect& connection, const QCheckBox* ckbEnable, const QLineEdit* editConnName,
+                               const QComboBox* cbFirm, const QComboBox* cbModel)
+{
+    connection.enabled = ckbEnable->isChecked();
+    connection.name = editConnName->text();
+    connection.firm = cbFirm->currentText();
+    connection.model = cbModel->currentText();
+    CommData::GetRegTypeList(connection.firm, connection.model, connection.regTypes);
+}
+
+void ConnectDlg::StoreDevice(const DeviceBoxes& boxes, HConnect& connection)
+{
+    ExtendCommParam& settings = *connection.extendParam;
+    settings.hmiStation = quint8(boxes.spinStationNum->value());
+    settings.deviceStation = quint8(boxes.spinPLCNum->value());
+    settings.delay = qint16(boxes.spinDelay->value());
+    settings.timeout = qint16(boxes.spinTimeout->value());
+    settings.retries = quint8(boxes.spinRetrytimes->value());
+    settings.blockGap = quint8(boxes.spinAddrBlockGap->value());
+    settings.readLength = quint8(boxes.spinReadAddrLength->value());
+    settings.multiStation = boxes.ckbEnMultiMode->isChecked();
+}
+
 void ConnectDlg::StoreSerialPage(const SerialPage& page)
 {
     HConnect& c = *Connection(page.port);
-    c.enabled = page.ckbEnable->isChecked();
-    c.name = page.editConnName->text();
-    c.firm = page.cbFirm->currentText();
-    c.model = page.cbModel->currentText();
-    CommData::GetRegTypeList(c.firm, c.model, c.regTypes);
-    ExtendCommParam& settings = *c.extendParam;
-    settings.hmiStation = quint8(page.spinStationNum->value());
+    StoreIdentity(c, page.ckbEnable, page.editConnName, page.cbFirm, page.cbModel);
+    StoreDevice(page.device, c);
     COMParam& com = *c.comParam;
     com.serialType = page.cbType->currentText();
     com.baudRate = page.cbBaudrate->currentText().toInt();
     com.dataBits = page.cbDatabits->currentText().toInt();
     com.stopBits = page.cbStopbits->currentText().toInt();
     com.parity = Utility::GetParity(page.cbParity->currentText());
-    settings.deviceStation = quint8(page.spinPLCNum->value());
-    settings.delay = qint16(page.spinDelay->value());
-    settings.timeout = qint16(page.spinTimeout->value());
-    settings.retries = quint8(page.spinRetrytimes->value());
-    settings.blockGap = quint8(page.spinAddrBlockGap->value());
-    settings.readLength = quint8(page.spinReadAddrLength->value());
-    settings.writeLength = qint16(page.spinWriteAddrLength->value());
-    settings.multiStation = page.ckbEnMultiMode->isChecked();
+    c.extendParam->writeLength = qint16(page.spinWriteAddrLength->value());
 }
 
 void ConnectDlg::StoreCanPage()
 {
     HConnect& c = *Connection(4);
-    c.enabled = ui->ckbEnableCAN->isChecked();
-    c.name = ui->editCANConnName->text();
-    c.firm = ui->cbCANFirm->currentText();
-    c.model = ui->cbCANModel->currentText();
-    CommData::GetRegTypeList(c.firm, c.model, c.regTypes);
-    ExtendCommParam& settings = *c.extendParam;
-    settings.hmiStation = quint8(ui->spinCANStationNum->value());
+    StoreIdentity(c, ui->ckbEnableCAN, ui->editCANConnName, ui->cbCANFirm, ui->cbCANModel);
+    StoreDevice(m_CAN, c);
     c.canParam->speed = ui->cbCANBaudrate->currentText();
     c.canParam->sendPeriod = quint16(ui->spinCANSendFreq->value());
-    settings.deviceStation = quint8(ui->spinCANPLCNum->value());
-    settings.delay = qint16(ui->spinCANDelay->value());
-    settings.timeout = qint16(ui->spinCANTimeout->value());
-    settings.retries = quint8(ui->spinCANRetrytimes->value());
-    settings.blockGap = quint8(ui->spinCANAddrBlockGap->value());
-    settings.readLength = quint8(ui->spinCANReadAddrLength->value());
-    settings.multiStation = ui->ckbCANEnMultiMode->isChecked();
 }
 
 void ConnectDlg::StoreEthernetPage()
 {
     HConnect& c = *Connection(3);
-    c.enabled = ui->ckbEnableNet1->isChecked();
-    c.name = ui->editNet1ConnName->text();
-    c.firm = ui->cbNet1Firm->currentText();
-    c.model = ui->cbNet1Model->currentText();
-    CommData::GetRegTypeList(c.firm, c.model, c.regTypes);
-    ExtendCommParam& settings = *c.extendParam;
-    settings.hmiStation = quint8(ui->spinNet1StationNum->value());
+    StoreIdentity(c, ui->ckbEnableNet1, ui->editNet1ConnName, ui->cbNet1Firm, ui->cbNet1Model);
+    StoreDevice(m_Net1, c);
     QString ipText;
     if (EthernetAddress(ipText))
         c.ethernetParam->ipAddress = QHostAddress(ipText);
     c.ethernetParam->port = quint16(ui->editNet1Port->text().toUInt());
-    settings.deviceStation = quint8(ui->spinNet1PLCNum->value());
-    settings.delay = qint16(ui->spinNet1Delay->value());
-    settings.timeout = qint16(ui->spinNet1Timeout->value());
-    settings.retries = quint8(ui->spinNet1Retrytimes->value());
-    settings.blockGap = quint8(ui->spinNet1AddrBlockGap->value());
-    settings.readLength = quint8(ui->spinNet1ReadAddrLength->value());
-    settings.multiStation = ui->ckbNet1EnMultiMode->isChecked();
 }

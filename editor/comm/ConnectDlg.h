@@ -55,6 +55,18 @@ private Q_SLOTS:
     void btnHelpClicked();
 
 private:
+    // The polling settings of a device, on every page.
+    struct DeviceBoxes
+    {
+        QSpinBox* spinStationNum;
+        QSpinBox* spinPLCNum;
+        QSpinBox* spinDelay;
+        QSpinBox* spinTimeout;
+        QSpinBox* spinRetrytimes;
+        QSpinBox* spinAddrBlockGap;
+        QSpinBox* spinReadAddrLength;
+        QCheckBox* ckbEnMultiMode;
+    };
     // The widgets of a serial port's page, the same on COM1 and COM2, and
     // the port's state when the dialog opened.
     struct SerialPage
@@ -69,14 +81,7 @@ private:
         QComboBox* cbDatabits;
         QComboBox* cbStopbits;
         QComboBox* cbParity;
-        QSpinBox* spinStationNum;
-        QSpinBox* spinPLCNum;
-        QSpinBox* spinDelay;
-        QSpinBox* spinTimeout;
-        QSpinBox* spinRetrytimes;
-        QSpinBox* spinAddrBlockGap;
-        QCheckBox* ckbEnMultiMode;
-        QSpinBox* spinReadAddrLength;
+        DeviceBoxes device;
         QSpinBox* spinWriteAddrLength;
         QGroupBox* gbCommSet;
         QGroupBox* gbPLCSet;
@@ -95,6 +100,10 @@ private:
     void FirmRules(SerialPage& page, const QString& firm);
     void ModelRules(SerialPage& page, const QString& model);
     void EnablePortRule(SerialPage& page, int state);
+    static void LoadDevice(const DeviceBoxes& boxes, const HConnect& connection);
+    static void StoreIdentity(HConnect& connection, const QCheckBox* ckbEnable, const QLineEdit* editConnName,
+                              const QComboBox* cbFirm, const QComboBox* cbModel);
+    static void StoreDevice(const DeviceBoxes& boxes, HConnect& connection);
     void StoreSerialPage(const SerialPage& page);
     void StoreEthernetPage();
     void StoreCanPage();
@@ -110,5 +119,7 @@ private:
     CommConnect* pCommConnect;
     SerialPage m_COM1;
     SerialPage m_COM2;
+    DeviceBoxes m_Net1;
+    DeviceBoxes m_CAN;
     bool oldEnableNet1 = false;
 };

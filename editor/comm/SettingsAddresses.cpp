@@ -94,17 +94,20 @@ void VisitPlcControl(PLCControl& control, Walker& w)
         w.Trigger(control.bitSwFrame, entry.addr, entry.autoReset);
 }
 
-// The watch addresses reach the panel from version 109 on.
+// The watch addresses reach the panel from version 109 on; a collection
+// for it stops at watch lists that break their limit.
 bool VisitAlarms(AlarmItemTable& table, Walker& w)
 {
+    const bool watched = !w.Collecting() || w.Target() >= 109;
     for (StcAlarmItem& alarm : table.alarms) {
         w.Read(true, alarm.addr, Words(alarm.dataType));
         const int watches = alarm.watchAddr.size();
-        if (w.Collecting() && (watches > StcAlarmItem::MaxWatch || alarm.watchDataType.size() != watches))
+        if (w.Collecting() && watched
+            && (watches > StcAlarmItem::MaxWatch || alarm.watchDataType.size() != watches))
             return false;
         for (int j = 0; j < watches; ++j) {
             const int dataType = j < alarm.watchDataType.size() ? alarm.watchDataType.at(j) : 0;
-            w.Read(!w.Collecting() || w.Target() >= 109, alarm.watchAddr[j], Words(dataType));
+            w.Read(watched, alarm.watchAddr[j], Words(dataType));
         }
     }
     return true;

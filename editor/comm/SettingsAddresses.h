@@ -21,9 +21,9 @@ public:
     // switches, log variables, alarms with their watch addresses, the
     // global macros; then the recipe components, which the panel reaches
     // through its recipe file and the collection leaves out. False, before
-    // the alarm's watch addresses, for an alarm of the collection whose
-    // watch lists break their limit (more than 8, or not one data type per
-    // address).
+    // the alarm's watch addresses, for an alarm of a collection for panel
+    // version 109 on whose watch lists break their limit (more than 8, or
+    // not one data type per address).
     static bool Visit(HMI& hmi, const AddressWalk& walk, const ObjectType::AddressVisitor& visit);
     // The macros of `macros`: initialisation, close, timer and bit-trigger
     // lists, and the user-protocol list when `withProtocols`.

@@ -361,6 +361,7 @@ private:
     // The text library dialog on the project's text libraries, to look after
     // them (no object asks for a library).
     void OpenTextLib();
+    void OpenConnectDlg();
 
 
     // ---- language (MainWindowLanguage.cpp): interface language switching ----
