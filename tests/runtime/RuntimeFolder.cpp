@@ -87,7 +87,7 @@ bool RuntimeFolder::Write(const Project& project)
         return false;
     // the editor's build folder holds the runtime folder the panel reads
     g_MakeDir = m_Dir.filePath(QStringLiteral("hmi"));
-    return m_Root->WriteRecipeParam(false, 109) && WriteScreens(project);
+    return m_Root->WriteRecipeParam(false, RecordContext::ForPanel(109)) && WriteScreens(project);
 }
 
 bool RuntimeFolder::WriteScreens(const Project& project)
