@@ -1,5 +1,6 @@
 #include "RuntimeRegisterServices.h"
 #include "CtrlAddr.h"
+#include "PublicFnc.h"
 #include "SendCache.h"
 
 bool RuntimeRegisterServices::GetCtrlAddrValue(quint16 index)
@@ -15,6 +16,11 @@ void RuntimeRegisterServices::SetAddrValue(quint16 index, bool value)
 void RuntimeRegisterServices::SetSendData(quint16 sendCode, quint16 value, bool macro)
 {
     g_SendCache.SetSendData(sendCode, value, macro);
+}
+
+QList<QList<quint16>> RuntimeRegisterServices::GetComRange()
+{
+    return g_PublicFnc.GetComRange();
 }
 
 void RuntimeRegisterServices::Install()
