@@ -12,8 +12,10 @@
 // target are a whole file of a project with three frames and two pop-up
 // windows; its slave and user-protocol slots are left to their threads and
 // count as refused here. The recipe-names target reads a stored names blob
-// of Recipe.db; the USB-package target checks a whole ".uq" file.
+// of Recipe.db; the USB-package target checks a whole ".uq" file. The
+// project files' targets are in PanelFileTargets.cpp.
 #include "FuzzTargets.h"
+#include "PanelFileTargets.h"
 
 #include "ComDataBytes.h"
 #include "ComDataFile.h"
@@ -30,8 +32,8 @@
 #include "ModbusSlaveThread.h"
 #include "ScriptedLink.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QDataStream>
@@ -350,8 +352,12 @@ QMap<QString, QByteArray> UsbPackageSeeds()
 
 void FuzzTargets::Prepare(int& argc, char** argv)
 {
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    // the screen files' targets build widgets
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
     // The control-bit section restores its bits from a database of its own.
     static QTemporaryDir databases;
     Utility::s_DataBasePath = databases.path();
@@ -360,13 +366,13 @@ void FuzzTargets::Prepare(int& argc, char** argv)
 
 const QList<FuzzTarget>& FuzzTargets::All()
 {
-    static const QList<FuzzTarget> targets{
+    static const QList<FuzzTarget> targets = QList<FuzzTarget>{
         {QStringLiteral("modbus_slave"), &ReadSlave, &SlaveSeeds},
         {QStringLiteral("rtu_answer"), &ReadRtuAnswer, &RtuAnswerSeeds},
         {QStringLiteral("tcp_answer"), &ReadTcpAnswer, &TcpAnswerSeeds},
         {QStringLiteral("com_data"), &ReadComData, &ComDataSeeds},
         {QStringLiteral("recipe_names"), &ReadRecipeNames, &RecipeNamesSeeds},
         {QStringLiteral("usb_package"), &ReadUsbPackage, &UsbPackageSeeds},
-    };
+    } + PanelFileTargets::All();
     return targets;
 }

@@ -2,8 +2,9 @@
 // macros copy local word 101 into 102 and write their tick into 100
 // through the register functions the runtime handed over, and can be made
 // to take time; an init or close macro that starts while a cyclic macro
-// runs is counted as an overlap. The test reaches the record through the
-// C functions at the end.
+// runs is counted as an overlap. Its user protocols send "UP1" on COM1 and
+// "UP2" on COM2, then pause. The test reaches the record through the C
+// functions at the end.
 #include "macro.h"
 
 #include <atomic>
@@ -16,6 +17,8 @@
 PRBool pRbool;
 PRU16  pRu16;
 PWU16  pWu16;
+PPUTS pputs;
+PSLEEP psleep;
 
 namespace {
 
@@ -122,11 +125,22 @@ void MyMacro::SwitchMacro(unsigned char Type, unsigned short Num)
     Log("switch " + std::to_string(Type) + " " + std::to_string(Num));
 }
 
-void UserDefineProtocol::SetFncPtr(PPUTS, PGETS, PCLEAR, PSLEEP psleep)
+void UserDefineProtocol::SetFncPtr(PPUTS putchars, PGETS, PCLEAR, PSLEEP sleep)
 {
-    (void)psleep;
+    pputs = putchars;
+    psleep = sleep;
 }
 
-void UserDefineProtocol::RunProtoclCOM1() {}
+void UserDefineProtocol::RunProtoclCOM1()
+{
+    char frame[] = "UP1";
+    pputs(0, frame, 3);
+    psleep(50);
+}
 
-void UserDefineProtocol::RunProtoclCOM2() {}
+void UserDefineProtocol::RunProtoclCOM2()
+{
+    char frame[] = "UP2";
+    pputs(1, frame, 3);
+    psleep(50);
+}
