@@ -12,11 +12,10 @@
 // alarm flashing, 1 s services and the communication-error banner. Frames,
 // pop-up and system windows are built by BakWidgetScreens.cpp.
 //
-// Not built yet, with the services they need: the USB-stick update (its
-// watcher and window), the recipe editors and transfers, the keyboard and
-// system-dialog mailbox, alarms, the operation log, history data, the
-// curve and bar sampling, the users' and clock refreshes and the run-time
-// counters.
+// Not built yet, with the services they need: the USB-stick watcher (its
+// window is UDiskWidget), the recipe editors, the keyboard and
+// system-dialog mailbox, alarms, the operation log, history data and the
+// curve and bar sampling.
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QPointer>
@@ -102,6 +101,9 @@ protected:
 private:
     // The start-up steps; false when an error page ended it.
     bool StartUp();
+    // The recipe memory's 100 ms refresh, with the transfer parts of the
+    // master slots that have no polling thread done.
+    void RefreshRecipe();
     void WatchPaths();
     bool ReadParameterFile();
     bool ReadComData();

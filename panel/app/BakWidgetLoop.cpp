@@ -5,9 +5,11 @@
 #include "Frame.h"
 #include "MacroThread.h"
 #include "PublicFnc.h"
+#include "Recipe.h"
 #include "SpcData.h"
 #include "SysWarning.h"
 #include "TimerThread.h"
+#include "UserRight.h"
 #include "CommandRunner.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -85,6 +87,7 @@ void BakWidget::Tick300ms()
 
 void BakWidget::Tick1s()
 {
+    g_PublicFnc.Refresh1s();
     if (m_Banner)
         RefreshBanner();
 }
@@ -132,6 +135,8 @@ void BakWidget::Tick100ms()
         SettleWindows(sysDialogs, g_WinControl.GetMaxSysDialog(), g_WinControl.GetSysDialog(), true);
         g_PublicFnc.Refresh100ms();
     }
+    g_UserRight.ParRefresh();
+    RefreshRecipe();
 
     if (g_PublicFnc.GetCalibrate()) {
         QMessageBox question(QMessageBox::Question, QString(),
@@ -156,6 +161,18 @@ void BakWidget::Tick100ms()
             update();
         }
     }
+}
+
+void BakWidget::RefreshRecipe()
+{
+    // A transfer's part of a master slot without a polling thread is done.
+    if (g_Recipe.GetComState() != 0) {
+        for (int slot = 0; slot < MasterSlots; ++slot) {
+            if (slot >= 3 || !m_Channels[slot])
+                g_Recipe.ComComplete(quint8(slot + 1));
+        }
+    }
+    g_Recipe.ParRefresh();
 }
 
 void BakWidget::SettleWindows(quint64 changed, int count, quint64 open, bool system)
@@ -237,6 +254,8 @@ void BakWidget::slotPressureHandle()
 
 void BakWidget::slotSystemRebootHandle()
 {
+    // the program that made the marker shuts the panel down
+    g_PublicFnc.SaveSysRunTime(true);
     const QString system = Utility::SystemPath(QStringLiteral("/usr/param/System"));
     m_SystemWatcher->removePath(system);
     QFile::remove(system + QStringLiteral("/shutdown"));

@@ -1,6 +1,7 @@
 #include "MyApplication.h"
 
 #include "PublicFnc.h"
+#include "UserRight.h"
 #include "WinControl.h"
 
 #include <QEvent>
@@ -14,6 +15,7 @@ bool MyApplication::notify(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         g_WinControl.ClearScreenCount();
+        g_UserRight.ClearExitTimeCount();
         if (g_PublicFnc.GetBacklight()) {
             PublicFnc::RestoreBacklight();
             return true;

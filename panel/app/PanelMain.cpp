@@ -3,6 +3,7 @@
 #include "BakWidget.h"
 #include "MyApplication.h"
 #include "ParamErrorReport.h"
+#include "PowerDown.h"
 #include "PublicFnc.h"
 #include "TermSignal.h"
 #include "Utility.h"
@@ -32,5 +33,11 @@ int PanelMain::Run(int argc, char** argv)
     ParamErrorReport::Run(&host);
     if (TermSignal::Received())
         return 0;
-    return app.exec();
+    PowerDown powerDown;
+    if (host.GetInitStatus())
+        powerDown.start();
+    const int code = app.exec();
+    powerDown.requestInterruption();
+    powerDown.wait();
+    return code;
 }

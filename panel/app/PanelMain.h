@@ -3,10 +3,7 @@
 // environment, the local 8-bit codec and the default font, the screen model
 // of the first argument, the host window (whose construction loads the
 // project), the report of the parameter-error flag file, and the event loop
-// until SIGTERM.
-//
-// Not built yet: the power-fail watcher that would start after a completed
-// start-up.
+// until SIGTERM. The power-fail watcher runs from a completed start-up on.
 class PanelMain
 {
 public:

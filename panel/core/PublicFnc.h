@@ -6,9 +6,8 @@
 // channel for the communication-error banner, the byte-addressed ranges of
 // the PLC image, the screen model and the running of outside programs.
 //
-// Not built yet: the system clock registers, the clock synchronisation and
-// the run-time counters of the one-second refresh, the alarm buzzer, the
-// locus-chart zoom factors, the U-disk services and the disk usage.
+// It also owns the system clock registers, the clock synchronisation and
+// the run-time counters, which the one-second refresh drives.
 //
 // The settings are written during start-up before the channel threads run
 // and afterwards only in the GUI thread; the protocol names and the ranges,
@@ -19,6 +18,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QSize>
 #include <QString>
@@ -41,6 +41,13 @@ public:
     // Every 100 ms from the main loop: the blink phase and the language
     // shown (LW64009).
     void Refresh100ms();
+    // Every second: the time registers LW64000 to LW64006, the clock
+    // synchronisation and the run-time counters.
+    void Refresh1s();
+
+    // After every change of the alarm list: the buzzer sounds while alarms
+    // exist and LW64012 is 1.
+    void AlarmBell();
 
     // Project languages.
     void SetLanguage(quint8 language);
@@ -100,8 +107,44 @@ public:
     void SetComRange(const QList<QList<quint16>>& ranges);
     QList<QList<quint16>> GetComRange() const;
 
+    // Zoom factors of the locus charts, kept per page over frame changes.
+    // GetLocusGain replaces gain by the stored one, or stores gain as the
+    // object's when there is none yet.
+    void GetLocusGain(double& gain, quint16 page, quint16 object, bool frame);
+    void ReplaceLocusGain(double gain, quint16 page, quint16 object, bool frame);
+
+    // The float's bits as two words, low half first.
+    static QList<quint16> FloatToUint16List(float value);
+
     // Runs an outside program and waits for it (CommandRunner).
     static void MyProcess(const QString& program, const QStringList& arguments);
+
+    // The plain files of folder (no links, no folders) matching filter.
+    static void FindLocalFileFromPath(const QString& folder, const QString& filter, QStringList& out);
+
+    // Use percentage of the file system mounted on "/usr/HMI/DataBase", as
+    // "df -h" gives it; -1 when df fails or does not list it.
+    static int GetUsedCapacityPercentage();
+    static int UsedCapacityFromDf(const QByteArray& dfOutput);
+
+    // The update window and the U-disk message are on screen.
+    void SetUDiskWidgetState(bool open) { m_UDiskWidgetOpen = open; }
+    bool GetUDiskWidgetState() const { return m_UDiskWidgetOpen; }
+    void SetUDiskMsgState(bool open) { m_UDiskMsgOpen = open; }
+    bool GetUDiskMsgState() const { return m_UDiskMsgOpen; }
+
+    // Run-time counters in hours, kept in SaveRunTime.db and shown in
+    // LW64694 to LW64699. GetSysRunTime(false) adds 0.01 h to the total and
+    // to this run; with load it reads the database (creating its row when
+    // missing): the total and, with reloadThisRun, this run, else the last
+    // run. SaveSysRunTime stores the total and this run; final (power
+    // failure, shutdown) makes this run the last run and starts a new one.
+    void GetSysRunTime(bool load, bool reloadThisRun);
+    void SaveSysRunTime(bool final);
+    void WriteRunTimeRegisters();
+    float TotalRunTime() const { return m_TotalRunTime; }
+    float LastRunTime() const { return m_LastRunTime; }
+    float ThisRunTime() const { return m_ThisRunTime; }
 
     // Back to the state of process start (tests).
     void Reset();
@@ -131,6 +174,14 @@ private:
     QString m_ScreenType;
     std::unique_ptr<ClockCon> m_Clock;
     std::unique_ptr<HMIPar> m_LanguageRegister;
+    bool m_AlarmSoundOn = false;
+    QMap<QString, QList<double>> m_LocusGains;
+    float m_ThisRunTime = 0;
+    float m_LastRunTime = 0;
+    float m_TotalRunTime = 0;
+    quint16 m_SecondCounter = 0;
+    bool m_UDiskWidgetOpen = false;
+    bool m_UDiskMsgOpen = false;
 };
 
 extern PublicFnc g_PublicFnc;

@@ -13,6 +13,13 @@ HsDataSpl::HsDataSpl(QObject* parent)
 {
 }
 
+QString HsDataSpl::InsertStatement(int group, int itemCount)
+{
+    return QStringLiteral("INSERT INTO HsData%1 VALUES(?,?%2)")
+        .arg(group)
+        .arg(QStringLiteral(",?").repeated(qMax(0, itemCount)));
+}
+
 bool HsDataSpl::Init()
 {
     m_Groups.clear();

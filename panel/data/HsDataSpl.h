@@ -20,6 +20,8 @@ struct StcHsParam
     qint32 notifyThreshold = 0;
     StcRegTriple notifyBit;
     QList<StcRegTriple> items;
+    // The file's bind placeholders, read and not used: the insert statement
+    // takes its placeholders from the item count (InsertStatement).
     QString placeholders;
     qint32 triggerCondition = 0;
     // per item
@@ -43,6 +45,11 @@ public:
     // No history-data group.
     bool IsHsParamEmpty() const { return m_Groups.isEmpty(); }
     const QList<StcHsParam>& Groups() const { return m_Groups; }
+
+    // The insert statement of group's samples: two bound values for the
+    // sampling time, then one per item. The statement text comes from the
+    // group's number and item count only, never from a file's text.
+    static QString InsertStatement(int group, int itemCount);
 
 private:
     bool ReadScaling(QDataStream& stream, StcHsParam& group);
