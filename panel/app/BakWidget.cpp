@@ -136,20 +136,23 @@ void BakWidget::WatchPaths()
     connect(m_SystemWatcher, &QFileSystemWatcher::directoryChanged, this, &BakWidget::slotSystemRebootHandle);
 }
 
+bool BakWidget::ReadParameterSections(QDataStream& stream)
+{
+    // Each reader takes its section; only the end byte decides.
+    g_DataSave.Init(stream);
+    g_UserRight.Init(stream);
+    g_WinControl.Init(stream);
+    g_PublicFnc.Init(stream);
+    g_GraphBuff.Clear();
+    g_GraphBuff.Init(stream, GraphBuff::RealTimeCurve);
+    g_GraphBuff.Init(stream, GraphBuff::XYTrend);
+    g_BarsBuff.Init(stream);
+    return ParamFile::ReadEnd(stream);
+}
+
 bool BakWidget::ReadParameterFile()
 {
-    return ParamFile::Read(QStringLiteral("Parameter"), [](QDataStream& stream) {
-        // Each reader takes its section; only the end byte decides.
-        g_DataSave.Init(stream);
-        g_UserRight.Init(stream);
-        g_WinControl.Init(stream);
-        g_PublicFnc.Init(stream);
-        g_GraphBuff.Clear();
-        g_GraphBuff.Init(stream, GraphBuff::RealTimeCurve);
-        g_GraphBuff.Init(stream, GraphBuff::XYTrend);
-        g_BarsBuff.Init(stream);
-        return ParamFile::ReadEnd(stream);
-    });
+    return ParamFile::Read(QStringLiteral("Parameter"), &BakWidget::ReadParameterSections);
 }
 
 bool BakWidget::ReadComData()

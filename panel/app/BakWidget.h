@@ -52,6 +52,10 @@ public:
     // The start-up reached its end (also when only the start frame failed).
     bool GetInitStatus() const { return m_InitDone; }
 
+    // Reads the parameter file's sections into the services, as the
+    // start-up does; true when the file ends where it should.
+    static bool ReadParameterSections(QDataStream& stream);
+
     // Whether the text of the installed version file is accepted: longer
     // than three characters, its characters 2 to 4 a number of at least 109.
     static bool VersionAccepted(const QString& text);

@@ -9,12 +9,35 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace DialogHeader {
+
+// Geometry a window file may hold: a damaged one must not make the
+// widget's arithmetic overflow.
+constexpr qint32 Limit = 32767;
+
+bool InLimits(qint64 value)
+{
+    return value >= -Limit && value <= Limit;
+}
+
+bool Plausible(const QRect& rect)
+{
+    return InLimits(rect.left()) && InLimits(rect.top()) && InLimits(rect.right()) && InLimits(rect.bottom())
+        && rect.right() >= rect.left() - 1 && rect.bottom() >= rect.top() - 1;
+}
+
+} // namespace DialogHeader
+
 Dialog::Dialog(quint8 number, QDataStream& stream, QWidget* parent)
     : BaseDialog(parent)
     , m_Number(number)
 {
     QRect rect;
     stream >> rect;
+    if (stream.status() == QDataStream::Ok && !DialogHeader::Plausible(rect))
+        stream.setStatus(QDataStream::ReadCorruptData);
+    if (stream.status() != QDataStream::Ok)
+        return;
     setGeometry(rect);
     StreamValues::ReadBrush(stream, m_Brush);
     stream >> m_TitleBarOn;
@@ -30,8 +53,11 @@ Dialog::Dialog(quint8 number, QDataStream& stream, QWidget* parent)
         y = (parentHeight - height() - bar) / 2;
     } else {
         stream >> x >> y;
+        if (!DialogHeader::InLimits(x) || !DialogHeader::InLimits(y))
+            stream.setStatus(QDataStream::ReadCorruptData);
     }
-    move(x, y);
+    if (stream.status() == QDataStream::Ok)
+        move(x, y);
 }
 
 void Dialog::InitTitle()

@@ -1,6 +1,7 @@
 #pragma once
 // A pop-up or system window on the current frame, built from the header of
-// its window file; the stream is then at the window's object list. The
+// its window file; the stream is then at the window's object list. A header
+// whose geometry no window can have marks the stream damaged. The
 // finger drags it within its frame. Closing it only asks the screen state
 // to close it: the main loop removes it at its next tick.
 #include "BaseDialog.h"

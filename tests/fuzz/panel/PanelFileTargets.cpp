@@ -1,27 +1,24 @@
 #include "PanelFileTargets.h"
 
 #include "AlarmEvent.h"
-#include "BarsBuff.h"
-#include "DataSave.h"
+#include "BakWidget.h"
 #include "Dialog.h"
 #include "Frame.h"
-#include "GraphBuff.h"
 #include "HsDataSpl.h"
 #include "LogVarEvent.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
-#include "ParamFile.h"
-#include "PublicFnc.h"
 #include "Recipe.h"
-#include "UserRight.h"
-#include "WinControl.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <functional>
 
 namespace {
+
+using PanelFiles::Bytes;
+using PanelFiles::Triple;
 
 // Reads the bytes as a file of the project folder: a seekable device with
 // the pinned stream version.
@@ -35,33 +32,9 @@ bool ReadAsFile(const QByteArray& bytes, const std::function<bool(QDataStream&)>
     return read(stream);
 }
 
-QByteArray Bytes(const std::function<void(QDataStream&)>& write)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    PanelFormat::Pin(s);
-    write(s);
-    return bytes;
-}
-
-void Triple(QDataStream& s, quint16 address)
-{
-    s << qint16(0) << qint16(address) << qint16(0);
-}
-
 bool ReadParameter(const QByteArray& bytes)
 {
-    return ReadAsFile(bytes, [](QDataStream& s) {
-        g_DataSave.Init(s);
-        g_UserRight.Init(s);
-        g_WinControl.Init(s);
-        g_PublicFnc.Init(s);
-        g_GraphBuff.Clear();
-        g_GraphBuff.Init(s, GraphBuff::RealTimeCurve);
-        g_GraphBuff.Init(s, GraphBuff::XYTrend);
-        g_BarsBuff.Init(s);
-        return ParamFile::ReadEnd(s);
-    });
+    return ReadAsFile(bytes, &BakWidget::ReadParameterSections);
 }
 
 QMap<QString, QByteArray> ParameterSeeds()

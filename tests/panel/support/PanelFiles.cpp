@@ -5,13 +5,13 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QDataStream>
 #include <QMap>
-#include <functional>
 
 namespace PanelFiles {
 
 namespace {
+const qint8 End = -51;
+} // namespace
 
 QByteArray Bytes(const std::function<void(QDataStream&)>& write)
 {
@@ -22,14 +22,10 @@ QByteArray Bytes(const std::function<void(QDataStream&)>& write)
     return bytes;
 }
 
-void Triple(QDataStream& s, quint16 address, quint16 attribute = 0)
+void Triple(QDataStream& s, quint16 address, quint16 attribute)
 {
     s << qint16(attribute) << qint16(address) << qint16(0);
 }
-
-const qint8 End = -51;
-
-} // namespace
 
 QByteArray Parameter(const Project& project)
 {

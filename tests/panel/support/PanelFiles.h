@@ -5,9 +5,16 @@
 // the Ethernet slot and Modbus RTU slave on COM1, AlarmParam, LogParam,
 // HsParam, and a frame file without objects.
 #include <QByteArray>
+#include <QDataStream>
 #include <QtGlobal>
+#include <functional>
 
 namespace PanelFiles {
+
+// The bytes `write` puts on a stream of the panel files' version.
+QByteArray Bytes(const std::function<void(QDataStream&)>& write);
+// A register triple of a local word.
+void Triple(QDataStream& s, quint16 address, quint16 attribute = 0);
 
 struct Project
 {
