@@ -93,10 +93,9 @@ void DataSave::Init(QDataStream& stream)
     QByteArray initialParam;
     ParamtoArry(initialParam);
     QByteArray stored;
-    if (RestoreOrCreate(ParamConnection, ParamFile, ParamTable, initialParam, stored))
+    m_NewParam = !RestoreOrCreate(ParamConnection, ParamFile, ParamTable, initialParam, stored);
+    if (!m_NewParam)
         ApplySystemPart(stored);
-    else
-        m_NewParam = true;
 
     if (RestoreOrCreate(DataConnection, DataFile, DataTable, QByteArray(RetainedWords * 2, '\0'), stored)) {
         // A shorter row restores what it holds; the rest keeps its value.

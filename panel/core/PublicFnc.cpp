@@ -287,6 +287,8 @@ void PublicFnc::GetSysRunTime(bool load, bool reloadThisRun)
         m_TotalRunTime = float(double(m_TotalRunTime) + 0.01);
         return;
     }
+    // the power-fail thread stores into the same file
+    QMutexLocker dbLocker(&RetainDatabase::Lock());
     QSqlDatabase db = RetainDatabase::ConnectionToPath(PublicFncRunTime::Connection, Utility::s_SaveRunTimePath);
     if (!db.open())
         return;
@@ -317,6 +319,7 @@ void PublicFnc::GetSysRunTime(bool load, bool reloadThisRun)
 
 void PublicFnc::SaveSysRunTime(bool final)
 {
+    QMutexLocker dbLocker(&RetainDatabase::Lock());
     QSqlDatabase db = RetainDatabase::ConnectionToPath(PublicFncRunTime::Connection, Utility::s_SaveRunTimePath);
     if (db.open()) {
         {
@@ -339,6 +342,7 @@ void PublicFnc::SaveSysRunTime(bool final)
         }
         db.close();
     }
+    dbLocker.unlock();
     RetainDatabase::Sync();
 }
 

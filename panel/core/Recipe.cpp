@@ -383,8 +383,9 @@ void Recipe::Load()
         group.data = RecipeStore::BytesToWords(data);
 }
 
-void Recipe::MoveLocalElements()
+bool Recipe::MoveLocalElements()
 {
+    bool stored = false;
     const StcRecipeParam& group = m_Groups.at(m_CurrentGroup);
     if (m_Command == CmdDownload)
         SaveRegisterDataToRecipe();
@@ -403,9 +404,11 @@ void Recipe::MoveLocalElements()
                 bool elementAdd = add;
                 SetDateList(e, words, elementAdd);
                 m_Refresh = true;
+                stored = true;
             }
         }
     }
+    return stored;
 }
 
 bool Recipe::ParRefresh()
@@ -449,8 +452,7 @@ bool Recipe::ParRefresh()
         }
     } else if (GetComState() != 0 || m_Command > CmdReload) {
         if (GetComState() & 1) {
-            MoveLocalElements();
-            uploaded = m_Command == CmdUpload || m_Command == CmdUploadSave;
+            uploaded = MoveLocalElements();
             ComComplete(0);
         }
     } else {

@@ -149,7 +149,9 @@ private:
     bool WordsAt(quint16 group, quint32 index, int count) const;
     quint32 ReadLong(quint16 index, quint16 group);
     void AppendUploadRatio();
-    void MoveLocalElements();
+    // The panel's own elements of a transfer; true when an upload stored
+    // values.
+    bool MoveLocalElements();
 
     bool m_Configured = false;
     quint8 m_Command = CmdNone;

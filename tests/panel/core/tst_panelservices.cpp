@@ -247,6 +247,20 @@ private Q_SLOTS:
         QCOMPARE(second, 7.0);
     }
 
+    void packageFiles()
+    {
+        const QString folder = m_Root.path() + "/stick";
+        QDir().mkpath(folder + "/folder.uq");
+        for (const char* name : {"/b.uq", "/a.uq", "/notes.txt", "/a.uq.bak"}) {
+            QFile file(folder + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(folder + "/a.uq", folder + "/link.uq"));
+        QStringList found;
+        PublicFnc::FindLocalFileFromPath(folder, "*.uq", found);
+        QCOMPARE(found, (QStringList{"a.uq", "b.uq"}));
+    }
+
     void floatWords()
     {
         QCOMPARE(PublicFnc::FloatToUint16List(1.0f), (QList<quint16>{0x0000, 0x3F80}));

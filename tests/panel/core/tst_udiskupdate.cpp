@@ -8,7 +8,9 @@
 #include "PanelPaths.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
+#include "SpcData.h"
 #include "UDiskWidget.h"
+#include "UdiskWaringMsg.h"
 #include "UsbPackage.h"
 #include "UsbPackageDigest.h"
 #include "UserRight.h"
@@ -285,6 +287,39 @@ private Q_SLOTS:
             QCOMPARE(ReadFile(Utility::SystemPath("/usr/HMI/update/new.uq")), package);
         }
         delete window;
+    }
+
+    void stickMessages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unsupported, English") << 1 << true << "Warning"
+                                              << "The Udisk is not a supported exFAT or FAT32 format!";
+        QTest::newRow("unsupported, Chinese") << 1 << false << QString::fromUtf8("提示")
+                                              << QString::fromUtf8("U盘不是可支持的exFAT或FAT32格式!");
+        QTest::newRow("recognised, English") << 2 << true << "prompt" << "The Udisk recognized successfully!";
+        QTest::newRow("recognised, Chinese") << 2 << false << QString::fromUtf8("提示")
+                                             << QString::fromUtf8("U盘识别成功!");
+    }
+
+    void stickMessages()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, english);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        SpcData::Writer(SysReg::SystemLanguage, english ? 1 : 0);
+        g_PublicFnc.SetUDiskMsgState(true);
+        auto* message = new UdiskWaringMsg(quint16(kind));
+        QCOMPARE(message->windowTitle(), title);
+        QCOMPARE(message->text(), text);
+        QPointer<UdiskWaringMsg> alive(message);
+        message->show();
+        message->button(QMessageBox::Ok)->click();
+        QVERIFY(!g_PublicFnc.GetUDiskMsgState());
+        QTRY_VERIFY(alive.isNull());
     }
 
     void noSelectedRowDoesNothing()
