@@ -18,6 +18,8 @@ class QRectF;
 class QThread;
 class QWidget;
 struct StcAddr;
+struct StcMacro;
+struct StcMacroVar;
 
 class Utility : public QObject
 {
@@ -267,6 +269,49 @@ public:
     // compiler's messages. The caller holds g_MacroMutex: all checks share
     // the files of the macro folder.
     static bool CheckMacroSyntax(const QString& source, QString& result);
+
+    // ---- Macro library source (macro/UtilityMacroSource.cpp) ----
+    // The texts of "macro.cpp" (HMI::WriteMacroSource). Each macro becomes
+    // one class with one object in namespace UserMacro, named by the set
+    // prefix ("global_1000", "frame_<position>", "ppform_<position>"), its
+    // name and its number. The builders work on copies: the project stays
+    // as it is.
+    // An initialisation or close macro: runs once when called.
+    static QString MakeMacroClass(StcMacro macro, const QString& setPrefix);
+    // A timer macro: runs when its interval of 20 ms ticks has passed.
+    static QString MakeTimeMacroClass(StcMacro macro, const QString& setPrefix);
+    // A bit-trigger macro: runs on its bit's state or edge.
+    static QString MakeBitTriggerMacroClass(StcMacro macro, const QString& setPrefix);
+    // The dispatch functions of the library and the user-defined serial
+    // protocols, from the open project's macro sets (g_HMI, its frames and
+    // pop-up windows by list position).
+    static QString MakeMacroLenFunc();
+    static QString MakeSwitchMacroCode();
+    static QString MakeRunMacroCode();
+    static QString MakeUserProtocolCode();
+    // The declaration lines and the code of a macro's source as the macro
+    // editor frames it, each line followed by "\n".
+    static void SplitMacroText(const QString& source, QString& declarations, QString& body);
+    // "name = (*pRu16)(address, send code, attribute word);\n" and
+    // "(*pWu16)(address, send code, attribute word, name);\n", the functions
+    // by the variable's data type; empty for a type a macro variable cannot have.
+    static QString MakeVarReadCode(StcMacroVar var);
+    static QString MakeVarWriteCode(StcMacroVar var);
+
+    // ---- Macro library build (macro/UtilityMacroLib.cpp) ----
+    // Compiles the macro folder's X86Output/macro.cpp with the system's
+    // compiler into the emulator's library and A8Output/macro.cpp with the
+    // ARM cross compiler into the panel's A8Output/libMacro.so, each as a
+    // shared library with the installed macro headers. A library is replaced
+    // only by a complete new one. True when both compilers succeeded (their
+    // exit status); `result` holds their messages, and on failure which
+    // library failed.
+    static bool BuildMacroLib(QString& result);
+    // The emulator's library in the macro folder (X86Output), named as the
+    // host system loads libraries.
+    static QString HostMacroLibPath();
+    // The panel's library in the macro folder (A8Output/libMacro.so).
+    static QString PanelMacroLibPath();
 
     // ---- Object names, stacking and property swap (scene/UtilityShape.cpp) ----
     // The type's abbreviation followed by the object number in at least 4

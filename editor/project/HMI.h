@@ -114,6 +114,12 @@ public:
     // Builds the panel files into the build folder; 0 or an error code
     // (HMIBuildRunTime.cpp).
     int BuildRunTime();
+    // The macro library source "macro.cpp" of the project's macro sets into
+    // the macro folder's X86Output (the emulator's library) and A8Output
+    // (the panel's library), each file replaced whole; Utility::BuildMacroLib
+    // compiles them (macro/HMIMacroSource.cpp). False after a warning box
+    // when a file cannot be written; `errorText` says which and why.
+    bool WriteMacroSource(QString& errorText);
 
     // The records, created once with the root and owned by it (except the
     // frame editor, whose parent is the main window).

@@ -325,5 +325,6 @@ bool ObjectTypeRegistry::RegisterOperations(int type, const ObjectType& operatio
     t->dataBinding = operations.dataBinding;
     t->prepareDialog = operations.prepareDialog;
     t->textAccess = operations.textAccess;
+    t->fontTexts = operations.fontTexts;
     return true;
 }

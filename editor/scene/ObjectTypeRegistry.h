@@ -11,6 +11,7 @@
 class QDataStream;
 class QGraphicsItem;
 class QWidget;
+class FontTextSink;
 struct ObjectTextAccess;
 struct RecordContext;
 struct StcAddr;
@@ -93,6 +94,9 @@ struct ObjectType
     // Run on the object just before its property dialog is built (an
     // animation brings its track points into scene coordinates).
     using DialogPreparation = std::function<void(QGraphicsItem* item)>;
+    // Hands every text the panel draws of `item`, with its font, to `sink`:
+    // the texts of the first `langCount` project languages, state by state.
+    using FontTexts = std::function<void(const QGraphicsItem* item, int langCount, FontTextSink& sink)>;
 
     int type = 0;                 // 65536 + n
     QString className;
@@ -119,6 +123,7 @@ struct ObjectType
     TextLibUpdate textLibUpdate;
     DataBindingAccess dataBinding;
     DialogPreparation prepareDialog;
+    FontTexts fontTexts;
     // How the text tool bar and the displayed language and state reach the
     // type's texts; null for a type without texts. The family keeps it.
     const ObjectTextAccess* textAccess = nullptr;

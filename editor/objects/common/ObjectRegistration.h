@@ -12,6 +12,7 @@
 // A class with more than one state also has `ShownState()` and
 // `ShowState(int)`; a class that caches what it names of other screens
 // has `FollowReferences()`.
+#include "FontTextSink.h"
 #include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
 #include "RecordContext.h"
@@ -110,6 +111,13 @@ void RegisterObjectType()
         for (int state = 0; state < faces.size(); ++state) {
             for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
                 faces.at(state)->texts[lang] = lib->Text(lang, state);
+        }
+    };
+    // The panel draws the text of each state in the style of its language.
+    operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {
+        for (const StateFace* face : const_cast<T*>(static_cast<const T*>(item))->Faces()) {
+            for (int lang = 0; lang < langCount; ++lang)
+                sink.AddText(face->styles[lang].font, face->texts[lang]);
         }
     };
     static const ObjectTextAccess access = TextAccessOf<T>();

@@ -823,5 +823,29 @@ Project file does not exist, opening failed!</translation>
         <source>错误</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>不能写入宏指令文件 : 
+%1</source>
+        <translation>Cannot write the macro file : 
+%1</translation>
+    </message>
+    <message>
+        <source>宏指令库编译超过 30 秒，已中止。
+</source>
+        <translation>Building the macro library took more than 30 seconds and was stopped.
+</translation>
+    </message>
+    <message>
+        <source>不能写入宏指令库 %1
+</source>
+        <translation>Cannot write the macro library %1
+</translation>
+    </message>
+    <message>
+        <source>宏指令库 %1 编译失败!
+</source>
+        <translation>Failed to build the macro library %1!
+</translation>
+    </message>
 </context>
 </TS>

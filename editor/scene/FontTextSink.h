@@ -1,0 +1,17 @@
+#pragma once
+class QFont;
+class QString;
+
+// Receives what one screen object draws on the panel and in which fonts, so
+// that the panel's font library holds those characters (ObjectType::fontTexts).
+class FontTextSink
+{
+public:
+    virtual ~FontTextSink() = default;
+
+    // `text` is drawn in `font`.
+    virtual void AddText(const QFont& font, const QString& text) = 0;
+    // `font` draws values at run time (numbers, times, typed text): it must
+    // hold the characters 0 to 126 as well as `text`.
+    virtual void AddAscii(const QFont& font, const QString& text) = 0;
+};
