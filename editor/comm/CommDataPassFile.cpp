@@ -214,7 +214,7 @@ QList<quint16> Range(const Channel& channel)
 } // namespace CommDataPassFile
 
 bool CommDataPass::WriteComData(const HMI& hmi, int target, AddressCollection& collection, quint16 frameCount,
-                            quint16 windowCount, const QString& folder, QString& failure)
+                                quint16 windowCount, const QString& folder, QString& failure)
 {
     using namespace CommDataPassFile;
     const int version = target;

@@ -238,7 +238,12 @@ bool ReadBlockBuilder::Less(const StcComMapEntry& a, const StcComMapEntry& b, bo
         if (x != y)
             return x < y;
     }
-    return false;
+    // Entries equal in every key may take any order among themselves: the
+    // reads go first and equal bits next to each other, so that equal
+    // writes are walked one after the other and share a write-map record.
+    if (a.IsRead != b.IsRead)
+        return a.IsRead > b.IsRead;
+    return a.BitNo < b.BitNo;
 }
 
 // Every device word takes one image word (an address of the two-word area

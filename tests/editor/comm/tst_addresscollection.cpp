@@ -436,21 +436,28 @@ private Q_SLOTS:
     }
 
     // The panel records of the buttons carry the image place and send code
-    // the communication file gave their addresses.
+    // the communication file gave their addresses, those of their
+    // conditions among them. COM1's 300 words put COM2's places above 255,
+    // where their bytes cannot be mistaken for another field's.
     void panelRecordsCarryThePlaces()
     {
-        StcLogVarItem first;
-        first.addr = Word("100");
-        m_Root->logVarTable->variables << first;
+        for (int n = 0; n < 300; ++n) {
+            StcLogVarItem variable;
+            variable.addr = Word(QString::number(n));
+            m_Root->logVarTable->variables << variable;
+        }
         Frame* frame = AddFrame(0);
         BitButton* bit = AddBit(frame, Addr(false, "M", "10", 2));
         WordButton* word = AddWord(frame, Addr(true, "D", "7", 2));
+        word->conditions.showBitCtrl.enable = true;
+        word->conditions.showBitCtrl.address = Addr(false, "M", "20", 2);
         QVERIFY(Make(109));
-        for (QGraphicsItem* item : QList<QGraphicsItem*>{bit, word}) {
-            const StcAddr& addr = item == bit ? bit->writeAddr : word->writeAddr;
-            const StcRegTriple place = m_Places->PlaceOf(addr);
-            QVERIFY(place.address >= 1);
-            QCOMPARE(place.sendCode & 0x6000, 0x2000);
+        const QList<std::pair<QGraphicsItem*, const StcAddr*>> addresses{
+            {bit, &bit->writeAddr}, {word, &word->writeAddr}, {word, &word->conditions.showBitCtrl.address}};
+        for (const auto& [item, addr] : addresses) {
+            const StcRegTriple place = m_Places->PlaceOf(*addr);
+            QVERIFY(place.address >= 300);
+            QCOMPARE(place.sendCode & 0x6000, addr == &word->conditions.showBitCtrl.address ? 0 : 0x2000);
             const QByteArray placed = StreamBytes([&](QDataStream& s) { s << place.address << place.sendCode; });
             const RecordContext context = RecordContext::ForPanel(109, m_Places.data());
             const QByteArray record =

@@ -529,7 +529,8 @@ private Q_SLOTS:
     {
         std::deque<StcRegTriple> triples;
         QList<StcComMapEntry> entries;
-        for (auto [channel, station] : std::initializer_list<std::pair<int, int>>{{0, 2}, {1, 2}, {0, 2}, {0, 3}, {0, 2}}) {
+        const std::initializer_list<std::pair<int, int>> stations{{0, 2}, {1, 2}, {0, 2}, {0, 3}, {0, 2}};
+        for (auto [channel, station] : stations) {
             StcComMapEntry e;
             e.Channel = quint8(channel);
             e.Station = qint16(station);

@@ -227,6 +227,18 @@ private Q_SLOTS:
         QCOMPARE(b.readMap.size(), 1);
     }
 
+    // Writes of bits of one word from several screens: equal bits meet in
+    // the walk and share one record, whatever order they were collected in.
+    void equalBitWritesShareARecord()
+    {
+        Build b({Entry(0, 5, 0x4401, 1, 2, 0, 1, 0), Entry(1, 5, 0x4401, 1, 1, 0, 1, 1),
+                 Entry(0, 5, 0x4401, 1, 2, 1, 1, 2), Entry(0, 5, 0x4401, 1, 2, 0, 1, 3)});
+        QVERIFY(b.Run(CommDevice::FxBlocks));
+        QCOMPARE(b.writeMap.size(), 2);
+        QCOMPARE(b.Triple(0).sendCode, b.Triple(3).sendCode);
+        QVERIFY(b.Triple(0).sendCode != b.Triple(2).sendCode);
+    }
+
     // Bit writes of the FX maps go to the bit's own address; an area
     // without bits fails the build naming the address.
     void fxBitWrites_data()
