@@ -7,6 +7,7 @@
 #include "LogVarEvent.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
+#include "PanelPaths.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
 #include "RegisterMemory.h"
@@ -233,6 +234,10 @@ private Q_SLOTS:
 
     void systemWordsGoToTheirRegisters()
     {
+        // a first start: no stored parameters whose system part would
+        // replace the file's words
+        QTemporaryDir root;
+        PanelPaths::Use(root.path());
         ClearLocalWords();
         const QByteArray words = Bytes([](QDataStream& s) {
             for (int i = 0; i < 30; ++i)
