@@ -1,5 +1,7 @@
 # The editor's areas by level, lowest first. An area uses only the areas of
-# the levels below its own (areas of one level do not use each other):
+# the levels below its own (areas of one level do not use each other): the
+# build sits above the communication file, the data collection and the
+# macros, whose files it writes;
 # editor/CMakeLists.txt links them so, and the test editor_layers reads the
 # #include lines against this list.
 set(QN_EDITOR_LEVELS
@@ -8,5 +10,6 @@ set(QN_EDITOR_LEVELS
     scene
     "addrtools library"
     objects
-    "comm build datacollect macro"
+    "comm datacollect macro"
+    build
     main)

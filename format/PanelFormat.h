@@ -18,6 +18,16 @@ constexpr quint8 SlaveSlotMarker = 0xAC;   // opens a Modbus-slave slot
 constexpr quint8 EmptySlotMarker = 18;     // an empty channel slot
 constexpr quint8 EndMarker = 0xCD;         // ends a list or a file section
 
+// A send code names a write-map entry of a channel: the channel in bits
+// 13-14, the entry's index in bits 0-12, so a channel has at most
+// WriteMapSize write-map entries.
+constexpr int SendCodeChannelShift = 13;
+constexpr int WriteMapSize = 1 << SendCodeChannelShift;
+
+// The PLC image has at most this many 16-bit words: its size and every
+// place in it are 16-bit fields.
+constexpr int MaxImageWords = 0xFFFF;
+
 // Sets the pinned version on a stream; use on every stream that is written
 // to or read from a file of either program.
 inline QDataStream& Pin(QDataStream& s)

@@ -35,8 +35,9 @@ private:
 };
 
 // Where the build has placed the PLC addresses: the image place and send
-// code of each, which every panel record copies. Until an address has been
-// collected its place is all zero.
+// code of each, which every panel record copies. An address is known by its
+// record in the project (an object's or a setting's own StcAddr, never a
+// copy of it). Until an address has been collected its place is all zero.
 class AddressPlaces
 {
 public:

@@ -98,6 +98,9 @@ public:
     // the bit number, address and send code that the communication-file
     // collection stored; only their area, base and value class are refreshed.
     static void MakeRegTriple(quint8 dataType, int radix, const StcAddr& addr, struct StcRegTriple& triple);
+    // The number base of a value register of the data type: 9 (BCD) for the
+    // BCD types, 10 for every other.
+    static int GetDataRadix(quint8 dataType);
     // Panel-memory word number of a connection-0 address.
     static quint16 GetInnerRegNo(const StcAddr& addr);
     // "address, send code, attribute word" of a macro variable's register, as

@@ -2,6 +2,9 @@
 
 #include "DataTypes.h"
 #include "StcAddr.h"
+#include "StcHisdateCalParam.h"
+#include "StcHsParam.h"
+#include "StcUser.h"
 #include "Utility.h"
 
 #include <QDataStream>
@@ -40,4 +43,48 @@ void UtilityHMI::WriteValueText(QDataStream& s, quint8 dataType, const QString& 
         s << quint16(text.toUShort());
         break;
     }
+}
+
+QVariant UtilityHMI::ValueTextToVariant(quint8 dataType, const QString& text)
+{
+    switch (dataType) {
+    case DataType_Int16:
+        return int(text.toShort());
+    case DataType_UInt32:
+    case DataType_Bcd32:
+        return text.toUInt();
+    case DataType_Int32:
+        return text.toInt();
+    case DataType_Float:
+        return text.toFloat();
+    default:  // 16-bit unsigned and 16-bit BCD
+        return int(text.toUShort());
+    }
+}
+
+QDataStream& operator<<(QDataStream& s, const StcUser& user)
+{
+    return s << StcUserV103(user) << user.enabled;
+}
+
+QDataStream& operator<<(QDataStream& s, const StcUserV103& user)
+{
+    return s << user.user.rights << user.user.name << user.user.password;
+}
+
+QDataStream& operator<<(QDataStream& s, const StcHsParam& g)
+{
+    s << g.stopWhenFull << g.notify << g.periodic << g.interval << g.triggerBit << g.autoReset << g.sampleCount
+      << g.threshold << g.notifyBit;
+    s << qint32(g.items.size());
+    for (const StcRegTriple& item : g.items)
+        s << item;
+    return s << g.placeholders;
+}
+
+QDataStream& operator<<(QDataStream& s, const StcHisdateCalParam& c)
+{
+    // Qt writes a list as a 32-bit count and its entries; a float at the
+    // stream's precision, which the parameter files leave at double
+    return s << c.fracDigits << c.scaling << c.gains << c.offsets;
 }

@@ -1,11 +1,18 @@
 #pragma once
 // Static helpers for values in panel records: how the editor's data types
 // become the panel's value kinds and how a value text is written in the
-// width its register takes. A QObject only for its translation context.
+// width its register takes; and the stream forms of the user and
+// history-data records of the parameter files. A QObject only for its
+// translation context.
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 class QDataStream;
+struct StcHisdateCalParam;
+struct StcHsParam;
+struct StcUser;
+struct StcUserV103;
 
 class UtilityHMI : public QObject
 {
@@ -22,4 +29,17 @@ public:
     // BCD types, float for the float type (written at the stream's
     // floating-point precision). A text that is not a number gives 0.
     static void WriteValueText(QDataStream& s, quint8 dataType, const QString& text);
+    // The text as a value of the data type, for a QVariant field of a panel
+    // record: an int for the 16-bit types and the signed 32-bit type, an
+    // unsigned int for the unsigned 32-bit types, a float for the float
+    // type. BCD types give their decimal value (the panel converts the
+    // register's contents before it compares). A text that is not a number
+    // of the type gives 0; codes other than 0 to 6 read as type 0.
+    static QVariant ValueTextToVariant(quint8 dataType, const QString& text);
 };
+
+// The parameter files' records, in their stream order.
+QDataStream& operator<<(QDataStream& s, const StcUser& user);
+QDataStream& operator<<(QDataStream& s, const StcUserV103& user);
+QDataStream& operator<<(QDataStream& s, const StcHsParam& group);
+QDataStream& operator<<(QDataStream& s, const StcHisdateCalParam& scaling);

@@ -98,8 +98,7 @@ bool HasInformForm(const StcInformWord& word)
 // A value text that is not a number of the type gives 0.
 QVariant InformValue(StcInformWord& word, qint8& code)
 {
-    const int radix = (word.dataType == DataType_Bcd16 || word.dataType == DataType_Bcd32) ? 9 : 10;
-    Utility::MakeRegTriple(word.dataType, radix, word.address, word.triple);
+    Utility::MakeRegTriple(word.dataType, Utility::GetDataRadix(word.dataType), word.address, word.triple);
     const QString& v = word.value;
     switch (word.dataType) {
     case DataType_UInt16:
@@ -147,6 +146,11 @@ void Utility::MakeRegTriple(quint8 dataType, int radix, const StcAddr& addr, Stc
         // the collection stored the bit's place in the PLC image word in bits 0-3
         triple.attribute = qint16((quint16(triple.attribute) & 0x000F) + (attribute & 0xFFF0));
     }
+}
+
+int Utility::GetDataRadix(quint8 dataType)
+{
+    return dataType == DataType_Bcd16 || dataType == DataType_Bcd32 ? 9 : 10;
 }
 
 quint16 Utility::GetInnerRegNo(const StcAddr& addr)

@@ -308,6 +308,10 @@ public Q_SLOTS:
     void on_actExit_triggered();
     void on_actSavePrj_triggered();
     void on_actPrjSaveAs_triggered();
+    // Builds the open project's panel files and package (the build reports
+    // in the output window and drives the progress bar); the command is
+    // off while it runs.
+    void on_actBuild_triggered();
     // Opens the project of the triggering recent-project menu entry.
     void ActRecentPrj_triggered();
     // Stops the 1 s backup timer for the tick and starts it again unless
@@ -357,6 +361,7 @@ private:
     // The text library dialog on the project's text libraries, to look after
     // them (no object asks for a library).
     void OpenTextLib();
+    void OpenConnectDlg();
 
 
     // ---- language (MainWindowLanguage.cpp): interface language switching ----

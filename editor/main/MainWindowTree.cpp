@@ -1,7 +1,10 @@
 // The project tree's commands: what a double-click on an entry opens.
 #include "MainWindow.h"
 
+#include "CommConnect.h"
+#include "ConnectDlg.h"
 #include "EditorGlobals.h"
+#include "HConnect.h"
 #include "HMI.h"
 #include "PrjManagerForm.h"
 #include "StcTextLibSel.h"
@@ -15,8 +18,10 @@ MainWindow::TreeCommand MainWindow::TreeCommandOf(const QTreeWidgetItem* item) c
     const PrjManagerForm* tree = PrjManagerForm::GetInstance();
     if (item && item == tree->itemTextLib)
         return &MainWindow::OpenTextLib;
-    // The other settings entries, the connections, history data, alarms,
-    // recipes and the global macros get their commands later.
+    if (item && (item == tree->itemConnect || item->parent() == tree->itemConnect))
+        return &MainWindow::OpenConnectDlg;
+    // The other settings entries, history data, alarms, recipes and the
+    // global macros get their commands later.
     return nullptr;
 }
 
@@ -36,4 +41,24 @@ void MainWindow::OpenTextLib()
     // is empty and never answered. The dialog deletes itself when closed.
     StcTextLibSel request(0, QString(), 0);
     UiService::Instance()->Exec(new TextLibDlg(g_HMI->textLibSet, &request, this));
+}
+
+void MainWindow::OpenConnectDlg()
+{
+    if (!g_HMI || !g_HMI->commConnect)
+        return;
+    PrjManagerForm* tree = PrjManagerForm::GetInstance();
+    // The dialog deletes itself when closed. A connection's entry opens its
+    // page; the connection node itself the first one.
+    auto* dialog = new ConnectDlg(g_HMI->commConnect, this);
+    const QTreeWidgetItem* item = tree->treePrj->currentItem();
+    const QList<HConnect*>& connects = g_HMI->commConnect->connects;
+    for (int i = 1; item && item->parent() == tree->itemConnect && i < connects.size(); ++i) {
+        if (connects.at(i)->name == item->text(0)) {
+            dialog->SetCurrentTab(quint8(i - 1));
+            break;
+        }
+    }
+    if (UiService::Instance()->Exec(dialog) == QDialog::Accepted)
+        tree->LoadConnections();
 }

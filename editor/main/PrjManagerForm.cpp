@@ -137,14 +137,7 @@ void PrjManagerForm::LoadTree(bool useProjectName)
                 Append(itemSysDialogs, NumberedText(sysWindow->Number(), 4, sysWindow->Name()), dialogIcon);
             }
         }
-        if (g_HMI->commConnect) {
-            // Connection 0 is the panel's own memory, never a row.
-            const QIcon connectIcon(QStringLiteral(":/miscellaneous/connect"));
-            for (const HConnect* connect : qAsConst(g_HMI->commConnect->connects)) {
-                if (connect->number != 0 && connect->enabled)
-                    Append(itemConnect, connect->name, connectIcon);
-            }
-        }
+        LoadConnections();
         if (g_HMI->hisdataSampleSet) {
             const QIcon hisdataIcon(QStringLiteral(":/miscellaneous/hisdata"));
             const QList<StcHisdataSample>& groups = g_HMI->hisdataSampleSet->groups;
@@ -159,6 +152,20 @@ void PrjManagerForm::LoadTree(bool useProjectName)
         }
     }
     treePrj->expandAll();
+}
+
+void PrjManagerForm::LoadConnections()
+{
+    using namespace PrjManagerFormRows;
+    RemoveChildren(itemConnect);
+    if (!g_HMI || !g_HMI->commConnect)
+        return;
+    // Connection 0 is the panel's own memory, never a row.
+    const QIcon connectIcon(QStringLiteral(":/miscellaneous/connect"));
+    for (const HConnect* connect : qAsConst(g_HMI->commConnect->connects)) {
+        if (connect->number != 0 && connect->enabled)
+            Append(itemConnect, connect->name, connectIcon);
+    }
 }
 
 void PrjManagerForm::ClearTree()

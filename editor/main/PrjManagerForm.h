@@ -34,6 +34,9 @@ public:
     // new-project wizard; otherwise the project display name, taken from the
     // project file's name when it is still empty. Never removes rows.
     void LoadTree(bool useProjectName);
+    // The rows of the connection node anew: one per enabled connection of
+    // the open project but the panel's own memory, by name, in list order.
+    void LoadConnections();
     // Back to the empty tree (no child rows, root "触摸屏工程", collapsed);
     // the project display name stays.
     void ClearTree();

@@ -9,6 +9,7 @@
 #include "ObjectFamilies.h"
 #include "ObjectTypeRegistry.h"
 #include "OutputSink.h"
+#include "RunTimeBuild.h"
 #include "ShownState.h"
 #include "UiService.h"
 
@@ -58,10 +59,12 @@ void StartUp::InstallServices()
     static auto* output = new StartUpServices::OutputWindow;
     static auto* window = new StartUpServices::MainWindowServices;
     static auto* screens = new FrameScreens;
+    static auto* builder = new RunTimeBuild;
     OutputSink::SetInstance(output);
     UiService::SetMainWindow([] { return MainWindow::GetInstance(); });
     ShownState::SetInstance(window);
     FrameHost::SetInstance(window);
     ProjectScreens::SetInstance(screens);
+    ProjectBuilder::SetInstance(builder);
     ObjectTypeRegistry::SetFamilies(&RegisterObjectFamilies);
 }

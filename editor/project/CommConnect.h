@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 class HConnect;
 class QDataStream;
@@ -20,6 +21,10 @@ public:
     bool disconnectOnLoss = false;   // give a connection up after communication is lost
     int disconnectRetries = 3;       // 0..255
     QList<HConnect*> connects;       // position = connection number
+    // The short names (CommData::GetFirmShortName) of the serial firm box's
+    // items, which match stored firm texts of either interface language;
+    // filled by the first connection dialog, not stored.
+    QStringList firmShortNames;
 
     int SaveToStream(QDataStream& s) const;
     // Reads the stored connections into the existing entries, in order.

@@ -20,8 +20,13 @@ void CommData::GetRegTypeList(QString firm, const QString& model, QList<StcRegTy
         return;
     // The Modbus masters of FX-type controllers accept both the Modbus names
     // and the FX names; the address converter translates the latter.
-    if (GetFirmShortName(firm) == QLatin1String("Modbus")
-        && (model.contains(QLatin1String("MITSUBISHI_FX3U")) || model.contains(QLatin1String("Vorlex_KZ00"))
-            || model.contains(QLatin1String("Vorlex_KZ10"))))
+    if (IsModbusOfFx(firm, model))
         DeviceRegTables::AppendModbusFxTable(list);
+}
+
+bool CommData::IsModbusOfFx(const QString& firm, const QString& model)
+{
+    return GetFirmShortName(firm) == QLatin1String("Modbus")
+        && (model.contains(QLatin1String("MITSUBISHI_FX3U")) || model.contains(QLatin1String("Vorlex_KZ00"))
+            || model.contains(QLatin1String("Vorlex_KZ10")));
 }

@@ -24,6 +24,7 @@ class MultiLang;
 class PLCControl;
 class PrjEncrypt;
 class QThread;
+struct RecordContext;
 class RecipeDataSet;
 class TextLibSet;
 
@@ -90,22 +91,38 @@ public:
     // and, unless `oldNaming` (before V103T04), the separator after them.
     static void ParseScreenFileName(const QFileInfo& file, bool oldNaming, int& number, QString& name);
 
-    // ---- Chart buffers of the Parameter file (HMITrendCharts.cpp) ----
-    // Block F (real-time trend charts) and block G (XY trend charts, written
-    // only for panel versions above 108); each sets the charts' buffer index.
-    // WriteTrendCharts is false for a chart of more than six curves.
-    bool WriteTrendCharts(QDataStream& stream, int targetVersion);
-    bool WriteXYTrendCharts(QDataStream& stream, int targetVersion);
+    // ---- The panel's parameter files of a build pass ----
+    // Each writes its file for the context's panel version (102..109) into
+    // GetParamDir of that version, the PLC addresses at the places the
+    // context gives, and replaces an old file only by a complete new one.
+    // False when the file cannot be written (a warning box over the main
+    // window says why) or the project breaks a limit the file has; the
+    // build then stops with the file's error code.
+    // Parameter: system words, users, screens, panel settings and the
+    // sample buffers of the charts (HMIParameter.cpp).
+    bool WriteParameter(const RecordContext& context);
+    // HsParam: the history-data groups (HMIHsParam.cpp).
+    bool WriteHsParam(const RecordContext& context);
+    // AlarmParam: the alarm list; stores the alarm pop-up window's list
+    // position in the alarm table (HMIAlarmParam.cpp).
+    bool WriteAlarmParam(const RecordContext& context);
+    // LogParam: the log variables (HMILogParam.cpp).
+    bool WriteLogParam(const RecordContext& context);
+    // RecipeParam: from the recipes into the build folder, or (precompiled)
+    // from the recipe probe's worst-case copy into the precompiled folder
+    // (HMIRecipeParam.cpp). The probe's thread runs it too: it then shows
+    // no box and writes no message.
+    bool WriteRecipeParam(bool precompiled, const RecordContext& context);
+
+    // Blocks of the Parameter file (HMITrendCharts.cpp): the real-time trend
+    // charts and (V109 on) the XY trend charts; each sets the charts' buffer
+    // index. WriteTrendCharts is false for a chart of more than six curves.
+    bool WriteTrendCharts(QDataStream& stream, const RecordContext& context);
+    bool WriteXYTrendCharts(QDataStream& stream, const RecordContext& context);
 
     QString GetParamDir(int panelVersion) const;
     QString GetPreCompiledParamDir(int panelVersion) const;
 
-    // The panel's RecipeParam file for panel version `version` (102..109):
-    // from the recipes into the build folder, or (precompiled) from the
-    // recipe probe's worst-case copy into the precompiled folder
-    // (HMIRecipeParam.cpp). The probe's thread runs it too, so it reads no
-    // build-wide setting.
-    bool WriteRecipeParam(bool precompiled, int version);
     // 0 when the probe databases fit the panel's database space, else 38
     // after listing the sizes in the output window (HMIDataBase.cpp).
     int CheckDataBaseSize();

@@ -1,9 +1,12 @@
 #include "HMI.h"
 
-// The panel files are written by the build, which this editor does not have
-// yet: until it does, every build reports that nothing was built, so that a
-// download never sends a package that was not made from the project.
+#include "ProjectBuilder.h"
+
 int HMI::BuildRunTime()
 {
-    return 1;
+    // Without the build area nothing is built, and the build reports that
+    // its run file could not be made, so that no package is ever sent that
+    // was not made from the project.
+    ProjectBuilder* builder = ProjectBuilder::Instance();
+    return builder ? builder->BuildRunTime(*this) : 1;
 }

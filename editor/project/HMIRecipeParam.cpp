@@ -3,18 +3,18 @@
 // status word and the two PLC recipe controls.
 #include "HMI.h"
 
+#include "CommConnect.h"
 #include "DataTypes.h"
-#include "EditorGlobals.h"
 #include "HMIStatus.h"
+#include "MultiLang.h"
 #include "PLCControl.h"
-#include "PanelFormat.h"
+#include "PanelFile.h"
 #include "RecipeDataSet.h"
+#include "RecordContext.h"
 #include "StcRecipeDataType.h"
-#include "UiService.h"
 #include "Utility.h"
 
 #include <QDataStream>
-#include <QSaveFile>
 
 namespace HMIRecipeParam {
 
@@ -25,19 +25,42 @@ int PartWordCount(const StcRecipePart& part)
     return Utility::GetRegCount(part.dataType);
 }
 
-// The component's panel address. Only the connection, the word count and
-// the offset are filled here; converting a device address into its read
-// and write codes belongs to StcRecipeDataType::SetComInfor. Until that
-// conversion exists, a file for the panel is refused rather than written
-// with empty addresses; the precompiled file only serves to size the recipe
-// database and never reaches a panel.
-bool MakePartAddr(const StcRecipePart& part, int words, int offset, bool precompiled, StcRecipeDataType& record)
+// Characters a panel shows in recipe texts: printable ASCII (with NUL, TAB,
+// LF and VT), the common CJK ideographs and the Chinese punctuation marks.
+bool IsShownCharacter(QChar c)
 {
-    record = StcRecipeDataType();
-    record.Connection = qint8(part.dataAddr.connection);
-    record.WordCount = quint8(words);
-    record.DataOffset = qint16(offset);
-    return precompiled;
+    static const QString punctuation = QString::fromUtf8("。？！【】，、；：「」『』’“”‘（）〔〕…–．—《》〈〉￥·");
+    const ushort u = c.unicode();
+    return (u >= 0x20 && u <= 0x7E) || u == 0 || (u >= 0x09 && u <= 0x0B) || (u >= 0x4E00 && u <= 0x9FA5)
+        || punctuation.contains(c);
+}
+
+bool HasUnshownCharacter(const QString& text)
+{
+    for (QChar c : text)
+        if (!IsShownCharacter(c))
+            return true;
+    return false;
+}
+
+// Texts of a V108 file that hold characters the panel cannot show: one
+// warning each, in the order they are written.
+void CheckCharacters(const StcRecipe& recipe, const MultiLang& languages, const RecordContext& context)
+{
+    for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang) {
+        const QString prefix = recipe.name + QStringLiteral(": ") + languages.entries[lang].name
+            + QStringLiteral(": ");
+        for (const QString& name : recipe.ratioNames[lang])
+            if (HasUnshownCharacter(name))
+                context.Warn(prefix + HMI::tr("配比名称包含非中、英文字符: ") + name);
+        for (const StcRecipePart& part : recipe.parts)
+            if (HasUnshownCharacter(part.names[lang]))
+                context.Warn(prefix + HMI::tr("成分名称包含非中、英文字符: ") + part.names[lang]);
+    }
+    for (const StcRecipePart& part : recipe.parts)
+        for (const QString& value : part.values)
+            if (HasUnshownCharacter(value))
+                context.Warn(recipe.name + QStringLiteral(": ") + HMI::tr("成分数据包含非中、英文字符: ") + value);
 }
 
 void WriteWordList(QDataStream& s, const QList<quint16>& words)
@@ -47,9 +70,78 @@ void WriteWordList(QDataStream& s, const QList<quint16>& words)
         s << word;
 }
 
-// One group record; false when a component address cannot be converted.
-bool WriteGroup(QDataStream& s, const StcRecipe& recipe, int version, bool precompiled)
+void ReportError(const RecordContext& context, const QString& text)
 {
+    if (context.messages)
+        context.messages->Message(text, 2);
+}
+
+// What the writer learns of a group besides its bytes.
+struct GroupLayout
+{
+    int wordsPerRatio = 0;
+};
+
+// The component addresses; false when one cannot be converted for its
+// device. The probe's file only sizes the recipe database and never
+// reaches a panel: there an address that does not convert keeps its place.
+bool WritePartAddrs(QDataStream& s, const StcRecipe& recipe, const CommConnect& connects, bool precompiled,
+                    const RecordContext& context, GroupLayout& layout)
+{
+    QList<StcRecipeDataType> addrs;
+    for (const StcRecipePart& part : recipe.parts) {
+        const int words = PartWordCount(part);
+        StcRecipeDataType record;
+        if (!record.SetComInfor(connects, part.dataAddr, quint8(words)) && !precompiled) {
+            ReportError(context, HMI::tr("配方 %1: 成分 %2 的地址不能用于它的设备").arg(recipe.name, part.names[0]));
+            return false;
+        }
+        record.WordCount = quint8(words);
+        record.DataOffset = qint16(layout.wordsPerRatio);
+        layout.wordsPerRatio += words;
+        addrs << record;
+    }
+    s << qint32(addrs.size());
+    for (const StcRecipeDataType& record : addrs) {
+        if (context.target == 102)
+            s << StcRecipeDataTypeV102(record);
+        else
+            s << record;
+    }
+    return true;
+}
+
+// Every ratio's words, ratio after ratio, each component at its offset in
+// the ratio. A value that does not convert for its data type fails the
+// file: the panel refuses data of the wrong length.
+bool WriteData(QDataStream& s, const StcRecipe& recipe, const RecordContext& context)
+{
+    QList<quint16> data;
+    for (int ratio = 0; ratio < recipe.ratioCount; ++ratio) {
+        for (const StcRecipePart& part : recipe.parts) {
+            const QString value = part.values.value(ratio);
+            const QList<quint16> words =
+                Utility::ValueToWords(part.dataType, value, part.totalDigits, part.fracDigits);
+            if (words.size() != PartWordCount(part)) {
+                ReportError(context, HMI::tr("配方 %1: 成分 %2, 配比 %3: 数据 \"%4\" 不是有效的%5")
+                                         .arg(recipe.name, part.names[0])
+                                         .arg(ratio + 1)
+                                         .arg(value, Utility::GetDataTypeName(part.dataType)));
+                return false;
+            }
+            data << words;
+        }
+    }
+    WriteWordList(s, data);
+    return true;
+}
+
+// One group record; false when a component address or value cannot be
+// converted.
+bool WriteGroup(QDataStream& s, const StcRecipe& recipe, const HMI& hmi, bool precompiled,
+                const RecordContext& context, GroupLayout& layout)
+{
+    const int version = context.target;
     s << recipe.editableInHmi;
     if (version > 105)
         s << recipe.showRatioNumber << recipe.appendRatio;
@@ -68,97 +160,85 @@ bool WriteGroup(QDataStream& s, const StcRecipe& recipe, int version, bool preco
             s << names;
         for (const StcRecipePart& part : recipe.parts)
             s << qint8(part.dataType);
+        if (version == 108)
+            CheckCharacters(recipe, *hmi.multiLang, context);
     }
 
-    QList<StcRecipeDataType> addrs;
-    QList<quint16> totalDigits;
-    QList<quint16> fracDigits;
-    int offset = 0;
-    for (const StcRecipePart& part : recipe.parts) {
-        const int words = PartWordCount(part);
-        StcRecipeDataType record;
-        if (!MakePartAddr(part, words, offset, precompiled, record))
-            return false;
-        addrs << record;
-        totalDigits << quint16(part.totalDigits);
-        fracDigits << quint16(part.fracDigits);
-        offset += words;
-    }
-    s << qint32(addrs.size());
-    for (const StcRecipeDataType& record : addrs) {
-        if (version == 102)
-            s << StcRecipeDataTypeV102(record);
-        else
-            s << record;
-    }
-
-    QList<quint16> data;
-    for (int ratio = 0; ratio < recipe.ratioCount; ++ratio)
-        for (const StcRecipePart& part : recipe.parts)
-            data << Utility::ValueToWords(part.dataType, part.values.value(ratio), part.totalDigits,
-                                          part.fracDigits);
-    WriteWordList(s, data);
+    if (!WritePartAddrs(s, recipe, *hmi.commConnect, precompiled, context, layout)
+        || !WriteData(s, recipe, context))
+        return false;
 
     if (version > 106) {
+        QList<quint16> totalDigits;
+        QList<quint16> fracDigits;
+        for (const StcRecipePart& part : recipe.parts) {
+            totalDigits << quint16(part.totalDigits);
+            fracDigits << quint16(part.fracDigits);
+        }
         WriteWordList(s, totalDigits);
         WriteWordList(s, fracDigits);
     }
     return true;
 }
 
-} // namespace HMIRecipeParam
-
-bool HMI::WriteRecipeParam(bool precompiled, int version)
+// Groups whose ratios are mirrored into overlapping local words: one
+// warning per pair, the earlier group first.
+void CheckMappingOverlaps(const QList<StcRecipe>& recipes, const QList<GroupLayout>& layouts,
+                          const RecordContext& context)
 {
-    const QList<StcRecipe> recipes = precompiled ? recipeDataSet->probeRecipes : recipeDataSet->recipes;
-    const QString path = (precompiled ? GetPreCompiledParamDir(version) : GetParamDir(version))
-        + QStringLiteral("/RecipeParam");
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        // the precompiled file is written by the recipe probe's worker
-        // thread, which shows no boxes; the build reports its own failure
-        if (!precompiled)
-            UiService::Warning(UiService::MainWindow(), tr("警告"),
-                               tr("不能打开文件 %1: \n%2").arg(path, file.errorString()));
-        return false;
-    }
-    QDataStream s(&file);
-    PanelFormat::Pin(s);
-
-    s << !recipes.isEmpty() << qint16(recipes.size());
-    for (const StcRecipe& recipe : recipes) {
-        if (!HMIRecipeParam::WriteGroup(s, recipe, version, precompiled)) {
-            file.cancelWriting();
-            return false;
+    for (int i = 0; i < recipes.size(); ++i) {
+        for (int j = i + 1; j < recipes.size(); ++j) {
+            if (!recipes.at(i).useMappingAddr || !recipes.at(j).useMappingAddr)
+                continue;
+            const quint16 startI = recipes.at(i).mappingAddr;
+            const quint16 startJ = recipes.at(j).mappingAddr;
+            const quint16 endI = quint16(startI + layouts.at(i).wordsPerRatio - 1);
+            const quint16 endJ = quint16(startJ + layouts.at(j).wordsPerRatio - 1);
+            if (qMin(endI, endJ) >= qMax(startI, startJ))
+                context.Warn(HMI::tr("配方%1和配方%2的映射地址存在重叠！").arg(recipes.at(i).name, recipes.at(j).name));
         }
     }
+}
+
+} // namespace HMIRecipeParam
+
+bool HMI::WriteRecipeParam(bool precompiled, const RecordContext& context)
+{
+    using namespace HMIRecipeParam;
+    const QList<StcRecipe> recipes = precompiled ? recipeDataSet->probeRecipes : recipeDataSet->recipes;
+    const QString path = (precompiled ? GetPreCompiledParamDir(context.target) : GetParamDir(context.target))
+        + QStringLiteral("/RecipeParam");
 
     struct Control
     {
         bool enabled;
         const StcAddr& addr;
-        StcRegTriple& stored;
     };
     const Control controls[] = {
-        {hmiStatus->enCurRecipeID, hmiStatus->addrCurRecipeID, hmiStatus->regCurRecipeID},
-        {plcControl->ctrlChangeRecipe, plcControl->addrChangeRecipe, plcControl->regChangeRecipe},
-        {plcControl->ctrlWriteRecipe, plcControl->addrWriteRecipe, plcControl->regWriteRecipe},
+        {hmiStatus->enCurRecipeID, hmiStatus->addrCurRecipeID},
+        {plcControl->ctrlChangeRecipe, plcControl->addrChangeRecipe},
+        {plcControl->ctrlWriteRecipe, plcControl->addrWriteRecipe},
     };
-    qint8 flags = 0;
-    for (int bit = 0; bit < 3; ++bit)
-        if (controls[bit].enabled)
-            flags = qint8(flags | (1 << bit));
-    s << flags;
-    for (const Control& control : controls) {
-        if (!control.enabled)
-            continue;
-        StcRegTriple triple = control.stored;
-        Utility::MakeRegTriple(DataType_UInt16, 10, control.addr, triple);
-        // the worker thread leaves the project's records alone
-        if (!precompiled)
-            control.stored = triple;
-        s << triple;
-    }
-    return s.status() == QDataStream::Ok && file.commit();
+
+    QList<GroupLayout> layouts;
+    const auto body = [&](QDataStream& s) {
+        s << !recipes.isEmpty() << qint16(recipes.size());
+        for (const StcRecipe& recipe : recipes) {
+            GroupLayout layout;
+            if (!WriteGroup(s, recipe, *this, precompiled, context, layout))
+                return false;
+            layouts << layout;
+        }
+        s << qint8(Utility::PackFlags(controls[0].enabled, controls[1].enabled, controls[2].enabled));
+        for (const Control& control : controls)
+            if (control.enabled)
+                s << context.Triple(DataType_UInt16, 10, control.addr);
+        return true;
+    };
+    // the probe's worker thread shows no boxes; the build reports its own failure
+    const bool written = precompiled ? PanelFile::Write(path, body)
+                                     : PanelFile::Write(path, tr("警告"), tr("不能打开文件 %1: \n%2"), body);
+    if (written && context.target == 107)
+        CheckMappingOverlaps(recipes, layouts, context);
+    return written;
 }

@@ -2,6 +2,7 @@
 
 #include "DataTypes.h"
 #include "ProjectScreens.h"
+#include "RecordContext.h"
 #include "StcTrendBuffer.h"
 #include "Utility.h"
 
@@ -14,24 +15,25 @@ constexpr int XYTrendChartType = 65600;
 // The panel's real-time buffers hold at most six curves.
 constexpr int MaxTrendCurves = 6;
 
-// A value register's panel form: radix 9 for the BCD types, else 10.
-void WriteValueTriple(QDataStream& s, quint8 dataType, const StcAddr& addr, StcRegTriple& triple)
+// A value register's panel form: radix 9 for the BCD types, else 10. The
+// triples written are kept in the buffer for the chart's own record.
+void WriteValueTriple(QDataStream& s, quint8 dataType, const StcAddr& addr, StcRegTriple& triple,
+                      const RecordContext& context)
 {
-    const bool bcd = dataType == DataType_Bcd16 || dataType == DataType_Bcd32;
-    Utility::MakeRegTriple(dataType, bcd ? 9 : 10, addr, triple);
+    triple = context.Triple(dataType, Utility::GetDataRadix(dataType), addr);
     s << triple;
 }
 
-void WriteTriggerTriples(QDataStream& s, StcTrendBuffer& b)
+void WriteTriggerTriples(QDataStream& s, StcTrendBuffer& b, const RecordContext& context)
 {
-    Utility::MakeRegTriple(DataType_Bool, 10, b.readAddr, b.readTriple);
-    Utility::MakeRegTriple(DataType_Bool, 10, b.clearAddr, b.clearTriple);
+    b.readTriple = context.Triple(DataType_Bool, 10, b.readAddr);
+    b.clearTriple = context.Triple(DataType_Bool, 10, b.clearAddr);
     s << b.readTriple << b.clearTriple;
 }
 
 } // namespace HMITrendCharts
 
-bool HMI::WriteTrendCharts(QDataStream& stream, int targetVersion)
+bool HMI::WriteTrendCharts(QDataStream& stream, const RecordContext& context)
 {
     using namespace HMITrendCharts;
     const QList<StcTrendBuffer*> charts = ProjectScreens::Instance()->TrendBuffers(*this, TrendChartType);
@@ -41,32 +43,32 @@ bool HMI::WriteTrendCharts(QDataStream& stream, int targetVersion)
         b.bufferIndex = quint16(i);
         const int curves = b.curves.size();
         stream << b.readAutoReset << b.clearAutoReset << qint8(curves);
-        if (targetVersion >= 109)
+        if (context.TargetAtLeast(109))
             stream << b.recordsPerCurve << b.readTrigger << b.clearTrigger << b.samplePeriod << b.xPattern;
         else
             stream << b.xRange;
         if (curves > MaxTrendCurves)
             return false;
-        if (targetVersion >= 109) {
+        if (context.TargetAtLeast(109)) {
             for (StcTrendCurve& curve : b.curves)
-                WriteValueTriple(stream, curve.dataType, curve.valueAddr, curve.valueTriple);
+                WriteValueTriple(stream, curve.dataType, curve.valueAddr, curve.valueTriple, context);
         } else if (curves > 0) {
             StcTrendCurve& first = b.curves.first();
-            WriteValueTriple(stream, first.dataType, first.valueAddr, first.valueTriple);
+            WriteValueTriple(stream, first.dataType, first.valueAddr, first.valueTriple, context);
         } else {
             // The older record always holds one value triple.
             StcTrendCurve none;
-            WriteValueTriple(stream, none.dataType, none.valueAddr, none.valueTriple);
+            WriteValueTriple(stream, none.dataType, none.valueAddr, none.valueTriple, context);
         }
-        WriteTriggerTriples(stream, b);
+        WriteTriggerTriples(stream, b, context);
     }
     return true;
 }
 
-bool HMI::WriteXYTrendCharts(QDataStream& stream, int targetVersion)
+bool HMI::WriteXYTrendCharts(QDataStream& stream, const RecordContext& context)
 {
     using namespace HMITrendCharts;
-    if (targetVersion <= 108)
+    if (!context.TargetAtLeast(109))
         return true;
     ProjectScreens* screens = ProjectScreens::Instance();
     const int trendCharts = screens->TrendBuffers(*this, TrendChartType).size();
@@ -77,10 +79,10 @@ bool HMI::WriteXYTrendCharts(QDataStream& stream, int targetVersion)
         b.bufferIndex = quint16(trendCharts + j);
         stream << b.samplePeriod << qint8(b.curves.size()) << b.recordsPerCurve << b.readTrigger << b.clearTrigger
                << b.readAutoReset << b.clearAutoReset;
-        WriteTriggerTriples(stream, b);
+        WriteTriggerTriples(stream, b, context);
         for (StcTrendCurve& curve : b.curves) {
-            WriteValueTriple(stream, curve.dataType, curve.xAddr, curve.xTriple);
-            WriteValueTriple(stream, curve.dataType, curve.valueAddr, curve.valueTriple);
+            WriteValueTriple(stream, curve.dataType, curve.xAddr, curve.xTriple, context);
+            WriteValueTriple(stream, curve.dataType, curve.valueAddr, curve.valueTriple, context);
         }
     }
     return true;

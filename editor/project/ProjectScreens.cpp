@@ -30,6 +30,11 @@ QList<StcTrendBuffer*> ProjectScreens::TrendBuffers(HMI&, int)
     return QList<StcTrendBuffer*>();
 }
 
+QList<int> ProjectScreens::ScreenNumbers(HMI&, ScreenList)
+{
+    return QList<int>();
+}
+
 ProjectScreens* ProjectScreens::Instance()
 {
     static ProjectScreens none;

@@ -35,6 +35,10 @@ public:
     // The curve buffers of the charts of an object type, in the order of the
     // type's list over every screen (rebuilt first).
     virtual QList<StcTrendBuffer*> TrendBuffers(HMI& hmi, int type);
+    // The user numbers of the frames, pop-up windows or system windows, in
+    // list order: the panel files name a screen by its list position.
+    enum ScreenList { Frames, PopupWindows, SystemWindows };
+    virtual QList<int> ScreenNumbers(HMI& hmi, ScreenList list);
 
     static ProjectScreens* Instance();
     // Installs the scene area's screens (null: none); the caller keeps

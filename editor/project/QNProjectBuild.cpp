@@ -1,5 +1,6 @@
 #include "QNProject.h"
 
+#include "BuildOutputGuard.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
@@ -54,6 +55,8 @@ int QNProject::BuildPrj()
     if (!saved || !g_HMI)
         return QNProjectBuild::BuildFailed(Utility::GetErrorText(1), 1);
 
+    // A build that fails leaves the last good build's folder in place.
+    BuildOutputGuard output(g_MakeDir);
     ProjectShell::SetProgress(0);
     const int code = g_HMI->BuildRunTime();
     if (code != 0)
@@ -63,6 +66,7 @@ int QNProject::BuildPrj()
     if (!QNProjectBuild::CompressTwice(g_MakeDir + "/Q07000PLZ112", g_MakeDir))
         return QNProjectBuild::BuildFailed(tr("编译工程失败：工程打包失败！"), 1);
 
+    output.Commit();
     ProjectShell::SetProgress(100);
     Utility::ShowMessage(tr("编译成功！"), 0);
     QNProjectBuild::ShowSummary();

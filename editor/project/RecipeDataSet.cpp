@@ -7,6 +7,7 @@
 #include "InlineAddr.h"
 #include "PanelFormat.h"
 #include "ProbeDataBase.h"
+#include "RecordContext.h"
 #include "ShownState.h"
 #include "StreamRead.h"
 #include "Utility.h"
@@ -235,7 +236,11 @@ void RecipeDataSet::run()
         const QString dir = root->GetPreCompiledParamDir(n);
         QDir().mkpath(dir);
         if (n == 108 || makeFit.value(QStringLiteral("RecipeData/%1").arg(n)).toInt() == 1) {
-            if (!root->WriteRecipeParam(true, n))
+            // the worker thread writes no messages: the build's pass of
+            // the same version reports what the file's checks find
+            RecordContext probe;
+            probe.target = n;
+            if (!root->WriteRecipeParam(true, probe))
                 return;
         } else {
             const QString target = dir + QStringLiteral("/RecipeParam");

@@ -1,6 +1,9 @@
 #pragma once
 #include <QDataStream>
 
+class CommConnect;
+struct StcAddr;
+
 // The panel address of one recipe component, as the RecipeParam file
 // carries it: where the panel reads the component's words from and writes
 // them to, and where the component sits in a ratio.
@@ -14,6 +17,15 @@ struct StcRecipeDataType
     quint8 WordCount = 0;       // 16-bit words of the component
     qint16 DataOffset = 0;      // word offset of the component within a ratio
     qint16 DevAddr = 0;         // start address in the device; for connection 0 the first local word
+
+    // Fills the connection, station, codes and device address from the
+    // component's address `addr` of `words` words, for the device of its
+    // connection in `connects`. The panel's own memory takes its local words
+    // ("HW"), the Modbus masters their holding registers ("MW"). False for
+    // a register the device's rule does not take, an address number out of
+    // 16 bits, or a device whose rule this editor does not have yet; the
+    // record is then not to be used.
+    bool SetComInfor(const CommConnect& connects, const StcAddr& addr, quint8 words);
 
     bool operator==(const StcRecipeDataType& o) const;
     bool operator!=(const StcRecipeDataType& o) const { return !(*this == o); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <QtGlobal>
 
 // Who walks an object's addresses, and for which panel version. The address
 // search, the address list and the build's address collection see the same
@@ -18,4 +20,26 @@ struct AddressWalk
 
     Walker walker;
     int target;  // 102..109, the panel version the collection is for
+};
+
+// One entry of the communication file that the panel keeps for an address:
+// it reads the value into its image of the device or writes it to the device.
+struct AddressUse
+{
+    enum Access : quint8 { Write = 0, Read = 1 };
+
+    quint8 access = Read;
+    quint8 words = 1;         // 16-bit words of the value (1 for a bit)
+    bool alwaysList = false;  // polled whatever screen is shown, not only with its own
+};
+
+// How the build's address collection registers an address in use: its uses
+// in order, all into the one place of the address (a bit the panel polls and
+// resets is read, then written). A strict address that cannot be converted
+// into its device's addressing fails the build; any other is left out.
+// Only the collection's walk fills it.
+struct AddressUses
+{
+    QList<AddressUse> uses;
+    bool strict = false;
 };

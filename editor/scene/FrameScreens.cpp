@@ -271,3 +271,20 @@ QList<StcTrendBuffer*> FrameScreens::TrendBuffers(HMI& hmi, int type)
     }
     return buffers;
 }
+
+QList<int> FrameScreens::ScreenNumbers(HMI& hmi, ScreenList list)
+{
+    QList<int> numbers;
+    const FrameEditForm* form = hmi.editForm;
+    if (!form)
+        return numbers;
+    QList<Frame*> screens;
+    if (list == Frames)
+        screens = form->frameList;
+    else
+        for (PopupForm* window : list == PopupWindows ? form->popupList : form->sysWindowList)
+            screens.append(window);
+    for (const Frame* screen : screens)
+        numbers.append(screen->Number());
+    return numbers;
+}

@@ -14,4 +14,5 @@ public:
     int LoadScreens(HMI& hmi, const QString& projectDir) override;
     QStringList PicturePaths(HMI& hmi) override;
     QList<StcTrendBuffer*> TrendBuffers(HMI& hmi, int type) override;
+    QList<int> ScreenNumbers(HMI& hmi, ScreenList list) override;
 };

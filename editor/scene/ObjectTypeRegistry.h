@@ -35,9 +35,11 @@ struct ObjectType
     };
 
     // Called for each address of an object: whether the object uses it, the
-    // object's own address record, the role text and whether the address
-    // list may edit it in place (0 yes, 1 no).
-    using AddressVisitor = std::function<void(bool inUse, StcAddr* addr, const QString& role, int readOnly)>;
+    // object's own address record, the role text, whether the address list
+    // may edit it in place (0 yes, 1 no) and, for the build's address
+    // collection, how the panel uses it.
+    using AddressVisitor = std::function<void(bool inUse, StcAddr* addr, const QString& role, int readOnly,
+                                              const AddressUses& uses)>;
 
     // A new object in no scene on `rect` (objects built point by point
     // ignore it).

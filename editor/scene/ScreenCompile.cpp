@@ -4,13 +4,12 @@
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "ObjectTypeRegistry.h"
+#include "PanelFile.h"
 #include "PanelFormat.h"
-#include "UiService.h"
 #include "Utility.h"
 
 #include <QDataStream>
 #include <QGraphicsScene>
-#include <QSaveFile>
 
 namespace ScreenCompile {
 
@@ -52,28 +51,15 @@ void WriteObject(QGraphicsItem* item, QDataStream& stream, const RecordContext& 
         single->CompileToPanel(stream, context);
 }
 
-static void ScreenCompileWarn(const QSaveFile& file, const QString& title, const QString& text)
-{
-    UiService::Warning(UiService::MainWindow(), title, text.arg(file.fileName(), file.errorString()));
-}
-
 int WriteFile(const QString& path, const QString& title, const QString& text,
               const std::function<void(QDataStream&)>& body)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ScreenCompileWarn(file, title, text);
-        return 1;
-    }
-    QDataStream stream(&file);
-    PanelFormat::Pin(stream);
-    body(stream);
-    stream << qint8(PanelFormat::EndMarker);
-    if (stream.status() == QDataStream::Ok && file.commit())
-        return 0;
-    file.cancelWriting();
-    ScreenCompileWarn(file, title, text);
-    return 1;
+    const bool written = PanelFile::Write(path, title, text, [&](QDataStream& stream) {
+        body(stream);
+        stream << qint8(PanelFormat::EndMarker);
+        return true;
+    });
+    return written ? 0 : 1;
 }
 
 } // namespace ScreenCompile

@@ -38,6 +38,9 @@ public:
 
     const StcRegTriple& Triple() const { return m_Triple; }
     quint16 LastValue() const { return m_LastValue; }
+    // Sets the last value without writing (a service that keeps a bit's
+    // previous state in it).
+    void SetLastValue(quint16 value) { m_LastValue = value; }
 
 private:
     StcRegTriple m_Triple;

@@ -14,6 +14,11 @@ QMutex& RetainDatabase::Lock()
 
 QSqlDatabase RetainDatabase::Connection(const QString& connectionName, const QString& fileName)
 {
+    return ConnectionToPath(connectionName, Utility::s_DataBasePath + QLatin1Char('/') + fileName);
+}
+
+QSqlDatabase RetainDatabase::ConnectionToPath(const QString& connectionName, const QString& path)
+{
     QString name = connectionName;
     const QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread()) {
@@ -25,7 +30,7 @@ QSqlDatabase RetainDatabase::Connection(const QString& connectionName, const QSt
     }
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    db.setDatabaseName(Utility::s_DataBasePath + QLatin1Char('/') + fileName);
+    db.setDatabaseName(path);
     return db;
 }
 

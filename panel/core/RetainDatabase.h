@@ -19,6 +19,8 @@ public:
     // The calling thread's connection (driver "QSQLITE") to the file of that
     // name in the database folder, added on first use, not opened.
     static QSqlDatabase Connection(const QString& connectionName, const QString& fileName);
+    // The same for a database file named by its full path.
+    static QSqlDatabase ConnectionToPath(const QString& connectionName, const QString& path);
 
     // Flushes the file systems; every store ends with it, also when its
     // database could not be opened.

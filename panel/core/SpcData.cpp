@@ -2,6 +2,7 @@
 #include "RegisterMemory.h"
 
 #include <array>
+#include <atomic>
 
 namespace SpcDataTable {
 
@@ -62,17 +63,11 @@ constexpr Run Runs[] = {
     {64405, 64405, R, 0, 512},    // result code
     {64406, 64408, RW, 0, 65535}, // device IP address and port
     {64409, 64410, R, 0, 65535},  // unused, station
-    // users: current name, the eight names (first half each), passwords
-    // and rights masks, enabled flags
-    {64550, 64554, R, 0, 65535},
-    {64560, 64564, R, 0, 65535},
-    {64570, 64574, R, 0, 65535},
-    {64580, 64584, R, 0, 65535},
-    {64590, 64594, R, 0, 65535},
-    {64600, 64604, R, 0, 65535},
-    {64610, 64614, R, 0, 65535},
-    {64620, 64624, R, 0, 65535},
-    {64630, 64634, R, 0, 65535},
+    // users: the current user's name, the eight names, passwords and
+    // rights masks are not served to a remote master (it could read them or
+    // log itself in); the enabled flags may be read
+    {64550, 64559, NO, 0, 65535},
+    {64560, 64639, NO, 0, 65535},
     {64640, 64643, NO, 0, 65535}, {64644, 64644, NO, 0, 255},
     {64645, 64648, NO, 0, 65535}, {64649, 64649, NO, 0, 255},
     {64650, 64653, NO, 0, 65535}, {64654, 64654, NO, 0, 255},
@@ -118,7 +113,7 @@ constexpr bool SortedAbove64000(const std::array<StcSpcAddrAttribute, SpcData::T
 }
 
 constexpr std::array<StcSpcAddrAttribute, SpcData::TableRows> Rows = Expand();
-static_assert(CountRows() == SpcData::TableRows, "the attribute table has 161 rows");
+static_assert(CountRows() == SpcData::TableRows, "TableRows counts the rows of the runs");
 static_assert(SortedAbove64000(Rows), "the attribute table is sorted and starts at LW64000");
 
 constexpr StcSpcAddrAttribute DefaultRow(quint16 address)
@@ -150,8 +145,19 @@ StcSpcAddrAttribute SpcData::GetAttribute(quint16 address)
     return SpcDataTable::DefaultRow(address);
 }
 
+namespace SpcDataGuard {
+std::atomic<quint32> g_UserSelect{SpcData::NoUserSelectRegister};
+} // namespace SpcDataGuard
+
+void SpcData::SetUserSelectRegister(quint32 address)
+{
+    SpcDataGuard::g_UserSelect.store(address);
+}
+
 SpcData::EnumCheckResult SpcData::CheckAccess(quint16 address, EnumRWAttribute request, quint16 value)
 {
+    if (request == AttrWrite && address == SpcDataGuard::g_UserSelect.load())
+        return AccessRefused;
     if (address < SysReg::First)
         return AccessGranted;
     const StcSpcAddrAttribute row = GetAttribute(address);

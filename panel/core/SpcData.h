@@ -72,7 +72,7 @@ public:
         AccessOutOfRange = 2
     };
 
-    static constexpr int TableRows = 161;
+    static constexpr int TableRows = 206;
     // Sorted by address; constant-initialised, so usable before any service
     // is built.
     static const std::array<StcSpcAddrAttribute, TableRows> SpcAddrAttributeTable;
@@ -83,7 +83,13 @@ public:
 
     // A remote master's access of one register: request AttrRead or
     // AttrWrite, value is the written value (ignored for reads).
+    // A write into the user-select register is always refused.
     static EnumCheckResult CheckAccess(quint16 address, EnumRWAttribute request, quint16 value = 0);
+
+    // The local word through which a PLC selects the logged-in user (set by
+    // the user service); NoUserSelectRegister when there is none.
+    static constexpr quint32 NoUserSelectRegister = 0x10000;
+    static void SetUserSelectRegister(quint32 address);
 
     // Local words under g_InDateLock, without the run-time-counter
     // exception and without comparing. Addresses past LW65534 read 0 and

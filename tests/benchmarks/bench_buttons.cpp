@@ -3,6 +3,7 @@
 // screen files for all eight panel versions. Prints the figures and the
 // per-frame ratios that show whether both scale linearly (best of three
 // rounds each); it never fails on time.
+#include "BenchEditor.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -134,12 +135,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir appDir;
-    qputenv("QNTOUCH_APP_DIR", appDir.path().toUtf8());
-    QNProject::InitFolders(appDir.path());
-    QNProject::MakeWorkDirs();
-    Utility::OpenVersionTable();
-    g_ProjectVersion = g_AppVersion;
-    g_ShowMessageOn = false;
+    OpenBenchEditorFolders(appDir);
 
     std::printf("%8s %8s %12s %14s %12s %14s\n", "frames", "buttons", "open s", "open ms/frame", "build s",
                 "build ms/frame");

@@ -195,6 +195,27 @@ class Editor:
         """The texts of the project tree's showing rows, in order."""
         return [c.name for c in d.find_all(d.find(self.main, 'tree'), 'table cell')]
 
+    def confirm_connection_settings(self):
+        """Opens the first connection under the project tree's connection
+        node and confirms the dialog unchanged: the node then lists the same
+        connections."""
+        title = self.words['connect_dialog']
+        before = self.project_tree()
+        node = before.index(self.words['connect_node'])
+        if node + 1 >= len(before):
+            raise Failure('the project tree shows no connection under "%s"' % before[node])
+        cell = d.find_all(self.main, 'table cell', before[node + 1])[0]
+        with self.expecting(title):
+            d.click(cell)
+            d.click(cell, double=True)
+            dialog = self.wait_window(title)
+            d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+        self.settle_idle()
+        after = self.project_tree()
+        if after != before:
+            raise Failure('confirming the connection settings changed the project tree from %s to %s'
+                          % (before, after))
+
     def open_first_frame(self):
         cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))
         d.click(cell, double=True)

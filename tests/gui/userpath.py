@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """QNTouch used as a user uses it, in one interface language: a new project
 through the wizard, every object type the toolbox offers placed with the
-mouse and its property dialog opened and confirmed, undo and redo, copy and
+mouse and its property dialog opened and confirmed, the connection
+settings opened from the project tree and confirmed, undo and redo, copy and
 paste, save, close, a damaged project file refused, open again, a damaged
 clipboard refused, and every object found back where it was. Fails when the
 editor ends, prints a warning or shows a window the step did not ask for.
@@ -47,6 +48,8 @@ TEXTS = {
     'width': ('宽度:', 'Width:'),
     'height': ('高度:', 'Height:'),
     'output': ('信息', 'Message'),
+    'connect_node': ('通信连接', 'Link'),
+    'connect_dialog': ('通信设置', 'Communication Setting'),
 }
 
 
@@ -173,6 +176,8 @@ class Scenario:
         self.step('new project through the wizard')
         project_file = ui.new_project(PROJECT)
         ui.calibrate_frame_view()
+        self.step('connection settings from the project tree')
+        ui.confirm_connection_settings()
 
         self.step('object types on offer')
         entries = ui.toolbox_entries()

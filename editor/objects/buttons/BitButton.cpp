@@ -70,24 +70,28 @@ const AddressTable<BitButtonData>& BitButton::Addresses()
 {
     using Row = AddressRow<BitButtonData>;
     using namespace AddressRows;
+    // A bit button that cannot reach its bits is no button: every address
+    // of it is strict.
     static const AddressTable<BitButtonData> table = {
-        {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"), [](BitButtonData& d) -> StcAddr& { return d.writeAddr; },
-             false, [](const BitButtonData&) { return BitRead(); }, nullptr,
-             [](const BitButtonData&) { return true; }, WriteSlot, "editWriteAddr",
-             QT_TRANSLATE_NOOP("AddressRoles", "写入地址")},
-         // The monitor bit stands for itself only when it is not the write
-         // bit; a multiple copy advances it whenever monitoring is on.
-         Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
-             [](BitButtonData& d) -> StcAddr& { return d.monitorAddr; }, false,
-             [](const BitButtonData&) { return BitRead(); },
-             [](const BitButtonData& d, const AddressWalk&) { return d.monitor && !d.monitorSameAsWrite; },
-             [](const BitButtonData& d) { return d.monitor; }, MonitorSlot, "editReadAddr",
-             QT_TRANSLATE_NOOP("AddressRoles", "监视地址")}},
-        Conditions<BitButtonData>(),
-        FlashingBit<BitButtonData, &BitButtonData::onFlashing>(
-            QT_TRANSLATE_NOOP("AddressRoles", "-状态1闪烁-位控制闪烁"), OnFlashingSlot),
-        FlashingBit<BitButtonData, &BitButtonData::offFlashing>(
-            QT_TRANSLATE_NOOP("AddressRoles", "-状态0闪烁-位控制闪烁"), OffFlashingSlot),
+        Strict<BitButtonData>(
+            {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"),
+                 [](BitButtonData& d) -> StcAddr& { return d.writeAddr; }, false,
+                 [](const BitButtonData&) { return BitRead(); }, nullptr, [](const BitButtonData&) { return true; },
+                 WriteSlot, "editWriteAddr", QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
+                 [](const BitButtonData&, const AddressWalk&) { return Write(1); }},
+             // The monitor bit stands for itself only when it is not the write
+             // bit; a multiple copy advances it whenever monitoring is on.
+             Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
+                 [](BitButtonData& d) -> StcAddr& { return d.monitorAddr; }, false,
+                 [](const BitButtonData&) { return BitRead(); },
+                 [](const BitButtonData& d, const AddressWalk&) { return d.monitor && !d.monitorSameAsWrite; },
+                 [](const BitButtonData& d) { return d.monitor; }, MonitorSlot, "editReadAddr",
+                 QT_TRANSLATE_NOOP("AddressRoles", "监视地址")}}),
+        Strict(Conditions<BitButtonData>()),
+        Strict(FlashingBit<BitButtonData, &BitButtonData::onFlashing>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-状态1闪烁-位控制闪烁"), OnFlashingSlot)),
+        Strict(FlashingBit<BitButtonData, &BitButtonData::offFlashing>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-状态0闪烁-位控制闪烁"), OffFlashingSlot)),
     };
     return table;
 }

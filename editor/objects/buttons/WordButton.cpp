@@ -53,7 +53,10 @@ const AddressTable<WordButtonData>& WordButton::Addresses()
              [](WordButtonData& d) -> StcAddr& { return d.writeAddr; }, true,
              [](const WordButtonData& d) { return WordRead(d.dataType); }, nullptr,
              [](const WordButtonData&) { return true; }, WriteSlot, "editWriteAddr",
-             QT_TRANSLATE_NOOP("AddressRoles", "写入地址")}},
+             QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
+             [](const WordButtonData& d, const AddressWalk&) {
+                 return Write(quint8(Utility::GetRegCount(d.dataType)));
+             }}},
         Conditions<WordButtonData>(),
         FlashingBit<WordButtonData, &WordButtonData::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"),
                                                               FlashingSlot),

@@ -2,6 +2,7 @@
 #include "DataTypes.h"
 #include "RecordContext.h"
 #include "StcAddr.h"
+#include "Utility.h"
 #include "common/FaceFlashing.h"
 #include "common/ObjectConditions.h"
 
@@ -27,7 +28,10 @@ struct PanelRead
 // reads it, when it is in use, whether a multiple copy advances it, and the
 // slot of the type's panel record that takes its panel form. The property
 // dialog's field that edits it and that field's name in refusals go with
-// it, where a dialog of the type's own edits it.
+// it, where a dialog of the type's own edits it. Last, how the build's
+// address collection registers it: its uses (by default the panel reads it,
+// as many words as its value has) and whether a conversion failure fails
+// the build.
 template<typename Data>
 struct AddressRow
 {
@@ -42,10 +46,26 @@ struct AddressRow
     int slot;                 // -1: written by a shared block (conditions, flashing), not by slot
     const char* field;        // the dialog's line edit, "" when a shared page edits it
     const char* fieldName;    // the field's name in refusals, context "AddressRoles"
+    // null: one read of the value's words
+    QList<AddressUse> (*uses)(const Data& data, const AddressWalk& walk) = nullptr;
+    bool strict = false;
 
     const StcAddr& Address(const Data& data) const { return address(const_cast<Data&>(data)); }
     QString Role() const { return QCoreApplication::translate("AddressRoles", role); }
     bool InUse(const Data& data, const AddressWalk& walk) const { return !inUse || inUse(data, walk); }
+    // What the collection registers; nothing for the other walks.
+    AddressUses Uses(const Data& data, const AddressWalk& walk) const
+    {
+        AddressUses result;
+        if (walk.walker != AddressWalk::Collection)
+            return result;
+        if (uses)
+            result.uses = uses(data, walk);
+        else
+            result.uses = {AddressUse{AddressUse::Read, quint8(Utility::GetRegCount(read(data).dataType)), false}};
+        result.strict = strict;
+        return result;
+    }
 };
 
 // The addresses of one object type, in the order of its project record.
@@ -61,14 +81,14 @@ public:
 
     const QList<AddressRow<Data>>& Rows() const { return m_Rows; }
 
-    // Every address with whether it is in use, its role and whether the
+    // Every address with whether it is in use, its role, whether the
     // address list may edit it in place (0: yes; every address of these
-    // tables may).
+    // tables may) and what the collection registers for it.
     template<typename Visitor>
     void Visit(Data& data, const AddressWalk& walk, Visitor visit) const
     {
         for (const AddressRow<Data>& row : m_Rows)
-            visit(row.InUse(data, walk), &row.address(data), row.Role(), 0);
+            visit(row.InUse(data, walk), &row.address(data), row.Role(), 0, row.Uses(data, walk));
     }
 
     // Whether a multiple copy may advance any address of the type.
@@ -115,6 +135,22 @@ private:
 // Row builders for what many types share.
 namespace AddressRows {
 
+// The uses of an address the panel only writes: `words` words (1 for a bit).
+inline QList<AddressUse> Write(quint8 words)
+{
+    return {AddressUse{AddressUse::Write, words, false}};
+}
+
+// The rows of `rows` made strict: an address of theirs that cannot be
+// converted fails the build.
+template<typename Data>
+QList<AddressRow<Data>> Strict(QList<AddressRow<Data>> rows)
+{
+    for (AddressRow<Data>& row : rows)
+        row.strict = true;
+    return rows;
+}
+
 inline PanelRead BitRead()
 {
     return {DataType_Bool, 10};
@@ -129,10 +165,12 @@ inline PanelRead WordRead(quint8 dataType)
 
 // One address of the conditions: `part` of ObjectConditions, in use while
 // it is switched on. The notification register is read as its data type.
+// The panel reads the control bits and writes the notifications.
 template<typename Data, typename Part, Part ObjectConditions::*part>
 AddressRow<Data> ConditionRow(const char* role)
 {
     constexpr bool isWord = std::is_same<Part, StcInformWord>::value;
+    constexpr bool written = !std::is_same<Part, StcCtrlBit>::value;
     return AddressRow<Data>{role, [](Data& d) -> StcAddr& { return (d.conditions.*part).address; }, isWord,
                             [](const Data& d) {
                                 if constexpr (isWord)
@@ -141,7 +179,15 @@ AddressRow<Data> ConditionRow(const char* role)
                                     return BitRead();
                             },
                             [](const Data& d, const AddressWalk&) { return (d.conditions.*part).enable; }, nullptr, -1,
-                            "", ""};
+                            "", "",
+                            [](const Data& d, const AddressWalk&) {
+                                if constexpr (isWord)
+                                    return Write(quint8(Utility::GetRegCount((d.conditions.*part).dataType)));
+                                else if constexpr (written)
+                                    return Write(1);
+                                else
+                                    return QList<AddressUse>{AddressUse{}};
+                            }};
 }
 
 // The four addresses of the conditions (display control bit, touch control

@@ -52,14 +52,16 @@ void ObjectConditions::LoadDisplay(QDataStream& s)
 }
 
 // The panel blocks are written from copies whose triples start on the image
-// places the build gave the addresses: the records keep theirs.
+// places the build gave the addresses: the records keep theirs. The build
+// knows an address by its record, so the place is asked for the record
+// itself, never for the copy.
 void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform, const RecordContext& context) const
 {
     StcCtrlBit showBit = showBitCtrl;
-    showBit.triple = context.Place(showBit.address);
+    showBit.triple = context.Place(showBitCtrl.address);
     Utility::CompileExDisplayFnc(s, showBit, showGradeCtrl);
     StcCtrlBit touchBit = touchBitCtrl;
-    touchBit.triple = context.Place(touchBit.address);
+    touchBit.triple = context.Place(touchBitCtrl.address);
     Utility::CompileExTouchFnc(s, touchBit, touchGradeCtrl, showBanSign, reloginOnLowLevel);
     if (!withInform) {
         s << qint8(0);
@@ -67,8 +69,8 @@ void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform, const Rec
     }
     StcInformBit bit = informBit;
     StcInformWord word = informWord;
-    bit.triple = context.Place(bit.address);
-    word.triple = context.Place(word.address);
+    bit.triple = context.Place(informBit.address);
+    word.triple = context.Place(informWord.address);
     Utility::CompileExInform(s, bit, word);
 }
 
@@ -76,7 +78,7 @@ void ObjectConditions::CompileInformVariant(QDataStream& s, const RecordContext&
 {
     StcInformBit bit = informBit;
     StcInformWord word = informWord;
-    bit.triple = context.Place(bit.address);
-    word.triple = context.Place(word.address);
+    bit.triple = context.Place(informBit.address);
+    word.triple = context.Place(informWord.address);
     Utility::CompileExInformVariant(s, bit, word);
 }

@@ -488,10 +488,10 @@ private Q_SLOTS:
         OpenNewProject();
         QGuiApplication::clipboard()->clear();
         Window()->UpdateUiState();
-        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actImgLib"})
+        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actImgLib", "actBuild"})
             QVERIFY2(Action(name)->isEnabled(), name);
         // commands that are not built yet stay disabled and say so
-        for (const char* name : {"actBuild", "actGlobalMacro", "actDownload"}) {
+        for (const char* name : {"actGlobalMacro", "actDownload"}) {
             QVERIFY2(!Action(name)->isEnabled(), name);
             QCOMPARE(Action(name)->toolTip(), CommandAvailability::NotAvailableText());
         }

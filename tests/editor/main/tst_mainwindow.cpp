@@ -2,12 +2,15 @@
 // in Chinese (the source texts) and English (the embedded translation).
 #include "AboutDlg.h"
 #include "CommandAvailability.h"
+#include "CommConnect.h"
 #include "CommonToolForm.h"
+#include "ConnectDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "ImgLibDlg.h"
 #include "FrameEditForm.h"
 #include "GraphicsItemGroup.h"
+#include "HConnect.h"
 #include "HMI.h"
 #include "InfoOutForm.h"
 #include "StartUp.h"
@@ -25,7 +28,11 @@
 #include "TestShapes.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
@@ -634,8 +641,8 @@ private Q_SLOTS:
         QVERIFY(tree->itemTextLib->flags() & Qt::ItemIsEnabled);
         QVERIFY(tree->itemTextLib->toolTip(0).isEmpty());
 
-        for (QTreeWidgetItem* entry : {tree->itemMultiLang, tree->itemHMIParam, tree->itemAlarm, tree->itemRecipe,
-                                       tree->itemGlobalMacro, tree->itemConnect}) {
+        for (QTreeWidgetItem* entry :
+             {tree->itemMultiLang, tree->itemHMIParam, tree->itemAlarm, tree->itemRecipe, tree->itemGlobalMacro}) {
             QVERIFY2(!(entry->flags() & Qt::ItemIsEnabled), qPrintable(entry->text(0)));
             QCOMPARE(entry->toolTip(0), QString("此功能尚未提供"));
         }
@@ -647,6 +654,51 @@ private Q_SLOTS:
         const QString english = tree->itemAlarm->toolTip(0);
         SwitchTo("Chinese");
         QCOMPARE(english, QString("This function is not available yet"));
+        Window()->hide();
+    }
+
+    // A connection's entry opens the connection settings on its page; after
+    // OK the connection node lists the enabled connections anew.
+    void connectionsOpenFromTheTree()
+    {
+        FakeUiService ui;
+        PrjManagerForm* tree = PrjManagerForm::GetInstance();
+        Window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window()));
+        tree->show();
+        m_Root = OpenSettledRoot();
+        HConnect& com2 = *m_Root->commConnect->connects[2];
+        com2.enabled = true;
+        com2.name = "PLC2";
+        tree->LoadConnections();
+        tree->treePrj->expandAll();
+        QCoreApplication::processEvents();
+        QCOMPARE(tree->itemConnect->childCount(), 1);
+        QVERIFY(tree->itemConnect->flags() & Qt::ItemIsEnabled);
+
+        int page = -1;
+        ui.onExec = [&page](QDialog* dialog) {
+            page = dialog->findChild<QTabWidget*>("tabwCommSet")->currentIndex();
+            dialog->findChild<QCheckBox*>("ckbEnableCOM1")->setChecked(true);
+            dialog->findChild<QLineEdit*>("editCOM1ConnName")->setText("PLC1");
+            dialog->findChild<QDialogButtonBox*>("BtnBox")->button(QDialogButtonBox::Ok)->click();
+            return dialog->result();
+        };
+        QTreeWidgetItem* entry = tree->itemConnect->child(0);
+        tree->treePrj->scrollToItem(entry);
+        const QPoint at = tree->treePrj->visualItemRect(entry).center();
+        // the user selects the entry, then opens it
+        QTest::mouseClick(tree->treePrj->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        g_PrjOpened = true;
+        QTest::mouseDClick(tree->treePrj->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        g_PrjOpened = false;
+        QCOMPARE(ui.execed.size(), 1);
+        QVERIFY(qobject_cast<ConnectDlg*>(ui.execed.first()));
+        QCOMPARE(page, 1);
+        QStringList names;
+        for (int i = 0; i < tree->itemConnect->childCount(); ++i)
+            names << tree->itemConnect->child(i)->text(0);
+        QCOMPARE(names, (QStringList{"PLC1", "PLC2"}));
         Window()->hide();
     }
 

@@ -633,7 +633,7 @@ private Q_SLOTS:
         QCOMPARE(copy->type(), type);
 
         QStringList seen;
-        t->addressRoles(item.data(), 1, [&](bool, StcAddr*, const QString& role, int) { seen << role; });
+        t->addressRoles(item.data(), 1, [&](bool, StcAddr*, const QString& role, int, const AddressUses&) { seen << role; });
         QCOMPARE(seen, roles);
     }
 

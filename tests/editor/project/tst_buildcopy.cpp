@@ -66,7 +66,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<int>("saves");
         QTest::newRow("the save fails") << false << 1;
-        QTest::newRow("the panel files are not built") << true << 1;
+        QTest::newRow("the build folder cannot be made") << true << 1;
     }
     void buildFailures()
     {
@@ -81,6 +81,9 @@ private Q_SLOTS:
         };
         g_BuildWarningCount = 5;  // from an earlier build
         g_BuildErrorCount = 3;
+        // a file where the build folder's parent should be
+        const QString blocker = m_App->WriteFile("blocker", "a file");
+        g_MakeDir = blocker + "/Make";
         QCOMPARE(QNProject::BuildPrj(), 1);
         QCOMPARE(saveCount, saves);
         QVERIFY(busyWhileSaving);

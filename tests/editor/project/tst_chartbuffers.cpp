@@ -7,6 +7,7 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "ObjectTypeRegistry.h"
+#include "RecordContext.h"
 #include "StcTrendBuffer.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
@@ -128,10 +129,11 @@ class TestChartBuffers : public QObject
     QByteArray Blocks(int version, bool* trendOk = nullptr)
     {
         return StreamBytes([&](QDataStream& s) {
-            const bool ok = m_Root->WriteTrendCharts(s, version);
+            const RecordContext context = RecordContext::ForPanel(version);
+            const bool ok = m_Root->WriteTrendCharts(s, context);
             if (trendOk)
                 *trendOk = ok;
-            QVERIFY(m_Root->WriteXYTrendCharts(s, version));
+            QVERIFY(m_Root->WriteXYTrendCharts(s, context));
         });
     }
 

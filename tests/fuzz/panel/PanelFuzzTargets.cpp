@@ -11,13 +11,19 @@
 // its own station, then one received frame. Inputs of the communication-file
 // target are a whole file of a project with three frames and two pop-up
 // windows; its slave and user-protocol slots are left to their threads and
-// count as refused here.
+// count as refused here. The recipe-names target reads a stored names blob
+// of Recipe.db; the USB-package target checks a whole ".uq" file. The
+// project files' targets are in PanelFileTargets.cpp.
 #include "FuzzTargets.h"
+#include "PanelFileTargets.h"
 
 #include "ComDataBytes.h"
 #include "ComDataFile.h"
 #include "CtrlAddr.h"
 #include "PanelFormat.h"
+#include "RecipeNames.h"
+#include "UsbPackage.h"
+#include "UsbPackageDigest.h"
 #include "Utility.h"
 
 #include "CComPro_Modbus.h"
@@ -26,10 +32,15 @@
 #include "ModbusSlaveThread.h"
 #include "ScriptedLink.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QDataStream>
 #include <QTemporaryDir>
 #include <memory>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 namespace {
 
@@ -275,12 +286,78 @@ QMap<QString, QByteArray> ComDataSeeds()
     };
 }
 
+bool ReadRecipeNames(const QByteArray& bytes)
+{
+    QStringList names[RecipeNames::LanguageCount];
+    return RecipeNames::Decode(bytes, names);
+}
+
+QMap<QString, QByteArray> RecipeNamesSeeds()
+{
+    QStringList names[RecipeNames::LanguageCount];
+    names[0] = QStringList{QStringLiteral("first"), QString(), QStringLiteral("third")};
+    names[2] = QStringList{QStringLiteral("\u914d\u6bd4")};
+    QStringList plain[RecipeNames::LanguageCount];
+    plain[0] = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    return {
+        {QStringLiteral("current-form"), RecipeNames::Encode(names)},
+        {QStringLiteral("line-form"), RecipeNames::EncodeLineForm(plain)},
+    };
+}
+
+bool ReadUsbPackage(const QByteArray& bytes)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/package.uq");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(bytes);
+    file.close();
+    return UsbPackage::Verify(path) == UsbPackage::Valid;
+}
+
+QByteArray ZipOf(const QList<QPair<QString, QByteArray>>& entries)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    for (const auto& entry : entries) {
+        QuaZipFile file(&zip);
+        file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first));
+        file.write(entry.second);
+        file.close();
+    }
+    zip.close();
+    return bytes;
+}
+
+QMap<QString, QByteArray> UsbPackageSeeds()
+{
+    const QList<QPair<QString, QByteArray>> entries{
+        {QStringLiteral("Q07000PLZ112"), ZipOf({{QStringLiteral("RunTime/version"), QByteArray("1")}})},
+        {QStringLiteral("version"), QByteArray("2.1.0")},
+    };
+    QByteArray digest;
+    for (const auto& entry : entries)
+        digest += QCryptographicHash::hash(entry.second, UsbPackageDigest::Algorithm).toHex()
+            + UsbPackageDigest::Separator + entry.first.toUtf8() + '\n';
+    auto digested = entries;
+    digested.append({QString::fromLatin1(UsbPackageDigest::EntryName), digest});
+    return {{QStringLiteral("digested"), ZipOf(digested)}};
+}
+
 } // namespace
 
 void FuzzTargets::Prepare(int& argc, char** argv)
 {
-    if (!QCoreApplication::instance())
-        new QCoreApplication(argc, argv);
+    // the screen files' targets build widgets
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
     // The control-bit section restores its bits from a database of its own.
     static QTemporaryDir databases;
     Utility::s_DataBasePath = databases.path();
@@ -289,11 +366,13 @@ void FuzzTargets::Prepare(int& argc, char** argv)
 
 const QList<FuzzTarget>& FuzzTargets::All()
 {
-    static const QList<FuzzTarget> targets{
+    static const QList<FuzzTarget> targets = QList<FuzzTarget>{
         {QStringLiteral("modbus_slave"), &ReadSlave, &SlaveSeeds},
         {QStringLiteral("rtu_answer"), &ReadRtuAnswer, &RtuAnswerSeeds},
         {QStringLiteral("tcp_answer"), &ReadTcpAnswer, &TcpAnswerSeeds},
         {QStringLiteral("com_data"), &ReadComData, &ComDataSeeds},
-    };
+        {QStringLiteral("recipe_names"), &ReadRecipeNames, &RecipeNamesSeeds},
+        {QStringLiteral("usb_package"), &ReadUsbPackage, &UsbPackageSeeds},
+    } + PanelFileTargets::All();
     return targets;
 }

@@ -17,7 +17,7 @@ private Q_SLOTS:
     void tableShape()
     {
         const auto& table = SpcData::SpcAddrAttributeTable;
-        QCOMPARE(int(table.size()), 161);
+        QCOMPARE(int(table.size()), 206);
         QCOMPARE(table.front().address, quint16(64000));
         QCOMPARE(table.back().address, quint16(64699));
         for (size_t i = 1; i < table.size(); ++i)
@@ -65,10 +65,11 @@ private Q_SLOTS:
         QTest::newRow("Ethernet result") << 64405 << 1 << 0 << 512;
         QTest::newRow("Ethernet port") << 64408 << 3 << 0 << 65535;
         QTest::newRow("Ethernet station") << 64410 << 1 << 0 << 65535;
-        QTest::newRow("current user name") << 64554 << 1 << 0 << 65535;
-        QTest::newRow("current user name second half") << 64555 << 3 << 0 << 65535;
-        QTest::newRow("user 8 name") << 64634 << 1 << 0 << 65535;
-        QTest::newRow("user 1 name second half") << 64565 << 3 << 0 << 65535;
+        // user names are not served to a remote master, whole
+        QTest::newRow("current user name") << 64554 << 0 << 0 << 65535;
+        QTest::newRow("current user name second half") << 64555 << 0 << 0 << 65535;
+        QTest::newRow("user 8 name") << 64634 << 0 << 0 << 65535;
+        QTest::newRow("user 1 name second half") << 64565 << 0 << 0 << 65535;
         QTest::newRow("user 1 password") << 64640 << 0 << 0 << 65535;
         QTest::newRow("user 1 rights") << 64644 << 0 << 0 << 255;
         QTest::newRow("user 8 password") << 64678 << 0 << 0 << 65535;

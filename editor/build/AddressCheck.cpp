@@ -1,0 +1,112 @@
+#include "AddressCheck.h"
+
+#include "CommConnect.h"
+#include "EditorGlobals.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "GraphicsItem.h"
+#include "HConnect.h"
+#include "HMI.h"
+#include "MacroData.h"
+#include "ObjectTypeRegistry.h"
+#include "PopupForm.h"
+#include "SettingsAddresses.h"
+#include "StcAddr.h"
+#include "Utility.h"
+
+#include <QCoreApplication>
+
+namespace AddressCheckRules {
+
+// The address number in the register's radix; a bit address of the form
+// word.bit counts by its word, as its whole decimal number.
+bool AddressNumber(const StcAddr& addr, int radix, quint32& number)
+{
+    bool ok = false;
+    const bool decimalWithPoint = addr.connection == 0 ? !addr.wordFlag : addr.addrText.contains(QLatin1Char('.'));
+    if (decimalWithPoint) {
+        const float value = addr.addrText.toFloat(&ok);
+        number = quint32(qint64(value));
+    } else {
+        number = addr.addrText.toUInt(&ok, radix);
+    }
+    return ok;
+}
+
+// "画面-001:Main": a screen, its number in at least three digits.
+QString ScreenPlace(const QString& prefix, const Frame& screen)
+{
+    return prefix + QStringLiteral("%1:").arg(screen.Number(), 3, 10, QLatin1Char('0')) + screen.Name();
+}
+
+// "画面-001:Main-位按钮0003": an object of a screen, its number in at
+// least four digits; the role text follows.
+QString ObjectPlace(const QString& screenPlace, const QGraphicsItem* item)
+{
+    const auto* object = dynamic_cast<const GraphicsItem*>(item);
+    return screenPlace + QLatin1Char('-') + ObjectTypeRegistry::DisplayName(item->type())
+        + QStringLiteral("%1").arg(object ? quint16(object->GetControlNo()) : 0, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace AddressCheckRules
+
+QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr)
+{
+    using AddressCheckRules::AddressNumber;
+    if (addr.addrText.isEmpty() || addr.regName.isEmpty())
+        return {QCoreApplication::translate("AddrListDlg", " 格式有误")};
+    const QList<HConnect*>& connects = hmi.commConnect->connects;
+    if (addr.connection >= connects.size() || !connects.at(addr.connection)->enabled)
+        return {QCoreApplication::translate("AddrListDlg", " 连接未启用")};
+    QStringList problems;
+    for (const StcRegType& reg : connects.at(addr.connection)->regTypes) {
+        if (reg.name != addr.regName)
+            continue;
+        quint32 number = 0;
+        if (!AddressNumber(addr, reg.radix, number))
+            problems << QCoreApplication::translate("AddrListDlg", " 格式有误");
+        else if (number < reg.minimum || number > reg.maximum)
+            problems << QCoreApplication::translate("AddrListDlg", " 地址范围超限");
+    }
+    return problems;
+}
+
+bool AddressCheck::CheckAllAddr(HMI& hmi)
+{
+    bool passed = true;
+    const auto report = [&](const QString& place, const StcAddr& addr) {
+        for (const QString& problem : Problems(hmi, addr)) {
+            Utility::ShowMessage(QCoreApplication::translate("AddrListDlg", "错误: ") + place + problem, 2);
+            ++g_BuildErrorCount;
+            passed = false;
+        }
+    };
+    // the addresses in use, each after the place given and its role text
+    const auto checker = [&report](const QString& place) -> ObjectType::AddressVisitor {
+        return [&report, place](bool inUse, StcAddr* addr, const QString& role, int, const AddressUses&) {
+            if (inUse && addr)
+                report(place + role, *addr);
+        };
+    };
+    const AddressWalk walk(AddressWalk::List);
+    SettingsAddresses::Visit(hmi, walk, checker(QCoreApplication::translate("AddrListDlg", "位置: 工程管理器-")));
+
+    const FrameEditForm* form = hmi.editForm;
+    if (!form)
+        return passed;
+    const auto checkScreen = [&](const QString& prefix, Frame& screen) {
+        const QString screenPlace = AddressCheckRules::ScreenPlace(prefix, screen);
+        if (MacroData* macros = screen.GetMacroData())
+            SettingsAddresses::VisitMacros(*macros, false, walk, checker(screenPlace + QLatin1Char('-')));
+        for (QGraphicsItem* item : screen.items(Qt::AscendingOrder)) {
+            const ObjectType* type = ObjectTypeRegistry::Find(item->type());
+            if (type && type->addressRoles)
+                type->addressRoles(item, walk, checker(AddressCheckRules::ObjectPlace(screenPlace, item)));
+        }
+    };
+    for (Frame* frame : form->frameList)
+        checkScreen(QCoreApplication::translate("AddrListDlg", "画面-"), *frame);
+    for (PopupForm* window : form->popupList)
+        checkScreen(QCoreApplication::translate("AddrListDlg", "窗口-"), *window);
+    return passed;
+}

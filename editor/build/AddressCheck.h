@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class HMI;
+struct StcAddr;
+
+// The build's first check: every address the project uses (its settings
+// and global macros, then every frame and every pop-up window with their
+// macros and objects) must be well formed, lie on an enabled connection and
+// within its register's range on the connection's device. Each address
+// that fails is one error row in the output window, "错误: " with where it
+// is used and what is wrong, and one count in the build's error count; the
+// check never stops at the first failure.
+class AddressCheck
+{
+public:
+    AddressCheck() = delete;
+
+    // True when every address passes.
+    static bool CheckAllAddr(HMI& hmi);
+
+    // What is wrong with one address, as the row's ending (" 格式有误",
+    // " 连接未启用", " 地址范围超限"); empty when it passes. A register
+    // name the connection's table does not have is not checked.
+    static QStringList Problems(const HMI& hmi, const StcAddr& addr);
+};

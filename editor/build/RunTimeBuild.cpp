@@ -1,0 +1,254 @@
+#include "RunTimeBuild.h"
+
+#include "AddressCheck.h"
+#include "AddressCollection.h"
+#include "AlarmItemTable.h"
+#include "BuildFitTable.h"
+#include "EditorGlobals.h"
+#include "FontLibrary.h"
+#include "HMI.h"
+#include "HMIConfig.h"
+#include "HMIParam.h"
+#include "HisdataSampleSet.h"
+#include "LogVarTable.h"
+#include "MacroData.h"
+#include "PanelFile.h"
+#include "ProjectShell.h"
+#include "RecipeDataSet.h"
+#include "RunTimePictures.h"
+#include "RunTimeVersionPass.h"
+#include "UiService.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace RunTimeBuildSteps {
+
+void Show(const QString& text)
+{
+    Utility::ShowMessage(text, 0);
+}
+
+// Waits for a database-size probe; a probe that failed gets one more run.
+bool ProbeSucceeded(QThread& probe, const bool& ready)
+{
+    Utility::WaitThread(&probe);
+    if (ready)
+        return true;
+    probe.start(QThread::InheritPriority);
+    Utility::WaitThread(&probe);
+    return ready;
+}
+
+// One stage of the boot logo: unless an own picture is chosen for it, the
+// panel model's default is put in place; then the converted file goes into
+// the runtime folder. `code` when it cannot be made or copied.
+int PutBootLogo(HMIStart& start, bool ownPicture, bool (HMIStart::*copyDefault)(), bool& ready, QString& hash,
+                const QString& fileName, int code)
+{
+    if (!ownPicture)
+        ready = (start.*copyDefault)();
+    Utility::WaitThread(&start);
+    if (!ready) {
+        // the next build converts the picture again
+        hash.clear();
+        return code;
+    }
+    const QString made = HMIStart::LogoDir() + QLatin1Char('/') + fileName;
+    const QString target = RunTimeBuild::RunTimeDir() + QStringLiteral("/Logo/") + fileName;
+    QFile::remove(target);
+    return QFileInfo(made).isFile() && PanelFile::Copy(made, target) ? 0 : code;
+}
+
+} // namespace RunTimeBuildSteps
+
+QString RunTimeBuild::RunTimeDir()
+{
+    return g_MakeDir + QStringLiteral("/RunTime");
+}
+
+int RunTimeBuild::BuildRunTime(HMI& hmi)
+{
+    using namespace RunTimeBuildSteps;
+    const BuildFitTable fitting;
+    int code = MakeFolders();
+    if (code == 0)
+        code = CheckAddresses(hmi);
+    if (code == 0)
+        code = CheckGlobalMacros(hmi);
+    if (code == 0)
+        code = PutBootLogos(hmi);
+    if (code != 0)
+        return code;
+
+    ProjectShell::SetProgress(15);
+    Show(HMI::tr("转换图片..."));
+    RunTimePictures::Clear();
+    RunTimePictures::Convert(hmi);
+
+    code = WriteFontLibrary();
+    if (code == 0)
+        code = WaitForProbes(hmi);
+    if (code == 0)
+        code = WriteVersionPasses(hmi, fitting);
+    if (code != 0)
+        return code;
+
+    RunTimePictures::Clear();
+    code = hmi.CheckDataBaseSize();
+    if (code == 0)
+        code = BuildMacroLibrary(hmi);
+    if (code == 0)
+        code = WriteVersionFile();
+    if (code != 0)
+        return code;
+    CopyKeyboardResources();
+    return 0;
+}
+
+int RunTimeBuild::MakeFolders()
+{
+    QDir(g_MakeDir).removeRecursively();
+    for (const QString& folder : {QString(), QStringLiteral("/CustomPiclib"), QStringLiteral("/ExtPiclib"),
+                                  QStringLiteral("/SysPiclib"), QStringLiteral("/FontLib"),
+                                  QStringLiteral("/UnderlyRes")}) {
+        if (!QDir().mkpath(RunTimeDir() + folder))
+            return 1;
+    }
+    return 0;
+}
+
+int RunTimeBuild::CheckAddresses(HMI& hmi)
+{
+    ProjectShell::SetProgress(1);
+    RunTimeBuildSteps::Show(HMI::tr("检查地址合法性..."));
+    return AddressCheck::CheckAllAddr(hmi) ? 0 : 30;
+}
+
+int RunTimeBuild::CheckGlobalMacros(HMI& hmi)
+{
+    ProjectShell::SetProgress(5);
+    RunTimeBuildSteps::Show(HMI::tr("检查全局宏语法..."));
+    Utility::WaitThread(hmi.macroData);
+    if (hmi.macroData->checkResult.isEmpty())
+        return 0;
+    Utility::ShowMessage(hmi.macroData->checkResult, 2);
+    return 22;
+}
+
+int RunTimeBuild::PutBootLogos(HMI& hmi)
+{
+    using RunTimeBuildSteps::PutBootLogo;
+    ProjectShell::SetProgress(10);
+    RunTimeBuildSteps::Show(HMI::tr("转换开机图片..."));
+    QDir().mkpath(RunTimeDir() + QStringLiteral("/Logo"));
+    // this model shows no boot pictures of the project's
+    if (hmi.hmiParam->model == QLatin1String("QN10200"))
+        return 0;
+    HMIStart& start = hmi.hmiConfig->hmiStart;
+    const int code = PutBootLogo(start, start.externalPictures && start.stage1On, &HMIStart::CopyDefaultUbootLogo,
+                                 start.stage1Ready, start.stage1Hash, QStringLiteral("uboot_logo.bmp"), 36);
+    if (code != 0)
+        return code;
+    return PutBootLogo(start, start.externalPictures && start.stage2On, &HMIStart::CopyDefaultKernelLogo,
+                       start.stage2Ready, start.stage2Hash, QStringLiteral("kernel_logo.out"), 37);
+}
+
+int RunTimeBuild::WriteFontLibrary()
+{
+    ProjectShell::SetProgress(15);
+    RunTimeBuildSteps::Show(HMI::tr("生成字库..."));
+    QString errorText;
+    if (FontLibrary::Generate(RunTimeDir() + QStringLiteral("/FontLib"), errorText))
+        return 0;
+    Utility::ShowMessage(errorText, 2);
+    return 25;
+}
+
+int RunTimeBuild::WaitForProbes(HMI& hmi)
+{
+    using RunTimeBuildSteps::ProbeSucceeded;
+    using RunTimeBuildSteps::Show;
+    ProjectShell::SetProgress(40);
+    Show(HMI::tr("生成历史数据..."));
+    HisdataSampleSet& history = *hmi.hisdataSampleSet;
+    if (!history.groups.isEmpty() && !ProbeSucceeded(history, history.probeReady))
+        return 27;
+    ProjectShell::SetProgress(50);
+    Show(HMI::tr("生成报警数据..."));
+    if (!ProbeSucceeded(*hmi.alarmItemTable, hmi.alarmItemTable->probeReady))
+        return 28;
+    ProjectShell::SetProgress(60);
+    Show(HMI::tr("生成配方数据..."));
+    RecipeDataSet& recipes = *hmi.recipeDataSet;
+    if (!recipes.recipes.isEmpty() && !ProbeSucceeded(recipes, recipes.probeReady))
+        return 29;
+    Show(HMI::tr("生成日志变量数据..."));
+    if (!ProbeSucceeded(*hmi.logVarTable, hmi.logVarTable->probeReady))
+        return 31;
+    return 0;
+}
+
+int RunTimeBuild::WriteVersionPasses(HMI& hmi, const BuildFitTable& fitting)
+{
+    const int first = g_FirstPanelVersion.mid(1, 3).toInt();
+    const int last = g_LastPanelVersion.mid(1, 3).toInt();
+    // one collection for the whole build: see RunTimeVersionPass
+    AddressCollection addresses;
+    for (int version = first; version <= last; ++version) {
+        const int code = RunTimeVersionPass(hmi, fitting, version, addresses).Run();
+        if (code != 0)
+            return code;
+        ProjectShell::SetProgress(60 + (version - 101) * (30 / (last - 101)));
+    }
+    return 0;
+}
+
+int RunTimeBuild::BuildMacroLibrary(HMI& hmi)
+{
+    ProjectShell::SetProgress(95);
+    RunTimeBuildSteps::Show(HMI::tr("生成宏指令..."));
+    QString messages;
+    if (!hmi.WriteMacroSource(messages) || !Utility::BuildMacroLib(messages)) {
+        Utility::ShowMessage(messages, 2);
+        return 23;
+    }
+    // the panel finds its macro library beside its runtime folder's files
+    PanelFile::Copy(Utility::PanelMacroLibPath(), RunTimeDir() + QStringLiteral("/libMacro.so"));
+    return 0;
+}
+
+int RunTimeBuild::WriteVersionFile()
+{
+    const QString path = RunTimeDir() + QStringLiteral("/version");
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(g_AppVersion.toLatin1()) >= 0
+        && file.commit())
+        return 0;
+    UiService::Warning(UiService::MainWindow(), HMI::tr("警告"),
+                       HMI::tr("不能打开文件 %1: \n%2").arg(path, file.errorString()));
+    return 1;
+}
+
+void RunTimeBuild::CopyKeyboardResources()
+{
+    // the panel's keyboards draw their keys from these pictures; its pinyin
+    // keyboard reads its dictionary from pinyin.txt
+    struct Resource
+    {
+        const char* name;
+        const char* file;
+    };
+    static const Resource pictures[] = {
+        {"arrowleft", "arrowleft.svg"}, {"arrowright", "arrowright.svg"}, {"backspace", "backspace.png"},
+        {"caplock", "caplock.png"},     {"enter", "enter.png"},           {"pack_up", "pack_up.png"},
+        {"space", "space.png"},         {"closeButton", "closeButton.png"},
+    };
+    const QString folder = RunTimeDir() + QStringLiteral("/UnderlyRes/");
+    for (const Resource& picture : pictures)
+        PanelFile::Copy(QStringLiteral(":/underlykeyimg/") + QLatin1String(picture.name),
+                        folder + QLatin1String(picture.file));
+    PanelFile::Copy(QStringLiteral(":/underlylib/chineselib"), folder + QStringLiteral("pinyin.txt"));
+}

@@ -1,0 +1,25 @@
+#include "AddrNumber.h"
+
+bool AddrNumber::Read(const QString& text, int base)
+{
+    bool ok = false;
+    const uint number = text.toUInt(&ok, base);
+    if (!ok || number > 0xFFFF)
+        return false;
+    value = int(number);
+    bit = 0;
+    return true;
+}
+
+bool AddrNumber::ReadWordBit(const QString& text)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point < 0 || !Read(text.left(point), 10))
+        return false;
+    bool ok = false;
+    const uint number = text.mid(point + 1).toUInt(&ok, 10);
+    if (!ok || number > 15)
+        return false;
+    bit = int(number);
+    return true;
+}

@@ -1,0 +1,61 @@
+#include "PanelFile.h"
+
+#include "PanelFormat.h"
+#include "UiService.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+
+namespace PanelFile {
+
+bool Write(const QString& path, const Body& body, QString* fileError)
+{
+    QSaveFile file(path);
+    const auto failed = [&] {
+        if (fileError)
+            *fileError = file.errorString();
+        file.cancelWriting();
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed();
+    QDataStream stream(&file);
+    PanelFormat::Pin(stream);
+    if (!body(stream)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (stream.status() != QDataStream::Ok || !file.commit())
+        return failed();
+    return true;
+}
+
+bool Write(const QString& path, const QString& title, const QString& text, const Body& body)
+{
+    QString fileError;
+    if (Write(path, body, &fileError))
+        return true;
+    if (!fileError.isNull())
+        UiService::Warning(UiService::MainWindow(), title, text.arg(path, fileError));
+    return false;
+}
+
+bool Copy(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    // the panel's files are small enough to be read in one piece
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+} // namespace PanelFile

@@ -1,0 +1,154 @@
+#pragma once
+// The runtime's host window, the one top-level widget of QNPanel. Its
+// construction is the project's start-up: it watches the touch-pressure
+// file and the shutdown marker's folder, checks the installed version,
+// reads the project's parameter, recipe, log, alarm, history-data and
+// communication files in that order, loads the macro library, starts one
+// thread per used channel slot and builds the start frame. A failure stops the start-up at that
+// point with an error page instead of a frame.
+//
+// Afterwards its timers are the main loop (BakWidgetLoop.cpp): 5 ms object
+// refresh, 20 ms macro tick, 100 ms screen switching and services, 300 ms
+// alarm flashing, 1 s services and the communication-error banner. Frames,
+// pop-up and system windows are built by BakWidgetScreens.cpp.
+//
+// Not built yet, with the services they need: the USB-stick watcher (its
+// window is UDiskWidget), the recipe editors, the keyboard and
+// system-dialog mailbox, alarms, the operation log, history data and the
+// curve and bar sampling.
+#include <QFileSystemWatcher>
+#include <QList>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+#include <memory>
+
+class ComThread;
+class Dialog;
+class Frame;
+class HsDataSpl;
+class MacroLibrary;
+class MacroThread;
+class ModbusSlaveThread;
+class QDataStream;
+class QThread;
+class SysWarning;
+class TimerThread;
+class UserDefinedThread;
+
+class BakWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int MasterSlots = 4;
+    static constexpr int ChannelSlots = 6;
+    // The runtime's own version; the installed project must not be older.
+    static constexpr int RuntimeVersion = 109;
+
+    explicit BakWidget(QWidget* parent = nullptr);
+    ~BakWidget() override;
+
+    // The start-up reached its end (also when only the start frame failed).
+    bool GetInitStatus() const { return m_InitDone; }
+
+    // Reads the parameter file's sections into the services, as the
+    // start-up does; true when the file ends where it should.
+    static bool ReadParameterSections(QDataStream& stream);
+
+    // Whether the text of the installed version file is accepted: longer
+    // than three characters, its characters 2 to 4 a number of at least 109.
+    static bool VersionAccepted(const QString& text);
+
+    // Result codes of the channels to success (LW64310, LW64360, LW64405).
+    static void ClearCommErr();
+    // A single read of every master channel's single-read list `list`;
+    // false while one is still under way. done gets one flag per channel.
+    bool SingleRead(int list, QVector<QSharedPointer<bool>>& done);
+    bool IsSingleReadFinish() const;
+
+    // The screens (BakWidgetScreens.cpp).
+    bool AddControl(QDataStream& stream, QWidget* parent, quint16 screen, bool isFrame);
+    bool NewFrame();
+    void OpenDialog(quint8 n);
+    void CloseDialog(quint8 n);
+    void OpenSysDialog(quint8 n);
+    void CloseSysDialog(quint8 n);
+    void OpenErrorMemu(quint16 code, quint16 screen);
+
+    Frame* CurrentFrame() const { return m_Frame; }
+    SysWarning* Banner() const { return m_Banner; }
+    MacroThread* Macros() const { return m_MacroThread; }
+    QList<quint8> UsedChannels() const { return m_UsedChannels; }
+    bool TimersRunning() const;
+
+Q_SIGNALS:
+    void signalUpControl();
+    void signalUpRealGraph();
+    void signalUpAlameTable();
+    void signalOpenDialog();
+    void signalUpRealBar();
+    void signalUpLogTable();
+    void signalSwitchFrame();
+
+public Q_SLOTS:
+    void slotPressureHandle();
+    void slotSystemRebootHandle();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // The start-up steps; false when an error page ended it.
+    bool StartUp();
+    // The recipe memory's 100 ms refresh, with the transfer parts of the
+    // master slots that have no polling thread done.
+    void RefreshRecipe();
+    void WatchPaths();
+    bool ReadParameterFile();
+    bool ReadComData();
+    // Reads the six channel slots; false when a slot byte is damaged.
+    bool ReadChannelSlots(QDataStream& stream);
+    bool CreateMasterChannel(quint8 slot, QDataStream& stream);
+    void StartTimers();
+    void InitTimerThread();
+    // Shows the error page of a failed start-up.
+    bool StartUpFailed(quint16 code);
+    // Builds window n from its file on the current frame; null, after the
+    // error page, when the file cannot be read.
+    Dialog* BuildWindow(quint8 n, const QString& name, bool showBeforeObjects);
+
+    // The main loop's duties (BakWidgetLoop.cpp).
+    void Tick5ms();
+    void Tick20ms();
+    void Tick100ms();
+    void Tick300ms();
+    void Tick1s();
+    void RefreshBanner();
+    void SettleWindows(quint64 changed, int count, quint64 open, bool system);
+    void DeleteFrame();
+
+    int m_Timer5ms = 0;
+    int m_Timer20ms = 0;
+    int m_Timer100ms = 0;
+    int m_Timer300ms = 0;
+    int m_Timer1s = 0;
+    quint16 m_BannerSeconds = 0;
+    bool m_ComDataRead = false;
+    bool m_AllPolled = false;
+    quint8 m_BannerChannel = 0;
+    Frame* m_Frame = nullptr;
+    SysWarning* m_Banner = nullptr;
+    HsDataSpl* m_Sampler = nullptr;
+    ComThread* m_Channels[MasterSlots] = {};
+    QList<quint8> m_UsedChannels;
+    MacroThread* m_MacroThread = nullptr;
+    UserDefinedThread* m_UserProtocols[2] = {};
+    ModbusSlaveThread* m_Slaves[2] = {};
+    bool m_InitDone = false;
+    TimerThread* m_TimerTasks = nullptr;
+    QThread* m_TimerQThread = nullptr;
+    QFileSystemWatcher* m_SystemWatcher = nullptr;
+    QFileSystemWatcher* m_PressureWatcher = nullptr;
+    std::unique_ptr<MacroLibrary> m_Library;
+};

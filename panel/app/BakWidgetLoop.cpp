@@ -1,0 +1,263 @@
+// The host window's main loop: its timers and file watchers.
+#include "BakWidget.h"
+
+#include "ComThread.h"
+#include "Frame.h"
+#include "MacroThread.h"
+#include "PublicFnc.h"
+#include "Recipe.h"
+#include "SpcData.h"
+#include "SysWarning.h"
+#include "TimerThread.h"
+#include "UserRight.h"
+#include "CommandRunner.h"
+#include "Utility.h"
+#include "WinControl.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimerEvent>
+
+namespace BakWidgetLoop {
+
+// The banner's channels: the port it names and the result register, by
+// used-channel entry (3 and 4 are the user protocols of COM1 and COM2).
+struct BannerChannel
+{
+    quint8 port;
+    quint16 resultRegister;
+};
+constexpr BannerChannel BannerChannels[] = {
+    {SysWarning::Com1, SysReg::Com1Base + SysReg::PortResultOffset},
+    {SysWarning::Com2, SysReg::Com2Base + SysReg::PortResultOffset},
+    {SysWarning::Ethernet, SysReg::EthResult},
+    {SysWarning::Com1, SysReg::Com1Base + SysReg::PortResultOffset},
+    {SysWarning::Com2, SysReg::Com2Base + SysReg::PortResultOffset},
+};
+// The result codes are set back to success every 31 seconds of banner.
+constexpr quint16 BannerClearSeconds = 29;
+
+const char* const CalibrationStyle =
+    "QPushButton { background-color:#89AFDE; border-style: outset; border-width: 2px; border-radius: 10px; "
+    "border-color: beige; min-width: 5em; min-height: 2em;}";
+
+} // namespace BakWidgetLoop
+
+void BakWidget::timerEvent(QTimerEvent* event)
+{
+    const int id = event->timerId();
+    if (id == m_Timer20ms)
+        Tick20ms();
+    else if (id == m_Timer100ms)
+        Tick100ms();
+    else if (id == m_Timer1s)
+        Tick1s();
+    else if (id == m_Timer300ms)
+        Tick300ms();
+    else if (id == m_Timer5ms)
+        Tick5ms();
+}
+
+void BakWidget::Tick5ms()
+{
+    Q_EMIT signalUpControl();
+}
+
+void BakWidget::Tick20ms()
+{
+    if (!m_AllPolled) {
+        m_AllPolled = true;
+        for (ComThread* channel : m_Channels) {
+            if (channel && !channel->IsPassDone()) {
+                m_AllPolled = false;
+                break;
+            }
+        }
+    }
+    if (m_MacroThread)
+        m_MacroThread->TimeUpdate(m_AllPolled);
+}
+
+void BakWidget::Tick300ms()
+{
+    if (g_PublicFnc.ReFAlarm() && m_Frame)
+        m_Frame->update();
+}
+
+void BakWidget::Tick1s()
+{
+    g_PublicFnc.Refresh1s();
+    if (m_Banner)
+        RefreshBanner();
+}
+
+void BakWidget::RefreshBanner()
+{
+    using namespace BakWidgetLoop;
+    if (!m_Banner->IsExpand() && m_Banner->InWarning()) {
+        m_Banner->SetWarning(SysWarning::NoPort, 0);
+    } else if (!m_UsedChannels.isEmpty()) {
+        const quint8 entry = m_BannerChannel;
+        const bool present = entry < 2   ? (m_Channels[entry] || m_Slaves[entry])
+                           : entry == 2  ? m_Channels[2] != nullptr
+                           : entry <= 4  ? m_UserProtocols[entry - 3] != nullptr
+                                         : false;
+        if (present)
+            m_Banner->SetWarning(BannerChannels[entry].port, SpcData::Read(BannerChannels[entry].resultRegister));
+        const int at = m_UsedChannels.indexOf(entry);
+        m_BannerChannel = at >= 0 && at + 1 < m_UsedChannels.size() ? m_UsedChannels.at(at + 1)
+                                                                      : m_UsedChannels.first();
+    }
+    if (m_Banner->InWarning()) {
+        if (m_BannerSeconds > BannerClearSeconds) {
+            m_BannerSeconds = 0;
+            ClearCommErr();
+        } else {
+            ++m_BannerSeconds;
+        }
+    }
+}
+
+void BakWidget::Tick100ms()
+{
+    if (g_WinControl.FrameRefresh()) {
+        if (m_Frame) {
+            DeleteFrame();
+            m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
+        }
+        NewFrame();
+    } else {
+        // the refresh settles the masks before they are read
+        const quint64 dialogs = g_WinControl.DialogRefresh();
+        SettleWindows(dialogs, g_WinControl.GetMaxDialog(), g_WinControl.GetDialog(), false);
+        const quint64 sysDialogs = g_WinControl.SysDialogRefresh();
+        SettleWindows(sysDialogs, g_WinControl.GetMaxSysDialog(), g_WinControl.GetSysDialog(), true);
+        g_PublicFnc.Refresh100ms();
+    }
+    g_UserRight.ParRefresh();
+    RefreshRecipe();
+
+    if (g_PublicFnc.GetCalibrate()) {
+        QMessageBox question(QMessageBox::Question, QString(),
+                             PublicFnc::GetSysLanguage() == QLatin1String("English")
+                                 ? QStringLiteral("Do you want to calibrate screen? Need to<br> restart after "
+                                                  "calibration to work!")
+                                 : QStringLiteral("需要进行屏幕校准? <br>校准后需重启才能生效!"),
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setDefaultButton(QMessageBox::No);
+        question.setFocusPolicy(Qt::NoFocus);
+        question.setStyleSheet(QLatin1String(BakWidgetLoop::CalibrationStyle));
+        if (question.exec() == QMessageBox::Yes) {
+            CommandRunner* runner = CommandRunner::Instance();
+            const bool landscape = g_PublicFnc.Ishorizontal();
+            runner->Run(QStringLiteral("ts_calibrate"), {QStringLiteral("-r"), landscape ? "0" : "1"});
+            const QString calibration = Utility::s_CalibrateFilePath;
+            const QString backup = calibration + (landscape ? "/backup/pointercal_0" : "/backup/pointercal_90");
+            QFile::remove(backup);
+            QFile::copy(calibration + "/pointercal", backup);
+            runner->Run(QStringLiteral("sync"), {});
+            runner->Run(QStringLiteral("reboot"), {});
+            update();
+        }
+    }
+}
+
+void BakWidget::RefreshRecipe()
+{
+    // A transfer's part of a master slot without a polling thread is done.
+    if (g_Recipe.GetComState() != 0) {
+        for (int slot = 0; slot < MasterSlots; ++slot) {
+            if (slot >= 3 || !m_Channels[slot])
+                g_Recipe.ComComplete(quint8(slot + 1));
+        }
+    }
+    g_Recipe.ParRefresh();
+}
+
+void BakWidget::SettleWindows(quint64 changed, int count, quint64 open, bool system)
+{
+    if (changed == 0)
+        return;
+    for (int n = 0; n < count && n < 64; ++n) {
+        if (!(changed & (quint64(1) << n)))
+            continue;
+        const bool opening = open & (quint64(1) << n);
+        if (system)
+            opening ? OpenSysDialog(quint8(n)) : CloseSysDialog(quint8(n));
+        else
+            opening ? OpenDialog(quint8(n)) : CloseDialog(quint8(n));
+    }
+}
+
+void BakWidget::InitTimerThread()
+{
+    if (!m_TimerTasks)
+        m_TimerTasks = new TimerThread;
+    // Its tasks are the curve-buffer sampling (every 100 ms while the project
+    // has curve buffers) and the history sampling (every second while it has
+    // history-data groups). Neither sampling is built yet, so no task is
+    // added and no timer-task thread runs.
+    if (m_TimerTasks->TaskCount() == 0) {
+        delete m_TimerTasks;
+        m_TimerTasks = nullptr;
+        return;
+    }
+    if (!m_TimerQThread)
+        m_TimerQThread = new QThread;
+    m_TimerTasks->moveToThread(m_TimerQThread);
+    connect(m_TimerQThread, &QThread::started, m_TimerTasks, &TimerThread::slotCreateTimer);
+    connect(m_TimerQThread, &QThread::finished, m_TimerTasks, &QObject::deleteLater);
+    m_TimerQThread->start(QThread::InheritPriority);
+}
+
+void BakWidget::ClearCommErr()
+{
+    SpcData::Writer(SysReg::Com1Base + SysReg::PortResultOffset, 1);
+    SpcData::Writer(SysReg::Com2Base + SysReg::PortResultOffset, 1);
+    SpcData::Writer(SysReg::EthResult, 1);
+}
+
+bool BakWidget::IsSingleReadFinish() const
+{
+    for (ComThread* channel : m_Channels) {
+        if (channel && channel->IsSingleModel())
+            return false;
+    }
+    return true;
+}
+
+bool BakWidget::SingleRead(int list, QVector<QSharedPointer<bool>>& done)
+{
+    if (!IsSingleReadFinish())
+        return false;
+    done.clear();
+    for (ComThread* channel : m_Channels) {
+        if (!channel)
+            continue;
+        QSharedPointer<bool> flag(new bool(false));
+        done.append(flag);
+        channel->CallSingleSet(list, flag);
+    }
+    return true;
+}
+
+void BakWidget::slotPressureHandle()
+{
+    QFile pressure(Utility::s_PressureFilePath);
+    if (!pressure.open(QIODevice::ReadOnly))
+        return;
+    // "0": the finger left the screen
+    if (QString::fromLatin1(pressure.readLine()).trimmed() == QLatin1String("0"))
+        Q_EMIT signalOpenDialog();
+}
+
+void BakWidget::slotSystemRebootHandle()
+{
+    // the program that made the marker shuts the panel down
+    g_PublicFnc.SaveSysRunTime(true);
+    const QString system = Utility::SystemPath(QStringLiteral("/usr/param/System"));
+    m_SystemWatcher->removePath(system);
+    QFile::remove(system + QStringLiteral("/shutdown"));
+    m_SystemWatcher->addPath(system);
+}

@@ -1,0 +1,178 @@
+// The host window's screens: the object factory, frames, pop-up and system
+// windows, and the error page that ends the main loop.
+#include "BakWidget.h"
+
+#include "ComThread.h"
+#include "Dialog.h"
+#include "ErrorMemu.h"
+#include "Frame.h"
+#include "MyTitleBar.h"
+#include "MacroThread.h"
+#include "ObjectFactory.h"
+#include "PanelFormat.h"
+#include "PanelLog.h"
+#include "SysWarning.h"
+#include "Utility.h"
+#include "WinControl.h"
+
+#include <QDataStream>
+#include <QFile>
+
+namespace BakWidgetScreens {
+
+QString FrameFile(quint16 n)
+{
+    return QStringLiteral("/frame_%1").arg(n);
+}
+
+QString DialogName(quint8 n)
+{
+    return QStringLiteral("/dialog_%1").arg(n);
+}
+
+QString SysDialogName(quint8 n)
+{
+    return QStringLiteral("/sysdialog_%1").arg(n);
+}
+
+} // namespace BakWidgetScreens
+
+bool BakWidget::AddControl(QDataStream& stream, QWidget* parent, quint16 screen, bool isFrame)
+{
+    ObjectContext context;
+    context.host = this;
+    context.sampler = m_Sampler;
+    context.parent = parent;
+    context.screen = screen;
+    context.isFrame = isFrame;
+    return ObjectFactory::ReadList(stream, context);
+}
+
+bool BakWidget::NewFrame()
+{
+    const quint16 n = quint16(g_WinControl.GetFrame());
+    for (ComThread* channel : m_Channels) {
+        if (channel)
+            channel->ChangeFrame(n);
+    }
+    m_AllPolled = false;
+    if (m_MacroThread)
+        m_MacroThread->SwitchPage(MacroThread::FrameOpened, n);
+
+    QFile file(Utility::s_PathFileFolder + BakWidgetScreens::FrameFile(n));
+    if (!file.open(QIODevice::ReadOnly)) {
+        OpenErrorMemu(ErrorMemu::FrameParameter, n);
+        return false;
+    }
+    QDataStream stream(&file);
+    PanelFormat::Pin(stream);
+    m_Frame = new Frame(stream, this);
+    connect(this, &BakWidget::signalOpenDialog, m_Frame, &Frame::slotMouseRelease);
+    if (stream.status() != QDataStream::Ok || !AddControl(stream, m_Frame, n, true)) {
+        DeleteFrame();
+        OpenErrorMemu(ErrorMemu::FrameParameter, n);
+        return false;
+    }
+    m_Banner = new SysWarning(m_Frame);
+    m_Banner->move((m_Frame->width() - m_Banner->width()) / 2, 0);
+    m_Banner->show();
+    m_Frame->show();
+    qCDebug(lcScreens).noquote() << QStringLiteral("frame %1 shown").arg(n);
+    return true;
+}
+
+Dialog* BakWidget::BuildWindow(quint8 n, const QString& name, bool showBeforeObjects)
+{
+    QFile file(Utility::s_PathFileFolder + name);
+    Dialog* window = nullptr;
+    if (file.open(QIODevice::ReadOnly)) {
+        QDataStream stream(&file);
+        PanelFormat::Pin(stream);
+        window = new Dialog(n, stream, m_Frame);
+        window->setObjectName(name);
+        if (showBeforeObjects)
+            window->show();
+        if (stream.status() != QDataStream::Ok || !AddControl(stream, window, n, false))
+            window = nullptr;   // it goes with the frame
+    }
+    if (!window) {
+        DeleteFrame();
+        OpenErrorMemu(ErrorMemu::DialogParameter, n);
+    }
+    return window;
+}
+
+void BakWidget::OpenDialog(quint8 n)
+{
+    const QString name = BakWidgetScreens::DialogName(n);
+    if (!m_Frame || m_Frame->findChild<Dialog*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    for (ComThread* channel : m_Channels) {
+        if (channel)
+            channel->OpenDialog(g_WinControl.GetFrame(), g_WinControl.GetDialog());
+    }
+    m_AllPolled = false;
+    if (m_MacroThread)
+        m_MacroThread->SwitchPage(MacroThread::DialogOpened, n);
+
+    Dialog* window = BuildWindow(n, name, false);
+    if (!window)
+        return;
+    if (window->HasTitleBar() || window->HasCloseButton()) {
+        window->setFixedHeight(window->height() + MyTitleBar::Height);
+        window->InitTitle();
+    }
+    window->show();
+    qCDebug(lcScreens).noquote() << QStringLiteral("window %1 shown").arg(n);
+    Q_EMIT signalOpenDialog();
+}
+
+void BakWidget::CloseDialog(quint8 n)
+{
+    Dialog* window =
+        m_Frame ? m_Frame->findChild<Dialog*>(BakWidgetScreens::DialogName(n), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!window)
+        return;
+    delete window;
+    qCDebug(lcScreens).noquote() << QStringLiteral("window %1 closed").arg(n);
+    for (ComThread* channel : m_Channels) {
+        if (channel)
+            channel->CloseDialog(g_WinControl.GetFrame(), g_WinControl.GetDialog());
+    }
+    if (m_MacroThread)
+        m_MacroThread->SwitchPage(MacroThread::DialogClosed, n);
+}
+
+void BakWidget::OpenSysDialog(quint8 n)
+{
+    const QString name = BakWidgetScreens::SysDialogName(n);
+    if (!m_Frame || m_Frame->findChild<Dialog*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    // a system window shows before its objects and has no title bar
+    if (BuildWindow(n, name, true))
+        Q_EMIT signalOpenDialog();
+}
+
+void BakWidget::CloseSysDialog(quint8 n)
+{
+    if (m_Frame)
+        delete m_Frame->findChild<Dialog*>(BakWidgetScreens::SysDialogName(n), Qt::FindDirectChildrenOnly);
+}
+
+void BakWidget::OpenErrorMemu(quint16 code, quint16 screen)
+{
+    auto* page = new ErrorMemu(code, screen, this);
+    page->show();
+    for (int* timer : {&m_Timer20ms, &m_Timer100ms, &m_Timer5ms, &m_Timer300ms, &m_Timer1s}) {
+        if (*timer)
+            killTimer(*timer);
+        *timer = 0;
+    }
+}
+
+void BakWidget::DeleteFrame()
+{
+    delete m_Frame;
+    m_Frame = nullptr;
+    m_Banner = nullptr;
+}

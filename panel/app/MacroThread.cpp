@@ -1,0 +1,187 @@
+#include "MacroThread.h"
+
+#include "DataAccess.h"
+
+#include <QMutexLocker>
+
+namespace {
+constexpr int WindowBits = 64;
+// ReadTick's window for the global and frame macros.
+constexpr int NoWindow = -1;
+constexpr int FrameWindow = -2;
+} // namespace
+
+MacroThread::MacroThread(const MacroLibrary& library, QObject* parent)
+    : QThread(parent)
+    , m_Macro(library)
+{
+    m_Macro.SetFncPtr(DataRead<bool>, DataRead<unsigned short>, DataRead<short>, DataRead<unsigned int>,
+                      DataRead<int>, DataRead<float>, DataWriteMacro<bool>, DataWriteMacro<unsigned short>,
+                      DataWriteMacro<short>, DataWriteMacro<unsigned int>, DataWriteMacro<int>,
+                      DataWriteMacro<float>);
+}
+
+MacroThread::~MacroThread()
+{
+    stop();
+    // Wakes the thread whenever it waits, until it has ended.
+    while (!wait(10)) {
+        if (m_RunMutex.tryLock()) {
+            m_Wake.wakeAll();
+            m_RunMutex.unlock();
+        }
+    }
+}
+
+void MacroThread::TimeUpdate(bool allPolled)
+{
+    {
+        QMutexLocker lock(&m_StateMutex);
+        ++m_Tick;
+        if (allPolled) {
+            m_GlobalReady = true;
+            m_FrameReady = true;
+            m_WindowReady = m_OpenWindows;
+        }
+    }
+    // Only a waiting thread is woken; during a pass the tick only counts.
+    if (m_RunMutex.tryLock()) {
+        m_Wake.wakeAll();
+        m_RunMutex.unlock();
+    }
+}
+
+void MacroThread::SwitchPage(quint8 type, quint16 n)
+{
+    {
+        QMutexLocker lock(&m_StateMutex);
+        m_Alter = true;
+    }
+    QMutexLocker run(&m_RunMutex);
+    QMutexLocker lock(&m_StateMutex);
+    switch (type) {
+    case FrameOpened:
+        m_Frame = n;
+        m_Macro.SwitchMacro(FrameOpened, n);
+        break;
+    case FrameClosed:
+        for (int p = 0; p < WindowBits; ++p) {
+            if (m_OpenWindows & (quint64(1) << p))
+                m_Macro.SwitchMacro(DialogClosed, quint16(p));
+        }
+        m_OpenWindows = 0;
+        m_Macro.SwitchMacro(FrameClosed, m_Frame);
+        break;
+    case DialogOpened:
+        if (n < WindowBits)
+            m_OpenWindows |= quint64(1) << n;
+        m_Macro.SwitchMacro(DialogOpened, n);
+        break;
+    case DialogClosed:
+        if (n < WindowBits)
+            m_OpenWindows &= ~(quint64(1) << n);
+        m_Macro.SwitchMacro(DialogClosed, n);
+        break;
+    default:
+        m_Macro.SwitchMacro(type, n);
+        break;
+    }
+}
+
+void MacroThread::stop()
+{
+    QMutexLocker lock(&m_StateMutex);
+    m_Stop = true;
+}
+
+bool MacroThread::IsStop()
+{
+    QMutexLocker lock(&m_StateMutex);
+    return m_Stop;
+}
+
+bool MacroThread::Isalter()
+{
+    QMutexLocker lock(&m_StateMutex);
+    return m_Stop || m_Alter;
+}
+
+quint16 MacroThread::Tick()
+{
+    QMutexLocker lock(&m_StateMutex);
+    return m_Tick;
+}
+
+quint64 MacroThread::OpenWindows()
+{
+    QMutexLocker lock(&m_StateMutex);
+    return m_OpenWindows;
+}
+
+void MacroThread::run()
+{
+    m_RunMutex.lock();
+    for (;;) {
+        {
+            QMutexLocker lock(&m_StateMutex);
+            m_Alter = false;
+        }
+        MacroRun();
+        if (IsStop())
+            break;
+        m_Wake.wait(&m_RunMutex);
+    }
+    m_RunMutex.unlock();
+}
+
+void MacroThread::ReadTick(quint16& tick, bool& ready, int window)
+{
+    QMutexLocker lock(&m_StateMutex);
+    tick = m_Tick;
+    if (window == NoWindow)
+        ready = m_GlobalReady;
+    else if (window == FrameWindow)
+        ready = m_FrameReady;
+    else
+        ready = (m_WindowReady >> window) & 1;
+}
+
+void MacroThread::MacroRun()
+{
+    quint16 tick = 0;
+    bool ready = false;
+    const unsigned short globals = m_Macro.MacroLen(GlobalStart, 0);
+    for (unsigned short i = 0; i < globals; ++i) {
+        if (Isalter())
+            return;
+        ReadTick(tick, ready, NoWindow);
+        m_Macro.RunMacro(0, 0, i, tick, ready);
+    }
+
+    quint16 frame = 0;
+    quint64 open = 0;
+    {
+        QMutexLocker lock(&m_StateMutex);
+        frame = m_Frame;
+        open = m_OpenWindows;
+    }
+    const unsigned short frameMacros = m_Macro.MacroLen(1, frame);
+    for (unsigned short i = 0; i < frameMacros; ++i) {
+        if (Isalter())
+            return;
+        ReadTick(tick, ready, FrameWindow);
+        m_Macro.RunMacro(1, frame, i, tick, ready);
+    }
+
+    for (int p = 0; p < WindowBits; ++p) {
+        if (!(open & (quint64(1) << p)))
+            continue;
+        const unsigned short windowMacros = m_Macro.MacroLen(2, quint16(p));
+        for (unsigned short i = 0; i < windowMacros; ++i) {
+            if (Isalter())
+                return;
+            ReadTick(tick, ready, p);
+            m_Macro.RunMacro(2, quint16(p), i, tick, ready);
+        }
+    }
+}

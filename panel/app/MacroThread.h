@@ -1,0 +1,68 @@
+#pragma once
+// Runs the project's macros: the cyclic macros of the global set, of the
+// current frame and of the open pop-up windows in a thread of its own, one
+// pass per 20 ms tick of the main loop, and the init and close macros of
+// the pages when the screens change (in the GUI thread).
+//
+// Init and close macros never run while a cyclic macro runs: a screen
+// change ends the running pass at its next macro and waits for it before
+// it runs them, so the library's macros never run at the same time.
+//
+// Locking: the state mutex guards the fields; the run mutex is held by the
+// thread for a whole pass and by a screen change for its init and close
+// macros; the thread waits for the next tick with the run mutex released.
+#include "MacroObject.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+class MacroThread : public QThread
+{
+    Q_OBJECT
+public:
+    // Screen changes of SwitchPage.
+    enum PageChange : quint8 { GlobalStart = 0, FrameOpened = 1, FrameClosed = 2, DialogOpened = 3, DialogClosed = 4 };
+
+    // Builds the library's macro object and hands it the register access
+    // functions. The library must outlive the thread.
+    MacroThread(const MacroLibrary& library, QObject* parent = nullptr);
+    // Stops the thread, waits for it and destroys the macro object.
+    ~MacroThread() override;
+
+    // The 20 ms tick: allPolled tells whether every polling thread has
+    // read its read list once since the last screen change.
+    void TimeUpdate(bool allPolled);
+    // A screen change, in the GUI thread; runs the page's init or close
+    // macros.
+    void SwitchPage(quint8 type, quint16 n);
+
+    void stop();
+    bool IsStop();
+    // Stop or a screen change: a running pass ends at its next macro.
+    bool Isalter();
+
+    quint16 Tick();
+    quint64 OpenWindows();
+
+protected:
+    void run() override;
+
+private:
+    void MacroRun();
+    // The tick and a ready flag, read together just before a macro runs.
+    void ReadTick(quint16& tick, bool& ready, int window);
+
+    bool m_Stop = false;
+    bool m_Alter = false;
+    quint16 m_Tick = 0;
+    bool m_GlobalReady = false;
+    bool m_FrameReady = false;
+    quint16 m_Frame = 0;
+    quint64 m_OpenWindows = 0;
+    quint64 m_WindowReady = 0;
+    QMutex m_RunMutex;
+    QWaitCondition m_Wake;
+    QMutex m_StateMutex;
+    MacroObject m_Macro;
+};

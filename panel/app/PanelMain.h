@@ -1,0 +1,14 @@
+#pragma once
+// The runtime's process entry: the application, the path settings from the
+// environment, the local 8-bit codec and the default font, the screen model
+// of the first argument, the host window (whose construction loads the
+// project), the report of the parameter-error flag file, and the event loop
+// until SIGTERM. The power-fail watcher runs from a completed start-up on.
+class PanelMain
+{
+public:
+    static constexpr const char* Version = "V109";
+
+    // The exit code of the event loop.
+    static int Run(int argc, char** argv);
+};

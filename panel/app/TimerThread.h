@@ -1,0 +1,40 @@
+#pragma once
+// A small scheduler in a thread of its own: it runs registered tasks on a
+// 100 ms grid, each every time its period (a multiple of 100 ms) has passed,
+// so that the curve buffers and the history sampling keep their pace while
+// the GUI thread is busy. The tasks are added before the thread starts.
+#include <QObject>
+#include <QPair>
+#include <QVector>
+#include <functional>
+
+class QTimer;
+
+class TimerThread : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr quint32 StepMs = 100;
+    // The count of milliseconds starts again after 120 hours.
+    static constexpr quint32 WrapMs = 432000000;
+
+    explicit TimerThread(QObject* parent = nullptr);
+    ~TimerThread() override;
+
+    // Appends a task; the period is rounded down to a multiple of 100 ms
+    // (below 100: every tick).
+    void AddTask(quint32 periodMs, std::function<void()> task);
+    int TaskCount() const { return m_Tasks.size(); }
+    quint32 Elapsed() const { return m_Elapsed; }
+
+public Q_SLOTS:
+    // Connected to the thread's started signal.
+    void slotCreateTimer();
+    // One 100 ms tick.
+    void slotTimeout();
+
+private:
+    QTimer* m_Timer = nullptr;
+    quint32 m_Elapsed = 0;
+    QVector<QPair<quint32, std::function<void()>>> m_Tasks;
+};

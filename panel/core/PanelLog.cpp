@@ -1,0 +1,4 @@
+#include "PanelLog.h"
+
+Q_LOGGING_CATEGORY(lcScreens, "qnpanel.screens", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcBanner, "qnpanel.banner", QtInfoMsg)

@@ -1,0 +1,13 @@
+#pragma once
+// The runtime's report lines. The panel has no console of its own; what it
+// reports goes to the standard error of the process, where a test or a
+// developer reads it:
+// - qnpanel.screens: error pages (warning), object types that are not built
+//   yet or unknown (warning), frames and windows shown (debug);
+// - qnpanel.banner: what the communication-error banner is handed (debug).
+// Debug lines are off unless QT_LOGGING_RULES switches them on
+// ("qnpanel.*.debug=true").
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcScreens)
+Q_DECLARE_LOGGING_CATEGORY(lcBanner)

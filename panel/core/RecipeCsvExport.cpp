@@ -1,0 +1,104 @@
+// The recipe memory's CSV export of ratios of the current group to the
+// U-disk ("/mnt/usb"), reported in a non-modal message box.
+#include "MyMsgBox.h"
+#include "PublicFnc.h"
+#include "Recipe.h"
+#include "Utility.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTextCodec>
+
+void Recipe::SetCsvExport(quint16 startRatio, quint16 ratioCount, const QString& fileName, quint8 namingMode)
+{
+    m_CsvStartRatio = startRatio;
+    m_CsvRatioCount = ratioCount;
+    m_CsvFileName = fileName;
+    m_CsvNamingMode = namingMode;
+}
+
+QString Recipe::CsvFilePath()
+{
+    if (!m_Configured || m_CsvStartRatio >= RatioCount(m_CurrentGroup))
+        return QString();
+    const QString stem = Utility::SystemPath(QStringLiteral("/mnt/usb/")) + m_CsvFileName;
+    QString path;
+    switch (m_CsvNamingMode) {
+    case 1:
+        for (int n = 0;; ++n) {
+            path = stem + QStringLiteral("-%1.csv").arg(n);
+            if (!QFile::exists(path))
+                return path;
+        }
+    case 2:
+        path = stem + QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"))
+            + QStringLiteral(".csv");
+        break;
+    default:
+        path = stem + QStringLiteral(".csv");
+        break;
+    }
+    QFile::remove(path);
+    return path;
+}
+
+bool Recipe::WriteCsv(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    const quint16 group = m_CurrentGroup;
+    const StcRecipeParam& recipe = m_Groups.at(group);
+    file.write(gbk->fromUnicode(recipe.elementNames[0].join(QLatin1Char(','))) + '\n');
+    const int ratios = RatioCount(group);
+    const int last = qMin<int>(m_CsvStartRatio + m_CsvRatioCount, ratios);
+    const int words = recipe.WordsPerRatio();
+    for (int r = m_CsvStartRatio; r < last; ++r) {
+        QStringList values;
+        for (int e = 0; e < recipe.elements.size(); ++e) {
+            values.append(GetRecipeToTable(group, quint16(r * words + recipe.elements.at(e).DataOffset), quint16(e),
+                                           recipe.totalDigits.value(e), recipe.fractionDigits.value(e))
+                              .toString());
+        }
+        file.write(gbk->fromUnicode(values.join(QLatin1Char(','))) + '\n');
+    }
+    file.close();
+    return true;
+}
+
+void Recipe::ExportRecipeToCSV()
+{
+    if (m_ExportMessageOpen)
+        return;
+    const bool english = PublicFnc::GetSysLanguage() == QLatin1String("English");
+    const auto text = [english](const char* en, const char* zh) {
+        return english ? QString::fromLatin1(en) : QString::fromUtf8(zh);
+    };
+    auto* box = new MyMsgBox(&m_ExportMessageOpen);
+    box->setModal(false);
+    m_ExportMessageOpen = true;
+    if (!QFile::exists(Utility::s_UdiskFilePath)
+        || !Utility::CheckPathIsAvailable(Utility::SystemPath(QStringLiteral("/mnt/usb")))) {
+        box->setIcon(QMessageBox::Warning);
+        box->setText(text("The avaliable udisk is not detected!", "未检测到可用的U盘!"));
+        box->show();
+        return;
+    }
+    const QString path = CsvFilePath();
+    if (path.isEmpty()) {
+        box->setIcon(QMessageBox::Warning);
+        box->setText(text("There is no data to export for the set ratio position!", "设置的导出配比位置无数据可导出!"));
+        box->show();
+        return;
+    }
+    box->setIcon(QMessageBox::Information);
+    box->setText(text("Exporting......", "导出中......"));
+    box->show();
+    if (!WriteCsv(path)) {
+        box->setIcon(QMessageBox::Warning);
+        box->setText(text("Failed to create CSV file before export!", "导出前创建CSV文件失败!"));
+        return;
+    }
+    box->setText(text("Success in export!", "导出完成!"));
+}

@@ -1,0 +1,184 @@
+#include "UDiskWidget.h"
+
+#include "CommandRunner.h"
+#include "PublicFnc.h"
+#include "UsbPackage.h"
+#include "UserRight.h"
+#include "Utility.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+
+namespace UDiskPaths {
+QString Stick() { return Utility::SystemPath(QStringLiteral("/mnt/usb")); }
+QString StickStaging() { return Stick() + QStringLiteral("/QNS1Temp"); }
+QString PanelStaging() { return Utility::SystemPath(QStringLiteral("/usr/HMI/update")); }
+QString ShutdownMarker() { return Utility::SystemPath(QStringLiteral("/usr/param/System/shutdown")); }
+QString UpdateScript() { return Utility::SystemPath(QStringLiteral("/etc/HMI/replace.sh")); }
+constexpr int ShutdownWaitMs = 2000;
+} // namespace UDiskPaths
+
+UDiskWidget::UDiskWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_Table(new QTableWidget(5, 1, this))
+    , m_Ok(new QPushButton(this))
+    , m_Close(new QPushButton(this))
+{
+    resize(400, 240);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(16);
+    setFont(font);
+
+    m_Table->setGeometry(10, 15, 300, 220);
+    m_Table->verticalHeader()->setDefaultSectionSize(40);
+    m_Table->horizontalHeader()->setFixedHeight(0);
+    m_Table->horizontalHeader()->setStretchLastSection(true);
+    m_Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_Table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_Table->selectRow(0);
+
+    const bool english = PublicFnc::GetSysLanguage() == QLatin1String("English");
+    m_Ok->setText(english ? QStringLiteral("OK") : QStringLiteral("确定"));
+    m_Close->setText(english ? QStringLiteral("Close") : QStringLiteral("关闭"));
+    m_Ok->setGeometry(width() - 79, 60, 60, 30);
+    m_Close->setGeometry(width() - 79, height() - 89, 60, 30);
+    connect(m_Ok, &QPushButton::clicked, this, &UDiskWidget::slotDownloadFile);
+    connect(m_Close, &QPushButton::clicked, this, &UDiskWidget::slotCloseWidget);
+}
+
+void UDiskWidget::SetPackages(const QStringList& names)
+{
+    m_Packages = names;
+    for (int row = 0; row < names.size(); ++row) {
+        if (row >= m_Table->rowCount()) {
+            m_Table->insertRow(row);
+            m_Table->setRowHeight(row, 40);
+        }
+        m_Table->setItem(row, 0, new QTableWidgetItem(names.at(row)));
+    }
+    m_Table->selectRow(0);
+}
+
+void UDiskWidget::slotCloseWidget()
+{
+    g_PublicFnc.SetUDiskWidgetState(false);
+    close();
+}
+
+void UDiskWidget::slotSetWindowTop()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+QString UDiskWidget::Text(const char* english, const char* chinese) const
+{
+    return PublicFnc::GetSysLanguage() == QLatin1String("English") ? QString::fromLatin1(english)
+                                                                     : QString::fromUtf8(chinese);
+}
+
+QMessageBox* UDiskWidget::ShowMessage(const QString& text, bool question)
+{
+    auto* box = new QMessageBox(this);
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(16);
+    box->setFont(font);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(question ? QMessageBox::Question : QMessageBox::Information);
+    box->setText(text);
+    if (question) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        connect(box, &QMessageBox::finished, this, &UDiskWidget::slotUpdateAnswered);
+    } else {
+        box->setStandardButtons(QMessageBox::Yes);
+    }
+    m_Message = box;
+    connect(box, &QObject::destroyed, this, [this, box] {
+        if (m_Message == box)
+            m_Message = nullptr;
+    });
+    // Window-modal without a nested event loop: the main loop's timers and
+    // the shutdown-marker handler keep running.
+    box->open();
+    return box;
+}
+
+bool UDiskWidget::Stage(const QString& source, const QString& folder, QString& staged)
+{
+    // A package left from an earlier try is never what gets installed.
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    staged = folder + QStringLiteral("/new.uq");
+    if (QFile::copy(source, staged) && UsbPackage::Verify(staged) == UsbPackage::Valid)
+        return true;
+    QFile::remove(staged);
+    ShowMessage(Text("The update package is damaged or incomplete!", "更新包已损坏或不完整!"), false);
+    return false;
+}
+
+void UDiskWidget::WaitForShutdownMarker()
+{
+    const QString marker = UDiskPaths::ShutdownMarker();
+    QFile touch(marker);
+    if (touch.open(QIODevice::WriteOnly | QIODevice::Append))
+        touch.close();
+    QElapsedTimer waited;
+    waited.start();
+    while (QFile::exists(marker) && waited.elapsed() < UDiskPaths::ShutdownWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    if (QFile::exists(marker))
+        QFile::remove(marker);
+}
+
+void UDiskWidget::slotDownloadFile()
+{
+    const QList<QTableWidgetItem*> selected = m_Table->selectedItems();
+    if (selected.isEmpty() || selected.first()->row() >= m_Packages.size())
+        return;
+    if (!(g_UserRight.GetLev() & UpdateRight)) {
+        ShowMessage(Text("The current user has no right to update the project!", "当前用户无权限更新工程!"), false);
+        return;
+    }
+    const QString source = UDiskPaths::Stick() + QLatin1Char('/') + m_Packages.at(selected.first()->row());
+    QString staged;
+    if (QFileInfo(Utility::s_ParamPath).isDir()) {
+        if (!Stage(source, UDiskPaths::StickStaging(), staged))
+            return;
+        QFile::remove(Utility::s_UdiskFilePath);
+        WaitForShutdownMarker();
+        CommandRunner::Instance()->StartDetached(UDiskPaths::UpdateScript(), {QStringLiteral("udisk")});
+        ShowMessage(Text("Downloading please wait......", "下载中, 请等待......"), false);
+        return;
+    }
+    if (!Stage(source, UDiskPaths::PanelStaging(), staged))
+        return;
+    ShowMessage(Text("Download successfully,Do you want to update the project?", "下载成功，是否更新工程？"), true);
+}
+
+void UDiskWidget::slotUpdateAnswered(int button)
+{
+    if (button != QMessageBox::Yes)
+        return;
+    QFile::remove(Utility::s_UdiskFilePath);
+    CommandRunner::Instance()->Run(QStringLiteral("sync"), {});
+    CommandRunner::Instance()->StartDetached(UDiskPaths::UpdateScript(), {});
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The update window: lists the packages (".uq") on the inserted USB stick;
+// OK installs the selected one. Before anything is staged the logged-in
+// user must hold the update right; the staged copy must then pass the
+// package check (UsbPackage), else it is deleted and nothing is installed.
+// A newer panel (the parameter folder exists) stages on the stick and
+// starts the update script with "udisk" after the run-time counters were
+// saved through the shutdown marker; an older panel stages in
+// "/usr/HMI/update" and asks the operator first.
+#include <QStringList>
+#include <QWidget>
+
+class QMessageBox;
+class QPushButton;
+class QTableWidget;
+
+class UDiskWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // The rights grade the operator needs: grade 8, the highest.
+    static constexpr quint8 UpdateRight = 0x80;
+
+    explicit UDiskWidget(QWidget* parent = nullptr);
+
+    // The package names, one table row each.
+    void SetPackages(const QStringList& names);
+    QStringList Packages() const { return m_Packages; }
+    QTableWidget* Table() const { return m_Table; }
+
+    // The question or message the last OK left open (null when none).
+    QMessageBox* OpenMessage() const { return m_Message; }
+
+public Q_SLOTS:
+    void slotCloseWidget();
+    void slotSetWindowTop();
+    void slotDownloadFile();
+
+private Q_SLOTS:
+    void slotUpdateAnswered(int button);
+
+private:
+    QString Text(const char* english, const char* chinese) const;
+    QMessageBox* ShowMessage(const QString& text, bool question);
+    void WaitForShutdownMarker();
+    bool Stage(const QString& source, const QString& folder, QString& staged);
+
+    QTableWidget* m_Table;
+    QPushButton* m_Ok;
+    QPushButton* m_Close;
+    QStringList m_Packages;
+    QMessageBox* m_Message = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "AlarmEvent.h"
+
+#include "ParamFile.h"
+
+AlarmEvent g_AlarmEvent;
+
+namespace AlarmEventFile {
+
+// Kind, scan time, register, two empty variants, colour, empty list, jump.
+constexpr int MinRecordBytes = 1 + 2 + 6 + 2 * 5 + 11 + 4 + 4 + 4;
+
+bool ReadAlarm(QDataStream& stream, AlarmData& alarm)
+{
+    stream >> alarm.condition >> alarm.scanTime >> alarm.alarmRegister;
+    StreamValues::ReadVariant(stream, alarm.firstValue);
+    StreamValues::ReadVariant(stream, alarm.secondValue);
+    StreamValues::ReadColor(stream, alarm.textColour);
+    StreamValues::ReadStringList(stream, alarm.messages);
+    qint32 watches = 0;
+    stream >> alarm.jump >> alarm.jumpKind >> alarm.jumpTarget >> watches;
+    // a longer watch list is none
+    if (watches > 0 && watches <= AlarmEvent::MaxWatchRegisters) {
+        for (int i = 0; i < watches; ++i) {
+            StcRegTriple watch;
+            stream >> watch;
+            alarm.watchRegisters.append(watch);
+        }
+    }
+    return stream.status() == QDataStream::Ok;
+}
+
+} // namespace AlarmEventFile
+
+bool AlarmEvent::Init()
+{
+    m_Alarms.clear();
+    m_PopupOn = false;
+    m_PopupWindow = -1;
+    return ParamFile::Read(QStringLiteral("AlarmParam"), [this](QDataStream& stream) { return Init(stream); });
+}
+
+bool AlarmEvent::Init(QDataStream& stream)
+{
+    m_Alarms.clear();
+    bool configured = false;
+    quint16 count = 0;
+    stream >> configured >> m_PopupOn >> m_PopupWindow >> count;
+    if (stream.status() != QDataStream::Ok
+        || !StreamValues::Fits(stream, configured ? count : 0, AlarmEventFile::MinRecordBytes))
+        return false;
+    for (int i = 0; configured && i < count; ++i) {
+        AlarmData alarm;
+        if (!AlarmEventFile::ReadAlarm(stream, alarm))
+            return false;
+        m_Alarms.append(alarm);
+    }
+    return ParamFile::ReadEnd(stream);
+}

@@ -1,0 +1,112 @@
+#include "Dialog.h"
+
+#include "MyTitleBar.h"
+#include "StreamValues.h"
+#include "WinControl.h"
+
+#include <QCloseEvent>
+#include <QDataStream>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace DialogHeader {
+
+// Geometry a window file may hold: a damaged one must not make the
+// widget's arithmetic overflow.
+constexpr qint32 Limit = 32767;
+
+bool InLimits(qint64 value)
+{
+    return value >= -Limit && value <= Limit;
+}
+
+bool Plausible(const QRect& rect)
+{
+    return InLimits(rect.left()) && InLimits(rect.top()) && InLimits(rect.right()) && InLimits(rect.bottom())
+        && rect.right() >= rect.left() - 1 && rect.bottom() >= rect.top() - 1;
+}
+
+} // namespace DialogHeader
+
+Dialog::Dialog(quint8 number, QDataStream& stream, QWidget* parent)
+    : BaseDialog(parent)
+    , m_Number(number)
+{
+    QRect rect;
+    stream >> rect;
+    if (stream.status() == QDataStream::Ok && !DialogHeader::Plausible(rect))
+        stream.setStatus(QDataStream::ReadCorruptData);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    setGeometry(rect);
+    StreamValues::ReadBrush(stream, m_Brush);
+    stream >> m_TitleBarOn;
+    if (m_TitleBarOn)
+        stream >> m_Title;
+    stream >> m_CloseButton >> m_Centred;
+    qint32 x = 0, y = 0;
+    if (m_Centred) {
+        const int parentWidth = parent ? parent->width() : 0;
+        const int parentHeight = parent ? parent->height() : 0;
+        const int bar = m_TitleBarOn || m_CloseButton ? MyTitleBar::Height : 0;
+        x = (parentWidth - width()) / 2;
+        y = (parentHeight - height() - bar) / 2;
+    } else {
+        stream >> x >> y;
+        if (!DialogHeader::InLimits(x) || !DialogHeader::InLimits(y))
+            stream.setStatus(QDataStream::ReadCorruptData);
+    }
+    if (stream.status() == QDataStream::Ok)
+        move(x, y);
+}
+
+void Dialog::InitTitle()
+{
+    InitTitleBar();
+    m_TitleBar->SetTitleContent(m_Title, 9);
+    if (!m_CloseButton)
+        m_TitleBar->SetButtonType(ButtonNone);
+    m_TitleBar->SetTitleWidth(width());
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    g_WinControl.SetDialog(m_Number, false);
+    event->ignore();
+}
+
+void Dialog::mousePressEvent(QMouseEvent* event)
+{
+    m_Dragging = true;
+    m_DragOffset = event->globalPos() - pos();
+    raise();
+}
+
+void Dialog::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_Dragging)
+        return;
+    QPoint to = event->globalPos() - m_DragOffset;
+    to.setX(qMax(to.x(), 0));
+    to.setY(qMax(to.y(), 0));
+    if (parentWidget()) {
+        if (to.x() + width() > parentWidget()->width())
+            to.setX(parentWidget()->width() - width());
+        if (to.y() + height() > parentWidget()->height())
+            to.setY(parentWidget()->height() - height());
+    }
+    move(to);
+}
+
+void Dialog::mouseReleaseEvent(QMouseEvent*)
+{
+    m_Dragging = false;
+}
+
+void Dialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setBrush(m_Brush);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawRect(QRect(QPoint(0, 0), size()));
+}

@@ -1,0 +1,90 @@
+#include "Frame.h"
+
+#include "PublicFnc.h"
+#include "StreamValues.h"
+#include "SystemMenu.h"
+#include "Utility.h"
+#include "WinControl.h"
+
+#include <QDataStream>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+Frame::Frame(QDataStream& stream, QWidget* parent)
+    : QWidget(parent)
+    , m_ScreenType(g_PublicFnc.GetScreenType())
+    , m_SystemMenu(g_PublicFnc.GetEnSystemMenu())
+    , m_PressTime(g_PublicFnc.GetSystemMenuPressTime())
+{
+    stream >> m_Plain;
+    if (m_Plain) {
+        StreamValues::ReadBrush(stream, m_Brush);
+    } else {
+        QString stored;
+        stream >> stored;
+        m_PicturePath = PicturePath(stored);
+        if (!m_PicturePath.isEmpty())
+            m_Picture.load(m_PicturePath);
+    }
+    QSize size = g_PublicFnc.ScreenSize();
+    if (!g_PublicFnc.Ishorizontal())
+        size.transpose();
+    setGeometry(QRect(QPoint(0, 0), size));
+}
+
+QString Frame::PicturePath(const QString& stored)
+{
+    static const QLatin1String prefix("./RunTime/");
+    if (!stored.startsWith(prefix) || stored.contains(QLatin1String("/../")) || stored.endsWith(QLatin1String("/..")))
+        return QString();
+    return Utility::s_HMIPath + stored.mid(1);
+}
+
+void Frame::slotMouseRelease()
+{
+    if (m_PressTimer)
+        m_PressTimer->stop();
+}
+
+void Frame::slotTimeOut()
+{
+    if (m_PressTimer)
+        m_PressTimer->stop();
+    SystemMenu::Run();
+    update();
+}
+
+void Frame::mousePressEvent(QMouseEvent* event)
+{
+    g_WinControl.ScreenSaverPress();
+    const QPoint p = event->pos();
+    if (!m_SystemMenu || p.x() < width() - CornerSize || p.x() > width() || p.y() < 0 || p.y() > CornerSize)
+        return;
+    if (!m_PressTimer) {
+        m_PressTimer = new QTimer(this);
+        connect(m_PressTimer, &QTimer::timeout, this, &Frame::slotTimeOut);
+    }
+    PublicFnc::TouchBell();
+    m_PressTimer->start(int(m_PressTime) * 1000);
+}
+
+void Frame::mouseReleaseEvent(QMouseEvent*)
+{
+    slotMouseRelease();
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect page(QPoint(0, 0), size());
+    if (g_PublicFnc.InFAlarm()) {
+        painter.setBrush(QBrush(g_PublicFnc.GetAFColor(), Qt::SolidPattern));
+        painter.drawRect(page);
+    } else if (m_Plain) {
+        painter.setBrush(m_Brush);
+        painter.drawRect(page);
+    } else {
+        painter.drawPixmap(page, m_Picture);
+    }
+}

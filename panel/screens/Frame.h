@@ -1,0 +1,48 @@
+#pragma once
+// One panel page: it fills the screen, paints its background (a brush, a
+// picture, or the alarm-flash colour), carries the page's objects, windows
+// and banner as children, and opens the system menu after a long press in
+// its top-right corner. Built from the header of a frame file; the stream
+// is then at the page's object list.
+#include <QBrush>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QDataStream;
+class QTimer;
+
+class Frame : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int CornerSize = 100;
+
+    Frame(QDataStream& stream, QWidget* parent);
+
+    // The picture of the page header: "./RunTime/..." below the HMI folder;
+    // empty for any other path (a damaged file must not make the panel read
+    // pictures outside its runtime folder).
+    static QString PicturePath(const QString& stored);
+
+    bool HasPicture() const { return !m_Picture.isNull(); }
+
+public Q_SLOTS:
+    void slotMouseRelease();
+    void slotTimeOut();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QTimer* m_PressTimer = nullptr;
+    QString m_ScreenType;
+    bool m_SystemMenu = false;
+    quint8 m_PressTime = 5;
+    bool m_Plain = true;
+    QBrush m_Brush;
+    QString m_PicturePath;
+    QPixmap m_Picture;
+};

@@ -1,0 +1,107 @@
+#include "MyTitleBar.h"
+
+#include "Utility.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+MyTitleBar::MyTitleBar(QWidget* parent)
+    : QWidget(parent)
+    , m_Icon(new QLabel)
+    , m_TitleLabel(new QLabel)
+    , m_Close(new QPushButton)
+{
+    m_TitleLabel->setObjectName(QStringLiteral("TitleContent"));
+    m_Close->setObjectName(QStringLiteral("ButtonClose"));
+    m_Close->setFixedSize(30, 30);
+    m_Close->setIcon(QIcon(Utility::s_HMIPath + QStringLiteral("/RunTime/UnderlyRes/closeButton.png")));
+    m_Close->setToolTip(QStringLiteral("Close"));
+    m_Close->setStyleSheet(QStringLiteral("QPushButton{background:rgba(0,0,0,0);border:1px solid rgba(0,0,0,0);}"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_Icon);
+    layout->addWidget(m_TitleLabel);
+    layout->addWidget(m_Close);
+    layout->setContentsMargins(5, 0, 0, 0);
+    layout->setSpacing(0);
+    m_TitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    setFixedHeight(Height);
+    setWindowFlags(Qt::FramelessWindowHint);
+    connect(m_Close, &QPushButton::clicked, this, &MyTitleBar::slotButtonCloseClicked);
+}
+
+void MyTitleBar::SetTitleContent(const QString& text, int pointSize)
+{
+    QFont font = m_TitleLabel->font();
+    font.setPointSize(pointSize);
+    m_TitleLabel->setFont(Utility::SetFontSimSun16ToSonti16(font));
+    m_TitleLabel->setText(text);
+    m_Title = text;
+}
+
+void MyTitleBar::SetTitleWidth(int width)
+{
+    setFixedWidth(width);
+}
+
+void MyTitleBar::SetButtonType(EnumButtonType type)
+{
+    m_ButtonType = type;
+    m_Close->setVisible(type != ButtonNone);
+}
+
+void MyTitleBar::SetBackgroundColor(int r, int g, int b, bool transparent)
+{
+    m_Background = QColor(r, g, b);
+    m_Transparent = transparent;
+    update();
+}
+
+void MyTitleBar::SetWindowBorderWidth(int width)
+{
+    m_BorderWidth = width;
+}
+
+void MyTitleBar::SetTitleIcon(const QString& path, const QSize& size)
+{
+    m_Icon->setPixmap(QPixmap(path).scaled(size));
+}
+
+void MyTitleBar::slotButtonCloseClicked()
+{
+    Q_EMIT signalButtonCloseClicked();
+}
+
+void MyTitleBar::paintEvent(QPaintEvent*)
+{
+    if (!m_Transparent) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), m_Background);
+    }
+    if (parentWidget() && width() != parentWidget()->width() - m_BorderWidth)
+        setFixedWidth(parentWidget()->width() - m_BorderWidth);
+}
+
+void MyTitleBar::mousePressEvent(QMouseEvent* event)
+{
+    m_Dragging = true;
+    m_LastPress = event->globalPos();
+}
+
+void MyTitleBar::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_Dragging || !parentWidget())
+        return;
+    parentWidget()->move(parentWidget()->pos() + event->globalPos() - m_LastPress);
+    m_LastPress = event->globalPos();
+}
+
+void MyTitleBar::mouseReleaseEvent(QMouseEvent*)
+{
+    m_Dragging = false;
+}

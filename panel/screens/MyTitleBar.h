@@ -1,0 +1,55 @@
+#pragma once
+// The title bar of a pop-up window: an icon, the title and a close button,
+// 30 pixels high. Dragging the bar moves its window without limits.
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+enum EnumButtonType { ButtonClose = 0, ButtonNone = 1 };
+
+class MyTitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int Height = 30;
+
+    explicit MyTitleBar(QWidget* parent);
+
+    void SetTitleContent(const QString& text, int pointSize);
+    void SetTitleWidth(int width);
+    // ButtonNone hides the close button.
+    void SetButtonType(EnumButtonType type);
+    void SetBackgroundColor(int r, int g, int b, bool transparent = false);
+    void SetWindowBorderWidth(int width);
+    void SetTitleIcon(const QString& path, const QSize& size);
+
+    QString Title() const { return m_Title; }
+    QPushButton* CloseButton() const { return m_Close; }
+
+Q_SIGNALS:
+    void signalButtonCloseClicked();
+
+public Q_SLOTS:
+    void slotButtonCloseClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* m_Icon;
+    QLabel* m_TitleLabel;
+    QPushButton* m_Close;
+    QColor m_Background = QColor(243, 229, 255);
+    bool m_Dragging = false;
+    QPoint m_LastPress;
+    QString m_Title;
+    EnumButtonType m_ButtonType = ButtonClose;
+    int m_BorderWidth = 0;
+    bool m_Transparent = false;
+};

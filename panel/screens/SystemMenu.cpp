@@ -1,0 +1,45 @@
+#include "SystemMenu.h"
+
+#include "CommandRunner.h"
+#include "Utility.h"
+
+#include <QFile>
+
+namespace SystemMenuSteps {
+
+// The screen's rotation as the panel's ScreenType files say it; empty when
+// neither file can be read.
+QString ScreenAngle()
+{
+    for (const char* name : {"/ScreenType/NowAngle", "/ScreenType/angle"}) {
+        QFile file(Utility::s_HMIPath + QLatin1String(name));
+        if (file.open(QIODevice::ReadOnly))
+            return QString::fromLatin1(file.readAll()).trimmed();
+    }
+    return QString();
+}
+
+void RestoreLandscapeCalibration()
+{
+    const QString backup = Utility::s_CalibrateFilePath + "/backup/pointercal_0";
+    if (ScreenAngle() != QLatin1String("90") || !QFile::exists(backup))
+        return;
+    const QString calibration = Utility::s_CalibrateFilePath + "/pointercal";
+    QFile::remove(calibration);
+    QFile::copy(backup, calibration);
+    // the touch library reloads its calibration when this file says 1
+    QFile reload(Utility::s_ReloadFilePath);
+    if (reload.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        reload.write("1\n");
+    reload.close();
+    CommandRunner::Instance()->Run(QStringLiteral("sync"), {});
+}
+
+} // namespace SystemMenuSteps
+
+void SystemMenu::Run()
+{
+    SystemMenuSteps::RestoreLandscapeCalibration();
+    CommandRunner::Instance()->Run(Utility::s_SystemMenuFilePath,
+                                   {QStringLiteral("-platform"), QStringLiteral("linuxfb:fb=/dev/fb0:rotation=0")});
+}

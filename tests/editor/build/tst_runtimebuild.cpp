@@ -1,0 +1,300 @@
+// The build of the runtime folder, run for real through the Build command's
+// entry (QNProject::BuildPrj): its folders and files for every panel
+// version, its steps in the output window and on the progress bar, the
+// installed build-fitting table, the address check, the failures that stop
+// it, and a failed build leaving the last good build in place.
+#include "AddressCheck.h"
+#include "BuildOutputGuard.h"
+#include "CommConnect.h"
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HConnect.h"
+#include "HMI.h"
+#include "HMIParam.h"
+#include "MacroData.h"
+#include "MainWindow.h"
+#include "OutputRows.h"
+#include "PopupForm.h"
+#include "ProjectShell.h"
+#include "QNProject.h"
+#include "RecipeDataSet.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "Utility.h"
+
+#include "buttons/BitButton.h"
+
+#include <QDirIterator>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every file below `folder`, by its path there, with its bytes.
+QMap<QString, QByteArray> Files(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
+    }
+    return files;
+}
+
+// A build-fitting table that writes every kind for every version but
+// where `overrides` ("Kind/version") say 0.
+QByteArray FittingTable(const QStringList& overrides = {})
+{
+    QByteArray table;
+    for (const char* kind : {"CommData", "HMIConfig", "Hisdata", "AlarmData", "RecipeData", "LogData", "FrameData",
+                             "DialogData", "SysDialogData"}) {
+        table += QByteArray("[") + kind + "]\n";
+        for (int version = 102; version <= 109; ++version) {
+            const bool copies = overrides.contains(QString("%1/%2").arg(kind).arg(version));
+            table += QByteArray::number(version) + (copies ? "=0\n" : "=1\n");
+        }
+    }
+    return table;
+}
+
+const QStringList PassFiles = {"ComData", "Parameter", "HsParam", "AlarmParam", "RecipeParam", "LogParam",
+                               "frame_0", "frame_1", "dialog_0"};
+
+} // namespace
+
+class TestRunTimeBuild : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<FakeUiService> m_Ui;
+    HMI* m_Root = nullptr;
+    BitButton* m_Button = nullptr;
+    QList<int> m_Progress;
+
+    QString RunTime() const { return g_MakeDir + "/RunTime"; }
+
+    // Two frames, the first with a bit button writing M10 of the device on
+    // COM1, and a pop-up window.
+    void MakeProject()
+    {
+        m_Root->commConnect->connects[1]->enabled = true;
+        Frame* main = m_Root->editForm->NewFrame(1, "Main");
+        m_Root->editForm->NewFrame(2, "Second");
+        m_Root->editForm->NewPopupForm(new PopupForm(3, "Pop", m_Root->editForm));
+        m_Button = new BitButton(QRectF(0, 0, 80, 40));
+        m_Button->writeAddr.wordFlag = false;
+        m_Button->writeAddr.connection = 1;
+        m_Button->writeAddr.regName = "M";
+        m_Button->writeAddr.addrText = "10";
+        main->addItem(m_Button);
+        m_Root->editForm->AddToControlList(m_Button);
+    }
+
+    int Build()
+    {
+        Utility::ClearMessages();
+        m_Progress.clear();
+        return QNProject::BuildPrj();
+    }
+
+    // The step texts among the output rows, in order.
+    static QStringList StepTexts()
+    {
+        QStringList steps;
+        for (const QString& text : OutputTexts())
+            if (text.endsWith("...") || text.startsWith("编译成功"))
+                steps << text;
+        return steps;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        m_Ui.reset(new FakeUiService);
+        g_ShowMessageOn = true;
+        MainWindow::GetInstance();
+        ProjectShell::savePrj = [] { return true; };
+        ProjectShell::setProgress = [this](int value) { m_Progress << value; };
+        m_Root = OpenSettledRoot();
+        MakeProject();
+    }
+
+    void cleanup()
+    {
+        CloseTestRoot(m_Root);
+        ProjectShell::savePrj = nullptr;
+        ProjectShell::setProgress = nullptr;
+        m_Ui.reset();
+        m_App.reset();
+    }
+
+    void buildsEveryVersion_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("logos");
+        QTest::newRow("QN07000") << "QN07000" << QStringList {"kernel_logo.out", "uboot_logo.bmp"};
+        QTest::newRow("QN10200: no boot logo") << "QN10200" << QStringList();
+    }
+    void buildsEveryVersion()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, logos);
+        m_Root->hmiParam->model = model;
+        QCOMPARE(Build(), 0);
+
+        for (int version = 102; version <= 109; ++version)
+            for (const QString& name : PassFiles)
+                QVERIFY2(QFileInfo(QString("%1/ParamNewV%2/%3").arg(RunTime()).arg(version).arg(name)).isFile(),
+                         qPrintable(QString("V%1 %2").arg(version).arg(name)));
+        QCOMPARE(QDir(RunTime() + "/Logo").entryList(QDir::Files), logos);
+        QCOMPARE(ReadFile(RunTime() + "/version"), QByteArray("V110"));
+        // the panel's macro library is an ARM shared object
+        const QByteArray library = ReadFile(RunTime() + "/libMacro.so");
+        QVERIFY(library.startsWith("\x7f" "ELF"));
+        QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 18), quint16(40));
+        QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 16), quint16(3));
+        QVERIFY(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile());
+        QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
+        QCOMPARE(g_TargetVersion, QString("V109"));
+
+        QStringList passes;
+        for (int version = 102; version <= 109; ++version)
+            passes << "生成通信数据..." << "生成触摸屏配置数据..." << "生成历史数据..." << "生成报警数据..."
+                   << "生成配方数据..." << "生成日志变量数据..." << "生成画面数据..." << "生成窗口数据..."
+                   << "生成系统窗口数据...";
+        const QStringList before = {"检查地址合法性...", "检查全局宏语法...", "转换开机图片...", "转换图片...",
+                                    "生成字库...",       "生成历史数据...",   "生成报警数据...", "生成配方数据...",
+                                    "生成日志变量数据..."};
+        const QStringList after = {"生成宏指令...", "编译成功！"};
+        QCOMPARE(StepTexts(), before + passes + after);
+        QCOMPARE(m_Progress, (QList<int> {0, 1, 5, 10, 15, 15, 40, 50, 60, 63, 66, 69, 72, 75, 78, 81, 84, 95, 95,
+                                           100}));
+    }
+
+    // The installed table takes a file from the previous version only where
+    // writing it again would give the same bytes.
+    void installedFittingTableCopiesOnlySameFiles()
+    {
+        QCOMPARE(Build(), 0);
+        const QMap<QString, QByteArray> fitted = Files(RunTime());
+        m_App->WriteFile("MakeFit.ini", FittingTable());
+        QCOMPARE(Build(), 0);
+        const QMap<QString, QByteArray> generated = Files(RunTime());
+        QCOMPARE(fitted.keys(), generated.keys());
+        for (const QString& name : generated.keys())
+            if (!name.startsWith("FontLib/") && name != "libMacro.so")
+                QVERIFY2(fitted.value(name) == generated.value(name), qPrintable(name));
+    }
+
+    // A copied file comes from the previous version's folder; one that the
+    // previous version does not have is neither copied nor missed.
+    void fittingTableCopies()
+    {
+        m_App->WriteFile("MakeFit.ini", FittingTable({"FrameData/105", "LogData/102", "LogData/103"}));
+        QCOMPARE(Build(), 0);
+        for (const char* frame : {"frame_0", "frame_1"})
+            QCOMPARE(ReadFile(RunTime() + "/ParamNewV105/" + frame), ReadFile(RunTime() + "/ParamNewV104/" + frame));
+        QVERIFY(!QFileInfo::exists(RunTime() + "/ParamNewV102/LogParam"));
+        QVERIFY(!QFileInfo::exists(RunTime() + "/ParamNewV103/LogParam"));
+        QVERIFY(QFileInfo::exists(RunTime() + "/ParamNewV104/LogParam"));
+    }
+
+    // One address against its connection's register table.
+    void addressProblems_data()
+    {
+        QTest::addColumn<quint8>("connection");
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<QString>("reg");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("a panel word") << quint8(0) << true << "HW" << "65535" << QStringList();
+        QTest::newRow("a panel bit counts by its word") << quint8(0) << false << "HW_Bit" << "65535.15"
+                                                        << QStringList();
+        QTest::newRow("no address text") << quint8(0) << true << "HW" << "" << QStringList {" 格式有误"};
+        QTest::newRow("not a number") << quint8(0) << true << "HW" << "1x" << QStringList {" 格式有误"};
+        QTest::newRow("connection off") << quint8(2) << true << "D" << "1" << QStringList {" 连接未启用"};
+        QTest::newRow("octal inputs") << quint8(1) << false << "X" << "377" << QStringList();
+        QTest::newRow("8 is no octal digit") << quint8(1) << false << "X" << "8" << QStringList {" 格式有误"};
+        QTest::newRow("above the range") << quint8(1) << true << "D" << "8000" << QStringList {" 地址范围超限"};
+        QTest::newRow("below the range") << quint8(1) << true << "SD" << "7999" << QStringList {" 地址范围超限"};
+        QTest::newRow("a register the device does not have") << quint8(1) << true << "VW" << "1" << QStringList();
+    }
+    void addressProblems()
+    {
+        QFETCH(quint8, connection);
+        QFETCH(bool, word);
+        QFETCH(QString, reg);
+        QFETCH(QString, text);
+        QFETCH(QStringList, problems);
+        StcAddr addr;
+        addr.connection = connection;
+        addr.wordFlag = word;
+        addr.regName = reg;
+        addr.addrText = text;
+        QCOMPARE(AddressCheck::Problems(*m_Root, addr), problems);
+    }
+
+    // What stops the build: its code, the rows it leaves and, whatever
+    // fails, the last good build stays where it was.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("rows");  // the error rows
+        QTest::newRow("address out of range")
+            << "address" << 30
+            << QStringList {"错误: 画面-001:Main-位按钮0000-写入地址 地址范围超限", "地址检查失败!"};
+        QTest::newRow("global macros") << "global macros" << 22 << QStringList {"bad macro", "全局宏指令语法错误!"};
+        QTest::newRow("frame macros") << "frame macros" << 20
+                                      << QStringList {"画面002:Secondbad macro", "画面宏指令语法错误!"};
+        QTest::newRow("recipe value")
+            << "recipe" << 29
+            << QStringList {"配方 R: 成分 p, 配比 1: 数据 \"x\" 不是有效的16位正整数", "生成配方数据文件失败!"};
+    }
+    void failures()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, code);
+        QFETCH(QStringList, rows);
+        QCOMPARE(Build(), 0);
+        const QMap<QString, QByteArray> good = Files(g_MakeDir);
+
+        if (fault == "address") {
+            m_Button->writeAddr.addrText = "99999";
+        } else if (fault == "global macros") {
+            m_Root->macroData->checkResult = "bad macro";
+        } else if (fault == "frame macros") {
+            m_Root->editForm->frameList.at(1)->GetMacroData()->checkResult = "bad macro";
+        } else {
+            StcRecipe recipe;
+            recipe.name = "R";
+            recipe.parts.first().names[0] = "p";
+            recipe.parts.first().values = QStringList {"x"};
+            recipe.parts = {recipe.parts.first()};
+            m_Root->recipeDataSet->recipes = {recipe};
+        }
+        QCOMPARE(Build(), code);
+        QStringList errors;
+        for (const OutputRow& row : OutputRows())
+            if (row.icon == LevelIcon(2) && !row.text.isEmpty() && !row.text.contains("个警告"))
+                errors << row.text;
+        QCOMPARE(errors, rows);
+        QCOMPARE(Files(g_MakeDir), good);
+        QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
+    }
+};
+
+QTEST_MAIN(TestRunTimeBuild)
+#include "tst_runtimebuild.moc"

@@ -1,0 +1,595 @@
+// The communication file ComData as the build writes it for each panel
+// version: golden bytes put together field by field from the file's layout,
+// the slot rules, the control bits, and the failures that must fail the
+// build without touching the file that was there. The V109 files are kept
+// as fixtures for the panel's reader test (QN_UPDATE_FIXTURES=1 writes them
+// anew).
+#include "AddressCollection.h"
+#include "CommConnect.h"
+#include "CommDataPass.h"
+#include "EthernetParam.h"
+#include "ExtendCommParam.h"
+#include "HConnect.h"
+#include "RecipeDataSet.h"
+#include "StcAddr.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+#include <utility>
+
+namespace {
+
+// ---- The file, field by field ----
+
+struct MapRecord
+{
+    qint8 indirect;
+    qint16 station;
+    quint8 code;
+    quint8 mode;
+    quint8 words;
+    quint8 bit;
+    quint16 dev;
+    quint16 image;
+};
+
+using Values = QList<quint16>;
+
+struct Block
+{
+    qint8 protocol = 0;
+    qint8 deviceNo = 0;      // written for V103
+    QString driverName;      // V104 on
+    QString ip;              // slot 2
+    qint16 port = 0;
+    qint16 readLength = 100;
+    qint16 writeLength = 1;  // V109 on
+    qint16 gap = 10;
+    Values always;
+    QList<Values> frames;
+    QList<Values> windows;
+    QList<Values> common;                // V109 on
+    QList<QList<Values>> frameTables;
+    QList<QList<Values>> windowTables;
+    QList<Values> singleRead;
+    QList<MapRecord> readMap;
+    QList<MapRecord> writeMap;
+    quint8 deviceStation = 2;  // what a V102 record of an indirect station carries
+};
+
+class Bytes
+{
+public:
+    Bytes()
+        : m_Stream(&m_Data, QIODevice::WriteOnly)
+    {
+        m_Stream.setVersion(QDataStream::Qt_5_6);
+    }
+
+    Bytes& I8(int v) { m_Stream << qint8(v); return *this; }
+    Bytes& I16(int v) { m_Stream << qint16(v); return *this; }
+    Bytes& Count(int n) { m_Stream << quint32(n); return *this; }
+    Bytes& Text(const QString& text) { m_Stream << text; return *this; }
+    Bytes& List(const Values& values)
+    {
+        Count(values.size());
+        for (quint16 v : values)
+            m_Stream << v;
+        return *this;
+    }
+    Bytes& Lists(const QList<Values>& lists)
+    {
+        Count(lists.size());
+        for (const Values& list : lists)
+            List(list);
+        return *this;
+    }
+    Bytes& Raw(const QByteArray& bytes)
+    {
+        m_Stream.writeRawData(bytes.constData(), bytes.size());
+        return *this;
+    }
+    QByteArray Data() const { return m_Data; }
+
+private:
+    QByteArray m_Data;
+    QDataStream m_Stream;
+};
+
+void Records(Bytes& b, int n, const QList<MapRecord>& records, quint8 deviceStation)
+{
+    b.Count(records.size());
+    for (const MapRecord& r : records) {
+        if (n == 102)
+            b.I8(r.indirect ? deviceStation : quint8(r.station));
+        else
+            b.I8(r.indirect).I16(r.station);
+        b.I8(r.code).I8(r.mode).I8(r.words).I8(r.bit).I16(r.dev).I16(r.image);
+    }
+}
+
+QByteArray Master(int n, int slot, const Block& block)
+{
+    Bytes b;
+    b.I8(0xAB).I8(block.protocol);
+    if (n == 103)
+        b.I8(block.deviceNo);
+    else if (n >= 104)
+        b.Text(block.driverName);
+    if (slot == 2)
+        b.Text(block.ip).I16(block.port);
+    b.I16(block.readLength);
+    if (n >= 109)
+        b.I16(block.writeLength);
+    b.I16(block.gap).List(block.always);
+    for (const Values& list : block.frames)
+        b.List(list);
+    for (const Values& list : block.windows)
+        b.List(list);
+    if (n >= 109) {
+        b.Lists(block.common).Count(block.frameTables.size());
+        for (const QList<Values>& tables : block.frameTables)
+            b.Lists(tables);
+        b.Count(block.windowTables.size());
+        for (const QList<Values>& tables : block.windowTables)
+            b.Lists(tables);
+        b.Lists(block.singleRead);
+    }
+    Records(b, n, block.readMap, block.deviceStation);
+    Records(b, n, block.writeMap, block.deviceStation);
+    b.I8(0xCD);
+    return b.Data();
+}
+
+QByteArray Empty()
+{
+    return Bytes().I8(18).Data();
+}
+
+// The head, then the slots: four for V102 and V103, six from V104 on.
+QByteArray File(int n, int imageWords, const QList<Values>& ranges, const QStringList& ctrlNames,
+                const QList<QByteArray>& slotBytes)
+{
+    Bytes b;
+    b.I16(imageWords);
+    if (n >= 104)
+        b.Lists(ranges);
+    if (n >= 108) {
+        b.I16(ctrlNames.size()).Count(ctrlNames.size());
+        for (const QString& name : ctrlNames)
+            b.Text(name);
+    }
+    for (int slot = 0; slot < (n >= 104 ? 6 : 4); ++slot)
+        b.Raw(slot < slotBytes.size() ? slotBytes.at(slot) : Empty());
+    return b.Data();
+}
+
+StcAddr Addr(bool word, const QString& reg, const QString& text, int connection, int station = 2, int hw = 0)
+{
+    StcAddr a;
+    a.wordFlag = word;
+    a.hwFlag = quint8(hw);
+    a.connection = quint8(connection);
+    a.station = qint16(station);
+    a.regName = reg;
+    a.addrText = text;
+    return a;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString FixturePath(const QString& name)
+{
+    return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/comdata/" + name;
+}
+
+// Where the two byte arrays part, for a failure message.
+QString FirstDifference(const QByteArray& a, const QByteArray& b)
+{
+    int at = 0;
+    while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+        ++at;
+    return QStringLiteral("sizes %1/%2, first difference at byte %3: %4 / %5")
+        .arg(a.size())
+        .arg(b.size())
+        .arg(at)
+        .arg(QString(a.mid(at, 16).toHex()))
+        .arg(QString(b.mid(at, 16).toHex()));
+}
+
+} // namespace
+
+class TestComDataWriter : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<QTemporaryDir> m_Out;
+    HMI* m_Root = nullptr;
+    std::deque<StcAddr> m_Addrs;  // the project's address records: stable places
+    // One per test, as one per build: it knows addresses by their records.
+    QScopedPointer<AddressCollection> m_Places;
+
+    HConnect& Connection(int number) { return *m_Root->commConnect->connects[number]; }
+
+    // Registers an address record of the test's project.
+    const StcAddr& Add(const StcAddr& addr, int access, int words, int kind = 0, int pos = 0, int table = 0)
+    {
+        m_Addrs.push_back(addr);
+        if (!m_Places->Register(m_Addrs.back(), quint8(access), quint8(words), quint8(kind), quint16(pos),
+                                   table))
+            qWarning("not converted: %s%s", qPrintable(addr.regName), qPrintable(addr.addrText));
+        return m_Addrs.back();
+    }
+
+    QString Folder() const { return m_Out->path() + "/RunTime/ParamNewV"; }
+
+    bool Write(int n, quint16 frames = 1, quint16 windows = 1, QString* failure = nullptr)
+    {
+        QString text;
+        const bool ok = CommDataPass::WriteComData(*m_Root, n, *m_Places, frames, windows, Folder(), text);
+        if (failure)
+            *failure = text;
+        return ok;
+    }
+
+    QByteArray Written() const { return ReadFile(Folder() + "/ComData"); }
+
+    // COM1 the maker's KZ00, COM2 a Modbus RTU master in multi-station mode,
+    // Ethernet the Modbus TCP master; addresses of every channel, control
+    // bits of two stations and, for V109, the chart tables on Ethernet.
+    void FillProject(int n)
+    {
+        HConnect& com1 = Connection(1);
+        com1.enabled = true;
+        HConnect& com2 = Connection(2);
+        com2.enabled = true;
+        com2.firm = "Modbus";
+        com2.model = "Modbus RTU Master";
+        com2.extendParam->multiStation = true;
+        com2.extendParam->deviceStation = 1;
+        com2.extendParam->readLength = 6;
+        com2.extendParam->writeLength = 4;
+        com2.extendParam->blockGap = 2;
+        HConnect& net = Connection(3);
+        net.enabled = true;
+        net.ethernetParam->ipAddress = QHostAddress("192.168.1.10");
+        net.ethernetParam->port = 502;
+
+        m_Places->Begin(*m_Root->commConnect, n);
+        Add(Addr(true, "D", "100", 1), 1, 1, 1, 0);
+        Add(Addr(false, "M", "10", 1), 0, 1);
+        Add(Addr(false, "X", "17", 1), 1, 1);
+        Add(Addr(false, "MB", "5", 2, 3, 1), 1, 1, 2, 0);
+        Add(Addr(true, "MW", "20", 2, 4), 0, 2);
+        Add(Addr(true, "MW", "7", 3), 1, 1);
+        Add(Addr(false, "Ctrl", "0", 2, 3), 1, 1);
+        Add(Addr(false, "Ctrl", "0", 1, 2), 1, 1);
+        Add(Addr(false, "Ctrl", "0", 2, 3), 1, 1);
+        if (n >= 109) {
+            Add(Addr(true, "MW", "40", 3), 1, 1, 3, 0, 1);
+            Add(Addr(true, "MW", "41", 3), 1, 1, 4, 0, 0);
+            Add(Addr(true, "MW", "42", 3), 1, 1, 6, 0, 0);
+            Add(Addr(true, "MW", "43", 3), 1, 1, 5, 0, 0);
+        }
+    }
+
+    // The file of FillProject, from the layout.
+    static QByteArray Golden(int n)
+    {
+        Block com1;
+        com1.protocol = 1;
+        com1.deviceNo = 0;
+        com1.driverName = "KZ00";
+        com1.always = {1};
+        com1.frames = {{0}};
+        com1.windows = {{}};
+        com1.frameTables = {{}};
+        com1.windowTables = {{}};
+        com1.readMap = {{0, 2, 3, 0, 1, 0, 8292, 0}, {0, 2, 10, 1, 1, 15, 18000, 2}};
+        com1.writeMap = {{0, 2, 5, 2, 1, 10, 0x400A, 1}};
+
+        Block com2;
+        com2.protocol = 0;
+        com2.deviceNo = 3;
+        com2.driverName = "Modbus RTU Master";
+        com2.readLength = 6;
+        com2.writeLength = 4;
+        com2.gap = 2;
+        com2.frames = {{}};
+        com2.windows = {{0}};
+        com2.frameTables = {{}};
+        com2.windowTables = {{}};
+        com2.readMap = {{1, 3, 1, 2, 1, 0, 5, 5}};
+        com2.writeMap = {{0, 4, 16, 0, 2, 0, 20, 3}};
+        com2.deviceStation = 1;
+
+        Block net;
+        net.protocol = 2;
+        net.deviceNo = 4;
+        net.driverName = "Modbus TCP";
+        net.ip = "192.168.1.10";
+        net.port = 502;
+        net.always = {0};
+        net.frames = {{}};
+        net.windows = {{}};
+        net.frameTables = {{}};
+        net.windowTables = {{}};
+        net.readMap = {{0, 2, 3, 0, 1, 0, 7, 6}};
+        if (n >= 109) {
+            net.common = {{}, {1}};
+            net.frameTables = {{{2}}};
+            net.windowTables = {{{4}}};
+            net.singleRead = {{3}};
+            for (int dev = 40; dev <= 43; ++dev)
+                net.readMap << MapRecord{0, 2, 3, 0, 1, 0, quint16(dev), quint16(dev - 33)};
+        }
+        return File(n, n >= 109 ? 11 : 7, {{0, 0}, {3, 3}}, {"0_2.0", "1_3.1"},
+                    {Master(n, 0, com1), Master(n, 1, com2), Master(n, 2, net)});
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+    }
+
+    void init()
+    {
+        m_Root = OpenSettledRoot();
+        m_Out.reset(new QTemporaryDir);
+        m_Places.reset(new AddressCollection);
+    }
+
+    void cleanup()
+    {
+        m_Places.reset();
+        m_Addrs.clear();
+        CloseTestRoot(m_Root);
+    }
+
+    void golden_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int n : {102, 103, 104, 108, 109})
+            QTest::newRow(qPrintable(QStringLiteral("V%1").arg(n))) << n;
+    }
+
+    void golden()
+    {
+        QFETCH(int, version);
+        FillProject(version);
+        QVERIFY(Write(version));
+        const QByteArray golden = Golden(version);
+        const QByteArray written = Written();
+        QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
+
+        // What every panel record of the pass copies.
+        const StcAddr& d100 = m_Addrs.at(0);
+        const StcAddr& m10 = m_Addrs.at(1);
+        const StcAddr& x17 = m_Addrs.at(2);
+        const StcAddr& mw20 = m_Addrs.at(4);
+        QCOMPARE(m_Places->PlaceOf(d100), (StcRegTriple{0, 0, 0}));
+        QCOMPARE(m_Places->PlaceOf(m10), (StcRegTriple{10, 1, 0}));
+        QCOMPARE(m_Places->PlaceOf(x17), (StcRegTriple{15, 2, 0}));
+        QCOMPARE(m_Places->PlaceOf(mw20), (StcRegTriple{0, 3, 8192}));
+        QCOMPARE(m_Places->PlaceOf(m_Addrs.at(6)).address, qint16(1));
+        QCOMPARE(m_Places->PlaceOf(m_Addrs.at(7)).address, qint16(0));
+        QCOMPARE(m_Places->PlaceOf(m_Addrs.at(8)).address, qint16(1));
+    }
+
+    // The V109 files the panel's reader reads back: the project above, and
+    // one with the Modbus slave on COM2 and a user protocol on COM1.
+    void panelFixtures()
+    {
+        FillProject(109);
+        QVERIFY(Write(109));
+        const QByteArray masters = Golden(109);
+        const QStringList names{"ComData_V109_masters", "ComData_V109_slave_userprotocol"};
+
+        m_Places->Begin(*m_Root->commConnect, 109);
+        Connection(1).firm = "Other Protocol";
+        Connection(1).model = "User-defined Protocol";
+        Connection(2).model = "Modbus RTU Slave";
+        Connection(3).enabled = false;
+        Add(Addr(true, "MW", "7", 3), 1, 1);
+        const QByteArray userProtocol = Bytes().I8(0xAB).Text("User-defined Protocol").I8(0xCD).Data();
+        const QByteArray slaveSlot = Bytes().I8(0xAC).Text("Modbus RTU Slave").I8(0xCD).Data();
+        const QList<QByteArray> goldens{
+            masters, File(109, 1, {{0, 0}, {0, 0}}, {}, {Empty(), slaveSlot, Empty(), Empty(), userProtocol, Empty()})};
+        QVERIFY(Write(109));
+        const QByteArray second = Written();
+        QVERIFY2(second == goldens.at(1), qPrintable(FirstDifference(second, goldens.at(1))));
+
+        for (int i = 0; i < names.size(); ++i) {
+            if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
+                QDir().mkpath(QFileInfo(FixturePath(names.at(i))).absolutePath());
+                QFile f(FixturePath(names.at(i)));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(goldens.at(i));
+            }
+            QCOMPARE(ReadFile(FixturePath(names.at(i))), goldens.at(i));
+        }
+    }
+
+    // No PLC address, no recipe on a connection.
+    void emptyProject_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int n : {102, 103, 104, 108, 109})
+            QTest::newRow(qPrintable(QStringLiteral("V%1").arg(n))) << n;
+    }
+
+    void emptyProject()
+    {
+        QFETCH(int, version);
+        m_Places->Begin(*m_Root->commConnect, version);
+        QVERIFY(Write(version, 3, 0));
+        QCOMPARE(Written(), File(version, 0, {{0, 0}, {0, 0}}, {}, {}));
+    }
+
+    // The slots of the serial ports and the Ethernet port.
+    void channelSlots_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QList<QByteArray>>("slotBytes");
+
+        const QByteArray slave = Bytes().I8(0xAC).Text("Modbus RTU Slave").I8(0xCD).Data();
+        QTest::newRow("slave on an enabled COM2") << 109 << "slave on" << QList<QByteArray>{Empty(), slave};
+        QTest::newRow("slave on a disabled COM2") << 109 << "slave off" << QList<QByteArray>{};
+        QTest::newRow("slave before V104") << 103 << "slave on" << QList<QByteArray>{};
+
+        const QByteArray user = Bytes().I8(0xAB).Text("User-defined Protocol").I8(0xCD).Data();
+        QTest::newRow("user protocol on COM1")
+            << 104 << "user protocol" << QList<QByteArray>{Empty(), Empty(), Empty(), Empty(), user, Empty()};
+        QTest::newRow("user protocol before V104") << 103 << "user protocol" << QList<QByteArray>{};
+
+        Block recipes;
+        recipes.protocol = 1;
+        recipes.driverName = "KZ00";
+        recipes.frames = {{}};
+        recipes.frameTables = {{}};
+        QTest::newRow("a port that only the recipes use")
+            << 109 << "recipe" << QList<QByteArray>{Master(109, 0, recipes)};
+        QTest::newRow("Ethernet with addresses, disabled") << 109 << "ethernet off" << QList<QByteArray>{};
+    }
+
+    void channelSlots()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, setup);
+        QFETCH(QList<QByteArray>, slotBytes);
+        m_Places->Begin(*m_Root->commConnect, version);
+        if (setup.startsWith("slave")) {
+            Connection(2).firm = "Modbus";
+            Connection(2).model = "Modbus RTU Slave";
+            Connection(2).enabled = setup == "slave on";
+        } else if (setup == "user protocol") {
+            Connection(1).firm = "Other Protocol";
+            Connection(1).model = "User-defined Protocol";
+            Connection(1).enabled = true;
+        } else if (setup == "recipe") {
+            StcRecipe recipe;
+            StcRecipePart part;
+            part.dataAddr = Addr(true, "D", "0", 1);
+            recipe.parts << part;
+            m_Root->recipeDataSet->recipes << recipe;
+        } else if (setup == "ethernet off") {
+            Add(Addr(true, "MW", "1", 3), 1, 1);
+        }
+        QVERIFY(Write(version, 1, 0));
+        const int image = setup == "ethernet off" ? 1 : 0;
+        QCOMPARE(Written(), File(version, image, {{0, 0}, {0, 0}}, {}, slotBytes));
+    }
+
+    // A device that the panel version does not drive yet still has its
+    // addresses placed; its slot stays empty.
+    void deviceNewerThanThePanel()
+    {
+        Connection(1).firm = "MITSUBISHI(三菱)";
+        Connection(1).model = "FX3U";
+        m_Places->Begin(*m_Root->commConnect, 102);
+        Add(Addr(true, "D", "1", 1), 1, 1);
+        const StcAddr& d2 = Add(Addr(true, "D", "2", 1), 0, 1);
+        QVERIFY(Write(102, 0, 0));
+        QCOMPARE(Written(), File(102, 2, {}, {}, {}));
+        QCOMPARE(m_Places->PlaceOf(d2), (StcRegTriple{0, 1, 0}));
+    }
+
+    // COM2's device that no table lists builds nothing; Ethernet's blocks
+    // follow COM1's.
+    void unknownDeviceOnCom2()
+    {
+        Connection(2).firm = "Nobody";
+        Connection(2).model = "Nothing";
+        Connection(3).enabled = true;
+        m_Places->Begin(*m_Root->commConnect, 109);
+        Add(Addr(true, "D", "1", 1), 1, 2);
+        const StcAddr& net = Add(Addr(true, "MW", "1", 3), 1, 1);
+        QVERIFY(Write(109, 0, 0));
+        QCOMPARE(m_Places->PlaceOf(net).address, qint16(2));
+        QCOMPARE(Written().left(2), Bytes().I16(3).Data());
+    }
+
+    // The control bits: one per channel and station, numbered in channel
+    // and station order; equal stations share the bit.
+    void controlBits()
+    {
+        std::deque<StcRegTriple> triples;
+        QList<StcComMapEntry> entries;
+        const std::initializer_list<std::pair<int, int>> stations{{0, 2}, {1, 2}, {0, 2}, {0, 3}, {0, 2}};
+        for (auto [channel, station] : stations) {
+            StcComMapEntry e;
+            e.Channel = quint8(channel);
+            e.Station = qint16(station);
+            e.RegName = "Ctrl";
+            triples.emplace_back();
+            e.Triple = &triples.back();
+            entries << e;
+        }
+        QCOMPARE(CommDataPass::NumberCtrlBits(entries), (QStringList{"0_2.0", "0_3.1", "1_2.2"}));
+        QList<int> bits;
+        for (const StcRegTriple& t : triples)
+            bits << t.address;
+        QCOMPARE(bits, (QList<int>{0, 2, 0, 1, 0}));
+    }
+
+    // What fails the build leaves the file of the folder as it was; a
+    // written file replaces it whole.
+    void failures()
+    {
+        QDir().mkpath(Folder());
+        QFile old(Folder() + "/ComData");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("previous pass");
+        old.close();
+
+        QString failure;
+        Connection(1).firm = "Modbus TCP";
+        Connection(1).model = "Modbus Master TCP/IP";
+        m_Places->Begin(*m_Root->commConnect, 109);
+        QVERIFY(!Write(109, 0, 0, &failure));
+        QVERIFY2(failure.contains("Modbus TCP_Modbus Master TCP/IP"), qPrintable(failure));
+        QCOMPARE(Written(), QByteArray("previous pass"));
+
+        // a bit of a data register has no bit address to write to
+        Connection(1).firm = "Vorlex";
+        Connection(1).model = "KZ00";
+        m_Places->Begin(*m_Root->commConnect, 109);
+        Add(Addr(false, "D_Bit", "5.3", 1), 0, 1);
+        m_Places->entries.last().BitMode = 2;
+        QVERIFY(!Write(109, 0, 0, &failure));
+        QVERIFY2(failure.contains("D_Bit5.3"), qPrintable(failure));
+        QCOMPARE(Written(), QByteArray("previous pass"));
+
+        m_Places->Begin(*m_Root->commConnect, 109);
+        QVERIFY(Write(109, 0, 0));
+        QCOMPARE(Written(), File(109, 0, {{0, 0}, {0, 0}}, {}, {}));
+        QCOMPARE(QDir(Folder()).entryList(QDir::Files), QStringList{"ComData"});
+
+        // a folder that cannot be made
+        QFile blocker(m_Out->path() + "/blocker");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!CommDataPass::WriteComData(*m_Root, 109, *m_Places, 0, 0, blocker.fileName() + "/V109",
+                                            failure));
+        QVERIFY2(failure.contains(blocker.fileName()), qPrintable(failure));
+    }
+};
+
+Q_DECLARE_METATYPE(QList<QByteArray>)
+
+QTEST_MAIN(TestComDataWriter)
+#include "tst_comdatawriter.moc"

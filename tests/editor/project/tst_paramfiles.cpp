@@ -1,0 +1,743 @@
+// The panel's parameter files Parameter, HsParam, AlarmParam and LogParam:
+// golden bytes built field by field from the files' tables for panel
+// versions 102, 105, 107 and 109, the limits that fail a file, and files
+// that cannot be written.
+#include "AlarmItemTable.h"
+#include "COMParam.h"
+#include "ClockSync.h"
+#include "CommConnect.h"
+#include "DataTypes.h"
+#include "EditorGlobals.h"
+#include "ExtendCommParam.h"
+#include "FakeUiService.h"
+#include "FrameEditForm.h"
+#include "HConnect.h"
+#include "HMI.h"
+#include "HMIConfig.h"
+#include "HMIParam.h"
+#include "HMIStatus.h"
+#include "HisdataSampleSet.h"
+#include "LogVarTable.h"
+#include "MultiLang.h"
+#include "PLCControl.h"
+#include "PopupForm.h"
+#include "RecipeDataSet.h"
+#include "RecordContext.h"
+#include "StreamBytes.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+StcAddr Local(const QString& reg, const QString& text, bool word = true)
+{
+    StcAddr a;
+    a.wordFlag = word;
+    a.regName = reg;
+    a.addrText = text;
+    return a;
+}
+
+// A register triple as the panel reads it. Attribute words by hand:
+// value class x 0x2000 + number base x 0x400 (2 decimal, 4 BCD) + area x 0x80
+// (0 panel memory, 1 PLC image) + bit number.
+StcRegTriple T(quint16 attribute, quint16 address, quint16 sendCode = 0)
+{
+    StcRegTriple t;
+    t.attribute = qint16(attribute);
+    t.address = qint16(address);
+    t.sendCode = qint16(sendCode);
+    return t;
+}
+
+const quint16 Word = 0x0800;    // 16-bit unsigned, decimal
+const quint16 Bit = 0xC800;     // bit, decimal (+ bit number)
+const quint16 Bcd16 = 0x1000;   // 16-bit BCD, base BCD
+const quint16 Int16 = 0x2800;
+const quint16 Bcd32 = 0x5000;
+const quint16 Float = 0x8800;
+const quint16 UInt32 = 0x4800;
+
+// Where the communication file put a PLC address: image word 0x123 of
+// COM1, bit 3, write-map entry 5.
+class FakePlaces : public AddressPlaces
+{
+public:
+    StcRegTriple PlaceOf(const StcAddr& addr) const override
+    {
+        return plc.contains(&addr) ? T(0x0003, 0x0123, 0x2005) : StcRegTriple();
+    }
+    QList<const StcAddr*> plc;
+};
+
+// The place's bit number, area 1 and the word's class and base.
+const StcRegTriple PlcWord = T(0x0883, 0x0123, 0x2005);
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+} // namespace
+
+class TestParamFiles : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<FakeUiService> m_Ui;
+    HMI* m_Root = nullptr;
+    FakePlaces m_Places;
+
+    RecordContext Context(int version) const { return RecordContext::ForPanel(version, &m_Places); }
+    QByteArray Written(int version, const QString& name) const
+    {
+        return ReadFile(m_Root->GetParamDir(version) + "/" + name);
+    }
+
+    void AddScreens(const QList<int>& frames, const QList<int>& windows, int sysWindows)
+    {
+        FrameEditForm* form = m_Root->editForm;
+        for (int number : frames)
+            form->NewFrame(number, QString("F%1").arg(number));
+        for (int number : windows)
+            form->NewPopupForm(new PopupForm(number, QString("W%1").arg(number), form));
+        for (int i = 0; i < sysWindows; ++i)
+            form->sysWindowList.append(new PopupForm(i + 1, "S", form));
+    }
+
+    // ---- Parameter ----
+
+    void SetUpParameterProject()
+    {
+        HMIStart& start = m_Root->hmiConfig->hmiStart;
+        start.screenSaver = true;
+        start.screenSaverTime = 7;
+        start.screenSaverFrame = 2;
+        start.touchSound = false;
+        start.startFrame = 1;
+        start.flashPeriod = 4;
+        start.defaultLanguage = 1;
+        start.systemMenu = false;
+        start.systemMenuPressTime = 9;
+        HMIAlarm& alarm = m_Root->hmiConfig->hmiAlarm;
+        alarm.alarmSound = true;
+        alarm.flashOnAlarm = true;
+        alarm.alarmBgColor = QColor(10, 20, 30);
+
+        HConnect& com1 = *m_Root->commConnect->connects[1];
+        com1.port = "COM1";
+        com1.comParam->serialType = "RS485";
+        com1.comParam->baudRate = 115200;
+        com1.comParam->parity = 3;
+        com1.comParam->stopBits = 2;
+        com1.comParam->dataBits = 8;
+        com1.extendParam->blockGap = 12;
+        com1.extendParam->timeout = 300;
+        com1.extendParam->delay = 7;
+        com1.extendParam->retries = 4;
+        com1.extendParam->hmiStation = 9;
+        HConnect& com2 = *m_Root->commConnect->connects[2];
+        com2.port = "COM2";
+        com2.comParam->serialType = "RS422";
+        com2.comParam->baudRate = 14400;  // not offered: sent as 9600
+        com2.comParam->parity = 2;
+        com2.comParam->stopBits = 1;
+        com2.comParam->dataBits = 7;
+        com2.extendParam->blockGap = 5;
+        com2.extendParam->timeout = 250;
+        com2.extendParam->delay = 3;
+        com2.extendParam->retries = 2;
+        com2.extendParam->hmiStation = 1;
+        ExtendCommParam& net = *m_Root->commConnect->connects[3]->extendParam;
+        net.blockGap = 20;
+        net.timeout = 1000;
+        net.delay = 10;
+        net.retries = 5;
+
+        HMIUserPsw& users = m_Root->hmiConfig->hmiUserPsw;
+        for (StcUserPsw& user : users.users)
+            user.enabled = 0;
+        users.users[0] = StcUserPsw();
+        users.users[0].enabled = 1;
+        users.users[0].name = "op";
+        users.users[0].password = "1";
+        users.users[0].grades[0] = 1;
+        users.users[0].grades[2] = 1;
+        users.users[2].enabled = 1;
+        users.users[2].name = "boss";
+        users.users[2].password = "22";
+        for (quint8& grade : users.users[2].grades)
+            grade = 1;
+        users.defaultUser = 3;
+        users.masterPswOn = true;
+        users.masterPassword = "999";
+        users.timedLogout = true;
+        users.logoutTime = 120;
+
+        HMIStatus& status = *m_Root->hmiStatus;
+        status.enCurUserGrade = true;
+        status.addrCurUserGrade = Local("HW", "200");
+        status.enCurFrameID = true;
+        status.addrCurFrameID = Local("HW", "201");
+        status.enCurLang = true;
+        status.addrCurLang = Local("HW", "202");
+        PLCControl& control = *m_Root->plcControl;
+        control.ctrlCurGrade = true;
+        control.addrCtrlCurGrade = Local("D", "5");
+        control.addrCtrlCurGrade.connection = 1;
+        m_Places.plc << &control.addrCtrlCurGrade;
+        control.wordSwFrame = true;
+        StcWordSwFrame w1;
+        w1.addr = Local("HW", "300");
+        w1.autoReset = true;
+        w1.switchType = 1;
+        StcWordSwFrame w2;
+        w2.addr = Local("HW", "301");
+        control.wordSwFrameList = {w1, w2};
+        control.bitSwFrame = true;
+        StcBitSwFrame b1;
+        b1.addr = Local("HW_Bit", "302.3", false);
+        b1.condition = false;
+        b1.frameIndex = 2;
+        b1.autoReset = true;
+        b1.switchType = 1;
+        control.bitSwFrameList = {b1};
+
+        m_Root->multiLang->count = 2;
+        ClockSync& clock = *m_Root->clockSync;
+        clock.writeTime = true;
+        clock.writeAddr = Local("HW", "400");
+        clock.writeMode.triggerMode = true;
+        clock.writeMode.interval = 30;
+        clock.writeMode.triggerAddr = Local("HW_Bit", "401.0", false);
+        clock.readTime = true;  // writing wins
+        HMIStorage& storage = m_Root->hmiConfig->hmiStorage;
+        storage.dataOnUsb = 1;
+        storage.dataFileName = "HD";
+        storage.alarmsOnUsb = 0;
+        storage.alarmFileName = "HA";
+        AddScreens({1, 2, 3}, {1, 2}, 1);
+        g_CurLang = "English";
+    }
+
+    // The file of SetUpParameterProject, field after field.
+    static QByteArray ExpectedParameter(int v)
+    {
+        return StreamBytes([v](QDataStream& s) {
+            // section 1: saver minutes, touch sound, alarm sound, three reserved
+            s << qint16(7) << qint16(0) << qint16(1) << qint16(0) << qint16(0) << qint16(0);
+            // COM1: RS485 on COM1, 115200, odd, two stop bits, eight data bits, link words
+            s << qint16(1) << qint16(7) << qint16(1) << qint16(1) << qint16(1) << qint16(12) << qint16(300)
+              << qint16(7) << qint16(4);
+            if (v >= 105)
+                s << qint16(9);
+            // COM2: RS422 on COM2, 14400 sent as 9600, even, one stop bit, seven data bits
+            s << qint16(3) << qint16(3) << qint16(2) << qint16(0) << qint16(0) << qint16(5) << qint16(250)
+              << qint16(3) << qint16(2);
+            if (v >= 105)
+                s << qint16(1);
+            s << qint16(20) << qint16(1000) << qint16(10) << qint16(5);
+
+            // section 2
+            s << qint8(3) << QString("999");
+            if (v >= 104) {
+                s << qint32(8);
+                for (int i = 0; i < 8; ++i) {
+                    if (i == 0)
+                        s << qint8(5) << QString("op") << QString("1") << true;
+                    else if (i == 2)
+                        s << qint8(-1) << QString("boss") << QString("22") << true;
+                    else
+                        s << qint8(0) << QString() << QString() << false;
+                }
+            } else {
+                s << qint32(2) << qint8(5) << QString("op") << QString("1") << qint8(-1) << QString("boss")
+                  << QString("22");
+            }
+            if (v >= 107)
+                s << true << qint16(120);
+            s << qint8(3) << T(Word, 200) << PlcWord;
+
+            // section 3: windows, system windows, frames, start, saver frame, saver on
+            s << qint8(2);
+            if (v >= 105)
+                s << qint8(1);
+            s << qint16(3) << qint16(1) << qint16(2) << true;
+            s << qint8(v >= 103 ? 7 : 3) << T(Word, 201);
+            if (v >= 104)
+                s << qint8(2) << T(Word, 300) << true << qint8(1) << T(Word, 301) << false << qint8(0);
+            else if (v == 103)
+                s << T(Word, 300) << true;
+            else
+                s << T(Word, 300);
+            if (v >= 103) {
+                s << qint8(1) << T(Bit + 3, 302) << false << qint8(2) << true;
+                if (v >= 104)
+                    s << qint8(1);
+            }
+
+            // section 4
+            s << qint8(0) << qint8(1) << qint8(2);
+            if (v >= 104)
+                s << QString("English");
+            s << true << T(Word, 202) << qint8(4);
+            // clock: written by the panel, on the trigger bit; BCD time words read in decimal
+            s << true << false << true << qint8(30) << T(Word, 400) << T(Bit, 401);
+            s << true << QColor(10, 20, 30);
+            if (v >= 104)
+                s << false << qint8(9);
+            if (v >= 105)
+                s << true << QString("HD") << false << QString("HA");
+
+            // sections 5 to 7: no charts, no data groups
+            s << qint32(0);
+            if (v >= 109)
+                s << qint32(0);
+            if (v >= 105)
+                s << qint32(0);
+            s << qint8(-51);
+        });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+    }
+
+    void init()
+    {
+        m_Ui.reset(new FakeUiService);
+        m_Root = OpenSettledRoot();
+        m_Places.plc.clear();
+        QDir(g_MakeDir).removeRecursively();
+        for (int v = 102; v <= 109; ++v)
+            QDir().mkpath(m_Root->GetParamDir(v));
+    }
+
+    void cleanup()
+    {
+        CloseTestRoot(m_Root);
+        m_Ui.reset();
+        g_CurLang = "Chinese";
+    }
+
+    void parameterFile_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int v : {102, 103, 104, 105, 107, 109})
+            QTest::newRow(qPrintable(QString("V%1").arg(v))) << v;
+    }
+    void parameterFile()
+    {
+        QFETCH(int, version);
+        SetUpParameterProject();
+        QVERIFY(m_Root->WriteParameter(Context(version)));
+        QCOMPARE(Written(version, "Parameter"), ExpectedParameter(version));
+    }
+
+    // A frame switch by words before V104 takes the list's first entry; an
+    // empty list leaves the switching off there rather than inventing one.
+    void wordSwitchingWithoutEntries_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QByteArray>("screens");
+        QTest::newRow("V102: off") << 102 << StreamBytes([](QDataStream& s) {
+            s << qint8(0) << qint16(0) << qint16(0) << qint16(0) << false << qint8(0);
+        });
+        QTest::newRow("V104: an empty list") << 104 << StreamBytes([](QDataStream& s) {
+            s << qint8(0) << qint16(0) << qint16(0) << qint16(0) << false << qint8(2) << qint8(0);
+        });
+    }
+    void wordSwitchingWithoutEntries()
+    {
+        QFETCH(int, version);
+        QFETCH(QByteArray, screens);
+        m_Root->plcControl->wordSwFrame = true;
+        m_Root->hmiConfig->hmiStart.screenSaver = false;
+        m_Root->hmiConfig->hmiStart.screenSaverFrame = 4;  // not sent while the saver is off
+        m_Root->hmiConfig->hmiStart.startFrame = 0;
+        QVERIFY(m_Root->WriteParameter(Context(version)));
+        const QByteArray bytes = Written(version, "Parameter");
+        // section 1 (28 words below V105), then the users: nobody, no password, no users
+        // (V104: eight empty records of 1 + 4 + 4 + 1 bytes), no flags
+        const int users = version >= 104 ? 1 + 4 + 4 + 8 * 10 + 1 : 1 + 4 + 4 + 1;
+        QCOMPARE(bytes.mid(28 * 2 + users, screens.size()), screens);
+    }
+
+    // ---- HsParam ----
+
+    void hsParamFile_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int v : {102, 105, 106, 107, 109})
+            QTest::newRow(qPrintable(QString("V%1").arg(v))) << v;
+    }
+    void hsParamFile()
+    {
+        QFETCH(int, version);
+        StcHisdataSample timed;
+        timed.sampleCount = 1000;
+        timed.notifyThreshold = 90;
+        timed.interval = 70000;  // the panel takes the low 16 bits
+        timed.triggerAddr = Local("HW_Bit", "9.9", false);  // not sent for a timed group
+        timed.autoReset = true;
+        timed.triggerCond = 2;
+        timed.stopWhenFull = true;
+        timed.notify = true;
+        timed.notifyAddr = Local("HW_Bit", "10.2", false);
+        StcHisdataItem plain;
+        plain.addr = Local("HW", "100");
+        plain.fracDigits = 1;
+        plain.scaling = true;
+        plain.gain = 1.5f;
+        plain.offset = -2.0f;
+        StcHisdataItem bcd;
+        bcd.dataType = DataType_Bcd16;
+        bcd.addr = Local("HW", "101");
+        StcHisdataItem flt;
+        flt.dataType = DataType_Float;
+        flt.addr = Local("HW", "102");
+        flt.fracDigits = 3;
+        timed.items = {plain, bcd, flt};
+        StcHisdataSample triggered;
+        triggered.sampleMode = 1;
+        triggered.sampleCount = 1;
+        triggered.interval = 5;
+        triggered.triggerAddr = Local("HW_Bit", "20.0", false);
+        triggered.notifyAddr = Local("HW_Bit", "21.0", false);  // notification off: not sent
+        m_Root->hisdataSampleSet->groups = {timed, triggered};
+
+        QVERIFY(m_Root->WriteHsParam(Context(version)));
+        const QByteArray expected = StreamBytes([version](QDataStream& s) {
+            s << true << qint32(2);
+            // stop, notify, periodic, interval, trigger, reset, samples, threshold, notification bit
+            s << true << true << true << qint16(4464) << T(0, 0) << true << qint32(1000) << qint32(899)
+              << T(Bit + 2, 10);
+            s << qint32(3) << T(Word, 100) << T(Bcd16, 101) << T(Float, 102) << QString(",?,?,?");
+            s << false << false << false << qint16(5) << T(Bit, 20) << false << qint32(1) << qint32(-1) << T(0, 0);
+            s << qint32(0) << QString("");
+            if (version >= 106)
+                s << qint32(2) << qint32(2) << qint32(0);
+            if (version >= 105) {
+                s << qint32(2);
+                s << qint32(3) << qint8(1) << qint8(0) << qint8(3);
+                s << qint32(3) << true << false << false;
+                s << qint32(3) << double(1.5) << double(1) << double(1);
+                s << qint32(3) << double(-2) << double(0) << double(0);
+                s << qint32(0) << qint32(0) << qint32(0) << qint32(0);
+            }
+            s << qint8(-51);
+        });
+        QCOMPARE(Written(version, "HsParam"), expected);
+    }
+
+    void hsParamWithoutGroups_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("size");
+        QTest::newRow("V109") << 109 << 14;
+        QTest::newRow("V105") << 105 << 10;
+        QTest::newRow("V104") << 104 << 6;
+    }
+    void hsParamWithoutGroups()
+    {
+        QFETCH(int, version);
+        QFETCH(int, size);
+        QVERIFY(m_Root->WriteHsParam(Context(version)));
+        const QByteArray bytes = Written(version, "HsParam");
+        QCOMPARE(bytes.size(), size);
+        QCOMPARE(bytes.left(5), StreamBytes([](QDataStream& s) { s << false << qint32(0); }));
+        QCOMPARE(quint8(bytes.back()), quint8(0xCD));
+    }
+
+    // ---- AlarmParam ----
+
+    void SetUpAlarms(int watchAddresses)
+    {
+        AddScreens({1, 7, 9}, {3, 5}, 0);
+        SetUpAlarmsOn({1, 7, 9}, {3, 5}, watchAddresses);
+    }
+
+    // The alarms of the tables, on a project whose frames and pop-up
+    // windows carry these numbers.
+    void SetUpAlarmsOn(const QList<int>& frames, const QList<int>& windows, int watchAddresses = 2)
+    {
+        m_Root->multiLang->entries[1].used = true;
+        const QString frameNumber = QStringLiteral("%1").arg(frames.value(1), 3, 10, QLatin1Char('0'));
+        const QString windowNumber = QStringLiteral("%1").arg(windows.value(1), 3, 10, QLatin1Char('0'));
+        AlarmItemTable& table = *m_Root->alarmItemTable;
+        table.popupOnAlarm = true;
+        table.popupNumber = windowNumber;
+        table.popupPos = 9;
+
+        StcAlarmItem bitOn;
+        bitOn.dataType = DataType_Bool;
+        bitOn.addr = Local("HW_Bit", "5.1", false);
+        bitOn.alarmType = AlarmType_BitOn;
+        bitOn.scanTime = 3;
+        bitOn.textColor = QColor(1, 2, 3);
+        bitOn.messages[0] = "one";
+        bitOn.messages[1] = "eins";
+        bitOn.messages[2] = "not in use";
+        bitOn.jump = true;
+        bitOn.jumpKind = 0;
+        bitOn.jumpNumber = frameNumber;
+        for (int i = 0; i < watchAddresses; ++i) {
+            bitOn.watchAddr << Local("HW", QString::number(10 + i));
+            bitOn.watchDataType << qint8(i == 1 ? DataType_Bcd32 : DataType_Int16);
+        }
+        StcAlarmItem fixed;
+        fixed.dataType = DataType_Int16;
+        fixed.addr = Local("HW", "50");
+        fixed.alarmType = AlarmType_FixedValue;
+        fixed.fixedValue = "-5";
+        fixed.upperLimit = "99";  // not used by a fixed-value alarm
+        fixed.jump = true;
+        fixed.jumpKind = 1;
+        fixed.jumpNumber = "7";  // no window has this text as its three-digit number
+        StcAlarmItem range;
+        range.dataType = DataType_Float;
+        range.addr = Local("HW", "60");
+        range.alarmType = AlarmType_InRange;
+        range.upperLimit = "10.5";
+        range.lowerLimit = "2";
+        range.jumpNumber = "001";  // the jump is off: not searched
+        StcAlarmItem outside;
+        outside.dataType = DataType_Bcd32;
+        outside.addr = Local("HW", "70");
+        outside.alarmType = AlarmType_OutOfRange;
+        outside.upperLimit = "4000000000";
+        outside.lowerLimit = "x";  // not a number: 0
+        StcAlarmItem bitOff;
+        bitOff.dataType = DataType_Bool;
+        bitOff.addr = Local("HW_Bit", "6.0", false);
+        bitOff.alarmType = AlarmType_BitOff;
+        table.alarms = {bitOn, fixed, range, outside, bitOff};
+    }
+
+    void alarmParamFile_data()
+    {
+        QTest::addColumn<int>("version");
+        for (int v : {102, 105, 107, 108, 109})
+            QTest::newRow(qPrintable(QString("V%1").arg(v))) << v;
+    }
+    void alarmParamFile()
+    {
+        QFETCH(int, version);
+        SetUpAlarms(2);
+        QVERIFY(m_Root->WriteAlarmParam(Context(version)));
+        const QStringList noMessages {QString(), QString()};
+        const QByteArray expected = StreamBytes([&](QDataStream& s) {
+            s << true;
+            if (version >= 107)
+                s << true << qint16(1);
+            s << qint16(5);
+            // a bit ON alarm jumping to frame 007, two watch words (the second BCD)
+            s << qint8(0) << qint16(3) << T(Bit + 1, 5) << QVariant(true) << QVariant(true) << QColor(1, 2, 3)
+              << QStringList {"one", "eins"};
+            if (version >= 107)
+                s << true << qint8(0) << qint16(1);
+            if (version >= 109)
+                s << qint32(2) << T(Int16, 10) << T(Bcd32, 11);
+            // a fixed value: -5 and 0; its jump target matches nothing
+            s << qint8(0) << qint16(1) << T(Int16, 50) << QVariant(int(-5)) << QVariant(int(0))
+              << QColor(Qt::black) << noMessages;
+            if (version >= 107)
+                s << true << qint8(1) << qint16(-1);
+            if (version >= 109)
+                s << qint32(0);
+            // within the limits: upper, then lower
+            s << qint8(1) << qint16(1) << T(Float, 60) << QVariant(10.5f) << QVariant(2.0f) << QColor(Qt::black)
+              << noMessages;
+            if (version >= 107)
+                s << false << qint8(0) << qint16(-1);
+            if (version >= 109)
+                s << qint32(0);
+            // outside the limits, BCD values as their decimal value
+            s << qint8(2) << qint16(1) << T(Bcd32, 70) << QVariant(4000000000u) << QVariant(0u)
+              << QColor(Qt::black) << noMessages;
+            if (version >= 107)
+                s << false << qint8(0) << qint16(-1);
+            if (version >= 109)
+                s << qint32(0);
+            // bit OFF
+            s << qint8(0) << qint16(1) << T(Bit, 6) << QVariant(false) << QVariant(false) << QColor(Qt::black)
+              << noMessages;
+            if (version >= 107)
+                s << false << qint8(0) << qint16(-1);
+            if (version >= 109)
+                s << qint32(0);
+            s << qint8(-51);
+        });
+        QCOMPARE(Written(version, "AlarmParam"), expected);
+        QCOMPARE(m_Root->alarmItemTable->popupPos, qint16(version >= 107 ? 1 : 9));
+    }
+
+    void alarmParamWithoutAlarms()
+    {
+        QVERIFY(m_Root->WriteAlarmParam(Context(107)));
+        QCOMPARE(Written(107, "AlarmParam"),
+                 StreamBytes([](QDataStream& s) { s << false << false << qint16(-1) << qint16(0) << qint8(-51); }));
+    }
+
+    // Nine watch addresses are more than the panel keeps: the V109 file
+    // fails and nothing is left of it; older files do not carry them.
+    void tooManyWatchAddresses_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("V109") << 109 << false;
+        QTest::newRow("V108") << 108 << true;
+    }
+    void tooManyWatchAddresses()
+    {
+        QFETCH(int, version);
+        QFETCH(bool, written);
+        SetUpAlarms(9);
+        QCOMPARE(m_Root->WriteAlarmParam(Context(version)), written);
+        QCOMPARE(QFile::exists(m_Root->GetParamDir(version) + "/AlarmParam"), written);
+        QVERIFY(m_Ui->messages.isEmpty());
+    }
+
+    void watchTypesMustMatch()
+    {
+        SetUpAlarms(2);
+        m_Root->alarmItemTable->alarms.first().watchDataType.removeLast();
+        QVERIFY(!m_Root->WriteAlarmParam(Context(109)));
+    }
+
+    // ---- LogParam ----
+
+    void logParamFile_data()
+    {
+        QTest::addColumn<bool>("withVariables");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("no variable") << false << StreamBytes([](QDataStream& s) { s << false << qint8(-51); });
+        QTest::newRow("a word and a PLC bit") << true << StreamBytes([](QDataStream& s) {
+            s << true << qint16(2) << QString("speed") << true << T(Word, 77) << QString("motor") << false
+              << T(0xC883, 0x0123, 0x2005) << qint8(-51);
+        });
+    }
+    void logParamFile()
+    {
+        QFETCH(bool, withVariables);
+        QFETCH(QByteArray, expected);
+        if (withVariables) {
+            StcLogVarItem word;
+            word.name = "speed";
+            word.addrType = 1;
+            word.addr = Local("HW", "77");
+            StcLogVarItem bit;
+            bit.name = "motor";
+            bit.addr = Local("M", "10", false);
+            bit.addr.connection = 1;
+            m_Root->logVarTable->variables = {word, bit};
+            m_Places.plc << &m_Root->logVarTable->variables[1].addr;
+        }
+        // the layout is the same for every version
+        for (int version : {102, 109}) {
+            QVERIFY(m_Root->WriteLogParam(Context(version)));
+            QCOMPARE(Written(version, "LogParam"), expected);
+        }
+    }
+
+    // ---- the panel's readers ----
+
+    // The V109 files of a project that uses every section are fixtures that
+    // the panel's own readers read (tests/panel/core/tst_paramfixtures):
+    // they must stay what the writers write. QN_WRITE_FIXTURES=1 writes
+    // them anew.
+    void v109FilesAreThePanelFixtures()
+    {
+        SetUpParameterProject();
+        SetUpAlarmsOn({1, 2, 3}, {1, 2});
+        m_Root->multiLang->entries[1].used = true;
+        StcHisdataSample group;
+        group.sampleCount = 100;
+        group.sampleMode = 1;
+        group.triggerAddr = Local("HW_Bit", "20.0", false);
+        StcHisdataItem item;
+        item.addr = Local("HW", "100");
+        item.scaling = true;
+        item.gain = 2.0f;
+        group.items = {item, item};
+        m_Root->hisdataSampleSet->groups = {group};
+        StcLogVarItem variable;
+        variable.name = "speed";
+        variable.addrType = 1;
+        variable.addr = Local("HW", "77");
+        m_Root->logVarTable->variables = {variable};
+        StcRecipe recipe;
+        recipe.name = "mix";
+        recipe.ratioCount = 2;
+        recipe.useMappingAddr = true;
+        recipe.mappingAddr = 900;
+        for (QStringList& names : recipe.ratioNames)
+            names = QStringList {"first", "second"};
+        recipe.parts[0].values = QStringList {"1", "2"};
+        recipe.parts[1].values = QStringList {"3", "4"};
+        recipe.parts.last().dataType = DataType_UInt32;
+        recipe.parts.last().values = QStringList {"70000", "3"};
+        m_Root->recipeDataSet->recipes = {recipe};
+
+        const RecordContext context = Context(109);
+        QVERIFY(m_Root->WriteParameter(context));
+        QVERIFY(m_Root->WriteHsParam(context));
+        QVERIFY(m_Root->WriteAlarmParam(context));
+        QVERIFY(m_Root->WriteLogParam(context));
+        QVERIFY(m_Root->WriteRecipeParam(false, context));
+        const QString fixtures = QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/params/";
+        for (const char* name : {"Parameter", "HsParam", "AlarmParam", "LogParam", "RecipeParam"}) {
+            if (qEnvironmentVariableIntValue("QN_WRITE_FIXTURES") == 1) {
+                QDir().mkpath(fixtures);
+                QFile::remove(fixtures + name);
+                QVERIFY(QFile::copy(m_Root->GetParamDir(109) + "/" + name, fixtures + name));
+            }
+            QVERIFY2(Written(109, name) == ReadFile(fixtures + name), name);
+        }
+    }
+
+    // ---- every file ----
+
+    // A folder in the file's place: the writer says so in a warning box and
+    // fails; nothing of the file is left.
+    void fileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"Parameter", "HsParam", "AlarmParam", "LogParam", "RecipeParam"})
+            QTest::newRow(name) << QString(name);
+    }
+    void fileThatCannotBeWritten()
+    {
+        QFETCH(QString, name);
+        const QString path = m_Root->GetParamDir(109) + "/" + name;
+        QVERIFY(QDir().mkpath(path));
+        bool written = true;
+        if (name == "Parameter")
+            written = m_Root->WriteParameter(Context(109));
+        else if (name == "HsParam")
+            written = m_Root->WriteHsParam(Context(109));
+        else if (name == "AlarmParam")
+            written = m_Root->WriteAlarmParam(Context(109));
+        else if (name == "LogParam")
+            written = m_Root->WriteLogParam(Context(109));
+        else
+            written = m_Root->WriteRecipeParam(false, Context(109));
+        QVERIFY(!written);
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages.first().title, QString("警告"));
+        QVERIFY2(m_Ui->messages.first().text.startsWith("不能打开文件 " + path + ": \n"),
+                 qPrintable(m_Ui->messages.first().text));
+        QVERIFY(QFileInfo(path).isDir());
+    }
+};
+
+QTEST_MAIN(TestParamFiles)
+#include "tst_paramfiles.moc"

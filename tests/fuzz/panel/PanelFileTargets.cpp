@@ -1,0 +1,158 @@
+#include "PanelFileTargets.h"
+
+#include "AlarmEvent.h"
+#include "BakWidget.h"
+#include "Dialog.h"
+#include "Frame.h"
+#include "HsDataSpl.h"
+#include "LogVarEvent.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "Recipe.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <functional>
+
+namespace {
+
+using PanelFiles::Bytes;
+using PanelFiles::Triple;
+
+// Reads the bytes as a file of the project folder: a seekable device with
+// the pinned stream version.
+bool ReadAsFile(const QByteArray& bytes, const std::function<bool(QDataStream&)>& read)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    PanelFormat::Pin(stream);
+    return read(stream);
+}
+
+bool ReadParameter(const QByteArray& bytes)
+{
+    return ReadAsFile(bytes, &BakWidget::ReadParameterSections);
+}
+
+QMap<QString, QByteArray> ParameterSeeds()
+{
+    PanelFiles::Project plain;
+    plain.windowWord = false;
+    return {{QStringLiteral("switching-words"), PanelFiles::Parameter(PanelFiles::Project())},
+            {QStringLiteral("plain"), PanelFiles::Parameter(plain)}};
+}
+
+// A configured recipe file: one group of two elements (one and two words)
+// and two ratios, and the current-ratio register.
+QByteArray RecipeWithAGroup()
+{
+    return Bytes([](QDataStream& s) {
+        s << true << qint16(1);
+        s << true << true << false << false << true << qint16(100) << qint16(2) << qint16(2);
+        for (int language = 0; language < 6; ++language)
+            s << QStringList({QStringLiteral("A"), QStringLiteral("B")});
+        for (int language = 0; language < 6; ++language)
+            s << QStringList({QStringLiteral("x"), QStringLiteral("y")});
+        s << qint8(0) << qint8(1);
+        s << qint32(2);
+        s << qint8(0) << qint8(1) << qint16(1) << qint8(3) << qint8(6) << qint8(1) << qint16(0) << qint16(10);
+        s << qint8(0) << qint8(1) << qint16(1) << qint8(3) << qint8(16) << qint8(2) << qint16(1) << qint16(20);
+        s << qint32(6) << quint16(1) << quint16(2) << quint16(3) << quint16(4) << quint16(5) << quint16(6);
+        s << qint32(2) << quint16(5) << quint16(10) << qint32(2) << quint16(0) << quint16(0);
+        s << qint8(1);
+        Triple(s, 700);
+    });
+}
+
+QByteArray AlarmWithWatches()
+{
+    return Bytes([](QDataStream& s) {
+        s << true << true << qint16(0) << qint16(1);
+        s << qint8(1) << qint16(1);
+        Triple(s, 50);
+        s << QVariant(int(10)) << QVariant(int(2)) << QColor(Qt::red) << QStringList({QStringLiteral("hot")});
+        s << true << qint8(0) << qint16(1) << qint32(2);
+        Triple(s, 51);
+        Triple(s, 52);
+        s << qint8(-51);
+    });
+}
+
+// A window file: geometry, brush, title bar with its title, close
+// button, centred, then objects of a kind not built yet and the end marker.
+QByteArray WindowWithObject()
+{
+    return Bytes([](QDataStream& s) {
+        s << QRect(10, 10, 300, 200) << QBrush(Qt::yellow) << true << QStringLiteral("Settings") << true << false
+          << qint32(20) << qint32(30) << qint8(0xAB) << qint8(1) << QRect(1, 2, 3, 4) << qint8(-51);
+    });
+}
+
+bool ReadObjects(QDataStream& s, QWidget* page, bool isFrame)
+{
+    ObjectContext context;
+    context.parent = page;
+    context.isFrame = isFrame;
+    return s.status() == QDataStream::Ok && ObjectFactory::ReadList(s, context);
+}
+
+bool ReadFrameFile(const QByteArray& bytes)
+{
+    return ReadAsFile(bytes, [](QDataStream& s) {
+        Frame frame(s, nullptr);
+        return ReadObjects(s, &frame, true);
+    });
+}
+
+bool ReadWindowFile(const QByteArray& bytes)
+{
+    return ReadAsFile(bytes, [](QDataStream& s) {
+        QWidget page;
+        page.resize(800, 480);
+        Dialog window(0, s, &page);
+        return ReadObjects(s, &window, false);
+    });
+}
+
+} // namespace
+
+QList<FuzzTarget> PanelFileTargets::All()
+{
+    return {
+        {QStringLiteral("parameter_file"), &ReadParameter, &ParameterSeeds},
+        {QStringLiteral("recipe_param"),
+         [](const QByteArray& bytes) { return ReadAsFile(bytes, [](QDataStream& s) { return g_Recipe.Init(s); }); },
+         [] {
+             return QMap<QString, QByteArray>{{QStringLiteral("none"), PanelFiles::RecipeParam()},
+                                              {QStringLiteral("one-group"), RecipeWithAGroup()}};
+         }},
+        {QStringLiteral("alarm_param"),
+         [](const QByteArray& bytes) {
+             return ReadAsFile(bytes, [](QDataStream& s) { return g_AlarmEvent.Init(s); });
+         },
+         [] {
+             return QMap<QString, QByteArray>{{QStringLiteral("none"), PanelFiles::AlarmParam()},
+                                              {QStringLiteral("watched"), AlarmWithWatches()}};
+         }},
+        {QStringLiteral("log_param"),
+         [](const QByteArray& bytes) {
+             return ReadAsFile(bytes, [](QDataStream& s) { return g_LogVarEvent.Init(s); });
+         },
+         [] { return QMap<QString, QByteArray>{{QStringLiteral("one-word"), PanelFiles::LogParam()}}; }},
+        {QStringLiteral("hs_param"),
+         [](const QByteArray& bytes) {
+             return ReadAsFile(bytes, [](QDataStream& s) {
+                 HsDataSpl sampler;
+                 return sampler.Init(s);
+             });
+         },
+         [] { return QMap<QString, QByteArray>{{QStringLiteral("one-group"), PanelFiles::HsParam()}}; }},
+        {QStringLiteral("panel_frame_file"), &ReadFrameFile,
+         [] { return QMap<QString, QByteArray>{{QStringLiteral("empty"), PanelFiles::EmptyFrame()}}; }},
+        {QStringLiteral("panel_window_file"), &ReadWindowFile,
+         [] { return QMap<QString, QByteArray>{{QStringLiteral("titled"), WindowWithObject()}}; }},
+    };
+}

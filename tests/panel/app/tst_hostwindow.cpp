@@ -1,0 +1,278 @@
+// The host window in this process, on a runtime folder written from the
+// files' field tables with a real macro library: the version check, the
+// windows that follow the screen state, the error page that stops the main
+// loop, the touch calibration and the report of the parameter-error flag
+// file, with every outside program recorded instead of run.
+#include "BakWidget.h"
+#include "CommandRecorder.h"
+#include "Dialog.h"
+#include "ErrorMemu.h"
+#include "Frame.h"
+#include "MacroThread.h"
+#include "PanelFiles.h"
+#include "ParamErrorReport.h"
+#include "PublicFnc.h"
+#include "SysWarning.h"
+#include "Utility.h"
+#include "WinControl.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <dlfcn.h>
+#include <memory>
+
+namespace {
+
+bool Put(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray WindowFile()
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_5_6);
+    s << QRect(0, 0, 300, 200) << QBrush(Qt::yellow) << true << QStringLiteral("W") << true << true << qint8(-51);
+    return bytes;
+}
+
+// What a modal message box showed and which button answered it.
+struct Answered
+{
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the next modal message box with `button`, once it shows.
+void AnswerNextBox(QMessageBox::StandardButton button, Answered& answered)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, button, &answered] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answered.text = box->text();
+        answered.buttons = box->standardButtons();
+        timer->stop();
+        timer->deleteLater();
+        box->button(button)->click();
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+class TestHostWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Dir;
+    CommandRecorder m_Commands;
+    std::unique_ptr<BakWidget> m_Host;
+
+    QString Path(const QString& name) const { return m_Dir.filePath(name); }
+    QString ProjectFile(const QString& name) const { return Path("hmi/RunTime/ParamNewV109/" + name); }
+
+    QStringList MacroLog() const
+    {
+        void* handle = dlopen(qPrintable(Path("hmi/RunTime/libMacro.so")), RTLD_NOW | RTLD_NOLOAD);
+        const auto log = reinterpret_cast<const char* (*)()>(dlsym(handle, "TestMacro_Log"));
+        const QStringList lines = QString::fromLatin1(log()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        dlclose(handle);
+        return lines;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("V109"));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_ROOT"), m_Dir.path());
+        env.insert(QStringLiteral("HMI_DIR"), Path("hmi"));
+        env.insert(QStringLiteral("HMI_PARAM_DIR"), Path("param"));
+        env.insert(QStringLiteral("HMI_DATABASE_DIR"), Path("db"));
+        env.insert(QStringLiteral("HMI_SHELL_DIR"), Path("shell"));
+        env.insert(QStringLiteral("HMI_CALIBRATE_DIR"), Path("cal"));
+        Utility::InitPaths(env);
+        for (const char* folder : {"db", "param", "shell", "cal/backup"})
+            QVERIFY(QDir().mkpath(Path(QLatin1String(folder))));
+        const PanelFiles::Project project;
+        QVERIFY(Put(Path("hmi/version/version_QNTouch"), "V109"));
+        QVERIFY(Put(ProjectFile("Parameter"), PanelFiles::Parameter(project)));
+        QVERIFY(Put(ProjectFile("RecipeParam"), PanelFiles::RecipeParam()));
+        QVERIFY(Put(ProjectFile("LogParam"), PanelFiles::LogParam()));
+        QVERIFY(Put(ProjectFile("AlarmParam"), PanelFiles::AlarmParam()));
+        QVERIFY(Put(ProjectFile("HsParam"), PanelFiles::HsParam()));
+        QVERIFY(Put(ProjectFile("ComData"), PanelFiles::ComData(project)));
+        QVERIFY(Put(ProjectFile("frame_0"), PanelFiles::EmptyFrame()));
+        QVERIFY(Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame()));
+        // window 1 has no file
+        QVERIFY(Put(ProjectFile("dialog_0"), WindowFile()));
+        QVERIFY(QFile::copy(QStringLiteral(QNP_RECORDING_MACRO), Path("hmi/RunTime/libMacro.so")));
+        CommandRunner::SetInstance(&m_Commands);
+    }
+
+    void cleanupTestCase()
+    {
+        CommandRunner::SetInstance(nullptr);
+    }
+
+    void init()
+    {
+        m_Commands.Clear();
+        m_Host.reset(new BakWidget);
+        QVERIFY(m_Host->GetInitStatus());
+        QVERIFY(m_Host->CurrentFrame());
+        QVERIFY(m_Host->Banner());
+        QVERIFY(m_Host->TimersRunning());
+        QVERIFY(m_Host->Macros()->isRunning());
+        // local word 500 holds 0 at start, which opens window 0; it is
+        // closed again so that each test starts without a window
+        QTRY_VERIFY(m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
+        g_WinControl.SetDialog(0, false);
+        QTRY_VERIFY(!m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
+    }
+
+    void cleanup()
+    {
+        m_Host.reset();
+    }
+
+    void installedVersionsAreChecked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("V109") << "V109" << true;
+        QTest::newRow("V110") << "V110" << true;
+        QTest::newRow("V1095: only characters 2 to 4 count") << "V1095" << true;
+        QTest::newRow("V108") << "V108" << false;
+        QTest::newRow("V10: too short") << "V10" << false;
+        QTest::newRow("V1a9: no number") << "V1a9" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void installedVersionsAreChecked()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        QCOMPARE(BakWidget::VersionAccepted(text), accepted);
+    }
+
+    void aWindowOpensOnceAndClosesAtTheNextTick()
+    {
+        g_WinControl.SetDialog(0, true);
+        QTRY_COMPARE(m_Host->CurrentFrame()->findChildren<Dialog*>().size(), 1);
+        Dialog* window = m_Host->CurrentFrame()->findChild<Dialog*>();
+        // title bar and close button: 30 pixels more, centred on the frame
+        QCOMPARE(window->size(), QSize(300, 230));
+        QCOMPARE(window->pos(), QPoint(250, 125));
+        m_Host->OpenDialog(0);
+        QCOMPARE(m_Host->CurrentFrame()->findChildren<Dialog*>().size(), 1);
+        window->close();
+        QTRY_COMPARE(m_Host->CurrentFrame()->findChildren<Dialog*>().size(), 0);
+        const QStringList switches = MacroLog().filter(QStringLiteral("switch"));
+        QCOMPARE(switches.mid(switches.size() - 2), QStringList({"switch 3 0", "switch 4 0"}));
+    }
+
+    void aFrameChangeRunsTheMacrosOfThePagesInOrder()
+    {
+        g_WinControl.SetDialog(0, true);
+        QTRY_VERIFY(m_Host->CurrentFrame()->findChild<Dialog*>());
+        g_WinControl.SetFrame(1);
+        QTRY_VERIFY(m_Host->Macros()->OpenWindows() == 0 && g_WinControl.GetFrame() == 1);
+        QTRY_VERIFY(m_Host->CurrentFrame() && !m_Host->CurrentFrame()->findChild<Dialog*>());
+        const QStringList switches = MacroLog().filter(QStringLiteral("switch"));
+        QCOMPARE(switches.mid(switches.size() - 4), QStringList({"switch 3 0", "switch 4 0", "switch 2 0", "switch 1 1"}));
+    }
+
+    void aWindowFileThatCannotBeReadStopsTheMainLoop()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "error page 6: Dialog 1 parameter error");
+        g_WinControl.SetDialog(1, true);
+        QTRY_VERIFY(m_Host->findChild<ErrorMemu*>());
+        QCOMPARE(m_Host->findChild<ErrorMemu*>()->Code(), quint16(ErrorMemu::DialogParameter));
+        QVERIFY(!m_Host->CurrentFrame());
+        QVERIFY(!m_Host->TimersRunning());
+    }
+
+    void theTouchCalibrationIsAskedForAndRecorded_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("yes") << int(QMessageBox::Yes) << QStringList({"ts_calibrate -r 0", "sync", "reboot"});
+        QTest::newRow("no") << int(QMessageBox::No) << QStringList();
+    }
+
+    void theTouchCalibrationIsAskedForAndRecorded()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, commands);
+        Put(Path("cal/pointercal"), "calibrated");
+        QFile::remove(Path("cal/backup/pointercal_0"));
+        Answered answered;
+        AnswerNextBox(QMessageBox::StandardButton(answer), answered);
+        g_PublicFnc.SetCalibrate();
+        QTRY_VERIFY(!answered.text.isEmpty());
+        QTRY_COMPARE(m_Commands.Lines(), commands);
+        QVERIFY(answered.text.startsWith(QStringLiteral("Do you want to calibrate screen?")));
+        QCOMPARE(answered.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(QFile::exists(Path("cal/backup/pointercal_0")), !commands.isEmpty());
+        // the request was taken: no second question
+        QTest::qWait(300);
+        QCOMPARE(m_Commands.Lines(), commands);
+    }
+
+    void theParameterErrorFlagsAreReported_data()
+    {
+        QTest::addColumn<QByteArray>("flags");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("commands");
+        const QString download = QStringLiteral("Error using project data,it is recommended to download again!<br>");
+        const QString format = QStringLiteral("Error using database data, whether to format?");
+        const QString mount = Utility::s_ShellPath + QStringLiteral("/mount_nand.sh 12 3 ")
+            + Utility::s_DataBasePath + QStringLiteral(" data 13631488 1");
+        const int yesNo = int(QMessageBox::Yes | QMessageBox::No);
+        QTest::newRow("6: download again") << QByteArray("6\n") << int(QMessageBox::Yes) << download
+                                           << int(QMessageBox::Yes) << QStringList();
+        QTest::newRow("9: format, yes") << QByteArray("9") << int(QMessageBox::Yes) << format << yesNo
+                                        << QStringList({mount, Utility::s_ShellPath + "/init.sh 1 &"});
+        QTest::newRow("9: format, no") << QByteArray("9") << int(QMessageBox::No) << format << yesNo
+                                       << QStringList();
+        QTest::newRow("12: both") << QByteArray("12") << int(QMessageBox::Yes) << download + format << yesNo
+                                  << QStringList({mount, Utility::s_ShellPath + "/init.sh 4 &"});
+        QTest::newRow("1: nothing to report") << QByteArray("1") << 0 << QString() << 0 << QStringList();
+        QTest::newRow("not a number") << QByteArray("x9") << 0 << QString() << 0 << QStringList();
+    }
+
+    void theParameterErrorFlagsAreReported()
+    {
+        QFETCH(QByteArray, flags);
+        QFETCH(int, answer);
+        QFETCH(QString, text);
+        QFETCH(int, buttons);
+        QFETCH(QStringList, commands);
+        QVERIFY(Put(Path("param/ParamError"), flags));
+        Answered answered;
+        if (answer != 0)
+            AnswerNextBox(QMessageBox::StandardButton(answer), answered);
+        ParamErrorReport::Run(m_Host.get());
+        QCOMPARE(answered.text, text);
+        QCOMPARE(int(answered.buttons), buttons);
+        QCOMPARE(m_Commands.Lines(), commands);
+        // the report leaves the file as it is
+        QFile file(Path("param/ParamError"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), flags);
+    }
+};
+
+QTEST_MAIN(TestHostWindow)
+#include "tst_hostwindow.moc"

@@ -1,0 +1,272 @@
+// Panel settings and services: the clock synchronisation (BCD decoding,
+// periodic and trigger modes, the order of the clock commands, which never
+// run on this machine), the run-time counters in SaveRunTime.db across a
+// power failure, the disk usage from "df", the locus-chart zoom factors and
+// the float register form.
+#include "ClockCon.h"
+#include "CommandRecorder.h"
+#include "PanelFormat.h"
+#include "PanelPaths.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+
+// Records when each command starts and ends; "date" takes a while, so a
+// command started before it ends shows up between its two lines.
+class TimedRunner : public CommandRunner
+{
+public:
+    QStringList events;
+    QByteArray output;
+
+    CommandResult Run(const QString& program, const QStringList& arguments, int) override
+    {
+        events << "begin " + (QStringList(program) + arguments).join(' ');
+        if (program == "date")
+            QThread::msleep(50);
+        events << "end " + program;
+        CommandResult result;
+        result.started = result.finished = true;
+        result.exitCode = 0;
+        result.standardOutput = output;
+        return result;
+    }
+    bool StartDetached(const QString& program, const QStringList& arguments) override
+    {
+        events << "detached " + (QStringList(program) + arguments).join(' ');
+        return true;
+    }
+};
+
+std::unique_ptr<ClockCon> MakeClock(bool fromPlc, bool trigger, qint8 period, quint16 timeAddress,
+                                    quint16 triggerAddress = 0)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    PanelFormat::Pin(s);
+    s << fromPlc << trigger << period << qint16(0) << qint16(timeAddress) << qint16(0);
+    if (trigger)
+        s << qint16(0) << qint16(triggerAddress) << qint16(0);
+    QDataStream r(bytes);
+    PanelFormat::Pin(r);
+    auto clock = std::make_unique<ClockCon>(r);
+    return r.status() == QDataStream::Ok && r.atEnd() ? std::move(clock) : nullptr;
+}
+
+float FloatAt(quint16 address)
+{
+    const quint32 bits = quint32(LocalWord[address]) | (quint32(LocalWord[address + 1]) << 16);
+    float value = 0;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+} // namespace
+
+class TestPanelServices : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Root;
+    TimedRunner m_Runner;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PanelPaths::Use(m_Root.path());
+        CommandRunner::SetInstance(&m_Runner);
+    }
+
+    void init()
+    {
+        ClearLocalWords();
+        m_Runner.events.clear();
+        m_Runner.output.clear();
+    }
+
+    void bcdTime_data()
+    {
+        QTest::addColumn<QList<unsigned short>>("words");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("February 30th") << QList<unsigned short>{0x2024, 2, 0x30, 0x12, 0, 0} << false;
+        QTest::newRow("leap day") << QList<unsigned short>{0x2024, 2, 0x29, 0x12, 0, 0} << true;
+        QTest::newRow("nibble A in the minute") << QList<unsigned short>{0x2024, 2, 0x28, 0x12, 0x5A, 0} << false;
+        QTest::newRow("nibble A in the year") << QList<unsigned short>{0x202A, 2, 0x28, 0, 0, 0} << false;
+        QTest::newRow("hour 24") << QList<unsigned short>{0x2024, 2, 0x28, 0x24, 0, 0} << false;
+        QTest::newRow("five words") << QList<unsigned short>{0x2024, 2, 0x28, 0x12, 0} << false;
+    }
+
+    void bcdTime()
+    {
+        QFETCH(QList<unsigned short>, words);
+        QFETCH(bool, accepted);
+        QDateTime time;
+        QCOMPARE(ClockCon::SetBcdTime(time, words), accepted);
+        if (accepted)
+            QCOMPARE(time, QDateTime(QDate(2024, 2, 29), QTime(12, 0, 0)));
+    }
+
+    void bcdListOfNow()
+    {
+        QList<unsigned short> list;
+        ClockCon::GetBCDTime(list, QDateTime(QDate(2025, 3, 16), QTime(9, 45, 7)));
+        QCOMPARE(list, (QList<unsigned short>{0x2025, 0x03, 0x16, 0x09, 0x45, 0x07, 0x07}));
+    }
+
+    void plcSetsTheClockDateFirst()
+    {
+        auto clock = MakeClock(true, false, 0, 100);
+        QVERIFY(clock);
+        SpcData::DataListWriter(100, {0x2024, 0x12, 0x31, 0x23, 0x59, 0x58});
+        QList<unsigned short> now;
+        clock->Run(now);
+        QCOMPARE(m_Runner.events,
+                 (QStringList{"begin date -s 2024-12-31 23:59:58", "end date",
+                              "begin hwclock -w --adjfile " + Utility::s_AdjtimeFilePath, "end hwclock",
+                              "begin sync", "end sync"}));
+        // an impossible PLC time changes nothing
+        m_Runner.events.clear();
+        LocalWord[102] = 0x32;
+        clock->Run(now);
+        QVERIFY(m_Runner.events.isEmpty());
+    }
+
+    void periodicWritesToPlc()
+    {
+        auto clock = MakeClock(false, false, 2, 200);
+        QVERIFY(clock);
+        QList<unsigned short> list;
+        ClockCon::GetBCDTime(list, QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0)));
+        // period 2: the third call synchronises, then every third
+        QList<int> writes;
+        for (int second = 1; second <= 7; ++second) {
+            LocalWord[206] = 0;
+            clock->Run(list);
+            if (LocalWord[206] != 0) {
+                writes << second;
+                QCOMPARE(LocalWord[200], quint16(0x2024));
+                QCOMPARE(LocalWord[206], quint16(1));   // Monday
+            }
+        }
+        QCOMPARE(writes, (QList<int>{3, 6}));
+    }
+
+    void triggerNeedsARisingEdge()
+    {
+        auto clock = MakeClock(false, true, 0, 300, 310);
+        QVERIFY(clock);
+        QList<unsigned short> list{1, 2, 3, 4, 5, 6, 7};
+        QList<int> levels{0, 1, 1, 1, 0, 1, 1};
+        QList<int> writes;
+        for (int i = 0; i < levels.size(); ++i) {
+            LocalWord[310] = quint16(levels.at(i));
+            LocalWord[300] = 0;
+            clock->Run(list);
+            if (LocalWord[300] == 1)
+                writes << i;
+        }
+        QCOMPARE(writes, (QList<int>{1, 5}));
+    }
+
+    void runTimeCounters()
+    {
+        QFile::remove(Utility::s_SaveRunTimePath);
+        PublicFnc first;
+        first.GetSysRunTime(true, false);
+        first.WriteRunTimeRegisters();
+        QCOMPARE(FloatAt(64694), 0.0f);
+        QVERIFY(QFile::exists(Utility::s_SaveRunTimePath));
+        // 36 seconds of running add 0.01 h to the total and to this run
+        for (int s = 0; s < 72; ++s)
+            first.Refresh1s();
+        QCOMPARE(FloatAt(64694), 0.02f);
+        QCOMPARE(FloatAt(64698), 0.02f);
+        first.SaveSysRunTime(true);   // power failure
+
+        ClearLocalWords();
+        PublicFnc second;
+        second.GetSysRunTime(true, false);
+        second.WriteRunTimeRegisters();
+        QCOMPARE(FloatAt(64694), 0.02f);
+        QCOMPARE(FloatAt(64696), 0.02f);
+        QCOMPARE(FloatAt(64698), 0.0f);
+        // the system menu's reload takes this run back from the database
+        for (int s = 0; s < 36; ++s)
+            second.Refresh1s();
+        second.SaveSysRunTime(false);
+        PublicFnc third;
+        third.GetSysRunTime(true, true);
+        QCOMPARE(third.ThisRunTime(), 0.01f);
+        QCOMPARE(third.TotalRunTime(), 0.03f);
+    }
+
+    void diskUsage_data()
+    {
+        QTest::addColumn<QByteArray>("df");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("listed") << QByteArray("Filesystem Size Used Avail Use% Mounted on\n"
+                                              "/dev/root 7.1G 2.5G 4.3G 37% /usr/HMI/DataBase\n") << 37;
+        QTest::newRow("seven fields") << QByteArray("/dev/root 7.1G 2.5G 4.3G 37% /usr/HMI/DataBase x\n") << -1;
+        QTest::newRow("other mount") << QByteArray("/dev/root 7.1G 2.5G 4.3G 37% /usr/HMI\n") << -1;
+        QTest::newRow("many spaces") << QByteArray("/dev/mmc   1G  950M   50M   95%   /usr/HMI/DataBase\n") << 95;
+    }
+
+    void diskUsage()
+    {
+        QFETCH(QByteArray, df);
+        QFETCH(int, percent);
+        m_Runner.output = df;
+        QCOMPARE(PublicFnc::GetUsedCapacityPercentage(), percent);
+        QCOMPARE(m_Runner.events.first(), QString("begin df -h"));
+    }
+
+    void locusGains()
+    {
+        PublicFnc services;
+        double gain = 2.0;
+        services.GetLocusGain(gain, 3, 0, true);
+        QCOMPARE(gain, 2.0);
+        services.ReplaceLocusGain(4.5, 3, 0, true);
+        services.ReplaceLocusGain(9.0, 3, 1, true);   // no such object yet
+        double again = 1.0;
+        services.GetLocusGain(again, 3, 0, true);
+        QCOMPARE(again, 4.5);
+        double dialog = 1.5;
+        services.GetLocusGain(dialog, 3, 0, false);
+        QCOMPARE(dialog, 1.5);
+        double second = 7.0;
+        services.GetLocusGain(second, 3, 1, true);
+        QCOMPARE(second, 7.0);
+    }
+
+    void packageFiles()
+    {
+        const QString folder = m_Root.path() + "/stick";
+        QDir().mkpath(folder + "/folder.uq");
+        for (const char* name : {"/b.uq", "/a.uq", "/notes.txt", "/a.uq.bak"}) {
+            QFile file(folder + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::link(folder + "/a.uq", folder + "/link.uq"));
+        QStringList found;
+        PublicFnc::FindLocalFileFromPath(folder, "*.uq", found);
+        QCOMPARE(found, (QStringList{"a.uq", "b.uq"}));
+    }
+
+    void floatWords()
+    {
+        QCOMPARE(PublicFnc::FloatToUint16List(1.0f), (QList<quint16>{0x0000, 0x3F80}));
+        QCOMPARE(PublicFnc::FloatToUint16List(-2.5f), (QList<quint16>{0x0000, 0xC020}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPanelServices)
+#include "tst_panelservices.moc"

@@ -1,0 +1,486 @@
+// Recipe memory on real files: RecipeParam written from its field table
+// into a project folder, Recipe.db in a database folder. The database round
+// trip, the refusal of a file whose data length is wrong, stored ratio
+// counts winning over the project's, empty names across a restart (and the
+// first name form still read), uploads into a group that may add ratios,
+// the register area, the mirrors and the CSV export.
+#include "CommandRecorder.h"
+#include "PanelFormat.h"
+#include "PanelPaths.h"
+#include "Recipe.h"
+#include "RecipeNames.h"
+#include "RecipeStore.h"
+#include "RegisterMemory.h"
+#include "RuntimeRegisterServices.h"
+#include "SpcData.h"
+#include "Utility.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+
+struct Element
+{
+    qint8 connection;
+    qint8 words;
+    quint16 address;
+    qint8 type;
+    quint16 total;
+    quint16 fraction;
+};
+
+struct Group
+{
+    bool editable = true;
+    bool mayAdd = false;
+    bool mapped = false;
+    quint16 mapping = 0;
+    quint16 ratios = 3;
+    QList<Element> elements;
+    QList<quint16> data;   // empty: ratios x words, word k = k + 1
+    int dataWords = -1;    // >= 0: write this many words instead
+    QStringList ratioNames;
+    QStringList elementNames;
+};
+
+int Words(const Group& g)
+{
+    int words = 0;
+    for (const Element& e : g.elements)
+        words += e.words;
+    return words;
+}
+
+QByteArray RecipeParam(const QList<Group>& groups)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    PanelFormat::Pin(s);
+    s << true << qint16(groups.size());
+    for (const Group& g : groups) {
+        s << g.editable << true << g.mayAdd << false << g.mapped << qint16(g.mapping) << qint16(g.elements.size())
+          << qint16(g.ratios);
+        for (int l = 0; l < 6; ++l)
+            s << (l == 0 ? g.ratioNames : QStringList());
+        for (int l = 0; l < 6; ++l)
+            s << (l == 0 ? g.elementNames : QStringList());
+        for (const Element& e : g.elements)
+            s << e.type;
+        s << qint32(g.elements.size());
+        int offset = 0;
+        for (const Element& e : g.elements) {
+            s << qint8(0) << e.connection << qint16(1) << qint8(3) << qint8(16) << e.words << qint16(offset)
+              << qint16(e.address);
+            offset += e.words;
+        }
+        QList<quint16> data = g.data;
+        const int count = g.dataWords >= 0 ? g.dataWords : Words(g) * g.ratios;
+        for (int k = data.size(); k < count; ++k)
+            data.append(quint16(k + 1));
+        s << qint32(data.size());
+        for (quint16 w : data)
+            s << w;
+        s << qint32(g.elements.size());
+        for (const Element& e : g.elements)
+            s << e.total;
+        s << qint32(g.elements.size());
+        for (const Element& e : g.elements)
+            s << e.fraction;
+    }
+    s << qint8(0);
+    return bytes;
+}
+
+// 3 elements of 1, 2 and 1 words.
+Group ThreeElements()
+{
+    Group g;
+    g.elements = {{0, 1, 100, 0, 5, 0}, {0, 2, 200, 1, 10, 0}, {0, 1, 300, 2, 5, 0}};
+    g.ratioNames = QStringList{"r0", "r1", "r2"};
+    g.elementNames = QStringList{"a", "b", "c"};
+    return g;
+}
+
+QList<quint16> StoredWords(const QString& dbPath, int group)
+{
+    QList<quint16> words;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
+        db.setDatabaseName(dbPath);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare("select data from Recipe where id = ?");
+            q.addBindValue(group);
+            if (q.exec() && q.next())
+                words = RecipeStore::BytesToWords(q.value(0).toByteArray());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("inspect");
+    return words;
+}
+
+QList<QMessageBox*> VisibleMessageBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            boxes.append(box);
+    }
+    return boxes;
+}
+
+} // namespace
+
+class TestRecipe : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Root;
+    CommandRecorder m_Commands;
+
+    QString DbPath() const { return Utility::s_DataBasePath + "/Recipe.db"; }
+
+    void WriteProject(const QList<Group>& groups)
+    {
+        QDir().mkpath(Utility::s_PathFileFolder);
+        QFile file(Utility::s_PathFileFolder + "/RecipeParam");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(RecipeParam(groups));
+    }
+
+    bool Start(const QList<Group>& groups)
+    {
+        WriteProject(groups);
+        return g_Recipe.Init();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PanelPaths::Use(m_Root.path());
+        CommandRunner::SetInstance(&m_Commands);
+        // the channel threads reach the memory through the installed services
+        RuntimeRegisterServices::Install();
+    }
+
+    void init()
+    {
+        QDir(Utility::s_DataBasePath).removeRecursively();
+        QDir().mkpath(Utility::s_DataBasePath);
+        ClearLocalWords();
+    }
+
+    void layoutAndRoundTrip()
+    {
+        QVERIFY(Start({ThreeElements()}));
+        QVERIFY(g_Recipe.IsConfigured());
+        QCOMPARE(g_Recipe.Groups().first().WordsPerRatio(), 4);
+        // ratio 2's second element holds data words 9 and 10
+        g_Recipe.SetRecipe(quint16(9), quint32(0x00BB00AA));
+        QCOMPARE(g_Recipe.GetLRecipe(9), quint32(0x00BB00AA));
+        QList<unsigned short> words;
+        SpcData::Writer(SysReg::RecipeRatio, 2);
+        g_Recipe.ParRefresh();
+        QCOMPARE(g_Recipe.CurrentRatio(), quint16(2));
+        g_Recipe.GetDateList(1, words);
+        QCOMPARE(words, (QList<unsigned short>{0xAA, 0xBB}));
+
+        g_Recipe.Save(false);
+        QCOMPARE(StoredWords(DbPath(), 0).mid(9, 2), (QList<quint16>{0xAA, 0xBB}));
+        QVERIFY(m_Commands.Lines().contains("sync"));
+
+        // a restart takes the stored values, not the project's
+        QVERIFY(Start({ThreeElements()}));
+        QCOMPARE(g_Recipe.GetRecipe(9), quint16(0xAA));
+        QCOMPARE(g_Recipe.GetRecipe(10), quint16(0xBB));
+
+        // reload undoes an unsaved change
+        g_Recipe.SetRecipe(quint16(0), quint16(777));
+        g_Recipe.Load();
+        QCOMPARE(g_Recipe.GetRecipe(0), quint16(1));
+    }
+
+    void rejectsWrongDataLength_data()
+    {
+        QTest::addColumn<int>("dataWords");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("11 words for 4 x 3") << 11 << false;
+        QTest::newRow("13 words for 4 x 3") << 13 << false;
+        QTest::newRow("12 words for 4 x 3") << 12 << true;
+    }
+
+    void rejectsWrongDataLength()
+    {
+        QFETCH(int, dataWords);
+        QFETCH(bool, accepted);
+        Group g = ThreeElements();
+        g.dataWords = dataWords;
+        QCOMPARE(Start({g}), accepted);
+        QCOMPARE(g_Recipe.IsConfigured(), accepted);
+        QCOMPARE(QFile::exists(DbPath()) && QFileInfo(DbPath()).size() > 0, accepted);
+    }
+
+    void storedRatioCountWins_data()
+    {
+        QTest::addColumn<int>("storedWords");
+        QTest::addColumn<int>("ratios");
+        QTest::newRow("40 words of 4 per ratio") << 40 << 10;
+        QTest::newRow("not a whole ratio: rebuilt") << 41 << 3;
+        QTest::newRow("odd byte count: rebuilt") << -1 << 3;
+    }
+
+    void storedRatioCountWins()
+    {
+        QFETCH(int, storedWords);
+        QFETCH(int, ratios);
+        QVERIFY(Start({ThreeElements()}));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "edit");
+            db.setDatabaseName(DbPath());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            q.prepare("UPDATE Recipe set data = ? where id = 0");
+            q.addBindValue(storedWords < 0 ? QByteArray(7, '\1') : QByteArray(storedWords * 2, '\5'));
+            QVERIFY(q.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("edit");
+        QVERIFY(Start({ThreeElements()}));
+        QCOMPARE(int(g_Recipe.RatioCount(0)), ratios);
+        QCOMPARE(SpcData::Read(SysReg::RecipeRatioCount), quint16(ratios));
+        // a rebuilt store holds the project's values again
+        QCOMPARE(StoredWords(DbPath(), 0).size(), ratios * 4);
+    }
+
+    void emptyNamesSurviveRestart()
+    {
+        Group g = ThreeElements();
+        g.ratioNames = QStringList{"", "second", ""};
+        g.elementNames = QStringList{"a", "", "c"};
+        QVERIFY(Start({g}));
+        g_Recipe.SetRecipe(quint16(5), quint16(4242));
+        g_Recipe.Save(false);
+        QVERIFY(Start({g}));
+        QCOMPARE(g_Recipe.RatioNames(0, 0), g.ratioNames);
+        QCOMPARE(g_Recipe.Groups().first().elementNames[0], g.elementNames);
+        // the operator's value was not thrown away with a rebuild
+        QCOMPARE(g_Recipe.GetRecipe(5), quint16(4242));
+    }
+
+    void readsFirstNameForm()
+    {
+        QStringList names[6];
+        names[0] = QStringList{"x", "y", "z"};
+        names[3] = QStringList{"v"};
+        QStringList decoded[6];
+        QVERIFY(RecipeNames::Decode(RecipeNames::EncodeLineForm(names), decoded));
+        for (int l = 0; l < 6; ++l)
+            QCOMPARE(decoded[l], names[l]);
+        QVERIFY(!RecipeNames::Decode(QByteArray("x\ny\n\n"), decoded));
+        names[1] = QStringList{"", ""};
+        QVERIFY(RecipeNames::Decode(RecipeNames::Encode(names), decoded));
+        QCOMPARE(decoded[1], names[1]);
+        QVERIFY(!RecipeNames::Decode(RecipeNames::Encode(names).chopped(1), decoded));
+    }
+
+    void uploadAppendsOneRatio()
+    {
+        // element 0 on a master channel, elements 1 and 2 in the panel
+        Group g = ThreeElements();
+        g.mayAdd = true;
+        g.elements[0].connection = 1;
+        QVERIFY(Start({g}));
+        LocalWord[200] = 21;
+        LocalWord[201] = 22;
+        LocalWord[300] = 31;
+        SpcData::Writer(SysReg::RecipeCommand, 3);
+        g_Recipe.ParRefresh();
+        QCOMPARE(SpcData::Read(SysReg::RecipeCommand), quint16(0));
+        QCOMPARE(g_Recipe.GetOrd(), quint8(3));
+        QCOMPARE(g_Recipe.RatioCount(0), quint16(4));
+        QCOMPARE(SpcData::Read(SysReg::RecipeRatioCount), quint16(4));
+        // the panel's own elements are stored before the channel's element 0
+        QVERIFY(g_Recipe.ParRefresh());
+        QCOMPARE(SpcData::Read(SysReg::RecipeCommandState), quint16(3));
+        bool add = true;
+        RecipeTransfer::Current()->SetDateList(0, {11}, add);
+        RecipeTransfer::Current()->ComComplete(1);
+        for (quint8 slot = 2; slot <= 4; ++slot)
+            g_Recipe.ComComplete(slot);
+        g_Recipe.ParRefresh();
+        QCOMPARE(g_Recipe.GetOrd(), quint8(0));
+        QCOMPARE(g_Recipe.RatioCount(0), quint16(4));
+        QCOMPARE(g_Recipe.RatioNames(0, 0).last(), QString("New"));
+        QCOMPARE(g_Recipe.RatioNames(0, 5).last(), QString("New"));
+        for (int w = 0; w < 12; ++w)
+            QCOMPARE(g_Recipe.GetRecipe(quint16(w)), quint16(w + 1));
+        QCOMPARE(StoredWords(DbPath(), 0).mid(12), (QList<quint16>{11, 21, 22, 31}));
+    }
+
+    void uploadWithoutAddingGoesToCurrentRatio_data()
+    {
+        QTest::addColumn<bool>("mayAdd");
+        QTest::addColumn<int>("ratios");
+        QTest::newRow("group may not add") << false << 3;
+        QTest::newRow("group full at 500") << true << 500;
+    }
+
+    void uploadWithoutAddingGoesToCurrentRatio()
+    {
+        QFETCH(bool, mayAdd);
+        QFETCH(int, ratios);
+        Group g = ThreeElements();
+        g.mayAdd = mayAdd;
+        g.ratios = quint16(ratios);
+        QVERIFY(Start({g}));
+        SpcData::Writer(SysReg::RecipeRatio, 1);
+        g_Recipe.ParRefresh();
+        LocalWord[100] = 9;
+        QVERIFY(g_Recipe.SetOrd(2));
+        g_Recipe.ParRefresh();
+        QCOMPARE(int(g_Recipe.RatioCount(0)), ratios);
+        QCOMPARE(g_Recipe.GetRecipe(4), quint16(9));
+    }
+
+    void notEditableRefusesWrites()
+    {
+        Group g = ThreeElements();
+        g.editable = false;
+        QVERIFY(Start({g}));
+        g_Recipe.SetRecipe(quint16(0), quint16(500));
+        QCOMPARE(g_Recipe.GetRecipe(0), quint16(1));
+        QVERIFY(!g_Recipe.SetOrd(7));
+    }
+
+    void mirrorsFollowRatioAndGroup()
+    {
+        Group a = ThreeElements();
+        a.mapped = true;
+        a.mapping = 1000;
+        a.ratios = 6;
+        Group b = ThreeElements();
+        b.mapped = true;
+        b.mapping = 2000;
+        b.ratios = 6;
+        b.data = QList<quint16>();
+        for (int k = 0; k < 24; ++k)
+            b.data.append(quint16(100 + k));
+        QVERIFY(Start({a, b}));
+        SpcData::Writer(SysReg::RecipeRatio, 5);
+        g_Recipe.ParRefresh();
+        QCOMPARE(LocalWord[1000], quint16(21));
+        QCOMPARE(LocalWord[2003], quint16(123));
+        SpcData::Writer(SysReg::RecipeGroup, 1);
+        g_Recipe.ParRefresh();
+        QCOMPARE(g_Recipe.CurrentGroup(), quint16(1));
+        QCOMPARE(g_Recipe.CurrentRatio(), quint16(5));
+        // command 4 takes the mirrored registers into the current ratio
+        LocalWord[2000] = 4000;
+        QVERIFY(g_Recipe.SetOrd(4));
+        QCOMPARE(g_Recipe.GetRecipe(20), quint16(4000));
+        QCOMPARE(StoredWords(DbPath(), 1).at(20), quint16(4000));
+    }
+
+    void cellValues()
+    {
+        Group g;
+        g.elements = {{0, 2, 0, 6, 4, 2}, {0, 4, 0, 8, 8, 0}, {0, 1, 0, 4, 4, 0}};
+        g.ratios = 1;
+        float value = 1.5f;
+        quint32 bits = 0;
+        std::memcpy(&bits, &value, 4);
+        g.data = {quint16(bits & 0xFFFF), quint16(bits >> 16), quint16('A' | ('B' << 8)), quint16('C'), 0, 0,
+                  0x1234};
+        g.elementNames = QStringList{"f", "t", "bcd"};
+        QVERIFY(Start({g}));
+        QCOMPARE(g_Recipe.GetRecipeToTable(0, 0, 0, 4, 2).toString(), QString("1.50"));
+        QCOMPARE(g_Recipe.GetRecipeToTable(0, 2, 1, 8, 0).toString(), QString("ABC"));
+        QCOMPARE(g_Recipe.GetRecipeToTable(0, 6, 2, 4, 0).toInt(), 1234);
+    }
+
+    void csvExport_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("start 8 count 5 of 10") << 8 << 5 << 3;
+        QTest::newRow("start 0 count 2") << 0 << 2 << 3;
+        QTest::newRow("start at the ratio count") << 10 << 5 << 0;
+    }
+
+    void csvExport()
+    {
+        QFETCH(int, start);
+        QFETCH(int, count);
+        QFETCH(int, lines);
+        Group g = ThreeElements();
+        g.ratios = 10;
+        g.elementNames = QStringList{"甲", "b", "c"};
+        QVERIFY(Start({g}));
+        const QString usb = Utility::SystemPath("/mnt/usb");
+        QDir(usb).removeRecursively();
+        QDir().mkpath(usb);
+        g_Recipe.SetCsvExport(quint16(start), quint16(count), "rcp", 0);
+        const QString path = g_Recipe.CsvFilePath();
+        if (lines == 0) {
+            QVERIFY(path.isEmpty());
+            return;
+        }
+        QVERIFY(g_Recipe.WriteCsv(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> content = file.readAll().split('\n');
+        QCOMPARE(content.size(), lines + 1);
+        QCOMPARE(QTextCodec::codecForName("GBK")->toUnicode(content.at(0)), QString("甲,b,c"));
+        // ratio r holds words 4r+1 .. 4r+4; element 1 is 32-bit
+        const int r = start;
+        QCOMPARE(content.at(1), QString("%1,%2,%3").arg(4 * r + 1).arg((4 * r + 3) * 65536 + 4 * r + 2).arg(4 * r + 4).toLatin1());
+    }
+
+    void csvNumberedNames()
+    {
+        QVERIFY(Start({ThreeElements()}));
+        const QString usb = Utility::SystemPath("/mnt/usb");
+        QDir(usb).removeRecursively();
+        QDir().mkpath(usb);
+        for (const char* name : {"/name-0.csv", "/name-1.csv"}) {
+            QFile f(usb + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        g_Recipe.SetCsvExport(0, 1, "name", 1);
+        QCOMPARE(g_Recipe.CsvFilePath(), usb + "/name-2.csv");
+    }
+
+    void csvExportMessages()
+    {
+        QVERIFY(Start({ThreeElements()}));
+        QFile::remove(Utility::s_UdiskFilePath);
+        g_Recipe.SetCsvExport(0, 1, "x", 0);
+        g_Recipe.ExportRecipeToCSV();
+        QVERIFY(g_Recipe.ExportMessageOpen());
+        QList<QMessageBox*> boxes = VisibleMessageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QMessageBox* box = boxes.first();
+        QVERIFY(box);
+        QVERIFY(box->text().contains(QString::fromUtf8("未检测到可用的U盘")));
+        // a second request while the box is open is ignored
+        g_Recipe.ExportRecipeToCSV();
+        QCOMPARE(VisibleMessageBoxes().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+        QVERIFY(!g_Recipe.ExportMessageOpen());
+    }
+};
+
+QTEST_MAIN(TestRecipe)
+#include "tst_recipe.moc"

@@ -1,0 +1,329 @@
+// Retention and the power-fail watcher on real files: the first start with
+// an empty database folder, limits and short blobs of the stored settings,
+// a power cut (a child process writing the retained words is killed with
+// SIGKILL at random points; after the restart every word is the old or the
+// new value of one store, never a mixture, and no committed store is lost),
+// and the watcher fed by a FIFO that raises SIGIO.
+#include "CommandRecorder.h"
+#include "CtrlAddr.h"
+#include "DataSave.h"
+#include "PanelFormat.h"
+#include "PanelPaths.h"
+#include "PowerDown.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
+#include "Utility.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The parameter file's 30 system words, all value v (LW64010 10).
+QByteArray SystemWords(qint16 v)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    PanelFormat::Pin(s);
+    for (int i = 0; i < 30; ++i)
+        s << qint16(i == 0 ? 10 : v);
+    return bytes;
+}
+
+void InitFrom(DataSave& save, qint16 v)
+{
+    const QByteArray bytes = SystemWords(v);
+    QDataStream s(bytes);
+    PanelFormat::Pin(s);
+    save.Init(s);
+}
+
+
+QByteArray Row(const QString& file, const QString& table)
+{
+    QByteArray data;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
+        db.setDatabaseName(Utility::s_DataBasePath + "/" + file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec("select data from " + table) && q.next())
+                data = q.value(0).toByteArray();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("inspect");
+    return data;
+}
+
+void SetRow(const QString& file, const QString& table, const QByteArray& data)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "edit");
+        db.setDatabaseName(Utility::s_DataBasePath + "/" + file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        q.prepare("UPDATE " + table + " set data = ?");
+        q.addBindValue(data);
+        QVERIFY(q.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("edit");
+}
+
+// The child of the power-cut test: stores the retained words again and
+// again, every word holding the store's number, and reports each number
+// once its store has returned.
+int PowerCutChild(const QString& root)
+{
+    PanelPaths::Use(root);
+    DataSave save;
+    InitFrom(save, 0);
+    for (quint16 n = quint16(LocalWord[60000] + 1);; ++n) {
+        {
+            QWriteLocker locker(&g_InDateLock);
+            for (int i = 0; i < DataSave::RetainedWords; ++i)
+                LocalWord[60000 + i] = n;
+        }
+        save.SaveData();
+        std::printf("%u\n", unsigned(n));
+        std::fflush(stdout);
+    }
+}
+
+} // namespace
+
+class TestRetention : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Root;
+    CommandRecorder m_Commands;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PanelPaths::Use(m_Root.path());
+        CommandRunner::SetInstance(&m_Commands);
+    }
+
+    void init()
+    {
+        QDir(Utility::s_DataBasePath).removeRecursively();
+        QDir().mkpath(Utility::s_DataBasePath);
+        ClearLocalWords();
+    }
+
+    void firstStart()
+    {
+        DataSave save;
+        InitFrom(save, 7);
+        QVERIFY(save.IsNewParam());
+        QCOMPARE(Row("SaveParam.db", "Param").size(), ParamBlob::Size);
+        QCOMPARE(Row("SaveData.db", "Normal"), QByteArray(8000, '\0'));
+        QCOMPARE(SpcData::Read(64010), quint16(10));
+        QCOMPARE(SpcData::Read(64404), quint16(7));
+        QCOMPARE(SpcData::Read(SysReg::OperationLogOn), quint16(1));
+        QCOMPARE(SpcData::Read(SysReg::KeyDebounce), quint16(100));
+
+        // the next start finds the blob and takes its values over the file's
+        ClearLocalWords();
+        DataSave again;
+        InitFrom(again, 9);
+        QVERIFY(!again.IsNewParam());
+        QCOMPARE(SpcData::Read(64404), quint16(7));
+        QCOMPARE(SpcData::Read(64307), quint16(7));
+    }
+
+    void storedSettingsAreLimited_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("value");
+        QTest::newRow("saver minutes above 60") << 0 << QByteArray("\xC8", 1) << 64010 << 60;
+        QTest::newRow("touch sound any non-zero") << 1 << QByteArray("\x05", 1) << 64011 << 1;
+        QTest::newRow("word 5-6 65000") << 5 << QByteArray("\xE8\xFD", 2) << 64023 << 60000;
+        QTest::newRow("word 7-8 59999") << 7 << QByteArray("\x5F\xEA", 2) << 64024 << 59999;
+        QTest::newRow("COM1 timeout word") << 15 << QByteArray("\x34\x12", 2) << 64306 << 0x1234;
+        QTest::newRow("COM2 station") << 334 << QByteArray("\x11", 1) << 64359 << 0x11;
+        QTest::newRow("key time word") << 331 << QByteArray("\x2C\x01", 2) << 64691 << 300;
+    }
+
+    void storedSettingsAreLimited()
+    {
+        QFETCH(int, offset);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, address);
+        QFETCH(int, value);
+        DataSave first;
+        InitFrom(first, 0);
+        QByteArray blob = Row("SaveParam.db", "Param");
+        blob.replace(offset, bytes.size(), bytes);
+        SetRow("SaveParam.db", "Param", blob);
+        ClearLocalWords();
+        DataSave save;
+        InitFrom(save, 0);
+        QCOMPARE(int(SpcData::Read(quint16(address))), value);
+        // the system menu's change is taken again after it ends
+        SpcData::Writer(quint16(address), 3);
+        save.UpdateSysRegister();
+        QCOMPARE(int(SpcData::Read(quint16(address))), value);
+    }
+
+    void shortRowsStopAtTheirEnd()
+    {
+        DataSave first;
+        InitFrom(first, 5);
+        SetRow("SaveParam.db", "Param", QByteArray("\x01\x01", 2));
+        SetRow("SaveData.db", "Normal", QByteArray("\x01\x02\x03", 3));
+        ClearLocalWords();
+        LocalWord[60001] = 99;
+        DataSave save;
+        InitFrom(save, 5);
+        QCOMPARE(SpcData::Read(64010), quint16(1));
+        QCOMPARE(SpcData::Read(64012), quint16(5));
+        QCOMPARE(LocalWord[60000], quint16(0x0201));
+        QCOMPARE(LocalWord[60001], quint16(99));
+    }
+
+    void blobCarriesUsersAndStores()
+    {
+        DataSave save;
+        InitFrom(save, 0);
+        SpcData::Writer(64560 + 10 * 7, quint16('A' | ('B' << 8)));
+        SpcData::Writer(64564 + 10 * 7, quint16('I' | ('J' << 8)));
+        SpcData::Writer(64565 + 10 * 7, quint16('K'));   // beyond ten bytes
+        SpcData::Writer(64643 + 5 * 7, 0x3837);
+        SpcData::Writer(64644 + 5 * 7, 0x1FF);
+        SpcData::Writer(64687, 1);
+        SpcData::Writer(64690, 0);
+        save.SaveParam();
+        const QByteArray blob = Row("SaveParam.db", "Param");
+        QCOMPARE(blob.size(), 335);
+        QCOMPARE(blob.mid(230, 10), QByteArray("AB\0\0\0\0\0\0IJ", 10));
+        QCOMPARE(blob.mid(312, 2), QByteArray("78"));
+        QCOMPARE(quint8(blob.at(321)), quint8(0xFF));
+        QCOMPARE(blob.at(329), '\1');
+        QCOMPARE(blob.at(330), '\0');
+        QCOMPARE(blob.mid(37, 123), QByteArray(123, '\0'));
+        QVERIFY(m_Commands.Lines().isEmpty()); // sync is a system call, not a program
+
+        LocalWord[63999] = 0xBEEF;
+        save.SaveData();
+        QCOMPARE(Row("SaveData.db", "Normal").right(2), QByteArray("\xEF\xBE", 2));
+    }
+
+    void powerCut()
+    {
+        const int rounds = 8;
+        QTemporaryDir root;
+        PanelPaths::Use(root.path());
+        quint16 previous = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(), {"--power-cut-child", root.path()});
+            QVERIFY(child.waitForStarted());
+            // at least one store, then a cut at a random point
+            QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine(), 10000);
+            QTest::qWait(int(QRandomGenerator::global()->bounded(5, 120)));
+            child.kill();
+            QVERIFY(child.waitForFinished(5000));
+            const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+            quint16 committed = 0;
+            for (const QByteArray& line : lines) {
+                if (!line.isEmpty())
+                    committed = quint16(line.toUInt());
+            }
+            QVERIFY(committed > previous);
+
+            ClearLocalWords();
+            DataSave restart;
+            InitFrom(restart, 0);
+            const quint16 first = LocalWord[60000];
+            for (int i = 1; i < DataSave::RetainedWords; ++i)
+                QCOMPARE(LocalWord[60000 + i], first);
+            // the store in flight at the cut may have reached the file
+            QVERIFY2(first == committed || first == committed + 1,
+                     qPrintable(QString("restored %1, committed %2").arg(first).arg(committed)));
+            previous = first;
+        }
+        PanelPaths::Use(m_Root.path());
+    }
+
+    void powerFailWatcher()
+    {
+        const QString fifo = m_Root.path() + "/pdt_drv";
+        ::unlink(QFile::encodeName(fifo).constData());
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const int driver = ::open(QFile::encodeName(fifo).constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(driver >= 0);
+
+        DataSave save;
+        InitFrom(save, 0);
+        LocalWord[60005] = 4321;
+
+        PowerDown watcher;
+        watcher.start();
+        QTest::qWait(300);
+        const auto signalDriver = [driver](char byte) { QCOMPARE(::write(driver, &byte, 1), ssize_t(1)); };
+
+        // a byte other than 0 starts no save
+        signalDriver('x');
+        QTest::qWait(400);
+        QCOMPARE(watcher.SaveCount(), 0);
+        QCOMPARE(Row("SaveData.db", "Normal").mid(10, 2), QByteArray(2, '\0'));
+
+        // two signals 50 ms apart: one save
+        signalDriver('\0');
+        QTest::qWait(50);
+        signalDriver('\0');
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.SaveCount(), 1, 5000);
+        QTest::qWait(300);
+        QCOMPARE(watcher.SaveCount(), 1);
+        QCOMPARE(Row("SaveData.db", "Normal").mid(10, 2), QByteArray("\xE1\x10", 2));
+
+        watcher.requestInterruption();
+        QVERIFY(watcher.wait(3000));
+        ::close(driver);
+    }
+
+    void watcherWithoutDevice()
+    {
+        ::unlink(QFile::encodeName(m_Root.path() + "/pdt_drv").constData());
+        PowerDown watcher;
+        watcher.start();
+        QTest::qWait(250);
+        QVERIFY(watcher.isRunning());
+        QCOMPARE(watcher.SaveCount(), 0);
+        QVERIFY(watcher.Require());
+        QVERIFY(!watcher.Require());
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.SaveCount(), 1, 5000);
+        watcher.requestInterruption();
+        QVERIFY(watcher.wait(3000));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--power-cut-child") == 0) {
+        QCoreApplication app(argc, argv);
+        return PowerCutChild(QString::fromLocal8Bit(argv[2]));
+    }
+    QCoreApplication app(argc, argv);
+    TestRetention test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_retention.moc"

@@ -1,0 +1,339 @@
+// The USB-stick update: packages built here with QuaZip and given the
+// digest entry in the form the editor writes, the package check (complete,
+// entries inside their folder, digest), and the update window's install
+// path on a newer and an older panel with a recording command runner (no
+// script ever runs).
+#include "CommandRecorder.h"
+#include "PanelFormat.h"
+#include "PanelPaths.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
+#include "UDiskWidget.h"
+#include "UdiskWaringMsg.h"
+#include "UsbPackage.h"
+#include "UsbPackageDigest.h"
+#include "UserRight.h"
+#include "Utility.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+using Entries = QList<QPair<QString, QByteArray>>;
+
+QByteArray Zip(const Entries& entries)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate))
+        return QByteArray();
+    for (const auto& entry : entries) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)))
+            return QByteArray();
+        file.write(entry.second);
+        file.close();
+    }
+    zip.close();
+    return bytes;
+}
+
+// The digest entry's text for the entries, from the documented form.
+QByteArray Digest(Entries entries)
+{
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.first.toUtf8() < b.first.toUtf8(); });
+    QByteArray text;
+    for (const auto& entry : entries) {
+        if (entry.first.endsWith('/'))
+            continue;
+        text += QCryptographicHash::hash(entry.second, QCryptographicHash::Sha256).toHex() + "  "
+            + entry.first.toUtf8() + "\n";
+    }
+    return text;
+}
+
+Entries PackageEntries()
+{
+    const QByteArray runtime = Zip({{"RunTime/ParamNew/Parameter", "params"}, {"RunTime/version", "1.0"}});
+    return {{"UpldPrj", "project copy"},
+            {"Q07000PLZ112", runtime},
+            {"Q07000PLZ112_hash", "abc  /usr/HMI/update/Q07000PLZ112"},
+            {"RotateAngle", "0"},
+            {"ScreenType", "QN07000"},
+            {"version", "2.1.0"}};
+}
+
+QByteArray Package(Entries entries, const Entries& unlisted = {}, const Entries& listedOnly = {})
+{
+    QByteArray digest = Digest(entries + listedOnly);
+    entries += unlisted;
+    entries.append({QString::fromLatin1(UsbPackageDigest::EntryName), digest});
+    return Zip(entries);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Notes whether the stick marker was still there when the script started.
+class ScriptRunner : public CommandRecorder
+{
+public:
+    bool markerAtScript = true;
+    bool StartDetached(const QString& program, const QStringList& arguments) override
+    {
+        markerAtScript = QFile::exists(Utility::s_UdiskFilePath);
+        return CommandRecorder::StartDetached(program, arguments);
+    }
+};
+
+void LogIn(quint8 rights)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    PanelFormat::Pin(s);
+    s << qint8(rights ? 1 : 0) << QString() << quint32(8);
+    for (int i = 0; i < 8; ++i)
+        s << qint8(i == 0 ? rights : 0) << QString("u%1").arg(i) << QString("p") << (i == 0);
+    s << false << qint16(60) << qint8(0);
+    QDataStream r(bytes);
+    PanelFormat::Pin(r);
+    QVERIFY(g_UserRight.Init(r));
+}
+
+} // namespace
+
+class TestUdiskUpdate : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Root;
+    ScriptRunner m_Runner;
+
+    QString Stick() const { return Utility::SystemPath("/mnt/usb"); }
+
+    // A window listing one package "p.uq" holding bytes; panel newer or older.
+    UDiskWidget* Window(const QByteArray& package, bool newer)
+    {
+        QDir(Stick()).removeRecursively();
+        QDir(Utility::SystemPath("/usr")).removeRecursively();
+        QDir(Utility::s_ParamPath).removeRecursively();
+        if (newer)
+            QDir().mkpath(Utility::s_ParamPath);
+        WriteFile(Stick() + "/p.uq", package);
+        WriteFile(Utility::s_UdiskFilePath, QByteArray());
+        QDir().mkpath(Utility::SystemPath("/usr/param/System"));
+        m_Runner.Clear();
+        m_Runner.markerAtScript = true;
+        auto* window = new UDiskWidget;
+        window->SetPackages({"p.uq"});
+        return window;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        PanelPaths::Use(m_Root.path());
+        CommandRunner::SetInstance(&m_Runner);
+    }
+
+    void init()
+    {
+        ClearLocalWords();
+        LogIn(UDiskWidget::UpdateRight);
+    }
+
+    void packageCheck_data()
+    {
+        QTest::addColumn<QByteArray>("package");
+        QTest::addColumn<int>("result");
+        const Entries entries = PackageEntries();
+        const QByteArray valid = Package(entries);
+        Entries altered = entries;
+        QTest::newRow("valid") << valid << int(UsbPackage::Valid);
+        QTest::newRow("with a folder entry") << Package(entries + Entries{{"RunTime/", ""}}) << int(UsbPackage::Valid);
+        QTest::newRow("half written") << valid.left(valid.size() / 2) << int(UsbPackage::Unreadable);
+        QTest::newRow("cut before the end record") << valid.left(valid.size() - 10) << int(UsbPackage::Unreadable);
+        QTest::newRow("no digest") << Zip(entries) << int(UsbPackage::NoDigest);
+        QTest::newRow("entry not listed") << Package(entries, {{"extra", "x"}}) << int(UsbPackage::DigestMismatch);
+        QTest::newRow("listed entry missing") << Package(entries, {}, {{"gone", "x"}})
+                                              << int(UsbPackage::DigestMismatch);
+        QByteArray changed = Digest(entries);
+        changed.replace("QN07000", "QN10100");
+        Entries swapped = entries;
+        swapped[4].second = "QN10100";
+        swapped.append({"PackageDigest", Digest(entries)});
+        QTest::newRow("entry changed after digest") << Zip(swapped) << int(UsbPackage::DigestMismatch);
+        QTest::newRow("parent folder entry") << Package(entries + Entries{{"../evil", "x"}})
+                                             << int(UsbPackage::UnsafeEntry);
+        QTest::newRow("absolute entry") << Package(entries + Entries{{"/etc/HMI/replace.sh", "x"}})
+                                        << int(UsbPackage::UnsafeEntry);
+        QTest::newRow("climbing inside a folder") << Package(entries + Entries{{"RunTime/../../x", "x"}})
+                                                  << int(UsbPackage::UnsafeEntry);
+        altered[1].second = Zip({{"RunTime/version", "1"}, {"../../etc/passwd", "x"}});
+        QTest::newRow("inner runtime package climbing") << Package(altered) << int(UsbPackage::UnsafeEntry);
+    }
+
+    void packageCheck()
+    {
+        QFETCH(QByteArray, package);
+        QFETCH(int, result);
+        QVERIFY(!package.isEmpty());
+        const QString path = m_Root.path() + "/check.uq";
+        WriteFile(path, package);
+        QCOMPARE(int(UsbPackage::Verify(path)), result);
+    }
+
+    void newerPanelInstalls()
+    {
+        const QByteArray package = Package(PackageEntries());
+        UDiskWidget* window = Window(package, true);
+        // a stale package of an earlier try lies in the staging folder
+        WriteFile(Stick() + "/QNS1Temp/new.uq", "stale");
+        WriteFile(Stick() + "/QNS1Temp/leftover", "x");
+        QElapsedTimer waited;
+        waited.start();
+        window->slotDownloadFile();
+        // nothing removed the shutdown marker: the panel did after 2 s
+        QVERIFY(waited.elapsed() >= 1900);
+        QVERIFY(!QFile::exists(Utility::SystemPath("/usr/param/System/shutdown")));
+        QCOMPARE(ReadFile(Stick() + "/QNS1Temp/new.uq"), package);
+        QVERIFY(!QFile::exists(Stick() + "/QNS1Temp/leftover"));
+        QCOMPARE(m_Runner.Lines(), QStringList{Utility::SystemPath("/etc/HMI/replace.sh") + " udisk &"});
+        QVERIFY(!m_Runner.markerAtScript);
+        QVERIFY(window->OpenMessage());
+        delete window;
+    }
+
+    void refusedPackagesAreNotInstalled_data()
+    {
+        QTest::addColumn<QByteArray>("package");
+        QTest::addColumn<quint8>("rights");
+        const QByteArray valid = Package(PackageEntries());
+        QTest::newRow("half written") << valid.left(valid.size() - 30) << quint8(UDiskWidget::UpdateRight);
+        QTest::newRow("not digested") << Zip(PackageEntries()) << quint8(UDiskWidget::UpdateRight);
+        QTest::newRow("operator without the right") << valid << quint8(0x7F);
+        QTest::newRow("nobody logged in") << valid << quint8(0);
+    }
+
+    void refusedPackagesAreNotInstalled()
+    {
+        QFETCH(QByteArray, package);
+        QFETCH(quint8, rights);
+        LogIn(rights);
+        for (bool newer : {true, false}) {
+            UDiskWidget* window = Window(package, newer);
+            WriteFile(Stick() + "/QNS1Temp/new.uq", "stale");
+            WriteFile(Utility::SystemPath("/usr/HMI/update/new.uq"), "stale");
+            window->slotDownloadFile();
+            // the refused package is not left staged, and nothing starts
+            // the script on the stale one
+            QVERIFY(ReadFile(Stick() + "/QNS1Temp/new.uq") != package);
+            QVERIFY(ReadFile(Utility::SystemPath("/usr/HMI/update/new.uq")) != package);
+            QVERIFY(m_Runner.Lines().isEmpty());
+            QVERIFY(QFile::exists(Utility::s_UdiskFilePath));
+            QVERIFY(window->OpenMessage());
+            delete window;
+        }
+    }
+
+    void olderPanelAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(QMessageBox::Yes);
+        QTest::newRow("no") << int(QMessageBox::No);
+    }
+
+    void olderPanelAsks()
+    {
+        QFETCH(int, answer);
+        const QByteArray package = Package(PackageEntries());
+        UDiskWidget* window = Window(package, false);
+        WriteFile(Utility::SystemPath("/usr/HMI/update/leftover"), "x");
+        window->slotDownloadFile();
+        QCOMPARE(ReadFile(Utility::SystemPath("/usr/HMI/update/new.uq")), package);
+        QVERIFY(!QFile::exists(Utility::SystemPath("/usr/HMI/update/leftover")));
+        QVERIFY(m_Runner.Lines().isEmpty());
+        QMessageBox* question = window->OpenMessage();
+        QVERIFY(question);
+        question->button(QMessageBox::StandardButton(answer))->click();
+        if (answer == QMessageBox::Yes) {
+            QCOMPARE(m_Runner.Lines(), (QStringList{"sync", Utility::SystemPath("/etc/HMI/replace.sh") + " &"}));
+            QVERIFY(!m_Runner.markerAtScript);
+        } else {
+            QVERIFY(m_Runner.Lines().isEmpty());
+            QVERIFY(QFile::exists(Utility::s_UdiskFilePath));
+            QCOMPARE(ReadFile(Utility::SystemPath("/usr/HMI/update/new.uq")), package);
+        }
+        delete window;
+    }
+
+    void stickMessages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unsupported, English") << 1 << true << "Warning"
+                                              << "The Udisk is not a supported exFAT or FAT32 format!";
+        QTest::newRow("unsupported, Chinese") << 1 << false << QString::fromUtf8("提示")
+                                              << QString::fromUtf8("U盘不是可支持的exFAT或FAT32格式!");
+        QTest::newRow("recognised, English") << 2 << true << "prompt" << "The Udisk recognized successfully!";
+        QTest::newRow("recognised, Chinese") << 2 << false << QString::fromUtf8("提示")
+                                             << QString::fromUtf8("U盘识别成功!");
+    }
+
+    void stickMessages()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, english);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        SpcData::Writer(SysReg::SystemLanguage, english ? 1 : 0);
+        g_PublicFnc.SetUDiskMsgState(true);
+        auto* message = new UdiskWaringMsg(quint16(kind));
+        QCOMPARE(message->windowTitle(), title);
+        QCOMPARE(message->text(), text);
+        QPointer<UdiskWaringMsg> alive(message);
+        message->show();
+        message->button(QMessageBox::Ok)->click();
+        QVERIFY(!g_PublicFnc.GetUDiskMsgState());
+        QTRY_VERIFY(alive.isNull());
+    }
+
+    void noSelectedRowDoesNothing()
+    {
+        UDiskWidget* window = Window(Package(PackageEntries()), true);
+        window->SetPackages({});
+        window->Table()->clearSelection();
+        window->slotDownloadFile();
+        QVERIFY(!QDir(Stick() + "/QNS1Temp").exists());
+        QVERIFY(m_Runner.Lines().isEmpty());
+        QVERIFY(!window->OpenMessage());
+        delete window;
+    }
+};
+
+QTEST_MAIN(TestUdiskUpdate)
+#include "tst_udiskupdate.moc"

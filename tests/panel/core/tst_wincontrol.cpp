@@ -1,0 +1,305 @@
+// The screen state: the screen saver, frame changes closing the windows,
+// the 64-window limit, and frame switching by PLC words and bits, read from
+// a screens section written from its field table.
+#include "RegisterMemory.h"
+#include "SpcData.h"
+#include "StcRegTriple.h"
+#include "WinControl.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+namespace {
+
+struct WordSwitch
+{
+    quint16 address;
+    bool reset;
+    qint8 action;   // 0 frame, 1 pop-up window
+};
+
+struct BitSwitch
+{
+    quint16 address;
+    quint8 bit;
+    bool trigger;
+    qint8 target;
+    bool reset;
+    qint8 action;
+};
+
+struct Screens
+{
+    qint8 dialogs = 8;
+    qint8 sysDialogs = 2;
+    qint16 frames = 5;
+    qint16 start = 0;
+    qint16 saverFrame = 3;
+    bool saverOn = false;
+    int frameRegister = -1;   // local word, or none
+    QList<WordSwitch> words;
+    QList<BitSwitch> bits;
+};
+
+void WriteTriple(QDataStream& s, quint16 address, quint8 bit = 0)
+{
+    s << qint16(bit) << qint16(address) << qint16(0);
+}
+
+// The screens section of the parameter file.
+QByteArray Section(const Screens& screens)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    const qint8 flags = qint8((screens.frameRegister >= 0 ? 1 : 0) | (screens.words.isEmpty() ? 0 : 2)
+                              | (screens.bits.isEmpty() ? 0 : 4));
+    s << screens.dialogs << screens.sysDialogs << screens.frames << screens.start << screens.saverFrame
+      << screens.saverOn << flags;
+    if (screens.frameRegister >= 0)
+        WriteTriple(s, quint16(screens.frameRegister));
+    if (!screens.words.isEmpty()) {
+        s << qint8(screens.words.size());
+        for (const WordSwitch& w : screens.words) {
+            WriteTriple(s, w.address);
+            s << w.reset << w.action;
+        }
+    }
+    if (!screens.bits.isEmpty()) {
+        s << qint8(screens.bits.size());
+        for (const BitSwitch& b : screens.bits) {
+            WriteTriple(s, b.address, b.bit);
+            s << b.trigger << b.target << b.reset << b.action;
+        }
+    }
+    return bytes;
+}
+
+bool Load(WinControl& control, const Screens& screens)
+{
+    const QByteArray bytes = Section(screens);
+    QDataStream s(bytes);
+    return control.Init(s) && s.atEnd();
+}
+
+void SetWord(quint16 address, quint16 value)
+{
+    QWriteLocker lock(&g_InDateLock);
+    LocalWord[address] = value;
+}
+
+quint16 Word(quint16 address)
+{
+    QReadLocker lock(&g_InDateLock);
+    return LocalWord[address];
+}
+
+} // namespace
+
+class TestWinControl : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        ClearLocalWords();
+    }
+
+    void screenSaverStartsAfterItsIdleTime_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("quietRefreshes");   // refreshes that do not start it, 0: it never starts
+
+        QTest::newRow("1 minute: the 602nd refresh") << true << 1 << 601;
+        QTest::newRow("61 minutes count as 60") << true << 61 << 36001;
+        QTest::newRow("0 minutes: never") << true << 0 << 0;
+        QTest::newRow("switched off: never") << false << 1 << 0;
+    }
+
+    void screenSaverStartsAfterItsIdleTime()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, minutes);
+        QFETCH(int, quietRefreshes);
+        WinControl control;
+        Screens screens;
+        screens.saverOn = enabled;
+        QVERIFY(Load(control, screens));
+        SpcData::Writer(SysReg::ScreenSaverTime, quint16(minutes));
+        const int refreshes = quietRefreshes > 0 ? quietRefreshes : 40000;
+        for (int i = 0; i < refreshes; ++i)
+            QVERIFY2(!control.FrameRefresh(), qPrintable(QString::number(i)));
+        QCOMPARE(Word(SysReg::ScreenSaverShown), quint16(0));
+        if (quietRefreshes == 0)
+            return;
+        QVERIFY(control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 3);
+        QCOMPARE(Word(SysReg::ScreenSaverShown), quint16(1));
+        QCOMPARE(Word(SysReg::CurrentFrame), quint16(3));
+    }
+
+    void aTouchOnTheSaverShowsThePreviousFrameAgain()
+    {
+        WinControl control;
+        Screens screens;
+        screens.saverOn = true;
+        screens.start = 1;
+        QVERIFY(Load(control, screens));
+        SpcData::Writer(SysReg::ScreenSaverTime, 1);
+        while (!control.FrameRefresh()) {
+        }
+        QCOMPARE(control.GetFrame(), 3);
+        QVERIFY(!control.FrameRefresh());
+        control.ScreenSaverPress();
+        QVERIFY(control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 1);
+        QCOMPARE(Word(SysReg::ScreenSaverShown), quint16(0));
+    }
+
+    void aFrameChangeClosesEveryWindow()
+    {
+        WinControl control;
+        QVERIFY(Load(control, Screens()));
+        control.SetDialog(1, true);
+        control.SetSysDialog(0, true);
+        QCOMPARE(control.DialogRefresh(), quint64(2));
+        QCOMPARE(control.SysDialogRefresh(), quint64(1));
+        control.SetFrame(2);
+        QVERIFY(control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 2);
+        QCOMPARE(control.GetDialog(), quint64(0));
+        QCOMPARE(control.GetSysDialog(), quint64(0));
+        QCOMPARE(control.DialogRefresh(), quint64(0));
+        QCOMPARE(Word(SysReg::CurrentFrame), quint16(2));
+    }
+
+    void requestsOutsideTheCountsAreIgnored_data()
+    {
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<quint64>("changed");
+        QTest::newRow("window 3 of 8") << 8 << 3 << quint64(8);
+        QTest::newRow("window 8 of 8") << 8 << 8 << quint64(0);
+        QTest::newRow("window 63 of 70") << 70 << 63 << (quint64(1) << 63);
+        QTest::newRow("window 64 of 70 never opens") << 70 << 64 << quint64(0);
+    }
+
+    void requestsOutsideTheCountsAreIgnored()
+    {
+        QFETCH(int, dialogs);
+        QFETCH(int, window);
+        QFETCH(quint64, changed);
+        WinControl control;
+        Screens screens;
+        screens.dialogs = qint8(dialogs);
+        QVERIFY(Load(control, screens));
+        control.SetDialog(quint16(window), true);
+        QCOMPARE(control.DialogRefresh(), changed);
+        control.SetFrame(5);   // frame 5 of 5 does not exist
+        QVERIFY(!control.FrameRefresh());
+    }
+
+    void aWordSwitchesTheFrame()
+    {
+        WinControl control;
+        Screens screens;
+        screens.frameRegister = 700;
+        screens.words = {{500, true, 0}};
+        // a word that holds a frame at start switches at the first refresh
+        SetWord(500, 4);
+        QVERIFY(Load(control, screens));
+        QVERIFY(control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 4);
+        QCOMPARE(Word(700), quint16(4));
+        // reset after use, at the next refresh
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(Word(500), quint16(0xFFFF));
+        SetWord(500, 1);
+        QVERIFY(control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 1);
+        QCOMPARE(Word(700), quint16(1));
+    }
+
+    void oneWordWritten0xFFFFClosesTheWindowsOfEveryWord()
+    {
+        WinControl control;
+        Screens screens;
+        screens.words = {{501, false, 1}, {502, false, 1}};
+        QVERIFY(Load(control, screens));
+        // each refresh settles the windows, as the main loop's tick does
+        SetWord(501, 2);
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(control.DialogRefresh(), quint64(0x04));
+        SetWord(502, 4);
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(control.DialogRefresh(), quint64(0x10));
+        SetWord(501, 0xFFFF);
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(control.DialogRefresh(), quint64(0x14));
+        QCOMPARE(control.GetDialog(), quint64(0));
+    }
+
+    void aBitSwitchesOnItsEdge()
+    {
+        WinControl control;
+        Screens screens;
+        screens.bits = {{600, 3, true, 2, true, 0}};
+        QVERIFY(Load(control, screens));
+        QVERIFY(!control.FrameRefresh());
+        SetWord(600, 1 << 3);
+        QVERIFY(control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 2);
+        // reset: the bit is written back to the inverse of its trigger value
+        QCOMPARE(Word(600), quint16(0));
+    }
+
+    void aBitWithoutResetKeepsItsWindowOpenWhileItIsSet()
+    {
+        WinControl control;
+        Screens screens;
+        screens.bits = {{600, 0, false, 5, false, 1}};
+        SetWord(600, 1);
+        QVERIFY(Load(control, screens));
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(control.DialogRefresh(), quint64(0));
+        SetWord(600, 0);
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(control.DialogRefresh(), quint64(1) << 5);
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(control.DialogRefresh(), quint64(0));
+        SetWord(600, 1);
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(control.DialogRefresh(), quint64(1) << 5);
+        QCOMPARE(control.GetDialog(), quint64(0));
+    }
+
+    void aBitThatHoldsItsTriggerAtStartCountsAsAnEdge()
+    {
+        WinControl control;
+        Screens screens;
+        screens.bits = {{600, 0, true, 3, false, 0}};
+        SetWord(600, 1);
+        QVERIFY(Load(control, screens));
+        QVERIFY(control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 3);
+        // without reset, the level alone switches no more
+        control.SetFrame(0);
+        QVERIFY(control.FrameRefresh());
+        QVERIFY(!control.FrameRefresh());
+        QCOMPARE(control.GetFrame(), 0);
+    }
+
+    void aDamagedSectionIsRefused()
+    {
+        WinControl control;
+        Screens screens;
+        screens.words = {{500, false, 0}};
+        const QByteArray bytes = Section(screens);
+        QDataStream cut(bytes.left(bytes.size() - 3));
+        QVERIFY(!control.Init(cut));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWinControl)
+#include "tst_wincontrol.moc"

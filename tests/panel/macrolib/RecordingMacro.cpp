@@ -1,0 +1,146 @@
+// A macro library that records how the runtime drives it. Its cyclic
+// macros copy local word 101 into 102 and write their tick into 100
+// through the register functions the runtime handed over, and can be made
+// to take time; an init or close macro that starts while a cyclic macro
+// runs is counted as an overlap. Its user protocols send "UP1" on COM1 and
+// "UP2" on COM2, then pause. The test reaches the record through the C
+// functions at the end.
+#include "macro.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+
+PRBool pRbool;
+PRU16  pRu16;
+PWU16  pWu16;
+PPUTS pputs;
+PSLEEP psleep;
+
+namespace {
+
+constexpr int Types = 3;
+constexpr int Pages = 128;
+
+std::mutex s_Mutex;
+std::string s_Log;
+std::string s_LogCopy;
+int s_Counts[Types][Pages];
+std::atomic<int> s_SleepMs {0};
+std::atomic<bool> s_Running {false};
+std::atomic<int> s_Overlaps {0};
+std::atomic<int> s_Runs {0};
+
+void Log(const std::string& line)
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    s_Log += line;
+    s_Log += '\n';
+}
+
+} // namespace
+
+extern "C" {
+
+const char* TestMacro_Log()
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    s_LogCopy = s_Log;
+    return s_LogCopy.c_str();
+}
+
+void TestMacro_Reset()
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    s_Log.clear();
+    std::memset(s_Counts, 0, sizeof s_Counts);
+    s_SleepMs = 0;
+    s_Overlaps = 0;
+    s_Runs = 0;
+}
+
+void TestMacro_SetCount(int type, int page, int count)
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    if (type >= 0 && type < Types && page >= 0 && page < Pages)
+        s_Counts[type][page] = count;
+}
+
+void TestMacro_SetSleep(int ms)
+{
+    s_SleepMs = ms;
+}
+
+int TestMacro_Overlaps()
+{
+    return s_Overlaps;
+}
+
+int TestMacro_Runs()
+{
+    return s_Runs;
+}
+
+} // extern "C"
+
+MyMacro::MyMacro() {}
+
+MyMacro::~MyMacro() {}
+
+void MyMacro::SetFncPtr(PRBool rbool, PRU16 ru16, PRI16, PRU32, PRI32, PRF32, PWBool, PWU16 wu16, PWI16, PWU32,
+                        PWI32, PWF32)
+{
+    pRbool = rbool;
+    pRu16 = ru16;
+    pWu16 = wu16;
+}
+
+unsigned short MyMacro::MacroLen(unsigned char Type, unsigned short Num)
+{
+    std::lock_guard<std::mutex> lock(s_Mutex);
+    return Type < Types && Num < Pages ? (unsigned short)s_Counts[Type][Num] : 0;
+}
+
+void MyMacro::RunMacro(unsigned char Type, unsigned short PageNum, unsigned short MacroNum, unsigned short TempTime,
+                       bool TempFlag)
+{
+    s_Running = true;
+    ++s_Runs;
+    Log("run " + std::to_string(Type) + " " + std::to_string(PageNum) + " " + std::to_string(MacroNum) + " "
+        + (TempFlag ? "true" : "false"));
+    pWu16(100, 0, 0, TempTime);
+    pWu16(102, 0, 0, pRu16(101, 0, 0));
+    if (s_SleepMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(s_SleepMs));
+    s_Running = false;
+}
+
+void MyMacro::SwitchMacro(unsigned char Type, unsigned short Num)
+{
+    if (s_Running)
+        ++s_Overlaps;
+    Log("switch " + std::to_string(Type) + " " + std::to_string(Num));
+}
+
+void UserDefineProtocol::SetFncPtr(PPUTS putchars, PGETS, PCLEAR, PSLEEP sleep)
+{
+    pputs = putchars;
+    psleep = sleep;
+}
+
+void UserDefineProtocol::RunProtoclCOM1()
+{
+    char frame[] = "UP1";
+    pputs(0, frame, 3);
+    psleep(50);
+}
+
+void UserDefineProtocol::RunProtoclCOM2()
+{
+    char frame[] = "UP2";
+    pputs(1, frame, 3);
+    psleep(50);
+}

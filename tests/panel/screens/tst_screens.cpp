@@ -1,0 +1,586 @@
+// The panel's pages and what sits on them: pop-up windows (place, drag,
+// close), the error page, the frame's system-menu corner, the
+// communication-error banner, and the object list of a screen file with
+// built, not built and unknown kinds. Outside programs go to a recording
+// runner.
+#include "CommandRecorder.h"
+#include "CtrlAddr.h"
+#include "Dialog.h"
+#include "ErrorMemu.h"
+#include "Frame.h"
+#include "MyTitleBar.h"
+#include "NotBuiltObject.h"
+#include "ObjectFactory.h"
+#include "PanelFormat.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
+#include "SysWarning.h"
+#include "Utility.h"
+#include "WinControl.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Stands for the host window: the signals the factory connects.
+class Host : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void signalUpControl();
+    void signalOpenDialog();
+    void signalUpRealGraph();
+    void signalUpRealBar();
+};
+
+// An object of a built kind: its record is its rectangle.
+class RectObject : public QWidget
+{
+    Q_OBJECT
+public:
+    RectObject(QDataStream& stream, const ObjectContext& context)
+        : QWidget(context.parent)
+        , locusIndex(context.locusIndex)
+        , isFrame(context.isFrame)
+        , selector(context.selector)
+    {
+        QRect rect;
+        stream >> rect;
+        setGeometry(rect);
+    }
+    int refreshes = 0;
+    quint16 locusIndex;
+    bool isFrame;
+    bool selector;
+
+public Q_SLOTS:
+    void slotTimeUpdate() { ++refreshes; }
+};
+
+QWidget* NewRectObject(QDataStream& stream, const ObjectContext& context)
+{
+    return new RectObject(stream, context);
+}
+
+QByteArray Bytes(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    PanelFormat::Pin(s);
+    write(s);
+    return bytes;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The header of a window file.
+QByteArray WindowHeader(const QRect& rect, bool titleBar, bool closeButton, bool centred, const QPoint& at = {})
+{
+    return Bytes([&](QDataStream& s) {
+        s << rect << QBrush(Qt::yellow) << titleBar;
+        if (titleBar)
+            s << QStringLiteral("Title");
+        s << closeButton << centred;
+        if (!centred)
+            s << qint32(at.x()) << qint32(at.y());
+    });
+}
+
+void Press(QWidget* widget, const QPoint& at, QEvent::Type type = QEvent::MouseButtonPress)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void Move(QWidget* widget, const QPoint& screenAt)
+{
+    QMouseEvent event(QEvent::MouseMove, widget->mapFromGlobal(screenAt), screenAt, Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+QTimer* PressTimer(QWidget* page)
+{
+    return page->findChild<QTimer*>();
+}
+
+QStringList s_Warnings;
+void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        s_Warnings << text;
+}
+
+} // namespace
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Dir;
+    CommandRecorder m_Commands;
+    QWidget m_Screen;
+
+    QString Path(const QString& name) const { return m_Dir.filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_ROOT"), m_Dir.path());
+        env.insert(QStringLiteral("HMI_DIR"), Path("hmi"));
+        env.insert(QStringLiteral("HMI_PARAM_DIR"), Path("param"));
+        env.insert(QStringLiteral("HMI_DATABASE_DIR"), Path("db"));
+        env.insert(QStringLiteral("HMI_CALIBRATE_DIR"), Path("cal"));
+        env.insert(QStringLiteral("TSLIB_RELOADFILE"), Path("reload"));
+        Utility::InitPaths(env);
+        for (const char* folder : {"hmi/ScreenType", "param", "db", "cal/backup"})
+            QVERIFY(QDir().mkpath(Path(QLatin1String(folder))));
+        CommandRunner::SetInstance(&m_Commands);
+        m_Screen.resize(800, 480);
+        ObjectFactory::Register(7, &NewRectObject);
+        ObjectFactory::Register(12, &NewRectObject);
+        ObjectFactory::Register(17, &NewRectObject);
+    }
+
+    void cleanupTestCase()
+    {
+        CommandRunner::SetInstance(nullptr);
+    }
+
+    void init()
+    {
+        m_Commands.Clear();
+        ClearLocalWords();
+        g_PublicFnc.Reset();
+    }
+
+    // ---- pop-up windows ----
+
+    void windowsArePlacedByTheirHeader_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("centred with a title bar")
+            << WindowHeader(QRect(0, 0, 400, 200), true, false, true) << QRect(200, 125, 400, 200);
+        QTest::newRow("centred with a close button only")
+            << WindowHeader(QRect(0, 0, 400, 200), false, true, true) << QRect(200, 125, 400, 200);
+        QTest::newRow("centred, bare") << WindowHeader(QRect(0, 0, 400, 200), false, false, true)
+                                       << QRect(200, 140, 400, 200);
+        QTest::newRow("placed") << WindowHeader(QRect(0, 0, 100, 50), true, true, false, QPoint(30, 40))
+                                << QRect(30, 40, 100, 50);
+    }
+
+    void windowsArePlacedByTheirHeader()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(QRect, geometry);
+        QDataStream stream(header);
+        PanelFormat::Pin(stream);
+        Dialog window(3, stream, &m_Screen);
+        QCOMPARE(stream.status(), QDataStream::Ok);
+        QVERIFY(stream.atEnd());
+        QCOMPARE(window.geometry(), geometry);
+    }
+
+    void aWindowIsDraggedOnlyWithinItsFrame_data()
+    {
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("inside") << QPoint(10, 20) << QPoint(110, 120);
+        QTest::newRow("beyond the right edge") << QPoint(1000, 0) << QPoint(700, 100);
+        QTest::newRow("beyond the top") << QPoint(0, -500) << QPoint(100, 0);
+    }
+
+    void aWindowIsDraggedOnlyWithinItsFrame()
+    {
+        QFETCH(QPoint, by);
+        QFETCH(QPoint, to);
+        const QByteArray header = WindowHeader(QRect(0, 0, 100, 50), false, false, false, QPoint(100, 100));
+        QDataStream stream(header);
+        Dialog window(1, stream, &m_Screen);
+        const QPoint grip(10, 10);
+        const QPoint start = window.mapToGlobal(grip);
+        Press(&window, grip);
+        Move(&window, start + by);
+        Press(&window, window.mapFromGlobal(start + by), QEvent::MouseButtonRelease);
+        QCOMPARE(window.pos(), to);
+    }
+
+    void closingAWindowOnlyAsksTheScreenState()
+    {
+        QByteArray section = Bytes([](QDataStream& s) {
+            s << qint8(8) << qint8(0) << qint16(1) << qint16(0) << qint16(0) << false << qint8(0);
+        });
+        QDataStream screens(section);
+        QVERIFY(g_WinControl.Init(screens));
+        g_WinControl.SetDialog(3, true);
+        QCOMPARE(g_WinControl.DialogRefresh(), quint64(8));
+        const QByteArray header = WindowHeader(QRect(0, 0, 100, 50), true, true, true);
+        QDataStream stream(header);
+        QPointer<Dialog> window = new Dialog(3, stream, &m_Screen);
+        window->InitTitle();
+        QVERIFY(window->TitleBar());
+        QCOMPARE(window->TitleBar()->Title(), QStringLiteral("Title"));
+        window->TitleBar()->slotButtonCloseClicked();
+        QCoreApplication::processEvents();
+        QVERIFY(window);
+        QCOMPARE(g_WinControl.DialogRefresh(), quint64(8));
+        QCOMPARE(g_WinControl.GetDialog(), quint64(0));
+        delete window;
+    }
+
+    // ---- error page ----
+
+    void theErrorPageNamesWhatFailed_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << 0 << "System parameter error";
+        QTest::newRow("1") << 1 << 0 << "Recipe parameter error";
+        QTest::newRow("2") << 2 << 0 << "Alarm parameter error";
+        QTest::newRow("3") << 3 << 0 << "Historical data parameter error";
+        QTest::newRow("4") << 4 << 0 << "Communication parameter error";
+        QTest::newRow("5, frame 12") << 5 << 12 << "Frame 12 parameter error";
+        QTest::newRow("6, window 3") << 6 << 3 << "Dialog 3 parameter error";
+        QTest::newRow("7") << 7 << 0 << "Operation log parameter error";
+        QTest::newRow("8") << 8 << 0 << "QNTouch version is lower than HMI please upgrade";
+        QTest::newRow("9") << 9 << 0 << "Macro library error";
+        QTest::newRow("other") << 10 << 0 << "";
+    }
+
+    void theErrorPageNamesWhatFailed()
+    {
+        QFETCH(int, code);
+        QFETCH(int, screen);
+        QFETCH(QString, text);
+        QFile::remove(Path("param/ParamError"));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("error page %1: %2").arg(code).arg(text)));
+        ErrorMemu page(quint16(code), quint16(screen), &m_Screen);
+        QCOMPARE(ErrorMemu::Text(quint16(code), quint16(screen)), text);
+        QFile flag(Path("param/ParamError"));
+        QVERIFY(flag.open(QIODevice::ReadOnly));
+        QCOMPARE(flag.readAll().trimmed(), QByteArray("1"));
+    }
+
+    void theErrorPageKeepsItsLandscapeSize()
+    {
+        g_PublicFnc.SetScreenType(QStringLiteral("QN10100"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^error page 0")));
+        ErrorMemu page(0, 0, &m_Screen);
+        QCOMPARE(page.size(), QSize(1024, 600));
+    }
+
+    void aLongPressInTheErrorPagesCornerOpensTheSystemMenu_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("corner") << QPoint(750, 50) << true;
+        QTest::newRow("corner's inner edge") << QPoint(700, 100) << true;
+        QTest::newRow("left of it") << QPoint(699, 50) << false;
+        QTest::newRow("below it") << QPoint(750, 101) << false;
+    }
+
+    void aLongPressInTheErrorPagesCornerOpensTheSystemMenu()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(bool, starts);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^error page 4")));
+        ErrorMemu page(4, 0, &m_Screen);
+        Press(&page, at);
+        QCOMPARE(PressTimer(&page) && PressTimer(&page)->isActive(), starts);
+        if (!starts)
+            return;
+        QCOMPARE(PressTimer(&page)->interval(), 5000);
+        Press(&page, at, QEvent::MouseButtonRelease);
+        QVERIFY(!PressTimer(&page)->isActive());
+        Press(&page, at);
+        page.slotTimeOut();
+        QCOMPARE(m_Commands.Lines(),
+                 QStringList({Utility::s_SystemMenuFilePath + " -platform linuxfb:fb=/dev/fb0:rotation=0"}));
+    }
+
+    // ---- frame ----
+
+    void theFramesCornerOpensTheSystemMenuWhenAllowed_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("corner") << true << QPoint(700, 100) << true;
+        QTest::newRow("left of the corner") << true << QPoint(699, 50) << false;
+        QTest::newRow("below the corner") << true << QPoint(750, 101) << false;
+        QTest::newRow("system menu switched off") << false << QPoint(750, 50) << false;
+    }
+
+    void theFramesCornerOpensTheSystemMenuWhenAllowed()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(QPoint, at);
+        QFETCH(bool, starts);
+        const QByteArray settings = Bytes([&](QDataStream& s) {
+            s << qint8(0) << qint8(0) << qint8(1) << QStringLiteral("English") << false << qint8(5) << false << false
+              << QColor(Qt::red) << allowed << qint8(3) << false << QString() << false << QString();
+        });
+        QDataStream settingsStream(settings);
+        g_PublicFnc.Init(settingsStream);
+        QVERIFY(settingsStream.atEnd());
+        const QByteArray header = Bytes([](QDataStream& s) { s << true << QBrush(Qt::green); });
+        QDataStream stream(header);
+        Frame frame(stream, nullptr);
+        QCOMPARE(frame.size(), QSize(800, 480));
+        Press(&frame, at);
+        QCOMPARE(PressTimer(&frame) && PressTimer(&frame)->isActive(), starts);
+        if (starts) {
+            QCOMPARE(PressTimer(&frame)->interval(), 3000);
+            // a window that opens cancels the press
+            frame.slotMouseRelease();
+            QVERIFY(!PressTimer(&frame)->isActive());
+        }
+    }
+
+    void aPortraitPanelGetsItsLandscapeCalibrationForTheSystemMenu()
+    {
+        WriteFile(Path("hmi/ScreenType/NowAngle"), "90\n");
+        WriteFile(Path("cal/backup/pointercal_0"), "landscape");
+        WriteFile(Path("cal/pointercal"), "portrait");
+        const QByteArray header = Bytes([](QDataStream& s) { s << true << QBrush(Qt::green); });
+        QDataStream stream(header);
+        Frame frame(stream, nullptr);
+        frame.slotTimeOut();
+        QFile calibration(Path("cal/pointercal"));
+        QVERIFY(calibration.open(QIODevice::ReadOnly));
+        QCOMPARE(calibration.readAll(), QByteArray("landscape"));
+        QFile reload(Path("reload"));
+        QVERIFY(reload.open(QIODevice::ReadOnly));
+        QCOMPARE(reload.readAll().trimmed(), QByteArray("1"));
+        QCOMPARE(m_Commands.Lines(), QStringList({"sync", Utility::s_SystemMenuFilePath
+                                                              + " -platform linuxfb:fb=/dev/fb0:rotation=0"}));
+        QFile::remove(Path("hmi/ScreenType/NowAngle"));
+    }
+
+    void framePicturesComeOnlyFromTheRuntimeFolder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("runtime picture") << "./RunTime/ExtPiclib/a.png" << "/RunTime/ExtPiclib/a.png";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("climbing out") << "./RunTime/../../etc/passwd" << "";
+        QTest::newRow("absolute") << "/etc/passwd" << "";
+        QTest::newRow("elsewhere") << "./Other/a.png" << "";
+    }
+
+    void framePicturesComeOnlyFromTheRuntimeFolder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, path);
+        QCOMPARE(Frame::PicturePath(stored), path.isEmpty() ? QString() : Utility::s_HMIPath + path);
+    }
+
+    void aDamagedFrameHeaderIsNoticed()
+    {
+        // a gradient brush whose stop count cannot fit in the file
+        const QByteArray header = Bytes([](QDataStream& s) {
+            s << true << quint8(Qt::LinearGradientPattern) << QColor(Qt::red) << qint32(0) << qint32(0) << qint32(0)
+              << qint32(0) << quint32(0x7FFFFFFF);
+        });
+        QDataStream stream(header);
+        Frame frame(stream, nullptr);
+        QCOMPARE(stream.status(), QDataStream::ReadCorruptData);
+    }
+
+    // ---- communication-error banner ----
+
+    void theBannerShowsOnlyErrors_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("station");
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("height");
+        const QStringList com2 = {"Com2 Err: 0x20", "Port Type: RS485", "Driver: Modbus RTU", "Device Site: 3",
+                                  "Baud: 115200", "Data: 8", "Parity: EVEN", "Stop: 1"};
+        QTest::newRow("success on COM1") << 1 << 1 << 0 << false << QStringList() << 30;
+        QTest::newRow("no code") << 3 << 0 << 0 << false << QStringList() << 30;
+        QTest::newRow("COM2 station 3") << 2 << 0x20 << 3 << false << QStringList(com2.mid(0, 1)) << 30;
+        QTest::newRow("COM2 station 3 expanded") << 2 << 0x20 << 3 << true << com2 << 170;
+        QTest::newRow("Ethernet link down expanded")
+            << 3 << 7 << 9 << true
+            << QStringList({"Net Err: 0x7", "Port Type: LAN", "Driver: Modbus TCP", "IP: 192.168.1.20", "Port: 502"})
+            << 110;
+        QTest::newRow("Ethernet station 9 expanded")
+            << 3 << 0x84 << 9 << true
+            << QStringList({"Net Err: 0x84", "Port Type: LAN", "Driver: Modbus TCP", "Device Site: 9",
+                            "IP: 192.168.1.20", "Port: 502"})
+            << 130;
+        QTest::newRow("station disabled by its control bit") << 1 << 0x20 << 5 << false << QStringList() << 30;
+        QTest::newRow("a disabled station's port failing by itself") << 1 << 5 << 5 << false
+                                                                      << QStringList({"Com1 Err: 0x5"}) << 30;
+    }
+
+    void theBannerShowsOnlyErrors()
+    {
+        QFETCH(int, port);
+        QFETCH(int, code);
+        QFETCH(int, station);
+        QFETCH(bool, expanded);
+        QFETCH(QStringList, lines);
+        QFETCH(int, height);
+        // control bit 0 switches COM1's station 5 off
+        const QByteArray ctrl = Bytes([](QDataStream& s) { s << quint16(1) << QStringList({"0_5.0"}); });
+        QDataStream ctrlStream(ctrl);
+        g_CtrlAddr.Init(ctrlStream);
+        g_CtrlAddr.SetAddrValue(0, true);
+        g_PublicFnc.SetProcotolStr(1, QStringLiteral("Modbus RTU"));
+        g_PublicFnc.SetProcotolStr(2, QStringLiteral("Modbus TCP"));
+        for (quint16 address : {64309, 64359, 64410})
+            SpcData::Writer(address, quint16(station));
+        const QList<QPair<quint16, quint16>> settings = {
+            {64361, 2}, {64351, 7}, {64354, 1}, {64352, 2}, {64353, 0}, {64406, 0xC0A8}, {64407, 0x0114}, {64408, 502}};
+        for (const auto& setting : settings)
+            SpcData::Writer(setting.first, setting.second);
+
+        SysWarning banner(&m_Screen);
+        if (expanded)
+            Press(&banner, QPoint(5, 5));
+        banner.SetWarning(quint8(port), quint16(code));
+        QCOMPARE(banner.Lines(), lines);
+        QCOMPARE(banner.height(), height);
+        // touches reach what lies below while nothing shows
+        QCOMPARE(banner.testAttribute(Qt::WA_TransparentForMouseEvents), lines.isEmpty());
+    }
+
+    void settingTextsOutsideTheirTablesAreEmpty()
+    {
+        SysWarning banner(&m_Screen);
+        QCOMPARE(banner.MatchComParamStr(9, 9, 2, 3, 2), QStringList({"", "", "", "", "", ""}));
+        QCOMPARE(banner.MatchComParamStr(0, 0, 0, 1, 1), QStringList({"RS232", "", "1200", "7", "ODD", "2"}));
+    }
+
+    // ---- object lists ----
+
+    void objectListsBuildTheirObjects_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("objects");
+        QTest::addColumn<int>("notBuilt");
+
+        const auto object = [](QDataStream& s, qint8 kind, const QRect& rect) {
+            s << qint8(0xAB) << kind;
+            if (kind == 12)
+                s << true;
+            s << rect;
+        };
+        QTest::newRow("empty list") << Bytes([](QDataStream& s) { s << qint8(0xCD); }) << true << 0 << 0;
+        QTest::newRow("two objects") << Bytes([&](QDataStream& s) {
+            object(s, 7, QRect(1, 2, 3, 4));
+            object(s, 12, QRect(5, 6, 7, 8));
+            s << qint8(0xCD);
+        }) << true << 2 << 0;
+        QTest::newRow("unknown kind 20") << Bytes([&](QDataStream& s) {
+            object(s, 7, QRect(1, 2, 3, 4));
+            object(s, 20, QRect(5, 6, 7, 8));
+            s << qint8(0xCD);
+        }) << false << 1 << 0;
+        QTest::newRow("a kind not built yet") << Bytes([&](QDataStream& s) {
+            object(s, 7, QRect(1, 2, 3, 4));
+            object(s, 1, QRect(5, 6, 7, 8));
+            object(s, 7, QRect(9, 9, 9, 9));
+            s << qint8(0xCD);
+        }) << true << 1 << 1;
+        QTest::newRow("a kind not built yet in a list cut short") << Bytes([&](QDataStream& s) {
+            object(s, 1, QRect(5, 6, 7, 8));
+        }) << false << 0 << 1;
+        QTest::newRow("no end marker") << Bytes([&](QDataStream& s) {
+            object(s, 7, QRect(1, 2, 3, 4));
+            s << qint8(0x12);
+        }) << false << 1 << 0;
+        QTest::newRow("cut in a record") << Bytes([&](QDataStream& s) { s << qint8(0xAB) << qint8(7) << qint32(1); })
+                                         << false << 1 << 0;
+    }
+
+    void objectListsBuildTheirObjects()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(bool, read);
+        QFETCH(int, objects);
+        QFETCH(int, notBuilt);
+        WriteFile(Path("list"), list);
+        QFile file(Path("list"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDataStream stream(&file);
+        PanelFormat::Pin(stream);
+        Host host;
+        QWidget page;
+        ObjectContext context;
+        context.host = &host;
+        context.parent = &page;
+        s_Warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&CollectWarnings);
+        const bool result = ObjectFactory::ReadList(stream, context);
+        qInstallMessageHandler(previous);
+        QCOMPARE(result, read);
+        QCOMPARE(page.findChildren<RectObject*>().size(), objects);
+        QCOMPARE(page.findChildren<NotBuiltObject*>().size(), notBuilt);
+        Q_EMIT host.signalUpControl();
+        for (RectObject* built : page.findChildren<RectObject*>())
+            QCOMPARE(built->refreshes, 1);
+    }
+
+    void aKindNotBuiltYetIsReportedOnce()
+    {
+        const QByteArray list = Bytes([](QDataStream& s) { s << qint8(0xAB) << qint8(3) << qint32(0) << qint8(0xCD); });
+        s_Warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(&CollectWarnings);
+        for (int i = 0; i < 3; ++i) {
+            QBuffer buffer;
+            buffer.setData(list);
+            buffer.open(QIODevice::ReadOnly);
+            QDataStream stream(&buffer);
+            QWidget page;
+            ObjectContext context;
+            context.parent = &page;
+            ObjectFactory::ReadList(stream, context);
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(s_Warnings.filter(QStringLiteral("object kind 3 (SpcDynamic) is not built yet")).size(), 1);
+    }
+
+    void locusChartsAreCountedPerScreen()
+    {
+        const QByteArray list = Bytes([](QDataStream& s) {
+            for (int i = 0; i < 2; ++i)
+                s << qint8(0xAB) << qint8(17) << QRect(i, 0, 1, 1);
+            s << qint8(0xCD);
+        });
+        QDataStream stream(list);
+        QWidget window;
+        ObjectContext context;
+        context.parent = &window;
+        context.isFrame = false;
+        QVERIFY(ObjectFactory::ReadList(stream, context));
+        const QList<RectObject*> charts = window.findChildren<RectObject*>();
+        QCOMPARE(charts.size(), 2);
+        QCOMPARE(charts.at(0)->locusIndex, quint16(0));
+        QCOMPARE(charts.at(1)->locusIndex, quint16(1));
+        QVERIFY(!charts.at(0)->isFrame);
+    }
+};
+
+QTEST_MAIN(TestScreens)
+#include "tst_screens.moc"

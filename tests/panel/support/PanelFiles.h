@@ -1,0 +1,47 @@
+#pragma once
+// The panel's parameter and communication files for its tests, written
+// field by field from their layouts (the editor has no writers of them
+// yet): a Parameter file, ComData with an optional Modbus TCP master on
+// the Ethernet slot and Modbus RTU slave on COM1, AlarmParam, LogParam,
+// HsParam, and a frame file without objects.
+#include <QByteArray>
+#include <QDataStream>
+#include <QtGlobal>
+#include <functional>
+
+namespace PanelFiles {
+
+// The bytes `write` puts on a stream of the panel files' version.
+QByteArray Bytes(const std::function<void(QDataStream&)>& write);
+// A register triple of a local word.
+void Triple(QDataStream& s, quint16 address, quint16 attribute = 0);
+
+struct Project
+{
+    int frames = 2;
+    int dialogs = 2;
+    // local word 500 names the pop-up window to show (0xFFFF: none),
+    // local word 501 the frame
+    bool windowWord = true;
+    // COM1 serves as Modbus RTU slave
+    bool com1Slave = false;
+    // the Ethernet channel polls a Modbus TCP server at this port (0: none):
+    // holding register 0 into image word 0, image word 10 written to
+    // holding register 10
+    quint16 tcpPort = 0;
+};
+
+QByteArray Parameter(const Project& project);
+QByteArray ComData(const Project& project);
+// No alarm.
+QByteArray AlarmParam();
+// One word variable.
+QByteArray LogParam();
+// One periodic group of two items.
+QByteArray HsParam();
+// No recipe.
+QByteArray RecipeParam();
+// A plain background and no objects.
+QByteArray EmptyFrame();
+
+} // namespace PanelFiles

@@ -1,0 +1,278 @@
+// QNPanel as a program: started as a process on a small runtime folder
+// (offscreen), it reads its files, shows its start frame and pop-up windows,
+// reports an object kind it has not built, polls a libmodbus server over
+// TCP, sends a macro's queued write to it, shows the communication-error
+// banner while the server is gone and clears it when it is back, serves
+// a Modbus master on a pseudo-terminal as slave, shows the error page of a
+// damaged or missing file, and quits cleanly on SIGTERM.
+#include "ComDataBytes.h"
+#include "HMI.h"
+#include "ModbusPeer.h"
+#include "PtyPair.h"
+#include "RuntimeFolder.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// One QNPanel process and what it reports on its standard error.
+class PanelProcess
+{
+public:
+    bool Start(const RuntimeFolder& folder, const QString& com1Device = QString())
+    {
+        m_Process.setProcessEnvironment(folder.Environment(com1Device));
+        m_Process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_Process.start(QStringLiteral(QNPANEL_PROGRAM), {QStringLiteral("QN07000")});
+        return m_Process.waitForStarted(5000);
+    }
+
+    ~PanelProcess()
+    {
+        if (m_Process.state() != QProcess::NotRunning) {
+            m_Process.kill();
+            m_Process.waitForFinished(5000);
+        }
+    }
+
+    QString Report()
+    {
+        m_Report += QString::fromLocal8Bit(m_Process.readAllStandardError());
+        return m_Report;
+    }
+
+    // Waits until a report line matches; the lines since `from` are searched.
+    bool WaitFor(const QString& pattern, int timeoutMs = 10000, int from = 0)
+    {
+        const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
+        return QTest::qWaitFor([&] { return expression.match(Report().mid(from)).hasMatch(); }, timeoutMs);
+    }
+
+    int Count(const QString& pattern)
+    {
+        return Report().count(QRegularExpression(pattern));
+    }
+
+    bool Running() const { return m_Process.state() == QProcess::Running; }
+
+    // SIGTERM; true when the program ended by itself with exit code 0.
+    bool Terminate()
+    {
+        m_Process.terminate();
+        if (!m_Process.waitForFinished(10000))
+            return false;
+        Report();
+        m_Report += QStringLiteral("\n(exit code %1, %2)")
+                        .arg(m_Process.exitCode())
+                        .arg(m_Process.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
+        return m_Process.exitStatus() == QProcess::NormalExit && m_Process.exitCode() == 0;
+    }
+
+private:
+    QProcess m_Process;
+    QString m_Report;
+};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PutBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestQNPanel : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    HMI* m_Root = nullptr;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_App.reset(new TestAppDir);
+    }
+
+    void init()
+    {
+        m_Root = OpenSettledRoot();
+    }
+
+    void cleanup()
+    {
+        CloseTestRoot(m_Root);
+    }
+
+    void startsItsProjectAndQuitsOnSigterm()
+    {
+        RuntimeFolder folder(m_Root);
+        QVERIFY(folder.Write(RuntimeFolder::Project()));
+        PanelProcess panel;
+        QVERIFY(panel.Start(folder));
+        QVERIFY2(panel.WaitFor(QStringLiteral("frame 0 shown")), qPrintable(panel.Report()));
+        // local word 500 holds 0 at start: pop-up window 0
+        QVERIFY2(panel.WaitFor(QStringLiteral("window 0 shown")), qPrintable(panel.Report()));
+        QVERIFY(panel.Report().contains(QStringLiteral("object kind 1 (Button) is not built yet: frame 0")));
+        QCOMPARE(panel.Count(QStringLiteral("not built yet")), 1);
+        QCOMPARE(panel.Count(QStringLiteral("error page")), 0);
+        QVERIFY(!QFile::exists(folder.ParamErrorFile()));
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
+    }
+
+    void aDamagedOrMissingFileShowsItsErrorPage_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damage");   // remove, cut <bytes kept>, last <byte>, text <content>, bytes <hex>
+        QTest::addColumn<int>("page");
+
+        QTest::newRow("version file missing") << "version" << "remove" << 8;
+        QTest::newRow("version of three characters") << "version" << "text V10" << 8;
+        QTest::newRow("version below the runtime's") << "version" << "text V108" << 8;
+        QTest::newRow("version not a number") << "version" << "text V1a9" << 8;
+        QTest::newRow("Parameter missing") << "Parameter" << "remove" << 0;
+        QTest::newRow("Parameter without its end byte") << "Parameter" << "last 00" << 0;
+        QTest::newRow("Parameter cut short") << "Parameter" << "cut 150" << 0;
+        QTest::newRow("RecipeParam missing") << "RecipeParam" << "remove" << 1;
+        QTest::newRow("RecipeParam with a group cut short") << "RecipeParam" << "bytes 010001" << 1;
+        QTest::newRow("LogParam missing") << "LogParam" << "remove" << 7;
+        QTest::newRow("LogParam cut short") << "LogParam" << "cut 9" << 7;
+        QTest::newRow("AlarmParam missing") << "AlarmParam" << "remove" << 2;
+        QTest::newRow("AlarmParam without its end byte") << "AlarmParam" << "last 12" << 2;
+        QTest::newRow("AlarmParam with an alarm count it cannot hold") << "AlarmParam" << "bytes 010000FFFFFFFFCD"
+                                                                       << 2;
+        QTest::newRow("HsParam missing") << "HsParam" << "remove" << 3;
+        QTest::newRow("HsParam cut short") << "HsParam" << "cut 40" << 3;
+        QTest::newRow("macro library missing") << "library" << "remove" << 9;
+        QTest::newRow("macro library damaged") << "library" << "cut 200" << 9;
+        QTest::newRow("ComData missing") << "ComData" << "remove" << 4;
+        QTest::newRow("ComData with a bad slot byte") << "ComData" << "last 07" << 4;
+        QTest::newRow("ComData cut short") << "ComData" << "cut 10" << 4;
+        QTest::newRow("start frame missing") << "frame_0" << "remove" << 5;
+        QTest::newRow("start frame cut in its header") << "frame_0" << "cut 3" << 5;
+        QTest::newRow("start frame with an unknown object kind") << "frame_0" << "bytes 01010000FF000000ABFFCD"
+                                                                 << 5;
+    }
+
+    void aDamagedOrMissingFileShowsItsErrorPage()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, damage);
+        QFETCH(int, page);
+        RuntimeFolder folder(m_Root);
+        QVERIFY(folder.Write(RuntimeFolder::Project()));
+        const QString path = file == QLatin1String("version") ? folder.VersionFile()
+                           : file == QLatin1String("library") ? folder.LibraryFile()
+                                                              : folder.ProjectFile(file);
+        const QString how = damage.section(QLatin1Char(' '), 0, 0);
+        const QString what = damage.section(QLatin1Char(' '), 1);
+        if (how == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(path));
+        } else if (how == QLatin1String("cut")) {
+            PutBytes(path, FileBytes(path).left(what.toInt()));
+        } else if (how == QLatin1String("last")) {
+            QByteArray bytes = FileBytes(path);
+            bytes[bytes.size() - 1] = char(what.toInt(nullptr, 16));
+            PutBytes(path, bytes);
+        } else if (how == QLatin1String("text")) {
+            PutBytes(path, what.toUtf8());
+        } else {
+            PutBytes(path, QByteArray::fromHex(what.toLatin1()));
+        }
+
+        PanelProcess panel;
+        QVERIFY(panel.Start(folder));
+        QVERIFY2(panel.WaitFor(QStringLiteral("error page %1:").arg(page)), qPrintable(panel.Report()));
+        QCOMPARE(panel.Count(QStringLiteral("error page")), 1);
+        QVERIFY(!panel.Report().contains(QStringLiteral("frame 0 shown")));
+        QCOMPARE(FileBytes(folder.ParamErrorFile()).trimmed(), QByteArray("1"));
+        // the page stays up: the program runs on until it is told to end
+        QTest::qWait(300);
+        QVERIFY(panel.Running());
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
+    }
+
+    void pollsAServerSendsAMacrosWriteAndShowsTheBannerWhileTheServerIsGone()
+    {
+        ModbusPeer server;
+        QVERIFY2(server.StartTcpServer(), qPrintable(server.Log()));
+        const quint16 port = server.Port();
+        QVERIFY(server.Set(QStringLiteral("hr"), 0, {4321}));
+        RuntimeFolder::Project project;
+        project.tcpPort = port;
+        RuntimeFolder folder(m_Root);
+        QVERIFY(folder.Write(project));
+        PanelProcess panel;
+        QVERIFY(panel.Start(folder));
+        QVERIFY2(panel.WaitFor(QStringLiteral("frame 0 shown")), qPrintable(panel.Report()));
+
+        // polled into the image, copied by the macro, written back
+        QTRY_COMPARE_WITH_TIMEOUT(server.Get(QStringLiteral("hr"), 10, 1), QList<quint16>{4321}, 10000);
+        QVERIFY(server.Set(QStringLiteral("hr"), 0, {77}));
+        QTRY_COMPARE_WITH_TIMEOUT(server.Get(QStringLiteral("hr"), 10, 1), QList<quint16>{77}, 10000);
+
+        // the server goes: the Ethernet channel's link is down (code 7)
+        server.Stop();
+        const int stopped = panel.Report().size();
+        QVERIFY2(panel.WaitFor(QStringLiteral("port 3 code 0x7 Net Err: 0x7"), 15000, stopped),
+                 qPrintable(panel.Report()));
+
+        // it comes back at the same port: polling goes on, the banner clears
+        // (0 and 1 are no errors)
+        ModbusPeer back;
+        QVERIFY2(back.StartTcpServer(port), qPrintable(back.Log()));
+        QVERIFY(back.Set(QStringLiteral("hr"), 0, {555}));
+        const int returned = panel.Report().size();
+        QTRY_COMPARE_WITH_TIMEOUT(back.Get(QStringLiteral("hr"), 10, 1), QList<quint16>{555}, 15000);
+        QVERIFY2(panel.WaitFor(QStringLiteral("port 3 code 0x[01] hidden"), 10000, returned),
+                 qPrintable(panel.Report()));
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
+    }
+
+    void aModbusMasterOnTheSlavePortSwitchesThePopUpWindows()
+    {
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat could not make a pseudo-terminal pair");
+        RuntimeFolder::Project project;
+        project.com1Slave = true;
+        RuntimeFolder folder(m_Root);
+        QVERIFY(folder.Write(project));
+        PanelProcess panel;
+        QVERIFY(panel.Start(folder, line.First()));
+        QVERIFY2(panel.WaitFor(QStringLiteral("window 0 shown")), qPrintable(panel.Report()));
+
+        ModbusPeer master;
+        QVERIFY2(master.StartRtu(QStringLiteral("rtu-client"), line.Second(), 115200, 1), qPrintable(master.Log()));
+        QCOMPARE(master.Command(QStringLiteral("write1 500 1")), QStringLiteral("OK"));
+        QVERIFY2(panel.WaitFor(QStringLiteral("window 1 shown")), qPrintable(panel.Report()));
+        QVERIFY(panel.WaitFor(QStringLiteral("window 0 closed")));
+        QCOMPARE(master.Command(QStringLiteral("write1 500 65535")), QStringLiteral("OK"));
+        QVERIFY2(panel.WaitFor(QStringLiteral("window 1 closed")), qPrintable(panel.Report()));
+        // the frame shown is in LW64007
+        QCOMPARE(master.Command(QStringLiteral("read hr 64007 1")), QStringLiteral("OK 0"));
+
+        // a frame change takes the open windows with the old frame
+        const int reopening = panel.Report().size();
+        QCOMPARE(master.Command(QStringLiteral("write1 500 1")), QStringLiteral("OK"));
+        QVERIFY2(panel.WaitFor(QStringLiteral("window 1 shown"), 10000, reopening), qPrintable(panel.Report()));
+        QCOMPARE(master.Command(QStringLiteral("write1 501 1")), QStringLiteral("OK"));
+        QVERIFY2(panel.WaitFor(QStringLiteral("frame 1 shown")), qPrintable(panel.Report()));
+        QTRY_COMPARE(master.Command(QStringLiteral("read hr 64007 1")), QStringLiteral("OK 1"));
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
+    }
+};
+
+QTEST_MAIN(TestQNPanel)
+#include "tst_qnpanel.moc"
