@@ -46,7 +46,7 @@ struct TextStyleWidgets
 // text page per state names them after their state (UseStateNames), so
 // that every widget of the dialog keeps a name of its own. Prepare (font
 // and size lists, the position group), Bind, Load, then Connect. The
-// language is switched with SetLanguage.
+// language row (LanguageRow) switches the language with SetLanguage.
 class TextStyleRows : public QWidget
 {
     Q_OBJECT
