@@ -15,7 +15,7 @@ AddrInputGroup::AddrInputGroup(QObject* parent, QWidget* dialog)
     , m_Dialog(dialog)
     , m_Buttons(new QButtonGroup(this))
 {
-    connect(m_Buttons, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &AddrInputGroup::slotButtonClick);
+    connect(m_Buttons, &QButtonGroup::idClicked, this, &AddrInputGroup::slotButtonClick);
 }
 
 void AddrInputGroup::AddAddrInput(StcAddr* addr, QAbstractButton* button, QLineEdit* edit)

@@ -105,7 +105,7 @@ AddressInputDlg::AddressInputDlg(StcAddr* addr, QWidget* parent)
             &AddressInputDlg::cbConnectIndexChanged);
     connect(ui->cbRegType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &AddressInputDlg::cbRegTypeChanged);
-    connect(m_RadioGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_RadioGroup, &QButtonGroup::idClicked, this,
             &AddressInputDlg::btnGroupClicked);
     const QList<QPushButton*> keys{
         ui->btnNum0, ui->btnNum1, ui->btnNum2, ui->btnNum3, ui->btnNum4, ui->btnNum5, ui->btnNum6,

@@ -157,19 +157,13 @@ void MainWindow::itemEdited(QList<QGraphicsItem*> items)
     if (!frame || items.size() < 2 || !items.at(0) || !items.at(1))
         return;
     QGraphicsItem* object = items.at(0);
-    // The command's own copies: the dialog's preview goes with the dialog.
-    QList<QGraphicsItem*> list{object};
-    for (QGraphicsItem* source : {items.at(1), object}) {
-        QGraphicsItem* copy = MainWindowEdit::CopyOf(source);
-        if (!copy) {
-            qDeleteAll(list.mid(1));
-            return;
-        }
-        MainWindowEdit::SetControlNo(copy, MainWindowEdit::ControlNoOf(source));
-        copy->setSelected(true);
-        list.append(copy);
-    }
-    UndoStack()->push(new EditShapeCommand(list, object->scene() ? object->scene() : frame));
+    const QGraphicsItem* edited = items.at(1);
+    const ObjectType* type = ObjectTypeRegistry::Find(object->type());
+    if (!type || !type->readProperties || edited->type() != object->type())
+        return;
+    // The command keeps values of its own: the dialog's copy goes with the dialog.
+    UndoStack()->push(new EditShapeCommand(object, type->readProperties(object), type->readProperties(edited),
+                                           object->scene() ? object->scene() : frame));
     QNProject::SetModified(0, true);
 }
 

@@ -1,33 +1,38 @@
 #include "EditShapeCommand.h"
 
-#include "Utility.h"
+#include "FrameHost.h"
+#include "ObjectTypeRegistry.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
-EditShapeCommand::EditShapeCommand(const QList<QGraphicsItem*>& items, QGraphicsScene* scene)
-    : m_Items(items)
+#include <utility>
+
+EditShapeCommand::EditShapeCommand(QGraphicsItem* object, std::any before, std::any after, QGraphicsScene* scene)
+    : m_Object(object)
+    , m_Before(std::move(before))
+    , m_After(std::move(after))
     , m_Scene(scene)
 {
 }
 
-EditShapeCommand::~EditShapeCommand()
-{
-    for (int i = 1; i < m_Items.size(); ++i) {
-        // The two copies may be one object.
-        if (m_Items.indexOf(m_Items.at(i)) == i && m_Items.at(i) != m_Items.value(0))
-            delete m_Items.at(i);
-    }
-}
-
 void EditShapeCommand::redo()
 {
-    Utility::ApplyShapeProperty(m_Items, true);
-    m_Scene->update();
+    Apply(m_After);
 }
 
 void EditShapeCommand::undo()
 {
-    Utility::ApplyShapeProperty(m_Items, false);
+    Apply(m_Before);
+}
+
+void EditShapeCommand::Apply(const std::any& properties)
+{
+    const ObjectType* type = ObjectTypeRegistry::Find(m_Object->type());
+    if (!type || !type->writeProperties)
+        return;
+    type->writeProperties(m_Object, properties);
+    if (type->swapRefreshesTextBar)
+        FrameHost::Instance()->RefreshTextToolBar();
     m_Scene->update();
 }

@@ -1,25 +1,29 @@
 #pragma once
-#include <QList>
 #include <QUndoCommand>
+
+#include <any>
 
 class QGraphicsItem;
 class QGraphicsScene;
 
-// A property edit: [object, copy with the new properties, copy with the old
-// properties]. Redo gives the object the new properties (the first redo,
-// inside the push, is what applies a dialog's result), undo the old ones.
-// The command owns the two copies: they are its own, never a dialog's
-// preview, and it deletes them with itself.
+// A property edit: the object with its properties before and after the
+// edit, two values of its type's own (ObjectType::readProperties). Redo
+// gives the object the new properties (the first redo, inside the push, is
+// what applies a dialog's result), undo the old ones. The command keeps
+// values of its own, never an object of a dialog.
 class EditShapeCommand : public QUndoCommand
 {
 public:
-    EditShapeCommand(const QList<QGraphicsItem*>& items, QGraphicsScene* scene);
-    ~EditShapeCommand() override;
+    EditShapeCommand(QGraphicsItem* object, std::any before, std::any after, QGraphicsScene* scene);
 
     void undo() override;
     void redo() override;
 
 private:
-    QList<QGraphicsItem*> m_Items;
+    void Apply(const std::any& properties);
+
+    QGraphicsItem* m_Object;
+    std::any m_Before;
+    std::any m_After;
     QGraphicsScene* m_Scene;
 };

@@ -251,6 +251,13 @@ bool ObjectTypeRegistry::RegisterCopy(int type, ObjectType::CopyOperation copyFr
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::copyFrom, std::move(copyFrom));
 }
 
+bool ObjectTypeRegistry::RegisterProperties(int type, ObjectType::PropertiesReader read,
+                                            ObjectType::PropertiesWriter write)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::readProperties, std::move(read))
+           && ObjectTypeRegistryTable::SetOperation(type, &ObjectType::writeProperties, std::move(write));
+}
+
 bool ObjectTypeRegistry::RegisterPropertyDialog(int type, ObjectType::PropertyDialogOpener open)
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::openPropertyDialog, std::move(open));
@@ -313,6 +320,8 @@ bool ObjectTypeRegistry::RegisterOperations(int type, const ObjectType& operatio
         return false;
     t->create = operations.create;
     t->copyFrom = operations.copyFrom;
+    t->readProperties = operations.readProperties;
+    t->writeProperties = operations.writeProperties;
     t->openPropertyDialog = operations.openPropertyDialog;
     t->addressRoles = operations.addressRoles;
     t->writePanelRecord = operations.writePanelRecord;

@@ -6,6 +6,7 @@
 
 #include "AddressWalk.h"
 
+#include <any>
 #include <functional>
 
 class QDataStream;
@@ -45,6 +46,12 @@ struct ObjectType
     using Factory = std::function<QGraphicsItem*(const QRectF& rect)>;
     // Copies every property of `source` into `target`, both of this type.
     using CopyOperation = std::function<void(QGraphicsItem* target, const QGraphicsItem* source)>;
+    // The properties of an object as one value, the class's own Properties
+    // held in a std::any: what a confirmed property dialog leaves in the
+    // dispatcher's copy and what an edit's undo step keeps before and after.
+    using PropertiesReader = std::function<std::any(const QGraphicsItem* item)>;
+    // Gives `item` the properties read from an object of its type.
+    using PropertiesWriter = std::function<void(QGraphicsItem* item, const std::any& properties)>;
     // Runs the type's property dialog on `preview` over `parent`; returns
     // the dialog's result code.
     using PropertyDialogOpener = std::function<int(QGraphicsItem* preview, QWidget* parent)>;
@@ -112,6 +119,8 @@ struct ObjectType
 
     Factory create;
     CopyOperation copyFrom;
+    PropertiesReader readProperties;
+    PropertiesWriter writeProperties;
     PropertyDialogOpener openPropertyDialog;
     AddressRoles addressRoles;
     PanelRecordWriter writePanelRecord;
@@ -173,6 +182,7 @@ public:
     // type the table does not hold. A later registration replaces an earlier.
     static bool RegisterFactory(int type, ObjectType::Factory create);
     static bool RegisterCopy(int type, ObjectType::CopyOperation copyFrom);
+    static bool RegisterProperties(int type, ObjectType::PropertiesReader read, ObjectType::PropertiesWriter write);
     static bool RegisterPropertyDialog(int type, ObjectType::PropertyDialogOpener open);
     static bool RegisterAddressRoles(int type, ObjectType::AddressRoles roles);
     static bool RegisterPanelRecordWriter(int type, ObjectType::PanelRecordWriter writer);
@@ -189,7 +199,7 @@ public:
     static bool RegisterOperations(int type, const ObjectType& operations);
 
     // The usual forms of the operations for a class T with a constructor
-    // (rect, parent) or (parent) and a CopyFrom(const T&).
+    // (rect, parent) or (parent), a CopyFrom(const T&) and its properties.
     template<typename T>
     static ObjectType::Factory RectFactory()
     {
@@ -205,6 +215,20 @@ public:
     {
         return [](QGraphicsItem* target, const QGraphicsItem* source) {
             static_cast<T*>(target)->CopyFrom(*static_cast<const T*>(source));
+        };
+    }
+    // For a class T with a value type T::Properties, GetProperties() and
+    // SetProperties(const Properties&).
+    template<typename T>
+    static ObjectType::PropertiesReader PropertiesReaderOf()
+    {
+        return [](const QGraphicsItem* item) -> std::any { return static_cast<const T*>(item)->GetProperties(); };
+    }
+    template<typename T>
+    static ObjectType::PropertiesWriter PropertiesWriterOf()
+    {
+        return [](QGraphicsItem* item, const std::any& properties) {
+            static_cast<T*>(item)->SetProperties(std::any_cast<const typename T::Properties&>(properties));
         };
     }
 };

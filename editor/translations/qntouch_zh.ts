@@ -274,10 +274,6 @@
         <translation>字体:</translation>
     </message>
     <message>
-        <source>触控控制</source>
-        <translation>触摸控制</translation>
-    </message>
-    <message>
         <source>语言：</source>
         <translation>        语言：</translation>
     </message>

@@ -61,8 +61,13 @@ int RecordRect::LoadFromStream(QDataStream& stream, const RecordContext&)
 
 void RecordRect::CopyFrom(const RecordRect& other)
 {
-    text = other.text;
-    addr = other.addr;
+    SetProperties(other.GetProperties());
+}
+
+void RecordRect::SetProperties(const Properties& properties)
+{
+    text = properties.text;
+    addr = properties.addr;
 }
 
 void RegisterRecordShapes(const QList<int>& types)
@@ -72,6 +77,8 @@ void RegisterRecordShapes(const QList<int>& types)
             return new RecordRect(type, rect);
         });
         ObjectTypeRegistry::RegisterCopy(type, ObjectTypeRegistry::CopyFromOf<RecordRect>());
+        ObjectTypeRegistry::RegisterProperties(type, ObjectTypeRegistry::PropertiesReaderOf<RecordRect>(),
+                                               ObjectTypeRegistry::PropertiesWriterOf<RecordRect>());
         ObjectTypeRegistry::RegisterCopyAddresses(type, [](QGraphicsItem* item) {
             return QList<StcAddr*>{&static_cast<RecordRect*>(item)->addr};
         });

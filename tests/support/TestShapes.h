@@ -41,6 +41,14 @@ public:
     int LoadFromStream(QDataStream& stream, const RecordContext& context) override;
     void CopyFrom(const RecordRect& other);
 
+    struct Properties
+    {
+        QString text;
+        StcAddr addr;
+    };
+    Properties GetProperties() const { return {text, addr}; }
+    void SetProperties(const Properties& properties);
+
     QString text;
     StcAddr addr;
 
@@ -48,8 +56,8 @@ private:
     int m_Type;
 };
 
-// Registers RecordRect as the constructor, property copy and multiple-copy
-// address (its one address) of each type number.
+// Registers RecordRect as the constructor, property copy, properties and
+// multiple-copy address (its one address) of each type number.
 void RegisterRecordShapes(const QList<int>& types);
 
 // Makes shape kinds (1..57) buildable with RecordRect standing for their

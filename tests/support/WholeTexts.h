@@ -7,9 +7,11 @@
 #include <QWidget>
 
 // The visible widgets below `root` that cannot show their whole text: a
-// label or button narrower or lower than its text needs, a line edit lower
-// than a line of text or narrower than its text when `wholeEditTexts`.
-// Names them with the reason. The widgets must be laid out (shown).
+// label or button narrower or lower than its text needs, or one whose text
+// reaches out of a widget that holds it (which cuts it off), a line edit
+// lower than a line of text or narrower than its text when
+// `wholeEditTexts`. Names them with the reason. The widgets must be laid
+// out (shown).
 inline QStringList ClippedTexts(QWidget* root, bool wholeEditTexts = true)
 {
     QStringList clipped;
@@ -20,6 +22,11 @@ inline QStringList ClippedTexts(QWidget* root, bool wholeEditTexts = true)
             clipped << widget->objectName() + " \"" + text + "\" " + QString::number(widget->width()) + "x"
                     + QString::number(widget->height()) + " < " + QString::number(needed.width()) + "x"
                     + QString::number(needed.height());
+        for (QWidget* outer = widget->parentWidget(); outer && outer != root; outer = outer->parentWidget()) {
+            const QRect shown(widget->mapTo(outer, QPoint(0, 0)), needed.boundedTo(widget->size()));
+            if (!outer->rect().contains(shown))
+                clipped << widget->objectName() + " \"" + text + "\" cut by " + outer->objectName();
+        }
     };
     for (QLabel* label : root->findChildren<QLabel*>()) {
         // a label that wraps its words needs only its height for its width

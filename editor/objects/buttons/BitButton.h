@@ -46,6 +46,9 @@ struct BitButtonData
 
     // The faces of states 0 (OFF) and 1 (ON).
     QList<StateFace*> Faces() { return {&offFace, &onFace}; }
+    // The face of a state (false OFF, true ON).
+    StateFace& Face(bool on) { return on ? onFace : offFace; }
+    const StateFace& Face(bool on) const { return on ? onFace : offFace; }
 };
 
 class BitButtonDlg;
@@ -72,9 +75,7 @@ public:
     int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 
-    // The face of a state (false OFF, true ON) and its background brush.
-    StateFace& Face(bool on) { return on ? onFace : offFace; }
-    const StateFace& Face(bool on) const { return on ? onFace : offFace; }
+    // The background brush of a state's face (false OFF, true ON).
     QBrush FaceBackground(bool on) const { return on ? onBgBrush : m_Brush; }
 
     // The state the editor paints; any state above 0 is ON.

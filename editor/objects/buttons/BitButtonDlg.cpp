@@ -1,38 +1,72 @@
 #include "buttons/BitButtonDlg.h"
 
-#include "buttons/BitButton.h"
-#include "common/ConditionsPage.h"
 #include "common/FaceRows.h"
+#include "common/FlashingRows.h"
+#include "common/LanguageRow.h"
 #include "common/PictureRows.h"
-#include "common/PropertyDialogKit.h"
-#include "common/TextLibRows.h"
+#include "common/TextLibraryRow.h"
 #include "common/TextStyleRows.h"
 #include "EditPicGroupDlg.h"
 #include "MultiLang.h"
-#include "ObjectTypeRegistry.h"
-#include "QNProject.h"
 #include "UiService.h"
-#include "Utility.h"
-#include "Utility1.h"
 #include "ui_bitbuttondlg.h"
 
 #include <QButtonGroup>
 
-BitButtonDlg::BitButtonDlg(BitButton* item, QWidget* parent)
-    : QDialog(parent)
+namespace BitButtonDlgWords {
+
+// The bit button's form words four captions of the shared rows its own way
+// in the Chinese interface (its translation context's catalogue entries).
+const struct
+{
+    const char* widget;
+    const char* text;
+} OwnCaptions[] = {
+    {"btnShape", QT_TRANSLATE_NOOP("BitButtonDlg", "外 形")},
+    {"lbLang", QT_TRANSLATE_NOOP("BitButtonDlg", "语言：")},
+    {"lbState0Font", QT_TRANSLATE_NOOP("BitButtonDlg", "字体：")},
+    {"lbState1Font", QT_TRANSLATE_NOOP("BitButtonDlg", "字体：")},
+    {"lbState0ImgMargin", QT_TRANSLATE_NOOP("BitButtonDlg", "边 距：")},
+    {"lbState1ImgMargin", QT_TRANSLATE_NOOP("BitButtonDlg", "边 距：")},
+};
+
+} // namespace BitButtonDlgWords
+
+BitButtonDlg::BitButtonDlg(const BitButton* object, QWidget* parent)
+    : PropertyDialog(object, parent)
     , ui(new Ui::BitButtonDlg)
 {
     ui->setupUi(this);
-    PropertyDialogKit::SetWindowFlags(this);
-    PropertyDialogKit::LetPromptWrap(this);
-    m_Copy = new BitButton(QRectF(10, 10, 100, 100));
-    m_Copy->SetControlNo(item->GetControlNo());
-    m_Copy->CopyFrom(*item);
-    // Filling the widgets must run no slot, so the connections come last.
-    InitForm();
-    LoadProperties();
-    HideOffsetAddress();
-    ConnectSlots();
+    SetUpFrame();
+    BitButtonData& d = Data();
+    ui->textState0->UseStateNames(QStringLiteral("State0"));
+    ui->textState1->UseStateNames(QStringLiteral("State1"));
+    ui->pictureState0->UseStateNames(QStringLiteral("State0"));
+    ui->pictureState1->UseStateNames(QStringLiteral("State1"));
+    // One choice takes the pictures of both states (the picture-group dialog).
+    ui->pictureState0->LeaveChoiceToDialog();
+    ui->pictureState1->LeaveChoiceToDialog();
+    for (const auto& caption : BitButtonDlgWords::OwnCaptions)
+        PropertyDialogKit::Need<QWidget>(this, caption.widget)->setProperty("text", tr(caption.text));
+
+    const bool on = d.curState;
+    UseFace(ui->face, &d.Face(on), on ? &d.onBgBrush : &Edit().brush, &Edit().faceStyle);
+    UseFlashing(ui->flashing, on ? &d.onFlashing : &d.offFlashing,
+                {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("开关交替"), tr("背景切换")});
+    UseTexts(ui->language, ui->library, &d.marking, {ui->textState0, ui->textState1}, {&d.offFace, &d.onFace},
+             {ui->textState0->TextEdit(), ui->textState1->TextEdit(), ui->btnCopyTextToState0,
+              ui->btnCopyTextToState1});
+    UsePicture(ui->pictureState0, nullptr, &d.offFace.picture, &d.imgList, 0);
+    UsePicture(ui->pictureState1, nullptr, &d.onFace.picture, &d.imgList, 1);
+    UseConditions(&d.conditions, &d.minPressTime);
+    // The flashing mode is one per state, not per language.
+    connect(ui->language, &LanguageRow::languageChanged, this,
+            [this](int lang) { ui->flashing->ModeCombo()->setEnabled(lang == 0); });
+
+    SetUpOwn();
+    LoadOwn();
+    Finish();
+    ConnectOwn();
 }
 
 BitButtonDlg::~BitButtonDlg()
@@ -40,20 +74,8 @@ BitButtonDlg::~BitButtonDlg()
     delete ui;
 }
 
-QString BitButtonDlg::ControlIdText() const
+void BitButtonDlg::SetUpOwn()
 {
-    return PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(BitButton::Type),
-                                            quint16(m_Copy->GetControlNo()));
-}
-
-void BitButtonDlg::InitForm()
-{
-    m_Scene = PropertyDialogKit::SetupPreview(this, ui->gvPreview, m_Copy);
-    ui->editControlID->setText(ControlIdText());
-
-    m_Face = new FaceRows(this, m_Copy,
-                          {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("开关交替"), tr("背景切换")});
-
     m_FuncGroup = new QButtonGroup(this);
     m_FuncGroup->addButton(ui->rdoSetBit, BitButton::SetBit);
     m_FuncGroup->addButton(ui->rdoResetBit, BitButton::ResetBit);
@@ -62,28 +84,14 @@ void BitButtonDlg::InitForm()
     ui->rdoSwitch->setChecked(true);
     ui->cbJogState->addItems({tr("按下时为0"), tr("按下时为1")});
     ui->cbJogState->hide();
-    m_TriggerGroup = new QButtonGroup(this);
-    m_TriggerGroup->addButton(ui->rdoBtnPress, 0);
-    m_TriggerGroup->addButton(ui->rdoBtnRelease, 1);
-
-    m_TextLib = new TextLibRows(this, &m_Copy->marking, {&m_Copy->offFace, &m_Copy->onFace}, m_Copy);
-    const char* states[2] = {"State0", "State1"};
-    for (int state = 0; state < 2; ++state) {
-        StateFace* face = &m_Copy->Face(state == 1);
-        m_Text[state] = new TextStyleRows(this, TextStyleWidgets::Find(this, states[state]), face, m_Copy);
-        m_TextLib->AddStyleRows(m_Text[state]);
-        m_Picture[state] = new PictureRows(this, PictureWidgets::Find(this, states[state]), &face->picture,
-                                           &m_Copy->imgList, state, m_Copy, ControlIdText());
-    }
-    m_TextLib->SetLibraryLocked({ui->editTextState0, ui->editTextState1, ui->btnCopyTextToState0,
-                                 ui->btnCopyTextToState1});
-    // The flashing mode is one per state, not per language.
-    connect(m_TextLib, &TextLibRows::languageChanged, this,
-            [this](int lang) { ui->cbFlashingState->setEnabled(lang == 0); });
-
-    m_Conditions = new ConditionsPage(this);
-    PropertyDialogKit::SetButtonTexts(ui->BtnBox);
-    Utility::AdjustChildrenSize(this);
+    auto* trigger = new QButtonGroup(this);
+    trigger->addButton(ui->rdoBtnPress, 0);
+    trigger->addButton(ui->rdoBtnRelease, 1);
+    // The offsets are kept with the object but are not edited here.
+    for (QWidget* w : {static_cast<QWidget*>(ui->ckbWOffsetAddr), static_cast<QWidget*>(ui->editWOffsetAddr),
+                       static_cast<QWidget*>(ui->btnWOffsetAddr), static_cast<QWidget*>(ui->ckbROffsetAddr),
+                       static_cast<QWidget*>(ui->editROffsetAddr), static_cast<QWidget*>(ui->btnROffsetAddr)})
+        w->hide();
 }
 
 void BitButtonDlg::ShowStateButtons(bool on)
@@ -99,15 +107,12 @@ void BitButtonDlg::EnableConfirmTime(bool on)
     ui->spinAutoCloseTime->setEnabled(on);
 }
 
-void BitButtonDlg::LoadProperties()
+void BitButtonDlg::LoadOwn()
 {
-    BitButton& b = *m_Copy;
+    BitButtonData& b = Data();
     ShowStateButtons(b.curState);
     ui->ckbAllStateSetTsp->setChecked(b.allTransparent);
-    ui->cbBgStyle->setEnabled(!b.allTransparent);
-    m_Face->Bind(&b.Face(b.curState), b.curState ? &b.onFlashing : &b.offFlashing,
-                 b.curState ? &b.onBgBrush : nullptr);
-    m_Face->Load();
+    ui->face->FillStyleCombo()->setEnabled(!b.allTransparent);
 
     if (QAbstractButton* function = m_FuncGroup->button(b.function))
         function->setChecked(true);
@@ -117,88 +122,51 @@ void BitButtonDlg::LoadProperties()
         ui->rdoBtnPress->setEnabled(false);
         ui->rdoBtnRelease->setEnabled(false);
         b.actOnPress = true;
+        Changed();
     }
     (b.actOnPress ? ui->rdoBtnPress : ui->rdoBtnRelease)->setChecked(true);
     ui->cbJogState->setCurrentIndex(b.jogState ? 1 : 0);
     ui->cbJogState->setVisible(jog);
 
-    PropertyDialogKit::ShowAddr(ui->editWriteAddr, b.writeAddr);
+    LoadAddressFields();
     ui->ckbWOffsetAddr->setChecked(b.useWriteOffset);
     PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, b.writeOffsetAddr);
-    ui->editWOffsetAddr->setVisible(b.useWriteOffset);
-    ui->btnWOffsetAddr->setVisible(b.useWriteOffset);
     ui->ckbEnableRead->setChecked(b.monitor);
     ui->ckbIsWRSameAddr->setChecked(b.monitorSameAsWrite);
     for (QWidget* w : {static_cast<QWidget*>(ui->ckbIsWRSameAddr), static_cast<QWidget*>(ui->lbReadAddr),
                        static_cast<QWidget*>(ui->editReadAddr), static_cast<QWidget*>(ui->btnReadAddr)})
         w->setVisible(b.monitor);
-    PropertyDialogKit::ShowAddr(ui->editReadAddr, b.monitorAddr);
     ui->editReadAddr->setEnabled(!b.monitorSameAsWrite);
     ui->btnReadAddr->setEnabled(!b.monitorSameAsWrite);
     ui->ckbROffsetAddr->setChecked(b.useMonitorOffset);
-    ui->ckbROffsetAddr->setVisible(b.monitor);
     PropertyDialogKit::ShowAddr(ui->editROffsetAddr, b.monitorOffsetAddr);
-    ui->editROffsetAddr->setVisible(b.monitor && b.useMonitorOffset);
-    ui->btnROffsetAddr->setVisible(b.monitor && b.useMonitorOffset);
-
-    m_TextLib->Load();
-    for (int state = 0; state < 2; ++state) {
-        m_Text[state]->Load();
-        m_Picture[state]->Load();
-    }
-    m_Conditions->Load(&b.conditions, b.minPressTime);
 
     ui->ckbNeedConfirm->setChecked(b.needConfirm);
     ui->ckbNeedConfirm->setEnabled(!jog);
     EnableConfirmTime(b.needConfirm);
     ui->spinAutoCloseTime->setValue(b.confirmTimeout);
-
-    m_TextLib->ShowDisplayLanguage();
 }
 
-void BitButtonDlg::HideOffsetAddress()
-{
-    // The offsets are kept with the object but are not edited here.
-    for (QWidget* w : {static_cast<QWidget*>(ui->ckbWOffsetAddr), static_cast<QWidget*>(ui->editWOffsetAddr),
-                       static_cast<QWidget*>(ui->btnWOffsetAddr), static_cast<QWidget*>(ui->ckbROffsetAddr),
-                       static_cast<QWidget*>(ui->editROffsetAddr), static_cast<QWidget*>(ui->btnROffsetAddr)})
-        w->hide();
-}
-
-void BitButtonDlg::ConnectSlots()
+void BitButtonDlg::ConnectOwn()
 {
     connect(ui->tabControlSetting, &QTabWidget::currentChanged, this, &BitButtonDlg::tabControlSettingIndexChanged);
     connect(ui->btnCurState0, &QPushButton::clicked, this, &BitButtonDlg::btnCurState0Clicked);
     connect(ui->btnCurState1, &QPushButton::clicked, this, &BitButtonDlg::btnCurState1Clicked);
-    connect(m_FuncGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &BitButtonDlg::btngpFuncClicked);
+    connect(m_FuncGroup, &QButtonGroup::idClicked, this, &BitButtonDlg::btngpFuncClicked);
     connect(ui->btnWriteAddr, &QPushButton::clicked, this, &BitButtonDlg::btnWriteAddrClicked);
     connect(ui->editWriteAddr, &QLineEdit::textChanged, this, &BitButtonDlg::editWriteAddrTextChnaged);
-    connect(ui->ckbWOffsetAddr, &QCheckBox::stateChanged, this, &BitButtonDlg::ckbWOffsetAddrStateChanged);
-    connect(ui->btnWOffsetAddr, &QPushButton::clicked, this, &BitButtonDlg::btnWOffsetAddrClicked);
     connect(ui->ckbEnableRead, &QCheckBox::stateChanged, this, &BitButtonDlg::ckbEnableReadStateChanged);
     connect(ui->ckbIsWRSameAddr, &QCheckBox::stateChanged, this, &BitButtonDlg::ckbIsWRSameAddrStateChanged);
     connect(ui->btnReadAddr, &QPushButton::clicked, this, &BitButtonDlg::btnReadAddrClicked);
-    connect(ui->ckbROffsetAddr, &QCheckBox::stateChanged, this, &BitButtonDlg::ckbROffsetAddrStateChanged);
-    connect(ui->btnROffsetAddr, &QPushButton::clicked, this, &BitButtonDlg::btnROffsetAddrClicked);
     connect(ui->tabTextImg, &QTabWidget::currentChanged, this, &BitButtonDlg::tabTextImgIndexChanged);
     connect(ui->btnCopyTextToState1, &QPushButton::clicked, this, &BitButtonDlg::btnCopyTextToState1Clicked);
     connect(ui->btnCopyTextToState0, &QPushButton::clicked, this, &BitButtonDlg::btnCopyTextToState0Clicked);
-    connect(ui->btnState0SelectImg, &QPushButton::clicked, this, &BitButtonDlg::btnState0SelectImgClicked);
-    connect(ui->btnState1SelectImg, &QPushButton::clicked, this, &BitButtonDlg::btnState0SelectImgClicked);
+    connect(ui->pictureState0->SelectButton(), &QPushButton::clicked, this, &BitButtonDlg::btnState0SelectImgClicked);
+    connect(ui->pictureState1->SelectButton(), &QPushButton::clicked, this, &BitButtonDlg::btnState0SelectImgClicked);
     connect(ui->btnCopyImgToState1, &QPushButton::clicked, this, &BitButtonDlg::btnCopyImgToState1Clicked);
     connect(ui->btnCopyImgToState0, &QPushButton::clicked, this, &BitButtonDlg::btnCopyImgToState0Clicked);
     connect(ui->ckbNeedConfirm, &QCheckBox::stateChanged, this, &BitButtonDlg::ckbNeedConfirmStateChanged);
     connect(ui->ckbAllStateSetTsp, &QCheckBox::stateChanged, this, &BitButtonDlg::slotCkbAllStateSetTspChanged);
-    m_Face->Connect();
-    m_TextLib->Connect();
-    for (int state = 0; state < 2; ++state) {
-        m_Text[state]->Connect();
-        m_Picture[state]->Connect();
-    }
-    m_Conditions->Connect();
-    connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &BitButtonDlg::accept);
-    connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &BitButtonDlg::reject);
-    connect(ui->BtnBox, &QDialogButtonBox::helpRequested, this, &BitButtonDlg::btnHelpClicked);
 }
 
 // ---- State, pages and shape ----
@@ -219,9 +187,16 @@ void BitButtonDlg::btnCurState1Clicked()
     SwitchState(true);
 }
 
+void BitButtonDlg::BindState(bool on)
+{
+    BitButtonData& b = Data();
+    ui->face->Bind(&b.Face(on), on ? &b.onBgBrush : &Edit().brush, &Edit().faceStyle);
+    ui->flashing->Bind(on ? &b.onFlashing : &b.offFlashing);
+}
+
 void BitButtonDlg::SwitchState(bool target)
 {
-    BitButton& b = *m_Copy;
+    BitButtonData& b = Data();
     const bool left = b.curState;
     if (left == target) {
         ShowStateButtons(target);
@@ -229,17 +204,20 @@ void BitButtonDlg::SwitchState(bool target)
     }
     // The bit of the state being left must be sound before its rows go.
     QString failure;
-    if (!m_Face->CheckFlashing(&failure, tr("位控制闪烁地址"))) {
+    const bool sound = ui->flashing->CheckFlashing(&failure);
+    Changed();
+    if (!sound) {
         PropertyDialogKit::ShowWarning(this, failure);
-        ui->editControlFlashingAddr->setFocus();
+        ui->flashing->AddressEdit()->setFocus();
         ShowStateButtons(left);
         return;
     }
     ShowStateButtons(target);
     b.curState = target;
-    m_Face->Bind(&b.Face(target), target ? &b.onFlashing : &b.offFlashing, target ? &b.onBgBrush : nullptr);
-    m_Face->Load(true);
-    b.update();
+    BindState(target);
+    ui->face->Load();
+    ui->flashing->Load(true);
+    Changed();
 }
 
 void BitButtonDlg::tabTextImgIndexChanged(int index)
@@ -253,15 +231,17 @@ void BitButtonDlg::tabTextImgIndexChanged(int index)
 void BitButtonDlg::slotCkbAllStateSetTspChanged(int state)
 {
     const bool on = state != Qt::Unchecked;
-    m_Copy->allTransparent = on;
+    BitButtonData& b = Data();
+    b.allTransparent = on;
+    QComboBox* fill = ui->face->FillStyleCombo();
     if (on) {
-        ui->cbBgStyle->setCurrentIndex(0);
-        m_Copy->offFace.bgStyle = 0;
-        m_Copy->onFace.bgStyle = 0;
+        fill->setCurrentIndex(0);
+        b.offFace.bgStyle = 0;
+        b.onFace.bgStyle = 0;
     }
     // Unchecking does not bring the earlier styles back.
-    ui->cbBgStyle->setEnabled(!on);
-    m_Copy->update();
+    fill->setEnabled(!on);
+    Changed();
 }
 
 // ---- Function and addresses ----
@@ -270,7 +250,8 @@ void BitButtonDlg::btngpFuncClicked(int id)
 {
     ui->ckbNeedConfirm->setEnabled(true);
     EnableConfirmTime(ui->ckbNeedConfirm->isChecked());
-    m_Copy->function = quint8(id);
+    Data().function = quint8(id);
+    Changed();
     ui->cbJogState->setVisible(id == BitButton::Jog);
     if (id == BitButton::Jog) {
         // A jog button acts while held, so it neither confirms nor waits for the release.
@@ -294,13 +275,13 @@ void BitButtonDlg::ckbNeedConfirmStateChanged(int state)
 void BitButtonDlg::CopyWriteToMonitor()
 {
     ui->editReadAddr->setText(ui->editWriteAddr->text());
-    m_Copy->monitorAddr = m_Copy->writeAddr;
+    Data().monitorAddr = Data().writeAddr;
+    Changed();
 }
 
 void BitButtonDlg::btnWriteAddrClicked()
 {
-    if (PropertyDialogKit::PickAddress(this, &m_Copy->writeAddr, ui->editWriteAddr)
-        && ui->ckbIsWRSameAddr->isChecked())
+    if (PickAddressFor(ui->editWriteAddr) && ui->ckbIsWRSameAddr->isChecked())
         CopyWriteToMonitor();
 }
 
@@ -309,17 +290,6 @@ void BitButtonDlg::editWriteAddrTextChnaged(const QString& text)
     // Only the text: the records are settled at OK.
     if (ui->ckbIsWRSameAddr->isChecked())
         ui->editReadAddr->setText(text);
-}
-
-void BitButtonDlg::ckbWOffsetAddrStateChanged(int state)
-{
-    ui->editWOffsetAddr->setVisible(state != Qt::Unchecked);
-    ui->btnWOffsetAddr->setVisible(state != Qt::Unchecked);
-}
-
-void BitButtonDlg::btnWOffsetAddrClicked()
-{
-    PropertyDialogKit::PickAddress(this, &m_Copy->writeOffsetAddr, ui->editWOffsetAddr);
 }
 
 void BitButtonDlg::ckbEnableReadStateChanged(int state)
@@ -343,34 +313,24 @@ void BitButtonDlg::ckbIsWRSameAddrStateChanged(int state)
 
 void BitButtonDlg::btnReadAddrClicked()
 {
-    PropertyDialogKit::PickAddress(this, &m_Copy->monitorAddr, ui->editReadAddr);
-}
-
-void BitButtonDlg::ckbROffsetAddrStateChanged(int state)
-{
-    ui->editROffsetAddr->setVisible(state != Qt::Unchecked);
-    ui->btnROffsetAddr->setVisible(state != Qt::Unchecked);
-}
-
-void BitButtonDlg::btnROffsetAddrClicked()
-{
-    PropertyDialogKit::PickAddress(this, &m_Copy->monitorOffsetAddr, ui->editROffsetAddr);
+    PickAddressFor(ui->editReadAddr);
 }
 
 // ---- Texts and pictures between the states ----
 
 void BitButtonDlg::CopyText(bool toOn)
 {
-    const int lang = qBound(0, ui->cbLang->currentIndex(), MultiLang::MaxLangCount - 1);
-    const StateFace& from = m_Copy->Face(!toOn);
-    StateFace& to = m_Copy->Face(toOn);
+    BitButtonData& b = Data();
+    const int lang = qBound(0, ui->language->Shown(), MultiLang::MaxLangCount - 1);
+    const StateFace& from = b.Face(!toOn);
+    StateFace& to = b.Face(toOn);
     to.texts[lang] = from.texts[lang];
     to.styles[lang] = from.styles[lang];
     to.textFlicker = from.textFlicker;
     // The widgets' own slots spread the shared parts (bold, italic,
     // underline, spacing) over all languages wherever they change.
-    m_Text[toOn ? 1 : 0]->ShowAll();
-    m_Copy->update();
+    (toOn ? ui->textState1 : ui->textState0)->ShowAll();
+    Changed();
 }
 
 void BitButtonDlg::btnCopyTextToState1Clicked()
@@ -385,9 +345,10 @@ void BitButtonDlg::btnCopyTextToState0Clicked()
 
 void BitButtonDlg::CopyPicture(bool toOn)
 {
-    const StcImage& from = m_Copy->Face(!toOn).picture;
-    m_Copy->Face(toOn).picture.SetPath(from.path, from.svg);
-    StcImgList& list = m_Copy->imgList;
+    BitButtonData& b = Data();
+    const StcImage& from = b.Face(!toOn).picture;
+    b.Face(toOn).picture.SetPath(from.path, from.svg);
+    StcImgList& list = b.imgList;
     while (list.paths.size() < 2)
         list.paths.append(QString());
     while (list.svgFlags.size() < list.paths.size())
@@ -396,8 +357,8 @@ void BitButtonDlg::CopyPicture(bool toOn)
     const int dst = toOn ? 1 : 0;
     list.paths[dst] = list.paths[src];
     list.svgFlags[dst] = list.svgFlags[src];
-    m_Picture[dst]->ShowPicture();
-    m_Copy->update();
+    (toOn ? ui->pictureState1 : ui->pictureState0)->ShowPicture();
+    Changed();
 }
 
 void BitButtonDlg::btnCopyImgToState1Clicked()
@@ -412,68 +373,59 @@ void BitButtonDlg::btnCopyImgToState0Clicked()
 
 void BitButtonDlg::btnState0SelectImgClicked()
 {
-    StcImgList work = m_Copy->imgList;
-    work.objectName = ControlIdText();
+    BitButtonData& b = Data();
+    StcImgList work = b.imgList;
+    work.objectName = IdText();
     // The picture-group dialog deletes itself when it closes.
     if (UiService::Instance()->Exec(new EditPicGroupDlg(&work, 2, this)) == QDialog::Accepted) {
-        m_Copy->offFace.picture.SetPath(work.paths.value(0), work.svgFlags.value(0));
-        m_Copy->onFace.picture.SetPath(work.paths.value(1), work.svgFlags.value(1));
+        b.offFace.picture.SetPath(work.paths.value(0), work.svgFlags.value(0));
+        b.onFace.picture.SetPath(work.paths.value(1), work.svgFlags.value(1));
     }
-    m_Copy->imgList = work;
-    m_Picture[0]->ShowPicture();
-    m_Picture[1]->ShowPicture();
-    m_Copy->update();
-}
-
-void BitButtonDlg::btnHelpClicked()
-{
-    PropertyDialogKit::ShowHelp(QStringLiteral("BitButton"), this);
+    b.imgList = work;
+    ui->pictureState0->ShowPicture();
+    ui->pictureState1->ShowPicture();
+    Changed();
 }
 
 // ---- OK ----
 
-void BitButtonDlg::accept()
+void BitButtonDlg::ReadChoices(BitButtonData& data) const
 {
-    BitButton& b = *m_Copy;
-    QString failure;
-    if (!PropertyDialogKit::ParseField(b.writeAddr.wordFlag, ui->editWriteAddr, b.writeAddr, tr("写入地址"),
-                                       &failure)) {
-        PropertyDialogKit::ShowWarning(this, failure);
-        return;
+    data.monitor = ui->ckbEnableRead->isChecked();
+    data.monitorSameAsWrite = ui->ckbIsWRSameAddr->isChecked();
+}
+
+bool BitButtonDlg::CheckFieldText(const AddressRow<BitButtonData>& row, QLineEdit* edit, QString* failure)
+{
+    // An empty monitor field is refused in words of its own, whether or not
+    // it stands for the write address.
+    if (row.slot == BitButton::MonitorSlot && ui->ckbEnableRead->isChecked() && edit->text().isEmpty()) {
+        *failure = tr("监视地址输入格式错误!");
+        return false;
     }
+    return true;
+}
+
+bool BitButtonDlg::Check(QString* failure)
+{
     // The offset addresses are neither shown nor editable here, so OK
     // neither refuses nor clears them: they stay as loaded.
-    if (ui->ckbEnableRead->isChecked()) {
-        if (ui->editReadAddr->text().isEmpty()) {
-            PropertyDialogKit::ShowWarning(this, tr("监视地址输入格式错误!"));
-            return;
-        }
-        if (ui->ckbIsWRSameAddr->isChecked()) {
-            b.monitorAddr = b.writeAddr;
-        } else if (!PropertyDialogKit::ParseField(b.monitorAddr.wordFlag, ui->editReadAddr, b.monitorAddr,
-                                                  tr("监视地址"), &failure)) {
-            PropertyDialogKit::ShowWarning(this, failure);
-            return;
-        }
-    }
-    Utility1::ClearHiddenAddr(ui->editReadAddr, b.monitorAddr);
-    if (!m_Conditions->CheckAddresses(b.conditions, &failure) || !m_Conditions->CheckInformValue(&failure)
-        || !m_Face->CheckFlashing(&failure, tr("位控制闪烁地址"))) {
-        PropertyDialogKit::ShowWarning(this, failure);
-        return;
-    }
+    return CheckAddressFields(failure) && CheckConditionAddresses(failure) && CheckNotificationValue(failure)
+           && CheckFlashing(failure);
+}
 
-    m_TextLib->WriteBack();
+void BitButtonDlg::WriteOwn()
+{
+    BitButtonData& b = Data();
+    ReadChoices(b);
+    // A monitor that is the write address takes it in every field.
+    if (b.monitor && b.monitorSameAsWrite)
+        b.monitorAddr = b.writeAddr;
     b.jogState = ui->cbJogState->currentIndex() == 1;
     b.useWriteOffset = ui->ckbWOffsetAddr->isChecked();
-    b.monitor = ui->ckbEnableRead->isChecked();
-    b.monitorSameAsWrite = ui->ckbIsWRSameAddr->isChecked();
     b.useMonitorOffset = ui->ckbROffsetAddr->isChecked();
-    m_Conditions->WriteBack(b.conditions, &b.minPressTime);
     b.needConfirm = ui->ckbNeedConfirm->isChecked();
     b.confirmTimeout = quint8(ui->spinAutoCloseTime->value());
     b.allTransparent = ui->ckbAllStateSetTsp->checkState() != Qt::Unchecked;
     b.actOnPress = ui->rdoBtnPress->isChecked();
-    QNProject::SetModified(5, true);
-    QDialog::accept();
 }

@@ -1,21 +1,15 @@
 #include "buttons/FrameButtonDlg.h"
 
-#include "buttons/FrameButton.h"
-#include "common/ConditionsPage.h"
 #include "common/FaceRows.h"
+#include "common/FlashingRows.h"
 #include "common/PictureRows.h"
-#include "common/PropertyDialogKit.h"
-#include "common/TextLibRows.h"
+#include "common/PictureSourceRow.h"
 #include "common/TextStyleRows.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
-#include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
-#include "QNProject.h"
-#include "UiService.h"
-#include "Utility.h"
 #include "ui_framebuttondlg.h"
 
 #include <QButtonGroup>
@@ -55,26 +49,18 @@ bool HasTarget(int code)
 
 } // namespace FrameButtonDlgScreens
 
-FrameButtonDlg::FrameButtonDlg(FrameButton* item, QWidget* parent)
-    : QDialog(parent)
+FrameButtonDlg::FrameButtonDlg(const FrameButton* object, QWidget* parent)
+    : PropertyDialog(object, parent)
     , ui(new Ui::FrameButtonDlg)
 {
     ui->setupUi(this);
-    PropertyDialogKit::SetWindowFlags(this);
-    PropertyDialogKit::LetPromptWrap(this);
-
-    // The preview keeps its own 100 x 100 size whatever the object's.
-    m_Copy = new FrameButton(QRectF(10, 10, 100, 100));
-    m_Copy->SetControlNo(item->GetControlNo());
-    m_Copy->CopyFrom(*item);
-
-    // ---- widget set-up ----
-    m_PreviewScene = PropertyDialogKit::SetupPreview(this, ui->gvPreview, m_Copy);
-    const QString objectName =
-        PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(FrameButton::Type), m_Copy->GetControlNo());
-    ui->editControlID->setText(objectName);
-    m_Face = new FaceRows(this, m_Copy, {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")});
-    m_Face->Bind(&m_Copy->face, &m_Copy->flashing, nullptr);
+    SetUpFrame();
+    FrameButtonData& d = Data();
+    UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
+    UseFlashing(ui->flashing, &d.flashing, {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")});
+    UseTexts(ui->language, ui->library, &d.marking, {ui->text}, {&d.face}, {ui->text->TextEdit()});
+    UsePicture(ui->picture, ui->pictureSource, &d.face.picture, &d.imgList, 0);
+    UseConditions(&d.conditions, &d.minPressTime);
 
     m_FuncGroup = new QButtonGroup(this);
     m_FuncGroup->addButton(ui->rdoOpenFrame, FrameButton::OpenFrame);
@@ -83,46 +69,19 @@ FrameButtonDlg::FrameButtonDlg(FrameButton* item, QWidget* parent)
     m_FuncGroup->addButton(ui->rdoOpenDialog, FrameButton::OpenDialog);
     m_FuncGroup->addButton(ui->rdoOpenSysDialog, FrameButton::OpenSysDialog);
     m_FuncGroup->addButton(ui->rdoCloseSysDialog, FrameButton::CloseSysDialog);
-    // Only makes the two trigger buttons exclusive; read at accept.
-    m_TriggerGroup = new QButtonGroup(this);
-    m_TriggerGroup->addButton(ui->rdoBtnPress, 0);
-    m_TriggerGroup->addButton(ui->rdoBtnRelease, 1);
-
-    m_TextStyle = new TextStyleRows(this, TextStyleWidgets::Find(this), &m_Copy->face, m_Copy);
-    m_TextLib = new TextLibRows(this, &m_Copy->marking, {&m_Copy->face}, m_Copy);
-    m_TextLib->AddStyleRows(m_TextStyle);
-    m_TextLib->SetLibraryLocked({ui->editText});
-    m_Picture = new PictureRows(this, PictureWidgets::Find(this), &m_Copy->face.picture, &m_Copy->imgList, 0, m_Copy,
-                                objectName);
-    m_Conditions = new ConditionsPage(this);
-
-    PropertyDialogKit::SetButtonTexts(ui->BtnBox);
+    // Only makes the two trigger buttons exclusive; read at OK.
+    auto* trigger = new QButtonGroup(this);
+    trigger->addButton(ui->rdoBtnPress, 0);
+    trigger->addButton(ui->rdoBtnRelease, 1);
     ui->lbOpenFrame->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Utility::AdjustChildrenSize(this);
 
-    // ---- loading ----
-    m_Face->Load();
-    if (QAbstractButton* function = m_FuncGroup->button(m_Copy->function))
+    if (QAbstractButton* function = m_FuncGroup->button(d.function))
         function->setChecked(true);
-    btngpFuncClicked(m_Copy->function);
-    (m_Copy->actOnPress ? ui->rdoBtnPress : ui->rdoBtnRelease)->setChecked(true);
+    btngpFuncClicked(d.function);
+    (d.actOnPress ? ui->rdoBtnPress : ui->rdoBtnRelease)->setChecked(true);
     SelectStoredTarget();
-    m_TextLib->Load();
-    m_TextStyle->Load();
-    m_Picture->Load();
-    m_Conditions->Load(&m_Copy->conditions, m_Copy->minPressTime);
-    m_TextLib->ShowDisplayLanguage();
-
-    // ---- connections ----
-    m_Face->Connect();
+    Finish();
     connect(m_FuncGroup, &QButtonGroup::idClicked, this, &FrameButtonDlg::btngpFuncClicked);
-    m_TextLib->Connect();
-    m_TextStyle->Connect();
-    m_Picture->Connect();
-    m_Conditions->Connect();
-    connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &FrameButtonDlg::accept);
-    connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &FrameButtonDlg::reject);
-    connect(ui->BtnBox, &QDialogButtonBox::helpRequested, this, &FrameButtonDlg::btnHelpClicked);
 }
 
 FrameButtonDlg::~FrameButtonDlg()
@@ -132,7 +91,8 @@ FrameButtonDlg::~FrameButtonDlg()
 
 void FrameButtonDlg::btngpFuncClicked(int code)
 {
-    m_Copy->function = quint8(code);
+    Data().function = quint8(code);
+    Changed();
     FillTargetList(code);
 }
 
@@ -150,21 +110,16 @@ void FrameButtonDlg::FillTargetList(int code)
 void FrameButtonDlg::SelectStoredTarget()
 {
     // A target that was renumbered or deleted leaves the first entry current.
-    const int found = m_Copy->FindTarget();
+    const int found = Preview()->FindTarget();
     if (found >= 0 && found < ui->cbOpenFrame->count())
         ui->cbOpenFrame->setCurrentIndex(found);
 }
 
-void FrameButtonDlg::btnHelpClicked()
-{
-    PropertyDialogKit::ShowHelp(QStringLiteral("FrameButton"), this);
-}
-
-bool FrameButtonDlg::CheckFunctionPlace(QString* failure) const
+bool FrameButtonDlg::CheckFunctionPlace(QString* failure)
 {
     // 0 frame, 1 pop-up window, 2 system window (which takes every function)
     const int screenKind = g_HMI && g_HMI->editForm ? g_HMI->editForm->curScreenKind : 0;
-    const int code = m_Copy->function;
+    const int code = Data().function;
     if (screenKind == 0 && code == FrameButton::CloseDialog)
         *failure = tr("只能在窗口中使用 关闭窗口 功能!");
     else if (screenKind != 2 && code == FrameButton::CloseSysDialog)
@@ -176,37 +131,27 @@ bool FrameButtonDlg::CheckFunctionPlace(QString* failure) const
     return false;
 }
 
-bool FrameButtonDlg::CheckTarget(QString* failure) const
+bool FrameButtonDlg::CheckTarget(QString* failure)
 {
-    if (m_Copy->function == FrameButton::OpenDialog && ui->cbOpenFrame->count() == 0) {
+    if (Data().function == FrameButton::OpenDialog && ui->cbOpenFrame->count() == 0) {
         *failure = tr("没有可以打开的窗口!");
         return false;
     }
     return true;
 }
 
-void FrameButtonDlg::WriteBackFunction()
+bool FrameButtonDlg::Check(QString* failure)
 {
-    // An empty list stores position 255 and no number.
-    const int position = ui->cbOpenFrame->currentIndex();
-    m_Copy->targetPos = position < 0 ? quint16(255) : quint16(position);
-    m_Copy->targetNo = ui->cbOpenFrame->count() == 0 ? QString() : ui->cbOpenFrame->currentText().section(':', 0, 0);
-    m_Copy->actOnPress = ui->rdoBtnPress->isChecked();
+    return CheckFunctionPlace(failure) && CheckTarget(failure) && CheckConditionAddresses(failure)
+           && CheckNotificationValue(failure) && CheckFlashing(failure);
 }
 
-void FrameButtonDlg::accept()
+void FrameButtonDlg::WriteOwn()
 {
-    QString failure;
-    const bool passed = CheckFunctionPlace(&failure) && CheckTarget(&failure)
-                        && m_Conditions->CheckAddresses(m_Copy->conditions, &failure)
-                        && m_Conditions->CheckInformValue(&failure) && m_Face->CheckFlashing(&failure);
-    if (!passed) {
-        PropertyDialogKit::ShowWarning(this, failure);
-        return;
-    }
-    WriteBackFunction();
-    m_TextLib->WriteBack();
-    m_Conditions->WriteBack(m_Copy->conditions, &m_Copy->minPressTime);
-    QNProject::SetModified(5, true);
-    QDialog::accept();
+    FrameButtonData& d = Data();
+    // An empty list stores position 255 and no number.
+    const int position = ui->cbOpenFrame->currentIndex();
+    d.targetPos = position < 0 ? quint16(255) : quint16(position);
+    d.targetNo = ui->cbOpenFrame->count() == 0 ? QString() : ui->cbOpenFrame->currentText().section(':', 0, 0);
+    d.actOnPress = ui->rdoBtnPress->isChecked();
 }

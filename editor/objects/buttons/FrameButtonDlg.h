@@ -1,42 +1,31 @@
 #pragma once
-#include <QDialog>
+#include "buttons/FrameButton.h"
+#include "common/PropertyDialog.h"
 
-class ConditionsPage;
-class FaceRows;
-class FrameButton;
-class PictureRows;
 class QButtonGroup;
-class QGraphicsItem;
-class QGraphicsScene;
-class TextLibRows;
-class TextStyleRows;
 
 namespace Ui {
 class FrameButtonDlg;
 }
 
-// Property dialog of the frame button. It edits a private 100 x 100 preview
-// copy of the button, which the widgets write as the user works; OK checks
-// the function against the screen the button is on, the target and the
-// addresses, in that order, writes the rest into the copy and marks the
-// object properties changed. The edited button itself is read only once,
-// in the constructor.
-class FrameButtonDlg : public QDialog
+// Property dialog of the frame button (PropertyDialog): its own page holds
+// the function, the target screen and the trigger. OK checks the function
+// against the screen the button is on and the target before the shared
+// pages; the edited button itself is read only once, in the constructor.
+class FrameButtonDlg : public PropertyDialog<FrameButton>
 {
     Q_OBJECT
 public:
-    FrameButtonDlg(FrameButton* item, QWidget* parent = nullptr);
+    FrameButtonDlg(const FrameButton* object, QWidget* parent = nullptr);
     ~FrameButtonDlg() override;
-
-    // The preview copy; it lives as long as the dialog.
-    FrameButton* Preview() const { return m_Copy; }
-
 
 public Q_SLOTS:
     // Function code := id; the target list follows the function.
     void btngpFuncClicked(int code);
-    void btnHelpClicked();
-    void accept() override;
+
+protected:
+    bool Check(QString* failure) override;
+    void WriteOwn() override;
 
 private:
     // Target list of a function: frames, pop-up windows or system windows
@@ -45,19 +34,10 @@ private:
     void FillTargetList(int code);
     // The stored target number, when a screen of the list still carries it.
     void SelectStoredTarget();
-    // Accept steps of the function page; each fills `failure` on refusal.
-    bool CheckFunctionPlace(QString* failure) const;
-    bool CheckTarget(QString* failure) const;
-    void WriteBackFunction();
+    // OK's steps of the function page; each fills `failure` on refusal.
+    bool CheckFunctionPlace(QString* failure);
+    bool CheckTarget(QString* failure);
 
     Ui::FrameButtonDlg* ui;
-    FrameButton* m_Copy;
-    QGraphicsScene* m_PreviewScene;
     QButtonGroup* m_FuncGroup;
-    QButtonGroup* m_TriggerGroup;
-    ConditionsPage* m_Conditions;
-    FaceRows* m_Face;
-    TextLibRows* m_TextLib;
-    TextStyleRows* m_TextStyle;
-    PictureRows* m_Picture;
 };

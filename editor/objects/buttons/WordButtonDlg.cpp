@@ -1,16 +1,12 @@
 #include "WordButtonDlg.h"
 #include "ui_wordbuttondlg.h"
 
-#include "buttons/WordButton.h"
-#include "common/ConditionsPage.h"
 #include "common/FaceRows.h"
+#include "common/FlashingRows.h"
 #include "common/PictureRows.h"
-#include "common/PropertyDialogKit.h"
-#include "common/TextLibRows.h"
+#include "common/PictureSourceRow.h"
 #include "common/TextStyleRows.h"
 #include "MyDoubleValidator.h"
-#include "QNProject.h"
-#include "UiService.h"
 #include "Utility.h"
 #include "Utility1.h"
 
@@ -61,24 +57,37 @@ bool IsChecked(int state)
 } // namespace WordButtonDlgTables
 
 WordButtonDlg::WordButtonDlg(const WordButton* object, QWidget* parent)
-    : QDialog(parent), ui(new Ui::WordButtonDlg)
+    : PropertyDialog(object, parent)
+    , ui(new Ui::WordButtonDlg)
 {
+    using namespace WordButtonDlgTables;
     ui->setupUi(this);
-    PropertyDialogKit::SetWindowFlags(this);
-    PropertyDialogKit::LetPromptWrap(this);
+    SetUpFrame();
+    WordButtonData& d = Data();
+    QStringList modes;
+    for (const char* mode : FlashingModes)
+        modes << tr(mode);
+    UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
+    UseFlashing(ui->flashing, &d.flashing, modes, true);
+    UseTexts(ui->language, ui->library, &d.marking, {ui->text}, {&d.face}, {ui->text->TextEdit()});
+    UsePicture(ui->picture, ui->pictureSource, &d.face.picture, &d.imgList, 0);
+    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
+    labels.touchBit = tr("触摸选项卡-控制位地址");
+    labels.informBit = tr("触摸选项卡-通知位地址");
+    labels.informWord = tr("触摸选项卡-通知寄存器");
+    labels.showBit = tr("显示选项卡-控制位地址");
+    labels.informValue = tr("触摸选项卡-通知寄存器-设置值 不能为空!");
+    UseConditions(&d.conditions, nullptr, labels);
 
-    m_Copy = new WordButton(QRectF(10, 10, 100, 100));
-    m_Copy->SetControlNo(object->GetControlNo());
-    m_Copy->CopyFrom(*object);
-
-    SetupWidgets();
-    FillWidgets();
+    SetUpOwn();
+    LoadOwn();
     // The word button offers no offset address, although a stored one is
     // still checked and written back.
     ui->ckbWOffsetAddr->hide();
     ui->editWOffsetAddr->hide();
     ui->btnWOffsetAddr->hide();
-    ConnectSlots();
+    Finish();
+    ConnectOwn();
 }
 
 WordButtonDlg::~WordButtonDlg()
@@ -86,19 +95,9 @@ WordButtonDlg::~WordButtonDlg()
     delete ui;
 }
 
-void WordButtonDlg::SetupWidgets()
+void WordButtonDlg::SetUpOwn()
 {
     using namespace WordButtonDlgTables;
-    m_Scene = PropertyDialogKit::SetupPreview(this, ui->gvPreview, m_Copy);
-    const QString idText = PropertyDialogKit::ControlIdText(QStringLiteral("WBtn"), m_Copy->GetControlNo());
-    ui->editControlID->setText(idText);
-
-    QStringList modes;
-    for (const char* mode : FlashingModes)
-        modes << tr(mode);
-    m_Face = new FaceRows(this, m_Copy, modes);
-    m_Face->Bind(&m_Copy->face, &m_Copy->flashing, nullptr);
-
     m_FuncGroup = new QButtonGroup(this);
     const QList<QAbstractButton*> functions{ui->rdoSetConstant, ui->rdoInputValue, ui->rdoInputPsw, ui->rdoAdd,
                                             ui->rdoSub,         ui->rdoInc,        ui->rdoDec};
@@ -107,79 +106,49 @@ void WordButtonDlg::SetupWidgets()
     auto* trigger = new QButtonGroup(this);
     trigger->addButton(ui->rdoBtnPress, 0);
     trigger->addButton(ui->rdoBtnRelease, 1);
-
     for (const DataTypeRow& row : DataTypes)
         ui->cbWordDataType->addItem(tr(row.name));
-
-    m_Style = new TextStyleRows(this, TextStyleWidgets::Find(this), &m_Copy->face, m_Copy);
-    m_TextLib = new TextLibRows(this, &m_Copy->marking, {&m_Copy->face}, m_Copy);
-    m_TextLib->AddStyleRows(m_Style);
-    m_TextLib->SetLibraryLocked({ui->editText});
-
-    m_Picture = new PictureRows(this, PictureWidgets::Find(this), &m_Copy->face.picture, &m_Copy->imgList, 0, m_Copy,
-                                idText);
-
-    m_Conditions = new ConditionsPage(this);
-    ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
-    labels.touchBit = tr("触摸选项卡-控制位地址");
-    labels.informBit = tr("触摸选项卡-通知位地址");
-    labels.informWord = tr("触摸选项卡-通知寄存器");
-    labels.showBit = tr("显示选项卡-控制位地址");
-    labels.informValue = tr("触摸选项卡-通知寄存器-设置值 不能为空!");
-    m_Conditions->SetLabels(labels);
-
-    PropertyDialogKit::SetButtonTexts(ui->BtnBox);
-    Utility::AdjustChildrenSize(this);
 }
 
-void WordButtonDlg::FillWidgets()
+void WordButtonDlg::LoadOwn()
 {
-    m_Face->Load(true);
-
-    if (QAbstractButton* function = m_FuncGroup->button(m_Copy->function))
+    const WordButtonData& d = Data();
+    if (QAbstractButton* function = m_FuncGroup->button(d.function))
         function->setChecked(true);
-    btngpFuncClicked(m_Copy->function);
-    (m_Copy->actOnPress ? ui->rdoBtnPress : ui->rdoBtnRelease)->setChecked(true);
+    btngpFuncClicked(d.function);
+    (d.actOnPress ? ui->rdoBtnPress : ui->rdoBtnRelease)->setChecked(true);
 
     // The data type's slot resets the limits to the type's range; the stored
     // ones are put back below.
     // A type the button does not offer (a damaged record) shows, and is
     // stored as, the first one rather than no type at all.
-    ui->cbWordDataType->setCurrentIndex(m_Copy->dataType < ui->cbWordDataType->count() ? m_Copy->dataType : 0);
+    ui->cbWordDataType->setCurrentIndex(d.dataType < ui->cbWordDataType->count() ? d.dataType : 0);
     cbWordDataTypeTextChanged(ui->cbWordDataType->currentText());
 
-    PropertyDialogKit::ShowAddr(ui->editWriteAddr, m_Copy->writeAddr);
-    ui->ckbWOffsetAddr->setChecked(m_Copy->useOffsetAddr);
-    PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, m_Copy->offsetAddr);
-    ui->editWOffsetAddr->setVisible(m_Copy->useOffsetAddr);
-    ui->btnWOffsetAddr->setVisible(m_Copy->useOffsetAddr);
+    LoadAddressFields();
+    ui->ckbWOffsetAddr->setChecked(d.useOffsetAddr);
+    PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, d.offsetAddr);
+    ui->editWOffsetAddr->setVisible(d.useOffsetAddr);
+    ui->btnWOffsetAddr->setVisible(d.useOffsetAddr);
 
-    ui->editConstant->setText(m_Copy->constant);
-    ui->spinDelayTime->setValue(m_Copy->repeatInterval);
-    ui->editMinValue->setText(m_Copy->minValue);
-    ui->editMaxValue->setText(m_Copy->maxValue);
-    ui->spinTotalDigits->setValue(m_Copy->totalDigits);
-    ui->spinFracDigits->setValue(m_Copy->fracDigits);
+    ui->editConstant->setText(d.constant);
+    ui->spinDelayTime->setValue(d.repeatInterval);
+    ui->editMinValue->setText(d.minValue);
+    ui->editMaxValue->setText(d.maxValue);
+    ui->spinTotalDigits->setValue(d.totalDigits);
+    ui->spinFracDigits->setValue(d.fracDigits);
 
-    m_TextLib->Load();
-    m_Style->Load();
-    m_Picture->Load();
-    m_Conditions->Load(&m_Copy->conditions);
-
-    ui->ckbNeedConfirm->setChecked(m_Copy->needConfirm);
+    ui->ckbNeedConfirm->setChecked(d.needConfirm);
     ui->ckbNeedConfirm->setEnabled(!ui->rdoInc->isChecked() && !ui->rdoDec->isChecked());
-    ui->lbAutoClose->setEnabled(m_Copy->needConfirm);
-    ui->lbAutoCloseUnit->setEnabled(m_Copy->needConfirm);
-    ui->spinAutoCloseTime->setEnabled(m_Copy->needConfirm);
-    ui->spinAutoCloseTime->setValue(m_Copy->confirmTimeout);
-
-    m_TextLib->ShowDisplayLanguage();
+    ui->lbAutoClose->setEnabled(d.needConfirm);
+    ui->lbAutoCloseUnit->setEnabled(d.needConfirm);
+    ui->spinAutoCloseTime->setEnabled(d.needConfirm);
+    ui->spinAutoCloseTime->setValue(d.confirmTimeout);
 }
 
-void WordButtonDlg::ConnectSlots()
+void WordButtonDlg::ConnectOwn()
 {
-    m_Face->Connect();
-    connect(m_FuncGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &WordButtonDlg::btngpFuncClicked);
+    connect(m_FuncGroup, &QButtonGroup::idClicked, this, &WordButtonDlg::btngpFuncClicked);
     connect(ui->cbWordDataType, &QComboBox::currentTextChanged, this, &WordButtonDlg::cbWordDataTypeTextChanged);
     connect(ui->btnWriteAddr, &QPushButton::clicked, this, &WordButtonDlg::btnWriteAddrClicked);
     connect(ui->ckbWOffsetAddr, &QCheckBox::stateChanged, this, &WordButtonDlg::ckbWOffsetAddrStateChanged);
@@ -188,19 +157,13 @@ void WordButtonDlg::ConnectSlots()
             &WordButtonDlg::spinTotalDigitsValueChanged);
     connect(ui->spinFracDigits, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &WordButtonDlg::spinFracDigitsValueChanged);
-    m_TextLib->Connect();
-    m_Style->Connect();
-    m_Picture->Connect();
-    m_Conditions->Connect();
     connect(ui->ckbNeedConfirm, &QCheckBox::stateChanged, this, &WordButtonDlg::ckbNeedConfirmStateChanged);
-    connect(ui->BtnBox, &QDialogButtonBox::helpRequested, this, &WordButtonDlg::btnHelpClicked);
-    connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &WordButtonDlg::accept);
-    connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void WordButtonDlg::btngpFuncClicked(int code)
 {
-    m_Copy->function = quint8(code);
+    Data().function = quint8(code);
+    Changed();
     const bool continuous = code == WordButton::ContinuousIncrease || code == WordButton::ContinuousDecrease;
     const bool entering = code == WordButton::InputValue || code == WordButton::InputPassword;
 
@@ -259,12 +222,12 @@ void WordButtonDlg::cbWordDataTypeTextChanged(const QString& text)
     ui->editMinValue->setText(range.value(1));
     ui->editMaxValue->setText(range.value(0));
     // A stored total of 0 must not push the decimal places below 0.
-    ui->spinFracDigits->setMaximum(qMax(0, m_Copy->totalDigits - 1));
+    ui->spinFracDigits->setMaximum(qMax(0, Data().totalDigits - 1));
 }
 
 void WordButtonDlg::btnWriteAddrClicked()
 {
-    if (PropertyDialogKit::PickAddress(this, &m_Copy->writeAddr, ui->editWriteAddr))
+    if (PickAddressFor(ui->editWriteAddr))
         setFocus(Qt::OtherFocusReason);
 }
 
@@ -277,19 +240,23 @@ void WordButtonDlg::ckbWOffsetAddrStateChanged(int state)
 
 void WordButtonDlg::btnWOffsetAddrClicked()
 {
-    if (PropertyDialogKit::PickAddress(this, &m_Copy->offsetAddr, ui->editWOffsetAddr))
-        setFocus(Qt::OtherFocusReason);
+    if (!PropertyDialogKit::PickAddress(this, &Data().offsetAddr, ui->editWOffsetAddr))
+        return;
+    Changed();
+    setFocus(Qt::OtherFocusReason);
 }
 
 void WordButtonDlg::spinTotalDigitsValueChanged(int value)
 {
-    m_Copy->totalDigits = quint8(value);
+    Data().totalDigits = quint8(value);
+    Changed();
     ui->spinFracDigits->setMaximum(value - 1);
 }
 
 void WordButtonDlg::spinFracDigitsValueChanged(int value)
 {
-    m_Copy->fracDigits = quint8(value);
+    Data().fracDigits = quint8(value);
+    Changed();
 }
 
 void WordButtonDlg::ckbNeedConfirmStateChanged(int state)
@@ -300,20 +267,9 @@ void WordButtonDlg::ckbNeedConfirmStateChanged(int state)
     ui->lbAutoCloseUnit->setEnabled(on);
 }
 
-void WordButtonDlg::btnHelpClicked()
+bool WordButtonDlg::FunctionUsesConstant()
 {
-    PropertyDialogKit::ShowHelp(QStringLiteral("WordButton"), this);
-}
-
-bool WordButtonDlg::FunctionUsesConstant() const
-{
-    return m_Copy->function != WordButton::InputValue && m_Copy->function != WordButton::InputPassword;
-}
-
-bool WordButtonDlg::CheckWriteAddr(QString* failure)
-{
-    const QList<ushort> types{ushort(ui->cbWordDataType->currentIndex())};
-    return PropertyDialogKit::ParseField(true, ui->editWriteAddr, m_Copy->writeAddr, tr("写入地址"), failure, &types);
+    return Data().function != WordButton::InputValue && Data().function != WordButton::InputPassword;
 }
 
 bool WordButtonDlg::CheckConstant(QString* failure)
@@ -347,7 +303,7 @@ bool WordButtonDlg::CheckConstant(QString* failure)
 
 bool WordButtonDlg::CheckLimits(QString* failure)
 {
-    if (m_Copy->function == WordButton::SetConstant)
+    if (Data().function == WordButton::SetConstant)
         return true;
     bool minOk = false;
     bool maxOk = false;
@@ -367,40 +323,33 @@ bool WordButtonDlg::CheckLimits(QString* failure)
 bool WordButtonDlg::CheckOffsetAddr(QString* failure)
 {
     if (ui->ckbWOffsetAddr->isChecked()
-        && !PropertyDialogKit::ParseField(true, ui->editWOffsetAddr, m_Copy->offsetAddr, tr("写偏移地址"), failure))
+        && !PropertyDialogKit::ParseField(true, ui->editWOffsetAddr, Data().offsetAddr, tr("写偏移地址"), failure))
         return false;
-    Utility1::ClearHiddenAddr(ui->editWOffsetAddr, m_Copy->offsetAddr);
+    Utility1::ClearHiddenAddr(ui->editWOffsetAddr, Data().offsetAddr);
     return true;
 }
 
-void WordButtonDlg::accept()
+void WordButtonDlg::ReadChoices(WordButtonData& data) const
 {
-    QString failure;
-    const bool passed = CheckWriteAddr(&failure) && CheckConstant(&failure) && CheckLimits(&failure)
-                        && CheckOffsetAddr(&failure) && m_Conditions->CheckAddresses(m_Copy->conditions, &failure)
-                        && m_Face->CheckFlashing(&failure, tr("位控制闪烁地址"))
-                        && m_Conditions->CheckInformValue(&failure);
-    if (!passed) {
-        PropertyDialogKit::ShowWarning(this, failure);
-        return;
-    }
-    WriteBack();
-    QNProject::SetModified(5, true);
-    QDialog::accept();
+    data.dataType = quint8(ui->cbWordDataType->currentIndex());
 }
 
-void WordButtonDlg::WriteBack()
+bool WordButtonDlg::Check(QString* failure)
 {
-    m_Copy->constant = ui->editConstant->text();
-    m_Copy->minValue = ui->editMinValue->text();
-    m_Copy->maxValue = ui->editMaxValue->text();
-    m_Copy->repeatInterval = quint8(ui->spinDelayTime->value());
-    m_Copy->dataType = quint8(ui->cbWordDataType->currentIndex());
-    m_Copy->useOffsetAddr = ui->ckbWOffsetAddr->isChecked();
-    m_TextLib->WriteBack();
-    m_Conditions->WriteBack(m_Copy->conditions);
-    m_Copy->needConfirm = ui->ckbNeedConfirm->isChecked();
-    m_Copy->confirmTimeout = quint8(ui->spinAutoCloseTime->value());
-    m_Copy->actOnPress = ui->rdoBtnPress->isChecked();
-    m_Copy->update();
+    return CheckAddressFields(failure) && CheckConstant(failure) && CheckLimits(failure) && CheckOffsetAddr(failure)
+           && CheckConditionAddresses(failure) && CheckFlashing(failure) && CheckNotificationValue(failure);
+}
+
+void WordButtonDlg::WriteOwn()
+{
+    WordButtonData& d = Data();
+    ReadChoices(d);
+    d.constant = ui->editConstant->text();
+    d.minValue = ui->editMinValue->text();
+    d.maxValue = ui->editMaxValue->text();
+    d.repeatInterval = quint8(ui->spinDelayTime->value());
+    d.useOffsetAddr = ui->ckbWOffsetAddr->isChecked();
+    d.needConfirm = ui->ckbNeedConfirm->isChecked();
+    d.confirmTimeout = quint8(ui->spinAutoCloseTime->value());
+    d.actOnPress = ui->rdoBtnPress->isChecked();
 }

@@ -1,35 +1,24 @@
 #pragma once
-#include <QDialog>
+#include "buttons/WordButton.h"
+#include "common/PropertyDialog.h"
 
-class ConditionsPage;
-class FaceRows;
-class PictureRows;
 class QButtonGroup;
-class QGraphicsItem;
-class QGraphicsScene;
-class TextLibRows;
-class TextStyleRows;
-class WordButton;
 
 namespace Ui {
 class WordButtonDlg;
 }
 
-// The property dialog of the word button. It edits a preview copy of the
-// button, never the button itself: every widget writes into the copy, and OK
-// checks the fields in a fixed order (the first refusal is shown and keeps
-// the dialog open) before it writes the rest. The caller reads the copy
-// after an accepted exec() and before it deletes the dialog.
-class WordButtonDlg : public QDialog
+// The property dialog of the word button (PropertyDialog): its own page
+// holds the function with its constant, limits, digits and repeat time,
+// the data type, the write address, the confirmation and the trigger. OK
+// checks the write address, the constant, the limits and the offset before
+// the shared pages.
+class WordButtonDlg : public PropertyDialog<WordButton>
 {
     Q_OBJECT
 public:
     WordButtonDlg(const WordButton* object, QWidget* parent = nullptr);
     ~WordButtonDlg() override;
-
-    // The preview copy; it lives as long as the dialog.
-    WordButton* Preview() const { return m_Copy; }
-
 
 public Q_SLOTS:
     void btngpFuncClicked(int code);
@@ -40,29 +29,23 @@ public Q_SLOTS:
     void spinTotalDigitsValueChanged(int value);
     void spinFracDigitsValueChanged(int value);
     void ckbNeedConfirmStateChanged(int state);
-    void btnHelpClicked();
-    void accept() override;
+
+protected:
+    bool Check(QString* failure) override;
+    void WriteOwn() override;
+    void ReadChoices(WordButtonData& data) const override;
 
 private:
-    void SetupWidgets();
-    void FillWidgets();
-    void ConnectSlots();
-    // OK's steps before the write-back; false with the refusal text.
-    bool CheckWriteAddr(QString* failure);
+    void SetUpOwn();
+    void LoadOwn();
+    void ConnectOwn();
+    // OK's steps of the own page; false with the refusal text.
     bool CheckConstant(QString* failure);
     bool CheckLimits(QString* failure);
     bool CheckOffsetAddr(QString* failure);
-    void WriteBack();
     // Whether the current function uses the constant (all but entering a value or a password).
-    bool FunctionUsesConstant() const;
+    bool FunctionUsesConstant();
 
     Ui::WordButtonDlg* ui;
-    WordButton* m_Copy = nullptr;
-    QGraphicsScene* m_Scene = nullptr;
     QButtonGroup* m_FuncGroup = nullptr;
-    ConditionsPage* m_Conditions = nullptr;
-    TextLibRows* m_TextLib = nullptr;
-    TextStyleRows* m_Style = nullptr;
-    FaceRows* m_Face = nullptr;
-    PictureRows* m_Picture = nullptr;
 };

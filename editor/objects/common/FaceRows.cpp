@@ -1,151 +1,97 @@
-#include "FaceRows.h"
+#include "common/FaceRows.h"
 
-#include "FaceFlashing.h"
-#include "HButton.h"
-#include "PropertyDialogKit.h"
+#include "common/PropertyDialogKit.h"
+#include "common/StateFace.h"
 #include "ShapeDlg.h"
-#include "StateFace.h"
 #include "UiService.h"
 #include "Utility.h"
-#include "Utility1.h"
+#include "ui_facerows.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 
-FaceRows::FaceRows(QDialog* dialog, HButton* preview, const QStringList& flashingModes)
-    : QObject(dialog)
-    , m_Dialog(dialog)
-    , m_Preview(preview)
+FaceRows::FaceRows(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::FaceRows)
 {
-    m_ShapeBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnShape");
-    m_BorderBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnBorderColor");
-    m_BgBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnBgColor");
-    m_FgBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnBgStyleColor");
-    m_BgStyle = PropertyDialogKit::Need<QComboBox>(dialog, "cbBgStyle");
-    m_FlashMode = PropertyDialogKit::Need<QComboBox>(dialog, "cbFlashingState");
-    m_FlashUsed = PropertyDialogKit::Need<QCheckBox>(dialog, "ckbEnControlFlashing");
-    m_FlashAddr = PropertyDialogKit::Need<QLineEdit>(dialog, "editControlFlashingAddr");
-    m_FlashAddrBtn = PropertyDialogKit::Need<QPushButton>(dialog, "btnControlFlashingAddr");
-
-    Utility::InitBrushCombo(m_BgStyle);
-    m_FlashMode->addItems(flashingModes);
+    ui->setupUi(this);
 }
 
-void FaceRows::Bind(StateFace* face, FaceFlashing* flashing, QBrush* background)
+FaceRows::~FaceRows()
+{
+    delete ui;
+}
+
+void FaceRows::Prepare()
+{
+    Utility::InitBrushCombo(ui->cbBgStyle);
+}
+
+void FaceRows::Bind(StateFace* face, QBrush* background, quint8* faceStyle)
 {
     m_Face = face;
-    m_Flashing = flashing;
     m_Background = background;
+    m_FaceStyle = faceStyle;
 }
 
-QBrush FaceRows::Background() const
+void FaceRows::Load()
 {
-    return m_Background ? *m_Background : m_Preview->GetBrush();
-}
-
-void FaceRows::SetBackgroundColour(const QColor& colour)
-{
-    if (m_Background) {
-        m_Background->setColor(colour);
-    } else {
-        QBrush brush = m_Preview->GetBrush();
-        brush.setColor(colour);
-        m_Preview->SetBrush(brush);
-    }
-}
-
-void FaceRows::Load(bool flashingAddrAlways)
-{
-    const QSignalBlocker blockStyle(m_BgStyle);
-    const QSignalBlocker blockMode(m_FlashMode);
-    const QSignalBlocker blockUsed(m_FlashUsed);
-    Utility::SetBtnColor(m_BorderBtn, m_Face->borderBrush.color());
-    Utility::SetBtnColor(m_BgBtn, Background().color());
-    Utility::SetBtnColor(m_FgBtn, m_Face->fgColor);
-    m_BgStyle->setCurrentIndex(m_Face->bgStyle);
-    m_FlashMode->setCurrentIndex(m_Flashing->mode);
-    m_FlashUsed->setChecked(m_Flashing->bitUsed);
-    PropertyDialogKit::ShowAddr(m_FlashAddr, m_Flashing->bit, flashingAddrAlways);
-    ShowFlashingRows(m_Flashing->mode, m_Flashing->bitUsed);
+    const QSignalBlocker blockStyle(ui->cbBgStyle);
+    Utility::SetBtnColor(ui->btnBorderColor, m_Face->borderBrush.color());
+    Utility::SetBtnColor(ui->btnBgColor, m_Background->color());
+    Utility::SetBtnColor(ui->btnBgStyleColor, m_Face->fgColor);
+    ui->cbBgStyle->setCurrentIndex(m_Face->bgStyle);
 }
 
 void FaceRows::Connect()
 {
-    connect(m_ShapeBtn, &QPushButton::clicked, this, &FaceRows::btnShapeClicked);
-    connect(m_BorderBtn, &QPushButton::clicked, this, &FaceRows::btnBorderColorClicked);
-    connect(m_BgBtn, &QPushButton::clicked, this, &FaceRows::btnBgColorClicked);
-    connect(m_FgBtn, &QPushButton::clicked, this, &FaceRows::btnBgStyleColorClicked);
-    connect(m_BgStyle, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FaceRows::cbBgStyleIndexChanged);
-    connect(m_FlashMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &FaceRows::slotFlashingStateChanged);
-    connect(m_FlashUsed, &QCheckBox::toggled, this, &FaceRows::slotEnControlFlashingStateChanged);
-    connect(m_FlashAddrBtn, &QPushButton::clicked, this, &FaceRows::slotBtnControlFlashingAddrChanged);
+    connect(ui->btnShape, &QPushButton::clicked, this, &FaceRows::btnShapeClicked);
+    connect(ui->btnBorderColor, &QPushButton::clicked, this, &FaceRows::btnBorderColorClicked);
+    connect(ui->btnBgColor, &QPushButton::clicked, this, &FaceRows::btnBgColorClicked);
+    connect(ui->btnBgStyleColor, &QPushButton::clicked, this, &FaceRows::btnBgStyleColorClicked);
+    connect(ui->cbBgStyle, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FaceRows::cbBgStyleIndexChanged);
 }
 
-bool FaceRows::CheckFlashing(QString* failure, const QString& label)
+QComboBox* FaceRows::FillStyleCombo() const
 {
-    m_Flashing->mode = quint8(qMax(0, m_FlashMode->currentIndex()));
-    m_Flashing->bitUsed = m_Flashing->mode != 0 && m_FlashUsed->isChecked();
-    if (m_Flashing->bitUsed
-        && !PropertyDialogKit::ParseField(m_Flashing->bit.wordFlag, m_FlashAddr, m_Flashing->bit,
-                                          label.isEmpty() ? tr("位控制闪烁地址") : label, failure))
-        return false;
-    Utility1::ClearHiddenAddr(m_FlashAddr, m_Flashing->bit);
-    return true;
-}
-
-void FaceRows::ShowFlashingRows(int mode, bool used)
-{
-    m_FlashUsed->setVisible(mode != 0);
-    m_FlashAddr->setVisible(mode != 0 && used);
-    m_FlashAddrBtn->setVisible(mode != 0 && used);
-}
-
-void FaceRows::Changed()
-{
-    m_Preview->update();
-    emit changed();
+    return ui->cbBgStyle;
 }
 
 void FaceRows::btnShapeClicked()
 {
     // The picker stores the clicked style through the pointer and closes
     // (deleting itself); the style byte lives here until then.
-    quint8 style = m_Preview->GetFaceStyle();
-    UiService::Instance()->Exec(new ShapeDlg(&style, m_Dialog));
-    m_Preview->SetFaceStyle(style);
-    Changed();
+    quint8 style = *m_FaceStyle;
+    UiService::Instance()->Exec(new ShapeDlg(&style, window()));
+    *m_FaceStyle = style;
+    emit changed();
 }
 
 void FaceRows::btnBorderColorClicked()
 {
     QColor colour;
-    if (!PropertyDialogKit::PickColour(m_Dialog, m_BorderBtn, &colour))
+    if (!PropertyDialogKit::PickColour(window(), ui->btnBorderColor, &colour))
         return;
     m_Face->borderBrush.setColor(colour);
-    Changed();
+    emit changed();
 }
 
 void FaceRows::btnBgColorClicked()
 {
     QColor colour;
-    if (!PropertyDialogKit::PickColour(m_Dialog, m_BgBtn, &colour))
+    if (!PropertyDialogKit::PickColour(window(), ui->btnBgColor, &colour))
         return;
-    SetBackgroundColour(colour);
-    Changed();
+    m_Background->setColor(colour);
+    emit changed();
 }
 
 void FaceRows::btnBgStyleColorClicked()
 {
     QColor colour;
-    if (!PropertyDialogKit::PickColour(m_Dialog, m_FgBtn, &colour))
+    if (!PropertyDialogKit::PickColour(window(), ui->btnBgStyleColor, &colour))
         return;
     m_Face->fgColor = colour;
-    Changed();
+    emit changed();
 }
 
 void FaceRows::cbBgStyleIndexChanged(int index)
@@ -153,32 +99,5 @@ void FaceRows::cbBgStyleIndexChanged(int index)
     if (index < 0)
         return;
     m_Face->bgStyle = quint8(index);
-    Changed();
-}
-
-void FaceRows::slotFlashingStateChanged(int mode)
-{
-    if (mode < 0)
-        return;
-    m_Flashing->mode = quint8(mode);
-    m_Flashing->bitUsed = mode != 0 && m_FlashUsed->isChecked();
-    {
-        const QSignalBlocker block(m_FlashUsed);
-        m_FlashUsed->setChecked(m_Flashing->bitUsed);
-    }
-    ShowFlashingRows(mode, m_Flashing->bitUsed);
-    Changed();
-}
-
-void FaceRows::slotEnControlFlashingStateChanged(bool on)
-{
-    m_Flashing->bitUsed = on;
-    m_FlashAddr->setVisible(on);
-    m_FlashAddrBtn->setVisible(on);
-    Changed();
-}
-
-void FaceRows::slotBtnControlFlashingAddrChanged()
-{
-    PropertyDialogKit::PickAddress(m_Dialog, &m_Flashing->bit, m_FlashAddr);
+    emit changed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "HButton.h"
 #include "ObjectTypeRegistry.h"
+#include "common/ObjectProperties.h"
 #include "common/ObjectRecord.h"
 #include "common/StateFace.h"
 #include "StcImgList.h"
@@ -12,27 +13,37 @@
 // class itself (with a Type number and a constructor taking the local rect),
 // `Data` the plain struct of its stored properties with their defaults,
 // which also lists its faces, one per state (Faces()): the type number, the
-// display name of the type registry, the property copy, a duplicate with the
-// common numbering rule, and the picture list that follows the faces.
+// display name of the type registry, the properties as one value and the
+// property copy, a duplicate with the common numbering rule, and the
+// picture list that follows the faces.
 template<typename Self, typename Data, typename Base = HButton>
 class ObjectClass : public Base, public Data
 {
 public:
     using Base::Base;
     using DataType = Data;
+    using Properties = ObjectProperties<Data>;
 
     int type() const override { return Self::Type; }
     QString DisplayName() const override { return ObjectTypeRegistry::DisplayName(Self::Type); }
 
-    // Every property: the face style, the object's brush and `Data`; never
-    // geometry, position, number, pen, transform or z value.
-    void CopyFrom(const Self& other)
+    // The properties as one value: what the property dialog edits and the
+    // edit's undo step keeps.
+    Properties GetProperties() const
     {
-        this->m_FaceStyle = other.m_FaceStyle;
-        this->m_Brush = other.m_Brush;
-        static_cast<Data&>(*this) = static_cast<const Data&>(other);
+        return Properties{this->m_FaceStyle, this->m_Brush, static_cast<const Data&>(*this)};
+    }
+    void SetProperties(const Properties& properties)
+    {
+        this->m_FaceStyle = properties.faceStyle;
+        this->m_Brush = properties.brush;
+        static_cast<Data&>(*this) = properties.data;
         this->update();
     }
+
+    // Every property: the face style, the object's brush and `Data`; never
+    // geometry, position, number, pen, transform or z value.
+    void CopyFrom(const Self& other) { SetProperties(other.GetProperties()); }
 
     // A copy in no scene with this object's place, look and properties and
     // the number of the numbering mode (ObjectRecord::NumberForMode).

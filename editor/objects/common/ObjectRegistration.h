@@ -5,7 +5,9 @@
 // table's; what the class must have:
 //   - `Type`, a constructor (rect, parent), `CopyFrom`, the record
 //     operations of its base (SaveToStream, LoadFromStream, CompileToPanel);
-//   - `Dialog`, its property dialog class (constructed on the object);
+//   - `Properties`, `GetProperties` and `SetProperties` (ObjectClass);
+//   - `Dialog`, its property dialog class (a PropertyDialog of the class,
+//     constructed on the object);
 //   - `Addresses()`, its address table;
 //   - in its data: `Faces()` (one face per state), `marking` (display
 //     language and text-library link) and `imgList` (the picture list).
@@ -17,7 +19,9 @@
 #include "ObjectTypeRegistry.h"
 #include "RecordContext.h"
 #include "StcTextLib.h"
-#include "common/PropertyDialogKit.h"
+#include "UiService.h"
+
+#include <QDialog>
 
 #include <type_traits>
 
@@ -78,7 +82,18 @@ void RegisterObjectType()
     ObjectType operations;
     operations.create = ObjectTypeRegistry::RectFactory<T>();
     operations.copyFrom = ObjectTypeRegistry::CopyFromOf<T>();
-    operations.openPropertyDialog = &PropertyDialogKit::Run<typename T::Dialog, T>;
+    operations.readProperties = ObjectTypeRegistry::PropertiesReaderOf<T>();
+    operations.writeProperties = ObjectTypeRegistry::PropertiesWriterOf<T>();
+    // The dialog runs on `item` (the dispatcher's copy of the object) and,
+    // when confirmed, leaves the edited properties in it.
+    operations.openPropertyDialog = [](QGraphicsItem* item, QWidget* parent) {
+        auto* object = static_cast<T*>(item);
+        typename T::Dialog dialog(object, parent);
+        const int result = UiService::Instance()->Exec(&dialog);
+        if (result == QDialog::Accepted)
+            object->SetProperties(dialog.Value());
+        return result;
+    };
     operations.writePanelRecord = [](const QGraphicsItem* item, QDataStream& stream, const RecordContext& context) {
         return static_cast<const T*>(item)->CompileToPanel(stream, context);
     };

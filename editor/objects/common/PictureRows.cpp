@@ -1,12 +1,13 @@
-#include "PictureRows.h"
+#include "common/PictureRows.h"
 
+#include "common/PropertyDialogKit.h"
 #include "ImgItem.h"
 #include "ImgLibDlg.h"
-#include "PropertyDialogKit.h"
 #include "StcImage.h"
 #include "StcImgList.h"
 #include "UiService.h"
 #include "Utility.h"
+#include "ui_picturerows.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -20,69 +21,87 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+namespace PictureNames {
+
+// The position buttons carry their pattern as a prefix.
+const char* const PositionPrefix = "rdoImg";
+
+const QList<PropertyDialogKit::StateName>& Names()
+{
+    static const QList<PropertyDialogKit::StateName> names{
+        {"ckbEnFitControl", "ckb%1EnableFitControl"}, {"lbImgMargin", "lb%1ImgMargin"},
+        {"spinImgMargin", "spin%1ImgMargin"},         {"gbImgPos", "gb%1ImgPos"},
+        {"btnDeleteImg", "btn%1DeleteImg"},           {"gvShowImg", "gv%1ShowImg"},
+        {"btnSelectImg", "btn%1SelectImg"},           {"lbSelectImg", "lb%1SelectImg"},
+        {PositionPrefix, "rdo%1Img"},
+    };
+    return names;
+}
+
+} // namespace PictureNames
+
+QString PictureWidgets::Name(const QString& oneStateName, const QString& state)
+{
+    return PropertyDialogKit::NameForState(oneStateName, state, PictureNames::Names(), PictureNames::PositionPrefix);
+}
+
 PictureWidgets PictureWidgets::Find(QWidget* dialog, const QString& state)
 {
+    auto find = [&](const char* name) { return Name(QString::fromLatin1(name), state); };
     PictureWidgets w;
+    w.fit = dialog->findChild<QCheckBox*>(find("ckbEnFitControl"));
+    w.marginLabel = dialog->findChild<QLabel*>(find("lbImgMargin"));
+    w.margin = dialog->findChild<QSpinBox*>(find("spinImgMargin"));
+    w.positionBox = dialog->findChild<QGroupBox*>(find("gbImgPos"));
+    w.positions = PropertyDialogKit::FindPositions(dialog, find(PictureNames::PositionPrefix));
+    w.remove = dialog->findChild<QPushButton*>(find("btnDeleteImg"));
+    w.view = dialog->findChild<QGraphicsView*>(find("gvShowImg"));
+    w.select = dialog->findChild<QPushButton*>(find("btnSelectImg"));
     if (state.isEmpty()) {
-        w.fit = dialog->findChild<QCheckBox*>("ckbEnableFitControl");
-        if (!w.fit)
-            w.fit = dialog->findChild<QCheckBox*>("ckbEnFitControl");
-        w.marginLabel = dialog->findChild<QLabel*>("lbImgMargin");
-        w.margin = dialog->findChild<QSpinBox*>("spinImgMargin");
-        w.positionBox = dialog->findChild<QGroupBox*>("gbImgPos");
-        w.positions = PropertyDialogKit::FindPositions(dialog, "rdoImg");
-        w.remove = dialog->findChild<QPushButton*>("btnDeleteImg");
-        w.view = dialog->findChild<QGraphicsView*>("gvShowImg");
-        w.sysLib = dialog->findChild<QAbstractButton*>("rdoSysImgLib");
-        w.extFile = dialog->findChild<QAbstractButton*>("rdoExtImgFile");
-        w.select = dialog->findChild<QPushButton*>("btnSelectImg");
-    } else {
-        w.fit = dialog->findChild<QCheckBox*>("ckb" + state + "EnableFitControl");
-        w.marginLabel = dialog->findChild<QLabel*>("lb" + state + "ImgMargin");
-        w.margin = dialog->findChild<QSpinBox*>("spin" + state + "ImgMargin");
-        w.positionBox = dialog->findChild<QGroupBox*>("gb" + state + "ImgPos");
-        w.positions = PropertyDialogKit::FindPositions(dialog, "rdo" + state + "Img");
-        w.remove = dialog->findChild<QPushButton*>("btn" + state + "DeleteImg");
-        w.view = dialog->findChild<QGraphicsView*>("gv" + state + "ShowImg");
+        w.sysLib = dialog->findChild<QAbstractButton*>(QStringLiteral("rdoSysImgLib"));
+        w.extFile = dialog->findChild<QAbstractButton*>(QStringLiteral("rdoExtImgFile"));
     }
     return w;
 }
 
-PictureRows::PictureRows(QDialog* dialog, const PictureWidgets& widgets, StcImage* picture, StcImgList* list,
-                         int entry, QGraphicsItem* preview, const QString& objectName)
-    : QObject(dialog)
-    , m_Dialog(dialog)
-    , m_Widgets(widgets)
-    , m_Picture(picture)
-    , m_List(list)
-    , m_Entry(entry)
-    , m_Preview(preview)
-    , m_ObjectName(objectName)
-    , m_Positions(new QButtonGroup(dialog))
+PictureRows::PictureRows(QWidget* parent)
+    : QWidget(parent)
 {
-    if (!m_Widgets.fit || !m_Widgets.margin || !m_Widgets.remove || !m_Widgets.view)
-        qFatal("picture rows without their fit box, margin, delete button or view");
-    m_Scene = PropertyDialogKit::MakeScene(dialog, m_Widgets.view);
+    Ui::PictureRows form;
+    form.setupUi(this);
+    m_Widgets = PictureWidgets::Find(this);
+}
+
+void PictureRows::UseStateNames(const QString& state)
+{
+    PropertyDialogKit::RenameWidgets(this, [&](const QString& name) { return PictureWidgets::Name(name, state); });
+    m_Widgets = PictureWidgets::Find(this, state);
+}
+
+void PictureRows::Prepare()
+{
+    m_Scene = PropertyDialogKit::MakeScene(this, m_Widgets.view);
     m_Item = new ImgItem(QString(), 1, QRectF(0, 0, 100, 100));
     m_Item->setFlag(QGraphicsItem::ItemIsSelectable, false);
     m_Scene->addItem(m_Item);
     m_Item->setPos(5, 5);
-
+    m_Positions = new QButtonGroup(this);
     for (int id = 0; id < m_Widgets.positions.size(); ++id) {
         if (m_Widgets.positions[id])
             m_Positions->addButton(m_Widgets.positions[id], id);
     }
-    if (m_Widgets.sysLib && m_Widgets.extFile) {
-        m_Source = new QButtonGroup(dialog);
-        m_Source->addButton(m_Widgets.sysLib, 0);
-        m_Source->addButton(m_Widgets.extFile, 1);
-    }
+}
+
+void PictureRows::Bind(StcImage* picture, StcImgList* list, int entry, const QString& objectName)
+{
+    m_Picture = picture;
+    m_List = list;
+    m_Entry = entry;
+    m_ObjectName = objectName;
 }
 
 void PictureRows::Load()
 {
-    if (m_Source)
-        m_Source->button(m_Picture->external ? 1 : 0)->setChecked(true);
     m_Widgets.margin->setValue(m_Picture->margin);
     if (QAbstractButton* button = m_Positions->button(Utility::AlignToIndex(m_Picture->alignment)))
         button->setChecked(true);
@@ -97,11 +116,9 @@ void PictureRows::Connect()
     connect(m_Widgets.fit, &QCheckBox::stateChanged, this, &PictureRows::ckbFitStateChanged);
     connect(m_Widgets.margin, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &PictureRows::spinMarginValueChanged);
-    connect(m_Positions, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &PictureRows::btngpPosClicked);
+    connect(m_Positions, &QButtonGroup::idClicked, this, &PictureRows::btngpPosClicked);
     connect(m_Widgets.remove, &QPushButton::clicked, this, &PictureRows::btnDeleteClicked);
-    if (m_Source)
-        connect(m_Source, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &PictureRows::btngpImgSrcClicked);
-    if (m_Widgets.select)
+    if (m_OwnChoice)
         connect(m_Widgets.select, &QPushButton::clicked, this, &PictureRows::btnSelectImgClicked);
 }
 
@@ -113,17 +130,7 @@ void PictureRows::ShowPicture()
 
 void PictureRows::ShowPlacementRows(bool stretch)
 {
-    for (QWidget* widget : QList<QWidget*>{m_Widgets.marginLabel, m_Widgets.margin, m_Widgets.positionBox}) {
-        if (widget)
-            widget->setVisible(!stretch);
-    }
-}
-
-void PictureRows::Changed()
-{
-    if (m_Preview)
-        m_Preview->update();
-    emit changed();
+    PropertyDialogKit::SetVisible({m_Widgets.marginLabel, m_Widgets.margin, m_Widgets.positionBox}, !stretch);
 }
 
 void PictureRows::ckbFitStateChanged(int state)
@@ -131,19 +138,19 @@ void PictureRows::ckbFitStateChanged(int state)
     const bool stretch = state != Qt::Unchecked;
     ShowPlacementRows(stretch);
     m_Picture->stretch = stretch;
-    Changed();
+    emit changed();
 }
 
 void PictureRows::spinMarginValueChanged(int value)
 {
     m_Picture->margin = quint8(value);
-    Changed();
+    emit changed();
 }
 
 void PictureRows::btngpPosClicked(int id)
 {
     m_Picture->alignment = Utility::IndexToAlign(id);
-    Changed();
+    emit changed();
 }
 
 void PictureRows::btnDeleteClicked()
@@ -158,12 +165,7 @@ void PictureRows::btnDeleteClicked()
     }
     m_Item->SetPath(QString(), false);
     m_Item->update();
-    Changed();
-}
-
-void PictureRows::btngpImgSrcClicked(int id)
-{
-    m_Picture->external = id == 1;
+    emit changed();
 }
 
 void PictureRows::btnSelectImgClicked()
@@ -171,17 +173,17 @@ void PictureRows::btnSelectImgClicked()
     StcImgList working = *m_List;
     working.objectName = m_ObjectName;
     bool chosen = false;
-    if (!m_Source || m_Source->checkedId() != 1) {
+    if (!m_Picture->external) {
         // The library dialog deletes itself when it closes.
-        chosen = UiService::Instance()->Exec(new ImgLibDlg(&working, 1, m_Dialog)) == QDialog::Accepted;
+        chosen = UiService::Instance()->Exec(new ImgLibDlg(&working, 1, window())) == QDialog::Accepted;
     } else {
-        chosen = !Utility::SelectPicFile(&working, m_Dialog, false).isEmpty();
+        chosen = !Utility::SelectPicFile(&working, window(), false).isEmpty();
     }
     // A choice that leaves no picture in the list keeps the picture as it was.
     if (chosen && !working.paths.isEmpty())
         m_Picture->SetPath(working.paths.first(), working.svgFlags.value(0, false));
     *m_List = working;
     ShowPicture();
-    m_Dialog->setFocus();
-    Changed();
+    window()->setFocus();
+    emit changed();
 }

@@ -8,6 +8,7 @@
 #include "Utility.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -35,7 +36,7 @@ void PropertyDialogKit::LetPromptWrap(QDialog* dialog)
     prompt->setText(text);
 }
 
-QGraphicsScene* PropertyDialogKit::MakeScene(QDialog* dialog, QGraphicsView* view)
+QGraphicsScene* PropertyDialogKit::MakeScene(QObject* dialog, QGraphicsView* view)
 {
     auto* scene = new QGraphicsScene(dialog);
     scene->setSceneRect(0, 0, view->width() - 10, view->height() - 10);
@@ -44,7 +45,7 @@ QGraphicsScene* PropertyDialogKit::MakeScene(QDialog* dialog, QGraphicsView* vie
     return scene;
 }
 
-QGraphicsScene* PropertyDialogKit::SetupPreview(QDialog* dialog, QGraphicsView* view, QGraphicsItem* copy)
+QGraphicsScene* PropertyDialogKit::SetupPreview(QObject* dialog, QGraphicsView* view, QGraphicsItem* copy)
 {
     view->setBackgroundBrush(QBrush(QColor(240, 240, 240), Qt::SolidPattern));
     QGraphicsScene* scene = MakeScene(dialog, view);
@@ -134,4 +135,51 @@ int PropertyDialogKit::MainDisplayLanguage()
 {
     const int shown = ShownState::Instance()->LanguageIndex();
     return shown > 0 ? shown : 0;
+}
+
+void PropertyDialogKit::SetVisible(const QList<QWidget*>& widgets, bool visible)
+{
+    for (QWidget* widget : widgets) {
+        if (widget)
+            widget->setVisible(visible);
+    }
+}
+
+bool PropertyDialogKit::UncheckPartner(int state, QCheckBox* partner)
+{
+    const bool on = state != Qt::Unchecked;
+    if (on && partner->isChecked())
+        partner->setChecked(false);
+    return on;
+}
+
+quint8 PropertyDialogKit::LevelMask(const QList<QCheckBox*>& boxes)
+{
+    quint8 mask = 0;
+    for (int i = 0; i < boxes.size() && i < 8; ++i) {
+        if (boxes[i]->isChecked())
+            mask |= quint8(1 << i);
+    }
+    return mask;
+}
+
+QString PropertyDialogKit::NameForState(const QString& oneStateName, const QString& state,
+                                        const QList<StateName>& names, const char* positionPrefix)
+{
+    if (state.isEmpty())
+        return oneStateName;
+    for (const StateName& name : names) {
+        if (oneStateName == QLatin1String(name.oneState))
+            return QString::fromLatin1(name.twoState).arg(state);
+    }
+    if (oneStateName.startsWith(QLatin1String(positionPrefix)))
+        return NameForState(QString::fromLatin1(positionPrefix), state, names, positionPrefix)
+               + oneStateName.mid(int(qstrlen(positionPrefix)));
+    return oneStateName;
+}
+
+void PropertyDialogKit::RenameWidgets(QWidget* root, const std::function<QString(const QString&)>& rename)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        widget->setObjectName(rename(widget->objectName()));
 }

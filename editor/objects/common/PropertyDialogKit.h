@@ -1,11 +1,11 @@
 #pragma once
-#include "UiService.h"
-
 #include <QCoreApplication>
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <functional>
 
 class QDialog;
 class QDialogButtonBox;
@@ -13,21 +13,14 @@ class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QAbstractButton;
+class QCheckBox;
 class QLineEdit;
 class QWidget;
 struct StcAddr;
 
-// Small steps every object property dialog takes alike. All static.
-//
-// Typical constructor of a dialog:
-//   ui->setupUi(this);
-//   PropertyDialogKit::SetWindowFlags(this);
-//   m_Copy = new XButton(QRectF(10, 10, 100, 100)); ... CopyFrom(*item);
-//   PropertyDialogKit::SetupPreview(this, ui->gvPreview, m_Copy);
-//   ui->editControlID->setText(PropertyDialogKit::ControlIdText("XBtn", number));
-//   PropertyDialogKit::SetButtonTexts(ui->BtnBox);
-// and in accept(): every failing step ends with
-//   PropertyDialogKit::ShowWarning(this, failure); return;
+// Small steps the object property dialogs and their shared pages take
+// alike. All static. PropertyDialogBase puts the frame of a dialog together
+// from them.
 class PropertyDialogKit
 {
     Q_DECLARE_TR_FUNCTIONS(PropertyDialogKit)
@@ -35,30 +28,16 @@ class PropertyDialogKit
 public:
     PropertyDialogKit() = delete;
 
-    // The widget of that name and kind below `dialog`; a form without it
-    // is a programming error and stops the program with the name.
+    // The widget of that name and kind below `dialog` (of that kind alone
+    // for an empty name); a form without it is a programming error and
+    // stops the program with the name.
     template<typename T>
     static T* Need(QWidget* dialog, const QString& name)
     {
         T* widget = dialog->findChild<T*>(name);
         if (!widget)
-            qFatal("property dialog without widget %s", qPrintable(name));
+            qFatal("property dialog without widget %s %s", T::staticMetaObject.className(), qPrintable(name));
         return widget;
-    }
-
-    // The type registry's property-dialog operation for dialog class D of
-    // object class T: runs D on `item` (the dispatcher's preview copy)
-    // through the UI service and, when confirmed, copies the dialog's own
-    // edited copy (D::Preview) back into `item`. Returns the dialog's result.
-    template<typename D, typename T>
-    static int Run(QGraphicsItem* item, QWidget* parent)
-    {
-        auto* object = static_cast<T*>(item);
-        D dialog(object, parent);
-        const int result = UiService::Instance()->Exec(&dialog);
-        if (result == QDialog::Accepted)
-            object->CopyFrom(*dialog.Preview());
-        return result;
     }
 
     // Adds Qt::MSWindowsFixedSizeDialogHint and removes the context-help button.
@@ -71,10 +50,10 @@ public:
     // (child of `dialog`) of the view's size less 10 in both directions,
     // also set as the view's scene rectangle; puts `copy` (made neither
     // selectable nor movable) into it at 0, 0. Returns the scene.
-    static QGraphicsScene* SetupPreview(QDialog* dialog, QGraphicsView* view, QGraphicsItem* copy);
+    static QGraphicsScene* SetupPreview(QObject* dialog, QGraphicsView* view, QGraphicsItem* copy);
     // A scene (child of `dialog`) with the same rectangle rule, shown by
     // `view`, without a background brush (the picture views).
-    static QGraphicsScene* MakeScene(QDialog* dialog, QGraphicsView* view);
+    static QGraphicsScene* MakeScene(QObject* dialog, QGraphicsView* view);
     // Prefix and number padded with zeros to four digits: "BBtn", 7 -> "BBtn0007".
     static QString ControlIdText(const QString& prefix, int number);
     // The nine position radio buttons `prefix` + TopLeft, TopCenter, TopRight,
@@ -110,4 +89,28 @@ public:
     // The display language that OK stores: the main window's language
     // selector (0 when there is none).
     static int MainDisplayLanguage();
+
+    // Shows or hides each widget of the list (null ones are skipped).
+    static void SetVisible(const QList<QWidget*>& widgets, bool visible);
+    // The two boxes of an exclusive pair: checking one (`state`) unchecks
+    // its partner, which runs the partner's slot. Returns whether `state`
+    // is on.
+    static bool UncheckPartner(int state, QCheckBox* partner);
+    // The user-level mask of eight boxes: bit n-1 for the box of level n.
+    static quint8 LevelMask(const QList<QCheckBox*>& boxes);
+
+    // A widget's name in a one-state form and its pattern in a form with a
+    // page per state, %1 the state ("editText", "editText%1").
+    struct StateName
+    {
+        const char* oneState;
+        const char* twoState;
+    };
+    // The name `oneStateName` takes for `state`: its entry's pattern, or for
+    // a position button the pattern of `positionPrefix` followed by the
+    // position; itself for no state or no entry.
+    static QString NameForState(const QString& oneStateName, const QString& state, const QList<StateName>& names,
+                                const char* positionPrefix);
+    // Renames every widget below `root` by `rename`.
+    static void RenameWidgets(QWidget* root, const std::function<QString(const QString&)>& rename);
 };

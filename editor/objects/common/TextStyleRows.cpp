@@ -1,61 +1,77 @@
-#include "TextStyleRows.h"
+#include "common/TextStyleRows.h"
 
+#include "common/PropertyDialogKit.h"
+#include "common/StateFace.h"
 #include "EditorGlobals.h"
 #include "MultiLang.h"
-#include "PropertyDialogKit.h"
-#include "StateFace.h"
 #include "Utility.h"
+#include "ui_textstylerows.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QFontDatabase>
-#include <QGraphicsItem>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
 
+namespace TextStyleNames {
+
+// The position buttons carry their pattern as a prefix.
+const char* const PositionPrefix = "rdoText";
+
+const QList<PropertyDialogKit::StateName>& Names()
+{
+    static const QList<PropertyDialogKit::StateName> names{
+        {"editText", "editText%1"},         {"cbTextFont", "cb%1Font"},           {"cbFontSize", "cb%1FontSize"},
+        {"ckbFontBold", "ckb%1Bold"},       {"ckbFontItalic", "ckb%1Italic"},     {"ckbFontUnderline", "ckb%1Underline"},
+        {"btnFontColor", "btn%1FontColor"}, {"spinCharSpace", "spin%1CharSpace"}, {"lbText", "lb%1Text"},
+        {"lbTextFont", "lb%1Font"},         {"lbFontSize", "lb%1FontSize"},       {"lbFontColor", "lb%1FontColor"},
+        {"lbCharSpace", "lb%1CharSpace"},   {"gbTextPos", "gb%1TextPos"},         {PositionPrefix, "rdo%1Text"},
+    };
+    return names;
+}
+
+} // namespace TextStyleNames
+
+QString TextStyleWidgets::Name(const QString& oneStateName, const QString& state)
+{
+    return PropertyDialogKit::NameForState(oneStateName, state, TextStyleNames::Names(), TextStyleNames::PositionPrefix);
+}
+
 TextStyleWidgets TextStyleWidgets::Find(QWidget* dialog, const QString& state)
 {
+    auto find = [&](const char* name) { return Name(QString::fromLatin1(name), state); };
     TextStyleWidgets w;
-    if (state.isEmpty()) {
-        w.text = dialog->findChild<QTextEdit*>("editText");
-        w.font = dialog->findChild<QComboBox*>("cbTextFont");
-        w.size = dialog->findChild<QComboBox*>("cbFontSize");
-        w.bold = dialog->findChild<QCheckBox*>("ckbFontBold");
-        w.italic = dialog->findChild<QCheckBox*>("ckbFontItalic");
-        w.underline = dialog->findChild<QCheckBox*>("ckbFontUnderline");
-        w.colour = dialog->findChild<QPushButton*>("btnFontColor");
-        w.spacing = dialog->findChild<QSpinBox*>("spinCharSpace");
-        w.positions = PropertyDialogKit::FindPositions(dialog, "rdoText");
-    } else {
-        w.text = dialog->findChild<QTextEdit*>("editText" + state);
-        w.font = dialog->findChild<QComboBox*>("cb" + state + "Font");
-        w.size = dialog->findChild<QComboBox*>("cb" + state + "FontSize");
-        w.bold = dialog->findChild<QCheckBox*>("ckb" + state + "Bold");
-        w.italic = dialog->findChild<QCheckBox*>("ckb" + state + "Italic");
-        w.underline = dialog->findChild<QCheckBox*>("ckb" + state + "Underline");
-        w.colour = dialog->findChild<QPushButton*>("btn" + state + "FontColor");
-        w.spacing = dialog->findChild<QSpinBox*>("spin" + state + "CharSpace");
-        w.positions = PropertyDialogKit::FindPositions(dialog, "rdo" + state + "Text");
-    }
+    w.text = dialog->findChild<QTextEdit*>(find("editText"));
+    w.font = dialog->findChild<QComboBox*>(find("cbTextFont"));
+    w.size = dialog->findChild<QComboBox*>(find("cbFontSize"));
+    w.bold = dialog->findChild<QCheckBox*>(find("ckbFontBold"));
+    w.italic = dialog->findChild<QCheckBox*>(find("ckbFontItalic"));
+    w.underline = dialog->findChild<QCheckBox*>(find("ckbFontUnderline"));
+    w.colour = dialog->findChild<QPushButton*>(find("btnFontColor"));
+    w.spacing = dialog->findChild<QSpinBox*>(find("spinCharSpace"));
+    w.positions = PropertyDialogKit::FindPositions(dialog, find(TextStyleNames::PositionPrefix));
     return w;
 }
 
-TextStyleRows::TextStyleRows(QDialog* dialog, const TextStyleWidgets& widgets, StateFace* face,
-                             QGraphicsItem* preview)
-    : QObject(dialog)
-    , m_Dialog(dialog)
-    , m_Widgets(widgets)
-    , m_Face(face)
-    , m_Preview(preview)
-    , m_Positions(new QButtonGroup(dialog))
+TextStyleRows::TextStyleRows(QWidget* parent)
+    : QWidget(parent)
 {
-    if (!m_Widgets.text || !m_Widgets.font || !m_Widgets.size || !m_Widgets.bold || !m_Widgets.italic
-        || !m_Widgets.underline || !m_Widgets.colour || !m_Widgets.spacing)
-        qFatal("text style rows without one of their widgets");
+    Ui::TextStyleRows form;
+    form.setupUi(this);
+    m_Widgets = TextStyleWidgets::Find(this);
+}
+
+void TextStyleRows::UseStateNames(const QString& state)
+{
+    PropertyDialogKit::RenameWidgets(this, [&](const QString& name) { return TextStyleWidgets::Name(name, state); });
+    m_Widgets = TextStyleWidgets::Find(this, state);
+}
+
+void TextStyleRows::Prepare()
+{
     m_Widgets.font->addItems(QFontDatabase().families());
     QStringList sizes = g_FontSizeList;
     if (sizes.isEmpty()) {
@@ -63,10 +79,16 @@ TextStyleRows::TextStyleRows(QDialog* dialog, const TextStyleWidgets& widgets, S
             sizes.append(QString::number(size));
     }
     m_Widgets.size->addItems(sizes);
+    m_Positions = new QButtonGroup(this);
     for (int id = 0; id < m_Widgets.positions.size(); ++id) {
         if (m_Widgets.positions[id])
             m_Positions->addButton(m_Widgets.positions[id], id);
     }
+}
+
+void TextStyleRows::Bind(StateFace* face)
+{
+    m_Face = face;
 }
 
 void TextStyleRows::Load()
@@ -90,7 +112,7 @@ void TextStyleRows::Connect()
     connect(m_Widgets.colour, &QPushButton::clicked, this, &TextStyleRows::btnColourClicked);
     connect(m_Widgets.spacing, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &TextStyleRows::spinSpacingValueChanged);
-    connect(m_Positions, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &TextStyleRows::btngpPosClicked);
+    connect(m_Positions, &QButtonGroup::idClicked, this, &TextStyleRows::btngpPosClicked);
 }
 
 void TextStyleRows::SetLanguage(int lang)
@@ -138,17 +160,10 @@ void TextStyleRows::ShowShared()
         button->setChecked(true);
 }
 
-void TextStyleRows::Changed()
-{
-    if (m_Preview)
-        m_Preview->update();
-    emit changed();
-}
-
 void TextStyleRows::editTextChanged()
 {
     m_Face->texts[m_Lang] = m_Widgets.text->toPlainText();
-    Changed();
+    emit changed();
 }
 
 void TextStyleRows::cbFontTextChanged(const QString& family)
@@ -156,7 +171,7 @@ void TextStyleRows::cbFontTextChanged(const QString& family)
     if (family.isEmpty())
         return;
     m_Face->styles[m_Lang].font.setFamily(family);
-    Changed();
+    emit changed();
 }
 
 void TextStyleRows::cbFontSizeTextChanged(const QString& size)
@@ -165,50 +180,50 @@ void TextStyleRows::cbFontSizeTextChanged(const QString& size)
     if (pixels <= 0)
         return;
     m_Face->styles[m_Lang].font.setPixelSize(pixels);
-    Changed();
+    emit changed();
 }
 
 void TextStyleRows::ckbBoldStateChanged(int state)
 {
     for (StcTextStyle& style : m_Face->styles)
         style.font.setWeight(state != Qt::Unchecked ? 75 : 50);
-    Changed();
+    emit changed();
 }
 
 void TextStyleRows::ckbItalicStateChanged(int state)
 {
     for (StcTextStyle& style : m_Face->styles)
         style.font.setItalic(state != Qt::Unchecked);
-    Changed();
+    emit changed();
 }
 
 void TextStyleRows::ckbUnderlineStateChanged(int state)
 {
     for (StcTextStyle& style : m_Face->styles)
         style.font.setUnderline(state != Qt::Unchecked);
-    Changed();
+    emit changed();
 }
 
 void TextStyleRows::btnColourClicked()
 {
     QColor colour;
-    if (!PropertyDialogKit::PickColour(m_Dialog, m_Widgets.colour, &colour))
+    if (!PropertyDialogKit::PickColour(window(), m_Widgets.colour, &colour))
         return;
     for (StcTextStyle& style : m_Face->styles)
         style.color = colour;
-    Changed();
+    emit changed();
 }
 
 void TextStyleRows::spinSpacingValueChanged(int value)
 {
     for (StcTextStyle& style : m_Face->styles)
         style.letterSpacing = quint8(value);
-    Changed();
+    emit changed();
 }
 
 void TextStyleRows::btngpPosClicked(int id)
 {
     for (StcTextStyle& style : m_Face->styles)
         style.alignment = Utility::IndexToAlign(id);
-    Changed();
+    emit changed();
 }

@@ -1,21 +1,18 @@
 #pragma once
 #include <QList>
-#include <QObject>
 #include <QString>
+#include <QWidget>
 
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDialog;
-class QGraphicsItem;
 class QPushButton;
 class QSpinBox;
 class QTextEdit;
-class QWidget;
 struct StateFace;
 
-// The text widgets of one state of an object dialog.
+// The text widgets of one state of an object dialog, found by name.
 struct TextStyleWidgets
 {
     QTextEdit* text = nullptr;
@@ -33,6 +30,9 @@ struct TextStyleWidgets
     // "State1" those of a two-state form (editTextState0, cbState0Font,
     // cbState0FontSize, ckbState0Bold, ..., rdoState0TextTopLeft ...).
     static TextStyleWidgets Find(QWidget* dialog, const QString& state = QString());
+    // The name the widget `oneStateName` of a one-state form has for
+    // `state` (itself for no state).
+    static QString Name(const QString& oneStateName, const QString& state);
 };
 
 // One state's text and text style, edited per language: the text, the font
@@ -40,17 +40,23 @@ struct TextStyleWidgets
 // underline, colour, letter spacing and alignment are the same in all six
 // languages, editable only while the first language is shown, and written
 // into all six styles at once. Every change is written into the face at
-// once and repaints the preview.
+// once.
 //
-// Use: construct after setupUi (fills the font and size lists, builds the
-// position group), Load() with the other loading, Connect() last. The
-// language is switched by TextLibRows (or SetLanguage).
-class TextStyleRows : public QObject
+// Its form names its widgets as a one-state form does; a dialog with a
+// text page per state names them after their state (UseStateNames), so
+// that every widget of the dialog keeps a name of its own. Prepare (font
+// and size lists, the position group), Bind, Load, then Connect. The
+// language row (LanguageRow) switches the language with SetLanguage.
+class TextStyleRows : public QWidget
 {
     Q_OBJECT
 public:
-    TextStyleRows(QDialog* dialog, const TextStyleWidgets& widgets, StateFace* face, QGraphicsItem* preview);
+    explicit TextStyleRows(QWidget* parent = nullptr);
 
+    // Names the widgets after `state` ("State0", "State1").
+    void UseStateNames(const QString& state);
+    void Prepare();
+    void Bind(StateFace* face);
     // Every widget from the first language (the font combo first without item).
     void Load();
     void Connect();
@@ -64,14 +70,12 @@ public:
     // without blocking their slots (a copy between states uses it).
     void ShowAll();
 
-    StateFace* Face() const { return m_Face; }
-    const TextStyleWidgets& Widgets() const { return m_Widgets; }
-    QButtonGroup* PositionGroup() const { return m_Positions; }
+    QTextEdit* TextEdit() const { return m_Widgets.text; }
 
 Q_SIGNALS:
     void changed();   // after every write into the face
 
-public Q_SLOTS:
+private Q_SLOTS:
     void editTextChanged();
     void cbFontTextChanged(const QString& family);
     void cbFontSizeTextChanged(const QString& size);
@@ -83,13 +87,10 @@ public Q_SLOTS:
     void btngpPosClicked(int id);
 
 private:
-    void Changed();
     void ShowShared();
 
-    QDialog* m_Dialog;
     TextStyleWidgets m_Widgets;
-    StateFace* m_Face;
-    QGraphicsItem* m_Preview;
-    QButtonGroup* m_Positions;
+    StateFace* m_Face = nullptr;
+    QButtonGroup* m_Positions = nullptr;
     int m_Lang = 0;
 };

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>写入地址</source>
-        <translation>Write Address</translation>
+        <translation>Write address</translation>
     </message>
     <message>
         <source>监视地址</source>
-        <translation>Monitor Address</translation>
+        <translation>Monitoring address</translation>
     </message>
     <message>
         <source>-显示-控制位</source>

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");
         QTest::newRow("auto close") << "spinAutoCloseTime" << 1 << 99;
-        QTest::newRow("minimum press") << "spinMinimumPressTime" << 0 << 70;
+        QTest::newRow("minimum press") << "cbMinimumPressTime" << 0 << 70;
         QTest::newRow("state 0 margin") << "spinState0ImgMargin" << 0 << 15;
         QTest::newRow("state 1 margin") << "spinState1ImgMargin" << 0 << 15;
         QTest::newRow("state 0 spacing") << "spinState0CharSpace" << 0 << 99;
@@ -282,7 +282,7 @@ private Q_SLOTS:
         Child<QTextEdit>(&dialog, "editTextState0")->setPlainText(QStringLiteral("Halt"));
         Box(&dialog, "ckbShowGradeCtrl")->setChecked(true);
         Box(&dialog, "ckbShowGrade3")->setChecked(true);
-        Child<QSpinBox>(&dialog, "spinMinimumPressTime")->setValue(12);
+        Child<QSpinBox>(&dialog, "cbMinimumPressTime")->setValue(12);
         const BitButton& copy = *dialog.Preview();
         // Slots write at once; the rest waits for OK.
         QCOMPARE(copy.function, quint8(BitButton::Alternate));
@@ -653,6 +653,43 @@ private Q_SLOTS:
         Box(&other, "ckbIsWRSameAddr")->setChecked(true);
         QCOMPARE(Edit(&other, "editReadAddr")->text(), Edit(&other, "editWriteAddr")->text());
         QCOMPARE(other.Preview()->monitorAddr, other.Preview()->writeAddr);
+    }
+
+    void writeAddressPicker_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("same");   // the monitor address is the write address
+        QTest::newRow("OK, monitor identical") << true << true;
+        QTest::newRow("OK, monitor of its own") << true << false;
+        QTest::newRow("Cancel") << false << true;
+    }
+
+    // The write address's picker writes the copy and shows the address, and
+    // a monitor identical to it follows; a cancelled picker changes nothing.
+    void writeAddressPicker()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(bool, same);
+        m_Button->monitorSameAsWrite = same;
+        m_Button->monitorAddr = Addr(false, "HW_Bit", "8.8");
+        BitButtonDlg dialog(m_Button, Window());
+        m_Prj.Ui()->onExec = [&](QDialog* picker) {
+            if (!confirm)
+                return int(QDialog::Rejected);
+            Edit(picker, "editRegAddr")->setText(QStringLiteral("5.5"));
+            Child<QPushButton>(picker, "btnOK")->click();
+            return picker->result();
+        };
+        Child<QPushButton>(&dialog, "btnWriteAddr")->click();
+        QCOMPARE(m_Prj.Ui()->execed.size(), 1);
+        const QString shown = confirm ? QStringLiteral("HW_Bit5.5") : Utility::GetAddrText(m_Button->writeAddr);
+        QCOMPARE(Edit(&dialog, "editWriteAddr")->text(), shown);
+        const BitButton& copy = *dialog.Preview();
+        QCOMPARE(Utility::GetAddrText(copy.writeAddr), shown);
+        const QString monitor = confirm && same ? shown : QStringLiteral("HW_Bit8.8");
+        QCOMPARE(Edit(&dialog, "editReadAddr")->text(), monitor);
+        QCOMPARE(Utility::GetAddrText(copy.monitorAddr), monitor);
+        QCOMPARE(m_Button->writeAddr.addrText, QStringLiteral("0.0"));
     }
 
     void hiddenAddressesCleared()

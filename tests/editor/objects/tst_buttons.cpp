@@ -512,6 +512,38 @@ class TestButtons : public QObject
         return frame;
     }
 
+    // Properties other than a new object's, in each record block; the
+    // display language stays 0, as a load leaves it.
+    static void VaryProperties(QGraphicsItem* object)
+    {
+        if (auto* b = dynamic_cast<BitButton*>(object)) {
+            b->curState = true;
+            b->function = BitButton::Jog;
+            b->jogState = false;
+            b->monitorSameAsWrite = false;
+            b->monitorAddr.addrText = "9.9";
+            b->reserved[1] = 4;
+            b->onFlashing.mode = 3;
+            b->allTransparent = true;
+            b->marking.displayLang = 0;
+            SetStyles(b->onFace, "a", "b");
+        } else if (auto* w = dynamic_cast<WordButton*>(object)) {
+            w->dataType = 6;
+            w->constant = "1.5";
+            w->flashing.bitUsed = true;
+            w->marking.textLibName = "Texts";
+            w->marking.displayLang = 0;
+            SetStyles(w->face, "c", "d");
+        } else if (auto* f = dynamic_cast<FrameButton*>(object)) {
+            f->function = FrameButton::OpenSysDialog;
+            f->targetNo = "0012";
+            f->targetPos = 3;
+            f->minPressTime = 70;
+            f->marking.displayLang = 0;
+            SetStyles(f->face, "e", "f");
+        }
+    }
+
     // Loads a record through the registry's factory; the caller owns the object.
     template<typename T>
     T* Load(const QByteArray& bytes, int* result, bool* atEnd)
@@ -622,32 +654,7 @@ private Q_SLOTS:
         QFETCH(int, type);
         QScopedPointer<QGraphicsItem> source(ObjectTypeRegistry::Create(type, QRectF(-20, -10, 40, 20)));
         source->setPos(123.25, 45.5);
-        if (auto* b = dynamic_cast<BitButton*>(source.data())) {
-            b->curState = true;
-            b->function = BitButton::Jog;
-            b->jogState = false;
-            b->monitorSameAsWrite = false;
-            b->monitorAddr.addrText = "9.9";
-            b->reserved[1] = 4;
-            b->onFlashing.mode = 3;
-            b->allTransparent = true;
-            b->marking.displayLang = 0;
-            SetStyles(b->onFace, "a", "b");
-        } else if (auto* w = dynamic_cast<WordButton*>(source.data())) {
-            w->dataType = 6;
-            w->constant = "1.5";
-            w->flashing.bitUsed = true;
-            w->marking.textLibName = "Texts";
-            w->marking.displayLang = 0;
-            SetStyles(w->face, "c", "d");
-        } else if (auto* f = dynamic_cast<FrameButton*>(source.data())) {
-            f->function = FrameButton::OpenSysDialog;
-            f->targetNo = "0012";
-            f->targetPos = 3;
-            f->minPressTime = 70;
-            f->marking.displayLang = 0;
-            SetStyles(f->face, "e", "f");
-        }
+        VaryProperties(source.data());
         auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(source.data());
         const QByteArray bytes = StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
 
@@ -663,6 +670,45 @@ private Q_SLOTS:
         QCOMPARE(loaded->pos(), QPointF(123.25, 45.5));
         QCOMPARE(loadedShape->GetLocalRect(), QRectF(-20, -10, 40, 20));
         QCOMPARE(StreamBytes([&](QDataStream& s) { loadedShape->SaveToStream(s); }), bytes);
+    }
+
+    // An object's properties as one value (what a property dialog hands
+    // over and an edit's undo step keeps) carry every stored property, face
+    // style and object brush included, and leave the place, size and number
+    // of the object that takes them.
+    void propertiesValue_data() { roundTrip_data(); }
+
+    void propertiesValue()
+    {
+        QFETCH(int, type);
+        const ObjectType* t = ObjectTypeRegistry::Find(type);
+        QVERIFY(t && t->readProperties && t->writeProperties);
+        QScopedPointer<QGraphicsItem> source(ObjectTypeRegistry::Create(type, QRectF(-20, -10, 40, 20)));
+        QScopedPointer<QGraphicsItem> target(ObjectTypeRegistry::Create(type, QRectF(-20, -10, 40, 20)));
+        auto* from = dynamic_cast<HButton*>(source.data());
+        auto* to = dynamic_cast<HButton*>(target.data());
+        VaryProperties(from);
+        from->SetFaceStyle(7);
+        from->SetBrush(QBrush(QColor(10, 20, 30), Qt::Dense4Pattern));
+        from->SetControlNo(5);
+        to->SetControlNo(5);
+        auto record = [](HButton* object) { return StreamBytes([&](QDataStream& s) { object->SaveToStream(s); }); };
+        QVERIFY(record(to) != record(from));
+
+        const std::any properties = t->readProperties(from);
+        VaryProperties(to);   // the value, not the object, is what is given
+        to->SetFaceStyle(2);
+        t->writeProperties(to, properties);
+        QCOMPARE(record(to), record(from));
+
+        QScopedPointer<QGraphicsItem> fresh(ObjectTypeRegistry::Create(type));
+        to->setPos(300, 40);
+        to->SetControlNo(9);
+        t->writeProperties(to, t->readProperties(fresh.data()));
+        QCOMPARE(to->pos(), QPointF(300, 40));
+        QCOMPARE(to->GetControlNo(), qint16(9));
+        QCOMPARE(to->GetLocalRect(), QRectF(-20, -10, 40, 20));
+        QCOMPARE(to->GetFaceStyle(), static_cast<HButton*>(fresh.data())->GetFaceStyle());
     }
 
     // Every gate of each record: a record of that version, built field by

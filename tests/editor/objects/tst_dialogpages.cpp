@@ -1,8 +1,8 @@
 // The pieces every object property dialog is built from, driven on a small
-// dialog whose widgets carry the forms' object names: the condition pages
-// (load and write-back, pair exclusion, the accept steps and the clearing of
-// hidden addresses), the language and text-library rows, the per-language
-// text style rows, the face rows and the picture rows.
+// dialog that places them: the condition boxes (load and write-back, pair
+// exclusion, the accept steps and the clearing of hidden addresses), the
+// language and text-library rows, the per-language text style rows, the
+// face and flashing rows and the picture rows.
 #include "DialogTestKit.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
@@ -26,12 +26,19 @@
 #include "buttons/WordButtonDlg.h"
 #include "WholeTexts.h"
 #include "common/ConditionsPage.h"
+#include "common/DisplayConditionBox.h"
 #include "common/FaceRows.h"
+#include "common/FlashingRows.h"
+#include "common/LanguageRow.h"
+#include "common/NotificationBox.h"
 #include "common/ObjectConditions.h"
 #include "common/PictureRows.h"
+#include "common/PictureSourceRow.h"
+#include "common/PressTimeRow.h"
 #include "common/PropertyDialogKit.h"
-#include "common/TextLibRows.h"
+#include "common/TextLibraryRow.h"
 #include "common/TextStyleRows.h"
+#include "common/TouchConditionBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,11 +92,10 @@ QStringList Positions(const QString& prefix)
     return names;
 }
 
-// A dialog with the widgets of a one-state button form: the touch page and
-// the display page on two tabs, the other rows on the dialog itself. The
-// invalid-sign box and the press-time spin carry the name given.
-QDialog* NewForm(const QString& invalidFlag = QStringLiteral("ckbEnInvalidFlag"),
-                 const QString& pressSpin = QStringLiteral("cbMinimumPressTime"))
+// A dialog with the pieces of a one-state button form: the touch page and
+// the display page on two tabs, the other rows on the dialog itself, with
+// or without the minimum press time.
+QDialog* NewForm(bool withPressTime = true)
 {
     auto* dialog = new QDialog;
     auto* tabs = new QTabWidget(dialog);
@@ -98,43 +104,28 @@ QDialog* NewForm(const QString& invalidFlag = QStringLiteral("ckbEnInvalidFlag")
     auto* display = new QWidget;
     tabs->addTab(touch, "touch");
     tabs->addTab(display, "display");
+    new TouchConditionBox(touch);
+    new NotificationBox(touch);
+    if (withPressTime)
+        new PressTimeRow(touch);
+    new DisplayConditionBox(display);
 
-    Add<QCheckBox>(touch, QStringList{"ckbTouchBitCtrl", invalidFlag, "ckbTouchGradeCtrl", "ckbEnPswWhenLowerGrade",
-                                      "ckbInformBit", "ckbInformReg"}
-                              + Numbered("ckbTouchGrade", 1, 8));
-    Add<QLineEdit>(touch, {"editTouchBitCtrl", "editInformBitAddr", "editInformRegAddr", "editInformValue"});
-    Add<QPushButton>(touch, {"btnTouchBitCtrl", "btnInformBitAddr", "btnInformRegAddr"});
-    Add<QLabel>(touch, {"lbTouchBitCtrl", "lbTouchValidState", "lbInformBitAddr", "lbInformState", "lbInformRegAddr",
-                        "lbInformDataType", "lbInformValue"});
-    Add<QRadioButton>(touch, Numbered("rdoTouchValidState", 0, 1) + Numbered("rdoInformState", 0, 1));
-    Add<QComboBox>(touch, {"cbInformDataType"});
-    if (!pressSpin.isEmpty())
-        Add<QSpinBox>(touch, {pressSpin});
-
-    Add<QCheckBox>(display, QStringList{"ckbShowBitCtrl", "ckbShowGradeCtrl"} + Numbered("ckbShowGrade", 1, 8));
-    Add<QLineEdit>(display, {"editShowBitCtrl"});
-    Add<QPushButton>(display, {"btnShowBitCtrl"});
-    Add<QLabel>(display, {"lbShowBitCtrl", "lbShowValidState"});
-    Add<QRadioButton>(display, Numbered("rdoShowValidState", 0, 1));
-
-    Add<QComboBox>(dialog, {"cbLang", "cbTextLib", "cbTextFont", "cbFontSize", "cbBgStyle", "cbFlashingState"});
-    Add<QCheckBox>(dialog, {"ckbLangAllSameFirst", "ckbUseTextLib", "ckbFontBold", "ckbFontItalic", "ckbFontUnderline",
-                            "ckbEnControlFlashing", "ckbEnFitControl"});
-    Add<QPushButton>(dialog, {"btnTextLib", "btnFontColor", "btnShape", "btnBorderColor", "btnBgColor",
-                              "btnBgStyleColor", "btnControlFlashingAddr", "btnDeleteImg", "btnSelectImg"});
-    Add<QTextEdit>(dialog, {"editText"});
-    Add<QSpinBox>(dialog, {"spinCharSpace", "spinImgMargin"});
-    Add<QLineEdit>(dialog, {"editControlFlashingAddr"});
-    Add<QLabel>(dialog, {"lbImgMargin"});
-    Add<QGraphicsView>(dialog, {"gvShowImg", "gvPreview"});
-    auto* textPos = new QGroupBox(dialog);
-    Add<QRadioButton>(textPos, Positions("rdoText"));
-    auto* imgPos = new QGroupBox(dialog);
-    imgPos->setObjectName("gbImgPos");
-    Add<QRadioButton>(imgPos, Positions("rdoImg"));
-    auto* source = new QGroupBox(dialog);
-    Add<QRadioButton>(source, {"rdoSysImgLib", "rdoExtImgFile"});
+    new FaceRows(dialog);
+    new FlashingRows(dialog);
+    new LanguageRow(dialog);
+    new TextLibraryRow(dialog);
+    new TextStyleRows(dialog);
+    new PictureSourceRow(dialog);
+    new PictureRows(dialog);
+    Add<QGraphicsView>(dialog, {"gvPreview"});
     return dialog;
+}
+
+// The piece of that class a NewForm dialog places.
+template<typename T>
+T& Piece(QDialog* dialog)
+{
+    return *Child<T>(dialog, T::staticMetaObject.className());
 }
 
 const QString GoodBit = QStringLiteral("HW_Bit10.1");
@@ -170,6 +161,18 @@ StcTextLib Library(const QString& name, int states, const QList<QStringList>& te
     for (int lang = 0; lang < texts.size() && lang < StcTextLib::LangCount; ++lang)
         lib.texts[lang] = texts[lang];
     return lib;
+}
+
+// Makes `page` the current page of its tab widget, and that tab widget's
+// page the current one of the tab widget holding it.
+void ShowPage(QWidget* page)
+{
+    for (QWidget* w = page; w && w->parentWidget(); w = w->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget())) {
+            if (tabs->indexOf(w) >= 0)
+                tabs->setCurrentWidget(w);
+        }
+    }
 }
 
 // The property dialog of a button of `type` on `object`.
@@ -315,23 +318,23 @@ private Q_SLOTS:
         QCOMPARE(int(press), pressTime);
     }
 
-    // The bit form's names for the invalid-sign box and the press-time spin;
-    // a form without the spin leaves the press time alone.
+    // A form with the press time loads it (and the ban sign with the
+    // levels); a form without it leaves the press time alone.
     void conditionsFormNames()
     {
-        QScopedPointer<QDialog> bitForm(NewForm("ckbEnableInvalidFlag", "spinMinimumPressTime"));
+        QScopedPointer<QDialog> bitForm(NewForm(true));
         ConditionsPage bitPage(bitForm.data());
         ObjectConditions record;
         record.touchGradeCtrl.enable = true;
         record.showBanSign = true;
         bitPage.Load(&record, 12);
-        QCOMPARE(Child<QSpinBox>(bitForm.data(), "spinMinimumPressTime")->value(), 12);
-        QVERIFY(Shown(bitForm.data(), "ckbEnableInvalidFlag"));
-        Check(bitForm.data(), "ckbEnableInvalidFlag")->setChecked(false);
+        QCOMPARE(Child<QSpinBox>(bitForm.data(), "cbMinimumPressTime")->value(), 12);
+        QVERIFY(Shown(bitForm.data(), "ckbEnInvalidFlag"));
+        Check(bitForm.data(), "ckbEnInvalidFlag")->setChecked(false);
         bitPage.WriteBack(record);
         QVERIFY(!record.showBanSign);
 
-        QScopedPointer<QDialog> wordForm(NewForm("ckbEnInvalidFlag", QString()));
+        QScopedPointer<QDialog> wordForm(NewForm(false));
         ConditionsPage wordPage(wordForm.data());
         wordPage.Load(&record, 12);
         quint8 press = 44;
@@ -583,17 +586,20 @@ private Q_SLOTS:
         QFETCH(QStringList, face1);
         m_Root->textLibSet->libs = {Library("first", 1, {{"x"}}), Library("lib", states, {lang0, lang1})};
         QScopedPointer<QDialog> dialog(NewForm());
-        WordButton preview(QRectF(10, 10, 100, 100));
         StateFace faces[2];
         for (StateFace& face : faces) {
             for (QString& text : face.texts)
                 text = QStringLiteral("old");
         }
         TextMarking marking;
-        TextLibRows rows(dialog.data(), &marking, {&faces[0], &faces[1]}, &preview);
-        TextStyleRows style(dialog.data(), TextStyleWidgets::Find(dialog.data()), &faces[0], &preview);
-        rows.AddStyleRows(&style);
-        rows.SetLibraryLocked({Child<QTextEdit>(dialog.data(), "editText")});
+        TextLibraryRow& rows = Piece<TextLibraryRow>(dialog.data());
+        TextStyleRows& style = Piece<TextStyleRows>(dialog.data());
+        rows.Prepare();
+        rows.Bind(&marking, {&faces[0], &faces[1]});
+        style.Prepare();
+        style.Bind(&faces[0]);
+        rows.AddTextRows({&style});
+        rows.SetLibraryLocked({Check(dialog.data(), "ckbLangAllSameFirst"), Child<QTextEdit>(dialog.data(), "editText")});
         rows.Load();
         style.Load();
         rows.Connect();
@@ -648,7 +654,9 @@ private Q_SLOTS:
         marking.textLibIndex = index;
         marking.textLibName = name;
         marking.useTextLib = libraries > 0;
-        TextLibRows rows(dialog.data(), &marking, {&face}, nullptr);
+        TextLibraryRow& rows = Piece<TextLibraryRow>(dialog.data());
+        rows.Prepare();
+        rows.Bind(&marking, {&face});
         rows.Load();
         QCOMPARE(Child<QComboBox>(dialog.data(), "cbTextLib")->currentIndex(), selected);
         QCOMPARE(Check(dialog.data(), "ckbUseTextLib")->isEnabled(), libraries > 0);
@@ -679,7 +687,9 @@ private Q_SLOTS:
         StateFace face;
         TextMarking marking;
         marking.useTextLib = true;
-        TextLibRows rows(dialog.data(), &marking, {&face}, nullptr);
+        TextLibraryRow& rows = Piece<TextLibraryRow>(dialog.data());
+        rows.Prepare();
+        rows.Bind(&marking, {&face});
         rows.Load();
         rows.Connect();
         m_Ui->onExec = [&](QDialog*) {
@@ -701,7 +711,6 @@ private Q_SLOTS:
     {
         UseLanguages(3);
         QScopedPointer<QDialog> dialog(NewForm());
-        WordButton preview(QRectF(10, 10, 100, 100));
         StateFace face;
         for (int lang = 0; lang < 6; ++lang) {
             face.texts[lang] = QStringLiteral("t%1").arg(lang);
@@ -709,10 +718,14 @@ private Q_SLOTS:
         }
         TextMarking marking;
         marking.displayLang = 2;
-        TextLibRows rows(dialog.data(), &marking, {&face}, &preview);
-        TextStyleRows style(dialog.data(), TextStyleWidgets::Find(dialog.data()), &face, &preview);
-        rows.AddStyleRows(&style);
-        QSignalSpy switched(&rows, &TextLibRows::languageChanged);
+        LanguageRow& rows = Piece<LanguageRow>(dialog.data());
+        TextStyleRows& style = Piece<TextStyleRows>(dialog.data());
+        rows.Prepare();
+        rows.Bind(&marking);
+        style.Prepare();
+        style.Bind(&face);
+        rows.AddTextRows({&style});
+        QSignalSpy switched(&rows, &LanguageRow::languageChanged);
         rows.Load();
         style.Load();
         rows.ShowDisplayLanguage();
@@ -769,7 +782,9 @@ private Q_SLOTS:
         QScopedPointer<QDialog> dialog(NewForm());
         StateFace face;
         face.styles[3].font.setPixelSize(33);
-        TextStyleRows style(dialog.data(), TextStyleWidgets::Find(dialog.data()), &face, nullptr);
+        TextStyleRows& style = Piece<TextStyleRows>(dialog.data());
+        style.Prepare();
+        style.Bind(&face);
         style.Load();
         style.Connect();
         QSignalSpy changed(&style, &TextStyleRows::changed);
@@ -816,10 +831,23 @@ private Q_SLOTS:
         onFlash.bitUsed = true;
         onFlash.bit = Parsed(false, GoodBit);
         QBrush onBrush(QColor(1, 2, 3));
-        FaceRows rows(dialog.data(), &preview, {"0", "1", "2", "3", "4"});
-        rows.Bind(&off, &offFlash, nullptr);
+        FaceRows& rows = Piece<FaceRows>(dialog.data());
+        FlashingRows& flashing = Piece<FlashingRows>(dialog.data());
+        // The preview shows what the rows write, as a dialog's does.
+        QBrush objectBrush = preview.GetBrush();
+        quint8 faceStyle = preview.GetFaceStyle();
+        connect(&rows, &FaceRows::changed, [&] {
+            preview.SetBrush(objectBrush);
+            preview.SetFaceStyle(faceStyle);
+        });
+        rows.Prepare();
+        flashing.Prepare({"0", "1", "2", "3", "4"});
+        rows.Bind(&off, &objectBrush, &faceStyle);
+        flashing.Bind(&offFlash);
         rows.Load();
+        flashing.Load();
         rows.Connect();
+        flashing.Connect();
         QCOMPARE(Child<QComboBox>(dialog.data(), "cbFlashingState")->count(), 5);
         QVERIFY(!Shown(dialog.data(), "ckbEnControlFlashing"));
 
@@ -831,8 +859,10 @@ private Q_SLOTS:
         Child<QComboBox>(dialog.data(), "cbBgStyle")->setCurrentIndex(5);
         QCOMPARE(off.bgStyle, quint8(5));
 
-        rows.Bind(&on, &onFlash, &onBrush);
-        rows.Load(true);
+        rows.Bind(&on, &onBrush, &faceStyle);
+        flashing.Bind(&onFlash);
+        rows.Load();
+        flashing.Load(true);
         QCOMPARE(Child<QComboBox>(dialog.data(), "cbFlashingState")->currentIndex(), 2);
         QVERIFY(Check(dialog.data(), "ckbEnControlFlashing")->isChecked());
         QVERIFY(Shown(dialog.data(), "editControlFlashingAddr"));
@@ -916,11 +946,11 @@ private Q_SLOTS:
         QFETCH(bool, bitUsed);
         QFETCH(QString, textAfter);
         QScopedPointer<QDialog> dialog(NewForm());
-        WordButton preview(QRectF(10, 10, 100, 100));
         StateFace face;
         FaceFlashing flashing;
-        FaceRows rows(dialog.data(), &preview, {"0", "1", "2", "3"});
-        rows.Bind(&face, &flashing, nullptr);
+        FlashingRows& rows = Piece<FlashingRows>(dialog.data());
+        rows.Prepare({"0", "1", "2", "3"});
+        rows.Bind(&flashing);
         rows.Load();
         rows.Connect();
         Child<QComboBox>(dialog.data(), "cbFlashingState")->setCurrentIndex(1);
@@ -948,7 +978,6 @@ private Q_SLOTS:
     void pictureRows()
     {
         QScopedPointer<QDialog> dialog(NewForm());
-        WordButton preview(QRectF(10, 10, 100, 100));
         StcImage picture;
         picture.path = QStringLiteral(":/a.svg");
         picture.stretch = false;
@@ -957,10 +986,15 @@ private Q_SLOTS:
         StcImgList list;
         list.paths = QStringList{":/a.svg"};
         list.svgFlags = {true};
-        PictureRows rows(dialog.data(), PictureWidgets::Find(dialog.data()), &picture, &list, 0, &preview,
-                         QStringLiteral("WBtn0003"));
+        PictureRows& rows = Piece<PictureRows>(dialog.data());
+        PictureSourceRow& source = Piece<PictureSourceRow>(dialog.data());
+        rows.Prepare();
+        rows.Bind(&picture, &list, 0, QStringLiteral("WBtn0003"));
+        source.Bind(&picture);
         rows.Load();
+        source.Load();
         rows.Connect();
+        source.Connect();
         QCOMPARE(rows.Item()->imgPath, QStringLiteral(":/a.svg"));
         QCOMPARE(rows.Item()->pos(), QPointF(5, 5));
         QVERIFY(Shown(dialog.data(), "spinImgMargin"));
@@ -996,7 +1030,9 @@ private Q_SLOTS:
         StcImage picture;
         picture.path = QStringLiteral(":/b.png");
         StcImgList list;
-        PictureRows rows(dialog.data(), PictureWidgets::Find(dialog.data()), &picture, &list, 1, nullptr, "x");
+        PictureRows& rows = Piece<PictureRows>(dialog.data());
+        rows.Prepare();
+        rows.Bind(&picture, &list, 1, "x");
         rows.Load();
         rows.Connect();
         Child<QPushButton>(dialog.data(), "btnDeleteImg")->click();
@@ -1118,11 +1154,14 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
             auto* tabs = dialog->findChild<QTabWidget*>();
             QVERIFY(tabs);
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                QCoreApplication::processEvents();
-                for (const QString& text : ClippedTexts(dialog.data(), false))
-                    clipped << tabs->tabText(page) + ": " + text;
+            // every page, the pages of a tab widget on a page too
+            for (QTabWidget* pages : dialog->findChildren<QTabWidget*>()) {
+                for (int page = 0; page < pages->count(); ++page) {
+                    ShowPage(pages->widget(page));
+                    QCoreApplication::processEvents();
+                    for (const QString& text : ClippedTexts(dialog.data(), false))
+                        clipped << pages->tabText(page) + ": " + text;
+                }
             }
             frame->removeItem(object.data());
         }

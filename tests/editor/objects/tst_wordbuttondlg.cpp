@@ -100,7 +100,8 @@ private Q_SLOTS:
         // digits 1..10, decimal places and spacing 0..99, margin 0..15.
         const QList<std::tuple<QSpinBox*, int, int, int>> spins{
             {form.spinDelayTime, 1, 99, 1},   {form.spinAutoCloseTime, 1, 99, 10}, {form.spinTotalDigits, 1, 10, 1},
-            {form.spinFracDigits, 0, 99, 0},  {form.spinCharSpace, 0, 99, 0},      {form.spinImgMargin, 0, 15, 0}};
+            {form.spinFracDigits, 0, 99, 0},  {Child<QSpinBox>(&dialog, "spinCharSpace"), 0, 99, 0},
+            {Child<QSpinBox>(&dialog, "spinImgMargin"), 0, 15, 0}};
         for (const auto& spin : spins) {
             QCOMPARE(std::get<0>(spin)->minimum(), std::get<1>(spin));
             QCOMPARE(std::get<0>(spin)->maximum(), std::get<2>(spin));

@@ -1,0 +1,130 @@
+#pragma once
+#include "common/AddressTable.h"
+#include "common/PropertyDialogBase.h"
+#include "common/PropertyDialogKit.h"
+#include "ObjectTypeRegistry.h"
+#include "Utility1.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QRectF>
+
+// The property dialog of object class T: it edits a copy of the object's
+// properties (T::Properties: face style, brush and T's data struct), never
+// the object. The preview, a 100 x 100 object of T in the dialog's own
+// scene, shows that value as it is edited; after OK the caller takes
+// Value().
+template<typename T>
+class PropertyDialog : public PropertyDialogBase
+{
+public:
+    using Properties = typename T::Properties;
+    using DataType = typename T::DataType;
+
+    // The value as edited so far; after OK, what the object takes.
+    const Properties& Value() const { return m_Value; }
+    // The preview object; it lives as long as the dialog.
+    T* Preview() const { return m_Preview; }
+
+protected:
+    // `object` is read here once: its properties and its number.
+    PropertyDialog(const T* object, QWidget* parent)
+        : PropertyDialogBase(parent)
+        , m_Value(object->GetProperties())
+        , m_Preview(new T(QRectF(10, 10, 100, 100)))
+    {
+        m_Preview->SetControlNo(object->GetControlNo());
+        m_Preview->SetProperties(m_Value);
+    }
+
+    // The value being edited, and its data struct alone. A slot that
+    // writes them calls Changed().
+    Properties& Edit() { return m_Value; }
+    DataType& Data() { return m_Value.data; }
+
+    // The frame, with the type's ID prefix and help topic.
+    void SetUpFrame()
+    {
+        const ObjectType* type = ObjectTypeRegistry::Find(T::Type);
+        PropertyDialogBase::SetUpFrame(
+            m_Preview,
+            PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(T::Type),
+                                             quint16(m_Preview->GetControlNo())),
+            type ? type->className : QString());
+    }
+
+    void Changed() override { m_Preview->SetProperties(m_Value); }
+
+    // The type's own address fields of its table show their addresses.
+    void LoadAddressFields()
+    {
+        for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
+            if (*row.field) {
+                auto* edit = PropertyDialogKit::Need<QLineEdit>(this, row.field);
+                PropertyDialogKit::ShowAddr(edit, row.Address(m_Value.data));
+            }
+        }
+    }
+
+    // Runs the address picker on the table's address that the field `edit`
+    // shows; true when the picker was confirmed.
+    bool PickAddressFor(QLineEdit* edit)
+    {
+        for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
+            if (edit->objectName() != QLatin1String(row.field))
+                continue;
+            if (!PropertyDialogKit::PickAddress(this, &row.address(m_Value.data), edit))
+                return false;
+            Changed();
+            return true;
+        }
+        return false;
+    }
+
+    // OK's check of the type's own address fields, read from its address
+    // table: in the table's order, each field ("field" of the row) that the
+    // value uses is parsed as the row's bit or word address of the row's
+    // data type into the value; a field its dialog hides is emptied with
+    // its address. What decides use and data type is read from the widgets
+    // (ReadChoices), and stays unwritten until OK.
+    bool CheckAddressFields(QString* failure)
+    {
+        DataType choices = m_Value.data;
+        ReadChoices(choices);
+        for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
+            if (!*row.field)
+                continue;
+            auto* edit = PropertyDialogKit::Need<QLineEdit>(this, row.field);
+            if (!CheckFieldText(row, edit, failure))
+                return false;
+            StcAddr& addr = row.address(m_Value.data);
+            if (row.InUse(choices, AddressWalk::List)) {
+                const QList<ushort> dataTypes{row.read(choices).dataType};
+                if (!PropertyDialogKit::ParseField(row.word, edit, addr,
+                                                   QCoreApplication::translate("AddressRoles", row.fieldName),
+                                                   failure, row.word ? &dataTypes : nullptr))
+                    return false;
+            }
+            Utility1::ClearHiddenAddr(edit, addr);
+        }
+        return true;
+    }
+
+    // The type's widget values that decide which of its addresses are in use
+    // and how they read, written into `data` (OK's write-back does so into
+    // the value).
+    virtual void ReadChoices(DataType& data) const { Q_UNUSED(data) }
+    // A refusal of a field's text before it is parsed, where the type has
+    // one of its own.
+    virtual bool CheckFieldText(const AddressRow<DataType>& row, QLineEdit* edit, QString* failure)
+    {
+        Q_UNUSED(row)
+        Q_UNUSED(edit)
+        Q_UNUSED(failure)
+        return true;
+    }
+
+private:
+    Properties m_Value;
+    T* m_Preview;   // its scene deletes it
+};
