@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QtTest>
 #include <functional>
 
 using VersionOrdinals = QList<QPair<QString, uint>>;
@@ -47,4 +48,12 @@ inline void WriteAddrFields(QDataStream& s, bool word, qint8 connection, qint8 h
                             const QString& reg, const QString& text)
 {
     s << word << connection << hw << station << reg << text;
+}
+
+// One data row per panel version, named "V102" ..., in a column "version".
+inline void AddVersionRows(const QList<int>& versions)
+{
+    QTest::addColumn<int>("version");
+    for (int v : versions)
+        QTest::newRow(qPrintable(QStringLiteral("V%1").arg(v))) << v;
 }

@@ -26,6 +26,7 @@
 
 #include "buttons/BitButton.h"
 
+#include <QAction>
 #include <QDirIterator>
 #include <QtEndian>
 #include <QtTest>
@@ -181,6 +182,28 @@ private Q_SLOTS:
         QCOMPARE(StepTexts(), before + passes + after);
         QCOMPARE(m_Progress, (QList<int> {0, 1, 5, 10, 15, 15, 40, 50, 60, 63, 66, 69, 72, 75, 78, 81, 84, 95, 95,
                                            100}));
+    }
+
+    // The Build command builds the open project and is available again
+    // afterwards; without an open project it builds nothing.
+    void buildCommand_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("a project open") << true;
+        QTest::newRow("no project") << false;
+    }
+    void buildCommand()
+    {
+        QFETCH(bool, opened);
+        g_PrjOpened = opened;
+        auto* build = MainWindow::GetInstance()->findChild<QAction*>("actBuild");
+        QVERIFY(build);
+        build->setEnabled(true);
+        build->trigger();
+        g_PrjOpened = false;
+        QCOMPARE(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile(), opened);
+        QCOMPARE(QFileInfo(RunTime() + "/version").isFile(), opened);
+        QVERIFY(build->isEnabled());
     }
 
     // The installed table takes a file from the previous version only where

@@ -330,9 +330,7 @@ private Q_SLOTS:
 
     void parameterFile_data()
     {
-        QTest::addColumn<int>("version");
-        for (int v : {102, 103, 104, 105, 107, 109})
-            QTest::newRow(qPrintable(QString("V%1").arg(v))) << v;
+        AddVersionRows({102, 103, 104, 105, 107, 109});
     }
     void parameterFile()
     {
@@ -375,9 +373,7 @@ private Q_SLOTS:
 
     void hsParamFile_data()
     {
-        QTest::addColumn<int>("version");
-        for (int v : {102, 105, 106, 107, 109})
-            QTest::newRow(qPrintable(QString("V%1").arg(v))) << v;
+        AddVersionRows({102, 105, 106, 107, 109});
     }
     void hsParamFile()
     {
@@ -524,9 +520,7 @@ private Q_SLOTS:
 
     void alarmParamFile_data()
     {
-        QTest::addColumn<int>("version");
-        for (int v : {102, 105, 107, 108, 109})
-            QTest::newRow(qPrintable(QString("V%1").arg(v))) << v;
+        AddVersionRows({102, 105, 107, 108, 109});
     }
     void alarmParamFile()
     {

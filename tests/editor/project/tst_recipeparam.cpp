@@ -231,9 +231,7 @@ private Q_SLOTS:
 
     void recipeFile_data()
     {
-        QTest::addColumn<int>("version");
-        for (int v : {102, 103, 105, 106, 107, 109})
-            QTest::newRow(qPrintable(QString("V%1").arg(v))) << v;
+        AddVersionRows({102, 103, 105, 106, 107, 109});
     }
     void recipeFile()
     {
