@@ -5,6 +5,8 @@
 // still hold (each element takes at least minBytes) and by a limit of the
 // caller, and mark the stream ReadCorruptData when it is exceeded. A list
 // that fails is left empty.
+#include "StreamRead.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QList>
@@ -20,12 +22,9 @@ inline bool ReadCount(QDataStream& stream, qint32& count, int minBytes, qint32 l
     stream >> count;
     if (stream.status() != QDataStream::Ok)
         return false;
-    qint64 room = limit;
-    const QIODevice* device = stream.device();
-    if (device && !device->isSequential() && minBytes > 0)
-        room = qMin<qint64>(room, device->bytesAvailable() / minBytes);
-    if (count < 0 || count > room) {
+    if (count < 0)
         stream.setStatus(QDataStream::ReadCorruptData);
+    if (count < 0 || !StreamRead::CountFits(stream, quint64(count), minBytes, quint64(limit))) {
         count = 0;
         return false;
     }

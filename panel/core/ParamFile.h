@@ -3,7 +3,7 @@
 // HsParam, LogParam) from the project folder: opening one with the pinned
 // stream version, its end byte, and its counted lists, whose counts are
 // checked against what the file still holds before anything is allocated.
-#include "StreamValues.h"
+#include "StreamRead.h"
 
 #include <QDataStream>
 #include <QList>
@@ -27,7 +27,7 @@ bool ReadCounted(QDataStream& stream, QList<T>& values, int minBytes)
     values.clear();
     qint32 count = 0;
     stream >> count;
-    if (stream.status() != QDataStream::Ok || count < 0 || !StreamValues::Fits(stream, quint64(count), minBytes))
+    if (stream.status() != QDataStream::Ok || count < 0 || !StreamRead::CountFits(stream, quint64(count), minBytes))
         return false;
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         T value {};

@@ -3,7 +3,7 @@
 #include "AlarmEvent.h"
 #include "CommandRunner.h"
 #include "SpcData.h"
-#include "StreamValues.h"
+#include "StreamRead.h"
 #include "Utility.h"
 
 #include "RetainDatabase.h"
@@ -36,7 +36,7 @@ void PublicFnc::Init(QDataStream& stream)
     stream >> blinkPeriod >> clock;
     m_Clock.reset(clock ? new ClockCon(stream) : nullptr);
     stream >> m_FlashOnAlarm;
-    StreamValues::ReadColor(stream, m_FlashColour);
+    stream >> StreamRead::Checked(m_FlashColour);
     stream >> m_SystemMenu >> pressTime;
     stream >> m_HisDataToUdisk >> m_HisDataUdiskName >> m_HisAlarmToUdisk >> m_HisAlarmUdiskName;
 

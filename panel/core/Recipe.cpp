@@ -102,10 +102,10 @@ bool Recipe::ReadGroup(QDataStream& stream, StcRecipeParam& group)
     group.elementCount = quint16(elements);
     group.ratioCount = quint16(ratios);
     for (QStringList& names : group.ratioNames)
-        StreamValues::ReadStringList(stream, names);
+        StreamRead::ReadStringList(stream, names);
     for (QStringList& names : group.elementNames)
-        StreamValues::ReadStringList(stream, names);
-    if (stream.status() != QDataStream::Ok || !StreamValues::Fits(stream, quint64(elements), 1))
+        StreamRead::ReadStringList(stream, names);
+    if (stream.status() != QDataStream::Ok || !StreamRead::CountFits(stream, quint64(elements), 1))
         return false;
     for (int e = 0; e < elements; ++e) {
         qint8 type = 0;
@@ -115,7 +115,7 @@ bool Recipe::ReadGroup(QDataStream& stream, StcRecipeParam& group)
     qint32 count = 0;
     stream >> count;
     if (stream.status() != QDataStream::Ok || count < 0
-        || !StreamValues::Fits(stream, quint64(count), RecipeFile::ElementRecordBytes))
+        || !StreamRead::CountFits(stream, quint64(count), RecipeFile::ElementRecordBytes))
         return false;
     for (qint32 e = 0; e < count; ++e)
         group.elements.append(RecipeFile::ReadElement(stream));

@@ -4,7 +4,7 @@
 #include "DataSave.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
-#include "StreamValues.h"
+#include "StreamRead.h"
 
 #include <QTextCodec>
 
@@ -77,7 +77,7 @@ bool UserRight::Init(QDataStream& stream)
     quint32 count = 0;
     stream >> count;
     // a user takes at least its mask, two empty texts and its flag
-    if (stream.status() != QDataStream::Ok || !StreamValues::Fits(stream, count, 10, UserCount))
+    if (stream.status() != QDataStream::Ok || !StreamRead::CountFits(stream, count, 10, UserCount))
         return false;
     for (quint32 i = 0; i < count; ++i) {
         StcUser user;

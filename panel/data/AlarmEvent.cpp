@@ -1,6 +1,8 @@
 #include "AlarmEvent.h"
 
 #include "ParamFile.h"
+#include "StreamRead.h"
+#include "StreamValues.h"
 
 AlarmEvent g_AlarmEvent;
 
@@ -14,8 +16,8 @@ bool ReadAlarm(QDataStream& stream, AlarmData& alarm)
     stream >> alarm.condition >> alarm.scanTime >> alarm.alarmRegister;
     StreamValues::ReadVariant(stream, alarm.firstValue);
     StreamValues::ReadVariant(stream, alarm.secondValue);
-    StreamValues::ReadColor(stream, alarm.textColour);
-    StreamValues::ReadStringList(stream, alarm.messages);
+    stream >> StreamRead::Checked(alarm.textColour);
+    StreamRead::ReadStringList(stream, alarm.messages);
     qint32 watches = 0;
     stream >> alarm.jump >> alarm.jumpKind >> alarm.jumpTarget >> watches;
     // a longer watch list is none
@@ -46,7 +48,7 @@ bool AlarmEvent::Init(QDataStream& stream)
     quint16 count = 0;
     stream >> configured >> m_PopupOn >> m_PopupWindow >> count;
     if (stream.status() != QDataStream::Ok
-        || !StreamValues::Fits(stream, configured ? count : 0, AlarmEventFile::MinRecordBytes))
+        || !StreamRead::CountFits(stream, configured ? count : 0, AlarmEventFile::MinRecordBytes))
         return false;
     for (int i = 0; configured && i < count; ++i) {
         AlarmData alarm;

@@ -16,7 +16,7 @@ bool BarsBuff::Init(QDataStream& stream)
     qint32 count = 0;
     stream >> count;
     if (stream.status() != QDataStream::Ok || count < 0
-        || !StreamValues::Fits(stream, quint64(count), BarsBuffFile::MinRecordBytes))
+        || !StreamRead::CountFits(stream, quint64(count), BarsBuffFile::MinRecordBytes))
         return false;
     for (qint32 i = 0; i < count; ++i) {
         StcBarData bar;

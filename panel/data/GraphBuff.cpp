@@ -1,6 +1,6 @@
 #include "GraphBuff.h"
 
-#include "StreamValues.h"
+#include "StreamRead.h"
 
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -44,7 +44,7 @@ bool GraphBuff::Init(QDataStream& stream, EnumControlType kind)
     qint32 count = 0;
     stream >> count;
     if (stream.status() != QDataStream::Ok || count < 0
-        || !StreamValues::Fits(stream, quint64(count), GraphBuffFile::MinRecordBytes))
+        || !StreamRead::CountFits(stream, quint64(count), GraphBuffFile::MinRecordBytes))
         return false;
     QList<StcGraphBuffer> buffers;
     for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {

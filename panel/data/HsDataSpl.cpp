@@ -33,7 +33,7 @@ bool HsDataSpl::Init(QDataStream& stream)
     qint32 count = 0;
     stream >> enabled >> count;
     if (stream.status() != QDataStream::Ok || count < 0
-        || !StreamValues::Fits(stream, quint64(count), HsDataSplFile::MinRecordBytes))
+        || !StreamRead::CountFits(stream, quint64(count), HsDataSplFile::MinRecordBytes))
         return false;
     QList<StcHsParam> groups;
     for (qint32 i = 0; i < count; ++i) {

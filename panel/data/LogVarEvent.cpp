@@ -24,7 +24,7 @@ bool LogVarEvent::Init(QDataStream& stream)
         quint16 count = 0;
         stream >> count;
         if (stream.status() != QDataStream::Ok
-            || !StreamValues::Fits(stream, count, LogVarEventFile::MinRecordBytes))
+            || !StreamRead::CountFits(stream, count, LogVarEventFile::MinRecordBytes))
             return false;
         for (int i = 0; i < count; ++i) {
             StcLogVariable variable;

@@ -1,7 +1,7 @@
 #include "Dialog.h"
 
 #include "MyTitleBar.h"
-#include "StreamValues.h"
+#include "StreamRead.h"
 #include "WinControl.h"
 
 #include <QCloseEvent>
@@ -39,7 +39,7 @@ Dialog::Dialog(quint8 number, QDataStream& stream, QWidget* parent)
     if (stream.status() != QDataStream::Ok)
         return;
     setGeometry(rect);
-    StreamValues::ReadBrush(stream, m_Brush);
+    stream >> StreamRead::Checked(m_Brush);
     stream >> m_TitleBarOn;
     if (m_TitleBarOn)
         stream >> m_Title;

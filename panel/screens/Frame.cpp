@@ -1,7 +1,7 @@
 #include "Frame.h"
 
 #include "PublicFnc.h"
-#include "StreamValues.h"
+#include "StreamRead.h"
 #include "SystemMenu.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -19,7 +19,7 @@ Frame::Frame(QDataStream& stream, QWidget* parent)
 {
     stream >> m_Plain;
     if (m_Plain) {
-        StreamValues::ReadBrush(stream, m_Brush);
+        stream >> StreamRead::Checked(m_Brush);
     } else {
         QString stored;
         stream >> stored;

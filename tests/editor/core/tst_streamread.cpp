@@ -216,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(brush, QBrush(Qt::magenta, Qt::CrossPattern));
     }
 
-    // Colours of every spec read as Qt reads them; a spec byte Qt has no
+    // Colours of every model read as Qt reads them; a model byte Qt has no
     // meaning for is damage (Qt would keep it).
     void colours_data()
     {
@@ -229,9 +229,9 @@ private Q_SLOTS:
         QTest::newRow("cmyk") << written(QColor::fromCmyk(1, 2, 3, 4)) << false;
         QTest::newRow("hsl") << written(QColor::fromHsl(300, 20, 10)) << false;
         QTest::newRow("extended rgb") << written(QColor::fromRgbF(1.5, -0.5, 0.25)) << false;
-        for (qint8 spec : {qint8(6), qint8(11), qint8(-1)}) {
-            QTest::newRow(qPrintable(QStringLiteral("spec %1").arg(spec))) << StreamBytes([spec](QDataStream& s) {
-                s << spec << quint16(0xFFFF) << quint16(1) << quint16(2) << quint16(3) << quint16(0);
+        for (qint8 model : {qint8(6), qint8(11), qint8(-1)}) {
+            QTest::newRow(qPrintable(QStringLiteral("model %1").arg(model))) << StreamBytes([model](QDataStream& s) {
+                s << model << quint16(0xFFFF) << quint16(1) << quint16(2) << quint16(3) << quint16(0);
             }) << true;
         }
     }

@@ -6,7 +6,7 @@
 
 namespace StreamReadImpl {
 
-// The form of one gradient stop: its position, then its colour (a spec
+// The form of one gradient stop: its position, then its colour (a model
 // byte and five 16-bit fields).
 constexpr qint64 StopBytes = 8 + 1 + 5 * 2;
 
@@ -108,13 +108,13 @@ bool ReadGradient(QDataStream& s, Qt::BrushStyle style, QBrush& brush)
 
 } // namespace StreamReadImpl
 
-bool StreamRead::CountFits(QDataStream& s, quint64 count, qint64 minBytesEach)
+bool StreamRead::CountFits(QDataStream& s, quint64 count, qint64 minBytesEach, quint64 limit)
 {
     QIODevice* device = s.device();
-    if (!device || device->isSequential() || minBytesEach <= 0)
+    if (count <= limit && (!device || device->isSequential() || minBytesEach <= 0))
         return true;
-    const qint64 left = device->bytesAvailable();
-    if (left >= 0 && count <= quint64(left / minBytesEach))
+    const qint64 left = device ? device->bytesAvailable() : 0;
+    if (count <= limit && left >= 0 && count <= quint64(left / minBytesEach))
         return true;
     s.setStatus(QDataStream::ReadCorruptData);
     return false;
@@ -142,8 +142,8 @@ void StreamRead::ReadStringList(QDataStream& s, QStringList& list)
 QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QColor> colour)
 {
     QIODevice* device = s.device();
-    const QByteArray spec = device ? device->peek(1) : QByteArray();
-    if (spec.size() == 1 && (qint8(spec.at(0)) < QColor::Invalid || qint8(spec.at(0)) > QColor::ExtendedRgb)) {
+    const QByteArray model = device ? device->peek(1) : QByteArray();
+    if (model.size() == 1 && (qint8(model.at(0)) < QColor::Invalid || qint8(model.at(0)) > QColor::ExtendedRgb)) {
         StreamReadImpl::Corrupt(s);
         return s;
     }

@@ -24,9 +24,10 @@ constexpr qint64 MaxImagePixels = qint64(4096) * 4096;
 
 // False, with the stream status set to ReadCorruptData, when `count` entries
 // of at least `minBytesEach` bytes cannot fit in what is left of the
-// stream's device. Devices that do not know their end (sockets, pipes)
-// accept every count; their readers stop when the data runs out.
-bool CountFits(QDataStream& s, quint64 count, qint64 minBytesEach);
+// stream's device, or `count` is above `limit`. Devices that do not know
+// their end (sockets, pipes) accept every count up to the limit; their
+// readers stop when the data runs out.
+bool CountFits(QDataStream& s, quint64 count, qint64 minBytesEach, quint64 limit = ~quint64(0));
 
 // Reads a QStringList in Qt's form (quint32 count, then the strings). On a
 // damaged or truncated list the stream status is set and `list` is empty.
@@ -48,8 +49,9 @@ CheckedValue<T> Checked(T& value)
     return CheckedValue<T>{value};
 }
 
-// A QColor in Qt's form (a spec byte, then five 16-bit fields): Qt keeps a
-// spec byte it has no meaning for, which makes the colour damaged here.
+// A QColor in Qt's form (a colour-model byte, then five 16-bit fields): Qt
+// keeps a model byte it has no meaning for, which makes the colour damaged
+// here.
 QDataStream& operator>>(QDataStream& s, CheckedValue<QColor> colour);
 
 // A QBrush in Qt's form for the stream's version (style, colour, then a
