@@ -13,7 +13,7 @@ namespace RunTimePicturesOrder {
 
 // The object types whose pictures are converted, in the order the build
 // converts them; the copies are numbered in this order.
-const int PictureTypes[] = {
+const QVector<int> PictureTypes = {
     65556, // BitButton
     65557, // WordButton
     65558, // FrameButton
@@ -53,13 +53,7 @@ void RunTimePictures::Convert(HMI& hmi)
         if (frame->Prop().ColorOrImage == 0)
             Utility::MakeRunTimePic(frame->Prop().picPath, hmi.hmiParam->width, hmi.hmiParam->height);
 
-    form->UpdateControlList_Tick();
-    for (int type : RunTimePicturesOrder::PictureTypes) {
-        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
-        if (!objectType || !objectType->picturePaths)
-            continue;
-        for (const GraphicsItem* object : form->ControlList(type))
-            for (const QString& path : objectType->picturePaths(object))
-                Utility::MakeRunTimePic(path, int(object->GetWidth()), int(object->GetHeight()));
-    }
+    form->VisitObjectPictures(RunTimePicturesOrder::PictureTypes, [](const GraphicsItem* object, const QString& path) {
+        Utility::MakeRunTimePic(path, int(object->GetWidth()), int(object->GetHeight()));
+    });
 }

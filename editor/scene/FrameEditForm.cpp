@@ -189,6 +189,21 @@ QList<GraphicsItem*> FrameEditForm::ControlList(int type) const
     return objects;
 }
 
+void FrameEditForm::VisitObjectPictures(const QVector<int>& types,
+                                        const std::function<void(const GraphicsItem*, const QString&)>& visit)
+{
+    // The type lists are rebuilt only now and then: take them as they are now.
+    UpdateControlList_Tick();
+    for (int type : types) {
+        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
+        if (!objectType || !objectType->picturePaths)
+            continue;
+        for (const GraphicsItem* object : ControlList(type))
+            for (const QString& path : objectType->picturePaths(object))
+                visit(object, path);
+    }
+}
+
 QList<int> FrameEditForm::UsedControlNumbers(int type) const
 {
     // Asked once per object a load or paste creates: no list in between.

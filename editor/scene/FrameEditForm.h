@@ -6,6 +6,9 @@
 #include <QList>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QVector>
+
+#include <functional>
 
 class Frame;
 class GraphicsItem;
@@ -53,6 +56,10 @@ public:
     // a type without a list.
     QList<GraphicsItem*> ControlList(int type) const;
     QList<int> UsedControlNumbers(int type) const;
+    // Rebuilds the type lists, then hands every picture path of the objects
+    // of `types`, type by type in that order, to `visit` with its object.
+    void VisitObjectPictures(const QVector<int>& types,
+                             const std::function<void(const GraphicsItem*, const QString&)>& visit);
     // The control number a copy of an object of `type` takes in numbering
     // mode `mode` (as GraphicsItem::ControlNoForMode gives it) among the
     // numbers of the type list; found in a set of free numbers, so that

@@ -24,7 +24,7 @@ namespace FrameScreensImpl {
 // lamps and multi-state buttons, step and single buttons, number and text
 // objects, static and multi-state pictures, GIF pictures, multi-function
 // buttons, moving graphics, animations and last the bar graphs.
-const int PictureTypeOrder[] = {
+const QVector<int> PictureTypeOrder = {
     65556, // BitButton
     65557, // WordButton
     65558, // FrameButton
@@ -239,19 +239,10 @@ QStringList FrameScreens::PicturePaths(HMI& hmi)
         if (frame->Prop().ColorOrImage == 0 && !frame->Prop().picPath.isEmpty())
             paths << frame->Prop().picPath;
     }
-    // The type lists are rebuilt only now and then: take them as they are now.
-    form->UpdateControlList_Tick();
-    for (int type : FrameScreensImpl::PictureTypeOrder) {
-        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
-        if (!objectType || !objectType->picturePaths)
-            continue;
-        for (GraphicsItem* object : form->ControlList(type)) {
-            for (const QString& path : objectType->picturePaths(object)) {
-                if (!path.isEmpty())
-                    paths << path;
-            }
-        }
-    }
+    form->VisitObjectPictures(FrameScreensImpl::PictureTypeOrder, [&](const GraphicsItem*, const QString& path) {
+        if (!path.isEmpty())
+            paths << path;
+    });
     return paths;
 }
 

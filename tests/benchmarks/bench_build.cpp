@@ -63,10 +63,9 @@ void FillFrame(Frame* frame)
 // adds time. -1 when a build fails.
 double Measure(int frameCount)
 {
-    HMI* root = new HMI(QStringLiteral("HMI1"), MainWindow::GetInstance());
-    g_HMI = root;
+    BenchRoot bench;
+    HMI* root = bench.hmi;
     root->WaitForRecordThreads();
-    root->editForm->listTimer->stop();
     root->commConnect->connects[1]->enabled = true;
     for (int n = 0; n < frameCount; ++n)
         FillFrame(root->editForm->NewFrame(n + 1, QStringLiteral("F%1").arg(n + 1)));
@@ -84,8 +83,6 @@ double Measure(int frameCount)
         }
         best = qMin(best, timer.nsecsElapsed() / 1e9);
     }
-    g_HMI = nullptr;
-    delete root;
     return best;
 }
 

@@ -29,14 +29,6 @@ const int s_ButtonsPerFrame = 50;
 const int s_FrameCounts[] = {50, 100, 200};
 const int s_Rounds = 3;
 
-Frame* NewFrame(HMI* root, int number)
-{
-    auto* frame = new Frame(number, QStringLiteral("F%1").arg(number), StcFrameProp(), root->editForm);
-    frame->setSceneRect(0, 0, 800, 480);
-    root->editForm->frameList.append(frame);
-    return frame;
-}
-
 // One frame of buttons in a 10 x 5 grid; frame buttons open the next frame.
 void FillFrame(Frame* frame, int frameCount)
 {
@@ -81,16 +73,15 @@ struct Figures
 
 Figures Measure(int frameCount, const QString& folder)
 {
-    HMI* root = new HMI(QStringLiteral("HMI1"), MainWindow::GetInstance());
-    g_HMI = root;
+    BenchRoot bench;
+    HMI* root = bench.hmi;
     root->multiLang->entries[1].used = true;
-    root->editForm->listTimer->stop();
 
     // The project: frame files written once.
     QDir().mkpath(folder + "/Frame");
     QDir().mkpath(folder + "/Param");
     for (int n = 0; n < frameCount; ++n) {
-        Frame* frame = NewFrame(root, n);
+        Frame* frame = bench.AddFrame(n);
         FillFrame(frame, frameCount);
         frame->SaveToFile(folder + QStringLiteral("/Frame/%1.frm").arg(n));
     }
@@ -106,7 +97,7 @@ Figures Measure(int frameCount, const QString& folder)
         QElapsedTimer timer;
         timer.start();
         for (int n = 0; n < frameCount; ++n) {
-            Frame* frame = NewFrame(root, n);
+            Frame* frame = bench.AddFrame(n);
             if (frame->LoadFromFile(folder + QStringLiteral("/Frame/%1.frm").arg(n)) != 0)
                 std::printf("frame %d did not load\n", n);
         }
@@ -122,8 +113,6 @@ Figures Measure(int frameCount, const QString& folder)
         figures.buildSeconds = qMin(figures.buildSeconds, timer.nsecsElapsed() / 1e9);
     }
 
-    g_HMI = nullptr;
-    delete root;
     return figures;
 }
 

@@ -5,6 +5,7 @@
 // figures and the per-address ratio that shows whether the cost grows
 // linearly (best of three rounds each); it never fails on time.
 #include "AddressCollection.h"
+#include "BenchEditor.h"
 #include "CommConnect.h"
 #include "CommDataPass.h"
 #include "EditorGlobals.h"
@@ -78,16 +79,12 @@ struct Figures
 
 Figures Measure(int frameCount, const QString& folder)
 {
-    HMI* root = new HMI(QStringLiteral("HMI1"), MainWindow::GetInstance());
-    g_HMI = root;
-    root->editForm->listTimer->stop();
+    BenchRoot bench;
+    HMI* root = bench.hmi;
     for (int n = 1; n <= 3; ++n)
         root->commConnect->connects[n]->enabled = true;
     for (int n = 0; n < frameCount; ++n) {
-        auto* frame = new Frame(n, QStringLiteral("F%1").arg(n), StcFrameProp(), root->editForm);
-        frame->setSceneRect(0, 0, 800, 480);
-        root->editForm->frameList.append(frame);
-        FillFrame(frame);
+        FillFrame(bench.AddFrame(n));
     }
 
     Figures figures {0, 1e9};
@@ -105,8 +102,6 @@ Figures Measure(int frameCount, const QString& folder)
         figures.addresses = collection.entries.size();
     }
 
-    g_HMI = nullptr;
-    delete root;
     return figures;
 }
 
@@ -118,12 +113,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir appDir;
-    qputenv("QNTOUCH_APP_DIR", appDir.path().toUtf8());
-    QNProject::InitFolders(appDir.path());
-    QNProject::MakeWorkDirs();
-    Utility::OpenVersionTable();
-    g_ProjectVersion = g_AppVersion;
-    g_ShowMessageOn = false;
+    OpenBenchEditorFolders(appDir);
 
     std::printf("%8s %8s %10s %12s %16s\n", "frames", "objects", "addresses", "8 passes s", "us per address");
     double first = 0;

@@ -3,10 +3,15 @@
 // folders in a temporary folder, the installed version table open and no
 // output window.
 #include "EditorGlobals.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "MainWindow.h"
 #include "QNProject.h"
 #include "Utility.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 
 inline void OpenBenchEditorFolders(const QTemporaryDir& appDir)
 {
@@ -17,3 +22,33 @@ inline void OpenBenchEditorFolders(const QTemporaryDir& appDir)
     g_ProjectVersion = g_AppVersion;
     g_ShowMessageOn = false;
 }
+
+// A project root made for one measurement, the open project while it lives;
+// its type lists are rebuilt only when the benchmark asks.
+class BenchRoot
+{
+public:
+    BenchRoot() : hmi(new HMI(QStringLiteral("HMI1"), MainWindow::GetInstance()))
+    {
+        g_HMI = hmi;
+        hmi->editForm->listTimer->stop();
+    }
+    ~BenchRoot()
+    {
+        g_HMI = nullptr;
+        delete hmi;
+    }
+    BenchRoot(const BenchRoot&) = delete;
+    BenchRoot& operator=(const BenchRoot&) = delete;
+
+    // An 800 x 480 frame of the number, appended to the frame list.
+    Frame* AddFrame(int number)
+    {
+        auto* frame = new Frame(number, QStringLiteral("F%1").arg(number), StcFrameProp(), hmi->editForm);
+        frame->setSceneRect(0, 0, 800, 480);
+        hmi->editForm->frameList.append(frame);
+        return frame;
+    }
+
+    HMI* const hmi;
+};
