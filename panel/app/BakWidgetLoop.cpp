@@ -10,7 +10,7 @@
 #include "SysWarning.h"
 #include "TimerThread.h"
 #include "UserRight.h"
-#include "CommandRunner.h"
+#include "ProcessRunner.h"
 #include "Utility.h"
 #include "WinControl.h"
 
@@ -149,7 +149,7 @@ void BakWidget::Tick100ms()
         question.setFocusPolicy(Qt::NoFocus);
         question.setStyleSheet(QLatin1String(BakWidgetLoop::CalibrationStyle));
         if (question.exec() == QMessageBox::Yes) {
-            CommandRunner* runner = CommandRunner::Instance();
+            ProcessRunner* runner = ProcessRunner::Instance();
             const bool landscape = g_PublicFnc.Ishorizontal();
             runner->Run(QStringLiteral("ts_calibrate"), {QStringLiteral("-r"), landscape ? "0" : "1"});
             const QString calibration = Utility::s_CalibrateFilePath;

@@ -1,6 +1,7 @@
 #include "PanelMain.h"
 
 #include "BakWidget.h"
+#include "CommandRecorder.h"
 #include "MyApplication.h"
 #include "ParamErrorReport.h"
 #include "PowerDown.h"
@@ -15,6 +16,7 @@ int PanelMain::Run(int argc, char** argv)
     MyApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Version).left(4));
     TermSignal term;
+    CommandRecorder::InstallFromEnvironment();
     Utility::InitPaths();
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("gbk"));
 

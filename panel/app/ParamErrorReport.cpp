@@ -1,6 +1,6 @@
 #include "ParamErrorReport.h"
 
-#include "CommandRunner.h"
+#include "ProcessRunner.h"
 #include "PublicFnc.h"
 #include "Utility.h"
 
@@ -39,7 +39,7 @@ void ParamErrorReport::Run(QWidget* parent)
     box.setStandardButtons(buttons);
     if (box.exec() != QMessageBox::Yes || !database)
         return;
-    CommandRunner* runner = CommandRunner::Instance();
+    ProcessRunner* runner = ProcessRunner::Instance();
     runner->Run(Utility::s_ShellPath + QStringLiteral("/mount_nand.sh"),
                 {QStringLiteral("12"), QStringLiteral("3"), Utility::s_DataBasePath, QStringLiteral("data"),
                  QStringLiteral("13631488"), QStringLiteral("1")});

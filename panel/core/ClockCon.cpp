@@ -1,6 +1,6 @@
 #include "ClockCon.h"
 
-#include "CommandRunner.h"
+#include "ProcessRunner.h"
 #include "DataAccess.h"
 #include "Utility.h"
 
@@ -93,7 +93,7 @@ bool ClockCon::SetBcdTime(QDateTime& out, QList<unsigned short>& list)
 
 void ClockCon::SetSysDateTime(QDateTime& time)
 {
-    CommandRunner* runner = CommandRunner::Instance();
+    ProcessRunner* runner = ProcessRunner::Instance();
     runner->Run(QStringLiteral("date"), {QStringLiteral("-s"), time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))},
                 ClockConTiming::CommandTimeoutMs);
     runner->Run(QStringLiteral("hwclock"), {QStringLiteral("-w"), QStringLiteral("--adjfile"), Utility::s_AdjtimeFilePath},

@@ -2,25 +2,35 @@
 
 #include <QFile>
 #include <QMutexLocker>
+#include <QProcessEnvironment>
 
 CommandRecorder::CommandRecorder(const QString& logFile)
     : m_LogFile(logFile)
 {
 }
 
-CommandResult CommandRecorder::Run(const QString& program, const QStringList& arguments, int)
+ProcessResult CommandRecorder::Run(const QString& program, const QStringList& arguments, int, const QString&)
 {
     Record((QStringList(program) + arguments).join(QLatin1Char(' ')));
-    CommandResult result;
+    ProcessResult result;
     result.started = result.finished = true;
     result.exitCode = 0;
     return result;
 }
 
-bool CommandRecorder::StartDetached(const QString& program, const QStringList& arguments)
+bool CommandRecorder::StartDetached(const QString& program, const QStringList& arguments, const QString&)
 {
     Record((QStringList(program) + arguments).join(QLatin1Char(' ')) + " &");
     return true;
+}
+
+void CommandRecorder::InstallFromEnvironment()
+{
+    const QString log = QProcessEnvironment::systemEnvironment().value(QStringLiteral("QNPANEL_COMMAND_LOG"));
+    if (log.isEmpty())
+        return;
+    static CommandRecorder recorder(log);
+    ProcessRunner::SetInstance(&recorder);
 }
 
 QStringList CommandRecorder::Lines() const

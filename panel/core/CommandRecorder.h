@@ -1,20 +1,27 @@
 #pragma once
-// A command runner that runs nothing: it records every command as one line
+// A process runner that runs nothing: it records every command as one line
 // (program and arguments separated by blanks, a background start with a
 // trailing "&") in its list and, when it was given a file, appends the line
 // to that file. Every command counts as started and ended with exit code 0
 // and no output.
-#include "CommandRunner.h"
+#include "ProcessRunner.h"
 
 #include <QMutex>
 
-class CommandRecorder : public CommandRunner
+class CommandRecorder : public ProcessRunner
 {
 public:
     explicit CommandRecorder(const QString& logFile = QString());
 
-    CommandResult Run(const QString& program, const QStringList& arguments, int timeoutMs = -1) override;
-    bool StartDetached(const QString& program, const QStringList& arguments) override;
+    ProcessResult Run(const QString& program, const QStringList& arguments, int timeoutMs = -1,
+                      const QString& workingDir = QString()) override;
+    bool StartDetached(const QString& program, const QStringList& arguments,
+                       const QString& workingDir = QString()) override;
+
+    // A process started by a test runs nothing either: when the environment
+    // variable QNPANEL_COMMAND_LOG names a file, a recorder appending to it
+    // is installed for the whole run.
+    static void InstallFromEnvironment();
 
     QStringList Lines() const;
     void Clear();

@@ -1,7 +1,7 @@
 #include "PublicFnc.h"
 
 #include "AlarmEvent.h"
-#include "CommandRunner.h"
+#include "ProcessRunner.h"
 #include "SpcData.h"
 #include "StreamRead.h"
 #include "Utility.h"
@@ -209,7 +209,7 @@ QList<QList<quint16>> PublicFnc::GetComRange() const
 
 void PublicFnc::MyProcess(const QString& program, const QStringList& arguments)
 {
-    CommandRunner::Instance()->Run(program, arguments);
+    ProcessRunner::Instance()->Run(program, arguments);
 }
 
 namespace PublicFncLocus {
@@ -249,7 +249,7 @@ void PublicFnc::FindLocalFileFromPath(const QString& folder, const QString& filt
 
 int PublicFnc::GetUsedCapacityPercentage()
 {
-    const CommandResult df = CommandRunner::Instance()->Run(QStringLiteral("df"), {QStringLiteral("-h")}, 30000);
+    const ProcessResult df = ProcessRunner::Instance()->Run(QStringLiteral("df"), {QStringLiteral("-h")}, 30000);
     if (!df.started || !df.finished)
         return -1;
     return UsedCapacityFromDf(df.standardOutput);

@@ -116,7 +116,7 @@ public:
     // The float's bits as two words, low half first.
     static QList<quint16> FloatToUint16List(float value);
 
-    // Runs an outside program and waits for it (CommandRunner).
+    // Runs an outside program and waits for it (ProcessRunner).
     static void MyProcess(const QString& program, const QStringList& arguments);
 
     // The plain files of folder (no links, no folders) matching filter.

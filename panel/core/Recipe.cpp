@@ -1,6 +1,6 @@
 #include "Recipe.h"
 
-#include "CommandRunner.h"
+#include "ProcessRunner.h"
 #include "DataAccess.h"
 #include "ParamFile.h"
 #include "RegisterMemory.h"
@@ -366,7 +366,7 @@ void Recipe::Save(bool fromRegisters)
         if (!fromRegisters)
             SaveRatioDataToRegister();
     }
-    CommandRunner::Instance()->Run(QStringLiteral("sync"), {});
+    ProcessRunner::Instance()->Run(QStringLiteral("sync"), {});
 }
 
 void Recipe::Load()

@@ -1,6 +1,6 @@
 #include "UDiskWidget.h"
 
-#include "CommandRunner.h"
+#include "ProcessRunner.h"
 #include "PublicFnc.h"
 #include "UsbPackage.h"
 #include "UserRight.h"
@@ -165,7 +165,7 @@ void UDiskWidget::slotDownloadFile()
             return;
         QFile::remove(Utility::s_UdiskFilePath);
         WaitForShutdownMarker();
-        CommandRunner::Instance()->StartDetached(UDiskPaths::UpdateScript(), {QStringLiteral("udisk")});
+        ProcessRunner::Instance()->StartDetached(UDiskPaths::UpdateScript(), {QStringLiteral("udisk")});
         ShowMessage(Text("Downloading please wait......", "下载中, 请等待......"), false);
         return;
     }
@@ -179,6 +179,6 @@ void UDiskWidget::slotUpdateAnswered(int button)
     if (button != QMessageBox::Yes)
         return;
     QFile::remove(Utility::s_UdiskFilePath);
-    CommandRunner::Instance()->Run(QStringLiteral("sync"), {});
-    CommandRunner::Instance()->StartDetached(UDiskPaths::UpdateScript(), {});
+    ProcessRunner::Instance()->Run(QStringLiteral("sync"), {});
+    ProcessRunner::Instance()->StartDetached(UDiskPaths::UpdateScript(), {});
 }

@@ -1,6 +1,6 @@
 #include "SystemMenu.h"
 
-#include "CommandRunner.h"
+#include "ProcessRunner.h"
 #include "Utility.h"
 
 #include <QFile>
@@ -32,7 +32,7 @@ void RestoreLandscapeCalibration()
     if (reload.open(QIODevice::WriteOnly | QIODevice::Truncate))
         reload.write("1\n");
     reload.close();
-    CommandRunner::Instance()->Run(QStringLiteral("sync"), {});
+    ProcessRunner::Instance()->Run(QStringLiteral("sync"), {});
 }
 
 } // namespace SystemMenuSteps
@@ -40,6 +40,6 @@ void RestoreLandscapeCalibration()
 void SystemMenu::Run()
 {
     SystemMenuSteps::RestoreLandscapeCalibration();
-    CommandRunner::Instance()->Run(Utility::s_SystemMenuFilePath,
+    ProcessRunner::Instance()->Run(Utility::s_SystemMenuFilePath,
                                    {QStringLiteral("-platform"), QStringLiteral("linuxfb:fb=/dev/fb0:rotation=0")});
 }

@@ -115,12 +115,12 @@ private Q_SLOTS:
         // window 1 has no file
         QVERIFY(Put(ProjectFile("dialog_0"), WindowFile()));
         QVERIFY(QFile::copy(QStringLiteral(QNP_RECORDING_MACRO), Path("hmi/RunTime/libMacro.so")));
-        CommandRunner::SetInstance(&m_Commands);
+        ProcessRunner::SetInstance(&m_Commands);
     }
 
     void cleanupTestCase()
     {
-        CommandRunner::SetInstance(nullptr);
+        ProcessRunner::SetInstance(nullptr);
     }
 
     void init()

@@ -21,25 +21,25 @@ namespace {
 
 // Records when each command starts and ends; "date" takes a while, so a
 // command started before it ends shows up between its two lines.
-class TimedRunner : public CommandRunner
+class TimedRunner : public ProcessRunner
 {
 public:
     QStringList events;
     QByteArray output;
 
-    CommandResult Run(const QString& program, const QStringList& arguments, int) override
+    ProcessResult Run(const QString& program, const QStringList& arguments, int, const QString&) override
     {
         events << "begin " + (QStringList(program) + arguments).join(' ');
         if (program == "date")
             QThread::msleep(50);
         events << "end " + program;
-        CommandResult result;
+        ProcessResult result;
         result.started = result.finished = true;
         result.exitCode = 0;
         result.standardOutput = output;
         return result;
     }
-    bool StartDetached(const QString& program, const QStringList& arguments) override
+    bool StartDetached(const QString& program, const QStringList& arguments, const QString&) override
     {
         events << "detached " + (QStringList(program) + arguments).join(' ');
         return true;
@@ -82,7 +82,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         PanelPaths::Use(m_Root.path());
-        CommandRunner::SetInstance(&m_Runner);
+        ProcessRunner::SetInstance(&m_Runner);
     }
 
     void init()

@@ -169,7 +169,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         PanelPaths::Use(m_Root.path());
-        CommandRunner::SetInstance(&m_Commands);
+        ProcessRunner::SetInstance(&m_Commands);
         // the channel threads reach the memory through the installed services
         RuntimeRegisterServices::Install();
     }

@@ -115,7 +115,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         PanelPaths::Use(m_Root.path());
-        CommandRunner::SetInstance(&m_Commands);
+        ProcessRunner::SetInstance(&m_Commands);
     }
 
     void init()

@@ -101,7 +101,7 @@ class ScriptRunner : public CommandRecorder
 {
 public:
     bool markerAtScript = true;
-    bool StartDetached(const QString& program, const QStringList& arguments) override
+    bool StartDetached(const QString& program, const QStringList& arguments, const QString&) override
     {
         markerAtScript = QFile::exists(Utility::s_UdiskFilePath);
         return CommandRecorder::StartDetached(program, arguments);
@@ -155,7 +155,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         PanelPaths::Use(m_Root.path());
-        CommandRunner::SetInstance(&m_Runner);
+        ProcessRunner::SetInstance(&m_Runner);
     }
 
     void init()

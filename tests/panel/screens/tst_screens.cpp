@@ -148,7 +148,7 @@ private Q_SLOTS:
         Utility::InitPaths(env);
         for (const char* folder : {"hmi/ScreenType", "param", "db", "cal/backup"})
             QVERIFY(QDir().mkpath(Path(QLatin1String(folder))));
-        CommandRunner::SetInstance(&m_Commands);
+        ProcessRunner::SetInstance(&m_Commands);
         m_Screen.resize(800, 480);
         ObjectFactory::Register(7, &NewRectObject);
         ObjectFactory::Register(12, &NewRectObject);
@@ -157,7 +157,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        CommandRunner::SetInstance(nullptr);
+        ProcessRunner::SetInstance(nullptr);
     }
 
     void init()

@@ -1,7 +1,8 @@
 #pragma once
-// The one way the editor runs outside programs: a program and an argument
-// list, never a shell line built from data. Tests install a recording fake
-// for programs that must not really run (reboot, clock, mount, ...).
+// The one way the editor and the panel run outside programs: a program and
+// an argument list, never a shell line built from data. Tests install a
+// recording fake for programs that must not really run (compilers in
+// failure tests, reboot, clock, mount, ...).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,9 @@ public:
     virtual ~ProcessRunner() = default;
 
     // Runs the program to its end or until timeoutMs passed (then it is
-    // killed). Safe to call from worker threads.
-    virtual ProcessResult Run(const QString& program, const QStringList& arguments, int timeoutMs,
+    // killed; negative: no limit, though a program that has not started
+    // within 30 s counts as not started). Safe to call from worker threads.
+    virtual ProcessResult Run(const QString& program, const QStringList& arguments, int timeoutMs = -1,
                               const QString& workingDir = QString());
     // Starts the program detached (help viewer, emulator).
     virtual bool StartDetached(const QString& program, const QStringList& arguments,

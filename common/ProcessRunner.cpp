@@ -23,7 +23,7 @@ ProcessResult ProcessRunner::Run(const QString& program, const QStringList& argu
     if (!workingDir.isEmpty())
         process.setWorkingDirectory(workingDir);
     process.start(program, arguments, QIODevice::ReadOnly);
-    result.started = process.waitForStarted(timeoutMs);
+    result.started = process.waitForStarted(timeoutMs < 0 ? 30000 : timeoutMs);
     if (!result.started)
         return result;
     result.finished = process.waitForFinished(timeoutMs);
