@@ -2,6 +2,7 @@
 
 #include "ComPollList.h"
 #include "CtrlAddr.h"
+#include "PanelLog.h"
 #include "ProtocolFactory.h"
 #include "PublicFnc.h"
 #include "RecipeTransfer.h"
@@ -80,6 +81,10 @@ ComThread::ComThread(quint8 channel, const StcComChannel& block, QObject* parent
     m_WriteLimit = quint16(block.writeLimit);
     m_MergeGap = quint16(block.mergeGap);
 
+    qCDebug(lcComm, "channel %d: protocol %d, %d read entries, %d write entries, %d always polled, "
+                    "%d frame lists, complete %d",
+            int(channel), int(block.protocol), int(block.readMap.size()), int(block.writeMap.size()),
+            int(block.alwaysList.size()), int(block.frameLists.size()), int(block.complete));
     if (!block.complete) {
         ComStatus(StatusBadBlock, 0);
         return;
@@ -108,6 +113,7 @@ bool ComThread::Pause(unsigned long ms) const
 
 void ComThread::InstallPollList(const QList<unsigned short>& list)
 {
+    qCDebug(lcComm, "channel %d: poll list of %d entries", int(m_Channel), int(list.size()));
     QWriteLocker locker(&m_Lock);
     // A single read under way keeps its list; the new one follows it.
     if (m_Single.active) {

@@ -2,3 +2,4 @@
 
 Q_LOGGING_CATEGORY(lcScreens, "qnpanel.screens", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcBanner, "qnpanel.banner", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcComm, "qnpanel.comm", QtInfoMsg)

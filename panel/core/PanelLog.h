@@ -4,10 +4,13 @@
 // developer reads it:
 // - qnpanel.screens: error pages (warning), object types that are not built
 //   yet or unknown (warning), frames and windows shown (debug);
-// - qnpanel.banner: what the communication-error banner is handed (debug).
+// - qnpanel.banner: what the communication-error banner is handed (debug);
+// - qnpanel.comm: each channel's block as read and each poll list it is
+//   given (debug).
 // Debug lines are off unless QT_LOGGING_RULES switches them on
 // ("qnpanel.*.debug=true").
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcScreens)
 Q_DECLARE_LOGGING_CATEGORY(lcBanner)
+Q_DECLARE_LOGGING_CATEGORY(lcComm)

@@ -79,12 +79,18 @@ const AddressTable<BitButtonData>& BitButton::Addresses()
                  [](const BitButtonData&) { return BitRead(); }, nullptr, [](const BitButtonData&) { return true; },
                  WriteSlot, "editWriteAddr", QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
                  [](const BitButtonData&, const AddressWalk&) { return Write(1); }},
-             // The monitor bit stands for itself only when it is not the write
-             // bit; a multiple copy advances it whenever monitoring is on.
+             // The monitor bit stands for itself in the address list and the
+             // search only when it is not the write bit; a multiple copy
+             // advances it whenever monitoring is on. The panel must poll it
+             // whenever monitoring is on, though: a monitor that is the write
+             // bit would otherwise show only what the panel last wrote, never
+             // what the PLC did to the bit.
              Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
                  [](BitButtonData& d) -> StcAddr& { return d.monitorAddr; }, false,
                  [](const BitButtonData&) { return BitRead(); },
-                 [](const BitButtonData& d, const AddressWalk&) { return d.monitor && !d.monitorSameAsWrite; },
+                 [](const BitButtonData& d, const AddressWalk& walk) {
+                     return d.monitor && (!d.monitorSameAsWrite || walk.walker == AddressWalk::Collection);
+                 },
                  [](const BitButtonData& d) { return d.monitor; }, MonitorSlot, "editReadAddr",
                  QT_TRANSLATE_NOOP("AddressRoles", "监视地址")}}),
         Strict(Conditions<BitButtonData>()),

@@ -372,7 +372,7 @@ private Q_SLOTS:
         AddWord(system, Word("6"));
         second->GetMacroData()->bitTriggerMacros << BitTriggered(Bit("M", "20"), {});
         QVERIFY(Make(109));
-        QCOMPARE(Registered(*m_Places), (QStringList{"R1 M20 k1p1", "W1 M10 k1p1", "W1 D5 k2p0"}));
+        QCOMPARE(Registered(*m_Places), (QStringList{"R1 M20 k1p1", "W1 M10 k1p1", "R1 M10 k1p1", "W1 D5 k2p0"}));
     }
 
     // Flashing bits reach the panel from V107 on; switched-off addresses
@@ -381,9 +381,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("target");
         QTest::addColumn<QStringList>("registered");
-        QTest::newRow("V106") << 106 << QStringList{"W1 M10 k1p0", "R1 M11 k1p0", "W2 D3 k1p0"};
+        QTest::newRow("V106") << 106 << QStringList{"W1 M10 k1p0", "R1 M10 k1p0", "R1 M11 k1p0", "W2 D3 k1p0"};
         QTest::newRow("V107") << 107
-                              << QStringList{"W1 M10 k1p0", "R1 M11 k1p0", "R1 M12 k1p0", "W2 D3 k1p0"};
+                              << QStringList{"W1 M10 k1p0", "R1 M10 k1p0", "R1 M11 k1p0", "R1 M12 k1p0", "W2 D3 k1p0"};
     }
 
     void objectRows()
@@ -405,6 +405,34 @@ private Q_SLOTS:
         group->addToGroup(word);
         QVERIFY(Make(target));
         QCOMPARE(Registered(*m_Places), registered);
+    }
+
+    // A bit button that monitors shows what the PLC holds: its monitor bit is
+    // polled even when it is the write bit, and then the two share one place.
+    void bitButtonMonitor_data()
+    {
+        QTest::addColumn<bool>("monitor");
+        QTest::addColumn<bool>("sameAsWrite");
+        QTest::addColumn<QStringList>("registered");
+        QTest::newRow("off") << false << true << QStringList{"W1 M10 k1p0"};
+        QTest::newRow("same as write") << true << true << QStringList{"W1 M10 k1p0", "R1 M10 k1p0"};
+        QTest::newRow("own bit") << true << false << QStringList{"W1 M10 k1p0", "R1 M11 k1p0"};
+    }
+
+    void bitButtonMonitor()
+    {
+        QFETCH(bool, monitor);
+        QFETCH(bool, sameAsWrite);
+        QFETCH(QStringList, registered);
+        BitButton* bit = AddBit(AddFrame(0), Bit("M", "10"));
+        bit->monitor = monitor;
+        bit->monitorSameAsWrite = sameAsWrite;
+        if (!sameAsWrite)
+            bit->monitorAddr = Bit("M", "11");
+        QVERIFY(Make(109));
+        QCOMPARE(Registered(*m_Places), registered);
+        if (monitor && sameAsWrite)
+            QCOMPARE(m_Places->PlaceOf(bit->monitorAddr).address, m_Places->PlaceOf(bit->writeAddr).address);
     }
 
     // Every address of a bit button is strict: one its device cannot take
