@@ -2,9 +2,11 @@
 // files' field tables with a real macro library: the version check, the
 // windows that follow the screen state, the error page that stops the main
 // loop, the touch calibration and the report of the parameter-error flag
-// file, with every outside program recorded instead of run.
+// file, with every outside program recorded instead of run; and the
+// emulator's command line, which puts the panel's folders in its working folder.
 #include "BakWidget.h"
 #include "CommandRecorder.h"
+#include "EmulatorArgs.h"
 #include "Dialog.h"
 #include "ErrorMemu.h"
 #include "Frame.h"
@@ -271,6 +273,45 @@ private Q_SLOTS:
         QFile file(Path("param/ParamError"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), flags);
+    }
+
+    // Only the emulator's six arguments with a mode word and a size make an
+    // emulated panel; any other command line names a panel model as before.
+    void theEmulatorsCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("emulated");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("screenType");
+        QTest::newRow("offline") << QStringList{"false", "", "", "", "800*480", "Chinese"} << true << QSize(800, 480)
+                                 << "";
+        QTest::newRow("online, vertical 10 inch")
+            << QStringList{"true", "/dev/ttyUSB0", "", "Link 3", "600*1024", "English"} << true << QSize(600, 1024)
+            << "QN10100";
+        QTest::newRow("panel model") << QStringList{"QN07000"} << false << QSize() << "";
+        QTest::newRow("no size") << QStringList{"false", "", "", "", "800", "Chinese"} << false << QSize() << "";
+        QTest::newRow("negative size") << QStringList{"false", "", "", "", "-800*480", "Chinese"} << false << QSize()
+                                       << "";
+        QTest::newRow("other mode word") << QStringList{"yes", "", "", "", "800*480", "Chinese"} << false << QSize()
+                                         << "";
+    }
+
+    void theEmulatorsCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, emulated);
+        QFETCH(QSize, size);
+        QFETCH(QString, screenType);
+        const EmulatorArgs args = EmulatorArgs::Parse(arguments);
+        QCOMPARE(args.emulated, emulated);
+        QCOMPARE(args.panelSize, size);
+        QCOMPARE(args.ScreenType(), screenType);
+        QProcessEnvironment env;
+        env.insert("HMI_DATABASE_DIR", "/elsewhere");
+        const QProcessEnvironment paths = args.Environment(env, "/work/app");
+        QCOMPARE(paths.value("HMI_DIR"), emulated ? QString("/work/app") : QString());
+        QCOMPARE(paths.value("QNPANEL_ROOT"), emulated ? QString("/work/app/Emulator") : QString());
+        QCOMPARE(paths.value("HMI_DATABASE_DIR"), QString("/elsewhere"));
     }
 };
 
