@@ -3,7 +3,8 @@
 // windows that follow the screen state, the error page that stops the main
 // loop, the touch calibration and the report of the parameter-error flag
 // file, with every outside program recorded instead of run; and the
-// emulator's command line, which puts the panel's folders in its working folder.
+// emulator's command line, which puts the panel's folders in its working folder;
+// the USB-stick watcher's answers to a stick put in and taken out.
 #include "BakWidget.h"
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
@@ -15,10 +16,13 @@
 #include "ParamErrorReport.h"
 #include "PublicFnc.h"
 #include "SysWarning.h"
+#include "UDiskWidget.h"
+#include "UdiskWaringMsg.h"
 #include "Utility.h"
 #include "WinControl.h"
 
 #include <QAbstractButton>
+#include <QTableWidget>
 #include <QDir>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -68,6 +72,21 @@ void AnswerNextBox(QMessageBox::StandardButton button, Answered& answered)
     timer->start(10);
 }
 
+// Records every command, and answers "fdisk" with a listing a test gives.
+class ListingRecorder : public CommandRecorder
+{
+public:
+    ProcessResult Run(const QString& program, const QStringList& arguments, int timeoutMs,
+                      const QString& workingDir) override
+    {
+        ProcessResult result = CommandRecorder::Run(program, arguments, timeoutMs, workingDir);
+        if (program == QLatin1String("fdisk"))
+            result.standardOutput = fdiskListing;
+        return result;
+    }
+    QByteArray fdiskListing;
+};
+
 } // namespace
 
 class TestHostWindow : public QObject
@@ -75,7 +94,7 @@ class TestHostWindow : public QObject
     Q_OBJECT
 
     QTemporaryDir m_Dir;
-    CommandRecorder m_Commands;
+    ListingRecorder m_Commands;
     std::unique_ptr<BakWidget> m_Host;
 
     QString Path(const QString& name) const { return m_Dir.filePath(name); }
@@ -273,6 +292,68 @@ private Q_SLOTS:
         QFile file(Path("param/ParamError"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), flags);
+    }
+
+    // A stick with update packages opens the update window on them; one
+    // without says it was recognised; one that cannot be written says it
+    // cannot be used; an exFAT stick is mounted again as exFAT. Taking the
+    // stick out closes what it opened.
+    void theUsbStickWatcherAnswersAStick_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<QStringList>("packages");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("packages") << QStringList{"b.uq", "a.uq", "notes.txt"} << true << QByteArray()
+                                  << QStringList{"a.uq", "b.uq"} << "" << 1;
+        QTest::newRow("no packages") << QStringList{"notes.txt"} << true << QByteArray() << QStringList() << "The Udisk recognized successfully!"
+                                     << 1;
+        QTest::newRow("cannot be written") << QStringList() << false << QByteArray() << QStringList()
+                                           << "The Udisk is not a supported exFAT or FAT32 format!" << 1;
+        QTest::newRow("exFAT") << QStringList{"a.uq"} << true << QByteArray("<sda1>  *  2048 60062719 30030336 7 HPFS/NTFS/exFAT\n")
+                               << QStringList{"a.uq"} << "" << 3;
+    }
+
+    void theUsbStickWatcherAnswersAStick()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, writable);
+        QFETCH(QByteArray, listing);
+        QFETCH(QStringList, packages);
+        QFETCH(QString, message);
+        QFETCH(int, commands);
+        const QString stick = Path("mnt/usb");
+        QDir(stick).removeRecursively();
+        if (writable)
+            QVERIFY(QDir().mkpath(stick));
+        for (const QString& file : files)
+            QVERIFY(Put(stick + "/" + file, "package"));
+        m_Commands.fdiskListing = listing.replace("<sda1>", Path("dev/sda1").toUtf8());
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        m_Host->show();
+        m_Host->slotUdiskHandle();
+
+        QStringList lines = m_Commands.Lines();
+        QCOMPARE(lines.size(), commands);
+        QCOMPARE(lines.first(), "fdisk -l " + Path("dev/sda"));
+        if (commands == 3)
+            QCOMPARE(lines.last(), "mount -t exfat -o codepage=936,iocharset=cp936 " + Path("dev/sda1") + " " + stick);
+        auto* window = m_Host->findChild<UDiskWidget*>();
+        QCOMPARE(window && window->isVisible(), !packages.isEmpty());
+        QCOMPARE(g_PublicFnc.GetUDiskWidgetState(), !packages.isEmpty());
+        if (!packages.isEmpty())
+            QCOMPARE(window->Packages(), packages);
+        auto* box = m_Host->findChild<UdiskWaringMsg*>();
+        QCOMPARE(box ? box->text() : QString(), message);
+
+        QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
+        m_Host->slotUdiskHandle();
+        QTRY_VERIFY(!m_Host->findChild<UDiskWidget*>() || !m_Host->findChild<UDiskWidget*>()->isVisible());
+        QTRY_VERIFY(!m_Host->findChild<UdiskWaringMsg*>());
+        QVERIFY(!g_PublicFnc.GetUDiskWidgetState());
+        QVERIFY(!g_PublicFnc.GetUDiskMsgState());
     }
 
     // Only the emulator's six arguments with a mode word and a size make an
