@@ -1,18 +1,45 @@
 #include "LogVarEvent.h"
 
 #include "ParamFile.h"
+#include "PublicFnc.h"
+#include "SpcData.h"
+#include "UserRight.h"
+#include "Utility.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QVariant>
 
 LogVarEvent g_LogVarEvent;
 
 namespace LogVarEventFile {
 // An empty name, the flag and the register.
 constexpr int MinRecordBytes = 4 + 1 + 6;
+const char* const Connection = "HsLogcon";
+// The value class of a write: bits 13 to 15 of the attribute word.
+constexpr int BitClass = 6;
+constexpr int LastWordClass = 4;
 } // namespace LogVarEventFile
+
+using namespace LogVarEventFile;
+
+LogVarEvent::~LogVarEvent()
+{
+    m_Db.close();
+}
 
 bool LogVarEvent::Init()
 {
     m_Variables.clear();
-    return ParamFile::Read(QStringLiteral("LogParam"), [this](QDataStream& stream) { return Init(stream); });
+    m_Enabled = false;
+    const bool read =
+        ParamFile::Read(QStringLiteral("LogParam"), [this](QDataStream& stream) { return Init(stream); });
+    if (!read) {
+        m_Enabled = false;
+        return false;
+    }
+    OpenDatabase();
+    return true;
 }
 
 bool LogVarEvent::Init(QDataStream& stream)
@@ -23,8 +50,7 @@ bool LogVarEvent::Init(QDataStream& stream)
     if (enabled) {
         quint16 count = 0;
         stream >> count;
-        if (stream.status() != QDataStream::Ok
-            || !StreamRead::CountFits(stream, count, LogVarEventFile::MinRecordBytes))
+        if (stream.status() != QDataStream::Ok || !StreamRead::CountFits(stream, count, MinRecordBytes))
             return false;
         for (int i = 0; i < count; ++i) {
             StcLogVariable variable;
@@ -32,5 +58,94 @@ bool LogVarEvent::Init(QDataStream& stream)
             m_Variables.append(variable);
         }
     }
+    m_Enabled = enabled;
     return ParamFile::ReadEnd(stream);
+}
+
+void LogVarEvent::OpenDatabase()
+{
+    const QString connection = QString::fromLatin1(Connection);
+    m_Db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
+                                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    m_Db.close();
+    m_Db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsLog.db"));
+    if (!m_Db.open()) {
+        m_Enabled = false;
+        return;
+    }
+    QSqlQuery(m_Db).exec(QStringLiteral("create table if not exists HsLogTable(id INTEGER PRIMARY KEY "
+                                        "autoincrement, stime INT8, user VARCHAR(40),content VARCHAR(40),logid "
+                                        "INT4) "));
+}
+
+void LogVarEvent::CheckLog(quint16 address, quint16, quint16 attribute, const QString& content)
+{
+    if (!GetUsLogVar() || !m_Enabled)
+        return;
+    const int valueClass = attribute >> 13;
+    for (int i = 0; i < m_Variables.size(); ++i) {
+        const StcLogVariable& variable = m_Variables.at(i);
+        if (variable.variable.address != address || variable.variable.attribute != attribute)
+            continue;
+        const bool fits = variable.word ? valueClass <= LastWordClass : valueClass == BitClass;
+        if (!fits)
+            continue;
+        UpdateLogSql({quint16(i), quint32(QDateTime::currentSecsSinceEpoch()), g_UserRight.GetCurUserName(), content});
+        return;
+    }
+}
+
+bool LogVarEvent::UpdateLogSql(const StcOpretionAct& entry)
+{
+    if (!m_Db.isOpen())
+        return false;
+    // A failed insert leaves its transaction open; the next entry that is
+    // stored commits it with its own.
+    m_Db.transaction();
+    QSqlQuery query(m_Db);
+    const bool full = query.exec(QStringLiteral("select count(*) from HsLogTable")) && query.next()
+        && query.value(0).toInt() >= MaxEntries;
+    if (full || PublicFnc::GetUsedCapacityPercentage() > 94)
+        query.exec(QStringLiteral("delete from HsLogTable where rowid = (select rowid from HsLogTable limit 1)"));
+    query.prepare(QStringLiteral("insert into HsLogTable(stime, user,  content, logid)  values(:stime, :user, "
+                                 ":content, :logid)"));
+    query.bindValue(QStringLiteral(":stime"), entry.time);
+    query.bindValue(QStringLiteral(":user"), entry.user);
+    query.bindValue(QStringLiteral(":content"), entry.content);
+    query.bindValue(QStringLiteral(":logid"), entry.logId);
+    if (!query.exec()) {
+        m_NewEntry = false;
+        return false;
+    }
+    m_NewEntry = m_Db.commit();
+    return m_NewEntry;
+}
+
+bool LogVarEvent::Refresh()
+{
+    if (m_NewEntry) {
+        m_NewEntry = false;
+        return true;
+    }
+    const quint8 language = g_PublicFnc.GetLanguage();
+    if (language == m_LastLanguage)
+        return false;
+    m_LastLanguage = language;
+    return true;
+}
+
+bool LogVarEvent::GetUsLogVar()
+{
+    return SpcData::Read(SysReg::OperationLogOn) == 1;
+}
+
+void LogVarEvent::LogUser(quint16 logId, const QString& user, const QString& content)
+{
+    if (GetUsLogVar())
+        UpdateLogSql({logId, quint32(QDateTime::currentSecsSinceEpoch()), user, content});
+}
+
+QString LogVarEvent::GetLogVarName(int index) const
+{
+    return index >= 0 && index < m_Variables.size() ? m_Variables.at(index).name : QString();
 }

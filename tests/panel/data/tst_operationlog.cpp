@@ -1,0 +1,174 @@
+// The operation log on a real SQLite file: which operator writes become
+// entries, the newest 5000 kept, the log tables told to re-read once per
+// entry, texts bound rather than written into the statement, and a damaged
+// LogParam refused.
+#include "LogVarEvent.h"
+#include "PanelFiles.h"
+#include "PanelPaths.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr quint16 BitAttribute = 6 << 13;
+constexpr quint16 WordAttribute = 0;
+
+// Logging on, a bit variable "Valve" at 10 and a word variable "Speed" at 20.
+QByteArray LogParam(bool enabled = true, bool withEnd = true)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << enabled;
+        if (enabled) {
+            s << quint16(2) << QString("Valve") << false;
+            PanelFiles::Triple(s, 10, BitAttribute);
+            s << QString("Speed") << true;
+            PanelFiles::Triple(s, 20, WordAttribute);
+        }
+        if (withEnd)
+            s << quint8(0xCD);
+    });
+}
+
+struct Entry
+{
+    int logId;
+    QString user;
+    QString content;
+    bool operator==(const Entry& o) const { return logId == o.logId && user == o.user && content == o.content; }
+};
+
+char* toString(const Entry& e)
+{
+    return qstrdup(qPrintable(QString("%1 '%2' '%3'").arg(e.logId).arg(e.user, e.content)));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class TestOperationLog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Root;
+
+    bool Start(const QByteArray& logParam)
+    {
+        const QString folder = Utility::s_PathFileFolder;
+        QDir().mkpath(folder);
+        QFile file(folder + "/LogParam");
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(logParam);
+        file.close();
+        return g_LogVarEvent.Init();
+    }
+
+    static QList<Entry> Entries()
+    {
+        QList<Entry> entries;
+        QSqlQuery query(g_LogVarEvent.GetLogDB());
+        query.exec("select logid, user, content from HsLogTable order by id");
+        while (query.next())
+            entries << Entry{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()};
+        return entries;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion("V109");
+        PanelPaths::Use(m_Root.path());
+    }
+
+    void init()
+    {
+        ClearLocalWords();
+        SpcData::Writer(SysReg::OperationLogOn, 1);
+        QVERIFY(Start(LogParam()));
+        QSqlQuery(g_LogVarEvent.GetLogDB()).exec("delete from HsLogTable");
+        g_LogVarEvent.Refresh();
+    }
+
+    // A write is logged only while logging is on, and only for the log
+    // variable of its register and kind.
+    void writesThatAreLogged_data()
+    {
+        QTest::addColumn<quint16>("address");
+        QTest::addColumn<quint16>("attribute");
+        QTest::addColumn<bool>("loggingOn");
+        QTest::addColumn<QList<Entry>>("entries");
+        QTest::newRow("bit variable") << quint16(10) << BitAttribute << true << QList<Entry>{{0, "", "v"}};
+        QTest::newRow("word variable") << quint16(20) << WordAttribute << true << QList<Entry>{{1, "", "v"}};
+        QTest::newRow("word write to the bit variable's word")
+            << quint16(10) << quint16(WordAttribute) << true << QList<Entry>{};
+        QTest::newRow("another register") << quint16(11) << BitAttribute << true << QList<Entry>{};
+        QTest::newRow("logging off") << quint16(10) << BitAttribute << false << QList<Entry>{};
+    }
+
+    void writesThatAreLogged()
+    {
+        QFETCH(quint16, address);
+        QFETCH(quint16, attribute);
+        QFETCH(bool, loggingOn);
+        QFETCH(QList<Entry>, entries);
+        SpcData::Writer(SysReg::OperationLogOn, loggingOn ? 1 : 0);
+        g_LogVarEvent.CheckLog(address, 0, attribute, "v");
+        QCOMPARE(Entries(), entries);
+        QCOMPARE(g_LogVarEvent.Refresh(), !entries.isEmpty());
+        QVERIFY(!g_LogVarEvent.Refresh());
+    }
+
+    void theNewest5000AreKept()
+    {
+        QSqlDatabase db = g_LogVarEvent.GetLogDB();
+        QVERIFY(db.transaction());
+        QSqlQuery fill(db);
+        fill.prepare("insert into HsLogTable(stime, user, content, logid) values(?, '', ?, 0)");
+        for (int i = 0; i < LogVarEvent::MaxEntries; ++i) {
+            fill.addBindValue(i);
+            fill.addBindValue(QString::number(i));
+            QVERIFY(fill.exec());
+        }
+        QVERIFY(db.commit());
+        QVERIFY(g_LogVarEvent.UpdateLogSql({1, 99999, "op", "newest"}));
+        const QList<Entry> entries = Entries();
+        QCOMPARE(entries.size(), LogVarEvent::MaxEntries);
+        QCOMPARE(entries.first().content, QString("1"));
+        QCOMPARE(entries.last(), (Entry{1, "op", "newest"}));
+    }
+
+    // Texts are bound, never part of the statement.
+    void quotesAreStoredAsTheyAre()
+    {
+        QVERIFY(g_LogVarEvent.UpdateLogSql({6000, 1, "o'brien", "user login: o'brien\"); drop table HsLogTable;--"}));
+        QCOMPARE(Entries(), (QList<Entry>{{6000, "o'brien", "user login: o'brien\"); drop table HsLogTable;--"}}));
+    }
+
+    void aDamagedLogParamIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no end byte") << LogParam(true, false);
+        QTest::newRow("cut in a variable") << LogParam().left(12);
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void aDamagedLogParamIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!Start(bytes));
+        QVERIFY(!g_LogVarEvent.Enabled());
+        g_LogVarEvent.CheckLog(10, 0, BitAttribute, "v");
+        QVERIFY(Start(LogParam(false)));
+        QVERIFY(!g_LogVarEvent.Enabled());
+    }
+};
+
+QTEST_MAIN(TestOperationLog)
+#include "tst_operationlog.moc"
