@@ -1,5 +1,6 @@
 #include "EndToEndProject.h"
 
+#include "COMParam.h"
 #include "CommConnect.h"
 #include "CommData.h"
 #include "EthernetParam.h"
@@ -15,11 +16,11 @@
 
 namespace {
 
-StcAddr DeviceAddress(bool word, const char* reg, const char* number)
+StcAddr DeviceAddress(int connection, bool word, const char* reg, const char* number)
 {
     StcAddr addr;
     addr.wordFlag = word;
-    addr.connection = 3;
+    addr.connection = connection;
     addr.regName = QString::fromLatin1(reg);
     addr.addrText = QString::fromLatin1(number);
     return addr;
@@ -27,17 +28,28 @@ StcAddr DeviceAddress(bool word, const char* reg, const char* number)
 
 } // namespace
 
-void EndToEndProject::Make(HMI* root, quint16 port)
+void EndToEndProject::Make(HMI* root, Link link, quint16 port)
 {
-    HConnect& device = *root->commConnect->connects[3];
+    const int connection = link == Tcp ? 3 : 1;
+    HConnect& device = *root->commConnect->connects[connection];
     device.enabled = true;
-    device.port = QStringLiteral("Ethernet");
-    device.portKind = 2;
-    device.firm = QStringLiteral("Modbus TCP");
-    device.model = QStringLiteral("Modbus Master TCP/IP");
+    if (link == Tcp) {
+        device.port = QStringLiteral("Ethernet");
+        device.portKind = 2;
+        device.firm = QStringLiteral("Modbus TCP");
+        device.model = QStringLiteral("Modbus Master TCP/IP");
+        device.ethernetParam->ipAddress = QHostAddress(QStringLiteral("127.0.0.1"));
+        device.ethernetParam->port = port;
+    } else {
+        device.port = QStringLiteral("COM1");
+        device.portKind = 1;
+        device.firm = QStringLiteral("Modbus");
+        device.model = QStringLiteral("Modbus RTU Master");
+        device.comParam->baudRate = 115200;
+        device.comParam->dataBits = 8;
+        device.comParam->parity = 0;
+    }
     CommData::GetRegTypeList(device.firm, device.model, device.regTypes);
-    device.ethernetParam->ipAddress = QHostAddress(QStringLiteral("127.0.0.1"));
-    device.ethernetParam->port = port;
     device.extendParam->deviceStation = 1;
 
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
@@ -46,13 +58,13 @@ void EndToEndProject::Make(HMI* root, quint16 port)
     bit = new BitButton(QRectF(0, 0, 120, 60));
     bit->setPos(40, 40);
     bit->function = BitButton::Alternate;
-    bit->writeAddr = DeviceAddress(false, "MB", "0");
+    bit->writeAddr = DeviceAddress(connection, false, "MB", "0");
     bit->monitorAddr = bit->writeAddr;
 
     word = new WordButton(QRectF(0, 0, 120, 60));
     word->setPos(200, 40);
     word->function = WordButton::InputValue;
-    word->writeAddr = DeviceAddress(true, "MW", "100");
+    word->writeAddr = DeviceAddress(connection, true, "MW", "100");
 
     frame = new FrameButton(QRectF(0, 0, 120, 60));
     frame->setPos(360, 40);

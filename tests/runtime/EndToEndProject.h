@@ -1,8 +1,9 @@
 #pragma once
 // The project a user makes first: one frame with a bit button that toggles
 // coil 0, a word button whose keyboard sets holding register 100 and a frame
-// button that shows frame 1, all on a Modbus TCP device at 127.0.0.1 on
-// connection 3; frame 1 is empty.
+// button that shows frame 1, all on one Modbus device (station 1): a TCP
+// server at 127.0.0.1 on connection 3, or an RTU slave on COM1
+// (connection 1, 115200 baud, 8 data bits, no parity); frame 1 is empty.
 #include <QtGlobal>
 
 class BitButton;
@@ -16,6 +17,8 @@ struct EndToEndProject
     WordButton* word = nullptr;
     FrameButton* frame = nullptr;
 
-    // Fills the open project root; the device listens on `port`.
-    void Make(HMI* root, quint16 port);
+    enum Link { Tcp, Rtu };
+
+    // Fills the open project root; a TCP device listens on `port`.
+    void Make(HMI* root, Link link, quint16 port = 0);
 };

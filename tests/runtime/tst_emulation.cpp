@@ -103,7 +103,7 @@ private Q_SLOTS:
     {
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
-        EndToEndProject().Make(m_Root, device.Port());
+        EndToEndProject().Make(m_Root, EndToEndProject::Tcp, device.Port());
         Emulate();
         QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('\n')));
         QCOMPARE(m_Runner->starts.size(), 1);

@@ -3,7 +3,8 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <device port> [English]
+// usage: qn_demoruntime <folder> <TCP device port | rtu> [English]
+// ("rtu": the device is a Modbus RTU slave on COM1)
 #include "EditorGlobals.h"
 #include "EmulatorLaunch.h"
 #include "EndToEndProject.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: qn_demoruntime <folder> <device port> [English]\n");
+        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu> [English]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -40,7 +41,11 @@ int main(int argc, char** argv)
     HMI* root = OpenSettledRoot();
     // the project lives only here: nothing to save before the build
     ProjectShell::savePrj = [] { return true; };
-    EndToEndProject().Make(root, quint16(QString::fromLocal8Bit(argv[2]).toUInt()));
+    const QString device = QString::fromLocal8Bit(argv[2]);
+    if (device == QLatin1String("rtu"))
+        EndToEndProject().Make(root, EndToEndProject::Rtu);
+    else
+        EndToEndProject().Make(root, EndToEndProject::Tcp, quint16(device.toUInt()));
     const int built = QNProject::BuildPrj();
     if (built != 0) {
         std::fprintf(stderr, "the build failed with code %d\n", built);
