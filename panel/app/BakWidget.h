@@ -12,10 +12,12 @@
 // alarm flashing, 1 s services and the communication-error banner. Frames,
 // pop-up and system windows are built by BakWidgetScreens.cpp.
 //
+// The 100 ms tick also serves the keyboard and system-dialog mailbox
+// (KeyboardHost).
+//
 // Not built yet, with the services they need: the USB-stick watcher (its
-// window is UDiskWidget), the recipe editors, the keyboard and
-// system-dialog mailbox, alarms, the operation log, history data and the
-// curve and bar sampling.
+// window is UDiskWidget), the recipe editors, alarms, the operation log,
+// history data and the curve and bar sampling.
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QPointer>
