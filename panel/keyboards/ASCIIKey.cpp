@@ -1,6 +1,5 @@
 #include "ASCIIKey.h"
 
-#include "DataAccess.h"
 #include "Key.h"
 #include "KeyBuff.h"
 #include "KeyboardForm.h"
@@ -226,24 +225,9 @@ void ASCIIKey::KeyDisplay(QString key)
 
 void ASCIIKey::ButtonEnterClicked()
 {
-    if (g_KeyBuff.textLength % 2)
-        ++g_KeyBuff.textLength;
-    const int wordCount = g_KeyBuff.textLength / 2;
-    QByteArray bytes = QTextCodec::codecForName("GBK")->fromUnicode(m_Text);
-    if (bytes.size() % 2) {
-        const bool password = g_KeyBuff.address >= PasswordFirst && g_KeyBuff.address <= PasswordLast;
-        bytes.append(password ? '\0' : ' ');
-    }
-    const bool highFirst = g_KeyBuff.options & KeyBuff::HighByteFirst;
-    QList<quint16> words;
-    for (int i = 0; i + 1 < bytes.size() && words.size() < wordCount; i += 2) {
-        const quint16 first = quint8(bytes.at(i));
-        const quint16 second = quint8(bytes.at(i + 1));
-        words.append(highFirst ? quint16(first << 8 | second) : quint16(first | second << 8));
-    }
-    while (words.size() < wordCount)
-        words.append(0);
-    DataListWriter(g_KeyBuff.address, g_KeyBuff.sendCode, g_KeyBuff.attribute, words);
+    const bool password = g_KeyBuff.address >= PasswordFirst && g_KeyBuff.address <= PasswordLast;
+    g_KeyBuff.WriteTextWords(QTextCodec::codecForName("GBK")->fromUnicode(m_Text), password ? '\0' : ' ',
+                        g_KeyBuff.options & KeyBuff::HighByteFirst);
     g_KeyBuff.Inform();
     // The operation log (LogVarEvent::CheckLog) is not built yet: the text is not logged.
 }

@@ -130,3 +130,21 @@ quint16 KeyBuff::DebounceTime()
         SpcData::Writer(SysReg::KeyDebounce, LongestDebounce);
     return SpcData::Read(SysReg::KeyDebounce);
 }
+
+void KeyBuff::WriteTextWords(QByteArray bytes, char pad, bool highByteFirst)
+{
+    if (textLength % 2)
+        ++textLength;
+    if (bytes.size() % 2)
+        bytes.append(pad);
+    const int wordCount = textLength / 2;
+    QList<quint16> words;
+    for (int i = 0; i + 1 < bytes.size() && words.size() < wordCount; i += 2) {
+        const quint16 first = quint8(bytes.at(i));
+        const quint16 second = quint8(bytes.at(i + 1));
+        words.append(highByteFirst ? quint16(first << 8 | second) : quint16(first | second << 8));
+    }
+    while (words.size() < wordCount)
+        words.append(0);
+    DataListWriter(address, sendCode, attribute, words);
+}

@@ -18,6 +18,7 @@
 // register memory's own locks.
 #include "KeyTimer.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -112,6 +113,13 @@ public:
     // Performs the stored notification write; kinds outside 1 to 6 write
     // nothing.
     void Inform();
+
+    // Writes a text request's bytes into consecutive registers from the
+    // request's register, two bytes a word (the first in the low half, or
+    // in the high half with highByteFirst): an odd text length is first
+    // raised by one, an odd byte count is filled with pad, bytes beyond the
+    // length are dropped and missing words are written as 0.
+    void WriteTextWords(QByteArray bytes, char pad, bool highByteFirst);
 
     // The keys' debounce time in milliseconds (LW64691); a value above the
     // longest time the keys allow is corrected in the register.

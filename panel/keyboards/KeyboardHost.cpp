@@ -3,6 +3,7 @@
 #include "ASCIIKey.h"
 #include "KeyBuff.h"
 #include "NumberKey.h"
+#include "PyKeyBoard.h"
 #include "SetDateTime.h"
 #include "UserLogin.h"
 
@@ -17,6 +18,8 @@ QWidget* BuildKeyboard(quint8 kind, QWidget* page)
         return new NumberKey(page);
     case KeyBuff::AsciiKeyboard:
         return new ASCIIKey(page);
+    case KeyBuff::PinyinKeyboard:
+        return new PyKeyBoard(page);
     default:
         return nullptr;
     }
