@@ -8,6 +8,7 @@ PKGS="build-essential cmake ninja-build ccache pkg-config git python3
  libopencv-core-dev libopencv-imgcodecs-dev
  fonts-wqy-microhei
  libmodbus-dev socat sqlite3
+ unicode-data
  g++-arm-linux-gnueabihf qtbase5-private-dev file
  xvfb x11-apps
  x11-utils xdotool xclip openbox at-spi2-core python3 python3-pyatspi dbus-daemon dbus-bin"

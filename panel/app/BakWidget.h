@@ -13,11 +13,12 @@
 // pop-up and system windows are built by BakWidgetScreens.cpp.
 //
 // The USB-stick watcher (BakWidgetUdisk.cpp) offers the stick's update
-// packages and says whether the stick can be used.
+// packages and says whether the stick can be used. The 100 ms tick also
+// serves the keyboard and system-dialog mailbox (KeyboardHost) and tells
+// the operation-log tables to read again.
 //
-// Not built yet, with the services they need: the recipe editors, the keyboard and
-// system-dialog mailbox, alarms, the operation log, history data and the
-// curve and bar sampling.
+// Not built yet, with the services they need: the recipe editors, alarms,
+// history data and the curve and bar sampling.
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QPointer>

@@ -3,6 +3,7 @@
 
 #include "ComThread.h"
 #include "Frame.h"
+#include "KeyboardHost.h"
 #include "LogVarEvent.h"
 #include "MacroThread.h"
 #include "PublicFnc.h"
@@ -140,6 +141,7 @@ void BakWidget::Tick100ms()
     }
     g_UserRight.ParRefresh();
     RefreshRecipe();
+    KeyboardHost::Serve(m_Frame, [this] { Q_EMIT signalOpenDialog(); });
 
     if (g_PublicFnc.GetCalibrate()) {
         QMessageBox question(QMessageBox::Question, QString(),

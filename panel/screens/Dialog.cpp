@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "KeyBuff.h"
 #include "MyTitleBar.h"
 #include "StreamRead.h"
 #include "WinControl.h"
@@ -77,6 +78,9 @@ void Dialog::closeEvent(QCloseEvent* event)
 
 void Dialog::mousePressEvent(QMouseEvent* event)
 {
+    // a keyboard or system dialog over the window keeps it where it is
+    if (g_KeyBuff.GetSysKey() != KeyBuff::NoDialog || g_KeyBuff.OpenKey() != KeyBuff::NoKeyboard)
+        return;
     m_Dragging = true;
     m_DragOffset = event->globalPos() - pos();
     raise();

@@ -10,6 +10,7 @@
 #include "EmulatorArgs.h"
 #include "Dialog.h"
 #include "ErrorMemu.h"
+#include "KeyBuff.h"
 #include "Frame.h"
 #include "MacroThread.h"
 #include "PanelFiles.h"
@@ -210,6 +211,39 @@ private Q_SLOTS:
         QTRY_VERIFY(m_Host->CurrentFrame() && !m_Host->CurrentFrame()->findChild<Dialog*>());
         const QStringList switches = MacroLog().filter(QStringLiteral("switch"));
         QCOMPARE(switches.mid(switches.size() - 4), QStringList({"switch 3 0", "switch 4 0", "switch 2 0", "switch 1 1"}));
+    }
+
+    // The main loop builds what the keyboard mailbox asks for on the frame
+    // page, which takes it along when the frame changes; a window under it
+    // is not dragged meanwhile.
+    void theKeyboardMailboxIsServedOnTheFramePage()
+    {
+        QSignalSpy opened(m_Host.get(), &BakWidget::signalOpenDialog);
+        g_WinControl.SetDialog(0, true);
+        QTRY_VERIFY(m_Host->CurrentFrame()->findChild<Dialog*>());
+        Dialog* window = m_Host->CurrentFrame()->findChild<Dialog*>();
+        const QPoint at = window->pos();
+        opened.clear();
+        g_KeyBuff.SetSysKey(KeyBuff::LoginDialog);
+        QTRY_VERIFY(m_Host->CurrentFrame()->findChild<QWidget*>(QStringLiteral("Userlogin")));
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(g_KeyBuff.GetSysKey(), quint8(11));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QMouseEvent drag(QEvent::MouseMove, QPoint(60, 60), window->mapToGlobal(QPoint(60, 60)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drag);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+        QCOMPARE(window->pos(), at);
+
+        g_WinControl.SetFrame(1);
+        QTRY_VERIFY(g_WinControl.GetFrame() == 1 && m_Host->CurrentFrame());
+        QVERIFY(!m_Host->CurrentFrame()->findChild<QWidget*>(QStringLiteral("Userlogin")));
+        QCOMPARE(g_KeyBuff.GetSysKey(), quint8(KeyBuff::NoDialog));
+        g_KeyBuff.SetNumKey(false, 0, 0, 0, 100, 0, 10, 0, 1, 0);
+        QTRY_VERIFY(m_Host->CurrentFrame()->findChild<QWidget*>(QStringLiteral("NumberKey")));
+        QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::KeyboardOpen));
+        g_WinControl.SetFrame(0);
+        QTRY_COMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::NoKeyboard));
     }
 
     void aWindowFileThatCannotBeReadStopsTheMainLoop()

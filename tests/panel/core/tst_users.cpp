@@ -20,40 +20,12 @@
 
 namespace {
 
-struct User
-{
-    qint8 rights;
-    QString name;
-    QString password;
-    bool enabled;
-};
-
-struct Users
-{
-    qint8 start = 0;
-    QString master;
-    QList<User> users;
-    bool autoLogout = false;
-    qint16 logoutTime = 60;
-    int currentRegister = -1;   // local word or none
-    int selectRegister = -1;
-};
+using PanelFiles::User;
+using PanelFiles::Users;
 
 QByteArray Section(const Users& u)
 {
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    PanelFormat::Pin(s);
-    s << u.start << u.master << quint32(u.users.size());
-    for (const User& user : u.users)
-        s << user.rights << user.name << user.password << user.enabled;
-    const qint8 flags = qint8((u.currentRegister >= 0 ? 1 : 0) | (u.selectRegister >= 0 ? 2 : 0));
-    s << u.autoLogout << u.logoutTime << flags;
-    for (int reg : {u.currentRegister, u.selectRegister}) {
-        if (reg >= 0)
-            s << qint16(0) << qint16(reg) << qint16(0);
-    }
-    return bytes;
+    return PanelFiles::Bytes([&](QDataStream& s) { PanelFiles::WriteUsers(s, u); });
 }
 
 Users EightUsers()

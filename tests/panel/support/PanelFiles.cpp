@@ -27,6 +27,19 @@ void Triple(QDataStream& s, quint16 address, quint16 attribute)
     s << qint16(attribute) << qint16(address) << qint16(0);
 }
 
+void WriteUsers(QDataStream& s, const Users& u)
+{
+    s << u.start << u.master << quint32(u.users.size());
+    for (const User& user : u.users)
+        s << user.rights << user.name << user.password << user.enabled;
+    const qint8 flags = qint8((u.currentRegister >= 0 ? 1 : 0) | (u.selectRegister >= 0 ? 2 : 0));
+    s << u.autoLogout << u.logoutTime << flags;
+    for (int reg : {u.currentRegister, u.selectRegister}) {
+        if (reg >= 0)
+            Triple(s, quint16(reg));
+    }
+}
+
 QByteArray Parameter(const Project& project)
 {
     return Bytes([&](QDataStream& s) {
@@ -38,10 +51,10 @@ QByteArray Parameter(const Project& project)
         for (qint16 word : words)
             s << word;
         // users: nobody at start, no master password, eight disabled users
-        s << qint8(0) << QString() << qint32(8);
+        Users users;
         for (int i = 0; i < 8; ++i)
-            s << qint8(0) << QString() << QString() << false;
-        s << false << qint16(60) << qint8(0);
+            users.users.append(User());
+        WriteUsers(s, users);
         // screens
         s << qint8(project.dialogs) << qint8(0) << qint16(project.frames) << qint16(0) << qint16(0) << false
           << qint8(project.windowWord ? 2 : 0);

@@ -6,6 +6,8 @@
 // HsParam, and a frame file without objects.
 #include <QByteArray>
 #include <QDataStream>
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -15,6 +17,28 @@ namespace PanelFiles {
 QByteArray Bytes(const std::function<void(QDataStream&)>& write);
 // A register triple of a local word.
 void Triple(QDataStream& s, quint16 address, quint16 attribute = 0);
+
+// The users section of the Parameter file.
+struct User
+{
+    qint8 rights = 0;
+    QString name;
+    QString password;
+    bool enabled = false;
+};
+
+struct Users
+{
+    qint8 start = 0;
+    QString master;
+    QList<User> users;
+    bool autoLogout = false;
+    qint16 logoutTime = 60;
+    int currentRegister = -1;   // local word or none
+    int selectRegister = -1;
+};
+
+void WriteUsers(QDataStream& s, const Users& users);
 
 struct Project
 {

@@ -1,0 +1,106 @@
+#include "KeyTaps.h"
+
+#include "KeyBuff.h"
+#include "KeyTimer.h"
+#include "KeyboardHost.h"
+#include "RegisterMemory.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QtTest>
+
+namespace KeyTaps {
+
+namespace {
+qint64 s_Now = 0;
+qint64 Now()
+{
+    return s_Now;
+}
+} // namespace
+
+KeyboardPage::KeyboardPage()
+    : m_Page(new QWidget)
+{
+    m_Page->resize(800, 480);
+    m_Page->show();
+}
+
+KeyboardPage::~KeyboardPage() = default;
+
+void KeyboardPage::Begin()
+{
+    ClearLocalWords();
+    g_KeyBuff = KeyBuff();
+    UseTestClock();
+}
+
+void KeyboardPage::End()
+{
+    qDeleteAll(m_Page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    Restore();
+}
+
+QWidget* KeyboardPage::Serve(const std::function<void()>& announce)
+{
+    QWidget* built = KeyboardHost::Serve(m_Page.get(), announce);
+    if (built && !QTest::qWaitForWindowExposed(built))
+        return nullptr;
+    return built;
+}
+
+QString Text(QWidget* keyboard, const char* label)
+{
+    auto* shown = keyboard->findChild<QLabel*>(QLatin1String(label));
+    return shown ? shown->text() : QStringLiteral("<no label %1>").arg(QLatin1String(label));
+}
+
+void UseTestClock()
+{
+    s_Now = 100000;
+    KeyTimer::SetClock(Now);
+}
+
+void Restore()
+{
+    KeyTimer::SetClock(nullptr);
+}
+
+void Advance(qint64 ms)
+{
+    s_Now += ms;
+}
+
+void Tap(QWidget* key, qint64 holdMs, qint64 restMs)
+{
+    const QPoint centre = key->rect().center();
+    QTest::mousePress(key, Qt::LeftButton, Qt::NoModifier, centre);
+    s_Now += holdMs;
+    QTest::mouseRelease(key, Qt::LeftButton, Qt::NoModifier, centre);
+    s_Now += restMs;
+}
+
+QAbstractButton* KeyOf(QWidget* keyboard, const QString& suffix)
+{
+    auto* key = keyboard->findChild<QAbstractButton*>(QStringLiteral("pushButton") + suffix);
+    if (!key)
+        QTest::qFail(qPrintable(QStringLiteral("no key pushButton") + suffix), __FILE__, __LINE__);
+    return key;
+}
+
+void TapKeys(QWidget* keyboard, const QStringList& suffixes)
+{
+    for (const QString& suffix : suffixes) {
+        QAbstractButton* key = KeyOf(keyboard, suffix);
+        if (!key)
+            return;
+        Tap(key);
+    }
+}
+
+void Settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace KeyTaps
