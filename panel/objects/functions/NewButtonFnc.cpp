@@ -1,20 +1,35 @@
 #include "NewButtonFnc.h"
 
+#include "ButtonFnc_MultiFnc.h"
 #include "ConditionRecord.h"
-#include "PanelLog.h"
+#include "FncReport.h"
 #include "bit/BitConstFnc.h"
 #include "bit/ButtonFnc_BitSwitch.h"
 #include "bit/MomentaryBitFnc.h"
+#include "screen/ButtonFnc_CloseSysDialog.h"
+#include "screen/ButtonFnc_Frame.h"
+#include "screen/ButtonFnc_OpenSysDialog.h"
+#include "screen/ButtonFnc_SetLanguage.h"
+#include "screen/ButtonFnc_UnUserLogin.h"
+#include "screen/DialogFnc.h"
 #include "state/ButtonFnc_RadioBtn.h"
 #include "state/ButtonFnc_Step.h"
+#include "system/ButtonFnc_AckAlarm.h"
+#include "system/ButtonFnc_ClearHsAlarm.h"
+#include "system/ButtonFnc_ClearHsData.h"
+#include "system/ButtonFnc_OffBacklight.h"
+#include "system/ButtonFnc_RecipeOrd.h"
+#include "system/ButtonFnc_Restart.h"
+#include "system/ButtonFnc_SaveData.h"
+#include "system/ButtonFnc_SaveParam.h"
+#include "system/ButtonFnc_SpcDataFnc.h"
+#include "system/ButtonFnc_TsCalibrate.h"
 #include "value/ButtonFnc_Const.h"
 #include "value/LoopStepFnc.h"
 #include "value/RangeStepFnc.h"
 
 #include <QMap>
 #include <algorithm>
-#include <QMutex>
-#include <QSet>
 #include <array>
 
 namespace NewButtonFncTable {
@@ -73,27 +88,27 @@ const QMap<quint8, Row>& Rows()
         {9, AllTypes<ButtonFnc_LoopDec>("ButtonFnc_LoopDec")},
         {10, Plain("ButtonFnc_NumbyInput")},
         {11, Plain("ButtonFnc_ASCInput")},
-        {15, Plain("ButtonFnc_MultiFnc")},
-        {20, Plain("ButtonFnc_Frame")},
-        {21, Plain("ButtonFnc_OpenDialog")},
-        {22, Plain("ButtonFnc_CloseDialog")},
+        {15, Plain("ButtonFnc_MultiFnc", Make<ButtonFnc_MultiFnc>)},
+        {20, Plain("ButtonFnc_Frame", Make<ButtonFnc_Frame>)},
+        {21, Plain("ButtonFnc_OpenDialog", Make<ButtonFnc_OpenDialog>)},
+        {22, Plain("ButtonFnc_CloseDialog", Make<ButtonFnc_CloseDialog>)},
         {23, Plain("ButtonFnc_UserLogin")},
-        {24, Plain("ButtonFnc_UnUserLogin")},
+        {24, Plain("ButtonFnc_UnUserLogin", Make<ButtonFnc_UnUserLogin>)},
         {25, Plain("ButtonFnc_SetDateTime")},
-        {27, Plain("ButtonFnc_RecipeOrd")},
-        {28, Plain("ButtonFnc_SetLanguage")},
-        {29, Plain("ButtonFnc_ClearHsData")},
-        {30, Plain("ButtonFnc_ClearHsAlarm")},
-        {31, Plain("ButtonFnc_TsCalibrate")},
-        {32, Plain("ButtonFnc_SaveData")},
-        {33, Plain("ButtonFnc_SaveParam")},
-        {34, Plain("ButtonFnc_Restart")},
-        {35, Plain("ButtonFnc_SpcDataFnc")},
-        {36, Plain("ButtonFnc_OffBacklight")},
+        {27, Plain("ButtonFnc_RecipeOrd", Make<ButtonFnc_RecipeOrd>)},
+        {28, Plain("ButtonFnc_SetLanguage", Make<ButtonFnc_SetLanguage>)},
+        {29, Plain("ButtonFnc_ClearHsData", Make<ButtonFnc_ClearHsData>)},
+        {30, Plain("ButtonFnc_ClearHsAlarm", Make<ButtonFnc_ClearHsAlarm>)},
+        {31, Plain("ButtonFnc_TsCalibrate", Make<ButtonFnc_TsCalibrate>)},
+        {32, Plain("ButtonFnc_SaveData", Make<ButtonFnc_SaveData>)},
+        {33, Plain("ButtonFnc_SaveParam", Make<ButtonFnc_SaveParam>)},
+        {34, Plain("ButtonFnc_Restart", Make<ButtonFnc_Restart>)},
+        {35, Plain("ButtonFnc_SpcDataFnc", Make<ButtonFnc_SpcDataFnc>)},
+        {36, Plain("ButtonFnc_OffBacklight", Make<ButtonFnc_OffBacklight>)},
         {37, UnsignedTypes<ButtonFnc_Step>("ButtonFnc_Step")},
-        {38, Plain("ButtonFnc_AckAlarm")},
-        {39, Plain("ButtonFnc_OpenSysDialog")},
-        {40, Plain("ButtonFnc_CloseSysDialog")},
+        {38, Plain("ButtonFnc_AckAlarm", Make<ButtonFnc_AckAlarm>)},
+        {39, Plain("ButtonFnc_OpenSysDialog", Make<ButtonFnc_OpenSysDialog>)},
+        {40, Plain("ButtonFnc_CloseSysDialog", Make<ButtonFnc_CloseSysDialog>)},
         {42, UnsignedTypes<ButtonFnc_RadioBtn>("ButtonFnc_RadioBtn")},
         {43, Plain("ButtonFnc_ImportCSVRecipe")},
         {44, Plain("ButtonFnc_ExportCSVRecipe")},
@@ -101,30 +116,18 @@ const QMap<quint8, Row>& Rows()
     return rows;
 }
 
-// One line per distinct problem and process.
-void ReportOnce(const QString& line)
-{
-    static QMutex mutex;
-    static QSet<QString> reported;
-    QMutexLocker lock(&mutex);
-    if (reported.contains(line))
-        return;
-    reported.insert(line);
-    qCWarning(lcScreens).noquote() << line;
-}
-
 BaseButtonFnc* MakeFunction(QDataStream& stream, quint8 code)
 {
     const auto row = Rows().constFind(code);
     if (row == Rows().constEnd()) {
-        ReportOnce(QStringLiteral("button function code %1 is unknown: the button has no function and the rest of "
+        FncReport::Once(QStringLiteral("button function code %1 is unknown: the button has no function and the rest of "
                                   "its record cannot be read")
                        .arg(code));
         return nullptr;
     }
     const bool built = std::any_of(row->makers.begin(), row->makers.end(), [](Maker m) { return m != nullptr; });
     if (!built) {
-        ReportOnce(QStringLiteral("button function %1 (%2) is not built yet: the button has no function and the "
+        FncReport::Once(QStringLiteral("button function %1 (%2) is not built yet: the button has no function and the "
                                   "rest of its record cannot be read")
                        .arg(code)
                        .arg(QLatin1String(row->className)));
@@ -138,7 +141,7 @@ BaseButtonFnc* MakeFunction(QDataStream& stream, quint8 code)
             return nullptr;
         valueType = quint8(type);
         if (valueType >= int(row->makers.size()) || !row->makers[size_t(valueType)]) {
-            ReportOnce(QStringLiteral("value type %1 of button function %2 (%3) is unknown: the button has no "
+            FncReport::Once(QStringLiteral("value type %1 of button function %2 (%3) is unknown: the button has no "
                                       "function and the rest of its record cannot be read")
                            .arg(valueType)
                            .arg(code)

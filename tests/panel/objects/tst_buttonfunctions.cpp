@@ -12,7 +12,29 @@
 #include "functions/NewButtonFnc.h"
 #include "functions/bit/BitConstFnc.h"
 #include "functions/bit/ButtonFnc_BitSwitch.h"
+#include "functions/ButtonFnc_MultiFnc.h"
 #include "functions/bit/MomentaryBitFnc.h"
+#include "functions/screen/ButtonFnc_CloseSysDialog.h"
+#include "functions/screen/ButtonFnc_Frame.h"
+#include "functions/screen/ButtonFnc_OpenSysDialog.h"
+#include "functions/screen/ButtonFnc_SetLanguage.h"
+#include "functions/screen/ButtonFnc_UnUserLogin.h"
+#include "functions/screen/DialogFnc.h"
+#include "functions/state/ButtonFnc_RadioBtn.h"
+#include "functions/state/ButtonFnc_Step.h"
+#include "functions/system/ButtonFnc_AckAlarm.h"
+#include "functions/system/ButtonFnc_ClearHsAlarm.h"
+#include "functions/system/ButtonFnc_ClearHsData.h"
+#include "functions/system/ButtonFnc_OffBacklight.h"
+#include "functions/system/ButtonFnc_RecipeOrd.h"
+#include "functions/system/ButtonFnc_Restart.h"
+#include "functions/system/ButtonFnc_SaveData.h"
+#include "functions/system/ButtonFnc_SaveParam.h"
+#include "functions/system/ButtonFnc_SpcDataFnc.h"
+#include "functions/system/ButtonFnc_TsCalibrate.h"
+#include "functions/value/ButtonFnc_Const.h"
+#include "functions/value/LoopStepFnc.h"
+#include "functions/value/RangeStepFnc.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,14 +59,6 @@ bool BitValue()
 void SetBit(bool value)
 {
     DataWrite<bool>(BitReg, 0, BitAttr, value);
-}
-
-QStringList s_Warnings;
-
-void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtWarningMsg)
-        s_Warnings << message;
 }
 
 // Records of one bit function: code, register, and the acts-on-press byte
@@ -123,6 +137,96 @@ void TestButtonFunctions::codeTable_data()
     QTest::newRow("2 switch") << bit(2, true) << &typeid(ButtonFnc_BitSwitch) << true << false;
     QTest::newRow("3 momentary on") << bit(3, false) << &typeid(ButtonFnc_BitPressON) << true << true;
     QTest::newRow("4 momentary off") << bit(4, false) << &typeid(ButtonFnc_BitPressOFF) << true << true;
+
+    const auto value = [](qint8 code, qint8 type, int numbers, bool continuous, bool act) {
+        return Fields([=](QDataStream& s) {
+            s << code << type;
+            Triple(s, U16, 200);
+            if (code == 5)
+                s << act;
+            for (int i = 0; i < numbers; ++i) {
+                if (type == 4)
+                    s << double(i);
+                else if (type < 2)
+                    s << qint16(i);
+                else
+                    s << qint32(i);
+            }
+            if (continuous)
+                s << true;
+            if (code != 5)
+                s << act;
+        });
+    };
+    QTest::newRow("5 constant float") << value(5, 4, 1, false, false) << &typeid(ButtonFnc_Const<float>) << false
+                                      << false;
+    QTest::newRow("6 add short") << value(6, 1, 3, true, true) << &typeid(ButtonFnc_ADD<short>) << true << false;
+    QTest::newRow("7 subtract int") << value(7, 3, 3, true, false) << &typeid(ButtonFnc_Dec<int>) << false << false;
+    QTest::newRow("8 loop add unsigned int") << value(8, 2, 3, false, true) << &typeid(ButtonFnc_LoopADD<uint>)
+                                             << true << false;
+    QTest::newRow("9 loop subtract float") << value(9, 4, 3, false, false) << &typeid(ButtonFnc_LoopDec<float>)
+                                           << false << false;
+
+    const auto state = [](qint8 code, qint8 type, qint8 mode, qint8 count, bool act) {
+        return Fields([=](QDataStream& s) {
+            s << code << type;
+            Triple(s, U16, 200);
+            s << act << mode << count;
+            for (int i = 0; i < 3; ++i)
+                type == 0 ? s << qint16(i) : s << qint32(i);
+            if (mode == 2) {
+                s << quint32(count);
+                for (int i = 0; i < count; ++i)
+                    type == 0 ? s << qint16(i) : s << qint32(i);
+            }
+            if (code == 42)
+                for (int i = 0; i < count; ++i)
+                    s << QRectF(i, 0, 1, 1);
+        });
+    };
+    QTest::newRow("37 step with table") << state(37, 2, 2, 3, false) << &typeid(ButtonFnc_Step<uint>) << false
+                                        << false;
+    QTest::newRow("37 step of bits") << state(37, 0, 1, 4, true) << &typeid(ButtonFnc_Step<ushort>) << true
+                                     << false;
+    QTest::newRow("42 radio with table") << state(42, 0, 2, 3, true) << &typeid(ButtonFnc_RadioBtn<ushort>) << true
+                                         << false;
+    QTest::newRow("42 radio of 32 bits") << state(42, 2, 0, 2, false) << &typeid(ButtonFnc_RadioBtn<uint>) << false
+                                         << false;
+
+    const auto number = [](qint8 code, bool wide, bool act) {
+        return Fields([=](QDataStream& s) {
+            s << code;
+            if (wide)
+                s << qint16(-1);
+            else
+                s << qint8(2);
+            s << act;
+        });
+    };
+    const auto plain = [](qint8 code, bool act) { return Fields([=](QDataStream& s) { s << code << act; }); };
+    QTest::newRow("15 multi-function") << Fields([](QDataStream& s) { s << qint8(15) << qint8(0); })
+                                       << &typeid(ButtonFnc_MultiFnc) << true << false;
+    QTest::newRow("20 frame") << number(20, true, false) << &typeid(ButtonFnc_Frame) << false << false;
+    QTest::newRow("21 open window") << number(21, false, true) << &typeid(ButtonFnc_OpenDialog) << true << false;
+    QTest::newRow("22 close window") << number(22, false, false) << &typeid(ButtonFnc_CloseDialog) << false
+                                     << false;
+    QTest::newRow("24 logout") << plain(24, false) << &typeid(ButtonFnc_UnUserLogin) << false << false;
+    QTest::newRow("27 recipe command") << number(27, false, true) << &typeid(ButtonFnc_RecipeOrd) << true << false;
+    QTest::newRow("28 language") << number(28, false, false) << &typeid(ButtonFnc_SetLanguage) << false << false;
+    QTest::newRow("29 clear history") << number(29, true, true) << &typeid(ButtonFnc_ClearHsData) << true << false;
+    QTest::newRow("30 clear alarms") << number(30, true, false) << &typeid(ButtonFnc_ClearHsAlarm) << false
+                                     << false;
+    QTest::newRow("31 calibrate") << plain(31, true) << &typeid(ButtonFnc_TsCalibrate) << true << false;
+    QTest::newRow("32 save data") << plain(32, false) << &typeid(ButtonFnc_SaveData) << false << false;
+    QTest::newRow("33 save parameters") << plain(33, true) << &typeid(ButtonFnc_SaveParam) << true << false;
+    QTest::newRow("34 restart") << plain(34, false) << &typeid(ButtonFnc_Restart) << false << false;
+    QTest::newRow("35 sound switch") << number(35, false, true) << &typeid(ButtonFnc_SpcDataFnc) << true << false;
+    QTest::newRow("36 backlight") << plain(36, false) << &typeid(ButtonFnc_OffBacklight) << false << false;
+    QTest::newRow("38 acknowledge") << number(38, false, true) << &typeid(ButtonFnc_AckAlarm) << true << false;
+    QTest::newRow("39 open system window") << number(39, false, false) << &typeid(ButtonFnc_OpenSysDialog) << false
+                                           << false;
+    QTest::newRow("40 close system window") << number(40, false, true) << &typeid(ButtonFnc_CloseSysDialog)
+                                            << true << false;
 }
 
 void TestButtonFunctions::codeTable()
@@ -169,8 +273,7 @@ void TestButtonFunctions::refusedRecords()
     QFETCH(QByteArray, record);
     QFETCH(QString, report);
 
-    s_Warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
+    WarningLines warnings;
     for (int round = 0; round < 2; ++round) {
         QDataStream s(record);
         PanelFormat::Pin(s);
@@ -180,9 +283,8 @@ void TestButtonFunctions::refusedRecords()
         // The rest of the record cannot be read in step: its reader stops.
         QCOMPARE(s.status(), QDataStream::ReadCorruptData);
     }
-    qInstallMessageHandler(previous);
     // Reported, once although read twice (every row has its own text).
-    QCOMPARE(s_Warnings.filter(report).size(), 1);
+    QCOMPARE(warnings.Lines().filter(report).size(), 1);
 }
 
 void TestButtonFunctions::cutShort_data()
@@ -190,6 +292,27 @@ void TestButtonFunctions::cutShort_data()
     QTest::addColumn<QByteArray>("record");
     QTest::newRow("bit set") << BitRecord(0, true);
     QTest::newRow("momentary") << BitRecord(3, true);
+    QTest::newRow("add") << Record([](QDataStream& s) {
+        s << qint8(6) << qint8(3);
+        Triple(s, S32, 200);
+        s << qint32(1) << qint32(0) << qint32(10) << false << true;
+    });
+    QTest::newRow("step with table") << Record([](QDataStream& s) {
+        s << qint8(37) << qint8(0);
+        Triple(s, U16, 200);
+        s << true << qint8(2) << qint8(2) << qint16(1) << qint16(0) << qint16(1) << quint32(2) << qint16(5)
+          << qint16(6);
+    });
+    QTest::newRow("radio") << Record([](QDataStream& s) {
+        s << qint8(42) << qint8(0);
+        Triple(s, U16, 200);
+        s << true << qint8(0) << qint8(2) << qint16(1) << qint16(0) << qint16(1) << QRectF(0, 0, 1, 1)
+          << QRectF(1, 0, 1, 1);
+    });
+    QTest::newRow("multi-function") << Record([](QDataStream& s) {
+        s << qint8(15) << qint8(2) << qint8(20) << qint16(1) << true << qint8(24) << false;
+    });
+    QTest::newRow("sound switch") << Record([](QDataStream& s) { s << qint8(35) << qint8(0) << true; });
 }
 
 void TestButtonFunctions::cutShort()

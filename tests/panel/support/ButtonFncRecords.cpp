@@ -48,6 +48,35 @@ void Touch(BaseButtonFnc& fnc)
 
 } // namespace ButtonFncRecords
 
+namespace {
+
+QStringList s_Warnings;
+QtMessageHandler s_Previous = nullptr;
+
+void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        s_Warnings << message;
+}
+
+} // namespace
+
+WarningLines::WarningLines()
+{
+    s_Warnings.clear();
+    s_Previous = qInstallMessageHandler(CollectWarning);
+}
+
+WarningLines::~WarningLines()
+{
+    qInstallMessageHandler(s_Previous);
+}
+
+QStringList WarningLines::Lines() const
+{
+    return s_Warnings;
+}
+
 bool OperationLogFixture::Enable(const QList<Variable>& variables)
 {
     const QByteArray bytes = PanelFiles::Bytes([&variables](QDataStream& s) {

@@ -39,6 +39,16 @@ void Touch(BaseButtonFnc& fnc);
 
 } // namespace ButtonFncRecords
 
+// The warnings reported while it lives (the message handler before it is
+// put back at its end).
+class WarningLines
+{
+public:
+    WarningLines();
+    ~WarningLines();
+    QStringList Lines() const;
+};
+
 // The operation log with one log variable per register given (attribute
 // word and address), logging switched on.
 class OperationLogFixture
