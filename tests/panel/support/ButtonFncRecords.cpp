@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRectF>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -44,6 +45,40 @@ void Touch(BaseButtonFnc& fnc)
 {
     fnc.Press();
     fnc.Release();
+}
+
+QMap<QString, QByteArray> Samples()
+{
+    const auto bytes = [](const std::function<void(QDataStream&)>& fields) { return PanelFiles::Bytes(fields); };
+    QMap<QString, QByteArray> samples;
+    samples.insert(QStringLiteral("bit-switch"), bytes([](QDataStream& s) {
+                       s << qint8(2);
+                       Triple(s, Bit | 3, 100);
+                       s << true;
+                   }));
+    samples.insert(QStringLiteral("add-float"), bytes([](QDataStream& s) {
+                       s << qint8(6) << qint8(4);
+                       Triple(s, F32, 200);
+                       s << 0.5 << 0.0 << 10.0 << true << false;
+                   }));
+    samples.insert(QStringLiteral("step-table"), bytes([](QDataStream& s) {
+                       s << qint8(37) << qint8(2);
+                       Triple(s, U32, 200);
+                       s << true << qint8(2) << qint8(3) << qint32(1) << qint32(0) << qint32(2) << quint32(3)
+                         << qint32(10) << qint32(20) << qint32(30);
+                   }));
+    samples.insert(QStringLiteral("radio"), bytes([](QDataStream& s) {
+                       s << qint8(42) << qint8(0);
+                       Triple(s, U16, 200);
+                       s << true << qint8(0) << qint8(2) << qint16(0) << qint16(0) << qint16(1)
+                         << QRectF(0, 0, 10, 10) << QRectF(10, 0, 10, 10);
+                   }));
+    samples.insert(QStringLiteral("multi"), bytes([](QDataStream& s) {
+                       s << qint8(15) << qint8(3) << qint8(3);
+                       Triple(s, Bit, 100);
+                       s << qint8(20) << qint16(1) << false << qint8(35) << qint8(1) << true;
+                   }));
+    return samples;
 }
 
 } // namespace ButtonFncRecords

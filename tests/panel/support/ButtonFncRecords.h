@@ -6,6 +6,7 @@
 #include "functions/BaseButtonFnc.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QDataStream>
 #include <QStringList>
 #include <QtGlobal>
@@ -36,6 +37,10 @@ std::unique_ptr<BaseButtonFnc> Read(const QByteArray& record);
 
 // A press, then a release, as the Button runs them.
 void Touch(BaseButtonFnc& fnc);
+
+// A record of each family, without the sentinel, by name: the seeds of
+// the function reader's fuzz target.
+QMap<QString, QByteArray> Samples();
 
 } // namespace ButtonFncRecords
 
