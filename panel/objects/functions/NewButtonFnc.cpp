@@ -6,17 +6,22 @@
 #include "bit/BitConstFnc.h"
 #include "bit/ButtonFnc_BitSwitch.h"
 #include "bit/MomentaryBitFnc.h"
+#include "keyboard/ButtonFnc_ASCInput.h"
+#include "keyboard/ButtonFnc_NumbyInput.h"
 #include "screen/ButtonFnc_CloseSysDialog.h"
 #include "screen/ButtonFnc_Frame.h"
 #include "screen/ButtonFnc_OpenSysDialog.h"
 #include "screen/ButtonFnc_SetLanguage.h"
 #include "screen/ButtonFnc_UnUserLogin.h"
 #include "screen/DialogFnc.h"
+#include "screen/SysKeyFnc.h"
 #include "state/ButtonFnc_RadioBtn.h"
 #include "state/ButtonFnc_Step.h"
 #include "system/ButtonFnc_AckAlarm.h"
 #include "system/ButtonFnc_ClearHsAlarm.h"
 #include "system/ButtonFnc_ClearHsData.h"
+#include "system/ButtonFnc_ExportCSVRecipe.h"
+#include "system/ButtonFnc_ImportCSVRecipe.h"
 #include "system/ButtonFnc_OffBacklight.h"
 #include "system/ButtonFnc_RecipeOrd.h"
 #include "system/ButtonFnc_Restart.h"
@@ -29,7 +34,6 @@
 #include "value/RangeStepFnc.h"
 
 #include <QMap>
-#include <algorithm>
 #include <array>
 
 namespace NewButtonFncTable {
@@ -47,9 +51,8 @@ BaseButtonFnc* Make(QDataStream& stream)
 struct Row
 {
     const char* className;
-    // A family without a value-type byte uses entry 0. A null entry: the
-    // value type is refused, or for a plain code the class is not built
-    // yet.
+    // A family without a value-type byte uses entry 0; in the others a
+    // null entry refuses the value type.
     bool typed;
     TypedMakers makers;
 };
@@ -68,7 +71,7 @@ Row UnsignedTypes(const char* className)
     return Row{className, true, {Make<F<unsigned short>>, nullptr, Make<F<unsigned int>>, nullptr, nullptr}};
 }
 
-Row Plain(const char* className, Maker maker = nullptr)
+Row Plain(const char* className, Maker maker)
 {
     return Row{className, false, {maker, nullptr, nullptr, nullptr, nullptr}};
 }
@@ -86,15 +89,15 @@ const QMap<quint8, Row>& Rows()
         {7, AllTypes<ButtonFnc_Dec>("ButtonFnc_Dec")},
         {8, AllTypes<ButtonFnc_LoopADD>("ButtonFnc_LoopADD")},
         {9, AllTypes<ButtonFnc_LoopDec>("ButtonFnc_LoopDec")},
-        {10, Plain("ButtonFnc_NumbyInput")},
-        {11, Plain("ButtonFnc_ASCInput")},
+        {10, Plain("ButtonFnc_NumbyInput", Make<ButtonFnc_NumbyInput>)},
+        {11, Plain("ButtonFnc_ASCInput", Make<ButtonFnc_ASCInput>)},
         {15, Plain("ButtonFnc_MultiFnc", Make<ButtonFnc_MultiFnc>)},
         {20, Plain("ButtonFnc_Frame", Make<ButtonFnc_Frame>)},
         {21, Plain("ButtonFnc_OpenDialog", Make<ButtonFnc_OpenDialog>)},
         {22, Plain("ButtonFnc_CloseDialog", Make<ButtonFnc_CloseDialog>)},
-        {23, Plain("ButtonFnc_UserLogin")},
+        {23, Plain("ButtonFnc_UserLogin", Make<ButtonFnc_UserLogin>)},
         {24, Plain("ButtonFnc_UnUserLogin", Make<ButtonFnc_UnUserLogin>)},
-        {25, Plain("ButtonFnc_SetDateTime")},
+        {25, Plain("ButtonFnc_SetDateTime", Make<ButtonFnc_SetDateTime>)},
         {27, Plain("ButtonFnc_RecipeOrd", Make<ButtonFnc_RecipeOrd>)},
         {28, Plain("ButtonFnc_SetLanguage", Make<ButtonFnc_SetLanguage>)},
         {29, Plain("ButtonFnc_ClearHsData", Make<ButtonFnc_ClearHsData>)},
@@ -110,8 +113,8 @@ const QMap<quint8, Row>& Rows()
         {39, Plain("ButtonFnc_OpenSysDialog", Make<ButtonFnc_OpenSysDialog>)},
         {40, Plain("ButtonFnc_CloseSysDialog", Make<ButtonFnc_CloseSysDialog>)},
         {42, UnsignedTypes<ButtonFnc_RadioBtn>("ButtonFnc_RadioBtn")},
-        {43, Plain("ButtonFnc_ImportCSVRecipe")},
-        {44, Plain("ButtonFnc_ExportCSVRecipe")},
+        {43, Plain("ButtonFnc_ImportCSVRecipe", Make<ButtonFnc_ImportCSVRecipe>)},
+        {44, Plain("ButtonFnc_ExportCSVRecipe", Make<ButtonFnc_ExportCSVRecipe>)},
     };
     return rows;
 }
@@ -123,14 +126,6 @@ BaseButtonFnc* MakeFunction(QDataStream& stream, quint8 code)
         FncReport::Once(QStringLiteral("button function code %1 is unknown: the button has no function and the rest of "
                                   "its record cannot be read")
                        .arg(code));
-        return nullptr;
-    }
-    const bool built = std::any_of(row->makers.begin(), row->makers.end(), [](Maker m) { return m != nullptr; });
-    if (!built) {
-        FncReport::Once(QStringLiteral("button function %1 (%2) is not built yet: the button has no function and the "
-                                  "rest of its record cannot be read")
-                       .arg(code)
-                       .arg(QLatin1String(row->className)));
         return nullptr;
     }
     int valueType = 0;

@@ -3,11 +3,11 @@
 // file (a code byte, for the value-typed families a value-type byte, then
 // the class's own fields) and makes the function its code names.
 //
-// Records carry no length, so a code or value type outside the table, or
-// a class not built yet, leaves the rest of the record unreadable: the
-// factory then makes nothing, marks the stream ReadCorruptData so that its
-// reader stops there, and reports the code once per process. A record cut
-// short makes nothing either.
+// Records carry no length, so a code or value type outside the table
+// leaves the rest of the record unreadable: the factory then makes
+// nothing, marks the stream ReadCorruptData so that its reader stops
+// there, and reports the code once per process. A record cut short makes
+// nothing either.
 #include <QDataStream>
 
 class BaseButtonFnc;

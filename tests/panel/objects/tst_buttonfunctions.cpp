@@ -14,6 +14,11 @@
 #include "functions/bit/ButtonFnc_BitSwitch.h"
 #include "functions/ButtonFnc_MultiFnc.h"
 #include "functions/bit/MomentaryBitFnc.h"
+#include "functions/keyboard/ButtonFnc_ASCInput.h"
+#include "functions/keyboard/ButtonFnc_NumbyInput.h"
+#include "functions/screen/SysKeyFnc.h"
+#include "functions/system/ButtonFnc_ExportCSVRecipe.h"
+#include "functions/system/ButtonFnc_ImportCSVRecipe.h"
 #include "functions/screen/ButtonFnc_CloseSysDialog.h"
 #include "functions/screen/ButtonFnc_Frame.h"
 #include "functions/screen/ButtonFnc_OpenSysDialog.h"
@@ -225,6 +230,38 @@ void TestButtonFunctions::codeTable_data()
     QTest::newRow("38 acknowledge") << number(38, false, true) << &typeid(ButtonFnc_AckAlarm) << true << false;
     QTest::newRow("39 open system window") << number(39, false, false) << &typeid(ButtonFnc_OpenSysDialog) << false
                                            << false;
+    QTest::newRow("10 number entry") << Fields([](QDataStream& s) {
+        s << qint8(10) << false << qint8(0x30) << quint32(2) << quint32(4) << quint32(8) << qint8(1);
+        Triple(s, U16, 200);
+        s << false;
+        Triple(s, U16, 201);
+        Triple(s, U16, 202);
+        s << 1.0 << 0.0 << qint8(0);
+        Triple(s, 0, 0);
+        s << QVariant(0);
+    }) << &typeid(ButtonFnc_NumbyInput) << false << false;
+    QTest::newRow("10 number entry with limits") << Fields([](QDataStream& s) {
+        s << qint8(10) << true << qint8(0) << qint8(0);
+        Triple(s, S32, 200);
+        s << true << QVariant(100.0) << QVariant(-100.0) << 1.0 << 0.0 << qint8(5);
+        Triple(s, F32, 300);
+        s << QVariant(1.5);
+    }) << &typeid(ButtonFnc_NumbyInput) << true << false;
+    QTest::newRow("11 text entry") << Fields([](QDataStream& s) {
+        s << qint8(11) << false << qint8(0) << qint8(8);
+        Triple(s, U16, 200);
+        s << false << qint8(1) << qint8(0);
+        Triple(s, 0, 0);
+        s << QVariant(0);
+    }) << &typeid(ButtonFnc_ASCInput) << false << false;
+    QTest::newRow("23 login") << plain(23, true) << &typeid(ButtonFnc_UserLogin) << true << false;
+    QTest::newRow("25 date and time") << plain(25, false) << &typeid(ButtonFnc_SetDateTime) << false << false;
+    QTest::newRow("43 CSV import") << Fields([](QDataStream& s) {
+        s << qint8(43) << true << QString("pw") << qint16(1) << false;
+    }) << &typeid(ButtonFnc_ImportCSVRecipe) << false << false;
+    QTest::newRow("44 CSV export") << Fields([](QDataStream& s) {
+        s << qint8(44) << false << QString() << qint16(0) << qint16(10) << QString("r") << qint8(2) << true;
+    }) << &typeid(ButtonFnc_ExportCSVRecipe) << true << false;
     QTest::newRow("40 close system window") << number(40, false, true) << &typeid(ButtonFnc_CloseSysDialog)
                                             << true << false;
 }
@@ -313,6 +350,16 @@ void TestButtonFunctions::cutShort_data()
         s << qint8(15) << qint8(2) << qint8(20) << qint16(1) << true << qint8(24) << false;
     });
     QTest::newRow("sound switch") << Record([](QDataStream& s) { s << qint8(35) << qint8(0) << true; });
+    QTest::newRow("number entry") << Record([](QDataStream& s) {
+        s << qint8(10) << false << qint8(0x10) << quint32(1) << quint32(4) << qint8(1);
+        Triple(s, U16, 200);
+        s << false << QVariant(10) << QVariant(0) << 1.0 << 0.0 << qint8(1);
+        Triple(s, U16, 201);
+        s << QVariant(3);
+    });
+    QTest::newRow("CSV export") << Record([](QDataStream& s) {
+        s << qint8(44) << true << QString("pw") << qint16(0) << qint16(10) << QString("r") << qint8(2) << true;
+    });
 }
 
 void TestButtonFunctions::cutShort()
