@@ -312,6 +312,7 @@ public Q_SLOTS:
     // in the output window and drives the progress bar); the command is
     // off while it runs.
     void on_actBuild_triggered();
+    void on_actOfflineEmulation_triggered();
     // Opens the project of the triggering recent-project menu entry.
     void ActRecentPrj_triggered();
     // Stops the 1 s backup timer for the tick and starts it again unless

@@ -1,10 +1,16 @@
-// The build command.
+// The build and emulation commands.
 #include "MainWindow.h"
 #include "ui_mainwindow.h"
 
+#include "AppPaths.h"
 #include "EditorGlobals.h"
+#include "EmulatorLaunch.h"
+#include "HMI.h"
+#include "HMIParam.h"
 #include "ProjectBusyGuard.h"
 #include "QNProject.h"
+#include "UiService.h"
+#include "Utility.h"
 
 void MainWindow::on_actBuild_triggered()
 {
@@ -15,4 +21,25 @@ void MainWindow::on_actBuild_triggered()
     if (g_PrjOpened)
         QNProject::BuildPrj();
     ui->actBuild->setEnabled(true);
+}
+
+void MainWindow::on_actOfflineEmulation_triggered()
+{
+    if (!g_PrjOpened || ProjectBusyGuard::IsBusy())
+        return;
+    if (QNProject::BuildPrj() != 0) {
+        UiService::Warning(this, tr("提示"), tr("编译失败，不能启动仿真程序！"));
+        return;
+    }
+    if (!EmulatorLaunch::PrepareFolder(g_MakeDir + QStringLiteral("/Q07000PLZ112"), AppPaths::AppDir(),
+                                       Utility::HostMacroLibPath())) {
+        UiService::Warning(this, tr("提示"), tr("不能启动仿真程序！"));
+        return;
+    }
+    const QSize size(g_HMI->hmiParam->width, g_HMI->hmiParam->height);
+    const QStringList arguments =
+        EmulatorLaunch::Arguments(false, {}, size, g_CurLang == QLatin1String("English"));
+    Utility::ShowMessage(tr("启动离线仿真..."), 0);
+    // Whether it started is the emulator's own business, as on a panel.
+    EmulatorLaunch::Start(AppPaths::AppDir(), arguments);
 }

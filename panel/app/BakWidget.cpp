@@ -134,6 +134,11 @@ void BakWidget::WatchPaths()
     m_SystemWatcher = new QFileSystemWatcher(this);
     m_SystemWatcher->addPath(system);
     connect(m_SystemWatcher, &QFileSystemWatcher::directoryChanged, this, &BakWidget::slotSystemRebootHandle);
+
+    QDir().mkpath(Utility::s_UdiskCheckPath);
+    m_UdiskWatcher = new QFileSystemWatcher(this);
+    m_UdiskWatcher->addPath(Utility::s_UdiskCheckPath);
+    connect(m_UdiskWatcher, &QFileSystemWatcher::directoryChanged, this, &BakWidget::slotUdiskHandle);
 }
 
 bool BakWidget::ReadParameterSections(QDataStream& stream)

@@ -12,8 +12,10 @@
 // alarm flashing, 1 s services and the communication-error banner. Frames,
 // pop-up and system windows are built by BakWidgetScreens.cpp.
 //
-// Not built yet, with the services they need: the USB-stick watcher (its
-// window is UDiskWidget), the recipe editors, the keyboard and
+// The USB-stick watcher (BakWidgetUdisk.cpp) offers the stick's update
+// packages and says whether the stick can be used.
+//
+// Not built yet, with the services they need: the recipe editors, the keyboard and
 // system-dialog mailbox, alarms, the operation log, history data and the
 // curve and bar sampling.
 #include <QFileSystemWatcher>
@@ -35,6 +37,8 @@ class QDataStream;
 class QThread;
 class SysWarning;
 class TimerThread;
+class UDiskWidget;
+class UdiskWaringMsg;
 class UserDefinedThread;
 
 class BakWidget : public QWidget
@@ -94,6 +98,7 @@ Q_SIGNALS:
 public Q_SLOTS:
     void slotPressureHandle();
     void slotSystemRebootHandle();
+    void slotUdiskHandle();
 
 protected:
     void timerEvent(QTimerEvent* event) override;
@@ -105,6 +110,11 @@ private:
     // master slots that have no polling thread done.
     void RefreshRecipe();
     void WatchPaths();
+    // The stick was put in: its packages, its message, the update window.
+    void UdiskArrived();
+    void UdiskRemoved();
+    // Mounts an exFAT stick that the system mounted as another kind.
+    static void MountExFatStick();
     bool ReadParameterFile();
     bool ReadComData();
     // Reads the six channel slots; false when a slot byte is damaged.
@@ -150,5 +160,8 @@ private:
     QThread* m_TimerQThread = nullptr;
     QFileSystemWatcher* m_SystemWatcher = nullptr;
     QFileSystemWatcher* m_PressureWatcher = nullptr;
+    QFileSystemWatcher* m_UdiskWatcher = nullptr;
+    QPointer<UDiskWidget> m_UdiskWindow;
+    QPointer<UdiskWaringMsg> m_UdiskMessage;
     std::unique_ptr<MacroLibrary> m_Library;
 };

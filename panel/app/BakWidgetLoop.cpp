@@ -3,6 +3,7 @@
 
 #include "ComThread.h"
 #include "Frame.h"
+#include "LogVarEvent.h"
 #include "MacroThread.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
@@ -133,6 +134,8 @@ void BakWidget::Tick100ms()
         SettleWindows(dialogs, g_WinControl.GetMaxDialog(), g_WinControl.GetDialog(), false);
         const quint64 sysDialogs = g_WinControl.SysDialogRefresh();
         SettleWindows(sysDialogs, g_WinControl.GetMaxSysDialog(), g_WinControl.GetSysDialog(), true);
+        if (g_LogVarEvent.Refresh())
+            emit signalUpLogTable();
         g_PublicFnc.Refresh100ms();
     }
     g_UserRight.ParRefresh();

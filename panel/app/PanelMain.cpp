@@ -2,6 +2,7 @@
 
 #include "BakWidget.h"
 #include "CommandRecorder.h"
+#include "EmulatorArgs.h"
 #include "MyApplication.h"
 #include "ParamErrorReport.h"
 #include "PowerDown.h"
@@ -9,6 +10,7 @@
 #include "TermSignal.h"
 #include "Utility.h"
 
+#include <QDir>
 #include <QTextCodec>
 
 int PanelMain::Run(int argc, char** argv)
@@ -17,14 +19,18 @@ int PanelMain::Run(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Version).left(4));
     TermSignal term;
     CommandRecorder::InstallFromEnvironment();
-    Utility::InitPaths();
+    const EmulatorArgs emulator = EmulatorArgs::Parse(app.arguments().mid(1));
+    Utility::InitPaths(emulator.Environment(QProcessEnvironment::systemEnvironment(), QDir::currentPath()));
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("gbk"));
 
     QFont font = Utility::GetFontSontiOrSimSun();
     font.setPixelSize(25);
     QApplication::setFont(font);
 
-    g_PublicFnc.SetScreenType(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
+    if (emulator.emulated)
+        g_PublicFnc.SetScreenType(emulator.ScreenType());
+    else
+        g_PublicFnc.SetScreenType(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
 
     BakWidget host;
     QSize size = g_PublicFnc.ScreenSize();

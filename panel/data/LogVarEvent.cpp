@@ -1,35 +1,40 @@
 #include "LogVarEvent.h"
 
-#include "DataAccess.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
-#include "RetainDatabase.h"
 #include "SpcData.h"
 #include "UserRight.h"
+#include "Utility.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
+#include <QVariant>
 
 LogVarEvent g_LogVarEvent;
 
 namespace LogVarEventFile {
 // An empty name, the flag and the register.
 constexpr int MinRecordBytes = 4 + 1 + 6;
-constexpr quint16 BitValueClass = 6;
-constexpr quint16 LastWordValueClass = 4;
-constexpr int FullDiskPercent = 94;
-
-const QString Connection = QStringLiteral("HsLogcon");
-const QString FileName = QStringLiteral("HsLog.db");
+const char* const Connection = "HsLogcon";
+// The value class of a write: bits 13 to 15 of the attribute word.
+constexpr int BitClass = 6;
+constexpr int LastWordClass = 4;
 } // namespace LogVarEventFile
 
-LogVarEvent::~LogVarEvent() = default;
+using namespace LogVarEventFile;
+
+LogVarEvent::~LogVarEvent()
+{
+    m_Db.close();
+}
 
 bool LogVarEvent::Init()
 {
     m_Variables.clear();
     m_Enabled = false;
-    if (!ParamFile::Read(QStringLiteral("LogParam"), [this](QDataStream& stream) { return Init(stream); })) {
+    const bool read =
+        ParamFile::Read(QStringLiteral("LogParam"), [this](QDataStream& stream) { return Init(stream); });
+    if (!read) {
         m_Enabled = false;
         return false;
     }
@@ -40,14 +45,12 @@ bool LogVarEvent::Init()
 bool LogVarEvent::Init(QDataStream& stream)
 {
     m_Variables.clear();
-    m_Enabled = false;
     bool enabled = false;
     stream >> enabled;
     if (enabled) {
         quint16 count = 0;
         stream >> count;
-        if (stream.status() != QDataStream::Ok
-            || !StreamRead::CountFits(stream, count, LogVarEventFile::MinRecordBytes))
+        if (stream.status() != QDataStream::Ok || !StreamRead::CountFits(stream, count, MinRecordBytes))
             return false;
         for (int i = 0; i < count; ++i) {
             StcLogVariable variable;
@@ -55,62 +58,54 @@ bool LogVarEvent::Init(QDataStream& stream)
             m_Variables.append(variable);
         }
     }
-    if (!ParamFile::ReadEnd(stream))
-        return false;
     m_Enabled = enabled;
-    return true;
+    return ParamFile::ReadEnd(stream);
 }
 
 void LogVarEvent::OpenDatabase()
 {
-    using namespace LogVarEventFile;
-    QSqlDatabase db = RetainDatabase::Connection(Connection, FileName);
-    db.close();
-    if (!db.open()) {
+    const QString connection = QString::fromLatin1(Connection);
+    m_Db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
+                                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    m_Db.close();
+    m_Db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsLog.db"));
+    if (!m_Db.open()) {
         m_Enabled = false;
         return;
     }
-    QSqlQuery create(db);
-    create.exec(QStringLiteral("create table if not exists HsLogTable(id INTEGER PRIMARY KEY autoincrement, stime "
-                               "INT8, user VARCHAR(40),content VARCHAR(40),logid INT4) "));
+    QSqlQuery(m_Db).exec(QStringLiteral("create table if not exists HsLogTable(id INTEGER PRIMARY KEY "
+                                        "autoincrement, stime INT8, user VARCHAR(40),content VARCHAR(40),logid "
+                                        "INT4) "));
 }
 
 void LogVarEvent::CheckLog(quint16 address, quint16, quint16 attribute, const QString& content)
 {
-    using namespace LogVarEventFile;
-    if (!m_Enabled || !GetUsLogVar())
+    if (!GetUsLogVar() || !m_Enabled)
         return;
-    const quint16 valueClass = RegAttr::ValueClass(attribute);
-    const bool bit = valueClass == BitValueClass;
-    if (!bit && valueClass > LastWordValueClass)
-        return;
+    const int valueClass = attribute >> 13;
     for (int i = 0; i < m_Variables.size(); ++i) {
         const StcLogVariable& variable = m_Variables.at(i);
-        if (variable.variable.address != address || variable.variable.attribute != attribute || variable.word == bit)
+        if (variable.variable.address != address || variable.variable.attribute != attribute)
             continue;
-        StcOpretionAct entry;
-        entry.logId = quint16(i);
-        entry.time = quint32(QDateTime::currentSecsSinceEpoch());
-        entry.user = g_UserRight.GetCurUserName();
-        entry.content = content;
-        UpdateLogSql(entry);
+        const bool fits = variable.word ? valueClass <= LastWordClass : valueClass == BitClass;
+        if (!fits)
+            continue;
+        UpdateLogSql({quint16(i), quint32(QDateTime::currentSecsSinceEpoch()), g_UserRight.GetCurUserName(), content});
         return;
     }
 }
 
-void LogVarEvent::UpdateLogSql(const StcOpretionAct& entry)
+bool LogVarEvent::UpdateLogSql(const StcOpretionAct& entry)
 {
-    using namespace LogVarEventFile;
-    QSqlDatabase db = QSqlDatabase::database(Connection, false);
-    if (!db.isOpen()) {
-        m_NewEntry = false;
-        return;
-    }
-    db.transaction();
-    QSqlQuery query(db);
+    if (!m_Db.isOpen())
+        return false;
+    // A failed insert leaves its transaction open; the next entry that is
+    // stored commits it with its own.
+    m_Db.transaction();
+    QSqlQuery query(m_Db);
     const bool full = query.exec(QStringLiteral("select count(*) from HsLogTable")) && query.next()
-                      && query.value(0).toInt() > MaxRows - 1;
-    if (full || PublicFnc::GetUsedCapacityPercentage() > FullDiskPercent)
+        && query.value(0).toInt() >= MaxEntries;
+    if (full || PublicFnc::GetUsedCapacityPercentage() > 94)
         query.exec(QStringLiteral("delete from HsLogTable where rowid = (select rowid from HsLogTable limit 1)"));
     query.prepare(QStringLiteral("insert into HsLogTable(stime, user,  content, logid)  values(:stime, :user, "
                                  ":content, :logid)"));
@@ -120,19 +115,37 @@ void LogVarEvent::UpdateLogSql(const StcOpretionAct& entry)
     query.bindValue(QStringLiteral(":logid"), entry.logId);
     if (!query.exec()) {
         m_NewEntry = false;
-        return;
+        return false;
     }
-    m_NewEntry = db.commit();
+    m_NewEntry = m_Db.commit();
+    return m_NewEntry;
 }
 
-bool LogVarEvent::TakeNewEntry()
+bool LogVarEvent::Refresh()
 {
-    const bool fresh = m_NewEntry;
-    m_NewEntry = false;
-    return fresh;
+    if (m_NewEntry) {
+        m_NewEntry = false;
+        return true;
+    }
+    const quint8 language = g_PublicFnc.GetLanguage();
+    if (language == m_LastLanguage)
+        return false;
+    m_LastLanguage = language;
+    return true;
 }
 
 bool LogVarEvent::GetUsLogVar()
 {
     return SpcData::Read(SysReg::OperationLogOn) == 1;
+}
+
+void LogVarEvent::LogUser(quint16 logId, const QString& user, const QString& content)
+{
+    if (GetUsLogVar())
+        UpdateLogSql({logId, quint32(QDateTime::currentSecsSinceEpoch()), user, content});
+}
+
+QString LogVarEvent::GetLogVarName(int index) const
+{
+    return index >= 0 && index < m_Variables.size() ? m_Variables.at(index).name : QString();
 }

@@ -1,15 +1,15 @@
 #pragma once
-// The project's operation log: operators' writes to the registers that the
-// LogParam file declares as log variables, and user logins and logouts,
-// kept in HsLog.db (table HsLogTable, at most 5000 rows, oldest first out).
-// The log tables that show it are not built yet.
-//
-// GUI thread only: the button functions, keyboards and dialogs that store
-// entries, and the connection "HsLogcon", run there.
+// The operation log: what operators did on the panel, in the table
+// "HsLogTable" of HsLog.db in the database folder. Writes an operator makes
+// through a button or a keyboard to a register the project declares as a
+// log variable are stored by CheckLog; login and logout store their own
+// entries. The table keeps the newest 5000 entries. Everything runs on the
+// GUI thread.
 #include "StcRegTriple.h"
 
 #include <QDataStream>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 
 struct StcLogVariable
@@ -19,12 +19,11 @@ struct StcLogVariable
     StcRegTriple variable;
 };
 
-// One entry of the log: a log variable's position in the list, or
-// LoginId / LogoutId; seconds since 1970-01-01 UTC.
+// One entry of the operation log.
 struct StcOpretionAct
 {
-    quint16 logId = 0;
-    quint32 time = 0;
+    quint16 logId = 0;   // the log variable's index; LoginId, LogoutId
+    quint32 time = 0;    // seconds since 1970
     QString user;
     QString content;
 };
@@ -34,39 +33,44 @@ class LogVarEvent
 public:
     static constexpr quint16 LoginId = 6000;
     static constexpr quint16 LogoutId = 6001;
-    static constexpr int MaxRows = 5000;
+    static constexpr int MaxEntries = 5000;
 
     ~LogVarEvent();
 
-    // Reads <project folder>/LogParam and opens HsLog.db; false when the
-    // file cannot be opened, is damaged or lacks its end byte. A database
-    // that does not open leaves the log disabled (CheckLog stores nothing).
+    // Reads <project folder>/LogParam and opens the log's database; false
+    // when the file cannot be opened, is damaged or lacks its end byte. A
+    // database that does not open leaves logging off without failing.
     bool Init();
     bool Init(QDataStream& stream);
 
-    const QList<StcLogVariable>& Variables() const { return m_Variables; }
-
-    // After an operator's write: stores an entry with the logged-in user's
-    // name when logging is on (LW64690 = 1), the log is enabled and the
-    // register is a log variable of the write's kind (value class 6 a bit
-    // variable, 0 to 4 a word variable; the send code is not compared).
+    // After a write by an operator: stores an entry when logging is on and
+    // the register is a log variable of the write's kind.
     void CheckLog(quint16 address, quint16 sendCode, quint16 attribute, const QString& content);
-    // Stores one entry, first dropping the oldest when the table is full or
-    // the database's file system is above 94 % used. A failed insert stays
-    // in the open transaction and is committed with the next good one.
-    void UpdateLogSql(const StcOpretionAct& entry);
-    // True once after each committed entry.
-    bool TakeNewEntry();
+    // Stores one entry, the oldest going first when the log is full or the
+    // disk nearly is. False when it could not be stored.
+    bool UpdateLogSql(const StcOpretionAct& entry);
+    // True once after each stored entry, and when the project language
+    // changed: the log tables read the log again.
+    bool Refresh();
 
     // Operation logging is switched on (LW64690 = 1).
     static bool GetUsLogVar();
+    // A login or logout entry, stored only while logging is on.
+    void LogUser(quint16 logId, const QString& user, const QString& content);
+
+    QString GetLogVarName(int index) const;
+    QSqlDatabase GetLogDB() const { return m_Db; }
+    bool Enabled() const { return m_Enabled; }
+    const QList<StcLogVariable>& Variables() const { return m_Variables; }
 
 private:
     void OpenDatabase();
 
     bool m_Enabled = false;
-    bool m_NewEntry = false;
+    QSqlDatabase m_Db;
     QList<StcLogVariable> m_Variables;
+    bool m_NewEntry = false;
+    quint8 m_LastLanguage = 0;
 };
 
 extern LogVarEvent g_LogVarEvent;

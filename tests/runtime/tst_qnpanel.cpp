@@ -8,75 +8,16 @@
 #include "ComDataBytes.h"
 #include "HMI.h"
 #include "ModbusPeer.h"
+#include "PanelProcess.h"
 #include "PtyPair.h"
 #include "RuntimeFolder.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QtTest>
 #include <memory>
 
 namespace {
-
-// One QNPanel process and what it reports on its standard error.
-class PanelProcess
-{
-public:
-    bool Start(const RuntimeFolder& folder, const QString& com1Device = QString())
-    {
-        m_Process.setProcessEnvironment(folder.Environment(com1Device));
-        m_Process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_Process.start(QStringLiteral(QNPANEL_PROGRAM), {QStringLiteral("QN07000")});
-        return m_Process.waitForStarted(5000);
-    }
-
-    ~PanelProcess()
-    {
-        if (m_Process.state() != QProcess::NotRunning) {
-            m_Process.kill();
-            m_Process.waitForFinished(5000);
-        }
-    }
-
-    QString Report()
-    {
-        m_Report += QString::fromLocal8Bit(m_Process.readAllStandardError());
-        return m_Report;
-    }
-
-    // Waits until a report line matches; the lines since `from` are searched.
-    bool WaitFor(const QString& pattern, int timeoutMs = 10000, int from = 0)
-    {
-        const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
-        return QTest::qWaitFor([&] { return expression.match(Report().mid(from)).hasMatch(); }, timeoutMs);
-    }
-
-    int Count(const QString& pattern)
-    {
-        return Report().count(QRegularExpression(pattern));
-    }
-
-    bool Running() const { return m_Process.state() == QProcess::Running; }
-
-    // SIGTERM; true when the program ended by itself with exit code 0.
-    bool Terminate()
-    {
-        m_Process.terminate();
-        if (!m_Process.waitForFinished(10000))
-            return false;
-        Report();
-        m_Report += QStringLiteral("\n(exit code %1, %2)")
-                        .arg(m_Process.exitCode())
-                        .arg(m_Process.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
-        return m_Process.exitStatus() == QProcess::NormalExit && m_Process.exitCode() == 0;
-    }
-
-private:
-    QProcess m_Process;
-    QString m_Report;
-};
 
 QByteArray FileBytes(const QString& path)
 {

@@ -21,4 +21,23 @@
 Enter an installed help viewer program in the setting "Help/Viewer" of %2.</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>编译失败，不能启动仿真程序！</source>
+        <translation>Build failed, the emulator cannot be started!</translation>
+    </message>
+    <message>
+        <source>不能启动仿真程序！</source>
+        <translation>The emulator cannot be started!</translation>
+    </message>
+    <message>
+        <source>启动离线仿真...</source>
+        <translation>Starting offline emulation...</translation>
+    </message>
+</context>
 </TS>

@@ -2,9 +2,12 @@
 // files' field tables with a real macro library: the version check, the
 // windows that follow the screen state, the error page that stops the main
 // loop, the touch calibration and the report of the parameter-error flag
-// file, with every outside program recorded instead of run.
+// file, with every outside program recorded instead of run; and the
+// emulator's command line, which puts the panel's folders in its working folder;
+// the USB-stick watcher's answers to a stick put in and taken out.
 #include "BakWidget.h"
 #include "CommandRecorder.h"
+#include "EmulatorArgs.h"
 #include "Dialog.h"
 #include "ErrorMemu.h"
 #include "Frame.h"
@@ -13,10 +16,13 @@
 #include "ParamErrorReport.h"
 #include "PublicFnc.h"
 #include "SysWarning.h"
+#include "UDiskWidget.h"
+#include "UdiskWaringMsg.h"
 #include "Utility.h"
 #include "WinControl.h"
 
 #include <QAbstractButton>
+#include <QTableWidget>
 #include <QDir>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -66,6 +72,21 @@ void AnswerNextBox(QMessageBox::StandardButton button, Answered& answered)
     timer->start(10);
 }
 
+// Records every command, and answers "fdisk" with a listing a test gives.
+class ListingRecorder : public CommandRecorder
+{
+public:
+    ProcessResult Run(const QString& program, const QStringList& arguments, int timeoutMs,
+                      const QString& workingDir) override
+    {
+        ProcessResult result = CommandRecorder::Run(program, arguments, timeoutMs, workingDir);
+        if (program == QLatin1String("fdisk"))
+            result.standardOutput = fdiskListing;
+        return result;
+    }
+    QByteArray fdiskListing;
+};
+
 } // namespace
 
 class TestHostWindow : public QObject
@@ -73,7 +94,7 @@ class TestHostWindow : public QObject
     Q_OBJECT
 
     QTemporaryDir m_Dir;
-    CommandRecorder m_Commands;
+    ListingRecorder m_Commands;
     std::unique_ptr<BakWidget> m_Host;
 
     QString Path(const QString& name) const { return m_Dir.filePath(name); }
@@ -271,6 +292,107 @@ private Q_SLOTS:
         QFile file(Path("param/ParamError"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), flags);
+    }
+
+    // A stick with update packages opens the update window on them; one
+    // without says it was recognised; one that cannot be written says it
+    // cannot be used; an exFAT stick is mounted again as exFAT. Taking the
+    // stick out closes what it opened.
+    void theUsbStickWatcherAnswersAStick_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QByteArray>("listing");
+        QTest::addColumn<QStringList>("packages");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("packages") << QStringList{"b.uq", "a.uq", "notes.txt"} << true << QByteArray()
+                                  << QStringList{"a.uq", "b.uq"} << "" << 1;
+        QTest::newRow("no packages") << QStringList{"notes.txt"} << true << QByteArray() << QStringList() << "The Udisk recognized successfully!"
+                                     << 1;
+        QTest::newRow("cannot be written") << QStringList() << false << QByteArray() << QStringList()
+                                           << "The Udisk is not a supported exFAT or FAT32 format!" << 1;
+        QTest::newRow("exFAT") << QStringList{"a.uq"} << true << QByteArray("<sda1>  *  2048 60062719 30030336 7 HPFS/NTFS/exFAT\n")
+                               << QStringList{"a.uq"} << "" << 3;
+    }
+
+    void theUsbStickWatcherAnswersAStick()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, writable);
+        QFETCH(QByteArray, listing);
+        QFETCH(QStringList, packages);
+        QFETCH(QString, message);
+        QFETCH(int, commands);
+        const QString stick = Path("mnt/usb");
+        QDir(stick).removeRecursively();
+        if (writable)
+            QVERIFY(QDir().mkpath(stick));
+        for (const QString& file : files)
+            QVERIFY(Put(stick + "/" + file, "package"));
+        m_Commands.fdiskListing = listing.replace("<sda1>", Path("dev/sda1").toUtf8());
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        m_Host->show();
+        m_Host->slotUdiskHandle();
+
+        QStringList lines = m_Commands.Lines();
+        QCOMPARE(lines.size(), commands);
+        QCOMPARE(lines.first(), "fdisk -l " + Path("dev/sda"));
+        if (commands == 3)
+            QCOMPARE(lines.last(), "mount -t exfat -o codepage=936,iocharset=cp936 " + Path("dev/sda1") + " " + stick);
+        auto* window = m_Host->findChild<UDiskWidget*>();
+        QCOMPARE(window && window->isVisible(), !packages.isEmpty());
+        QCOMPARE(g_PublicFnc.GetUDiskWidgetState(), !packages.isEmpty());
+        if (!packages.isEmpty())
+            QCOMPARE(window->Packages(), packages);
+        auto* box = m_Host->findChild<UdiskWaringMsg*>();
+        QCOMPARE(box ? box->text() : QString(), message);
+
+        QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
+        m_Host->slotUdiskHandle();
+        QTRY_VERIFY(!m_Host->findChild<UDiskWidget*>() || !m_Host->findChild<UDiskWidget*>()->isVisible());
+        QTRY_VERIFY(!m_Host->findChild<UdiskWaringMsg*>());
+        QVERIFY(!g_PublicFnc.GetUDiskWidgetState());
+        QVERIFY(!g_PublicFnc.GetUDiskMsgState());
+    }
+
+    // Only the emulator's six arguments with a mode word and a size make an
+    // emulated panel; any other command line names a panel model as before.
+    void theEmulatorsCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("emulated");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("screenType");
+        QTest::newRow("offline") << QStringList{"false", "", "", "", "800*480", "Chinese"} << true << QSize(800, 480)
+                                 << "";
+        QTest::newRow("online, vertical 10 inch")
+            << QStringList{"true", "/dev/ttyUSB0", "", "Link 3", "600*1024", "English"} << true << QSize(600, 1024)
+            << "QN10100";
+        QTest::newRow("panel model") << QStringList{"QN07000"} << false << QSize() << "";
+        QTest::newRow("no size") << QStringList{"false", "", "", "", "800", "Chinese"} << false << QSize() << "";
+        QTest::newRow("negative size") << QStringList{"false", "", "", "", "-800*480", "Chinese"} << false << QSize()
+                                       << "";
+        QTest::newRow("other mode word") << QStringList{"yes", "", "", "", "800*480", "Chinese"} << false << QSize()
+                                         << "";
+    }
+
+    void theEmulatorsCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, emulated);
+        QFETCH(QSize, size);
+        QFETCH(QString, screenType);
+        const EmulatorArgs args = EmulatorArgs::Parse(arguments);
+        QCOMPARE(args.emulated, emulated);
+        QCOMPARE(args.panelSize, size);
+        QCOMPARE(args.ScreenType(), screenType);
+        QProcessEnvironment env;
+        env.insert("HMI_DATABASE_DIR", "/elsewhere");
+        const QProcessEnvironment paths = args.Environment(env, "/work/app");
+        QCOMPARE(paths.value("HMI_DIR"), emulated ? QString("/work/app") : QString());
+        QCOMPARE(paths.value("QNPANEL_ROOT"), emulated ? QString("/work/app/Emulator") : QString());
+        QCOMPARE(paths.value("HMI_DATABASE_DIR"), QString("/elsewhere"));
     }
 };
 

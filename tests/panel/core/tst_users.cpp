@@ -4,6 +4,8 @@
 // registers, the retained table across a restart, and what a remote Modbus
 // master may reach of it.
 #include "DataSave.h"
+#include "LogVarEvent.h"
+#include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "RegisterMemory.h"
@@ -12,6 +14,7 @@
 #include "Utility.h"
 
 #include <QDir>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -187,11 +190,27 @@ private Q_SLOTS:
         Users section = EightUsers();
         section.start = 2;
         Start(users, section, true);
+        // the logout is logged while operation logging is on
+        QCoreApplication::setApplicationVersion("V109");
+        QDir().mkpath(Utility::s_PathFileFolder);
+        QFile logParam(Utility::s_PathFileFolder + "/LogParam");
+        QVERIFY(logParam.open(QIODevice::WriteOnly));
+        logParam.write(PanelFiles::LogParam());
+        logParam.close();
+        QVERIFY(g_LogVarEvent.Init());
+        SpcData::Writer(SysReg::OperationLogOn, 1);
         SpcData::Writer(SysReg::LogoutRequest, 1);
         users.ParRefresh();
         QCOMPARE(users.CurrentUser(), qint8(0));
         QCOMPARE(LocalWord[SysReg::LogoutRequest], quint16(0));
         QCOMPARE(RegisterBytes(64550, 20), QByteArray(20, '\0'));
+        QSqlQuery log(g_LogVarEvent.GetLogDB());
+        QVERIFY(log.exec("select logid, user, content from HsLogTable"));
+        QVERIFY(log.next());
+        QCOMPARE(log.value(0).toInt(), 6001);
+        QCOMPARE(log.value(1).toString(), QString());
+        QCOMPARE(log.value(2).toString(), QString("user logout"));
+        QVERIFY(!log.next());
 
         UserRight disabled;
         section.start = 3;   // user 2 is disabled

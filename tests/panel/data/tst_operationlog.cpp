@@ -1,109 +1,173 @@
-// The operation log: which writes become entries (the register must be a
-// log variable of the write's kind, logging switched on), what an entry
-// holds, and the table kept at 5000 rows with the oldest going first.
-#include "ButtonFncRecords.h"
+// The operation log on a real SQLite file: which operator writes become
+// entries, the newest 5000 kept, the log tables told to re-read once per
+// entry, texts bound rather than written into the statement, and a damaged
+// LogParam refused.
 #include "LogVarEvent.h"
+#include "PanelFiles.h"
 #include "PanelPaths.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "Utility.h"
 
-#include <QSqlDatabase>
+#include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace ButtonFncRecords;
+namespace {
+
+constexpr quint16 BitAttribute = 6 << 13;
+constexpr quint16 WordAttribute = 0;
+
+// Logging on, a bit variable "Valve" at 10 and a word variable "Speed" at 20.
+QByteArray LogParam(bool enabled = true, bool withEnd = true)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << enabled;
+        if (enabled) {
+            s << quint16(2) << QString("Valve") << false;
+            PanelFiles::Triple(s, 10, BitAttribute);
+            s << QString("Speed") << true;
+            PanelFiles::Triple(s, 20, WordAttribute);
+        }
+        if (withEnd)
+            s << quint8(0xCD);
+    });
+}
+
+struct Entry
+{
+    int logId;
+    QString user;
+    QString content;
+    bool operator==(const Entry& o) const { return logId == o.logId && user == o.user && content == o.content; }
+};
+
+char* toString(const Entry& e)
+{
+    return qstrdup(qPrintable(QString("%1 '%2' '%3'").arg(e.logId).arg(e.user, e.content)));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 class TestOperationLog : public QObject
 {
     Q_OBJECT
 
-private slots:
+    QTemporaryDir m_Root;
+
+    bool Start(const QByteArray& logParam)
+    {
+        const QString folder = Utility::s_PathFileFolder;
+        QDir().mkpath(folder);
+        QFile file(folder + "/LogParam");
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(logParam);
+        file.close();
+        return g_LogVarEvent.Init();
+    }
+
+    static QList<Entry> Entries()
+    {
+        QList<Entry> entries;
+        QSqlQuery query(g_LogVarEvent.GetLogDB());
+        query.exec("select logid, user, content from HsLogTable order by id");
+        while (query.next())
+            entries << Entry{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()};
+        return entries;
+    }
+
+private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_Root.isValid());
+        QCoreApplication::setApplicationVersion("V109");
         PanelPaths::Use(m_Root.path());
-        // Variable 0: LW10 as a word, variable 1: LW10 bit 2, variable 2:
-        // LW11 as a signed word.
-        QVERIFY(OperationLogFixture::Enable({{U16, 10}, {quint16(Bit | 2), 10}, {S16, 11}}));
     }
 
     void init()
     {
         ClearLocalWords();
         SpcData::Writer(SysReg::OperationLogOn, 1);
-        OperationLogFixture::Clear();
+        QVERIFY(Start(LogParam()));
+        QSqlQuery(g_LogVarEvent.GetLogDB()).exec("delete from HsLogTable");
+        g_LogVarEvent.Refresh();
     }
 
-    void checkLog_data()
+    // A write is logged only while logging is on, and only for the log
+    // variable of its register and kind.
+    void writesThatAreLogged_data()
     {
-        QTest::addColumn<quint16>("attribute");
         QTest::addColumn<quint16>("address");
-        QTest::addColumn<quint16>("sendCode");
-        QTest::addColumn<quint16>("logging");
-        QTest::addColumn<QStringList>("entries");
-
-        QTest::newRow("word variable") << U16 << quint16(10) << quint16(0) << quint16(1) << QStringList{"0::7"};
-        QTest::newRow("bit variable") << quint16(Bit | 2) << quint16(10) << quint16(0) << quint16(1)
-                                      << QStringList{"1::7"};
-        // The send code is not compared.
-        QTest::newRow("other send code") << S16 << quint16(11) << quint16(99) << quint16(1) << QStringList{"2::7"};
-        QTest::newRow("other value class") << S16 << quint16(10) << quint16(0) << quint16(1) << QStringList();
-        QTest::newRow("other bit") << quint16(Bit | 3) << quint16(10) << quint16(0) << quint16(1) << QStringList();
-        QTest::newRow("not a variable") << U16 << quint16(12) << quint16(0) << quint16(1) << QStringList();
-        QTest::newRow("logging off") << U16 << quint16(10) << quint16(0) << quint16(0) << QStringList();
-        QTest::newRow("logging at 2") << U16 << quint16(10) << quint16(0) << quint16(2) << QStringList();
+        QTest::addColumn<quint16>("attribute");
+        QTest::addColumn<bool>("loggingOn");
+        QTest::addColumn<QList<Entry>>("entries");
+        QTest::newRow("bit variable") << quint16(10) << BitAttribute << true << QList<Entry>{{0, "", "v"}};
+        QTest::newRow("word variable") << quint16(20) << WordAttribute << true << QList<Entry>{{1, "", "v"}};
+        QTest::newRow("word write to the bit variable's word")
+            << quint16(10) << quint16(WordAttribute) << true << QList<Entry>{};
+        QTest::newRow("another register") << quint16(11) << BitAttribute << true << QList<Entry>{};
+        QTest::newRow("logging off") << quint16(10) << BitAttribute << false << QList<Entry>{};
     }
 
-    void checkLog()
+    void writesThatAreLogged()
     {
-        QFETCH(quint16, attribute);
         QFETCH(quint16, address);
-        QFETCH(quint16, sendCode);
-        QFETCH(quint16, logging);
-        QFETCH(QStringList, entries);
-
-        SpcData::Writer(SysReg::OperationLogOn, logging);
-        g_LogVarEvent.CheckLog(address, sendCode, attribute, "7");
-        QCOMPARE(OperationLogFixture::Entries(), entries);
-        QCOMPARE(g_LogVarEvent.TakeNewEntry(), !entries.isEmpty());
-        QVERIFY(!g_LogVarEvent.TakeNewEntry());
+        QFETCH(quint16, attribute);
+        QFETCH(bool, loggingOn);
+        QFETCH(QList<Entry>, entries);
+        SpcData::Writer(SysReg::OperationLogOn, loggingOn ? 1 : 0);
+        g_LogVarEvent.CheckLog(address, 0, attribute, "v");
+        QCOMPARE(Entries(), entries);
+        QCOMPARE(g_LogVarEvent.Refresh(), !entries.isEmpty());
+        QVERIFY(!g_LogVarEvent.Refresh());
     }
 
-    void entryFields()
+    void theNewest5000AreKept()
     {
-        const quint32 before = quint32(QDateTime::currentSecsSinceEpoch());
-        g_LogVarEvent.UpdateLogSql({LogVarEvent::LoginId, before, "anna", "user login: anna"});
-        QSqlQuery query(QSqlDatabase::database("HsLogcon"));
-        QVERIFY(query.exec("select stime, user, content, logid from HsLogTable"));
-        QVERIFY(query.next());
-        QCOMPARE(query.value(0).toUInt(), before);
-        QCOMPARE(query.value(1).toString(), QString("anna"));
-        QCOMPARE(query.value(2).toString(), QString("user login: anna"));
-        QCOMPARE(query.value(3).toInt(), 6000);
-    }
-
-    void keepsTheNewest5000()
-    {
-        QSqlDatabase db = QSqlDatabase::database("HsLogcon");
-        db.transaction();
+        QSqlDatabase db = g_LogVarEvent.GetLogDB();
+        QVERIFY(db.transaction());
         QSqlQuery fill(db);
-        fill.prepare("insert into HsLogTable(stime, user, content, logid) values(0, '', :content, 0)");
-        for (int i = 0; i < LogVarEvent::MaxRows; ++i) {
-            fill.bindValue(":content", QString::number(i));
+        fill.prepare("insert into HsLogTable(stime, user, content, logid) values(?, '', ?, 0)");
+        for (int i = 0; i < LogVarEvent::MaxEntries; ++i) {
+            fill.addBindValue(i);
+            fill.addBindValue(QString::number(i));
             QVERIFY(fill.exec());
         }
         QVERIFY(db.commit());
-
-        g_LogVarEvent.CheckLog(10, 0, U16, "new");
-        const QStringList contents = OperationLogFixture::Contents();
-        QCOMPARE(contents.size(), LogVarEvent::MaxRows);
-        QCOMPARE(contents.first(), QString("1"));
-        QCOMPARE(contents.last(), QString("new"));
+        QVERIFY(g_LogVarEvent.UpdateLogSql({1, 99999, "op", "newest"}));
+        const QList<Entry> entries = Entries();
+        QCOMPARE(entries.size(), LogVarEvent::MaxEntries);
+        QCOMPARE(entries.first().content, QString("1"));
+        QCOMPARE(entries.last(), (Entry{1, "op", "newest"}));
     }
 
-private:
-    QTemporaryDir m_Root;
+    // Texts are bound, never part of the statement.
+    void quotesAreStoredAsTheyAre()
+    {
+        QVERIFY(g_LogVarEvent.UpdateLogSql({6000, 1, "o'brien", "user login: o'brien\"); drop table HsLogTable;--"}));
+        QCOMPARE(Entries(), (QList<Entry>{{6000, "o'brien", "user login: o'brien\"); drop table HsLogTable;--"}}));
+    }
+
+    void aDamagedLogParamIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no end byte") << LogParam(true, false);
+        QTest::newRow("cut in a variable") << LogParam().left(12);
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void aDamagedLogParamIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!Start(bytes));
+        QVERIFY(!g_LogVarEvent.Enabled());
+        g_LogVarEvent.CheckLog(10, 0, BitAttribute, "v");
+        QVERIFY(Start(LogParam(false)));
+        QVERIFY(!g_LogVarEvent.Enabled());
+    }
 };
 
 QTEST_MAIN(TestOperationLog)

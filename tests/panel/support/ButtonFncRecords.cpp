@@ -159,5 +159,5 @@ void OperationLogFixture::Clear()
 {
     QSqlQuery query(QSqlDatabase::database(QStringLiteral("HsLogcon")));
     query.exec(QStringLiteral("delete from HsLogTable"));
-    g_LogVarEvent.TakeNewEntry();
+    g_LogVarEvent.Refresh();
 }

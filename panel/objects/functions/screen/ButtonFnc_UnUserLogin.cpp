@@ -3,8 +3,6 @@
 #include "LogVarEvent.h"
 #include "UserRight.h"
 
-#include <QDateTime>
-
 ButtonFnc_UnUserLogin::ButtonFnc_UnUserLogin(QDataStream& stream)
     : PlainButtonFnc(stream)
 {
@@ -13,11 +11,5 @@ ButtonFnc_UnUserLogin::ButtonFnc_UnUserLogin(QDataStream& stream)
 void ButtonFnc_UnUserLogin::ButtonFnc()
 {
     g_UserRight.UnLoad();
-    if (!LogVarEvent::GetUsLogVar())
-        return;
-    StcOpretionAct entry;
-    entry.logId = LogVarEvent::LogoutId;
-    entry.time = quint32(QDateTime::currentSecsSinceEpoch());
-    entry.content = QStringLiteral("user logout");
-    g_LogVarEvent.UpdateLogSql(entry);
+    g_LogVarEvent.LogUser(LogVarEvent::LogoutId, QString(), QStringLiteral("user logout"));
 }

@@ -1,0 +1,91 @@
+// The host window's USB-stick watcher: the system marks a mounted stick in
+// the U-disk folder; the panel then offers the stick's update packages, or
+// says whether the stick can be used at all.
+#include "BakWidget.h"
+
+#include "ProcessRunner.h"
+#include "PublicFnc.h"
+#include "UDiskWidget.h"
+#include "UdiskWaringMsg.h"
+#include "Utility.h"
+
+#include <QFile>
+
+void BakWidget::slotUdiskHandle()
+{
+    if (QFile::exists(Utility::s_UdiskFilePath))
+        UdiskArrived();
+    else
+        UdiskRemoved();
+}
+
+void BakWidget::UdiskArrived()
+{
+    // A window made for a stick without packages was never shown: it serves
+    // again, instead of one more hidden window per notice.
+    if (!m_UdiskWindow) {
+        m_UdiskWindow = new UDiskWidget(this);
+        connect(this, &BakWidget::signalSwitchFrame, m_UdiskWindow, &UDiskWidget::slotSetWindowTop);
+    }
+    // Mounting again changes the folder: no notice of our own making.
+    m_UdiskWatcher->removePath(Utility::s_UdiskCheckPath);
+    MountExFatStick();
+
+    const QString stick = Utility::SystemPath(QStringLiteral("/mnt/usb"));
+    QStringList packages;
+    PublicFnc::FindLocalFileFromPath(stick, QStringLiteral("*.uq"), packages);
+    const bool usable = Utility::CheckPathIsAvailable(stick);
+    if (!g_PublicFnc.GetUDiskMsgState() && (!usable || packages.isEmpty())) {
+        g_PublicFnc.SetUDiskMsgState(true);
+        m_UdiskMessage = new UdiskWaringMsg(usable ? UdiskWaringMsg::Recognised : UdiskWaringMsg::Unsupported, this);
+        m_UdiskMessage->show();
+    }
+    m_UdiskWatcher->addPath(Utility::s_UdiskCheckPath);
+    // The history-data and history-alarm exports to the stick join here
+    // with the history and alarm stores.
+
+    if (!packages.isEmpty()) {
+        m_UdiskWindow->SetPackages(packages);
+        m_UdiskWindow->move((width() - m_UdiskWindow->width()) / 2, (height() - m_UdiskWindow->height()) / 2);
+        m_UdiskWindow->show();
+        g_PublicFnc.SetUDiskWidgetState(true);
+    }
+    PublicFnc::TouchBell();
+}
+
+void BakWidget::UdiskRemoved()
+{
+    if (m_UdiskWindow && g_PublicFnc.GetUDiskWidgetState()) {
+        g_PublicFnc.SetUDiskWidgetState(false);
+        m_UdiskWindow->close();
+    }
+    m_UdiskWindow = nullptr;
+    if (m_UdiskMessage && g_PublicFnc.GetUDiskMsgState()) {
+        g_PublicFnc.SetUDiskMsgState(false);
+        m_UdiskMessage->close();
+    }
+    m_UdiskMessage = nullptr;
+}
+
+void BakWidget::MountExFatStick()
+{
+    const QString disk = Utility::DevicePath(QStringLiteral("/dev/sda"));
+    const QString partition = Utility::DevicePath(QStringLiteral("/dev/sda1"));
+    const ProcessResult listing =
+        ProcessRunner::Instance()->Run(QStringLiteral("fdisk"), {QStringLiteral("-l"), disk}, 30000);
+    QByteArray output = listing.standardOutput;
+    output.truncate(output.indexOf('\0') < 0 ? output.size() : output.indexOf('\0'));
+    bool exFat = false;
+    for (const QString& line : QString::fromLatin1(output).split(QLatin1Char('\n'))) {
+        if (line.contains(partition) && line.contains(QLatin1String("NTFS/exFAT")))
+            exFat = true;
+    }
+    if (!exFat)
+        return;
+    const QString stick = Utility::SystemPath(QStringLiteral("/mnt/usb"));
+    ProcessRunner::Instance()->Run(QStringLiteral("umount"), {stick}, 30000);
+    ProcessRunner::Instance()->Run(QStringLiteral("mount"),
+                                   {QStringLiteral("-t"), QStringLiteral("exfat"), QStringLiteral("-o"),
+                                    QStringLiteral("codepage=936,iocharset=cp936"), partition, stick},
+                                   30000);
+}

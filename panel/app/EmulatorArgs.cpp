@@ -1,0 +1,42 @@
+#include "EmulatorArgs.h"
+
+EmulatorArgs EmulatorArgs::Parse(const QStringList& arguments)
+{
+    EmulatorArgs result;
+    if (arguments.size() != 6)
+        return result;
+    const QString mode = arguments.at(0);
+    if (mode != QLatin1String("true") && mode != QLatin1String("false"))
+        return result;
+    const QStringList size = arguments.at(4).split(QLatin1Char('*'));
+    bool wide = false;
+    bool high = false;
+    const int width = size.value(0).toInt(&wide);
+    const int height = size.value(1).toInt(&high);
+    if (size.size() != 2 || !wide || !high || width <= 0 || height <= 0 || width > 8192 || height > 8192)
+        return result;
+    result.emulated = true;
+    result.online = mode == QLatin1String("true");
+    result.links = arguments.mid(1, 3);
+    result.panelSize = QSize(width, height);
+    result.english = arguments.at(5) == QLatin1String("English");
+    return result;
+}
+
+QProcessEnvironment EmulatorArgs::Environment(const QProcessEnvironment& env, const QString& workingDir) const
+{
+    QProcessEnvironment result = env;
+    if (!emulated)
+        return result;
+    if (!result.contains(QStringLiteral("QNPANEL_ROOT")))
+        result.insert(QStringLiteral("QNPANEL_ROOT"), workingDir + QStringLiteral("/Emulator"));
+    if (!result.contains(QStringLiteral("HMI_DIR")))
+        result.insert(QStringLiteral("HMI_DIR"), workingDir);
+    return result;
+}
+
+QString EmulatorArgs::ScreenType() const
+{
+    const QSize landscape(qMax(panelSize.width(), panelSize.height()), qMin(panelSize.width(), panelSize.height()));
+    return landscape == QSize(1024, 600) ? QStringLiteral("QN10100") : QString();
+}

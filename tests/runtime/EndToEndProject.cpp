@@ -1,0 +1,78 @@
+#include "EndToEndProject.h"
+
+#include "COMParam.h"
+#include "CommConnect.h"
+#include "CommData.h"
+#include "EthernetParam.h"
+#include "ExtendCommParam.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HConnect.h"
+#include "HMI.h"
+
+#include "buttons/BitButton.h"
+#include "buttons/FrameButton.h"
+#include "buttons/WordButton.h"
+
+namespace {
+
+StcAddr DeviceAddress(int connection, bool word, const char* reg, const char* number)
+{
+    StcAddr addr;
+    addr.wordFlag = word;
+    addr.connection = connection;
+    addr.regName = QString::fromLatin1(reg);
+    addr.addrText = QString::fromLatin1(number);
+    return addr;
+}
+
+} // namespace
+
+void EndToEndProject::Make(HMI* root, Link link, quint16 port)
+{
+    const int connection = link == Tcp ? 3 : 1;
+    HConnect& device = *root->commConnect->connects[connection];
+    device.enabled = true;
+    if (link == Tcp) {
+        device.port = QStringLiteral("Ethernet");
+        device.portKind = 2;
+        device.firm = QStringLiteral("Modbus TCP");
+        device.model = QStringLiteral("Modbus Master TCP/IP");
+        device.ethernetParam->ipAddress = QHostAddress(QStringLiteral("127.0.0.1"));
+        device.ethernetParam->port = port;
+    } else {
+        device.port = QStringLiteral("COM1");
+        device.portKind = 1;
+        device.firm = QStringLiteral("Modbus");
+        device.model = QStringLiteral("Modbus RTU Master");
+        device.comParam->baudRate = 115200;
+        device.comParam->dataBits = 8;
+        device.comParam->parity = 0;
+    }
+    CommData::GetRegTypeList(device.firm, device.model, device.regTypes);
+    device.extendParam->deviceStation = 1;
+
+    Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
+    root->editForm->NewFrame(1, QStringLiteral("Second"));
+
+    bit = new BitButton(QRectF(0, 0, 120, 60));
+    bit->setPos(40, 40);
+    bit->function = BitButton::Alternate;
+    bit->writeAddr = DeviceAddress(connection, false, "MB", "0");
+    bit->monitorAddr = bit->writeAddr;
+
+    word = new WordButton(QRectF(0, 0, 120, 60));
+    word->setPos(200, 40);
+    word->function = WordButton::InputValue;
+    word->writeAddr = DeviceAddress(connection, true, "MW", "100");
+
+    frame = new FrameButton(QRectF(0, 0, 120, 60));
+    frame->setPos(360, 40);
+    frame->targetNo = QStringLiteral("001");
+
+    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(bit), static_cast<QGraphicsItem*>(word),
+                                static_cast<QGraphicsItem*>(frame)}) {
+        start->addItem(item);
+        root->editForm->AddToControlList(item);
+    }
+}

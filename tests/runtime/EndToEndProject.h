@@ -1,0 +1,24 @@
+#pragma once
+// The project a user makes first: one frame with a bit button that toggles
+// coil 0, a word button whose keyboard sets holding register 100 and a frame
+// button that shows frame 1, all on one Modbus device (station 1): a TCP
+// server at 127.0.0.1 on connection 3, or an RTU slave on COM1
+// (connection 1, 115200 baud, 8 data bits, no parity); frame 1 is empty.
+#include <QtGlobal>
+
+class BitButton;
+class FrameButton;
+class HMI;
+class WordButton;
+
+struct EndToEndProject
+{
+    BitButton* bit = nullptr;
+    WordButton* word = nullptr;
+    FrameButton* frame = nullptr;
+
+    enum Link { Tcp, Rtu };
+
+    // Fills the open project root; a TCP device listens on `port`.
+    void Make(HMI* root, Link link, quint16 port = 0);
+};

@@ -1,0 +1,59 @@
+#include "PanelProcess.h"
+
+#include "RuntimeFolder.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+PanelProcess::~PanelProcess()
+{
+    if (m_Process.state() != QProcess::NotRunning) {
+        m_Process.kill();
+        m_Process.waitForFinished(5000);
+    }
+}
+
+bool PanelProcess::Start(const RuntimeFolder& folder, const QString& com1Device)
+{
+    return Start({QStringLiteral("QN07000")}, folder.Environment(com1Device));
+}
+
+bool PanelProcess::Start(const QStringList& arguments, const QProcessEnvironment& environment,
+                         const QString& workingDir)
+{
+    m_Process.setProcessEnvironment(environment);
+    m_Process.setProcessChannelMode(QProcess::SeparateChannels);
+    if (!workingDir.isEmpty())
+        m_Process.setWorkingDirectory(workingDir);
+    m_Process.start(QStringLiteral(QNPANEL_PROGRAM), arguments);
+    return m_Process.waitForStarted(5000);
+}
+
+QString PanelProcess::Report()
+{
+    m_Report += QString::fromLocal8Bit(m_Process.readAllStandardError());
+    return m_Report;
+}
+
+bool PanelProcess::WaitFor(const QString& pattern, int timeoutMs, int from)
+{
+    const QRegularExpression expression(pattern, QRegularExpression::MultilineOption);
+    return QTest::qWaitFor([&] { return expression.match(Report().mid(from)).hasMatch(); }, timeoutMs);
+}
+
+int PanelProcess::Count(const QString& pattern)
+{
+    return Report().count(QRegularExpression(pattern));
+}
+
+bool PanelProcess::Terminate()
+{
+    m_Process.terminate();
+    if (!m_Process.waitForFinished(10000))
+        return false;
+    Report();
+    m_Report += QStringLiteral("\n(exit code %1, %2)")
+                    .arg(m_Process.exitCode())
+                    .arg(m_Process.exitStatus() == QProcess::NormalExit ? "normal exit" : "crashed");
+    return m_Process.exitStatus() == QProcess::NormalExit && m_Process.exitCode() == 0;
+}

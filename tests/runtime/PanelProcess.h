@@ -1,0 +1,35 @@
+#pragma once
+// One QNPanel process of a whole-program test and what it reports on its
+// standard error (offscreen, bounded waits). The process is killed with the
+// object when it still runs.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+class RuntimeFolder;
+
+class PanelProcess
+{
+public:
+    ~PanelProcess();
+
+    // QNPanel on a runtime folder of RuntimeFolder, as the panel model
+    // QN07000, COM1 on the given device.
+    bool Start(const RuntimeFolder& folder, const QString& com1Device = QString());
+    // QNPanel with this command line, environment and working folder.
+    bool Start(const QStringList& arguments, const QProcessEnvironment& environment,
+               const QString& workingDir = QString());
+
+    QString Report();
+    // Waits until a report line matches; the lines since `from` are searched.
+    bool WaitFor(const QString& pattern, int timeoutMs = 10000, int from = 0);
+    int Count(const QString& pattern);
+    bool Running() const { return m_Process.state() == QProcess::Running; }
+    // SIGTERM; true when the program ended by itself with exit code 0.
+    bool Terminate();
+
+private:
+    QProcess m_Process;
+    QString m_Report;
+};

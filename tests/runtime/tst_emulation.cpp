@@ -1,0 +1,156 @@
+// Offline emulation as the user starts it: the Emulate command builds the
+// project, unpacks the build for the emulator and starts QNPanel with the
+// emulator's command line in the editor's application folder; that command
+// line, run for real, brings up the built project, which polls the Modbus
+// device of the project. A failed build or a package without a runtime
+// folder starts nothing and says why.
+#include "EditorGlobals.h"
+#include "EmulatorLaunch.h"
+#include "EndToEndProject.h"
+#include "FakeUiService.h"
+#include "HMI.h"
+#include "MainWindow.h"
+#include "ModbusPeer.h"
+#include "PanelProcess.h"
+#include "ProcessRunner.h"
+#include "ProjectShell.h"
+#include "ProjectZip.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+
+#include <QtTest>
+
+namespace {
+
+// Records detached starts (the emulator) and runs everything else (the
+// build's compilers) for real.
+class StartRecorder : public ProcessRunner
+{
+public:
+    StartRecorder() { SetInstance(this); }
+    ~StartRecorder() override { SetInstance(nullptr); }
+    bool StartDetached(const QString& program, const QStringList& arguments, const QString& workingDir) override
+    {
+        starts << Started{program, arguments, workingDir};
+        return true;
+    }
+    struct Started
+    {
+        QString program;
+        QStringList arguments;
+        QString workingDir;
+    };
+    QList<Started> starts;
+};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The machine field of an ELF header (62: x86-64, 40: ARM).
+int ElfMachine(const QString& path)
+{
+    const QByteArray head = FileBytes(path).left(20);
+    if (head.size() < 20 || !head.startsWith("\x7f" "ELF"))
+        return -1;
+    return quint8(head.at(18)) | (quint8(head.at(19)) << 8);
+}
+
+} // namespace
+
+class TestEmulation : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<FakeUiService> m_Ui;
+    QScopedPointer<StartRecorder> m_Runner;
+    HMI* m_Root = nullptr;
+    bool m_Saved = true;
+
+    void Emulate()
+    {
+        QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOfflineEmulation_triggered"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        m_Ui.reset(new FakeUiService);
+        m_Runner.reset(new StartRecorder);
+        MainWindow::GetInstance();
+        m_Saved = true;
+        ProjectShell::savePrj = [this] { return m_Saved; };
+        m_Root = OpenSettledRoot();
+        g_PrjOpened = true;
+    }
+
+    void cleanup()
+    {
+        g_PrjOpened = false;
+        CloseTestRoot(m_Root);
+        ProjectShell::savePrj = nullptr;
+        m_Runner.reset();
+        m_Ui.reset();
+        m_App.reset();
+    }
+
+    void emulatesTheBuiltProject()
+    {
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        EndToEndProject().Make(m_Root, EndToEndProject::Tcp, device.Port());
+        Emulate();
+        QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('\n')));
+        QCOMPARE(m_Runner->starts.size(), 1);
+        const StartRecorder::Started started = m_Runner->starts.first();
+        QCOMPARE(started.program, m_App->Path() + "/QNPanel");
+        QCOMPARE(started.arguments, (QStringList{"false", "", "", "", "800*480", "Chinese"}));
+        QCOMPARE(started.workingDir, m_App->Path());
+
+        // what the emulator finds in its folder
+        const QString runTime = m_App->Path() + "/RunTime";
+        QVERIFY(QFile::exists(runTime + "/ParamNewV109/frame_0"));
+        QCOMPARE(ElfMachine(runTime + "/libMacro.so"), 62);
+        QCOMPARE(FileBytes(m_App->Path() + "/version/version_QNTouch"), FileBytes(runTime + "/version"));
+
+        PanelProcess panel;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_LOGGING_RULES", "qnpanel.*.debug=true;qt.qpa.*=false");
+        env.insert("QNPANEL_COMMAND_LOG", m_App->Path() + "/commands.log");
+        QVERIFY(panel.Start(started.arguments, env, started.workingDir));
+        QVERIFY2(panel.WaitFor("frame 0 shown"), qPrintable(panel.Report()));
+        QCOMPARE(panel.Count("error page"), 0);
+        // the bit button's coil is polled
+        QVERIFY2(QTest::qWaitFor([&] { return device.Requests() > 3; }, 10000), qPrintable(panel.Report()));
+        QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
+    }
+
+    void aFailedBuildStartsNothing()
+    {
+        m_Saved = false;
+        Emulate();
+        QCOMPARE(m_Ui->MessageTexts(), QStringList{"编译失败，不能启动仿真程序！"});
+        QVERIFY(m_Runner->starts.isEmpty());
+    }
+
+    // The last emulator folder goes even when the new package brings none.
+    void aPackageWithoutRuntimeFolderIsRefused()
+    {
+        QTemporaryDir made;
+        QVERIFY(QDir().mkpath(made.filePath("Make/Other")));
+        const QString package = made.filePath("package.zip");
+        QVERIFY(ProjectZip::CompressDir(package, made.filePath("Make")));
+        const QString old = m_App->WriteFile("RunTime/ParamNewV109/frame_0", "old");
+        QVERIFY(!EmulatorLaunch::PrepareFolder(package, m_App->Path(), QString()));
+        QVERIFY(!QFile::exists(old));
+    }
+};
+
+QTEST_MAIN(TestEmulation)
+#include "tst_emulation.moc"
