@@ -11,12 +11,9 @@
 template<typename Stored>
 class ParamButtonFnc : public BaseButtonFnc
 {
-public:
+protected:
     using Param = std::make_unsigned_t<Stored>;
 
-    Param GetParam() const { return m_Param; }
-
-protected:
     explicit ParamButtonFnc(QDataStream& stream)
     {
         Stored param = 0;

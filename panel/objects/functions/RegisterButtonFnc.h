@@ -10,9 +10,6 @@
 
 class RegisterButtonFnc : public BaseButtonFnc
 {
-public:
-    const StcRegTriple& Register() const { return m_Reg; }
-
 protected:
     // Reads the register triple (attribute word, address, send code).
     explicit RegisterButtonFnc(QDataStream& stream);

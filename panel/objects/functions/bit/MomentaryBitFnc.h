@@ -16,8 +16,6 @@ public:
     void Press() override;
     void Release() override;
 
-    bool IsHeld() const { return m_Held; }
-
 private:
     bool m_Held = false;
 };
