@@ -130,6 +130,9 @@ public:
     QVariant GetRecipeToTable(quint16 group, quint16 index, quint16 element, quint16 totalDigits,
                               quint16 fractionDigits);
 
+    // How the CSV import dialog takes a file in (set by the import button).
+    void SetCsvImportMode(quint16 mode) { m_CsvImportMode = mode; }
+    quint16 CsvImportMode() const { return m_CsvImportMode; }
     // CSV export to the U-disk (settings set by the export button first).
     void SetCsvExport(quint16 startRatio, quint16 ratioCount, const QString& fileName, quint8 namingMode);
     void ExportRecipeToCSV();

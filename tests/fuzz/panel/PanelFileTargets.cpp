@@ -1,6 +1,7 @@
 #include "PanelFileTargets.h"
 
 #include "AlarmEvent.h"
+#include "ButtonFncRecords.h"
 #include "BakWidget.h"
 #include "Dialog.h"
 #include "Frame.h"
@@ -10,6 +11,8 @@
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "Recipe.h"
+#include "functions/BaseButtonFnc.h"
+#include "functions/NewButtonFnc.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -99,6 +102,18 @@ bool ReadObjects(QDataStream& s, QWidget* page, bool isFrame)
     return s.status() == QDataStream::Ok && ObjectFactory::ReadList(s, context);
 }
 
+// One button-function record, as the end of a button's record: taken when
+// a function was made.
+bool ReadButtonFunction(const QByteArray& bytes)
+{
+    return ReadAsFile(bytes, [](QDataStream& s) {
+        BaseButtonFnc* fnc = nullptr;
+        const bool made = NewButtonFnc(s, fnc);
+        delete fnc;
+        return made;
+    });
+}
+
 bool ReadFrameFile(const QByteArray& bytes)
 {
     return ReadAsFile(bytes, [](QDataStream& s) {
@@ -154,5 +169,6 @@ QList<FuzzTarget> PanelFileTargets::All()
          [] { return QMap<QString, QByteArray>{{QStringLiteral("empty"), PanelFiles::EmptyFrame()}}; }},
         {QStringLiteral("panel_window_file"), &ReadWindowFile,
          [] { return QMap<QString, QByteArray>{{QStringLiteral("titled"), WindowWithObject()}}; }},
+        {QStringLiteral("panel_button_function"), &ReadButtonFunction, &ButtonFncRecords::Samples},
     };
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The panel's fuzz targets of its project files: the parameter file as the
 // start-up reads it section by section, the recipe, alarm, operation-log
-// and history-data parameter files, and frame and window files with their
-// headers and object lists. Seeds are written field by field from the
-// files' layouts (the panel has no writers of them).
+// and history-data parameter files, frame and window files with their
+// headers and object lists, and one button-function record. Seeds are
+// written field by field from the files' layouts (the panel has no writers
+// of them).
 #include "FuzzTargets.h"
 
 #include <QList>
