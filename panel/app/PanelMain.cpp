@@ -3,6 +3,7 @@
 #include "BakWidget.h"
 #include "CommandRecorder.h"
 #include "MyApplication.h"
+#include "ObjectKinds.h"
 #include "ParamErrorReport.h"
 #include "PowerDown.h"
 #include "PublicFnc.h"
@@ -24,6 +25,7 @@ int PanelMain::Run(int argc, char** argv)
     font.setPixelSize(25);
     QApplication::setFont(font);
 
+    ObjectKinds::Register();
     g_PublicFnc.SetScreenType(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString());
 
     BakWidget host;
