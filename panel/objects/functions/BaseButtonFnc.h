@@ -1,0 +1,49 @@
+#pragma once
+// What a Button, or one entry of a multi-function, does when touched. The
+// Button owns the timing of a touch and calls Press when the press delay
+// has passed (and again at every repeat) and Release at the first tick
+// after the touch ends; a function does its main action, ButtonFnc, in
+// the one of the two that its record names. Functions are read from the
+// screen file by NewButtonFnc.
+//
+// The state number travels between the function and the Button's face:
+// the Button copies the face's state value into it after every refresh
+// and back into the face after a main action, so that the step and radio
+// functions can hand the state they chose to the face.
+//
+// GUI thread only; the register access takes the register locks itself.
+#include <QPoint>
+#include <QtGlobal>
+
+class BaseButtonFnc
+{
+public:
+    BaseButtonFnc();
+    virtual ~BaseButtonFnc();
+    BaseButtonFnc(const BaseButtonFnc&) = delete;
+    BaseButtonFnc& operator=(const BaseButtonFnc&) = delete;
+
+    // The main action; nothing here.
+    virtual void ButtonFnc();
+    // The main action when the function acts on press.
+    virtual void Press();
+    // The main action when the function acts on release.
+    virtual void Release();
+
+    bool IsActOnPress() const { return m_ActOnPress; }
+    // After a login the Button does not take up a touch that the barred
+    // function was waiting for (the momentary bit functions).
+    bool IsNoResume() const { return m_NoResume; }
+
+    quint16 GetStateNum() const { return m_StateNum; }
+    void SetStateNum(quint16 state) { m_StateNum = state; }
+    // The last touch point, in the Button's own coordinates.
+    QPoint GetPressPoint() const { return m_PressPoint; }
+    void SetPressPoint(const QPoint& point) { m_PressPoint = point; }
+
+protected:
+    quint16 m_StateNum = 0;
+    QPoint m_PressPoint;
+    bool m_ActOnPress = true;
+    bool m_NoResume = false;
+};

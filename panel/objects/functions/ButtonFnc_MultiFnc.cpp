@@ -1,0 +1,45 @@
+#include "ButtonFnc_MultiFnc.h"
+
+#include "FncReport.h"
+#include "NewButtonFnc.h"
+
+namespace MultiFncRead {
+// How many multi-functions are being read, one inside the other.
+int s_Depth = 0;
+} // namespace MultiFncRead
+
+ButtonFnc_MultiFnc::ButtonFnc_MultiFnc(QDataStream& stream)
+{
+    using MultiFncRead::s_Depth;
+    qint8 count = 0;
+    stream >> count;
+    if (s_Depth >= MaxDepth) {
+        FncReport::Once(QStringLiteral("multi-functions nested deeper than %1: the record is damaged").arg(MaxDepth));
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    ++s_Depth;
+    for (int i = 0; i < quint8(count) && stream.status() == QDataStream::Ok; ++i) {
+        BaseButtonFnc* entry = nullptr;
+        if (NewButtonFnc(stream, entry))
+            m_Entries.append(entry);
+    }
+    --s_Depth;
+}
+
+ButtonFnc_MultiFnc::~ButtonFnc_MultiFnc()
+{
+    qDeleteAll(m_Entries);
+}
+
+void ButtonFnc_MultiFnc::Press()
+{
+    for (BaseButtonFnc* entry : m_Entries)
+        entry->Press();
+}
+
+void ButtonFnc_MultiFnc::Release()
+{
+    for (BaseButtonFnc* entry : m_Entries)
+        entry->Release();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Several functions on one Button: the Button's press and release go to
+// every entry in list order, and each entry does its main action in the
+// one its own record names, so that one touch can set a bit at the press
+// and switch the frame at the release. The Button treats the whole as a
+// function that acts on press (bell, confirmation, login prompt and
+// notification belong to the press); the entries keep state number 0 and
+// press point (0, 0).
+//
+// Record: the entry count (qint8, taken unsigned), then the entries' own
+// function records. An entry that cannot be read makes the whole record
+// damaged: no entry after it could be read in step, and a Button that did
+// only part of its actions would be worse than one that does none.
+#include "BaseButtonFnc.h"
+
+#include <QDataStream>
+#include <QList>
+
+class ButtonFnc_MultiFnc : public BaseButtonFnc
+{
+public:
+    // Multi-functions inside multi-functions deeper than this are damage:
+    // the editor never nests them.
+    static constexpr int MaxDepth = 4;
+
+    explicit ButtonFnc_MultiFnc(QDataStream& stream);
+    ~ButtonFnc_MultiFnc() override;
+
+    void Press() override;
+    void Release() override;
+
+    const QList<BaseButtonFnc*>& Entries() const { return m_Entries; }
+
+private:
+    QList<BaseButtonFnc*> m_Entries;
+};

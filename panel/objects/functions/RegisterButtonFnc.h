@@ -1,0 +1,59 @@
+#pragma once
+// A button function that writes one register of its record. Every write an
+// operator makes so is offered to the operation log, with the value
+// written as its text.
+#include "BaseButtonFnc.h"
+#include "FncValue.h"
+#include "StcRegTriple.h"
+
+#include <QDataStream>
+
+class RegisterButtonFnc : public BaseButtonFnc
+{
+public:
+    const StcRegTriple& Register() const { return m_Reg; }
+
+protected:
+    // Reads the register triple (attribute word, address, send code).
+    explicit RegisterButtonFnc(QDataStream& stream);
+
+    template<typename T>
+    T ReadRegister() const
+    {
+        return DataRead<T>(m_Reg.address, m_Reg.sendCode, m_Reg.attribute);
+    }
+
+    // Writes value, then logs it.
+    template<typename T>
+    void WriteRegister(T value) const
+    {
+        DataWrite<T>(m_Reg.address, m_Reg.sendCode, m_Reg.attribute, value);
+        Log(FncValue::Text(value));
+    }
+
+    // The register's value as a number: with a BCD number base its digits
+    // decoded (digits above 9 read as 9). False for a BCD register of a
+    // value class without a BCD form: such a register is not written.
+    template<typename T>
+    bool ReadNumber(T& value) const
+    {
+        value = ReadRegister<T>();
+        if (!FncValue::IsBcd(m_Reg.attribute))
+            return true;
+        if (!FncValue::HasBcdWidth(m_Reg.attribute))
+            return false;
+        FncValue::FromBcd(m_Reg.attribute, value);
+        return true;
+    }
+
+    // A number in the register's form: BCD digits with a BCD base.
+    template<typename T>
+    T Coded(T value) const
+    {
+        return FncValue::IsBcd(m_Reg.attribute) ? FncValue::ToBcd(m_Reg.attribute, value) : value;
+    }
+
+    void Log(const QString& text) const;
+
+    StcRegTriple m_Reg;
+};

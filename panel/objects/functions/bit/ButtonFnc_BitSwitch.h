@@ -1,0 +1,14 @@
+#pragma once
+// Toggles a bit register. Record: register triple, acts on press (bool).
+#include "functions/RegisterButtonFnc.h"
+
+class ButtonFnc_BitSwitch : public RegisterButtonFnc
+{
+public:
+    explicit ButtonFnc_BitSwitch(QDataStream& stream);
+    void ButtonFnc() override;
+
+private:
+    // The bit as the last action found it.
+    bool m_Value = false;
+};

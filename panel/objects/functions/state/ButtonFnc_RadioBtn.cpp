@@ -1,0 +1,45 @@
+#include "ButtonFnc_RadioBtn.h"
+
+template<typename T>
+ButtonFnc_RadioBtn<T>::ButtonFnc_RadioBtn(QDataStream& stream)
+    : StateButtonFnc<T>(stream)
+{
+    for (int i = 0; i < this->m_StateCount && stream.status() == QDataStream::Ok; ++i) {
+        QRectF area;
+        stream >> area;
+        m_Areas.append(area);
+    }
+}
+
+template<typename T>
+void ButtonFnc_RadioBtn<T>::ButtonFnc()
+{
+    const QPointF point(this->m_PressPoint);
+    for (int i = 0; i < m_Areas.size(); ++i) {
+        if (m_Areas.at(i).contains(point)) {
+            this->m_StateNum = quint16(i);
+            break;
+        }
+    }
+    // The step field holds the current value.
+    T& current = this->m_Step;
+    switch (this->m_Mode) {
+    case 0:
+        current = T(this->m_StateNum);
+        break;
+    case 1:
+        current = this->BitValue(this->m_StateNum);
+        break;
+    case 2:
+        if (this->m_StateNum >= this->m_Table.size())
+            return;
+        current = this->m_Table.at(this->m_StateNum);
+        break;
+    default:
+        break;
+    }
+    this->WriteRegister(current);
+}
+
+template class ButtonFnc_RadioBtn<unsigned short>;
+template class ButtonFnc_RadioBtn<unsigned int>;

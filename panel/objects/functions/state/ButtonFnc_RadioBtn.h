@@ -1,0 +1,22 @@
+#pragma once
+// Writes the state whose option area of the Button was touched and hands
+// its index to the face. A touch outside every area writes the state the
+// face shows again. No BCD coding.
+//
+// Record: that of StateButtonFnc, then one option area per state (QRectF,
+// in the Button's coordinates).
+#include "StateButtonFnc.h"
+
+#include <QList>
+#include <QRectF>
+
+template<typename T>
+class ButtonFnc_RadioBtn : public StateButtonFnc<T>
+{
+public:
+    explicit ButtonFnc_RadioBtn(QDataStream& stream);
+    void ButtonFnc() override;
+
+private:
+    QList<QRectF> m_Areas;
+};

@@ -1,0 +1,16 @@
+#include "ButtonFnc_AckAlarm.h"
+
+#include "functions/FncReport.h"
+
+ButtonFnc_AckAlarm::ButtonFnc_AckAlarm(QDataStream& stream)
+    : ParamButtonFnc<qint8>(stream)
+{
+}
+
+void ButtonFnc_AckAlarm::ButtonFnc()
+{
+    // The alarm tables and the alarm history are not built yet.
+    if (m_Param <= 1)
+        FncReport::Once(
+            QStringLiteral("acknowledging alarms (button function 38) is not built yet: the button does nothing"));
+}

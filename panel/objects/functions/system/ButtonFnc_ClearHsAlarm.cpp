@@ -1,0 +1,15 @@
+#include "ButtonFnc_ClearHsAlarm.h"
+
+#include "functions/FncReport.h"
+
+ButtonFnc_ClearHsAlarm::ButtonFnc_ClearHsAlarm(QDataStream& stream)
+    : ParamButtonFnc<qint16>(stream)
+{
+}
+
+void ButtonFnc_ClearHsAlarm::ButtonFnc()
+{
+    // The alarm history database is not built yet.
+    FncReport::Once(
+        QStringLiteral("deleting alarm history (button function 30) is not built yet: the button does nothing"));
+}

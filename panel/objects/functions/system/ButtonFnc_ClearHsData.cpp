@@ -1,0 +1,16 @@
+#include "ButtonFnc_ClearHsData.h"
+
+#include "functions/FncReport.h"
+
+ButtonFnc_ClearHsData::ButtonFnc_ClearHsData(QDataStream& stream)
+    : ParamButtonFnc<qint16>(stream)
+{
+}
+
+void ButtonFnc_ClearHsData::ButtonFnc()
+{
+    // The history-data sampler that carries out the clear request is not
+    // built yet.
+    FncReport::Once(
+        QStringLiteral("clearing history data (button function 29) is not built yet: the button does nothing"));
+}

@@ -1,0 +1,128 @@
+#include "ButtonFncRecords.h"
+
+#include "DataAccess.h"
+#include "LogVarEvent.h"
+#include "functions/NewButtonFnc.h"
+#include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "SpcData.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace ButtonFncRecords {
+
+QByteArray Record(const std::function<void(QDataStream&)>& fields)
+{
+    return PanelFiles::Bytes(fields).append(char(Sentinel));
+}
+
+void Triple(QDataStream& s, quint16 attribute, quint16 address, quint16 sendCode)
+{
+    s << qint16(attribute) << qint16(address) << qint16(sendCode);
+}
+
+std::unique_ptr<BaseButtonFnc> Read(const QByteArray& record)
+{
+    QDataStream s(record);
+    PanelFormat::Pin(s);
+    BaseButtonFnc* made = nullptr;
+    const bool ok = NewButtonFnc(s, made);
+    std::unique_ptr<BaseButtonFnc> owned(made);
+    quint8 rest = 0;
+    s >> rest;
+    if (!ok || s.status() != QDataStream::Ok || rest != Sentinel || !s.atEnd())
+        return nullptr;
+    return owned;
+}
+
+void Touch(BaseButtonFnc& fnc)
+{
+    fnc.Press();
+    fnc.Release();
+}
+
+} // namespace ButtonFncRecords
+
+namespace {
+
+QStringList s_Warnings;
+QtMessageHandler s_Previous = nullptr;
+
+void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        s_Warnings << message;
+}
+
+} // namespace
+
+WarningLines::WarningLines()
+{
+    s_Warnings.clear();
+    s_Previous = qInstallMessageHandler(CollectWarning);
+}
+
+WarningLines::~WarningLines()
+{
+    qInstallMessageHandler(s_Previous);
+}
+
+QStringList WarningLines::Lines() const
+{
+    return s_Warnings;
+}
+
+bool OperationLogFixture::Enable(const QList<Variable>& variables)
+{
+    const QByteArray bytes = PanelFiles::Bytes([&variables](QDataStream& s) {
+        s << true << quint16(variables.size());
+        for (const Variable& variable : variables) {
+            s << QStringLiteral("v%1").arg(variable.address) << (RegAttr::ValueClass(variable.attribute) != 6);
+            ButtonFncRecords::Triple(s, variable.attribute, variable.address);
+        }
+        s << quint8(PanelFormat::EndMarker);
+    });
+    QDir().mkpath(Utility::s_PathFileFolder);
+    QFile file(Utility::s_PathFileFolder + QStringLiteral("/LogParam"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    if (!g_LogVarEvent.Init())
+        return false;
+    SpcData::Writer(SysReg::OperationLogOn, 1);
+    Clear();
+    return true;
+}
+
+QStringList OperationLogFixture::Contents()
+{
+    QStringList out;
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("HsLogcon")));
+    query.exec(QStringLiteral("select content from HsLogTable order by id"));
+    while (query.next())
+        out << query.value(0).toString();
+    return out;
+}
+
+QStringList OperationLogFixture::Entries()
+{
+    QStringList out;
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("HsLogcon")));
+    query.exec(QStringLiteral("select logid, user, content from HsLogTable order by id"));
+    while (query.next())
+        out << QStringLiteral("%1:%2:%3").arg(query.value(0).toString(), query.value(1).toString(),
+                                               query.value(2).toString());
+    return out;
+}
+
+void OperationLogFixture::Clear()
+{
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("HsLogcon")));
+    query.exec(QStringLiteral("delete from HsLogTable"));
+    g_LogVarEvent.TakeNewEntry();
+}
