@@ -5,6 +5,7 @@
 // and the lamp read from an object list: it follows its display condition
 // and its bit, lets presses through, and stops its list when its face is
 // not built yet. Painting is checked on rendered images.
+#include "ButtonFncRecords.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "Lamp.h"
@@ -114,13 +115,6 @@ void TurnPhase()
 void SetBit(const Bit& bit, bool value)
 {
     DataWrite<bool>(bit.word, 0, bit.bit, value);
-}
-
-QStringList s_Warnings;
-void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
-{
-    if (type == QtWarningMsg)
-        s_Warnings << text;
 }
 
 // Counts the presses that reach it.
@@ -264,12 +258,11 @@ private Q_SLOTS:
 
     void aFaceNotBuiltIsReportedOnce()
     {
-        s_Warnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
+        WarningLines warnings;
         for (int i = 0; i < 3; ++i)
             Build(Bytes([](QDataStream& s) { s << qint8(11) << qint8(0); }));
-        qInstallMessageHandler(previous);
-        QCOMPARE(s_Warnings.filter(QStringLiteral("face code 11 (LampFnc_ArchMeter) is not built yet")).size(), 1);
+        QCOMPARE(warnings.Lines().filter(QStringLiteral("face code 11 (LampFnc_ArchMeter) is not built yet")).size(),
+                 1);
     }
 
     // ---- the face look ----
