@@ -4,6 +4,7 @@
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
 #include "MyApplication.h"
+#include "ObjectKinds.h"
 #include "ParamErrorReport.h"
 #include "PowerDown.h"
 #include "PublicFnc.h"
@@ -27,6 +28,7 @@ int PanelMain::Run(int argc, char** argv)
     font.setPixelSize(25);
     QApplication::setFont(font);
 
+    ObjectKinds::Register();
     if (emulator.emulated)
         g_PublicFnc.SetScreenType(emulator.ScreenType());
     else

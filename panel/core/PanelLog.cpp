@@ -1,5 +1,21 @@
 #include "PanelLog.h"
 
+#include <QMutex>
+#include <QSet>
+
 Q_LOGGING_CATEGORY(lcScreens, "qnpanel.screens", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcBanner, "qnpanel.banner", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcComm, "qnpanel.comm", QtInfoMsg)
+
+void WarnOnce(const QLoggingCategory& category, const QString& line)
+{
+    static QMutex mutex;
+    static QSet<QString> reported;
+    {
+        QMutexLocker lock(&mutex);
+        if (reported.contains(line))
+            return;
+        reported.insert(line);
+    }
+    qCWarning(category).noquote() << line;
+}

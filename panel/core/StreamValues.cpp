@@ -9,6 +9,9 @@ void StreamValues::ReadVariant(QDataStream& stream, QVariant& value)
     if (stream.status() != QDataStream::Ok)
         return;
     switch (type) {
+    case QMetaType::UnknownType:
+        // An empty value: the type and the null flag, nothing after them.
+        return;
     case QMetaType::Bool: {
         bool v = false;
         stream >> v;

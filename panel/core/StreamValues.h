@@ -8,8 +8,8 @@
 
 namespace StreamValues {
 
-// A QVariant of the kinds the panel files hold (bool, int, unsigned int,
-// float, double, QString).
+// A QVariant of the kinds the panel files hold (empty, bool, int, unsigned
+// int, float, double, QString).
 void ReadVariant(QDataStream& stream, QVariant& value);
 
 } // namespace StreamValues

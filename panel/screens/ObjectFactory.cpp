@@ -107,6 +107,8 @@ bool ObjectFactory::ReadList(QDataStream& stream, ObjectContext context)
             new NotBuiltObject(kind, context.parent);
             return ObjectFactoryTable::FileEndsWithMarker(stream);
         }
+        if (context.recordOpen)
+            return stream.status() == QDataStream::Ok && ObjectFactoryTable::FileEndsWithMarker(stream);
         if (kind == LocusChartKind)
             ++context.locusIndex;
         stream >> marker;

@@ -25,6 +25,11 @@ struct ObjectContext
     bool isFrame = true;
     quint16 locusIndex = 0;         // locus charts built before on this screen
     bool selector = false;          // kind 12: a selection box, else a list
+    // Set by a constructor that built its object but left the rest of its
+    // record unread (a part of a class not built yet, reported by its own
+    // factory): the list stops after this object as after a kind that is
+    // not built.
+    mutable bool recordOpen = false;
 };
 
 struct ObjectKind

@@ -21,7 +21,7 @@ public:
     // What the project holds.
     struct Project : PanelFiles::Project
     {
-        // frame 0 carries a bit button (an object kind the panel has not built)
+        // frame 0 carries a bit button
         bool bitButtonOnStartFrame = true;
         QString version = QStringLiteral("V109");
     };

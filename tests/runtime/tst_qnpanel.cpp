@@ -1,6 +1,6 @@
 // QNPanel as a program: started as a process on a small runtime folder
-// (offscreen), it reads its files, shows its start frame and pop-up windows,
-// reports an object kind it has not built, polls a libmodbus server over
+// (offscreen), it reads its files, shows its start frame with a bit button
+// and its pop-up windows, polls a libmodbus server over
 // TCP, sends a macro's queued write to it, shows the communication-error
 // banner while the server is gone and clears it when it is back, serves
 // a Modbus master on a pseudo-terminal as slave, shows the error page of a
@@ -66,8 +66,9 @@ private Q_SLOTS:
         QVERIFY2(panel.WaitFor(QStringLiteral("frame 0 shown")), qPrintable(panel.Report()));
         // local word 500 holds 0 at start: pop-up window 0
         QVERIFY2(panel.WaitFor(QStringLiteral("window 0 shown")), qPrintable(panel.Report()));
-        QVERIFY(panel.Report().contains(QStringLiteral("object kind 1 (Button) is not built yet: frame 0")));
-        QCOMPARE(panel.Count(QStringLiteral("not built yet")), 1);
+        // the start frame's bit button is built from its record to its last byte
+        QCOMPARE(panel.Count(QStringLiteral("not built yet")), 0);
+        QCOMPARE(panel.Count(QStringLiteral("is unknown|damaged")), 0);
         QCOMPARE(panel.Count(QStringLiteral("error page")), 0);
         QVERIFY(!QFile::exists(folder.ParamErrorFile()));
         QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));

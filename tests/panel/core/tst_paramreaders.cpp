@@ -12,6 +12,7 @@
 #include "Recipe.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "StreamValues.h"
 
 #include <QtTest>
 #include <functional>
@@ -250,6 +251,42 @@ private Q_SLOTS:
             {64361, 1016}, {64359, 1025}, {64401, 1026}, {64404, 1029}, {64690, 1}, {64691, 100}};
         for (const auto& word : expected)
             QCOMPARE(SpcData::Read(word.first), word.second);
+    }
+
+    // The values of the panel files as Qt writes them, an empty one among
+    // them (a notification without a value); a kind the files never hold
+    // is damage.
+    void variantsAsTheEditorWritesThem_data()
+    {
+        QTest::addColumn<QVariant>("written");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("empty") << QVariant() << true;
+        QTest::newRow("bool") << QVariant(true) << true;
+        QTest::newRow("int") << QVariant(-7) << true;
+        QTest::newRow("unsigned") << QVariant(70000u) << true;
+        QTest::newRow("float") << QVariant(1.5f) << true;
+        QTest::newRow("double") << QVariant(65535.0) << true;
+        QTest::newRow("text") << QVariant(QString("1234")) << true;
+        QTest::newRow("point") << QVariant(QPoint(1, 2)) << false;
+    }
+
+    void variantsAsTheEditorWritesThem()
+    {
+        QFETCH(QVariant, written);
+        QFETCH(bool, taken);
+        const QByteArray bytes = PanelFiles::Bytes([&](QDataStream& s) { s << written << qint8(0x5A); });
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QVariant read(42);
+        StreamValues::ReadVariant(s, read);
+        QCOMPARE(s.status() == QDataStream::Ok, taken);
+        if (!taken)
+            return;
+        QCOMPARE(read, written);
+        // the next field follows the value at once
+        qint8 next = 0;
+        s >> next;
+        QCOMPARE(next, qint8(0x5A));
     }
 };
 

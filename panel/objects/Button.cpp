@@ -1,0 +1,351 @@
+#include "Button.h"
+
+#include "ExDisplayFnc.h"
+#include "ExInform.h"
+#include "ExTouchFnc.h"
+#include "KeyBuff.h"
+#include "PublicFnc.h"
+#include "faces/BaseLampFnc.h"
+#include "faces/LampFncFactory.h"
+#include "functions/BaseButtonFnc.h"
+#include "functions/NewButtonFnc.h"
+
+#include <QDataStream>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace ButtonTiming {
+
+// Refresh ticks in one unit of the record's times.
+constexpr int TicksPerUnit = 20;
+
+// The system-dialog states of the mailbox the button looks at.
+constexpr quint8 NoSysDialog = 0;
+constexpr quint8 LoginRequest = 1;
+constexpr quint8 LoginOpen = 11;
+
+// The touch condition of users' rights, the one that may offer the login.
+constexpr quint8 RightsCondition = 1;
+
+} // namespace ButtonTiming
+
+Button::Button(QDataStream& stream, QWidget* parent)
+    : QWidget(parent)
+{
+    QRect rect;
+    qint8 delay = 0, repeat = 0, autoClose = 0;
+    stream >> rect >> delay >> repeat >> m_Confirm >> autoClose;
+    setGeometry(rect);
+    m_PressDelay = m_WorkDelay = quint8(delay);
+    m_Repeat = quint8(repeat);
+    m_AutoClose = quint8(autoClose);
+
+    BaseExDisplayFnc* display = nullptr;
+    BaseExTouchFnc* touch = nullptr;
+    BaseExInform* inform = nullptr;
+    BaseLampFnc* face = nullptr;
+    BaseButtonFnc* fnc = nullptr;
+    // each part only while the record is still whole
+    if (stream.status() == QDataStream::Ok)
+        NewExDisplayFnc(stream, display);
+    if (stream.status() == QDataStream::Ok)
+        NewExTouchFnc(stream, touch);
+    if (stream.status() == QDataStream::Ok)
+        NewExInform(stream, inform);
+    if (stream.status() == QDataStream::Ok)
+        m_RecordRead = NewLampFnc(stream, face) != FaceRecord::NotBuilt;
+    if (stream.status() == QDataStream::Ok && m_RecordRead)
+        NewButtonFnc(stream, fnc);
+    m_Display.reset(display);
+    m_Touch.reset(touch);
+    m_Inform.reset(inform);
+    m_Face.reset(face);
+    m_Fnc.reset(fnc);
+
+    m_State = 0;
+    if (m_Face)
+        m_Face->Refresh();
+    setVisible(!m_Display || m_Display->IsDisplay());
+    m_LongPress = false;
+    m_HoldTicks = 0;
+}
+
+Button::~Button() = default;
+
+bool Button::ActsOnPress() const
+{
+    return !m_Fnc || m_Fnc->IsActOnPress();
+}
+
+void Button::AfterMainAction()
+{
+    if (m_Face)
+        m_Face->SetState(m_Fnc->GetStateNum());
+    if (m_Inform)
+        m_Inform->Inform();
+}
+
+// ---- touches ----
+
+void Button::mousePressEvent(QMouseEvent* event)
+{
+    if (!ActsOnPress())
+        m_WorkDelay = m_PressDelay;
+    m_PressPos = mapToParent(event->localPos().toPoint());
+    mousePress(m_PressPos);
+    repaint();
+}
+
+void Button::mouseReleaseEvent(QMouseEvent*)
+{
+    if (!ActsOnPress() && m_LongPress) {
+        m_WorkDelay = 0;
+        m_LongPress = false;
+    }
+    // released where it was pressed: the buttons pressed together let go
+    mouseRelease(m_PressPos);
+    repaint();
+}
+
+void Button::mousePress(QPoint p)
+{
+    // a button without a function shows its face and ignores touches
+    if (m_Fnc) {
+        m_PressPos = p;
+        m_Fnc->SetPressPoint(mapFromParent(p));
+        m_State |= Touched | PressedLook;
+    }
+    PassOn(p, &Button::mousePress);
+}
+
+void Button::mouseRelease(QPoint p)
+{
+    m_State &= ~(Touched | PressedLook);
+    update();
+    PassOn(p, &Button::mouseRelease);
+}
+
+void Button::PassOn(QPoint p, void (Button::*op)(QPoint))
+{
+    QWidget* page = parentWidget();
+    if (!page)
+        return;
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    if (auto* under = qobject_cast<Button*>(page->childAt(p)))
+        (under->*op)(p);
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void Button::slotDialogMouseRelease()
+{
+    m_State &= ~(Touched | PressedLook);
+}
+
+// ---- the refresh tick ----
+
+void Button::slotTimeUpdate()
+{
+    using namespace ButtonTiming;
+    bool changed = false;
+    if (m_Display && !m_Display->IsDisplay()) {
+        if (!isHidden()) {
+            // A momentary output held by this button is let go: hidden, it
+            // could not be released any more and would stay on.
+            if ((m_State & Acted) && ActsOnPress() && m_Fnc)
+                m_Fnc->Release();
+            hide();
+            m_State = 0;
+            m_Ticks = 0;
+        }
+    } else {
+        if (m_Touch && m_Touch->BanTouch()) {
+            if (!m_LoginIdle && g_KeyBuff.GetSysKey() == NoSysDialog) {
+                // the login this button asked for has gone without success
+                m_PressPos = QPoint();
+                m_LoginIdle = true;
+            }
+            if (!(m_State & Barred)) {
+                if ((m_State & Acted) && ActsOnPress() && m_Fnc) {
+                    m_Fnc->Release();
+                    m_State &= ~Acted;
+                }
+                m_State |= Barred;
+                m_Ticks = 0;
+                changed = true;
+            }
+        } else if (m_State & Barred) {
+            TakeUpBarredTouch();
+            changed = true;
+        }
+        TouchTick(changed);
+
+        bool faceChanged = false;
+        if (m_Face)
+            faceChanged = m_Face->Refresh();
+        if (m_Fnc)
+            m_Fnc->SetStateNum(m_Face ? m_Face->GetState() : 0);
+        if (isHidden())
+            show();
+        else if (faceChanged || changed)
+            update();
+    }
+
+    if (ActsOnPress()) {
+        m_LongPress = true;
+    } else if (!(m_State & PressedLook)) {
+        m_HoldTicks = 0;
+    } else {
+        ++m_HoldTicks;
+        m_LongPress = m_HoldTicks >= m_WorkDelay * TicksPerUnit;
+    }
+}
+
+void Button::TakeUpBarredTouch()
+{
+    using namespace ButtonTiming;
+    m_State &= ~(Acted | Barred);
+    m_Ticks = 0;
+    m_Resumed = true;
+    if (m_PressPos.isNull())
+        return;
+    if (g_KeyBuff.GetSysKey() == LoginOpen)
+        g_KeyBuff.CloseSysKey();
+    m_LoginIdle = true;
+    if (m_Fnc && !m_Fnc->IsNoResume() && m_Touch && m_Touch->GetType() == RightsCondition) {
+        // the touch that waited for the login is taken up without a new one
+        if (ActsOnPress()) {
+            m_State |= Touched;
+        } else {
+            m_State |= Acted;
+            m_State &= ~Touched;
+        }
+        m_Ticks = quint16(m_WorkDelay * TicksPerUnit);
+    }
+}
+
+void Button::TouchTick(bool& changed)
+{
+    using namespace ButtonTiming;
+    const bool touched = m_State & Touched;
+    const bool acted = m_State & Acted;
+    const bool barred = m_State & Barred;
+    if (acted && touched) {
+        // held after the action: the repeat, without bell or notification
+        if (!barred && m_Repeat != 0) {
+            if (m_Ticks >= m_Repeat * TicksPerUnit) {
+                m_Fnc->Press();
+                m_Ticks = 0;
+            } else {
+                ++m_Ticks;
+            }
+        }
+    } else if (acted) {
+        // released after the action
+        m_Ticks = 0;
+        m_State &= ~Acted;
+        changed = true;
+        if (barred) {
+            if (m_Touch->UsChangeLeve() && !ActsOnPress()) {
+                g_KeyBuff.SetSysKey(LoginRequest);
+                m_LoginIdle = false;
+            }
+        } else if (m_Confirm && !ActsOnPress()) {
+            ConfirmExecutionDlg();
+        } else {
+            m_Fnc->Release();
+            if (!ActsOnPress())
+                AfterMainAction();
+        }
+        if (m_LoginIdle)
+            m_PressPos = QPoint();
+    } else if (touched) {
+        // the press waits for its delay
+        if (m_Ticks != m_WorkDelay * TicksPerUnit) {
+            ++m_Ticks;
+            return;
+        }
+        if (barred) {
+            if (m_Touch->UsChangeLeve()) {
+                PublicFnc::TouchBell();
+                if (ActsOnPress()) {
+                    g_KeyBuff.SetSysKey(LoginRequest);
+                    m_LoginIdle = false;
+                }
+            }
+        } else {
+            PublicFnc::TouchBell();
+            if (m_Confirm && ActsOnPress()) {
+                m_State &= ~(Touched | PressedLook);
+                ConfirmExecutionDlg();
+            } else {
+                m_Fnc->Press();
+                if (ActsOnPress())
+                    AfterMainAction();
+            }
+        }
+        m_State |= Acted;
+        if (m_Resumed) {
+            m_Resumed = false;
+            // the resumed press counts as released at once
+            if (ActsOnPress() && !m_Fnc->IsNoResume())
+                m_State &= ~Touched;
+        }
+        m_Ticks = 0;
+        changed = true;
+    } else {
+        m_Ticks = 0;
+    }
+}
+
+// ---- confirmation ----
+
+void Button::ConfirmExecutionDlg()
+{
+    auto* box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setText(PublicFnc::GetSysLanguage() == QLatin1String("English") ? QStringLiteral("Confirm this action?")
+                                                                          : tr("是否确认执行?"));
+    QPushButton* yes = box->addButton(QStringLiteral("Yes"), QMessageBox::AcceptRole);
+    connect(yes, &QPushButton::clicked, this, &Button::slotConfirmExec);
+    QPushButton* cancel = box->addButton(QMessageBox::Cancel);
+    box->setStyleSheet(QStringLiteral("QPushButton { background-color:#89AFDE; min-width: 4em; min-height: 2em;}"
+                                      "QLabel { min-width: 250 px;min-height:150 px;}"));
+    // the box cancels itself after the auto-close time
+    cancel->animateClick(m_AutoClose * 1000);
+    box->setModal(false);
+    box->show();
+}
+
+void Button::slotConfirmExec()
+{
+    if (!m_Fnc)
+        return;
+    if (ActsOnPress())
+        m_Fnc->Press();
+    else
+        m_Fnc->Release();
+    AfterMainAction();
+}
+
+// ---- painting ----
+
+void Button::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRectF rect(0, 0, width(), height());
+    if (m_Face)
+        m_Face->Draw(&painter, rect);
+    if (m_State & Barred) {
+        if (m_Touch)
+            m_Touch->DrawSige(&painter, rect);
+    } else if (m_State & PressedLook) {
+        const int w = width(), h = height();
+        painter.setPen(QPen(QBrush(Qt::black), 2));
+        painter.drawLine(0, 0, w - 1, 0);
+        painter.drawLine(0, 0, 0, h - 1);
+        painter.drawLine(w - 1, 0, w - 1, h - 1);
+        painter.drawLine(0, h - 1, w - 1, h - 1);
+    }
+}

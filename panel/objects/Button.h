@@ -1,0 +1,89 @@
+#pragma once
+// The touch button (object kind 1): a face that shows it, a function that
+// acts, and the rules of a touch in between: the press delay, the repeat
+// while held, the confirmation box, the touch bell, the login prompt when
+// the touch is barred and the barred action taken up after a login, the
+// pressed look, and touches passed on to buttons lying underneath.
+//
+// Time counts in refresh ticks of the host window (5 ms); the record's
+// press delay and repeat interval count units of 20 ticks. GUI thread only.
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+
+class BaseButtonFnc;
+class BaseExDisplayFnc;
+class BaseExInform;
+class BaseExTouchFnc;
+class BaseLampFnc;
+class QDataStream;
+
+class Button : public QWidget
+{
+    Q_OBJECT
+public:
+    // Reads the record from stream: rectangle, press delay, repeat
+    // interval, confirmation and its auto-close seconds, display condition,
+    // touch condition, notification, face, function.
+    Button(QDataStream& stream, QWidget* parent);
+    ~Button() override;
+
+    // A touch at p in the parent's coordinates, passed on to the button
+    // under p.
+    void mousePress(QPoint p);
+    void mouseRelease(QPoint p);
+
+    // False when a part of the record (a face not built yet) was left
+    // unread.
+    bool RecordRead() const { return m_RecordRead; }
+    bool HasFace() const { return m_Face != nullptr; }
+    bool HasFunction() const { return m_Fnc != nullptr; }
+
+public Q_SLOTS:
+    // One refresh tick of the host window.
+    void slotTimeUpdate();
+    // A pop-up window opened: it will take the release.
+    void slotDialogMouseRelease();
+    // "Yes" of the confirmation box.
+    void slotConfirmExec();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum StateBit : quint8 { Touched = 1, Acted = 2, Barred = 4, PressedLook = 8 };
+
+    bool ActsOnPress() const;
+    void ConfirmExecutionDlg();
+    // The main action just ran: the notification, and the function's state
+    // to the face.
+    void AfterMainAction();
+    void TouchTick(bool& changed);
+    void TakeUpBarredTouch();
+    // Calls op of the button under p, this one let through.
+    void PassOn(QPoint p, void (Button::*op)(QPoint));
+
+    // Declared so that they go in the order face, function, display
+    // condition, touch condition, notification.
+    std::unique_ptr<BaseExInform> m_Inform;
+    std::unique_ptr<BaseExTouchFnc> m_Touch;
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+    std::unique_ptr<BaseButtonFnc> m_Fnc;
+    std::unique_ptr<BaseLampFnc> m_Face;
+
+    quint8 m_PressDelay = 0;
+    quint8 m_WorkDelay = 0;
+    quint8 m_Repeat = 0;
+    bool m_Confirm = false;
+    quint8 m_AutoClose = 0;
+    quint8 m_State = 0;
+    quint16 m_Ticks = 0;
+    quint16 m_HoldTicks = 0;
+    bool m_LongPress = false;
+    QPoint m_PressPos;
+    bool m_Resumed = false;
+    bool m_LoginIdle = true;
+    bool m_RecordRead = true;
+};

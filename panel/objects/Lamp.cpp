@@ -1,0 +1,52 @@
+#include "Lamp.h"
+
+#include "faces/BaseLampFnc.h"
+#include "ExDisplayFnc.h"
+#include "faces/LampFncFactory.h"
+
+#include <QDataStream>
+#include <QPainter>
+
+Lamp::Lamp(QDataStream& stream, QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QRect rect;
+    stream >> rect;
+    setGeometry(rect);
+    BaseExDisplayFnc* display = nullptr;
+    NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    if (stream.status() == QDataStream::Ok) {
+        BaseLampFnc* face = nullptr;
+        m_RecordRead = NewLampFnc(stream, face) != FaceRecord::NotBuilt;
+        m_Face.reset(face);
+    }
+    if (m_Face)
+        m_Face->Refresh();
+    setVisible(!m_Display || m_Display->IsDisplay());
+}
+
+Lamp::~Lamp() = default;
+
+void Lamp::slotTimeUpdate()
+{
+    if (m_Display && !m_Display->IsDisplay()) {
+        // hidden, not invisible: the page itself may not be shown yet
+        if (!isHidden())
+            hide();
+        return;
+    }
+    if (m_Face && m_Face->Refresh())
+        update();
+    if (isHidden())
+        show();
+}
+
+void Lamp::paintEvent(QPaintEvent*)
+{
+    if (!m_Face)
+        return;
+    QPainter painter(this);
+    m_Face->Draw(&painter, QRectF(0, 0, width(), height()));
+}

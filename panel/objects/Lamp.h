@@ -1,0 +1,37 @@
+#pragma once
+// The lamp (object kind 0): a display-only object that covers its rectangle,
+// shows or hides itself by its display condition and lets its face read
+// its registers and paint. Touches pass through it to what lies below.
+#include <QWidget>
+#include <memory>
+
+class BaseExDisplayFnc;
+class BaseLampFnc;
+class QDataStream;
+
+class Lamp : public QWidget
+{
+    Q_OBJECT
+public:
+    // Reads the record (rectangle, display condition, face) from stream.
+    Lamp(QDataStream& stream, QWidget* parent);
+    ~Lamp() override;
+
+    // False when the face is of a class not built yet: the rest of the
+    // record is left unread and the lamp draws nothing.
+    bool RecordRead() const { return m_RecordRead; }
+    bool HasFace() const { return m_Face != nullptr; }
+
+public Q_SLOTS:
+    // One refresh tick of the host window.
+    void slotTimeUpdate();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Declared before the face: the face goes first.
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+    std::unique_ptr<BaseLampFnc> m_Face;
+    bool m_RecordRead = true;
+};

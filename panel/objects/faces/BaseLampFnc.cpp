@@ -1,0 +1,10 @@
+#include "BaseLampFnc.h"
+
+BaseLampFnc::~BaseLampFnc() = default;
+
+bool BaseLampFnc::Refresh(unsigned short)
+{
+    return false;
+}
+
+void BaseLampFnc::Draw(QPainter*, QRectF, unsigned short) {}

@@ -1,0 +1,32 @@
+#pragma once
+// A face: the appearance of a lamp, a button or a moving graphic. It reads
+// its registers on every refresh of its owner, says whether its look
+// changed, and paints itself into the owner's whole rectangle. Faces are
+// built from their records by NewLampFnc (LampFncFactory.h) and owned by
+// their owner.
+#include <QRectF>
+#include <QtGlobal>
+
+class QPainter;
+
+class BaseLampFnc
+{
+public:
+    virtual ~BaseLampFnc();
+
+    // Reads the registers; true when the face must be repainted.
+    virtual bool Refresh() = 0;
+    // The same for a face driven by its owner's state; the base has none.
+    virtual bool Refresh(unsigned short ownerState);
+    // Paints the face into rect (the owner's local coordinates).
+    virtual void Draw(QPainter* painter, QRectF rect) = 0;
+    virtual void Draw(QPainter* painter, QRectF rect, unsigned short ownerState);
+
+    // The state an owner with a state of its own (a button) exchanges with
+    // its face.
+    quint16 GetState() const { return m_State; }
+    void SetState(quint16 state) { m_State = state; }
+
+protected:
+    quint16 m_State = 0;
+};

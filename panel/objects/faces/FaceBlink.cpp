@@ -1,0 +1,34 @@
+#include "FaceBlink.h"
+
+#include "DataAccess.h"
+#include "PaintLamp.h"
+
+void FaceBlink::ReadControl(QDataStream& stream)
+{
+    stream >> byBit >> bit;
+}
+
+bool FaceBlink::Refresh(PaintLamp& look, bool& textVisible, bool& backVisible, OnActiveChange onChange)
+{
+    if (mode == 0)
+        return look.ControlRefresh(textVisible, backVisible, 0);
+    bool changed = false;
+    bool active = true;
+    if (byBit && !DataRead<bool>(bit.address, bit.sendCode, bit.attribute)) {
+        // held back: steady, and neither the phase nor the language is looked at
+        textVisible = true;
+        backVisible = true;
+        active = false;
+    } else {
+        changed = look.ControlRefresh(textVisible, backVisible, mode);
+    }
+    if (active != lastActive) {
+        lastActive = active;
+        if (onChange == ShowSteady) {
+            textVisible = true;
+            backVisible = true;
+        }
+        changed = true;
+    }
+    return changed;
+}

@@ -1,0 +1,67 @@
+#include "LampFnc_Bit.h"
+
+#include "DataAccess.h"
+#include "PaintLamp.h"
+#include "StreamRead.h"
+
+#include <QColor>
+
+LampFnc_Bit::LampFnc_Bit(QDataStream& stream)
+{
+    qint8 shape = 0, mode1 = 0, mode0 = 0;
+    QColor colour1, colour0;
+    stream >> shape >> mode1 >> mode0 >> StreamRead::Checked(colour1) >> StreamRead::Checked(colour0);
+    m_Values[1].blink.ReadControl(stream);
+    m_Values[0].blink.ReadControl(stream);
+    stream >> m_Bit;
+    m_Shape = quint8(shape);
+    m_Values[1].blink.mode = quint8(mode1);
+    m_Values[0].blink.mode = quint8(mode0);
+    m_Values[1].blinkBrush = QBrush(colour1);
+    m_Values[0].blinkBrush = QBrush(colour0);
+    m_Values[1].look.reset(new PaintLamp(stream));
+    m_Values[0].look.reset(new PaintLamp(stream));
+}
+
+LampFnc_Bit::~LampFnc_Bit() = default;
+
+bool LampFnc_Bit::Refresh()
+{
+    const bool value = DataRead<bool>(m_Bit.address, m_Bit.sendCode, m_Bit.attribute);
+    ValueLook& shown = m_Values[m_Shown];
+    bool changed = shown.blink.Refresh(*shown.look, m_TextVisible, m_BackVisible, FaceBlink::ShowSteady);
+    if (value != m_Shown) {
+        // the new value shows steady at once and starts blinking next tick
+        m_Shown = value;
+        m_TextVisible = true;
+        m_BackVisible = true;
+        changed = true;
+    }
+    return changed;
+}
+
+void LampFnc_Bit::Draw(QPainter* painter, QRectF rect)
+{
+    const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
+    ValueLook& shown = m_Values[m_Shown];
+    PaintLamp& look = *shown.look;
+    switch (shown.blink.mode) {
+    case 3: {
+        PaintLamp& drawn = m_BackVisible ? look : *m_Values[!m_Shown].look;
+        drawn.DrawBack(painter, m_Shape, rect, inner);
+        drawn.DrawStaticText(painter, inner);
+        break;
+    }
+    case 4:
+        look.DrawBack(painter, m_Shape, rect, inner, m_BackVisible ? look.BackBrush() : shown.blinkBrush);
+        look.DrawStaticText(painter, inner);
+        break;
+    default:
+        // modes above 4 are not written by the editor: they blink whole
+        if (m_BackVisible)
+            look.DrawBack(painter, m_Shape, rect, inner);
+        if (m_TextVisible)
+            look.DrawStaticText(painter, inner);
+        break;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The bit face (face code 1): the look of value 0 or of value 1 of one bit
+// register, each value with its own blinking: the text alone (mode 1), the
+// whole face (2), the look alternating with the other value's look (3), or
+// the background alternating with a blink colour (4).
+#include "BaseLampFnc.h"
+#include "FaceBlink.h"
+#include "StcRegTriple.h"
+
+#include <QBrush>
+#include <QDataStream>
+#include <memory>
+
+class PaintLamp;
+
+class LampFnc_Bit : public BaseLampFnc
+{
+public:
+    explicit LampFnc_Bit(QDataStream& stream);
+    ~LampFnc_Bit() override;
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    // The value whose look is shown.
+    bool ShownValue() const { return m_Shown; }
+
+private:
+    // What the face keeps per value, index 0 and 1.
+    struct ValueLook
+    {
+        FaceBlink blink;
+        QBrush blinkBrush;
+        std::unique_ptr<PaintLamp> look;
+    };
+
+    quint8 m_Shape = 0;
+    StcRegTriple m_Bit;
+    ValueLook m_Values[2];
+    bool m_Shown = false;
+    bool m_TextVisible = true;
+    bool m_BackVisible = true;
+};

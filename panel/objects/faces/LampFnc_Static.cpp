@@ -1,0 +1,39 @@
+#include "LampFnc_Static.h"
+
+#include "PaintLamp.h"
+#include "StreamRead.h"
+
+#include <QColor>
+
+LampFnc_Static::LampFnc_Static(QDataStream& stream)
+{
+    qint8 shape = 0, mode = 0;
+    QColor blinkColour;
+    stream >> shape >> mode >> StreamRead::Checked(blinkColour);
+    m_Blink.ReadControl(stream);
+    m_Shape = quint8(shape);
+    m_Blink.mode = quint8(mode);
+    m_BlinkBrush = QBrush(blinkColour);
+    m_Look.reset(new PaintLamp(stream));
+}
+
+LampFnc_Static::~LampFnc_Static() = default;
+
+bool LampFnc_Static::Refresh()
+{
+    return m_Blink.Refresh(*m_Look, m_TextVisible, m_BackVisible);
+}
+
+void LampFnc_Static::Draw(QPainter* painter, QRectF rect)
+{
+    const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
+    if (m_Blink.mode >= 3) {
+        m_Look->DrawBack(painter, m_Shape, rect, inner, m_BackVisible ? m_Look->BackBrush() : m_BlinkBrush);
+        m_Look->DrawStaticText(painter, inner);
+        return;
+    }
+    if (m_BackVisible)
+        m_Look->DrawBack(painter, m_Shape, rect, inner);
+    if (m_TextVisible)
+        m_Look->DrawStaticText(painter, inner);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The face look: one record of appearance of a face (a frame shape's fill
+// and frame colour, an optional picture, a text per project language with
+// its font, a text colour and alignment) and the painting every face uses.
+// A face holds one look, or one per state, and decides which one shows and
+// in which blink phase; the look decides how it is painted and whether its
+// blink phase or its language changed.
+//
+// Frame shapes are the bytes 0 to 19 that every face keeps in its own
+// record; other values draw no shape. Pictures are decoded once per file
+// name and kept in the runtime's caches (WinControl). GUI thread only.
+#include <QBrush>
+#include <QColor>
+#include <QDataStream>
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+class PaintLamp
+{
+public:
+    // Reads one look. A damaged record leaves the stream's status set and
+    // the look without picture and texts.
+    explicit PaintLamp(QDataStream& stream);
+
+    // The inner rectangle of a frame shape, where pictures and texts go.
+    static QRectF EffRect(QRectF rect, unsigned char shape);
+
+    // Blink and language check of a face: sets the face's text-visible and
+    // background-visible flags for its blink mode (0 steady, 1 the text
+    // blinks, 2 and more both follow the flicker phase) and follows the
+    // display language when the look does; true when the face must be
+    // repainted.
+    bool ControlRefresh(bool& textVisible, bool& backVisible, unsigned char mode);
+    // The same without the language step, for the step-state face.
+    bool SbtnControlRefresh(bool& first, bool& second, unsigned char mode);
+    // The look's own text blink and language; true on a change.
+    bool TextRefresh();
+
+    // The frame shape filled with brush, then the picture.
+    void DrawBack(QPainter* painter, unsigned char shape, QRectF rect, QRectF inner, QBrush brush);
+    void DrawBack(QPainter* painter, unsigned char shape, QRectF rect, QRectF inner);
+    void DrawImage(QPainter* painter, QRectF rect);
+
+    // The text of the current language; the DrawText forms draw nothing in
+    // the text's off phase, the DrawStaticText forms ignore it.
+    void DrawText(QPainter* painter, QRectF rect, QColor colour);
+    void DrawText(QPainter* painter, QRectF rect);
+    void DrawStaticText(QPainter* painter, QRectF rect, QColor colour);
+    void DrawStaticText(QPainter* painter, QRectF rect);
+    // prefix followed by the text of the current language, in the first font.
+    void DrawText(QPainter* painter, QRectF rect, QString prefix, QColor colour);
+    void DrawText(QPainter* painter, QRectF rect, QString prefix);
+    void DrawStaticText(QPainter* painter, QRectF rect, QString prefix);
+    // The entry of the current language of a list the face supplies.
+    void DrawText(QPainter* painter, QRectF rect, QStringList& texts);
+    // One step of a scrolling text: offset counts pixels moved so far and
+    // starts over at 0 once the text has left the rectangle; rightwards
+    // false moves the text to the left.
+    void DrawText(QPainter* painter, QRectF rect, const QString& text, unsigned short& offset, bool rightwards);
+    void DrawText(QPainter* painter, QRectF rect, unsigned short& offset, bool rightwards);
+    // A plain cell with a one-pixel pen of the frame colour.
+    void DrawRect(QPainter* painter, QRectF rect, QBrush brush);
+    void DrawRect(QPainter* painter, QRectF rect);
+
+    QBrush BackBrush() const { return m_BackBrush; }
+    QColor TextColor() const { return m_TextColor; }
+    quint8 Language() const { return m_Language; }
+    bool TextPhase() const { return m_TextPhase; }
+
+private:
+    bool LanguageRefresh();
+    // Pen, font and alignment of the text of the current language drawn
+    // with font: the italic right-aligned narrowing.
+    void PaintText(QPainter* painter, QRectF rect, const QString& text, const QFont& font, QColor colour);
+    void DrawPrefixed(QPainter* painter, QRectF rect, const QString& prefix, QColor colour);
+    void DrawShape(QPainter* painter, unsigned char shape, const QRectF& rect, const QRectF& inner,
+                   const QBrush& brush);
+    bool SplitPicturePath(QString& folder, QString& name) const;
+
+    bool m_Vector = false;
+    QString m_PicturePath;
+    bool m_Stretch = true;
+    qint8 m_PicturePosition = 4;
+    quint8 m_PictureMargin = 0;
+    QColor m_FrameColor;
+    QBrush m_BackBrush;
+    QColor m_TextColor;
+    qint16 m_Alignment = 0;
+    quint8 m_TextMode = 0;
+    QList<QFont> m_Fonts;
+    QStringList m_Texts;
+
+    quint8 m_Language = 0;
+    bool m_TextPhase = false;
+};

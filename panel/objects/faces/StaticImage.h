@@ -1,0 +1,27 @@
+#pragma once
+// The panel's picture face (face code 16): one look shown without its
+// text, which blinks as a whole in every blink mode but 0. Not the
+// editor's picture object of the same name.
+#include "BaseLampFnc.h"
+#include "FaceBlink.h"
+
+#include <QDataStream>
+#include <memory>
+
+class PaintLamp;
+
+class StaticImage : public BaseLampFnc
+{
+public:
+    explicit StaticImage(QDataStream& stream);
+    ~StaticImage() override;
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+private:
+    quint8 m_Shape = 0;
+    FaceBlink m_Blink;
+    std::unique_ptr<PaintLamp> m_Look;
+    bool m_Visible = true;
+};

@@ -1,0 +1,549 @@
+// The touch button: the three buttons' golden panel records built through
+// the object factory and read to their last byte; the rules of a touch
+// driven by real mouse events on the widget and by refresh ticks (acting on
+// press or on release, the press delay, auto-repeat, the confirmation box,
+// barred touches with and without the login, touches passed on to the
+// button underneath); a momentary output let go when the button is hidden
+// while held; a function code a damaged record does not know; and the
+// pressed look and ban sign on rendered images. The touch bell writes to a
+// fifo the test reads.
+#include "Button.h"
+#include "ConditionRights.h"
+#include "ButtonFncRecords.h"
+#include "DataAccess.h"
+#include "FaceRecords.h"
+#include "KeyBuff.h"
+#include "ObjectFactory.h"
+#include "ObjectKinds.h"
+#include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
+#include "Utility.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace FaceRecords;
+using PanelFiles::Bytes;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+
+const Bit Output{10, 0};    // the function's bit
+const Bit Informed{11, 0};  // the notification's bit
+const Bit Shown{12, 0};     // the display condition's bit
+const Bit Allowed{13, 0};   // the touch condition's bit
+const Bit Second{14, 0};    // a second button's bit
+
+quint8 s_Rights = 0;
+quint8 Rights()
+{
+    return s_Rights;
+}
+
+bool Read(const Bit& bit)
+{
+    return DataRead<bool>(bit.word, 0, bit.bit);
+}
+
+void Set(const Bit& bit, bool value)
+{
+    DataWrite<bool>(bit.word, 0, bit.bit, value);
+}
+
+// The parts of a button record.
+struct Record
+{
+    QRect rect = QRect(20, 20, 100, 60);
+    qint8 delay = 0;
+    qint8 repeat = 0;
+    bool confirm = false;
+    qint8 autoClose = 9;
+    QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
+    QByteArray touch = Bytes([](QDataStream& s) { s << qint8(0); });
+    // the notification sets Informed
+    QByteArray inform = Bytes([](QDataStream& s) {
+        s << qint8(1);
+        WriteBit(s, Informed);
+        s << true;
+    });
+    QByteArray face = Bytes([](QDataStream& s) {
+        Look look;
+        look.fill = QBrush(Red);
+        WriteStatic(s, 1, {}, look);
+    });
+    // bit set (code 0) acting on press
+    QByteArray function = BitFunction(0, true);
+
+    static QByteArray BitFunction(qint8 code, bool onPress)
+    {
+        return Bytes([=](QDataStream& s) {
+            s << code;
+            WriteBit(s, Output);
+            if (code < 3)
+                s << onPress;
+        });
+    }
+
+    QByteArray Whole() const
+    {
+        return PanelFiles::Bytes([&](QDataStream& s) {
+            s << rect << delay << repeat << confirm << autoClose;
+            for (const QByteArray* part : {&display, &touch, &inform, &face, &function})
+                s.writeRawData(part->constData(), part->size());
+        });
+    }
+};
+
+Button* Make(const Record& record, QWidget* page)
+{
+    const QByteArray bytes = record.Whole();
+    QDataStream s(bytes);
+    PanelFormat::Pin(s);
+    auto* button = new Button(s, page);
+    if (s.status() != QDataStream::Ok || !s.atEnd()) {
+        delete button;
+        return nullptr;
+    }
+    return button;
+}
+
+void Ticks(Button* button, int n)
+{
+    for (int i = 0; i < n; ++i)
+        button->slotTimeUpdate();
+}
+
+void Press(Button* button)
+{
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+void Release(Button* button)
+{
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+QMessageBox* Box(Button* button)
+{
+    return button->findChild<QMessageBox*>();
+}
+
+} // namespace
+
+class TestButton : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Dir;
+    int m_Bell = -1;   // read end of the buzzer fifo
+    QWidget m_Page;
+
+    // Touch bells rung since the last call.
+    int Bells()
+    {
+        char buffer[64];
+        int n = 0;
+        ssize_t got = 0;
+        while ((got = ::read(m_Bell, buffer, sizeof buffer)) > 0)
+            n += int(got);
+        return n;
+    }
+
+    QString FixturePath(const QString& name) const
+    {
+        return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/buttons/" + name;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_Dir.isValid());
+        const QString buzzer = m_Dir.filePath("buzzer");
+        QCOMPARE(::mkfifo(QFile::encodeName(buzzer).constData(), 0600), 0);
+        m_Bell = ::open(QFile::encodeName(buzzer).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(m_Bell >= 0);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("HMI_DIR"), m_Dir.filePath("hmi"));
+        env.insert(QStringLiteral("QNPANEL_ROOT"), m_Dir.filePath("root"));
+        env.insert(QStringLiteral("QNPANEL_DEV_BUZZER"), buzzer);
+        Utility::InitPaths(env);
+        QImage ban(8, 8, QImage::Format_RGB32);
+        ban.fill(Blue);
+        Utility::s_BanTouchFilePath = m_Dir.filePath("ban.png");
+        QVERIFY(ban.save(Utility::s_BanTouchFilePath));
+        ConditionRights::Install(&Rights);
+        ObjectKinds::Register();
+        m_Page.resize(800, 480);
+    }
+
+    void cleanupTestCase()
+    {
+        ConditionRights::Install(nullptr);
+        ::close(m_Bell);
+    }
+
+    void init()
+    {
+        ClearLocalWords();
+        g_PublicFnc.Reset();
+        g_KeyBuff.CloseSysKey();
+        s_Rights = 0;
+        qDeleteAll(m_Page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+        Bells();
+    }
+
+    // ---- the golden records ----
+
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("bit button") << "bitbutton_V109.bin" << QRect(61, 30, 80, 40);
+        QTest::newRow("word button") << "wordbutton_V109.bin" << QRect(150, 75, 100, 50);
+        QTest::newRow("frame button") << "framebutton_V109.bin" << QRect(1, 31, 60, 20);
+    }
+
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(QRect, geometry);
+        QFile fixture(FixturePath(file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list = fixture.readAll() + char(PanelFormat::EndMarker);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &m_Page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        QVERIFY(s.atEnd());   // the end marker came right after the record
+        const QList<Button*> buttons = m_Page.findChildren<Button*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->geometry(), geometry);
+        QVERIFY(buttons.first()->HasFace());
+        QVERIFY(buttons.first()->HasFunction());
+    }
+
+    // ---- press and release ----
+
+    void pressAndReleaseRules_data()
+    {
+        QTest::addColumn<int>("code");       // bit function code
+        QTest::addColumn<bool>("onPress");
+        QTest::addColumn<int>("delay");      // units of 20 ticks
+        QTest::addColumn<int>("held");       // ticks between press and release
+        QTest::addColumn<bool>("output");    // the bit after the release's tick
+        QTest::addColumn<bool>("informed");
+        QTest::addColumn<int>("bells");
+        QTest::newRow("on press, no delay") << 0 << true << 0 << 1 << true << true << 1;
+        QTest::newRow("on press, delay passed") << 0 << true << 1 << 21 << true << true << 1;
+        QTest::newRow("on press, released before the delay") << 0 << true << 1 << 20 << false << false << 0;
+        QTest::newRow("on release, delay passed") << 0 << false << 1 << 21 << true << true << 1;
+        QTest::newRow("on release, released before the delay") << 0 << false << 1 << 20 << false << false << 0;
+        QTest::newRow("toggle on release") << 2 << false << 0 << 1 << true << true << 1;
+        QTest::newRow("momentary on: let go on release") << 3 << true << 0 << 1 << false << true << 1;
+    }
+
+    void pressAndReleaseRules()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, onPress);
+        QFETCH(int, delay);
+        QFETCH(int, held);
+        QFETCH(bool, output);
+        QFETCH(bool, informed);
+        QFETCH(int, bells);
+        Record record;
+        record.delay = qint8(delay);
+        record.function = Record::BitFunction(qint8(code), onPress);
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        Press(button);
+        Ticks(button, held - 1);
+        // nothing has acted before the last tick of the delay
+        QVERIFY(!Read(Output));
+        Ticks(button, 1);
+        if (code == 3)
+            QVERIFY(Read(Output));   // held on
+        Release(button);
+        QVERIFY(!Read(Informed) || onPress);
+        Ticks(button, 1);
+        QCOMPARE(Read(Output), output);
+        QCOMPARE(Read(Informed), informed);
+        QCOMPARE(Bells(), bells);
+        Ticks(button, 30);
+        QCOMPARE(Read(Output), output);
+        QCOMPARE(Bells(), 0);
+    }
+
+    void holdingRepeatsThePressWithoutBellOrNotification()
+    {
+        Record record;
+        record.repeat = 1;
+        record.function = Record::BitFunction(2, true);   // toggle
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        Press(button);
+        Ticks(button, 1);
+        QVERIFY(Read(Output));
+        QVERIFY(Read(Informed));
+        Set(Informed, false);
+        Ticks(button, 20);
+        QVERIFY(Read(Output));
+        Ticks(button, 1);   // every 21 ticks
+        QVERIFY(!Read(Output));
+        Ticks(button, 21);
+        QVERIFY(Read(Output));
+        QVERIFY(!Read(Informed));
+        QCOMPARE(Bells(), 1);
+        Release(button);
+        Ticks(button, 42);
+        QVERIFY(Read(Output));
+    }
+
+    // ---- the confirmation box ----
+
+    void confirmationRunsTheActionOnYes_data()
+    {
+        QTest::addColumn<bool>("onPress");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("on press, yes") << true << true << true;
+        QTest::newRow("on release, yes") << false << true << false;
+        QTest::newRow("on press, cancel") << true << false << false;
+    }
+
+    void confirmationRunsTheActionOnYes()
+    {
+        QFETCH(bool, onPress);
+        QFETCH(bool, yes);
+        QFETCH(bool, english);
+        SpcData::Writer(SysReg::SystemLanguage, english ? 1 : 0);
+        Record record;
+        record.confirm = true;
+        record.function = Record::BitFunction(0, onPress);
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        Press(button);
+        Ticks(button, 1);
+        if (!onPress) {
+            QVERIFY(!Box(button));
+            Release(button);
+            Ticks(button, 1);
+        }
+        QPointer<QMessageBox> box = Box(button);
+        QVERIFY(box);
+        QCOMPARE(box->text(), english ? QStringLiteral("Confirm this action?") : QStringLiteral("是否确认执行?"));
+        QVERIFY(!Read(Output));
+        QVERIFY(!Read(Informed));
+        QCOMPARE(Bells(), 1);
+        if (onPress) {
+            // the pressed look has gone with the box
+            QCOMPARE(button->grab().toImage().pixelColor(0, 0), Red);
+        }
+        Release(button);
+        Ticks(button, 3);
+        QVERIFY(!Read(Output));
+        QAbstractButton* answer = nullptr;
+        for (QAbstractButton* b : box->buttons()) {
+            if ((box->buttonRole(b) == QMessageBox::AcceptRole) == yes)
+                answer = b;
+        }
+        QVERIFY(answer);
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QTRY_VERIFY(!box);
+        QCOMPARE(Read(Output), yes);
+        QCOMPARE(Read(Informed), yes);
+    }
+
+    void theConfirmationBoxCancelsItself()
+    {
+        Record record;
+        record.confirm = true;
+        record.autoClose = 1;
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        Press(button);
+        Ticks(button, 1);
+        QPointer<QMessageBox> box = Box(button);
+        QVERIFY(box);
+        QTRY_VERIFY_WITH_TIMEOUT(!box, 3000);
+        QVERIFY(!Read(Output));
+    }
+
+    // ---- barred touches ----
+
+    void aBarredTouchDoesNothing()
+    {
+        Record record;
+        record.touch = Bytes([](QDataStream& s) {
+            s << qint8(2) << true;   // ban sign drawn
+            WriteBit(s, Allowed);
+            s << true;
+        });
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        Ticks(button, 1);
+        Press(button);
+        Ticks(button, 5);
+        Release(button);
+        Ticks(button, 5);
+        QVERIFY(!Read(Output));
+        QCOMPARE(Bells(), 0);
+        QCOMPARE(g_KeyBuff.GetSysKey(), quint8(0));
+        const QImage barred = button->grab().toImage();
+        QCOMPARE(barred.pixelColor(50, 30), Blue);   // the ban sign over the face
+        QCOMPARE(barred.pixelColor(2, 30), Red);
+
+        Set(Allowed, true);
+        Ticks(button, 1);
+        QCOMPARE(button->grab().toImage().pixelColor(50, 30), Red);
+        QVERIFY(!Read(Output));   // the touch made while barred is not taken up
+    }
+
+    void aLoginTakesUpTheBarredTouch_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<bool>("output");
+        QTest::newRow("set on press, logged in") << 0 << true << true;
+        QTest::newRow("set on press, login given up") << 0 << false << false;
+        QTest::newRow("momentary, logged in: not taken up") << 3 << true << false;
+    }
+
+    void aLoginTakesUpTheBarredTouch()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, loggedIn);
+        QFETCH(bool, output);
+        Record record;
+        record.touch = Bytes([](QDataStream& s) { s << qint8(1) << qint8(0x10) << qint8(0x01); });
+        record.function = Record::BitFunction(qint8(code), true);
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        Ticks(button, 1);
+        Press(button);
+        Ticks(button, 1);
+        QCOMPARE(Bells(), 1);
+        QCOMPARE(g_KeyBuff.GetSysKey(), quint8(1));   // the login is asked for
+        Release(button);
+        Ticks(button, 3);
+        QVERIFY(!Read(Output));
+        if (loggedIn) {
+            s_Rights = 0x01;
+        } else {
+            g_KeyBuff.CloseSysKey();
+            Ticks(button, 1);
+            s_Rights = 0x01;
+        }
+        Ticks(button, 2);
+        QCOMPARE(Read(Output), output);
+        QCOMPARE(Read(Informed), output);
+        QCOMPARE(Bells(), output ? 1 : 0);
+    }
+
+    // ---- stacked buttons ----
+
+    void aTouchReachesTheButtonUnderneath()
+    {
+        QWidget page;
+        page.resize(300, 200);
+        Record lower;
+        lower.rect = QRect(10, 10, 200, 100);
+        lower.inform = Bytes([](QDataStream& s) { s << qint8(0); });
+        Record upper = lower;
+        upper.rect = QRect(50, 50, 100, 60);
+        upper.delay = 1;
+        upper.function = Bytes([](QDataStream& s) {
+            s << qint8(0);
+            WriteBit(s, Second);
+            s << true;
+        });
+        Button* below = Make(lower, &page);
+        Button* above = Make(upper, &page);
+        QVERIFY(below && above);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTest::mousePress(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
+        Ticks(below, 1);
+        Ticks(above, 1);
+        QVERIFY(Read(Output));    // the lower one has no delay
+        QVERIFY(!Read(Second));   // the upper one waits for its own
+        QCOMPARE(below->grab().toImage().pixelColor(199, 50), QColor(Qt::black));   // pressed look
+        Ticks(above, 20);
+        QVERIFY(Read(Second));
+        QCOMPARE(Bells(), 2);
+        QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
+        // both are released: the pressed look is gone from both
+        QCOMPARE(below->grab().toImage().pixelColor(199, 50), Red);
+        QCOMPARE(above->grab().toImage().pixelColor(0, 0), Red);
+    }
+
+    // ---- hiding while held ----
+
+    void aMomentaryOutputIsLetGoWhenTheButtonHides()
+    {
+        Record record;
+        record.display = Bytes([](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, Shown);
+            s << true;
+        });
+        record.function = Record::BitFunction(3, true);   // momentary on
+        Set(Shown, true);
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        Press(button);
+        Ticks(button, 2);
+        QVERIFY(Read(Output));
+        Set(Shown, false);
+        Ticks(button, 1);
+        QVERIFY(button->isHidden());
+        QVERIFY(!Read(Output));
+        Set(Shown, true);
+        Release(button);
+        Ticks(button, 5);
+        QVERIFY(!button->isHidden());
+        QVERIFY(!Read(Output));
+    }
+
+    // ---- damage ----
+
+    void anUnknownFunctionCodeMakesAButtonWithoutFunction()
+    {
+        WarningLines warnings;
+        for (int i = 0; i < 2; ++i) {
+            Record record;
+            record.function = Bytes([](QDataStream& s) { s << qint8(12); });
+            const QByteArray bytes = record.Whole();
+            QDataStream s(bytes);
+            PanelFormat::Pin(s);
+            auto* button = new Button(s, &m_Page);
+            QVERIFY(!button->HasFunction());
+            QVERIFY(button->HasFace());
+            Press(button);
+            Ticks(button, 3);
+            Release(button);
+            Ticks(button, 3);
+            QVERIFY(!Read(Output));
+            QVERIFY(!Read(Informed));
+            QCOMPARE(Bells(), 0);
+            // no pressed look either
+            QCOMPARE(button->grab().toImage().pixelColor(0, 0), Red);
+        }
+        QCOMPARE(warnings.Lines().filter(QStringLiteral("function code 12")).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestButton)
+#include "tst_button.moc"

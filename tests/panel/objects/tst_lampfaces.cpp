@@ -1,0 +1,690 @@
+// Faces and the lamp: the face factory's code table (built, not built yet,
+// damaged), the face look's inner rectangles, blink checks, frame shapes
+// and pictures (plain, SVG, the scrambled system library, the shared
+// cache), the static, bit and picture faces painted in their blink phases,
+// and the lamp read from an object list: it follows its display condition
+// and its bit, lets presses through, and stops its list when its face is
+// not built yet. Painting is checked on rendered images.
+#include "ButtonFncRecords.h"
+#include "DataAccess.h"
+#include "FaceRecords.h"
+#include "Lamp.h"
+#include "ObjectFactory.h"
+#include "ObjectKinds.h"
+#include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "PictureScramble.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "Utility.h"
+#include "faces/BaseLampFnc.h"
+#include "faces/LampFncFactory.h"
+#include "faces/PaintLamp.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace FaceRecords;
+
+namespace {
+
+constexpr quint8 Sentinel = 0xC3;
+const QColor White(255, 255, 255);
+const QColor Red(255, 0, 0);
+const QColor Green(0, 200, 0);
+const QColor Blue(0, 0, 255);
+const QColor Black(0, 0, 0);
+const QColor Magenta(255, 0, 255);
+
+using PanelFiles::Bytes;
+
+// The face a record builds, and how the factory took it: the outcome and
+// whether exactly the record's bytes were read (the sentinel follows).
+struct Built
+{
+    std::unique_ptr<BaseLampFnc> face;
+    FaceRecord outcome = FaceRecord::Damaged;
+    bool exact = false;
+    QDataStream::Status status = QDataStream::Ok;
+};
+
+Built Build(const QByteArray& record)
+{
+    const QByteArray bytes = record + char(Sentinel);
+    QDataStream s(bytes);
+    PanelFormat::Pin(s);
+    Built built;
+    BaseLampFnc* face = nullptr;
+    built.outcome = NewLampFnc(s, face);
+    built.face.reset(face);
+    built.status = s.status();
+    quint8 rest = 0;
+    s >> rest;
+    built.exact = s.status() == QDataStream::Ok && rest == Sentinel && s.atEnd();
+    return built;
+}
+
+std::unique_ptr<BaseLampFnc> Face(const std::function<void(QDataStream&)>& write)
+{
+    Built built = Build(Bytes(write));
+    return built.exact ? std::move(built.face) : nullptr;
+}
+
+QImage Render(const std::function<void(QPainter&, const QRectF&)>& paint, QSize size = QSize(100, 60))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(White);
+    QPainter painter(&image);
+    paint(painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+QImage Render(BaseLampFnc& face)
+{
+    return Render([&](QPainter& p, const QRectF& r) { face.Draw(&p, r); });
+}
+
+int Count(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    }
+    return n;
+}
+
+bool Blank(const QImage& image)
+{
+    return Count(image, White) == image.width() * image.height();
+}
+
+// Turns the runtime's flicker phase (period 10: every 11 calls).
+void TurnPhase()
+{
+    const bool before = g_PublicFnc.GetFlick();
+    while (g_PublicFnc.GetFlick() == before)
+        g_PublicFnc.Refresh100ms();
+}
+
+void SetBit(const Bit& bit, bool value)
+{
+    DataWrite<bool>(bit.word, 0, bit.bit, value);
+}
+
+// Counts the presses that reach it.
+class PressCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+const Bit LampBit{100, 3};
+const Bit BlinkBit{101, 0};
+const Bit ShowBit{102, 0};
+
+Look Filled(const QColor& colour)
+{
+    Look look;
+    look.fill = QBrush(colour);
+    return look;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FaceRecord)
+
+class TestFaces : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Dir;
+
+    QString PicturePath(const QString& folder, const QString& name) const
+    {
+        return Utility::s_HMIPath + "/RunTime/" + folder + "/" + name;
+    }
+
+    void PutPicture(const QString& folder, const QString& name, const QByteArray& bytes)
+    {
+        QVERIFY(QDir().mkpath(Utility::s_HMIPath + "/RunTime/" + folder));
+        QFile file(PicturePath(folder, name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QByteArray Png(const QColor& colour)
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    static QByteArray Svg(const QColor& colour)
+    {
+        return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
+                              "<rect x='0' y='0' width='10' height='10' fill='%1'/></svg>")
+            .arg(colour.name())
+            .toUtf8();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_Dir.isValid());
+        Utility::s_HMIPath = m_Dir.filePath("hmi");
+        ObjectKinds::Register();
+    }
+
+    void init()
+    {
+        ClearLocalWords();
+        g_PublicFnc.Reset();
+    }
+
+    // ---- the face factory ----
+
+    void factoryTakesEachCodeAsItsTableSays_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<FaceRecord>("outcome");
+        QTest::addColumn<bool>("exact");   // the record's bytes and no more were read
+
+        const Look look = WithText(Filled(Green));
+        QTest::newRow("static") << Bytes([&](QDataStream& s) { WriteStatic(s, 0, {}, look); }) << FaceRecord::Read
+                                << true;
+        QTest::newRow("bit") << Bytes([&](QDataStream& s) { WriteBitFace(s, 19, LampBit, {}, {}, look, look); })
+                             << FaceRecord::Read << true;
+        QTest::newRow("picture") << Bytes([&](QDataStream& s) { WritePicture(s, 1, {}, look); }) << FaceRecord::Read
+                                 << true;
+        QTest::newRow("multi-state of bits, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(2) << qint8(5); }) << FaceRecord::NotBuilt << true;
+        QTest::newRow("number display of floats, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(5) << qint8(4); }) << FaceRecord::NotBuilt << true;
+        QTest::newRow("step states of 32 bits, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(17) << qint8(2); }) << FaceRecord::NotBuilt << true;
+        QTest::newRow("flow block, not built yet") << Bytes([](QDataStream& s) { s << qint8(15); })
+                                                   << FaceRecord::NotBuilt << true;
+        QTest::newRow("code 13") << Bytes([](QDataStream& s) { s << qint8(13); }) << FaceRecord::Damaged << false;
+        QTest::newRow("code 19") << Bytes([](QDataStream& s) { s << qint8(19); }) << FaceRecord::Damaged << false;
+        QTest::newRow("code 200") << Bytes([](QDataStream& s) { s << qint8(-56); }) << FaceRecord::Damaged << false;
+        QTest::newRow("multi-state of signed words")
+            << Bytes([](QDataStream& s) { s << qint8(2) << qint8(1); }) << FaceRecord::Damaged << false;
+        QTest::newRow("pie of floats") << Bytes([](QDataStream& s) { s << qint8(14) << qint8(4); })
+                                       << FaceRecord::Damaged << false;
+        QTest::newRow("step states of signed words")
+            << Bytes([](QDataStream& s) { s << qint8(17) << qint8(3); }) << FaceRecord::Damaged << false;
+        QTest::newRow("number display of bits") << Bytes([](QDataStream& s) { s << qint8(5) << qint8(5); })
+                                                << FaceRecord::Damaged << false;
+        QTest::newRow("static cut in its look")
+            << Bytes([&](QDataStream& s) { WriteStatic(s, 0, {}, look); }).left(40) << FaceRecord::Damaged << false;
+        QTest::newRow("look with a font count it cannot hold") << Bytes([&](QDataStream& s) {
+            s << qint8(0) << qint8(0) << qint8(0) << QColor(Qt::red) << false;
+            WriteBit(s, {});
+            s << false << QString() << true << qint8(4) << qint8(0) << QColor(Qt::red) << QBrush(Qt::red)
+              << QColor(Qt::red) << qint16(0) << qint8(0) << quint32(0x7FFFFFF);
+        }) << FaceRecord::Damaged << false;
+    }
+
+    void factoryTakesEachCodeAsItsTableSays()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(FaceRecord, outcome);
+        QFETCH(bool, exact);
+        const Built built = Build(record);
+        QCOMPARE(built.outcome, outcome);
+        QCOMPARE(bool(built.face), outcome == FaceRecord::Read);
+        QCOMPARE(built.status == QDataStream::Ok, outcome != FaceRecord::Damaged);
+        if (outcome == FaceRecord::Read)
+            QCOMPARE(built.exact, exact);
+        if (outcome == FaceRecord::NotBuilt) {
+            // the record's rest is left: the sentinel is the next byte
+            QVERIFY(built.exact);
+        }
+    }
+
+    void aFaceNotBuiltIsReportedOnce()
+    {
+        WarningLines warnings;
+        for (int i = 0; i < 3; ++i)
+            Build(Bytes([](QDataStream& s) { s << qint8(11) << qint8(0); }));
+        QCOMPARE(warnings.Lines().filter(QStringLiteral("face code 11 (LampFnc_ArchMeter) is not built yet")).size(),
+                 1);
+    }
+
+    // ---- the face look ----
+
+    void innerRectangleOfEachShape_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QRectF>("inner");
+        const QRectF twentieth(5, 3, 90, 54);
+        const QRectF tenth(10, 6, 80, 48);
+        const QRectF whole(0, 0, 100, 60);
+        for (int shape : {0, 2, 5, 6, 12, 14, 16, 17, 18})
+            QTest::addRow("shape %d", shape) << shape << twentieth;
+        for (int shape : {4, 7, 8, 9, 10, 11, 13, 15})
+            QTest::addRow("shape %d", shape) << shape << tenth;
+        for (int shape : {1, 3, 19, 20, 255})
+            QTest::addRow("shape %d", shape) << shape << whole;
+    }
+
+    void innerRectangleOfEachShape()
+    {
+        QFETCH(int, shape);
+        QFETCH(QRectF, inner);
+        QCOMPARE(PaintLamp::EffRect(QRectF(0, 0, 100, 60), quint8(shape)), inner);
+    }
+
+    void blinkCheckFollowsTheFlickerPhase_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("turn");        // the phase turns before the check
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("textVisible");
+        QTest::addColumn<bool>("backVisible");
+        QTest::newRow("steady") << 0 << true << false << true << true;
+        QTest::newRow("text, same phase") << 1 << false << false << true << true;
+        QTest::newRow("text, phase turned") << 1 << true << true << false << true;
+        QTest::newRow("whole, same phase") << 2 << false << false << true << true;
+        QTest::newRow("whole, phase turned") << 2 << true << true << false << false;
+        QTest::newRow("background, phase turned") << 3 << true << true << false << false;
+    }
+
+    void blinkCheckFollowsTheFlickerPhase()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, turn);
+        QFETCH(bool, changed);
+        QFETCH(bool, textVisible);
+        QFETCH(bool, backVisible);
+        const QByteArray record = Bytes([](QDataStream& s) { WriteLook(s, WithText(Look())); });
+        QDataStream s(record);
+        PanelFormat::Pin(s);
+        PaintLamp look(s);
+        QCOMPARE(s.status(), QDataStream::Ok);
+        QVERIFY(s.atEnd());
+        if (turn)
+            TurnPhase();
+        bool text = true, back = true;
+        QCOMPARE(look.ControlRefresh(text, back, quint8(mode)), changed);
+        QCOMPARE(text, textVisible);
+        QCOMPARE(back, backVisible);
+        // a second check in the same phase changes nothing
+        QVERIFY(!look.ControlRefresh(text, back, quint8(mode)));
+        bool first = true, second = true;
+        QCOMPARE(look.SbtnControlRefresh(first, second, quint8(mode)), mode != 0 && turn);
+    }
+
+    void frameShapes_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QBrush>("fill");
+        QTest::addColumn<QPoint>("at1");
+        QTest::addColumn<QColor>("colour1");
+        QTest::addColumn<QPoint>("at2");
+        QTest::addColumn<QColor>("colour2");
+        const QBrush green(Green);
+        // frame colour blue; a 100 x 60 rectangle
+        QTest::newRow("framed: frame outside, fill inside")
+            << 0 << green << QPoint(2, 1) << Blue << QPoint(50, 30) << Green;
+        QTest::newRow("plain fill to the corner") << 1 << green << QPoint(0, 0) << Green << QPoint(99, 59) << Green;
+        QTest::newRow("ellipse leaves the corners") << 19 << green << QPoint(1, 1) << White << QPoint(50, 30) << Green;
+        QTest::newRow("framed ellipse") << 4 << green << QPoint(50, 2) << Blue << QPoint(50, 30) << Green;
+        QTest::newRow("shape 5: top line starts at w/20") << 5 << green << QPoint(2, 0) << QColor(140, 140, 140)
+                                                          << QPoint(50, 0) << Blue;
+        QTest::newRow("shape 6: bands and lines") << 6 << green << QPoint(50, 1) << QColor(232, 232, 232)
+                                                  << QPoint(50, 58) << QColor(71, 71, 71);
+        QTest::newRow("shape 13: raised edge") << 13 << green << QPoint(30, 6) << White << QPoint(30, 54) << Black;
+        QTest::newRow("shape 15: sunken edge") << 15 << green << QPoint(30, 6) << Black << QPoint(30, 54) << White;
+        QTest::newRow("no brush: no frame either") << 0 << QBrush(Qt::NoBrush) << QPoint(2, 1) << White
+                                                   << QPoint(50, 30) << White;
+        QTest::newRow("shape 20: nothing") << 20 << green << QPoint(2, 1) << White << QPoint(50, 30) << White;
+    }
+
+    void frameShapes()
+    {
+        QFETCH(int, shape);
+        QFETCH(QBrush, fill);
+        QFETCH(QPoint, at1);
+        QFETCH(QColor, colour1);
+        QFETCH(QPoint, at2);
+        QFETCH(QColor, colour2);
+        const QByteArray record = Bytes([](QDataStream& s) { WriteLook(s, Look()); });
+        QDataStream s(record);
+        PanelFormat::Pin(s);
+        PaintLamp look(s);
+        const QImage image = Render([&](QPainter& p, const QRectF& r) {
+            look.DrawBack(&p, quint8(shape), r, PaintLamp::EffRect(r, quint8(shape)), fill);
+        });
+        QCOMPARE(image.pixelColor(at1), colour1);
+        QCOMPARE(image.pixelColor(at2), colour2);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");   // empty: none
+        QTest::addColumn<bool>("svg");
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<QPoint>("at");         // a point of the picture's box
+        QTest::addColumn<QColor>("colour");     // what shows there
+
+        QTest::newRow("bitmap stretched") << "CustomPiclib" << "red.png" << Png(Red) << false << true << QPoint(90, 50)
+                                          << Red;
+        QTest::newRow("bitmap top left, quarter size")
+            << "CustomPiclib" << "redq.png" << Png(Red) << false << false << QPoint(10, 10) << Red;
+        QTest::newRow("svg stretched") << "ExtPiclib" << "blue.svg" << Svg(Blue) << true << true << QPoint(90, 50)
+                                       << Blue;
+        QTest::newRow("system library bitmap, scrambled")
+            << "SysPiclib" << "sys.png" << PictureScramble::Scramble(Png(Blue)) << false << true << QPoint(50, 30)
+            << Blue;
+        QTest::newRow("system library svg, scrambled")
+            << "SysPiclib" << "sys.svg" << PictureScramble::Scramble(Svg(Red)) << true << true << QPoint(50, 30)
+            << Red;
+        QTest::newRow("system library picture not scrambled")
+            << "SysPiclib" << "plain.png" << Png(Blue) << false << true << QPoint(50, 30) << White;
+        QTest::newRow("missing") << "CustomPiclib" << "none.png" << QByteArray() << false << true << QPoint(50, 30)
+                                 << White;
+        QTest::newRow("path out of the runtime's folders")
+            << "CustomPiclib/../../.." << "red.png" << QByteArray() << false << true << QPoint(50, 30) << White;
+    }
+
+    void pictures()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, svg);
+        QFETCH(bool, stretch);
+        QFETCH(QPoint, at);
+        QFETCH(QColor, colour);
+        if (!file.isEmpty())
+            PutPicture(folder, name, file);
+        Look look;
+        look.svg = svg;
+        look.path = "./RunTime/" + folder + "/" + name;
+        look.stretch = stretch;
+        look.position = 0;
+        look.fill = QBrush(Qt::NoBrush);
+        auto face = Face([&](QDataStream& s) { WritePicture(s, 1, {}, look); });
+        QVERIFY(face);
+        for (int paint = 0; paint < 2; ++paint) {   // the second paint comes from the cache
+            const QImage image = Render(*face);
+            QCOMPARE(image.pixelColor(at), colour);
+            if (!stretch)
+                QCOMPARE(image.pixelColor(75, 45), White);
+        }
+    }
+
+    void picturesOfOneNameShareTheirCacheEntry()
+    {
+        PutPicture("CustomPiclib", "same.png", Png(Red));
+        PutPicture("ExtPiclib", "same.png", Png(Blue));
+        QImage shown[2];
+        int i = 0;
+        for (const char* folder : {"CustomPiclib", "ExtPiclib"}) {
+            Look look;
+            look.path = QStringLiteral("./RunTime/%1/same.png").arg(QLatin1String(folder));
+            auto face = Face([&](QDataStream& s) { WritePicture(s, 1, {}, look); });
+            QVERIFY(face);
+            shown[i++] = Render(*face);
+        }
+        QCOMPARE(shown[0].pixelColor(50, 30), Red);
+        QCOMPARE(shown[1].pixelColor(50, 30), Red);
+    }
+
+    // ---- static, bit and picture faces in their phases ----
+
+    void staticFaceBlinks_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("onBack");    // in the off phase: the look's fill shows
+        QTest::addColumn<bool>("onBlink");   // the blink colour shows
+        QTest::addColumn<bool>("onText");    // the text shows
+        QTest::newRow("steady") << 0 << true << false << true;
+        QTest::newRow("text blinks") << 1 << true << false << false;
+        QTest::newRow("whole face blinks") << 2 << false << false << false;
+        QTest::newRow("background alternates") << 3 << false << true << true;
+    }
+
+    void staticFaceBlinks()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, onBack);
+        QFETCH(bool, onBlink);
+        QFETCH(bool, onText);
+        Blink blink;
+        blink.mode = qint8(mode);
+        auto face = Face([&](QDataStream& s) { WriteStatic(s, 1, blink, WithText(Filled(Green))); });
+        QVERIFY(face);
+        QCOMPARE(face->Refresh(), mode != 0);   // the blink becomes active
+        QImage image = Render(*face);
+        QVERIFY(Count(image, Green) > 0);
+        QVERIFY(Count(image, Black) > 0);
+
+        TurnPhase();
+        QCOMPARE(face->Refresh(), mode != 0);
+        QVERIFY(!face->Refresh());
+        image = Render(*face);
+        QCOMPARE(Count(image, Green) > 0, onBack);
+        QCOMPARE(Count(image, Magenta) > 0, onBlink);
+        QCOMPARE(Count(image, Black) > 0, onText);
+        if (mode == 2)
+            QVERIFY(Blank(image));
+
+        TurnPhase();
+        QCOMPARE(face->Refresh(), mode != 0);
+        image = Render(*face);
+        QVERIFY(Count(image, Green) > 0);
+        QVERIFY(Count(image, Black) > 0);
+    }
+
+    void blinkingByBitIsSteadyWhileTheBitIsZero()
+    {
+        Blink blink;
+        blink.mode = 2;
+        blink.byBit = true;
+        blink.bit = BlinkBit;
+        auto face = Face([&](QDataStream& s) { WriteStatic(s, 1, blink, Filled(Green)); });
+        QVERIFY(face);
+        QVERIFY(!face->Refresh());
+        TurnPhase();
+        QVERIFY(!face->Refresh());   // the phase is not even looked at
+        QCOMPARE(Count(Render(*face), Green), 6000);
+
+        SetBit(BlinkBit, true);
+        QVERIFY(face->Refresh());
+        QVERIFY(Blank(Render(*face)));
+        SetBit(BlinkBit, false);
+        QVERIFY(face->Refresh());   // reported although the phase stayed
+        QCOMPARE(Count(Render(*face), Green), 6000);
+    }
+
+    void bitFaceShowsTheLookOfItsBit_data()
+    {
+        QTest::addColumn<int>("mode1");
+        QTest::addColumn<QColor>("offPhase");   // what value 1 shows in the flicker's off phase
+        QTest::newRow("steady") << 0 << Red;
+        QTest::newRow("whole face blinks") << 2 << White;
+        QTest::newRow("alternates with the look of value 0") << 3 << Green;
+        QTest::newRow("background alternates with the blink colour") << 4 << Magenta;
+    }
+
+    void bitFaceShowsTheLookOfItsBit()
+    {
+        QFETCH(int, mode1);
+        QFETCH(QColor, offPhase);
+        Blink blink1;
+        blink1.mode = qint8(mode1);
+        auto face = Face([&](QDataStream& s) { WriteBitFace(s, 1, LampBit, blink1, {}, Filled(Red), Filled(Green)); });
+        QVERIFY(face);
+        QVERIFY(!face->Refresh());
+        QCOMPARE(Render(*face).pixelColor(50, 30), Green);
+
+        TurnPhase();   // off phase
+        SetBit(LampBit, true);
+        QVERIFY(face->Refresh());
+        QCOMPARE(Render(*face).pixelColor(50, 30), Red);   // the new value shows steady at once
+        face->Refresh();
+        face->Refresh();
+        QCOMPARE(Render(*face).pixelColor(50, 30), offPhase);
+        TurnPhase();
+        QCOMPARE(face->Refresh(), mode1 != 0);
+        QCOMPARE(Render(*face).pixelColor(50, 30), Red);
+
+        SetBit(LampBit, false);
+        QVERIFY(face->Refresh());
+        QCOMPARE(Render(*face).pixelColor(50, 30), Green);
+    }
+
+    void pictureFaceHidesInTheOffPhase_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("changeEachTick");
+        QTest::newRow("steady") << 0 << true << false;
+        QTest::newRow("mode 1 blinks as a whole") << 1 << false << true;
+        QTest::newRow("mode 2") << 2 << false << false;
+    }
+
+    void pictureFaceHidesInTheOffPhase()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, shown);
+        QFETCH(bool, changeEachTick);
+        Blink blink;
+        blink.mode = qint8(mode);
+        auto face = Face([&](QDataStream& s) { WritePicture(s, 1, blink, WithText(Filled(Green))); });
+        QVERIFY(face);
+        QImage image = Render(*face);
+        QCOMPARE(Count(image, Green) > 0, true);
+        QCOMPARE(Count(image, Black), 0);   // a picture face draws no text
+        TurnPhase();
+        QCOMPARE(face->Refresh(), mode != 0);
+        QCOMPARE(face->Refresh(), changeEachTick);
+        QCOMPARE(Count(Render(*face), Green) > 0, shown);
+    }
+
+    // ---- the lamp ----
+
+    void lampFollowsItsConditionAndItsBit()
+    {
+        const QByteArray list = Bytes([](QDataStream& s) {
+            s << qint8(0xAB) << qint8(0) << QRect(10, 20, 100, 60);
+            s << qint8(2);
+            WriteBit(s, ShowBit);
+            s << true;
+            WriteBitFace(s, 1, LampBit, {}, {}, Filled(Red), Filled(Green));
+            s << qint8(PanelFormat::EndMarker);
+        });
+        QWidget page;
+        page.resize(800, 480);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        QVERIFY(s.atEnd());
+        const QList<Lamp*> lamps = page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        Lamp* lamp = lamps.first();
+        QCOMPARE(lamp->geometry(), QRect(10, 20, 100, 60));
+        QVERIFY(lamp->HasFace());
+        QVERIFY(lamp->isHidden());
+
+        // hidden: the face is not refreshed
+        SetBit(LampBit, true);
+        lamp->slotTimeUpdate();
+        QVERIFY(lamp->isHidden());
+        QCOMPARE(lamp->grab().toImage().pixelColor(50, 30), Green);
+
+        SetBit(ShowBit, true);
+        lamp->slotTimeUpdate();
+        QVERIFY(!lamp->isHidden());
+        QCOMPARE(lamp->grab().toImage().pixelColor(50, 30), Red);
+
+        SetBit(ShowBit, false);
+        lamp->slotTimeUpdate();
+        QVERIFY(lamp->isHidden());
+    }
+
+    void aPressOnALampReachesTheWidgetBelow()
+    {
+        QWidget page;
+        page.resize(300, 200);
+        auto* below = new PressCounter(&page);
+        below->setGeometry(0, 0, 300, 200);
+        const QByteArray record = Bytes([](QDataStream& s) {
+            s << QRect(50, 50, 100, 60) << qint8(0);
+            WriteStatic(s, 1, {}, Filled(Red));
+        });
+        QDataStream s(record);
+        PanelFormat::Pin(s);
+        auto* lamp = new Lamp(s, &page);
+        QVERIFY(s.atEnd());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(page.childAt(QPoint(80, 70)), below);
+        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
+        QCOMPARE(below->presses, 1);
+        QVERIFY(lamp->isVisible());
+    }
+
+    void aLampWithAFaceNotBuiltEndsItsList_data()
+    {
+        QTest::addColumn<QByteArray>("face");
+        QTest::addColumn<bool>("listRead");
+        QTest::addColumn<int>("lampsBuilt");
+        QTest::newRow("number display, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(5) << qint8(0) << qint32(77) << qint8(0); }) << true << 1;
+        QTest::newRow("code 13, damaged") << Bytes([](QDataStream& s) { s << qint8(13) << qint8(0); }) << false << 1;
+        QTest::newRow("built face") << Bytes([](QDataStream& s) { WriteStatic(s, 1, {}, Filled(Red)); }) << true << 2;
+    }
+
+    void aLampWithAFaceNotBuiltEndsItsList()
+    {
+        QFETCH(QByteArray, face);
+        QFETCH(bool, listRead);
+        QFETCH(int, lampsBuilt);
+        const QByteArray list = Bytes([&](QDataStream& s) {
+            s << qint8(0xAB) << qint8(0) << QRect(0, 0, 10, 10) << qint8(0);
+            s.writeRawData(face.constData(), face.size());
+            s << qint8(0xAB) << qint8(0) << QRect(20, 0, 10, 10) << qint8(0);
+            WriteStatic(s, 1, {}, Filled(Green));
+            s << qint8(PanelFormat::EndMarker);
+        });
+        QWidget page;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QCOMPARE(ObjectFactory::ReadList(s, context), listRead);
+        const QList<Lamp*> lamps = page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), lampsBuilt);
+        QCOMPARE(lamps.first()->HasFace(), lampsBuilt == 2);
+        // a lamp without a face is still shown by its condition and paints nothing
+        lamps.first()->slotTimeUpdate();
+        QVERIFY(!lamps.first()->isHidden());
+        const QImage painted = Render(
+            [&](QPainter& p, const QRectF&) { lamps.first()->render(&p, QPoint(), QRegion(), {}); }, QSize(10, 10));
+        QCOMPARE(Blank(painted), lampsBuilt == 1);
+    }
+};
+
+QTEST_MAIN(TestFaces)
+#include "tst_lampfaces.moc"
