@@ -3,6 +3,7 @@
 #include "Key.h"
 #include "KeyBuff.h"
 #include "KeyboardForm.h"
+#include "LogVarEvent.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
 #include "SpcData.h"
@@ -229,7 +230,9 @@ void ASCIIKey::ButtonEnterClicked()
     g_KeyBuff.WriteTextWords(QTextCodec::codecForName("GBK")->fromUnicode(m_Text), password ? '\0' : ' ',
                         g_KeyBuff.options & KeyBuff::HighByteFirst);
     g_KeyBuff.Inform();
-    // The operation log (LogVarEvent::CheckLog) is not built yet: the text is not logged.
+    // A hidden entry is a password: it never goes into the log.
+    if (!password && !g_KeyBuff.hidden)
+        g_LogVarEvent.CheckLog(g_KeyBuff.address, g_KeyBuff.sendCode, g_KeyBuff.attribute, m_Text);
 }
 
 void ASCIIKey::paintEvent(QPaintEvent*)

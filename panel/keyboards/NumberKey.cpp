@@ -3,6 +3,7 @@
 #include "DataAccess.h"
 #include "Key.h"
 #include "KeyboardForm.h"
+#include "LogVarEvent.h"
 #include "PublicFnc.h"
 
 #include <QLabel>
@@ -363,7 +364,9 @@ void NumberKey::ButtonEnterFun()
         return;
     }
     g_KeyBuff.Inform();
-    // The operation log (LogVarEvent::CheckLog) is not built yet: the entry is not logged.
+    // A hidden entry is a password: it never goes into the log.
+    if (!g_KeyBuff.hidden)
+        g_LogVarEvent.CheckLog(address, sendCode, attribute, m_Text);
     close();
 }
 

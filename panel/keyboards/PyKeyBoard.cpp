@@ -2,6 +2,7 @@
 
 #include "KeyBuff.h"
 #include "KeyboardForm.h"
+#include "LogVarEvent.h"
 #include "PublicFnc.h"
 #include "Utility.h"
 
@@ -384,7 +385,7 @@ void PyKeyBoard::slotBtnEnterClicked()
         // the text is cut at the request's length, even inside a character
         g_KeyBuff.WriteTextWords(QTextCodec::codecForName("GBK")->fromUnicode(text), '\0', false);
         g_KeyBuff.Inform();
-        // The operation log (LogVarEvent::CheckLog) is not built yet: the text is not logged.
+        g_LogVarEvent.CheckLog(g_KeyBuff.address, g_KeyBuff.sendCode, g_KeyBuff.attribute, text);
     }
     Q_EMIT InputString(text);
     close();

@@ -1,6 +1,7 @@
 #include "UserLogin.h"
 
 #include "KeyBuff.h"
+#include "LogVarEvent.h"
 #include "PublicFnc.h"
 #include "UserRight.h"
 
@@ -47,7 +48,8 @@ void UserLogin::slotAckButton()
         m_Password->setStyleSheet(QStringLiteral("background-color: red"));
         return;
     }
-    // The operation log (LogVarEvent::UpdateLogSql) is not built yet: the login is not logged.
+    const QString name = g_UserRight.GetCurUserName();
+    g_LogVarEvent.LogUser(LogVarEvent::LoginId, name, QStringLiteral("user login: ") + name);
     close();
 }
 

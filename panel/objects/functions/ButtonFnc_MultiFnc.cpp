@@ -1,6 +1,6 @@
 #include "ButtonFnc_MultiFnc.h"
 
-#include "FncReport.h"
+#include "PanelLog.h"
 #include "NewButtonFnc.h"
 
 namespace MultiFncRead {
@@ -14,7 +14,7 @@ ButtonFnc_MultiFnc::ButtonFnc_MultiFnc(QDataStream& stream)
     qint8 count = 0;
     stream >> count;
     if (s_Depth >= MaxDepth) {
-        FncReport::Once(QStringLiteral("multi-functions nested deeper than %1: the record is damaged").arg(MaxDepth));
+        WarnOnce(lcScreens(), QStringLiteral("multi-functions nested deeper than %1: the record is damaged").arg(MaxDepth));
         stream.setStatus(QDataStream::ReadCorruptData);
         return;
     }

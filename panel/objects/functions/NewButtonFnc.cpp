@@ -2,7 +2,7 @@
 
 #include "ButtonFnc_MultiFnc.h"
 #include "ConditionRecord.h"
-#include "FncReport.h"
+#include "PanelLog.h"
 #include "bit/BitConstFnc.h"
 #include "bit/ButtonFnc_BitSwitch.h"
 #include "bit/MomentaryBitFnc.h"
@@ -123,7 +123,7 @@ BaseButtonFnc* MakeFunction(QDataStream& stream, quint8 code)
 {
     const auto row = Rows().constFind(code);
     if (row == Rows().constEnd()) {
-        FncReport::Once(QStringLiteral("button function code %1 is unknown: the button has no function and the rest of "
+        WarnOnce(lcScreens(), QStringLiteral("button function code %1 is unknown: the button has no function and the rest of "
                                   "its record cannot be read")
                        .arg(code));
         return nullptr;
@@ -136,7 +136,7 @@ BaseButtonFnc* MakeFunction(QDataStream& stream, quint8 code)
             return nullptr;
         valueType = quint8(type);
         if (valueType >= int(row->makers.size()) || !row->makers[size_t(valueType)]) {
-            FncReport::Once(QStringLiteral("value type %1 of button function %2 (%3) is unknown: the button has no "
+            WarnOnce(lcScreens(), QStringLiteral("value type %1 of button function %2 (%3) is unknown: the button has no "
                                       "function and the rest of its record cannot be read")
                            .arg(valueType)
                            .arg(code)

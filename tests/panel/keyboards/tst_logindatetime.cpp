@@ -9,6 +9,7 @@
 #include "KeyBuff.h"
 #include "KeyTaps.h"
 #include "KeyboardHost.h"
+#include "LogVarEvent.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -111,8 +113,14 @@ class TestLoginDateTime : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        QCoreApplication::setApplicationVersion("V109");
         PanelPaths::Use(m_Root.path());
         ProcessRunner::SetInstance(&m_Commands);
+        // the operation log, for the login entries
+        QDir().mkpath(Utility::s_PathFileFolder);
+        QFile logParam(Utility::s_PathFileFolder + "/LogParam");
+        QVERIFY(logParam.open(QIODevice::WriteOnly));
+        logParam.write(PanelFiles::LogParam());
     }
 
     void cleanupTestCase()
@@ -167,6 +175,9 @@ private Q_SLOTS:
 
         EnterPassword(login, password);
         QVERIFY(QTest::currentTestFailed() == false);
+        // the users' start made the database folder afresh
+        QVERIFY(g_LogVarEvent.Init());
+        SpcData::Writer(SysReg::OperationLogOn, 1);
         // the dialog shows no password, whatever was typed
         QCOMPARE(Button(login, "password")->text(), QString("* * * * * * * *"));
         Click(Button(login, "confirm"));
@@ -185,6 +196,13 @@ private Q_SLOTS:
         QVERIFY(login.isNull());
         QCOMPARE(g_KeyBuff.GetSysKey(), quint8(KeyBuff::NoDialog));
         QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::NoKeyboard));
+        // a login is logged with its user; a refusal is not
+        QSqlQuery log(g_LogVarEvent.GetLogDB());
+        QVERIFY(log.exec("select logid, user, content from HsLogTable"));
+        QStringList entries;
+        while (log.next())
+            entries << QString("%1 %2 %3").arg(log.value(0).toInt()).arg(log.value(1).toString(), log.value(2).toString());
+        QCOMPARE(entries, loggedIn.isEmpty() ? QStringList() : QStringList{"6000 " + loggedIn + " user login: " + loggedIn});
     }
 
     // Without users nothing can log in, not even the master password.

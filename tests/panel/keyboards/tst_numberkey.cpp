@@ -2,18 +2,24 @@
 // places, signs, number bases, scaling, bit-index and value-list modes
 // written to the register; refused entries; the present value shown at
 // opening; the recipe editors' format mode; the keys' debouncing and press
-// lengths. Every keypad comes from a mailbox request served as the host
+// lengths; the operation log of entries, which never holds a password. Every keypad comes from a mailbox request served as the host
 // serves it, and every key is touched with mouse events.
 #include "Key.h"
 #include "KeyBuff.h"
 #include "KeyTaps.h"
+#include "LogVarEvent.h"
 #include "NumberKey.h"
+#include "PanelFiles.h"
+#include "PanelPaths.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "Utility.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -177,6 +183,50 @@ private Q_SLOTS:
         QVERIFY(keypad.isNull());
         QCOMPARE(LocalWord[Target], quint16(40));
         QCOMPARE(LocalWord[300], quint16(7));
+    }
+
+    // An entry to a log variable is logged as typed; a hidden entry is a
+    // password and stays out of the log.
+    void entriesAreLoggedPasswordsNot_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("plain") << false << QStringList{"0 12"};
+        QTest::newRow("hidden") << true << QStringList();
+    }
+
+    void entriesAreLoggedPasswordsNot()
+    {
+        QFETCH(bool, hidden);
+        QFETCH(QStringList, entries);
+        QTemporaryDir root;
+        QCoreApplication::setApplicationVersion("V109");
+        PanelPaths::Use(root.path());
+        QDir().mkpath(Utility::s_PathFileFolder);
+        QFile logParam(Utility::s_PathFileFolder + "/LogParam");
+        QVERIFY(logParam.open(QIODevice::WriteOnly));
+        logParam.write(PanelFiles::Bytes([](QDataStream& s) {
+            s << true << quint16(1) << QString("Level") << true;
+            PanelFiles::Triple(s, Target, U16);
+            s << quint8(0xCD);
+        }));
+        logParam.close();
+        QVERIFY(g_LogVarEvent.Init());
+        SpcData::Writer(SysReg::OperationLogOn, 1);
+
+        Request request;
+        request.hidden = hidden;
+        QPointer<NumberKey> keypad = Open(request);
+        QVERIFY(keypad);
+        TapKeys(keypad, {"1", "2", "Enter"});
+        Settle();
+        QCOMPARE(LocalWord[Target], quint16(12));
+        QSqlQuery log(g_LogVarEvent.GetLogDB());
+        QVERIFY(log.exec("select logid, content from HsLogTable"));
+        QStringList logged;
+        while (log.next())
+            logged << QString("%1 %2").arg(log.value(0).toInt()).arg(log.value(1).toString());
+        QCOMPARE(logged, entries);
     }
 
     void presentValue_data()

@@ -1,6 +1,6 @@
 #include "ButtonFnc_AckAlarm.h"
 
-#include "functions/FncReport.h"
+#include "PanelLog.h"
 
 ButtonFnc_AckAlarm::ButtonFnc_AckAlarm(QDataStream& stream)
     : ParamButtonFnc<qint8>(stream)
@@ -11,6 +11,6 @@ void ButtonFnc_AckAlarm::ButtonFnc()
 {
     // The alarm tables and the alarm history are not built yet.
     if (m_Param <= 1)
-        FncReport::Once(
+        WarnOnce(lcScreens(),
             QStringLiteral("acknowledging alarms (button function 38) is not built yet: the button does nothing"));
 }

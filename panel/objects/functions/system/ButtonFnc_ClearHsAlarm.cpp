@@ -1,6 +1,6 @@
 #include "ButtonFnc_ClearHsAlarm.h"
 
-#include "functions/FncReport.h"
+#include "PanelLog.h"
 
 ButtonFnc_ClearHsAlarm::ButtonFnc_ClearHsAlarm(QDataStream& stream)
     : ParamButtonFnc<qint16>(stream)
@@ -10,6 +10,6 @@ ButtonFnc_ClearHsAlarm::ButtonFnc_ClearHsAlarm(QDataStream& stream)
 void ButtonFnc_ClearHsAlarm::ButtonFnc()
 {
     // The alarm history database is not built yet.
-    FncReport::Once(
+    WarnOnce(lcScreens(),
         QStringLiteral("deleting alarm history (button function 30) is not built yet: the button does nothing"));
 }

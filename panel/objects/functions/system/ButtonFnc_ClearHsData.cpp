@@ -1,6 +1,6 @@
 #include "ButtonFnc_ClearHsData.h"
 
-#include "functions/FncReport.h"
+#include "PanelLog.h"
 
 ButtonFnc_ClearHsData::ButtonFnc_ClearHsData(QDataStream& stream)
     : ParamButtonFnc<qint16>(stream)
@@ -11,6 +11,6 @@ void ButtonFnc_ClearHsData::ButtonFnc()
 {
     // The history-data sampler that carries out the clear request is not
     // built yet.
-    FncReport::Once(
+    WarnOnce(lcScreens(),
         QStringLiteral("clearing history data (button function 29) is not built yet: the button does nothing"));
 }
