@@ -45,6 +45,9 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
         device.portKind = 1;
         device.firm = QStringLiteral("Modbus");
         device.model = QStringLiteral("Modbus RTU Master");
+        // the connection dialog offers COM1 only as RS485; the default
+        // interface would send the panel to the RS232 line of COM2
+        device.comParam->serialType = QStringLiteral("RS485");
         device.comParam->baudRate = 115200;
         device.comParam->dataBits = 8;
         device.comParam->parity = 0;

@@ -3,7 +3,8 @@
 // coil 0, a word button whose keyboard sets holding register 100 and a frame
 // button that shows frame 1, all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
-// (connection 1, 115200 baud, 8 data bits, no parity); frame 1 is empty.
+// (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
+// empty.
 #include <QtGlobal>
 
 class BitButton;
