@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QSerialPortInfo>
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
@@ -92,4 +93,18 @@ QStringList Platform::StandInFamilies()
     }
     return families;
 #endif
+}
+
+QStringList Platform::SerialPortNames()
+{
+    QStringList names;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        names << port.portName();
+#else
+        // The emulated panel opens the port by this name as its device file.
+        names << port.systemLocation();
+#endif
+    }
+    return names;
 }

@@ -29,4 +29,7 @@ public:
     // of them is shown and can be built into the panel's fonts. Empty where
     // they must be installed to be shown.
     static QStringList StandInFamilies();
+    // The names of this computer's serial ports in the system's order: their
+    // device files on Linux ("/dev/ttyS0", "/dev/ttyUSB0"), "COM3" on Windows.
+    static QStringList SerialPortNames();
 };

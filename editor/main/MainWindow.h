@@ -313,6 +313,9 @@ public Q_SLOTS:
     // off while it runs.
     void on_actBuild_triggered();
     void on_actOfflineEmulation_triggered();
+    // As offline emulation, with the computer's serial ports chosen in the
+    // online-emulation dialog standing in for the panel's COM1 and COM2.
+    void on_actOnlineEmulation_triggered();
     // Opens the project of the triggering recent-project menu entry.
     void ActRecentPrj_triggered();
     // Stops the 1 s backup timer for the tick and starts it again unless
@@ -329,6 +332,12 @@ private:
     void InitFileCommands();
     // Opens a project file; restores the progress display when it fails.
     void OpenProjectFile(const QString& path);
+    // Builds the open project and unpacks it for the emulator; false, after
+    // saying why, when the emulator cannot run it.
+    bool PrepareEmulation();
+    // Reports `message` and starts the emulator with the PC links (COM1,
+    // COM2, Ethernet), none when offline.
+    void StartEmulator(bool online, const QStringList& links, const QString& message);
 
 
     // ---- commands (MainWindowCommands.cpp): which commands can act yet ----

@@ -32,6 +32,21 @@ QProcessEnvironment EmulatorArgs::Environment(const QProcessEnvironment& env, co
         result.insert(QStringLiteral("QNPANEL_ROOT"), workingDir + QStringLiteral("/Emulator"));
     if (!result.contains(QStringLiteral("HMI_DIR")))
         result.insert(QStringLiteral("HMI_DIR"), workingDir);
+    if (!online)
+        return result;
+    // The PC's ports stand in for the panel's device files: COM1 is ttyO1
+    // (RS485), COM2 is ttyO0 (RS232) or ttyO3 (RS485, RS422).
+    const struct
+    {
+        int link;
+        const char* variable;
+    } devices[] = {{0, "QNPANEL_DEV_TTYO1"}, {1, "QNPANEL_DEV_TTYO0"}, {1, "QNPANEL_DEV_TTYO3"}};
+    for (const auto& device : devices) {
+        const QString variable = QLatin1String(device.variable);
+        const QString port = links.value(device.link);
+        if (!port.isEmpty() && !result.contains(variable))
+            result.insert(variable, port);
+    }
     return result;
 }
 

@@ -3,14 +3,19 @@
 // emulator's command line in the editor's application folder; that command
 // line, run for real, brings up the built project, which polls the Modbus
 // device of the project. A failed build or a package without a runtime
-// folder starts nothing and says why.
+// folder starts nothing and says why. Online emulation asks for the
+// computer's serial ports first and passes them on; cancelled there, it
+// starts nothing.
 #include "EditorGlobals.h"
 #include "EmulatorLaunch.h"
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
+#include "CommConnect.h"
+#include "HConnect.h"
 #include "HMI.h"
 #include "MainWindow.h"
 #include "ModbusPeer.h"
+#include "OnlineEmulSetDlg.h"
 #include "PanelProcess.h"
 #include "ProcessRunner.h"
 #include "ProjectShell.h"
@@ -18,6 +23,8 @@
 #include "TestAppDir.h"
 #include "TestRoot.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -131,11 +138,56 @@ private Q_SLOTS:
         QVERIFY2(panel.Terminate(), qPrintable(panel.Report()));
     }
 
+    void onlineEmulation_data()
+    {
+        QTest::addColumn<bool>("run");
+        QTest::addColumn<QStringList>("arguments");  // empty: nothing starts
+        QTest::newRow("run") << true
+                             << QStringList{"true", "/dev/ttyUSB1", "/dev/ttyS0", "以太网口", "800*480", "Chinese"};
+        QTest::newRow("cancelled") << false << QStringList();
+    }
+
+    void onlineEmulation()
+    {
+        QFETCH(bool, run);
+        QFETCH(QStringList, arguments);
+        OnlineEmulSetDlg::pcSerialPorts = [] { return QStringList{"/dev/ttyS0", "/dev/ttyUSB1"}; };
+        EndToEndProject().Make(m_Root, EndToEndProject::Tcp, 502);
+        m_Root->commConnect->connects[1]->enabled = true;
+        m_Root->commConnect->connects[2]->enabled = true;
+        QStringList offered;
+        m_Ui->onExec = [&](QDialog* dialog) {
+            auto* com1 = dialog->findChild<QComboBox*>("cbCOM1Name");
+            auto* com2 = dialog->findChild<QComboBox*>("cbCOM2Name");
+            offered << com1->currentText() << com2->currentText();
+            com1->setCurrentIndex(1);
+            com2->setCurrentIndex(0);
+            dialog->findChild<QPushButton*>(run ? "btnRun" : "btnExit")->click();
+            return dialog->result();
+        };
+        QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOnlineEmulation_triggered"));
+        OnlineEmulSetDlg::pcSerialPorts = nullptr;
+        QCOMPARE(m_Ui->execed.size(), 1);
+        QCOMPARE(offered, (QStringList{"/dev/ttyS0", "/dev/ttyUSB1"}));
+        QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('\n')));
+        QCOMPARE(m_Runner->starts.size(), arguments.isEmpty() ? 0 : 1);
+        if (!arguments.isEmpty()) {
+            QCOMPARE(m_Runner->starts.first().program, m_App->Path() + "/QNPanel");
+            QCOMPARE(m_Runner->starts.first().arguments, arguments);
+            QCOMPARE(m_Runner->starts.first().workingDir, m_App->Path());
+        }
+        // the unpacked project stays for the next start either way
+        QVERIFY(QFile::exists(m_App->Path() + "/RunTime/ParamNewV109/frame_0"));
+        QCOMPARE(ElfMachine(m_App->Path() + "/RunTime/libMacro.so"), 62);
+    }
+
     void aFailedBuildStartsNothing()
     {
         m_Saved = false;
         Emulate();
-        QCOMPARE(m_Ui->MessageTexts(), QStringList{"编译失败，不能启动仿真程序！"});
+        QVERIFY(QMetaObject::invokeMethod(MainWindow::GetInstance(), "on_actOnlineEmulation_triggered"));
+        QCOMPARE(m_Ui->MessageTexts(), (QStringList{"编译失败，不能启动仿真程序！", "编译失败，不能启动仿真程序！"}));
+        QVERIFY(m_Ui->execed.isEmpty());
         QVERIFY(m_Runner->starts.isEmpty());
     }
 

@@ -39,5 +39,9 @@ Enter an installed help viewer program in the setting "Help/Viewer" of %2.</tran
         <source>启动离线仿真...</source>
         <translation>Starting offline emulation...</translation>
     </message>
+    <message>
+        <source>启动在线仿真...</source>
+        <translation>Starting online emulation...</translation>
+    </message>
 </context>
 </TS>

@@ -398,17 +398,27 @@ private Q_SLOTS:
         QTest::addColumn<bool>("emulated");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("screenType");
+        // the serial devices ttyO1 (COM1), ttyO0 and ttyO3 (COM2) as the panel opens them
+        QTest::addColumn<QStringList>("devices");
+        const QStringList own{"", "", ""};
         QTest::newRow("offline") << QStringList{"false", "", "", "", "800*480", "Chinese"} << true << QSize(800, 480)
-                                 << "";
+                                 << "" << own;
         QTest::newRow("online, vertical 10 inch")
             << QStringList{"true", "/dev/ttyUSB0", "", "Link 3", "600*1024", "English"} << true << QSize(600, 1024)
-            << "QN10100";
-        QTest::newRow("panel model") << QStringList{"QN07000"} << false << QSize() << "";
-        QTest::newRow("no size") << QStringList{"false", "", "", "", "800", "Chinese"} << false << QSize() << "";
+            << "QN10100" << QStringList{"/dev/ttyUSB0", "", ""};
+        QTest::newRow("online, both serial ports")
+            << QStringList{"true", "/dev/ttyS0", "/dev/ttyUSB1", "以太网口", "800*480", "Chinese"} << true
+            << QSize(800, 480) << "" << QStringList{"/dev/ttyS0", "/dev/ttyUSB1", "/dev/ttyUSB1"};
+        QTest::newRow("offline ignores links")
+            << QStringList{"false", "/dev/ttyS0", "/dev/ttyS1", "", "800*480", "Chinese"} << true << QSize(800, 480)
+            << "" << own;
+        QTest::newRow("panel model") << QStringList{"QN07000"} << false << QSize() << "" << own;
+        QTest::newRow("no size") << QStringList{"false", "", "", "", "800", "Chinese"} << false << QSize() << ""
+                                 << own;
         QTest::newRow("negative size") << QStringList{"false", "", "", "", "-800*480", "Chinese"} << false << QSize()
-                                       << "";
-        QTest::newRow("other mode word") << QStringList{"yes", "", "", "", "800*480", "Chinese"} << false << QSize()
-                                         << "";
+                                       << "" << own;
+        QTest::newRow("other mode word") << QStringList{"yes", "/dev/ttyS0", "", "", "800*480", "Chinese"} << false
+                                         << QSize() << "" << own;
     }
 
     void theEmulatorsCommandLine()
@@ -417,6 +427,7 @@ private Q_SLOTS:
         QFETCH(bool, emulated);
         QFETCH(QSize, size);
         QFETCH(QString, screenType);
+        QFETCH(QStringList, devices);
         const EmulatorArgs args = EmulatorArgs::Parse(arguments);
         QCOMPARE(args.emulated, emulated);
         QCOMPARE(args.panelSize, size);
@@ -427,6 +438,24 @@ private Q_SLOTS:
         QCOMPARE(paths.value("HMI_DIR"), emulated ? QString("/work/app") : QString());
         QCOMPARE(paths.value("QNPANEL_ROOT"), emulated ? QString("/work/app/Emulator") : QString());
         QCOMPARE(paths.value("HMI_DATABASE_DIR"), QString("/elsewhere"));
+        // a port not given leaves the panel's own device file
+        const QStringList variables{"QNPANEL_DEV_TTYO1", "QNPANEL_DEV_TTYO0", "QNPANEL_DEV_TTYO3"};
+        for (int i = 0; i < variables.size(); ++i) {
+            QCOMPARE(paths.value(variables.at(i)), devices.at(i));
+            QCOMPARE(paths.contains(variables.at(i)), !devices.at(i).isEmpty());
+        }
+    }
+
+    // A device the environment names stays the one the panel opens.
+    void theEnvironmentsDeviceWins()
+    {
+        const EmulatorArgs args =
+            EmulatorArgs::Parse({"true", "/dev/ttyS0", "/dev/ttyUSB1", "以太网口", "800*480", "Chinese"});
+        QProcessEnvironment env;
+        env.insert("QNPANEL_DEV_TTYO1", "/dev/pts/7");
+        const QProcessEnvironment paths = args.Environment(env, "/work/app");
+        QCOMPARE(paths.value("QNPANEL_DEV_TTYO1"), QString("/dev/pts/7"));
+        QCOMPARE(paths.value("QNPANEL_DEV_TTYO0"), QString("/dev/ttyUSB1"));
     }
 };
 
