@@ -59,12 +59,12 @@ inline bool HasBcdWidth(quint16 attribute)
     return valueClass == 0 || valueClass == 2;
 }
 
-// A float takes part as its unsigned integer part.
+// A float takes part as its unsigned integer part; not a number counts 0.
 template<typename T>
 quint32 Unsigned(T value)
 {
     if constexpr (std::is_floating_point<T>::value)
-        return value <= 0 ? 0u : value >= T(4294967295.0) ? 0xFFFFFFFFu : quint32(value);
+        return !(value > 0) ? 0u : value >= T(4294967295.0) ? 0xFFFFFFFFu : quint32(value);
     else
         return quint32(value);
 }
