@@ -90,11 +90,7 @@ double Measure(int frameCount)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir appDir;
-    OpenBenchEditorFolders(appDir);
+    BenchEditorApp app(argc, argv);
 
     std::printf("%8s %8s %10s %18s\n", "frames", "objects", "build s", "ms/object above 0");
     double fixed = 0;

@@ -120,17 +120,13 @@ Figures Measure(int frameCount, const QString& folder)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir appDir;
-    OpenBenchEditorFolders(appDir);
+    BenchEditorApp app(argc, argv);
 
     std::printf("%8s %8s %12s %14s %12s %14s\n", "frames", "buttons", "open s", "open ms/frame", "build s",
                 "build ms/frame");
     double firstOpen = 0, firstBuild = 0;
     for (int frameCount : s_FrameCounts) {
-        const Figures f = Measure(frameCount, appDir.filePath(QStringLiteral("p%1").arg(frameCount)));
+        const Figures f = Measure(frameCount, app.Path(QStringLiteral("p%1").arg(frameCount)));
         const double openPerFrame = f.openSeconds * 1000 / frameCount;
         const double buildPerFrame = f.buildSeconds * 1000 / frameCount;
         if (firstOpen == 0) {

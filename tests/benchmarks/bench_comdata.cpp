@@ -109,16 +109,12 @@ Figures Measure(int frameCount, const QString& folder)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir appDir;
-    OpenBenchEditorFolders(appDir);
+    BenchEditorApp app(argc, argv);
 
     std::printf("%8s %8s %10s %12s %16s\n", "frames", "objects", "addresses", "8 passes s", "us per address");
     double first = 0;
     for (int frameCount : s_FrameCounts) {
-        const Figures f = Measure(frameCount, appDir.filePath(QStringLiteral("p%1").arg(frameCount)));
+        const Figures f = Measure(frameCount, app.Path(QStringLiteral("p%1").arg(frameCount)));
         const double perAddress = f.seconds * 1e6 / qMax(1, f.addresses);
         if (first == 0)
             first = perAddress;

@@ -38,25 +38,9 @@ HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" QNTOUCH_APP_DIR="$WORK/ap
   "$BIN" >"$WORK/app.log" 2>&1 &
 APP_PID=$!
 
-# Wait for the window to be painted: retry the check for a while.
-status=1
-for _ in $(seq 1 30); do
-  sleep 1
-  if ! kill -0 "$APP_PID" 2>/dev/null; then
-    echo "QNTouch ended early:"; cat "$WORK/app.log"
-    exit 1
-  fi
-  xwd -root -silent >"$WORK/screen.xwd" 2>/dev/null || continue
-  if python3 "$HERE/xwd_check.py" "$WORK/screen.xwd" 16 >"$WORK/check.log"; then
-    status=0
-    break
-  fi
-done
-cat "$WORK/check.log" 2>/dev/null
-if [ "$status" = 0 ] && [ -n "$PICTURE" ]; then
-  # one more settled shot for the picture
-  sleep 2
-  xwd -root -silent >"$WORK/screen.xwd" && python3 "$HERE/xwd_check.py" "$WORK/screen.xwd" 16 "$PICTURE" >/dev/null
-fi
+# Wait for the window to be painted.
+status=0
+XWD_CHECK="$HERE/xwd_check.py"
+wait_for_picture "$WORK" "$APP_PID" "$WORK/app.log" 16 "$PICTURE" || status=1
 [ "$status" = 0 ] || echo "the screen stayed blank"
 exit $status

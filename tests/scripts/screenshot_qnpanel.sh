@@ -61,23 +61,8 @@ cd "$WORK/app" && QT_QPA_PLATFORM=xcb "$PANEL" "$(arg 1)" "$(arg 2)" "$(arg 3)" 
   >"$WORK/panel.log" 2>&1 &
 APP_PID=$!
 
-status=1
-for _ in $(seq 1 30); do
-  sleep 1
-  if ! kill -0 "$APP_PID" 2>/dev/null; then
-    echo "QNPanel ended early:"; cat "$WORK/panel.log"
-    exit 1
-  fi
-  xwd -root -silent >"$WORK/screen.xwd" 2>/dev/null || continue
-  if python3 "$HERE/xwd_check.py" "$WORK/screen.xwd" 64 >"$WORK/check.log"; then
-    status=0
-    break
-  fi
-done
-cat "$WORK/check.log" 2>/dev/null
-if [ "$status" = 0 ] && [ -n "$PICTURE" ]; then
-  sleep 2
-  xwd -root -silent >"$WORK/screen.xwd" && python3 "$HERE/xwd_check.py" "$WORK/screen.xwd" 64 "$PICTURE" >/dev/null
-fi
+status=0
+XWD_CHECK="$HERE/xwd_check.py"
+wait_for_picture "$WORK" "$APP_PID" "$WORK/panel.log" 64 "$PICTURE" || status=1
 [ "$status" = 0 ] || { echo "the panel's screen shows no built screen"; cat "$WORK/panel.log"; }
 exit $status

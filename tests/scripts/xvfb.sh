@@ -1,4 +1,4 @@
-# Sourced by the checks that run the editor on a virtual X server.
+# Sourced by the checks that run the editor or the panel on a virtual X server.
 #
 # start_xvfb <work folder> <width>x<height>x<depth>
 # Starts Xvfb on a free display (it writes the number it took to fd 3), sets
@@ -18,4 +18,31 @@ start_xvfb() {
   fi
   DISPLAY=":$(head -n 1 "$1/display")"
   export DISPLAY
+}
+
+# wait_for_picture <work folder> <program pid> <program log> <min colours> [picture.png]
+# Retries for 30 s until a screenshot of the root window holds at least
+# <min colours> distinct colours (xwd_check.py), then writes one more settled
+# shot to picture.png when given. Returns 1 when the program ended or the
+# screen stayed poorer; prints the check's last line.
+wait_for_picture() {
+  _status=1
+  for _ in $(seq 1 30); do
+    sleep 1
+    if ! kill -0 "$2" 2>/dev/null; then
+      echo "the program ended early:"; cat "$3"
+      return 1
+    fi
+    xwd -root -silent >"$1/screen.xwd" 2>/dev/null || continue
+    if python3 "$XWD_CHECK" "$1/screen.xwd" "$4" >"$1/check.log"; then
+      _status=0
+      break
+    fi
+  done
+  cat "$1/check.log" 2>/dev/null
+  if [ "$_status" = 0 ] && [ -n "$5" ]; then
+    sleep 2
+    xwd -root -silent >"$1/screen.xwd" && python3 "$XWD_CHECK" "$1/screen.xwd" "$4" "$5" >/dev/null
+  fi
+  return $_status
 }

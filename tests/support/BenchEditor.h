@@ -10,6 +10,7 @@
 #include "QNProject.h"
 #include "Utility.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -22,6 +23,33 @@ inline void OpenBenchEditorFolders(const QTemporaryDir& appDir)
     g_ProjectVersion = g_AppVersion;
     g_ShowMessageOn = false;
 }
+
+// The offscreen platform unless the caller names one; returns argc, for
+// QApplication's constructor.
+inline int& OffscreenByDefault(int& argc)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+
+// A benchmark program's application with the editor's folders in a
+// temporary folder (Path()).
+class BenchEditorApp
+{
+public:
+    BenchEditorApp(int& argc, char** argv)
+        : m_App(OffscreenByDefault(argc), argv)
+    {
+        OpenBenchEditorFolders(m_Dir);
+    }
+
+    QString Path(const QString& name) const { return m_Dir.filePath(name); }
+
+private:
+    QApplication m_App;
+    QTemporaryDir m_Dir;
+};
 
 // A project root made for one measurement, the open project while it lives;
 // its type lists are rebuilt only when the benchmark asks.
