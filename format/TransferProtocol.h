@@ -1,0 +1,50 @@
+#pragma once
+// Constants of the transfer protocol between QNTouch and a panel
+// (docs/transfer-protocol.md). Each program reads and writes the messages
+// with its own code.
+#include <QtGlobal>
+
+namespace TransferProtocol {
+
+// A text message ends with this byte; data blocks are counted instead.
+constexpr char TextEnd = '\0';
+// A longer text (no end byte within MaxTextBytes + 1 bytes) is not a message
+// of this protocol.
+constexpr int MaxTextBytes = 255;
+// A size text has at most this many decimal digits.
+constexpr int MaxSizeDigits = 18;
+
+constexpr quint16 DefaultPort = 1103;
+constexpr quint16 GadgetVendorId = 0x0525;
+constexpr quint16 GadgetProductId = 0xA4A7;
+constexpr qint32 GadgetBaudRate = 230400;
+
+// Time-outs of the side that waits for an answer.
+constexpr int QueryTimeoutMs = 10000;
+constexpr int TransferTimeoutMs = 30000;
+// The panel drops a partial download or reception after this pause.
+constexpr int PanelIdleTimeoutMs = 60000;
+
+// The package files of a download, in the order they are sent.
+constexpr int PackageFileCount = 7;
+constexpr const char* PackageFiles[PackageFileCount] = {
+    "RotateAngle", "time", "version", "Q07000PLZ112_hash", "Q07000PLZ112", "UpldPrj", "ScreenType",
+};
+constexpr int PackageIndex = 4;
+constexpr int HashIndex = 3;
+constexpr const char* PackageName = "Q07000PLZ112";
+// The checksum line: 64 hexadecimal digits, this separator, this path.
+constexpr const char* HashSeparator = "  ";
+constexpr const char* HashPath = "/usr/HMI/update/Q07000PLZ112";
+constexpr int HashHexDigits = 64;
+
+// Files of the panel drive.
+constexpr const char* DriveDownloadMarker = "download";
+constexpr const char* DriveUploadRequest = "upload";
+constexpr const char* DriveProhibitAnswer = "prohibit";
+constexpr const char* DriveVersionRequest = "GetVersion";
+constexpr const char* DriveVersionAnswer = "VersionText";
+constexpr const char* DriveUpdateRequest = "update_HMI";
+constexpr const char* DriveCalibrateRequest = "ts_calibrate";
+
+} // namespace TransferProtocol
