@@ -43,11 +43,16 @@ bool AddEntry(QuaZip& zip, const QFileInfo& entry, const QString& name)
 
 bool ProjectZip::CompressDir(const QString& zipPath, const QString& dir)
 {
+    return CompressDir(zipPath, dir, [](const QString& relativePath, bool) { return relativePath; });
+}
+
+bool ProjectZip::CompressDir(const QString& zipPath, const QString& dir, const EntryName& entryName,
+                             const Progress& progress)
+{
     const QDir root(dir);
     if (!root.exists() || !root.isReadable())
         return false;
     const QString zipAbsolute = QFileInfo(zipPath).absoluteFilePath();
-    QStringList names;
     QList<QFileInfo> entries;
     QDirIterator it(root.absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -67,12 +72,25 @@ bool ProjectZip::CompressDir(const QString& zipPath, const QString& dir)
     zip.setUtf8Enabled(true);
     if (!zip.open(QuaZip::mdCreate))
         return false;
-    bool ok = true;
+    QList<QPair<QFileInfo, QString>> named;
+    qint64 total = 0;
     for (const QFileInfo& entry : entries) {
-        if (!ProjectZipFile::AddEntry(zip, entry, root.relativeFilePath(entry.absoluteFilePath()))) {
+        const QString name = entryName(root.relativeFilePath(entry.absoluteFilePath()), entry.isDir());
+        if (name.isEmpty())
+            continue;
+        named.append({entry, name});
+        total += entry.isDir() ? 0 : entry.size();
+    }
+    bool ok = true;
+    qint64 done = 0;
+    for (const auto& entry : qAsConst(named)) {
+        if (!ProjectZipFile::AddEntry(zip, entry.first, entry.second)) {
             ok = false;
             break;
         }
+        done += entry.first.isDir() ? 0 : entry.first.size();
+        if (progress)
+            progress(done, total);
     }
     zip.close();
     ok = ok && zip.getZipError() == 0;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ProjectZip
 {
 public:
@@ -33,6 +35,14 @@ public:
     // inside the folder. False when the folder cannot be read or the archive
     // cannot be written.
     static bool CompressDir(const QString& zipPath, const QString& dir);
+    // The same with each entry's name chosen by `entryName` from its path
+    // relative to the folder; an empty name leaves the entry out. The folder
+    // itself is not changed. `progress`, when given, hears the bytes of the
+    // files packed so far and of all the files to pack, after each file.
+    using EntryName = std::function<QString(const QString& relativePath, bool isDir)>;
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+    static bool CompressDir(const QString& zipPath, const QString& dir, const EntryName& entryName,
+                            const Progress& progress = Progress());
 
     // Extracts every entry of the archive into `dir` (created when missing)
     // as plain files and folders. The names and the sizes the archive gives
