@@ -43,6 +43,7 @@ QString g_TmpDir;
 QString g_WorkDir;
 QString g_SaveDir;
 QString g_MakeDir;
+QString g_PanelDrivePath;
 QString g_MacroDir;
 QString g_PiclibDir;
 QString g_ExtPiclibDir;

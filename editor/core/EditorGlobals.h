@@ -54,6 +54,10 @@ extern QString g_PiclibDir;     // <work>/Piclib
 extern QString g_ExtPiclibDir;  // <work>/Piclib/ExtPiclib
 extern QString g_CustomlibDir;  // <work>/Piclib/Customlib
 
+// The root folder of a panel attached as a USB drive, as ConnectDevice.ini
+// names it; "" when none (PanelDrive reads it)
+extern QString g_PanelDrivePath;
+
 // Open project
 extern QString g_CurPrjPath;
 extern QString g_CurPrjName;

@@ -7,8 +7,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QNetworkInterface>
 #include <QSerialPortInfo>
 #include <QStandardPaths>
+
+#include "TransferProtocol.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -107,4 +110,40 @@ QStringList Platform::SerialPortNames()
 #endif
     }
     return names;
+}
+
+QString Platform::PanelGadgetPort()
+{
+    const QString named = qEnvironmentVariable("QNTOUCH_PANEL_PORT");
+    if (!named.isEmpty())
+        return named;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
+        if (port.hasVendorIdentifier() && port.hasProductIdentifier()
+            && port.vendorIdentifier() == TransferProtocol::GadgetVendorId
+            && port.productIdentifier() == TransferProtocol::GadgetProductId) {
+#ifdef Q_OS_WIN
+            return port.portName();
+#else
+            return port.systemLocation();
+#endif
+        }
+    }
+    return QString();
+}
+
+QString Platform::LocalPanelAddress()
+{
+    for (const QNetworkInterface& adapter : QNetworkInterface::allInterfaces()) {
+        const auto flags = adapter.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning)
+            || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry& entry : adapter.addressEntries()) {
+            const QHostAddress address = entry.ip();
+            if (address.protocol() == QAbstractSocket::IPv4Protocol
+                && address.toString().startsWith(QLatin1String("192.")))
+                return address.toString();
+        }
+    }
+    return QString();
 }

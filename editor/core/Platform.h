@@ -32,4 +32,13 @@ public:
     // The names of this computer's serial ports in the system's order: their
     // device files on Linux ("/dev/ttyS0", "/dev/ttyUSB0"), "COM3" on Windows.
     static QStringList SerialPortNames();
+    // The serial port of a panel linked by USB: the first port whose USB
+    // vendor and product are those of the panel's serial gadget, named as
+    // in SerialPortNames; "" when none. QNTOUCH_PANEL_PORT in the
+    // environment names it instead (a port the system does not label so).
+    static QString PanelGadgetPort();
+    // The PC's address shown to the user for a panel to connect to: the
+    // first IPv4 address in 192.x.x.x of a running network adapter that is
+    // not the loopback; "" when there is none.
+    static QString LocalPanelAddress();
 };

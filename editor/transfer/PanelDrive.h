@@ -1,0 +1,22 @@
+#pragma once
+// A panel attached by USB as a drive: the main window records the drive's
+// root and the panel model in ConnectDevice.ini in the application folder;
+// the transfer dialogs read them from there at each use.
+#include <QString>
+
+class PanelDrive
+{
+public:
+    PanelDrive() = delete;
+
+    // Reads "Connect/DevicePath" into g_PanelDrivePath and returns it.
+    static QString ReadPath();
+    // "Connect/DeviceNum": 70 for QN07000, 101 for QN10100, 102 for QN10200; 0 when none.
+    static int ReadDeviceNum();
+    // The model text of a device number; "" for another number.
+    static QString ModelOfDeviceNum(int number);
+    // Reads the path again; true when it names an existing folder.
+    static bool IsPresent();
+    // A file in the drive's root.
+    static QString FilePath(const QString& name);
+};
