@@ -54,6 +54,7 @@ void InstallRunner::RunInstall(QObject* owner, bool banUpload)
         else
             qCWarning(lcTransfer).noquote() << "download not installed:" << problem;
     });
+    m_Worker->setParent(this);
     connect(m_Worker, &QThread::finished, this, [this, owner, ok] {
         m_Worker->deleteLater();
         m_Worker = nullptr;

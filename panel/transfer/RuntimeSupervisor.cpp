@@ -14,6 +14,12 @@ RuntimeSupervisor::RuntimeSupervisor(const QString& program, const QStringList& 
     m_Process.setProcessChannelMode(QProcess::ForwardedChannels);
     connect(&m_Process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &RuntimeSupervisor::Finished);
+    m_KillTimer.setSingleShot(true);
+    m_KillTimer.setInterval(StopWaitMs);
+    connect(&m_KillTimer, &QTimer::timeout, this, [this] {
+        qCWarning(lcTransfer) << "runtime did not end in time, killed";
+        m_Process.kill();
+    });
 }
 
 RuntimeSupervisor::~RuntimeSupervisor()
@@ -50,12 +56,7 @@ void RuntimeSupervisor::Stop(const std::function<void()>& stopped)
         return;
     qCInfo(lcTransfer) << "stopping the runtime, process" << m_Process.processId();
     m_Process.terminate();
-    QTimer::singleShot(StopWaitMs, this, [this] {
-        if (IsRunning()) {
-            qCWarning(lcTransfer) << "runtime did not end in time, killed";
-            m_Process.kill();
-        }
-    });
+    m_KillTimer.start();
 }
 
 bool RuntimeSupervisor::IsRunning() const
@@ -70,6 +71,8 @@ qint64 RuntimeSupervisor::ProcessId() const
 
 void RuntimeSupervisor::Finished()
 {
+    // The timer must not reach a runtime started after this one.
+    m_KillTimer.stop();
     const QList<std::function<void()>> waiting = m_WhenStopped;
     m_WhenStopped.clear();
     if (waiting.isEmpty())

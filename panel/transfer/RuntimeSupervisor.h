@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 class RuntimeSupervisor : public QObject
@@ -23,6 +24,8 @@ public:
     // it is not running).
     void Stop(const std::function<void()>& stopped);
     bool IsRunning() const;
+    // For tests: a shorter wait before the runtime is killed.
+    void SetStopWait(int ms) { m_KillTimer.setInterval(ms); }
     qint64 ProcessId() const;
 
 private:
@@ -31,5 +34,6 @@ private:
     QString m_Program;
     QStringList m_Arguments;
     QProcess m_Process;
+    QTimer m_KillTimer;
     QList<std::function<void()>> m_WhenStopped;
 };

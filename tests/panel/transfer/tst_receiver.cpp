@@ -39,6 +39,13 @@ private:
         QTest::addColumn<QString>("link");
     }
 
+    static void BothLinks()
+    {
+        AddLinks();
+        QTest::newRow("tcp") << "tcp";
+        QTest::newRow("serial") << "serial";
+    }
+
 #define START_RIG(rig, installs, ...)                                                                   \
     QFETCH(QString, link);                                                                             \
     ReceiverRig rig;                                                                                   \
@@ -63,12 +70,7 @@ private slots:
         delete m_Dir;
     }
 
-    void versions_data()
-    {
-        AddLinks();
-        QTest::newRow("tcp") << "tcp";
-        QTest::newRow("serial") << "serial";
-    }
+    void versions_data() { BothLinks(); }
 
     // Texts in pieces and several texts in one write are read alike.
     void versions()
@@ -272,12 +274,7 @@ private slots:
         QCOMPARE(second.Editor().RunDownload(files), FinishedDownload());
     }
 
-    void uploads_data()
-    {
-        AddLinks();
-        QTest::newRow("tcp") << "tcp";
-        QTest::newRow("serial") << "serial";
-    }
+    void uploads_data() { BothLinks(); }
 
     // Nothing stored: "empty"; the operation log is the log database's bytes.
     void uploads()
@@ -306,23 +303,29 @@ private slots:
     {
         AddLinks();
         QTest::addColumn<QByteArray>("suffix");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("tcp") << "tcp" << QByteArray("uImage.bin") << true;
-        QTest::newRow("serial") << "serial" << QByteArray("rootfs") << true;
-        QTest::newRow("path") << "tcp" << QByteArray("../x") << false;
-        QTest::newRow("empty") << "tcp" << QByteArray() << false;
-        QTest::newRow("a download file") << "tcp" << QByteArray("UpldPrj") << false;
+        QByteArray bytes(5000, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(255 - i % 256);
+        const QByteArray texts("close\0stop\0download\0", 21);
+        QTest::newRow("tcp") << "tcp" << QByteArray("uImage.bin") << bytes << true;
+        QTest::newRow("serial") << "serial" << QByteArray("rootfs") << bytes << true;
+        QTest::newRow("data that reads like texts") << "serial" << QByteArray("rootfs") << texts << true;
+        QTest::newRow("no data") << "tcp" << QByteArray("rootfs") << QByteArray() << true;
+        QTest::newRow("path") << "tcp" << QByteArray("../x") << bytes << false;
+        QTest::newRow("empty name") << "tcp" << QByteArray() << bytes << false;
+        QTest::newRow("a download file") << "tcp" << QByteArray("UpldPrj") << bytes << false;
     }
 
+    // Data is counted, never read as texts.
     void baseSoftware()
     {
         QFETCH(QByteArray, suffix);
+        QFETCH(QByteArray, content);
         QFETCH(bool, stored);
         InstallRunner installs;
         START_RIG(rig, installs);
-        QByteArray content(5000, '\0');
-        for (int i = 0; i < content.size(); ++i)
-            content[i] = char(255 - i % 256);
         const QList<QByteArray> answers = rig.Editor().SendFile("update_HMI-" + suffix, content);
         if (!stored) {
             QCOMPARE(answers, QList<QByteArray>{"error"});
@@ -333,6 +336,7 @@ private slots:
         QCOMPARE(answers, (QList<QByteArray>{"start", "ready", "finish"}));
         QCOMPARE(QDir(Hmi("update")).entryList(QDir::Files | QDir::Hidden), QStringList{suffix});
         QCOMPARE(ReadFile(Hmi("update/") + suffix), content);
+        QVERIFY(rig.Editor().Silent(100));
     }
 
     void calibration_data()
