@@ -8,6 +8,7 @@
 #include "PackageInstaller.h"
 #include "PanelPaths.h"
 #include "ReceiverRig.h"
+#include "RuntimeSupervisor.h"
 #include "Utility.h"
 
 #include <QTemporaryDir>
@@ -271,6 +272,36 @@ private slots:
         QCOMPARE(second.Editor().SendFile("download", files.at(0).second), QList<QByteArray>{"downloading"});
         first.Editor().Send("stop");
         first.Editor().Wait(50);
+        QCOMPARE(second.Editor().RunDownload(files), FinishedDownload());
+    }
+
+    // While an install waits for the runtime to end, a download on another
+    // link is answered "downloading"; "finish" comes once the runtime is
+    // back.
+    void downloadingWhileInstalling()
+    {
+        RuntimeSupervisor runtime("sh", {"-c", "trap '' TERM; exec sleep 30"});
+        runtime.SetStopWait(500);
+        QVERIFY(runtime.Start());
+        InstallRunner installs(&runtime);
+        ReceiverRig first;
+        ReceiverRig second;
+        QString why;
+        QVERIFY2(first.Start("tcp", &installs, &why), qPrintable(why));
+        QVERIFY2(second.Start("tcp", &installs, &why), qPrintable(why));
+        const auto files = Download(Zip(RuntimeEntries()));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(first.Editor().SendFile("download", files.at(i).second).last(), QByteArray("finish"));
+        first.Editor().Send("download");
+        QCOMPARE(first.Editor().Reply(), QByteArray("start"));
+        first.Editor().Send(QByteArray::number(files.at(6).second.size()));
+        QCOMPARE(first.Editor().Reply(), QByteArray("ready"));
+        first.Editor().Write(files.at(6).second);
+        first.Editor().Wait(100);
+        QCOMPARE(second.Editor().SendFile("download", files.at(0).second), QList<QByteArray>{"downloading"});
+        QCOMPARE(first.Editor().Reply(), QByteArray("finish"));
+        QVERIFY(runtime.IsRunning());
+        QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
         QCOMPARE(second.Editor().RunDownload(files), FinishedDownload());
     }
 
