@@ -393,21 +393,27 @@ private slots:
         QCOMPARE(m_Recorder.Lines(), commands);
     }
 
+    void textWithoutEnd_data() { BothLinks(); }
+
     // A text without end is no message of this protocol: the receiver
-    // drops the connection and connects again.
+    // drops the link (over TCP the connection) and takes it up again.
     void textWithoutEnd()
     {
         InstallRunner installs;
-        ReceiverRig rig;
-        QString why;
-        QVERIFY2(rig.Start("tcp", &installs, &why), qPrintable(why));
-        QTcpSocket* socket = rig.Socket();
-        rig.Editor().Write(QByteArray(255, 'a') + '\0');   // the longest text: no answer, still connected
-        rig.Editor().Wait(100);
-        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
+        START_RIG(rig, installs);
+        rig.Editor().Write(QByteArray(255, 'a') + '\0');   // the longest text: no answer, still up
+        QVERIFY(rig.Editor().Silent(100));
+        if (rig.Socket())
+            QCOMPARE(rig.Socket()->state(), QAbstractSocket::ConnectedState);
         rig.Editor().Write(QByteArray(256, 'a'));
-        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 3000);
-        QVERIFY(rig.Connect());
+        if (rig.Socket()) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.Socket()->state(), QAbstractSocket::UnconnectedState, 3000);
+            QVERIFY(rig.Connect());
+        } else {
+            // The half text is gone with the closed device: after the
+            // reopening the next text is read from its start.
+            rig.Editor().Wait(StreamLink::RetryMs + 500);
+        }
         rig.Editor().Send("CheckVersion");
         QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
     }
