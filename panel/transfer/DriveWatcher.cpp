@@ -45,7 +45,6 @@ DriveWatcher::DriveWatcher(const QString& folder, const PanelIdentity& identity,
 
 void DriveWatcher::Start()
 {
-    m_Watcher.addPath(m_Folder);
     m_Poll.start();
     Scan();
 }
@@ -54,7 +53,7 @@ void DriveWatcher::Scan()
 {
     m_ScanQueued = false;
     if (m_Watcher.directories().isEmpty() && QFileInfo(m_Folder).isDir())
-        m_Watcher.addPath(m_Folder);   // the drive came back
+        m_Watcher.addPath(m_Folder);   // the drive is there, at last or again
     if (Exists(TransferProtocol::DriveDownloadMarker))
         Download();
     if (Exists(TransferProtocol::DriveUploadRequest))

@@ -28,7 +28,8 @@ public:
     // The pause after which a partial transfer is dropped.
     void SetIdleTimeout(int ms) { m_Idle.setInterval(ms); }
 
-    // Largest size text: decimal digits, no sign.
+    // A size text: 1 to TransferProtocol::MaxSizeDigits decimal digits, no
+    // sign; false for anything else.
     static bool ParseSize(const QByteArray& text, qint64* size);
 
 signals:
