@@ -7,7 +7,9 @@
 //   frames and windows shown (debug);
 // - qnpanel.banner: what the communication-error banner is handed (debug);
 // - qnpanel.comm: each channel's block as read and each poll list it is
-//   given (debug).
+//   given (debug);
+// - qnpanel.transfer: the receiver of downloads and uploads: links that
+//   come and go, exchanges and installs (info), refused transfers (warning).
 // Debug lines are off unless QT_LOGGING_RULES switches them on
 // ("qnpanel.*.debug=true").
 #include <QLoggingCategory>
@@ -15,6 +17,7 @@
 Q_DECLARE_LOGGING_CATEGORY(lcScreens)
 Q_DECLARE_LOGGING_CATEGORY(lcBanner)
 Q_DECLARE_LOGGING_CATEGORY(lcComm)
+Q_DECLARE_LOGGING_CATEGORY(lcTransfer)
 
 // A warning line reported once per process: a damaged or unknown part that
 // every refresh or every screen would meet again.

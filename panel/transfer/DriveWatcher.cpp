@@ -1,0 +1,188 @@
+#include "DriveWatcher.h"
+
+#include "InstallRunner.h"
+#include "PackageInstaller.h"
+#include "PanelLog.h"
+#include "TouchCalibration.h"
+#include "TransferProtocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const char* const UploadAnswer = "UpldPrj";
+
+bool CopyFile(const QString& from, const QString& to, qint64 maxBytes)
+{
+    QFile::remove(to);
+    return QFileInfo(from).size() <= maxBytes && QFile::copy(from, to);
+}
+
+} // namespace
+
+DriveWatcher::DriveWatcher(const QString& folder, const PanelIdentity& identity, InstallRunner* installs,
+                           QObject* parent)
+    : QObject(parent)
+    , m_Folder(folder)
+    , m_Identity(identity)
+    , m_Installs(installs)
+{
+    m_Poll.setInterval(PollMs);
+    connect(&m_Poll, &QTimer::timeout, this, &DriveWatcher::Scan);
+    // Several changes come at once when the editor writes its files; one
+    // look at the folder answers them all.
+    connect(&m_Watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!m_ScanQueued) {
+            m_ScanQueued = true;
+            QTimer::singleShot(0, this, &DriveWatcher::Scan);
+        }
+    });
+    connect(m_Installs, &InstallRunner::Installed, this, &DriveWatcher::DownloadInstalled);
+}
+
+void DriveWatcher::Start()
+{
+    m_Poll.start();
+    Scan();
+}
+
+void DriveWatcher::Scan()
+{
+    m_ScanQueued = false;
+    if (m_Watcher.directories().isEmpty() && QFileInfo(m_Folder).isDir())
+        m_Watcher.addPath(m_Folder);   // the drive is there, at last or again
+    if (Exists(TransferProtocol::DriveDownloadMarker))
+        Download();
+    if (Exists(TransferProtocol::DriveUploadRequest))
+        Upload();
+    if (Exists(TransferProtocol::DriveVersionRequest))
+        Versions();
+    if (Exists(TransferProtocol::DriveUpdateRequest))
+        BaseSoftware();
+    if (Exists(TransferProtocol::DriveCalibrateRequest))
+        Calibrate();
+}
+
+bool DriveWatcher::Exists(const char* name) const
+{
+    return QFileInfo(Path(QLatin1String(name))).isFile();
+}
+
+QString DriveWatcher::Path(const QString& name) const
+{
+    return m_Folder + QLatin1Char('/') + name;
+}
+
+void DriveWatcher::Remove(const char* name)
+{
+    QFile::remove(Path(QLatin1String(name)));
+}
+
+void DriveWatcher::Download()
+{
+    // Another link's download goes first; the marker stays for a later look.
+    if (!m_Installs->ClaimDownload(this))
+        return;
+    const QString staging = PackageInstaller::StagingFolder();
+    QDir(staging).removeRecursively();
+    bool copied = QDir().mkpath(staging);
+    for (int i = 0; copied && i < TransferProtocol::PackageFileCount; ++i) {
+        const QString name = QLatin1String(TransferProtocol::PackageFiles[i]);
+        copied = CopyFile(Path(name), staging + QLatin1Char('/') + name, PackageInstaller::MaxFileBytes(i));
+    }
+    // The drive's files are used once, whether they install or not: a
+    // package left there would be installed again at every look.
+    for (const char* name : TransferProtocol::PackageFiles)
+        Remove(name);
+    Remove(TransferProtocol::DriveDownloadMarker);
+    if (!copied) {
+        qCWarning(lcTransfer) << "panel drive download incomplete, not installed";
+        QDir(staging).removeRecursively();
+        m_Installs->ReleaseDownload(this);
+        return;
+    }
+    qCInfo(lcTransfer) << "panel drive download received";
+    // A project copy on the drive is never uploaded under a ban: the editor
+    // does not offer the ban for this link.
+    m_Installs->Install(this, false);
+}
+
+void DriveWatcher::DownloadInstalled(QObject* owner, bool ok)
+{
+    if (owner == this)
+        qCInfo(lcTransfer) << "panel drive download" << (ok ? "installed" : "failed");
+}
+
+void DriveWatcher::Upload()
+{
+    if (PackageInstaller::UploadsBanned()) {
+        QFile prohibit(Path(QLatin1String(TransferProtocol::DriveProhibitAnswer)));
+        prohibit.open(QIODevice::WriteOnly);
+    } else {
+        QFile copy(PackageInstaller::StoredCopyPath());
+        // QSaveFile writes beside the target under a temporary name and
+        // renames it when complete: the editor never opens half a project.
+        QSaveFile answer(Path(QLatin1String(UploadAnswer)));
+        const bool ok = copy.open(QIODevice::ReadOnly) && answer.open(QIODevice::WriteOnly);
+        while (ok && !copy.atEnd())
+            answer.write(copy.read(1024 * 1024));
+        if (!ok || !answer.commit())
+            qCWarning(lcTransfer) << "no project copy for the panel drive";
+    }
+    Remove(TransferProtocol::DriveUploadRequest);
+}
+
+void DriveWatcher::Versions()
+{
+    QFile answer(Path(m_Identity.VersionFileName()));
+    answer.open(QIODevice::WriteOnly);
+    Remove(TransferProtocol::DriveVersionRequest);
+}
+
+void DriveWatcher::BaseSoftware()
+{
+    QStringList own = {QLatin1String(TransferProtocol::DriveUpdateRequest), QLatin1String(UploadAnswer),
+                       QLatin1String(TransferProtocol::DriveProhibitAnswer),
+                       QLatin1String(TransferProtocol::DriveDownloadMarker),
+                       QLatin1String(TransferProtocol::DriveUploadRequest),
+                       QLatin1String(TransferProtocol::DriveVersionRequest),
+                       QLatin1String(TransferProtocol::DriveCalibrateRequest)};
+    for (const char* name : TransferProtocol::PackageFiles)
+        own << QLatin1String(name);
+    QStringList others;
+    for (const QString& name : QDir(m_Folder).entryList(QDir::Files | QDir::Hidden)) {
+        if (!own.contains(name) && !name.startsWith(QLatin1String(TransferProtocol::DriveVersionAnswer)))
+            others << name;
+    }
+    const QString name = others.size() == 1 ? others.first() : QString();
+    const QString received = PackageInstaller::UpdateFolder() + QStringLiteral("/.receiving-drive");
+    const bool ok = PackageInstaller::IsBaseSoftwareName(name) && QDir().mkpath(PackageInstaller::UpdateFolder())
+        && CopyFile(Path(name), received, PackageInstaller::MaxLargeFileBytes)
+        && PackageInstaller::StoreBaseSoftware(received, name);
+    if (ok) {
+        qCInfo(lcTransfer) << "base software stored from the panel drive:" << name;
+        QFile::remove(Path(name));
+    } else {
+        qCWarning(lcTransfer) << "no single base-software file on the panel drive:" << others;
+        QFile::remove(received);
+    }
+    Remove(TransferProtocol::DriveUpdateRequest);
+}
+
+void DriveWatcher::Calibrate()
+{
+    QFile request(Path(QLatin1String(TransferProtocol::DriveCalibrateRequest)));
+    if (!request.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray orientation = request.read(8).trimmed();
+    request.close();
+    // The editor creates the file before it writes the digit: an empty one
+    // is looked at again.
+    if (orientation.isEmpty())
+        return;
+    TouchCalibration::Start(orientation);
+    request.remove();
+}

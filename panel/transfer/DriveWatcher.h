@@ -1,0 +1,54 @@
+#pragma once
+// The panel drive: a folder that the PC sees as the panel's USB drive. The
+// editor leaves request files in it and the receiver answers with files:
+// - "download", written after the seven package files: they are installed
+//   as a download and removed;
+// - "upload": the stored project copy as "UpldPrj" (written under another
+//   name and renamed when complete), or an empty "prohibit";
+// - "GetVersion": an empty file "VersionText-" + the three versions;
+// - "update_HMI": the one other file in the folder is the base software;
+// - "ts_calibrate", holding the orientation digit: the touch calibration.
+// Each request file is removed once acted on. The folder is watched, and
+// looked at every PollMs as well, since a watch may miss what another
+// machine writes to the drive.
+#include "PanelIdentity.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+
+class InstallRunner;
+
+class DriveWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int PollMs = 3000;
+
+    DriveWatcher(const QString& folder, const PanelIdentity& identity, InstallRunner* installs,
+                 QObject* parent = nullptr);
+
+    void Start();
+    // For tests.
+    void SetPollInterval(int ms) { m_Poll.setInterval(ms); }
+
+private:
+    void Scan();
+    bool Exists(const char* name) const;
+    QString Path(const QString& name) const;
+    void Remove(const char* name);
+
+    void Download();
+    void DownloadInstalled(QObject* owner, bool ok);
+    void Upload();
+    void Versions();
+    void BaseSoftware();
+    void Calibrate();
+
+    QString m_Folder;
+    PanelIdentity m_Identity;
+    InstallRunner* m_Installs;
+    QFileSystemWatcher m_Watcher;
+    QTimer m_Poll;
+    bool m_ScanQueued = false;
+};

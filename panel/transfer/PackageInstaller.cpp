@@ -1,0 +1,204 @@
+#include "PackageInstaller.h"
+
+#include "RuntimeUnpacker.h"
+#include "TransferProtocol.h"
+#include "Utility.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+const char* const BanMarker = "BanUpload";
+const char* const UploadCopy = "UpldPrj";
+const char* const EditorVersionFile = "version";
+
+QString PackageFile(const QString& folder, int index)
+{
+    return folder + QLatin1Char('/') + QLatin1String(TransferProtocol::PackageFiles[index]);
+}
+
+bool IsHexDigits(const QByteArray& text)
+{
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+QByteArray FileDigest(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return QByteArray();
+    return hash.result().toHex();
+}
+
+bool CheckFiles(const QString& folder, QString* problem)
+{
+    for (int i = 0; i < TransferProtocol::PackageFileCount; ++i) {
+        const QFileInfo info(PackageFile(folder, i));
+        if (!info.isFile() || info.size() > PackageInstaller::MaxFileBytes(i)) {
+            *problem = QStringLiteral("download file %1 missing or too large").arg(info.fileName());
+            return false;
+        }
+    }
+    if (!PackageInstaller::PackageMatchesHash(folder)) {
+        *problem = QStringLiteral("package does not match its checksum line");
+        return false;
+    }
+    return true;
+}
+
+// Replaces the runtime folder by fresh: the old one is renamed away first
+// and comes back when the new one cannot be renamed in.
+bool SwapIn(const QString& fresh, const QString& runtime, QString* problem)
+{
+    const QString old = runtime + QStringLiteral(".old");
+    QDir(old).removeRecursively();
+    const bool hadOld = QFileInfo::exists(runtime);
+    if (hadOld && !QDir().rename(runtime, old)) {
+        *problem = QStringLiteral("cannot move the old runtime folder away");
+        return false;
+    }
+    if (!QDir().rename(fresh, runtime)) {
+        if (hadOld)
+            QDir().rename(old, runtime);
+        *problem = QStringLiteral("cannot move the new runtime folder in");
+        return false;
+    }
+    QDir(old).removeRecursively();
+    return true;
+}
+
+// The runtime checks the version of the editor that built its project in a
+// file of its own, apart from the runtime folder.
+bool InstallVersionFile(const QString& folder)
+{
+    QFile source(folder + QLatin1Char('/') + QLatin1String(EditorVersionFile));
+    QDir().mkpath(QFileInfo(Utility::s_QNTouchVersion).path());
+    QSaveFile target(Utility::s_QNTouchVersion);
+    return source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly)
+        && target.write(source.readAll()) >= 0 && target.commit();
+}
+
+bool KeepFiles(const QString& folder, bool banUpload)
+{
+    const QString update = PackageInstaller::UpdateFolder();
+    if (!QDir().mkpath(update))
+        return false;
+    for (int i = 0; i < TransferProtocol::PackageFileCount; ++i) {
+        const QString name = QLatin1String(TransferProtocol::PackageFiles[i]);
+        if (!PackageInstaller::ReplaceFile(folder + QLatin1Char('/') + name, update + QLatin1Char('/') + name))
+            return false;
+    }
+    const QString marker = update + QLatin1Char('/') + QLatin1String(BanMarker);
+    if (!banUpload)
+        return !QFileInfo::exists(marker) || QFile::remove(marker);
+    QFile ban(marker);
+    return ban.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+QString PackageInstaller::UpdateFolder()
+{
+    return Utility::s_HMIPath + QStringLiteral("/update");
+}
+
+QString PackageInstaller::StagingFolder()
+{
+    return Utility::s_HMIPath + QStringLiteral("/update.receiving");
+}
+
+QString PackageInstaller::RuntimeFolder()
+{
+    return Utility::s_HMIPath + QStringLiteral("/RunTime");
+}
+
+QString PackageInstaller::StoredCopyPath()
+{
+    return UpdateFolder() + QLatin1Char('/') + QLatin1String(UploadCopy);
+}
+
+bool PackageInstaller::UploadsBanned()
+{
+    return QFileInfo::exists(UpdateFolder() + QLatin1Char('/') + QLatin1String(BanMarker));
+}
+
+qint64 PackageInstaller::MaxFileBytes(int index)
+{
+    const QLatin1String name(TransferProtocol::PackageFiles[index]);
+    return index == TransferProtocol::PackageIndex || name == QLatin1String(UploadCopy) ? MaxLargeFileBytes
+                                                                                        : MaxTextFileBytes;
+}
+
+bool PackageInstaller::ParseHashLine(const QByteArray& line, QByteArray* digest)
+{
+    const int digits = TransferProtocol::HashHexDigits;
+    const QByteArray tail = QByteArray(TransferProtocol::HashSeparator) + TransferProtocol::HashPath;
+    if (line.size() != digits + tail.size() || !line.endsWith(tail) || !IsHexDigits(line.left(digits)))
+        return false;
+    if (digest)
+        *digest = line.left(digits);
+    return true;
+}
+
+bool PackageInstaller::PackageMatchesHash(const QString& folder)
+{
+    QFile hashFile(PackageFile(folder, TransferProtocol::HashIndex));
+    if (!hashFile.open(QIODevice::ReadOnly) || hashFile.size() > MaxTextFileBytes)
+        return false;
+    QByteArray digest;
+    return ParseHashLine(hashFile.readAll(), &digest)
+        && FileDigest(PackageFile(folder, TransferProtocol::PackageIndex)) == digest;
+}
+
+bool PackageInstaller::Install(const QString& folder, bool banUpload, QString* problem)
+{
+    const QString runtime = RuntimeFolder();
+    const QString fresh = runtime + QStringLiteral(".new");
+    QDir(fresh).removeRecursively();
+    bool ok = CheckFiles(folder, problem)
+        && RuntimeUnpacker::Unpack(PackageFile(folder, TransferProtocol::PackageIndex), fresh, MaxUnpackedBytes,
+                                   MaxEntries, problem)
+        && SwapIn(fresh, runtime, problem);
+    if (ok && !(InstallVersionFile(folder) && KeepFiles(folder, banUpload))) {
+        *problem = QStringLiteral("runtime installed, but the download's files could not be kept");
+        ok = false;
+    }
+    QDir(fresh).removeRecursively();
+    QDir(folder).removeRecursively();
+    return ok;
+}
+
+bool PackageInstaller::IsBaseSoftwareName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > TransferProtocol::MaxTextBytes || name.startsWith(QLatin1Char('.'))
+        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0))
+        || name == QLatin1String(BanMarker))
+        return false;
+    for (const char* own : TransferProtocol::PackageFiles) {
+        if (name == QLatin1String(own))
+            return false;
+    }
+    return true;
+}
+
+bool PackageInstaller::StoreBaseSoftware(const QString& receivedPath, const QString& name)
+{
+    return IsBaseSoftwareName(name) && QDir().mkpath(UpdateFolder())
+        && ReplaceFile(receivedPath, UpdateFolder() + QLatin1Char('/') + name);
+}
+
+bool PackageInstaller::ReplaceFile(const QString& source, const QString& target)
+{
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// What the receiver keeps and installs, below the HMI folder:
+// - "update": the seven files of the last installed download, the stored
+//   project copy "UpldPrj" among them, the marker "BanUpload" while that
+//   copy may not be uploaded, and base software under its own name;
+// - "RunTime": the installed runtime folder, replaced as a whole.
+// A download arrives in a staging folder. Only a download whose files are
+// all there, within their size bounds, whose package matches its checksum
+// line and unpacks cleanly replaces anything; a failed install leaves the
+// runtime folder and "update" as they were.
+#include <QByteArray>
+#include <QString>
+
+class PackageInstaller
+{
+public:
+    // Bounds of what a download may hold. The panel's own storage is far
+    // smaller; the bounds keep a damaged or hostile sender from filling it.
+    static constexpr qint64 MaxTextFileBytes = 4096;
+    static constexpr qint64 MaxLargeFileBytes = 512LL * 1024 * 1024;
+    static constexpr qint64 MaxUnpackedBytes = 1024LL * 1024 * 1024;
+    static constexpr int MaxEntries = 100000;
+
+    static QString UpdateFolder();
+    static QString StagingFolder();
+    static QString RuntimeFolder();
+    static QString StoredCopyPath();
+    static bool UploadsBanned();
+
+    // The largest file allowed at a position of the download order.
+    static qint64 MaxFileBytes(int index);
+
+    // True when line is a checksum line for the package; digest gets its
+    // 64 hexadecimal digits.
+    static bool ParseHashLine(const QByteArray& line, QByteArray* digest = nullptr);
+    // True when folder's checksum file is a checksum line and the package
+    // beside it has that SHA-256 digest.
+    static bool PackageMatchesHash(const QString& folder);
+
+    // Installs the download lying in folder (the staging folder): checks
+    // it, unpacks the package into a new runtime folder, swaps that in,
+    // moves the seven files into "update", sets or clears the upload ban
+    // and installs the editor's version file. folder is removed afterwards
+    // in every case. Runs without an event loop (from a worker thread).
+    static bool Install(const QString& folder, bool banUpload, QString* problem);
+
+    // A base-software file name: one plain file name, not one of the
+    // receiver's own files.
+    static bool IsBaseSoftwareName(const QString& name);
+    // Moves the received file to "update"/name, replacing an older one.
+    static bool StoreBaseSoftware(const QString& receivedPath, const QString& name);
+
+    // Replaces target with source by one rename (POSIX rename replaces).
+    static bool ReplaceFile(const QString& source, const QString& target);
+};

@@ -1,0 +1,75 @@
+#include "PanelReceiver.h"
+
+#include "CommandRecorder.h"
+#include "DriveWatcher.h"
+#include "InstallRunner.h"
+#include "PanelLog.h"
+#include "PanelMain.h"
+#include "RuntimeSupervisor.h"
+#include "SerialLink.h"
+#include "TcpLink.h"
+#include "TermSignal.h"
+#include "Utility.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+PanelReceiver::PanelReceiver(const ReceiverOptions& options, QObject* parent)
+    : QObject(parent)
+    , m_Options(options)
+{
+    if (!options.runtimeProgram.isEmpty())
+        m_Runtime = std::make_unique<RuntimeSupervisor>(options.runtimeProgram, options.runtimeArguments);
+    m_Installs = std::make_unique<InstallRunner>(m_Runtime.get());
+    if (!options.server.isEmpty())
+        m_Links.push_back(std::make_unique<TcpLink>(options.server, options.port, options.identity,
+                                                    m_Installs.get()));
+    if (options.serial)
+        m_Links.push_back(std::make_unique<SerialLink>(SerialLink::GadgetDevice(), options.identity,
+                                                       m_Installs.get()));
+    if (!options.drive.isEmpty())
+        m_Drive = std::make_unique<DriveWatcher>(options.drive, options.identity, m_Installs.get());
+}
+
+PanelReceiver::~PanelReceiver()
+{
+    // Sessions and the drive watcher go before the installs they use; a
+    // running install is waited for before the runtime is stopped.
+    m_Drive.reset();
+    m_Links.clear();
+    m_Installs.reset();
+    m_Runtime.reset();
+}
+
+void PanelReceiver::Start()
+{
+    if (m_Runtime)
+        m_Runtime->Start();
+    for (const auto& link : m_Links)
+        link->Start();
+    if (m_Drive)
+        m_Drive->Start();
+}
+
+int PanelReceiver::Run(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(PanelMain::Version).left(4));
+    TermSignal term;
+    CommandRecorder::InstallFromEnvironment();
+    ReceiverOptions options;
+    QString error;
+    if (!ReceiverOptions::Parse(app.arguments().mid(1), QProcessEnvironment::systemEnvironment(), &options,
+                                &error)) {
+        std::fprintf(stderr, "%s\n%s", qPrintable(error), qPrintable(ReceiverOptions::Usage()));
+        return 2;
+    }
+    Utility::InitPaths();
+    qCInfo(lcTransfer).noquote() << "receiver for" << options.identity.ModelAndVersion() << "in"
+                                 << Utility::s_HMIPath;
+    PanelReceiver receiver(options);
+    receiver.Start();
+    if (TermSignal::Received())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The receiver's command line:
+//   QNPanelReceiver [--server HOST] [--port PORT] [--serial] [--drive FOLDER]
+//                   [--model M] [--gui-version V] [--system-version V]
+//                   [--driver-version V] [--runtime PROGRAM [ARGS...]]
+// At least one of --server, --serial and --drive names a link. Everything
+// after --runtime is the runtime's own command line. The model and the
+// versions default to the environment (PanelIdentity).
+#include "PanelIdentity.h"
+
+#include <QProcessEnvironment>
+#include <QStringList>
+
+struct ReceiverOptions
+{
+    QString server;
+    quint16 port = 0;
+    bool serial = false;
+    QString drive;
+    QString runtimeProgram;
+    QStringList runtimeArguments;
+    PanelIdentity identity;
+
+    // arguments without the program name; false with error set.
+    static bool Parse(const QStringList& arguments, const QProcessEnvironment& env, ReceiverOptions* options,
+                      QString* error);
+    static QString Usage();
+};

@@ -1,0 +1,82 @@
+#include "RuntimeSupervisor.h"
+
+#include "PanelLog.h"
+#include "ProcessRunner.h"
+
+#include <QTimer>
+
+RuntimeSupervisor::RuntimeSupervisor(const QString& program, const QStringList& arguments, QObject* parent)
+    : QObject(parent)
+    , m_Program(program)
+    , m_Arguments(arguments)
+{
+    // The runtime reports on the receiver's own output.
+    m_Process.setProcessChannelMode(QProcess::ForwardedChannels);
+    connect(&m_Process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &RuntimeSupervisor::Finished);
+    m_KillTimer.setSingleShot(true);
+    m_KillTimer.setInterval(StopWaitMs);
+    connect(&m_KillTimer, &QTimer::timeout, this, [this] {
+        qCWarning(lcTransfer) << "runtime did not end in time, killed";
+        m_Process.kill();
+    });
+}
+
+RuntimeSupervisor::~RuntimeSupervisor()
+{
+    if (!IsRunning())
+        return;
+    m_Process.terminate();
+    if (!m_Process.waitForFinished(StopWaitMs)) {
+        m_Process.kill();
+        m_Process.waitForFinished(StopWaitMs);
+    }
+}
+
+bool RuntimeSupervisor::Start()
+{
+    if (IsRunning())
+        return true;
+    const bool started = ProcessRunner::Instance()->Start(m_Process, m_Program, m_Arguments, StartWaitMs);
+    if (started)
+        qCInfo(lcTransfer) << "runtime started:" << m_Program << "process" << m_Process.processId();
+    else
+        qCWarning(lcTransfer) << "runtime could not be started:" << m_Program << m_Process.errorString();
+    return started;
+}
+
+void RuntimeSupervisor::Stop(const std::function<void()>& stopped)
+{
+    if (!IsRunning()) {
+        QTimer::singleShot(0, this, stopped);
+        return;
+    }
+    m_WhenStopped.append(stopped);
+    if (m_WhenStopped.size() > 1)
+        return;
+    qCInfo(lcTransfer) << "stopping the runtime, process" << m_Process.processId();
+    m_Process.terminate();
+    m_KillTimer.start();
+}
+
+bool RuntimeSupervisor::IsRunning() const
+{
+    return m_Process.state() != QProcess::NotRunning;
+}
+
+qint64 RuntimeSupervisor::ProcessId() const
+{
+    return m_Process.processId();
+}
+
+void RuntimeSupervisor::Finished()
+{
+    // The timer must not reach a runtime started after this one.
+    m_KillTimer.stop();
+    const QList<std::function<void()>> waiting = m_WhenStopped;
+    m_WhenStopped.clear();
+    if (waiting.isEmpty())
+        qCWarning(lcTransfer) << "runtime ended by itself, exit code" << m_Process.exitCode();
+    for (const auto& stopped : waiting)
+        stopped();
+}

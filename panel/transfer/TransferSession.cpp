@@ -1,0 +1,380 @@
+#include "TransferSession.h"
+
+#include "InstallRunner.h"
+#include "PackageInstaller.h"
+#include "PanelLog.h"
+#include "TouchCalibration.h"
+#include "TransferProtocol.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QIODevice>
+#include <QTemporaryFile>
+
+namespace {
+
+const QByteArray Start("start");
+const QByteArray Ready("ready");
+const QByteArray Finish("finish");
+const QByteArray Error("error");
+const QByteArray Stop("stop");
+const QByteArray UpdatePrefix("update_HMI-");
+const QByteArray CalibratePrefix("ts_calibrate-");
+
+// Data is handed to the link in pieces, and more only when the link has sent
+// most of what it holds, so that a large file never sits in memory whole.
+constexpr qint64 SendChunk = 64 * 1024;
+constexpr qint64 SendBacklog = 256 * 1024;
+
+QString OperationLogPath()
+{
+    return Utility::s_DataBasePath + QStringLiteral("/HsLog.db");
+}
+
+} // namespace
+
+TransferSession::TransferSession(QIODevice* link, const PanelIdentity& identity, InstallRunner* installs,
+                                 QObject* parent)
+    : QObject(parent)
+    , m_Link(link)
+    , m_Identity(identity)
+    , m_Installs(installs)
+{
+    m_Idle.setSingleShot(true);
+    m_Idle.setInterval(TransferProtocol::PanelIdleTimeoutMs);
+    connect(&m_Idle, &QTimer::timeout, this, [this] {
+        qCWarning(lcTransfer) << "transfer dropped: no bytes for" << m_Idle.interval() << "ms";
+        DropTransfer();
+    });
+    connect(m_Link, &QIODevice::readyRead, this, &TransferSession::ReadLink);
+    connect(m_Link, &QIODevice::bytesWritten, this, [this] {
+        if (m_State == State::Sending) {
+            m_Idle.start();
+            SendMore();
+        }
+    });
+    connect(m_Installs, &InstallRunner::Installed, this, &TransferSession::Installed);
+    // Bytes that came before the session existed.
+    QTimer::singleShot(0, this, &TransferSession::ReadLink);
+}
+
+TransferSession::~TransferSession()
+{
+    DropTransfer();
+}
+
+bool TransferSession::ParseSize(const QByteArray& text, qint64* size)
+{
+    if (text.isEmpty() || text.size() > TransferProtocol::MaxSizeDigits)
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    *size = text.toLongLong();
+    return true;
+}
+
+void TransferSession::ReadLink()
+{
+    const QByteArray bytes = m_Link->readAll();
+    if (bytes.isEmpty())
+        return;
+    m_Reader.Append(bytes);
+    if (m_State != State::Idle && m_State != State::Installing)
+        m_Idle.start();
+    Process();
+}
+
+void TransferSession::Process()
+{
+    // While data goes out, what the editor sends waits: answers must not
+    // land in the middle of the data.
+    while (m_State != State::Sending) {
+        QByteArray text;
+        const TransferReader::Result result = m_Reader.Next(text);
+        if (result == TransferReader::NeedMore)
+            return;
+        if (result == TransferReader::TooLong) {
+            qCWarning(lcTransfer) << "link dropped: a text without end";
+            DropTransfer();
+            m_Reader.Reset();
+            emit DropLink();
+            return;
+        }
+        if (result == TransferReader::DataDone)
+            HandleDataDone();
+        else
+            HandleText(text);
+    }
+}
+
+void TransferSession::HandleText(const QByteArray& text)
+{
+    switch (m_State) {
+    case State::DownloadSize:
+    case State::UpdateSize:
+        HandleSize(text);
+        return;
+    case State::DownloadNext:
+        if (text == "download") {
+            NextDownloadFile();
+            return;
+        }
+        if (text != "download-0")
+            DropTransfer();   // "stop", or the editor has started over
+        break;
+    case State::UploadReady:
+        if (text == Ready) {
+            SetState(State::Sending);
+            SendMore();
+            return;
+        }
+        DropTransfer();
+        break;
+    default:
+        break;
+    }
+    HandleRequest(text);
+}
+
+void TransferSession::HandleRequest(const QByteArray& text)
+{
+    if (text == "CheckVersion") {
+        Answer(m_Identity.ModelAndVersion());
+    } else if (text == "GetVersion") {
+        Answer(m_Identity.Versions());
+    } else if (text == "download" || text == "download-0") {
+        StartDownload(text == "download-0");
+    } else if (text == "upload") {
+        if (PackageInstaller::UploadsBanned())
+            Answer("prohibit");
+        else
+            Announce(PackageInstaller::StoredCopyPath(), "empty");
+    } else if (text == "UploadLog") {
+        Announce(OperationLogPath(), "empty");
+    } else if (text.startsWith(UpdatePrefix)) {
+        StartUpdate(text.mid(UpdatePrefix.size()));
+    } else if (text.startsWith(CalibratePrefix)) {
+        TouchCalibration::Start(text.mid(CalibratePrefix.size()));
+    } else if (text != Stop && text != Finish && text != Ready && text != "version_ok") {
+        qCInfo(lcTransfer) << "ignored:" << text.left(32);
+    }
+}
+
+void TransferSession::HandleSize(const QByteArray& text)
+{
+    qint64 size = 0;
+    if (!ParseSize(text, &size)) {
+        // Not a size: the editor gave up ("stop") or started something else.
+        DropTransfer();
+        HandleRequest(text);
+        return;
+    }
+    if (m_State == State::DownloadSize) {
+        if (size > PackageInstaller::MaxFileBytes(m_FileIndex)) {
+            Refuse("file too large");
+            return;
+        }
+        m_Incoming.setFileName(PackageInstaller::StagingFolder() + QLatin1Char('/')
+                               + QLatin1String(TransferProtocol::PackageFiles[m_FileIndex]));
+        if (!m_Incoming.open(QIODevice::WriteOnly)) {
+            Refuse("cannot store the file");
+            return;
+        }
+        m_Reader.ExpectData(size, &m_Incoming);
+        SetState(State::DownloadData);
+    } else {
+        if (size > PackageInstaller::MaxLargeFileBytes) {
+            Refuse("base software too large");
+            return;
+        }
+        QDir().mkpath(PackageInstaller::UpdateFolder());
+        m_BaseSoftware.reset(new QTemporaryFile(PackageInstaller::UpdateFolder() + QStringLiteral("/.receiving-XXXXXX")));
+        if (!m_BaseSoftware->open()) {
+            Refuse("cannot store the base software");
+            return;
+        }
+        m_Reader.ExpectData(size, m_BaseSoftware.data());
+        SetState(State::UpdateData);
+    }
+    Answer(Ready);
+}
+
+void TransferSession::HandleDataDone()
+{
+    if (m_State == State::DownloadData) {
+        DownloadDone();
+        return;
+    }
+    if (m_State != State::UpdateData)
+        return;
+    const bool ok = !m_Reader.SinkFailed() && m_BaseSoftware->flush()
+        && PackageInstaller::StoreBaseSoftware(m_BaseSoftware->fileName(), m_BaseSoftwareName);
+    if (!ok) {
+        Refuse("base software not stored");
+        return;
+    }
+    qCInfo(lcTransfer) << "base software stored:" << m_BaseSoftwareName;
+    m_BaseSoftware.reset();
+    SetState(State::Idle);
+    Answer(Finish);
+}
+
+void TransferSession::DownloadDone()
+{
+    const bool written = !m_Reader.SinkFailed() && m_Incoming.flush();
+    m_Incoming.close();
+    if (!written) {
+        Refuse("cannot store the file");
+        return;
+    }
+    if (m_FileIndex == TransferProtocol::HashIndex) {
+        QFile hash(m_Incoming.fileName());
+        if (!hash.open(QIODevice::ReadOnly) || !PackageInstaller::ParseHashLine(hash.readAll())) {
+            Refuse("not a checksum line");
+            return;
+        }
+    }
+    if (m_FileIndex == TransferProtocol::PackageIndex
+        && !PackageInstaller::PackageMatchesHash(PackageInstaller::StagingFolder())) {
+        Refuse("package does not match its checksum line");
+        return;
+    }
+    if (m_FileIndex + 1 < TransferProtocol::PackageFileCount) {
+        ++m_FileIndex;
+        SetState(State::DownloadNext);
+        Answer(Finish);
+        return;
+    }
+    SetState(State::Installing);
+    m_Installs->Install(this, m_BanUpload);
+}
+
+void TransferSession::Installed(QObject* owner, bool ok)
+{
+    if (owner != this)
+        return;
+    SetState(State::Idle);
+    // "finish" says the project is installed; a failed install must never
+    // read as a success.
+    Answer(ok ? Finish : Error);
+    Process();
+}
+
+void TransferSession::StartDownload(bool banUpload)
+{
+    if (!m_Installs->ClaimDownload(this)) {
+        Answer("downloading");
+        return;
+    }
+    const QString staging = PackageInstaller::StagingFolder();
+    QDir(staging).removeRecursively();
+    if (!QDir().mkpath(staging)) {
+        m_Installs->ReleaseDownload(this);
+        Answer(Error);
+        return;
+    }
+    qCInfo(lcTransfer) << "download started" << (banUpload ? "(uploads to be refused)" : "");
+    m_BanUpload = banUpload;
+    m_FileIndex = 0;
+    SetState(State::DownloadSize);
+    Answer(Start);
+}
+
+void TransferSession::NextDownloadFile()
+{
+    SetState(State::DownloadSize);
+    Answer(Start);
+}
+
+void TransferSession::StartUpdate(const QByteArray& name)
+{
+    m_BaseSoftwareName = QString::fromUtf8(name);
+    if (!PackageInstaller::IsBaseSoftwareName(m_BaseSoftwareName)) {
+        qCWarning(lcTransfer) << "base software name refused:" << m_BaseSoftwareName;
+        Answer(Error);
+        return;
+    }
+    SetState(State::UpdateSize);
+    Answer(Start);
+}
+
+void TransferSession::Announce(const QString& path, const char* whenMissing)
+{
+    m_Outgoing.setFileName(path);
+    if (!m_Outgoing.exists() || m_Outgoing.size() == 0) {
+        Answer(whenMissing);
+        return;
+    }
+    if (!m_Outgoing.open(QIODevice::ReadOnly)) {
+        Answer(Error);
+        return;
+    }
+    // The size is fixed now; exactly this many bytes follow after "ready".
+    m_OutgoingLeft = m_Outgoing.size();
+    SetState(State::UploadReady);
+    Answer(QByteArray::number(m_OutgoingLeft));
+}
+
+void TransferSession::SendMore()
+{
+    while (m_OutgoingLeft > 0 && m_Link->bytesToWrite() < SendBacklog) {
+        const QByteArray chunk = m_Outgoing.read(qMin(SendChunk, m_OutgoingLeft));
+        if (chunk.isEmpty()) {
+            // The file shrank below its announced size: the editor would
+            // take what follows as data, so the link has to go.
+            qCWarning(lcTransfer) << "upload of" << m_Outgoing.fileName() << "cut short";
+            DropTransfer();
+            emit DropLink();
+            return;
+        }
+        m_Link->write(chunk);
+        m_OutgoingLeft -= chunk.size();
+    }
+    if (m_OutgoingLeft > 0)
+        return;
+    qCInfo(lcTransfer) << "sent" << m_Outgoing.fileName();
+    m_Outgoing.close();
+    SetState(State::Idle);
+    QTimer::singleShot(0, this, &TransferSession::Process);
+}
+
+void TransferSession::Answer(const QByteArray& text)
+{
+    m_Link->write(text + TransferProtocol::TextEnd);
+}
+
+void TransferSession::Refuse(const char* why)
+{
+    qCWarning(lcTransfer) << "transfer refused:" << why;
+    DropTransfer();
+    Answer(Error);
+}
+
+void TransferSession::DropTransfer()
+{
+    if (m_State == State::Idle || m_State == State::Installing)
+        return;
+    if (m_Reader.InData())
+        m_Reader.Reset();
+    m_Incoming.close();
+    m_BaseSoftware.reset();
+    m_Outgoing.close();
+    m_OutgoingLeft = 0;
+    if (m_State == State::DownloadNext || m_State == State::DownloadSize || m_State == State::DownloadData) {
+        QDir(PackageInstaller::StagingFolder()).removeRecursively();
+        m_Installs->ReleaseDownload(this);
+        qCInfo(lcTransfer) << "partial download dropped";
+    }
+    SetState(State::Idle);
+}
+
+void TransferSession::SetState(State state)
+{
+    m_State = state;
+    if (m_State == State::Idle || m_State == State::Installing)
+        m_Idle.stop();
+    else
+        m_Idle.start();
+}

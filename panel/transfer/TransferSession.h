@@ -1,0 +1,85 @@
+#pragma once
+// The panel's side of the exchanges with the editor on one stream link (a
+// TCP connection or the USB serial gadget): version queries, the download
+// of the seven package files and its install, the upload of the stored
+// project copy and of the operation log, base software and calibration.
+// The session does not own the link; it reports a peer that does not speak
+// the protocol with DropLink, and the link owner closes it.
+#include "PanelIdentity.h"
+#include "TransferReader.h"
+
+#include <QFile>
+#include <QObject>
+#include <QScopedPointer>
+#include <QTimer>
+
+class InstallRunner;
+class QIODevice;
+class QTemporaryFile;
+
+class TransferSession : public QObject
+{
+    Q_OBJECT
+public:
+    TransferSession(QIODevice* link, const PanelIdentity& identity, InstallRunner* installs,
+                    QObject* parent = nullptr);
+    ~TransferSession() override;   // drops a partial transfer
+
+    // The pause after which a partial transfer is dropped.
+    void SetIdleTimeout(int ms) { m_Idle.setInterval(ms); }
+
+    // A size text: 1 to TransferProtocol::MaxSizeDigits decimal digits, no
+    // sign; false for anything else.
+    static bool ParseSize(const QByteArray& text, qint64* size);
+
+signals:
+    void DropLink();
+
+private:
+    enum class State {
+        Idle,
+        DownloadNext,   // between the files of a download
+        DownloadSize,
+        DownloadData,
+        Installing,
+        UpdateSize,
+        UpdateData,
+        UploadReady,    // the size is announced, "ready" awaited
+        Sending,
+    };
+
+    void ReadLink();
+    void Process();
+    void HandleText(const QByteArray& text);
+    void HandleRequest(const QByteArray& text);
+    void HandleSize(const QByteArray& text);
+    void HandleDataDone();
+    void DownloadDone();
+    void Installed(QObject* owner, bool ok);
+
+    void StartDownload(bool banUpload);
+    void NextDownloadFile();
+    void StartUpdate(const QByteArray& name);
+    void Announce(const QString& path, const char* whenMissing);
+    void SendMore();
+
+    void Answer(const QByteArray& text);
+    void Refuse(const char* why);
+    void DropTransfer();
+    void SetState(State state);
+
+    QIODevice* m_Link;
+    PanelIdentity m_Identity;
+    InstallRunner* m_Installs;
+    TransferReader m_Reader;
+    QTimer m_Idle;
+    State m_State = State::Idle;
+
+    int m_FileIndex = 0;
+    bool m_BanUpload = false;
+    QFile m_Incoming;                               // a download file
+    QScopedPointer<QTemporaryFile> m_BaseSoftware;  // base software being received
+    QString m_BaseSoftwareName;
+    QFile m_Outgoing;
+    qint64 m_OutgoingLeft = 0;
+};

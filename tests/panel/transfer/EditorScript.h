@@ -1,0 +1,287 @@
+#pragma once
+// The editor's side of the transfer protocol for the receiver's tests,
+// written from the protocol's description and not from the receiver: texts
+// end with one zero byte; a size is decimal digits; data follows "ready"
+// and is counted. Also the download a built project becomes: a zip whose
+// entries begin with "RunTime/", its checksum line and the six companion
+// files, in the order they are sent.
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QMap>
+#include <QThread>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace EditorScript {
+
+struct Entry
+{
+    QString name;
+    QByteArray content;
+    bool link = false;
+};
+
+inline QByteArray Zip(const QList<Entry>& entries)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate))
+        return QByteArray();
+    for (const Entry& entry : entries) {
+        QuaZipNewInfo info(entry.name);
+        if (entry.link)
+            info.externalAttr = 0120777u << 16;   // a symbolic link, as unzip tools read it
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, info))
+            return QByteArray();
+        file.write(entry.content);
+        file.close();
+    }
+    zip.close();
+    return bytes;
+}
+
+// A small runtime folder with the kinds of entries a build packs: folders,
+// text, binary bytes of every value, a nested folder, an empty file.
+inline QList<Entry> RuntimeEntries()
+{
+    QByteArray binary;
+    for (int i = 0; i < 70000; ++i)
+        binary.append(char((i * 7 + i / 256) & 0xff));
+    return {
+        {QStringLiteral("RunTime/"), QByteArray()},
+        {QStringLiteral("RunTime/ParamNewV109/"), QByteArray()},
+        {QStringLiteral("RunTime/ParamNewV109/Parameter"), QByteArray("\x01\x02\x00\x03parameters", 14)},
+        {QStringLiteral("RunTime/ParamNewV109/Frame0"), binary},
+        {QStringLiteral("RunTime/FontLib/SimSun_16_50_0.qpf2"), binary.left(3000)},
+        {QStringLiteral("RunTime/libMacro.so"), QByteArray("ELF-ish")},
+        {QStringLiteral("RunTime/version"), QByteArray("V110")},
+        {QStringLiteral("RunTime/Logo/empty"), QByteArray()},
+    };
+}
+
+inline QByteArray HashLine(const QByteArray& package)
+{
+    return QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex()
+        + "  /usr/HMI/update/Q07000PLZ112";
+}
+
+// The seven files in the order they are sent.
+inline QList<QPair<QByteArray, QByteArray>> Download(const QByteArray& package,
+                                                     const QByteArray& hashLine = QByteArray())
+{
+    return {
+        {"RotateAngle", "90"},
+        {"time", "2026-12-18 06:00:00"},
+        {"version", "V110"},
+        {"Q07000PLZ112_hash", hashLine.isNull() ? HashLine(package) : hashLine},
+        {"Q07000PLZ112", package},
+        {"UpldPrj", QByteArray("project copy \x00\xff with every byte", 29)},
+        {"ScreenType", "QN07000"},
+    };
+}
+
+// Every file below folder with its bytes, by path relative to it.
+inline QMap<QString, QByteArray> Tree(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files.insert(QDir(folder).relativeFilePath(path), file.readAll());
+    }
+    return files;
+}
+
+// The files of a package as they should land in the runtime folder.
+inline QMap<QString, QByteArray> Expected(const QList<Entry>& entries)
+{
+    QMap<QString, QByteArray> files;
+    for (const Entry& entry : entries) {
+        if (!entry.name.endsWith('/'))
+            files.insert(entry.name.mid(int(strlen("RunTime/"))), entry.content);
+    }
+    return files;
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The editor on one stream link, driven from the test's event loop.
+class Editor
+{
+public:
+    explicit Editor(QIODevice* link)
+        : m_Link(link)
+    {
+    }
+
+    // Sends a text with its end byte; split: one byte per write, the link
+    // flushed between them, so that the panel reads it in pieces.
+    void Send(const QByteArray& text, bool split = false)
+    {
+        const QByteArray bytes = text + '\0';
+        if (!split) {
+            Write(bytes);
+            return;
+        }
+        for (const char c : bytes) {
+            Write(QByteArray(1, c));
+            Wait(3);
+        }
+    }
+
+    void Write(const QByteArray& bytes)
+    {
+        m_Link->write(bytes);
+        Flush();
+    }
+
+    // The next text of the panel; a null array when none came in time.
+    QByteArray Reply(int timeoutMs = 5000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!m_Buffer.contains('\0') && !deadline.hasExpired())
+            Pump();
+        const int end = m_Buffer.indexOf('\0');
+        if (end < 0)
+            return QByteArray();
+        const QByteArray text = m_Buffer.left(end);
+        m_Buffer.remove(0, end + 1);
+        return text;
+    }
+
+    // size bytes of data; fewer when they did not all come in time.
+    QByteArray Data(qint64 size, int timeoutMs = 10000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (m_Buffer.size() < size && !deadline.hasExpired())
+            Pump();
+        const QByteArray data = m_Buffer.left(int(size));
+        m_Buffer.remove(0, data.size());
+        return data;
+    }
+
+    // True when no byte at all comes within ms.
+    bool Silent(int ms)
+    {
+        Wait(ms);
+        return m_Buffer.isEmpty();
+    }
+
+    void Wait(int ms)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired())
+            Pump();
+    }
+
+    // One file of a download from "download" on; the panel's answers in
+    // order ("start", "ready", "finish"), stopping at the first other one.
+    QList<QByteArray> SendFile(const QByteArray& request, const QByteArray& content, bool split = false)
+    {
+        QList<QByteArray> answers;
+        Send(request, split);
+        answers << Reply();
+        if (answers.last() != "start")
+            return answers;
+        Send(QByteArray::number(content.size()), split);
+        answers << Reply();
+        if (answers.last() != "ready")
+            return answers;
+        Write(content);
+        answers << Reply(20000);
+        return answers;
+    }
+
+    // A whole download as the editor runs it: model check, versions, the
+    // seven files and "stop". The answers of every step, in order.
+    QList<QByteArray> RunDownload(const QList<QPair<QByteArray, QByteArray>>& files, bool banUpload = false,
+                                  bool split = false)
+    {
+        QList<QByteArray> answers;
+        Send("CheckVersion", split);
+        answers << Reply();
+        Send("GetVersion", split);
+        answers << Reply();
+        for (int i = 0; i < files.size(); ++i) {
+            const QList<QByteArray> step
+                = SendFile(i == 0 && banUpload ? "download-0" : "download", files.at(i).second, split);
+            answers << step;
+            if (step.last() != "finish")
+                return answers;
+        }
+        Send("stop", split);
+        return answers;
+    }
+
+    // An upload of a file from the panel: its size or refusal, then the
+    // bytes after "ready".
+    QByteArray Fetch(const QByteArray& request, QByteArray* refusal)
+    {
+        Send(request);
+        const QByteArray size = Reply();
+        bool isNumber = false;
+        const qint64 count = size.toLongLong(&isNumber);
+        if (!isNumber) {
+            *refusal = size;
+            return QByteArray();
+        }
+        Send("ready");
+        const QByteArray data = Data(count);
+        Send("finish");
+        return data;
+    }
+
+private:
+    void Pump()
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        m_Buffer += m_Link->readAll();
+        QThread::msleep(1);
+    }
+
+    void Flush()
+    {
+        QDeadlineTimer deadline(5000);
+        while (m_Link->bytesToWrite() > 0 && !deadline.hasExpired()) {
+            m_Link->waitForBytesWritten(10);
+            Pump();
+        }
+    }
+
+    QIODevice* m_Link;
+    QByteArray m_Buffer;
+};
+
+inline QList<QByteArray> FinishedDownload()
+{
+    QList<QByteArray> answers {"QN07000-V109", "V109,V100,V109"};
+    for (int i = 0; i < 7; ++i)
+        answers << "start" << "ready" << "finish";
+    return answers;
+}
+
+} // namespace EditorScript

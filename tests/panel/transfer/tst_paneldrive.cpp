@@ -1,0 +1,210 @@
+// The panel drive: request files the editor leaves in the drive's folder
+// and the receiver's answers there, the download installed through the
+// same checks as over the links, and calibration through a recording
+// runner (nothing is ever run).
+#include "CommandRecorder.h"
+#include "DriveWatcher.h"
+#include "EditorScript.h"
+#include "InstallRunner.h"
+#include "PackageInstaller.h"
+#include "PanelPaths.h"
+#include "Utility.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace EditorScript;
+
+Q_DECLARE_METATYPE(EditorScript::Entry)
+
+class TestPanelDrive : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_Dir;
+    std::unique_ptr<InstallRunner> m_Installs;
+    std::unique_ptr<DriveWatcher> m_Watcher;
+    CommandRecorder m_Recorder;
+
+    QString Drive(const QString& name = QString()) const { return m_Dir->filePath("drive/" + name); }
+    QString Hmi(const QString& relative) const { return Utility::s_HMIPath + QLatin1Char('/') + relative; }
+    QStringList DriveFiles() const { return QDir(Drive()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    // The drive's files of a download, the marker last, as the editor writes them.
+    void WriteDownload(const QList<QPair<QByteArray, QByteArray>>& files)
+    {
+        for (const auto& file : files)
+            WriteFile(Drive(file.first), file.second);
+        WriteFile(Drive("download"), QByteArray());
+    }
+
+private slots:
+    void init()
+    {
+        m_Dir = std::make_unique<QTemporaryDir>();
+        PanelPaths::Use(m_Dir->path());
+        QDir().mkpath(Drive());
+        m_Recorder.Clear();
+        ProcessRunner::SetInstance(&m_Recorder);
+        m_Installs = std::make_unique<InstallRunner>();
+        m_Watcher = std::make_unique<DriveWatcher>(Drive(), PanelIdentity::FromEnvironment(QProcessEnvironment()),
+                                                   m_Installs.get());
+        m_Watcher->SetPollInterval(100);
+        m_Watcher->Start();
+    }
+
+    void cleanup()
+    {
+        m_Watcher.reset();
+        m_Installs.reset();
+        ProcessRunner::SetInstance(nullptr);
+        m_Dir.reset();
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<QList<Entry>>("entries");
+        QTest::addColumn<QByteArray>("hashLine");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("package") << RuntimeEntries() << QByteArray() << true;
+        QTest::newRow("digest of another package") << RuntimeEntries() << HashLine("other") << false;
+        QTest::newRow("entry leaving the runtime folder")
+            << (RuntimeEntries() + QList<Entry>{{"RunTime/../../x", "outside"}}) << QByteArray() << false;
+    }
+
+    // The drive's files are used once: installed or not, they are gone.
+    void download()
+    {
+        QFETCH(QList<Entry>, entries);
+        QFETCH(QByteArray, hashLine);
+        QFETCH(bool, installed);
+        WriteFile(Hmi("RunTime/old"), "old runtime");
+        WriteFile(Hmi("update/BanUpload"), QByteArray());
+        const auto files = Download(Zip(entries), hashLine);
+        QSignalSpy done(m_Installs.get(), &InstallRunner::Installed);
+        WriteDownload(files);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.first().at(1).toBool(), installed);
+        QCOMPARE(DriveFiles(), QStringList());
+        QVERIFY(!QFileInfo::exists(m_Dir->filePath("x")));
+        if (!installed) {
+            QCOMPARE(Tree(Hmi("RunTime")), (QMap<QString, QByteArray>{{"old", "old runtime"}}));
+            QVERIFY(PackageInstaller::UploadsBanned());
+            return;
+        }
+        QCOMPARE(Tree(Hmi("RunTime")), Expected(entries));
+        QCOMPARE(ReadFile(Hmi("update/UpldPrj")), files.at(5).second);
+        QVERIFY(!PackageInstaller::UploadsBanned());
+    }
+
+    void incompleteDownload()
+    {
+        auto files = Download(Zip(RuntimeEntries()));
+        files.removeAt(1);
+        QSignalSpy done(m_Installs.get(), &InstallRunner::Installed);
+        WriteDownload(files);
+        QTRY_COMPARE_WITH_TIMEOUT(DriveFiles(), QStringList(), 3000);
+        QVERIFY(!done.wait(300));
+        QVERIFY(!QFileInfo::exists(Hmi("RunTime")));
+    }
+
+    // While a link receives a download, the drive's waits for its turn.
+    void downloadWaitsForTheLinks()
+    {
+        QObject link;
+        QVERIFY(m_Installs->ClaimDownload(&link));
+        WriteDownload(Download(Zip(RuntimeEntries())));
+        QTest::qWait(400);
+        QVERIFY(QFileInfo::exists(Drive("download")));
+        QSignalSpy done(m_Installs.get(), &InstallRunner::Installed);
+        m_Installs->ReleaseDownload(&link);
+        QVERIFY(done.wait(5000));
+        QVERIFY(done.first().at(1).toBool());
+        QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
+    }
+
+    void upload_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("banned");
+        QTest::addColumn<QStringList>("answer");
+        QTest::newRow("stored copy") << QByteArray("project\0copy", 12) << false << QStringList{"UpldPrj"};
+        QTest::newRow("uploads refused") << QByteArray("project") << true << QStringList{"prohibit"};
+        QTest::newRow("nothing stored") << QByteArray() << false << QStringList();
+    }
+
+    void upload()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, banned);
+        QFETCH(QStringList, answer);
+        if (!stored.isEmpty())
+            WriteFile(PackageInstaller::StoredCopyPath(), stored);
+        if (banned)
+            WriteFile(Hmi("update/BanUpload"), QByteArray());
+        WriteFile(Drive("upload"), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(DriveFiles(), answer, 3000);
+        if (answer == QStringList{"UpldPrj"})
+            QCOMPARE(ReadFile(Drive("UpldPrj")), stored);
+        else if (!answer.isEmpty())
+            QCOMPARE(ReadFile(Drive(answer.first())), QByteArray());
+    }
+
+    void versions()
+    {
+        WriteFile(Drive("GetVersion"), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(DriveFiles(), QStringList{"VersionText-V109-V100-V109"}, 3000);
+    }
+
+    void baseSoftware_data()
+    {
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QStringList>("left");   // on the drive afterwards
+        QTest::newRow("one file") << QStringList{"uImage"} << QStringList();
+        QTest::newRow("beside an answer of the panel")
+            << QStringList{"rootfs.bin", "VersionText-V109-V100-V109"} << QStringList{"VersionText-V109-V100-V109"};
+        QTest::newRow("two files") << QStringList{"a", "b"} << QStringList{"a", "b"};
+        QTest::newRow("none") << QStringList() << QStringList();
+    }
+
+    // "update_HMI" takes the one other file as the base software.
+    void baseSoftware()
+    {
+        QFETCH(QStringList, others);
+        QFETCH(QStringList, left);
+        for (const QString& name : others)
+            WriteFile(Drive(name), "software " + name.toUtf8());
+        WriteFile(Drive("update_HMI"), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(DriveFiles(), left, 3000);
+        const QStringList stored = QDir(Hmi("update")).entryList(QDir::Files | QDir::Hidden);
+        if (others.size() - left.size() == 1) {
+            const QString name = others.first();
+            QCOMPARE(stored, QStringList{name});
+            QCOMPARE(ReadFile(Hmi("update/") + name), "software " + name.toUtf8());
+        } else {
+            QCOMPARE(stored, QStringList());
+        }
+    }
+
+    // The editor creates the request before it writes the digit: an empty
+    // one waits for its digit.
+    void calibration()
+    {
+        WriteFile(Drive("ts_calibrate"), QByteArray());
+        QTest::qWait(300);
+        QCOMPARE(DriveFiles(), QStringList{"ts_calibrate"});
+        QCOMPARE(m_Recorder.Lines(), QStringList());
+        WriteFile(Drive("ts_calibrate"), "1");
+        QTRY_COMPARE_WITH_TIMEOUT(DriveFiles(), QStringList(), 3000);
+        QCOMPARE(m_Recorder.Lines(), QStringList{"ts_calibrate -r 1 &"});
+
+        WriteFile(Drive("ts_calibrate"), "v");
+        QTRY_COMPARE_WITH_TIMEOUT(DriveFiles(), QStringList(), 3000);
+        QCOMPARE(m_Recorder.Lines().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPanelDrive)
+#include "tst_paneldrive.moc"

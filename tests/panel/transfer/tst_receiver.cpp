@@ -1,0 +1,423 @@
+// The receiver's exchanges with a scripted editor over TCP on 127.0.0.1 and
+// over a pseudo-terminal pair: version queries, downloads that install and
+// downloads that must not, upload of the stored copy and of the operation
+// log, base software, calibration (through a recording runner: nothing is
+// ever run) and links that drop a peer not speaking the protocol.
+#include "CommandRecorder.h"
+#include "InstallRunner.h"
+#include "PackageInstaller.h"
+#include "PanelPaths.h"
+#include "ReceiverRig.h"
+#include "RuntimeSupervisor.h"
+#include "Utility.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace EditorScript;
+
+Q_DECLARE_METATYPE(EditorScript::Entry)
+
+class TestReceiver : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir* m_Dir = nullptr;
+    CommandRecorder m_Recorder;
+
+    QString Hmi(const QString& relative) const { return Utility::s_HMIPath + QLatin1Char('/') + relative; }
+
+    // An installed runtime folder that a failed download must leave alone.
+    void InstallOldRuntime()
+    {
+        WriteFile(Hmi("RunTime/ParamNewV109/Parameter"), "old parameters");
+        WriteFile(Hmi("RunTime/libMacro.so"), "old library");
+    }
+
+    static void AddLinks()
+    {
+        QTest::addColumn<QString>("link");
+    }
+
+    static void BothLinks()
+    {
+        AddLinks();
+        QTest::newRow("tcp") << "tcp";
+        QTest::newRow("serial") << "serial";
+    }
+
+#define START_RIG(rig, installs, ...)                                                                   \
+    QFETCH(QString, link);                                                                             \
+    ReceiverRig rig;                                                                                   \
+    {                                                                                                  \
+        QString why;                                                                                   \
+        if (!rig.Start(link, &installs, &why, ##__VA_ARGS__))                                          \
+            QSKIP(qPrintable(why));                                                                    \
+    }
+
+private slots:
+    void init()
+    {
+        m_Dir = new QTemporaryDir;
+        PanelPaths::Use(m_Dir->path());
+        m_Recorder.Clear();
+        ProcessRunner::SetInstance(&m_Recorder);
+    }
+
+    void cleanup()
+    {
+        ProcessRunner::SetInstance(nullptr);
+        delete m_Dir;
+    }
+
+    void versions_data() { BothLinks(); }
+
+    // Texts in pieces and several texts in one write are read alike.
+    void versions()
+    {
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        Editor& editor = rig.Editor();
+        editor.Send("CheckVersion", true);
+        QCOMPARE(editor.Reply(), QByteArray("QN07000-V109"));
+        editor.Write(QByteArray("GetVersion\0version_ok\0CheckVersion\0GetVersion\0", 46));
+        QCOMPARE(editor.Reply(), QByteArray("V109,V100,V109"));
+        QCOMPARE(editor.Reply(), QByteArray("QN07000-V109"));
+        QCOMPARE(editor.Reply(), QByteArray("V109,V100,V109"));
+        QVERIFY(editor.Silent(100));
+    }
+
+    void download_data()
+    {
+        AddLinks();
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("banUpload");
+        QTest::newRow("tcp") << "tcp" << false << false;
+        QTest::newRow("tcp, texts byte by byte, uploads refused") << "tcp" << true << true;
+        QTest::newRow("serial") << "serial" << false << false;
+        QTest::newRow("serial, texts byte by byte") << "serial" << true << false;
+    }
+
+    // A full download replaces the runtime folder by the package's content
+    // and keeps the seven files; the project copy comes back by upload, or
+    // is refused after "download-0".
+    void download()
+    {
+        QFETCH(bool, split);
+        QFETCH(bool, banUpload);
+        InstallOldRuntime();
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        const QList<Entry> entries = RuntimeEntries();
+        const auto files = Download(Zip(entries));
+        QCOMPARE(rig.Editor().RunDownload(files, banUpload, split), FinishedDownload());
+
+        QCOMPARE(Tree(Hmi("RunTime")), Expected(entries));
+        for (const auto& file : files)
+            QCOMPARE(ReadFile(Hmi("update/") + file.first), file.second);
+        QCOMPARE(ReadFile(Utility::s_QNTouchVersion), QByteArray("V110"));
+        QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
+
+        QByteArray refusal;
+        const QByteArray copy = rig.Editor().Fetch("upload", &refusal);
+        if (banUpload) {
+            QCOMPARE(refusal, QByteArray("prohibit"));
+        } else {
+            QCOMPARE(refusal, QByteArray());
+            QCOMPARE(copy, files.at(5).second);
+        }
+    }
+
+    void refused_data()
+    {
+        AddLinks();
+        QTest::addColumn<QList<Entry>>("entries");
+        QTest::addColumn<QByteArray>("hashLine");
+        QTest::addColumn<int>("failingFile");   // the file whose step is answered "error"
+        const QList<Entry> good = RuntimeEntries();
+        const QByteArray wrongDigest = HashLine("another package");
+        for (const char* link : {"tcp", "serial"}) {
+            QTest::addRow("%s: digest of another package", link) << link << good << wrongDigest << 4;
+            QTest::addRow("%s: checksum line in upper case", link)
+                << link << good << HashLine(Zip(good)).toUpper() << 3;
+            QTest::addRow("%s: checksum line names another path", link)
+                << link << good << HashLine(Zip(good)).replace("update", "xpdate") << 3;
+            QTest::addRow("%s: entry leaving the runtime folder", link)
+                << link << (good + QList<Entry>{{"RunTime/../x", "outside"}}) << QByteArray() << 6;
+        }
+        QTest::newRow("tcp: entry beside the runtime folder")
+            << "tcp" << (good + QList<Entry>{{"Other/x", "outside"}}) << QByteArray() << 6;
+        QTest::newRow("tcp: entry of a folder named like it")
+            << "tcp" << (good + QList<Entry>{{"RunTimeX/x", "outside"}}) << QByteArray() << 6;
+        QTest::newRow("tcp: link entry")
+            << "tcp" << (good + QList<Entry>{{"RunTime/link", "/etc/passwd", true}}) << QByteArray() << 6;
+    }
+
+    // A download that fails a check is answered "error" at the step that
+    // fails; nothing is installed, kept or written outside.
+    void refused()
+    {
+        QFETCH(QList<Entry>, entries);
+        QFETCH(QByteArray, hashLine);
+        QFETCH(int, failingFile);
+        InstallOldRuntime();
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        const QMap<QString, QByteArray> oldRuntime = Tree(Hmi("RunTime"));
+
+        const QList<QByteArray> answers = rig.Editor().RunDownload(Download(Zip(entries), hashLine));
+        QCOMPARE(answers.size(), 2 + failingFile * 3 + 3);   // the failing file's "start", "ready", "error"
+        QCOMPARE(answers.last(), QByteArray("error"));
+
+        QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
+        QVERIFY(!QFileInfo::exists(Hmi("update")));
+        QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
+        QVERIFY(!QFileInfo::exists(Hmi("x")));
+        QVERIFY(!QFileInfo::exists(Hmi("RunTime.new")));
+        QVERIFY(!QFileInfo::exists(Utility::s_QNTouchVersion));
+        // The panel is ready for the next download at once.
+        QCOMPARE(rig.Editor().RunDownload(Download(Zip(RuntimeEntries()))), FinishedDownload());
+    }
+
+    void dropped_data()
+    {
+        AddLinks();
+        QTest::addColumn<QByteArray>("interruption");   // what the editor does after three files
+        for (const char* link : {"tcp", "serial"}) {
+            QTest::addRow("%s: stop", link) << link << QByteArray("stop");
+            QTest::addRow("%s: silence", link) << link << QByteArray();
+        }
+        QTest::newRow("tcp: stop instead of a size") << "tcp" << QByteArray("size-stop");
+        QTest::newRow("tcp: silence in the middle of data") << "tcp" << QByteArray("data-silence");
+    }
+
+    // "stop" or a long pause drops what was received; a new download then
+    // starts from its first file.
+    void dropped()
+    {
+        QFETCH(QByteArray, interruption);
+        InstallOldRuntime();
+        InstallRunner installs;
+        START_RIG(rig, installs, 300);
+        const QMap<QString, QByteArray> oldRuntime = Tree(Hmi("RunTime"));
+        Editor& editor = rig.Editor();
+        const auto files = Download(Zip(RuntimeEntries()));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(editor.SendFile("download", files.at(i).second).last(), QByteArray("finish"));
+        if (interruption == "stop") {
+            editor.Send("stop");
+        } else if (interruption == "size-stop") {
+            editor.Send("download");
+            QCOMPARE(editor.Reply(), QByteArray("start"));
+            editor.Send("stop");
+        } else if (interruption == "data-silence") {
+            editor.Send("download");
+            QCOMPARE(editor.Reply(), QByteArray("start"));
+            editor.Send("1000");
+            QCOMPARE(editor.Reply(), QByteArray("ready"));
+            editor.Write(QByteArray(10, 'x'));
+        }
+        QVERIFY(editor.Silent(600));   // beyond the idle time
+        QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
+        QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
+
+        QCOMPARE(editor.RunDownload(files), FinishedDownload());
+        QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
+    }
+
+    // A size beyond the bound of its file, or not a size, is refused.
+    void sizes_data()
+    {
+        AddLinks();
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("bound of a text file") << "tcp" << QByteArray("4096") << QByteArray("ready");
+        QTest::newRow("over the bound of a text file") << "tcp" << QByteArray("4097") << QByteArray("error");
+        QTest::newRow("18 digits") << "tcp" << QByteArray("999999999999999999") << QByteArray("error");
+        QTest::newRow("19 digits") << "serial" << QByteArray("0000000000000000001") << QByteArray();
+        QTest::newRow("sign") << "serial" << QByteArray("+12") << QByteArray();
+    }
+
+    void sizes()
+    {
+        QFETCH(QByteArray, size);
+        QFETCH(QByteArray, answer);
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        Editor& editor = rig.Editor();
+        editor.Send("download");
+        QCOMPARE(editor.Reply(), QByteArray("start"));
+        editor.Send(size);
+        // A text that is no size is no answer to "start": the download is
+        // dropped and the text taken as a request, which this one is not.
+        if (answer.isEmpty())
+            QVERIFY(editor.Silent(200));
+        else
+            QCOMPARE(editor.Reply(), answer);
+        if (answer != "ready")
+            QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
+    }
+
+    void oneDownloadAtATime()
+    {
+        InstallRunner installs;
+        ReceiverRig first;
+        ReceiverRig second;
+        QString why;
+        QVERIFY2(first.Start("tcp", &installs, &why), qPrintable(why));
+        QVERIFY2(second.Start("tcp", &installs, &why), qPrintable(why));
+        const auto files = Download(Zip(RuntimeEntries()));
+        QCOMPARE(first.Editor().SendFile("download", files.at(0).second).last(), QByteArray("finish"));
+        QCOMPARE(second.Editor().SendFile("download", files.at(0).second), QList<QByteArray>{"downloading"});
+        first.Editor().Send("stop");
+        first.Editor().Wait(50);
+        QCOMPARE(second.Editor().RunDownload(files), FinishedDownload());
+    }
+
+    // While an install waits for the runtime to end, a download on another
+    // link is answered "downloading"; "finish" comes once the runtime is
+    // back.
+    void downloadingWhileInstalling()
+    {
+        RuntimeSupervisor runtime("sh", {"-c", "trap '' TERM; exec sleep 30"});
+        runtime.SetStopWait(500);
+        QVERIFY(runtime.Start());
+        InstallRunner installs(&runtime);
+        ReceiverRig first;
+        ReceiverRig second;
+        QString why;
+        QVERIFY2(first.Start("tcp", &installs, &why), qPrintable(why));
+        QVERIFY2(second.Start("tcp", &installs, &why), qPrintable(why));
+        const auto files = Download(Zip(RuntimeEntries()));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(first.Editor().SendFile("download", files.at(i).second).last(), QByteArray("finish"));
+        first.Editor().Send("download");
+        QCOMPARE(first.Editor().Reply(), QByteArray("start"));
+        first.Editor().Send(QByteArray::number(files.at(6).second.size()));
+        QCOMPARE(first.Editor().Reply(), QByteArray("ready"));
+        first.Editor().Write(files.at(6).second);
+        first.Editor().Wait(100);
+        QCOMPARE(second.Editor().SendFile("download", files.at(0).second), QList<QByteArray>{"downloading"});
+        QCOMPARE(first.Editor().Reply(), QByteArray("finish"));
+        QVERIFY(runtime.IsRunning());
+        QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
+        QCOMPARE(second.Editor().RunDownload(files), FinishedDownload());
+    }
+
+    void uploads_data() { BothLinks(); }
+
+    // Nothing stored: "empty"; the operation log is the log database's bytes.
+    void uploads()
+    {
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        QByteArray refusal;
+        rig.Editor().Fetch("upload", &refusal);
+        QCOMPARE(refusal, QByteArray("empty"));
+        rig.Editor().Fetch("UploadLog", &refusal);
+        QCOMPARE(refusal, QByteArray("empty"));
+
+        QByteArray log(300000, '\0');
+        for (int i = 0; i < log.size(); ++i)
+            log[i] = char(i % 251);
+        WriteFile(Utility::s_DataBasePath + "/HsLog.db", log);
+        refusal.clear();
+        QCOMPARE(rig.Editor().Fetch("UploadLog", &refusal), log);
+        QCOMPARE(refusal, QByteArray());
+        // The exchange is over: the next request is answered as usual.
+        rig.Editor().Send("CheckVersion");
+        QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
+    }
+
+    void baseSoftware_data()
+    {
+        AddLinks();
+        QTest::addColumn<QByteArray>("suffix");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("stored");
+        QByteArray bytes(5000, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(255 - i % 256);
+        const QByteArray texts("close\0stop\0download\0", 21);
+        QTest::newRow("tcp") << "tcp" << QByteArray("uImage.bin") << bytes << true;
+        QTest::newRow("serial") << "serial" << QByteArray("rootfs") << bytes << true;
+        QTest::newRow("data that reads like texts") << "serial" << QByteArray("rootfs") << texts << true;
+        QTest::newRow("no data") << "tcp" << QByteArray("rootfs") << QByteArray() << true;
+        QTest::newRow("path") << "tcp" << QByteArray("../x") << bytes << false;
+        QTest::newRow("empty name") << "tcp" << QByteArray() << bytes << false;
+        QTest::newRow("a download file") << "tcp" << QByteArray("UpldPrj") << bytes << false;
+    }
+
+    // Data is counted, never read as texts.
+    void baseSoftware()
+    {
+        QFETCH(QByteArray, suffix);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, stored);
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        const QList<QByteArray> answers = rig.Editor().SendFile("update_HMI-" + suffix, content);
+        if (!stored) {
+            QCOMPARE(answers, QList<QByteArray>{"error"});
+            QCOMPARE(QDir(Hmi("update")).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QVERIFY(!QFileInfo::exists(Hmi("x")));
+            return;
+        }
+        QCOMPARE(answers, (QList<QByteArray>{"start", "ready", "finish"}));
+        QCOMPARE(QDir(Hmi("update")).entryList(QDir::Files | QDir::Hidden), QStringList{suffix});
+        QCOMPARE(ReadFile(Hmi("update/") + suffix), content);
+        QVERIFY(rig.Editor().Silent(100));
+    }
+
+    void calibration_data()
+    {
+        AddLinks();
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("tcp horizontal") << "tcp" << QByteArray("ts_calibrate-0") << QStringList{"ts_calibrate -r 0 &"};
+        QTest::newRow("serial vertical") << "serial" << QByteArray("ts_calibrate-1") << QStringList{"ts_calibrate -r 1 &"};
+        QTest::newRow("no digit") << "tcp" << QByteArray("ts_calibrate-x") << QStringList();
+        QTest::newRow("two digits") << "tcp" << QByteArray("ts_calibrate-10") << QStringList();
+    }
+
+    // Calibration gets no answer.
+    void calibration()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QStringList, commands);
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        rig.Editor().Send(request);
+        QVERIFY(rig.Editor().Silent(200));
+        QCOMPARE(m_Recorder.Lines(), commands);
+    }
+
+    void textWithoutEnd_data() { BothLinks(); }
+
+    // A text without end is no message of this protocol: the receiver
+    // drops the link (over TCP the connection) and takes it up again.
+    void textWithoutEnd()
+    {
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        rig.Editor().Write(QByteArray(255, 'a') + '\0');   // the longest text: no answer, still up
+        QVERIFY(rig.Editor().Silent(100));
+        if (rig.Socket())
+            QCOMPARE(rig.Socket()->state(), QAbstractSocket::ConnectedState);
+        rig.Editor().Write(QByteArray(256, 'a'));
+        if (rig.Socket()) {
+            QTRY_COMPARE_WITH_TIMEOUT(rig.Socket()->state(), QAbstractSocket::UnconnectedState, 3000);
+            QVERIFY(rig.Connect());
+        } else {
+            // The half text is gone with the closed device: after the
+            // reopening the next text is read from its start.
+            rig.Editor().Wait(StreamLink::RetryMs + 500);
+        }
+        rig.Editor().Send("CheckVersion");
+        QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceiver)
+#include "tst_receiver.moc"

@@ -1,0 +1,196 @@
+// QNPanelReceiver as a program, the way the editor's end-to-end tests and a
+// panel start it: its command line, a download over TCP from the test as
+// the editor's server while it keeps a runtime (a small shell child)
+// running and restarts it around the install, and its end on SIGTERM.
+#include "EditorScript.h"
+#include "PanelPaths.h"
+#include "ReceiverOptions.h"
+#include "RuntimeSupervisor.h"
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+using namespace EditorScript;
+
+namespace {
+
+bool Alive(qint64 pid)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+QList<qint64> Pids(const QString& file)
+{
+    QList<qint64> pids;
+    for (const QByteArray& line : ReadFile(file).split('\n')) {
+        if (!line.isEmpty())
+            pids << line.toLongLong();
+    }
+    return pids;
+}
+
+} // namespace
+
+class TestReceiverProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");   // empty: accepted
+        QTest::addColumn<QString>("link");    // server:port serial drive
+        QTest::addColumn<QStringList>("runtime");
+        QTest::addColumn<QString>("identity");
+        QTest::newRow("server, default port")
+            << QStringList{"--server", "127.0.0.1"} << QString() << "127.0.0.1:1103 0 " << QStringList()
+            << "QN07000-V109 V109,V100,V109";
+        QTest::newRow("every link and a runtime with options like the receiver's")
+            << QStringList{"--port", "2000", "--serial", "--drive", "/mnt/d", "--server", "h", "--model", "QN10100",
+                           "--driver-version", "V105", "--runtime", "QNPanel", "QN10100", "--port", "7"}
+            << QString() << "h:2000 1 /mnt/d" << QStringList{"QNPanel", "QN10100", "--port", "7"}
+            << "QN10100-V109 V109,V100,V105";
+        QTest::newRow("no link") << QStringList{"--port", "2000"} << "no link: give --server, --serial or --drive"
+                                 << QString() << QStringList() << QString();
+        QTest::newRow("port out of range") << QStringList{"--server", "h", "--port", "65536"}
+                                           << "--port needs a number from 1 to 65535" << QString() << QStringList()
+                                           << QString();
+        QTest::newRow("missing value") << QStringList{"--serial", "--drive"} << "--drive needs a value" << QString()
+                                       << QStringList() << QString();
+        QTest::newRow("runtime without program") << QStringList{"--serial", "--runtime"}
+                                                 << "--runtime needs a program" << QString() << QStringList()
+                                                 << QString();
+        QTest::newRow("unknown option") << QStringList{"--serial", "--reboot"} << "unknown option --reboot"
+                                        << QString() << QStringList() << QString();
+    }
+
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        QFETCH(QString, link);
+        QFETCH(QStringList, runtime);
+        QFETCH(QString, identity);
+        ReceiverOptions options;
+        QString problem;
+        QCOMPARE(ReceiverOptions::Parse(arguments, QProcessEnvironment(), &options, &problem), error.isEmpty());
+        QCOMPARE(problem, error);
+        if (!error.isEmpty())
+            return;
+        QCOMPARE(QString("%1:%2 %3 %4").arg(options.server).arg(options.port).arg(options.serial).arg(options.drive),
+                 link);
+        QCOMPARE(options.runtimeProgram.isEmpty() ? QStringList() : QStringList(options.runtimeProgram) + options.runtimeArguments,
+                 runtime);
+        QCOMPARE(options.identity.ModelAndVersion() + ' ' + options.identity.Versions(), identity.toUtf8());
+    }
+
+    // The environment names the identity when the command line does not.
+    void identityFromEnvironment()
+    {
+        QProcessEnvironment env;
+        env.insert("QNPANEL_MODEL", "QN10200");
+        env.insert("QNPANEL_SYSTEM_VERSION", "V101");
+        ReceiverOptions options;
+        QString problem;
+        QVERIFY(ReceiverOptions::Parse({"--serial", "--gui-version", "V108"}, env, &options, &problem));
+        QCOMPARE(options.identity.ModelAndVersion(), QByteArray("QN10200-V108"));
+        QCOMPARE(options.identity.Versions(), QByteArray("V108,V101,V109"));
+        QCOMPARE(options.identity.VersionFileName(), QString("VersionText-V108-V101-V109"));
+    }
+
+    void supervisor_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("runtime that ends on SIGTERM") << "exec sleep 30";
+        QTest::newRow("runtime that ignores SIGTERM") << "trap '' TERM; exec sleep 30";
+    }
+
+    // Stopped either way, then started anew; the new runtime is not hit by
+    // what stopped the old one.
+    void supervisor()
+    {
+        QFETCH(QString, script);
+        RuntimeSupervisor runtime("sh", {"-c", script});
+        runtime.SetStopWait(300);
+        QVERIFY(runtime.Start());
+        const qint64 first = runtime.ProcessId();
+        QTest::qWait(100);   // the shell has set up its signals
+        bool stopped = false;
+        runtime.Stop([&stopped] { stopped = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(stopped, 3000);
+        QVERIFY(!runtime.IsRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!Alive(first), 1000);
+        QVERIFY(runtime.Start());
+        QVERIFY(runtime.ProcessId() != first);
+        QTest::qWait(700);
+        QVERIFY(runtime.IsRunning());
+    }
+
+    void wrongCommandLine()
+    {
+        QProcess receiver;
+        receiver.start(QNPANEL_RECEIVER, {"--port", "1103"});
+        QVERIFY(receiver.waitForFinished(10000));
+        QCOMPARE(receiver.exitCode(), 2);
+        QVERIFY(receiver.readAllStandardError().contains("usage: QNPanelReceiver"));
+    }
+
+    // The runtime is running before the download, is stopped for the
+    // install and runs again (a new process) when "finish" comes.
+    void downloadRestartsTheRuntime()
+    {
+        QTemporaryDir dir;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const QString pids = dir.filePath("pids");
+        const QString commands = dir.filePath("commands");
+        QProcess receiver;
+        QProcessEnvironment env = PanelPaths::Environment(dir.path());
+        env.insert("QNPANEL_COMMAND_LOG", commands);
+        receiver.setProcessEnvironment(env);
+        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        receiver.start(QNPANEL_RECEIVER,
+                       {"--server", "127.0.0.1", "--port", QString::number(server.serverPort()), "--runtime", "sh",
+                        "-c", "echo $$ >> " + pids + "; exec sleep 30"});
+        QVERIFY(receiver.waitForStarted(5000));
+
+        // The receiver keeps trying until the editor listens: a first
+        // connection is dropped by the editor and the receiver comes back.
+        QVERIFY(server.waitForNewConnection(5000));
+        delete server.nextPendingConnection();
+        QVERIFY(server.waitForNewConnection(5000));
+        QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
+        Editor editor(socket.data());
+
+        QTRY_COMPARE_WITH_TIMEOUT(Pids(pids).size(), 1, 5000);
+        const qint64 first = Pids(pids).first();
+        QVERIFY(Alive(first));
+
+        const QList<Entry> entries = RuntimeEntries();
+        QCOMPARE(editor.RunDownload(Download(Zip(entries))), FinishedDownload());
+        QCOMPARE(Tree(dir.filePath("hmi/RunTime")), Expected(entries));
+        QTRY_COMPARE_WITH_TIMEOUT(Pids(pids).size(), 2, 3000);   // the new shell has written its number
+        const qint64 second = Pids(pids).last();
+        QVERIFY(!Alive(first));
+        QVERIFY(Alive(second));
+
+        // Calibration goes to the command log only.
+        editor.Send("ts_calibrate-0");
+        QTRY_COMPARE_WITH_TIMEOUT(ReadFile(commands), QByteArray("ts_calibrate -r 0 &\n"), 3000);
+
+        ::kill(pid_t(receiver.processId()), SIGTERM);
+        QVERIFY(receiver.waitForFinished(10000));
+        QCOMPARE(receiver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(receiver.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!Alive(second), 3000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceiverProgram)
+#include "tst_receiverprogram.moc"
