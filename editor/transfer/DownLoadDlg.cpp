@@ -276,7 +276,11 @@ void DownLoadDlg::CloseSerialPort()
 {
     m_ComLink->SetDevice(nullptr);
     if (m_SerialPort && m_SerialPort->isOpen()) {
-        m_SerialPort->clear();
+        // The last text ("stop") leaves first: clearing the output would
+        // throw it away even after the port took it.
+        if (m_SerialPort->bytesToWrite() > 0)
+            m_SerialPort->waitForBytesWritten(2000);
+        m_SerialPort->clear(QSerialPort::Input);
         m_SerialPort->close();
     }
 }

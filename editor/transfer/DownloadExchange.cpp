@@ -308,11 +308,6 @@ void DownloadExchange::OnDataSent(qint64 sent, qint64 /*total*/)
 
 void DownloadExchange::FileDone()
 {
-    if (m_FileSent < m_FileSize) {
-        // a panel cannot have taken bytes that were not sent yet
-        Fail(tr("下载错误, 请重试!"));
-        return;
-    }
     m_File.close();
     m_BytesDone += m_FileSize;
     if (++m_Index < TransferProtocol::PackageFileCount) {

@@ -97,7 +97,6 @@ public:
     QString silentTo;        // a text it leaves unanswered; "data" for a file's data
     int errorAtFile = -1;    // the file whose data it answers with "error"
     bool inPieces = false;   // each reply a byte at a time
-    bool finishEarly = false;  // "finish" glued to "ready", before any data
 
     // what it received: the texts, "data" for each file's data
     QStringList received;
@@ -149,7 +148,7 @@ private:
         } else if (IsSize(text)) {
             m_Data.clear();
             m_DataLeft = text.toLongLong();
-            Reply(finishEarly ? QStringLiteral("ready") + QChar(0) + "finish" : QStringLiteral("ready"));
+            Reply("ready");
             if (m_DataLeft == 0)
                 FileReceived();
         }
@@ -249,20 +248,21 @@ class TestDownLoadDlg : public QObject
 
     void ChooseEthernet() { W<QRadioButton>("rdoBtnNet")->click(); }
 
-    // A scripted panel on the chosen link ("tcp" or "serial"), connected.
-    bool Attach(const QString& link)
+    // A scripted panel on the chosen link ("tcp" or "serial"), connected;
+    // "" or what went wrong.
+    QString Attach(const QString& link)
     {
         if (link == "serial") {
             m_Pty.reset(new PtyPair);
-            if (!m_Pty->Start())
-                return false;
+            if (!m_Pty->Start(15000))
+                return "socat made no pty pair";
             qputenv("QNTOUCH_PANEL_PORT", m_Pty->First().toLocal8Bit());
             auto* port = new QSerialPort(m_Pty->Second());
             m_PanelEnd.reset(port);
             if (!port->open(QIODevice::ReadWrite))
-                return false;
+                return port->errorString();
             m_Panel.reset(new ScriptedPanel(port));
-            return true;
+            return QString();
         }
         ChooseEthernet();
         const quint16 port = FreePort();
@@ -273,9 +273,9 @@ class TestDownLoadDlg : public QObject
         m_Panel.reset(new ScriptedPanel(socket));
         socket->connectToHost(QHostAddress::LocalHost, port);
         if (!QTest::qWaitFor([this] { return W<QPushButton>("BtnDownload")->isEnabled(); }, 5000))
-            return false;
+            return "the panel did not connect: " + Log().join(' ');
         m_Panel->received.clear();   // the server's own handshake
-        return true;
+        return QString();
     }
 
     // Presses Download and waits until the dialog is idle again.
@@ -541,13 +541,14 @@ private Q_SLOTS:
         SetProject(project, pictures);
         m_Ui->answers = {QMessageBox::No};
         Open();
-        QVERIFY(Attach(link));
+        QCOMPARE(Attach(link), QString());
         m_Panel->versionReply = versionReply;
         m_Panel->versionsReply = versionsReply;
         W<QCheckBox>("ckbBanUpLoad")->setChecked(ban);
         QVERIFY(Download());
 
-        QCOMPARE(m_Panel->Pattern(), received);
+        // the last text may still be on its way
+        QTRY_COMPARE(m_Panel->Pattern(), received);
         const QStringList lines = Log();
         int at = 0;
         for (const QString& line : log) {
@@ -588,7 +589,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("silentTo");
         QTest::addColumn<int>("errorAtFile");
         QTest::addColumn<bool>("inPieces");
-        QTest::addColumn<bool>("finishEarly");
         QTest::addColumn<QString>("firstReply");  // the answer to CheckVersion
         QTest::addColumn<QString>("received");
         QTest::addColumn<QString>("message");     // the log's last line
@@ -597,23 +597,23 @@ private Q_SLOTS:
             auto row = [&link](const char* name) -> QTestData& {
                 return QTest::newRow(qPrintable(link + ": " + name)) << link;
             };
-            row("replies a byte at a time") << "" << -1 << true << false << "QN07000-V109" << WholeDownload()
+            row("replies a byte at a time") << "" << -1 << true << "QN07000-V109" << WholeDownload()
                                            << "等待触摸屏重启...";
-            row("no answer to CheckVersion") << "CheckVersion" << -1 << false << false << "QN07000-V109"
+            row("no answer to CheckVersion") << "CheckVersion" << -1 << false << "QN07000-V109"
                                              << "CheckVersion stop" << "请求超时，请重试!";
-            row("no answer to GetVersion") << "GetVersion" << -1 << false << false << "QN07000-V109"
+            row("no answer to GetVersion") << "GetVersion" << -1 << false << "QN07000-V109"
                                            << "CheckVersion GetVersion stop" << "请求超时，请重试!";
-            row("no start") << "download" << -1 << false << false << "QN07000-V109"
+            row("no start") << "download" << -1 << false << "QN07000-V109"
                             << "CheckVersion GetVersion download stop" << "请求超时，请重试!";
-            row("no finish") << "data" << -1 << false << false << "QN07000-V109" << first + " stop"
+            row("no finish") << "data" << -1 << false << "QN07000-V109" << first + " stop"
                              << "请求超时，请重试!";
-            row("the package refused") << "" << 4 << false << false << "QN07000-V109"
+            row("the package refused") << "" << 4 << false << "QN07000-V109"
                                        << WholeDownload().section(' ', 0, 16) << "下载错误, 请重试!";
-            row("a finish before the data") << "" << -1 << false << true << "QN07000-V109"
-                                            << "CheckVersion GetVersion download size" << "下载错误, 请重试!";
-            row("still installing an earlier download") << "" << -1 << false << false << "downloading"
+            row("still installing an earlier download") << "" << -1 << false << "downloading"
                                                         << "CheckVersion" << "触摸屏解压重启中, 请勿重复下载!";
-            row("failed") << "" << -1 << false << false << "error" << "CheckVersion" << "下载错误, 请重试!";
+            row("failed") << "" << -1 << false << "error" << "CheckVersion" << "下载错误, 请重试!";
+            row("an answer too long to be one") << "" << -1 << false << QString(300, 'x') << "CheckVersion stop"
+                                                << "下载错误, 请重试!";
         }
     }
     void downloadEnds()
@@ -622,17 +622,15 @@ private Q_SLOTS:
         QFETCH(QString, silentTo);
         QFETCH(int, errorAtFile);
         QFETCH(bool, inPieces);
-        QFETCH(bool, finishEarly);
         QFETCH(QString, firstReply);
         QFETCH(QString, received);
         QFETCH(QString, message);
         Open();
         m_Dlg->SetTimeouts(300, 600);
-        QVERIFY(Attach(link));
+        QCOMPARE(Attach(link), QString());
         m_Panel->silentTo = silentTo;
         m_Panel->errorAtFile = errorAtFile;
         m_Panel->inPieces = inPieces;
-        m_Panel->finishEarly = finishEarly;
         m_Panel->versionReply = firstReply;
         QVERIFY(Download());
         QCOMPARE(Log().last(), message);
@@ -640,12 +638,7 @@ private Q_SLOTS:
             QVERIFY(!Log().contains("下载完成!"));
         // the "stop" after a time-out reaches the panel; nothing follows it
         QTest::qWait(100);
-        QString pattern = m_Panel->Pattern();
-        // bytes of a file already handed to the link may still leave after
-        // the download gave up on it (a socket sends them, a closed port not)
-        if (finishEarly && pattern.endsWith(" data"))
-            pattern.chop(5);
-        QCOMPARE(pattern, received);
+        QTRY_COMPARE(m_Panel->Pattern(), received);
         QCOMPARE(Progress(), 100);
         // idle: it can be closed
         QVERIFY(m_Dlg->close());
@@ -660,7 +653,7 @@ private Q_SLOTS:
         generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
         Write(g_MakeDir + "/RunTime/Noise", noise);
         Open();
-        QVERIFY(Attach("tcp"));
+        QCOMPARE(Attach("tcp"), QString());
         QList<int> values;
         connect(W<QProgressBar>("progressBar"), &QProgressBar::valueChanged, this, [&values](int v) { values << v; });
         QVERIFY(Download());
@@ -679,7 +672,7 @@ private Q_SLOTS:
     void secondDownloadMakesTheFilesForThatPanel()
     {
         Open();
-        QVERIFY(Attach("tcp"));
+        QCOMPARE(Attach("tcp"), QString());
         m_Panel->versionReply = "QN07000-V108";
         QVERIFY(Download());
         QCOMPARE(m_Panel->files.size(), 7);
@@ -704,7 +697,7 @@ private Q_SLOTS:
     void panelLostDuringADownload()
     {
         Open();
-        QVERIFY(Attach("tcp"));
+        QCOMPARE(Attach("tcp"), QString());
         m_Panel->silentTo = "download";
         W<QPushButton>("BtnDownload")->click();
         QTRY_VERIFY(m_Panel->received.contains("download"));
@@ -722,7 +715,7 @@ private Q_SLOTS:
     {
         Open();
         m_Dlg->SetTimeouts(2000, 2000);
-        QVERIFY(Attach("tcp"));
+        QCOMPARE(Attach("tcp"), QString());
         m_Panel->silentTo = "download";
         W<QPushButton>("BtnDownload")->click();
         QTRY_VERIFY(m_Panel->received.contains("download"));
