@@ -1,14 +1,12 @@
 // The package a panel gets from one build: which parameter folder it holds,
 // under which name, and that the build output stays whole for the next panel.
 #include "RunTimePackage.h"
+#include "ZipEntries.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 namespace {
 
@@ -33,24 +31,6 @@ void MakeBuildOutput(const QString& make)
     Write(make + "/RunTime/ParamNewV109/Parameter", "p109");
     Write(make + "/RunTime/ParamNew/Parameter", "stale");
     Write(make + "/Q07000PLZ112", "old package");
-}
-
-// File entries with their contents.
-QMap<QString, QByteArray> Entries(const QString& zipPath)
-{
-    QMap<QString, QByteArray> entries;
-    QuaZip zip(zipPath);
-    if (!zip.open(QuaZip::mdUnzip))
-        return entries;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        const QString name = zip.getCurrentFileName();
-        if (name.endsWith('/'))
-            continue;
-        QuaZipFile file(&zip);
-        file.open(QIODevice::ReadOnly);
-        entries.insert(name, file.readAll());
-    }
-    return entries;
 }
 
 } // namespace
@@ -80,7 +60,7 @@ private slots:
         const QString zipPath = dir.path() + "/package";
         QVERIFY(RunTimePackage::MakeForVersion(make, zipPath, version));
 
-        QMap<QString, QByteArray> entries = Entries(zipPath);
+        QMap<QString, QByteArray> entries = ZipEntries(zipPath);
         QCOMPARE(entries.take("RunTime/ComData"), QByteArray("com"));
         QCOMPARE(entries.take("RunTime/SysPiclib/a.png"), QByteArray("png"));
         QCOMPARE(entries.keys(), parameterEntries);
@@ -112,7 +92,7 @@ private slots:
             {"RunTime/ParamNew/Parameter", "p103"},
             {"RunTime/ParamNewV109/Parameter", "p109"},
         };
-        QCOMPARE(Entries(zipPath), expected);
+        QCOMPARE(ZipEntries(zipPath), expected);
         QCOMPARE(lastDone, lastTotal);
         QCOMPARE(lastTotal, qint64(3 + 3 + 4 + 4 + 4));
     }
