@@ -49,6 +49,7 @@ public:
     // and whose register tables bound the numbers.
     static bool ConvertFx2nCompatAddr(const StcAddr& addr, StcComMapEntry& entry);
     static bool ConvertFx1sCompatAddr(const StcAddr& addr, StcComMapEntry& entry);
+    // The indirect-station flag and station of `entry` by `rule`.
     static void SetStation(StationRule rule, const StcAddr& addr, const HConnect& connection,
                            StcComMapEntry& entry);
     // The Modbus function code of an entry whose bit mode, access and word
