@@ -316,6 +316,9 @@ public Q_SLOTS:
     // As offline emulation, with the computer's serial ports chosen in the
     // online-emulation dialog standing in for the panel's COM1 and COM2.
     void on_actOnlineEmulation_triggered();
+    // The upload dialog (MainWindowTransfer.cpp): the panel's project,
+    // versions, base software and calibration.
+    void on_actUpload_triggered();
     // Opens the project of the triggering recent-project menu entry.
     void ActRecentPrj_triggered();
     // Stops the 1 s backup timer for the tick and starts it again unless
