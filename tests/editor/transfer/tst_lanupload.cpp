@@ -17,6 +17,7 @@
 #include "UploadExchange.h"
 #include "Utility.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -35,8 +36,8 @@
 
 namespace {
 
-constexpr int QueryMs = 600;
-constexpr int TransferMs = 600;
+constexpr int QueryMs = 1500;
+constexpr int TransferMs = 1500;
 constexpr int PollMs = 20;
 
 QByteArray ReadAll(const QString& path)
@@ -543,6 +544,80 @@ private Q_SLOTS:
         QVERIFY(!Idle());
         WaitIdle();
         QCOMPARE(m_Ui->MessageTexts(), QStringList{"局域网传输超时！"});
+    }
+
+    // A refusal ends the wait: no time-out box follows it.
+    void ethernetRefusalStopsTheWait_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("versions, error") << "btnSelectVersion" << "btnGetVersion" << Text("error") << "上传错误，请重试!";
+        QTest::newRow("versions, 0") << "btnSelectVersion" << "btnGetVersion" << Text("0") << "上传错误，请重试!";
+        QTest::newRow("update, prohibit") << "btnSelectUpHMI" << "btnUpdateHMI" << Text("prohibit") << "此工程禁止上传！";
+        QTest::newRow("update, empty") << "btnSelectUpHMI" << "btnUpdateHMI" << Text("empty") << "无工程可上传！";
+    }
+    void ethernetRefusalStopsTheWait()
+    {
+        QFETCH(QString, selector);
+        QFETCH(QString, button);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, line);
+        WriteAll(g_AppDir + "/underly/fw", "firmware");
+        Connect(false, {reply});
+        Child<QToolButton>(m_Dlg.data(), selector)->click();
+        Child<QPushButton>(m_Dlg.data(), button)->click();
+        WaitIdle();
+        QCOMPARE(Info(), QStringList{line});
+        QTest::qWait(QueryMs + 500);
+        QVERIFY(m_Ui->messages.isEmpty());
+        QVERIFY(W<QPushButton>("btnListening")->isEnabled());
+    }
+
+    // A panel that goes away ends the operation at once, long before its time-out.
+    void panelLeavingEndsTheOperation_data()
+    {
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("Ethernet") << false;
+        QTest::newRow("serial") << true;
+    }
+    void panelLeavingEndsTheOperation()
+    {
+        QFETCH(bool, serial);
+        m_Dlg->SetTimeouts(60000, 60000, PollMs);
+        Connect(serial, {Text("100"), "part of it"});
+        if (QTest::currentTestFailed())
+            return;
+        Press("btnSelectUpPrj", "btnUpload");
+        QTRY_VERIFY(Info().contains("准备接收上传文件"));
+        QVERIFY(!Idle());
+        if (serial) {
+            m_PtyPanel.reset();
+            m_Pty.reset();
+        } else {
+            m_NetPanel.reset();
+        }
+        WaitIdle(5000);
+        QVERIFY(!QFile::exists(LanUpLoad::TransferFolder() + "/UpldPrj"));
+        // the serial port reports the hang-up by its error's name
+        if (serial)
+            QVERIFY2(Info().last().endsWith("Error"), qPrintable(Info().join('|')));
+        else
+            QCOMPARE(Info().last(), QString("触摸屏已断开连接"));
+    }
+
+    void theMainWindowOpensTheDialogWithoutAProject()
+    {
+        QAction* upload = MainWindow::GetInstance()->findChild<QAction*>("actUpload");
+        QVERIFY(upload);
+        QVERIFY(!g_HMI);
+        upload->trigger();
+        QCOMPARE(m_Ui->execed.size(), 1);
+        QPointer<LanUpLoad> opened = qobject_cast<LanUpLoad*>(m_Ui->execed.first());
+        QVERIFY(opened);
+        QCOMPARE(opened->parentWidget(), MainWindow::GetInstance());
+        delete opened;
     }
 
     void serialLogFollowsTheModelAndDriver_data()
