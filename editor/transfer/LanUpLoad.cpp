@@ -37,9 +37,7 @@ LanUpLoad::LanUpLoad(QWidget* parent)
 
     ui->rdoBtnUSB->setChecked(true);
     ui->rdoBtnNet->setChecked(false);
-    for (QWidget* w : {static_cast<QWidget*>(ui->labelIP), static_cast<QWidget*>(ui->labelPort),
-                       static_cast<QWidget*>(ui->lineEditIP), static_cast<QWidget*>(ui->lineEditPort),
-                       static_cast<QWidget*>(ui->btnListening)})
+    for (QWidget* w : QWidgetList{ui->labelIP, ui->labelPort, ui->lineEditIP, ui->lineEditPort, ui->btnListening})
         w->hide();
     ui->lineEditIP->setText(Platform::LocalPanelAddress());
     ui->lineEditIP->setEnabled(false);
@@ -111,10 +109,8 @@ void LanUpLoad::ShowFunction(int mode, const QString& title)
     ui->editInfor->clear();
     ui->editInfor->show();
     const bool version = mode == 1;
-    for (QWidget* w : {static_cast<QWidget*>(ui->lbHMIVersion), static_cast<QWidget*>(ui->lbSysVersion),
-                       static_cast<QWidget*>(ui->lbDriveVesion), static_cast<QWidget*>(ui->editHMIVersion),
-                       static_cast<QWidget*>(ui->editSysVersion), static_cast<QWidget*>(ui->editDriveVesion),
-                       static_cast<QWidget*>(ui->btnGetVersion)})
+    for (QWidget* w : QWidgetList{ui->lbHMIVersion, ui->lbSysVersion, ui->lbDriveVesion, ui->editHMIVersion,
+                                  ui->editSysVersion, ui->editDriveVesion, ui->btnGetVersion})
         w->setVisible(version);
     ui->btnUpload->setVisible(mode == 0);
     ui->btnUpdateHMI->setVisible(mode == 2);
@@ -149,9 +145,7 @@ void LanUpLoad::btnSelectCalibraClicked()
 void LanUpLoad::btngpFuncClicked(int id)
 {
     const bool net = id == 1;
-    for (QWidget* w : {static_cast<QWidget*>(ui->labelIP), static_cast<QWidget*>(ui->labelPort),
-                       static_cast<QWidget*>(ui->lineEditIP), static_cast<QWidget*>(ui->lineEditPort),
-                       static_cast<QWidget*>(ui->btnListening)})
+    for (QWidget* w : QWidgetList{ui->labelIP, ui->labelPort, ui->lineEditIP, ui->lineEditPort, ui->btnListening})
         w->setVisible(net);
     // Over Ethernet an upload waits for a panel to connect.
     ui->btnUpload->setEnabled(!net || m_Connected);
@@ -161,9 +155,8 @@ void LanUpLoad::btngpFuncClicked(int id)
 
 void LanUpLoad::SetSelectEnabled(bool enabled)
 {
-    for (QWidget* w : {static_cast<QWidget*>(ui->btnSelectCalibra), static_cast<QWidget*>(ui->btnSelectUpHMI),
-                       static_cast<QWidget*>(ui->btnSelectUpPrj), static_cast<QWidget*>(ui->btnSelectVersion),
-                       static_cast<QWidget*>(ui->btnClose)})
+    for (QWidget* w :
+         QWidgetList{ui->btnSelectCalibra, ui->btnSelectUpHMI, ui->btnSelectUpPrj, ui->btnSelectVersion, ui->btnClose})
         w->setEnabled(enabled);
 }
 
@@ -506,10 +499,8 @@ void LanUpLoad::SerialPortErrorMsg(QSerialPort::SerialPortError error)
     static const QList<QSerialPort::SerialPortError> named = {
         QSerialPort::DeviceNotFoundError, QSerialPort::OpenError, QSerialPort::WriteError,
         QSerialPort::ResourceError, QSerialPort::TimeoutError};
-    const QString name = named.contains(error)
-                             ? QString::fromLatin1(QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(error))
-                             : QStringLiteral("OtherError");
-    Append(name);
+    const QMetaEnum names = QMetaEnum::fromType<QSerialPort::SerialPortError>();
+    Append(named.contains(error) ? QString::fromLatin1(names.valueToKey(error)) : QStringLiteral("OtherError"));
     if (m_Port && m_Port->isOpen()) {
         // The port goes; the next serial operation makes a new one.
         m_SerialLink.SetDevice(nullptr);
