@@ -318,6 +318,9 @@ public Q_SLOTS:
     void on_actOnlineEmulation_triggered();
     // Opens the USB-stick package dialog on the open project.
     void on_actMakeUDiskPrj_triggered();
+    // The upload dialog (MainWindowTransfer.cpp): the panel's project,
+    // versions, base software and calibration.
+    void on_actUpload_triggered();
     // Opens the project of the triggering recent-project menu entry.
     void ActRecentPrj_triggered();
     // Stops the 1 s backup timer for the tick and starts it again unless
