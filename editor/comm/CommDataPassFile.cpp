@@ -196,13 +196,8 @@ bool BuildChannel(Channel& channel, const ReadBlockBuilder* builder, int start, 
 {
     channel.start = start;
     channel.end = start;
-    if (builder)
-        return builder->Build(channel.entries, channel.readMap, channel.writeMap, start, channel.end, failure);
-    if (channel.device && channel.device->builder != CommDevice::NoBuilder && !channel.entries.isEmpty()) {
-        failure = CommData::tr("设备%1的通信数据还不能生成!").arg(QString::fromLatin1(channel.device->name));
-        return false;
-    }
-    return true;
+    return !builder
+        || builder->Build(channel.entries, channel.readMap, channel.writeMap, start, channel.end, failure);
 }
 
 QList<quint16> Range(const Channel& channel)

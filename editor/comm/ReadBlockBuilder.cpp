@@ -104,6 +104,60 @@ ReadBlockBuilder::Rules ModbusRules()
     return r;
 }
 
+// The Modbus devices whose area codes keep areas apart, and the protocols
+// of S7, OMRON and Panasonic: blocks and map records of one area only.
+ReadBlockBuilder::Rules ModbusAreaRules()
+{
+    ReadBlockBuilder::Rules r = ModbusRules();
+    r.order = {ReadBlockBuilder::ChannelUp,  ReadBlockBuilder::IndirectLast, ReadBlockBuilder::StationUp,
+               ReadBlockBuilder::PlainFirst, ReadBlockBuilder::RegCodeUp,    ReadBlockBuilder::DevAddrUp,
+               ReadBlockBuilder::WordCountDown, ReadBlockBuilder::KindOrder};
+    r.blockKey |= ReadBlockBuilder::RegCodeField;
+    r.longCounterCode = false;
+    r.readMatch = ReadBlockBuilder::BitEntryField | ReadBlockBuilder::StationField | ReadBlockBuilder::RegCodeField;
+    r.writeMatch |= ReadBlockBuilder::RegCodeField;
+    return r;
+}
+
+// The S7 driver addresses its image range by byte.
+ReadBlockBuilder::Rules S7Rules()
+{
+    ReadBlockBuilder::Rules r = ModbusAreaRules();
+    r.byteImage = true;
+    return r;
+}
+
+// OMRON numbers every area from 0: its entries are ordered by area as
+// well, so that the entries of one register meet in one block whatever
+// other areas hold the same number.
+ReadBlockBuilder::Rules OmronRules()
+{
+    ReadBlockBuilder::Rules r = ModbusAreaRules();
+    r.gapBeforeBlock = true;
+    return r;
+}
+
+ReadBlockBuilder::Rules PanasonicRules()
+{
+    ReadBlockBuilder::Rules r = ModbusAreaRules();
+    r.order = {ReadBlockBuilder::ChannelUp,  ReadBlockBuilder::IndirectLast, ReadBlockBuilder::StationUp,
+               ReadBlockBuilder::RegCodeUp,  ReadBlockBuilder::PlainFirst,   ReadBlockBuilder::DevAddrUp,
+               ReadBlockBuilder::WordCountDown, ReadBlockBuilder::KindOrder};
+    r.gapBeforeBlock = true;
+    return r;
+}
+
+// Delta's areas lie apart in one address space, as the Modbus devices'
+// do; its 32-bit counter values (read with code 255) keep a spare word
+// after their block.
+ReadBlockBuilder::Rules DeltaRules()
+{
+    ReadBlockBuilder::Rules r = ModbusRules();
+    r.longCounterCode = false;
+    r.spareWordCode = 255;
+    return r;
+}
+
 } // namespace ReadBlockRows
 
 // The state of one walk over the ordered entries.
@@ -116,6 +170,7 @@ struct ReadBlockBuilder::Walk
     int blockLast = 0;        // word image: last device address of the block
     int blockEnd = 0;         // packed: device address after the block
     int blockWords = 0;       // packed: word count of the entry that began the block
+    int lastWords = 0;        // packed: word count of the last word entry that began or extended a block
     bool previousBit = false;
     // the entry just placed
     int word = 0;
@@ -138,6 +193,11 @@ const ReadBlockBuilder* ReadBlockBuilder::For(CommDevice::Builder builder)
     static const ReadBlockBuilder fx2nCompat(Fx2nCompatRules());
     static const ReadBlockBuilder fatek(FatekRules());
     static const ReadBlockBuilder modbus(ModbusRules());
+    static const ReadBlockBuilder modbusArea(ModbusAreaRules());
+    static const ReadBlockBuilder delta(DeltaRules());
+    static const ReadBlockBuilder s7(S7Rules());
+    static const ReadBlockBuilder omron(OmronRules());
+    static const ReadBlockBuilder panasonic(PanasonicRules());
     switch (builder) {
     case CommDevice::FxBlocks:
         return &fx;
@@ -153,9 +213,20 @@ const ReadBlockBuilder* ReadBlockBuilder::For(CommDevice::Builder builder)
         return &fatek;
     case CommDevice::ModbusBlocks:
         return &modbus;
-    default:
-        return nullptr;
+    case CommDevice::ModbusAreaBlocks:
+        return &modbusArea;
+    case CommDevice::DeltaBlocks:
+        return &delta;
+    case CommDevice::S7Blocks:
+        return &s7;
+    case CommDevice::OmronBlocks:
+        return &omron;
+    case CommDevice::PanasonicBlocks:
+        return &panasonic;
+    case CommDevice::NoBuilder:
+        break;
     }
+    return nullptr;
 }
 
 int ReadBlockBuilder::KindOrderOf(quint8 listKind)
@@ -274,51 +345,66 @@ void ReadBlockBuilder::PlaceInWords(StcComMapEntry& e, Walk& w) const
 // Bit accesses take single bits, sixteen to an image word in walk order,
 // keeping their device distances within a block; a new bit block goes on
 // at the next free bit, and the first word after bits begins a word of its own.
+// A byte image counts its places in bytes, so a word of packed bits takes
+// two of them like any other word, and each timer or counter number (one
+// two-byte value, one status bit) two device units.
 void ReadBlockBuilder::PlaceInBits(StcComMapEntry& e, Walk& w) const
 {
     const bool bits = e.IsBitEntry();
-    const int end = e.DevAddr + e.WordCount;
+    const int unit = m_Rules.byteImage ? 2 : 1;
+    const bool doubled = m_Rules.byteImage && (e.RegCode == 30 || e.RegCode == 31);
+    const int address = doubled ? 2 * e.DevAddr : e.DevAddr;
+    const int end = address + unit * e.WordCount;
+    const bool spare = e.RegCode == m_Rules.spareWordCode;
     const bool longCounter =
-        m_Rules.longCounterCode && e.RegCode == 113 && w.blockWords == 2 && e.DevAddr >= w.blockEnd - 1;
+        m_Rules.longCounterCode && e.RegCode == 113 && w.blockWords == 2 && address >= w.blockEnd - 1;
+    // The place `back` bits before the next free bit.
+    const auto bitBefore = [&w, unit](int back) {
+        const int total = w.bitPos - back;
+        const int words = total >= 0 ? total / 16 : -((15 - total) / 16);
+        w.word = w.cursor + unit * words;
+        w.bit = total - 16 * words;
+    };
     w.inside = false;
-    if ((w.bitPos == 0 && w.cursor == w.start) || !Agree(e, w.block, m_Rules.blockKey) || e.DevAddr >= w.blockEnd
+    if ((w.bitPos == 0 && w.cursor == w.start) || !Agree(e, w.block, m_Rules.blockKey) || address >= w.blockEnd
         || longCounter) {
         if (bits) {
             w.word = w.cursor;
             w.bit = w.bitPos;
             const int t = w.bitPos + e.WordCount;
-            w.cursor += t / 16;
+            w.cursor += unit * (t / 16);
             w.bitPos = t % 16;
         } else {
-            w.word = w.cursor + (w.previousBit ? 1 : 0);
-            w.cursor = w.word + e.WordCount;
+            const bool adjoining = address == w.blockEnd && e.WordCount == 1
+                && Agree(e, w.block, ChannelField | IndirectField | StationField | RegCodeField);
+            const int gap = m_Rules.gapBeforeBlock && !adjoining ? w.lastWords : 0;
+            w.word = w.cursor + (w.previousBit ? unit : 0) + gap;
+            w.cursor = w.word + unit * e.WordCount + (spare ? 1 : 0);
             w.bitPos = 0;
+            w.lastWords = e.WordCount;
         }
         w.block = e;
         w.blockEnd = end;
         w.blockWords = e.WordCount;
     } else if (end > w.blockEnd) {
         if (bits) {
-            const int t = w.bitPos + (end - w.blockEnd);
-            w.cursor += t / 16;
+            const int t = w.bitPos + (end - w.blockEnd) / unit;
+            w.cursor += unit * (t / 16);
             w.bitPos = t % 16;
-            const int index = w.cursor * 16 + w.bitPos - e.WordCount;
-            w.word = index / 16;
-            w.bit = index % 16;
+            bitBefore(e.WordCount);
         } else {
             w.cursor += end - w.blockEnd;
-            w.word = w.cursor - e.WordCount;
+            w.word = w.cursor - unit * e.WordCount;
+            w.cursor += spare ? 1 : 0;
             w.bitPos = 0;
+            w.lastWords = e.WordCount;
         }
         w.blockEnd = end;
     } else {
-        if (bits) {
-            const int index = w.cursor * 16 + w.bitPos - (w.blockEnd - e.DevAddr);
-            w.word = index / 16;
-            w.bit = index % 16;
-        } else {
-            w.word = w.cursor - (w.blockEnd - e.DevAddr);
-        }
+        if (bits)
+            bitBefore((w.blockEnd - address) / unit);
+        else
+            w.word = w.cursor - (spare ? 1 : 0) - (w.blockEnd - address);
         w.inside = true;
     }
     if (bits)
@@ -420,7 +506,7 @@ bool ReadBlockBuilder::Build(QList<StcComMapEntry>& entries, QList<StcComMapEntr
         if (!AddToMaps(e, coveredAttempt, readMap, writeMap, failure))
             return false;
     }
-    end = w.cursor + (m_Rules.packedBits && w.bitPos != 0 ? 1 : 0);
+    end = w.cursor + (m_Rules.packedBits && w.bitPos != 0 ? (m_Rules.byteImage ? 2 : 1) : 0);
     if (end > PanelFormat::MaxImageWords) {
         failure = CommData::tr("%1的PLC映像超过%2个字，不能写入通信数据!")
                       .arg(ReadBlockRows::ChannelName(entries.isEmpty() ? 0 : entries.first().Channel))

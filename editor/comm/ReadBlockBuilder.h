@@ -65,6 +65,10 @@ public:
         int twoWordCode = -1;          // word image: area whose every address takes two image words
         bool bitClosesWord = false;    // word image: a word after a bit access starts one word on
         bool longCounterCode = false;  // packed: a block begun by a two-word value of code 113 takes no neighbour
+        int spareWordCode = -1;        // packed: area whose blocks keep one spare image word after them
+        bool byteImage = false;        // packed: places count bytes, timers and counters two bytes per number
+        bool gapBeforeBlock = false;   // packed: a word block not adjoining the one before keeps the
+                                       // last placed entry's length free in front of it
         int readMatch = ChannelField | RegCodeField;
         int writeMatch = ChannelField | RegCodeField | BitModeField | WordCountField | BitNoField | DevAddrField;
         BitWrite bitWrite = BitWriteAsIs;
@@ -76,7 +80,7 @@ public:
     explicit ReadBlockBuilder(const Rules& rules);
 
     // The builder of a device family; null for a port that needs no read
-    // blocks and for the bit-packing families still to come.
+    // blocks.
     static const ReadBlockBuilder* For(CommDevice::Builder builder);
 
     // Builds the blocks of one channel's `entries` (reordered in place)

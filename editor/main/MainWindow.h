@@ -316,8 +316,13 @@ public Q_SLOTS:
     // As offline emulation, with the computer's serial ports chosen in the
     // online-emulation dialog standing in for the panel's COM1 and COM2.
     void on_actOnlineEmulation_triggered();
-    // ---- transfer to and from a panel (MainWindowTransfer.cpp) ----
-    // Builds the open project, then opens the download dialog.
+    // Opens the USB-stick package dialog on the open project.
+    void on_actMakeUDiskPrj_triggered();
+    // The upload dialog (MainWindowTransfer.cpp): the panel's project,
+    // versions, base software and calibration.
+    void on_actUpload_triggered();
+    // Builds the open project, then opens the download dialog
+    // (MainWindowTransfer.cpp).
     void on_actDownload_triggered();
     // Opens the project of the triggering recent-project menu entry.
     void ActRecentPrj_triggered();

@@ -1,11 +1,27 @@
-// The commands that move a project to and from a panel.
+// The main window's commands that hand a built project to a panel or talk to one.
 #include "MainWindow.h"
 
 #include "DownLoadDlg.h"
 #include "EditorGlobals.h"
+#include "LanUpLoad.h"
 #include "ProjectBusyGuard.h"
 #include "QNProject.h"
+#include "UdiskDownloadDlg.h"
 #include "UiService.h"
+
+void MainWindow::on_actMakeUDiskPrj_triggered()
+{
+    // the dialog builds the project itself
+    if (!g_PrjOpened || ProjectBusyGuard::IsBusy())
+        return;
+    UiService::Instance()->Exec(new UdiskDownloadDlg(this));
+}
+
+void MainWindow::on_actUpload_triggered()
+{
+    // Needs no open project: an upload brings one.
+    UiService::Instance()->Exec(new LanUpLoad(this));
+}
 
 void MainWindow::on_actDownload_triggered()
 {

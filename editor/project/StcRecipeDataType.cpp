@@ -1,25 +1,12 @@
 #include "StcRecipeDataType.h"
 
+#include "AddressConversion.h"
 #include "CommConnect.h"
 #include "CommData.h"
-#include "ExtendCommParam.h"
 #include "HConnect.h"
 #include "StcAddr.h"
 
 namespace StcRecipeDataTypeRules {
-
-// The devices whose components are read and written as Modbus holding
-// registers.
-bool IsModbusDevice(const QString& device)
-{
-    static const char* const devices[] = {"Modbus_Modbus RTU Master", "Modbus TCP_Modbus Master TCP/IP",
-                                          "Schneider_Electric Twido", "YASKAWA_NS600 Modbus",
-                                          "YASKAWA_SERVOPACK SEGDM Modbus", "Yokogawa_FA-M3 Series Modbus"};
-    for (const char* name : devices)
-        if (device == QLatin1String(name))
-            return true;
-    return false;
-}
 
 // The address text as a register number of 16 bits.
 bool RegisterNumber(const StcAddr& addr, qint16& number)
@@ -32,6 +19,19 @@ bool RegisterNumber(const StcAddr& addr, qint16& number)
     return true;
 }
 
+// Whether the register table of the connection's device has `name` as a
+// register of whole words: a recipe element is a run of words.
+bool IsWordRegister(const HConnect& connection, const QString& name)
+{
+    QList<StcRegType> rows;
+    CommData::GetRegTypeList(connection.firm, connection.model, rows);
+    for (const StcRegType& row : qAsConst(rows)) {
+        if (row.name == name)
+            return row.kind == 1 || row.kind == 2 || row.kind == 4;
+    }
+    return false;
+}
+
 } // namespace StcRecipeDataTypeRules
 
 bool StcRecipeDataType::SetComInfor(const CommConnect& connects, const StcAddr& addr, quint8 words)
@@ -40,27 +40,35 @@ bool StcRecipeDataType::SetComInfor(const CommConnect& connects, const StcAddr& 
     if (addr.connection >= connects.connects.size())
         return false;
     const HConnect& connection = *connects.connects.at(addr.connection);
-    const QString device = CommData::GetDeviceName(connection.firm, connection.model);
     IndirectStation = 0;
     Connection = qint8(addr.connection);
-    if (device == QLatin1String("Vorlex_QNS1")) {
+    if (addr.connection == 0) {
         Station = 0;
         ReadCode = 0;
         WriteCode = 0;
-        return addr.regName == QLatin1String("HW") && RegisterNumber(addr, DevAddr);
+        return CommData::GetDeviceName(connection.firm, connection.model) == QLatin1String("Vorlex_QNS1")
+            && addr.regName == QLatin1String("HW") && RegisterNumber(addr, DevAddr);
     }
-    if (!IsModbusDevice(device) || addr.regName != QLatin1String("MW"))
+    if (!IsWordRegister(connection, addr.regName))
         return false;
-    const ExtendCommParam& link = *connection.extendParam;
-    if (link.multiStation) {
-        IndirectStation = qint8(addr.hwFlag);
-        Station = addr.station;
-    } else {
-        Station = qint16(link.deviceStation);
-    }
-    ReadCode = 3;
-    WriteCode = words == 1 ? 6 : 16;
-    return RegisterNumber(addr, DevAddr);
+    // The element is read and written where a screen object at the same
+    // register reads and writes it, with the same codes and station; a
+    // register whose reads and writes go to different places has no one
+    // device address for the element.
+    StcAddr wordAddr = addr;
+    wordAddr.wordFlag = true;
+    StcComMapEntry read;
+    StcComMapEntry write;
+    if (!AddressConversion::ConvertAddr(connects, wordAddr, 1, words, 0, 0, nullptr, read)
+        || !AddressConversion::ConvertAddr(connects, wordAddr, 0, words, 0, 0, nullptr, write)
+        || read.DevAddr != write.DevAddr)
+        return false;
+    IndirectStation = qint8(read.IndirectStation);
+    Station = read.Station;
+    ReadCode = qint8(read.RegCode);
+    WriteCode = qint8(write.RegCode);
+    DevAddr = qint16(read.DevAddr);
+    return true;
 }
 
 bool StcRecipeDataType::operator==(const StcRecipeDataType& o) const

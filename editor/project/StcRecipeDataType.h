@@ -21,9 +21,11 @@ struct StcRecipeDataType
     // Fills the connection, station, codes and device address from the
     // component's address `addr` of `words` words, for the device of its
     // connection in `connects`. The panel's own memory takes its local words
-    // ("HW"), the Modbus masters their holding registers ("MW"). False for
-    // a register the device's rule does not take, an address number out of
-    // 16 bits, or a device whose rule this editor does not have yet; the
+    // ("HW"); a PLC register converts as the communication file converts a
+    // screen object's word address there: reading with the code of a read,
+    // writing with the code of a write. False for a register that is no word
+    // register of the connection's table, an address the conversion
+    // refuses, or one read and written at different device addresses; the
     // record is then not to be used.
     bool SetComInfor(const CommConnect& connects, const StcAddr& addr, quint8 words);
 

@@ -37,8 +37,10 @@ public:
     {
         return fileNames;
     }
-    QString GetSaveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                            const QString& filter) override
     {
+        saveChooser = {parent, caption, dir, filter};
         return fileName;
     }
     QString GetExistingDirectory(QWidget*, const QString&, const QString&) override { return directory; }
@@ -57,8 +59,18 @@ public:
         return texts;
     }
 
+    // What the last save-file chooser was opened with.
+    struct Chooser
+    {
+        QWidget* parent = nullptr;
+        QString caption;
+        QString dir;
+        QString filter;
+    };
+
     QList<Shown> messages;
     QString openDir;  // the start folder of the last open-file chooser
+    Chooser saveChooser;
     QList<QMessageBox::StandardButton> answers;  // next answers to Message, Ok when empty
     QColor colour;                               // what GetColor returns (invalid = cancelled)
     QString fileName;

@@ -1,7 +1,8 @@
 #pragma once
-// What a zip archive holds, read back by the tests of the code that writes it.
+// The file entries of a zip archive with their contents, for tests that look
+// into the archives the editor writes. Folder entries are left out; an
+// archive that cannot be opened gives none.
 #include <QBuffer>
-#include <QByteArray>
 #include <QFile>
 #include <QMap>
 #include <QString>
@@ -9,12 +10,10 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
-// The file entries (folder entries left out) with their contents; empty
-// when the archive cannot be read.
-inline QMap<QString, QByteArray> ZipFileEntries(QIODevice* archive)
+inline QMap<QString, QByteArray> ZipEntries(QIODevice* device)
 {
     QMap<QString, QByteArray> entries;
-    QuaZip zip(archive);
+    QuaZip zip(device);
     if (!zip.open(QuaZip::mdUnzip))
         return entries;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
@@ -22,20 +21,21 @@ inline QMap<QString, QByteArray> ZipFileEntries(QIODevice* archive)
         if (name.endsWith(QLatin1Char('/')))
             continue;
         QuaZipFile file(&zip);
-        file.open(QIODevice::ReadOnly);
-        entries.insert(name, file.readAll());
+        if (file.open(QIODevice::ReadOnly))
+            entries.insert(name, file.readAll());
     }
     return entries;
 }
 
-inline QMap<QString, QByteArray> ZipFileEntries(const QString& path)
+inline QMap<QString, QByteArray> ZipEntries(const QString& path)
 {
     QFile file(path);
-    return ZipFileEntries(&file);
+    return ZipEntries(&file);
 }
 
-inline QMap<QString, QByteArray> ZipBytesEntries(QByteArray bytes)
+// The entries of an archive held in memory (one inside another).
+inline QMap<QString, QByteArray> ZipEntriesOf(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
-    return ZipFileEntries(&buffer);
+    return ZipEntries(&buffer);
 }

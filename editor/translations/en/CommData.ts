@@ -24,10 +24,6 @@
         <translation>%1: %2 cannot be converted into an address of the connected device; the communication data cannot be made!</translation>
     </message>
     <message>
-        <source>设备%1的通信数据还不能生成!</source>
-        <translation>The communication data of device %1 cannot be made yet!</translation>
-    </message>
-    <message>
         <source>工程的连接不全，通信数据无法生成!</source>
         <translation>The project's connections are incomplete; the communication data cannot be made!</translation>
     </message>

@@ -6,7 +6,7 @@
 #include "CommConnect.h"
 #include "ExtendCommParam.h"
 #include "HConnect.h"
-#include "StcAddr.h"
+#include "PlcAddr.h"
 #include "StcRegTriple.h"
 
 #include <QtTest>
@@ -31,16 +31,10 @@ QString Describe(const StcComMapEntry& e)
         .arg(e.RegName);
 }
 
+// The tables below read better with a short name.
 StcAddr Addr(bool word, const QString& reg, const QString& text, int connection = 1, int station = 2, int hw = 0)
 {
-    StcAddr a;
-    a.wordFlag = word;
-    a.regName = reg;
-    a.addrText = text;
-    a.connection = quint8(connection);
-    a.station = qint16(station);
-    a.hwFlag = quint8(hw);
-    return a;
+    return PlcAddr(word, reg, text, connection, station, hw);
 }
 
 } // namespace

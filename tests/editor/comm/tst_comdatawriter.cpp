@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -492,6 +493,80 @@ private Q_SLOTS:
         QVERIFY(Write(version, 1, 0));
         const int image = setup == "ethernet off" ? 1 : 0;
         QCOMPARE(Written(), File(version, image, {{0, 0}, {0, 0}}, {}, slotBytes));
+    }
+
+    // A project on a device of each family: every address is read and
+    // written through one record, as a button that shows what it writes;
+    // the pass writes COM1's master block, every place lies in the image
+    // (counted in bytes in the S7 range the header gives), and every
+    // register gets a write-map record of its own on channel 0.
+    void deviceFamilies_data()
+    {
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("addresses");  // "W" word or "B" bit, register, text
+
+        QTest::newRow("S7") << "Siemens" << "Simatic S7-200(PPI)"
+                            << QStringList{"W VW 200", "W VD 202", "B T 5", "B T 6", "B V 101.3", "W TW 7"};
+        QTest::newRow("OMRON") << "OMRON" << "SYSMAC CS/CJ Series"
+                               << QStringList{"W D 100", "B D_Bit 100.3", "W CIO 100", "W D 300"};
+        QTest::newRow("Panasonic") << "Panasonic" << "FP Series"
+                                   << QStringList{"W DT 70000", "W DT 4464", "B R 10.5", "W WR 10"};
+        QTest::newRow("Delta") << "Delta Corporation" << "Delta DVP Series"
+                               << QStringList{"W D 100", "B M 5", "B M 6", "W CD 200", "W CW 5"};
+        QTest::newRow("FATEK") << "FATEK" << "FATEK ASCII" << QStringList{"W D 5", "B X 25", "B X 26", "W R 5"};
+        QTest::newRow("XINJE XD") << "XINJE" << "XD/XL" << QStringList{"W ID 10000", "B X 10000", "B M 3"};
+        QTest::newRow("INVT") << "INVT" << "IVC Series" << QStringList{"W CW 200", "B C 307", "B M 3", "W D 3"};
+        QTest::newRow("HollySys LK") << "HollySys" << "LK Series" << QStringList{"W MW 3", "B MX 3.4", "B IX 0.1"};
+        QTest::newRow("Modicon") << "Schneider" << "Modicon Modbus RTU" << QStringList{"W MD 10", "B MX 5.3"};
+        QTest::newRow("Memobus") << "YASKAWA" << "Memobus(MP Series)" << QStringList{"B IB 1F", "W IW 4"};
+        QTest::newRow("SamKoon") << "SamKoon" << "FGs Series" << QStringList{"W 32CV 200", "W 32CV 201", "B X 17"};
+        QTest::newRow("Taian") << "Taian" << "TP03 Series" << QStringList{"W C.Current 200", "B SM 8000"};
+    }
+
+    void deviceFamilies()
+    {
+        QFETCH(QString, firm);
+        QFETCH(QString, model);
+        QFETCH(QStringList, addresses);
+        Connection(1).firm = firm;
+        Connection(1).model = model;
+        m_Places->Begin(*m_Root->commConnect, 109);
+        QList<const StcAddr*> records;
+        for (const QString& address : addresses) {
+            const QStringList parts = address.split(' ');
+            const bool word = parts.at(0) == "W";
+            const int words = word && (parts.at(1).endsWith('D') || parts.at(1).startsWith("32")
+                                       || parts.at(1) == "C.Current") ? 2 : 1;
+            m_Addrs.push_back(Addr(word, parts.at(1), parts.at(2), 1));
+            QVERIFY2(m_Places->Register(m_Addrs.back(), 1, quint8(words), 0, 0), qPrintable(address));
+            QVERIFY2(m_Places->Register(m_Addrs.back(), 0, quint8(words), 0, 0), qPrintable(address));
+            records << &m_Addrs.back();
+        }
+        QString failure;
+        QVERIFY2(Write(109, 0, 0, &failure), qPrintable(failure));
+        const QByteArray file = Written();
+        QDataStream s(file);
+        s.setVersion(QDataStream::Qt_5_6);
+        qint16 image = 0;
+        QList<QList<quint16>> ranges;
+        qint16 ctrlCount = 0;
+        QStringList ctrlNames;
+        qint8 marker = 0;
+        s >> image >> ranges >> ctrlCount >> ctrlNames >> marker;
+        QCOMPARE(quint8(marker), quint8(0xAB));
+        const bool siemens = firm == "Siemens";
+        QCOMPARE(ranges.value(0), (QList<quint16>{0, quint16(siemens ? image : 0)}));
+        QSet<int> sendCodes;
+        for (const StcAddr* record : records) {
+            const StcRegTriple place = m_Places->PlaceOf(*record);
+            const QString what = record->regName + record->addrText;
+            QVERIFY2(place.address >= 0 && place.address < image, qPrintable(what));
+            QCOMPARE(place.sendCode >> 13, 0);
+            sendCodes << place.sendCode;
+        }
+        // distinct registers are written through distinct write-map records
+        QCOMPARE(sendCodes.size(), records.size());
     }
 
     // A device that the panel version does not drive yet still has its

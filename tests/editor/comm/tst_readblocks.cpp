@@ -102,10 +102,39 @@ QString Map(const QList<StcComMapEntry>& map)
 
 // ---- Random entry lists ----
 
+// The builders the invariants are checked on, with what keeps a device
+// unit apart from another in each.
+enum class Family { Fx, Modbus, ModbusArea, Delta, S7, Omron };
+
+CommDevice::Builder BuilderOf(Family family)
+{
+    switch (family) {
+    case Family::Fx:
+        return CommDevice::FxBlocks;
+    case Family::Modbus:
+        return CommDevice::ModbusBlocks;
+    case Family::ModbusArea:
+        return CommDevice::ModbusAreaBlocks;
+    case Family::Delta:
+        return CommDevice::DeltaBlocks;
+    case Family::S7:
+        return CommDevice::S7Blocks;
+    case Family::Omron:
+        return CommDevice::OmronBlocks;
+    }
+    return CommDevice::NoBuilder;
+}
+
+bool Packed(Family family)
+{
+    return family != Family::Fx;
+}
+
 // Entries of one channel as a collection gives them: FX3U data registers
-// and relay bits in their own areas, or Modbus coils and registers on a few
-// stations, on every list kind.
-QList<StcComMapEntry> RandomEntries(QRandomGenerator& random, bool modbus, int count)
+// and relay bits in their own areas; coils and registers on a few stations
+// (in a few areas where the builder keeps areas apart); S7 bytes, words,
+// timer values and status bits; OMRON words and their bits.
+QList<StcComMapEntry> RandomEntries(QRandomGenerator& random, Family family, int count)
 {
     QList<StcComMapEntry> list;
     for (int i = 0; i < count; ++i) {
@@ -113,41 +142,94 @@ QList<StcComMapEntry> RandomEntries(QRandomGenerator& random, bool modbus, int c
         const int pos = random.bounded(3);
         const int table = random.bounded(2);
         const bool read = random.bounded(4) != 0;
-        if (modbus) {
-            const bool coil = random.bounded(3) == 0;
-            const int station = 1 + random.bounded(2);
-            const int indirect = random.bounded(4) == 0 ? 1 : 0;
-            const int count = coil ? 1 + random.bounded(20) : 1 + random.bounded(3);
-            const int code = read ? (coil ? 1 : 3) : (coil ? (count == 1 ? 5 : 15) : (count == 1 ? 6 : 16));
-            list << Entry(read, code, random.bounded(60), count, coil ? 2 : random.bounded(2), random.bounded(16),
-                          kind, pos, table, station, indirect);
-        } else if (random.bounded(3) == 0) {
-            // a relay bit: its word in the relay area, read in the word, written as a bit
-            const int n = random.bounded(200);
-            list << Entry(read, 5, 17408 + n / 16, 1, read ? 1 : 2, n % 16, kind, pos, table);
-        } else {
-            list << Entry(read, 3, 8192 + random.bounded(60), 1 + random.bounded(3), 0, 0, kind, pos, table);
+        const int station = 1 + random.bounded(2);
+        const int indirect = random.bounded(4) == 0 ? 1 : 0;
+        const bool bit = family != Family::Omron && random.bounded(3) == 0;
+        const int bits = 1 + random.bounded(20);
+        const int words = 1 + random.bounded(3);
+        switch (family) {
+        case Family::Fx:
+            if (random.bounded(3) == 0) {
+                // a relay bit: its word in the relay area, read in the word, written as a bit
+                const int n = random.bounded(200);
+                list << Entry(read, 5, 17408 + n / 16, 1, read ? 1 : 2, n % 16, kind, pos, table);
+            } else {
+                list << Entry(read, 3, 8192 + random.bounded(60), words, 0, 0, kind, pos, table);
+            }
+            break;
+        case Family::Modbus: {
+            const int code = read ? (bit ? 1 : 3) : (bit ? (bits == 1 ? 5 : 15) : (words == 1 ? 6 : 16));
+            list << Entry(read, code, random.bounded(60), bit ? bits : words, bit ? 2 : random.bounded(2),
+                          random.bounded(16), kind, pos, table, station, indirect);
+            break;
+        }
+        case Family::ModbusArea:
+            list << Entry(read, 1 + random.bounded(3), random.bounded(60), bit ? bits : words,
+                          bit ? 2 : random.bounded(2), random.bounded(16), kind, pos, table, station, indirect);
+            break;
+        case Family::Delta:
+            // one address space; words and bits in separate areas of it
+            list << Entry(read, bit ? 1 : 11, bit ? random.bounded(60) : 4096 + random.bounded(60),
+                          bit ? bits : words, bit ? 2 : 0, 0, kind, pos, table, station, indirect);
+            break;
+        case Family::S7:
+            if (bit) {
+                list << Entry(read, 30 + random.bounded(2), random.bounded(40), 1 + random.bounded(3), 2, 0, kind,
+                              pos, table, station, indirect);
+            } else {
+                const int code = 30 + random.bounded(3) * 51;  // 30, 81 (unused by S7, an area all the same), 132
+                list << Entry(read, code, random.bounded(60), words, code == 132 ? 3 + random.bounded(4) : 0,
+                              random.bounded(16), kind, pos, table, station, indirect);
+            }
+            break;
+        case Family::Omron:
+            list << Entry(read, random.bounded(2) ? 130 : 176, random.bounded(60), words, random.bounded(2),
+                          random.bounded(16), kind, pos, table, station, indirect);
+            break;
         }
     }
     return list;
 }
 
+// The device address of an entry as the builder measures it: S7 timers and
+// counters take two bytes per number.
+int AddressOf(const StcComMapEntry& e, Family family)
+{
+    return family == Family::S7 && !e.IsBitEntry() && (e.RegCode == 30 || e.RegCode == 31) ? 2 * e.DevAddr
+                                                                                           : e.DevAddr;
+}
+
+// Device units of an entry: bits, words, or in the S7 byte image bytes.
+int UnitsOf(const StcComMapEntry& e, Family family)
+{
+    return family == Family::S7 && !e.IsBitEntry() ? 2 * e.WordCount : e.WordCount;
+}
+
 // What identifies a device unit: the block-keeping fields and the address.
 using Unit = std::tuple<int, int, int, int, int, int>;
 
-Unit UnitOf(const StcComMapEntry& e, bool modbus, int offset)
+Unit UnitOf(const StcComMapEntry& e, Family family, int offset)
 {
-    if (modbus)
-        return Unit(e.Channel, e.IndirectStation, e.Station, e.IsBitEntry(), 0, e.DevAddr + offset);
-    return Unit(e.Channel, 0, 0, 0, e.RegCode, e.DevAddr + offset);
+    const int address = AddressOf(e, family) + offset;
+    switch (family) {
+    case Family::Fx:
+        return Unit(e.Channel, 0, 0, 0, e.RegCode, address);
+    case Family::Modbus:
+        return Unit(e.Channel, e.IndirectStation, e.Station, e.IsBitEntry(), 0, address);
+    case Family::Delta:
+        return Unit(e.Channel, e.IndirectStation, e.Station, e.IsBitEntry(), 0, address);
+    default:
+        return Unit(e.Channel, e.IndirectStation, e.Station, e.IsBitEntry(), e.RegCode, address);
+    }
 }
 
 // The image place of unit `offset` of `e`: a bit index for the packed bits
-// of the Modbus builder, an image word otherwise.
-int PlaceOf(const StcComMapEntry& e, bool modbus, int offset)
+// (whose words take two bytes in the S7 image), an image word or byte
+// otherwise.
+int PlaceOf(const StcComMapEntry& e, Family family, int offset)
 {
-    if (modbus && e.IsBitEntry())
-        return e.ImageAddr * 16 + e.BitNo + offset;
+    if (Packed(family) && e.IsBitEntry())
+        return (family == Family::S7 ? e.ImageAddr / 2 : e.ImageAddr) * 16 + e.BitNo + offset;
     return e.ImageAddr + offset;
 }
 
@@ -160,7 +242,9 @@ class TestReadBlocks : public QObject
 private Q_SLOTS:
     void emptyList()
     {
-        for (CommDevice::Builder kind : {CommDevice::FxBlocks, CommDevice::ModbusBlocks, CommDevice::FatekBlocks}) {
+        for (CommDevice::Builder kind :
+             {CommDevice::FxBlocks, CommDevice::ModbusBlocks, CommDevice::FatekBlocks, CommDevice::ModbusAreaBlocks,
+              CommDevice::DeltaBlocks, CommDevice::S7Blocks, CommDevice::OmronBlocks, CommDevice::PanasonicBlocks}) {
             Build b({}, 17);
             QVERIFY(b.Run(kind));
             QCOMPARE(b.end, 17);
@@ -335,6 +419,95 @@ private Q_SLOTS:
         QCOMPARE(b.end, end);
     }
 
+    // The other packing builders: areas kept apart, Delta's spare word
+    // after its 32-bit counters, the S7 byte image with two bytes per timer
+    // and counter, the OMRON and Panasonic gap in front of a word block that
+    // does not adjoin the one before.
+    void packedFamilies_data()
+    {
+        QTest::addColumn<int>("builder");
+        QTest::addColumn<QList<StcComMapEntry>>("entries");
+        QTest::addColumn<QString>("places");
+        QTest::addColumn<int>("end");
+
+        const int area = CommDevice::ModbusAreaBlocks;
+        QTest::newRow("areas: one address in two areas, the lower code first")
+            << area << QList<StcComMapEntry>{Entry(1, 3, 10, 1), Entry(1, 2, 10, 1)} << "1.0 0.0" << 2;
+        QTest::newRow("areas: code 113 values share words as any other")
+            << area << QList<StcComMapEntry>{Entry(1, 113, 60200, 2), Entry(1, 113, 60201, 2)} << "0.0 1.0" << 3;
+        QTest::newRow("areas: a block at the top of the addresses does not wrap to address 0")
+            << area << QList<StcComMapEntry>{Entry(1, 3, 0, 1), Entry(1, 3, 65535, 2), Entry(1, 3, 65535, 1, 0, 0, 1)}
+            << "0.0 1.0 1.0" << 3;
+
+        const int delta = CommDevice::DeltaBlocks;
+        QTest::newRow("Delta: a 32-bit counter value keeps a spare word")
+            << delta << QList<StcComMapEntry>{Entry(1, 255, 3784, 2)} << "0.0" << 3;
+        QTest::newRow("Delta: the next block after the spare word")
+            << delta << QList<StcComMapEntry>{Entry(1, 255, 3784, 2), Entry(1, 11, 4100, 1)} << "0.0 3.0" << 4;
+        QTest::newRow("Delta: the same counter on a frame lies inside")
+            << delta << QList<StcComMapEntry>{Entry(1, 255, 3784, 2), Entry(1, 255, 3784, 2, 0, 0, 1, 3)}
+            << "0.0 0.0" << 3;
+        QTest::newRow("Delta: the next counter extends, with a spare word again")
+            << delta << QList<StcComMapEntry>{Entry(1, 255, 3784, 2), Entry(1, 255, 3785, 2)} << "0.0 2.0" << 5;
+        QTest::newRow("Delta: one address of two stations")
+            << delta << QList<StcComMapEntry>{Entry(1, 11, 4100, 1, 0, 0, 0, 0, 0, 1), Entry(1, 11, 4100, 1)}
+            << "0.0 1.0" << 2;
+        QTest::newRow("Delta: a station number and a station read from that panel word")
+            << delta << QList<StcComMapEntry>{Entry(1, 11, 4100, 1, 0, 0, 0, 0, 0, 5, 1), Entry(1, 11, 4100, 1, 0, 0, 0, 0, 0, 5)}
+            << "1.0 0.0" << 2;
+
+        const int s7 = CommDevice::S7Blocks;
+        const auto vw = [](int n, int words = 1) { return Entry(1, 132, n, words, words == 2 ? 5 : 6); };
+        QTest::newRow("S7: VW200 and VW202 two bytes apart")
+            << s7 << QList<StcComMapEntry>{vw(200), vw(202)} << "0.0 2.0" << 4;
+        QTest::newRow("S7: VW202 inside VD200") << s7 << QList<StcComMapEntry>{vw(200, 2), vw(202)} << "0.0 2.0" << 4;
+        QTest::newRow("S7: VB7 and VB8 one byte apart")
+            << s7 << QList<StcComMapEntry>{Entry(1, 132, 7, 1, 4), Entry(1, 132, 8, 1, 4)} << "0.0 1.0" << 3;
+        QTest::newRow("S7: timer values two bytes per number")
+            << s7 << QList<StcComMapEntry>{Entry(1, 31, 5, 1), Entry(1, 31, 6, 1)} << "0.0 2.0" << 4;
+        QTest::newRow("S7: timer 6 inside a value of timers 5 and 6")
+            << s7 << QList<StcComMapEntry>{Entry(1, 31, 5, 2), Entry(1, 31, 6, 1)} << "0.0 2.0" << 4;
+        QTest::newRow("S7: status bits packed, the bit word two bytes")
+            << s7 << QList<StcComMapEntry>{Entry(1, 31, 5, 1, 2), Entry(1, 31, 6, 1, 2)} << "0.0 0.1" << 2;
+        QTest::newRow("S7: a word after status bits two bytes on")
+            << s7 << QList<StcComMapEntry>{Entry(1, 31, 5, 1, 2, 0, 0, 0, 0, 1), vw(200)} << "0.0 2.0" << 4;
+        QTest::newRow("S7: timer 6's bit inside a run of timers 5 and 6")
+            << s7 << QList<StcComMapEntry>{Entry(1, 31, 5, 2, 2), Entry(1, 31, 6, 1, 2)} << "0.0 0.1" << 2;
+        QTest::newRow("S7: seventeen status bits fill a word of two bytes")
+            << s7 << QList<StcComMapEntry>{Entry(1, 30, 0, 17, 2, 0, 0, 0, 0, 1), vw(0)} << "0.0 4.0" << 6;
+
+        const int omron = CommDevice::OmronBlocks;
+        QTest::newRow("OMRON: D100 then D300 leave a word free")
+            << omron << QList<StcComMapEntry>{Entry(1, 130, 100, 1), Entry(1, 130, 300, 1)} << "0.0 2.0" << 3;
+        QTest::newRow("OMRON: D100 then D101 adjoin")
+            << omron << QList<StcComMapEntry>{Entry(1, 130, 100, 1), Entry(1, 130, 101, 1)} << "0.0 1.0" << 2;
+        QTest::newRow("OMRON: the gap is the last placed entry's length")
+            << omron << QList<StcComMapEntry>{Entry(1, 130, 100, 2), Entry(1, 130, 300, 1)} << "0.0 4.0" << 5;
+        QTest::newRow("OMRON: a two-word entry after the block end keeps the gap")
+            << omron << QList<StcComMapEntry>{Entry(1, 130, 100, 1), Entry(1, 130, 101, 2)} << "0.0 2.0" << 4;
+        QTest::newRow("OMRON: an extension sets the gap")
+            << omron << QList<StcComMapEntry>{Entry(1, 130, 100, 2), Entry(1, 130, 101, 3), Entry(1, 130, 300, 1)}
+            << "0.0 1.0 7.0" << 8;
+
+        const int panasonic = CommDevice::PanasonicBlocks;
+        QTest::newRow("Panasonic: areas in code order, a gap between them")
+            << panasonic << QList<StcComMapEntry>{Entry(1, 9, 5, 1), Entry(1, 3, 5, 1)} << "2.0 0.0" << 3;
+        QTest::newRow("Panasonic: an adjoining word of the area takes the next word")
+            << panasonic << QList<StcComMapEntry>{Entry(1, 9, 5, 1), Entry(1, 9, 6, 1)} << "0.0 1.0" << 2;
+    }
+
+    void packedFamilies()
+    {
+        QFETCH(int, builder);
+        QFETCH(QList<StcComMapEntry>, entries);
+        QFETCH(QString, places);
+        QFETCH(int, end);
+        Build b(entries);
+        QVERIFY(b.Run(CommDevice::Builder(builder)));
+        QCOMPARE(Places(b), places);
+        QCOMPARE(b.end, end);
+    }
+
     // The same coil read on the settings and on a frame: one record only.
     void coveredCoil()
     {
@@ -391,29 +564,35 @@ private Q_SLOTS:
     // device fields.
     void invariants_data()
     {
-        QTest::addColumn<bool>("modbus");
+        QTest::addColumn<int>("family");
         QTest::addColumn<quint32>("seed");
-        for (quint32 seed : {1u, 7u, 42u, 1234u, 99991u}) {
-            QTest::newRow(qPrintable(QStringLiteral("FX seed %1").arg(seed))) << false << seed;
-            QTest::newRow(qPrintable(QStringLiteral("Modbus seed %1").arg(seed))) << true << seed;
+        const std::pair<Family, const char*> families[] = {
+            {Family::Fx, "FX"},       {Family::Modbus, "Modbus"}, {Family::ModbusArea, "Modbus areas"},
+            {Family::Delta, "Delta"}, {Family::S7, "S7"},         {Family::Omron, "OMRON"},
+        };
+        for (const auto& family : families) {
+            for (quint32 seed : {1u, 7u, 42u, 1234u, 99991u})
+                QTest::newRow(qPrintable(QStringLiteral("%1 seed %2").arg(family.second).arg(seed)))
+                    << int(family.first) << seed;
         }
     }
 
     void invariants()
     {
-        QFETCH(bool, modbus);
+        QFETCH(int, family);
         QFETCH(quint32, seed);
+        const Family f = Family(family);
         QRandomGenerator random(seed);
-        const QList<StcComMapEntry> list = RandomEntries(random, modbus, 300);
+        const QList<StcComMapEntry> list = RandomEntries(random, f, 300);
         Build b(list, 40);
-        QVERIFY(b.Run(modbus ? CommDevice::ModbusBlocks : CommDevice::FxBlocks));
+        QVERIFY(b.Run(BuilderOf(f)));
 
         // Every device unit read or written lands on one image place.
         std::map<Unit, int> placeOf;
         const auto place = [&](const StcComMapEntry& e, const char* what) {
-            for (int k = 0; k < e.WordCount; ++k) {
-                const Unit unit = UnitOf(e, modbus, k);
-                const int at = PlaceOf(e, modbus, k);
+            for (int k = 0; k < UnitsOf(e, f); ++k) {
+                const Unit unit = UnitOf(e, f, k);
+                const int at = PlaceOf(e, f, k);
                 const auto found = placeOf.find(unit);
                 if (found == placeOf.end())
                     placeOf.emplace(unit, at);
@@ -439,10 +618,11 @@ private Q_SLOTS:
                 // a record of the read map holds it at its device distance
                 bool held = false;
                 for (const StcComMapEntry& r : qAsConst(b.readMap)) {
-                    if (UnitOf(r, modbus, 0) == UnitOf(e, modbus, r.DevAddr - e.DevAddr) && r.DevAddr <= e.DevAddr
+                    const int distance = AddressOf(e, f) - AddressOf(r, f);
+                    if (UnitOf(r, f, distance) == UnitOf(e, f, 0) && r.DevAddr <= e.DevAddr
                         && e.DevAddr + e.WordCount <= r.DevAddr + r.WordCount
                         && (ReadBlockBuilder::KindCovers(r, e) || r.ListKind == e.ListKind)) {
-                        QCOMPARE(PlaceOf(e, modbus, 0), PlaceOf(r, modbus, e.DevAddr - r.DevAddr));
+                        QCOMPARE(PlaceOf(e, f, 0), PlaceOf(r, f, distance));
                         held = true;
                     }
                 }
@@ -461,7 +641,7 @@ private Q_SLOTS:
             QCOMPARE(w.BitMode, e.BitMode);
             QCOMPARE(w.WordCount, e.WordCount);
             QCOMPARE(w.BitNo, e.BitNo);
-            const int written = !modbus && e.IsBitEntry() ? (e.DevAddr * 16 + e.BitNo) & 0xFFFF : e.DevAddr;
+            const int written = !Packed(f) && e.IsBitEntry() ? (e.DevAddr * 16 + e.BitNo) & 0xFFFF : e.DevAddr;
             QCOMPARE(int(w.DevAddr), written);
         }
     }

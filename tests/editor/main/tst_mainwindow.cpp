@@ -595,8 +595,8 @@ private Q_SLOTS:
         QVERIFY2(silent.isEmpty(), qPrintable(silent.join("; ")));
         if (project)
             QVERIFY2(unreachable.isEmpty(), qPrintable("behind a disabled menu: " + unreachable.join("; ")));
-        // some are not built yet, such as the upload and the grid
-        QVERIFY(!Find<QAction>("actUpload")->isEnabled());
+        // some are not built yet, such as the grid
+        QVERIFY(!Find<QAction>("actGrid")->isEnabled());
         QCOMPARE(Find<QAction>("actGrid")->statusTip(), QString("此功能尚未提供"));
     }
 
@@ -755,7 +755,7 @@ private Q_SLOTS:
         QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("Control Box"));
         QCOMPARE(CommonToolForm::GetInstance()->windowTitle(), QString("Common Tool"));
         QCOMPARE(InfoOutForm::GetInstance()->windowTitle(), QString("Message"));
-        QCOMPARE(Find<QAction>("actUpload")->toolTip(), QString("This function is not available yet"));
+        QCOMPARE(Find<QAction>("actGrid")->toolTip(), QString("This function is not available yet"));
         QCOMPARE(Window()->stateCombo->currentIndex(), 0);
         QCOMPARE(Window()->stateCombo->currentText(), QString("Status0"));
         // the switch itself writes nothing; closing writes the choice
@@ -764,10 +764,10 @@ private Q_SLOTS:
         QCOMPARE(config.value("Lang/CurLang").toString(), QString("English"));
 
         // the language in use again: the same texts
-        const QString upload = Find<QAction>("actUpload")->text();
+        const QString grid = Find<QAction>("actGrid")->text();
         Find<QAction>("actLangEnglish")->trigger();
         QVERIFY(Find<QAction>("actLangEnglish")->isChecked());
-        QCOMPARE(Find<QAction>("actUpload")->text(), upload);
+        QCOMPARE(Find<QAction>("actGrid")->text(), grid);
 
         Find<QAction>("actLangChinese")->trigger();
         g_ConfigIni = savedConfig;
@@ -779,7 +779,7 @@ private Q_SLOTS:
                                                                  : static_cast<QAction*>(it.key())->text();
             QCOMPARE(shown, it.value());
         }
-        QCOMPARE(Find<QAction>("actUpload")->toolTip(), QString("此功能尚未提供"));
+        QCOMPARE(Find<QAction>("actGrid")->toolTip(), QString("此功能尚未提供"));
         QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("控件箱"));
         // every state stays selectable after a switch
         QCOMPARE(Window()->textStateCombo->count(), 513);

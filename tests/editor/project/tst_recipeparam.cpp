@@ -306,12 +306,55 @@ private Q_SLOTS:
         QCOMPARE(rows.first().icon, LevelIcon(2));
     }
 
+    // Elements on the panel's memory and on a device of each port: the
+    // records in both forms from their field tables; the V109 file is the
+    // fixture the panel's recipe reader reads (tests/panel/core/
+    // tst_paramfixtures, QN_WRITE_FIXTURES=1 writes it anew).
+    void deviceElementsAreThePanelFixture()
+    {
+        HConnect& com1 = *m_Root->commConnect->connects[1];
+        com1.firm = "Delta Corporation";
+        com1.model = "Delta DVP Series";
+        com1.extendParam->deviceStation = 4;
+        HConnect& com2 = *m_Root->commConnect->connects[2];
+        com2.firm = "Siemens";
+        com2.model = "Simatic S7-200(PPI)";
+        com2.extendParam->deviceStation = 3;
+        m_Root->commConnect->connects[3]->extendParam->multiStation = true;
+        StcAddr ethernet = Addr(3, "MW", "7");
+        ethernet.hwFlag = 1;
+        ethernet.station = 12;
+        StcRecipe r;
+        r.name = "devices";
+        r.parts = {Part("local", DataType_UInt16, Addr(0, "HW", "10"), {"1"}),
+                   Part("delta", DataType_UInt32, Addr(1, "D", "4096"), {"70000"}),
+                   Part("s7", DataType_Int16, Addr(2, "VW", "200"), {"-3"}),
+                   Part("tcp", DataType_UInt16, ethernet, {"9"})};
+        m_Root->recipeDataSet->recipes = {r};
+        // Delta's D4096 is area 12 at 0x9000, the S7 word area 0x84 (V)
+        const QList<AddrRecord> records = {{0, 0, 0, 0, 0, 1, 0, 10},
+                                           {0, 1, 4, 12, 12, 2, 1, qint16(0x9000)},
+                                           {0, 2, 3, qint8(0x84), qint8(0x84), 1, 3, 200},
+                                           {1, 3, 12, 3, 6, 1, 4, 7}};
+        for (int version : {102, 109}) {
+            QVERIFY(Write(version));
+            const QByteArray expected = StreamBytes([&](QDataStream& s) { WriteRecords(s, records, version); });
+            QVERIFY2(Written(version).contains(expected), Written(version).toHex().constData());
+        }
+        const QString fixture = QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/params/RecipeParam_devices";
+        if (qEnvironmentVariableIntValue("QN_WRITE_FIXTURES") == 1) {
+            QFile::remove(fixture);
+            QVERIFY(QFile::copy(m_Root->GetParamDir(109) + "/RecipeParam", fixture));
+        }
+        QCOMPARE(Written(109), ReadFile(fixture));
+    }
+
     void addressTheDeviceDoesNotTake_data()
     {
         QTest::addColumn<QString>("firm");
         QTest::addColumn<QString>("reg");
         QTest::newRow("a Modbus coil") << "Modbus" << "MB";
-        QTest::newRow("a device without a recipe rule here") << "Vorlex" << "D";
+        QTest::newRow("a bit register of an FX controller") << "Vorlex" << "M";
     }
     void addressTheDeviceDoesNotTake()
     {

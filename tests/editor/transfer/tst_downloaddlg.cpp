@@ -376,7 +376,7 @@ private Q_SLOTS:
         QVERIFY(!packed.isEmpty());
 
         const QByteArray package = ReadAll(files.FilePath(4));
-        QCOMPARE(ZipBytesEntries(package).keys(), entries);
+        QCOMPARE(ZipEntriesOf(package).keys(), entries);
         const QByteArray hashLine = ReadAll(files.FilePath(3));
         QCOMPARE(hashLine.size(), 94);
         QCOMPARE(QString::fromLatin1(hashLine), Sha256(package) + "  /usr/HMI/update/Q07000PLZ112");
@@ -387,7 +387,7 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(files.FilePath(2)), QByteArray("V110"));
         QCOMPARE(ReadAll(files.FilePath(6)), QByteArray("QN10100"));
         // the upload copy is the project file's encoding of the save folder
-        QCOMPARE(ZipBytesEntries(QByteArray::fromBase64(ReadAll(files.FilePath(5)))).value("PrjInfo.vmt"),
+        QCOMPARE(ZipEntriesOf(QByteArray::fromBase64(ReadAll(files.FilePath(5)))).value("PrjInfo.vmt"),
                  QByteArray("info"));
         // the build output stays whole for the next panel
         QVERIFY(QFile::exists(g_MakeDir + "/RunTime/ParamNewV109/Parameter"));
@@ -572,7 +572,7 @@ private Q_SLOTS:
             for (int i = 0; i < 7; ++i)
                 QCOMPARE(m_Panel->files.at(i), ReadAll(TransferFile(FileNames[i])));
             // only the parameters of the version the panel named
-            const QStringList parameters = ZipBytesEntries(m_Panel->files.at(4)).keys().filter("Parameter");
+            const QStringList parameters = ZipEntriesOf(m_Panel->files.at(4)).keys().filter("Parameter");
             QCOMPARE(parameters, versionReply.contains('-')
                                      ? QStringList{"RunTime/ParamNew" + versionReply.section('-', -1) + "/Parameter"}
                                      : QStringList());
@@ -683,14 +683,14 @@ private Q_SLOTS:
         Write(g_SaveDir + "/PrjInfo.vmt", "changed since");
         QVERIFY(Download());
         QCOMPARE(m_Panel->files.size(), 7);
-        const QMap<QString, QByteArray> first = ZipBytesEntries(firstPackage);
-        const QMap<QString, QByteArray> second = ZipBytesEntries(m_Panel->files.at(4));
+        const QMap<QString, QByteArray> first = ZipEntriesOf(firstPackage);
+        const QMap<QString, QByteArray> second = ZipEntriesOf(m_Panel->files.at(4));
         QVERIFY(first.contains("RunTime/ParamNewV108/Parameter"));
         QVERIFY(!first.contains("RunTime/ParamNewV109/Parameter"));
         QVERIFY(second.contains("RunTime/ParamNewV109/Parameter"));
         QVERIFY(!second.contains("RunTime/ParamNewV108/Parameter"));
         QCOMPARE(m_Panel->files.at(3), (Sha256(m_Panel->files.at(4)) + "  /usr/HMI/update/Q07000PLZ112").toLatin1());
-        QCOMPARE(ZipBytesEntries(QByteArray::fromBase64(m_Panel->files.at(5))).value("PrjInfo.vmt"),
+        QCOMPARE(ZipEntriesOf(QByteArray::fromBase64(m_Panel->files.at(5))).value("PrjInfo.vmt"),
                  QByteArray("changed since"));
     }
 
@@ -860,7 +860,7 @@ private Q_SLOTS:
                                 "download", "time", "version"}));
         QCOMPARE(ReadAll(m_Drive + "/UpldPrj"), QByteArray("the saved project"));
         const QByteArray package = ReadAll(m_Drive + "/Q07000PLZ112");
-        QCOMPARE(ZipBytesEntries(package).value("RunTime/Parameter"), QByteArray("pV102"));
+        QCOMPARE(ZipEntriesOf(package).value("RunTime/Parameter"), QByteArray("pV102"));
         QCOMPARE(ReadAll(m_Drive + "/Q07000PLZ112_hash"), (Sha256(package) + "  /usr/HMI/update/Q07000PLZ112").toLatin1());
         QCOMPARE(ReadAll(m_Drive + "/ScreenType"), project.toLatin1());
         QCOMPARE(ReadAll(m_Drive + "/download"), QByteArray());

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 namespace {
 
 void Write(const QString& path, const QByteArray& bytes)
@@ -61,7 +60,7 @@ private slots:
         const QString zipPath = dir.path() + "/package";
         QVERIFY(RunTimePackage::MakeForVersion(make, zipPath, version));
 
-        QMap<QString, QByteArray> entries = ZipFileEntries(zipPath);
+        QMap<QString, QByteArray> entries = ZipEntries(zipPath);
         QCOMPARE(entries.take("RunTime/ComData"), QByteArray("com"));
         QCOMPARE(entries.take("RunTime/SysPiclib/a.png"), QByteArray("png"));
         QCOMPARE(entries.keys(), parameterEntries);
@@ -93,7 +92,7 @@ private slots:
             {"RunTime/ParamNew/Parameter", "p103"},
             {"RunTime/ParamNewV109/Parameter", "p109"},
         };
-        QCOMPARE(ZipFileEntries(zipPath), expected);
+        QCOMPARE(ZipEntries(zipPath), expected);
         QCOMPARE(lastDone, lastTotal);
         QCOMPARE(lastTotal, qint64(3 + 3 + 4 + 4 + 4));
     }

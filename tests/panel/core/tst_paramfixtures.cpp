@@ -99,6 +99,33 @@ private Q_SLOTS:
         QCOMPARE(group.mappingAddress, quint16(900));
         QCOMPARE(group.ratioNames[0], QStringList({"first", "second"}));
     }
+
+    // Elements on the panel's memory and on a device of each port (the
+    // editor's tst_recipeparam writes the fixture): port, station, codes,
+    // words, offset and device address of each.
+    void recipeElementsOfDevices()
+    {
+        QVERIFY(ReadFixture("RecipeParam_devices", [](QDataStream& s) { return g_Recipe.Init(s); }));
+        QCOMPARE(g_Recipe.Groups().size(), 1);
+        const QList<StcRecipeDataType>& elements = g_Recipe.Groups().first().elements;
+        QCOMPARE(elements.size(), 4);
+        struct Expected
+        {
+            int indirect, connection, station, read, write, words, offset, address;
+        };
+        const Expected expected[] = {{0, 0, 0, 0, 0, 1, 0, 10},
+                                     {0, 1, 4, 12, 12, 2, 1, 0x9000},
+                                     {0, 2, 3, 0x84, 0x84, 1, 3, 200},
+                                     {1, 3, 12, 3, 6, 1, 4, 7}};
+        for (int i = 0; i < 4; ++i) {
+            const StcRecipeDataType& e = elements.at(i);
+            const Expected& x = expected[i];
+            QCOMPARE(QList<int>({e.IndirectStation, e.Connection, e.Station, e.ReadCode, e.WriteCode, e.WordCount,
+                                 e.DataOffset, e.DevAddr}),
+                     QList<int>({x.indirect, x.connection, x.station, x.read, x.write, x.words, x.offset,
+                                 x.address}));
+        }
+    }
 };
 
 QTEST_MAIN(TestParamFixtures)

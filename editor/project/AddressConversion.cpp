@@ -4,6 +4,7 @@
 #include "AddressConversion.h"
 
 #include "AddrNumber.h"
+#include "AreaMap.h"
 #include "CommConnect.h"
 #include "CommDevice.h"
 #include "ExtendCommParam.h"
@@ -84,6 +85,8 @@ bool AddressConversion::ConvertAddr(const CommConnect& connects, StcAddr addr, q
         return ConvertFx2nCompatAddr(addr, entry);
     case CommDevice::Fx1sCompat:
         return ConvertFx1sCompatAddr(addr, entry);
+    case CommDevice::Areas:
+        return device->areas->Convert(addr, connection, entry);
     case CommDevice::NoConverter:
         break;
     }
@@ -92,15 +95,7 @@ bool AddressConversion::ConvertAddr(const CommConnect& connects, StcAddr addr, q
 
 bool AddressConversion::ConvertModbusAddr(const StcAddr& addr, const HConnect& connection, StcComMapEntry& entry)
 {
-    const ExtendCommParam& settings = *connection.extendParam;
-    if (settings.multiStation) {
-        entry.IndirectStation = addr.hwFlag ? 1 : 0;
-        entry.Station = addr.station;
-    } else {
-        entry.IndirectStation = 0;
-        entry.Station = settings.deviceStation;
-    }
-
+    SetStation(MultiDeviceStation, addr, connection, entry);
     const bool coil = addr.regName == QLatin1String("MB");
     const bool wordBit = addr.regName == QLatin1String("MW_Bit");
     if (!coil && !wordBit && addr.regName != QLatin1String("MW"))
@@ -122,6 +117,19 @@ bool AddressConversion::ConvertModbusAddr(const StcAddr& addr, const HConnect& c
     entry.DevAddr = quint16(number.value);
     SetModbusFunction(entry);
     return true;
+}
+
+void AddressConversion::SetStation(StationRule rule, const StcAddr& addr, const HConnect& connection,
+                                   StcComMapEntry& entry)
+{
+    const ExtendCommParam& settings = *connection.extendParam;
+    if (rule == AddressStation || (rule == MultiDeviceStation && settings.multiStation)) {
+        entry.IndirectStation = rule == AddressStation ? 0 : (addr.hwFlag ? 1 : 0);
+        entry.Station = addr.station;
+    } else {
+        entry.IndirectStation = 0;
+        entry.Station = settings.deviceStation;
+    }
 }
 
 void AddressConversion::SetModbusFunction(StcComMapEntry& entry)

@@ -170,8 +170,10 @@ bool ConvertCompat(const CompatRegister (&registers)[N], const StcAddr& addr, St
     for (const CompatRegister& r : registers) {
         if (addr.regName != QLatin1String(r.name))
             continue;
+        // Their tables number bits beyond 16 bits (up to 99999); what must
+        // fit 16 bits is the device address.
         AddrNumber n;
-        if (!n.Read(addr.addrText, r.base) || n.value < r.bitOrigin)
+        if (!n.Read(addr.addrText, r.base, 999999) || n.value < r.bitOrigin)
             return false;
         int device = 0;
         if (r.factor == BitWord) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class AreaMap;
+
 // What the communication file does with the device of a connection: how
 // its addresses are converted into the device's addressing, how its read
 // blocks are built, and from which panel version on the panel drives it on
@@ -18,6 +20,7 @@ struct CommDevice
         DriveMap,      // the FX2N map's smaller variant of the maker's drive
         Fx2nCompat,
         Fx1sCompat,
+        Areas,         // the device's table of areas
     };
     enum Builder {
         NoBuilder,       // the port needs no read blocks (slave, user protocol)
@@ -28,7 +31,6 @@ struct CommDevice
         Fx2nCompatBlocks,
         FatekBlocks,
         ModbusBlocks,
-        // bit-packing builders of the device families still to come
         ModbusAreaBlocks,
         DeltaBlocks,
         S7Blocks,
@@ -40,6 +42,7 @@ struct CommDevice
     Converter converter;
     Builder builder;
     int minVersion;  // 0: not a serial-port device
+    const AreaMap* areas = nullptr;  // the converter Areas
 
     // The device of the firm and model texts, or null for one that the
     // communication file does not know.

@@ -18,6 +18,14 @@ class AddressConversion
 public:
     AddressConversion() = delete;
 
+    // Where a device request goes.
+    enum StationRule {
+        AddressStation,      // the address's own station
+        MultiDeviceStation,  // the connection's device station; in multi-station mode the address's
+                             // station, read from a panel word when its HW-station flag is set
+        ConnectionStation,   // the connection's device station, whatever the address says
+    };
+
     // Fills `entry` afresh with `addr` in the addressing of its connection's
     // device: a read (access 1) or write (0) of `words` words for the poll
     // list `listKind` at `listPos`, its results going to `triple`. The
@@ -29,9 +37,9 @@ public:
 
     // The converters: each sets the station, register code, bit mode, bit
     // number and device address of an entry whose other fields are set.
-    // The Modbus devices send to the connection's device station, or in
-    // multi-station mode to the address's station (read from a panel word
-    // when its HW-station flag is set).
+    // The devices of the other makers are tables of areas (AreaMap,
+    // DeviceAreaMaps.h). The Modbus devices follow the multi-device station
+    // rule.
     static bool ConvertModbusAddr(const StcAddr& addr, const HConnect& connection, StcComMapEntry& entry);
     // The FX family sends to the address's own station.
     static bool ConvertFx3uAddr(const StcAddr& addr, StcComMapEntry& entry);
@@ -41,6 +49,9 @@ public:
     // and whose register tables bound the numbers.
     static bool ConvertFx2nCompatAddr(const StcAddr& addr, StcComMapEntry& entry);
     static bool ConvertFx1sCompatAddr(const StcAddr& addr, StcComMapEntry& entry);
+    // The indirect-station flag and station of `entry` by `rule`.
+    static void SetStation(StationRule rule, const StcAddr& addr, const HConnect& connection,
+                           StcComMapEntry& entry);
     // The Modbus function code of an entry whose bit mode, access and word
     // count are set.
     static void SetModbusFunction(StcComMapEntry& entry);
