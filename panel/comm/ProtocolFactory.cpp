@@ -1,6 +1,7 @@
 #include "ProtocolFactory.h"
 
 #include "CComPro_Modbus.h"
+#include "CComPro_Siemens.h"
 #include "ComPro_ModbusTcp.h"
 
 namespace ProtocolTable {
@@ -24,6 +25,7 @@ const Row Rows[] = {
     { ProtocolFactory::ModbusRtu, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
     { ProtocolFactory::ModbusTcp, ProtocolFactory::Link::Net, &Make<ComPro_ModbusTcp> },
     { ProtocolFactory::ModbusCatalogue, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
+    { ProtocolFactory::SiemensPpi, ProtocolFactory::Link::Serial, &Make<CComPro_Siemens> },
 };
 
 const Row* Find(qint8 code)
