@@ -1,6 +1,7 @@
 #include "ProtocolFactory.h"
 
 #include "CComPro_Modbus.h"
+#include "CComPro_OMRON.h"
 #include "CComPro_Siemens.h"
 #include "ComPro_ModbusTcp.h"
 
@@ -26,6 +27,7 @@ const Row Rows[] = {
     { ProtocolFactory::ModbusTcp, ProtocolFactory::Link::Net, &Make<ComPro_ModbusTcp> },
     { ProtocolFactory::ModbusCatalogue, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
     { ProtocolFactory::SiemensPpi, ProtocolFactory::Link::Serial, &Make<CComPro_Siemens> },
+    { ProtocolFactory::OmronHostLink, ProtocolFactory::Link::Serial, &Make<CComPro_OMRON> },
 };
 
 const Row* Find(qint8 code)
