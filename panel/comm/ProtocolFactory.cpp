@@ -2,6 +2,7 @@
 
 #include "CComPro_Modbus.h"
 #include "CComPro_OMRON.h"
+#include "CComPro_Panasonic.h"
 #include "CComPro_Siemens.h"
 #include "ComPro_ModbusTcp.h"
 
@@ -28,6 +29,7 @@ const Row Rows[] = {
     { ProtocolFactory::ModbusCatalogue, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
     { ProtocolFactory::SiemensPpi, ProtocolFactory::Link::Serial, &Make<CComPro_Siemens> },
     { ProtocolFactory::OmronHostLink, ProtocolFactory::Link::Serial, &Make<CComPro_OMRON> },
+    { ProtocolFactory::Panasonic, ProtocolFactory::Link::Serial, &Make<CComPro_Panasonic> },
 };
 
 const Row* Find(qint8 code)

@@ -707,7 +707,7 @@ private Q_SLOTS:
     {
         FakeRecipe recipe;
         MasterBlock block = StandardBlock(Rtu, 0);
-        block.protocol = 9;
+        block.protocol = 12;
         const auto thread = Start(Rtu, block);
         QVERIFY(thread && thread->isRunning());
         QTRY_COMPARE(thread->GetStatus().code, quint16(ComThread::StatusImpossible));
