@@ -57,8 +57,9 @@ void PtyDeviceSimulator::run()
 {
     QByteArray pending;
     while (!m_Stop.loadRelaxed()) {
-        // Bytes of a frame that stops short are dropped after a silence.
-        const QByteArray bytes = m_Peer.Read(50, 5);
+        // A frame is answered as soon as it is whole; the bytes of one that
+        // stops short are dropped after a silence of 50 ms.
+        const QByteArray bytes = m_Peer.Read(50, 0);
         if (bytes.isEmpty()) {
             pending.clear();
             continue;
