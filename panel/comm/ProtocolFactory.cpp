@@ -1,6 +1,9 @@
 #include "ProtocolFactory.h"
 
 #include "CComPro_Modbus.h"
+#include "CComPro_OMRON.h"
+#include "CComPro_Panasonic.h"
+#include "CComPro_Siemens.h"
 #include "ComPro_ModbusTcp.h"
 
 namespace ProtocolTable {
@@ -24,6 +27,9 @@ const Row Rows[] = {
     { ProtocolFactory::ModbusRtu, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
     { ProtocolFactory::ModbusTcp, ProtocolFactory::Link::Net, &Make<ComPro_ModbusTcp> },
     { ProtocolFactory::ModbusCatalogue, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
+    { ProtocolFactory::SiemensPpi, ProtocolFactory::Link::Serial, &Make<CComPro_Siemens> },
+    { ProtocolFactory::OmronHostLink, ProtocolFactory::Link::Serial, &Make<CComPro_OMRON> },
+    { ProtocolFactory::Panasonic, ProtocolFactory::Link::Serial, &Make<CComPro_Panasonic> },
 };
 
 const Row* Find(qint8 code)
