@@ -8,6 +8,7 @@
 #include "PanelDrive.h"
 #include "Platform.h"
 #include "QNProject.h"
+#include "ShownState.h"
 #include "TransferProtocol.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -421,8 +422,10 @@ void LanUpLoad::OpenReceivedProject(const QString& path)
     const bool opened = QNProject::OpenPrj(path);
     QFile::remove(path);
     if (opened) {
-        // The upload has no file of its own yet: the next save asks for one.
+        // The upload has no file of its own yet: the next save asks for one,
+        // and the title names no file (the received one is gone).
         g_CurPrjPath.clear();
+        ShownState::Instance()->ShowTitle(QCoreApplication::applicationName());
         QNProject::SetModified(2, true);
         Append(tr("上传成功！"));
         return;

@@ -475,6 +475,8 @@ private Q_SLOTS:
         QVERIFY(g_HMI);
         QCOMPARE(g_HMI->hmiParam->name, QString("HMI1"));
         QVERIFY(g_CurPrjPath.isEmpty());
+        // no file named in the title: the received one is gone
+        QCOMPARE(MainWindow::GetInstance()->windowTitle(), QCoreApplication::applicationName());
         QVERIFY(QNProject::IsBackupModified(2));
         QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), Text("upload") + Text("ready") + Text("finish"), 2000);
         QVERIFY(!QFile::exists(LanUpLoad::TransferFolder() + "/UpldPrj"));
