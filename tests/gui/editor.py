@@ -221,6 +221,35 @@ class Editor:
         d.click(cell, double=True)
         self.calibrate_frame_view()
 
+    def download_over_ethernet(self, port):
+        """Download from the HMI menu: the dialog set to Ethernet at `port`,
+        its server started, the panel waited for, the project sent and the
+        dialog closed. Returns the dialog's log."""
+        words = self.words
+        title = words['download_dialog']
+        with self.expecting(title):
+            self.menu(words['hmi_menu'], words['download'])
+            # the command builds the project before the dialog shows
+            dialog = self.wait_window(title)
+            d.click(d.find(dialog, 'radio button', words['ethernet']))
+            port_field = d.find(dialog, 'text', match=lambda n: d.text_of(n) == '1103')
+            d.click(port_field)
+            d.key('ctrl+a')
+            d.type_text(str(port))
+            d.click(d.find(dialog, 'push button', words['listen']))
+            # the log: the one text field taller than a line
+            logs = [n for n in d.find_all(dialog, 'text') if d.extents(n)[3] > 60]
+            if not logs:
+                raise Failure('the download dialog shows no log')
+            log = logs[0]
+            d.wait_for('the panel to connect', lambda: '127.0.0.1' in d.text_of(log))
+            d.click(d.find(dialog, 'push button', words['download']))
+            d.wait_for('the download to end', lambda: words['download_done'] in d.text_of(log), timeout=120)
+            shown = d.text_of(log)
+            d.click(d.find(dialog, 'push button', words['close']))
+        self.settle_idle()
+        return shown
+
     # ------------------------------------------------------------ output window
 
     def output_table(self):

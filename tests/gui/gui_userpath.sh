@@ -2,12 +2,13 @@
 # Runs the user-path check (userpath.py) for one interface language on its
 # own virtual X server and D-Bus session.
 #
-# usage: gui_userpath.sh <QNTouch binary> <Chinese|English> <output folder>
+# usage: gui_userpath.sh <QNTouch binary> <Chinese|English> <output folder> [<QNPanelReceiver binary>]
 # Exit status: 0 passed, 1 failed (screenshot and log in the output folder),
 # 77 a tool is not installed (skipped).
 BIN="$1"
 LANGUAGE="$2"
 OUT="$3"
+RECEIVER="$4"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 # Debian's python, which has pyatspi; a python earlier on PATH may not.
 PYTHON=/usr/bin/python3
@@ -41,6 +42,6 @@ trap 'exit 1' INT TERM
 . "$HERE/../scripts/xvfb.sh"
 start_xvfb "$WORK" 1600x1000x24 || exit 1
 
-dbus-run-session -- "$PYTHON" "$HERE/userpath.py" "$BIN" "$LANGUAGE" "$OUT"
+dbus-run-session -- "$PYTHON" "$HERE/userpath.py" "$BIN" "$LANGUAGE" "$OUT" $RECEIVER
 status=$?
 exit $status

@@ -78,12 +78,12 @@ class Session:
         os.environ['AT_SPI_BUS_ADDRESS'] = address
         self._spawn(['openbox', '--sm-disable'], 'openbox.log')
 
-    def _spawn(self, argv, log_name):
+    def _spawn(self, argv, log_name, env=None):
         log = open(os.path.join(self.scratch, log_name), 'wb')
         # each helper in its own process group, so that it is ended with
         # everything it started (the bus daemon, the registry)
         proc = subprocess.Popen(argv, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                start_new_session=True)
+                                start_new_session=True, env=env)
         self.helpers.append(proc)
         return proc
 
@@ -135,6 +135,17 @@ class Session:
     def write_config(self, text):
         with open(os.path.join(self.app_dir, 'Config.ini'), 'w', encoding='utf-8') as f:
             f.write(text)
+
+    def start_panel_receiver(self, program, port):
+        """Starts the panel's receiver as a panel on this computer: it
+        connects to the editor's server at `port`. Returns the panel's
+        folder, where a download is installed."""
+        panel = os.path.join(self.scratch, 'panel')
+        os.makedirs(panel)
+        env = dict(os.environ)
+        env.update({'QT_QPA_PLATFORM': 'offscreen', 'HMI_DIR': panel})
+        self._spawn([program, '--server', '127.0.0.1', '--port', str(port)], 'receiver.log', env)
+        return panel
 
     def start_editor(self):
         env = dict(os.environ)

@@ -4,13 +4,17 @@ through the wizard, every object type the toolbox offers placed with the
 mouse and its property dialog opened and confirmed, the connection
 settings opened from the project tree and confirmed, undo and redo, copy and
 paste, save, close, a damaged project file refused, open again, a damaged
-clipboard refused, and every object found back where it was. Fails when the
+clipboard refused, every object found back where it was, and the project
+downloaded to a panel over Ethernet. Fails when the
 editor ends, prints a warning or shows a window the step did not ask for.
 
-usage: userpath.py <QNTouch> <Chinese|English> <output folder>
+usage: userpath.py <QNTouch> <Chinese|English> <output folder> [<QNPanelReceiver>]
+With the panel's receiver named, the project is also downloaded to it over
+Ethernet and must be installed there.
 Run by gui_userpath.sh inside its own X display and D-Bus session."""
 import os
 import re
+import socket
 import sys
 import time
 import traceback
@@ -50,6 +54,13 @@ TEXTS = {
     'output': ('信息', 'Message'),
     'connect_node': ('通信连接', 'Link'),
     'connect_dialog': ('通信设置', 'Communication Setting'),
+    'hmi_menu': ('HMI(H)', 'HMI(H)'),
+    'download': ('下载', 'Download'),
+    'download_dialog': ('下载', 'Download'),
+    'ethernet': ('以太网', 'Ethernet'),
+    'listen': ('开启连接', 'Connection'),
+    'download_done': ('下载完成!', 'Download completed!'),
+    'close': ('关闭', 'Close'),
 }
 
 
@@ -110,17 +121,18 @@ MARGIN = 10
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[2] not in LANGUAGES:
+    if len(sys.argv) not in (4, 5) or sys.argv[2] not in LANGUAGES:
         print(__doc__)
         return 2
-    program, language, out_dir = sys.argv[1:]
+    program, language, out_dir = sys.argv[1:4]
+    receiver = sys.argv[4] if len(sys.argv) == 5 else None
     session = Session(program, out_dir)
     try:
         session.start_desktop()
         # loaded only now: the accessibility bus address is known
         import editor
         ui = editor.Editor(session, words(language))
-        Scenario(ui, session, language).run()
+        Scenario(ui, session, language, receiver).run()
     except Exception as error:
         report_failure(session, error)
         return 1
@@ -157,8 +169,9 @@ class Placed:
 
 
 class Scenario:
-    def __init__(self, ui, session, language):
+    def __init__(self, ui, session, language, receiver=None):
         self.ui = ui
+        self.receiver = receiver
         self.session = session
         self.language = language
         self.index = LANGUAGES.index(language)   # of the texts in the tables
@@ -198,8 +211,23 @@ class Scenario:
         ui.open_first_frame()
         self.paste_damaged_clipboard()
         self.find_again()
+        if self.receiver:
+            self.download()
         self.step('exit')
         ui.exit()
+
+    def download(self):
+        """The project sent to a panel (the receiver program) over Ethernet."""
+        self.step('download to a panel over Ethernet')
+        with socket.socket() as probe:
+            probe.bind(('127.0.0.1', 0))
+            port = probe.getsockname()[1]
+        panel = self.session.start_panel_receiver(self.receiver, port)
+        shown = self.ui.download_over_ethernet(port)
+        installed = os.path.join(panel, 'RunTime', 'ParamNewV109', 'Parameter')
+        if not os.path.exists(installed):
+            raise Failure('the download was not installed on the panel (no %s); the dialog said: %s'
+                          % (installed, shown))
 
     def config(self):
         """The Config.ini the editor ships, in this run's language."""
