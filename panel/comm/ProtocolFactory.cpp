@@ -1,7 +1,12 @@
 #include "ProtocolFactory.h"
 
 #include "CComPro_Modbus.h"
+#include "ComPro_DeltaDVP.h"
+#include "ComPro_FX3Ubus.h"
+#include "ComPro_Fatekbus.h"
 #include "ComPro_ModbusTcp.h"
+#include "ComPro_Vorlexbus.h"
+#include "ComPro_VorlexKz10bus.h"
 
 namespace ProtocolTable {
 
@@ -24,6 +29,11 @@ const Row Rows[] = {
     { ProtocolFactory::ModbusRtu, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
     { ProtocolFactory::ModbusTcp, ProtocolFactory::Link::Net, &Make<ComPro_ModbusTcp> },
     { ProtocolFactory::ModbusCatalogue, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
+    { ProtocolFactory::Vorlexbus, ProtocolFactory::Link::Serial, &Make<ComPro_Vorlexbus> },
+    { ProtocolFactory::Fx3u, ProtocolFactory::Link::Serial, &Make<ComPro_FX3Ubus> },
+    { ProtocolFactory::VorlexKz10, ProtocolFactory::Link::Serial, &Make<ComPro_VorlexKz10bus> },
+    { ProtocolFactory::DeltaDvp, ProtocolFactory::Link::Serial, &Make<ComPro_DeltaDVP> },
+    { ProtocolFactory::Fatek, ProtocolFactory::Link::Serial, &Make<ComPro_Fatekbus> },
 };
 
 const Row* Find(qint8 code)
