@@ -3,21 +3,14 @@
 // counters, bits, refusals and faulty answers.
 #include "ComPro_DeltaDVP.h"
 #include "DeltaDvpSimulator.h"
-#include "ModbusPeer.h"
 #include "PtyPair.h"
+#include "SerialRequests.h"
 
 #include <QtTest>
 
 namespace {
 
-const quint8 Baud115200 = 7;
-const quint16 TimeoutMs = 200;
-
-bool Open(ComPro_DeltaDVP& driver, const QString& device)
-{
-    ModbusTestFrames::MapCom1(device);
-    return driver.SetComPort(1) && driver.SetParameter(Baud115200, 1, 0, 0, TimeoutMs, 0, 0);
-}
+using SerialRequests::Open;
 
 QByteArray Ascii(const QByteArray& hex)
 {
@@ -165,15 +158,10 @@ private Q_SLOTS:
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
         DeltaDvpSimulator plc(m_Line.Second(), 1);
-        plc.SetMode(PtySimulator::Mode(mode));
-        plc.start();
         ComPro_DeltaDVP driver;
         QVERIFY(Open(driver, m_Line.First()));
-        QList<unsigned short> list;
-        QCOMPARE(driver.Read(1, 0, 0, 0x1000, 2, list), readResult);
-        QVERIFY(list.isEmpty());
-        list = { 1, 2 };
-        QCOMPARE(driver.Writer(1, 0, 0, 0x1000, 2, list), writeResult);
+        SerialRequests::CheckFaultMode(driver, plc, PtySimulator::Mode(mode), { 1, 0, 0x1000 }, readResult,
+                                       writeResult);
     }
 
     // Writes the frame cannot carry are refused and send nothing.

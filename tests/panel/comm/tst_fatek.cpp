@@ -3,21 +3,14 @@
 // 32-bit counter registers, error digits, refused requests and faulty answers.
 #include "ComPro_Fatekbus.h"
 #include "FatekSimulator.h"
-#include "ModbusPeer.h"
 #include "PtyPair.h"
+#include "SerialRequests.h"
 
 #include <QtTest>
 
 namespace {
 
-const quint8 Baud115200 = 7;
-const quint16 TimeoutMs = 200;
-
-bool Open(ComPro_Fatekbus& driver, const QString& device)
-{
-    ModbusTestFrames::MapCom1(device);
-    return driver.SetComPort(1) && driver.SetParameter(Baud115200, 1, 0, 0, TimeoutMs, 0, 0);
-}
+using SerialRequests::Open;
 
 // STX, body, the sum given in hex, ETX.
 QByteArray Frame(const QByteArray& body, const QByteArray& sum)
@@ -204,15 +197,10 @@ private Q_SLOTS:
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
         FatekSimulator plc(m_Line.Second(), 3);
-        plc.SetMode(PtySimulator::Mode(mode));
-        plc.start();
         ComPro_Fatekbus driver;
         QVERIFY(Open(driver, m_Line.First()));
-        QList<unsigned short> list;
-        QCOMPARE(driver.Read(3, 8, 0, 0, 2, list), readResult);
-        QVERIFY(list.isEmpty());
-        list = { 1, 2 };
-        QCOMPARE(driver.Writer(3, 8, 0, 0, 2, list), writeResult);
+        SerialRequests::CheckFaultMode(driver, plc, PtySimulator::Mode(mode), { 3, 8, 0 }, readResult,
+                                       writeResult);
     }
 
     // Requests the driver cannot make: 3 (or 1 for elements with nothing to

@@ -8,9 +8,8 @@
 #include "FxSimulator.h"
 #include "ModbusPeer.h"
 #include "PtyPair.h"
-#include "Utility.h"
+#include "SerialRequests.h"
 
-#include <QProcessEnvironment>
 #include <QtTest>
 #include <memory>
 
@@ -18,22 +17,7 @@ namespace {
 
 const quint8 Baud9600 = 3;
 const quint8 Baud115200 = 7;
-const quint16 TimeoutMs = 200;
-
-// COM1 (port type 1) and COM2 (port types 2 and 3) both lead to device.
-void MapPorts(const QString& device)
-{
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), device);
-    env.insert(QStringLiteral("QNPANEL_DEV_TTYO3"), device);
-    Utility::InitPaths(env);
-}
-
-bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, quint8 baud = Baud115200)
-{
-    MapPorts(device);
-    return driver.SetComPort(portType) && driver.SetParameter(baud, 1, 0, 0, TimeoutMs, 0, 0);
-}
+using SerialRequests::Open;
 
 std::unique_ptr<BaseComProtocol> Make(const QString& kind)
 {
@@ -220,15 +204,10 @@ private Q_SLOTS:
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
         FxSimulator plc(m_Line.Second());
-        plc.SetMode(PtySimulator::Mode(mode));
-        plc.start();
         ComPro_FX3Ubus driver;
         QVERIFY(Open(driver, m_Line.First()));
-        QList<unsigned short> list;
-        QCOMPARE(driver.Read(0, 0, 0, 0x10, 2, list), readResult);
-        QVERIFY(list.isEmpty());
-        list = { 5 };
-        QCOMPARE(driver.Writer(0, 0, 0, 0x10, 1, list), writeResult);
+        SerialRequests::CheckFaultMode(driver, plc, PtySimulator::Mode(mode), { 0, 0, 0x10 }, readResult,
+                                       writeResult);
     }
 
     // Writes the frame cannot carry are refused and send nothing.

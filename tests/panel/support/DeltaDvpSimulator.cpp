@@ -131,3 +131,8 @@ QByteArray DeltaDvpSimulator::Answer(const QByteArray& request, Mode mode)
         return Frame(Digits(m_Station, 2) + Digits(function | 0x80, 2) + "01", spoil);
     }
 }
+
+DeltaDvpSimulator::~DeltaDvpSimulator()
+{
+    Stop();
+}

@@ -12,6 +12,7 @@ class DeltaDvpSimulator : public PtySimulator
 {
 public:
     DeltaDvpSimulator(const QString& device, quint8 station);
+    ~DeltaDvpSimulator() override;   // stops the thread before the memory goes
 
     quint16 Register(int address) const;
     void SetRegister(int address, quint16 value);

@@ -175,3 +175,8 @@ QByteArray FatekSimulator::Answer(const QByteArray& request, Mode mode)
     const quint8 sum = quint8(Sum(body) + (mode == Mode::BadChecksum ? 1 : 0));
     return body + Digits(sum, 2) + Etx;
 }
+
+FatekSimulator::~FatekSimulator()
+{
+    Stop();
+}

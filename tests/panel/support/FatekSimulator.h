@@ -13,6 +13,7 @@ class FatekSimulator : public PtySimulator
 {
 public:
     FatekSimulator(const QString& device, quint8 station);
+    ~FatekSimulator() override;   // stops the thread before the memory goes
 
     // name: "X", "Y", "M", "S", "T", "C".
     bool Bit(const QString& name, int number) const;

@@ -133,3 +133,8 @@ QByteArray FxSimulator::Answer(const QByteArray& request, Mode mode)
         return nak;
     }
 }
+
+FxSimulator::~FxSimulator()
+{
+    Stop();
+}

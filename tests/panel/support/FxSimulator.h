@@ -12,6 +12,7 @@ class FxSimulator : public PtySimulator
 {
 public:
     explicit FxSimulator(const QString& device);
+    ~FxSimulator() override;   // stops the thread before the memory goes
 
     quint16 Word(int wordAddress) const;
     void SetWord(int wordAddress, quint16 value);

@@ -17,7 +17,9 @@ public:
     enum class Mode { Answer, Silent, ErrorCode, BadChecksum };
 
     explicit PtySimulator(const QString& device);
-    ~PtySimulator() override;   // stops and joins the thread
+    // Stops and joins the thread; a derived simulator stops it first in its
+    // own destructor, before its memory goes.
+    ~PtySimulator() override;
 
     bool IsOpen() const { return m_Peer.IsOpen(); }
     void SetMode(Mode mode);
