@@ -180,14 +180,9 @@ private Q_SLOTS:
         QFETCH(quint8, access);
         QFETCH(quint16, count);
         QFETCH(int, listSize);
-        PtyPeer device(m_Line.Second());
         ComPro_DeltaDVP driver;
         QVERIFY(Open(driver, m_Line.First()));
-        QList<unsigned short> list;
-        for (int i = 0; i < listSize; ++i)
-            list.append(quint16(i));
-        QCOMPARE(driver.Writer(1, 0, access, 0, count, list), quint16(3));
-        QCOMPARE(device.Read(100), QByteArray());
+        SerialRequests::CheckRefusedWrite(driver, m_Line.Second(), { 1, 0, 0 }, access, count, listSize);
     }
 
     // The most registers one write carries, read back in one request.

@@ -225,16 +225,11 @@ private Q_SLOTS:
         QFETCH(quint8, access);
         QFETCH(quint16, count);
         QFETCH(int, listSize);
-        PtyPeer device(m_Line.Second());
         for (const QString kind : { "fx3u", "vorlex" }) {
             auto d = Make(kind);
             QVERIFY(Open(*d, m_Line.First()));
-            QList<unsigned short> list;
-            for (int i = 0; i < listSize; ++i)
-                list.append(quint16(i));
-            QCOMPARE(d->Writer(0, 0, access, 0, count, list), quint16(3));
+            SerialRequests::CheckRefusedWrite(*d, m_Line.Second(), { 0, 0, 0 }, access, count, listSize);
         }
-        QCOMPARE(device.Read(100), QByteArray());
     }
 
     // --- the KZ10 speed change ---------------------------------------------------

@@ -30,4 +30,15 @@ void CheckFaultMode(BaseComProtocol& driver, PtySimulator& simulator, PtySimulat
     QCOMPARE(driver.Writer(target.station, target.regType, 0, target.address, 2, list), writeResult);
 }
 
+void CheckRefusedWrite(BaseComProtocol& driver, const QString& farEnd, const Target& target, quint8 access,
+                       quint16 count, int listSize)
+{
+    PtyPeer device(farEnd);
+    QList<unsigned short> list;
+    for (int i = 0; i < listSize; ++i)
+        list.append(quint16(i));
+    QCOMPARE(driver.Writer(target.station, target.regType, access, target.address, count, list), quint16(3));
+    QCOMPARE(device.Read(100), QByteArray());
+}
+
 } // namespace SerialRequests

@@ -30,4 +30,10 @@ struct Target
 void CheckFaultMode(BaseComProtocol& driver, PtySimulator& simulator, PtySimulator::Mode mode, const Target& target,
                     quint16 readResult, quint16 writeResult);
 
+// A write the driver must refuse: count units from a list of listSize
+// values at the target gives 3 and not a byte reaches the far end (a
+// device opened here on farEnd).
+void CheckRefusedWrite(BaseComProtocol& driver, const QString& farEnd, const Target& target, quint8 access,
+                       quint16 count, int listSize);
+
 } // namespace SerialRequests
