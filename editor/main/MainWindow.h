@@ -321,6 +321,9 @@ public Q_SLOTS:
     // The upload dialog (MainWindowTransfer.cpp): the panel's project,
     // versions, base software and calibration.
     void on_actUpload_triggered();
+    // Builds the open project, then opens the download dialog
+    // (MainWindowTransfer.cpp).
+    void on_actDownload_triggered();
     // Opens the project of the triggering recent-project menu entry.
     void ActRecentPrj_triggered();
     // Stops the 1 s backup timer for the tick and starts it again unless

@@ -51,8 +51,12 @@ void UdiskDownloadDlg::on_btnSelectDir_clicked()
         QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + QLatin1Char('/') + g_CurPrjName;
     const QString path = UiService::Instance()->GetSaveFileName(UiService::MainWindow(), tr("保存U盘下载工程"), start,
                                                                 tr("U盘下载文件(*.uq)"));
-    if (!path.isEmpty())
-        ui->lineFileName->setText(path);
+    if (path.isEmpty())
+        return;
+    // The panel lists only the ".uq" files on a stick: a name typed without
+    // the suffix gets it.
+    ui->lineFileName->setText(path.endsWith(QLatin1String(".uq"), Qt::CaseInsensitive) ? path
+                                                                                       : path + QLatin1String(".uq"));
 }
 
 void UdiskDownloadDlg::on_btnMakeUdisk_clicked()

@@ -8,8 +8,9 @@ BaseComProtocol::~BaseComProtocol()
         m_Port->CloseDev();
 }
 
-bool BaseComProtocol::ShackHands()
+bool BaseComProtocol::ShackHands(quint8 station)
 {
+    Q_UNUSED(station)
     return false;
 }
 
@@ -149,4 +150,37 @@ quint8 BaseComProtocol::AscToHex(char c)
     if (c >= 'a' && c <= 'f')
         return quint8(c - 'a' + 10);
     return 0;
+}
+
+quint8 BaseComProtocol::GetFCSCheck(const char* bytes, int length)
+{
+    quint8 fcs = quint8(bytes[0]);
+    for (int i = 1; i < length; ++i)
+        fcs ^= quint8(bytes[i]);
+    return fcs;
+}
+
+void BaseComProtocol::PutHexDigits(char* at, quint32 value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i, value >>= 4)
+        at[i] = HexToAsc(quint8(value & 0xF));
+}
+
+quint32 BaseComProtocol::HexDigitsValue(const char* at, int digits)
+{
+    quint32 value = 0;
+    for (int i = 0; i < digits; ++i)
+        value = value * 16 + AscToHex(at[i]);
+    return value;
+}
+
+void BaseComProtocol::PutDecimalDigits(char* at, quint32 value, int digits)
+{
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        at[i] = char('0' + value % 10);
+}
+
+int BaseComProtocol::LineAnswerLength(const char* bytes, int received)
+{
+    return received > 0 && bytes[received - 1] == '\r' ? received : Transport::LengthNotYet;
 }

@@ -38,8 +38,9 @@ public:
     BaseComProtocol(const BaseComProtocol&) = delete;
     BaseComProtocol& operator=(const BaseComProtocol&) = delete;
 
-    // Opens the conversation where a protocol needs one; the base has nothing to say.
-    virtual bool ShackHands();
+    // Opens the conversation with the device at `station` where a protocol
+    // needs one; the base has nothing to say.
+    virtual bool ShackHands(quint8 station);
     // Stores the retry count and the delay, then configures the serial line.
     virtual bool SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, quint8 parity,
                               quint16 recvTimeoutMs, quint16 delayMs, quint16 retries);
@@ -75,6 +76,17 @@ public:
     static char HexToAsc(quint8 value);
     // '0'-'9', 'A'-'F' and 'a'-'f' give their value, anything else 0.
     static quint8 AscToHex(char c);
+    // XOR of the first length bytes: the frame check of the character
+    // protocols (the first byte alone for a length of 0 or 1).
+    static quint8 GetFCSCheck(const char* bytes, int length);
+    // The low `digits` hex digits of value, upper case, most significant first.
+    static void PutHexDigits(char* at, quint32 value, int digits);
+    // The value of `digits` hex characters, most significant first.
+    static quint32 HexDigitsValue(const char* at, int digits);
+    // The low `digits` decimal digits of value, most significant first.
+    static void PutDecimalDigits(char* at, quint32 value, int digits);
+    // Length of an answer that ends with CR (Transport::AnswerLength).
+    static int LineAnswerLength(const char* bytes, int received);
 
 protected:
     // The request cycle of a request already built in m_SendBuf (sendLength
@@ -118,6 +130,8 @@ protected:
     }
 
     bool StopRequested() const { return m_Stop && m_Stop->load(); }
+    // Sleeps us microseconds in slices, ending early on a stop request.
+    void PauseUs(qint32 us) const;
     // The receive time-out of the transport (0 without one).
     quint16 RecvTimeout() const { return m_Transport ? m_Transport->GetRecvTimeout() : 0; }
 
@@ -139,7 +153,5 @@ protected:
     virtual int Receive(char* into, int room, const Transport::AnswerLength& length);
 
 private:
-    void PauseUs(qint32 us) const;
-
     const std::atomic_bool* m_Stop = nullptr;
 };

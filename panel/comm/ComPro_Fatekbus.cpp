@@ -1,6 +1,6 @@
 #include "ComPro_Fatekbus.h"
 
-#include "HexDigits.h"
+#include "CharFrame.h"
 
 #include <cstring>
 
@@ -67,7 +67,7 @@ void ComPro_Fatekbus::SpiltAddr(quint16 address, quint8 digits[4])
 int ComPro_Fatekbus::OpenFrame(quint8 station, const char* command)
 {
     m_SendBuf[0] = FatekStx;
-    HexDigits::Put(m_SendBuf + 1, station, 2);
+    PutHexDigits(m_SendBuf + 1, station, 2);
     m_SendBuf[3] = command[0];
     m_SendBuf[4] = command[1];
     return 5;
@@ -87,15 +87,15 @@ int ComPro_Fatekbus::PutElement(int at, const char* name, quint16 address)
 
 quint16 ComPro_Fatekbus::SealFrame(int at)
 {
-    HexDigits::Put(m_SendBuf + at, GetSumCheck(m_SendBuf, quint16(at), 0), 2);
+    PutHexDigits(m_SendBuf + at, GetSumCheck(m_SendBuf, quint16(at), 0), 2);
     m_SendBuf[at + 2] = FatekEtx;
     return quint16(at + 3);
 }
 
 bool ComPro_Fatekbus::IsIntactAnswer(quint8 station, int n, int minLength) const
 {
-    return n > minLength && HexDigits::IsUpperByte(m_RecvBuf + 1, station)
-        && HexDigits::Get(m_RecvBuf + n - 3, 2) == GetSumCheck(m_RecvBuf, quint16(n - 3), 0);
+    return n > minLength && CharFrame::IsUpperByte(m_RecvBuf + 1, station)
+        && HexDigitsValue(m_RecvBuf + n - 3, 2) == GetSumCheck(m_RecvBuf, quint16(n - 3), 0);
 }
 
 quint16 ComPro_Fatekbus::Read(quint8 station, quint8 regType, quint8, quint16 address, quint16 count,
@@ -112,12 +112,12 @@ quint16 ComPro_Fatekbus::Read(quint8 station, quint8 regType, quint8, quint16 ad
         m_SendBuf[at] = HexToAsc(quint8(count & 0xF));
         m_SendBuf[at + 1] = '0';
     } else {
-        HexDigits::Put(m_SendBuf + at, count, 2);
+        PutHexDigits(m_SendBuf + at, count, 2);
     }
     at = PutElement(at + 2, element->readName, address);
     const quint16 length = SealFrame(at);
 
-    return Exchange(length, HexDigits::EndsAfterMark(FatekStx, FatekEtx, 0), [&](int n) -> quint16 {
+    return Exchange(length, CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0), [&](int n) -> quint16 {
         if (!IsIntactAnswer(station, n, 7))
             return ResultBadAnswer;
         const char error = m_RecvBuf[5];
@@ -137,10 +137,10 @@ quint16 ComPro_Fatekbus::Read(quint8 station, quint8 regType, quint8, quint16 ad
                     value |= quint16((data[j] == '1' ? 1 : 0) << j);
                 values.append(value);
             } else if (regType == RegCounter32) {
-                values.append(quint16(HexDigits::Get(data + 4, 4)));
-                values.append(quint16(HexDigits::Get(data, 4)));
+                values.append(quint16(HexDigitsValue(data + 4, 4)));
+                values.append(quint16(HexDigitsValue(data, 4)));
             } else {
-                values.append(quint16(HexDigits::Get(data, 4)));
+                values.append(quint16(HexDigitsValue(data, 4)));
             }
         }
         return ResultOk;
@@ -172,18 +172,18 @@ quint16 ComPro_Fatekbus::Writer(quint8 station, quint8 regType, quint8 access, q
             return ResultBadRequest;
         command = WriteRegistersCommand;
         at = OpenFrame(station, command);
-        HexDigits::Put(m_SendBuf + at, counter32 ? count - 1 : count, 2);
+        PutHexDigits(m_SendBuf + at, counter32 ? count - 1 : count, 2);
         at = PutElement(at + 2, element->writeName, address);
         // A 32-bit register is held low word first and sent high word first.
         for (int i = 0; i < count; ++i) {
             const unsigned short value = counter32 ? values.at(count - 1 - i) : values.at(i);
-            HexDigits::Put(m_SendBuf + at, value, 4);
+            PutHexDigits(m_SendBuf + at, value, 4);
             at += 4;
         }
     }
     const quint16 length = SealFrame(at);
 
-    return Exchange(length, HexDigits::EndsAfterMark(FatekStx, FatekEtx, 0), [&](int n) -> quint16 {
+    return Exchange(length, CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0), [&](int n) -> quint16 {
         if (!IsIntactAnswer(station, n, 5))
             return ResultBadAnswer;
         const char error = m_RecvBuf[5];

@@ -1,6 +1,6 @@
 #include "ComPro_VorlexKz10bus.h"
 
-#include "HexDigits.h"
+#include "CharFrame.h"
 
 bool ComPro_VorlexKz10bus::SetParameter(quint8 baudIndex, quint8 dataBits, quint8 stopBits, quint8 parity,
                                         quint16 recvTimeoutMs, quint16 delayMs, quint16 retries)

@@ -281,8 +281,12 @@ void ComThread::Poll()
             }
             ComStatus(StatusStarted, 0);
         }
-        if (IsProtocol(ProtocolFactory::SiemensPpi) || IsProtocol(ProtocolFactory::OmronHostLink))
-            m_Driver->ShackHands();
+        // The controllers this channel serves are brought into a mode that
+        // takes writes once, here; no other station is ever addressed.
+        if (IsProtocol(ProtocolFactory::SiemensPpi) || IsProtocol(ProtocolFactory::OmronHostLink)) {
+            for (quint8 station : ServedStations())
+                m_Driver->ShackHands(station);
+        }
     }
 
     for (;;) {
@@ -375,6 +379,19 @@ quint8 ComThread::StationOf(qint8 indirect, qint16 station) const
     if (indirect)
         return quint8(SpcData::Read(quint16(station)));
     return quint8(station);
+}
+
+QList<quint8> ComThread::ServedStations() const
+{
+    QList<quint8> stations;
+    for (const QList<StcComDataMap>* map : { &m_Block.readMap, &m_Block.writeMap }) {
+        for (const StcComDataMap& e : *map) {
+            const quint8 station = StationOf(e.IndirectStation, e.Station);
+            if (!stations.contains(station) && g_CtrlAddr.CheckCtrlAddr(m_Channel, station))
+                stations.append(station);
+        }
+    }
+    return stations;
 }
 
 quint16 ComThread::DeviceRead(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,

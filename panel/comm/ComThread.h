@@ -128,6 +128,9 @@ private:
     quint16 DeviceWrite(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
                         QList<unsigned short>& values);
     quint8 StationOf(qint8 indirect, qint16 station) const;
+    // The stations the channel's read and write maps name, each once, in
+    // the order they first appear; disabled stations left out.
+    QList<quint8> ServedStations() const;
     void ComStatus(quint16 code, quint16 station);
     void FinishPass();
     bool Pause(unsigned long ms) const;

@@ -1,6 +1,6 @@
 #include "FxBus.h"
 
-#include "HexDigits.h"
+#include "CharFrame.h"
 
 #include <cstring>
 
@@ -15,17 +15,17 @@ int FxBus::OpenFrame(const char* command)
 quint16 FxBus::SealFrame(int etxAt)
 {
     m_SendBuf[etxAt] = Etx;
-    HexDigits::Put(m_SendBuf + etxAt + 1, GetSumCheck(m_SendBuf, quint16(etxAt + 1), 1), 2);
+    PutHexDigits(m_SendBuf + etxAt + 1, GetSumCheck(m_SendBuf, quint16(etxAt + 1), 1), 2);
     return quint16(etxAt + 3);
 }
 
 quint16 FxBus::Read(quint8, quint8, quint8, quint16 address, quint16 count, QList<unsigned short>& values)
 {
     int at = OpenFrame(m_Commands.read);
-    HexDigits::Put(m_SendBuf + at, quint16(address * 2), 4);
-    HexDigits::Put(m_SendBuf + at + 4, quint8(count * 2), 2);
+    PutHexDigits(m_SendBuf + at, quint16(address * 2), 4);
+    PutHexDigits(m_SendBuf + at + 4, quint8(count * 2), 2);
     const quint16 length = SealFrame(at + 6);
-    return Exchange(length, HexDigits::EndsAfterMark(Stx, Etx, 2),
+    return Exchange(length, CharFrame::EndsAfterMark(Stx, Etx, 2),
                     [&](int n) { return ReadAnswer(n, count, values); });
 }
 
@@ -38,11 +38,11 @@ quint16 FxBus::ReadAnswer(int n, quint16 count, QList<unsigned short>& values)
     for (int i = 0; i < n; ++i)
         m_RecvBuf[i] = char(m_RecvBuf[i] & 0x7F);
     if (m_RecvBuf[0] != Stx || m_RecvBuf[n - 3] != Etx
-        || !HexDigits::IsUpperByte(m_RecvBuf + n - 2, GetSumCheck(m_RecvBuf, quint16(n - 2), 1)))
+        || !CharFrame::IsUpperByte(m_RecvBuf + n - 2, GetSumCheck(m_RecvBuf, quint16(n - 2), 1)))
         return ResultBadAnswer;
     for (int j = 0; j < count; ++j) {
         const char* word = m_RecvBuf + 1 + 4 * j;
-        values.append(quint16(HexDigits::Get(word, 2) | (HexDigits::Get(word + 2, 2) << 8)));
+        values.append(quint16(HexDigitsValue(word, 2) | (HexDigitsValue(word + 2, 2) << 8)));
     }
     return ResultOk;
 }
@@ -57,19 +57,19 @@ quint16 FxBus::Writer(quint8, quint8, quint8 access, quint16 address, quint16 co
     int at;
     if (access == 0) {
         at = OpenFrame(m_Commands.wordWrite);
-        HexDigits::Put(m_SendBuf + at, quint16(address * 2), 4);
-        HexDigits::Put(m_SendBuf + at + 4, quint8(count * 2), 2);
+        PutHexDigits(m_SendBuf + at, quint16(address * 2), 4);
+        PutHexDigits(m_SendBuf + at + 4, quint8(count * 2), 2);
         at += 6;
         for (unsigned short value : values) {
-            HexDigits::Put(m_SendBuf + at, value & 0xFF, 2);
-            HexDigits::Put(m_SendBuf + at + 2, value >> 8, 2);
+            PutHexDigits(m_SendBuf + at, value & 0xFF, 2);
+            PutHexDigits(m_SendBuf + at + 2, value >> 8, 2);
             at += 4;
         }
     } else {
         // The bit device's own address, low byte first, not doubled.
         at = OpenFrame(values.first() != 0 ? m_Commands.bitOn : m_Commands.bitOff);
-        HexDigits::Put(m_SendBuf + at, address & 0xFF, 2);
-        HexDigits::Put(m_SendBuf + at + 2, address >> 8, 2);
+        PutHexDigits(m_SendBuf + at, address & 0xFF, 2);
+        PutHexDigits(m_SendBuf + at + 2, address >> 8, 2);
         at += 4;
     }
     const quint16 length = SealFrame(at);

@@ -4,6 +4,9 @@
 #include "ComPro_DeltaDVP.h"
 #include "ComPro_FX3Ubus.h"
 #include "ComPro_Fatekbus.h"
+#include "CComPro_OMRON.h"
+#include "CComPro_Panasonic.h"
+#include "CComPro_Siemens.h"
 #include "ComPro_ModbusTcp.h"
 #include "ComPro_Vorlexbus.h"
 #include "ComPro_VorlexKz10bus.h"
@@ -34,6 +37,9 @@ const Row Rows[] = {
     { ProtocolFactory::VorlexKz10, ProtocolFactory::Link::Serial, &Make<ComPro_VorlexKz10bus> },
     { ProtocolFactory::DeltaDvp, ProtocolFactory::Link::Serial, &Make<ComPro_DeltaDVP> },
     { ProtocolFactory::Fatek, ProtocolFactory::Link::Serial, &Make<ComPro_Fatekbus> },
+    { ProtocolFactory::SiemensPpi, ProtocolFactory::Link::Serial, &Make<CComPro_Siemens> },
+    { ProtocolFactory::OmronHostLink, ProtocolFactory::Link::Serial, &Make<CComPro_OMRON> },
+    { ProtocolFactory::Panasonic, ProtocolFactory::Link::Serial, &Make<CComPro_Panasonic> },
 };
 
 const Row* Find(qint8 code)

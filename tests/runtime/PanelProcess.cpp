@@ -21,11 +21,17 @@ bool PanelProcess::Start(const RuntimeFolder& folder, const QString& com1Device)
 bool PanelProcess::Start(const QStringList& arguments, const QProcessEnvironment& environment,
                          const QString& workingDir)
 {
+    return StartProgram(QStringLiteral(QNPANEL_PROGRAM), arguments, environment, workingDir);
+}
+
+bool PanelProcess::StartProgram(const QString& program, const QStringList& arguments,
+                                const QProcessEnvironment& environment, const QString& workingDir)
+{
     m_Process.setProcessEnvironment(environment);
     m_Process.setProcessChannelMode(QProcess::SeparateChannels);
     if (!workingDir.isEmpty())
         m_Process.setWorkingDirectory(workingDir);
-    m_Process.start(QStringLiteral(QNPANEL_PROGRAM), arguments);
+    m_Process.start(program, arguments);
     return m_Process.waitForStarted(5000);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// One QNPanel process of a whole-program test and what it reports on its
-// standard error (offscreen, bounded waits). The process is killed with the
-// object when it still runs.
+// One panel-side process of a whole-program test (QNPanel, or the panel's
+// receiver QNPanelReceiver) and what it reports on its standard error
+// (offscreen, bounded waits). The process is killed with the object when it
+// still runs.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -20,6 +21,9 @@ public:
     // QNPanel with this command line, environment and working folder.
     bool Start(const QStringList& arguments, const QProcessEnvironment& environment,
                const QString& workingDir = QString());
+    // Another panel-side program with this command line and environment.
+    bool StartProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                      const QString& workingDir = QString());
 
     QString Report();
     // Waits until a report line matches; the lines since `from` are searched.

@@ -623,6 +623,56 @@ private Q_SLOTS:
         QCOMPARE(sendCodes.size(), records.size());
     }
 
+    // The files of one project per device family the panel drives with a
+    // protocol of its own, kept as fixtures: the panel's driver tests poll
+    // and write them against their device simulators and check that the
+    // requests reach the registers named here (the lists there must follow
+    // these). Every address is read and written; COM1, device station 2.
+    void panelDeviceFixtures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("firm");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("addresses");  // "W" word or "B" bit, register, text
+        QTest::newRow("S7") << "ComData_V109_s7_200" << "Siemens" << "Simatic S7-200(PPI)"
+                            << QStringList{"W VW 200", "W VD 204", "B T 5", "B V 101.3", "W TW 7", "W CW 3",
+                                           "W MW 10"};
+        QTest::newRow("OMRON") << "ComData_V109_omron_cscj" << "OMRON" << "SYSMAC CS/CJ Series"
+                               << QStringList{"W D 100", "B D_Bit 102.3", "W CIO 10", "W H 5", "W CW 5", "W TW 6"};
+        QTest::newRow("Panasonic") << "ComData_V109_panasonic_fp" << "Panasonic" << "FP Series"
+                                   << QStringList{"W DT 70000", "W DT 4464", "B R 10.5", "W WR 12", "W SV 3",
+                                                  "W EV 4", "W LD 7", "W WY 2"};
+    }
+
+    void panelDeviceFixtures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, firm);
+        QFETCH(QString, model);
+        QFETCH(QStringList, addresses);
+        Connection(1).enabled = true;
+        Connection(1).firm = firm;
+        Connection(1).model = model;
+        Connection(1).extendParam->deviceStation = 2;
+        m_Places->Begin(*m_Root->commConnect, 109);
+        for (const QString& address : addresses) {
+            const QStringList parts = address.split(' ');
+            const bool word = parts.at(0) == "W";
+            const int words = word && parts.at(1).endsWith('D') ? 2 : 1;
+            m_Addrs.push_back(Addr(word, parts.at(1), parts.at(2), 1));
+            QVERIFY2(m_Places->Register(m_Addrs.back(), 1, quint8(words), 0, 0), qPrintable(address));
+            QVERIFY2(m_Places->Register(m_Addrs.back(), 0, quint8(words), 0, 0), qPrintable(address));
+        }
+        QString failure;
+        QVERIFY2(Write(109, 0, 0, &failure), qPrintable(failure));
+        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
+            QFile f(FixturePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(Written());
+        }
+        QCOMPARE(Written(), ReadFile(FixturePath(name)));
+    }
+
     // A device that the panel version does not drive yet still has its
     // addresses placed; its slot stays empty.
     void deviceNewerThanThePanel()

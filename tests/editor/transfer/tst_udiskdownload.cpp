@@ -194,6 +194,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("shown");
         QTest::newRow("a file chosen") << "/media/stick/line.uq" << "/media/stick/line.uq";
+        QTest::newRow("a name typed without the suffix") << "/media/stick/line" << "/media/stick/line.uq";
+        QTest::newRow("the suffix in capitals") << "/media/stick/LINE.UQ" << "/media/stick/LINE.UQ";
         QTest::newRow("chooser cancelled") << "" << "/earlier/choice.uq";
     }
     void choosingTheFile()

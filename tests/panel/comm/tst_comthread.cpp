@@ -11,8 +11,10 @@
 #include "ComThread.h"
 #include "CtrlAddr.h"
 #include "DataAccess.h"
+#include "HostLinkSimulator.h"
 #include "ModbusPeer.h"
 #include "PanelFormat.h"
+#include "PpiSimulator.h"
 #include "PtyPair.h"
 #include "RecipeTransfer.h"
 #include "RegisterMemory.h"
@@ -707,7 +709,7 @@ private Q_SLOTS:
     {
         FakeRecipe recipe;
         MasterBlock block = StandardBlock(Rtu, 0);
-        block.protocol = 9;
+        block.protocol = 12;
         const auto thread = Start(Rtu, block);
         QVERIFY(thread && thread->isRunning());
         QTRY_COMPARE(thread->GetStatus().code, quint16(ComThread::StatusImpossible));
@@ -798,6 +800,75 @@ private Q_SLOTS:
 
         g_CtrlAddr.SetAddrValue(0, false);
         QTRY_COMPARE(Image(), ServerImage());
+    }
+
+    // A controller that must be switched into a mode that takes writes (an
+    // S7-200 put into RUN, an OMRON unit into MONITOR) is switched once, at
+    // the channel's start, and only the station the maps name; a write it
+    // refuses later switches nothing.
+    void controllerModeOnlyAtStart_data()
+    {
+        QTest::addColumn<qint8>("protocol");
+        QTest::addColumn<quint8>("regCode");
+        QTest::addColumn<qint8>("kind");
+        QTest::newRow("S7-200 PPI") << qint8(4) << quint8(0x84) << qint8(6);
+        QTest::newRow("OMRON Host Link") << qint8(7) << quint8(0x82) << qint8(0);
+    }
+    void controllerModeOnlyAtStart()
+    {
+        QFETCH(qint8, protocol);
+        QFETCH(quint8, regCode);
+        QFETCH(qint8, kind);
+        const int station = 3;
+        const bool siemens = protocol == 4;
+        std::unique_ptr<PtyDeviceSimulator> device;
+        if (siemens)
+            device.reset(new PpiSimulator(m_Line.Second(), station));
+        else
+            device.reset(new HostLinkSimulator(m_Line.Second(), station));
+        device->start();
+        auto switches = [&]() {
+            return siemens ? static_cast<PpiSimulator*>(device.get())->StartJobs()
+                           : static_cast<HostLinkSimulator*>(device.get())->ModeChanges().size();
+        };
+        MasterBlock block;
+        block.protocol = protocol;
+        MapEntry read = Words(10, 1, 100);
+        read.station = station;
+        read.regCode = regCode;
+        read.kind = kind;
+        MapEntry write = read;
+        write.devAddr = 20;
+        write.image = 300;
+        block.readMap = { read };
+        block.writeMap = { write };
+        block.alwaysList = { 0 };
+        block.frameLists = { {}, {} };
+        block.dialogLists = { {}, {}, {} };
+        const auto thread = Start(Rtu, block);
+        QVERIFY(thread);
+        QTRY_VERIFY(thread->IsPassDone());
+        QTRY_COMPARE(device->Accesses().isEmpty(), false);
+        QCOMPARE(switches(), 1);
+        if (siemens)
+            QCOMPARE(static_cast<PpiSimulator*>(device.get())->StartStation(), station);
+
+        device->SetFault(PtyDeviceSimulator::Fault::ErrorCode);
+        DataWrite<unsigned short>(300, SendCode(Rtu, 0), AttrPlc, 0x5151);
+        auto refusedWrites = [&]() {
+            int writes = 0;
+            for (const QByteArray& frame : device->Received())
+                writes += siemens ? frame.size() > 17 && frame.at(17) == 0x05 : frame.mid(26, 4) == "0102";
+            return writes;
+        };
+        QTRY_VERIFY(refusedWrites() >= 1);
+        QTRY_VERIFY(g_SendCache.SendEmpty(0));
+        // A few more passes, each refused as well.
+        QTest::qWait(int(3 * TimeoutMs));
+        QVERIFY(thread->GetStatus().code > BaseComProtocol::ResultOk);
+        QCOMPARE(device->Cell(regCode, 20), quint16(0));
+        QCOMPARE(switches(), 1);
+        thread->Stop();
     }
 
     // --- set-up ----------------------------------------------------------------

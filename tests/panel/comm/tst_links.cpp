@@ -892,7 +892,7 @@ private Q_SLOTS:
         ProbeDriver driver;
         QCOMPARE(driver.Delay(), 0);
         QCOMPARE(driver.Retries(), qint16(0));
-        QVERIFY(!driver.ShackHands());
+        QVERIFY(!driver.ShackHands(1));
         QVERIFY(!driver.SetComPort(4));
         QVERIFY(!driver.SetParameter(3, 1, 0, 0, 100, 15, 2));
         QCOMPARE(driver.Delay(), 15000);

@@ -1,16 +1,12 @@
 #pragma once
-// Fields of the character protocols: numbers written as upper-case hex
-// digits, most significant first, and answers that end at a mark byte.
+// Checks and answer lengths of the character protocols whose frames end at
+// a mark byte (the fields themselves: BaseComProtocol's hex digits).
 #include "Transport.h"
 
 #include <QtGlobal>
 
-namespace HexDigits {
+namespace CharFrame {
 
-// Writes the `digits` low-order hex digits of value at `at`.
-void Put(char* at, quint32 value, int digits);
-// The value of `digits` hex digits at `at` (lower-case digits read too).
-quint32 Get(const char* at, int digits);
 // Whether the two characters at `at` are value as upper-case hex digits.
 bool IsUpperByte(const char* at, quint8 value);
 
@@ -20,4 +16,4 @@ bool IsUpperByte(const char* at, quint8 value);
 // with another byte has no known length and ends on silence.
 Transport::AnswerLength EndsAfterMark(char start, char mark, int trailing);
 
-} // namespace HexDigits
+} // namespace CharFrame

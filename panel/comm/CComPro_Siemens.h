@@ -1,0 +1,91 @@
+#pragma once
+// Driver of an S7-200 controller on its PPI port (protocol code 4). Every
+// job travels in a variable-length fieldbus telegram (SD2, 0x68 ... 0x16):
+// the controller acknowledges it with the short acknowledgement 0xE5, and
+// the panel, PPI master 0, then fetches the answer with a poll telegram
+// (SD1, 0x10 ... 0x16). Register types are the controller's area codes;
+// timers (31) and counters (30) are counted in elements, every other area
+// in bytes, and its device addresses are byte addresses.
+#include "BaseComProtocol.h"
+
+#include <array>
+
+class CComPro_Siemens : public BaseComProtocol
+{
+public:
+    CComPro_Siemens();
+
+    // Puts the controller at `station` into RUN (the PI service
+    // "P_PROGRAM"). The channel thread calls it once, at its start, for each
+    // station it serves; a refused write never calls it. Returns false.
+    bool ShackHands(quint8 station) override;
+    // A read of count c from a byte area asks for c + 1 bytes and returns c
+    // values: value j is the 16-bit word at byte address + j, the byte at
+    // that address in its low byte. Timers and counters return their value
+    // (access kind 1: their status bit in the high byte).
+    quint16 Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+                 QList<unsigned short>& values) override;
+    // Values go out high byte first. Inputs, special memory, analog inputs
+    // and the status bits of timers and counters are not written (result 1,
+    // nothing sent); a write of more data than one telegram carries is
+    // refused with 3.
+    quint16 Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+                   QList<unsigned short>& values) override;
+
+    // Area codes of special meaning.
+    static constexpr quint8 AreaAnalogInputs = 0x06;
+    static constexpr quint8 AreaAnalogOutputs = 0x07;
+    static constexpr quint8 AreaSpecialMemory = 0x05;
+    static constexpr quint8 AreaCounters = 0x1E;
+    static constexpr quint8 AreaTimers = 0x1F;
+    static constexpr quint8 AreaInputs = 0x81;
+    static constexpr quint8 AreaVMemory = 0x84;
+
+    // The telegram's length byte counts the 31 bytes of a write job around
+    // its data: no more data fits into one telegram.
+    static constexpr int MaxWriteData = 255 - 31;
+
+    // Sum modulo 256 of the first length bytes.
+    static quint8 PPI_GetCheckSum(const char* bytes, int length);
+    static quint16 PPI_SwapByte(quint16 value) { return quint16((value << 8) | (value >> 8)); }
+    // Length of a telegram from its first bytes (Transport::AnswerLength).
+    static int TelegramLength(const char* bytes, int received);
+
+private:
+    static constexpr int ReadJobLength = 33;
+
+    void SetPollStation(quint8 station);
+    void PPI_getReadReqPacket(quint8 station, quint8 area, quint8 access, quint16 address, quint16 count);
+    // The length of the job built, 0 when its data does not fit a telegram.
+    int PPI_getWriteReqPacket(quint8 station, quint8 area, quint8 access, const QList<unsigned short>& values,
+                              quint16 address, quint16 count);
+    quint16 PPI_GetReadValue(quint8 station, quint8 access, quint8 area, quint16 count, int received,
+                             QList<unsigned short>& values) const;
+    // Sends the poll telegram and receives what answers it: the bytes
+    // received (Transport::Receive), NotPolled when the poll was not sent.
+    int PollAnswer();
+    static constexpr int NotPolled = -2;
+
+    // The attempts of a job built in the send buffer: each sleeps the delay,
+    // sends the job and lets `exchange` fetch and judge the answer; 1 ends
+    // them, any other code makes the next attempt, the last one counts.
+    template <typename Exchange>
+    quint16 RunJob(Exchange&& exchange)
+    {
+        if (m_Retries < 0)
+            return ResultNotSent;
+        quint16 result = ResultNoAnswer;
+        for (int attempt = 0; attempt <= m_Retries && !StopRequested(); ++attempt) {
+            PauseUs(m_Delay);
+            result = Send(m_SendBuf, quint16(m_RequestLength)) > 0 ? exchange() : quint16(ResultSendFailed);
+            if (result == ResultOk)
+                break;
+        }
+        return result;
+    }
+    // Fills the job header common to reads and writes into the send buffer.
+    void PutJobHeader(quint8 station, quint8 area, quint8 access, quint16 address, quint16 elements);
+
+    int m_RequestLength = 0;
+    std::array<char, 6> m_PollTelegram;
+};

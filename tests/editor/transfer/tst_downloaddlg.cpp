@@ -1,0 +1,902 @@
+// The download dialog driven as a user drives it, against a panel scripted
+// here from the transfer protocol's description, over TCP on 127.0.0.1 and
+// over a socat pseudo-terminal pair standing in for the USB serial gadget:
+// the files a panel gets, the checks that refuse a download, the time-outs
+// and failures that end one, and the panel drive's files.
+#include "DialogTestKit.h"
+#include "DownLoadDlg.h"
+#include "DownloadExchange.h"
+#include "DownloadFiles.h"
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "HMI.h"
+#include "HMIConfig.h"
+#include "HMIParam.h"
+#include "MainWindow.h"
+#include "ProjectShell.h"
+#include "PtyPair.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "ZipEntries.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextEdit>
+#include <QtTest>
+
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// A file of that size whose bytes are never read (a sparse file).
+void WriteSized(const QString& path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.resize(size);
+}
+
+QString Sha256(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+quint16 FreePort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::Any, 0);
+    return server.serverPort();
+}
+
+bool IsSize(const QString& text)
+{
+    static const QRegularExpression digits("^[0-9]+$");
+    return digits.match(text).hasMatch();
+}
+
+// A panel as the transfer protocol describes it, on one end of a link: texts
+// end with a zero byte, the data of a file follows its size once "ready"
+// was answered. It answers by its script and keeps what it received.
+class ScriptedPanel : public QObject
+{
+public:
+    explicit ScriptedPanel(QIODevice* device) : m_Device(device)
+    {
+        connect(device, &QIODevice::readyRead, this, &ScriptedPanel::OnReadyRead);
+    }
+
+    // the script
+    QString versionReply = "QN07000-V109";
+    QString versionsReply = "V109,V100,V109";
+    QString silentTo;        // a text it leaves unanswered; "data" for a file's data
+    int errorAtFile = -1;    // the file whose data it answers with "error"
+    bool inPieces = false;   // each reply a byte at a time
+
+    // what it received: the texts, "data" for each file's data
+    QStringList received;
+    QList<QByteArray> files;
+
+    // The texts with each size as "size".
+    QString Pattern() const
+    {
+        QStringList words;
+        for (const QString& text : received)
+            words << (IsSize(text) ? QStringLiteral("size") : text);
+        return words.join(' ');
+    }
+
+private:
+    void OnReadyRead()
+    {
+        m_Buffer += m_Device->readAll();
+        while (!m_Buffer.isEmpty()) {
+            if (m_DataLeft > 0) {
+                const int n = int(qMin<qint64>(m_DataLeft, m_Buffer.size()));
+                m_Data += m_Buffer.left(n);
+                m_Buffer.remove(0, n);
+                m_DataLeft -= n;
+                if (m_DataLeft == 0)
+                    FileReceived();
+                continue;
+            }
+            const int end = m_Buffer.indexOf('\0');
+            if (end < 0)
+                return;
+            const QString text = QString::fromUtf8(m_Buffer.left(end));
+            m_Buffer.remove(0, end + 1);
+            OnText(text);
+        }
+    }
+
+    void OnText(const QString& text)
+    {
+        received << text;
+        if (text == silentTo)
+            return;
+        if (text == "CheckVersion") {
+            Reply(versionReply);
+        } else if (text == "GetVersion") {
+            Reply(versionsReply);
+        } else if (text == "download" || text == "download-0") {
+            Reply("start");
+        } else if (IsSize(text)) {
+            m_Data.clear();
+            m_DataLeft = text.toLongLong();
+            Reply("ready");
+            if (m_DataLeft == 0)
+                FileReceived();
+        }
+    }
+
+    void FileReceived()
+    {
+        received << "data";
+        files << m_Data;
+        if (silentTo == "data")
+            return;
+        Reply(files.size() - 1 == errorAtFile ? "error" : "finish");
+    }
+
+    void Reply(const QString& text)
+    {
+        const QByteArray bytes = text.toUtf8() + '\0';
+        if (!inPieces) {
+            m_Device->write(bytes);
+            return;
+        }
+        for (int i = 0; i < bytes.size(); ++i) {
+            QPointer<QIODevice> device(m_Device);
+            const QByteArray byte = bytes.mid(i, 1);
+            QTimer::singleShot(3 * i, this, [device, byte] {
+                if (device)
+                    device->write(byte);
+            });
+        }
+    }
+
+    QIODevice* m_Device;
+    QByteArray m_Buffer;
+    QByteArray m_Data;
+    qint64 m_DataLeft = 0;
+};
+
+const QString FileNames[7] = {"RotateAngle", "time", "version", "Q07000PLZ112_hash", "Q07000PLZ112", "UpldPrj",
+                              "ScreenType"};
+
+// What the panel receives in a whole download, `first` asking for the first file.
+QString WholeDownload(const QString& first = "download")
+{
+    QStringList words{"CheckVersion", "GetVersion"};
+    for (int i = 0; i < 7; ++i)
+        words << (i == 0 ? first : QStringLiteral("download")) << "size" << "data";
+    words << "stop";
+    return words.join(' ');
+}
+
+} // namespace
+
+class TestDownLoadDlg : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<FakeUiService> m_Ui;
+    HMI* m_Root = nullptr;
+    QPointer<DownLoadDlg> m_Dlg;
+    // the panel's end of the link
+    QScopedPointer<PtyPair> m_Pty;
+    QScopedPointer<QIODevice> m_PanelEnd;
+    QScopedPointer<ScriptedPanel> m_Panel;
+    QString m_Drive;
+
+    template<typename T>
+    T* W(const char* name) const
+    {
+        return Child<T>(m_Dlg.data(), name);
+    }
+
+    QStringList Log() const { return W<QTextEdit>("textEdit")->toPlainText().split('\n'); }
+    int Progress() const { return W<QProgressBar>("progressBar")->value(); }
+
+    // The build output: runtime files, pictures, fonts, boot pictures and
+    // the parameter folders of three panel versions.
+    void MakeBuildOutput()
+    {
+        QDir(g_MakeDir).removeRecursively();
+        const QString runTime = g_MakeDir + "/RunTime";
+        Write(runTime + "/ComData", "com");
+        Write(runTime + "/SysPiclib/a.png", "png");
+        Write(runTime + "/FontLib/f", "font");
+        Write(runTime + "/Logo/l", "logo");
+        for (const QString version : {"V102", "V108", "V109"})
+            Write(runTime + "/ParamNew" + version + "/Parameter", "p" + version.toLatin1());
+        Write(g_MakeDir + "/Q07000PLZ112", "the build's own package");
+    }
+
+    DownLoadDlg* Open()
+    {
+        m_Dlg = new DownLoadDlg;
+        m_Dlg->SetTimeouts(1500, 3000);
+        return m_Dlg;
+    }
+
+    void ChooseEthernet() { W<QRadioButton>("rdoBtnNet")->click(); }
+
+    // A scripted panel on the chosen link ("tcp" or "serial"), connected;
+    // "" or what went wrong.
+    QString Attach(const QString& link)
+    {
+        if (link == "serial") {
+            m_Pty.reset(new PtyPair);
+            if (!m_Pty->Start(15000))
+                return "socat made no pty pair";
+            qputenv("QNTOUCH_PANEL_PORT", m_Pty->First().toLocal8Bit());
+            auto* port = new QSerialPort(m_Pty->Second());
+            m_PanelEnd.reset(port);
+            if (!port->open(QIODevice::ReadWrite))
+                return port->errorString();
+            m_Panel.reset(new ScriptedPanel(port));
+            return QString();
+        }
+        ChooseEthernet();
+        const quint16 port = FreePort();
+        W<QLineEdit>("lineEditPort")->setText(QString::number(port));
+        W<QPushButton>("BtnDownloadListen")->click();
+        auto* socket = new QTcpSocket;
+        m_PanelEnd.reset(socket);
+        m_Panel.reset(new ScriptedPanel(socket));
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        if (!QTest::qWaitFor([this] { return W<QPushButton>("BtnDownload")->isEnabled(); }, 5000))
+            return "the panel did not connect: " + Log().join(' ');
+        m_Panel->received.clear();   // the server's own handshake
+        return QString();
+    }
+
+    // Presses Download and waits until the dialog is idle again.
+    bool Download()
+    {
+        W<QPushButton>("BtnDownload")->click();
+        return QTest::qWaitFor([this] { return !m_Dlg->IsBusy(); }, 15000);
+    }
+
+    QString TransferFile(const QString& name) const { return DownLoadDlg::TransferFolder() + "/" + name; }
+
+    void SetProject(const QString& model, bool externalPictures = false)
+    {
+        m_Root->hmiParam->model = model;
+        m_Root->hmiConfig->hmiStart.externalPictures = externalPictures;
+    }
+
+    void SetDrive(int deviceNum)
+    {
+        QSettings ini(g_AppDir + "/ConnectDevice.ini", QSettings::IniFormat);
+        ini.setValue("Connect/DevicePath", m_Drive);
+        ini.setValue("Connect/DeviceNum", deviceNum);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+    }
+
+    void init()
+    {
+        m_Ui.reset(new FakeUiService);
+        m_Root = OpenSettledRoot();
+        SetProject("QN07000");
+        MakeBuildOutput();
+        Write(g_SaveDir + "/PrjInfo.vmt", "info");
+        g_CurPrjPath = m_App->WriteFile("Line.tq", "the saved project");
+        m_Drive = m_App->FilePath("drive");
+        QDir(m_Drive).removeRecursively();
+        QFile::remove(g_AppDir + "/ConnectDevice.ini");
+        qunsetenv("QNTOUCH_PANEL_PORT");
+    }
+
+    void cleanup()
+    {
+        delete m_Dlg;
+        m_Panel.reset();
+        m_PanelEnd.reset();
+        m_Pty.reset();
+        qunsetenv("QNTOUCH_PANEL_PORT");
+        QDir(DownLoadDlg::TransferFolder()).removeRecursively();
+        m_Ui.reset();
+        CloseTestRoot(m_Root);
+    }
+
+    // ---- the files ----
+
+    void filesForOnePanel_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("rotate");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("horizontal, V108") << 0 << "V108" << "0"
+                                          << QStringList{"RunTime/ComData", "RunTime/FontLib/f", "RunTime/Logo/l",
+                                                         "RunTime/ParamNewV108/Parameter", "RunTime/SysPiclib/a.png"};
+        QTest::newRow("vertical, V102 files beside the runtime files")
+            << 1 << "V102" << "90"
+            << QStringList{"RunTime/ComData", "RunTime/FontLib/f", "RunTime/Logo/l", "RunTime/Parameter",
+                           "RunTime/SysPiclib/a.png"};
+    }
+    void filesForOnePanel()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QString, version);
+        QFETCH(QString, rotate);
+        QFETCH(QStringList, entries);
+        m_Root->hmiParam->orientation = quint8(orientation);
+        SetProject("QN10100");
+        const QString folder = m_App->FilePath("files");
+        Write(folder + "/stale", "from an earlier download");
+        DownloadFiles files(folder, g_MakeDir);
+        QList<qint64> packed;
+        QVERIFY(files.PackRunTime(version, [&packed](qint64 done, qint64) { packed << done; }));
+        QString error;
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        QVERIFY(files.MakeDownloadFiles(false, error));
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+        QStringList names;
+        for (int i = 0; i < 7; ++i)
+            names << QFileInfo(files.FilePath(i)).fileName();
+        QCOMPARE(names, QStringList(std::begin(FileNames), std::end(FileNames)));
+        // the folder holds the seven files and nothing left from before
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 7);
+        QVERIFY(!packed.isEmpty());
+
+        const QByteArray package = ReadAll(files.FilePath(4));
+        QCOMPARE(ZipEntriesOf(package).keys(), entries);
+        const QByteArray hashLine = ReadAll(files.FilePath(3));
+        QCOMPARE(hashLine.size(), 94);
+        QCOMPARE(QString::fromLatin1(hashLine), Sha256(package) + "  /usr/HMI/update/Q07000PLZ112");
+        const QString time = QString::fromLatin1(ReadAll(files.FilePath(1)));
+        const QDateTime when = QDateTime::fromString(time, "yyyy-MM-dd hh:mm:ss");
+        QVERIFY2(when.isValid() && when >= before && when <= after, qPrintable(time));
+        QCOMPARE(ReadAll(files.FilePath(0)), rotate.toLatin1());
+        QCOMPARE(ReadAll(files.FilePath(2)), QByteArray("V110"));
+        QCOMPARE(ReadAll(files.FilePath(6)), QByteArray("QN10100"));
+        // the upload copy is the project file's encoding of the save folder
+        QCOMPARE(ZipEntriesOf(QByteArray::fromBase64(ReadAll(files.FilePath(5)))).value("PrjInfo.vmt"),
+                 QByteArray("info"));
+        // the build output stays whole for the next panel
+        QVERIFY(QFile::exists(g_MakeDir + "/RunTime/ParamNewV109/Parameter"));
+        QCOMPARE(files.TotalSize(), qint64(package.size() + hashLine.size() + time.size() + rotate.size() + 4 + 7
+                                           + QFileInfo(files.FilePath(5)).size()));
+    }
+
+    void capacity_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<qint64>("font");      // bytes in FontLib
+        QTest::addColumn<qint64>("package");
+        QTest::addColumn<bool>("external");
+        QTest::addColumn<QStringList>("log");  // empty: it fits
+        // Beside the fonts the runtime folder holds 4096 bytes of pictures
+        // and 2048 of boot pictures; the six small files take a 2048-byte
+        // block each.
+        const qint64 mib15 = 15 * 1024 * 1024;
+        const qint64 mib30 = 2 * mib15;
+        const qint64 fill15 = mib15 - 6144 - 6 * 2048;  // exactly 15 MiB without the package
+        auto over = [](qint64 limit, qint64 total, qint64 font) {
+            return QStringList{"工程容量过大!!!", QString("触摸屏可用容量大小:  %1 KB").arg(limit / 1024),
+                               QString("当前工程容量总大小:  %1 KB").arg(total / 1024), "工程图片容量大小:      4 KB",
+                               QString("字体库容量大小:        %1 KB").arg(font / 1024)};
+        };
+        QTest::newRow("QN07000 V109 at the 15 MiB limit, the package left out")
+            << "QN07000" << "V109" << fill15 << qint64(20000000) << false << QStringList();
+        QTest::newRow("QN07000 V109 one byte over")
+            << "QN07000" << "V109" << fill15 + 1 << qint64(100) << false << over(mib15, mib15 + 2048, fill15 + 1);
+        QTest::newRow("with boot pictures their size too")
+            << "QN07000" << "V109" << fill15 + 1 << qint64(100) << true
+            << over(mib15, mib15 + 2048, fill15 + 1) + QStringList{"外部开机图片容量大小: 2 KB"};
+        QTest::newRow("QN10100 V103 has 15 MiB")
+            << "QN10100" << "V103" << fill15 + 1 << qint64(100) << false << over(mib15, mib15 + 2048, fill15 + 1);
+        QTest::newRow("QN10100 V102 has 30 MiB with the package, exactly full")
+            << "QN10100" << "V102" << fill15 << mib15 << false << QStringList();
+        QTest::newRow("QN07000 V107 counts the package")
+            << "QN07000" << "V107" << fill15 << mib15 + 1 << false << over(mib30, mib30 + 2048, fill15);
+        QTest::newRow("QN10200 V109 counts the package")
+            << "QN10200" << "V109" << fill15 << mib15 + 1 << false << over(mib30, mib30 + 2048, fill15);
+        QTest::newRow("another model counts the package")
+            << "QN05000" << "V110" << fill15 << mib15 + 1 << false << over(mib30, mib30 + 2048, fill15);
+        QTest::newRow("a version without V") << "QN07000" << "109" << qint64(1) << qint64(1) << false
+                                             << QStringList{"版本号格式错误！"};
+        QTest::newRow("a version without a number") << "QN07000" << "V1x9" << qint64(1) << qint64(1) << false
+                                                    << QStringList{"版本号格式错误！"};
+        QTest::newRow("no version") << "QN07000" << "" << qint64(1) << qint64(1) << false
+                                    << QStringList{"版本号格式错误！"};
+    }
+    void capacity()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, driver);
+        QFETCH(qint64, font);
+        QFETCH(qint64, package);
+        QFETCH(bool, external);
+        QFETCH(QStringList, log);
+        const QString make = m_App->FilePath("capacity/Make");
+        const QString folder = m_App->FilePath("capacity/Lan");
+        QDir(m_App->FilePath("capacity")).removeRecursively();
+        WriteSized(make + "/RunTime/FontLib/f", font);
+        WriteSized(make + "/RunTime/SysPiclib/p", 4000);
+        WriteSized(make + "/RunTime/CustomPiclib/p", 96);
+        WriteSized(make + "/RunTime/Logo/l", 2048);
+        // another version's parameters take no room on this panel
+        WriteSized(make + "/RunTime/ParamNewV109/Parameter", 5000000);
+        DownloadFiles files(folder, make);
+        for (int i = 0; i < 7; ++i)
+            WriteSized(files.FilePath(i), i == 4 ? package : 10);
+        QStringList got;
+        QCOMPARE(files.CheckCapacity(model, driver, external, got), log.isEmpty());
+        QCOMPARE(got, log);
+    }
+
+    // ---- the exchange over both stream links ----
+
+    void exchange_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("versionReply");
+        QTest::addColumn<QString>("versionsReply");
+        QTest::addColumn<bool>("ban");
+        QTest::addColumn<bool>("pictures");  // the project has its own boot pictures
+        QTest::addColumn<QString>("received");   // what the panel receives
+        QTest::addColumn<QStringList>("log");    // lines the log holds, in this order
+        QTest::addColumn<QString>("question");   // the driver version asked about, "" none
+
+        const QString whole = WholeDownload();
+        const QString refused = "CheckVersion GetVersion stop";
+        const QStringList done{"下载完成!", "等待触摸屏重启..."};
+        const QString ban = "触摸屏驱动版本较低，不支持禁止上传功能，请取消勾选!";
+        for (const QString link : {"tcp", "serial"}) {
+            const QString matched = link == "tcp" ? "触摸屏版本一致!" : "触摸屏版本一致";
+            const QString mismatch =
+                link == "tcp" ? "触摸屏机型不匹配, 无法下载文件!" : "触摸屏机型不匹配, 无法下载组态工程!";
+            auto row = [&link](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(link + ": " + name)) << link;
+            };
+            row("a V109 panel takes the seven files")
+                << "QN07000" << "QN07000-V109" << "V109,V100,V109" << false << false << whole
+                << QStringList{"正在检测触摸屏型号和版本...", matched, "正在制作组态工程...", "正在下载组态工程..."} + done
+                << "";
+            row("a V108 panel is warned") << "QN07000" << "QN07000-V108" << "V108,V100,V108" << false << false
+                                          << whole
+                                          << QStringList{"触摸屏版本为V108, 组态工程可能会出现兼容性问题!"} + done
+                                          << "";
+            row("an answer without '-' is model and version")
+                << "QN07000" << "QN07000" << "V109,V100,V109" << false << false << whole
+                << QStringList{"触摸屏版本为QN07000, 组态工程可能会出现兼容性问题!"} + done << "";
+            row("another model is refused") << "QN07000" << "QN10100-V109" << "" << false << false
+                                            << "CheckVersion stop" << QStringList{mismatch, "机型为QN10100"} << "";
+            row("two version fields") << "QN07000" << "QN07000-V109" << "V109,V109" << false << false << refused
+                                      << QStringList{"获取版本信息失败！"} << "";
+            row("four version fields") << "QN07000" << "QN07000-V109" << "V109,V100,V109,V1" << false << false
+                                       << refused << QStringList{"获取版本信息失败！"} << "";
+            row("ban: QN07000 V107 refused") << "QN07000" << "QN07000-V109" << "V109,V100,V107" << true << false
+                                             << refused << QStringList{ban} << "";
+            row("ban: QN07000 V108 accepted") << "QN07000" << "QN07000-V109" << "V109,V100,V108" << true << false
+                                              << WholeDownload("download-0") << done << "";
+            row("ban: QN10100 V102 refused") << "QN10100" << "QN10100-V109" << "V109,V100,V102" << true << false
+                                             << refused << QStringList{ban} << "";
+            row("ban: QN10100 V103 accepted") << "QN10100" << "QN10100-V109" << "V109,V100,V103" << true << false
+                                              << WholeDownload("download-0") << done << "";
+            row("ban: QN10200 always refused") << "QN10200" << "QN10200-V109" << "V109,V100,V200" << true << false
+                                               << refused << QStringList{ban} << "";
+            row("boot pictures: QN07000 V108 asked") << "QN07000" << "QN07000-V109" << "V109,V100,V108" << false
+                                                     << true << refused << QStringList{"取消下载！"} << "V108";
+            row("boot pictures: QN07000 V109 not asked") << "QN07000" << "QN07000-V109" << "V109,V100,V109"
+                                                         << false << true << whole << done << "";
+            row("boot pictures: QN10100 V103 asked") << "QN10100" << "QN10100-V109" << "V109,V100,V103" << false
+                                                     << true << refused << QStringList{"取消下载！"} << "V103";
+            row("boot pictures: QN10100 V104 not asked") << "QN10100" << "QN10100-V109" << "V109,V100,V104"
+                                                         << false << true << whole << done << "";
+            row("boot pictures: QN10200 always asked") << "QN10200" << "QN10200-V109" << "V109,V100,V300" << false
+                                                       << true << refused << QStringList{"取消下载！"} << "V300";
+        }
+    }
+    void exchange()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, project);
+        QFETCH(QString, versionReply);
+        QFETCH(QString, versionsReply);
+        QFETCH(bool, ban);
+        QFETCH(bool, pictures);
+        QFETCH(QString, received);
+        QFETCH(QStringList, log);
+        QFETCH(QString, question);
+        SetProject(project, pictures);
+        m_Ui->answers = {QMessageBox::No};
+        Open();
+        QCOMPARE(Attach(link), QString());
+        m_Panel->versionReply = versionReply;
+        m_Panel->versionsReply = versionsReply;
+        W<QCheckBox>("ckbBanUpLoad")->setChecked(ban);
+        QVERIFY(Download());
+
+        // the last text may still be on its way
+        QTRY_COMPARE(m_Panel->Pattern(), received);
+        const QStringList lines = Log();
+        int at = 0;
+        for (const QString& line : log) {
+            at = lines.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line + " not in order in:\n" + lines.join('\n')));
+        }
+        QCOMPARE(Progress(), 100);
+        QVERIFY(W<QPushButton>("BtnClose")->isEnabled());
+        QVERIFY(W<QPushButton>("BtnDownload")->isEnabled());
+        if (question.isEmpty()) {
+            QVERIFY(m_Ui->messages.isEmpty());
+        } else {
+            QCOMPARE(m_Ui->messages.size(), 1);
+            QCOMPARE(m_Ui->messages.first().title, QString("警告"));
+            QCOMPARE(m_Ui->messages.first().text,
+                     QString("当前触摸屏驱动版本%1不支持外部开机图片功能！是否继续下载？").arg(question));
+        }
+        if (received.endsWith("data stop")) {
+            // the panel got the files as they were made for it
+            QCOMPARE(m_Panel->files.size(), 7);
+            for (int i = 0; i < 7; ++i)
+                QCOMPARE(m_Panel->files.at(i), ReadAll(TransferFile(FileNames[i])));
+            // only the parameters of the version the panel named
+            const QStringList parameters = ZipEntriesOf(m_Panel->files.at(4)).keys().filter("Parameter");
+            QCOMPARE(parameters, versionReply.contains('-')
+                                     ? QStringList{"RunTime/ParamNew" + versionReply.section('-', -1) + "/Parameter"}
+                                     : QStringList());
+            QCOMPARE(m_Panel->files.at(3), (Sha256(m_Panel->files.at(4)) + "  /usr/HMI/update/Q07000PLZ112").toLatin1());
+            QVERIFY(!lines.contains("下载错误, 请重试!"));
+        } else {
+            QVERIFY(!lines.contains("下载完成!"));
+        }
+    }
+
+    void downloadEnds_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("silentTo");
+        QTest::addColumn<int>("errorAtFile");
+        QTest::addColumn<bool>("inPieces");
+        QTest::addColumn<QString>("firstReply");  // the answer to CheckVersion
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("message");     // the log's last line
+        const QString first = "CheckVersion GetVersion download size data";
+        for (const QString link : {"tcp", "serial"}) {
+            auto row = [&link](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(link + ": " + name)) << link;
+            };
+            row("replies a byte at a time") << "" << -1 << true << "QN07000-V109" << WholeDownload()
+                                           << "等待触摸屏重启...";
+            row("no answer to CheckVersion") << "CheckVersion" << -1 << false << "QN07000-V109"
+                                             << "CheckVersion stop" << "请求超时，请重试!";
+            row("no answer to GetVersion") << "GetVersion" << -1 << false << "QN07000-V109"
+                                           << "CheckVersion GetVersion stop" << "请求超时，请重试!";
+            row("no start") << "download" << -1 << false << "QN07000-V109"
+                            << "CheckVersion GetVersion download stop" << "请求超时，请重试!";
+            row("no finish") << "data" << -1 << false << "QN07000-V109" << first + " stop"
+                             << "请求超时，请重试!";
+            row("the package refused") << "" << 4 << false << "QN07000-V109"
+                                       << WholeDownload().section(' ', 0, 16) << "下载错误, 请重试!";
+            row("still installing an earlier download") << "" << -1 << false << "downloading"
+                                                        << "CheckVersion" << "触摸屏解压重启中, 请勿重复下载!";
+            row("failed") << "" << -1 << false << "error" << "CheckVersion" << "下载错误, 请重试!";
+            row("an answer too long to be one") << "" << -1 << false << QString(300, 'x') << "CheckVersion stop"
+                                                << "下载错误, 请重试!";
+        }
+    }
+    void downloadEnds()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, silentTo);
+        QFETCH(int, errorAtFile);
+        QFETCH(bool, inPieces);
+        QFETCH(QString, firstReply);
+        QFETCH(QString, received);
+        QFETCH(QString, message);
+        Open();
+        m_Dlg->SetTimeouts(300, 600);
+        QCOMPARE(Attach(link), QString());
+        m_Panel->silentTo = silentTo;
+        m_Panel->errorAtFile = errorAtFile;
+        m_Panel->inPieces = inPieces;
+        m_Panel->versionReply = firstReply;
+        QVERIFY(Download());
+        QCOMPARE(Log().last(), message);
+        if (message != "等待触摸屏重启...")
+            QVERIFY(!Log().contains("下载完成!"));
+        // the "stop" after a time-out reaches the panel; nothing follows it
+        QTest::qWait(100);
+        QTRY_COMPARE(m_Panel->Pattern(), received);
+        QCOMPARE(Progress(), 100);
+        // idle: it can be closed
+        QVERIFY(m_Dlg->close());
+        QTRY_VERIFY(m_Dlg.isNull());
+    }
+
+    void progressFollowsTheBytes()
+    {
+        // a package of about 3 MB that does not compress
+        QByteArray noise(3 * 1024 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(7);
+        generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+        Write(g_MakeDir + "/RunTime/Noise", noise);
+        Open();
+        QCOMPARE(Attach("tcp"), QString());
+        QList<int> values;
+        connect(W<QProgressBar>("progressBar"), &QProgressBar::valueChanged, this, [&values](int v) { values << v; });
+        QVERIFY(Download());
+        QCOMPARE(m_Panel->files.size(), 7);
+        QCOMPARE(values.last(), 100);
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        // more steps than files while the package goes
+        QSet<int> sending;
+        for (int v : values) {
+            if (v > 40 && v < 100)
+                sending << v;
+        }
+        QVERIFY2(sending.size() > 10, qPrintable(QString::number(sending.size())));
+    }
+
+    void secondDownloadMakesTheFilesForThatPanel()
+    {
+        Open();
+        QCOMPARE(Attach("tcp"), QString());
+        m_Panel->versionReply = "QN07000-V108";
+        QVERIFY(Download());
+        QCOMPARE(m_Panel->files.size(), 7);
+        const QByteArray firstPackage = m_Panel->files.at(4);
+        // another panel on the same dialog
+        m_Panel->files.clear();
+        m_Panel->versionReply = "QN07000-V109";
+        Write(g_SaveDir + "/PrjInfo.vmt", "changed since");
+        QVERIFY(Download());
+        QCOMPARE(m_Panel->files.size(), 7);
+        const QMap<QString, QByteArray> first = ZipEntriesOf(firstPackage);
+        const QMap<QString, QByteArray> second = ZipEntriesOf(m_Panel->files.at(4));
+        QVERIFY(first.contains("RunTime/ParamNewV108/Parameter"));
+        QVERIFY(!first.contains("RunTime/ParamNewV109/Parameter"));
+        QVERIFY(second.contains("RunTime/ParamNewV109/Parameter"));
+        QVERIFY(!second.contains("RunTime/ParamNewV108/Parameter"));
+        QCOMPARE(m_Panel->files.at(3), (Sha256(m_Panel->files.at(4)) + "  /usr/HMI/update/Q07000PLZ112").toLatin1());
+        QCOMPARE(ZipEntriesOf(QByteArray::fromBase64(m_Panel->files.at(5))).value("PrjInfo.vmt"),
+                 QByteArray("changed since"));
+    }
+
+    void panelLostDuringADownload()
+    {
+        Open();
+        QCOMPARE(Attach("tcp"), QString());
+        m_Panel->silentTo = "download";
+        W<QPushButton>("BtnDownload")->click();
+        QTRY_VERIFY(m_Panel->received.contains("download"));
+        m_PanelEnd->close();
+        QTRY_VERIFY(!m_Dlg->IsBusy());
+        QVERIFY(Log().contains("触摸屏已断开连接"));
+        QVERIFY(!Log().contains("下载完成!"));
+        QVERIFY(!W<QPushButton>("BtnDownload")->isEnabled());
+        QVERIFY(W<QPushButton>("BtnClose")->isEnabled());
+    }
+
+    // ---- the dialog ----
+
+    void closingWhileBusyIsRefused()
+    {
+        Open();
+        m_Dlg->SetTimeouts(2000, 2000);
+        QCOMPARE(Attach("tcp"), QString());
+        m_Panel->silentTo = "download";
+        W<QPushButton>("BtnDownload")->click();
+        QTRY_VERIFY(m_Panel->received.contains("download"));
+        QVERIFY(QFile::exists(TransferFile("Q07000PLZ112")));
+        QVERIFY(!m_Dlg->close());
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages.first().title, QString("警告"));
+        QCOMPARE(m_Ui->messages.first().text, QString("正在下载，请稍候... "));
+        QVERIFY(!m_Dlg.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_Dlg->IsBusy(), 5000);
+        QVERIFY(m_Dlg->close());
+        QTRY_VERIFY(m_Dlg.isNull());
+        QVERIFY(!QFileInfo::exists(DownLoadDlg::TransferFolder()));
+    }
+
+    void listening()
+    {
+        Open();
+        ChooseEthernet();
+        auto* listen = W<QPushButton>("BtnDownloadListen");
+        QVERIFY(!W<QPushButton>("BtnDownload")->isEnabled());
+        QVERIFY(!listen->isHidden() && !W<QLineEdit>("lineEditPort")->isHidden());
+        QCOMPARE(W<QLineEdit>("lineEditPort")->text(), QString("1103"));
+        QCOMPARE(listen->text(), QString("开启连接"));
+
+        // a port taken by another program
+        QTcpServer other;
+        QVERIFY(other.listen(QHostAddress::Any, 0));
+        const quint16 port = other.serverPort();
+        QTcpServer probe;
+        QVERIFY(!probe.listen(QHostAddress::Any, port));
+        W<QLineEdit>("lineEditPort")->setText(QString::number(port));
+        listen->click();
+        QCOMPARE(Log(), (QStringList{"等待触摸屏连接...", probe.errorString()}));
+        QCOMPARE(listen->text(), QString("开启连接"));
+        other.close();
+
+        listen->click();
+        QCOMPARE(listen->text(), QString("关闭连接"));
+        QCOMPARE(Log(), QStringList{"等待触摸屏连接..."});
+        QTcpSocket panel;
+        ScriptedPanel script(&panel);
+        panel.connectToHost(QHostAddress::LocalHost, port);
+        QTRY_VERIFY(W<QPushButton>("BtnDownload")->isEnabled());
+        QCOMPARE(Log(), QStringList{"触摸屏连接成功, IP地址为127.0.0.1"});
+        // back to USB and again to Ethernet: the panel stays connected
+        W<QRadioButton>("rdoBtnUSB")->click();
+        QVERIFY(listen->isHidden());
+        QVERIFY(W<QPushButton>("BtnDownload")->isEnabled());
+        ChooseEthernet();
+        QVERIFY(W<QPushButton>("BtnDownload")->isEnabled());
+
+        listen->click();
+        QCOMPARE(listen->text(), QString("开启连接"));
+        QTRY_COMPARE(Log(), (QStringList{"关闭连接", "触摸屏已断开连接"}));
+        QVERIFY(!W<QPushButton>("BtnDownload")->isEnabled());
+        QTRY_COMPARE(panel.state(), QAbstractSocket::UnconnectedState);
+    }
+
+    void usbWithoutOneGadget_data()
+    {
+        QTest::addColumn<bool>("drive");
+        QTest::addColumn<bool>("gadget");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing attached") << false << false << "找不到触摸屏，无法下载文件！";
+        QTest::newRow("a drive and a gadget") << true << true << "无法识别触摸屏，请重新插拔USB线！";
+        QTest::newRow("a gadget that cannot be opened") << false << true << "串口打开失败";
+    }
+    void usbWithoutOneGadget()
+    {
+        QFETCH(bool, drive);
+        QFETCH(bool, gadget);
+        QFETCH(QString, message);
+        if (drive) {
+            QDir().mkpath(m_Drive);
+            SetDrive(70);
+        }
+        if (gadget)
+            qputenv("QNTOUCH_PANEL_PORT", m_App->FilePath("no-such-port").toLocal8Bit());
+        Open();
+        QVERIFY(Download());
+        QCOMPARE(Log().last(), message);
+        QVERIFY(W<QPushButton>("BtnDownload")->isEnabled());
+        QVERIFY(QDir(m_Drive).isEmpty());
+    }
+
+    // ---- a panel seen as a drive ----
+
+    void driveDownload_data()
+    {
+        QTest::addColumn<int>("deviceNum");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<bool>("ban");
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<int>("answer");  // to the boot-picture question
+        QTest::addColumn<QString>("message");  // the log's last line
+        QTest::addColumn<bool>("written");
+        QTest::newRow("model 70 for a QN10100 project") << 70 << "QN10100" << false << false << int(QMessageBox::Yes)
+                                                        << "触摸屏机型不匹配，无法下载文件！" << false;
+        QTest::newRow("an unknown model") << 5 << "QN07000" << false << false << int(QMessageBox::Yes)
+                                          << "触摸屏机型不匹配，无法下载文件！" << false;
+        QTest::newRow("the upload ban") << 70 << "QN07000" << true << false << int(QMessageBox::Yes)
+                                        << "触摸屏驱动版本较低，不支持禁止上传功能，请取消勾选!" << false;
+        QTest::newRow("boot pictures declined") << 102 << "QN10200" << false << true << int(QMessageBox::No)
+                                                << "取消下载！" << false;
+        QTest::newRow("boot pictures accepted") << 101 << "QN10100" << false << true << int(QMessageBox::Yes)
+                                                << "等待触摸屏重启......" << true;
+        QTest::newRow("QN07000") << 70 << "QN07000" << false << false << int(QMessageBox::Yes) << "等待触摸屏重启......"
+                                 << true;
+    }
+    void driveDownload()
+    {
+        QFETCH(int, deviceNum);
+        QFETCH(QString, project);
+        QFETCH(bool, ban);
+        QFETCH(bool, pictures);
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        QFETCH(bool, written);
+        SetProject(project, pictures);
+        QDir().mkpath(m_Drive);
+        SetDrive(deviceNum);
+        // files of an earlier download
+        Write(m_Drive + "/UpldPrj", "an older project");
+        Write(m_Drive + "/Q07000PLZ112", "an older package");
+        const QStringList before = QDir(m_Drive).entryList(QDir::Files);
+        m_Ui->answers = {QMessageBox::StandardButton(answer)};
+        Open();
+        W<QCheckBox>("ckbBanUpLoad")->setChecked(ban);
+        QVERIFY(Download());
+        QCOMPARE(Log().last(), message);
+        QCOMPARE(Progress(), 100);
+        QCOMPARE(m_Ui->messages.size(), pictures ? 1 : 0);
+        if (!written) {
+            QCOMPARE(QDir(m_Drive).entryList(QDir::Files), before);
+            QCOMPARE(ReadAll(m_Drive + "/UpldPrj"), QByteArray("an older project"));
+            return;
+        }
+        const QStringList names = QDir(m_Drive).entryList(QDir::Files);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()),
+                 (QSet<QString>{"Q07000PLZ112", "Q07000PLZ112_hash", "RotateAngle", "ScreenType", "UpldPrj",
+                                "download", "time", "version"}));
+        QCOMPARE(ReadAll(m_Drive + "/UpldPrj"), QByteArray("the saved project"));
+        const QByteArray package = ReadAll(m_Drive + "/Q07000PLZ112");
+        QCOMPARE(ZipEntriesOf(package).value("RunTime/Parameter"), QByteArray("pV102"));
+        QCOMPARE(ReadAll(m_Drive + "/Q07000PLZ112_hash"), (Sha256(package) + "  /usr/HMI/update/Q07000PLZ112").toLatin1());
+        QCOMPARE(ReadAll(m_Drive + "/ScreenType"), project.toLatin1());
+        QCOMPARE(ReadAll(m_Drive + "/download"), QByteArray());
+        QVERIFY(Log().contains("下载成功！"));
+    }
+
+    void driveWriteFails()
+    {
+        QDir().mkpath(m_Drive);
+        SetDrive(70);
+        // a folder where the time file goes cannot be replaced by a file
+        QDir().mkpath(m_Drive + "/time/inside");
+        Open();
+        QVERIFY(Download());
+        QVERIFY2(Log().join('\n').contains("不能打开文件 " + m_Drive + "/time: \n"), qPrintable(Log().join('\n')));
+        QVERIFY(!Log().contains("下载成功！"));
+        QVERIFY(!QFile::exists(m_Drive + "/download"));
+        // what was written before stays; nothing after it is written
+        QVERIFY(QFile::exists(m_Drive + "/Q07000PLZ112_hash"));
+        QVERIFY(!QFile::exists(m_Drive + "/RotateAngle"));
+        QCOMPARE(Progress(), 100);
+    }
+
+    void buildFailureOpensNoDialog()
+    {
+        g_PrjOpened = true;
+        ProjectShell::savePrj = [] { return false; };
+        MainWindow::GetInstance()->on_actDownload_triggered();
+        ProjectShell::savePrj = nullptr;
+        g_PrjOpened = false;
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages.first().title, QString("提示"));
+        QCOMPARE(m_Ui->messages.first().text, QString("编译失败，无法生成下载文件！"));
+        QVERIFY(m_Ui->execed.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDownLoadDlg)
+#include "tst_downloaddlg.moc"

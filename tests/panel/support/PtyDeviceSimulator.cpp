@@ -1,0 +1,108 @@
+#include "PtyDeviceSimulator.h"
+
+PtyDeviceSimulator::PtyDeviceSimulator(const QString& device, int station)
+    : m_Station(station)
+    , m_Peer(device)
+{
+}
+
+PtyDeviceSimulator::~PtyDeviceSimulator()
+{
+    Finish();
+}
+
+void PtyDeviceSimulator::Finish()
+{
+    Stop();
+    wait(5000);
+}
+
+void PtyDeviceSimulator::SetFault(Fault fault, int answers)
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Fault = fault;
+    m_FaultAnswers = answers;
+}
+
+void PtyDeviceSimulator::SetCell(int area, quint32 address, quint16 value)
+{
+    QMutexLocker lock(&m_Mutex);
+    SetCellLocked(area, address, value);
+}
+
+quint16 PtyDeviceSimulator::Cell(int area, quint32 address) const
+{
+    QMutexLocker lock(&m_Mutex);
+    return CellLocked(area, address);
+}
+
+QList<QByteArray> PtyDeviceSimulator::Received() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Received;
+}
+
+QList<PtyDeviceSimulator::Access> PtyDeviceSimulator::Accesses() const
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_Accesses;
+}
+
+void PtyDeviceSimulator::Stop()
+{
+    m_Stop.storeRelaxed(1);
+}
+
+void PtyDeviceSimulator::run()
+{
+    QByteArray pending;
+    while (!m_Stop.loadRelaxed()) {
+        // A frame is answered as soon as it is whole; the bytes of one that
+        // stops short are dropped after a silence of 50 ms.
+        const QByteArray bytes = m_Peer.Read(50, 0);
+        if (bytes.isEmpty()) {
+            pending.clear();
+            continue;
+        }
+        pending += bytes;
+        for (;;) {
+            const int length = FrameLength(pending);
+            if (length <= 0 || length > pending.size())
+                break;
+            const QByteArray frame = pending.left(length);
+            pending.remove(0, length);
+            QByteArray answer;
+            {
+                QMutexLocker lock(&m_Mutex);
+                m_Received.append(frame);
+                const Fault fault = m_FaultAnswers != 0 ? m_Fault : Fault::None;
+                answer = Answer(frame, fault);
+                if (!answer.isEmpty() && fault != Fault::None && m_FaultAnswers > 0)
+                    --m_FaultAnswers;
+                if (fault == Fault::Silent)
+                    answer.clear();
+            }
+            if (!answer.isEmpty())
+                m_Peer.Write(answer);
+        }
+    }
+}
+
+quint8 PtyDeviceSimulator::XorOf(const QByteArray& bytes)
+{
+    quint8 x = 0;
+    for (char c : bytes)
+        x ^= quint8(c);
+    return x;
+}
+
+QByteArray PtyDeviceSimulator::HexText(uint value, int digits)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(digits, '0');
+}
+
+int PtyDeviceSimulator::LineLength(const QByteArray& pending)
+{
+    const int cr = pending.indexOf('\r');
+    return cr < 0 ? 0 : cr + 1;
+}

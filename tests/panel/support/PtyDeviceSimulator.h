@@ -1,0 +1,83 @@
+#pragma once
+// The far end of a pseudo-terminal pair playing a controller: a thread that
+// takes each request frame off the line, answers it from the device's own
+// register cells and records what it was asked. Each protocol's simulator
+// says how long a frame is and what the device answers to it. It can be
+// told to stay silent, to refuse with an error code or to spoil the check
+// of its next answers.
+#include "PtyPair.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QPair>
+#include <QThread>
+
+class PtyDeviceSimulator : public QThread
+{
+public:
+    enum class Fault { None, Silent, ErrorCode, BadCheck };
+
+    // One request the device served: its area, first cell, cell count.
+    struct Access
+    {
+        int area = 0;
+        quint32 address = 0;
+        int count = 0;
+        bool write = false;
+        bool operator==(const Access& o) const
+        {
+            return area == o.area && address == o.address && count == o.count && write == o.write;
+        }
+    };
+
+    PtyDeviceSimulator(const QString& device, int station);
+    // Every simulator's destructor calls Finish, before its own part is gone.
+    ~PtyDeviceSimulator() override;
+
+    // The next `answers` answers (-1: all of them) carry the fault.
+    void SetFault(Fault fault, int answers = -1);
+    // A cell of the device (a byte, a word or a flag, as the protocol counts them).
+    void SetCell(int area, quint32 address, quint16 value);
+    quint16 Cell(int area, quint32 address) const;
+    // Every frame received, and every read or write served.
+    QList<QByteArray> Received() const;
+    QList<Access> Accesses() const;
+    void Stop();
+    // Stops and joins the thread.
+    void Finish();
+
+protected:
+    // Length of the frame whose first bytes are pending: 0 while more are
+    // needed to tell.
+    virtual int FrameLength(const QByteArray& pending) const = 0;
+    // The answer to one whole frame (empty: none), with the fault in force.
+    virtual QByteArray Answer(const QByteArray& frame, Fault fault) = 0;
+
+    // XOR of the bytes: the frame check of the character protocols.
+    static quint8 XorOf(const QByteArray& bytes);
+    // value as `digits` upper-case hex digits.
+    static QByteArray HexText(uint value, int digits);
+    // Length of a frame that ends with CR: 0 until the CR is there.
+    static int LineLength(const QByteArray& pending);
+
+    // For Answer: the cells under the simulator's lock.
+    quint16 CellLocked(int area, quint32 address) const { return m_Cells.value({ area, address }); }
+    void SetCellLocked(int area, quint32 address, quint16 value) { m_Cells.insert({ area, address }, value); }
+    void Note(int area, quint32 address, int count, bool write) { m_Accesses.append({ area, address, count, write }); }
+
+    const int m_Station;
+
+    void run() override;
+
+private:
+    PtyPeer m_Peer;
+    mutable QMutex m_Mutex;
+    QMap<QPair<int, quint32>, quint16> m_Cells;
+    QList<QByteArray> m_Received;
+    QList<Access> m_Accesses;
+    Fault m_Fault = Fault::None;
+    int m_FaultAnswers = 0;
+    QAtomicInt m_Stop { 0 };
+};

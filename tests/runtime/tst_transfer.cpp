@@ -1,0 +1,215 @@
+// A built project goes to a panel and comes back, through the editor's own
+// Download and Upload dialogs and the panel's receiver QNPanelReceiver run as
+// a program: over TCP on 127.0.0.1 and over a pseudo-terminal pair standing
+// in for the panel's USB serial gadget. The panel's installed runtime folder
+// must hold exactly what the build made for it, and the project fetched back
+// must open in the editor as the one that was sent.
+#include "DownLoadDlg.h"
+#include "EditorGlobals.h"
+#include "EndToEndProject.h"
+#include "FakeUiService.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "HMIParam.h"
+#include "LanUpLoad.h"
+#include "MainWindow.h"
+#include "PanelProcess.h"
+#include "PtyPair.h"
+#include "QNProject.h"
+#include "RunTimePackage.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "ZipEntries.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+quint16 FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+// Every file below `folder`, by its path relative to it.
+QMap<QString, QByteArray> FolderFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        files.insert(root.relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+template <class T>
+T* Child(QWidget* dialog, const char* name)
+{
+    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qFatal("no widget %s", name);
+    return widget;
+}
+
+QString LogOf(QWidget* dialog, const char* pane)
+{
+    return Child<QTextEdit>(dialog, pane)->toPlainText();
+}
+
+} // namespace
+
+class TestTransfer : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    QScopedPointer<FakeUiService> m_Ui;
+    QScopedPointer<QTemporaryDir> m_Panel;
+    HMI* m_Root = nullptr;
+
+    QProcessEnvironment PanelEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_LOGGING_RULES", "qnpanel.*.debug=true;qt.qpa.*=false");
+        env.insert("HMI_DIR", m_Panel->path());
+        return env;
+    }
+
+    // The runtime folder the panel should hold: the build's package for the
+    // panel's version, unpacked.
+    QMap<QString, QByteArray> Expected() const
+    {
+        const QString package = m_App->FilePath("expected.zip");
+        if (!RunTimePackage::MakeForVersion(g_MakeDir, package, "V109"))
+            return {};
+        QMap<QString, QByteArray> expected;
+        const QMap<QString, QByteArray> entries = ZipEntries(package);
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            expected.insert(it.key().mid(QStringLiteral("RunTime/").size()), it.value());
+        return expected;
+    }
+
+    // Runs a download in the dialog, already set to its link, and waits for its end.
+    void Download(DownLoadDlg& dialog)
+    {
+        Child<QPushButton>(&dialog, "BtnDownload")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+        QVERIFY2(LogOf(&dialog, "textEdit").contains("下载完成!"), qPrintable(LogOf(&dialog, "textEdit")));
+    }
+
+    void CheckInstalled(PanelProcess& receiver)
+    {
+        const QMap<QString, QByteArray> expected = Expected();
+        QVERIFY(expected.contains("ParamNewV109/frame_0"));
+        const QMap<QString, QByteArray> installed = FolderFiles(m_Panel->filePath("RunTime"));
+        QCOMPARE(installed.keys(), expected.keys());
+        QVERIFY2(installed == expected, qPrintable(receiver.Report()));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        m_Ui.reset(new FakeUiService);
+        m_Panel.reset(new QTemporaryDir);
+        MainWindow::GetInstance();
+        m_Root = OpenSettledRoot();
+        g_PrjOpened = true;
+        // saved for real: the panel keeps a copy of the saved project
+        g_CurPrjPath = m_App->FilePath("Line.tq");
+        EndToEndProject().Make(m_Root, EndToEndProject::Tcp, 502);
+        QCOMPARE(QNProject::BuildPrj(), 0);
+    }
+
+    void cleanup()
+    {
+        g_PrjOpened = false;
+        CloseTestRoot(m_Root);
+        QNProject::ClearProject();
+        qunsetenv("QNTOUCH_PANEL_PORT");
+        m_Panel.reset();
+        m_Ui.reset();
+        m_App.reset();
+    }
+
+    void overEthernetAndBack()
+    {
+        const quint16 port = FreePort();
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--server", "127.0.0.1", "--port", QString::number(port)},
+                                      PanelEnvironment()));
+        {
+            DownLoadDlg dialog;
+            Child<QRadioButton>(&dialog, "rdoBtnNet")->click();
+            Child<QLineEdit>(&dialog, "lineEditPort")->setText(QString::number(port));
+            Child<QPushButton>(&dialog, "BtnDownloadListen")->click();
+            QVERIFY2(QTest::qWaitFor([&] { return LogOf(&dialog, "textEdit").contains("127.0.0.1"); }, 10000),
+                     qPrintable(receiver.Report()));
+            Download(dialog);
+            if (QTest::currentTestFailed())
+                return;
+            // the package the panel keeps is the one sent, whose digest it checked
+            QCOMPARE(FolderFiles(m_Panel->filePath("update")).value("Q07000PLZ112"),
+                     FolderFiles(DownLoadDlg::TransferFolder()).value("Q07000PLZ112"));
+            dialog.close();
+        }
+        CheckInstalled(receiver);
+
+        // Upload: the project stored on the panel opens as the open project.
+        const QString name = g_HMI->hmiParam->name;
+        const int frames = g_HMI->editForm->frameList.size();
+        CloseTestRoot(m_Root);
+        QNProject::ClearProject();
+        QVERIFY(!g_HMI);
+        LanUpLoad upload;
+        Child<QRadioButton>(&upload, "rdoBtnNet")->click();
+        Child<QLineEdit>(&upload, "lineEditPort")->setText(QString::number(port));
+        Child<QPushButton>(&upload, "btnListening")->click();
+        // the receiver comes back to the server at the same port
+        QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("127.0.0.1"); }, 10000),
+                 qPrintable(receiver.Report()));
+        Child<QPushButton>(&upload, "btnUpload")->click();
+        QVERIFY2(QTest::qWaitFor([&] { return LogOf(&upload, "editInfor").contains("上传成功！"); }, 30000),
+                 qPrintable(LogOf(&upload, "editInfor") + receiver.Report()));
+        QVERIFY(g_HMI);
+        QCOMPARE(g_HMI->hmiParam->name, name);
+        QCOMPARE(g_HMI->editForm->frameList.size(), frames);
+        QVERIFY(receiver.Terminate());
+    }
+
+    void overTheUsbSerialLink()
+    {
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat did not start");
+        qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial"}, env));
+        DownLoadDlg dialog;
+        QVERIFY(Child<QRadioButton>(&dialog, "rdoBtnUSB")->isChecked());
+        // the receiver opens its end of the line within its first retry
+        QTest::qWait(1500);
+        Download(dialog);
+        if (QTest::currentTestFailed())
+            return;
+        CheckInstalled(receiver);
+        QVERIFY(receiver.Terminate());
+    }
+};
+
+QTEST_MAIN(TestTransfer)
+#include "tst_transfer.moc"
