@@ -1,10 +1,15 @@
 #include "ProtocolFactory.h"
 
 #include "CComPro_Modbus.h"
+#include "ComPro_DeltaDVP.h"
+#include "ComPro_FX3Ubus.h"
+#include "ComPro_Fatekbus.h"
 #include "CComPro_OMRON.h"
 #include "CComPro_Panasonic.h"
 #include "CComPro_Siemens.h"
 #include "ComPro_ModbusTcp.h"
+#include "ComPro_Vorlexbus.h"
+#include "ComPro_VorlexKz10bus.h"
 
 namespace ProtocolTable {
 
@@ -27,6 +32,11 @@ const Row Rows[] = {
     { ProtocolFactory::ModbusRtu, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
     { ProtocolFactory::ModbusTcp, ProtocolFactory::Link::Net, &Make<ComPro_ModbusTcp> },
     { ProtocolFactory::ModbusCatalogue, ProtocolFactory::Link::Serial, &Make<CComPro_Modbus> },
+    { ProtocolFactory::Vorlexbus, ProtocolFactory::Link::Serial, &Make<ComPro_Vorlexbus> },
+    { ProtocolFactory::Fx3u, ProtocolFactory::Link::Serial, &Make<ComPro_FX3Ubus> },
+    { ProtocolFactory::VorlexKz10, ProtocolFactory::Link::Serial, &Make<ComPro_VorlexKz10bus> },
+    { ProtocolFactory::DeltaDvp, ProtocolFactory::Link::Serial, &Make<ComPro_DeltaDVP> },
+    { ProtocolFactory::Fatek, ProtocolFactory::Link::Serial, &Make<ComPro_Fatekbus> },
     { ProtocolFactory::SiemensPpi, ProtocolFactory::Link::Serial, &Make<CComPro_Siemens> },
     { ProtocolFactory::OmronHostLink, ProtocolFactory::Link::Serial, &Make<CComPro_OMRON> },
     { ProtocolFactory::Panasonic, ProtocolFactory::Link::Serial, &Make<CComPro_Panasonic> },

@@ -424,6 +424,60 @@ private Q_SLOTS:
         }
     }
 
+    // Projects on the devices of the character protocols, kept for the
+    // panel's drivers: the requests they make for these entries must name
+    // the registers the screens name. COM1 and COM2 carry one device each;
+    // every device gets a word read, a word write, a bit read and a bit
+    // write, and a register of its own kind where it has one.
+    void deviceFixtures_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("com1");   // firm, model
+        QTest::addColumn<QStringList>("com2");   // empty: not used
+        QTest::newRow("FX3U and Delta DVP") << "ComData_V109_fx3u_delta" << QStringList{"MITSUBISHI", "FX3U"}
+                                            << QStringList{"Delta Corporation", "Delta DVP Series"};
+        QTest::newRow("FATEK and the KZ10") << "ComData_V109_fatek_kz10" << QStringList{"FATEK", "FATEK ASCII"}
+                                            << QStringList{"Vorlex", "KZ10"};
+    }
+
+    void deviceFixtures()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, com1);
+        QFETCH(QStringList, com2);
+        const QList<QStringList> devices{com1, com2};
+        for (int i = 0; i < devices.size(); ++i) {
+            HConnect& c = Connection(i + 1);
+            c.enabled = true;
+            c.firm = devices.at(i).at(0);
+            c.model = devices.at(i).at(1);
+        }
+        m_Places->Begin(*m_Root->commConnect, 109);
+        for (int connection : {1, 2}) {
+            const QString model = Connection(connection).model;
+            Add(Addr(true, "D", "100", connection), 1, 1);
+            Add(Addr(false, "M", "10", connection), 1, 1);
+            Add(Addr(false, "M", "12", connection), 0, 1);
+            if (model == "FATEK ASCII") {
+                Add(Addr(true, "R", "5", connection), 0, 1);
+                Add(Addr(true, "DRC", "200", connection), 1, 2);
+                Add(Addr(false, "T", "3", connection), 1, 1);
+                Add(Addr(false, "Y", "7", connection), 0, 1);
+            } else {
+                Add(Addr(true, "D", "200", connection), 0, 2);
+                Add(Addr(false, "Y", "7", connection), 1, 1);
+            }
+        }
+        QVERIFY(Write(109));
+        const QByteArray written = Written();
+        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
+            QFile f(FixturePath(fixture));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(written);
+        }
+        QCOMPARE(ReadFile(FixturePath(fixture)), written);
+    }
+
     // No PLC address, no recipe on a connection.
     void emptyProject_data()
     {

@@ -3,6 +3,7 @@
 // the control bits, and every slot to its end byte 0xCD, with the places
 // and device addresses the editor gave its addresses.
 #include "ComDataFile.h"
+#include "ComDataFixture.h"
 #include "CtrlAddr.h"
 #include "PanelFormat.h"
 #include "Utility.h"
@@ -10,56 +11,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-// The projects of the fixtures have one frame and one pop-up window.
-constexpr int Frames = 1;
-constexpr int Dialogs = 1;
-
-// One file as the start-up and the channel threads read it.
-struct ReadBack
-{
-    StcComDataHead head;
-    QList<int> markers;
-    QMap<int, StcComChannel> masters;
-    QMap<int, QString> texts;  // the slave's driver name, a user protocol's text
-    QList<int> ends;           // the end byte of every used slot
-    bool whole = false;        // read to the last byte, the stream in order
-};
-
-ReadBack Read(const QString& name)
-{
-    ReadBack r;
-    QFile f(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/comdata/" + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return r;
-    QDataStream s(&f);
-    PanelFormat::Pin(s);
-    if (!ComDataFile::ReadHead(s, r.head))
-        return r;
-    g_CtrlAddr.Init(s);
-    for (int slot = 0; slot < ComDataFile::SlotCount; ++slot) {
-        quint8 marker = 0;
-        s >> marker;
-        r.markers << marker;
-        if (marker == PanelFormat::ObjectMarker && slot < ComDataFile::MasterSlots) {
-            const StcComChannel block = ComDataFile::ReadChannel(s, quint8(slot), Frames, Dialogs);
-            r.masters.insert(slot, block);
-            r.ends << (block.complete ? PanelFormat::EndMarker : 0);
-        } else if (marker != PanelFormat::EmptySlotMarker) {
-            QString text;
-            quint8 end = 0;
-            s >> text >> end;
-            r.texts.insert(slot, text);
-            r.ends << end;
-        }
-    }
-    r.whole = s.status() == QDataStream::Ok && s.atEnd();
-    return r;
-}
-
-} // namespace
 
 class TestComDataFixtures : public QObject
 {
@@ -92,7 +43,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, markers);
         QFETCH(int, imageWords);
         QFETCH(int, ctrlBits);
-        const ReadBack r = Read(name);
+        const ComDataFixture r = ReadComDataFixture(name);
         QVERIFY(r.whole);
         QCOMPARE(r.markers, markers);
         QCOMPARE(int(r.head.imageWords), imageWords);
@@ -105,7 +56,7 @@ private Q_SLOTS:
     // What the editor placed reaches the panel's records field by field.
     void mastersCarryTheEditorsPlaces()
     {
-        const ReadBack r = Read("ComData_V109_masters");
+        const ComDataFixture r = ReadComDataFixture("ComData_V109_masters");
         QVERIFY(r.whole);
         QCOMPARE(r.head.byteRanges, (QList<QList<quint16>>{{0, 0}, {3, 3}}));
         QVERIFY(g_CtrlAddr.CheckCtrlAddr(0, 2));
@@ -152,7 +103,7 @@ private Q_SLOTS:
 
     void slaveAndUserProtocolTexts()
     {
-        const ReadBack r = Read("ComData_V109_slave_userprotocol");
+        const ComDataFixture r = ReadComDataFixture("ComData_V109_slave_userprotocol");
         QVERIFY(r.whole);
         QCOMPARE(r.texts.value(1), QStringLiteral("Modbus RTU Slave"));
         QCOMPARE(r.texts.value(4), QStringLiteral("User-defined Protocol"));

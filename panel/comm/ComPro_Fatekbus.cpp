@@ -1,0 +1,195 @@
+#include "ComPro_Fatekbus.h"
+
+#include "CharFrame.h"
+
+#include <cstring>
+
+namespace FatekFrame {
+
+constexpr char FatekStx = 0x02;
+constexpr char FatekEtx = 0x03;
+
+const char* const ReadStatusesCommand = "44";
+const char* const ReadRegistersCommand = "46";
+const char* const WriteRegistersCommand = "47";
+const char* const ControlBitCommand = "42";
+
+// The element a register type reads: a name, and whether it holds statuses
+// (16 per value) rather than registers. Types 1-4 read bit elements as
+// words; only types 2-4 have a single bit to set, types 7-12 registers to write.
+struct Element
+{
+    const char* readName;
+    bool statuses;
+    char bitName;            // 0: no bit write
+    const char* writeName;   // null: registers not written
+};
+
+const Element* ElementOf(quint8 regType)
+{
+    static const Element elements[] = {
+        { "WX", false, 0, nullptr },   // 1 inputs X
+        { "WY", false, 'Y', nullptr }, // 2 outputs Y
+        { "WM", false, 'M', nullptr }, // 3 internal relays M
+        { "WS", false, 'S', nullptr }, // 4 step relays S
+        { "T", true, 0, nullptr },     // 5 timer statuses
+        { "C", true, 0, nullptr },     // 6 counter statuses
+        { "R0", false, 0, "R0" },      // 7 data registers R
+        { "D0", false, 0, "D0" },      // 8 data registers D
+        { "RT", false, 0, "RT" },      // 9 timer registers
+        { "RC", false, 0, "RC" },      // 10 counter registers
+        { "F0", false, 0, "F0" },      // 11 file registers
+        { "DRC", false, 0, "DRC" },    // 12 32-bit counter registers
+    };
+    if (regType < 1 || regType > 12)
+        return nullptr;
+    return &elements[regType - 1];
+}
+
+// Types whose writes the device has nothing to take: reported done.
+bool IsReadOnly(quint8 regType)
+{
+    return regType == 1 || regType == 5 || regType == 6;
+}
+
+} // namespace FatekFrame
+
+using namespace FatekFrame;
+
+void ComPro_Fatekbus::SpiltAddr(quint16 address, quint8 digits[4])
+{
+    digits[0] = quint8(address / 1000);
+    digits[1] = quint8(address % 1000 / 100);
+    digits[2] = quint8(address % 100 / 10);
+    digits[3] = quint8(address % 10);
+}
+
+int ComPro_Fatekbus::OpenFrame(quint8 station, const char* command)
+{
+    m_SendBuf[0] = FatekStx;
+    PutHexDigits(m_SendBuf + 1, station, 2);
+    m_SendBuf[3] = command[0];
+    m_SendBuf[4] = command[1];
+    return 5;
+}
+
+int ComPro_Fatekbus::PutElement(int at, const char* name, quint16 address)
+{
+    const int length = int(std::strlen(name));
+    std::memcpy(m_SendBuf + at, name, size_t(length));
+    at += length;
+    quint8 digits[4];
+    SpiltAddr(address, digits);
+    for (quint8 digit : digits)
+        m_SendBuf[at++] = HexToAsc(digit);
+    return at;
+}
+
+quint16 ComPro_Fatekbus::SealFrame(int at)
+{
+    PutHexDigits(m_SendBuf + at, GetSumCheck(m_SendBuf, quint16(at), 0), 2);
+    m_SendBuf[at + 2] = FatekEtx;
+    return quint16(at + 3);
+}
+
+bool ComPro_Fatekbus::IsIntactAnswer(quint8 station, int n, int minLength) const
+{
+    return n > minLength && CharFrame::IsUpperByte(m_RecvBuf + 1, station)
+        && HexDigitsValue(m_RecvBuf + n - 3, 2) == GetSumCheck(m_RecvBuf, quint16(n - 3), 0);
+}
+
+quint16 ComPro_Fatekbus::Read(quint8 station, quint8 regType, quint8, quint16 address, quint16 count,
+                              QList<unsigned short>& values)
+{
+    const Element* element = ElementOf(regType);
+    // Statuses are asked for in sixteens, a count of one hex digit.
+    const quint16 limit = element && element->statuses ? 15 : MaxRegisters;
+    if (station == 0 || !element || count > limit)
+        return ResultBadRequest;
+    const char* command = element->statuses ? ReadStatusesCommand : ReadRegistersCommand;
+    int at = OpenFrame(station, command);
+    if (element->statuses) {
+        m_SendBuf[at] = HexToAsc(quint8(count & 0xF));
+        m_SendBuf[at + 1] = '0';
+    } else {
+        PutHexDigits(m_SendBuf + at, count, 2);
+    }
+    at = PutElement(at + 2, element->readName, address);
+    const quint16 length = SealFrame(at);
+
+    return Exchange(length, CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0), [&](int n) -> quint16 {
+        if (!IsIntactAnswer(station, n, 7))
+            return ResultBadAnswer;
+        const char error = m_RecvBuf[5];
+        if (error != '0')
+            return RefusedCode(AscToHex(error));
+        if (m_RecvBuf[3] != command[0] || m_RecvBuf[4] != command[1])
+            return ResultBadAnswer;
+        const int digitsPerValue = element->statuses ? 16 : regType == RegCounter32 ? 8 : 4;
+        // The data must be there before it is taken.
+        if (6 + digitsPerValue * count > n - 3)
+            return ResultBadAnswer;
+        for (int k = 0; k < count; ++k) {
+            const char* data = m_RecvBuf + 6 + digitsPerValue * k;
+            if (element->statuses) {
+                quint16 value = 0;
+                for (int j = 0; j < 16; ++j)
+                    value |= quint16((data[j] == '1' ? 1 : 0) << j);
+                values.append(value);
+            } else if (regType == RegCounter32) {
+                values.append(quint16(HexDigitsValue(data + 4, 4)));
+                values.append(quint16(HexDigitsValue(data, 4)));
+            } else {
+                values.append(quint16(HexDigitsValue(data, 4)));
+            }
+        }
+        return ResultOk;
+    });
+}
+
+quint16 ComPro_Fatekbus::Writer(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
+                                QList<unsigned short>& values)
+{
+    if (IsReadOnly(regType))
+        return ResultOk;
+    const Element* element = ElementOf(regType);
+    if (values.size() != count || station == 0 || !element || count == 0)
+        return ResultBadRequest;
+    const char* command;
+    int at;
+    if (access == 1) {
+        if (count != 1 || !element->bitName)
+            return ResultBadRequest;
+        command = ControlBitCommand;
+        at = OpenFrame(station, command);
+        m_SendBuf[at++] = values.first() != 0 ? '3' : '4';
+        const char name[] = { element->bitName, 0 };
+        at = PutElement(at, name, address);
+    } else {
+        const bool counter32 = regType == RegCounter32;
+        // One 32-bit register per request; others as many as the count's two digits name.
+        if (!element->writeName || count > (counter32 ? 2 : MaxRegisters))
+            return ResultBadRequest;
+        command = WriteRegistersCommand;
+        at = OpenFrame(station, command);
+        PutHexDigits(m_SendBuf + at, counter32 ? count - 1 : count, 2);
+        at = PutElement(at + 2, element->writeName, address);
+        // A 32-bit register is held low word first and sent high word first.
+        for (int i = 0; i < count; ++i) {
+            const unsigned short value = counter32 ? values.at(count - 1 - i) : values.at(i);
+            PutHexDigits(m_SendBuf + at, value, 4);
+            at += 4;
+        }
+    }
+    const quint16 length = SealFrame(at);
+
+    return Exchange(length, CharFrame::EndsAfterMark(FatekStx, FatekEtx, 0), [&](int n) -> quint16 {
+        if (!IsIntactAnswer(station, n, 5))
+            return ResultBadAnswer;
+        const char error = m_RecvBuf[5];
+        const bool echoed = m_RecvBuf[3] == command[0] && m_RecvBuf[4] == command[1];
+        if (echoed)
+            return error == '0' ? ResultOk : ResultBadAnswer;
+        return error == '0' ? ResultBadAnswer : RefusedCode(AscToHex(error));
+    });
+}

@@ -1,0 +1,40 @@
+#include "ComDataFixture.h"
+
+#include "CtrlAddr.h"
+#include "PanelFormat.h"
+
+#include <QDataStream>
+#include <QFile>
+
+ComDataFixture ReadComDataFixture(const QString& name)
+{
+    constexpr int Frames = 1;
+    constexpr int Dialogs = 1;
+    ComDataFixture r;
+    QFile f(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/comdata/" + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    QDataStream s(&f);
+    PanelFormat::Pin(s);
+    if (!ComDataFile::ReadHead(s, r.head))
+        return r;
+    g_CtrlAddr.Init(s);
+    for (int slot = 0; slot < ComDataFile::SlotCount; ++slot) {
+        quint8 marker = 0;
+        s >> marker;
+        r.markers << marker;
+        if (marker == PanelFormat::ObjectMarker && slot < ComDataFile::MasterSlots) {
+            const StcComChannel block = ComDataFile::ReadChannel(s, quint8(slot), Frames, Dialogs);
+            r.masters.insert(slot, block);
+            r.ends << (block.complete ? PanelFormat::EndMarker : 0);
+        } else if (marker != PanelFormat::EmptySlotMarker) {
+            QString text;
+            quint8 end = 0;
+            s >> text >> end;
+            r.texts.insert(slot, text);
+            r.ends << end;
+        }
+    }
+    r.whole = s.status() == QDataStream::Ok && s.atEnd();
+    return r;
+}

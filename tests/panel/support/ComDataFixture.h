@@ -1,0 +1,22 @@
+#pragma once
+// A communication file the editor's tests keep in fixtures/panel/comdata,
+// read as the start-up and the channel threads read it.
+#include "ComDataFile.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+struct ComDataFixture
+{
+    StcComDataHead head;
+    QList<int> markers;
+    QMap<int, StcComChannel> masters;
+    QMap<int, QString> texts;  // the slave's driver name, a user protocol's text
+    QList<int> ends;           // the end byte of every used slot
+    bool whole = false;        // read to the last byte, the stream in order
+};
+
+// The fixture of that name; its projects have one frame and one pop-up
+// window. The control bits go to g_CtrlAddr.
+ComDataFixture ReadComDataFixture(const QString& name);

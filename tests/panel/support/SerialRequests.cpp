@@ -1,0 +1,44 @@
+#include "SerialRequests.h"
+
+#include "BaseComProtocol.h"
+#include "Utility.h"
+
+#include <QProcessEnvironment>
+#include <QtTest>
+
+namespace SerialRequests {
+
+bool Open(BaseComProtocol& driver, const QString& device, quint8 portType, quint8 baudIndex)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), device);
+    env.insert(QStringLiteral("QNPANEL_DEV_TTYO3"), device);
+    Utility::InitPaths(env);
+    return driver.SetComPort(portType) && driver.SetParameter(baudIndex, 1, 0, 0, TimeoutMs, 0, 0);
+}
+
+void CheckFaultMode(BaseComProtocol& driver, PtySimulator& simulator, PtySimulator::Mode mode, const Target& target,
+                    quint16 readResult, quint16 writeResult)
+{
+    simulator.SetMode(mode);
+    simulator.start();
+    QList<unsigned short> list;
+    QCOMPARE(driver.Read(target.station, target.regType, 0, target.address, 2, list), readResult);
+    if (readResult != BaseComProtocol::ResultOk)
+        QVERIFY(list.isEmpty());
+    list = { 1, 2 };
+    QCOMPARE(driver.Writer(target.station, target.regType, 0, target.address, 2, list), writeResult);
+}
+
+void CheckRefusedWrite(BaseComProtocol& driver, const QString& farEnd, const Target& target, quint8 access,
+                       quint16 count, int listSize)
+{
+    PtyPeer device(farEnd);
+    QList<unsigned short> list;
+    for (int i = 0; i < listSize; ++i)
+        list.append(quint16(i));
+    QCOMPARE(driver.Writer(target.station, target.regType, access, target.address, count, list), quint16(3));
+    QCOMPARE(device.Read(100), QByteArray());
+}
+
+} // namespace SerialRequests

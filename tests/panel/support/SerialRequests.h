@@ -1,0 +1,39 @@
+#pragma once
+// Requests of the serial protocol tests: a driver opened on one end of a
+// pseudo-terminal pair, and the faults a simulated controller can be told
+// to make, checked the same way for every protocol.
+#include "PtySimulator.h"
+
+#include <QList>
+#include <QString>
+
+class BaseComProtocol;
+
+namespace SerialRequests {
+
+// Points COM1 (port type 1) and COM2 (port types 2 and 3) at device and
+// opens the driver on the port type at the baud index: 8 data bits, no
+// parity, a receive time-out of TimeoutMs, no delay, no retry.
+constexpr quint16 TimeoutMs = 200;
+bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, quint8 baudIndex = 7);
+
+struct Target
+{
+    quint8 station;
+    quint8 regType;
+    quint16 address;
+};
+
+// A read of two words and a write of two words at the target against the
+// simulator in the mode (the simulator is started here): their results as
+// given; a failed read appends nothing.
+void CheckFaultMode(BaseComProtocol& driver, PtySimulator& simulator, PtySimulator::Mode mode, const Target& target,
+                    quint16 readResult, quint16 writeResult);
+
+// A write the driver must refuse: count units from a list of listSize
+// values at the target gives 3 and not a byte reaches the far end (a
+// device opened here on farEnd).
+void CheckRefusedWrite(BaseComProtocol& driver, const QString& farEnd, const Target& target, quint8 access,
+                       quint16 count, int listSize);
+
+} // namespace SerialRequests
