@@ -30,7 +30,7 @@ struct Protocol
 {
     const char* name;
     std::function<std::unique_ptr<BaseComProtocol>()> driver;
-    std::function<std::unique_ptr<PtySimulator>(const QString&)> simulator;
+    std::function<std::unique_ptr<PtyDeviceSimulator>(const QString&)> simulator;
     quint8 regType;
     quint16 address;
     // Characters of a read of count words: request and answer.
@@ -100,7 +100,7 @@ int main(int argc, char** argv)
                             perRequest / lineMs, failures ? "  (failed requests)" : "");
             }
         }
-        simulator->Stop();
+        simulator->Finish();
     }
     return 0;
 }

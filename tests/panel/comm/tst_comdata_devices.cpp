@@ -21,7 +21,7 @@ namespace {
 // (bits give 0 or 1).
 struct Device
 {
-    std::unique_ptr<PtySimulator> simulator;
+    std::unique_ptr<PtyDeviceSimulator> simulator;
     std::function<quint32(const QString& name, int number)> get;
     std::function<void(const QString& name, int number, quint32 value)> set;
     bool bitWritesNamed = true;   // whether bit writes can be told by name

@@ -10,6 +10,8 @@
 
 namespace {
 
+using Fault = PtyDeviceSimulator::Fault;
+
 using SerialRequests::Open;
 
 QByteArray Ascii(const QByteArray& hex)
@@ -145,23 +147,22 @@ private Q_SLOTS:
     // The simulated controller told to stay silent, refuse or spoil its LRC.
     void simulatorFaults_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("fault");
         QTest::addColumn<quint16>("readResult");
         QTest::addColumn<quint16>("writeResult");
-        QTest::newRow("silent") << int(PtySimulator::Mode::Silent) << quint16(2) << quint16(2);
-        QTest::newRow("refusing") << int(PtySimulator::Mode::ErrorCode) << quint16(512 + 0x83) << quint16(512 + 0x90);
-        QTest::newRow("bad LRC") << int(PtySimulator::Mode::BadChecksum) << quint16(256) << quint16(256);
+        QTest::newRow("silent") << int(Fault::Silent) << quint16(2) << quint16(2);
+        QTest::newRow("refusing") << int(Fault::ErrorCode) << quint16(512 + 0x83) << quint16(512 + 0x90);
+        QTest::newRow("bad LRC") << int(Fault::BadCheck) << quint16(256) << quint16(256);
     }
     void simulatorFaults()
     {
-        QFETCH(int, mode);
+        QFETCH(int, fault);
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
         DeltaDvpSimulator plc(m_Line.Second(), 1);
         ComPro_DeltaDVP driver;
         QVERIFY(Open(driver, m_Line.First()));
-        SerialRequests::CheckFaultMode(driver, plc, PtySimulator::Mode(mode), { 1, 0, 0x1000 }, readResult,
-                                       writeResult);
+        SerialRequests::CheckFault(driver, plc, Fault(fault), { 1, 0, 0x1000 }, readResult, writeResult);
     }
 
     // Writes the frame cannot carry are refused and send nothing.

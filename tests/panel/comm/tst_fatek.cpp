@@ -10,6 +10,8 @@
 
 namespace {
 
+using Fault = PtyDeviceSimulator::Fault;
+
 using SerialRequests::Open;
 
 // STX, body, the sum given in hex, ETX.
@@ -184,23 +186,22 @@ private Q_SLOTS:
     // The simulated controller told to stay silent, refuse or spoil its sum.
     void simulatorFaults_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("fault");
         QTest::addColumn<quint16>("readResult");
         QTest::addColumn<quint16>("writeResult");
-        QTest::newRow("silent") << int(PtySimulator::Mode::Silent) << quint16(2) << quint16(2);
-        QTest::newRow("refusing") << int(PtySimulator::Mode::ErrorCode) << quint16(512 + 2) << quint16(256);
-        QTest::newRow("bad sum") << int(PtySimulator::Mode::BadChecksum) << quint16(256) << quint16(256);
+        QTest::newRow("silent") << int(Fault::Silent) << quint16(2) << quint16(2);
+        QTest::newRow("refusing") << int(Fault::ErrorCode) << quint16(512 + 2) << quint16(256);
+        QTest::newRow("bad sum") << int(Fault::BadCheck) << quint16(256) << quint16(256);
     }
     void simulatorFaults()
     {
-        QFETCH(int, mode);
+        QFETCH(int, fault);
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
         FatekSimulator plc(m_Line.Second(), 3);
         ComPro_Fatekbus driver;
         QVERIFY(Open(driver, m_Line.First()));
-        SerialRequests::CheckFaultMode(driver, plc, PtySimulator::Mode(mode), { 3, 8, 0 }, readResult,
-                                       writeResult);
+        SerialRequests::CheckFault(driver, plc, Fault(fault), { 3, 8, 0 }, readResult, writeResult);
     }
 
     // Requests the driver cannot make: 3 (or 1 for elements with nothing to

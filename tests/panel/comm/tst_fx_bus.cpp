@@ -15,6 +15,8 @@
 
 namespace {
 
+using Fault = PtyDeviceSimulator::Fault;
+
 const quint8 Baud9600 = 3;
 const quint8 Baud115200 = 7;
 using SerialRequests::Open;
@@ -191,23 +193,22 @@ private Q_SLOTS:
     // The simulated controller told to stay silent, refuse or spoil its sum.
     void simulatorFaults_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("fault");
         QTest::addColumn<quint16>("readResult");
         QTest::addColumn<quint16>("writeResult");
-        QTest::newRow("silent") << int(PtySimulator::Mode::Silent) << quint16(2) << quint16(2);
-        QTest::newRow("refusing (NAK)") << int(PtySimulator::Mode::ErrorCode) << quint16(256) << quint16(256);
-        QTest::newRow("bad sum") << int(PtySimulator::Mode::BadChecksum) << quint16(256) << quint16(1);
+        QTest::newRow("silent") << int(Fault::Silent) << quint16(2) << quint16(2);
+        QTest::newRow("refusing (NAK)") << int(Fault::ErrorCode) << quint16(256) << quint16(256);
+        QTest::newRow("bad sum") << int(Fault::BadCheck) << quint16(256) << quint16(1);
     }
     void simulatorFaults()
     {
-        QFETCH(int, mode);
+        QFETCH(int, fault);
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
         FxSimulator plc(m_Line.Second());
         ComPro_FX3Ubus driver;
         QVERIFY(Open(driver, m_Line.First()));
-        SerialRequests::CheckFaultMode(driver, plc, PtySimulator::Mode(mode), { 0, 0, 0x10 }, readResult,
-                                       writeResult);
+        SerialRequests::CheckFault(driver, plc, Fault(fault), { 0, 0, 0x10 }, readResult, writeResult);
     }
 
     // Writes the frame cannot carry are refused and send nothing.
@@ -307,7 +308,7 @@ private Q_SLOTS:
             return driver.Read(0, 0, 0, 0, 1, list);
         };
 
-        plc.SetMode(PtySimulator::Mode::Silent);
+        plc.SetFault(Fault::Silent);
         QCOMPARE(readOnce(), quint16(2));
         QCOMPARE(plc.Received(), QList<QByteArray>{ read });
 
@@ -318,7 +319,7 @@ private Q_SLOTS:
             probes << enq;
         QCOMPARE(plc.Received(), probes << read);
 
-        plc.SetMode(PtySimulator::Mode::Answer);
+        plc.SetFault(Fault::None);
         QCOMPARE(readOnce(), quint16(1));
         QCOMPARE(plc.Received(), (QList<QByteArray>{ enq, read }));
         for (int i = 0; i < 4; ++i) {

@@ -2,34 +2,18 @@
 
 #include <QMutexLocker>
 
-namespace DeltaDvpSimulatorFrames {
-
-QByteArray Digits(quint32 value, int digits)
+quint8 DeltaDvpSimulator::Lrc(const QByteArray& hex)
 {
-    return QByteArray::number(value, 16).toUpper().rightJustified(digits, '0').right(digits);
+    return quint8(-SumOf(QByteArray::fromHex(hex)));
 }
 
-// The LRC of the bytes the hex text stands for.
-quint8 Lrc(const QByteArray& hex)
+QByteArray DeltaDvpSimulator::Frame(const QByteArray& hex, bool spoilLrc)
 {
-    quint8 sum = 0;
-    for (char c : QByteArray::fromHex(hex))
-        sum = quint8(sum + quint8(c));
-    return quint8(-sum);
+    return ':' + hex + HexText(quint8(Lrc(hex) + (spoilLrc ? 1 : 0)), 2) + "\r\n";
 }
-
-QByteArray Frame(const QByteArray& hex, bool spoilLrc)
-{
-    return ':' + hex + Digits(quint8(Lrc(hex) + (spoilLrc ? 1 : 0)), 2) + "\r\n";
-}
-
-} // namespace DeltaDvpSimulatorFrames
-
-using namespace DeltaDvpSimulatorFrames;
 
 DeltaDvpSimulator::DeltaDvpSimulator(const QString& device, quint8 station)
-    : PtySimulator(device),
-      m_Station(station),
+    : PtyDeviceSimulator(device, station),
       m_Registers(0x10000, 0),
       m_Bits(0x10000, 0),
       m_Counters32(LastCounter32 - FirstCounter32 + 1, 0)
@@ -66,30 +50,30 @@ void DeltaDvpSimulator::SetCounter32(int address, quint32 value)
     m_Counters32[address - FirstCounter32] = value;
 }
 
-int DeltaDvpSimulator::RequestLength(const QByteArray& bytes) const
+int DeltaDvpSimulator::FrameLength(const QByteArray& pending) const
 {
-    if (bytes.isEmpty())
+    if (pending.isEmpty())
         return 0;
-    if (bytes.at(0) != ':')
+    if (pending.at(0) != ':')
         return -1;
-    const int lf = bytes.indexOf('\n');
+    const int lf = pending.indexOf('\n');
     return lf < 0 ? 0 : lf + 1;
 }
 
-QByteArray DeltaDvpSimulator::Answer(const QByteArray& request, Mode mode)
+QByteArray DeltaDvpSimulator::Answer(const QByteArray& request, Fault fault)
 {
     // ':', the hex of station, function, fields and LRC, CR, LF.
     const QByteArray hex = request.mid(1, request.size() - 3);
     const QByteArray bytes = QByteArray::fromHex(hex);
-    if (!request.endsWith("\r\n") || bytes.size() < 4 || Digits(Lrc(hex.left(hex.size() - 2)), 2) != hex.right(2)
+    if (!request.endsWith("\r\n") || bytes.size() < 4 || HexText(Lrc(hex.left(hex.size() - 2)), 2) != hex.right(2)
         || quint8(bytes.at(0)) != m_Station)
         return {};
     auto word = [&bytes](int at) { return int(quint8(bytes.at(at)) << 8 | quint8(bytes.at(at + 1))); };
     const quint8 function = quint8(bytes.at(1));
-    const bool spoil = mode == Mode::BadChecksum;
-    const QByteArray head = Digits(m_Station, 2) + Digits(function, 2);
-    if (mode == Mode::ErrorCode || bytes.size() < 7)
-        return Frame(Digits(m_Station, 2) + Digits(function | 0x80, 2) + "02", spoil);
+    const bool spoil = fault == Fault::BadCheck;
+    const QByteArray head = HexText(m_Station, 2) + HexText(function, 2);
+    if (fault == Fault::ErrorCode || bytes.size() < 7)
+        return Frame(HexText(m_Station, 2) + HexText(function | 0x80, 2) + "02", spoil);
     const int address = word(2);
     const int quantity = word(4);
     switch (function) {
@@ -100,20 +84,20 @@ QByteArray DeltaDvpSimulator::Answer(const QByteArray& request, Mode mode)
             quint8 byte = 0;
             for (int b = 0; b < 8 && 8 * k + b < quantity; ++b)
                 byte |= quint8(m_Bits.at((address + 8 * k + b) & 0xFFFF) << b);
-            data += Digits(byte, 2);
+            data += HexText(byte, 2);
         }
-        return Frame(head + Digits(data.size() / 2, 2) + data, spoil);
+        return Frame(head + HexText(data.size() / 2, 2) + data, spoil);
     }
     case 0x03: {
         QByteArray data;
         for (int j = 0; j < quantity; ++j) {
             const int r = (address + j) & 0xFFFF;
             if (r >= FirstCounter32 && r <= LastCounter32)
-                data += Digits(m_Counters32.at(r - FirstCounter32), 8);
+                data += HexText(m_Counters32.at(r - FirstCounter32), 8);
             else
-                data += Digits(m_Registers.at(r), 4);
+                data += HexText(m_Registers.at(r), 4);
         }
-        return Frame(head + Digits(data.size() / 2, 2) + data, spoil);
+        return Frame(head + HexText(data.size() / 2, 2) + data, spoil);
     }
     case 0x05:
         m_Bits[address] = quantity == 0xFF00;
@@ -123,16 +107,16 @@ QByteArray DeltaDvpSimulator::Answer(const QByteArray& request, Mode mode)
         return Frame(hex.left(hex.size() - 2), spoil);
     case 0x10:
         if (bytes.size() != 8 + 2 * quantity)
-            return Frame(Digits(m_Station, 2) + "9003", spoil);
+            return Frame(HexText(m_Station, 2) + "9003", spoil);
         for (int j = 0; j < quantity; ++j)
             m_Registers[(address + j) & 0xFFFF] = quint16(word(7 + 2 * j));
         return Frame(hex.left(12), spoil);
     default:
-        return Frame(Digits(m_Station, 2) + Digits(function | 0x80, 2) + "01", spoil);
+        return Frame(HexText(m_Station, 2) + HexText(function | 0x80, 2) + "01", spoil);
     }
 }
 
 DeltaDvpSimulator::~DeltaDvpSimulator()
 {
-    Stop();
+    Finish();
 }

@@ -4,11 +4,11 @@
 // registers from 0x0EC8 to 0x0EFF are the 32-bit counters, which answer four
 // bytes each. It answers its own station only; a refusal is the exception
 // answer with code 02.
-#include "PtySimulator.h"
+#include "PtyDeviceSimulator.h"
 
 #include <QVector>
 
-class DeltaDvpSimulator : public PtySimulator
+class DeltaDvpSimulator : public PtyDeviceSimulator
 {
 public:
     DeltaDvpSimulator(const QString& device, quint8 station);
@@ -24,11 +24,14 @@ public:
     static constexpr int LastCounter32 = 0x0EFF;
 
 protected:
-    int RequestLength(const QByteArray& bytes) const override;
-    QByteArray Answer(const QByteArray& request, Mode mode) override;
+    int FrameLength(const QByteArray& pending) const override;
+    QByteArray Answer(const QByteArray& request, Fault fault) override;
 
 private:
-    quint8 m_Station;
+    // The LRC of the bytes the hex text stands for.
+    static quint8 Lrc(const QByteArray& hex);
+    static QByteArray Frame(const QByteArray& hex, bool spoilLrc);
+
     QVector<quint16> m_Registers;
     QVector<quint8> m_Bits;
     QVector<quint32> m_Counters32;

@@ -7,19 +7,6 @@ namespace FatekSimulatorFrames {
 constexpr char Stx = 0x02;
 constexpr char Etx = 0x03;
 
-QByteArray Digits(quint32 value, int digits)
-{
-    return QByteArray::number(value, 16).toUpper().rightJustified(digits, '0').right(digits);
-}
-
-quint8 Sum(const QByteArray& bytes)
-{
-    quint8 sum = 0;
-    for (char c : bytes)
-        sum = quint8(sum + quint8(c));
-    return sum;
-}
-
 // An element: its letters, then its number, whose digits a number above
 // 9999 extends with a letter (A for 10, ...) in the first place.
 struct Element
@@ -62,7 +49,7 @@ int DigitsOf(const QByteArray& text)
 
 using namespace FatekSimulatorFrames;
 
-FatekSimulator::FatekSimulator(const QString& device, quint8 station) : PtySimulator(device), m_Station(station)
+FatekSimulator::FatekSimulator(const QString& device, quint8 station) : PtyDeviceSimulator(device, station)
 {
     for (const char* name : { "X", "Y", "M", "S", "T", "C" })
         m_Bits.insert(name, QVector<quint8>(Elements, 0));
@@ -94,27 +81,27 @@ void FatekSimulator::SetRegister(const QString& name, int number, quint32 value)
     m_Registers[name][number] = value;
 }
 
-int FatekSimulator::RequestLength(const QByteArray& bytes) const
+int FatekSimulator::FrameLength(const QByteArray& pending) const
 {
-    if (bytes.isEmpty())
+    if (pending.isEmpty())
         return 0;
-    if (bytes.at(0) != Stx)
+    if (pending.at(0) != Stx)
         return -1;
-    const int etx = bytes.indexOf(Etx);
+    const int etx = pending.indexOf(Etx);
     return etx < 0 ? 0 : etx + 1;
 }
 
-QByteArray FatekSimulator::Answer(const QByteArray& request, Mode mode)
+QByteArray FatekSimulator::Answer(const QByteArray& request, Fault fault)
 {
     // STX, station, command, fields, sum over all of them from STX, ETX.
     const int n = request.size();
-    if (n < 8 || request.mid(n - 3, 2) != Digits(Sum(request.left(n - 3)), 2)
-        || request.mid(1, 2) != Digits(m_Station, 2))
+    if (n < 8 || request.mid(n - 3, 2) != HexText(SumOf(request.left(n - 3)), 2)
+        || request.mid(1, 2) != HexText(m_Station, 2))
         return {};
     const QByteArray command = request.mid(3, 2);
     const QByteArray fields = request.mid(5, n - 8);
     QByteArray data;
-    char error = mode == Mode::ErrorCode ? '2' : '0';
+    char error = fault == Fault::ErrorCode ? '2' : '0';
     bool ok = true;
     if (error == '0' && (command == "44" || command == "46")) {
         const int count = fields.left(2).toInt(&ok, 16);
@@ -132,11 +119,11 @@ QByteArray FatekSimulator::Answer(const QByteArray& request, Mode mode)
                 quint16 word = 0;
                 for (int b = 0; b < 16; ++b)
                     word |= quint16(m_Bits[area].at(e.number + 16 * k + b) << b);
-                data += Digits(word, 4);
+                data += HexText(word, 4);
             }
         } else if (command == "46" && m_Registers.contains(area) && e.number + count <= Elements) {
             for (int k = 0; k < count; ++k)
-                data += Digits(m_Registers[area].at(e.number + k), area == "DRC" ? 8 : 4);
+                data += HexText(m_Registers[area].at(e.number + k), area == "DRC" ? 8 : 4);
         } else {
             error = '3';
         }
@@ -171,12 +158,12 @@ QByteArray FatekSimulator::Answer(const QByteArray& request, Mode mode)
     } else if (error == '0') {
         error = '4';
     }
-    const QByteArray body = Stx + Digits(m_Station, 2) + command + error + data;
-    const quint8 sum = quint8(Sum(body) + (mode == Mode::BadChecksum ? 1 : 0));
-    return body + Digits(sum, 2) + Etx;
+    const QByteArray body = Stx + HexText(m_Station, 2) + command + error + data;
+    const quint8 sum = quint8(SumOf(body) + (fault == Fault::BadCheck ? 1 : 0));
+    return body + HexText(sum, 2) + Etx;
 }
 
 FatekSimulator::~FatekSimulator()
 {
-    Stop();
+    Finish();
 }

@@ -4,12 +4,12 @@
 // Bit elements X, Y, M, S, T, C are bits, read as words through WX, WY, WM,
 // WS; R, D, RT, RC, F are 16-bit registers, DRC 32-bit ones. It answers its
 // own station only; a refusal is the error digit 2.
-#include "PtySimulator.h"
+#include "PtyDeviceSimulator.h"
 
 #include <QHash>
 #include <QVector>
 
-class FatekSimulator : public PtySimulator
+class FatekSimulator : public PtyDeviceSimulator
 {
 public:
     FatekSimulator(const QString& device, quint8 station);
@@ -25,11 +25,10 @@ public:
     static constexpr int Elements = 20000;
 
 protected:
-    int RequestLength(const QByteArray& bytes) const override;
-    QByteArray Answer(const QByteArray& request, Mode mode) override;
+    int FrameLength(const QByteArray& pending) const override;
+    QByteArray Answer(const QByteArray& request, Fault fault) override;
 
 private:
-    quint8 m_Station;
     QHash<QString, QVector<quint8>> m_Bits;
     QHash<QString, QVector<quint32>> m_Registers;
 };

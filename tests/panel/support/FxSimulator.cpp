@@ -4,26 +4,6 @@
 
 namespace FxSimulatorFrames {
 
-QByteArray HexByte(quint8 value)
-{
-    return QByteArray::number(value, 16).toUpper().rightJustified(2, '0');
-}
-
-quint8 Sum(const QByteArray& bytes)
-{
-    quint8 sum = 0;
-    for (char c : bytes)
-        sum = quint8(sum + quint8(c));
-    return sum;
-}
-
-// STX, body, ETX and the sum of body and ETX; a spoiled sum is one off.
-QByteArray Frame(const QByteArray& body, bool spoilSum)
-{
-    const QByteArray checked = body + FxSimulator::Etx;
-    return FxSimulator::Stx + checked + HexByte(quint8(Sum(checked) + (spoilSum ? 1 : 0)));
-}
-
 int Hex(const QByteArray& bytes, int at, int digits, bool* ok)
 {
     return bytes.mid(at, digits).toInt(ok, 16);
@@ -33,7 +13,13 @@ int Hex(const QByteArray& bytes, int at, int digits, bool* ok)
 
 using namespace FxSimulatorFrames;
 
-FxSimulator::FxSimulator(const QString& device) : PtySimulator(device), m_Words(Words, 0) {}
+FxSimulator::FxSimulator(const QString& device) : PtyDeviceSimulator(device, 0), m_Words(Words, 0) {}
+
+QByteArray FxSimulator::Frame(const QByteArray& body, bool spoilSum)
+{
+    const QByteArray checked = body + Etx;
+    return Stx + checked + HexText(quint8(SumOf(checked) + (spoilSum ? 1 : 0)), 2);
+}
 
 quint16 FxSimulator::Word(int wordAddress) const
 {
@@ -58,26 +44,26 @@ QByteArray FxSimulator::SpeedChanges() const
     return m_SpeedChanges;
 }
 
-int FxSimulator::RequestLength(const QByteArray& bytes) const
+int FxSimulator::FrameLength(const QByteArray& pending) const
 {
-    if (bytes.isEmpty())
+    if (pending.isEmpty())
         return 0;
-    if (bytes.at(0) == Enq)
+    if (pending.at(0) == Enq)
         return 1;
-    if (bytes.at(0) != Stx)
+    if (pending.at(0) != Stx)
         return -1;
-    const int etx = bytes.indexOf(Etx);
+    const int etx = pending.indexOf(Etx);
     return etx < 0 ? 0 : etx + 3;
 }
 
-QByteArray FxSimulator::Answer(const QByteArray& request, Mode mode)
+QByteArray FxSimulator::Answer(const QByteArray& request, Fault fault)
 {
     const QByteArray nak(1, Nak);
     const QByteArray ack(1, Ack);
     if (request.at(0) == Enq)
-        return mode == Mode::ErrorCode ? nak : ack;
+        return fault == Fault::ErrorCode ? nak : ack;
     const int n = request.size();
-    if (request.mid(n - 2) != HexByte(Sum(request.mid(1, n - 3))) || mode == Mode::ErrorCode)
+    if (request.mid(n - 2) != HexText(SumOf(request.mid(1, n - 3)), 2) || fault == Fault::ErrorCode)
         return nak;
 
     // The command: "E00", "E10", "E7", "E8", or "0", "1", "7", "8", or "A".
@@ -107,8 +93,8 @@ QByteArray FxSimulator::Answer(const QByteArray& request, Mode mode)
         if (command == '0') {
             QByteArray data;
             for (int j = 0; j < words; ++j)
-                data += HexByte(m_Words.at(first + j) & 0xFF) + HexByte(m_Words.at(first + j) >> 8);
-            return Frame(data, mode == Mode::BadChecksum);
+                data += HexText(m_Words.at(first + j) & 0xFF, 2) + HexText(m_Words.at(first + j) >> 8, 2);
+            return Frame(data, fault == Fault::BadCheck);
         }
         if (body.size() != 6 + 4 * words)
             return nak;
@@ -136,5 +122,5 @@ QByteArray FxSimulator::Answer(const QByteArray& request, Mode mode)
 
 FxSimulator::~FxSimulator()
 {
-    Stop();
+    Finish();
 }

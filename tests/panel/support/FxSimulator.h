@@ -4,11 +4,11 @@
 // probe and the speed-change request. Its memory is byte-addressed words
 // (byte address = word address × 2); bit devices lie in the same memory,
 // bit address b being bit b mod 16 of word b / 16. A refusal is a NAK.
-#include "PtySimulator.h"
+#include "PtyDeviceSimulator.h"
 
 #include <QVector>
 
-class FxSimulator : public PtySimulator
+class FxSimulator : public PtyDeviceSimulator
 {
 public:
     explicit FxSimulator(const QString& device);
@@ -28,10 +28,13 @@ public:
     static constexpr int Words = 0x8000;
 
 protected:
-    int RequestLength(const QByteArray& bytes) const override;
-    QByteArray Answer(const QByteArray& request, Mode mode) override;
+    int FrameLength(const QByteArray& pending) const override;
+    QByteArray Answer(const QByteArray& request, Fault fault) override;
 
 private:
+    // STX, body, ETX and the sum of body and ETX; a spoiled sum is one off.
+    static QByteArray Frame(const QByteArray& body, bool spoilSum);
+
     QVector<quint16> m_Words;
     QByteArray m_SpeedChanges;
 };

@@ -42,6 +42,12 @@ QList<QByteArray> PtyDeviceSimulator::Received() const
     return m_Received;
 }
 
+void PtyDeviceSimulator::ClearReceived()
+{
+    QMutexLocker lock(&m_Mutex);
+    m_Received.clear();
+}
+
 QList<PtyDeviceSimulator::Access> PtyDeviceSimulator::Accesses() const
 {
     QMutexLocker lock(&m_Mutex);
@@ -67,7 +73,11 @@ void PtyDeviceSimulator::run()
         pending += bytes;
         for (;;) {
             const int length = FrameLength(pending);
-            if (length <= 0 || length > pending.size())
+            if (length < 0) {
+                pending.remove(0, 1);
+                continue;
+            }
+            if (length == 0 || length > pending.size())
                 break;
             const QByteArray frame = pending.left(length);
             pending.remove(0, length);
@@ -96,9 +106,17 @@ quint8 PtyDeviceSimulator::XorOf(const QByteArray& bytes)
     return x;
 }
 
-QByteArray PtyDeviceSimulator::HexText(uint value, int digits)
+quint8 PtyDeviceSimulator::SumOf(const QByteArray& bytes)
 {
-    return QByteArray::number(value, 16).toUpper().rightJustified(digits, '0');
+    quint8 sum = 0;
+    for (char c : bytes)
+        sum = quint8(sum + quint8(c));
+    return sum;
+}
+
+QByteArray PtyDeviceSimulator::HexText(quint32 value, int digits)
+{
+    return QByteArray::number(value, 16).toUpper().rightJustified(digits, '0').right(digits);
 }
 
 int PtyDeviceSimulator::LineLength(const QByteArray& pending)

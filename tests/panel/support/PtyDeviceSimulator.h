@@ -32,6 +32,7 @@ public:
         }
     };
 
+    // station: the address the device answers to (0 for a protocol without one).
     PtyDeviceSimulator(const QString& device, int station);
     // Every simulator's destructor calls Finish, before its own part is gone.
     ~PtyDeviceSimulator() override;
@@ -43,22 +44,27 @@ public:
     quint16 Cell(int area, quint32 address) const;
     // Every frame received, and every read or write served.
     QList<QByteArray> Received() const;
+    void ClearReceived();
     QList<Access> Accesses() const;
+    bool IsOpen() const { return m_Peer.IsOpen(); }
     void Stop();
     // Stops and joins the thread.
     void Finish();
 
 protected:
     // Length of the frame whose first bytes are pending: 0 while more are
-    // needed to tell.
+    // needed to tell, -1 when the first byte opens no frame (it is dropped).
     virtual int FrameLength(const QByteArray& pending) const = 0;
     // The answer to one whole frame (empty: none), with the fault in force.
     virtual QByteArray Answer(const QByteArray& frame, Fault fault) = 0;
 
     // XOR of the bytes: the frame check of the character protocols.
     static quint8 XorOf(const QByteArray& bytes);
-    // value as `digits` upper-case hex digits.
-    static QByteArray HexText(uint value, int digits);
+    // The bytes added up modulo 256: the sum check of the character protocols.
+    static quint8 SumOf(const QByteArray& bytes);
+    // value as `digits` upper-case hex digits, the low ones of a value too
+    // wide for the field.
+    static QByteArray HexText(quint32 value, int digits);
     // Length of a frame that ends with CR: 0 until the CR is there.
     static int LineLength(const QByteArray& pending);
 
@@ -68,12 +74,13 @@ protected:
     void Note(int area, quint32 address, int count, bool write) { m_Accesses.append({ area, address, count, write }); }
 
     const int m_Station;
+    // Held around Answer; a simulator keeping memory of its own guards it too.
+    mutable QMutex m_Mutex;
 
     void run() override;
 
 private:
     PtyPeer m_Peer;
-    mutable QMutex m_Mutex;
     QMap<QPair<int, quint32>, quint16> m_Cells;
     QList<QByteArray> m_Received;
     QList<Access> m_Accesses;

@@ -17,10 +17,10 @@ bool Open(BaseComProtocol& driver, const QString& device, quint8 portType, quint
     return driver.SetComPort(portType) && driver.SetParameter(baudIndex, 1, 0, 0, TimeoutMs, 0, 0);
 }
 
-void CheckFaultMode(BaseComProtocol& driver, PtySimulator& simulator, PtySimulator::Mode mode, const Target& target,
-                    quint16 readResult, quint16 writeResult)
+void CheckFault(BaseComProtocol& driver, PtyDeviceSimulator& simulator, PtyDeviceSimulator::Fault fault,
+                const Target& target, quint16 readResult, quint16 writeResult)
 {
-    simulator.SetMode(mode);
+    simulator.SetFault(fault);
     simulator.start();
     QList<unsigned short> list;
     QCOMPARE(driver.Read(target.station, target.regType, 0, target.address, 2, list), readResult);

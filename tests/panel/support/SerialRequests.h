@@ -2,7 +2,7 @@
 // Requests of the serial protocol tests: a driver opened on one end of a
 // pseudo-terminal pair, and the faults a simulated controller can be told
 // to make, checked the same way for every protocol.
-#include "PtySimulator.h"
+#include "PtyDeviceSimulator.h"
 
 #include <QList>
 #include <QString>
@@ -25,10 +25,10 @@ struct Target
 };
 
 // A read of two words and a write of two words at the target against the
-// simulator in the mode (the simulator is started here): their results as
-// given; a failed read appends nothing.
-void CheckFaultMode(BaseComProtocol& driver, PtySimulator& simulator, PtySimulator::Mode mode, const Target& target,
-                    quint16 readResult, quint16 writeResult);
+// simulator making the fault on every answer (the simulator is started
+// here): their results as given; a failed read appends nothing.
+void CheckFault(BaseComProtocol& driver, PtyDeviceSimulator& simulator, PtyDeviceSimulator::Fault fault,
+                const Target& target, quint16 readResult, quint16 writeResult);
 
 // A write the driver must refuse: count units from a list of listSize
 // values at the target gives 3 and not a byte reaches the far end (a
