@@ -13,6 +13,7 @@
 #include "PpiSimulator.h"
 #include "RegisterMemory.h"
 #include "SendCache.h"
+#include "ModbusPeer.h"
 #include "SimulatedDevice.h"
 #include "SpcData.h"
 #include "Utility.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
         SpcData::Writer(SysReg::Com1Base + SysReg::PortCodeOffset, 1);
         SpcData::Writer(SysReg::Com1Base + 1, 7);
         SpcData::Writer(SysReg::Com1Base + 4, 1);
-        SpcData::Writer(SysReg::Com1Base + 6, SimulatedDevice::TimeoutMs);
+        SpcData::Writer(SysReg::Com1Base + 6, SerialRequests::TimeoutMs);
     }
 
     // The registers as the editor's test names them, in the simulator's cells.

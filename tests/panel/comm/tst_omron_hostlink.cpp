@@ -11,7 +11,6 @@
 #include <QtTest>
 
 using Fault = PtyDeviceSimulator::Fault;
-using SimulatedDevice::OpenDriver;
 
 class TestOmronHostLink : public QObject
 {
@@ -78,7 +77,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, sourceUnit);
         PtyPeer device(m_Line.Second());
         CComPro_OMRON driver;
-        QVERIFY(OpenDriver(driver, m_Line.First()));
+        QVERIFY(SerialRequests::Open(driver, m_Line.First()));
         QList<unsigned short> values;
         QCOMPARE(driver.Read(0, regType, access, address, count, values), quint16(2));
         const QByteArray frame = device.Read(100);
@@ -150,7 +149,7 @@ private Q_SLOTS:
         QFETCH(int, listSize);
         PtyPeer device(m_Line.Second());
         CComPro_OMRON driver;
-        QVERIFY(OpenDriver(driver, m_Line.First()));
+        QVERIFY(SerialRequests::Open(driver, m_Line.First()));
         QList<unsigned short> values;
         for (int i = 0; i < listSize; ++i)
             values << quint16(i);
@@ -223,7 +222,7 @@ private Q_SLOTS:
     {
         PtyPeer device(m_Line.Second());
         CComPro_OMRON driver;
-        QVERIFY(OpenDriver(driver, m_Line.First(), quint16(-1)));
+        QVERIFY(SerialRequests::Open(driver, m_Line.First(), 1, 7, quint16(-1)));
         QList<unsigned short> values { 1 };
         QCOMPARE(driver.Read(0, 0x82, 0, 0, 1, values), quint16(0));
         QCOMPARE(driver.Writer(0, 0x82, 0, 0, 1, values), quint16(0));

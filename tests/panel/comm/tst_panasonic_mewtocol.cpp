@@ -11,7 +11,6 @@
 #include <QtTest>
 
 using Fault = PtyDeviceSimulator::Fault;
-using SimulatedDevice::OpenDriver;
 
 class TestPanasonicMewtocol : public QObject
 {
@@ -153,7 +152,7 @@ private Q_SLOTS:
         QFETCH(int, listSize);
         PtyPeer device(m_Line.Second());
         CComPro_Panasonic driver;
-        QVERIFY(OpenDriver(driver, m_Line.First()));
+        QVERIFY(SerialRequests::Open(driver, m_Line.First()));
         QList<unsigned short> values;
         for (int i = 0; i < listSize; ++i)
             values << quint16(i);
@@ -230,7 +229,7 @@ private Q_SLOTS:
         ScriptedPtyPeer device(m_Line.Second(), { answer });
         device.start();
         CComPro_Panasonic driver;
-        QVERIFY(OpenDriver(driver, m_Line.First()));
+        QVERIFY(SerialRequests::Open(driver, m_Line.First()));
         QList<unsigned short> list;
         if (write)
             list << 1;
@@ -242,7 +241,7 @@ private Q_SLOTS:
     {
         PtyPeer device(m_Line.Second());
         CComPro_Panasonic driver;
-        QVERIFY(OpenDriver(driver, m_Line.First(), quint16(-1)));
+        QVERIFY(SerialRequests::Open(driver, m_Line.First(), 1, 7, quint16(-1)));
         QList<unsigned short> values { 1 };
         QCOMPARE(driver.Read(1, 9, 0, 0, 1, values), quint16(0));
         QCOMPARE(driver.Writer(1, 9, 0, 0, 1, values), quint16(0));

@@ -13,7 +13,6 @@
 
 using ModbusTestFrames::Hex;
 using Fault = PtyDeviceSimulator::Fault;
-using SimulatedDevice::OpenDriver;
 
 namespace {
 
@@ -213,7 +212,7 @@ private Q_SLOTS:
         QFETCH(quint16, result);
         PtyPeer device(m_Line.Second());
         CComPro_Siemens driver;
-        QVERIFY(OpenDriver(driver, m_Line.First()));
+        QVERIFY(SerialRequests::Open(driver, m_Line.First()));
         QList<unsigned short> values;
         for (int i = 0; i < listSize; ++i)
             values << quint16(i);
@@ -300,7 +299,7 @@ private Q_SLOTS:
         ScriptedPtyPeer device(m_Line.Second(), { Hex("E5"), answer });
         device.start();
         CComPro_Siemens driver;
-        QVERIFY(OpenDriver(driver, m_Line.First()));
+        QVERIFY(SerialRequests::Open(driver, m_Line.First()));
         QList<unsigned short> values { 0x2A5C };
         QCOMPARE(write ? driver.Writer(Station, 0x84, 0, 8, 1, values) : driver.Read(Station, 0x84, 0, 8, 1, values),
                  result);
@@ -340,7 +339,7 @@ private Q_SLOTS:
     {
         PtyPeer device(m_Line.Second());
         CComPro_Siemens driver;
-        QVERIFY(OpenDriver(driver, m_Line.First(), quint16(-1)));
+        QVERIFY(SerialRequests::Open(driver, m_Line.First(), 1, 7, quint16(-1)));
         QList<unsigned short> values { 1 };
         QCOMPARE(driver.Read(Station, 0x84, 0, 0, 1, values), quint16(0));
         QCOMPARE(driver.Writer(Station, 0x84, 0, 0, 1, values), quint16(0));

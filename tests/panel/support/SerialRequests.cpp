@@ -8,13 +8,14 @@
 
 namespace SerialRequests {
 
-bool Open(BaseComProtocol& driver, const QString& device, quint8 portType, quint8 baudIndex)
+bool Open(BaseComProtocol& driver, const QString& device, quint8 portType, quint8 baudIndex, quint16 retries,
+          quint16 delayMs)
 {
     QProcessEnvironment env;
     env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), device);
     env.insert(QStringLiteral("QNPANEL_DEV_TTYO3"), device);
     Utility::InitPaths(env);
-    return driver.SetComPort(portType) && driver.SetParameter(baudIndex, 1, 0, 0, TimeoutMs, 0, 0);
+    return driver.SetComPort(portType) && driver.SetParameter(baudIndex, 1, 0, 0, TimeoutMs, delayMs, retries);
 }
 
 void CheckFault(BaseComProtocol& driver, PtyDeviceSimulator& simulator, PtyDeviceSimulator::Fault fault,

@@ -12,10 +12,11 @@ class BaseComProtocol;
 namespace SerialRequests {
 
 // Points COM1 (port type 1) and COM2 (port types 2 and 3) at device and
-// opens the driver on the port type at the baud index: 8 data bits, no
-// parity, a receive time-out of TimeoutMs, no delay, no retry.
+// opens the driver on the port type at the baud index (7: 115200): 8 data
+// bits, no parity, a receive time-out of TimeoutMs, the delay and retries.
 constexpr quint16 TimeoutMs = 200;
-bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, quint8 baudIndex = 7);
+bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, quint8 baudIndex = 7,
+          quint16 retries = 0, quint16 delayMs = 0);
 
 struct Target
 {
