@@ -72,7 +72,6 @@ bool StartUp::InitGlobals()
         return false;
     QNProject::MakeWorkDirs();
     g_RunTimeDir = g_AppDir + "/RunTime";
-    g_LanDir = g_TmpDir + "/Lan";
     g_CustomImgLibDir = Platform::DocumentsDir() + "/QNTouch/CustomImglib";
 
     ReadConfig();

@@ -66,6 +66,7 @@ bool QNProject::InitFolders(const QString& appDir)
     g_BackupDir = g_AppDir + "/Backup";
     g_TmpDir = g_AppDir + "/tmp";
     QDir().mkpath(g_TmpDir);
+    g_LanDir = g_TmpDir + "/Lan";
 
     // Each editor takes the lowest number that no running editor holds.
     // Counting the folders present would give two editors started together

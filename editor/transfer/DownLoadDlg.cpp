@@ -27,7 +27,7 @@ const QString DriveVersion = QStringLiteral("V102");
 } // namespace
 
 DownLoadDlg::DownLoadDlg(QWidget* parent)
-    : QDialog(parent), ui(new Ui::DownLoadDlg), m_Files(TransferFolder(), g_MakeDir)
+    : QDialog(parent), ui(new Ui::DownLoadDlg), m_Files(g_LanDir, g_MakeDir)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,11 +48,6 @@ DownLoadDlg::~DownLoadDlg()
     if (m_SerialPort)
         m_SerialPort->disconnect(this);
     delete ui;
-}
-
-QString DownLoadDlg::TransferFolder()
-{
-    return g_AppDir + QStringLiteral("/tmp/Lan");
 }
 
 void DownLoadDlg::SetTimeouts(int queryMs, int transferMs)
@@ -139,7 +134,7 @@ void DownLoadDlg::closeEvent(QCloseEvent* event)
     }
     m_Server->Close();
     CloseSerialPort();
-    QDir(TransferFolder()).removeRecursively();
+    QDir(g_LanDir).removeRecursively();
     event->accept();
 }
 

@@ -27,8 +27,6 @@ public:
     explicit DownLoadDlg(QWidget* parent = nullptr);
     ~DownLoadDlg() override;
 
-    // The folder the download files are made in.
-    static QString TransferFolder();
     // How long the panel may take to answer a query, and to take a file
     // and answer it or to go on sending (tests shorten them).
     void SetTimeouts(int queryMs, int transferMs);

@@ -97,11 +97,6 @@ void LanUpLoad::SetTimeouts(int queryMs, int transferMs, int drivePollMs)
     m_Server.SetHandshakeTimeout(queryMs);
 }
 
-QString LanUpLoad::TransferFolder()
-{
-    return g_AppDir + QStringLiteral("/tmp/Lan");
-}
-
 // ---- Function and link ----
 
 void LanUpLoad::ShowFunction(int mode, const QString& title)
@@ -333,7 +328,7 @@ void LanUpLoad::StartOnStream(Operation operation)
 {
     switch (operation) {
     case Operation::Upload:
-        m_Exchange.UploadProject(TransferFolder() + QStringLiteral("/UpldPrj"));
+        m_Exchange.UploadProject(g_LanDir + QStringLiteral("/UpldPrj"));
         break;
     case Operation::Versions:
         m_Exchange.ReadVersions();
@@ -533,6 +528,6 @@ void LanUpLoad::closeEvent(QCloseEvent* event)
     m_Server.Close();
     m_Listening = m_Connected = false;
     CloseSerialPort();
-    QDir(TransferFolder()).removeRecursively();
+    QDir(g_LanDir).removeRecursively();
     event->accept();
 }

@@ -32,9 +32,6 @@ public:
     // in received data, and the panel drive's poll interval.
     void SetTimeouts(int queryMs, int transferMs, int drivePollMs);
 
-    // The folder an uploaded project is received in.
-    static QString TransferFolder();
-
 private slots:
     void btnSelectUpPrjClicked();
     void btnSelectVersionClicked();

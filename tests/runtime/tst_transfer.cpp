@@ -163,7 +163,7 @@ private Q_SLOTS:
                 return;
             // the package the panel keeps is the one sent, whose digest it checked
             QCOMPARE(FolderFiles(m_Panel->filePath("update")).value("Q07000PLZ112"),
-                     FolderFiles(DownLoadDlg::TransferFolder()).value("Q07000PLZ112"));
+                     FolderFiles(g_LanDir).value("Q07000PLZ112"));
             dialog.close();
         }
         CheckInstalled(receiver);

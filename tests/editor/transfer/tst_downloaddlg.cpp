@@ -285,7 +285,7 @@ class TestDownLoadDlg : public QObject
         return QTest::qWaitFor([this] { return !m_Dlg->IsBusy(); }, 15000);
     }
 
-    QString TransferFile(const QString& name) const { return DownLoadDlg::TransferFolder() + "/" + name; }
+    QString TransferFile(const QString& name) const { return g_LanDir + "/" + name; }
 
     void SetProject(const QString& model, bool externalPictures = false)
     {
@@ -328,7 +328,7 @@ private Q_SLOTS:
         m_PanelEnd.reset();
         m_Pty.reset();
         qunsetenv("QNTOUCH_PANEL_PORT");
-        QDir(DownLoadDlg::TransferFolder()).removeRecursively();
+        QDir(g_LanDir).removeRecursively();
         m_Ui.reset();
         CloseTestRoot(m_Root);
     }
@@ -728,7 +728,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!m_Dlg->IsBusy(), 5000);
         QVERIFY(m_Dlg->close());
         QTRY_VERIFY(m_Dlg.isNull());
-        QVERIFY(!QFileInfo::exists(DownLoadDlg::TransferFolder()));
+        QVERIFY(!QFileInfo::exists(g_LanDir));
     }
 
     void listening()

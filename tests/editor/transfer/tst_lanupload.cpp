@@ -448,7 +448,7 @@ private Q_SLOTS:
         QVERIFY(W<QRadioButton>("rdoBtnNet")->isEnabled());
         QVERIFY(W<QPushButton>("btnClose")->isEnabled());
         QVERIFY(m_Ui->messages.isEmpty());
-        QVERIFY(!QFile::exists(LanUpLoad::TransferFolder() + "/UpldPrj"));
+        QVERIFY(!QFile::exists(g_LanDir + "/UpldPrj"));
         if (root)
             CloseTestRoot(root);
     }
@@ -479,7 +479,7 @@ private Q_SLOTS:
         QCOMPARE(MainWindow::GetInstance()->windowTitle(), QCoreApplication::applicationName());
         QVERIFY(QNProject::IsBackupModified(2));
         QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), Text("upload") + Text("ready") + Text("finish"), 2000);
-        QVERIFY(!QFile::exists(LanUpLoad::TransferFolder() + "/UpldPrj"));
+        QVERIFY(!QFile::exists(g_LanDir + "/UpldPrj"));
     }
 
     void uploadWithAnEntryOutsideTheFolderIsRefused()
@@ -493,7 +493,7 @@ private Q_SLOTS:
         QVERIFY(Info().contains("上传失败！"));
         QVERIFY(OutputTexts().contains("打开上传文件失败！"));
         QVERIFY(!QFileInfo::exists(QFileInfo(g_SaveDir).absolutePath() + "/x"));
-        QVERIFY(!QFileInfo::exists(LanUpLoad::TransferFolder() + "/x"));
+        QVERIFY(!QFileInfo::exists(g_LanDir + "/x"));
         QVERIFY(!g_HMI);
     }
 
@@ -601,7 +601,7 @@ private Q_SLOTS:
             m_NetPanel.reset();
         }
         WaitIdle(5000);
-        QVERIFY(!QFile::exists(LanUpLoad::TransferFolder() + "/UpldPrj"));
+        QVERIFY(!QFile::exists(g_LanDir + "/UpldPrj"));
         // the serial port reports the hang-up by its error's name
         if (serial)
             QVERIFY2(Info().last().endsWith("Error"), qPrintable(Info().join('|')));
@@ -854,11 +854,11 @@ private Q_SLOTS:
         QVERIFY(!refused.isAccepted());
         WaitIdle();
 
-        WriteAll(LanUpLoad::TransferFolder() + "/UpldPrj", "left over");
+        WriteAll(g_LanDir + "/UpldPrj", "left over");
         QCloseEvent accepted;
         QCoreApplication::sendEvent(m_Dlg, &accepted);
         QVERIFY(accepted.isAccepted());
-        QVERIFY(!QFileInfo::exists(LanUpLoad::TransferFolder()));
+        QVERIFY(!QFileInfo::exists(g_LanDir));
     }
 };
 
