@@ -2,6 +2,7 @@
 
 #include "DownloadExchange.h"
 #include "EditorGlobals.h"
+#include "GadgetPort.h"
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
@@ -249,35 +250,22 @@ void DownLoadDlg::ComDownload()
 bool DownLoadDlg::OpenSerialPort()
 {
     if (!m_SerialPort) {
-        m_SerialPort = new QSerialPort(this);
-        m_SerialPort->setBaudRate(TransferProtocol::GadgetBaudRate);
-        m_SerialPort->setDataBits(QSerialPort::Data8);
-        m_SerialPort->setStopBits(QSerialPort::OneStop);
-        m_SerialPort->setParity(QSerialPort::NoParity);
-        m_SerialPort->setFlowControl(QSerialPort::NoFlowControl);
+        m_SerialPort = GadgetPort::Make(m_PortName, this);
         connect(m_SerialPort, &QSerialPort::errorOccurred, this, &DownLoadDlg::slotComErrorMsg);
     }
     CloseSerialPort();
     m_SerialPort->setPortName(m_PortName);
-    if (!m_SerialPort->open(QIODevice::ReadWrite)) {
+    if (!GadgetPort::Open(m_SerialPort)) {
         ui->textEdit->setText(tr("串口打开失败"));
         return false;
     }
-    m_SerialPort->clear();
     return true;
 }
 
 void DownLoadDlg::CloseSerialPort()
 {
     m_ComLink->SetDevice(nullptr);
-    if (m_SerialPort && m_SerialPort->isOpen()) {
-        // The last text ("stop") leaves first: clearing the output would
-        // throw it away even after the port took it.
-        if (m_SerialPort->bytesToWrite() > 0)
-            m_SerialPort->waitForBytesWritten(2000);
-        m_SerialPort->clear(QSerialPort::Input);
-        m_SerialPort->close();
-    }
+    GadgetPort::Close(m_SerialPort);
 }
 
 bool DownLoadDlg::StartComDownload()

@@ -2,6 +2,7 @@
 #include "ui_lanupload.h"
 
 #include "EditorGlobals.h"
+#include "GadgetPort.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MyDoubleValidator.h"
@@ -456,23 +457,17 @@ bool LanUpLoad::OpenSerialPort()
             Append(tr("未找到连接的触摸屏"), true);
             return false;
         }
-        m_Port = new QSerialPort(m_GadgetPort, this);
-        m_Port->setBaudRate(TransferProtocol::GadgetBaudRate);
-        m_Port->setDataBits(QSerialPort::Data8);
-        m_Port->setParity(QSerialPort::NoParity);
-        m_Port->setStopBits(QSerialPort::OneStop);
-        m_Port->setFlowControl(QSerialPort::NoFlowControl);
+        m_Port = GadgetPort::Make(m_GadgetPort, this);
         connect(m_Port, &QSerialPort::errorOccurred, this, &LanUpLoad::SerialPortErrorMsg);
     } else {
         CloseSerialPort();
         if (m_Port->portName() != m_GadgetPort)
             m_Port->setPortName(m_GadgetPort);
     }
-    if (!m_Port->open(QIODevice::ReadWrite)) {
+    if (!GadgetPort::Open(m_Port)) {
         Append(tr("串口打开失败"), true);
         return false;
     }
-    m_Port->clear();
     m_SerialLink.SetDevice(m_Port);
     return true;
 }
@@ -480,12 +475,7 @@ bool LanUpLoad::OpenSerialPort()
 void LanUpLoad::CloseSerialPort()
 {
     m_SerialLink.SetDevice(nullptr);
-    if (m_Port && m_Port->isOpen()) {
-        // Only what came in is thrown away: the last message written (a
-        // "finish", a calibration) may still wait in the line's queue.
-        m_Port->clear(QSerialPort::Input);
-        m_Port->close();
-    }
+    GadgetPort::Close(m_Port);
 }
 
 void LanUpLoad::SerialPortErrorMsg(QSerialPort::SerialPortError error)
