@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 GEN=""
 if command -v ninja >/dev/null 2>&1; then GEN="-G Ninja"; fi
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build $GEN -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S . -B build $GEN -DCMAKE_BUILD_TYPE=Release
 fi
 cmake --build build -j "$(nproc)"
