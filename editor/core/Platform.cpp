@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QHash>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QNetworkInterface>
@@ -146,4 +147,100 @@ QString Platform::LocalPanelAddress()
         }
     }
     return QString();
+}
+
+namespace {
+
+QString ReadSysText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.read(256)).trimmed();
+}
+
+// The mount table writes blanks, tabs, new lines and backslashes of a
+// path as a backslash and three octal digits.
+QString UnescapeMountField(const QByteArray& field)
+{
+    QByteArray out;
+    for (int i = 0; i < field.size(); ++i) {
+        bool octal = false;
+        const int code = i + 3 < field.size() ? field.mid(i + 1, 3).toInt(&octal, 8) : 0;
+        if (field[i] == '\\' && octal && code < 256) {
+            out.append(char(code));
+            i += 3;
+        } else {
+            out.append(field[i]);
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
+// Device file -> mount point, first mount of each device.
+QHash<QString, QString> ReadMounts(const QString& mountsFile)
+{
+    QHash<QString, QString> mounts;
+    QFile file(mountsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return mounts;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 2 || !fields[0].startsWith("/dev/"))
+            continue;
+        const QString device = QString::fromUtf8(fields[0]);
+        if (!mounts.contains(device))
+            mounts.insert(device, UnescapeMountField(fields[1]));
+    }
+    return mounts;
+}
+
+} // namespace
+
+QList<UsbDisk> Platform::UsbDisks(const QString& sysRoot, const QString& mountsFile)
+{
+    QList<UsbDisk> disks;
+#ifdef Q_OS_WIN
+    Q_UNUSED(sysRoot)
+    Q_UNUSED(mountsFile)
+#else
+    const QString root = QFileInfo(sysRoot).canonicalFilePath();
+    if (root.isEmpty())
+        return disks;
+    const QHash<QString, QString> mounts = ReadMounts(mountsFile);
+    const QDir blocks(root + QStringLiteral("/block"));
+    for (const QString& name : blocks.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        const QString block = blocks.filePath(name);
+        if (ReadSysText(block + QStringLiteral("/removable")) != QLatin1String("1"))
+            continue;
+        // The USB device is the nearest folder above the disk with a vendor id.
+        QString dir = QFileInfo(block).canonicalFilePath();
+        while (dir.startsWith(root + QLatin1Char('/')) && !QFileInfo::exists(dir + QStringLiteral("/idVendor")))
+            dir = QFileInfo(dir).path();
+        if (!QFileInfo::exists(dir + QStringLiteral("/idVendor")))
+            continue; // a removable disk that is not on USB (a card reader on the board)
+        UsbDisk disk;
+        disk.vendorId = ReadSysText(dir + QStringLiteral("/idVendor")).toUpper();
+        disk.productId = ReadSysText(dir + QStringLiteral("/idProduct")).toUpper();
+        disk.serial = ReadSysText(dir + QStringLiteral("/serial"));
+        for (const char* field : {"vendor", "model", "rev"})
+            disk.diskIds << ReadSysText(block + QStringLiteral("/device/") + QLatin1String(field));
+        // The whole disk or the first of its partitions that is mounted.
+        QStringList devices{name};
+        const QDir parts(block);
+        for (const QString& part : parts.entryList({name + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot,
+                                                   QDir::Name))
+            devices << part;
+        for (const QString& device : devices) {
+            const QString mountPoint = mounts.value(QStringLiteral("/dev/") + device);
+            if (!mountPoint.isEmpty()) {
+                disk.mountPoint = mountPoint;
+                break;
+            }
+        }
+        disks << disk;
+    }
+#endif
+    return disks;
 }

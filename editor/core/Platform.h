@@ -2,8 +2,19 @@
 // Calls whose form depends on the operating system. Everything the editor
 // asks the system about processes and the user's own folders goes through
 // here.
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+// A removable disk on a USB device, as the system lists it.
+struct UsbDisk
+{
+    QString vendorId;   // four hex digits, upper case ("3020")
+    QString productId;  // four hex digits, upper case ("0070")
+    QString serial;
+    QStringList diskIds; // the disk's own vendor, model and revision texts
+    QString mountPoint; // the folder its first mounted file system is at; "" when none is mounted
+};
 
 class Platform
 {
@@ -41,4 +52,9 @@ public:
     // first IPv4 address in 192.x.x.x of a running network adapter that is
     // not the loopback; "" when there is none.
     static QString LocalPanelAddress();
+    // The removable USB disks attached now, in the system's order. On Linux
+    // read from the kernel's device tree under `sysRoot` and the mount table
+    // `mountsFile` (other roots let a test stand in for the system).
+    static QList<UsbDisk> UsbDisks(const QString& sysRoot = QStringLiteral("/sys"),
+                                   const QString& mountsFile = QStringLiteral("/proc/self/mounts"));
 };

@@ -73,6 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     InitEditorResources();
     Q_INIT_RESOURCE(mainwindow);
     setAcceptDrops(true);
+    RegisterDeviceNotifications();
     ui->setupUi(this);
     formActions = findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
     InitCentralStack();

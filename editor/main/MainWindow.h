@@ -21,6 +21,8 @@ namespace Ui {
 class MainWindow;
 }
 
+class PanelDriveDetector;
+
 // The editor's main window, one per process. Its work is split over several
 // source files, one per topic (MainWindow<Topic>.cpp); each topic keeps its
 // declarations in its own section below.
@@ -338,6 +340,10 @@ protected:
 private:
     // Gives the project-file operations their hooks into this window.
     void InitFileCommands();
+    // Starts watching for a panel plugged in by USB: its model and drive go
+    // to g_PanelDrivePath and ConnectDevice.ini (MainWindowTransfer.cpp).
+    void RegisterDeviceNotifications();
+    PanelDriveDetector* driveDetector = nullptr;
     // Opens a project file; restores the progress display when it fails.
     void OpenProjectFile(const QString& path);
     // Builds the open project and unpacks it for the emulator; false, after

@@ -4,10 +4,17 @@
 #include "DownLoadDlg.h"
 #include "EditorGlobals.h"
 #include "LanUpLoad.h"
+#include "PanelDriveDetector.h"
 #include "ProjectBusyGuard.h"
 #include "QNProject.h"
 #include "UdiskDownloadDlg.h"
 #include "UiService.h"
+
+void MainWindow::RegisterDeviceNotifications()
+{
+    driveDetector = new PanelDriveDetector(this);
+    driveDetector->Start();
+}
 
 void MainWindow::on_actMakeUDiskPrj_triggered()
 {

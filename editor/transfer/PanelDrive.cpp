@@ -27,6 +27,24 @@ int PanelDrive::ReadDeviceNum()
     return ini.value(QStringLiteral("Connect/DeviceNum")).toInt();
 }
 
+int PanelDrive::ModelCodeOf(const QString& vendorId, const QString& productId)
+{
+    if (vendorId != QLatin1String("3020"))
+        return 0;
+    for (int number : {70, 101, 102})
+        if (productId == QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')))
+            return number;
+    return 0;
+}
+
+void PanelDrive::Record(int deviceNum, const QString& path)
+{
+    QSettings ini(IniPath(), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("Connect/DeviceNum"), deviceNum);
+    ini.setValue(QStringLiteral("Connect/DevicePath"), path);
+    ini.sync();
+}
+
 QString PanelDrive::ModelOfDeviceNum(int number)
 {
     switch (number) {

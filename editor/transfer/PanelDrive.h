@@ -13,6 +13,11 @@ public:
     static QString ReadPath();
     // "Connect/DeviceNum": 70 for QN07000, 101 for QN10100, 102 for QN10200; 0 when none.
     static int ReadDeviceNum();
+    // The device number of a USB vendor and product id (four hex digits
+    // each): a panel's, or 0 for any other device.
+    static int ModelCodeOf(const QString& vendorId, const QString& productId);
+    // Writes both keys (the drive detection's record).
+    static void Record(int deviceNum, const QString& path);
     // The model text of a device number; "" for another number.
     static QString ModelOfDeviceNum(int number);
     // Reads the path again; true when it names an existing folder.
