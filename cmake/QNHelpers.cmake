@@ -1,3 +1,20 @@
+# qn_add_pch(<target> LIBS ... HEADERS ...): a precompiled header built once
+# and reused (REUSE_FROM) by every target of its kind: qn_pch by the
+# libraries, qn_pch_tests by the test programs and test support. The
+# compiler takes it only where the macros it was made with are defined the
+# same way (the Qt modules' QT_*_LIB), so a target reuses it only when it
+# links at least its Qt modules; otherwise -Winvalid-pch says "not used".
+function(qn_add_pch target)
+  cmake_parse_arguments(A "" "" "LIBS;HEADERS" ${ARGN})
+  set(src ${CMAKE_BINARY_DIR}/pch/${target}.cpp)
+  file(WRITE ${src}.in "// The unit that makes the precompiled header.\n")
+  configure_file(${src}.in ${src} COPYONLY)
+  add_library(${target} STATIC ${src})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${target} PRIVATE ${A_LIBS})
+  target_precompile_headers(${target} PRIVATE ${A_HEADERS})
+endfunction()
+
 # qn_add_area(<target> <dir> [LIBS ...])
 # One static library per source area. Sources are globbed so that adding a
 # class pair needs no CMake edit; .ui forms are looked up in editor/forms.
@@ -15,21 +32,108 @@ function(qn_add_area target dir)
       UNITY_BUILD ${QN_UNITY_BUILD}
       UNITY_BUILD_BATCH_SIZE 12
       AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
-  target_precompile_headers(${target} PRIVATE <QtCore> <QtGui> <QtWidgets>)
+  target_precompile_headers(${target} REUSE_FROM qn_pch)
 endfunction()
 
-# qn_add_test(<name> <source> LIBS ...): one Qt Test executable, run by CTest
-# headless and bounded in time.
+# Test programs take the test PCH, whose last header (tests/runner/
+# TestRunner.h) turns a test file's QTEST_MAIN into the registration of its
+# test with the runner's main(): the program runs the test its first
+# argument names. Without precompiled headers the header is included ahead
+# of the file instead.
+set(QN_TEST_RUNNER_HEADER ${PROJECT_SOURCE_DIR}/tests/runner/TestRunner.h)
+function(qn_use_test_runner target src)
+  target_precompile_headers(${target} REUSE_FROM qn_pch_tests)
+  # A test file includes its own moc output, so the target's moc unit is
+  # empty: loading the precompiled header would be all its cost.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS "-include;${QN_TEST_RUNNER_HEADER}")
+  endif()
+endfunction()
+
+# qn_add_test_paths(<target> <source>): the test folders' paths
+# (QN_TEST_PATH_DEFINITIONS) for a test file that names them.
+function(qn_add_test_paths target src)
+  file(STRINGS ${src} uses REGEX "QN_TEST_SOURCE_DIR|QN_INSTALL_FILES_DIR")
+  if(uses)
+    target_compile_definitions(${target} PRIVATE ${QN_TEST_PATH_DEFINITIONS})
+  endif()
+endfunction()
+
+function(qn_set_test_properties name timeout)
+  if(NOT timeout)
+    set(timeout 120)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+endfunction()
+
+# qn_add_test(<name> <source> LIBS ... [TIMEOUT s]): a Qt Test program of its
+# own, run by CTest headless and bounded in time. A test file with a main()
+# of its own (one that starts itself again as a child process) keeps it.
 function(qn_add_test name src)
   cmake_parse_arguments(A "" "TIMEOUT" "LIBS" ${ARGN})
   add_executable(${name} ${src})
   target_link_libraries(${name} PRIVATE ${A_LIBS} Qt5::Test)
   # tests may look at a dialog's generated form
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
-  if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 120)
+  qn_add_test_paths(${name} ${src})
+  file(STRINGS ${src} own_main REGEX "^int main\\(")
+  if(own_main)
+    target_precompile_headers(${name} REUSE_FROM qn_pch_tests)
+    add_test(NAME ${name} COMMAND ${name})
+  else()
+    qn_use_test_runner(${name} ${src})
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:qn_testrunner>)
+    get_filename_component(entry ${src} NAME_WE)
+    add_test(NAME ${name} COMMAND ${name} ${entry})
   endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+  qn_set_test_properties(${name} "${A_TIMEOUT}")
+endfunction()
+
+# qn_add_test_folders(<dir> [LIBS ...] [TIMEOUT s]): the tests of every
+# folder below <dir> (relative to the current source folder). Each
+# tst_<name>.cpp is compiled on its own as the object library tst_<name>,
+# which takes the test's own definitions and dependencies, and the tests of
+# one folder are linked into one program, tests_<dir>_<folder>: one link per
+# folder instead of one per test. CTest runs each test as tst_<name>, giving
+# the program the test's name. A test file with a main() of its own gets a
+# program of its own.
+function(qn_add_test_folders dir)
+  cmake_parse_arguments(A "" "TIMEOUT" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tst_*.cpp)
+  set(folders "")
+  foreach(src ${srcs})
+    get_filename_component(folder ${src} DIRECTORY)
+    list(APPEND folders ${folder})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder ${folders})
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${folder})
+    string(REPLACE "/" "_" program tests_${rel})
+    file(GLOB folder_srcs CONFIGURE_DEPENDS ${folder}/tst_*.cpp)
+    set(grouped "")
+    foreach(src ${folder_srcs})
+      get_filename_component(name ${src} NAME_WE)
+      file(STRINGS ${src} own_main REGEX "^int main\\(")
+      if(own_main)
+        qn_add_test(${name} ${src} LIBS ${A_LIBS} TIMEOUT "${A_TIMEOUT}")
+        continue()
+      endif()
+      add_library(${name} OBJECT ${src})
+      target_link_libraries(${name} PUBLIC ${A_LIBS} Qt5::Test)
+      set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
+      qn_use_test_runner(${name} ${src})
+      qn_add_test_paths(${name} ${src})
+      add_test(NAME ${name} COMMAND ${program} ${name})
+      qn_set_test_properties(${name} "${A_TIMEOUT}")
+      list(APPEND grouped ${name})
+    endforeach()
+    if(grouped)
+      add_executable(${program} $<TARGET_OBJECTS:qn_testrunner>)
+      set_target_properties(${program} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+      target_link_libraries(${program} PRIVATE ${grouped})
+    endif()
+  endforeach()
 endfunction()
