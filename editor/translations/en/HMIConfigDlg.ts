@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>下载和打印</source>
-        <translation>Download &amp; Print</translation>
+        <translation>Download &amp;&amp; Print</translation>
     </message>
     <message>
         <source>下载设置</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>使能历史数据自动打印</source>
-        <translation>Enable historical data &amp; Auto print</translation>
+        <translation>Enable historical data &amp;&amp; Auto print</translation>
     </message>
     <message>
         <source>打印日期</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>使能历史报警自动打印</source>
-        <translation>Enable history alarm &amp; Auto print</translation>
+        <translation>Enable history alarm &amp;&amp; Auto print</translation>
     </message>
     <message>
         <source>前</source>
@@ -431,7 +431,7 @@ It is recommended to check the conversion of pictures to JPG format</translation
     </message>
     <message>
         <source>系统报警和存储位置</source>
-        <translation>System alarms &amp; Storage locations</translation>
+        <translation>System alarms &amp;&amp; Storage locations</translation>
     </message>
     <message>
         <source>存储位置</source>

@@ -674,7 +674,8 @@ private Q_SLOTS:
         Config().hmiUserPsw.users[1].enabled = 1;
         Open();
         auto* tabs = W<QTabWidget>("tabwHMIConfig");
-        QCOMPARE(tabs->tabText(2), QString("System alarms & Storage locations"));
+        // the ampersand shows as itself, not as a shortcut mark
+        QCOMPARE(tabs->tabText(2), QString("System alarms && Storage locations"));
         QCOMPARE(Items("cbDefaultUser"), (QStringList{"NULL", "User2"}));
         QCOMPARE(Items("cbHisDataStorage"), (QStringList{"Local Flicker", "USB Flicker Drive"}));
         W<QComboBox>("cbDefaultUser")->setCurrentIndex(1);
