@@ -377,6 +377,8 @@ public Q_SLOTS:
     // Opens the settings dialog of a double-clicked project-tree entry
     // while a project is open.
     void treePrjDoubleClicked(QTreeWidgetItem* item, int column);
+    // The HMI configuration dialog on the open project's configuration.
+    void on_actSystemParam_triggered();
 private:
     // The double-click command of a project-tree entry; null while the
     // entry has none or its command is not built yet.
@@ -386,6 +388,7 @@ private:
     // them (no object asks for a library).
     void OpenTextLib();
     void OpenConnectDlg();
+    void OpenHMIConfigDlg();
 
 
     // ---- language (MainWindowLanguage.cpp): interface language switching ----

@@ -6,6 +6,7 @@
 #include "EditorGlobals.h"
 #include "HConnect.h"
 #include "HMI.h"
+#include "HMIConfigDlg.h"
 #include "PrjManagerForm.h"
 #include "StcTextLibSel.h"
 #include "TextLibDlg.h"
@@ -20,6 +21,8 @@ MainWindow::TreeCommand MainWindow::TreeCommandOf(const QTreeWidgetItem* item) c
         return &MainWindow::OpenTextLib;
     if (item && (item == tree->itemConnect || item->parent() == tree->itemConnect))
         return &MainWindow::OpenConnectDlg;
+    if (item && item == tree->itemHMIParam)
+        return &MainWindow::OpenHMIConfigDlg;
     // The other settings entries, history data, alarms, recipes and the
     // global macros get their commands later.
     return nullptr;
@@ -61,4 +64,18 @@ void MainWindow::OpenConnectDlg()
     }
     if (UiService::Instance()->Exec(dialog) == QDialog::Accepted)
         tree->LoadConnections();
+}
+
+void MainWindow::on_actSystemParam_triggered()
+{
+    if (g_PrjOpened)
+        OpenHMIConfigDlg();
+}
+
+void MainWindow::OpenHMIConfigDlg()
+{
+    if (!g_HMI || !g_HMI->hmiConfig)
+        return;
+    // The dialog deletes itself when closed.
+    UiService::Instance()->Exec(new HMIConfigDlg(g_HMI->hmiConfig, this));
 }

@@ -208,7 +208,9 @@ void HMIStart::MakeUbootLogo(const QString& copyPath)
 {
     using namespace HMIStartRules;
     stage1Ready = false;
-    const QImage picture = LoadFitted(copyPath);
+    // A palette or grey picture would be written as a small 8-bit BMP that
+    // the size check refuses: the boot loader's logo is always 24-bit.
+    const QImage picture = LoadFitted(copyPath).convertToFormat(QImage::Format_RGB888);
     const QString saved = QFileInfo(copyPath).absolutePath() + "/uboot_logo.bmp";
     QFile::remove(saved);
     if (picture.isNull() || !picture.save(saved, "BMP", 100))

@@ -216,6 +216,20 @@ class Editor:
             raise Failure('confirming the connection settings changed the project tree from %s to %s'
                           % (before, after))
 
+    def confirm_hmi_configuration(self):
+        """Opens the HMI configuration from the Setting menu, finds the pages
+        a user may edit and confirms it unchanged: OK closes it with no
+        refusal."""
+        title = self.words['hmi_config']
+        with self.expecting(title):
+            self.menu(self.words['setting_menu'], title)
+            dialog = self.wait_window(title)
+            tabs = [t.name for t in d.find_all(dialog, 'page tab')]
+            if tabs != list(self.words['hmi_config_pages']):
+                raise Failure('the HMI configuration shows the pages %s' % tabs)
+            d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+        self.settle_idle()
+
     def open_first_frame(self):
         cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))
         d.click(cell, double=True)

@@ -55,6 +55,10 @@ TEXTS = {
     'connect_node': ('通信连接', 'Link'),
     'connect_dialog': ('通信设置', 'Communication Setting'),
     'hmi_menu': ('HMI(H)', 'HMI(H)'),
+    'setting_menu': ('设置(S)', 'Setting(S)'),
+    'hmi_config': ('触摸屏配置', 'HMI Configuration'),
+    'hmi_config_pages': (('触摸屏设置', '用户设置', '系统报警和存储位置'),
+                         ('HMI Setting', 'User Setting', 'System alarms & Storage locations')),
     'download': ('下载', 'Download'),
     'download_dialog': ('下载', 'Download'),
     'ethernet': ('以太网', 'Ethernet'),
@@ -193,6 +197,8 @@ class Scenario:
         ui.calibrate_frame_view()
         self.step('connection settings from the project tree')
         ui.confirm_connection_settings()
+        self.step('HMI configuration from the Setting menu')
+        ui.confirm_hmi_configuration()
 
         self.step('object types on offer')
         entries = ui.toolbox_entries()

@@ -5,6 +5,7 @@
 #include "CommConnect.h"
 #include "CommonToolForm.h"
 #include "ConnectDlg.h"
+#include "HMIConfigDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "ImgLibDlg.h"
@@ -608,8 +609,9 @@ private Q_SLOTS:
 
     // ---- The project tree's commands ----
 
-    // The text library entry opens the text library dialog on a double
-    // click; entries whose dialogs are not built yet are greyed and say so.
+    // The text library and HMI configuration entries open their dialogs on
+    // a double click; entries whose dialogs are not built yet are greyed and
+    // say so.
     void textLibraryOpensFromTheTree()
     {
         FakeUiService ui;
@@ -622,6 +624,8 @@ private Q_SLOTS:
         auto doubleClick = [&](QTreeWidgetItem* item) {
             tree->treePrj->scrollToItem(item);
             const QPoint at = tree->treePrj->visualItemRect(item).center();
+            // the user selects the entry, then opens it
+            QTest::mouseClick(tree->treePrj->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseDClick(tree->treePrj->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         };
 
@@ -641,15 +645,25 @@ private Q_SLOTS:
         QVERIFY(tree->itemTextLib->flags() & Qt::ItemIsEnabled);
         QVERIFY(tree->itemTextLib->toolTip(0).isEmpty());
 
-        for (QTreeWidgetItem* entry :
-             {tree->itemMultiLang, tree->itemHMIParam, tree->itemAlarm, tree->itemRecipe, tree->itemGlobalMacro}) {
+        // the HMI configuration opens on the project's configuration
+        QVERIFY(tree->itemHMIParam->flags() & Qt::ItemIsEnabled);
+        g_PrjOpened = true;
+        doubleClick(tree->itemHMIParam);
+        g_PrjOpened = false;
+        QCOMPARE(ui.execed.size(), 2);
+        auto* config = qobject_cast<HMIConfigDlg*>(ui.execed.last());
+        QVERIFY(config);
+        QCOMPARE(config->parentWidget(), static_cast<QWidget*>(Window()));
+        delete config;
+
+        for (QTreeWidgetItem* entry : {tree->itemAlarm, tree->itemRecipe, tree->itemGlobalMacro}) {
             QVERIFY2(!(entry->flags() & Qt::ItemIsEnabled), qPrintable(entry->text(0)));
             QCOMPARE(entry->toolTip(0), QString("此功能尚未提供"));
         }
         g_PrjOpened = true;
-        doubleClick(tree->itemHMIParam);
+        doubleClick(tree->itemAlarm);
         g_PrjOpened = false;
-        QCOMPARE(ui.execed.size(), 1);
+        QCOMPARE(ui.execed.size(), 2);
         SwitchTo("English");
         const QString english = tree->itemAlarm->toolTip(0);
         SwitchTo("Chinese");

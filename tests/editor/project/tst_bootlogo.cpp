@@ -94,8 +94,10 @@ private:
     QString ExtPiclib() const { return g_WorkDir + "/Piclib/ExtPiclib"; }
     QString LogoFile(const QString& name) const { return HMIStart::LogoDir() + "/" + name; }
 
-    // A picture of distinct colours: reddish on the left half, bluish on the right.
-    QString MakePicture(const QString& name, const QSize& size, const QString& folder = QString())
+    // A picture of distinct colours: reddish on the left half, bluish on the
+    // right; stored as a palette picture when `palette` is set.
+    QString MakePicture(const QString& name, const QSize& size, const QString& folder = QString(),
+                        bool palette = false)
     {
         QImage picture(size, QImage::Format_RGB32);
         for (int y = 0; y < size.height(); ++y) {
@@ -106,17 +108,20 @@ private:
             }
         }
         const QString path = (folder.isEmpty() ? ExtPiclib() : folder) + "/" + name;
+        if (palette)
+            picture = picture.convertToFormat(QImage::Format_Indexed8);
         picture.save(path);
         return path;
     }
 
     // Turns one stage on for a generated picture in the project's picture folder.
-    void SetStage(HMIStart& start, int stage, const QString& name, const QSize& size, bool fit)
+    void SetStage(HMIStart& start, int stage, const QString& name, const QSize& size, bool fit,
+                  bool palette = false)
     {
         start.panelParam = &m_Panel;
         start.fitScreen = fit;
         (stage == 1 ? start.stage1On : start.stage2On) = true;
-        (stage == 1 ? start.stage1Copy : start.stage2Copy) = MakePicture(name, size);
+        (stage == 1 ? start.stage1Copy : start.stage2Copy) = MakePicture(name, size, QString(), palette);
     }
 
     static void RunThread(HMIStart& start)
@@ -144,16 +149,23 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("panel");
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QSize>("result");   // invalid: the stage fails
-        QTest::newRow("fitted to the screen") << QSize(40, 30) << true << QSize(800, 480) << 0 << QSize(800, 480);
+        QTest::addColumn<bool>("palette");   // the picture is stored with a colour palette
+        QTest::newRow("fitted to the screen")
+            << QSize(40, 30) << true << QSize(800, 480) << 0 << QSize(800, 480) << false;
         QTest::newRow("vertical panel, landscape logo")
-            << QSize(40, 30) << true << QSize(480, 800) << 1 << QSize(800, 480);
-        QTest::newRow("QN10100 screen") << QSize(40, 30) << true << QSize(1024, 600) << 0 << QSize(1024, 600);
-        QTest::newRow("small picture not fitted") << QSize(40, 30) << false << QSize(800, 480) << 0 << QSize();
+            << QSize(40, 30) << true << QSize(480, 800) << 1 << QSize(800, 480) << false;
+        QTest::newRow("QN10100 screen") << QSize(40, 30) << true << QSize(1024, 600) << 0 << QSize(1024, 600) << false;
+        QTest::newRow("small picture not fitted")
+            << QSize(40, 30) << false << QSize(800, 480) << 0 << QSize() << false;
         QTest::newRow("screen-sized picture not fitted")
-            << QSize(800, 480) << false << QSize(800, 480) << 0 << QSize(800, 480);
+            << QSize(800, 480) << false << QSize(800, 480) << 0 << QSize(800, 480) << false;
+        // a palette picture is written as a 24-bit BMP too, not refused as too small
+        QTest::newRow("screen-sized palette picture not fitted")
+            << QSize(800, 480) << false << QSize(800, 480) << 0 << QSize(800, 480) << true;
         // 24-bit BMPs with 54 header bytes: 1047390 and 1049202 bytes
-        QTest::newRow("just under 1 MiB") << QSize(604, 578) << false << QSize(800, 480) << 0 << QSize();
-        QTest::newRow("just over 1 MiB") << QSize(604, 579) << false << QSize(800, 480) << 0 << QSize(604, 579);
+        QTest::newRow("just under 1 MiB") << QSize(604, 578) << false << QSize(800, 480) << 0 << QSize() << false;
+        QTest::newRow("just over 1 MiB")
+            << QSize(604, 579) << false << QSize(800, 480) << 0 << QSize(604, 579) << false;
     }
     void firstStage()
     {
@@ -162,11 +174,12 @@ private Q_SLOTS:
         QFETCH(QSize, panel);
         QFETCH(int, orientation);
         QFETCH(QSize, result);
+        QFETCH(bool, palette);
         m_Panel.width = panel.width();
         m_Panel.height = panel.height();
         m_Panel.orientation = quint8(orientation);
         HMIStart start;
-        SetStage(start, 1, "ExtPic0.png", picture, fit);
+        SetStage(start, 1, "ExtPic0.png", picture, fit, palette);
         QDir().mkpath(HMIStart::LogoDir());
         FakeLogoTools::WriteBytes(LogoFile("uboot_logo.bmp"), OldResult);
 
