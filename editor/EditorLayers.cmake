@@ -11,7 +11,7 @@ set(QN_EDITOR_LEVELS
     scene
     "addrtools library"
     objects
-    "comm datacollect macro"
+    "comm datacollect macro settings"
     build
     transfer
     main)

@@ -20,8 +20,15 @@ MainWindow::TreeCommand MainWindow::TreeCommandOf(const QTreeWidgetItem* item) c
         return &MainWindow::OpenTextLib;
     if (item && (item == tree->itemConnect || item->parent() == tree->itemConnect))
         return &MainWindow::OpenConnectDlg;
-    // The other settings entries, history data, alarms, recipes and the
-    // global macros get their commands later.
+    const QList<QPair<const QTreeWidgetItem*, TreeCommand>> settings{
+        {tree->itemMultiLang, &MainWindow::OpenMultiLangDlg},   {tree->itemHMIStatus, &MainWindow::OpenHMIStatusDlg},
+        {tree->itemPLCControl, &MainWindow::OpenPLCControlDlg}, {tree->itemClockSync, &MainWindow::OpenClockSyncDlg},
+        {tree->itemPrjEncrypt, &MainWindow::OpenPrjEncryptDlg}};
+    for (const auto& entry : settings)
+        if (item && item == entry.first)
+            return entry.second;
+    // The HMI parameters, history data, alarms, recipes and the global
+    // macros get their commands later.
     return nullptr;
 }
 
