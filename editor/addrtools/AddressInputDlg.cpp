@@ -125,6 +125,15 @@ AddressInputDlg::~AddressInputDlg()
     delete ui;
 }
 
+void AddressInputDlg::HideStation()
+{
+    m_StationHidden = true;
+    for (QWidget* widget : {static_cast<QWidget*>(ui->lbSlaveNumber), static_cast<QWidget*>(ui->rBtnManual),
+                            static_cast<QWidget*>(ui->rBtnInnerRegister), static_cast<QWidget*>(ui->cbDeviceAddr),
+                            static_cast<QWidget*>(ui->lbHW), static_cast<QWidget*>(ui->editSlaveStation)})
+        widget->hide();
+}
+
 HConnect* AddressInputDlg::Connect(int number)
 {
     if (!g_HMI || !g_HMI->commConnect)
@@ -178,7 +187,7 @@ void AddressInputDlg::cbConnectIndexChanged(int index)
     ui->rBtnManual->setChecked(true);
     ui->rBtnInnerRegister->setChecked(false);
     btnGroupClicked(0);
-    ui->cbDeviceAddr->setVisible(multi);
+    ui->cbDeviceAddr->setVisible(multi && !m_StationHidden);
     if (multi && connect->extendParam)
         ui->cbDeviceAddr->setCurrentIndex(connect->extendParam->deviceStation);
     ui->rBtnManual->setEnabled(multi);
@@ -214,7 +223,7 @@ void AddressInputDlg::cbRegTypeChanged(int)
     ui->editRegAddr->setText(QStringLiteral("0"));
     ui->editRegAddr->setEnabled(false);
     ui->rBtnManual->setChecked(true);
-    ui->cbDeviceAddr->show();
+    ui->cbDeviceAddr->setVisible(!m_StationHidden);
     ui->lbHW->hide();
     ui->editSlaveStation->hide();
     ui->rBtnManual->setEnabled(false);
@@ -326,9 +335,11 @@ void AddressInputDlg::btnOKClicked()
     const int number = SelectedConnection();
     const QString typeName = ui->cbRegType->currentText();
     if (typeName == AddressInputDlgImpl::CtrlType) {
-        m_Addr->hwFlag = 0;
         m_Addr->connection = quint8(number);
-        m_Addr->station = qint16(ui->cbDeviceAddr->currentIndex());
+        if (!m_StationHidden) {
+            m_Addr->hwFlag = 0;
+            m_Addr->station = qint16(ui->cbDeviceAddr->currentIndex());
+        }
         m_Addr->regName = typeName;
         m_Addr->addrText = ui->editRegAddr->text();
         accept();
@@ -346,18 +357,19 @@ void AddressInputDlg::btnOKClicked()
         }
     }
     QString refusal = CheckAddress(type, connect ? connect->firm : QString());
-    if (refusal.isEmpty())
+    if (refusal.isEmpty() && !m_StationHidden)
         refusal = CheckStation();
     if (!refusal.isEmpty()) {
         UiService::Warning(this, tr("警告"), refusal);
         return;
     }
 
-    const bool hw = ui->rBtnInnerRegister->isChecked();
-    m_Addr->hwFlag = hw ? 1 : 0;
     m_Addr->connection = quint8(number);
-    m_Addr->station = ui->rBtnManual->isChecked() ? qint16(ui->cbDeviceAddr->currentIndex())
-                                                  : qint16(ui->editSlaveStation->text().toUInt());
+    if (!m_StationHidden) {
+        m_Addr->hwFlag = ui->rBtnInnerRegister->isChecked() ? 1 : 0;
+        m_Addr->station = ui->rBtnManual->isChecked() ? qint16(ui->cbDeviceAddr->currentIndex())
+                                                      : qint16(ui->editSlaveStation->text().toUInt());
+    }
     m_Addr->regName = typeName;
     m_Addr->addrText = ui->editRegAddr->text();
     accept();

@@ -27,6 +27,11 @@ public:
     AddressInputDlg(StcAddr* addr, QWidget* parent = nullptr);
     ~AddressInputDlg() override;
 
+    // For records that keep no station (their stored form holds only the
+    // connection, register and address): the station choice is not
+    // offered, and OK leaves the record's station and HW flag as they are.
+    void HideStation();
+
 public Q_SLOTS:
     void cbConnectIndexChanged(int index);
     void cbRegTypeChanged(int index);
@@ -57,4 +62,5 @@ private:
     Ui::AddressInputDlg* ui;
     StcAddr* m_Addr;
     QButtonGroup* m_RadioGroup;
+    bool m_StationHidden = false;
 };

@@ -19,9 +19,10 @@ public:
     int SaveToStream(QDataStream& s) const;
     int LoadFromStream(QDataStream& s);
 
+    // Shows the names of the languages in use in the main window's
+    // language selectors, the first one chosen.
+    void RefillLangCombos() const;
+
     quint8 count = 1;                    // number of languages in use, 1..6
     StcLanguage entries[MaxLangCount];   // entry i has number i
-
-private:
-    void RefillLangCombos() const;
 };

@@ -6,6 +6,16 @@
 #include <QGraphicsView>
 
 ShapeDlg::ShapeDlg(quint8* style, QWidget* parent)
+    : ShapeDlg(style, parent, NoPreviews())
+{
+    for (int i = 0; i < 20; ++i) {
+        auto* item = new ShapeItem(i, QRectF(0, 0, 100, 100));
+        item->SetLabel(tr("样式") + QString::number(i + 1));
+        AddPreview(item, QPointF(10 + 110 * (i % 4), 10 + 110 * (i / 4)));
+    }
+}
+
+ShapeDlg::ShapeDlg(quint8* style, QWidget* parent, NoPreviews)
     : QDialog(parent)
     , m_Style(style)
 {
@@ -21,14 +31,13 @@ ShapeDlg::ShapeDlg(quint8* style, QWidget* parent)
     m_View->setGeometry(10, 10, 452, 562);
     // the view is the only child: the same margin on every side
     setFixedSize(452 + 20, 562 + 20);
-
-    for (int i = 0; i < 20; ++i) {
-        auto* item = new ShapeItem(i, QRectF(0, 0, 100, 100));
-        item->SetLabel(tr("样式") + QString::number(i + 1));
-        m_Scene->addItem(item);
-        item->setPos(10 + 110 * (i % 4), 10 + 110 * (i / 4));
-    }
     connect(m_Scene, &ShapeScene::ClickedItem, this, &ShapeDlg::ShapeItemClicked);
+}
+
+void ShapeDlg::AddPreview(ShapeItem* item, const QPointF& at)
+{
+    m_Scene->addItem(item);
+    item->setPos(at);
 }
 
 void ShapeDlg::ShapeItemClicked(int style)

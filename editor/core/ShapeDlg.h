@@ -19,6 +19,15 @@ public:
 public Q_SLOTS:
     void ShapeItemClicked(int style);
 
+protected:
+    // The window, scene and view alone, for a picker with previews of its
+    // own (AddPreview).
+    struct NoPreviews
+    {
+    };
+    ShapeDlg(quint8* style, QWidget* parent, NoPreviews);
+    void AddPreview(class ShapeItem* item, const QPointF& at);
+
 private:
     ShapeScene* m_Scene;
     QGraphicsView* m_View;

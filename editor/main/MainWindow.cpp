@@ -88,6 +88,7 @@ MainWindow::MainWindow(QWidget* parent)
     MainWindowShell::ConnectToSlot(QApplication::clipboard(), "dataChanged()", this, "ClipboardDataChanged()");
     InitFileCommands();
     InitNewPrjWizard();
+    InitOpenEncryptPrjDlg();
 
     InitConnections();
     RefreshCommandAvailability();

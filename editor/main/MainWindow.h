@@ -388,7 +388,19 @@ private:
     // them (no object asks for a library).
     void OpenTextLib();
     void OpenConnectDlg();
+    // The panel settings dialogs on the open project's records
+    // (MainWindowSettings.cpp).
     void OpenHMIConfigDlg();
+    void OpenMultiLangDlg();
+    void OpenHMIStatusDlg();
+    void OpenPLCControlDlg();
+    void OpenClockSyncDlg();
+    void OpenPrjEncryptDlg();
+    // Lets the project's open ask for the password of a locked project.
+    void InitOpenEncryptPrjDlg();
+public Q_SLOTS:
+    void on_actPrjEncrypt_triggered();
+private:
 
 
     // ---- language (MainWindowLanguage.cpp): interface language switching ----

@@ -21,10 +21,16 @@ MainWindow::TreeCommand MainWindow::TreeCommandOf(const QTreeWidgetItem* item) c
         return &MainWindow::OpenTextLib;
     if (item && (item == tree->itemConnect || item->parent() == tree->itemConnect))
         return &MainWindow::OpenConnectDlg;
-    if (item && item == tree->itemHMIParam)
-        return &MainWindow::OpenHMIConfigDlg;
-    // The other settings entries, history data, alarms, recipes and the
-    // global macros get their commands later.
+    const QList<QPair<const QTreeWidgetItem*, TreeCommand>> settings{
+        {tree->itemHMIParam, &MainWindow::OpenHMIConfigDlg},   {tree->itemMultiLang, &MainWindow::OpenMultiLangDlg},
+        {tree->itemHMIStatus, &MainWindow::OpenHMIStatusDlg},
+        {tree->itemPLCControl, &MainWindow::OpenPLCControlDlg}, {tree->itemClockSync, &MainWindow::OpenClockSyncDlg},
+        {tree->itemPrjEncrypt, &MainWindow::OpenPrjEncryptDlg}};
+    for (const auto& entry : settings)
+        if (item && item == entry.first)
+            return entry.second;
+    // History data, alarms, recipes and the global macros get their
+    // commands later.
     return nullptr;
 }
 
@@ -64,18 +70,4 @@ void MainWindow::OpenConnectDlg()
     }
     if (UiService::Instance()->Exec(dialog) == QDialog::Accepted)
         tree->LoadConnections();
-}
-
-void MainWindow::on_actSystemParam_triggered()
-{
-    if (g_PrjOpened)
-        OpenHMIConfigDlg();
-}
-
-void MainWindow::OpenHMIConfigDlg()
-{
-    if (!g_HMI || !g_HMI->hmiConfig)
-        return;
-    // The dialog deletes itself when closed.
-    UiService::Instance()->Exec(new HMIConfigDlg(g_HMI->hmiConfig, this));
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include "StcAddr.h"
+#include "Utility.h"
+
+#include <QtGlobal>
 
 // An address record of a PLC register: a word (or bit) address of `reg`
 // at `text` on `connection`, sent to `station` (a panel word holding it
@@ -15,4 +18,16 @@ inline StcAddr PlcAddr(bool word, const QString& reg, const QString& text, int c
     a.station = qint16(station);
     a.hwFlag = quint8(hw);
     return a;
+}
+
+// The address record a dialog field's text parses to, as a word or bit
+// address; a text that does not parse stops the test run.
+inline StcAddr ParsedAddr(bool word, const QString& text)
+{
+    StcAddr addr;
+    addr.wordFlag = word;
+    QString error;
+    if (!Utility::ParseAddrText(word, text, addr, error))
+        qFatal("test address %s: %s", qPrintable(text), qPrintable(error));
+    return addr;
 }

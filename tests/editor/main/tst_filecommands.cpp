@@ -488,11 +488,11 @@ private Q_SLOTS:
         OpenNewProject();
         QGuiApplication::clipboard()->clear();
         Window()->UpdateUiState();
-        for (const char* name :
-             {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actImgLib", "actBuild", "actDownload"})
+        for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actImgLib", "actBuild",
+                                 "actDownload", "actPrjEncrypt"})
             QVERIFY2(Action(name)->isEnabled(), name);
         // commands that are not built yet stay disabled and say so
-        for (const char* name : {"actGlobalMacro", "actPrjEncrypt"}) {
+        for (const char* name : {"actGlobalMacro"}) {
             QVERIFY2(!Action(name)->isEnabled(), name);
             QCOMPARE(Action(name)->toolTip(), CommandAvailability::NotAvailableText());
         }

@@ -671,6 +671,46 @@ private Q_SLOTS:
         Window()->hide();
     }
 
+    // Each settings entry opens its dialog on the open project's record,
+    // with the main window as parent; the password dialog also from its
+    // menu command.
+    void settingsEntriesOpenTheirDialogs_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("languages") << "itemMultiLang" << "MultiLangDlg";
+        QTest::newRow("status words") << "itemHMIStatus" << "HMIStatusDlg";
+        QTest::newRow("PLC control") << "itemPLCControl" << "PLCControlDlg";
+        QTest::newRow("clock") << "itemClockSync" << "ClockSyncDlg";
+        QTest::newRow("password") << "itemPrjEncrypt" << "PrjEncryptDlg";
+        QTest::newRow("password from the menu") << "actPrjEncrypt" << "PrjEncryptDlg";
+    }
+    void settingsEntriesOpenTheirDialogs()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, dialog);
+        FakeUiService ui;
+        PrjManagerForm* tree = PrjManagerForm::GetInstance();
+        const QMap<QString, QTreeWidgetItem*> items{
+            {"itemMultiLang", tree->itemMultiLang}, {"itemHMIStatus", tree->itemHMIStatus},
+            {"itemPLCControl", tree->itemPLCControl}, {"itemClockSync", tree->itemClockSync},
+            {"itemPrjEncrypt", tree->itemPrjEncrypt}};
+        m_Root = OpenSettledRoot();
+        g_PrjOpened = true;
+        Window()->RefreshCommandAvailability();
+        if (items.contains(entry)) {
+            QVERIFY(items.value(entry)->flags() & Qt::ItemIsEnabled);
+            Window()->treePrjDoubleClicked(items.value(entry), 0);
+        } else {
+            Find<QAction>(qPrintable(entry))->trigger();
+        }
+        g_PrjOpened = false;
+        QCOMPARE(ui.execed.size(), 1);
+        QCOMPARE(QString(ui.execed.first()->metaObject()->className()), dialog);
+        QCOMPARE(ui.execed.first()->parentWidget(), static_cast<QWidget*>(Window()));
+        delete ui.execed.first();
+    }
+
     // A connection's entry opens the connection settings on its page; after
     // OK the connection node lists the enabled connections anew.
     void connectionsOpenFromTheTree()

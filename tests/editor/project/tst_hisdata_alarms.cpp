@@ -2,11 +2,13 @@
 // version gate, the watch-address rules, the probe starts after a load and
 // the readers' handling of truncated and damaged streams.
 #include "AlarmItemTable.h"
+#include "EditorGlobals.h"
 #include "HisdataSampleSet.h"
 #include "MainWindow.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 
+#include <QMutexLocker>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -504,6 +506,25 @@ private Q_SLOTS:
         MainWindow::GetInstance()->SetBusyIndicator(false);
         QVERIFY(bar->isHidden());
         QCOMPARE(bar->maximum(), 100);
+    }
+
+    // The indicator is on while the probe still runs: the probe waits here
+    // for the database lock the test holds.
+    void busyWhileHistoryProbeRuns()
+    {
+        ScopedVersionTable versions(Ordinals, "V110");
+        MainWindow::GetInstance()->SetBusyIndicator(false);
+        QProgressBar* bar = BusyBar();
+        HisdataSampleSet set;
+        {
+            QMutexLocker hold(&g_DataBaseMutex);
+            LoadBytes(set, HisBytes(TwoGroups()));
+            QTRY_VERIFY_WITH_TIMEOUT(!bar->isHidden(), 5000);
+            QCOMPARE(bar->maximum(), 0);
+            QVERIFY(set.isRunning());
+        }
+        QVERIFY(set.wait(5000));
+        MainWindow::GetInstance()->SetBusyIndicator(false);
     }
 
     void alarmsStreamAsFieldTable_data()

@@ -584,29 +584,35 @@ private Q_SLOTS:
         QCOMPARE(plc.bitSwFrameList[0].frameNo, QString("001"));
     }
 
+    // The field holds a salted digest in the scrambled local text of older
+    // projects; it reads back as stored and matches only the exact password.
     void prjEncryptStream_data()
     {
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("password");
-        QTest::addColumn<QByteArray>("plain");   // the password in GBK
-        QTest::newRow("empty") << false << QString() << QByteArray("");
-        QTest::newRow("letters keep case") << true << QString("AbC12z") << QByteArray("AbC12z");
-        QTest::newRow("twelve characters") << true << QString("0123456789Ab") << QByteArray("0123456789Ab");
-        QTest::newRow("chinese") << true << QString::fromUtf8("密码") << QByteArray::fromHex("c3dcc2eb");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("empty") << false << QString() << QString("a");
+        QTest::newRow("letters keep case") << true << QString("AbC12z") << QString("abC12z");
+        QTest::newRow("twelve characters") << true << QString("0123456789Ab") << QString("0123456789AB");
+        QTest::newRow("chinese") << true << QString::fromUtf8("密码") << QString::fromUtf8("密");
     }
     void prjEncryptStream()
     {
         QFETCH(bool, enabled);
         QFETCH(QString, password);
-        QFETCH(QByteArray, plain);
+        QFETCH(QString, wrong);
         ScopedVersionTable table(Ordinals, "V110");
         PrjEncrypt lock;
         lock.enabled = enabled;
-        lock.password = password;
-        const QByteArray golden = StreamBytes([&](QDataStream& s) { s << enabled << Scrambled(plain); });
+        lock.SetPassword(password);
+        const QString stored = lock.password;
+        QCOMPARE(PrjEncrypt::IsDigest(stored), !password.isEmpty());
+        if (!password.isEmpty())
+            QVERIFY(!stored.contains(password));
+        // an empty field is an empty array, not a null one
+        const QByteArray field = stored.isEmpty() ? QByteArray("") : stored.toLatin1();
+        const QByteArray golden = StreamBytes([&](QDataStream& s) { s << enabled << Scrambled(field); });
         QCOMPARE(SaveBytes(lock), golden);
-        if (!plain.isEmpty())
-            QVERIFY(!golden.contains(plain));
 
         PrjEncrypt loaded;
         loaded.enabled = !enabled;
@@ -615,10 +621,27 @@ private Q_SLOTS:
         QCOMPARE(LoadBytes(loaded, golden, &atEnd), QDataStream::Ok);
         QVERIFY(atEnd);
         QCOMPARE(loaded.enabled, enabled);
-        QCOMPARE(loaded.password, password);
-        QCOMPARE(loaded.password.isEmpty(), password.isEmpty());
+        QCOMPARE(loaded.password, stored);
+        QVERIFY(loaded.Matches(password));
+        QVERIFY(!loaded.Matches(wrong));
     }
 
+    // Two locks with the same password store different digests (the salt).
+    void prjEncryptDigestsAreSalted()
+    {
+        PrjEncrypt first;
+        PrjEncrypt second;
+        first.SetPassword("Ab12");
+        second.SetPassword("Ab12");
+        QVERIFY(first.password != second.password);
+        QVERIFY(first.Matches("Ab12") && second.Matches("Ab12"));
+        PrjEncrypt damaged;
+        damaged.password = first.password.left(first.password.size() - 4);
+        QVERIFY(!damaged.Matches("Ab12"));
+    }
+
+    // Older projects kept the password in the clear: it still opens, and
+    // from loading on the record holds a digest, which the next save writes.
     void prjEncryptOldAndOddForms_data()
     {
         QTest::addColumn<QString>("version");
@@ -626,6 +649,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::newRow("plain text before V107")
             << "V106" << StreamBytes([](QDataStream& s) { s << true << QString("Ab12"); }) << "Ab12";
+        QTest::newRow("scrambled clear text")
+            << "V110" << StreamBytes([](QDataStream& s) { s << true << Scrambled(QByteArray("Xy9")); }) << "Xy9";
         QTest::newRow("text ends at the first zero byte")
             << "V107" << StreamBytes([](QDataStream& s) { s << true << Scrambled(QByteArray("ab\0cd", 5)); })
             << "ab";
@@ -643,7 +668,13 @@ private Q_SLOTS:
         QCOMPARE(LoadBytes(lock, bytes, &atEnd), QDataStream::Ok);
         QVERIFY(atEnd);
         QCOMPARE(lock.enabled, true);
-        QCOMPARE(lock.password, password);
+        QVERIFY(lock.Matches(password));
+        QCOMPARE(PrjEncrypt::IsDigest(lock.password), !password.isEmpty());
+        QVERIFY(!lock.Matches(password + "0"));
+        if (!password.isEmpty()) {
+            ScopedVersionTable current(Ordinals, "V110");
+            QVERIFY(!SaveBytes(lock).contains(Scrambled(password.toLatin1())));
+        }
     }
 
     // Every cut of a full stream fails cleanly: the status says so and the
