@@ -20,8 +20,10 @@ MainWindow::TreeCommand MainWindow::TreeCommandOf(const QTreeWidgetItem* item) c
         return &MainWindow::OpenTextLib;
     if (item && (item == tree->itemConnect || item->parent() == tree->itemConnect))
         return &MainWindow::OpenConnectDlg;
-    // The other settings entries, history data, alarms, recipes and the
-    // global macros get their commands later.
+    if (item && item == tree->itemGlobalMacro)
+        return &MainWindow::on_actGlobalMacro_triggered;
+    // The other settings entries, history data, alarms and recipes get
+    // their commands later.
     return nullptr;
 }
 
