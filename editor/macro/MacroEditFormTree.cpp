@@ -64,7 +64,7 @@ void MacroEditForm::InitMacroTree()
         QTreeWidgetItem* node = KindNode(kind);
         for (const StcMacro& macro : *m_MacroData->ListOf(kind)) {
             if (node)
-                new QTreeWidgetItem(node, {macro.TreeText()});
+                new QTreeWidgetItem(node, {macro.TreeText(kind)});
         }
     }
     if (m_Global) {
@@ -277,7 +277,7 @@ void MacroEditForm::NewMacro(int kind)
     }
     if (UiService::Instance()->Exec(new MacroPropDlg(&macro, this)) != QDialog::Accepted)
         return;
-    new QTreeWidgetItem(KindNode(kind), {macro.TreeText()});
+    new QTreeWidgetItem(KindNode(kind), {macro.TreeText(kind)});
     {
         QMutexLocker locker(&g_MacroMutex);
         list << macro;
@@ -296,7 +296,7 @@ void MacroEditForm::EditMacroProperties(int kind)
     StcMacro macro = list.at(m_ContextIndex);
     if (UiService::Instance()->Exec(new MacroPropDlg(&macro, this)) != QDialog::Accepted)
         return;
-    node->child(m_ContextIndex)->setText(0, macro.TreeText());
+    node->child(m_ContextIndex)->setText(0, macro.TreeText(kind));
     QMutexLocker locker(&g_MacroMutex);
     list[m_ContextIndex] = macro;
 }

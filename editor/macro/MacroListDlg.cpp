@@ -66,7 +66,7 @@ void MacroListDlg::ListScope(const MacroScopes::Scope& scope)
             const int row = table->rowCount();
             table->insertRow(row);
             table->setItem(row, 0, new MyTableWidgetItem(scopeText));
-            table->setItem(row, 1, new MyTableWidgetItem(macro.TreeText()));
+            table->setItem(row, 1, new MyTableWidgetItem(macro.TreeText(kind)));
         }
     }
 }

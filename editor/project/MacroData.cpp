@@ -88,25 +88,25 @@ void MacroData::run()
 
     struct CheckedList
     {
-        const QList<StcMacro>* macros;
+        int kind;
         QString title;
     };
     const QList<CheckedList> lists = isGlobal
-        ? QList<CheckedList>{{&initMacros, tr("全局初始化宏指令")},
-                             {&timerMacros, tr("全局定时宏指令")},
-                             {&bitTriggerMacros, tr("全局位触发宏指令")},
-                             {&protocolMacros, tr("用户自定义协议")}}
-        : QList<CheckedList>{{&initMacros, tr("初始化宏指令")},
-                             {&closeMacros, tr("关闭宏指令")},
-                             {&timerMacros, tr("定时宏指令")},
-                             {&bitTriggerMacros, tr("位触发宏指令")}};
+        ? QList<CheckedList>{{StcMacro::Init, tr("全局初始化宏指令")},
+                             {StcMacro::Timer, tr("全局定时宏指令")},
+                             {StcMacro::BitTrigger, tr("全局位触发宏指令")},
+                             {StcMacro::Protocol, tr("用户自定义协议")}}
+        : QList<CheckedList>{{StcMacro::Init, tr("初始化宏指令")},
+                             {StcMacro::Close, tr("关闭宏指令")},
+                             {StcMacro::Timer, tr("定时宏指令")},
+                             {StcMacro::BitTrigger, tr("位触发宏指令")}};
 
     for (const CheckedList& list : lists) {
-        for (const StcMacro& macro : *list.macros) {
+        for (const StcMacro& macro : *ListOf(list.kind)) {
             QString compilerOutput;
             if (Utility::CheckMacroSyntax(macro.source, compilerOutput))
                 continue;
-            checkResult = list.title + macro.TreeText() + tr("语法错误！");
+            checkResult = list.title + macro.TreeText(list.kind) + tr("语法错误！");
             return;
         }
     }

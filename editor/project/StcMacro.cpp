@@ -13,9 +13,9 @@ bool StcMacro::HasUserCode() const
     return !vars.isEmpty() || source != TemplateSource();
 }
 
-QString StcMacro::TreeText() const
+QString StcMacro::TreeText(int listKind) const
 {
-    if (kind == Protocol)
+    if (listKind == Protocol)
         return name;
     return QStringLiteral("%1:").arg(int(number), 2, 10, QLatin1Char('0')) + name;
 }

@@ -34,9 +34,9 @@ struct StcMacro
     // Whether the user wrote anything into the macro: variables or a
     // source other than the template.
     bool HasUserCode() const;
-    // "05:Pump", the number in at least two digits; a user-defined protocol
-    // by its name alone.
-    QString TreeText() const;
+    // The macro as a list of that kind shows it: "05:Pump", the number in
+    // at least two digits; in the user-defined protocols by its name alone.
+    QString TreeText(int listKind) const;
 
     int SaveToStream(QDataStream& s) const;
     int LoadFromStream(QDataStream& s);

@@ -14,6 +14,7 @@
 #include "HMI.h"
 #include "InfoOutForm.h"
 #include "StartUp.h"
+#include "MacroEditForm.h"
 #include "MainWindow.h"
 #include "OutputRows.h"
 #include "PopupForm.h"
@@ -641,8 +642,7 @@ private Q_SLOTS:
         QVERIFY(tree->itemTextLib->flags() & Qt::ItemIsEnabled);
         QVERIFY(tree->itemTextLib->toolTip(0).isEmpty());
 
-        for (QTreeWidgetItem* entry :
-             {tree->itemMultiLang, tree->itemHMIParam, tree->itemAlarm, tree->itemRecipe, tree->itemGlobalMacro}) {
+        for (QTreeWidgetItem* entry : {tree->itemMultiLang, tree->itemHMIParam, tree->itemAlarm, tree->itemRecipe}) {
             QVERIFY2(!(entry->flags() & Qt::ItemIsEnabled), qPrintable(entry->text(0)));
             QCOMPARE(entry->toolTip(0), QString("此功能尚未提供"));
         }
@@ -650,6 +650,16 @@ private Q_SLOTS:
         doubleClick(tree->itemHMIParam);
         g_PrjOpened = false;
         QCOMPARE(ui.execed.size(), 1);
+        // the global macros open the macro editor on the global set
+        g_PrjOpened = true;
+        Window()->treePrjDoubleClicked(tree->itemGlobalMacro, 0);
+        g_PrjOpened = false;
+        QCOMPARE(ui.execed.size(), 2);
+        auto* macros = qobject_cast<MacroEditForm*>(ui.execed.last());
+        QVERIFY(macros);
+        QCOMPARE(macros->windowTitle(), QString("宏指令编辑 - 全局"));
+        delete macros;
+
         SwitchTo("English");
         const QString english = tree->itemAlarm->toolTip(0);
         SwitchTo("Chinese");
