@@ -216,7 +216,10 @@ int RunTimeBuild::BuildMacroLibrary(HMI& hmi)
         return 23;
     }
     // the panel finds its macro library beside its runtime folder's files
-    PanelFile::Copy(Utility::PanelMacroLibPath(), RunTimeDir() + QStringLiteral("/libMacro.so"));
+    if (!PanelFile::Copy(Utility::PanelMacroLibPath(), RunTimeDir() + QStringLiteral("/libMacro.so"))) {
+        Utility::ShowMessage(HMI::tr("不能复制宏指令库到 %1").arg(RunTimeDir()), 2);
+        return 23;
+    }
     return 0;
 }
 

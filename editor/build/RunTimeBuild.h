@@ -21,6 +21,10 @@ public:
 
     // The runtime folder below the build folder.
     static QString RunTimeDir();
+    // Writes the macro library's source from the project's macro sets,
+    // builds both libraries and puts the panel's into the runtime folder;
+    // 23 when the source cannot be written or a library fails to build.
+    static int BuildMacroLibrary(HMI& hmi);
 
 private:
     static int MakeFolders();
@@ -30,7 +34,6 @@ private:
     static int WriteFontLibrary();
     static int WaitForProbes(HMI& hmi);
     static int WriteVersionPasses(HMI& hmi, const BuildFitTable& fitting);
-    static int BuildMacroLibrary(HMI& hmi);
     static int WriteVersionFile();
     static void CopyKeyboardResources();
 };

@@ -713,20 +713,42 @@ bool ConnectDlg::CheckAndUpdateAddr()
             return false;
         rewrite.ToInternal(page.port, !deviceChanged);
     }
+    // A user-defined protocol whose port no longer runs it goes with the
+    // change: its code is not lost unasked.
+    for (const SerialPage* page : {&m_COM1, &m_COM2}) {
+        const QString name = page == &m_COM1 ? QStringLiteral("COM1") : QStringLiteral("COM2");
+        if (!UserProtocolRemoved(*page) || !ProtocolHasCode(name))
+            continue;
+        if (!ask(tr("%1的自定义协议宏指令将被删除，是否继续？").arg(name)))
+            return false;
+    }
     rewrite.Apply();
     return true;
+}
+
+bool ConnectDlg::UserProtocolRemoved(const SerialPage& page) const
+{
+    return !page.ckbEnable->isChecked()
+           || !page.cbFirm->currentText().contains(QLatin1String(ConnectDlgRules::OtherProtocol));
+}
+
+bool ConnectDlg::ProtocolHasCode(const QString& name)
+{
+    if (!g_HMI || !g_HMI->macroData)
+        return false;
+    for (const StcMacro& macro : qAsConst(g_HMI->macroData->protocolMacros)) {
+        if (macro.name == name && macro.HasUserCode())
+            return true;
+    }
+    return false;
 }
 
 void ConnectDlg::RemoveUserProtocolMacros()
 {
     if (!g_HMI || !g_HMI->macroData)
         return;
-    const auto kept = [](const SerialPage& page) {
-        return page.ckbEnable->isChecked()
-            && page.cbFirm->currentText().contains(QLatin1String(ConnectDlgRules::OtherProtocol));
-    };
-    const bool keepCom1 = kept(m_COM1);
-    const bool keepCom2 = kept(m_COM2);
+    const bool keepCom1 = !UserProtocolRemoved(m_COM1);
+    const bool keepCom2 = !UserProtocolRemoved(m_COM2);
     QList<StcMacro>& list = g_HMI->macroData->protocolMacros;
     bool removed = false;
     for (int i = 0; i < list.size();) {
@@ -739,8 +761,10 @@ void ConnectDlg::RemoveUserProtocolMacros()
             ++i;
         }
     }
-    if (removed)
+    if (removed) {
+        QNProject::SetModified(1, true);
         g_HMI->StartMacroCheck();
+    }
 }
 
 // ---- Storing ----

@@ -110,6 +110,10 @@ private:
     // The input checks and the address rewrites; false keeps the dialog open.
     bool CheckAndUpdateAddr();
     void RemoveUserProtocolMacros();
+    // Whether OK takes the user-defined protocol from the page's port.
+    bool UserProtocolRemoved(const SerialPage& page) const;
+    // Whether the global user-defined protocol of that name holds code.
+    static bool ProtocolHasCode(const QString& name);
     // The IP address of the Ethernet page, false when it is not four
     // numbers from 0 to 255.
     bool EthernetAddress(QString& text) const;

@@ -273,6 +273,12 @@ public:
     // the files of the macro folder.
     static bool CheckMacroSyntax(const QString& source, QString& result);
 
+    // ---- Macro check result (macro/UtilityCheckResult.cpp) ----
+    // Empties the table and shows the result of CheckMacroSyntax in its
+    // first column, one row per line, with the checked file's path taken out
+    // of the compiler's messages ("12:5: error: ...").
+    static void ShowCheckResult(class QTableWidget* table, const QString& result);
+
     // ---- Macro library source (macro/UtilityMacroSource.cpp) ----
     // The texts of "macro.cpp" (HMI::WriteMacroSource). Each macro becomes
     // one class with one object in namespace UserMacro, named by the set

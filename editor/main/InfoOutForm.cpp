@@ -204,26 +204,12 @@ void InfoOutForm::tableOutInfoDoubleClicked(int row, int column)
         if (screens.at(i)->Number() == number)
             position = i;
     }
-    if (position < 0)
+    const FrameEditForm::ScreenList list = found->kind == FrameScreen   ? FrameEditForm::FrameScreens
+                                           : found->kind == PopupScreen ? FrameEditForm::PopupScreens
+                                                                        : FrameEditForm::SystemScreens;
+    Frame* screen = form->ShowListedScreen(list, position);
+    if (!screen)
         return;
-    if (found->kind == FrameScreen) {
-        form->ShowFrame(form->frameList.at(position));
-        form->curFrameIndex = position;
-    } else if (found->kind == PopupScreen) {
-        form->ShowPopupForm(form->popupList.at(position), false);
-        form->curPopupIndex = position;
-    } else {
-        form->ShowPopupForm(form->sysWindowList.at(position), true);
-    }
-    Frame* screen = screens.at(position);
-
-    PrjManagerForm* tree = PrjManagerForm::GetInstance();
-    tree->treePrj->setCurrentIndex(QModelIndex());
-    QTreeWidgetItem* branch = found->kind == FrameScreen   ? tree->itemFrames
-                              : found->kind == PopupScreen ? tree->itemDialogs
-                                                           : tree->itemSysDialogs;
-    if (position < branch->childCount())
-        branch->child(position)->setSelected(true);
 
     if (mode == 0)
         return;

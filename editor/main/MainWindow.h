@@ -6,6 +6,7 @@
 
 class Frame;
 class QAction;
+class MacroData;
 class QTreeWidgetItem;
 class QComboBox;
 class QGraphicsItem;
@@ -401,6 +402,20 @@ private:
 public Q_SLOTS:
     void on_actPrjEncrypt_triggered();
 private:
+
+
+    // ---- macros (MainWindowMacro.cpp): the macro editor, search and list ----
+public Q_SLOTS:
+    // The macro editor on the global set, or on the set of the frame or
+    // pop-up window in the editing area.
+    void on_actGlobalMacro_triggered();
+    void on_actFrameFormMacro_triggered();
+    void on_actMacroFind_triggered();
+    void on_actMacroList_triggered();
+private:
+    // Runs the macro editor on a set (the global one when `screen` is null)
+    // and starts the set's check when the editor changed it.
+    void OpenMacroEditor(MacroData* set, Frame* screen);
 
 
     // ---- language (MainWindowLanguage.cpp): interface language switching ----

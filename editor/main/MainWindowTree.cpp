@@ -29,8 +29,9 @@ MainWindow::TreeCommand MainWindow::TreeCommandOf(const QTreeWidgetItem* item) c
     for (const auto& entry : settings)
         if (item && item == entry.first)
             return entry.second;
-    // History data, alarms, recipes and the global macros get their
-    // commands later.
+    if (item && item == tree->itemGlobalMacro)
+        return &MainWindow::on_actGlobalMacro_triggered;
+    // History data, alarms and recipes get their commands later.
     return nullptr;
 }
 

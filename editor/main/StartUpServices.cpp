@@ -2,6 +2,7 @@
 // are handed to the interfaces of the areas below them.
 #include "StartUp.h"
 
+#include "FrameEditForm.h"
 #include "FrameHost.h"
 #include "FrameScreens.h"
 #include "InfoOutForm.h"
@@ -9,11 +10,13 @@
 #include "ObjectFamilies.h"
 #include "ObjectTypeRegistry.h"
 #include "OutputSink.h"
+#include "PrjManagerForm.h"
 #include "RunTimeBuild.h"
 #include "ShownState.h"
 #include "UiService.h"
 
 #include <QComboBox>
+#include <QTreeWidget>
 
 namespace StartUpServices {
 
@@ -46,6 +49,16 @@ public:
     QGraphicsItem* PickGroupMember(QGraphicsItem* group) override { return Window()->SelectGroupItem(group); }
     void OpenProperties(QGraphicsItem* object) override { Window()->OpenPropertyDlg(object); }
     void RefreshTextToolBar() override { Window()->showTextAttribute(); }
+    void MarkScreen(int list, int position) override
+    {
+        PrjManagerForm* tree = PrjManagerForm::GetInstance();
+        QTreeWidgetItem* branch = list == FrameEditForm::FrameScreens   ? tree->itemFrames
+                                  : list == FrameEditForm::PopupScreens ? tree->itemDialogs
+                                                                        : tree->itemSysDialogs;
+        tree->treePrj->setCurrentIndex(QModelIndex());
+        if (position < branch->childCount())
+            branch->child(position)->setSelected(true);
+    }
 
 private:
     static MainWindow* Window() { return MainWindow::GetInstance(); }

@@ -39,6 +39,29 @@ MacroData::~MacroData()
     wait();
 }
 
+QList<StcMacro>* MacroData::ListOf(int kind)
+{
+    return const_cast<QList<StcMacro>*>(static_cast<const MacroData*>(this)->ListOf(kind));
+}
+
+const QList<StcMacro>* MacroData::ListOf(int kind) const
+{
+    switch (kind) {
+    case StcMacro::Init:
+        return &initMacros;
+    case StcMacro::Close:
+        return &closeMacros;
+    case StcMacro::Timer:
+        return &timerMacros;
+    case StcMacro::BitTrigger:
+        return &bitTriggerMacros;
+    case StcMacro::Protocol:
+        return &protocolMacros;
+    default:
+        return nullptr;
+    }
+}
+
 int MacroData::SaveToStream(QDataStream& s) const
 {
     for (const QList<StcMacro>* list : {&initMacros, &closeMacros, &timerMacros, &bitTriggerMacros, &protocolMacros})
@@ -65,29 +88,25 @@ void MacroData::run()
 
     struct CheckedList
     {
-        const QList<StcMacro>* macros;
+        int kind;
         QString title;
-        bool numbered;   // protocol entries are named only
     };
     const QList<CheckedList> lists = isGlobal
-        ? QList<CheckedList>{{&initMacros, tr("全局初始化宏指令"), true},
-                             {&timerMacros, tr("全局定时宏指令"), true},
-                             {&bitTriggerMacros, tr("全局位触发宏指令"), true},
-                             {&protocolMacros, tr("用户自定义协议"), false}}
-        : QList<CheckedList>{{&initMacros, tr("初始化宏指令"), true},
-                             {&closeMacros, tr("关闭宏指令"), true},
-                             {&timerMacros, tr("定时宏指令"), true},
-                             {&bitTriggerMacros, tr("位触发宏指令"), true}};
+        ? QList<CheckedList>{{StcMacro::Init, tr("全局初始化宏指令")},
+                             {StcMacro::Timer, tr("全局定时宏指令")},
+                             {StcMacro::BitTrigger, tr("全局位触发宏指令")},
+                             {StcMacro::Protocol, tr("用户自定义协议")}}
+        : QList<CheckedList>{{StcMacro::Init, tr("初始化宏指令")},
+                             {StcMacro::Close, tr("关闭宏指令")},
+                             {StcMacro::Timer, tr("定时宏指令")},
+                             {StcMacro::BitTrigger, tr("位触发宏指令")}};
 
     for (const CheckedList& list : lists) {
-        for (const StcMacro& macro : *list.macros) {
+        for (const StcMacro& macro : *ListOf(list.kind)) {
             QString compilerOutput;
             if (Utility::CheckMacroSyntax(macro.source, compilerOutput))
                 continue;
-            const QString label = list.numbered
-                ? QString("%1:").arg(int(macro.number), 2, 10, QChar('0')) + macro.name
-                : macro.name;
-            checkResult = list.title + label + tr("语法错误！");
+            checkResult = list.title + macro.TreeText(list.kind) + tr("语法错误！");
             return;
         }
     }

@@ -27,6 +27,10 @@ public:
     bool isGlobal = false;           // the project's global set
     bool changed = false;            // the macro editor saved or deleted a macro since it opened
 
+    // The list of a macro kind (StcMacro::Kind); null for another number.
+    QList<StcMacro>* ListOf(int kind);
+    const QList<StcMacro>* ListOf(int kind) const;
+
     int SaveToStream(QDataStream& s) const;
     int LoadFromStream(QDataStream& s);
 

@@ -2,6 +2,24 @@
 
 #include <QDataStream>
 
+QString StcMacro::TemplateSource()
+{
+    return QStringLiteral("//Address Variable Define\n\nvoid macro()\n{\t//Please Don't change the default code!\n"
+                          "\t//Add macro code here\n\n}\t//end of macro");
+}
+
+bool StcMacro::HasUserCode() const
+{
+    return !vars.isEmpty() || source != TemplateSource();
+}
+
+QString StcMacro::TreeText(int listKind) const
+{
+    if (listKind == Protocol)
+        return name;
+    return QStringLiteral("%1:").arg(int(number), 2, 10, QLatin1Char('0')) + name;
+}
+
 int StcMacro::WriteListCount(QDataStream& s, int size)
 {
     if (size > 255) {

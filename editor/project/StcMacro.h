@@ -11,7 +11,7 @@ class QDataStream;
 // One macro: its kind, trigger, variables and source text.
 struct StcMacro
 {
-    enum Kind { Init = 0, Close = 1, Timer = 2, BitTrigger = 3 };
+    enum Kind { Init = 0, Close = 1, Timer = 2, BitTrigger = 3, Protocol = 4 };
 
     qint8 reservedByte = 1;         // carried in the stream only
     qint16 reservedWord = 0;        // carried in the stream only
@@ -26,6 +26,17 @@ struct StcMacro
     QString source;
     bool reservedFlag2 = false;     // carried in the stream only
     StcRegTriple regTriple;         // the trigger address's panel form; not stored
+
+    // The source every new macro starts from: the variable declarations go
+    // below its first line, the code below "\t//Add macro code here". The
+    // library source finds both by these lines.
+    static QString TemplateSource();
+    // Whether the user wrote anything into the macro: variables or a
+    // source other than the template.
+    bool HasUserCode() const;
+    // The macro as a list of that kind shows it: "05:Pump", the number in
+    // at least two digits; in the user-defined protocols by its name alone.
+    QString TreeText(int listKind) const;
 
     int SaveToStream(QDataStream& s) const;
     int LoadFromStream(QDataStream& s);

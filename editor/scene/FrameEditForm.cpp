@@ -83,6 +83,26 @@ void FrameEditForm::ShowFrame(Frame* frame)
     curScreenKind = 0;
 }
 
+Frame* FrameEditForm::ShowListedScreen(ScreenList list, int position)
+{
+    Frame* screen = nullptr;
+    if (list == FrameScreens && position >= 0 && position < frameList.size()) {
+        ShowFrame(frameList.at(position));
+        curFrameIndex = position;
+        screen = frameList.at(position);
+    } else if (list == PopupScreens && position >= 0 && position < popupList.size()) {
+        ShowPopupForm(popupList.at(position), false);
+        curPopupIndex = position;
+        screen = popupList.at(position);
+    } else if (list == SystemScreens && position >= 0 && position < sysWindowList.size()) {
+        ShowPopupForm(sysWindowList.at(position), true);
+        screen = sysWindowList.at(position);
+    }
+    if (screen)
+        FrameHost::Instance()->MarkScreen(list, position);
+    return screen;
+}
+
 void FrameEditForm::ShowPopupForm(PopupForm* popup, bool sysWindow)
 {
     RenderCommonScreen(popup, false);

@@ -41,6 +41,12 @@ public:
     void ShowFrame(Frame* frame);
     // The same for a pop-up window (sysWindow false) or a system window.
     void ShowPopupForm(PopupForm* popup, bool sysWindow);
+    // The screen lists, as ShowListedScreen names them.
+    enum ScreenList { FrameScreens, PopupScreens, SystemScreens };
+    // Shows the screen at a position of one of the lists, makes it the
+    // current frame or pop-up window and has the window host mark it in
+    // the project tree; null (nothing shown) for a position off the list.
+    Frame* ShowListedScreen(ScreenList list, int position);
     // Creates a frame of the project's screen size, lists it and shows it.
     Frame* NewFrame(int number, const QString& name, const StcFrameProp& prop = StcFrameProp());
     // Lists and shows a pop-up window that the window dialog has built.

@@ -19,6 +19,8 @@ QGraphicsItem* FrameHost::PickGroupMember(QGraphicsItem*)
 
 void FrameHost::OpenProperties(QGraphicsItem*) {}
 
+void FrameHost::MarkScreen(int, int) {}
+
 void FrameHost::RefreshTextToolBar() {}
 
 FrameHost* FrameHost::Instance()

@@ -24,6 +24,9 @@ public:
     virtual QGraphicsItem* PickGroupMember(QGraphicsItem* group);
     // Runs the property dialog of the object.
     virtual void OpenProperties(QGraphicsItem* object);
+    // Marks the screen at a position of a screen list (FrameEditForm's
+    // ScreenList) as the one selected in the project tree.
+    virtual void MarkScreen(int list, int position);
     // The text tool bar shows the selected objects' text format again.
     virtual void RefreshTextToolBar();
 

@@ -118,15 +118,19 @@ void FrameScreens::StartMacroChecks(HMI& hmi)
         screens << frame;
     for (PopupForm* popup : hmi.editForm->popupList)
         screens << popup;
-    for (Frame* screen : screens) {
-        QThread* thread = screen->GetMacroData();
-        // a thread is watched once, however often the checks are started
-        if (!thread->property("hmiWatched").toBool()) {
-            thread->setProperty("hmiWatched", true);
-            hmi.WatchThread(thread);
-        }
-        screen->StartMacroThread();
+    for (Frame* screen : screens)
+        StartMacroCheck(hmi, screen);
+}
+
+void FrameScreens::StartMacroCheck(HMI& hmi, Frame* screen)
+{
+    QThread* thread = screen->GetMacroData();
+    // a thread is watched once, however often the checks are started
+    if (!thread->property("hmiWatched").toBool()) {
+        thread->setProperty("hmiWatched", true);
+        hmi.WatchThread(thread);
     }
+    screen->StartMacroThread();
 }
 
 int FrameScreens::SaveScreens(HMI& hmi, const QString& projectDir)

@@ -3,6 +3,8 @@
 // ProjectScreens, which the editor's start-up installs for the project root.
 #include "ProjectScreens.h"
 
+class Frame;
+
 class FrameScreens : public ProjectScreens
 {
 public:
@@ -10,6 +12,9 @@ public:
     void HideEditor(HMI& hmi) override;
     void CloseEditor(HMI& hmi) override;
     void StartMacroChecks(HMI& hmi) override;
+    // Starts the syntax check of one screen's macro set, watched by the
+    // project like every other check.
+    static void StartMacroCheck(HMI& hmi, Frame* screen);
     int SaveScreens(HMI& hmi, const QString& projectDir) override;
     int LoadScreens(HMI& hmi, const QString& projectDir) override;
     QStringList PicturePaths(HMI& hmi) override;

@@ -98,6 +98,14 @@ public:
 
     void Settle() { QNProject::ClearBackupModified(); }
 
+    // Takes over a root that replaced the test's own (the project was
+    // closed and opened again); Close() deletes it.
+    void Adopt(HMI* root)
+    {
+        m_Root = root;
+        m_Frame = nullptr;
+    }
+
     void Close()
     {
         Stack()->clear();

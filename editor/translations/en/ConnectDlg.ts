@@ -256,5 +256,9 @@
         <source>是否继续？</source>
         <translation>Whether to continue?</translation>
     </message>
+    <message>
+        <source>%1的自定义协议宏指令将被删除，是否继续？</source>
+        <translation>The user-defined protocol macro of %1 will be deleted. Continue?</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,9 @@ Enter an installed help viewer program in the setting "Help/Viewer" of %2.</tran
         <source>启动在线仿真...</source>
         <translation>Starting online emulation...</translation>
     </message>
+    <message>
+        <source>全局</source>
+        <translation>Global</translation>
+    </message>
 </context>
 </TS>

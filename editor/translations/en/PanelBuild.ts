@@ -99,6 +99,10 @@
         <source>生成宏指令...</source>
         <translation>Make Macro...</translation>
     </message>
+    <message>
+        <source>不能复制宏指令库到 %1</source>
+        <translation>Cannot copy the macro library to %1</translation>
+    </message>
 </context>
 <context>
     <name>AddrListDlg</name>

@@ -575,35 +575,52 @@ private Q_SLOTS:
         QVERIFY(!Connection(3).enabled);
     }
 
-    // The user protocol program of a port goes with its user protocol.
+    // The user protocol program of a port goes with its user protocol; one
+    // that holds code goes only when the user agrees.
     void userProtocolPrograms_data()
     {
         QTest::addColumn<bool>("keepFirm");
+        QTest::addColumn<QString>("com1Source");
+        QTest::addColumn<QString>("answer");   // "" when nothing is asked
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("COM1 stays on its user protocol") << true << QStringList{"COM1", "Other"};
-        QTest::newRow("COM1 gets a device") << false << QStringList{"Other"};
+        const QString code = StcMacro::TemplateSource() + "\nSLEEP(1);";
+        QTest::newRow("COM1 stays on its user protocol") << true << code << "" << QStringList{"COM1", "Other"};
+        QTest::newRow("COM1 gets a device, its protocol is empty")
+            << false << StcMacro::TemplateSource() << "" << QStringList{"Other"};
+        QTest::newRow("COM1 gets a device, its code may go") << false << code << "Yes" << QStringList{"Other"};
+        QTest::newRow("COM1 gets a device, its code stays") << false << code << "No" << QStringList{"COM1", "Other"};
     }
 
     void userProtocolPrograms()
     {
         QFETCH(bool, keepFirm);
+        QFETCH(QString, com1Source);
+        QFETCH(QString, answer);
         QFETCH(QStringList, left);
         Connection(1).enabled = true;
         Connection(1).firm = "Other Protocol(自定义)";
         Connection(1).model = "User-defined Protocol";
         StcMacro com1;
         com1.name = "COM1";
+        com1.source = com1Source;
         StcMacro other;
         other.name = "Other";
         m_Root->macroData->protocolMacros << com1 << other;
+        QNProject::ClearBackupModified();
         Open();
         if (!keepFirm)
             Choose("cbCOM1Firm", "Vorlex");
-        QVERIFY(PressOk());
+        if (!answer.isEmpty())
+            m_Ui->answers << (answer == "Yes" ? QMessageBox::Yes : QMessageBox::No);
+        QCOMPARE(PressOk(), answer != "No");
+        QCOMPARE(m_Ui->MessageTexts(), answer.isEmpty() ? QStringList()
+                                                        : QStringList{"COM1的自定义协议宏指令将被删除，是否继续？"});
         QStringList names;
         for (const StcMacro& macro : m_Root->macroData->protocolMacros)
             names << macro.name;
         QCOMPARE(names, left);
+        // a removed protocol is a change of the project's macros
+        QCOMPARE(QNProject::IsBackupModified(1), !names.contains("COM1"));
     }
 };
 

@@ -489,10 +489,10 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
         Window()->UpdateUiState();
         for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actImgLib", "actBuild",
-                                 "actDownload", "actPrjEncrypt"})
+                                 "actDownload", "actPrjEncrypt", "actGlobalMacro", "actMacroFind", "actMacroList"})
             QVERIFY2(Action(name)->isEnabled(), name);
         // commands that are not built yet stay disabled and say so
-        for (const char* name : {"actGlobalMacro"}) {
+        for (const char* name : {"actAddrFind"}) {
             QVERIFY2(!Action(name)->isEnabled(), name);
             QCOMPARE(Action(name)->toolTip(), CommandAvailability::NotAvailableText());
         }

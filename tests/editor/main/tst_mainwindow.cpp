@@ -15,6 +15,7 @@
 #include "HMI.h"
 #include "InfoOutForm.h"
 #include "StartUp.h"
+#include "MacroEditForm.h"
 #include "MainWindow.h"
 #include "OutputRows.h"
 #include "PopupForm.h"
@@ -656,7 +657,7 @@ private Q_SLOTS:
         QCOMPARE(config->parentWidget(), static_cast<QWidget*>(Window()));
         delete config;
 
-        for (QTreeWidgetItem* entry : {tree->itemAlarm, tree->itemRecipe, tree->itemGlobalMacro}) {
+        for (QTreeWidgetItem* entry : {tree->itemAlarm, tree->itemRecipe}) {
             QVERIFY2(!(entry->flags() & Qt::ItemIsEnabled), qPrintable(entry->text(0)));
             QCOMPARE(entry->toolTip(0), QString("此功能尚未提供"));
         }
@@ -664,6 +665,16 @@ private Q_SLOTS:
         doubleClick(tree->itemAlarm);
         g_PrjOpened = false;
         QCOMPARE(ui.execed.size(), 2);
+        // the global macros open the macro editor on the global set
+        g_PrjOpened = true;
+        Window()->treePrjDoubleClicked(tree->itemGlobalMacro, 0);
+        g_PrjOpened = false;
+        QCOMPARE(ui.execed.size(), 3);
+        auto* macros = qobject_cast<MacroEditForm*>(ui.execed.last());
+        QVERIFY(macros);
+        QCOMPARE(macros->windowTitle(), QString("宏指令编辑 - 全局"));
+        delete macros;
+
         SwitchTo("English");
         const QString english = tree->itemAlarm->toolTip(0);
         SwitchTo("Chinese");
