@@ -145,8 +145,12 @@ void WriteScreens(QDataStream& s, HMI& hmi, const RecordContext& context)
         s << qint8(screens->ScreenNumbers(hmi, ProjectScreens::SystemWindows).size());
     s << qint16(screens->ScreenNumbers(hmi, ProjectScreens::Frames).size());
 
+    // The project keeps frame positions in a signed byte with -1 for none:
+    // the panel takes them as positions 0..254.
+    const auto position = [](qint8 stored) { return stored == -1 ? qint16(-1) : qint16(quint8(stored)); };
     const HMIStart& start = hmi.hmiConfig->hmiStart;
-    s << qint16(start.startFrame) << qint16(start.screenSaver ? start.screenSaverFrame : 0) << start.screenSaver;
+    s << position(start.startFrame) << qint16(start.screenSaver ? position(start.screenSaverFrame) : 0)
+      << start.screenSaver;
 
     const HMIStatus& status = *hmi.hmiStatus;
     const PLCControl& control = *hmi.plcControl;

@@ -369,6 +369,34 @@ private Q_SLOTS:
         QCOMPARE(bytes.mid(28 * 2 + users, screens.size()), screens);
     }
 
+    // Frame positions are kept in one byte: a position from 128 on reaches
+    // the panel as itself, not as a negative number; -1 stays "none".
+    void framePositionsInOneByte_data()
+    {
+        QTest::addColumn<int>("startFrame");
+        QTest::addColumn<int>("saverFrame");
+        QTest::newRow("low") << 3 << 5;
+        QTest::newRow("from 128 on") << 200 << 130;
+        QTest::newRow("254") << 254 << 128;
+        QTest::newRow("none") << -1 << 0;
+    }
+    void framePositionsInOneByte()
+    {
+        QFETCH(int, startFrame);
+        QFETCH(int, saverFrame);
+        HMIStart& start = m_Root->hmiConfig->hmiStart;
+        start.startFrame = qint8(startFrame);
+        start.screenSaver = true;
+        start.screenSaverFrame = qint8(saverFrame);
+        QVERIFY(m_Root->WriteParameter(Context(104)));
+        const QByteArray bytes = Written(104, "Parameter");
+        const int users = 1 + 4 + 4 + 8 * 10 + 1;
+        const QByteArray screens = StreamBytes([&](QDataStream& s) {
+            s << qint8(0) << qint16(0) << qint16(startFrame) << qint16(saverFrame) << true;
+        });
+        QCOMPARE(bytes.mid(28 * 2 + users, screens.size()), screens);
+    }
+
     // ---- HsParam ----
 
     void hsParamFile_data()
