@@ -10,8 +10,8 @@ class TouchConditionBox;
 struct ObjectConditions;
 
 // The touch, notification and display conditions of an object dialog: the
-// condition boxes its form places (TouchConditionBox, NotificationBox,
-// DisplayConditionBox) and the minimum press time where the form has a
+// condition boxes its form places (TouchConditionBox and NotificationBox,
+// which a display-only object's form leaves out, and DisplayConditionBox) and the minimum press time where the form has a
 // PressTimeRow, run as one: loaded from the record, and at OK checked and
 // written in the order every dialog uses.
 //

@@ -14,7 +14,9 @@
 // A class with more than one state also has `ShownState()` and
 // `ShowState(int)`; a class that caches what it names of other screens
 // has `FollowReferences()`.
+#include "common/StateFace.h"
 #include "FontTextSink.h"
+#include "MultiLang.h"
 #include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
 #include "RecordContext.h"

@@ -111,7 +111,7 @@ void StateFace::Paint(QPainter* painter, const HButton& button, const QRectF& re
 }
 
 void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
-                               double height, bool sameText) const
+                               double height, PanelTexts panelTexts, bool startLanguageLook) const
 {
     s << picture.svg << Utility::GetRunTimePicPath(picture.path) << picture.stretch
       << qint8(Utility::AlignToIndex(picture.alignment)) << qint8(picture.margin);
@@ -120,19 +120,19 @@ void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 
     QBrush fill = background;
     s << Utility::GetBrush(face.x(), face.y(), face.width(), face.height(), fill, fgColor, bgStyle);
 
-    const StcTextStyle& shown = styles[StateFaceLanguages::Default()];
+    const StcTextStyle& shown = styles[startLanguageLook ? StateFaceLanguages::Default() : 0];
     s << shown.color << qint16(shown.alignment);
-    const bool perLanguage = !sameText && StateFaceLanguages::SecondUsed();
+    const bool perLanguage = panelTexts == PanelTexts::EachLanguage && StateFaceLanguages::SecondUsed();
     s << qint8((textFlicker != 0 ? 1 : 0) + (perLanguage ? 16 : 0));
 
-    const int count = sameText ? 1 : StateFaceLanguages::UsedCount();
+    const int count = panelTexts == PanelTexts::FirstLanguage ? 1 : StateFaceLanguages::UsedCount();
     QList<QFont> fonts;
     QStringList list;
     for (int i = 0; i < count; ++i) {
         QFont font = styles[i].font;
         font.setLetterSpacing(QFont::AbsoluteSpacing, styles[i].letterSpacing);
         fonts << Utility::SetFontSimSun16ToSonti16(font);
-        list << texts[i];
+        list << texts[panelTexts == PanelTexts::EachLanguage ? i : 0];
     }
     s << fonts << list;
 }
