@@ -47,6 +47,18 @@
         <source>-扩展-通知寄存器</source>
         <translation>-Extended-Notification Register</translation>
     </message>
+    <message>
+        <source>-监视地址偏移</source>
+        <translation>-Monitor Address Offset</translation>
+    </message>
+    <message>
+        <source>-状态</source>
+        <translation>-State </translation>
+    </message>
+    <message>
+        <source>闪烁-位控制闪烁</source>
+        <translation> Flicker-Bit Control Flicker</translation>
+    </message>
 </context>
 <context>
     <name>PanelRecord</name>
