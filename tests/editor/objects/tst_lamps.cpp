@@ -875,6 +875,15 @@ private Q_SLOTS:
             WordTriple(s, 0, 7);
             s << QVariant(2) << QVariant(0) << float(1.0) << float(0.0) << qint8(0) << StcRegTriple() << QVariant();
         });
+        // The face's 16-bit custom values take 0 for a text beyond 16 bits;
+        // the keyboard's list is 32-bit whatever the data type.
+        QTest::newRow("keyboard, custom values, 16-bit") << 0 << 0 << 2 << "V109" << tail([](QDataStream& s) {
+            s << qint32(3) << quint16(0) << quint16(0) << quint16(2) << false;
+            s << qint8(10) << false << qint8(17) << qint32(3) << quint32(0) << quint32(70000) << quint32(2) << qint8(0);
+            WordTriple(s, 0, 7);
+            s << false << QVariant(2) << QVariant(0) << float(1.0) << float(0.0) << qint8(0) << StcRegTriple()
+              << QVariant();
+        });
         QTest::newRow("constant, 16-bit keeps the low half") << 1 << 0 << 0 << "V109" << tail([](QDataStream& s) {
             s << qint8(5) << qint8(0);
             WordTriple(s, 0, 7);
@@ -921,6 +930,7 @@ private Q_SLOTS:
         button->stateType = quint8(stateType);
         button->writeAddr.addrText = "7";
         button->writeConstant = 70000;
+        button->customValues = QStringList{"0", "70000", "2"};
         const QByteArray written = Compile(button, target);
         QVERIFY2(written.endsWith(tail), qPrintable(QString(written.right(tail.size()).toHex())));
     }
