@@ -3,9 +3,11 @@
 // Each defined in its own family's sources.
 void RegisterButtonTypes();
 void RegisterTextTypes();
+void RegisterLampTypes();
 
 void RegisterObjectFamilies()
 {
     RegisterButtonTypes();
     RegisterTextTypes();
+    RegisterLampTypes();
 }

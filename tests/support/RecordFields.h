@@ -10,7 +10,7 @@
 #include "RecordContext.h"
 #include "ScreenCompile.h"
 #include "StreamBytes.h"
-#include "TestSources.h"
+#include "TestAppDir.h"
 
 #include <QBrush>
 #include <QColor>
@@ -158,7 +158,7 @@ inline QByteArray Compile(QGraphicsItem* item, const QString& target)
 // is shown at its first byte.
 inline void CompareGolden(const QString& name, const QByteArray& golden, const QByteArray& written)
 {
-    const QString path = TestSourcePath("fixtures/panel/" + name);
+    const QString path = TestSourceDir() + "/fixtures/panel/" + name;
     if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);

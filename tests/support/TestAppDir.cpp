@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <QSettings>
 
+QString TestSourceDir()
+{
+    return QStringLiteral(QN_TEST_SOURCE_DIR);
+}
+
 TestAppDir::TestAppDir()
     : m_OldApp(qgetenv("QNTOUCH_APP_DIR"))
     , m_OldInstall(qgetenv("QNTOUCH_INSTALL_DIR"))

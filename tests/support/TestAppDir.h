@@ -26,6 +26,11 @@ private:
     QByteArray m_OldInstall;
 };
 
+// The tests' source folder (tests/), where the fixtures are kept. The
+// support library knows it, so that a header of golden records needs no
+// path on its includer's compile line.
+QString TestSourceDir();
+
 // Opens a version-ordering table with exactly these "Version/<name>" ordinals
 // as the process-wide table; `project` becomes g_ProjectVersion.
 #include "StreamBytes.h"

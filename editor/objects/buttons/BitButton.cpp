@@ -127,13 +127,7 @@ int BitButton::SaveToStream(QDataStream& s)
     s << function << jogState << writeAddr << useWriteOffset << writeOffsetAddr;
     s << monitor << monitorSameAsWrite << monitorAddr << useMonitorOffset << monitorOffsetAddr;
     marking.SaveToStream(s);
-    offFace.SaveTexts(s);
-    onFace.SaveTexts(s);
-    offFace.SaveStyles(s);
-    onFace.SaveStyles(s);
-    s << offFace.textFlicker << onFace.textFlicker;
-    offFace.picture.SaveToStream(s);
-    onFace.picture.SaveToStream(s);
+    ObjectRecord::SaveTwoFaces(s, offFace, onFace);
     s << reserved[0] << reserved[1];
     conditions.SaveTouch(s);
     s << minPressTime << needConfirm << confirmTimeout;
@@ -158,13 +152,9 @@ int BitButton::LoadFromStream(QDataStream& s, const RecordContext& context)
     s >> function >> jogState >> writeAddr >> useWriteOffset >> writeOffsetAddr;
     s >> monitor >> monitorSameAsWrite >> monitorAddr >> useMonitorOffset >> monitorOffsetAddr;
     marking.LoadFromStream(s, context);
-    offFace.LoadTexts(s);
-    onFace.LoadTexts(s);
-    offFace.LoadStyles(s, ObjectRecord::LostFontText(LostFontChinese[0], LostFontEnglish[0]), name, context);
-    onFace.LoadStyles(s, ObjectRecord::LostFontText(LostFontChinese[1], LostFontEnglish[1]), name, context);
-    s >> offFace.textFlicker >> onFace.textFlicker;
-    offFace.LoadPicture(s);
-    onFace.LoadPicture(s);
+    const QString lostFont[2] = {ObjectRecord::LostFontText(LostFontChinese[0], LostFontEnglish[0]),
+                                 ObjectRecord::LostFontText(LostFontChinese[1], LostFontEnglish[1])};
+    ObjectRecord::LoadTwoFaces(s, offFace, onFace, lostFont, name, context);
     s >> reserved[0] >> reserved[1];
     conditions.LoadTouch(s);
     s >> minPressTime;
@@ -191,21 +181,17 @@ int BitButton::CompileToPanel(QDataStream& s, const RecordContext& context) cons
                            needConfirm, confirmTimeout, context);
     conditions.CompileToPanel(s, true, context);
 
-    s << qint8(1) << qint8(m_FaceStyle);
-    if (context.TargetAtLeast(107)) {
-        s << qint8(onFlashing.mode) << qint8(offFlashing.mode) << onFace.fgColor << offFace.fgColor;
-        s << onFlashing.bitUsed << addresses.PanelForm(*this, OnFlashingSlot, context);
-        s << offFlashing.bitUsed << addresses.PanelForm(*this, OffFlashingSlot, context);
-    }
+    PanelRecord::TwoStateFace face = PanelRecord::TwoStateFaceOf(*this, OnFlashingSlot, OffFlashingSlot, context);
+    face.onTexts = face.offTexts = marking.sameText ? StateFace::PanelTexts::FirstLanguage
+                                                    : StateFace::PanelTexts::EachLanguage;
     if (monitor) {
         // The same bit as the write address has the write address's place.
-        s << addresses.PanelForm(*this, MonitorSlot, context, monitorSameAsWrite ? &writeAddr : nullptr);
+        face.watchedBit = addresses.PanelForm(*this, MonitorSlot, context, monitorSameAsWrite ? &writeAddr : nullptr);
     } else {
         // Bit 8 of local word 0: no monitoring.
-        s << qint16(24) << qint16(0) << qint16(0);
+        face.watchedBit.attribute = 24;
     }
-    onFace.CompileToPanel(s, onBgBrush, m_FaceStyle, m_Width, m_Height, marking.sameText);
-    offFace.CompileToPanel(s, m_Brush, m_FaceStyle, m_Width, m_Height, marking.sameText);
+    PanelRecord::WriteTwoStateFace(s, face, *this, context);
 
     s << PanelFunction(function, jogState) << addresses.PanelForm(*this, WriteSlot, context);
     if (context.TargetAtLeast(107) && function != Jog)

@@ -6,9 +6,7 @@
 #include "common/PictureRows.h"
 #include "common/TextLibraryRow.h"
 #include "common/TextStyleRows.h"
-#include "EditPicGroupDlg.h"
-#include "MultiLang.h"
-#include "UiService.h"
+#include "common/TwoStatePages.h"
 #include "ui_bitbuttondlg.h"
 
 #include <QButtonGroup>
@@ -33,31 +31,16 @@ const struct
 } // namespace BitButtonDlgWords
 
 BitButtonDlg::BitButtonDlg(const BitButton* object, QWidget* parent)
-    : PropertyDialog(object, parent)
+    : TwoStateDialog(object, parent)
     , ui(new Ui::BitButtonDlg)
 {
     ui->setupUi(this);
     SetUpFrame();
     BitButtonData& d = Data();
-    ui->textState0->UseStateNames(QStringLiteral("State0"));
-    ui->textState1->UseStateNames(QStringLiteral("State1"));
-    ui->pictureState0->UseStateNames(QStringLiteral("State0"));
-    ui->pictureState1->UseStateNames(QStringLiteral("State1"));
-    // One choice takes the pictures of both states (the picture-group dialog).
-    ui->pictureState0->LeaveChoiceToDialog();
-    ui->pictureState1->LeaveChoiceToDialog();
+    UseTwoStatePages({tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("开关交替"), tr("背景切换")});
+    // After the state pages have named their widgets.
     for (const auto& caption : BitButtonDlgWords::OwnCaptions)
         PropertyDialogKit::Need<QWidget>(this, caption.widget)->setProperty("text", tr(caption.text));
-
-    const bool on = d.curState;
-    UseFace(ui->face, &d.Face(on), on ? &d.onBgBrush : &Edit().brush, &Edit().faceStyle);
-    UseFlashing(ui->flashing, on ? &d.onFlashing : &d.offFlashing,
-                {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("开关交替"), tr("背景切换")});
-    UseTexts(ui->language, ui->library, &d.marking, {ui->textState0, ui->textState1}, {&d.offFace, &d.onFace},
-             {ui->textState0->TextEdit(), ui->textState1->TextEdit(), ui->btnCopyTextToState0,
-              ui->btnCopyTextToState1});
-    UsePicture(ui->pictureState0, nullptr, &d.offFace.picture, &d.imgList, 0);
-    UsePicture(ui->pictureState1, nullptr, &d.onFace.picture, &d.imgList, 1);
     UseConditions(&d.conditions, &d.minPressTime);
     // The flashing mode is one per state, not per language.
     connect(ui->language, &LanguageRow::languageChanged, this,
@@ -94,12 +77,6 @@ void BitButtonDlg::SetUpOwn()
         w->hide();
 }
 
-void BitButtonDlg::ShowStateButtons(bool on)
-{
-    ui->btnCurState0->setChecked(!on);
-    ui->btnCurState1->setChecked(on);
-}
-
 void BitButtonDlg::EnableConfirmTime(bool on)
 {
     ui->lbAutoClose->setEnabled(on);
@@ -110,9 +87,7 @@ void BitButtonDlg::EnableConfirmTime(bool on)
 void BitButtonDlg::LoadOwn()
 {
     BitButtonData& b = Data();
-    ShowStateButtons(b.curState);
-    ui->ckbAllStateSetTsp->setChecked(b.allTransparent);
-    ui->face->FillStyleCombo()->setEnabled(!b.allTransparent);
+    States()->Load();
 
     if (QAbstractButton* function = m_FuncGroup->button(b.function))
         function->setChecked(true);
@@ -149,99 +124,14 @@ void BitButtonDlg::LoadOwn()
 
 void BitButtonDlg::ConnectOwn()
 {
-    connect(ui->tabControlSetting, &QTabWidget::currentChanged, this, &BitButtonDlg::tabControlSettingIndexChanged);
-    connect(ui->btnCurState0, &QPushButton::clicked, this, &BitButtonDlg::btnCurState0Clicked);
-    connect(ui->btnCurState1, &QPushButton::clicked, this, &BitButtonDlg::btnCurState1Clicked);
+    States()->Connect();
     connect(m_FuncGroup, &QButtonGroup::idClicked, this, &BitButtonDlg::btngpFuncClicked);
     connect(ui->btnWriteAddr, &QPushButton::clicked, this, &BitButtonDlg::btnWriteAddrClicked);
     connect(ui->editWriteAddr, &QLineEdit::textChanged, this, &BitButtonDlg::editWriteAddrTextChnaged);
     connect(ui->ckbEnableRead, &QCheckBox::stateChanged, this, &BitButtonDlg::ckbEnableReadStateChanged);
     connect(ui->ckbIsWRSameAddr, &QCheckBox::stateChanged, this, &BitButtonDlg::ckbIsWRSameAddrStateChanged);
     connect(ui->btnReadAddr, &QPushButton::clicked, this, &BitButtonDlg::btnReadAddrClicked);
-    connect(ui->tabTextImg, &QTabWidget::currentChanged, this, &BitButtonDlg::tabTextImgIndexChanged);
-    connect(ui->btnCopyTextToState1, &QPushButton::clicked, this, &BitButtonDlg::btnCopyTextToState1Clicked);
-    connect(ui->btnCopyTextToState0, &QPushButton::clicked, this, &BitButtonDlg::btnCopyTextToState0Clicked);
-    connect(ui->pictureState0->SelectButton(), &QPushButton::clicked, this, &BitButtonDlg::btnState0SelectImgClicked);
-    connect(ui->pictureState1->SelectButton(), &QPushButton::clicked, this, &BitButtonDlg::btnState0SelectImgClicked);
-    connect(ui->btnCopyImgToState1, &QPushButton::clicked, this, &BitButtonDlg::btnCopyImgToState1Clicked);
-    connect(ui->btnCopyImgToState0, &QPushButton::clicked, this, &BitButtonDlg::btnCopyImgToState0Clicked);
     connect(ui->ckbNeedConfirm, &QCheckBox::stateChanged, this, &BitButtonDlg::ckbNeedConfirmStateChanged);
-    connect(ui->ckbAllStateSetTsp, &QCheckBox::stateChanged, this, &BitButtonDlg::slotCkbAllStateSetTspChanged);
-}
-
-// ---- State, pages and shape ----
-
-void BitButtonDlg::tabControlSettingIndexChanged(int index)
-{
-    if (index == 1 && ui->btnCurState0->isChecked() != ui->btnCurState1->isChecked())
-        ui->tabTextImg->setCurrentIndex(0);
-}
-
-void BitButtonDlg::btnCurState0Clicked()
-{
-    SwitchState(false);
-}
-
-void BitButtonDlg::btnCurState1Clicked()
-{
-    SwitchState(true);
-}
-
-void BitButtonDlg::BindState(bool on)
-{
-    BitButtonData& b = Data();
-    ui->face->Bind(&b.Face(on), on ? &b.onBgBrush : &Edit().brush, &Edit().faceStyle);
-    ui->flashing->Bind(on ? &b.onFlashing : &b.offFlashing);
-}
-
-void BitButtonDlg::SwitchState(bool target)
-{
-    BitButtonData& b = Data();
-    const bool left = b.curState;
-    if (left == target) {
-        ShowStateButtons(target);
-        return;
-    }
-    // The bit of the state being left must be sound before its rows go.
-    QString failure;
-    const bool sound = ui->flashing->CheckFlashing(&failure);
-    Changed();
-    if (!sound) {
-        PropertyDialogKit::ShowWarning(this, failure);
-        ui->flashing->AddressEdit()->setFocus();
-        ShowStateButtons(left);
-        return;
-    }
-    ShowStateButtons(target);
-    b.curState = target;
-    BindState(target);
-    ui->face->Load();
-    ui->flashing->Load(true);
-    Changed();
-}
-
-void BitButtonDlg::tabTextImgIndexChanged(int index)
-{
-    if (index == 1 || index == 3)
-        btnCurState0Clicked();
-    else if (index == 2 || index == 4)
-        btnCurState1Clicked();
-}
-
-void BitButtonDlg::slotCkbAllStateSetTspChanged(int state)
-{
-    const bool on = state != Qt::Unchecked;
-    BitButtonData& b = Data();
-    b.allTransparent = on;
-    QComboBox* fill = ui->face->FillStyleCombo();
-    if (on) {
-        fill->setCurrentIndex(0);
-        b.offFace.bgStyle = 0;
-        b.onFace.bgStyle = 0;
-    }
-    // Unchecking does not bring the earlier styles back.
-    fill->setEnabled(!on);
-    Changed();
 }
 
 // ---- Function and addresses ----
@@ -314,77 +204,6 @@ void BitButtonDlg::ckbIsWRSameAddrStateChanged(int state)
 void BitButtonDlg::btnReadAddrClicked()
 {
     PickAddressFor(ui->editReadAddr);
-}
-
-// ---- Texts and pictures between the states ----
-
-void BitButtonDlg::CopyText(bool toOn)
-{
-    BitButtonData& b = Data();
-    const int lang = qBound(0, ui->language->Shown(), MultiLang::MaxLangCount - 1);
-    const StateFace& from = b.Face(!toOn);
-    StateFace& to = b.Face(toOn);
-    to.texts[lang] = from.texts[lang];
-    to.styles[lang] = from.styles[lang];
-    to.textFlicker = from.textFlicker;
-    // The widgets' own slots spread the shared parts (bold, italic,
-    // underline, spacing) over all languages wherever they change.
-    (toOn ? ui->textState1 : ui->textState0)->ShowAll();
-    Changed();
-}
-
-void BitButtonDlg::btnCopyTextToState1Clicked()
-{
-    CopyText(true);
-}
-
-void BitButtonDlg::btnCopyTextToState0Clicked()
-{
-    CopyText(false);
-}
-
-void BitButtonDlg::CopyPicture(bool toOn)
-{
-    BitButtonData& b = Data();
-    const StcImage& from = b.Face(!toOn).picture;
-    b.Face(toOn).picture.SetPath(from.path, from.svg);
-    StcImgList& list = b.imgList;
-    while (list.paths.size() < 2)
-        list.paths.append(QString());
-    while (list.svgFlags.size() < list.paths.size())
-        list.svgFlags.append(false);
-    const int src = toOn ? 0 : 1;
-    const int dst = toOn ? 1 : 0;
-    list.paths[dst] = list.paths[src];
-    list.svgFlags[dst] = list.svgFlags[src];
-    (toOn ? ui->pictureState1 : ui->pictureState0)->ShowPicture();
-    Changed();
-}
-
-void BitButtonDlg::btnCopyImgToState1Clicked()
-{
-    CopyPicture(true);
-}
-
-void BitButtonDlg::btnCopyImgToState0Clicked()
-{
-    CopyPicture(false);
-}
-
-void BitButtonDlg::btnState0SelectImgClicked()
-{
-    BitButtonData& b = Data();
-    StcImgList work = b.imgList;
-    work.objectName = IdText();
-    // The picture-group dialog deletes itself when it closes.
-    if (UiService::Instance()->Exec(new EditPicGroupDlg(&work, 2, this)) == QDialog::Accepted) {
-        b.offFace.picture.SetPath(work.paths.value(0), work.svgFlags.value(0));
-        b.onFace.picture.SetPath(work.paths.value(1), work.svgFlags.value(1));
-    }
-    b.imgList = work;
-    ui->pictureState0->ShowPicture();
-    ui->pictureState1->ShowPicture();
-    Changed();
 }
 
 // ---- OK ----

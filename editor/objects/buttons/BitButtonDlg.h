@@ -1,6 +1,6 @@
 #pragma once
 #include "buttons/BitButton.h"
-#include "common/PropertyDialog.h"
+#include "common/TwoStateDialog.h"
 
 namespace Ui {
 class BitButtonDlg;
@@ -10,10 +10,9 @@ class QButtonGroup;
 
 // The property dialog of the bit button (PropertyDialog): its own page
 // holds the function, the trigger, the confirmation and the write and
-// monitor addresses; the shape page shows one state at a time (the current
-// state buttons switch it, once the flashing bit of the state left parses),
-// with a text and a picture page per state.
-class BitButtonDlg : public PropertyDialog<BitButton>
+// monitor addresses; the two-state pages (TwoStatePages) show one state at
+// a time, with a text and a picture page per state.
+class BitButtonDlg : public TwoStateDialog<BitButton>
 {
     Q_OBJECT
 public:
@@ -21,23 +20,13 @@ public:
     ~BitButtonDlg() override;
 
 public Q_SLOTS:
-    void tabControlSettingIndexChanged(int index);
-    void btnCurState0Clicked();
-    void btnCurState1Clicked();
     void btngpFuncClicked(int id);
     void btnWriteAddrClicked();
     void editWriteAddrTextChnaged(const QString& text);
     void ckbEnableReadStateChanged(int state);
     void ckbIsWRSameAddrStateChanged(int state);
     void btnReadAddrClicked();
-    void tabTextImgIndexChanged(int index);
-    void btnCopyTextToState1Clicked();
-    void btnCopyTextToState0Clicked();
-    void btnState0SelectImgClicked();
-    void btnCopyImgToState1Clicked();
-    void btnCopyImgToState0Clicked();
     void ckbNeedConfirmStateChanged(int state);
-    void slotCkbAllStateSetTspChanged(int state);
 
 protected:
     bool Check(QString* failure) override;
@@ -50,13 +39,6 @@ private:
     void LoadOwn();
     void ConnectOwn();
 
-    // Shows state `target` once the flashing bit of the state being left
-    // parses; otherwise stays in that state.
-    void SwitchState(bool target);
-    void BindState(bool on);
-    void ShowStateButtons(bool on);
-    void CopyText(bool toOn);
-    void CopyPicture(bool toOn);
     // The monitor address follows the write address.
     void CopyWriteToMonitor();
     void EnableConfirmTime(bool on);

@@ -76,18 +76,45 @@ struct AddressRow
     }
 };
 
-// The addresses of one object type, in the order of its project record.
+// Addresses of an object type that come one per state, as many as the
+// object has states: one row stands for all of them. Its role is the
+// translated prefix, the state number (from 0) and the translated suffix
+// (context "AddressRoles"). The panel reads them; they are bits of a
+// shared block (the states' flashing), so no dialog field edits them and a
+// multiple copy leaves them as they are.
+template<typename Data>
+struct AddressListRow
+{
+    const char* rolePrefix;
+    const char* roleSuffix;
+    int (*count)(const Data& data);
+    StcAddr& (*address)(Data& data, int index);
+    bool (*inUse)(const Data& data, int index, const AddressWalk& walk);
+    int slot;
+    bool strict = false;
+
+    QString Role(int index) const
+    {
+        return QCoreApplication::translate("AddressRoles", rolePrefix) + QString::number(index)
+               + QCoreApplication::translate("AddressRoles", roleSuffix);
+    }
+};
+
+// The addresses of one object type, in the order of its project record;
+// the rows of per-state addresses come after the others.
 template<typename Data>
 class AddressTable
 {
 public:
-    AddressTable(std::initializer_list<QList<AddressRow<Data>>> parts)
+    AddressTable(std::initializer_list<QList<AddressRow<Data>>> parts, QList<AddressListRow<Data>> lists = {})
+        : m_Lists(std::move(lists))
     {
         for (const QList<AddressRow<Data>>& part : parts)
             m_Rows << part;
     }
 
     const QList<AddressRow<Data>>& Rows() const { return m_Rows; }
+    const QList<AddressListRow<Data>>& Lists() const { return m_Lists; }
 
     // Every address with whether it is in use, its role, whether the
     // address list may edit it in place (0: yes; every address of these
@@ -97,6 +124,16 @@ public:
     {
         for (const AddressRow<Data>& row : m_Rows)
             visit(row.InUse(data, walk), &row.address(data), row.Role(), 0, row.Uses(data, walk));
+        for (const AddressListRow<Data>& list : m_Lists) {
+            for (int i = 0; i < list.count(data); ++i) {
+                AddressUses uses;
+                if (walk.walker == AddressWalk::Collection) {
+                    uses.uses = {AddressUse{}};
+                    uses.strict = list.strict;
+                }
+                visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(i), 0, uses);
+            }
+        }
     }
 
     // Whether a multiple copy may advance any address of the type.
@@ -136,8 +173,20 @@ public:
         return StcRegTriple();
     }
 
+    // The panel form of entry `index` of the per-state row in `slot`, a
+    // bit read in base 10.
+    StcRegTriple PanelForm(const Data& data, int slot, int index, const RecordContext& context) const
+    {
+        for (const AddressListRow<Data>& list : m_Lists) {
+            if (list.slot == slot)
+                return context.Triple(DataType_Bool, 10, list.address(const_cast<Data&>(data), index));
+        }
+        return StcRegTriple();
+    }
+
 private:
     QList<AddressRow<Data>> m_Rows;
+    QList<AddressListRow<Data>> m_Lists;
 };
 
 // Row builders for what many types share.

@@ -2,6 +2,7 @@
 
 #include "EditorGlobals.h"
 #include "common/FaceFlashing.h"
+#include "common/StateFace.h"
 #include "FrameEditForm.h"
 #include "GraphicsItem.h"
 #include "HMI.h"
@@ -42,6 +43,29 @@ void ObjectRecord::LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool&
         return;
     flashing.LoadFromStream(s);
     s >> actOnPress;
+}
+
+void ObjectRecord::SaveTwoFaces(QDataStream& s, const StateFace& off, const StateFace& on)
+{
+    off.SaveTexts(s);
+    on.SaveTexts(s);
+    off.SaveStyles(s);
+    on.SaveStyles(s);
+    s << off.textFlicker << on.textFlicker;
+    off.picture.SaveToStream(s);
+    on.picture.SaveToStream(s);
+}
+
+void ObjectRecord::LoadTwoFaces(QDataStream& s, StateFace& off, StateFace& on, const QString lostFont[2],
+                                const QString& objectName, const RecordContext& context)
+{
+    off.LoadTexts(s);
+    on.LoadTexts(s);
+    off.LoadStyles(s, lostFont[0], objectName, context);
+    on.LoadStyles(s, lostFont[1], objectName, context);
+    s >> off.textFlicker >> on.textFlicker;
+    off.LoadPicture(s);
+    on.LoadPicture(s);
 }
 
 void ObjectRecord::SaveTail(QDataStream& s, const StcImgList& list)

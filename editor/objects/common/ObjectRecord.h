@@ -11,6 +11,7 @@ class GraphicsItem;
 class QDataStream;
 struct FaceFlashing;
 struct RecordContext;
+struct StateFace;
 struct StcImage;
 struct StcImgList;
 
@@ -35,6 +36,13 @@ public:
     // and act on press, which projects carry from V107 on.
     static void SaveLaterFields(QDataStream& s, const FaceFlashing& flashing, bool actOnPress);
     static void LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress, const RecordContext& context);
+
+    // The texts, text styles, text-flicker flags and pictures of the two
+    // faces (OFF, ON) of a two-state record, in its order. The lost-font
+    // texts are those of the interface language for each face (LostFontText).
+    static void SaveTwoFaces(QDataStream& s, const StateFace& off, const StateFace& on);
+    static void LoadTwoFaces(QDataStream& s, StateFace& off, StateFace& on, const QString lostFont[2],
+                             const QString& objectName, const RecordContext& context);
 
     // The picture list and the end marker.
     static void SaveTail(QDataStream& s, const StcImgList& list);

@@ -18,7 +18,9 @@
 // its first face's first style, and no text library feeds it. A class whose
 // panel face draws texts of its own (register texts, typed texts) says
 // what its fonts need with `FontTexts(FontTextSink&)`.
+#include "common/StateFace.h"
 #include "FontTextSink.h"
+#include "MultiLang.h"
 #include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
 #include "RecordContext.h"

@@ -1,6 +1,7 @@
 #include "common/PanelRecord.h"
 
 #include "common/FaceFlashing.h"
+#include "common/ObjectConditions.h"
 #include "common/StateFace.h"
 #include "GraphicsItem.h"
 #include "PanelFormat.h"
@@ -25,9 +26,11 @@ void PanelRecord::WriteHead(QDataStream& s, const GraphicsItem& item, quint8 pre
         s << needConfirm << qint8(confirmTimeout);
 }
 
-void PanelRecord::WriteLampHead(QDataStream& s, const GraphicsItem& item)
+void PanelRecord::WriteLampHead(QDataStream& s, const GraphicsItem& item, const ObjectConditions& conditions,
+                                const RecordContext& context)
 {
     s << qint8(PanelFormat::ObjectMarker) << LampKind << PanelRect(item);
+    conditions.CompileDisplay(s, context);
 }
 
 quint8 PanelRecord::PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context)
@@ -59,4 +62,21 @@ void PanelRecord::WriteFaceHead(QDataStream& s, qint8 faceCode, quint8 faceStyle
     s << faceCode << qint8(faceStyle);
     if (context.TargetAtLeast(107))
         s << qint8(flashing.mode) << flashColour << flashing.bitUsed << flashingBit;
+}
+
+void PanelRecord::WriteTwoStateFace(QDataStream& s, const TwoStateFace& face, const GraphicsItem& item,
+                                    const RecordContext& context)
+{
+    s << qint8(1) << qint8(face.faceStyle);
+    if (context.TargetAtLeast(107)) {
+        s << qint8(face.onFlashing->mode) << qint8(face.offFlashing->mode) << face.onFace->fgColor
+          << face.offFace->fgColor;
+        s << face.onFlashing->bitUsed << face.onFlashingBit;
+        s << face.offFlashing->bitUsed << face.offFlashingBit;
+    }
+    s << face.watchedBit;
+    face.onFace->CompileToPanel(s, face.onBackground, face.faceStyle, item.GetWidth(), item.GetHeight(),
+                                face.onTexts);
+    face.offFace->CompileToPanel(s, face.offBackground, face.faceStyle, item.GetWidth(), item.GetHeight(),
+                                 face.offTexts);
 }

@@ -1,19 +1,21 @@
 #pragma once
 // What the panel records of the screen objects share: the record head up to
-// the conditions, the press time in the old panels' units and the one-state
-// face. A QObject only for its translation context.
+// the conditions, the press time in the old panels' units, the one-state
+// face and the two-state face. A QObject only for its translation context.
 #include <QObject>
 #include <QRect>
 #include <QString>
+
+#include "common/StateFace.h"
+#include "StcRegTriple.h"
 
 class GraphicsItem;
 class QBrush;
 class QColor;
 class QDataStream;
 struct FaceFlashing;
+struct ObjectConditions;
 struct RecordContext;
-struct StateFace;
-struct StcRegTriple;
 
 class PanelRecord : public QObject
 {
@@ -33,8 +35,11 @@ public:
     // targets from V105 on, need confirmation and its time-out.
     static void WriteHead(QDataStream& s, const GraphicsItem& item, quint8 pressTime, quint8 repeatInterval,
                           bool needConfirm, quint8 confirmTimeout, const RecordContext& context);
-    // Marker, kind and rectangle of an object the panel shows as a lamp.
-    static void WriteLampHead(QDataStream& s, const GraphicsItem& item);
+    // Marker, lamp kind, rectangle and the display condition: the head of
+    // an object that cannot be touched.
+    static void WriteLampHead(QDataStream& s, const GraphicsItem& item, const ObjectConditions& conditions,
+                              const RecordContext& context);
+
     // The minimum press time (units of 100 ms) as the target takes it: from
     // V107 on unchanged, before in units of 10 ms. A time that does not fit
     // the old panels' byte is written as the longest one that does, with a
@@ -53,4 +58,48 @@ public:
     static void WriteStaticFace(QDataStream& s, quint8 faceStyle, const FaceFlashing& flashing,
                                 const StcRegTriple& flashingBit, const StateFace& face, const QBrush& background,
                                 const GraphicsItem& item, bool sameText, const RecordContext& context);
+
+    // What the two-state face (face code 1) of a bit button or bit lamp
+    // shows: the face of state 1 while the watched bit is ON, state 0's
+    // while it is OFF, each flashing on its own.
+    struct TwoStateFace
+    {
+        quint8 faceStyle = 0;
+        const FaceFlashing* onFlashing = nullptr;
+        StcRegTriple onFlashingBit;
+        const StateFace* onFace = nullptr;
+        QBrush onBackground;
+        StateFace::PanelTexts onTexts = StateFace::PanelTexts::EachLanguage;
+        const FaceFlashing* offFlashing = nullptr;
+        StcRegTriple offFlashingBit;
+        const StateFace* offFace = nullptr;
+        QBrush offBackground;
+        StateFace::PanelTexts offTexts = StateFace::PanelTexts::EachLanguage;
+        StcRegTriple watchedBit;
+    };
+    // The two faces of `object` (a two-state object: its faces, their
+    // flashing, its ON background and its own brush as the OFF background)
+    // with the flashing bits of its address table's slots; the watched bit
+    // and the texts are the caller's.
+    template<typename Object>
+    static TwoStateFace TwoStateFaceOf(const Object& object, int onFlashingSlot, int offFlashingSlot,
+                                       const RecordContext& context)
+    {
+        TwoStateFace face;
+        face.faceStyle = object.GetFaceStyle();
+        face.onFlashing = &object.onFlashing;
+        face.onFlashingBit = Object::Addresses().PanelForm(object, onFlashingSlot, context);
+        face.onFace = &object.onFace;
+        face.onBackground = object.FaceBackground(true);
+        face.offFlashing = &object.offFlashing;
+        face.offFlashingBit = Object::Addresses().PanelForm(object, offFlashingSlot, context);
+        face.offFace = &object.offFace;
+        face.offBackground = object.FaceBackground(false);
+        return face;
+    }
+    // Face code 1, face style, from V107 on both states' flashing modes,
+    // flashing colours and flashing bits, then the watched bit and the face
+    // blocks of state 1 and state 0.
+    static void WriteTwoStateFace(QDataStream& s, const TwoStateFace& face, const GraphicsItem& item,
+                                  const RecordContext& context);
 };

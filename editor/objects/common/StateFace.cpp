@@ -147,20 +147,20 @@ QFont StateFace::PanelFont(int lang) const
 }
 
 void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
-                               double height, bool sameText) const
+                               double height, PanelTexts panelTexts, bool startLanguageLook) const
 {
     CompileLook(s, background, faceStyle, width, height);
-    const StcTextStyle& shown = styles[StateFaceLanguages::Default()];
+    const StcTextStyle& shown = styles[startLanguageLook ? StateFaceLanguages::Default() : 0];
     s << shown.color << qint16(shown.alignment);
-    const bool perLanguage = !sameText && StateFaceLanguages::SecondUsed();
+    const bool perLanguage = panelTexts == PanelTexts::EachLanguage && StateFaceLanguages::SecondUsed();
     s << qint8((textFlicker != 0 ? 1 : 0) + (perLanguage ? 16 : 0));
 
-    const int count = sameText ? 1 : StateFaceLanguages::UsedCount();
+    const int count = panelTexts == PanelTexts::FirstLanguage ? 1 : StateFaceLanguages::UsedCount();
     QList<QFont> fonts;
     QStringList list;
     for (int i = 0; i < count; ++i) {
         fonts << PanelFont(i);
-        list << texts[i];
+        list << texts[panelTexts == PanelTexts::EachLanguage ? i : 0];
     }
     s << fonts << list;
 }

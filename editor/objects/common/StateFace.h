@@ -59,13 +59,30 @@ struct StateFace
     // the text of language `lang` into `rect`.
     void Paint(QPainter* painter, const HButton& button, const QRectF& rect, const QBrush& background, int lang);
 
+    // Which fonts and texts the panel's face block carries.
+    enum class PanelTexts {
+        EachLanguage,        // font and text of every language in use
+        FirstLanguage,       // the first language's font and text alone
+        FirstTextEachFont,   // every language's font, each with the first language's text
+    };
+
     // The panel's face block: picture, border colour, fill over the face
     // rectangle of `faceStyle` in an object of `width` x `height`, text
     // colour and alignment of the panel's default language, text flags,
     // fonts (each with its style's letter spacing) and texts of the
     // languages in use (only the first with `sameText`).
     void CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
-                        bool sameText) const;
+                        bool sameText) const
+    {
+        CompileToPanel(s, background, faceStyle, width, height,
+                       sameText ? PanelTexts::FirstLanguage : PanelTexts::EachLanguage);
+    }
+    // The same with the panel's texts chosen by `panelTexts`; the text flags
+    // say "one text per language" only for EachLanguage. The text colour and
+    // alignment are those of the panel's start language, or of the first
+    // language without `startLanguageLook` (the multi-state faces).
+    void CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
+                        PanelTexts panelTexts, bool startLanguageLook = true) const;
     // The face block of an object whose panel face draws texts of its own
     // (register texts, values) in the first style: the look as above, the
     // first style's colour and alignment, `textOption`, its font alone and

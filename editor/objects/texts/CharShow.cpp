@@ -116,8 +116,7 @@ int CharShow::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
     using namespace CharShowRecord;
     const AddressTable<CharShowData>& addresses = Addresses();
-    PanelRecord::WriteLampHead(s, *this);
-    conditions.CompileDisplay(s, context);
+    PanelRecord::WriteLampHead(s, *this, conditions, context);
     PanelRecord::WriteFaceHead(s, TextFace, m_FaceStyle, flashing, face.fgColor,
                                addresses.PanelForm(*this, FlashingSlot, context), context);
     s << addresses.PanelForm(*this, ReadSlot, context) << TextRegisters::DisplayFlags(swapBytes, passwordMode)

@@ -55,6 +55,14 @@
         <source>-写入地址偏移</source>
         <translation>-Write Address Offset</translation>
     </message>
+    <message>
+        <source>-状态</source>
+        <translation>-State </translation>
+    </message>
+    <message>
+        <source>闪烁-位控制闪烁</source>
+        <translation> Flicker-Bit Control Flicker</translation>
+    </message>
 </context>
 <context>
     <name>PanelRecord</name>

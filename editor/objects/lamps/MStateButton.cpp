@@ -1,0 +1,181 @@
+#include "lamps/MStateButton.h"
+
+#include "common/ObjectRecord.h"
+#include "common/PanelRecord.h"
+#include "UtilityHMI.h"
+
+#include <QDataStream>
+#include <QVariant>
+
+namespace MStateButtonRecord {
+
+const char* const LostFontChinese =
+    "编号为%1 的多态按钮的状态%2在语言%3下丢失字体%4，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!";
+const char* const LostFontEnglish =
+    "The state %2 of the Multi-State button with the number %1 loses the font %4 in the language %3.The touch "
+    "screen may not be able to display the font after downloading, please reset the font of the control!";
+
+// The panel's button function of each switch mode.
+const qint8 FunctionCodes[6] = {10, 5, 6, 7, 8, 9};
+
+} // namespace MStateButtonRecord
+
+MStateButtonData::MStateButtonData()
+    : MultiStateData({QStringLiteral(":/newsyslib/images/pictures/knob_svg/knob001/knob001_2/knob001_2_1.svg"),
+                      QStringLiteral(":/newsyslib/images/pictures/knob_svg/knob001/knob001_2/knob001_2_2.svg"),
+                      QStringLiteral(":/newsyslib/images/pictures/knob_svg/knob001/knob001_2/knob001_2_3.svg")})
+{
+    writeAddr = readAddr;
+}
+
+const AddressTable<MStateButtonData>& MStateButton::Addresses()
+{
+    using Row = AddressRow<MStateButtonData>;
+    using Data = MStateButtonData;
+    using namespace AddressRows;
+    // A button that cannot reach its words is no button: every address of it
+    // is strict.
+    static const AddressTable<Data> table(
+        {Strict<Data>(
+             {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"), [](Data& d) -> StcAddr& { return d.writeAddr; },
+                  true, [](const Data& d) { return WordRead(d.dataType); }, nullptr,
+                  [](const Data&) { return true; }, WriteSlot, "editWriteAddr",
+                  QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
+                  [](const Data& d, const AddressWalk&) {
+                      return Write(quint8(Utility::GetRegCount(d.dataType)));
+                  }},
+              // A watched word that is the written one follows it in a
+              // multiple copy; the panel polls it either way.
+              Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"), [](Data& d) -> StcAddr& { return d.readAddr; }, true,
+                  [](const Data& d) { return WordRead(d.dataType); }, nullptr,
+                  [](const Data& d) { return !d.readSameAsWrite; }, ReadSlot, "editReadAddr",
+                  QT_TRANSLATE_NOOP("AddressRoles", "监视地址")}}),
+         Strict(TouchConditions<Data>()), Strict<Data>({DisplayCondition<Data>()})},
+        {MultiStateRows::FlashingBits<Data>(FlashingSlot)});
+    return table;
+}
+
+MStateButton::MStateButton(const QRectF& rect, QGraphicsItem* parent)
+    : ObjectClass(rect, parent)
+{
+    m_FaceStyle = 19;
+}
+
+void MStateButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    Paint(painter, *this, writeAddr);
+}
+
+int MStateButton::SaveToStream(QDataStream& s)
+{
+    s << qint32(Type);
+    ObjectRecord::SaveHead(s, *this);
+    SaveFaces(s, m_FaceStyle);
+    s << stateFaceAllSame << switchMode << writeConstant << dataType << writeAddr << readSameAsWrite << readAddr;
+    SaveStateValues(s);
+    SaveMarking(s);
+    SaveTexts(s);
+    s << needConfirm << confirmTimeout;
+    SaveStylesAndPictures(s);
+    conditions.SaveTouch(s);
+    conditions.SaveInform(s);
+    s << minPressTime;
+    conditions.SaveDisplay(s);
+    SaveFlashing(s);
+    s << actOnPress << allTransparent;
+    ObjectRecord::SaveTail(s, imgList);
+    return 0;
+}
+
+int MStateButton::LoadFromStream(QDataStream& s, const RecordContext& context)
+{
+    using namespace MStateButtonRecord;
+    ObjectRecord::LoadHead(s, *this);
+    const QString name = ObjectName();
+    LoadFaces(s, m_FaceStyle, context);
+    if (s.status() != QDataStream::Ok)
+        return ObjectRecord::ReadFailed;
+    s >> stateFaceAllSame >> switchMode >> writeConstant >> dataType >> writeAddr >> readSameAsWrite >> readAddr;
+    LoadStateValues(s);
+    LoadMarking(s, context);
+    LoadTexts(s);
+    needConfirm = false;
+    confirmTimeout = 10;
+    if (context.ProjectAtLeast("V105"))
+        s >> needConfirm >> confirmTimeout;
+    LoadStylesAndPictures(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), name, context);
+    conditions.LoadTouch(s);
+    conditions.LoadInform(s);
+    s >> minPressTime;
+    conditions.LoadDisplay(s);
+    if (context.ProjectAtLeast("V107")) {
+        LoadFlashing(s);
+        s >> actOnPress >> allTransparent;
+    }
+    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
+}
+
+int MStateButton::CompileToPanel(QDataStream& s, const RecordContext& context) const
+{
+    const AddressTable<MStateButtonData>& addresses = Addresses();
+    PanelRecord::WriteHead(s, *this, PanelRecord::PressTimeForTarget(minPressTime, ObjectName(), context), 0,
+                           needConfirm, confirmTimeout, context);
+    // Keyboard input hands its notification to the keyboard instead.
+    conditions.CompileToPanel(s, switchMode != KeyboardInput, context);
+    // The same word as the written one has the written one's place.
+    const StcRegTriple watched =
+        addresses.PanelForm(*this, ReadSlot, context, readSameAsWrite ? &writeAddr : nullptr);
+    CompileStatesFace(s, *this, m_FaceStyle, watched,
+                      MultiStateRows::FlashingForms(addresses, *this, FlashingSlot, context), context);
+    CompileFunction(s, context);
+    return 0;
+}
+
+void MStateButton::CompileFunction(QDataStream& s, const RecordContext& context) const
+{
+    using namespace MStateButtonRecord;
+    const quint8 mode = switchMode < 6 ? switchMode : quint8(KeyboardInput);
+    const bool wide = dataType != 0;
+    const qint8 valueType = qint8(UtilityHMI::DataTypeToValueType(dataType));
+    const StcRegTriple write = Addresses().PanelForm(*this, WriteSlot, context);
+    const int top = StateCount() - 1;
+    s << FunctionCodes[mode];
+    switch (mode) {
+    case KeyboardInput: {
+        const qint8 flags = qint8(1 + (stateType == PowerOfTwo ? 8 : 0) + (stateType == CustomValues ? 16 : 0));
+        s << false << flags;
+        if (stateType == CustomValues) {
+            s << qint32(customValues.size());
+            for (const QString& value : customValues)
+                s << value.toUInt();
+        }
+        s << qint8(0) << write;
+        if (context.TargetAtLeast(107))
+            s << actOnPress;
+        s << QVariant(int(quint16(top))) << QVariant(0) << float(1.0) << float(0.0);
+        conditions.CompileInformVariant(s, context);
+        break;
+    }
+    case WriteConstant:
+        s << valueType << write;
+        if (context.TargetAtLeast(107))
+            s << actOnPress;
+        if (wide)
+            s << writeConstant;
+        else
+            s << qint16(writeConstant);
+        break;
+    default:
+        s << valueType << write;
+        // Step 1 between 0 and the last state.
+        if (wide)
+            s << qint32(1) << qint32(0) << qint32(top);
+        else
+            s << qint16(1) << qint16(0) << qint16(top);
+        if ((mode == Increase || mode == Decrease) && context.TargetAtLeast(105))
+            s << false;
+        if (context.TargetAtLeast(107))
+            s << actOnPress;
+        break;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "common/ObjectClass.h"
+#include "lamps/MultiStateData.h"
+
+// The stored properties of a multi-state button, with their defaults.
+struct MStateButtonData : MultiStateData
+{
+    MStateButtonData();
+
+    // What a touch does.
+    enum SwitchMode : quint8 {
+        KeyboardInput = 0,
+        WriteConstant = 1,
+        Increase = 2,
+        Decrease = 3,
+        LoopIncrease = 4,
+        LoopDecrease = 5,
+    };
+
+    quint8 switchMode = KeyboardInput;
+    qint32 writeConstant = 0;       // shown and edited as an unsigned number
+    StcAddr writeAddr;              // word address
+    bool readSameAsWrite = true;    // the watched word is the written one
+    quint8 minPressTime = 0;        // units of 100 ms
+    bool needConfirm = false;
+    quint8 confirmTimeout = 10;     // seconds
+    bool actOnPress = false;
+};
+
+class MStateButtonDlg;
+
+// The multi-state button: shows the state that the value of a watched word
+// selects and writes state values to a word when touched, in one of six
+// switch modes.
+class MStateButton : public ObjectClass<MStateButton, MStateButtonData>
+{
+public:
+    enum { Type = 65562 };
+    using Dialog = MStateButtonDlg;
+    // Where the panel record takes the forms of its addresses.
+    enum Slot { WriteSlot, ReadSlot, FlashingSlot };
+
+    explicit MStateButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
+
+    static const AddressTable<MStateButtonData>& Addresses();
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int SaveToStream(QDataStream& s) override;
+    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
+    int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
+
+    int ShownState() const { return curState; }
+    void ShowState(int wanted) { curState = quint16(qBound(0, wanted, StateCount() - 1)); }
+
+private:
+    // The button function of the switch mode, after the face.
+    void CompileFunction(QDataStream& s, const RecordContext& context) const;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include "common/ObjectClass.h"
+#include "lamps/MultiStateData.h"
+
+// The stored properties of a multi-state lamp, with their defaults.
+struct MStateLightData : MultiStateData
+{
+    MStateLightData();
+};
+
+class MStateLightDlg;
+
+// The multi-state lamp: shows the state that the value of one word of the
+// panel's memory or of a PLC selects, each state with its own face.
+class MStateLight : public ObjectClass<MStateLight, MStateLightData>
+{
+public:
+    enum { Type = 65561 };
+    using Dialog = MStateLightDlg;
+    // Where the panel record takes the forms of its addresses.
+    enum Slot { ReadSlot, FlashingSlot };
+
+    explicit MStateLight(const QRectF& rect, QGraphicsItem* parent = nullptr);
+
+    static const AddressTable<MStateLightData>& Addresses();
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int SaveToStream(QDataStream& s) override;
+    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
+    int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
+
+    int ShownState() const { return curState; }
+    void ShowState(int wanted) { curState = quint16(qBound(0, wanted, StateCount() - 1)); }
+};

@@ -1,0 +1,268 @@
+#include "lamps/MultiStateData.h"
+
+#include "common/AddrLabel.h"
+#include "common/ObjectRecord.h"
+#include "GraphicsItem.h"
+#include "HButton.h"
+#include "MultiLang.h"
+#include "RecordContext.h"
+#include "StreamRead.h"
+#include "UtilityHMI.h"
+
+#include <QDataStream>
+
+namespace MultiStateRecord {
+
+// The first-language text of a new state is its number; the others are
+// placeholders.
+void NameTexts(StateFace& face, int state)
+{
+    face.texts[0] = QString::number(state);
+    for (int lang = 1; lang < MultiLang::MaxLangCount; ++lang)
+        face.texts[lang] = QStringLiteral("lang%1").arg(lang + 1);
+}
+
+// The panels before V105 count the states in one byte.
+int PanelStateCount(int count, const RecordContext& context)
+{
+    return context.TargetAtLeast(105) ? count : qMin(count, 255);
+}
+
+} // namespace MultiStateRecord
+
+MultiStateData::MultiStateData(const QStringList& pictures)
+{
+    readAddr.wordFlag = true;
+    readAddr.regName = QStringLiteral("HW");
+    readAddr.addrText = QStringLiteral("0");
+    for (const QString& picture : pictures) {
+        AppendState();
+        faces.back().picture.path = picture;
+    }
+    ObjectRecord::ResetPictureList(imgList, {});
+    for (const StateFace& face : faces) {
+        imgList.paths << face.picture.path;
+        imgList.svgFlags << face.picture.svg;
+    }
+}
+
+QList<StateFace*> MultiStateData::Faces()
+{
+    QList<StateFace*> list;
+    for (StateFace& face : faces)
+        list << &face;
+    return list;
+}
+
+void MultiStateData::AppendState()
+{
+    const int k = StateCount();
+    faces.emplace_back();
+    MultiStateRecord::NameTexts(faces.back(), k);
+    bgBrushes.emplace_back(QColor(192, 192, 192), Qt::SolidPattern);
+    flashings.emplace_back();
+    customValues << QString::number(k);
+    imgList.paths << QString();
+    imgList.svgFlags << false;
+}
+
+void MultiStateData::RemoveLastState()
+{
+    faces.pop_back();
+    bgBrushes.pop_back();
+    flashings.pop_back();
+    if (!customValues.isEmpty())
+        customValues.removeLast();
+    if (!imgList.paths.isEmpty())
+        imgList.paths.removeLast();
+    if (!imgList.svgFlags.isEmpty())
+        imgList.svgFlags.removeLast();
+}
+
+// ---- Project record ----
+
+void MultiStateData::SaveFaces(QDataStream& s, quint8 faceStyle) const
+{
+    s << qint16(curState) << faceStyle << qint16(StateCount());
+    for (const StateFace& face : faces)
+        s << face.borderBrush;
+    for (const QBrush& brush : bgBrushes)
+        s << brush;
+    for (const StateFace& face : faces)
+        s << face.fgColor;
+    for (const StateFace& face : faces)
+        s << face.bgStyle;
+}
+
+void MultiStateData::LoadFaces(QDataStream& s, quint8& faceStyle, const RecordContext& context)
+{
+    int count = 0;
+    if (context.ProjectAtLeast("V105")) {
+        qint16 shown = 0, stored = 0;
+        s >> shown >> faceStyle >> stored;
+        curState = quint16(shown);
+        count = stored;
+    } else {
+        quint8 shown = 0, stored = 0;
+        s >> shown >> faceStyle >> stored;
+        curState = shown;
+        count = stored;
+    }
+    if (count < MinStates || count > MaxStates) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    faces.assign(size_t(count), StateFace());
+    bgBrushes.assign(size_t(count), QBrush());
+    flashings.assign(size_t(count), FaceFlashing());
+    for (StateFace& face : faces)
+        s >> StreamRead::Checked(face.borderBrush);
+    for (QBrush& brush : bgBrushes)
+        s >> StreamRead::Checked(brush);
+    for (StateFace& face : faces)
+        s >> StreamRead::Checked(face.fgColor);
+    for (StateFace& face : faces)
+        s >> face.bgStyle;
+    // A shown state beyond the states shows the last one.
+    if (curState >= count)
+        curState = quint16(count - 1);
+}
+
+void MultiStateData::SaveStateValues(QDataStream& s) const
+{
+    s << stateType << customValues;
+}
+
+void MultiStateData::LoadStateValues(QDataStream& s)
+{
+    s >> stateType;
+    StreamRead::ReadStringList(s, customValues);
+    // One value per state, whatever the record held.
+    while (customValues.size() < StateCount())
+        customValues << QString::number(customValues.size());
+    while (customValues.size() > StateCount())
+        customValues.removeLast();
+}
+
+void MultiStateData::SaveMarking(QDataStream& s) const
+{
+    s << marking.displayLang << marking.sameText << stateTextPropAllSame;
+    s << marking.useTextLib << marking.textLibIndex << marking.textLibName;
+}
+
+void MultiStateData::LoadMarking(QDataStream& s, const RecordContext& context)
+{
+    s >> marking.displayLang >> marking.sameText >> stateTextPropAllSame;
+    marking.displayLang = 0;
+    if (context.ProjectAtLeast("V103T03"))
+        s >> marking.useTextLib >> marking.textLibIndex >> marking.textLibName;
+}
+
+void MultiStateData::SaveTexts(QDataStream& s) const
+{
+    QStringList texts;
+    for (const StateFace& face : faces) {
+        for (const QString& text : face.texts)
+            texts << text;
+    }
+    s << texts;
+}
+
+void MultiStateData::LoadTexts(QDataStream& s)
+{
+    QStringList texts;
+    StreamRead::ReadStringList(s, texts);
+    // A short list leaves the missing texts empty.
+    int i = 0;
+    for (StateFace& face : faces) {
+        for (QString& text : face.texts)
+            text = texts.value(i++);
+    }
+}
+
+void MultiStateData::SaveStylesAndPictures(QDataStream& s) const
+{
+    for (const StateFace& face : faces)
+        face.SaveStyles(s);
+    for (const StateFace& face : faces)
+        face.picture.SaveToStream(s);
+}
+
+void MultiStateData::LoadStylesAndPictures(QDataStream& s, const QString& lostFontText, const QString& objectName,
+                                           const RecordContext& context)
+{
+    for (int state = 0; state < StateCount(); ++state) {
+        // The state number goes in first; the face fills in the rest.
+        QString text = lostFontText;
+        text.replace(QLatin1String("%2"), QString::number(state));
+        faces[size_t(state)].LoadStyles(s, text, objectName, context);
+    }
+    for (StateFace& face : faces)
+        face.LoadPicture(s);
+}
+
+void MultiStateData::SaveFlashing(QDataStream& s) const
+{
+    for (const FaceFlashing& flashing : flashings)
+        flashing.SaveToStream(s);
+}
+
+void MultiStateData::LoadFlashing(QDataStream& s)
+{
+    for (FaceFlashing& flashing : flashings)
+        flashing.LoadFromStream(s);
+}
+
+// ---- Painting and panel record ----
+
+void MultiStateData::Paint(QPainter* painter, const HButton& object, const StcAddr& label)
+{
+    const QRectF r = object.GetLocalRect();
+    const size_t shown = size_t(qMin(int(curState), StateCount() - 1));
+    StateFace& face = faces[shown];
+    face.Paint(painter, object, r, bgBrushes[shown], marking.displayLang);
+    AddrLabel::Paint(painter, r, label, face.bgStyle != 0);
+}
+
+void MultiStateData::CompileStatesFace(QDataStream& s, const GraphicsItem& item, quint8 faceStyle,
+                                       const StcRegTriple& watched, const QList<StcRegTriple>& flashingBits,
+                                       const RecordContext& context) const
+{
+    const int n = StateCount();
+    s << qint8(2) << qint8(UtilityHMI::DataTypeToValueType(dataType)) << qint8(faceStyle) << watched;
+    const int written = MultiStateRecord::PanelStateCount(n, context);
+    if (context.TargetAtLeast(105))
+        s << qint16(n);
+    else
+        s << quint8(written);
+    s << qint8(stateType);
+    if (context.TargetAtLeast(107)) {
+        s << qint32(n);
+        for (const FaceFlashing& flashing : flashings)
+            s << qint8(flashing.mode);
+        for (const StateFace& face : faces)
+            s << face.fgColor;
+        s << qint32(n);
+        for (const FaceFlashing& flashing : flashings)
+            s << flashing.bitUsed;
+        for (const StcRegTriple& bit : flashingBits)
+            s << bit;
+    }
+    const StateFace::PanelTexts texts =
+        marking.sameText ? StateFace::PanelTexts::FirstLanguage : StateFace::PanelTexts::EachLanguage;
+    for (int i = 0; i < written; ++i)
+        faces[size_t(i)].CompileToPanel(s, bgBrushes[size_t(i)], faceStyle, item.GetWidth(), item.GetHeight(), texts,
+                                        false);
+    if (stateType == CustomValues) {
+        // A text that is no number of the word's width counts as 0.
+        s << qint32(customValues.size());
+        for (const QString& value : customValues) {
+            if (dataType == 0)
+                s << value.toUShort();
+            else
+                s << value.toUInt();
+        }
+    }
+    if (context.TargetAtLeast(105))
+        s << false;
+}

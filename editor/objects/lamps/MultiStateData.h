@@ -1,0 +1,134 @@
+#pragma once
+#include "common/AddressTable.h"
+#include "common/FaceFlashing.h"
+#include "common/ObjectConditions.h"
+#include "common/StateFace.h"
+#include "common/TextMarking.h"
+#include "StcAddr.h"
+#include "StcImgList.h"
+#include "StcRegTriple.h"
+
+#include <QBrush>
+#include <QList>
+#include <QStringList>
+
+#include <type_traits>
+#include <vector>
+
+class QDataStream;
+class QPainter;
+class GraphicsItem;
+class HButton;
+struct RecordContext;
+
+// What the multi-state lamp and the multi-state button keep alike: 2 to
+// 512 states, each with its face (colours, fill style, texts and styles per
+// language, picture), its background brush and its flashing; the watched
+// word, whose value selects the state shown; the state values (the state
+// number, 2 to the power of it, or a custom value per state); the text
+// marking, the picture list and the conditions.
+//
+// The per-state parts are vectors: the dialog's rows keep pointers to the
+// shown state's entries, which a shared (copy-on-write) list would move
+// away from under them.
+struct MultiStateData
+{
+    // How the watched value selects a state.
+    enum StateType : quint8 { StateNumber = 0, PowerOfTwo = 1, CustomValues = 2 };
+    static constexpr int MaxStates = 512;
+    static constexpr int MinStates = 2;
+
+    // Three states with the pictures `pictures`.
+    explicit MultiStateData(const QStringList& pictures);
+
+    quint16 curState = 0;                 // the state the editor paints
+    std::vector<StateFace> faces;         // border brush, second colour, fill style, texts, styles, picture
+    std::vector<QBrush> bgBrushes;
+    std::vector<FaceFlashing> flashings;  // modes 0 none, 1 text, 2 whole face, 3 background switch
+    bool stateFaceAllSame = false;        // the dialog gives every state state 0's face
+    quint8 dataType = 0;                  // of the watched word (and the written one): 0 16-bit, 1 32-bit unsigned
+    StcAddr readAddr;                     // the watched word
+    quint8 stateType = StateNumber;
+    QStringList customValues;             // one decimal text per state
+    TextMarking marking;
+    bool stateTextPropAllSame = false;    // the dialog gives every state state 0's text styles
+    ObjectConditions conditions;
+    bool allTransparent = false;          // the dialog keeps every fill style at 0
+    StcImgList imgList;
+
+    int StateCount() const { return int(faces.size()); }
+    QList<StateFace*> Faces();
+
+    // A state appended with the defaults of a new state `k`: grey face,
+    // solid fill, its number as the first language's text and as its
+    // custom value, no picture, no flashing.
+    void AppendState();
+    void RemoveLastState();
+
+    // ---- Project record pieces ----
+    // Shown state, face style, state count, the faces' border brushes,
+    // background brushes, second colours and fill styles. Projects before
+    // V105 keep the shown state and the count in one byte each; a count
+    // outside 2..512 marks the stream damaged.
+    void SaveFaces(QDataStream& s, quint8 faceStyle) const;
+    void LoadFaces(QDataStream& s, quint8& faceStyle, const RecordContext& context);
+    void SaveStateValues(QDataStream& s) const;   // state type, custom values
+    void LoadStateValues(QDataStream& s);
+    // Display language, same text, same text styles, and from V103T03 on
+    // the text library; the load sets the display language to 0.
+    void SaveMarking(QDataStream& s) const;
+    void LoadMarking(QDataStream& s, const RecordContext& context);
+    void SaveTexts(QDataStream& s) const;         // one list, six texts per state
+    void LoadTexts(QDataStream& s);
+    // Six styles per state, then a picture per state. A style whose family
+    // is not installed shows `lostFontText` (%1 the object's name, %2 the
+    // state, %3 the language 1..6, %4 the family).
+    void SaveStylesAndPictures(QDataStream& s) const;
+    void LoadStylesAndPictures(QDataStream& s, const QString& lostFontText, const QString& objectName,
+                               const RecordContext& context);
+    void SaveFlashing(QDataStream& s) const;      // per state: mode, used flag, bit
+    void LoadFlashing(QDataStream& s);
+
+    // ---- Painting and panel record ----
+    // The shown state's face, picture and text, and `label` over the corner.
+    void Paint(QPainter* painter, const HButton& object, const StcAddr& label);
+    // The states face (face code 2): value type, face style, the watched
+    // word `watched`, state count and type, from V107 on the flashing
+    // modes, colours, used flags and bits `flashingBits`, a face block per
+    // state, the custom values and, from V105 on, the closing flag.
+    // Panels before V105 take 255 states at most.
+    void CompileStatesFace(QDataStream& s, const GraphicsItem& item, quint8 faceStyle, const StcRegTriple& watched,
+                           const QList<StcRegTriple>& flashingBits, const RecordContext& context) const;
+};
+
+namespace MultiStateRows {
+
+// The per-state flashing bits of a multi-state type, in use while the
+// state flashes by its bit; they reach the panel, and so the collection,
+// from V107 on.
+template<typename Data>
+AddressListRow<Data> FlashingBits(int slot)
+{
+    return AddressListRow<Data>{
+        QT_TRANSLATE_NOOP("AddressRoles", "-状态"), QT_TRANSLATE_NOOP("AddressRoles", "闪烁-位控制闪烁"),
+        [](const Data& d) { return d.StateCount(); },
+        [](Data& d, int i) -> StcAddr& { return d.flashings[size_t(i)].bit; },
+        [](const Data& d, int i, const AddressWalk& walk) {
+            return d.flashings[size_t(i)].bitUsed && (walk.walker != AddressWalk::Collection || walk.target >= 107);
+        },
+        slot, true};
+}
+
+// The panel forms of every state's flashing bit (`d` an object of the
+// table's type).
+template<typename Data>
+QList<StcRegTriple> FlashingForms(const AddressTable<Data>& table, const std::common_type_t<Data>& d, int slot,
+                                  const RecordContext& context)
+{
+    QList<StcRegTriple> forms;
+    for (int i = 0; i < d.StateCount(); ++i)
+        forms << table.PanelForm(d, slot, i, context);
+    return forms;
+}
+
+} // namespace MultiStateRows

@@ -1,0 +1,430 @@
+#include "lamps/MultiStatePages.h"
+
+#include "common/FaceRows.h"
+#include "common/FlashingRows.h"
+#include "common/LanguageRow.h"
+#include "common/PictureRows.h"
+#include "common/PropertyDialogKit.h"
+#include "common/TextLibraryRow.h"
+#include "common/TextStyleRows.h"
+#include "EditPicGroupDlg.h"
+#include "HMI.h"
+#include "lamps/MultiStateData.h"
+#include "MultiLang.h"
+#include "TextLibSet.h"
+#include "UiService.h"
+#include "Utility.h"
+#include "ui_multistatepages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+#include <memory>
+#include <vector>
+
+namespace MultiStatePagesParts {
+
+// Runs `show` with every widget below `rows` silent: the rows take another
+// state's values without writing them anywhere.
+void Quietly(QWidget* rows, const std::function<void()>& show)
+{
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QWidget* widget : rows->findChildren<QWidget*>())
+        blockers.emplace_back(new QSignalBlocker(widget));
+    show();
+}
+
+void Enable(QWidget* root, const QStringList& names, bool on)
+{
+    for (const QString& name : names) {
+        if (QWidget* widget = root->findChild<QWidget*>(name))
+            widget->setEnabled(on);
+    }
+}
+
+const StcTextLib* Library(int index)
+{
+    if (!g_HMI || !g_HMI->textLibSet || index < 0 || index >= g_HMI->textLibSet->libs.size())
+        return nullptr;
+    return &g_HMI->textLibSet->libs.at(index);
+}
+
+} // namespace MultiStatePagesParts
+
+MultiStatePages::MultiStatePages(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::MultiStatePages)
+{
+    ui->setupUi(this);
+    ui->text->TextEdit()->setObjectName(QStringLiteral("editStateText"));
+    // One choice takes the pictures of every state (the picture-group dialog).
+    ui->picture->LeaveChoiceToDialog();
+}
+
+MultiStatePages::~MultiStatePages()
+{
+    delete ui;
+}
+
+FaceRows* MultiStatePages::Face() const
+{
+    return ui->face;
+}
+
+FlashingRows* MultiStatePages::Flashing() const
+{
+    return ui->flashing;
+}
+
+LanguageRow* MultiStatePages::Language() const
+{
+    return ui->language;
+}
+
+TextLibraryRow* MultiStatePages::Library() const
+{
+    return ui->library;
+}
+
+TextStyleRows* MultiStatePages::Text() const
+{
+    return ui->text;
+}
+
+PictureRows* MultiStatePages::Picture() const
+{
+    return ui->picture;
+}
+
+QList<QWidget*> MultiStatePages::LibraryLocked() const
+{
+    return {ui->text->TextEdit(), ui->ckbStateTextPropAllSame};
+}
+
+QStringList MultiStatePages::FlashingModes()
+{
+    return {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")};
+}
+
+void MultiStatePages::Bind(MultiStateData* data, quint8* faceStyle, const QString& idText,
+                           std::function<void()> changed)
+{
+    m_Data = data;
+    m_FaceStyle = faceStyle;
+    m_IdText = idText;
+    m_Changed = std::move(changed);
+    BindRows();
+}
+
+void MultiStatePages::BindRows()
+{
+    MultiStateData& d = *m_Data;
+    const size_t cur = d.curState;
+    ui->face->Bind(&d.faces[cur], &d.bgBrushes[cur], m_FaceStyle);
+    ui->flashing->Bind(&d.flashings[cur]);
+    ui->text->Bind(&d.faces[cur]);
+    ui->picture->Bind(&d.faces[cur].picture, &d.imgList, int(cur), m_IdText);
+    ui->library->Bind(&d.marking, d.Faces());
+}
+
+void MultiStatePages::Load()
+{
+    MultiStateData& d = *m_Data;
+    const QSignalBlocker blockCount(ui->spinNumState);
+    const QSignalBlocker blockState(ui->cbCurState);
+    for (int i = 0; i < d.StateCount(); ++i)
+        ui->cbCurState->addItem(QString::number(i));
+    ui->cbCurState->setCurrentIndex(d.curState);
+    ui->spinNumState->setValue(d.StateCount());
+    ui->ckbAllStateSetTsp->setChecked(d.allTransparent);
+    ui->ckbStateFaceAllSame->setChecked(d.stateFaceAllSame);
+    ui->ckbStateTextPropAllSame->setChecked(d.stateTextPropAllSame);
+    ApplyFaceRules();
+    ApplyTextRules();
+}
+
+void MultiStatePages::Connect()
+{
+    connect(ui->cbCurState, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MultiStatePages::cbCurStateIndexChanged);
+    connect(ui->spinNumState, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &MultiStatePages::spinNumStateValueChanged);
+    connect(ui->ckbStateFaceAllSame, &QCheckBox::stateChanged, this,
+            &MultiStatePages::ckbStateFaceAllSameStateChanged);
+    connect(ui->ckbAllStateSetTsp, &QCheckBox::stateChanged, this, &MultiStatePages::slotCkbAllStateSetTspChanged);
+    connect(ui->ckbStateTextPropAllSame, &QCheckBox::stateChanged, this,
+            &MultiStatePages::ckbStateTextPropAllSameStateChanged);
+    connect(ui->picture->SelectButton(), &QPushButton::clicked, this, &MultiStatePages::btnSelectImgClicked);
+    // While state 0's face is every state's, what is chosen on it goes to all.
+    auto spread = [this] {
+        if (m_Data->stateFaceAllSame && m_Data->curState == 0) {
+            CopyFaceToAll();
+            m_Changed();
+        }
+    };
+    connect(ui->face, &FaceRows::changed, this, spread);
+    connect(ui->flashing, &FlashingRows::changed, this, spread);
+    // The rows' own enabling runs first; the shared-style rules then hold.
+    connect(ui->language, &LanguageRow::languageChanged, this, &MultiStatePages::ApplyTextRules);
+    connect(ui->language->SameTextBox(), &QCheckBox::stateChanged, this, &MultiStatePages::ApplyTextRules);
+    connect(PropertyDialogKit::Need<QCheckBox>(ui->library, "ckbUseTextLib"), &QCheckBox::stateChanged, this,
+            &MultiStatePages::ApplyTextRules);
+}
+
+// ---- Rules ----
+
+void MultiStatePages::ApplyFaceRules()
+{
+    const bool editable = !m_Data->stateFaceAllSame || m_Data->curState == 0;
+    MultiStatePagesParts::Enable(ui->face, {"btnBorderColor", "btnBgColor", "btnBgStyleColor"}, editable);
+    MultiStatePagesParts::Enable(ui->face, {"cbBgStyle"}, editable && !m_Data->allTransparent);
+    MultiStatePagesParts::Enable(
+        ui->flashing, {"cbFlashingState", "ckbEnControlFlashing", "editControlFlashingAddr", "btnControlFlashingAddr"},
+        editable);
+}
+
+void MultiStatePages::ApplyTextRules()
+{
+    const bool sameStyles = ui->ckbStateTextPropAllSame->isChecked();
+    const bool sameText = ui->language->SameTextBox()->isChecked();
+    const bool firstLanguage = ui->language->Shown() <= 0;
+    auto* useLib = PropertyDialogKit::Need<QCheckBox>(ui->library, "ckbUseTextLib");
+    const bool haveLibs = PropertyDialogKit::Need<QComboBox>(ui->library, "cbTextLib")->count() > 0;
+    MultiStatePagesParts::Enable(ui->language, {"cbLang"}, !sameStyles && !sameText);
+    MultiStatePagesParts::Enable(ui->text, {"cbTextFont", "cbFontSize"}, !sameStyles);
+    MultiStatePagesParts::Enable(ui->text,
+                                 {"ckbFontBold", "ckbFontItalic", "ckbFontUnderline", "btnFontColor", "spinCharSpace",
+                                  "gbTextPos"},
+                                 !sameStyles && firstLanguage);
+    useLib->setEnabled(!sameStyles && haveLibs);
+    ui->ckbStateTextPropAllSame->setEnabled(!useLib->isChecked());
+}
+
+// ---- The state shown ----
+
+void MultiStatePages::ShowState(int state)
+{
+    m_Data->curState = quint16(state);
+    BindRows();
+    const int lang = qMax(0, ui->language->Shown());
+    ui->face->Load();
+    ui->flashing->Load(true);
+    MultiStatePagesParts::Quietly(ui->text, [&] {
+        ui->text->Load();
+        ui->text->SetLanguage(lang);
+    });
+    MultiStatePagesParts::Quietly(ui->picture, [&] { ui->picture->Load(); });
+    ui->picture->ShowPicture();
+    ApplyFaceRules();
+    ApplyTextRules();
+    m_Changed();
+}
+
+bool MultiStatePages::LeaveState()
+{
+    const int left = m_Data->curState;
+    // A state that the count has just removed is not checked.
+    if (left >= ui->spinNumState->value() || left >= m_Data->StateCount())
+        return true;
+    QString failure;
+    if (ui->flashing->CheckFlashing(&failure))
+        return true;
+    ui->flashing->AddressEdit()->setFocus();
+    PropertyDialogKit::ShowWarning(window(), failure);
+    return false;
+}
+
+void MultiStatePages::cbCurStateIndexChanged(int index)
+{
+    if (index < 0 || index >= m_Data->StateCount())
+        return;
+    if (!LeaveState()) {
+        const QSignalBlocker block(ui->cbCurState);
+        ui->cbCurState->setCurrentIndex(m_Data->curState);
+        return;
+    }
+    ShowState(index);
+}
+
+// ---- State count ----
+
+void MultiStatePages::spinNumStateValueChanged(int count)
+{
+    if (count > m_Data->StateCount())
+        AddStates(count);
+    else if (count < m_Data->StateCount())
+        RemoveStates(count);
+    // The lists may have moved: the rows follow them.
+    BindRows();
+    m_Changed();
+}
+
+void MultiStatePages::AddStates(int count)
+{
+    MultiStateData& d = *m_Data;
+    const bool useLib = d.marking.useTextLib;
+    const StcTextLib* lib = useLib ? MultiStatePagesParts::Library(d.marking.textLibIndex) : nullptr;
+    for (int k = d.StateCount(); k < count; ++k) {
+        {
+            const QSignalBlocker block(ui->cbCurState);
+            ui->cbCurState->addItem(QString::number(k));
+        }
+        d.AppendState();
+        StateFace& face = d.faces.back();
+        if (d.stateTextPropAllSame) {
+            for (StcTextStyle& style : face.styles)
+                style = d.faces.front().styles[0];
+        }
+        if (d.stateFaceAllSame) {
+            const StateFace& first = d.faces.front();
+            face.borderBrush = first.borderBrush;
+            face.fgColor = first.fgColor;
+            face.bgStyle = first.bgStyle;
+            d.bgBrushes.back() = d.bgBrushes.front();
+            d.flashings.back() = d.flashings.front();
+        } else if (ui->ckbAllStateSetTsp->isChecked()) {
+            face.bgStyle = 0;
+        }
+        if (useLib) {
+            for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
+                face.texts[lang] = lib ? lib->Text(lang, k) : QString();
+        }
+    }
+}
+
+void MultiStatePages::RemoveStates(int count)
+{
+    MultiStateData& d = *m_Data;
+    while (d.StateCount() > count) {
+        const int last = d.StateCount() - 1;
+        // Removing the shown state shows the one before it while the
+        // removed state's data still exist.
+        ui->cbCurState->removeItem(last);
+        d.RemoveLastState();
+    }
+}
+
+// ---- Shared face, transparency, shared text styles ----
+
+void MultiStatePages::CopyFaceToAll()
+{
+    MultiStateData& d = *m_Data;
+    const StateFace& first = d.faces.front();
+    for (int i = 1; i < d.StateCount(); ++i) {
+        StateFace& face = d.faces[size_t(i)];
+        face.borderBrush = first.borderBrush;
+        face.fgColor = first.fgColor;
+        face.bgStyle = first.bgStyle;
+        d.bgBrushes[size_t(i)] = d.bgBrushes.front();
+        d.flashings[size_t(i)] = d.flashings.front();
+    }
+}
+
+void MultiStatePages::ckbStateFaceAllSameStateChanged(int state)
+{
+    const bool on = state != Qt::Unchecked;
+    if (m_Data->curState == 0) {
+        QString failure;
+        if (!ui->flashing->CheckFlashing(&failure)) {
+            ui->flashing->AddressEdit()->setFocus();
+            {
+                const QSignalBlocker block(ui->ckbStateFaceAllSame);
+                ui->ckbStateFaceAllSame->setChecked(!on);
+            }
+            PropertyDialogKit::ShowWarning(window(), failure);
+            return;
+        }
+    }
+    if (on) {
+        CopyFaceToAll();
+        ui->face->Load();
+        ui->flashing->Load(true);
+    }
+    m_Data->stateFaceAllSame = on;
+    ApplyFaceRules();
+    m_Changed();
+}
+
+void MultiStatePages::slotCkbAllStateSetTspChanged(int state)
+{
+    const bool on = state != Qt::Unchecked;
+    m_Data->allTransparent = on;
+    if (on) {
+        ui->face->FillStyleCombo()->setCurrentIndex(0);
+        for (StateFace& face : m_Data->faces)
+            face.bgStyle = 0;
+    }
+    // Unchecking does not bring the earlier styles back.
+    ApplyFaceRules();
+    m_Changed();
+}
+
+void MultiStatePages::ckbStateTextPropAllSameStateChanged(int state)
+{
+    MultiStateData& d = *m_Data;
+    d.stateTextPropAllSame = state != Qt::Unchecked;
+    // Copied on every change of the box, either way.
+    for (int i = 1; i < d.StateCount(); ++i) {
+        for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
+            d.faces[size_t(i)].styles[lang] = d.faces.front().styles[lang];
+    }
+    if (d.curState != 0) {
+        const int lang = qMax(0, ui->language->Shown());
+        MultiStatePagesParts::Quietly(ui->text, [&] {
+            ui->text->Load();
+            ui->text->SetLanguage(lang);
+        });
+    }
+    ApplyTextRules();
+    m_Changed();
+}
+
+// ---- Pictures ----
+
+void MultiStatePages::btnSelectImgClicked()
+{
+    MultiStateData& d = *m_Data;
+    StcImgList work = d.imgList;
+    work.objectName = m_IdText;
+    // The picture-group dialog deletes itself when it closes.
+    if (UiService::Instance()->Exec(new EditPicGroupDlg(&work, d.StateCount(), window())) == QDialog::Accepted) {
+        for (int i = 0; i < d.StateCount(); ++i)
+            d.faces[size_t(i)].picture.SetPath(work.paths.value(i), work.svgFlags.value(i));
+    }
+    d.imgList = work;
+    ui->picture->ShowPicture();
+    window()->setFocus();
+    m_Changed();
+}
+
+// ---- OK ----
+
+bool MultiStatePages::CheckFlashing(QString* failure)
+{
+    if (!ui->flashing->CheckFlashing(failure))
+        return false;
+    MultiStateData& d = *m_Data;
+    if (ui->ckbStateFaceAllSame->isChecked()) {
+        for (int i = 1; i < d.StateCount(); ++i)
+            d.flashings[size_t(i)].bit = d.flashings.front().bit;
+    }
+    QStringList refused;
+    for (int i = 0; i < d.StateCount(); ++i) {
+        FaceFlashing& flashing = d.flashings[size_t(i)];
+        if (!flashing.bitUsed) {
+            flashing.bit = StcAddr();
+            continue;
+        }
+        // A bit whose connection has gone since it was chosen no longer parses.
+        QString error;
+        if (!Utility::ParseAddrText(flashing.bit.wordFlag, Utility::GetAddrText(flashing.bit), flashing.bit, error))
+            refused << QString::number(i);
+    }
+    if (refused.isEmpty())
+        return true;
+    *failure = tr("状态%1的位控制闪烁地址-输入格式错误!").arg(refused.join(QLatin1Char(',')));
+    return false;
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class FaceRows;
+class FlashingRows;
+class LanguageRow;
+class PictureRows;
+class QCheckBox;
+class QTextEdit;
+class TextLibraryRow;
+class TextStyleRows;
+struct MultiStateData;
+
+namespace Ui {
+class MultiStatePages;
+}
+
+// The appearance pages of a multi-state object's dialog (multi-state lamp
+// and button): the state count and the state shown, and for the shown
+// state its face and flashing ("外形"), its texts per language with the
+// text library ("文本") and its picture ("图片"). The rows are the shared
+// pieces (FaceRows, FlashingRows, LanguageRow, TextLibraryRow,
+// TextStyleRows, PictureRows), which the dialog binds first through
+// PropertyDialogBase; these pages then rebind them to the state shown,
+// keep every per-state list at one entry per state when the count
+// changes, give every state state 0's face or text styles when asked, make
+// every face transparent, and choose the pictures of all states at once.
+//
+// Bind (after the dialog's Use... calls), Load and Connect (after its
+// Finish); at OK, CheckFlashing.
+class MultiStatePages : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MultiStatePages(QWidget* parent = nullptr);
+    ~MultiStatePages() override;
+
+    FaceRows* Face() const;
+    FlashingRows* Flashing() const;
+    LanguageRow* Language() const;
+    TextLibraryRow* Library() const;
+    TextStyleRows* Text() const;
+    PictureRows* Picture() const;
+    // The widgets a text library locks besides the language row's box.
+    QList<QWidget*> LibraryLocked() const;
+    // The flashing modes of a multi-state face, by code.
+    static QStringList FlashingModes();
+
+    // `changed` repaints the dialog's preview; `idText` names the picture
+    // list after a choice.
+    void Bind(MultiStateData* data, quint8* faceStyle, const QString& idText, std::function<void()> changed);
+    // The count, the state shown and the boxes, with their rules; the rows
+    // to the state shown.
+    void Load();
+    void Connect();
+
+    // OK: the flashing of the state shown (its mode, whether a bit controls
+    // it, that bit parsed), the shared face's bit for every state, then
+    // every state's bit parsed again (a state without bit control loses
+    // its bit). False with the refusal's text.
+    bool CheckFlashing(QString* failure);
+
+public Q_SLOTS:
+    void cbCurStateIndexChanged(int index);
+    void spinNumStateValueChanged(int count);
+    void ckbStateFaceAllSameStateChanged(int state);
+    void slotCkbAllStateSetTspChanged(int state);
+    void ckbStateTextPropAllSameStateChanged(int state);
+    void btnSelectImgClicked();
+
+private:
+    // The rows show state `state`, running none of their slots.
+    void ShowState(int state);
+    void BindRows();
+    void ApplyFaceRules();
+    void ApplyTextRules();
+    // State 0's face and flashing for every other state.
+    void CopyFaceToAll();
+    // The state being left keeps a flashing bit that parses; false (and a
+    // warning) when it does not.
+    bool LeaveState();
+    void AddStates(int count);
+    void RemoveStates(int count);
+
+    Ui::MultiStatePages* ui;
+    MultiStateData* m_Data = nullptr;
+    quint8* m_FaceStyle = nullptr;
+    QString m_IdText;
+    std::function<void()> m_Changed;
+};

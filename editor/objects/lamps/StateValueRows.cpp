@@ -1,0 +1,75 @@
+#include "lamps/StateValueRows.h"
+
+#include "common/PropertyDialogKit.h"
+#include "lamps/CustomStateDlg.h"
+#include "lamps/MultiStateData.h"
+#include "UiService.h"
+#include "Utility.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+StateValueRows::StateValueRows(QWidget* dialog)
+    : QObject(dialog)
+    , m_Dialog(dialog)
+    , m_DataType(PropertyDialogKit::Need<QComboBox>(dialog, "cbDataType"))
+    , m_StateType(new QButtonGroup(this))
+    , m_Custom(PropertyDialogKit::Need<QPushButton>(dialog, "btnCustomState"))
+{
+}
+
+void StateValueRows::Prepare()
+{
+    m_DataType->addItems({tr("16位正整数"), tr("32位正整数")});
+    m_StateType->addButton(PropertyDialogKit::Need<QRadioButton>(m_Dialog, "rdoStateNum"), MultiStateData::StateNumber);
+    m_StateType->addButton(PropertyDialogKit::Need<QRadioButton>(m_Dialog, "rdoStateNumPower2"),
+                           MultiStateData::PowerOfTwo);
+    m_StateType->addButton(PropertyDialogKit::Need<QRadioButton>(m_Dialog, "rdoCustomState"),
+                           MultiStateData::CustomValues);
+}
+
+void StateValueRows::Bind(MultiStateData* data)
+{
+    m_Data = data;
+}
+
+void StateValueRows::Load()
+{
+    m_DataType->setCurrentIndex(m_Data->dataType);
+    if (QAbstractButton* type = m_StateType->button(m_Data->stateType))
+        type->setChecked(true);
+    m_Custom->setVisible(m_Data->stateType == MultiStateData::CustomValues);
+}
+
+void StateValueRows::Connect()
+{
+    connect(m_DataType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &StateValueRows::cbDataTypeIndexChanged);
+    connect(m_StateType, &QButtonGroup::idClicked, this, &StateValueRows::btngpStateTypeClicked);
+    connect(m_Custom, &QAbstractButton::clicked, this, &StateValueRows::btnCustomStateClicked);
+}
+
+void StateValueRows::cbDataTypeIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    m_Data->dataType = quint8(index);
+    emit changed();
+}
+
+void StateValueRows::btngpStateTypeClicked(int id)
+{
+    m_Data->stateType = quint8(id);
+    m_Custom->setVisible(id == MultiStateData::CustomValues);
+    emit changed();
+}
+
+void StateValueRows::btnCustomStateClicked()
+{
+    // The values dialog writes the list only on its OK, and deletes itself.
+    auto* dialog = new CustomStateDlg(&m_Data->customValues, Utility::GetDataTypeName(m_Data->dataType), m_Dialog);
+    if (UiService::Instance()->Exec(dialog) == QDialog::Accepted)
+        emit changed();
+}

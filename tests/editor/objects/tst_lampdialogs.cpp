@@ -1,0 +1,578 @@
+// The property dialogs of the bit lamp, the multi-state lamp and the
+// multi-state button, and the custom state-value dialog, driven headless
+// on real objects of a test project: filling, OK's checks in their order,
+// the write-back, the way through the dispatcher with undo, the switch
+// between states and the shared state pages (state count, shared face,
+// shared text styles, transparency, per-state flashing bits).
+#include "DialogTestKit.h"
+#include "MultiLang.h"
+#include "Utility.h"
+#include "lamps/BitLight.h"
+#include "lamps/BitLightDlg.h"
+#include "lamps/CustomStateDlg.h"
+#include "lamps/MStateButton.h"
+#include "lamps/MStateButtonDlg.h"
+#include "lamps/MStateLight.h"
+#include "lamps/MStateLightDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
+QCheckBox* Box(QWidget* d, const char* name) { return Child<QCheckBox>(d, name); }
+QComboBox* Combo(QWidget* d, const char* name) { return Child<QComboBox>(d, name); }
+
+// The refusal text of an address field: its label and what the parser adds.
+QString ParseFailure(const QString& label, bool word, const QString& text)
+{
+    QString failure = label;
+    StcAddr scratch;
+    scratch.wordFlag = word;
+    if (Utility::ParseAddrText(word, text, scratch, failure))
+        return QString();
+    return failure;
+}
+
+StcAddr Addr(bool word, const QString& reg, const QString& text)
+{
+    StcAddr a;
+    a.wordFlag = word;
+    a.regName = reg;
+    a.addrText = text;
+    return a;
+}
+
+bool PressOk(QDialog& dialog)
+{
+    dialog.setResult(QDialog::Rejected);
+    dialog.accept();
+    return dialog.result() == QDialog::Accepted;
+}
+
+// One setting of a dialog before OK.
+using Setup = std::function<void(QDialog*)>;
+
+Setup Text(const char* name, const QString& value)
+{
+    return [=](QDialog* d) { Edit(d, name)->setText(value); };
+}
+
+Setup Check(const char* name, bool on)
+{
+    return [=](QDialog* d) { Box(d, name)->setChecked(on); };
+}
+
+Setup All(const QList<Setup>& steps)
+{
+    return [=](QDialog* d) {
+        for (const Setup& step : steps)
+            step(d);
+    };
+}
+
+// The shown state's flashing by its bit, with the bit's text.
+Setup FlashingBit(const QString& text)
+{
+    return [=](QDialog* d) {
+        Combo(d, "cbFlashingState")->setCurrentIndex(1);
+        Box(d, "ckbEnControlFlashing")->setChecked(true);
+        Edit(d, "editControlFlashingAddr")->setText(text);
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestLampDialogs : public QObject
+{
+    Q_OBJECT
+
+    DialogTestProject m_Prj;
+
+    template<typename T>
+    T* Place(T* object)
+    {
+        object->SetControlNo(7);
+        m_Prj.Place(object);
+        m_Prj.Settle();
+        return object;
+    }
+
+    // The outcome of OK: accepted, or the one warning with `message`.
+    void CheckOk(QDialog& dialog, const QString& message)
+    {
+        const bool accepted = PressOk(dialog);
+        QCOMPARE(accepted, message.isEmpty());
+        if (accepted) {
+            QVERIFY(m_Prj.Ui()->messages.isEmpty());
+            QVERIFY(QNProject::IsBackupModified(5));
+            return;
+        }
+        QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{message});
+        QCOMPARE(m_Prj.Ui()->messages[0].title, QStringLiteral("警告"));
+        QVERIFY(!QNProject::IsBackupModified(5));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_Prj.Prepare(); }
+
+    void init()
+    {
+        m_Prj.Open();
+        const QSignalBlocker quiet(Window()->stateCombo);
+        Window()->stateCombo->setCurrentIndex(0);
+    }
+
+    void cleanup() { m_Prj.Close(); }
+
+    // ---- Bit lamp ----
+
+    void bitLampFills()
+    {
+        BitLight* lamp = Place(new BitLight(QRectF(-50, -25, 100, 50)));
+        lamp->curState = true;
+        lamp->readAddr.addrText = "4.2";
+        lamp->onFlashing.mode = 3;
+        lamp->conditions.showGradeCtrl = {true, 0x81};
+        BitLightDlg dialog(lamp, Window());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("位指示灯"));
+        QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("BLgt0007"));
+        QCOMPARE(Edit(&dialog, "editReadAddr")->text(), Utility::GetAddrText(lamp->readAddr));
+        QVERIFY(Child<QPushButton>(&dialog, "btnCurState1")->isChecked());
+        QVERIFY(!Child<QPushButton>(&dialog, "btnCurState0")->isChecked());
+        QCOMPARE(Combo(&dialog, "cbFlashingState")->count(), 5);
+        QCOMPARE(Combo(&dialog, "cbFlashingState")->currentIndex(), 3);
+        QVERIFY(Box(&dialog, "ckbShowGrade8")->isChecked());
+        QCOMPARE(Child<QTabWidget>(&dialog, "tabControlSetting")->count(), 3);
+        // The offset address is never offered.
+        QVERIFY(Box(&dialog, "ckbROffsetAddr")->isHidden());
+        QVERIFY(Edit(&dialog, "editROffsetAddr")->isHidden());
+    }
+
+    void bitLampOk_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("message");   // empty: accepted
+        const QString good = QStringLiteral("HW_Bit1.1");
+        // Every later field broken, so that only the order decides.
+        const QList<Setup> broken{Check("ckbShowBitCtrl", true), Text("editShowBitCtrl", ""), FlashingBit("")};
+        QTest::newRow("empty monitor address first")
+            << All(QList<Setup>{Text("editReadAddr", "")} + broken) << ParseFailure("监视地址", false, QString());
+        QTest::newRow("display bit") << All(broken) << ParseFailure("显示选项卡-控制位地址", false, QString());
+        QTest::newRow("flashing bit last") << All(broken + QList<Setup>{Text("editShowBitCtrl", good)})
+                                           << ParseFailure("位控制闪烁地址", false, QString());
+        QTest::newRow("everything sound")
+            << All(broken + QList<Setup>{Text("editShowBitCtrl", good), Text("editControlFlashingAddr", good)})
+            << QString();
+    }
+
+    void bitLampOk()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, message);
+        BitLight* lamp = Place(new BitLight(QRectF(-50, -25, 100, 50)));
+        BitLightDlg dialog(lamp, Window());
+        setup(&dialog);
+        CheckOk(dialog, message);
+        if (message.isEmpty()) {
+            QCOMPARE(dialog.Preview()->offFlashing.bit, Addr(false, "HW_Bit", "1.1"));
+            QVERIFY(dialog.Preview()->conditions.showBitCtrl.enable);
+        }
+    }
+
+    // A state with a flashing bit that does not parse is not left.
+    void bitLampStateSwitch_data()
+    {
+        QTest::addColumn<QString>("bit");
+        QTest::addColumn<bool>("switches");
+        QTest::newRow("bad bit") << QStringLiteral("HW100.5") << false;
+        QTest::newRow("sound bit") << QStringLiteral("HW_Bit2.3") << true;
+    }
+
+    void bitLampStateSwitch()
+    {
+        QFETCH(QString, bit);
+        QFETCH(bool, switches);
+        BitLight* lamp = Place(new BitLight(QRectF(-50, -25, 100, 50)));
+        lamp->offFlashing.mode = 1;
+        lamp->offFlashing.bitUsed = true;
+        lamp->onFace.bgStyle = 5;
+        BitLightDlg dialog(lamp, Window());
+        Edit(&dialog, "editControlFlashingAddr")->setText(bit);
+        Child<QTabWidget>(&dialog, "tabControlSetting")->setCurrentIndex(1);
+        Child<QTabWidget>(&dialog, "tabTextImg")->setCurrentIndex(2);   // state 1's text page
+        QCOMPARE(dialog.Preview()->curState, switches);
+        QCOMPARE(Child<QPushButton>(&dialog, "btnCurState1")->isChecked(), switches);
+        QCOMPARE(m_Prj.Ui()->messages.size(), switches ? 0 : 1);
+        QCOMPARE(Combo(&dialog, "cbBgStyle")->currentIndex(), switches ? 5 : 1);
+    }
+
+    // Through the main window: one undoable edit; the state and language
+    // shown come from the main window's selectors.
+    void bitLampDispatcher()
+    {
+        BitLight* lamp = Place(new BitLight(QRectF(-50, -25, 100, 50)));
+        lamp->useReadOffset = true;
+        lamp->readOffsetAddr = Addr(true, "HW", "3");
+        {
+            const QSignalBlocker quiet(Window()->stateCombo);
+            Window()->stateCombo->setCurrentIndex(1);
+        }
+        const BitLightData before = *lamp;
+        m_Prj.OnDialog<BitLightDlg>([](BitLightDlg* dialog) {
+            Child<QPushButton>(dialog, "btnCurState0")->click();
+            Edit(dialog, "editReadAddr")->setText(QStringLiteral("HW_Bit6.1"));
+            dialog->accept();
+            return dialog->result();
+        });
+        const int steps = Stack()->count();
+        QVERIFY(Window()->OpenPropertyDlg(lamp));
+        QCOMPARE(Stack()->count(), steps + 1);
+        QCOMPARE(lamp->readAddr, Addr(false, "HW_Bit", "6.1"));
+        QVERIFY(lamp->curState);
+        // The hidden offset stays as it was, switch and address.
+        QVERIFY(lamp->useReadOffset);
+        QCOMPARE(lamp->readOffsetAddr, Addr(true, "HW", "3"));
+        Stack()->undo();
+        QCOMPARE(lamp->readAddr, before.readAddr);
+        QCOMPARE(lamp->curState, before.curState);
+    }
+
+    // ---- Multi-state lamp: the state pages ----
+
+    void stateCount_data()
+    {
+        QTest::addColumn<bool>("sharedFace");
+        QTest::addColumn<bool>("transparent");
+        QTest::addColumn<bool>("sharedStyles");
+        QTest::newRow("own defaults") << false << false << false;
+        QTest::newRow("transparent") << false << true << false;
+        QTest::newRow("shared face") << true << false << false;
+        QTest::newRow("shared text styles") << false << false << true;
+    }
+
+    void stateCount()
+    {
+        QFETCH(bool, sharedFace);
+        QFETCH(bool, transparent);
+        QFETCH(bool, sharedStyles);
+        MStateLight* lamp = Place(new MStateLight(QRectF(-50, -25, 100, 50)));
+        lamp->faces[0].borderBrush = QBrush(QColor(1, 2, 3));
+        lamp->flashings[0].mode = 2;
+        lamp->faces[0].styles[0].color = Qt::blue;
+        MStateLightDlg dialog(lamp, Window());
+        Box(&dialog, "ckbStateFaceAllSame")->setChecked(sharedFace);
+        Box(&dialog, "ckbAllStateSetTsp")->setChecked(transparent);
+        Box(&dialog, "ckbStateTextPropAllSame")->setChecked(sharedStyles);
+        Child<QSpinBox>(&dialog, "spinNumState")->setValue(5);
+        const MStateLight& copy = *dialog.Preview();
+        QCOMPARE(copy.StateCount(), 5);
+        QCOMPARE(Combo(&dialog, "cbCurState")->count(), 5);
+        QCOMPARE(copy.customValues, (QStringList{"0", "1", "2", "3", "4"}));
+        QCOMPARE(copy.imgList.paths.size(), 5);
+        const StateFace& added = copy.faces[4];
+        QCOMPARE(added.texts[0], QStringLiteral("4"));
+        QCOMPARE(added.texts[5], QStringLiteral("lang6"));
+        QVERIFY(added.picture.path.isEmpty());
+        QCOMPARE(added.borderBrush.color(), sharedFace ? QColor(1, 2, 3) : QColor(224, 224, 224));
+        QCOMPARE(copy.flashings[4].mode, quint8(sharedFace ? 2 : 0));
+        QCOMPARE(added.bgStyle, quint8(transparent ? 0 : 1));
+        QCOMPARE(added.styles[3].color, sharedStyles ? QColor(Qt::blue) : QColor(Qt::black));
+
+        // Lowering the count below the state shown shows the last one left.
+        Combo(&dialog, "cbCurState")->setCurrentIndex(4);
+        Child<QSpinBox>(&dialog, "spinNumState")->setValue(2);
+        QCOMPARE(copy.StateCount(), 2);
+        QCOMPARE(copy.customValues.size(), 2);
+        QCOMPARE(int(copy.curState), 1);
+        QCOMPARE(Combo(&dialog, "cbCurState")->currentIndex(), 1);
+        QVERIFY(PressOk(dialog));
+    }
+
+    // The shared face: state 0's face goes to every state, and only state 0
+    // edits it.
+    void sharedFace()
+    {
+        MStateLight* lamp = Place(new MStateLight(QRectF(-50, -25, 100, 50)));
+        MStateLightDlg dialog(lamp, Window());
+        Box(&dialog, "ckbStateFaceAllSame")->setChecked(true);
+        Combo(&dialog, "cbBgStyle")->setCurrentIndex(6);
+        const MStateLight& copy = *dialog.Preview();
+        QCOMPARE(copy.faces[2].bgStyle, quint8(6));
+        Combo(&dialog, "cbCurState")->setCurrentIndex(2);
+        QVERIFY(!Combo(&dialog, "cbBgStyle")->isEnabled());
+        QVERIFY(!Child<QPushButton>(&dialog, "btnBgColor")->isEnabled());
+        QVERIFY(Child<QTextEdit>(&dialog, "editStateText")->isEnabled());
+        Combo(&dialog, "cbCurState")->setCurrentIndex(0);
+        QVERIFY(Combo(&dialog, "cbBgStyle")->isEnabled());
+    }
+
+    // Each state edits its own text; the language shown is the dialog's.
+    void textsPerState()
+    {
+        MStateLight* lamp = Place(new MStateLight(QRectF(-50, -25, 100, 50)));
+        MStateLightDlg dialog(lamp, Window());
+        Combo(&dialog, "cbCurState")->setCurrentIndex(2);
+        QCOMPARE(Child<QTextEdit>(&dialog, "editStateText")->toPlainText(), QStringLiteral("2"));
+        Child<QTextEdit>(&dialog, "editStateText")->setPlainText(QStringLiteral("Hot"));
+        Box(&dialog, "ckbFontBold")->setChecked(true);
+        Combo(&dialog, "cbCurState")->setCurrentIndex(1);
+        QCOMPARE(Child<QTextEdit>(&dialog, "editStateText")->toPlainText(), QStringLiteral("1"));
+        QVERIFY(!Box(&dialog, "ckbFontBold")->isChecked());
+        const MStateLight& copy = *dialog.Preview();
+        QCOMPARE(copy.faces[2].texts[0], QStringLiteral("Hot"));
+        QCOMPARE(copy.faces[1].texts[0], QStringLiteral("1"));
+        QCOMPARE(copy.faces[2].styles[5].font.weight(), 75);
+        QCOMPARE(copy.faces[1].styles[0].font.weight(), lamp->faces[1].styles[0].font.weight());
+    }
+
+    // Leaving a state whose bit-controlled flashing does not parse keeps it.
+    void leaveStateRefused()
+    {
+        MStateLight* lamp = Place(new MStateLight(QRectF(-50, -25, 100, 50)));
+        MStateLightDlg dialog(lamp, Window());
+        Combo(&dialog, "cbCurState")->setCurrentIndex(1);
+        FlashingBit(QStringLiteral("abc"))(&dialog);
+        Combo(&dialog, "cbCurState")->setCurrentIndex(2);
+        QCOMPARE(Combo(&dialog, "cbCurState")->currentIndex(), 1);
+        QCOMPARE(int(dialog.Preview()->curState), 1);
+        QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{ParseFailure("位控制闪烁地址", false, "abc")});
+    }
+
+    void mStateLightOk_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("message");
+        const QString good = QStringLiteral("HW_Bit1.1");
+        const QList<Setup> broken{Text("editReadAddr", "HW100.5"), Check("ckbShowBitCtrl", true),
+                                  Text("editShowBitCtrl", ""), FlashingBit("")};
+        QTest::newRow("monitor address first") << All(broken) << ParseFailure("监视地址", true, "HW100.5");
+        QTest::newRow("display bit") << All(broken + QList<Setup>{Text("editReadAddr", "HW10")})
+                                     << ParseFailure("显示选项卡-控制位地址", false, QString());
+        QTest::newRow("shown state's flashing bit")
+            << All(broken + QList<Setup>{Text("editReadAddr", "HW10"), Text("editShowBitCtrl", good)})
+            << ParseFailure("位控制闪烁地址", false, QString());
+        QTest::newRow("everything sound") << All(broken + QList<Setup>{Text("editReadAddr", "HW10"),
+                                                                       Text("editShowBitCtrl", good),
+                                                                       Text("editControlFlashingAddr", good)})
+                                          << QString();
+    }
+
+    void mStateLightOk()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, message);
+        MStateLight* lamp = Place(new MStateLight(QRectF(-50, -25, 100, 50)));
+        MStateLightDlg dialog(lamp, Window());
+        setup(&dialog);
+        CheckOk(dialog, message);
+        if (message.isEmpty())
+            QCOMPARE(dialog.Preview()->readAddr, Addr(true, "HW", "10"));
+    }
+
+    // Stored bits of other states are parsed again at OK: every state whose
+    // bit no longer parses is named; states without bit control lose theirs.
+    void storedFlashingBits()
+    {
+        MStateLight* lamp = Place(new MStateLight(QRectF(-50, -25, 100, 50)));
+        while (lamp->StateCount() < 4)
+            lamp->AppendState();
+        for (int i : {1, 3}) {
+            lamp->flashings[size_t(i)].mode = 1;
+            lamp->flashings[size_t(i)].bitUsed = true;
+            lamp->flashings[size_t(i)].bit = Addr(false, "NoSuchRegister", "1");
+        }
+        lamp->flashings[2].bit = Addr(false, "HW_Bit", "2.2");
+        MStateLightDlg dialog(lamp, Window());
+        CheckOk(dialog, QStringLiteral("状态1,3的位控制闪烁地址-输入格式错误!"));
+        QCOMPARE(dialog.Preview()->flashings[2].bit, StcAddr());
+    }
+
+    void dataTypeAndStateType()
+    {
+        MStateLight* lamp = Place(new MStateLight(QRectF(-50, -25, 100, 50)));
+        MStateLightDlg dialog(lamp, Window());
+        auto* custom = Child<QPushButton>(&dialog, "btnCustomState");
+        QVERIFY(custom->isHidden());
+        Child<QRadioButton>(&dialog, "rdoCustomState")->click();
+        QVERIFY(!custom->isHidden());
+        QCOMPARE(dialog.Preview()->stateType, quint8(2));
+        Combo(&dialog, "cbDataType")->setCurrentIndex(1);
+        QCOMPARE(dialog.Preview()->dataType, quint8(1));
+        Child<QRadioButton>(&dialog, "rdoStateNum")->click();
+        QVERIFY(custom->isHidden());
+    }
+
+    // ---- Custom state values ----
+
+    void customValues_data()
+    {
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("taken");   // the cell editor takes the text
+        QTest::newRow("16-bit 65535") << 0 << "65535" << true;
+        QTest::newRow("16-bit 65536") << 0 << "65536" << false;
+        QTest::newRow("16-bit negative") << 0 << "-1" << false;
+        QTest::newRow("32-bit 4294967295") << 1 << "4294967295" << true;
+    }
+
+    // Through the multi-state lamp's button: one row per state; OK writes
+    // every cell, Cancel nothing.
+    void customValues()
+    {
+        QFETCH(int, dataType);
+        QFETCH(QString, typed);
+        QFETCH(bool, taken);
+        MStateLight* lamp = Place(new MStateLight(QRectF(-50, -25, 100, 50)));
+        lamp->dataType = quint8(dataType);
+        lamp->stateType = MultiStateData::CustomValues;
+        MStateLightDlg dialog(lamp, Window());
+        for (const int answer : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+            bool shown = false;
+            m_Prj.Ui()->onExec = [&](QDialog* opened) {
+                auto* table = Child<QTableWidget>(opened, "tableCustomState");
+                QWidget* editor = table->itemDelegateForColumn(1)->createEditor(table, {}, table->model()->index(1, 1));
+                auto* line = qobject_cast<QLineEdit*>(editor);
+                QString text = typed;
+                int pos = 0;
+                const bool acceptable =
+                    line && line->validator() && line->validator()->validate(text, pos) == QValidator::Acceptable;
+                delete editor;
+                shown = table->rowCount() == 3 && table->item(1, 0)->text() == "1"
+                        && !table->item(1, 0)->flags().testFlag(Qt::ItemIsEditable) && acceptable == taken;
+                table->item(1, 1)->setText("7");
+                if (answer == QDialog::Accepted)
+                    opened->accept();
+                return answer;
+            };
+            Child<QPushButton>(&dialog, "btnCustomState")->click();
+            QVERIFY(shown);
+            const QStringList expected =
+                answer == QDialog::Accepted ? QStringList{"0", "7", "2"} : QStringList{"0", "1", "2"};
+            QCOMPARE(dialog.Preview()->customValues, expected);
+        }
+    }
+
+    // ---- Multi-state button ----
+
+    void switchModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("constantShown");
+        QTest::addColumn<bool>("valueTypesEnabled");
+        QTest::newRow("keyboard") << 0 << false << true;
+        QTest::newRow("constant") << 1 << true << false;
+        QTest::newRow("loop decrease") << 5 << false << false;
+    }
+
+    void switchModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, constantShown);
+        QFETCH(bool, valueTypesEnabled);
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        button->switchMode = 2;
+        button->actOnPress = true;
+        MStateButtonDlg dialog(button, Window());
+        Combo(&dialog, "cbStateSwMode")->setCurrentIndex(mode);
+        QCOMPARE(!Edit(&dialog, "spinWriteConstant")->isHidden(), constantShown);
+        QCOMPARE(Child<QRadioButton>(&dialog, "rdoCustomState")->isEnabled(), valueTypesEnabled);
+        QCOMPARE(Child<QRadioButton>(&dialog, "rdoStateNumPower2")->isEnabled(), valueTypesEnabled);
+        // Keyboard input acts on release; the other modes keep the trigger.
+        QCOMPARE(Child<QRadioButton>(&dialog, "rdoBtnPress")->isChecked(), mode != 0);
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(dialog.Preview()->switchMode, quint8(mode));
+        QCOMPARE(dialog.Preview()->actOnPress, mode != 0);
+    }
+
+    void constantBoundedByDataType()
+    {
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        button->dataType = 1;
+        button->switchMode = 1;
+        button->writeConstant = qint32(4294967295u);
+        MStateButtonDlg dialog(button, Window());
+        QCOMPARE(Edit(&dialog, "spinWriteConstant")->text(), QStringLiteral("4294967295"));
+        Edit(&dialog, "spinWriteConstant")->setText(QStringLiteral("70000"));
+        Combo(&dialog, "cbDataType")->setCurrentIndex(0);
+        QCOMPARE(Edit(&dialog, "spinWriteConstant")->text(), QStringLiteral("65535"));
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(dialog.Preview()->writeConstant, qint32(65535));
+        QCOMPARE(dialog.Preview()->dataType, quint8(0));
+    }
+
+    void mStateButtonOk_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("message");
+        const QString good = QStringLiteral("HW_Bit1.1");
+        const QList<Setup> broken{Check("ckbIsWRSameAddr", false), Text("editReadAddr", ""),
+                                  Check("ckbTouchBitCtrl", true),  Text("editTouchBitCtrl", ""),
+                                  Check("ckbInformReg", true),     Text("editInformRegAddr", "HW10"),
+                                  Text("editInformValue", ""),     FlashingBit("")};
+        QTest::newRow("write address first") << All(QList<Setup>{Text("editWriteAddr", "HW100.5")} + broken)
+                                             << ParseFailure("写入地址", true, "HW100.5");
+        QTest::newRow("monitor address") << All(broken) << ParseFailure("监视地址", true, QString());
+        QTest::newRow("same monitor address is not refused")
+            << All(broken + QList<Setup>{Check("ckbIsWRSameAddr", true)})
+            << ParseFailure("触摸选项卡-控制位地址", false, QString());
+        QTest::newRow("notification value")
+            << All(broken + QList<Setup>{Text("editReadAddr", "HW3"), Text("editTouchBitCtrl", good)})
+            << QStringLiteral("触摸选项卡-通知寄存器-设置值 不能为空!");
+        QTest::newRow("flashing bit last")
+            << All(broken + QList<Setup>{Text("editReadAddr", "HW3"), Text("editTouchBitCtrl", good),
+                                         Text("editInformValue", "5")})
+            << ParseFailure("位控制闪烁地址", false, QString());
+    }
+
+    void mStateButtonOk()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, message);
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        MStateButtonDlg dialog(button, Window());
+        setup(&dialog);
+        CheckOk(dialog, message);
+    }
+
+    // Through the main window, the state shown is limited to the states.
+    void mStateButtonDispatcher()
+    {
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        {
+            const QSignalBlocker quiet(Window()->stateCombo);
+            Window()->stateCombo->setCurrentIndex(Window()->stateCombo->count() - 1);
+        }
+        m_Prj.OnDialog<MStateButtonDlg>([](MStateButtonDlg* dialog) {
+            Edit(dialog, "editWriteAddr")->setText(QStringLiteral("HW20"));
+            Child<QSpinBox>(dialog, "spinNumState")->setValue(4);
+            dialog->accept();
+            return dialog->result();
+        });
+        QVERIFY(Window()->OpenPropertyDlg(button));
+        QCOMPARE(button->writeAddr, Addr(true, "HW", "20"));
+        QCOMPARE(button->readAddr, button->writeAddr);
+        QCOMPARE(button->StateCount(), 4);
+        QCOMPARE(int(button->curState), qMin(Window()->stateCombo->count() - 1, 3));
+        Stack()->undo();
+        QCOMPARE(button->StateCount(), 3);
+        QCOMPARE(button->writeAddr, Addr(true, "HW", "0"));
+    }
+};
+
+QTEST_MAIN(TestLampDialogs)
+#include "tst_lampdialogs.moc"

@@ -1,0 +1,973 @@
+// Bit lamps, multi-state lamps and multi-state buttons: their place in the
+// object-type registry, project records (round trip and every older form),
+// panel records per target version against golden bytes built from the
+// record tables, the switch modes' button functions, many states for old
+// panels and the per-state addresses of the address walks.
+#include "EditorGlobals.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "HMIConfig.h"
+#include "MultiLang.h"
+#include "ObjectTypeRegistry.h"
+#include "OutputRows.h"
+#include "RecordContext.h"
+#include "ScreenCompile.h"
+#include "StreamBytes.h"
+#include "TestAppDir.h"
+#include "TestRoot.h"
+#include "Utility.h"
+#include "lamps/BitLight.h"
+#include "lamps/MStateButton.h"
+#include "lamps/MStateLight.h"
+
+#include <QDir>
+#include <QFile>
+#include <QVariant>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// ---- Project record fields, written from the stream tables ----
+
+// Which gates a project record passes, by the version that wrote it.
+struct Form
+{
+    bool textLib = true;   // from V103T03
+    bool v105 = true;
+    bool v107 = true;
+    bool v108 = true;
+};
+
+void Addr(QDataStream& s, bool word, const QString& reg, const QString& text)
+{
+    WriteAddrFields(s, word, 0, 0, 2, reg, text);
+}
+
+void Style(QDataStream& s, const QString& family)
+{
+    s << family << qint8(20) << false << false << false << QColor(10, 20, 30) << qint8(1) << qint8(0x84);
+}
+
+void Picture(QDataStream& s, const QString& path)
+{
+    s << false << path << true << true << qint8(4) << qint8(0);
+}
+
+void ImgList(QDataStream& s, const QStringList& paths)
+{
+    s << qint32(paths.size());
+    for (const QString& p : paths)
+        s << p;
+    s << qint32(paths.size());
+    for (int i = 0; i < paths.size(); ++i)
+        s << true;
+    s << QString("Named");
+}
+
+void Display(QDataStream& s)
+{
+    s << true;
+    Addr(s, false, "HW_Bit", "1.0");
+    s << true << false << qint8(0);
+}
+
+// The multi-state head: shown state, face style, count and the face lists.
+void StatesHead(QDataStream& s, const Form& f, int count)
+{
+    if (f.v105)
+        s << qint16(1) << qint8(7) << qint16(count);
+    else
+        s << qint8(1) << qint8(7) << qint8(count);
+    for (int i = 0; i < count; ++i)
+        s << QBrush(QColor(i, 1, 1));
+    for (int i = 0; i < count; ++i)
+        s << QBrush(QColor(i, 2, 2));
+    for (int i = 0; i < count; ++i)
+        s << QColor(i, 3, 3);
+    for (int i = 0; i < count; ++i)
+        s << qint8(i);
+}
+
+// Shown language (dropped by the reader), same text, same styles, library.
+void StatesMarking(QDataStream& s, const Form& f)
+{
+    s << qint8(2) << true << true;
+    if (f.textLib)
+        s << true << qint32(1) << QString("Lib");
+}
+
+QStringList StateTexts(int count)
+{
+    QStringList texts;
+    for (int i = 0; i < count * 6; ++i)
+        texts << QString("t%1").arg(i);
+    return texts;
+}
+
+void StylesAndPictures(QDataStream& s, int count)
+{
+    for (int i = 0; i < count * 6; ++i)
+        Style(s, i == 7 ? "Lost Font" : "Arial");
+    for (int i = 0; i < count; ++i)
+        Picture(s, QString(":/p%1.svg").arg(i));
+}
+
+void StatesFlashing(QDataStream& s, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        s << qint8(i % 4) << (i == 1);
+        Addr(s, false, i == 1 ? "HW_Bit" : "", i == 1 ? "5.5" : "");
+    }
+}
+
+QByteArray BitLightRecord(const Form& f, qint16 end = -21931)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << 100.5 << 50.25 << 80.0 << 40.0 << qint16(12);
+        s << true << qint8(7);
+        s << QBrush(QColor(1, 2, 3)) << QBrush(QColor(4, 5, 6)) << QColor(7, 8, 9) << qint8(2);
+        s << QBrush(QColor(11, 12, 13)) << QBrush(QColor(14, 15, 16)) << QColor(17, 18, 19) << qint8(0);
+        Addr(s, false, "HW_Bit", "3.5");
+        s << true;
+        Addr(s, true, "HW", "8");
+        s << qint8(3) << true;
+        if (f.textLib)
+            s << true << qint32(2) << QString("Lib");
+        for (const char* first : {"关", "开"}) {
+            s << QString(first);
+            for (int i = 2; i <= 6; ++i)
+                s << QString("Lang%1").arg(i);
+        }
+        for (int i = 0; i < 12; ++i)
+            Style(s, i == 7 ? "Lost Font" : "Arial");
+        s << qint8(1) << qint8(0);
+        Picture(s, ":/off.svg");
+        Picture(s, "");
+        s << qint8(4) << qint8(9);
+        Display(s);
+        if (f.v107) {
+            s << qint8(2) << qint8(4) << true;
+            Addr(s, false, "HW_Bit", "6.2");
+            s << false;
+            Addr(s, false, "", "");
+            s << true;
+        }
+        if (f.v108)
+            ImgList(s, {":/a.svg"});
+        s << end;
+    });
+}
+
+QByteArray MStateLightRecord(const Form& f, int count, qint16 end = -21931)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << 200.0 << 100.0 << 100.0 << 50.0 << qint16(12);
+        StatesHead(s, f, count);
+        s << true << qint8(1);
+        Addr(s, true, "HW", "100");
+        s << qint8(2) << QStringList{"5", "9", "70000", "x"}.mid(0, count);
+        StatesMarking(s, f);
+        s << StateTexts(count);
+        StylesAndPictures(s, count);
+        Display(s);
+        if (f.v107) {
+            StatesFlashing(s, count);
+            s << true;
+        }
+        if (f.v108)
+            ImgList(s, {":/a.svg"});
+        s << end;
+    });
+}
+
+QByteArray MStateButtonRecord(const Form& f, int count, qint16 end = -21931)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << 30.0 << 40.0 << 60.0 << 20.0 << qint16(12);
+        StatesHead(s, f, count);
+        s << true << qint8(1) << qint32(-1) << qint8(1);
+        Addr(s, true, "HW", "7");
+        s << false;
+        Addr(s, true, "HW", "9");
+        s << qint8(1) << QStringList{"1", "2", "4", "8"}.mid(0, count);
+        StatesMarking(s, f);
+        s << StateTexts(count);
+        if (f.v105)
+            s << true << qint8(5);
+        StylesAndPictures(s, count);
+        // touch: bit, ban sign, levels, re-login; notification bit, word
+        s << true;
+        Addr(s, false, "HW_Bit", "2.1");
+        s << false << false << false << qint8(0) << true;
+        s << true;
+        Addr(s, false, "HW_Bit", "4.0");
+        s << true << false;
+        Addr(s, true, "", "");
+        s << qint8(0) << QString();
+        s << qint8(6);
+        Display(s);
+        if (f.v107) {
+            StatesFlashing(s, count);
+            s << true << true;
+        }
+        if (f.v108)
+            ImgList(s, {":/b.svg"});
+        s << end;
+    });
+}
+
+// ---- Panel record fields, written from the panel record tables ----
+
+// Attribute word: value class, number base, area, bit number.
+qint16 Attr(int valueClass, int base, int area, int bit)
+{
+    return qint16((valueClass << 13) | (base << 10) | (area << 7) | bit);
+}
+
+void BitTriple(QDataStream& s, int word, int bit)
+{
+    s << Attr(6, 2, 0, bit) << qint16(word) << qint16(0);
+}
+
+void WordTriple(QDataStream& s, int valueClass, int word)
+{
+    s << Attr(valueClass, 2, 0, 0) << qint16(word) << qint16(0);
+}
+
+QFont PanelFont(const QString& family, int px, int spacing)
+{
+    QFont font(family);
+    font.setPixelSize(px);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return font;
+}
+
+struct FaceFields
+{
+    bool svg;
+    QString path;
+    QColor border;
+    QBrush fill;
+    QColor textColor;
+    qint16 textAlign;
+    qint8 flags;
+    QList<QFont> fonts;
+    QStringList texts;
+};
+
+void FaceBlock(QDataStream& s, const FaceFields& f)
+{
+    s << f.svg << f.path << true << qint8(4) << qint8(0) << f.border << f.fill << f.textColor << f.textAlign << f.flags
+      << f.fonts << f.texts;
+}
+
+bool AtLeast(const QString& target, const char* v)
+{
+    return target >= QLatin1String(v);
+}
+
+// Language 1 "Arial" 20 px black centred, language 2 "Times New Roman"
+// 18 px red top-left with spacing 2.
+void SetStyles(StateFace& face, const QString& first, const QString& second)
+{
+    face.texts[0] = first;
+    face.texts[1] = second;
+    face.styles[0].font = QFont("Arial");
+    face.styles[0].font.setPixelSize(20);
+    face.styles[1].font = QFont("Times New Roman");
+    face.styles[1].font.setPixelSize(18);
+    face.styles[1].color = Qt::red;
+    face.styles[1].alignment = 0x21;
+    face.styles[1].letterSpacing = 2;
+}
+
+QList<QFont> TwoFonts()
+{
+    return {PanelFont("Arial", 20, 0), PanelFont("Times New Roman", 18, 2)};
+}
+
+BitLight* PanelBitLight(QGraphicsScene* scene, bool sameText)
+{
+    auto* b = new BitLight(QRectF(-40, -20, 80, 40));
+    scene->addItem(b);
+    b->setPos(100.5, 50.25);
+    b->conditions.showGradeCtrl = {true, 0x05};
+    b->onFlashing.mode = 2;
+    b->onFlashing.bitUsed = true;
+    b->onFlashing.bit.regName = "HW_Bit";
+    b->onFlashing.bit.addrText = "6.2";
+    b->offFlashing.mode = 4;
+    b->offFace.fgColor = QColor(1, 2, 3);
+    b->readAddr.addrText = "3.5";
+    // never reaches the panel
+    b->useReadOffset = true;
+    b->readOffsetAddr.regName = "HW";
+    b->readOffsetAddr.addrText = "9";
+    b->onFace.textFlicker = 1;
+    b->offFace.bgStyle = 0;
+    b->offFace.picture.path.clear();
+    b->marking.sameText = sameText;
+    SetStyles(b->onFace, "ON", "开");
+    SetStyles(b->offFace, "OFF", "关");
+    return b;
+}
+
+QByteArray PanelBitLightGolden(const QString& target, bool sameText)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(0) << QRect(61, 30, 80, 40);
+        s << qint8(1) << qint8(0x05);                          // display: levels
+        s << qint8(1) << qint8(19);                            // bit lamp, face style
+        if (AtLeast(target, "V107")) {
+            s << qint8(2) << qint8(4) << QColor(Qt::black) << QColor(1, 2, 3);
+            s << true;
+            BitTriple(s, 6, 2);
+            s << false;
+            BitTriple(s, 0, 0);
+        }
+        BitTriple(s, 3, 5);                                    // the lamp bit
+        const QString onPath = "./RunTime/SysPiclib/switch001_1_2.svg";
+        const QBrush grey(QColor(192, 192, 192), Qt::SolidPattern);
+        if (sameText) {
+            // ON: the first language alone; OFF: every font with the first text
+            FaceBlock(s, {true, onPath, QColor(224, 224, 224), grey, Qt::red, 0x21, 1, {PanelFont("Arial", 20, 0)},
+                          {"ON"}});
+            FaceBlock(s, {true, QString(), QColor(224, 224, 224), QBrush(QColor(192, 192, 192), Qt::NoBrush), Qt::red,
+                          0x21, 0, TwoFonts(), {"OFF", "OFF"}});
+        } else {
+            FaceBlock(s, {true, onPath, QColor(224, 224, 224), grey, Qt::red, 0x21, 17, TwoFonts(), {"ON", "开"}});
+            FaceBlock(s, {true, QString(), QColor(224, 224, 224), QBrush(QColor(192, 192, 192), Qt::NoBrush), Qt::red,
+                          0x21, 16, TwoFonts(), {"OFF", "关"}});
+        }
+    });
+}
+
+// Four states: custom values, 32-bit, state 1 flashing by bit.
+template<typename T>
+void SetStates(T* o)
+{
+    while (o->StateCount() < 4)
+        o->AppendState();
+    for (int i = 0; i < 4; ++i) {
+        StateFace& face = o->faces[size_t(i)];
+        SetStyles(face, QString("S%1").arg(i), QString("Z%1").arg(i));
+        face.picture.path = i == 0 ? ":/newsyslib/images/pictures/lamp_svg/lamp003/lamp003_2/lamp003_2_1.svg" : "";
+        face.borderBrush = QBrush(QColor(i, 10, 10));
+        face.fgColor = QColor(i, 20, 20);
+        face.bgStyle = quint8(i == 3 ? 0 : 1);
+        o->bgBrushes[size_t(i)] = QBrush(QColor(i, 30, 30));
+        o->flashings[size_t(i)].mode = quint8(i);
+    }
+    o->flashings[1].bitUsed = true;
+    o->flashings[1].bit.regName = "HW_Bit";
+    o->flashings[1].bit.addrText = "5.5";
+    o->dataType = 1;
+    o->stateType = MultiStateData::CustomValues;
+    o->customValues = QStringList{"5", "9", "70000", "x"};
+}
+
+// The states face of SetStates' object: `valueClass` 2 (32-bit).
+void StatesFaceGolden(QDataStream& s, const QString& target, int readWord)
+{
+    s << qint8(2) << qint8(2) << qint8(19);
+    WordTriple(s, 2, readWord);
+    if (AtLeast(target, "V105"))
+        s << qint16(4);
+    else
+        s << qint8(4);
+    s << qint8(2);
+    if (AtLeast(target, "V107")) {
+        s << qint32(4) << qint8(0) << qint8(1) << qint8(2) << qint8(3);
+        for (int i = 0; i < 4; ++i)
+            s << QColor(i, 20, 20);
+        s << qint32(4) << false << true << false << false;
+        BitTriple(s, 0, 0);
+        BitTriple(s, 5, 5);
+        BitTriple(s, 0, 0);
+        BitTriple(s, 0, 0);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QBrush fill = QBrush(QColor(i, 30, 30), i == 3 ? Qt::NoBrush : Qt::SolidPattern);
+        // the first language's colour and alignment, whatever the start language
+        const QString path = i == 0 ? QString("./RunTime/SysPiclib/lamp003_2_1.svg") : QString();
+        FaceBlock(s, {true, path, QColor(i, 10, 10), fill, Qt::black, 0x84, 16, TwoFonts(),
+                      {QString("S%1").arg(i), QString("Z%1").arg(i)}});
+    }
+    s << qint32(4) << quint32(5) << quint32(9) << quint32(70000) << quint32(0);
+    if (AtLeast(target, "V105"))
+        s << false;
+}
+
+MStateLight* PanelMStateLight(QGraphicsScene* scene)
+{
+    auto* l = new MStateLight(QRectF(-50, -25, 100, 50));
+    scene->addItem(l);
+    l->setPos(200, 100);
+    SetStates(l);
+    l->readAddr.addrText = "100";
+    l->conditions.showBitCtrl.enable = true;
+    l->conditions.showBitCtrl.address.regName = "HW_Bit";
+    l->conditions.showBitCtrl.address.addrText = "1.0";
+    return l;
+}
+
+QByteArray PanelMStateLightGolden(const QString& target)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(0) << QRect(150, 75, 100, 50);
+        s << qint8(2);                                         // display: bit
+        BitTriple(s, 1, 0);
+        s << true;
+        StatesFaceGolden(s, target, 100);
+    });
+}
+
+MStateButton* PanelMStateButton(QGraphicsScene* scene)
+{
+    auto* b = new MStateButton(QRectF(-30, -10, 60, 20));
+    scene->addItem(b);
+    b->setPos(30.5, 40.5);
+    SetStates(b);
+    b->writeAddr.addrText = "7";
+    b->readAddr = b->writeAddr;
+    b->minPressTime = 3;
+    b->needConfirm = true;
+    b->confirmTimeout = 5;
+    b->actOnPress = true;
+    b->conditions.informBit.enable = true;
+    b->conditions.informBit.address.regName = "HW_Bit";
+    b->conditions.informBit.address.addrText = "4.0";
+    return b;
+}
+
+QByteArray PanelMStateButtonGolden(const QString& target)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(1) << QRect(1, 31, 60, 20);
+        s << qint8(AtLeast(target, "V107") ? 3 : 30) << qint8(0);
+        if (AtLeast(target, "V105"))
+            s << true << qint8(5);
+        s << qint8(0) << qint8(0) << qint8(0);                // no display, touch; keyboard: no notification here
+        StatesFaceGolden(s, target, 7);
+        s << qint8(10) << false << qint8(17);                  // keyboard input, custom values
+        s << qint32(4) << quint32(5) << quint32(9) << quint32(70000) << quint32(0);
+        s << qint8(0);
+        WordTriple(s, 2, 7);
+        if (AtLeast(target, "V107"))
+            s << true;
+        s << QVariant(3) << QVariant(0) << float(1.0) << float(0.0);
+        s << qint8(6);                                         // the notification bit, keyboard form
+        BitTriple(s, 4, 0);
+        s << QVariant(true);
+    });
+}
+
+QByteArray Compile(QGraphicsItem* item, const QString& target)
+{
+    const RecordContext context = RecordContext::ForPanel(target.mid(1).toInt());
+    return StreamBytes([&](QDataStream& s) { ScreenCompile::WriteObject(item, s, context); });
+}
+
+QString FixturePath(const QString& name)
+{
+    return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/lamps/" + name;
+}
+
+QByteArray ReadFixture(const QString& name)
+{
+    QFile f(FixturePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString FirstDifference(const QByteArray& written, const QByteArray& golden)
+{
+    int at = 0;
+    while (at < written.size() && at < golden.size() && written.at(at) == golden.at(at))
+        ++at;
+    return QString("first difference at byte %1: %2 / %3")
+        .arg(at)
+        .arg(QString(written.mid(at, 24).toHex()))
+        .arg(QString(golden.mid(at, 24).toHex()));
+}
+
+const VersionOrdinals Ordinals = {{"V102T05", 20}, {"V103T01", 40}, {"V103T03", 60}, {"V105", 100},
+                                  {"V107", 140},    {"V108", 190},    {"V110", 250}};
+
+} // namespace
+
+class TestLamps : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TestAppDir> m_App;
+    HMI* m_Root = nullptr;
+    Frame* m_Frame = nullptr;
+    QString m_SavedLang;
+
+    template<typename T>
+    T* Load(const QByteArray& bytes, int* result, bool* atEnd)
+    {
+        auto* object = static_cast<T*>(ObjectTypeRegistry::Create(T::Type));
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        *result = object->LoadFromStream(s, RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading()));
+        *atEnd = s.atEnd();
+        return object;
+    }
+
+    // Properties other than a new object's, in every record block; the
+    // display language stays 0, as a load leaves it.
+    static void VaryProperties(QGraphicsItem* object)
+    {
+        if (auto* b = dynamic_cast<BitLight*>(object)) {
+            b->curState = true;
+            b->useReadOffset = true;
+            b->readOffsetAddr.addrText = "4";
+            b->stateSpare[1] = 3;
+            b->offFlashing.mode = 3;
+            b->allTransparent = true;
+            SetStyles(b->onFace, "a", "b");
+        } else if (auto* l = dynamic_cast<MStateLight*>(object)) {
+            SetStates(l);
+            l->curState = 2;
+            l->stateTextPropAllSame = true;
+            l->marking.textLibName = "Texts";
+        } else if (auto* m = dynamic_cast<MStateButton*>(object)) {
+            SetStates(m);
+            m->switchMode = MStateButtonData::LoopDecrease;
+            m->writeConstant = -5;
+            m->readSameAsWrite = false;
+            m->needConfirm = true;
+            m->conditions.touchGradeCtrl = {true, 3};
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_App.reset(new TestAppDir);
+        m_App->OpenEditorFolders();
+        m_SavedLang = g_CurLang;
+    }
+
+    void cleanupTestCase() { g_CurLang = m_SavedLang; }
+
+    void init()
+    {
+        m_Root = OpenSettledRoot();
+        g_InstalledFonts = QStringList{"Arial", "Times New Roman"};
+        g_CurLang = "Chinese";
+        g_ShowMessageOn = true;
+        m_Root->multiLang->entries[1].used = true;
+        m_Root->hmiConfig->hmiStart.defaultLanguage = 1;
+        m_Frame = new Frame(0, QStringLiteral("F0"), StcFrameProp(), m_Root->editForm);
+        m_Frame->setSceneRect(0, 0, 800, 480);
+        m_Root->editForm->frameList.append(m_Frame);
+        Utility::ClearMessages();
+    }
+
+    void cleanup() { CloseTestRoot(m_Root); }
+
+    // ---- Registry and address walks ----
+
+    void registration_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("abbreviation");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QStringList>("roles");
+        QTest::newRow("bit lamp") << 65560 << "BLgt" << "Bit Lamp" << "位指示灯"
+                                  << QStringList{"-监视地址", "-监视地址偏移", "-显示-控制位", "-状态1闪烁-位控制闪烁",
+                                                 "-状态0闪烁-位控制闪烁"};
+        QTest::newRow("multi-state lamp")
+            << 65561 << "MLgt" << "Multi-State Lamp" << "多态指示灯"
+            << QStringList{"-监视地址", "-显示-控制位", "-状态0闪烁-位控制闪烁", "-状态1闪烁-位控制闪烁",
+                           "-状态2闪烁-位控制闪烁"};
+        QTest::newRow("multi-state button")
+            << 65562 << "MBtn" << "Multi-State Button" << "多态按钮"
+            << QStringList{"-写入地址", "-监视地址", "-扩展-控制位", "-扩展-通知位", "-扩展-通知寄存器",
+                           "-显示-控制位", "-状态0闪烁-位控制闪烁", "-状态1闪烁-位控制闪烁", "-状态2闪烁-位控制闪烁"};
+    }
+
+    void registration()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, abbreviation);
+        QFETCH(QString, english);
+        QFETCH(QString, chinese);
+        QFETCH(QStringList, roles);
+        const ObjectType* t = ObjectTypeRegistry::Find(type);
+        QVERIFY(t && t->create && t->copyFrom && t->writePanelRecord && t->addressRoles && t->openPropertyDialog);
+        QCOMPARE(ObjectTypeRegistry::Abbreviation(type), abbreviation);
+        QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
+        QCOMPARE(item->type(), type);
+        auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item.data());
+        QCOMPARE(shape->DisplayName(), chinese);
+        g_CurLang = "English";
+        QCOMPARE(shape->DisplayName(), english);
+        QStringList seen;
+        t->addressRoles(item.data(), 1, [&](bool, StcAddr*, const QString& role, int, const AddressUses&) { seen << role; });
+        QCOMPARE(seen, roles);
+    }
+
+    // The per-state bits follow the state count and are in use while their
+    // state flashes by its bit; the collection takes them from V107 on. The
+    // bit lamp's offset is listed while it is on but never collected.
+    void addressWalks_data()
+    {
+        QTest::addColumn<int>("walker");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QStringList>("inUse");
+        QTest::newRow("list") << 1 << 109 << QStringList{"-监视地址", "-状态1闪烁-位控制闪烁"};
+        QTest::newRow("collection V109") << 2 << 109 << QStringList{"-监视地址", "-状态1闪烁-位控制闪烁"};
+        QTest::newRow("collection V106") << 2 << 106 << QStringList{"-监视地址"};
+    }
+
+    void addressWalks()
+    {
+        QFETCH(int, walker);
+        QFETCH(int, target);
+        QFETCH(QStringList, inUse);
+        QScopedPointer<MStateLight> lamp(new MStateLight(QRectF(0, 0, 10, 10)));
+        SetStates(lamp.data());
+        const ObjectType* t = ObjectTypeRegistry::Find(MStateLight::Type);
+        QStringList seen;
+        int states = 0;
+        t->addressRoles(lamp.data(), AddressWalk(walker, target),
+                        [&](bool used, StcAddr*, const QString& role, int, const AddressUses& uses) {
+                            states += role.startsWith("-状态") ? 1 : 0;
+                            if (used)
+                                seen << role;
+                            if (used && walker == AddressWalk::Collection)
+                                QVERIFY(uses.strict && uses.uses.size() == 1);
+                        });
+        QCOMPARE(states, 4);
+        QCOMPARE(seen, inUse);
+
+        QScopedPointer<BitLight> bit(new BitLight(QRectF(0, 0, 10, 10)));
+        bit->useReadOffset = true;
+        seen.clear();
+        ObjectTypeRegistry::Find(BitLight::Type)
+            ->addressRoles(bit.data(), AddressWalk(walker, target),
+                           [&](bool used, StcAddr*, const QString& role, int, const AddressUses&) {
+                               if (used)
+                                   seen << role;
+                           });
+        QCOMPARE(seen.contains("-监视地址偏移"), walker != AddressWalk::Collection);
+    }
+
+    // ---- Project records ----
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("bit lamp") << 65560;
+        QTest::newRow("multi-state lamp") << 65561;
+        QTest::newRow("multi-state button") << 65562;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(int, type);
+        QScopedPointer<QGraphicsItem> source(ObjectTypeRegistry::Create(type, QRectF(-20, -10, 40, 20)));
+        source->setPos(123.25, 45.5);
+        VaryProperties(source.data());
+        auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(source.data());
+        const QByteArray bytes = StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
+        QDataStream in(bytes);
+        PanelFormat::Pin(in);
+        qint32 storedType = 0;
+        in >> storedType;
+        QCOMPARE(storedType, type);
+        QScopedPointer<QGraphicsItem> loaded(ObjectTypeRegistry::Create(type));
+        auto* loadedShape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(loaded.data());
+        QCOMPARE(loadedShape->LoadFromStream(in, RecordContext::ForProject(g_ProjectVersion, nullptr)), 0);
+        QVERIFY(in.atEnd());
+        QCOMPARE(loaded->pos(), QPointF(123.25, 45.5));
+        QCOMPARE(StreamBytes([&](QDataStream& s) { loadedShape->SaveToStream(s); }), bytes);
+    }
+
+    // Every gate: a record of that version, built field by field, is read to
+    // its end and takes its fields or the defaults.
+    void olderForms_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("textLib");
+        QTest::addColumn<bool>("v105");
+        QTest::addColumn<bool>("v107");
+        QTest::addColumn<bool>("v108");
+        QTest::newRow("V103T01") << "V103T01" << false << false << false << false;
+        QTest::newRow("V103T03") << "V103T03" << true << false << false << false;
+        QTest::newRow("V105") << "V105" << true << true << false << false;
+        QTest::newRow("V107") << "V107" << true << true << true << false;
+        QTest::newRow("V108") << "V108" << true << true << true << true;
+    }
+
+    void olderForms()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, textLib);
+        QFETCH(bool, v105);
+        QFETCH(bool, v107);
+        QFETCH(bool, v108);
+        ScopedVersionTable table(Ordinals, version);
+        const Form form{textLib, v105, v107, v108};
+        int result = -1;
+        bool atEnd = false;
+
+        QScopedPointer<BitLight> bit(Load<BitLight>(BitLightRecord(form), &result, &atEnd));
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(bit->readAddr.addrText, QString("3.5"));
+        QVERIFY(bit->useReadOffset);
+        QCOMPARE(bit->readOffsetAddr.addrText, QString("8"));
+        QCOMPARE(bit->marking.useTextLib, textLib);
+        QCOMPARE(bit->stateSpare[1], quint8(9));
+        QCOMPARE(bit->conditions.showBitCtrl.address.addrText, QString("1.0"));
+        QCOMPARE(bit->onFlashing.mode, quint8(v107 ? 2 : 0));
+        QCOMPARE(bit->offFlashing.mode, quint8(v107 ? 4 : 0));
+        QCOMPARE(bit->onFlashing.bit.addrText, v107 ? QString("6.2") : QString());
+        QCOMPARE(bit->allTransparent, v107);
+        QCOMPARE(bit->imgList.objectName, v108 ? QString("Named") : QString("BLgt0012"));
+        const QStringList bitPaths = v108 ? QStringList{":/a.svg"} : QStringList{":/off.svg", ""};
+        QCOMPARE(bit->imgList.paths, bitPaths);
+        QCOMPARE(bit->marking.displayLang, quint8(0));
+
+        QScopedPointer<MStateLight> lamp(Load<MStateLight>(MStateLightRecord(form, 4), &result, &atEnd));
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(lamp->StateCount(), 4);
+        QCOMPARE(lamp->curState, quint16(1));
+        QCOMPARE(lamp->GetFaceStyle(), quint8(7));
+        QCOMPARE(lamp->bgBrushes[2].color(), QColor(2, 2, 2));
+        QCOMPARE(lamp->faces[3].bgStyle, quint8(3));
+        QCOMPARE(lamp->customValues, (QStringList{"5", "9", "70000", "x"}));
+        QCOMPARE(lamp->faces[1].texts[0], QString("t6"));
+        QCOMPARE(lamp->faces[3].texts[5], QString("t23"));
+        QCOMPARE(lamp->faces[2].picture.path, QString(":/p2.svg"));
+        QVERIFY(lamp->stateTextPropAllSame && lamp->marking.sameText);
+        QCOMPARE(lamp->marking.textLibName, textLib ? QString("Lib") : QString());
+        QCOMPARE(lamp->flashings[1].bitUsed, v107);
+        QCOMPARE(lamp->flashings[3].mode, quint8(v107 ? 3 : 0));
+        QCOMPARE(lamp->allTransparent, v107);
+        QCOMPARE(lamp->imgList.objectName, v108 ? QString("Named") : QString("MLgt0012"));
+        QCOMPARE(lamp->imgList.paths.size(), v108 ? 1 : 4);
+
+        QScopedPointer<MStateButton> button(Load<MStateButton>(MStateButtonRecord(form, 3), &result, &atEnd));
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(button->StateCount(), 3);
+        QCOMPARE(button->switchMode, quint8(1));
+        QCOMPARE(button->writeConstant, qint32(-1));
+        QCOMPARE(button->writeAddr.addrText, QString("7"));
+        QVERIFY(!button->readSameAsWrite);
+        QCOMPARE(button->readAddr.addrText, QString("9"));
+        QCOMPARE(button->stateType, quint8(1));
+        QCOMPARE(button->needConfirm, v105);
+        QCOMPARE(button->confirmTimeout, quint8(v105 ? 5 : 10));
+        QVERIFY(button->conditions.touchBitCtrl.enable);
+        QCOMPARE(button->conditions.informBit.address.addrText, QString("4.0"));
+        QCOMPARE(button->minPressTime, quint8(6));
+        QCOMPARE(button->actOnPress, v107);
+        QCOMPARE(button->allTransparent, v107);
+        QCOMPARE(button->imgList.objectName, v108 ? QString("Named") : QString("MBtn0012"));
+    }
+
+    // A wrong end marker fails the read with 7, and so does a state count
+    // that no editor writes; a missing font is reported per state and
+    // language with the state number.
+    void loadOutcomes()
+    {
+        ScopedVersionTable table(Ordinals, "V110");
+        int result = -1;
+        bool atEnd = false;
+        QScopedPointer<BitLight> bad(Load<BitLight>(BitLightRecord(Form(), 0x55AA), &result, &atEnd));
+        QCOMPARE(result, 7);
+        QScopedPointer<MStateLight> tooMany(Load<MStateLight>(MStateLightRecord(Form(), 600), &result, &atEnd));
+        QCOMPARE(result, 7);
+        QScopedPointer<MStateLight> one(Load<MStateLight>(MStateLightRecord(Form(), 1), &result, &atEnd));
+        QCOMPARE(result, 7);
+
+        g_CurLang = "English";
+        Utility::ClearMessages();
+        QScopedPointer<MStateLight> lamp(Load<MStateLight>(MStateLightRecord(Form(), 3), &result, &atEnd));
+        QCOMPARE(result, 0);
+        QCOMPARE(OutputTexts(), QStringList{"The state 1 of the Multi-State Lamp with the number MLgt0012 loses the "
+                                            "font Lost Font in the language 2.The touch screen may not be able to "
+                                            "display the font after downloading, please reset the font of the "
+                                            "control!"});
+        g_CurLang = "Chinese";
+        Utility::ClearMessages();
+        QScopedPointer<MStateButton> button(Load<MStateButton>(MStateButtonRecord(Form(), 3), &result, &atEnd));
+        QCOMPARE(OutputTexts(), QStringList{"编号为MBtn0012 的多态按钮的状态1在语言2下丢失字体Lost Font，下载后触摸屏"
+                                            "可能无法显示字体,请重新设置该控件的字体!"});
+        Utility::ClearMessages();
+        QScopedPointer<BitLight> bit(Load<BitLight>(BitLightRecord(Form()), &result, &atEnd));
+        QCOMPARE(OutputTexts(), QStringList{"编号为BLgt0012 的位指示灯控件的状态1在语言2下丢失字体Lost Font，下载后"
+                                            "触摸屏可能无法显示字体,请重新设置该控件的字体!"});
+    }
+
+    // ---- Panel records ----
+
+    void panelRecords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        for (const char* target : {"V102", "V105", "V107", "V109"}) {
+            for (const char* name : {"bitlight", "bitlight_sametext", "mstatelight", "mstatebutton"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(name, target))) << QString(name) << QString(target);
+        }
+    }
+
+    // Golden bytes from the record tables, kept as fixture files for the
+    // panel's reader tests (QN_UPDATE_FIXTURES=1 writes them anew).
+    void panelRecords()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        QGraphicsItem* item = nullptr;
+        QByteArray golden;
+        if (name.startsWith("bitlight")) {
+            const bool sameText = name.endsWith("sametext");
+            item = PanelBitLight(m_Frame, sameText);
+            golden = PanelBitLightGolden(target, sameText);
+        } else if (name == "mstatelight") {
+            item = PanelMStateLight(m_Frame);
+            golden = PanelMStateLightGolden(target);
+        } else {
+            item = PanelMStateButton(m_Frame);
+            golden = PanelMStateButtonGolden(target);
+        }
+        const QString file = name + "_" + target + ".bin";
+        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
+            QDir().mkpath(QFileInfo(FixturePath(file)).absolutePath());
+            QFile f(FixturePath(file));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(golden);
+        }
+        QCOMPARE(ReadFixture(file), golden);
+        const QByteArray written = Compile(item, target);
+        QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
+    }
+
+    // What each switch mode writes after the face: its function code and
+    // fields, with 16-bit values where the data type says so.
+    void switchModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<int>("stateType");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("tail");
+        const auto tail = [](const std::function<void(QDataStream&)>& write) { return StreamBytes(write); };
+        QTest::newRow("keyboard, state numbers") << 0 << 0 << 0 << "V109" << tail([](QDataStream& s) {
+            s << qint8(10) << false << qint8(1) << qint8(0);
+            WordTriple(s, 0, 7);
+            s << false << QVariant(2) << QVariant(0) << float(1.0) << float(0.0) << qint8(0) << StcRegTriple()
+              << QVariant();
+        });
+        QTest::newRow("keyboard, powers of two, V106") << 0 << 0 << 1 << "V106" << tail([](QDataStream& s) {
+            s << qint8(10) << false << qint8(9) << qint8(0);
+            WordTriple(s, 0, 7);
+            s << QVariant(2) << QVariant(0) << float(1.0) << float(0.0) << qint8(0) << StcRegTriple() << QVariant();
+        });
+        // The face's 16-bit custom values take 0 for a text beyond 16 bits;
+        // the keyboard's list is 32-bit whatever the data type.
+        QTest::newRow("keyboard, custom values, 16-bit") << 0 << 0 << 2 << "V109" << tail([](QDataStream& s) {
+            s << qint32(3) << quint16(0) << quint16(0) << quint16(2) << false;
+            s << qint8(10) << false << qint8(17) << qint32(3) << quint32(0) << quint32(70000) << quint32(2) << qint8(0);
+            WordTriple(s, 0, 7);
+            s << false << QVariant(2) << QVariant(0) << float(1.0) << float(0.0) << qint8(0) << StcRegTriple()
+              << QVariant();
+        });
+        QTest::newRow("constant, 16-bit keeps the low half") << 1 << 0 << 0 << "V109" << tail([](QDataStream& s) {
+            s << qint8(5) << qint8(0);
+            WordTriple(s, 0, 7);
+            s << false << qint16(4464);
+        });
+        QTest::newRow("constant, 32-bit") << 1 << 1 << 0 << "V106" << tail([](QDataStream& s) {
+            s << qint8(5) << qint8(2);
+            WordTriple(s, 2, 7);
+            s << qint32(70000);
+        });
+        QTest::newRow("increase, 16-bit") << 2 << 0 << 0 << "V109" << tail([](QDataStream& s) {
+            s << qint8(6) << qint8(0);
+            WordTriple(s, 0, 7);
+            s << qint16(1) << qint16(0) << qint16(2) << false << false;
+        });
+        QTest::newRow("decrease, V104") << 3 << 0 << 0 << "V104" << tail([](QDataStream& s) {
+            s << qint8(7) << qint8(0);
+            WordTriple(s, 0, 7);
+            s << qint16(1) << qint16(0) << qint16(2);
+        });
+        QTest::newRow("loop increase, 32-bit") << 4 << 1 << 0 << "V109" << tail([](QDataStream& s) {
+            s << qint8(8) << qint8(2);
+            WordTriple(s, 2, 7);
+            s << qint32(1) << qint32(0) << qint32(2) << false;
+        });
+        QTest::newRow("loop decrease, V105") << 5 << 0 << 0 << "V105" << tail([](QDataStream& s) {
+            s << qint8(9) << qint8(0);
+            WordTriple(s, 0, 7);
+            s << qint16(1) << qint16(0) << qint16(2);
+        });
+    }
+
+    void switchModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, dataType);
+        QFETCH(int, stateType);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, tail);
+        auto* button = new MStateButton(QRectF(-30, -10, 60, 20));
+        m_Frame->addItem(button);
+        button->switchMode = quint8(mode);
+        button->dataType = quint8(dataType);
+        button->stateType = quint8(stateType);
+        button->writeAddr.addrText = "7";
+        button->writeConstant = 70000;
+        button->customValues = QStringList{"0", "70000", "2"};
+        const QByteArray written = Compile(button, target);
+        QVERIFY2(written.endsWith(tail), qPrintable(QString(written.right(tail.size()).toHex())));
+    }
+
+    // Panels before V105 count the states in one byte: a lamp of 300 states
+    // writes 255 and the first 255 faces, and keeps its 300 states.
+    void manyStatesForOldPanels_data() { AddVersionRows({104, 105}); }
+
+    void manyStatesForOldPanels()
+    {
+        QFETCH(int, version);
+        auto* lamp = new MStateLight(QRectF(-10, -10, 20, 20));
+        m_Frame->addItem(lamp);
+        while (lamp->StateCount() < 300)
+            lamp->AppendState();
+        const QString target = QString("V%1").arg(version);
+        const QByteArray written = Compile(lamp, target);
+        QCOMPARE(lamp->StateCount(), 300);
+        const int faces = version < 105 ? 255 : 300;
+        const QByteArray golden = StreamBytes([&](QDataStream& s) {
+            s << qint8(0xAB) << qint8(0) << QRect(-10, -10, 20, 20) << qint8(0);
+            s << qint8(2) << qint8(0) << qint8(19);
+            WordTriple(s, 0, 0);
+            if (version < 105)
+                s << quint8(255);
+            else
+                s << qint16(300);
+            s << qint8(0);
+            for (int i = 0; i < faces; ++i)
+                lamp->faces[size_t(i)].CompileToPanel(s, lamp->bgBrushes[size_t(i)], 19, 20, 20,
+                                                      StateFace::PanelTexts::EachLanguage, false);
+            if (version >= 105)
+                s << false;
+        });
+        QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
+    }
+};
+
+QTEST_MAIN(TestLamps)
+#include "tst_lamps.moc"
