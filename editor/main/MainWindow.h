@@ -434,6 +434,31 @@ private:
     void ShowDefaultFontFamily();
 
 
+    // ---- scene menu (MainWindowSceneMenu.cpp): context menu of the edited
+    //      screen, object picking, properties, the screen as a picture ----
+public Q_SLOTS:
+    // The right-click menu of the edited screen: first a submenu that picks
+    // one of the objects under the mouse (when there are any), then the
+    // editing commands and "save the screen as a picture".
+    void OnSceneContextMenuShow();
+    // Selects the object named by the picked entry; a group member selects
+    // its group.
+    void mnuSelectdItem_triggered(QAction* action);
+    // The properties of the one selected object (a group lets the user pick
+    // a member first), or of the screen itself when nothing is selected.
+    void on_actPropSet_triggered();
+    // Saves the edited screen as a picture file of the scene's size.
+    void actSeceneImg_triggered();
+public:
+    // The screen in the open project's editing area, shown or not; null
+    // without one.
+    Frame* EditedFrame() const;
+private:
+    // Runs a command slot of this window given by its signature when it is
+    // built; false when it is not.
+    bool RunCommandSlot(const char* signature);
+
+
     // ---- wizard (MainWindowWizard.cpp): new-project wizard ----
 private:
     // Gives the new-project command its hook: NewPrjWizard run modally.

@@ -21,7 +21,7 @@ bool MainWindow::OpenPropertyDlg(QGraphicsItem* object)
     const ObjectType* type = object ? ObjectTypeRegistry::Find(object->type()) : nullptr;
     if (!type || !type->openPropertyDialog)
         return false;
-    auto* frame = g_HMI && g_HMI->editForm ? qobject_cast<Frame*>(g_HMI->editForm->view->scene()) : nullptr;
+    Frame* frame = EditedFrame();
     if (!frame)
         return false;
     if (!DataBindingUsable(*type, object))

@@ -102,6 +102,13 @@ Frame* MainWindow::ShownFrame() const
 {
     if (!g_HMI || !g_HMI->editForm || !g_HMI->editForm->isVisible())
         return nullptr;
+    return EditedFrame();
+}
+
+Frame* MainWindow::EditedFrame() const
+{
+    if (!g_HMI || !g_HMI->editForm)
+        return nullptr;
     return qobject_cast<Frame*>(g_HMI->editForm->view->scene());
 }
 

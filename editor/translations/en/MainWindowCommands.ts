@@ -47,5 +47,21 @@ Enter an installed help viewer program in the setting "Help/Viewer" of %2.</tran
         <source>全局</source>
         <translation>Global</translation>
     </message>
+    <message>
+        <source>选择部件</source>
+        <translation>Select Control</translation>
+    </message>
+    <message>
+        <source>存储当前画面为图片文件</source>
+        <translation>Save Current Screen as Picture File</translation>
+    </message>
+    <message>
+        <source>画面保存为图片文件</source>
+        <translation>Save Screen as Picture File</translation>
+    </message>
+    <message>
+        <source>图片(*.png  *.jpg *.gif)</source>
+        <translation>Picture(*.png  *.jpg *.gif)</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "ImgLibDlg.h"
+#include "Frame.h"
 #include "FrameEditForm.h"
 #include "GraphicsItemGroup.h"
 #include "HConnect.h"
@@ -17,6 +18,7 @@
 #include "StartUp.h"
 #include "MacroEditForm.h"
 #include "MainWindow.h"
+#include "MyListWidget.h"
 #include "OutputRows.h"
 #include "PopupForm.h"
 #include "PrjManagerForm.h"
@@ -39,6 +41,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QToolBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -458,7 +462,7 @@ private Q_SLOTS:
         QTest::newRow("window title") << "MainWindow" << "windowTitle" << "QNTouch" << "QNTouch";
         QTest::newRow("action") << "actNewPrj" << "text" << "新建工程" << "New Project";
         QTest::newRow("status tip") << "actNewPrj" << "statusTip" << "新建工程" << "New Project";
-        QTest::newRow("command not built yet: status tip") << "actPropSet" << "statusTip" << "此功能尚未提供"
+        QTest::newRow("command not built yet: status tip") << "actAddrFind" << "statusTip" << "此功能尚未提供"
                                                            << "This function is not available yet";
         QTest::newRow("gallery: no status tip") << "actImgLib" << "statusTip" << "" << "";
         QTest::newRow("two blanks") << "actAlignVertCenter" << "text" << "垂直中间对齐" << "Vertical  Center";
@@ -895,6 +899,105 @@ private Q_SLOTS:
         QCOMPARE(tree->itemSysDialogs->child(0)->text(0), QString("1001:用户管理"));
         QCOMPARE(system->Name(), QString("用户管理"));
         tree->ClearTree();
+    }
+
+    // Every dock, the output window and the edited screen after a switch to
+    // English and back, twice: the texts of a switch are the same each time,
+    // English has no Chinese left, Chinese comes back whole, and what the
+    // user had selected stays selected.
+    void languageSwitchKeepsTextsAndSelectionsInEveryWindow()
+    {
+        PrjManagerForm* tree = PrjManagerForm::GetInstance();
+        ToolBoxForm* toolbox = ToolBoxForm::GetInstance();
+        CommonToolForm* common = CommonToolForm::GetInstance();
+        InfoOutForm* output = InfoOutForm::GetInstance();
+        SwitchTo("Chinese");
+        m_Root = OpenSettledRoot();
+        g_PrjOpened = true;
+        m_Root->ShowEditForm();
+        Frame* frame = m_Root->editForm->NewFrame(7, "Main");
+        auto* shape = new NamedShape("Lamp", 1);
+        frame->addItem(shape);
+        shape->setSelected(true);
+        tree->ClearTree();
+        tree->LoadTree(false);
+        tree->treePrj->setCurrentItem(tree->itemFrames->child(0));
+        // a toolbox entry on the second page, made selectable by its type
+        const int kind = toolbox->lists[1]->item(2)->type();
+        RegisterShapeKinds({kind});
+        toolbox->Retranslate();
+        toolbox->toolBox->setCurrentIndex(1);
+        toolbox->lists[1]->setCurrentRow(2);
+        common->AddTools(kind, true);
+        common->List()->setCurrentRow(common->List()->count() - 1);
+        output->AddMessage("row 0\nrow 1\nrow 2", 0);
+        output->MessageTable()->selectRow(1);
+        Window()->curLangCombo->addItems({"L1", "L2"});
+        Window()->curLangCombo->setCurrentIndex(1);
+
+        const auto texts = [&] {
+            QStringList all{tree->windowTitle(), toolbox->windowTitle(), common->windowTitle(), output->windowTitle()};
+            std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+                all << item->text(0);
+                for (int i = 0; i < item->childCount(); ++i)
+                    walk(item->child(i));
+            };
+            for (int i = 0; i < tree->treePrj->topLevelItemCount(); ++i)
+                walk(tree->treePrj->topLevelItem(i));
+            for (int page = 0; page < toolbox->toolBox->count(); ++page) {
+                all << toolbox->toolBox->itemText(page);
+                for (int row = 0; row < toolbox->lists[page]->count(); ++row)
+                    all << toolbox->lists[page]->item(row)->text() << toolbox->lists[page]->item(row)->toolTip();
+            }
+            for (int row = 0; row < common->List()->count(); ++row)
+                all << common->List()->item(row)->text();
+            for (int row = 0; row < output->MessageTable()->rowCount(); ++row)
+                all << output->MessageTable()->item(row, 0)->text();
+            return all;
+        };
+        const auto selections = [&] {
+            QStringList chosen;
+            for (QTreeWidgetItem* item : tree->treePrj->selectedItems())
+                chosen << "tree " + QString::number(item->parent()->indexOfChild(item));
+            chosen << "toolbox page " + QString::number(toolbox->toolBox->currentIndex());
+            for (QListWidgetItem* item : toolbox->lists[1]->selectedItems())
+                chosen << "toolbox " + QString::number(toolbox->lists[1]->row(item));
+            for (QListWidgetItem* item : common->List()->selectedItems())
+                chosen << "common " + QString::number(common->List()->row(item));
+            for (QTableWidgetItem* item : output->MessageTable()->selectedItems())
+                chosen << "output " + QString::number(item->row());
+            chosen << "language " + QString::number(Window()->curLangCombo->currentIndex());
+            chosen << "scene " + QString::number(frame->selectedItems().size());
+            return chosen;
+        };
+        const QStringList chinese = texts();
+        const QStringList chosen = selections();
+        QCOMPARE(chosen, (QStringList{"tree 0", "toolbox page 1", "toolbox 2", "common 0", "output 1",
+                                      "language 1", "scene 1"}));
+
+        QList<QStringList> english;
+        for (int round = 0; round < 2; ++round) {
+            SwitchTo("English");
+            english << texts();
+            QCOMPARE(selections(), chosen);
+            SwitchTo("Chinese");
+            QCOMPARE(texts(), chinese);
+            QCOMPARE(selections(), chosen);
+        }
+        QCOMPARE(english.at(1), english.at(0));
+        QStringList untranslated;
+        for (const QString& text : english.at(0)) {
+            if (HasChinese(text))
+                untranslated << text;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join("; ")));
+        // the dock titles read as the switch gives them
+        QCOMPARE(english.at(0).mid(0, 4), (QStringList{"Project Manager", "Control Box", "Common Tool", "Message"}));
+
+        g_PrjOpened = false;
+        tree->ClearTree();
+        common->List()->clear();
+        Window()->curLangCombo->clear();
     }
 
     // A command becomes available by itself once its object type is

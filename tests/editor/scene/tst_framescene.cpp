@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -141,6 +142,12 @@ void ReleaseKey(QGraphicsScene* scene, int key)
 
 void RightClick(QGraphicsScene* scene, const QPointF& pos)
 {
+    // A frame shown in the editor gets the main window's context menu,
+    // which is closed as soon as it runs.
+    QTimer::singleShot(0, [] {
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
     QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
     event.setScenePos(pos);
     QCoreApplication::sendEvent(scene, &event);
