@@ -53,10 +53,9 @@ function(qn_use_test_runner target src)
 endfunction()
 
 # qn_add_test_paths(<target> <source>): the test folders' paths
-# (QN_TEST_PATH_DEFINITIONS) for a test file that names them, itself or
-# through a support header that does (RecordFields.h).
+# (QN_TEST_PATH_DEFINITIONS) for a test file that names them.
 function(qn_add_test_paths target src)
-  file(STRINGS ${src} uses REGEX "QN_TEST_SOURCE_DIR|QN_INSTALL_FILES_DIR|\"RecordFields.h\"")
+  file(STRINGS ${src} uses REGEX "QN_TEST_SOURCE_DIR|QN_INSTALL_FILES_DIR")
   if(uses)
     target_compile_definitions(${target} PRIVATE ${QN_TEST_PATH_DEFINITIONS})
   endif()
