@@ -2,6 +2,7 @@
 
 #include "DrawTool.h"
 #include "EditorGlobals.h"
+#include "FrameEditForm.h"
 #include "HMI.h"
 #include "HelpLauncher.h"
 #include "QNProject.h"

@@ -10,6 +10,7 @@
 #include "RecordContext.h"
 #include "ScreenCompile.h"
 #include "StreamBytes.h"
+#include "TestAppDir.h"
 
 #include <QBrush>
 #include <QColor>
@@ -157,7 +158,7 @@ inline QByteArray Compile(QGraphicsItem* item, const QString& target)
 // is shown at its first byte.
 inline void CompareGolden(const QString& name, const QByteArray& golden, const QByteArray& written)
 {
-    const QString path = QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/" + name;
+    const QString path = TestAppDir::TestSourceDir() + "/fixtures/panel/" + name;
     if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);

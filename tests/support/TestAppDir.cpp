@@ -71,3 +71,8 @@ ScopedVersionTable::~ScopedVersionTable()
     g_ProVersionIni = nullptr;
     g_ProjectVersion = m_OldProject;
 }
+
+QString TestAppDir::TestSourceDir()
+{
+    return QStringLiteral(QN_TEST_SOURCE_DIR);
+}

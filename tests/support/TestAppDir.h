@@ -17,6 +17,9 @@ public:
     // version as the project version.
     void OpenEditorFolders() const;
     QString FilePath(const QString& name) const { return m_Dir.filePath(name); }
+    // The tests' source folder (fixtures below it), for helpers of the
+    // support headers, whose includers need not name it themselves.
+    static QString TestSourceDir();
     // Writes a file below the folder (creating sub-folders); returns its path.
     QString WriteFile(const QString& name, const QByteArray& content) const;
 
