@@ -99,6 +99,17 @@ public Q_SLOTS:
     // handles and types without an abbreviation.
     QString getCustomdItemText(QGraphicsItem* item);
 
+    // The properties of the screen the editing area shows: the frame's or
+    // the pop-up window's dialog; nothing for a system window.
+    void on_actFrameFormProp_triggered();
+    // The property dialog of the current frame; its project-tree row shows
+    // its number and name afterwards, also when the dialog was cancelled.
+    void actFrameProp_triggered();
+    // The property dialog of the current pop-up window; afterwards its scene
+    // and project-tree row follow its size, number and name, and objects a
+    // smaller window would cut are moved back inside.
+    void actPopupFormProp_triggered();
+
 public:
     // Puts an object that paste, copy or loading has just made into its type
     // list of the open project's editing area, so that the next copy in the
@@ -186,6 +197,9 @@ public Q_SLOTS:
     void on_actUngroup_triggered();
     void on_actSelectAll_triggered();
     void on_actImgLib_triggered();
+    // Asks for the grid in the multiple-copy dialog and fills it with copies
+    // of the first selected object (MultiCopy).
+    void on_actMultiCopy_triggered();
 
 public:
     // The frame or window shown in the open project's visible editing area;

@@ -14,6 +14,7 @@
 #include "HMIParam.h"
 #include "ImgLibDlg.h"
 #include "MoveShapeCommand.h"
+#include "MultiCopyDlg.h"
 #include "ObjectTypeRegistry.h"
 #include "QNProject.h"
 #include "RemoveShapeCommand.h"
@@ -26,6 +27,7 @@
 #include "UnGroupShapeCommand.h"
 #include "Utility.h"
 
+#include <QDialog>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QUndoStack>
@@ -232,6 +234,18 @@ void MainWindow::on_actImgLib_triggered()
     StcImgList pictures;
     pictures.objectName = QStringLiteral("action");
     UiService::Instance()->Exec(new ImgLibDlg(&pictures, 0, this));
+}
+
+void MainWindow::on_actMultiCopy_triggered()
+{
+    Frame* frame = ShownFrame();
+    if (!frame || frame->selectedItems().isEmpty())
+        return;
+    int rows = 0, columns = 0, horSpace = 0, verSpace = 0, interval = 0;
+    bool vertical = false;
+    auto* dialog = new MultiCopyDlg(&rows, &columns, &horSpace, &verSpace, &vertical, &interval, this);
+    if (UiService::Instance()->Exec(dialog) == QDialog::Accepted)
+        MultiCopy(rows, columns, horSpace, verSpace, vertical, interval);
 }
 
 bool MainWindow::MultiCopy(int rows, int columns, int horSpace, int verSpace, bool vertical, int increment)

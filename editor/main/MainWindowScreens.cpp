@@ -2,9 +2,17 @@
 #include "MainWindow.h"
 
 #include "AbstractShapeType.h"
+#include "FrameDlg.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "PopupForm.h"
+#include "PopupFormDlg.h"
+#include "PrjManagerForm.h"
+#include "ScreenDlgKit.h"
+#include "UiService.h"
 #include "Utility.h"
+
+#include <QTreeWidgetItem>
 
 namespace MainWindowScreens {
 
@@ -17,6 +25,14 @@ QString PickListOnlyAbbreviation(int type)
     case 65601: return QStringLiteral("XYCurve");
     default: return QString();
     }
+}
+
+// The row at `position` of a project-tree branch shows the screen's number
+// and name; nothing when the branch has no such row.
+void ShowTreeRow(QTreeWidgetItem* branch, int position, const Frame* screen)
+{
+    if (QTreeWidgetItem* row = branch->child(position))
+        row->setText(0, ScreenDlgKit::TreeText(screen));
 }
 
 } // namespace MainWindowScreens
@@ -42,4 +58,45 @@ void MainWindow::RegisterItem(QGraphicsItem* item)
 {
     if (item && g_HMI && g_HMI->editForm)
         g_HMI->editForm->AddToControlList(item);
+}
+
+void MainWindow::on_actFrameFormProp_triggered()
+{
+    if (!g_HMI || !g_HMI->editForm)
+        return;
+    if (g_HMI->editForm->curScreenKind == 0)
+        actFrameProp_triggered();
+    else if (g_HMI->editForm->curScreenKind == 1)
+        actPopupFormProp_triggered();
+}
+
+void MainWindow::actFrameProp_triggered()
+{
+    FrameEditForm* form = g_HMI ? g_HMI->editForm : nullptr;
+    if (!form || form->curFrameIndex < 0 || form->curFrameIndex >= form->frameList.size())
+        return;
+    const int position = form->curFrameIndex;
+    UiService::Instance()->Exec(new FrameDlg(false, form->frameList.at(position), this));
+    MainWindowScreens::ShowTreeRow(PrjManagerForm::GetInstance()->itemFrames, position, form->frameList.at(position));
+}
+
+void MainWindow::actPopupFormProp_triggered()
+{
+    FrameEditForm* form = g_HMI ? g_HMI->editForm : nullptr;
+    if (!form || form->curPopupIndex < 0 || form->curPopupIndex >= form->popupList.size())
+        return;
+    const int position = form->curPopupIndex;
+    PopupForm* window = form->popupList.at(position);
+    const int width = window->width, height = window->height;
+    UiService::Instance()->Exec(new PopupFormDlg(false, window, this));
+    window->setSceneRect(0, 0, window->width, window->height);
+    MainWindowScreens::ShowTreeRow(PrjManagerForm::GetInstance()->itemDialogs, position, window);
+    if (window->width < width || window->height < height) {
+        // An object's own position rule keeps it inside its scene: a nudge
+        // there and back brings the ones a smaller window cuts back inside.
+        for (QGraphicsItem* item : window->items()) {
+            item->moveBy(0.01, 0.01);
+            item->moveBy(-0.01, -0.01);
+        }
+    }
 }

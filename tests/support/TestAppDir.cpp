@@ -76,3 +76,4 @@ ScopedVersionTable::~ScopedVersionTable()
     g_ProVersionIni = nullptr;
     g_ProjectVersion = m_OldProject;
 }
+
