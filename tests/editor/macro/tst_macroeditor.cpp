@@ -225,6 +225,14 @@ private Q_SLOTS:
         m_Project.Close();
     }
 
+    // A tool bar button without its picture shows as an empty square.
+    void toolBarButtonsShowTheirPictures()
+    {
+        Open(Global());
+        for (const char* name : {"actNewMacro", "actSaveMacro", "actDelMacro", "actCheckMacroSyntax"})
+            QVERIFY2(!Child<QAction>(m_Form, name)->icon().pixmap(16, 16).isNull(), name);
+    }
+
     // ---- the macro tree ----
 
     void treeShowsTheKindsOfTheSet_data()
