@@ -10,6 +10,7 @@
 #include "RecordContext.h"
 #include "ScreenCompile.h"
 #include "StreamBytes.h"
+#include "common/StateFace.h"
 #include "TestAppDir.h"
 
 #include <QBrush>
@@ -141,6 +142,26 @@ inline void FaceBlock(QDataStream& s, const FaceFields& f)
       << f.fonts << f.texts;
 }
 
+// The object of every panel-record case: language 1 "Arial" 20 px black
+// centred, language 2 "Times New Roman" 18 px red top-left with spacing 2.
+inline void SetStyles(StateFace& face, const QString& first, const QString& second)
+{
+    face.texts[0] = first;
+    face.texts[1] = second;
+    face.styles[0].font = QFont("Arial");
+    face.styles[0].font.setPixelSize(20);
+    face.styles[1].font = QFont("Times New Roman");
+    face.styles[1].font.setPixelSize(18);
+    face.styles[1].color = Qt::red;
+    face.styles[1].alignment = 0x21;
+    face.styles[1].letterSpacing = 2;
+}
+
+inline QList<QFont> TwoFonts()
+{
+    return {PanelFont("Arial", 20, 0), PanelFont("Times New Roman", 18, 2)};
+}
+
 inline bool AtLeast(const QString& target, const char* v)
 {
     return target >= QLatin1String(v);
@@ -152,6 +173,18 @@ inline QByteArray Compile(QGraphicsItem* item, const QString& target)
     return StreamBytes([&](QDataStream& s) { ScreenCompile::WriteObject(item, s, context); });
 }
 
+
+// Where two records part, for a failure message.
+inline QString FirstDifference(const QByteArray& written, const QByteArray& golden)
+{
+    int at = 0;
+    while (at < written.size() && at < golden.size() && written.at(at) == golden.at(at))
+        ++at;
+    return QString("first difference at byte %1: %2 / %3")
+        .arg(at)
+        .arg(QString(written.mid(at, 24).toHex()))
+        .arg(QString(golden.mid(at, 24).toHex()));
+}
 
 // The golden panel record `name` below fixtures/panel (QN_UPDATE_FIXTURES=1
 // writes it anew) equals `golden`, and `written` equals both; a difference
@@ -167,13 +200,7 @@ inline void CompareGolden(const QString& name, const QByteArray& golden, const Q
     }
     QFile f(path);
     QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>"), golden);
-    int at = 0;
-    while (at < written.size() && at < golden.size() && written.at(at) == golden.at(at))
-        ++at;
-    QVERIFY2(written == golden, qPrintable(QString("first difference at byte %1: %2 / %3")
-                                               .arg(at)
-                                               .arg(QString(written.mid(at, 24).toHex()))
-                                               .arg(QString(golden.mid(at, 24).toHex()))));
+    QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
 }
 
 // The project record of `source` (an object on the local rect (-20, -10,

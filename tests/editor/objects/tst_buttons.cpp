@@ -174,26 +174,6 @@ QByteArray FrameRecord(const Form& f, qint8 function = 0, qint8 position = 2, qi
 
 // ---- Panel forms, written from the panel record tables ----
 
-// The object of every panel-record case: language 1 "Arial" 20 px black
-// centred, language 2 "Times New Roman" 18 px red top-left with spacing 2.
-void SetStyles(StateFace& face, const QString& first, const QString& second)
-{
-    face.texts[0] = first;
-    face.texts[1] = second;
-    face.styles[0].font = QFont("Arial");
-    face.styles[0].font.setPixelSize(20);
-    face.styles[1].font = QFont("Times New Roman");
-    face.styles[1].font.setPixelSize(18);
-    face.styles[1].color = Qt::red;
-    face.styles[1].alignment = 0x21;
-    face.styles[1].letterSpacing = 2;
-}
-
-QList<QFont> TwoFonts()
-{
-    return {PanelFont("Arial", 20, 0), PanelFont("Times New Roman", 18, 2)};
-}
-
 BitButton* PanelBit(QGraphicsScene* scene)
 {
     auto* b = new BitButton(QRectF(-40, -20, 80, 40));

@@ -12,6 +12,7 @@
 #include "ObjectTypeRegistry.h"
 #include "OutputRows.h"
 #include "RecordContext.h"
+#include "RecordFields.h"
 #include "ScreenCompile.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
@@ -221,72 +222,9 @@ QByteArray MStateButtonRecord(const Form& f, int count, qint16 end = -21931)
 
 // ---- Panel record fields, written from the panel record tables ----
 
-// Attribute word: value class, number base, area, bit number.
-qint16 Attr(int valueClass, int base, int area, int bit)
-{
-    return qint16((valueClass << 13) | (base << 10) | (area << 7) | bit);
-}
-
-void BitTriple(QDataStream& s, int word, int bit)
-{
-    s << Attr(6, 2, 0, bit) << qint16(word) << qint16(0);
-}
-
 void WordTriple(QDataStream& s, int valueClass, int word)
 {
     s << Attr(valueClass, 2, 0, 0) << qint16(word) << qint16(0);
-}
-
-QFont PanelFont(const QString& family, int px, int spacing)
-{
-    QFont font(family);
-    font.setPixelSize(px);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    return font;
-}
-
-struct FaceFields
-{
-    bool svg;
-    QString path;
-    QColor border;
-    QBrush fill;
-    QColor textColor;
-    qint16 textAlign;
-    qint8 flags;
-    QList<QFont> fonts;
-    QStringList texts;
-};
-
-void FaceBlock(QDataStream& s, const FaceFields& f)
-{
-    s << f.svg << f.path << true << qint8(4) << qint8(0) << f.border << f.fill << f.textColor << f.textAlign << f.flags
-      << f.fonts << f.texts;
-}
-
-bool AtLeast(const QString& target, const char* v)
-{
-    return target >= QLatin1String(v);
-}
-
-// Language 1 "Arial" 20 px black centred, language 2 "Times New Roman"
-// 18 px red top-left with spacing 2.
-void SetStyles(StateFace& face, const QString& first, const QString& second)
-{
-    face.texts[0] = first;
-    face.texts[1] = second;
-    face.styles[0].font = QFont("Arial");
-    face.styles[0].font.setPixelSize(20);
-    face.styles[1].font = QFont("Times New Roman");
-    face.styles[1].font.setPixelSize(18);
-    face.styles[1].color = Qt::red;
-    face.styles[1].alignment = 0x21;
-    face.styles[1].letterSpacing = 2;
-}
-
-QList<QFont> TwoFonts()
-{
-    return {PanelFont("Arial", 20, 0), PanelFont("Times New Roman", 18, 2)};
 }
 
 BitLight* PanelBitLight(QGraphicsScene* scene, bool sameText)
@@ -465,33 +403,6 @@ QByteArray PanelMStateButtonGolden(const QString& target)
     });
 }
 
-QByteArray Compile(QGraphicsItem* item, const QString& target)
-{
-    const RecordContext context = RecordContext::ForPanel(target.mid(1).toInt());
-    return StreamBytes([&](QDataStream& s) { ScreenCompile::WriteObject(item, s, context); });
-}
-
-QString FixturePath(const QString& name)
-{
-    return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/lamps/" + name;
-}
-
-QByteArray ReadFixture(const QString& name)
-{
-    QFile f(FixturePath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QString FirstDifference(const QByteArray& written, const QByteArray& golden)
-{
-    int at = 0;
-    while (at < written.size() && at < golden.size() && written.at(at) == golden.at(at))
-        ++at;
-    return QString("first difference at byte %1: %2 / %3")
-        .arg(at)
-        .arg(QString(written.mid(at, 24).toHex()))
-        .arg(QString(golden.mid(at, 24).toHex()));
-}
 
 const VersionOrdinals Ordinals = {{"V102T05", 20}, {"V103T01", 40}, {"V103T03", 60}, {"V105", 100},
                                   {"V107", 140},    {"V108", 190},    {"V110", 250}};
@@ -842,16 +753,7 @@ private Q_SLOTS:
             item = PanelMStateButton(m_Frame);
             golden = PanelMStateButtonGolden(target);
         }
-        const QString file = name + "_" + target + ".bin";
-        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
-            QDir().mkpath(QFileInfo(FixturePath(file)).absolutePath());
-            QFile f(FixturePath(file));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(golden);
-        }
-        QCOMPARE(ReadFixture(file), golden);
-        const QByteArray written = Compile(item, target);
-        QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
+        CompareGolden("lamps/" + name + "_" + target + ".bin", golden, Compile(item, target));
     }
 
     // What each switch mode writes after the face: its function code and
