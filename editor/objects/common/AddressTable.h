@@ -208,6 +208,13 @@ QList<AddressRow<Data>> Conditions()
     };
 }
 
+// The display control bit alone, for objects that are never touched.
+template<typename Data>
+QList<AddressRow<Data>> DisplayCondition()
+{
+    return {Conditions<Data>().first()};
+}
+
 // The flashing bit of face `flashing`, in use while it is switched on;
 // flashing bits reach the panel, and so the address collection, from V107 on.
 template<typename Data, FaceFlashing Data::*flashing>

@@ -55,11 +55,16 @@ void ObjectConditions::LoadDisplay(QDataStream& s)
 // places the build gave the addresses: the records keep theirs. The build
 // knows an address by its record, so the place is asked for the record
 // itself, never for the copy.
-void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform, const RecordContext& context) const
+void ObjectConditions::CompileDisplay(QDataStream& s, const RecordContext& context) const
 {
     StcCtrlBit showBit = showBitCtrl;
     showBit.triple = context.Place(showBitCtrl.address);
     Utility::CompileExDisplayFnc(s, showBit, showGradeCtrl);
+}
+
+void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform, const RecordContext& context) const
+{
+    CompileDisplay(s, context);
     StcCtrlBit touchBit = touchBitCtrl;
     touchBit.triple = context.Place(touchBitCtrl.address);
     Utility::CompileExTouchFnc(s, touchBit, touchGradeCtrl, showBanSign, reloginOnLowLevel);

@@ -7,10 +7,14 @@
 //     operations of its base (SaveToStream, LoadFromStream, CompileToPanel);
 //   - `Properties`, `GetProperties` and `SetProperties` (ObjectClass);
 //   - `Dialog`, its property dialog class (a PropertyDialog of the class,
-//     constructed on the object);
+//     constructed on the object); a class without one yet is registered
+//     without a dialog, and the editor opens none for its objects;
 //   - `Addresses()`, its address table;
 //   - in its data: `Faces()` (one face per state), `marking` (display
 //     language and text-library link) and `imgList` (the picture list).
+//     A type that shows one text style and no texts of its own (a number
+//     display) has no `marking`: its faces' first style is its one style,
+//     and `FontTexts(FontTextSink&)` says what the panel draws in it.
 // A class with more than one state also has `ShownState()` and
 // `ShowState(int)`; a class that caches what it names of other screens
 // has `FollowReferences()`.
@@ -45,24 +49,51 @@ struct FollowsReferences<T, std::void_t<decltype(std::declval<T&>().FollowRefere
 {
 };
 
+template<typename T, typename = void>
+struct HasDialog : std::false_type
+{
+};
+template<typename T>
+struct HasDialog<T, std::void_t<typename T::Dialog>> : std::true_type
+{
+};
+
+template<typename T, typename = void>
+struct HasMarking : std::false_type
+{
+};
+template<typename T>
+struct HasMarking<T, std::void_t<decltype(std::declval<const T&>().marking)>> : std::true_type
+{
+};
+
 // How the text tool bar and the displayed language and state reach the
 // texts of T: the text styles of its faces, per language, and per state
-// when it has several.
+// when it has several; the first face's first style of a type without
+// texts of its own.
 template<typename T>
 ObjectTextAccess TextAccessOf()
 {
     ObjectTextAccess access;
-    access.layout = HasStates<T>::value ? ObjectTextAccess::Layout::StateLanguage : ObjectTextAccess::Layout::Language;
-    access.style = [](QGraphicsItem* item, int state, int lang) -> StcTextStyle* {
-        const QList<StateFace*> faces = static_cast<T*>(item)->Faces();
-        return &faces.at(state >= 0 && state < faces.size() ? state : 0)->styles[lang];
-    };
-    access.displayedLang = [](const QGraphicsItem* item) {
-        return int(static_cast<const T*>(item)->marking.displayLang);
-    };
-    access.setDisplayedLang = [](QGraphicsItem* item, int lang) {
-        static_cast<T*>(item)->marking.displayLang = quint8(lang);
-    };
+    if constexpr (!HasMarking<T>::value) {
+        access.layout = ObjectTextAccess::Layout::Single;
+        access.style = [](QGraphicsItem* item, int, int) -> StcTextStyle* {
+            return &static_cast<T*>(item)->Faces().first()->styles[0];
+        };
+    } else {
+        access.layout =
+            HasStates<T>::value ? ObjectTextAccess::Layout::StateLanguage : ObjectTextAccess::Layout::Language;
+        access.style = [](QGraphicsItem* item, int state, int lang) -> StcTextStyle* {
+            const QList<StateFace*> faces = static_cast<T*>(item)->Faces();
+            return &faces.at(state >= 0 && state < faces.size() ? state : 0)->styles[lang];
+        };
+        access.displayedLang = [](const QGraphicsItem* item) {
+            return int(static_cast<const T*>(item)->marking.displayLang);
+        };
+        access.setDisplayedLang = [](QGraphicsItem* item, int lang) {
+            static_cast<T*>(item)->marking.displayLang = quint8(lang);
+        };
+    }
     if constexpr (HasStates<T>::value) {
         access.stateCount = [](const QGraphicsItem* item) {
             return int(const_cast<T*>(static_cast<const T*>(item))->Faces().size());
@@ -84,16 +115,18 @@ void RegisterObjectType()
     operations.copyFrom = ObjectTypeRegistry::CopyFromOf<T>();
     operations.readProperties = ObjectTypeRegistry::PropertiesReaderOf<T>();
     operations.writeProperties = ObjectTypeRegistry::PropertiesWriterOf<T>();
-    // The dialog runs on `item` (the dispatcher's copy of the object) and,
-    // when confirmed, leaves the edited properties in it.
-    operations.openPropertyDialog = [](QGraphicsItem* item, QWidget* parent) {
-        auto* object = static_cast<T*>(item);
-        typename T::Dialog dialog(object, parent);
-        const int result = UiService::Instance()->Exec(&dialog);
-        if (result == QDialog::Accepted)
-            object->SetProperties(dialog.Value());
-        return result;
-    };
+    if constexpr (HasDialog<T>::value) {
+        // The dialog runs on `item` (the dispatcher's copy of the object) and,
+        // when confirmed, leaves the edited properties in it.
+        operations.openPropertyDialog = [](QGraphicsItem* item, QWidget* parent) {
+            auto* object = static_cast<T*>(item);
+            typename T::Dialog dialog(object, parent);
+            const int result = UiService::Instance()->Exec(&dialog);
+            if (result == QDialog::Accepted)
+                object->SetProperties(dialog.Value());
+            return result;
+        };
+    }
     operations.writePanelRecord = [](const QGraphicsItem* item, QDataStream& stream, const RecordContext& context) {
         return static_cast<const T*>(item)->CompileToPanel(stream, context);
     };
@@ -113,28 +146,34 @@ void RegisterObjectType()
         object->imgList.objectName = object->ObjectName();
         return &object->imgList;
     };
-    // After the text library dialog's OK, an object that takes its texts from
-    // a library follows it to its new name and place (or loses the link) and
-    // copies the texts of its states again.
-    operations.textLibUpdate = [](QGraphicsItem* item, const ObjectType::TextLibRelink& relink) {
-        auto* object = static_cast<T*>(item);
-        const StcTextLib* lib =
-            relink(object->marking.useTextLib, object->marking.textLibIndex, object->marking.textLibName);
-        if (!lib)
-            return;
-        const QList<StateFace*> faces = object->Faces();
-        for (int state = 0; state < faces.size(); ++state) {
-            for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
-                faces.at(state)->texts[lang] = lib->Text(lang, state);
-        }
-    };
-    // The panel draws the text of each state in the style of its language.
-    operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {
-        for (const StateFace* face : const_cast<T*>(static_cast<const T*>(item))->Faces()) {
-            for (int lang = 0; lang < langCount; ++lang)
-                sink.AddText(face->styles[lang].font, face->texts[lang]);
-        }
-    };
+    if constexpr (HasMarking<T>::value) {
+        // After the text library dialog's OK, an object that takes its texts from
+        // a library follows it to its new name and place (or loses the link) and
+        // copies the texts of its states again.
+        operations.textLibUpdate = [](QGraphicsItem* item, const ObjectType::TextLibRelink& relink) {
+            auto* object = static_cast<T*>(item);
+            const StcTextLib* lib =
+                relink(object->marking.useTextLib, object->marking.textLibIndex, object->marking.textLibName);
+            if (!lib)
+                return;
+            const QList<StateFace*> faces = object->Faces();
+            for (int state = 0; state < faces.size(); ++state) {
+                for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
+                    faces.at(state)->texts[lang] = lib->Text(lang, state);
+            }
+        };
+        // The panel draws the text of each state in the style of its language.
+        operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {
+            for (const StateFace* face : const_cast<T*>(static_cast<const T*>(item))->Faces()) {
+                for (int lang = 0; lang < langCount; ++lang)
+                    sink.AddText(face->styles[lang].font, face->texts[lang]);
+            }
+        };
+    } else {
+        operations.fontTexts = [](const QGraphicsItem* item, int, FontTextSink& sink) {
+            static_cast<const T*>(item)->FontTexts(sink);
+        };
+    }
     static const ObjectTextAccess access = TextAccessOf<T>();
     operations.textAccess = &access;
     ObjectTypeRegistry::RegisterOperations(T::Type, operations);

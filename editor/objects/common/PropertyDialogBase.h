@@ -73,6 +73,9 @@ protected:
     void UseTexts(LanguageRow* language, TextLibraryRow* library, TextMarking* marking,
                   const QList<TextStyleRows*>& texts, const QList<StateFace*>& faces,
                   const QList<QWidget*>& locked);
+    // The text style rows alone over the first style of `face`, for a type
+    // that shows one style and no texts of its own (their text is hidden).
+    void UseTextStyle(TextStyleRows* rows, StateFace* face);
     // The picture rows of entry `entry` of `list`, with the source choice
     // where the form has one.
     void UsePicture(PictureRows* rows, PictureSourceRow* source, StcImage* picture, StcImgList* list, int entry);

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -68,6 +69,13 @@ void TextStyleRows::UseStateNames(const QString& state)
 {
     PropertyDialogKit::RenameWidgets(this, [&](const QString& name) { return TextStyleWidgets::Name(name, state); });
     m_Widgets = TextStyleWidgets::Find(this, state);
+}
+
+void TextStyleRows::HideText()
+{
+    m_Widgets.text->hide();
+    if (QWidget* caption = findChild<QLabel*>(TextStyleWidgets::Name(QStringLiteral("lbText"), QString())))
+        caption->hide();
 }
 
 void TextStyleRows::Prepare()

@@ -71,6 +71,8 @@ public:
     void ShowAll();
 
     QTextEdit* TextEdit() const { return m_Widgets.text; }
+    // Hides the text and its caption: the rows edit a style alone.
+    void HideText();
 
 Q_SIGNALS:
     void changed();   // after every write into the face
