@@ -23,10 +23,13 @@ struct NumberShowData : NumberFace
 
 // The number display: shows the value of one register as a number, scaled
 // and with a unit when wanted, in other colours outside its limits.
+class NumberShowDlg;
+
 class NumberShow : public ObjectClass<NumberShow, NumberShowData>
 {
 public:
     enum { Type = 65563 };
+    using Dialog = NumberShowDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { ReadSlot, LowerSlot, UpperSlot, FlashingSlot };
 

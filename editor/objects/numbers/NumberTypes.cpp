@@ -2,6 +2,7 @@
 #include "common/ObjectRegistration.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
+#include "numbers/NumberShowDlg.h"
 
 void RegisterNumberTypes()
 {
