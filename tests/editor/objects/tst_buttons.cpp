@@ -12,6 +12,7 @@
 #include "MultiLang.h"
 #include "ObjectTypeRegistry.h"
 #include "OutputRows.h"
+#include "PanelGolden.h"
 #include "PopupForm.h"
 #include "RecordContext.h"
 #include "ScreenCompile.h"
@@ -27,6 +28,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QtTest>
+
+using namespace PanelGolden;
 
 namespace {
 
@@ -244,18 +247,6 @@ QByteArray FrameRecord(const Form& f, qint8 function = 0, qint8 position = 2, qi
 }
 
 // ---- Panel forms, written from the panel record tables ----
-
-// Attribute word: bit number, area, number base, value class.
-qint16 Attr(int valueClass, int base, int area, int bit)
-{
-    return qint16((valueClass << 13) | (base << 10) | (area << 7) | bit);
-}
-
-// A panel-memory bit HW_Bit<word>.<bit> as a decimal bit triple.
-void BitTriple(QDataStream& s, int word, int bit)
-{
-    s << Attr(6, 2, 0, bit) << qint16(word) << qint16(0);
-}
 
 QFont PanelFont(const QString& family, int px, int spacing)
 {
@@ -477,17 +468,6 @@ QByteArray Compile(QGraphicsItem* item, const QString& target)
 {
     const RecordContext context = RecordContext::ForPanel(target.mid(1).toInt());
     return StreamBytes([&](QDataStream& s) { ScreenCompile::WriteObject(item, s, context); });
-}
-
-QString FixturePath(const QString& name)
-{
-    return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/buttons/" + name;
-}
-
-QByteArray ReadFixture(const QString& name)
-{
-    QFile f(FixturePath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V103T04", 70}, {"V105", 100},
@@ -886,21 +866,9 @@ private Q_SLOTS:
             name = "framebutton";
         }
         name += "_" + target + ".bin";
-        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
-            QDir().mkpath(QFileInfo(FixturePath(name)).absolutePath());
-            QFile f(FixturePath(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(golden);
-        }
-        QCOMPARE(ReadFixture(name), golden);
-        const QByteArray written = Compile(item, target);
-        int at = 0;
-        while (at < written.size() && at < golden.size() && written.at(at) == golden.at(at))
-            ++at;
-        QVERIFY2(written == golden, qPrintable(QString("first difference at byte %1: %2 / %3")
-                                                   .arg(at)
-                                                   .arg(QString(written.mid(at, 24).toHex()))
-                                                   .arg(QString(golden.mid(at, 24).toHex()))));
+        QCOMPARE(Fixture("buttons", name, golden), golden);
+        const QString difference = Difference(Compile(item, target), golden);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The bit function codes and the act-on-press flag of jog buttons; the

@@ -11,6 +11,7 @@
 #include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
 #include "OutputRows.h"
+#include "PanelGolden.h"
 #include "RecordContext.h"
 #include "ScreenCompile.h"
 #include "StreamBytes.h"
@@ -25,6 +26,8 @@
 #include <QFile>
 #include <QPainter>
 #include <QtTest>
+
+using namespace PanelGolden;
 
 namespace {
 
@@ -153,17 +156,6 @@ QByteArray InputRecord(const Form& f, const QString& family = "Arial", qint16 en
 }
 
 // ---- Panel forms, written from the panel record tables ----
-
-// Attribute word: bit number, area, number base, value class.
-qint16 Attr(int valueClass, int base, int area, int bit)
-{
-    return qint16((valueClass << 13) | (base << 10) | (area << 7) | bit);
-}
-
-void BitTriple(QDataStream& s, int word, int bit)
-{
-    s << Attr(6, 2, 0, bit) << qint16(word) << qint16(0);
-}
 
 // A panel-memory word HW<word> read as value class `valueClass` in `base`.
 void WordTriple(QDataStream& s, int valueClass, int base, int word)
@@ -318,17 +310,6 @@ QByteArray Compile(QGraphicsItem* item, const QString& target)
 {
     const RecordContext context = RecordContext::ForPanel(target.mid(1).toInt());
     return StreamBytes([&](QDataStream& s) { ScreenCompile::WriteObject(item, s, context); });
-}
-
-QString FixturePath(const QString& name)
-{
-    return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/numbers/" + name;
-}
-
-QByteArray ReadFixture(const QString& name)
-{
-    QFile f(FixturePath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V105", 100}, {"V107", 140}, {"V108", 190}, {"V110", 250}};
@@ -910,21 +891,9 @@ private Q_SLOTS:
             name = "numberinput";
         }
         name += "_" + target + ".bin";
-        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
-            QDir().mkpath(QFileInfo(FixturePath(name)).absolutePath());
-            QFile f(FixturePath(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(golden);
-        }
-        QCOMPARE(ReadFixture(name), golden);
-        const QByteArray written = Compile(item, target);
-        int at = 0;
-        while (at < written.size() && at < golden.size() && written.at(at) == golden.at(at))
-            ++at;
-        QVERIFY2(written == golden, qPrintable(QString("first difference at byte %1: %2 / %3")
-                                                   .arg(at)
-                                                   .arg(QString(written.mid(at, 24).toHex()))
-                                                   .arg(QString(golden.mid(at, 24).toHex()))));
+        QCOMPARE(Fixture("numbers", name, golden), golden);
+        const QString difference = Difference(Compile(item, target), golden);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The over-range colours off: two false flags and nothing of the limits,
