@@ -2,8 +2,10 @@
 
 // Each defined in its own family's sources.
 void RegisterButtonTypes();
+void RegisterTextTypes();
 
 void RegisterObjectFamilies()
 {
     RegisterButtonTypes();
+    RegisterTextTypes();
 }

@@ -49,6 +49,14 @@ struct AddressRow
     // null: one read of the value's words
     QList<AddressUse> (*uses)(const Data& data, const AddressWalk& walk) = nullptr;
     bool strict = false;
+    // What the dialog's field is checked to hold (a data type, and for a
+    // text its length in characters); null: one value of the read's type.
+    QList<ushort> (*fieldTypes)(const Data& data) = nullptr;
+
+    QList<ushort> FieldTypes(const Data& data) const
+    {
+        return fieldTypes ? fieldTypes(data) : QList<ushort>{read(data).dataType};
+    }
 
     const StcAddr& Address(const Data& data) const { return address(const_cast<Data&>(data)); }
     QString Role() const { return QCoreApplication::translate("AddressRoles", role); }
@@ -190,15 +198,33 @@ AddressRow<Data> ConditionRow(const char* role)
                             }};
 }
 
-// The four addresses of the conditions (display control bit, touch control
-// bit, notification bit, notification register) of a type whose data keeps
-// them in `conditions`.
+// An offset register, listed while `used` is on; the panel records carry
+// no offset, so the address collection never registers it.
+template<typename Data, StcAddr Data::*address, bool Data::*used>
+AddressRow<Data> OffsetRow(const char* role)
+{
+    return AddressRow<Data>{role, [](Data& d) -> StcAddr& { return d.*address; }, true,
+                            [](const Data&) { return WordRead(DataType_UInt16); },
+                            [](const Data& d, const AddressWalk& walk) {
+                                return d.*used && walk.walker != AddressWalk::Collection;
+                            },
+                            nullptr, -1, "", ""};
+}
+
+// The display control bit of the conditions, for a type that is only shown.
 template<typename Data>
-QList<AddressRow<Data>> Conditions()
+AddressRow<Data> DisplayCondition()
+{
+    return ConditionRow<Data, StcCtrlBit, &ObjectConditions::showBitCtrl>(
+        QT_TRANSLATE_NOOP("AddressRoles", "-显示-控制位"));
+}
+
+// The touch control bit, the notification bit and the notification
+// register of the conditions.
+template<typename Data>
+QList<AddressRow<Data>> TouchConditions()
 {
     return {
-        ConditionRow<Data, StcCtrlBit, &ObjectConditions::showBitCtrl>(
-            QT_TRANSLATE_NOOP("AddressRoles", "-显示-控制位")),
         ConditionRow<Data, StcCtrlBit, &ObjectConditions::touchBitCtrl>(
             QT_TRANSLATE_NOOP("AddressRoles", "-扩展-控制位")),
         ConditionRow<Data, StcInformBit, &ObjectConditions::informBit>(
@@ -206,6 +232,15 @@ QList<AddressRow<Data>> Conditions()
         ConditionRow<Data, StcInformWord, &ObjectConditions::informWord>(
             QT_TRANSLATE_NOOP("AddressRoles", "-扩展-通知寄存器")),
     };
+}
+
+// The four addresses of the conditions (display control bit, touch control
+// bit, notification bit, notification register) of a type whose data keeps
+// them in `conditions`.
+template<typename Data>
+QList<AddressRow<Data>> Conditions()
+{
+    return QList<AddressRow<Data>>{DisplayCondition<Data>()} + TouchConditions<Data>();
 }
 
 // The flashing bit of face `flashing`, in use while it is switched on;

@@ -15,50 +15,62 @@ ConditionsPage::Labels ConditionsPage::DefaultLabels()
 ConditionsPage::ConditionsPage(QWidget* dialog)
     : QObject(dialog)
     , m_Labels(DefaultLabels())
-    , m_Touch(PropertyDialogKit::Need<TouchConditionBox>(dialog, QString()))
-    , m_Inform(PropertyDialogKit::Need<NotificationBox>(dialog, QString()))
+    , m_Touch(dialog->findChild<TouchConditionBox*>())
+    , m_Inform(dialog->findChild<NotificationBox*>())
     , m_Display(PropertyDialogKit::Need<DisplayConditionBox>(dialog, QString()))
     , m_PressTime(dialog->findChild<PressTimeRow*>())
 {
-    m_Inform->Prepare();
-    connect(m_Touch, &TouchConditionBox::changed, this, &ConditionsPage::changed);
-    connect(m_Inform, &NotificationBox::changed, this, &ConditionsPage::changed);
+    // An object that is only shown has no touch and no notification.
+    Q_ASSERT(bool(m_Touch) == bool(m_Inform));
+    if (m_Touch) {
+        m_Inform->Prepare();
+        connect(m_Touch, &TouchConditionBox::changed, this, &ConditionsPage::changed);
+        connect(m_Inform, &NotificationBox::changed, this, &ConditionsPage::changed);
+    }
     connect(m_Display, &DisplayConditionBox::changed, this, &ConditionsPage::changed);
 }
 
 void ConditionsPage::Load(ObjectConditions* conditions, int minPressTime)
 {
-    m_Touch->Load(conditions);
+    if (m_Touch) {
+        m_Touch->Load(conditions);
+        m_Inform->Load(conditions);
+    }
     if (m_PressTime)
         m_PressTime->Load(minPressTime);
-    m_Inform->Load(conditions);
     m_Display->Load(conditions);
 }
 
 void ConditionsPage::Connect()
 {
-    m_Touch->Connect();
-    m_Inform->Connect();
+    if (m_Touch) {
+        m_Touch->Connect();
+        m_Inform->Connect();
+    }
     m_Display->Connect();
 }
 
 bool ConditionsPage::CheckAddresses(ObjectConditions& conditions, QString* failure)
 {
-    return m_Touch->CheckAddress(conditions, m_Labels.touchBit, failure)
-           && m_Inform->CheckAddresses(conditions, m_Labels.informBit, m_Labels.informWord, failure)
-           && m_Display->CheckAddress(conditions, m_Labels.showBit, failure);
+    if (m_Touch
+        && !(m_Touch->CheckAddress(conditions, m_Labels.touchBit, failure)
+             && m_Inform->CheckAddresses(conditions, m_Labels.informBit, m_Labels.informWord, failure)))
+        return false;
+    return m_Display->CheckAddress(conditions, m_Labels.showBit, failure);
 }
 
 bool ConditionsPage::CheckInformValue(QString* failure)
 {
-    return m_Inform->CheckValue(m_Labels.informValue, failure);
+    return !m_Inform || m_Inform->CheckValue(m_Labels.informValue, failure);
 }
 
 void ConditionsPage::WriteBack(ObjectConditions& conditions, quint8* minPressTime)
 {
-    m_Touch->WriteBack(conditions);
+    if (m_Touch)
+        m_Touch->WriteBack(conditions);
     if (m_PressTime && minPressTime)
         *minPressTime = m_PressTime->Value();
-    m_Inform->WriteBack(conditions);
+    if (m_Inform)
+        m_Inform->WriteBack(conditions);
     m_Display->WriteBack(conditions);
 }

@@ -11,8 +11,8 @@ struct ObjectConditions;
 
 // The touch, notification and display conditions of an object dialog: the
 // condition boxes its form places (TouchConditionBox, NotificationBox,
-// DisplayConditionBox) and the minimum press time where the form has a
-// PressTimeRow, run as one: loaded from the record, and at OK checked and
+// DisplayConditionBox; an object that is only shown has the last alone)
+// and the minimum press time where the form has a PressTimeRow, run as one: loaded from the record, and at OK checked and
 // written in the order every dialog uses.
 //
 // Use, in the dialog's constructor (PropertyDialogBase::UseConditions does):

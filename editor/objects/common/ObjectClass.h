@@ -68,4 +68,11 @@ public:
 
     // The object's name in messages and pick lists ("BBtn0012").
     QString ObjectName() const { return Utility::GetShapeName(Self::Type, quint16(this->m_ControlNo)); }
+    // The object's name in load warnings, where the type's warning prefix
+    // differs from its abbreviation ("AscS0012" for "AccS0012").
+    QString WarningName() const
+    {
+        return ObjectTypeRegistry::WarningPrefix(Self::Type)
+               + QStringLiteral("%1").arg(int(quint16(this->m_ControlNo)), 4, 10, QLatin1Char('0'));
+    }
 };

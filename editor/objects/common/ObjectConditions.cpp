@@ -57,9 +57,7 @@ void ObjectConditions::LoadDisplay(QDataStream& s)
 // itself, never for the copy.
 void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform, const RecordContext& context) const
 {
-    StcCtrlBit showBit = showBitCtrl;
-    showBit.triple = context.Place(showBitCtrl.address);
-    Utility::CompileExDisplayFnc(s, showBit, showGradeCtrl);
+    CompileDisplay(s, context);
     StcCtrlBit touchBit = touchBitCtrl;
     touchBit.triple = context.Place(touchBitCtrl.address);
     Utility::CompileExTouchFnc(s, touchBit, touchGradeCtrl, showBanSign, reloginOnLowLevel);
@@ -72,6 +70,13 @@ void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform, const Rec
     bit.triple = context.Place(informBit.address);
     word.triple = context.Place(informWord.address);
     Utility::CompileExInform(s, bit, word);
+}
+
+void ObjectConditions::CompileDisplay(QDataStream& s, const RecordContext& context) const
+{
+    StcCtrlBit showBit = showBitCtrl;
+    showBit.triple = context.Place(showBitCtrl.address);
+    Utility::CompileExDisplayFnc(s, showBit, showGradeCtrl);
 }
 
 void ObjectConditions::CompileInformVariant(QDataStream& s, const RecordContext& context) const

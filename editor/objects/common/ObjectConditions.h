@@ -41,6 +41,8 @@ struct ObjectConditions
     // hands its notification over elsewhere). The triples are computed on
     // copies: the records keep theirs.
     void CompileToPanel(QDataStream& s, bool withInform, const RecordContext& context) const;
+    // The display block alone, for an object the panel only shows.
+    void CompileDisplay(QDataStream& s, const RecordContext& context) const;
     // The notification in the form the panel's keyboard takes.
     void CompileInformVariant(QDataStream& s, const RecordContext& context) const;
 

@@ -13,7 +13,11 @@
 //     language and text-library link) and `imgList` (the picture list).
 // A class with more than one state also has `ShownState()` and
 // `ShowState(int)`; a class that caches what it names of other screens
-// has `FollowReferences()`.
+// has `FollowReferences()`. A class whose one text style serves every
+// language (a text display or input) keeps no `marking`: the text bar edits
+// its first face's first style, and no text library feeds it. A class whose
+// panel face draws texts of its own (register texts, typed texts) says
+// what its fonts need with `FontTexts(FontTextSink&)`.
 #include "FontTextSink.h"
 #include "ObjectTextAccess.h"
 #include "ObjectTypeRegistry.h"
@@ -45,6 +49,25 @@ struct FollowsReferences<T, std::void_t<decltype(std::declval<T&>().FollowRefere
 {
 };
 
+template<typename T, typename = void>
+struct HasMarking : std::false_type
+{
+};
+template<typename T>
+struct HasMarking<T, std::void_t<decltype(std::declval<T&>().marking)>> : std::true_type
+{
+};
+
+template<typename T, typename = void>
+struct HasOwnFontTexts : std::false_type
+{
+};
+template<typename T>
+struct HasOwnFontTexts<T, std::void_t<decltype(std::declval<const T&>().FontTexts(std::declval<FontTextSink&>()))>>
+    : std::true_type
+{
+};
+
 // How the text tool bar and the displayed language and state reach the
 // texts of T: the text styles of its faces, per language, and per state
 // when it has several.
@@ -52,17 +75,25 @@ template<typename T>
 ObjectTextAccess TextAccessOf()
 {
     ObjectTextAccess access;
-    access.layout = HasStates<T>::value ? ObjectTextAccess::Layout::StateLanguage : ObjectTextAccess::Layout::Language;
-    access.style = [](QGraphicsItem* item, int state, int lang) -> StcTextStyle* {
-        const QList<StateFace*> faces = static_cast<T*>(item)->Faces();
-        return &faces.at(state >= 0 && state < faces.size() ? state : 0)->styles[lang];
-    };
-    access.displayedLang = [](const QGraphicsItem* item) {
-        return int(static_cast<const T*>(item)->marking.displayLang);
-    };
-    access.setDisplayedLang = [](QGraphicsItem* item, int lang) {
-        static_cast<T*>(item)->marking.displayLang = quint8(lang);
-    };
+    if constexpr (!HasMarking<T>::value) {
+        access.layout = ObjectTextAccess::Layout::Single;
+        access.style = [](QGraphicsItem* item, int, int) -> StcTextStyle* {
+            return &static_cast<T*>(item)->Faces().first()->styles[0];
+        };
+    } else {
+        access.layout =
+            HasStates<T>::value ? ObjectTextAccess::Layout::StateLanguage : ObjectTextAccess::Layout::Language;
+        access.style = [](QGraphicsItem* item, int state, int lang) -> StcTextStyle* {
+            const QList<StateFace*> faces = static_cast<T*>(item)->Faces();
+            return &faces.at(state >= 0 && state < faces.size() ? state : 0)->styles[lang];
+        };
+        access.displayedLang = [](const QGraphicsItem* item) {
+            return int(static_cast<const T*>(item)->marking.displayLang);
+        };
+        access.setDisplayedLang = [](QGraphicsItem* item, int lang) {
+            static_cast<T*>(item)->marking.displayLang = quint8(lang);
+        };
+    }
     if constexpr (HasStates<T>::value) {
         access.stateCount = [](const QGraphicsItem* item) {
             return int(const_cast<T*>(static_cast<const T*>(item))->Faces().size());
@@ -116,25 +147,32 @@ void RegisterObjectType()
     // After the text library dialog's OK, an object that takes its texts from
     // a library follows it to its new name and place (or loses the link) and
     // copies the texts of its states again.
-    operations.textLibUpdate = [](QGraphicsItem* item, const ObjectType::TextLibRelink& relink) {
-        auto* object = static_cast<T*>(item);
-        const StcTextLib* lib =
-            relink(object->marking.useTextLib, object->marking.textLibIndex, object->marking.textLibName);
-        if (!lib)
-            return;
-        const QList<StateFace*> faces = object->Faces();
-        for (int state = 0; state < faces.size(); ++state) {
-            for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
-                faces.at(state)->texts[lang] = lib->Text(lang, state);
-        }
-    };
+    if constexpr (HasMarking<T>::value) {
+        operations.textLibUpdate = [](QGraphicsItem* item, const ObjectType::TextLibRelink& relink) {
+            auto* object = static_cast<T*>(item);
+            const StcTextLib* lib =
+                relink(object->marking.useTextLib, object->marking.textLibIndex, object->marking.textLibName);
+            if (!lib)
+                return;
+            const QList<StateFace*> faces = object->Faces();
+            for (int state = 0; state < faces.size(); ++state) {
+                for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
+                    faces.at(state)->texts[lang] = lib->Text(lang, state);
+            }
+        };
+    }
     // The panel draws the text of each state in the style of its language.
-    operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {
-        for (const StateFace* face : const_cast<T*>(static_cast<const T*>(item))->Faces()) {
-            for (int lang = 0; lang < langCount; ++lang)
-                sink.AddText(face->styles[lang].font, face->texts[lang]);
-        }
-    };
+    if constexpr (HasOwnFontTexts<T>::value)
+        operations.fontTexts = [](const QGraphicsItem* item, int, FontTextSink& sink) {
+            static_cast<const T*>(item)->FontTexts(sink);
+        };
+    else
+        operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {
+            for (const StateFace* face : const_cast<T*>(static_cast<const T*>(item))->Faces()) {
+                for (int lang = 0; lang < langCount; ++lang)
+                    sink.AddText(face->styles[lang].font, face->texts[lang]);
+            }
+        };
     static const ObjectTextAccess access = TextAccessOf<T>();
     operations.textAccess = &access;
     ObjectTypeRegistry::RegisterOperations(T::Type, operations);

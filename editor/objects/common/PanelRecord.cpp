@@ -7,6 +7,7 @@
 #include "RecordContext.h"
 #include "StcRegTriple.h"
 
+#include <QColor>
 #include <QDataStream>
 
 QRect PanelRecord::PanelRect(const GraphicsItem& item)
@@ -22,6 +23,11 @@ void PanelRecord::WriteHead(QDataStream& s, const GraphicsItem& item, quint8 pre
     s << qint8(pressTime) << qint8(repeatInterval);
     if (context.TargetAtLeast(105))
         s << needConfirm << qint8(confirmTimeout);
+}
+
+void PanelRecord::WriteLampHead(QDataStream& s, const GraphicsItem& item)
+{
+    s << qint8(PanelFormat::ObjectMarker) << LampKind << PanelRect(item);
 }
 
 quint8 PanelRecord::PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context)
@@ -42,8 +48,15 @@ void PanelRecord::WriteStaticFace(QDataStream& s, quint8 faceStyle, const FaceFl
                                   const StcRegTriple& flashingBit, const StateFace& face, const QBrush& background,
                                   const GraphicsItem& item, bool sameText, const RecordContext& context)
 {
-    s << qint8(0) << qint8(faceStyle);
-    if (context.TargetAtLeast(107))
-        s << qint8(flashing.mode) << face.fgColor << flashing.bitUsed << flashingBit;
+    WriteFaceHead(s, 0, faceStyle, flashing, face.fgColor, flashingBit, context);
     face.CompileToPanel(s, background, faceStyle, item.GetWidth(), item.GetHeight(), sameText);
+}
+
+void PanelRecord::WriteFaceHead(QDataStream& s, qint8 faceCode, quint8 faceStyle, const FaceFlashing& flashing,
+                                const QColor& flashColour, const StcRegTriple& flashingBit,
+                                const RecordContext& context)
+{
+    s << faceCode << qint8(faceStyle);
+    if (context.TargetAtLeast(107))
+        s << qint8(flashing.mode) << flashColour << flashing.bitUsed << flashingBit;
 }

@@ -99,7 +99,7 @@ protected:
                 return false;
             StcAddr& addr = row.address(m_Value.data);
             if (row.InUse(choices, AddressWalk::List)) {
-                const QList<ushort> dataTypes{row.read(choices).dataType};
+                const QList<ushort> dataTypes = row.FieldTypes(choices);
                 if (!PropertyDialogKit::ParseField(row.word, edit, addr,
                                                    QCoreApplication::translate("AddressRoles", row.fieldName),
                                                    failure, row.word ? &dataTypes : nullptr))

@@ -101,6 +101,17 @@ void PropertyDialogBase::UseTexts(LanguageRow* language, TextLibraryRow* library
     };
 }
 
+void PropertyDialogBase::UseTextStyle(TextStyleRows* rows, StateFace* face)
+{
+    m_Pages << rows;
+    rows->Prepare();
+    rows->Bind(face);
+    rows->HideText();
+    connect(rows, &TextStyleRows::changed, this, [this] { Changed(); });
+    m_Loads << [rows] { rows->Load(); };
+    m_Connects << [rows] { rows->Connect(); };
+}
+
 void PropertyDialogBase::UsePicture(PictureRows* rows, PictureSourceRow* source, StcImage* picture,
                                     StcImgList* list, int entry)
 {

@@ -73,6 +73,9 @@ protected:
     void UseTexts(LanguageRow* language, TextLibraryRow* library, TextMarking* marking,
                   const QList<TextStyleRows*>& texts, const QList<StateFace*>& faces,
                   const QList<QWidget*>& locked);
+    // The text style rows of an object whose one text style serves every
+    // language and whose text is not typed in (`face`'s first style).
+    void UseTextStyle(TextStyleRows* rows, StateFace* face);
     // The picture rows of entry `entry` of `list`, with the source choice
     // where the form has one.
     void UsePicture(PictureRows* rows, PictureSourceRow* source, StcImage* picture, StcImgList* list, int entry);

@@ -81,15 +81,33 @@ void StateFace::SaveStyles(QDataStream& s) const
         style.SaveToStream(s);
 }
 
+namespace StateFaceFonts {
+
+bool Lost(const QString& lostFontText, const QString& family)
+{
+    return !lostFontText.isEmpty() && !g_InstalledFonts.contains(family);
+}
+
+} // namespace StateFaceFonts
+
 void StateFace::LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName,
                            const RecordContext& context)
 {
     for (int i = 0; i < MultiLang::MaxLangCount; ++i) {
         styles[i].LoadFromStream(s);
         const QString family = styles[i].font.family();
-        if (!lostFontText.isEmpty() && !g_InstalledFonts.contains(family))
+        if (StateFaceFonts::Lost(lostFontText, family))
             context.Note(lostFontText.arg(objectName, QString::number(i + 1), family));
     }
+}
+
+void StateFace::LoadFirstStyle(QDataStream& s, const QString& lostFontText, const QString& objectName,
+                               const RecordContext& context)
+{
+    styles[0].LoadFromStream(s);
+    const QString family = styles[0].font.family();
+    if (StateFaceFonts::Lost(lostFontText, family))
+        context.Note(lostFontText.arg(objectName, family));
 }
 
 void StateFace::LoadPicture(QDataStream& s)
@@ -110,8 +128,8 @@ void StateFace::Paint(QPainter* painter, const HButton& button, const QRectF& re
     button.DrawText(painter, rect, texts[i], styles[i]);
 }
 
-void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
-                               double height, bool sameText) const
+void StateFace::CompileLook(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
+                            double height) const
 {
     s << picture.svg << Utility::GetRunTimePicPath(picture.path) << picture.stretch
       << qint8(Utility::AlignToIndex(picture.alignment)) << qint8(picture.margin);
@@ -119,7 +137,19 @@ void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 
     const QRectF face = Utility::GetTextRect(0, 0, width, height, faceStyle);
     QBrush fill = background;
     s << Utility::GetBrush(face.x(), face.y(), face.width(), face.height(), fill, fgColor, bgStyle);
+}
 
+QFont StateFace::PanelFont(int lang) const
+{
+    QFont font = styles[lang].font;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, styles[lang].letterSpacing);
+    return Utility::SetFontSimSun16ToSonti16(font);
+}
+
+void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
+                               double height, bool sameText) const
+{
+    CompileLook(s, background, faceStyle, width, height);
     const StcTextStyle& shown = styles[StateFaceLanguages::Default()];
     s << shown.color << qint16(shown.alignment);
     const bool perLanguage = !sameText && StateFaceLanguages::SecondUsed();
@@ -129,10 +159,16 @@ void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 
     QList<QFont> fonts;
     QStringList list;
     for (int i = 0; i < count; ++i) {
-        QFont font = styles[i].font;
-        font.setLetterSpacing(QFont::AbsoluteSpacing, styles[i].letterSpacing);
-        fonts << Utility::SetFontSimSun16ToSonti16(font);
+        fonts << PanelFont(i);
         list << texts[i];
     }
     s << fonts << list;
+}
+
+void StateFace::CompileFirstStyle(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
+                                  double height, qint8 textOption) const
+{
+    CompileLook(s, background, faceStyle, width, height);
+    s << styles[0].color << qint16(styles[0].alignment) << textOption;
+    s << QList<QFont>{PanelFont(0)} << QStringList();
 }

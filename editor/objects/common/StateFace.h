@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class HButton;
@@ -46,6 +47,11 @@ struct StateFace
     // row in the output window; an empty text shows nothing.
     void LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName,
                     const RecordContext& context);
+    // The first style alone, for an object with one text style for every
+    // language; a family that is not installed shows `lostFontText` (%1
+    // the object's name, %2 the family) as a plain row.
+    void LoadFirstStyle(QDataStream& s, const QString& lostFontText, const QString& objectName,
+                        const RecordContext& context);
     // The picture, its path then re-rooted into the open project.
     void LoadPicture(QDataStream& s);
 
@@ -60,4 +66,16 @@ struct StateFace
     // languages in use (only the first with `sameText`).
     void CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
                         bool sameText) const;
+    // The face block of an object whose panel face draws texts of its own
+    // (register texts, values) in the first style: the look as above, the
+    // first style's colour and alignment, `textOption`, its font alone and
+    // no texts.
+    void CompileFirstStyle(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
+                           qint8 textOption) const;
+
+private:
+    // Picture, border colour and fill of the face block.
+    void CompileLook(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height) const;
+    // The style of language `lang` as the panel takes its font.
+    QFont PanelFont(int lang) const;
 };

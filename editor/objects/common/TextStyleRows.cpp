@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QSpinBox>
@@ -226,4 +227,11 @@ void TextStyleRows::btngpPosClicked(int id)
     for (StcTextStyle& style : m_Face->styles)
         style.alignment = Utility::IndexToAlign(id);
     emit changed();
+}
+
+void TextStyleRows::HideText()
+{
+    m_Widgets.text->hide();
+    if (auto* label = findChild<QLabel*>(QStringLiteral("lbText")))
+        label->hide();
 }

@@ -70,6 +70,9 @@ public:
     // without blocking their slots (a copy between states uses it).
     void ShowAll();
 
+    // Hides the text and its label: the face's text is not typed in.
+    void HideText();
+
     QTextEdit* TextEdit() const { return m_Widgets.text; }
 
 Q_SIGNALS:

@@ -47,6 +47,14 @@
         <source>-扩展-通知寄存器</source>
         <translation>-Extended-Notification Register</translation>
     </message>
+    <message>
+        <source>-监视地址偏移</source>
+        <translation>-Monitor Address Offset</translation>
+    </message>
+    <message>
+        <source>-写入地址偏移</source>
+        <translation>-Write Address Offset</translation>
+    </message>
 </context>
 <context>
     <name>PanelRecord</name>

@@ -22,6 +22,8 @@
 #include "TestRoot.h"
 #include "buttons/BitButton.h"
 #include "buttons/WordButton.h"
+#include "texts/CharInput.h"
+#include "texts/CharShow.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -433,6 +435,52 @@ private Q_SLOTS:
         QCOMPARE(Registered(*m_Places), registered);
         if (monitor && sameAsWrite)
             QCOMPARE(m_Places->PlaceOf(bit->monitorAddr).address, m_Places->PlaceOf(bit->writeAddr).address);
+    }
+
+    // A text takes (count + 1) / 2 words: the display reads them from its
+    // monitor address, the input writes them from its write address and
+    // reads them from its monitor address while it shows its text. The
+    // offset registers never reach the panel. (The walk meets the input
+    // first.)
+    void textRows_data()
+    {
+        QTest::addColumn<int>("charCount");
+        QTest::addColumn<bool>("readEnabled");
+        QTest::addColumn<bool>("sameAsWrite");
+        QTest::addColumn<QStringList>("registered");
+        QTest::newRow("odd count, own monitor") << 5 << true << false
+                                                << QStringList{"W3 D3 k1p0", "R3 D5 k1p0", "R3 D100 k1p0"};
+        QTest::newRow("one character") << 1 << true << false
+                                       << QStringList{"W1 D3 k1p0", "R1 D5 k1p0", "R1 D100 k1p0"};
+        QTest::newRow("64, no monitor") << 64 << false << false << QStringList{"W32 D3 k1p0", "R32 D100 k1p0"};
+        QTest::newRow("monitor is the write address")
+            << 4 << true << true << QStringList{"W2 D3 k1p0", "R2 D3 k1p0", "R2 D100 k1p0"};
+    }
+
+    void textRows()
+    {
+        QFETCH(int, charCount);
+        QFETCH(bool, readEnabled);
+        QFETCH(bool, sameAsWrite);
+        QFETCH(QStringList, registered);
+        Frame* frame = AddFrame(0);
+        auto* show = new CharShow(QRectF(-40, -20, 80, 40));
+        frame->addItem(show);
+        show->readAddr = Word("100");
+        show->charCount = quint8(charCount);
+        show->useReadOffset = true;
+        show->readOffsetAddr = Word("900");
+        auto* input = new CharInput(QRectF(-40, -20, 80, 40));
+        frame->addItem(input);
+        input->charCount = quint8(charCount);
+        input->writeAddr = Word("3");
+        input->readAddr = sameAsWrite ? Word("3") : Word("5");
+        input->readEnabled = readEnabled;
+        input->readSameAsWrite = sameAsWrite;
+        input->useWriteOffset = true;
+        input->writeOffsetAddr = Word("901");
+        QVERIFY(Make(109));
+        QCOMPARE(Registered(*m_Places), registered);
     }
 
     // Every address of a bit button is strict: one its device cannot take

@@ -15,6 +15,7 @@
 #include "PopupForm.h"
 #include "RecordContext.h"
 #include "ScreenCompile.h"
+#include "RecordFields.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
@@ -33,63 +34,14 @@ namespace {
 // ---- Field forms of the shared records, written from their stream tables ----
 
 // Which older form a project record has, by the version that wrote it.
-struct Form
+struct Form : AddrForm
 {
-    bool oldAddr = false;     // before V103T01: no HW flag, one-byte station
     bool textLib = true;      // from V103T03
     bool confirm = true;      // the record's confirmation gate
     bool targetText = true;   // after V103T03 (frame button)
     bool v107 = true;
     bool v108 = true;
 };
-
-void Addr(QDataStream& s, const Form& f, bool word, qint8 conn, qint16 station, const QString& reg, const QString& text)
-{
-    if (f.oldAddr)
-        s << word << conn << quint8(station) << reg << text;
-    else
-        WriteAddrFields(s, word, conn, 0, station, reg, text);
-}
-
-void Style(QDataStream& s, const QString& family, qint8 px, bool bold, const QColor& c, qint8 spacing, qint8 align)
-{
-    s << family << px << bold << false << false << c << spacing << align;
-}
-
-void Picture(QDataStream& s, const QString& path, bool svg)
-{
-    s << false << path << svg << true << qint8(4) << qint8(0);
-}
-
-void CtrlBit(QDataStream& s, const Form& f, bool on, const QString& text, bool active)
-{
-    s << on;
-    Addr(s, f, false, 0, 2, on ? "HW_Bit" : "", text);
-    s << active;
-}
-
-void Level(QDataStream& s, bool on, qint8 mask)
-{
-    s << on << mask;
-}
-
-void InformWord(QDataStream& s, const Form& f, bool on)
-{
-    s << on;
-    Addr(s, f, true, 0, 2, on ? "HW" : "", on ? "7" : "");
-    s << qint8(0) << QString(on ? "12" : "");
-}
-
-void ImgList(QDataStream& s, const QStringList& paths, const QList<bool>& svg, const QString& name)
-{
-    s << qint32(paths.size());
-    for (const QString& p : paths)
-        s << p;
-    s << qint32(svg.size());
-    for (bool b : svg)
-        s << b;
-    s << name;
-}
 
 // The six texts and styles of a face: language 1 a given text, the others
 // "LangN"; all styles "Times New Roman" 20 px.
@@ -111,29 +63,6 @@ void Marking(QDataStream& s, const Form& f)
     s << qint8(3) << true;   // display language (dropped by the reader), same text
     if (f.textLib)
         s << true << qint32(3) << QString("Lib");
-}
-
-// Touch bit, ban sign, touch levels, re-login.
-void Touch(QDataStream& s, const Form& f)
-{
-    CtrlBit(s, f, true, "2.1", false);
-    s << false;
-    Level(s, false, 0);
-    s << true;
-}
-
-void Inform(QDataStream& s, const Form& f)
-{
-    s << true;
-    Addr(s, f, false, 0, 2, "HW_Bit", "4.0");
-    s << false;
-    InformWord(s, f, false);
-}
-
-void Display(QDataStream& s, const Form& f)
-{
-    CtrlBit(s, f, false, "", true);
-    Level(s, true, qint8(0x05));
 }
 
 const QString BitOffPic = ":/newsyslib/images/pictures/button_svg/button001/button001_1/button001_1_1.svg";
@@ -244,50 +173,6 @@ QByteArray FrameRecord(const Form& f, qint8 function = 0, qint8 position = 2, qi
 }
 
 // ---- Panel forms, written from the panel record tables ----
-
-// Attribute word: bit number, area, number base, value class.
-qint16 Attr(int valueClass, int base, int area, int bit)
-{
-    return qint16((valueClass << 13) | (base << 10) | (area << 7) | bit);
-}
-
-// A panel-memory bit HW_Bit<word>.<bit> as a decimal bit triple.
-void BitTriple(QDataStream& s, int word, int bit)
-{
-    s << Attr(6, 2, 0, bit) << qint16(word) << qint16(0);
-}
-
-QFont PanelFont(const QString& family, int px, int spacing)
-{
-    QFont font(family);
-    font.setPixelSize(px);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    return font;
-}
-
-struct FaceFields
-{
-    bool svg;
-    QString path;
-    QColor border;
-    QBrush fill;
-    QColor textColor;
-    qint16 textAlign;
-    qint8 flags;
-    QList<QFont> fonts;
-    QStringList texts;
-};
-
-void FaceBlock(QDataStream& s, const FaceFields& f)
-{
-    s << f.svg << f.path << true << qint8(4) << qint8(0) << f.border << f.fill << f.textColor << f.textAlign << f.flags
-      << f.fonts << f.texts;
-}
-
-bool AtLeast(const QString& target, const char* v)
-{
-    return target >= QLatin1String(v);
-}
 
 // The object of every panel-record case: language 1 "Arial" 20 px black
 // centred, language 2 "Times New Roman" 18 px red top-left with spacing 2.
@@ -473,23 +358,6 @@ QByteArray PanelFrameGolden(const QString& target)
     });
 }
 
-QByteArray Compile(QGraphicsItem* item, const QString& target)
-{
-    const RecordContext context = RecordContext::ForPanel(target.mid(1).toInt());
-    return StreamBytes([&](QDataStream& s) { ScreenCompile::WriteObject(item, s, context); });
-}
-
-QString FixturePath(const QString& name)
-{
-    return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/buttons/" + name;
-}
-
-QByteArray ReadFixture(const QString& name)
-{
-    QFile f(FixturePath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V103T04", 70}, {"V105", 100},
                                   {"V107", 140},    {"V108", 190},    {"V110", 250}};
 
@@ -655,21 +523,7 @@ private Q_SLOTS:
         QScopedPointer<QGraphicsItem> source(ObjectTypeRegistry::Create(type, QRectF(-20, -10, 40, 20)));
         source->setPos(123.25, 45.5);
         VaryProperties(source.data());
-        auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(source.data());
-        const QByteArray bytes = StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
-
-        QDataStream in(bytes);
-        PanelFormat::Pin(in);
-        qint32 storedType = 0;
-        in >> storedType;
-        QCOMPARE(storedType, type);
-        QScopedPointer<QGraphicsItem> loaded(ObjectTypeRegistry::Create(type));
-        auto* loadedShape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(loaded.data());
-        QCOMPARE(loadedShape->LoadFromStream(in, RecordContext::ForProject(g_ProjectVersion, nullptr)), 0);
-        QVERIFY(in.atEnd());
-        QCOMPARE(loaded->pos(), QPointF(123.25, 45.5));
-        QCOMPARE(loadedShape->GetLocalRect(), QRectF(-20, -10, 40, 20));
-        QCOMPARE(StreamBytes([&](QDataStream& s) { loadedShape->SaveToStream(s); }), bytes);
+        CompareRoundTrip(source.data());
     }
 
     // An object's properties as one value (what a property dialog hands
@@ -750,7 +604,7 @@ private Q_SLOTS:
         int result = -1;
         bool atEnd = false;
 
-        const Form bitForm {oldAddr, textLib, bitConfirm, false, v107, v108};
+        const Form bitForm {{oldAddr}, textLib, bitConfirm, false, v107, v108};
         QScopedPointer<BitButton> bit(Load<BitButton>(BitRecord(bitForm), &result, &atEnd));
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
@@ -771,7 +625,7 @@ private Q_SLOTS:
         QCOMPARE(bit->imgList.paths, bitPaths);
         QCOMPARE(bit->marking.displayLang, quint8(0));
 
-        const Form wordForm {oldAddr, textLib, wordConfirm, false, v107, v108};
+        const Form wordForm {{oldAddr}, textLib, wordConfirm, false, v107, v108};
         QScopedPointer<WordButton> word(Load<WordButton>(WordRecord(wordForm), &result, &atEnd));
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
@@ -786,7 +640,7 @@ private Q_SLOTS:
         const QStringList wordPaths = v108 ? QStringList{":/b.svg"} : QStringList{":/libbtn1/sysBtn_27"};
         QCOMPARE(word->imgList.paths, wordPaths);
 
-        const Form frameForm {oldAddr, textLib, false, targetText, v107, v108};
+        const Form frameForm {{oldAddr}, textLib, false, targetText, v107, v108};
         QScopedPointer<FrameButton> frame(
             Load<FrameButton>(FrameRecord(frameForm, FrameButton::CloseDialog), &result, &atEnd));
         QCOMPARE(result, 0);
@@ -885,22 +739,7 @@ private Q_SLOTS:
             golden = PanelFrameGolden(target);
             name = "framebutton";
         }
-        name += "_" + target + ".bin";
-        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
-            QDir().mkpath(QFileInfo(FixturePath(name)).absolutePath());
-            QFile f(FixturePath(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(golden);
-        }
-        QCOMPARE(ReadFixture(name), golden);
-        const QByteArray written = Compile(item, target);
-        int at = 0;
-        while (at < written.size() && at < golden.size() && written.at(at) == golden.at(at))
-            ++at;
-        QVERIFY2(written == golden, qPrintable(QString("first difference at byte %1: %2 / %3")
-                                                   .arg(at)
-                                                   .arg(QString(written.mid(at, 24).toHex()))
-                                                   .arg(QString(golden.mid(at, 24).toHex()))));
+        CompareGolden("buttons/" + name + "_" + target + ".bin", golden, Compile(item, target));
     }
 
     // The bit function codes and the act-on-press flag of jog buttons; the

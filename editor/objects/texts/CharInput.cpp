@@ -1,0 +1,188 @@
+#include "texts/CharInput.h"
+
+#include "common/AddrLabel.h"
+#include "common/ObjectRecord.h"
+#include "common/PanelRecord.h"
+#include "texts/TextRegisters.h"
+#include "DataTypes.h"
+#include "FontTextSink.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+
+namespace CharInputRecord {
+
+const char* const LostFontChinese =
+    "编号为%1 的文本输入控件丢失字体%2，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!";
+const char* const LostFontEnglish =
+    "The text input control numbered %1 loses the font %2.The touch screen may not be able to display the font "
+    "after downloading, please reset the font of the control!";
+
+// The panel's face code of a register text and its button function of a
+// text entry.
+constexpr qint8 TextFace = 6;
+constexpr qint8 TextEntry = 11;
+
+// A text of `charCount` bytes in registers: its uses, and what its field
+// must hold.
+QList<AddressUse> TextUses(AddressUse::Access access, quint8 charCount)
+{
+    return {AddressUse{access, quint8(TextRegisters::RegisterCount(charCount)), false}};
+}
+
+QList<ushort> TextField(const CharInputData& d)
+{
+    return {DataType_String, d.charCount};
+}
+
+} // namespace CharInputRecord
+
+CharInputData::CharInputData()
+{
+    writeAddr.wordFlag = true;
+    writeAddr.regName = QStringLiteral("HW");
+    writeAddr.addrText = QStringLiteral("0");
+    writeOffsetAddr.wordFlag = true;
+    readAddr = writeAddr;
+    readOffsetAddr.wordFlag = true;
+    RebuildText();
+    ObjectRecord::ResetPictureList(imgList, {&face.picture});
+}
+
+void CharInputData::RebuildText()
+{
+    face.texts[0] = TextRegisters::SampleText(charCount, passwordMode);
+}
+
+const AddressTable<CharInputData>& CharInput::Addresses()
+{
+    using Row = AddressRow<CharInputData>;
+    using namespace AddressRows;
+    using namespace CharInputRecord;
+    // The monitor address stands for itself in the address list and the
+    // search only when it is not the write address; the panel polls it
+    // whenever the object shows its text.
+    static const AddressTable<CharInputData> table = {
+        {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"),
+             [](CharInputData& d) -> StcAddr& { return d.writeAddr; }, true,
+             [](const CharInputData&) { return WordRead(DataType_UInt16); }, nullptr,
+             [](const CharInputData&) { return true; }, WriteSlot, "editWriteAddr",
+             QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
+             [](const CharInputData& d, const AddressWalk&) { return TextUses(AddressUse::Write, d.charCount); },
+             false, TextField},
+         OffsetRow<CharInputData, &CharInputData::writeOffsetAddr, &CharInputData::useWriteOffset>(
+             QT_TRANSLATE_NOOP("AddressRoles", "-写入地址偏移")),
+         Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
+             [](CharInputData& d) -> StcAddr& { return d.readAddr; }, true,
+             [](const CharInputData&) { return WordRead(DataType_UInt16); },
+             [](const CharInputData& d, const AddressWalk& walk) {
+                 return d.readEnabled && (!d.readSameAsWrite || walk.walker == AddressWalk::Collection);
+             },
+             [](const CharInputData& d) { return d.readEnabled; }, ReadSlot, "editReadAddr",
+             QT_TRANSLATE_NOOP("AddressRoles", "监视地址"),
+             [](const CharInputData& d, const AddressWalk&) { return TextUses(AddressUse::Read, d.charCount); },
+             false, TextField},
+         OffsetRow<CharInputData, &CharInputData::readOffsetAddr, &CharInputData::useReadOffset>(
+             QT_TRANSLATE_NOOP("AddressRoles", "-监视地址偏移"))},
+        TouchConditions<CharInputData>(),
+        {DisplayCondition<CharInputData>()},
+        FlashingBit<CharInputData, &CharInputData::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"),
+                                                            FlashingSlot),
+    };
+    return table;
+}
+
+CharInput::CharInput(const QRectF& rect, QGraphicsItem* parent)
+    : ObjectClass(rect, parent)
+{
+    m_FaceStyle = 1;
+    m_Brush = QBrush(QColor(192, 192, 192), Qt::SolidPattern);
+}
+
+void CharInput::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF r = GetLocalRect();
+    face.Paint(painter, *this, r, m_Brush, 0);
+    AddrLabel::Paint(painter, r, writeAddr, face.bgStyle != 0);
+}
+
+int CharInput::SaveToStream(QDataStream& s)
+{
+    s << qint32(Type);
+    ObjectRecord::SaveHead(s, *this);
+    s << m_FaceStyle;
+    face.SaveColours(s, m_Brush);
+    s << writeAddr << useWriteOffset << writeOffsetAddr;
+    s << readEnabled << readSameAsWrite << readAddr << useReadOffset << readOffsetAddr;
+    s << charCount << inputSwapBytes << showSwapBytes << passwordMode << useUnicode << face.texts[0];
+    s << needConfirm << confirmTimeout << keyboardKind;
+    face.styles[0].SaveToStream(s);
+    face.picture.SaveToStream(s);
+    conditions.SaveTouch(s);
+    conditions.SaveInform(s);
+    s << minPressTime;
+    conditions.SaveDisplay(s);
+    ObjectRecord::SaveLaterFields(s, flashing, triggerOnPress);
+    ObjectRecord::SaveTail(s, imgList);
+    return 0;
+}
+
+int CharInput::LoadFromStream(QDataStream& s, const RecordContext& context)
+{
+    using namespace CharInputRecord;
+    ObjectRecord::LoadHead(s, *this);
+    s >> m_FaceStyle;
+    face.LoadColours(s, m_Brush);
+    s >> writeAddr >> useWriteOffset >> writeOffsetAddr;
+    s >> readEnabled >> readSameAsWrite >> readAddr >> useReadOffset >> readOffsetAddr;
+    s >> charCount >> inputSwapBytes >> showSwapBytes >> passwordMode >> useUnicode >> face.texts[0];
+    needConfirm = false;
+    confirmTimeout = 10;
+    keyboardKind = 0;
+    // The keyboard choice came after the confirmation, within the 105 versions.
+    if (context.ProjectAtLeast("V105")) {
+        s >> needConfirm >> confirmTimeout;
+        if (context.ProjectAtLeast("V105T01"))
+            s >> keyboardKind;
+    }
+    face.LoadFirstStyle(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), WarningName(), context);
+    face.LoadPicture(s);
+    conditions.LoadTouch(s);
+    conditions.LoadInform(s);
+    s >> minPressTime;
+    conditions.LoadDisplay(s);
+    ObjectRecord::LoadLaterFields(s, flashing, triggerOnPress, context);
+    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), ObjectName(), context);
+}
+
+int CharInput::CompileToPanel(QDataStream& s, const RecordContext& context) const
+{
+    using namespace CharInputRecord;
+    const AddressTable<CharInputData>& addresses = Addresses();
+    PanelRecord::WriteHead(s, *this, quint8(minPressTime * 10), 0, needConfirm, confirmTimeout, context);
+    // The keyboard carries out the notification after the entry.
+    conditions.CompileToPanel(s, false, context);
+    PanelRecord::WriteFaceHead(s, TextFace, m_FaceStyle, flashing, face.fgColor,
+                               addresses.PanelForm(*this, FlashingSlot, context), context);
+    if (readEnabled)
+        s << addresses.PanelForm(*this, ReadSlot, context);
+    else
+        s << qint16(0) << qint16(0) << qint16(0);
+    s << TextRegisters::DisplayFlags(showSwapBytes, passwordMode) << qint8(charCount);
+    // The texts are the registers': no language has texts of its own.
+    face.CompileFirstStyle(s, m_Brush, m_FaceStyle, m_Width, m_Height, 0);
+
+    s << TextEntry << passwordMode << TextRegisters::KeyboardOptions(inputSwapBytes) << qint8(charCount)
+      << addresses.PanelForm(*this, WriteSlot, context);
+    if (context.TargetAtLeast(107))
+        s << triggerOnPress;
+    if (context.TargetAtLeast(105))
+        s << qint8(keyboardKind);
+    conditions.CompileInformVariant(s, context);
+    return 0;
+}
+
+void CharInput::FontTexts(FontTextSink& sink) const
+{
+    sink.AddAscii(face.styles[0].font, QString());
+}

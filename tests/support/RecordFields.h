@@ -1,0 +1,198 @@
+#pragma once
+// The fields of the shared records as the object record tests build them,
+// field by field from the stream tables: project-record pieces (addresses,
+// text styles, pictures, conditions, picture lists) and panel-record pieces
+// (register triples, fonts, the face block), and the golden panel records
+// kept as fixtures for the panel's reader tests.
+#include "AbstractShapeType.h"
+#include "EditorGlobals.h"
+#include "ObjectTypeRegistry.h"
+#include "RecordContext.h"
+#include "ScreenCompile.h"
+#include "StreamBytes.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGraphicsItem>
+#include <QStringList>
+#include <QtTest>
+
+// Which address form a project record has: before V103T01 no HW flag and a
+// one-byte station.
+struct AddrForm
+{
+    bool oldAddr = false;
+};
+
+inline void Addr(QDataStream& s, const AddrForm& f, bool word, qint8 conn, qint16 station, const QString& reg, const QString& text)
+{
+    if (f.oldAddr)
+        s << word << conn << quint8(station) << reg << text;
+    else
+        WriteAddrFields(s, word, conn, 0, station, reg, text);
+}
+
+inline void Style(QDataStream& s, const QString& family, qint8 px, bool bold, const QColor& c, qint8 spacing, qint8 align)
+{
+    s << family << px << bold << false << false << c << spacing << align;
+}
+
+inline void Picture(QDataStream& s, const QString& path, bool svg)
+{
+    s << false << path << svg << true << qint8(4) << qint8(0);
+}
+
+inline void CtrlBit(QDataStream& s, const AddrForm& f, bool on, const QString& text, bool active)
+{
+    s << on;
+    Addr(s, f, false, 0, 2, on ? "HW_Bit" : "", text);
+    s << active;
+}
+
+inline void Level(QDataStream& s, bool on, qint8 mask)
+{
+    s << on << mask;
+}
+
+inline void InformWord(QDataStream& s, const AddrForm& f, bool on)
+{
+    s << on;
+    Addr(s, f, true, 0, 2, on ? "HW" : "", on ? "7" : "");
+    s << qint8(0) << QString(on ? "12" : "");
+}
+
+inline void ImgList(QDataStream& s, const QStringList& paths, const QList<bool>& svg, const QString& name)
+{
+    s << qint32(paths.size());
+    for (const QString& p : paths)
+        s << p;
+    s << qint32(svg.size());
+    for (bool b : svg)
+        s << b;
+    s << name;
+}
+
+// The conditions of the record fixtures: touch bit 2.1 (active 0), no ban
+// sign, no levels, re-login; notification bit 4.0; display levels 1 and 3.
+// Touch bit, ban sign, touch levels, re-login.
+inline void Touch(QDataStream& s, const AddrForm& f)
+{
+    CtrlBit(s, f, true, "2.1", false);
+    s << false;
+    Level(s, false, 0);
+    s << true;
+}
+
+inline void Inform(QDataStream& s, const AddrForm& f)
+{
+    s << true;
+    Addr(s, f, false, 0, 2, "HW_Bit", "4.0");
+    s << false;
+    InformWord(s, f, false);
+}
+
+inline void Display(QDataStream& s, const AddrForm& f)
+{
+    CtrlBit(s, f, false, "", true);
+    Level(s, true, qint8(0x05));
+}
+
+// Attribute word: bit number, area, number base, value class.
+inline qint16 Attr(int valueClass, int base, int area, int bit)
+{
+    return qint16((valueClass << 13) | (base << 10) | (area << 7) | bit);
+}
+
+// A panel-memory bit HW_Bit<word>.<bit> as a decimal bit triple.
+inline void BitTriple(QDataStream& s, int word, int bit)
+{
+    s << Attr(6, 2, 0, bit) << qint16(word) << qint16(0);
+}
+
+inline QFont PanelFont(const QString& family, int px, int spacing)
+{
+    QFont font(family);
+    font.setPixelSize(px);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return font;
+}
+
+struct FaceFields
+{
+    bool svg;
+    QString path;
+    QColor border;
+    QBrush fill;
+    QColor textColor;
+    qint16 textAlign;
+    qint8 flags;
+    QList<QFont> fonts;
+    QStringList texts;
+};
+
+inline void FaceBlock(QDataStream& s, const FaceFields& f)
+{
+    s << f.svg << f.path << true << qint8(4) << qint8(0) << f.border << f.fill << f.textColor << f.textAlign << f.flags
+      << f.fonts << f.texts;
+}
+
+inline bool AtLeast(const QString& target, const char* v)
+{
+    return target >= QLatin1String(v);
+}
+
+inline QByteArray Compile(QGraphicsItem* item, const QString& target)
+{
+    const RecordContext context = RecordContext::ForPanel(target.mid(1).toInt());
+    return StreamBytes([&](QDataStream& s) { ScreenCompile::WriteObject(item, s, context); });
+}
+
+
+// The golden panel record `name` below fixtures/panel (QN_UPDATE_FIXTURES=1
+// writes it anew) equals `golden`, and `written` equals both; a difference
+// is shown at its first byte.
+inline void CompareGolden(const QString& name, const QByteArray& golden, const QByteArray& written)
+{
+    const QString path = QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/" + name;
+    if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(golden);
+    }
+    QFile f(path);
+    QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>"), golden);
+    int at = 0;
+    while (at < written.size() && at < golden.size() && written.at(at) == golden.at(at))
+        ++at;
+    QVERIFY2(written == golden, qPrintable(QString("first difference at byte %1: %2 / %3")
+                                               .arg(at)
+                                               .arg(QString(written.mid(at, 24).toHex()))
+                                               .arg(QString(golden.mid(at, 24).toHex()))));
+}
+
+// The project record of `source` (an object on the local rect (-20, -10,
+// 40, 20) at (123.25, 45.5)), read back by a new object of its type from
+// the registry, gives the same object and the same record again.
+inline void CompareRoundTrip(QGraphicsItem* source)
+{
+    auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(source);
+    const QByteArray bytes = StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
+
+    QDataStream in(bytes);
+    PanelFormat::Pin(in);
+    qint32 storedType = 0;
+    in >> storedType;
+    QCOMPARE(storedType, qint32(source->type()));
+    QScopedPointer<QGraphicsItem> loaded(ObjectTypeRegistry::Create(source->type()));
+    auto* loadedShape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(loaded.data());
+    QCOMPARE(loadedShape->LoadFromStream(in, RecordContext::ForProject(g_ProjectVersion, nullptr)), 0);
+    QVERIFY(in.atEnd());
+    QCOMPARE(loaded->pos(), QPointF(123.25, 45.5));
+    QCOMPARE(loadedShape->GetLocalRect(), QRectF(-20, -10, 40, 20));
+    QCOMPARE(StreamBytes([&](QDataStream& s) { loadedShape->SaveToStream(s); }), bytes);
+}
