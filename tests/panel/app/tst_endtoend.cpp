@@ -15,7 +15,6 @@
 // multi-state lamp's state) and the input's keypad writes the register.
 #include "BakWidget.h"
 #include "Button.h"
-#include "ComDataBytes.h"
 #include "FaceRecords.h"
 #include "Lamp.h"
 #include "PanelFiles.h"
@@ -110,13 +109,13 @@ constexpr quint16 Ethernet = 2 << 13;
 const FaceRecords::Word Register{100, Plc | (2 << 10)};
 const FaceRecords::Bit Coil{101, Plc | 0};
 
-QByteArray ComData(quint16 port)
+// The Ethernet channel polls holding register 100 into image word 100 and
+// coil 0 into bit 0 of image word 101, and writes image word 100 back.
+PanelFiles::Project Project(quint16 port)
 {
-    ComDataBytes::MasterBlock block;
-    block.protocol = 2;
-    block.driverName = QStringLiteral("Modbus TCP");
-    block.address = QStringLiteral("127.0.0.1");
-    block.port = qint16(port);
+    PanelFiles::Project project;
+    project.windowWord = false;
+    project.tcpPort = port;
     ComDataBytes::MapEntry holding;
     holding.devAddr = 100;
     holding.image = 100;
@@ -124,12 +123,10 @@ QByteArray ComData(quint16 port)
     coil.regCode = 1;
     coil.kind = 2;
     coil.image = 101;
-    block.readMap = {holding, coil};
-    block.writeMap = {holding};
-    block.alwaysList = {0, 1};
-    block.frameLists = {{}, {}};
-    block.dialogLists = {{}, {}};
-    return ComDataBytes::File(ComDataBytes::Head(200), {{2, block}});
+    project.tcpReadMap = {holding, coil};
+    project.tcpWriteMap = {holding};
+    project.imageWords = 200;
+    return project;
 }
 
 void LampHead(QDataStream& s, const QRect& rect)
@@ -345,8 +342,7 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {2}));
         QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
 
-        PanelFiles::Project project;
-        project.windowWord = false;
+        const PanelFiles::Project project = Project(device.Port());
         const QString files = folder.filePath("hmi/RunTime/ParamNewV109/");
         QVERIFY(Put(folder.filePath("hmi/version/version_QNTouch"), "V109"));
         QVERIFY(Put(files + "Parameter", PanelFiles::Parameter(project)));
@@ -354,7 +350,7 @@ private Q_SLOTS:
         QVERIFY(Put(files + "LogParam", PanelFiles::LogParam()));
         QVERIFY(Put(files + "AlarmParam", PanelFiles::AlarmParam()));
         QVERIFY(Put(files + "HsParam", PanelFiles::HsParam()));
-        QVERIFY(Put(files + "ComData", ComData(device.Port())));
+        QVERIFY(Put(files + "ComData", PanelFiles::ComData(project)));
         QVERIFY(Put(files + "frame_0", StartFrame()));
         QVERIFY(Put(files + "frame_1", PanelFiles::EmptyFrame()));
         QVERIFY(QFile::copy(QStringLiteral(QNP_RECORDING_MACRO), folder.filePath("hmi/RunTime/libMacro.so")));

@@ -35,13 +35,6 @@ using namespace FaceTesting;
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Red(255, 0, 0);
-const QColor Green(0, 200, 0);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
-const QColor Magenta(255, 0, 255);
-
 using PanelFiles::Bytes;
 
 void SetBit(const Bit& bit, bool value)

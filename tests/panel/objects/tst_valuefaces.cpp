@@ -6,15 +6,20 @@
 // the state a value chooses (a value no state has keeps the state shown),
 // each state's look and blink, the timed and owner-driven looks, the step
 // face's highlighted cell.
+#include "Button.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
+#include "Lamp.h"
+#include "ObjectFactory.h"
+#include "ObjectKinds.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FaceClock.h"
+#include "faces/LampFnc_Bit.h"
 #include "faces/LampFnc_StatesShow.h"
 #include "faces/LampFnc_StepStates.h"
 #include "faces/LampFnc_TimeStates.h"
@@ -32,14 +37,8 @@ using namespace FaceTesting;
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Red(255, 0, 0);
-const QColor Green(0, 200, 0);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
 const QColor Yellow(255, 255, 0);
 const QColor Cyan(0, 255, 255);
-const QColor Magenta(255, 0, 255);
 const QColor Grey(128, 128, 128);
 
 // Value classes (bits 13-15) and number bases (bits 10-12) of attribute words.
@@ -193,6 +192,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         FaceClock::SetSource([this] { return m_Now; });
+        ObjectKinds::Register();
     }
 
     void cleanupTestCase() { FaceClock::SetSource({}); }
@@ -201,6 +201,77 @@ private Q_SLOTS:
     {
         ClearLocalWords();
         g_PublicFnc.Reset();
+    }
+
+    // ---- the editor's records ----
+
+    void editorRecordsAreReadWhole_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<int>("address");        // of the local words written
+        QTest::addColumn<QList<int>>("words");
+        QTest::addColumn<QString>("shown");      // what the face shows then
+        // The golden records of the editor's tests, in the forms this panel
+        // reads: a text display of LW100, five characters with the bytes of
+        // each word exchanged; a text input of six characters, masked; a bit
+        // lamp on LW3 bit 5; a multi-state lamp on LW100 and button on LW7,
+        // unsigned 32-bit, states by the custom values 5, 9, 70000 and 0.
+        for (const char* version : {"V107", "V109"}) {
+            const QString v = QLatin1String(version);
+            QTest::addRow("text display %s", version) << "texts/charshow_" + v + ".bin" << false << 100
+                                                      << QList<int>{0x4142, 0x4344, 0x4546} << "ABCDE";
+            QTest::addRow("text input %s", version) << "texts/charinput_" + v + ".bin" << true << 200
+                                                    << QList<int>{0x4142} << "******";
+            QTest::addRow("bit lamp %s", version) << "lamps/bitlight_" + v + ".bin" << false << 3
+                                                  << QList<int>{0x20} << "state 1";
+            QTest::addRow("multi-state lamp %s", version) << "lamps/mstatelight_" + v + ".bin" << false << 100
+                                                          << QList<int>{0x1170, 0x0001} << "state 2";
+            // the words held 0 when the lamp was built: state 3 (value 0) stays
+            QTest::addRow("multi-state lamp %s, no such state", version)
+                << "lamps/mstatelight_" + v + ".bin" << false << 100 << QList<int>{12345, 0} << "state 3";
+            QTest::addRow("multi-state button %s", version) << "lamps/mstatebutton_" + v + ".bin" << true << 7
+                                                            << QList<int>{9, 0} << "state 1";
+        }
+    }
+
+    void editorRecordsAreReadWhole()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, button);
+        QFETCH(int, address);
+        QFETCH(QList<int>, words);
+        QFETCH(QString, shown);
+        QFile fixture(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/" + file);
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list = fixture.readAll().append(char(PanelFormat::EndMarker));
+        QWidget page;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        QVERIFY(s.atEnd());
+        BaseLampFnc* face = nullptr;
+        if (button) {
+            QCOMPARE(page.findChildren<Button*>().size(), 1);
+            Button* object = page.findChild<Button*>();
+            QVERIFY(object->RecordRead() && object->HasFunction());
+            face = object->Face();
+        } else {
+            QCOMPARE(page.findChildren<Lamp*>().size(), 1);
+            face = page.findChild<Lamp*>()->Face();
+        }
+        QVERIFY(face);
+        for (int i = 0; i < words.size(); ++i)
+            DataWrite<unsigned short>(quint16(address + i), 0, 0, (unsigned short)words.at(i));
+        face->Refresh();
+        if (auto* characters = dynamic_cast<Lamp_ASCIIShow*>(face))
+            QCOMPARE(characters->Text(), shown);
+        else if (auto* bit = dynamic_cast<LampFnc_Bit*>(face))
+            QCOMPARE(QString("state %1").arg(int(bit->ShownValue())), shown);
+        else
+            QCOMPARE(QString("state %1").arg(StateOf(*face)), shown);
     }
 
     // ---- the number display ----

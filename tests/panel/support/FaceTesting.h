@@ -18,6 +18,14 @@ namespace FaceTesting {
 
 constexpr quint8 Sentinel = 0xC3;
 
+// Colours the tests paint with and look for.
+const QColor White(255, 255, 255);
+const QColor Red(255, 0, 0);
+const QColor Green(0, 200, 0);
+const QColor Blue(0, 0, 255);
+const QColor Black(0, 0, 0);
+const QColor Magenta(255, 0, 255);
+
 // The face a record builds, and how the factory took it: the outcome and
 // whether exactly the record's bytes were read (the sentinel follows).
 struct Built
