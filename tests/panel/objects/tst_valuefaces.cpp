@@ -181,6 +181,7 @@ QDateTime At(int year, int month, int day, int hour, int minute, int second)
 } // namespace
 
 Q_DECLARE_METATYPE(NumberShown::Range)
+Q_DECLARE_METATYPE(FaceRecord)
 
 class TestValueFaces : public QObject
 {
@@ -272,6 +273,56 @@ private Q_SLOTS:
             QCOMPARE(QString("state %1").arg(int(bit->ShownValue())), shown);
         else
             QCOMPARE(QString("state %1").arg(StateOf(*face)), shown);
+    }
+
+    // Every record cut short is refused as damaged, whichever field the
+    // cut falls in; none builds a face.
+    void recordsCutShortAreDamaged_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        Number number;
+        number.scaled = true;
+        number.limits = true;
+        number.look = Lettered(Green);
+        QTest::newRow("number") << PanelFiles::Bytes([&](QDataStream& s) { WriteNumber(s, number); });
+        number.limitRegisters = true;
+        number.valueType = 4;
+        QTest::newRow("number, limit registers") << PanelFiles::Bytes([&](QDataStream& s) { WriteNumber(s, number); });
+        States states;
+        states.mode = 2;
+        states.states = StatesOf({Red, Green});
+        states.custom = {3, 4};
+        states.scrolls = true;
+        QTest::newRow("states") << PanelFiles::Bytes([&](QDataStream& s) { WriteStates(s, states); });
+        Steps steps;
+        steps.mode = 2;
+        steps.looks = Fills({Red, Green});
+        steps.custom = {3, 4};
+        QTest::newRow("steps") << PanelFiles::Bytes([&](QDataStream& s) { WriteSteps(s, steps); });
+        QTest::newRow("timed") << PanelFiles::Bytes([](QDataStream& s) { WriteTimeStates(s, 1, 2, Fills({Red})); });
+        QTest::newRow("owner's") << PanelFiles::Bytes([](QDataStream& s) { WriteFollowStates(s, 1, Fills({Red})); });
+        QTest::newRow("characters")
+            << PanelFiles::Bytes([](QDataStream& s) { WriteCharacters(s, 1, {}, {300, 0}, 1, 4, Lettered(Green)); });
+        QTest::newRow("date-time")
+            << PanelFiles::Bytes([](QDataStream& s) { WriteDateTime(s, 1, {}, QStringLiteral("hh:mm"), Filled(Red)); });
+        QList<Day> days;
+        for (int i = 0; i < 7; ++i)
+            days << Day{{}, QStringList{QStringLiteral("D")}, Filled(Red)};
+        QTest::newRow("weekday") << PanelFiles::Bytes([&](QDataStream& s) { WriteWeek(s, 1, days); });
+    }
+
+    void recordsCutShortAreDamaged()
+    {
+        QFETCH(QByteArray, record);
+        QVERIFY(Build(record).exact);
+        for (int size = 1; size < record.size(); ++size) {
+            const QByteArray cut = record.left(size);
+            QDataStream s(cut);
+            PanelFormat::Pin(s);
+            BaseLampFnc* face = nullptr;
+            QCOMPARE(NewLampFnc(s, face), FaceRecord::Damaged);
+            QVERIFY2(!face, qPrintable(QString("cut at %1").arg(size)));
+        }
     }
 
     // ---- the number display ----
