@@ -217,7 +217,9 @@ private Q_SLOTS:
         // reads: a text display of LW100, five characters with the bytes of
         // each word exchanged; a text input of six characters, masked; a bit
         // lamp on LW3 bit 5; a multi-state lamp on LW100 and button on LW7,
-        // unsigned 32-bit, states by the custom values 5, 9, 70000 and 0.
+        // unsigned 32-bit, states by the custom values 5, 9, 70000 and 0; a
+        // number display of the signed 32-bit LW100 times 2.5 less 1, two
+        // decimals, up to 5000; a number input of the 16-bit BCD LW100.
         for (const char* version : {"V107", "V109"}) {
             const QString v = QLatin1String(version);
             QTest::addRow("text display %s", version) << "texts/charshow_" + v + ".bin" << false << 100
@@ -233,6 +235,12 @@ private Q_SLOTS:
                 << "lamps/mstatelight_" + v + ".bin" << false << 100 << QList<int>{12345, 0} << "state 3";
             QTest::addRow("multi-state button %s", version) << "lamps/mstatebutton_" + v + ".bin" << true << 7
                                                             << QList<int>{9, 0} << "state 1";
+            QTest::addRow("number display %s", version) << "numbers/numbershow_" + v + ".bin" << false << 100
+                                                        << QList<int>{40, 0} << "0.99";
+            QTest::addRow("number display %s, above its limit", version)
+                << "numbers/numbershow_" + v + ".bin" << false << 100 << QList<int>{3000, 0} << "74.99 above";
+            QTest::addRow("number input %s", version) << "numbers/numberinput_" + v + ".bin" << true << 100
+                                                      << QList<int>{0x0123} << "123";
         }
     }
 
@@ -269,6 +277,8 @@ private Q_SLOTS:
         face->Refresh();
         if (auto* characters = dynamic_cast<Lamp_ASCIIShow*>(face))
             QCOMPARE(characters->Text(), shown);
+        else if (file.startsWith("numbers/"))
+            QCOMPARE(ShownOf(*face).text + (ShownOf(*face).range == NumberShown::Above ? " above" : ""), shown);
         else if (auto* bit = dynamic_cast<LampFnc_Bit*>(face))
             QCOMPARE(QString("state %1").arg(int(bit->ShownValue())), shown);
         else
