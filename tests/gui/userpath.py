@@ -86,7 +86,7 @@ OBJECT_TYPES = [
     ObjectType(('位按钮', 'Bit Button'), ('位按钮', 'Bit Button'), None),
     ObjectType(('字按钮', 'Word Button'), ('字按钮', 'Word Button'), None),
     ObjectType(('画面按钮', 'Frame Button'), ('画面按钮', 'Frame Button'), None),
-    ObjectType(('文本显示', 'Text Display'), ('文本显示', 'Text Show'), None),
+    ObjectType(('文本显示', 'Text Show'), ('文本显示', 'Text Show'), None),
     ObjectType(('文本输入', 'Text Input'), ('文本输入', 'Text Input'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),

@@ -1,13 +1,7 @@
 #include "texts/CharInputDlg.h"
 #include "ui_charinputdlg.h"
 
-#include "common/FaceRows.h"
-#include "common/FlashingRows.h"
-#include "common/NotificationBox.h"
-#include "common/PictureRows.h"
-#include "common/PictureSourceRow.h"
 #include "common/TextStyleRows.h"
-#include "common/TouchConditionBox.h"
 #include "texts/TextFlashingModes.h"
 #include "Utility.h"
 

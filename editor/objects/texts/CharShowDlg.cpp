@@ -1,10 +1,6 @@
 #include "texts/CharShowDlg.h"
 #include "ui_charshowdlg.h"
 
-#include "common/FaceRows.h"
-#include "common/FlashingRows.h"
-#include "common/PictureRows.h"
-#include "common/PictureSourceRow.h"
 #include "common/TextStyleRows.h"
 #include "texts/TextFlashingModes.h"
 
