@@ -5,8 +5,9 @@
 // TCP on loopback or over RTU on a pseudo-terminal pair. Touches on the real
 // widgets press the bit button (the coil changes on the device), open the
 // word button's keypad and enter 1234 (the holding register takes it) and
-// press the frame button (frame 1 comes up); the bit button's face follows
-// the coil when the device changes it.
+// press the frame button (frame 1 comes up); the bit button's face and the
+// bit lamp follow the coil, and the number display and the three-state lamp
+// follow holding register 100, which the number input's keypad writes.
 //
 // The displays on a runtime folder written from the files' field tables: a
 // number display, a number input and a multi-state lamp on holding
@@ -47,6 +48,10 @@ namespace {
 const QPoint BitButtonAt(40, 40);
 const QPoint WordButtonAt(200, 40);
 const QPoint FrameButtonAt(360, 40);
+const QPoint NumberDisplayAt(40, 140);
+const QPoint NumberEntryAt(200, 140);
+const QPoint CoilLampAt(360, 140);
+const QPoint RegisterLampAt(520, 140);
 
 // A touch held long enough for the button's 5 ms refresh and the keys'
 // shortest press.
@@ -72,11 +77,12 @@ void Touch(QWidget* widget)
     QTest::qWait(HoldMs);
 }
 
-Button* ButtonAt(QWidget* page, QPoint topLeft)
+template<typename Object = Button>
+Object* ObjectAt(QWidget* page, QPoint topLeft)
 {
-    for (Button* button : page->findChildren<Button*>()) {
-        if (button->pos() == topLeft)
-            return button;
+    for (Object* object : page->findChildren<Object*>()) {
+        if (object->pos() == topLeft)
+            return object;
     }
     return nullptr;
 }
@@ -281,30 +287,74 @@ private Q_SLOTS:
         QCOMPARE(g_WinControl.GetFrame(), 0);
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        QCOMPARE(start->findChildren<Button*>().size(), 3);
-        Button* bit = ButtonAt(start, BitButtonAt);
-        Button* word = ButtonAt(start, WordButtonAt);
-        Button* frame = ButtonAt(start, FrameButtonAt);
-        QVERIFY(bit && word && frame);
-        for (Button* button : {bit, word, frame})
+        QCOMPARE(start->findChildren<Button*>().size(), 4);
+        QCOMPARE(start->findChildren<Lamp*>().size(), 3);
+        Button* bit = ObjectAt(start, BitButtonAt);
+        Button* word = ObjectAt(start, WordButtonAt);
+        Button* frame = ObjectAt(start, FrameButtonAt);
+        Button* input = ObjectAt(start, NumberEntryAt);
+        QVERIFY(bit && word && frame && input);
+        for (Button* button : {bit, word, frame, input})
             QVERIFY(button->RecordRead() && button->HasFace() && button->HasFunction());
+        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
+        Lamp* lamp = ObjectAt<Lamp>(start, CoilLampAt);
+        Lamp* states = ObjectAt<Lamp>(start, RegisterLampAt);
+        QVERIFY(shown && lamp && states);
+        for (Lamp* display : {shown, lamp, states})
+            QVERIFY(display->RecordRead() && display->HasFace());
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        const auto state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
+        QVERIFY(number && state);
 
-        // the bit button toggles coil 0; its face shows the coil's state
+        // the bit button toggles coil 0; its face and the bit lamp show the
+        // coil's state
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("0"), 10000);
         const QImage off = bit->grab().toImage();
+        const QImage lampOff = lamp->grab().toImage();
         Touch(bit);
         QTRY_COMPARE_WITH_TIMEOUT(Coil0(device), quint16(1), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(bit->grab().toImage() != off, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lamp->grab().toImage() != lampOff, 5000);
         const QImage on = bit->grab().toImage();
+        const QImage lampOn = lamp->grab().toImage();
         Touch(bit);
         QTRY_COMPARE_WITH_TIMEOUT(Coil0(device), quint16(0), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
 
-        // the device sets and clears the coil: the face follows the poll
+        // the device sets and clears the coil: the faces follow the poll
         QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), on, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOn, 5000);
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
+
+        // the displays of holding register 100 follow the device: state 2 of
+        // three, then a value no state has, which keeps the lamp's state
+        QCOMPARE(state->CurrentState(), 0);
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {2}));
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), 2, 5000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("7"), 10000);
+        QCOMPARE(state->CurrentState(), 2);
+
+        // the number input's keypad writes the register; the displays follow
+        Touch(input);
+        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
+        QPointer<NumberKey> entry = start->findChild<NumberKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
+        for (const char* key : {"1", "Enter"}) {
+            auto* button = entry->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
+            QVERIFY2(button, key);
+            Touch(button);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(entry.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), 1, 5000);
 
         // the word button's keypad writes holding register 100
         Touch(word);
