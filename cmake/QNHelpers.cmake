@@ -43,12 +43,29 @@ endfunction()
 set(QN_TEST_RUNNER_HEADER ${PROJECT_SOURCE_DIR}/tests/runner/TestRunner.h)
 function(qn_use_test_runner target src)
   target_precompile_headers(${target} REUSE_FROM qn_pch_tests)
-  # A test file includes its own moc output, so the target's moc unit is
-  # empty: loading the precompiled header would be all its cost.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  qn_moc_test_file(${target} ${src})
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
     set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS "-include;${QN_TEST_RUNNER_HEADER}")
+  endif()
+endfunction()
+
+# qn_moc_test_file(<target> <source>): a test file includes its own moc
+# output (tst_<name>.moc) and has no other: moc runs on it alone. The
+# automatic moc would add a code-generation step and an empty moc unit per
+# test, together about as much build time as the tests themselves. Only a
+# file that includes a generated form keeps the automatic uic.
+function(qn_moc_test_file target src)
+  get_filename_component(name ${src} NAME_WE)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  set(moc ${dir}/${name}.moc)
+  qt5_generate_moc(${src} ${moc} TARGET ${target})
+  target_sources(${target} PRIVATE ${moc})
+  target_include_directories(${target} PRIVATE ${dir})
+  set_source_files_properties(${src} PROPERTIES OBJECT_DEPENDS ${moc})
+  file(STRINGS ${src} forms REGEX "#include \"ui_")
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  if(NOT forms)
+    set_target_properties(${target} PROPERTIES AUTOUIC OFF)
   endif()
 endfunction()
 
@@ -82,6 +99,7 @@ function(qn_add_test name src)
   file(STRINGS ${src} own_main REGEX "^int main\\(")
   if(own_main)
     target_precompile_headers(${name} REUSE_FROM qn_pch_tests)
+    qn_moc_test_file(${name} ${src})
     add_test(NAME ${name} COMMAND ${name})
   else()
     qn_use_test_runner(${name} ${src})
