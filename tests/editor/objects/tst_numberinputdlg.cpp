@@ -115,6 +115,9 @@ QList<Fault> Faults()
     };
     return {
         {"write address", 0, [](QWidget* d) { Type(d, "editWriteAddr", BadWord); }, word("写入地址-")},
+        // the write address is always required
+        {"write address empty", 0, [](QWidget* d) { Type(d, "editWriteAddr", ""); },
+         [] { return AddressFailure("写入地址-", true, QString()); }},
         {"write offset", 1,
          [](QWidget* d) {
              Check(d, "ckbWOffsetAddr")->setChecked(true);
@@ -727,6 +730,24 @@ private Q_SLOTS:
         QCOMPARE(input->dataType, quint8(0));
         QCOMPARE(input->writeAddr.addrText, QStringLiteral("0"));
         QCOMPARE(input->wOffsetAddr.addrText, QStringLiteral("3"));
+    }
+
+    // Limits of a feature that is off are neither checked nor changed.
+    void unusedLimitsKeepRegisters()
+    {
+        NumberInput* input = AddInput();
+        input->inputRangeVariable = true;
+        input->inputMinAddr = Word(BadWord);
+        input->thresholdVariable = true;
+        input->upperLimitAddr = Word("60");
+        NumberInputDlg dialog(input);
+        PressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const NumberInputData& d = dialog.Value().data;
+        QVERIFY(!d.inputRangeCheck && d.inputRangeVariable);
+        QCOMPARE(d.inputMinAddr.addrText, BadWord);
+        QVERIFY(!d.overRangeColor && d.thresholdVariable);
+        QCOMPARE(d.upperLimitAddr.addrText, QStringLiteral("60"));
     }
 
     // Registers for both pairs, parsed at OK with the chosen data type.
