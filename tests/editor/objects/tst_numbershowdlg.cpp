@@ -30,16 +30,6 @@ QStringList Items(const QComboBox* combo)
     return items;
 }
 
-// The refusal text of an address field: its label followed by the parser's problem.
-QString AddressFailure(const QString& label, bool word, const QString& text)
-{
-    StcAddr scratch;
-    QString error = label;
-    if (Utility::ParseAddrText(word, text, scratch, error))
-        qFatal("address %s parses", qPrintable(text));
-    return error;
-}
-
 const QString BadWord = QStringLiteral("NOREG5");
 const QString BadBit = QStringLiteral("HW_Bit65536.0");
 
