@@ -66,8 +66,8 @@ NumberFacePage::NumberFacePage(QWidget* dialog, NumberFace* face, const AddressP
     thresholds.variable = Find<QCheckBox>(dialog, "ckbIsThresholdVariable");
     thresholds.lower = Find<QLineEdit>(dialog, "editLowerLimitValue");
     thresholds.upper = Find<QLineEdit>(dialog, "editUpperLimitValue");
-    thresholds.lowerButton = Find<QWidget>(dialog, "btnLowerLimitValue");
-    thresholds.upperButton = Find<QWidget>(dialog, "btnUpperLimitValue");
+    thresholds.lowerButton = Find<QPushButton>(dialog, "btnLowerLimitValue");
+    thresholds.upperButton = Find<QPushButton>(dialog, "btnUpperLimitValue");
     thresholds.rows = {thresholds.variable,
                        Find<QWidget>(dialog, "lbLowerLimitValue"),
                        thresholds.lower,
@@ -150,11 +150,8 @@ void NumberFacePage::Connect()
         connect(pair.used, &QCheckBox::stateChanged, this, [this, i] { ShowPairRows(m_Pairs.at(i)); });
         connect(pair.variable, &QCheckBox::stateChanged, this,
                 [this, i](int state) { SwitchPair(m_Pairs[i], state != Qt::Unchecked); });
-        for (QLineEdit* edit : {pair.lower, pair.upper}) {
-            QWidget* button = edit == pair.lower ? pair.lowerButton : pair.upperButton;
-            connect(static_cast<QPushButton*>(button), &QPushButton::clicked, this,
-                    [this, edit] { m_PickAddress(edit); });
-        }
+        connect(pair.lowerButton, &QPushButton::clicked, this, [this, edit = pair.lower] { m_PickAddress(edit); });
+        connect(pair.upperButton, &QPushButton::clicked, this, [this, edit = pair.upper] { m_PickAddress(edit); });
     }
     // Each colour button sets a text colour or the colour of a background.
     struct ColourButton

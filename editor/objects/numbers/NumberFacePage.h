@@ -9,6 +9,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class QWidget;
 struct NumberFace;
@@ -48,8 +49,8 @@ public:
         QCheckBox* variable = nullptr;
         QLineEdit* lower = nullptr;
         QLineEdit* upper = nullptr;
-        QWidget* lowerButton = nullptr;
-        QWidget* upperButton = nullptr;
+        QPushButton* lowerButton = nullptr;
+        QPushButton* upperButton = nullptr;
         QList<QWidget*> rows;
         bool* usedValue = nullptr;
         bool* variableValue = nullptr;

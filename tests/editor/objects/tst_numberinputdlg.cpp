@@ -4,6 +4,7 @@
 // checks at OK in their order as one table (the first refusal wins), the
 // write-back into the preview, the scaling calculator, the help topic, and
 // the dialog reached through the main window's dispatcher with its undo step.
+#include "AddressInputDlg.h"
 #include "CalculateZoomDlg.h"
 #include "DialogTestKit.h"
 #include "NumberTypeRows.h"
@@ -556,6 +557,35 @@ private Q_SLOTS:
         QCOMPARE(dialog.Value().data.readAddr.addrText, QStringLiteral("21"));
         QCOMPARE(dialog.Value().data.writeAddr.addrText, QStringLiteral("21"));
         QVERIFY(dialog.Value().data.wrSameAddr);
+    }
+
+    // The address buttons fill the record and the edit they stand by; the
+    // write address's fills the monitor address too while they are the same.
+    void addressButtons()
+    {
+        NumberInputDlg dialog(AddInput());
+        QString typed;
+        m_Prj.Ui()->onExec = [&](QDialog* nested) {
+            auto* picker = qobject_cast<AddressInputDlg*>(nested);
+            if (!picker)
+                return int(QDialog::Rejected);
+            Child<QLineEdit>(picker, "editRegAddr")->setText(typed);
+            Child<QPushButton>(picker, "btnOK")->click();
+            return picker->result();
+        };
+        typed = QStringLiteral("15");
+        Child<QPushButton>(&dialog, "btnWriteAddr")->click();
+        QCOMPARE(Edit(&dialog, "editWriteAddr")->text(), QStringLiteral("HW15"));
+        QCOMPARE(Edit(&dialog, "editReadAddr")->text(), QStringLiteral("HW15"));
+        QCOMPARE(dialog.Value().data.readAddr.addrText, QStringLiteral("15"));
+        Check(&dialog, "ckbInputRangeCheck")->setChecked(true);
+        Check(&dialog, "ckbIsInputRangeVariable")->setChecked(true);
+        typed = QStringLiteral("22");
+        Child<QPushButton>(&dialog, "btnInputMaxValue")->click();
+        const StcAddr& maximum = dialog.Value().data.inputMaxAddr;
+        QCOMPARE(maximum.addrText, QStringLiteral("22"));
+        QCOMPARE(Edit(&dialog, "editInputMaxValue")->text(), Utility::GetAddrText(maximum));
+        QVERIFY(Edit(&dialog, "editInputMinValue")->text().isEmpty());
     }
 
     // OK's checks in their order: the row's step fails and so does every
