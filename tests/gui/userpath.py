@@ -92,6 +92,7 @@ OBJECT_TYPES = [
     ObjectType(('画面按钮', 'Frame Button'), ('画面按钮', 'Frame Button'), None),
     ObjectType(('文本显示', 'Text Show'), ('文本显示', 'Text Show'), None),
     ObjectType(('文本输入', 'Text Input'), ('文本输入', 'Text Input'), None),
+    ObjectType(('数值输入', 'Numerical Input'), ('数值输入', 'Numerical Input'), None),
     ObjectType(('位指示灯', 'Bit Lamp'), ('位指示灯', 'Bit Lamp'), None),
     ObjectType(('多态指示灯', 'Multi-State Lamp'), ('多态指示灯', 'Multi-State Lamp'), None),
     ObjectType(('多态按钮', 'Multi-State Button'), ('多态按钮', 'Multi-State Button'), None),

@@ -10,8 +10,10 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "QNProject.h"
+#include "StcAddr.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
+#include "Utility.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -38,6 +40,17 @@ template<typename T>
 T* Child(const QObject* parent, const char* name)
 {
     return Child<T>(parent, QString::fromLatin1(name));
+}
+
+// The refusal text of an address field: its label followed by the problem
+// the address parser finds in `text`, which must not parse.
+inline QString AddressFailure(const QString& label, bool word, const QString& text)
+{
+    StcAddr scratch;
+    QString error = label;
+    if (Utility::ParseAddrText(word, text, scratch, error))
+        qFatal("address %s parses", qPrintable(text));
+    return error;
 }
 
 // The caption a form shows: its window title for an empty name, else the

@@ -43,15 +43,17 @@ protected:
     Properties& Edit() { return m_Value; }
     DataType& Data() { return m_Value.data; }
 
-    // The frame, with the type's ID prefix and help topic.
-    void SetUpFrame()
+    // The frame, with the type's ID prefix and help topic; the topics of
+    // the buttons and lamps are in the help folder "ButtonLight", those of
+    // the number and text objects in "InputShow".
+    void SetUpFrame(const char* helpFolder = "ButtonLight")
     {
         const ObjectType* type = ObjectTypeRegistry::Find(T::Type);
         PropertyDialogBase::SetUpFrame(
             m_Preview,
             PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(T::Type),
                                              quint16(m_Preview->GetControlNo())),
-            type ? type->className : QString());
+            QLatin1String(helpFolder), type ? type->className : QString());
     }
 
     void Changed() override { m_Preview->SetProperties(m_Value); }

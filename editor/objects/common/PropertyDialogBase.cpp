@@ -23,11 +23,13 @@ PropertyDialogBase::PropertyDialogBase(QWidget* parent)
 
 PropertyDialogBase::~PropertyDialogBase() = default;
 
-void PropertyDialogBase::SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpTopic)
+void PropertyDialogBase::SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,
+                                    const QString& helpTopic)
 {
     PropertyDialogKit::SetWindowFlags(this);
     PropertyDialogKit::LetPromptWrap(this);
     m_IdText = idText;
+    m_HelpFolder = helpFolder;
     m_HelpTopic = helpTopic;
     PropertyDialogKit::SetupPreview(this, PropertyDialogKit::Need<QGraphicsView>(this, "gvPreview"), preview);
     PropertyDialogKit::Need<QLineEdit>(this, "editControlID")->setText(idText);
@@ -36,7 +38,7 @@ void PropertyDialogBase::SetUpFrame(QGraphicsItem* preview, const QString& idTex
     connect(box, &QDialogButtonBox::accepted, this, &PropertyDialogBase::accept);
     connect(box, &QDialogButtonBox::rejected, this, &PropertyDialogBase::reject);
     connect(box, &QDialogButtonBox::helpRequested, this,
-            [this] { PropertyDialogKit::ShowHelp(m_HelpTopic, this); });
+            [this] { PropertyDialogKit::ShowHelp(m_HelpFolder, m_HelpTopic, this); });
 }
 
 void PropertyDialogBase::UseFace(FaceRows* rows, StateFace* face, QBrush* background, quint8* faceStyle)

@@ -53,8 +53,10 @@ protected:
 
     // Window flags, the description's wrapping, the preview of `preview`
     // in "gvPreview", the ID text in "editControlID", and the button box
-    // "BtnBox" (its texts, OK, Cancel, and Help opening `helpTopic`).
-    void SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpTopic);
+    // "BtnBox" (its texts, OK, Cancel, and Help opening the topic
+    // `helpTopic` of the help folder `helpFolder`).
+    void SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,
+                    const QString& helpTopic);
 
     // The shared pages and the parts of the value they edit. A dialog uses
     // those its form places.
@@ -104,6 +106,7 @@ protected:
 
 private:
     QString m_IdText;
+    QString m_HelpFolder;
     QString m_HelpTopic;
     FlashingRows* m_Flashing = nullptr;
     LanguageRow* m_Language = nullptr;

@@ -81,9 +81,9 @@ void PropertyDialogKit::SetButtonTexts(QDialogButtonBox* box)
         help->setText(tr("帮助"));
 }
 
-void PropertyDialogKit::ShowHelp(const QString& typeName, QWidget* dialog)
+void PropertyDialogKit::ShowHelp(const QString& folder, const QString& typeName, QWidget* dialog)
 {
-    HelpLauncher::ShowTopic("Controls/ButtonLight/" + typeName + ".htm", dialog);
+    HelpLauncher::ShowTopic("Controls/" + folder + "/" + typeName + ".htm", dialog);
 }
 
 bool PropertyDialogKit::PickAddress(QWidget* dialog, StcAddr* addr, QLineEdit* edit)

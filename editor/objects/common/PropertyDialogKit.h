@@ -63,10 +63,11 @@ public:
     // OK "确定", Cancel "取消", Help "帮助".
     static void SetButtonTexts(QDialogButtonBox* box);
 
-    // Closes a running help viewer and opens "Controls/ButtonLight/<typeName>.htm"
-    // ("BitButton", "WordButton", ...) of the current help file; a viewer
-    // that does not start is reported over `dialog`.
-    static void ShowHelp(const QString& typeName, QWidget* dialog);
+    // Closes a running help viewer and opens "Controls/<folder>/<typeName>.htm"
+    // ("ButtonLight" and "BitButton", "InputShow" and "NumberInput", ...)
+    // of the current help file; a viewer that does not start is reported
+    // over `dialog`.
+    static void ShowHelp(const QString& folder, const QString& typeName, QWidget* dialog);
 
     // Runs the address input dialog on `addr` (the preview copy's own record)
     // through the UI service; when confirmed, `edit` shows the record's text

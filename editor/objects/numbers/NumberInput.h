@@ -36,6 +36,8 @@ struct NumberInputData : NumberFace
     StcImgList imgList;
 };
 
+class NumberInputDlg;
+
 // The number input: shows a register's value like the number display and,
 // when touched, opens the panel's numeric keyboard, whose entry it writes
 // to a register.
@@ -43,6 +45,7 @@ class NumberInput : public ObjectClass<NumberInput, NumberInputData>
 {
 public:
     enum { Type = 65564 };
+    using Dialog = NumberInputDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { WriteSlot, ReadSlot, MaxSlot, MinSlot, LowerSlot, UpperSlot, FlashingSlot };
 

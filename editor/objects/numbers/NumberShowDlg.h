@@ -2,15 +2,16 @@
 #include "common/PropertyDialog.h"
 #include "numbers/NumberShow.h"
 
-class QLineEdit;
+class NumberFacePage;
 
 namespace Ui {
 class NumberShowDlg;
 }
 
 // Property dialog of the number display (PropertyDialog): the function page
-// (data type, display format, digits, unit, read address) and the range
-// page (scaling, the limits and their colours) are its own; the face,
+// (data type, display format, digits, unit) and the range page (scaling,
+// the limits and their colours) are the number pages it shares with the
+// number input (NumberFacePage), the read address is its own; the face,
 // flashing, text style, picture and display condition are the shared pages.
 class NumberShowDlg : public PropertyDialog<NumberShow>
 {
@@ -20,25 +21,7 @@ public:
     ~NumberShowDlg() override;
 
 public Q_SLOTS:
-    // The formats, digit limit, limit validators and range of data type `type`.
-    void cbDataTypeIndexChanged(int type);
-    // Format := the named one; fraction digits only for decimal formats.
-    void cbShowTypeTextChanged(const QString& name);
-    void spinTotalDigitsValueChanged(int total);
-    void spinFracDigitsValueChanged(int fraction);
-    void ckbUnitStateChanged(int state);
-    void editUnitTextChanged(const QString& text);
     void btnReadAddrClicked();
-    void btnLowerLimitValueClicked();
-    void btnUpperLimitValueClicked();
-    void ckbZoomStateChanged(int state);
-    void ckbOverRangeColorStateChanged(int state);
-    // Variable limits: the edits show the limit registers; constant: the values.
-    void ckbIsThresholdVariableStateChanged(int state);
-    void btnLowerTextColorClicked();
-    void btnLowerBgColorClicked();
-    void btnUppeTextColorClicked();
-    void btnUpperBgColorClicked();
 
 protected:
     bool Check(QString* failure) override;
@@ -46,12 +29,6 @@ protected:
     void ReadChoices(NumberShowData& data) const override;
 
 private:
-    // OK's steps of the own pages; each fills `failure` on refusal.
-    bool CheckOffsetAddress(QString* failure);
-    bool CheckZoom(QString* failure);
-    bool CheckLimits(QString* failure);
-    void ShowLimitRows();
-    void PickLimitAddress(QLineEdit* edit);
-
     Ui::NumberShowDlg* ui;
+    NumberFacePage* m_Number;
 };

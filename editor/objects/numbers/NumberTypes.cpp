@@ -1,6 +1,7 @@
 // The number display and the number input in the object-type registry.
 #include "common/ObjectRegistration.h"
 #include "numbers/NumberInput.h"
+#include "numbers/NumberInputDlg.h"
 #include "numbers/NumberShow.h"
 #include "numbers/NumberShowDlg.h"
 

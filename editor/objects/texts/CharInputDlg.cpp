@@ -32,7 +32,7 @@ CharInputDlg::CharInputDlg(const CharInput* object, QWidget* parent)
 {
     using namespace CharInputDlgTables;
     ui->setupUi(this);
-    SetUpFrame();
+    SetUpFrame("InputShow");
     CharInputData& d = Data();
     UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
     UseFlashing(ui->flashing, &d.flashing, TextFlashingModes::Names());

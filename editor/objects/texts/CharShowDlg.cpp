@@ -13,7 +13,7 @@ CharShowDlg::CharShowDlg(const CharShow* object, QWidget* parent)
     , ui(new Ui::CharShowDlg)
 {
     ui->setupUi(this);
-    SetUpFrame();
+    SetUpFrame("InputShow");
     CharShowData& d = Data();
     UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
     UseFlashing(ui->flashing, &d.flashing, TextFlashingModes::Names());

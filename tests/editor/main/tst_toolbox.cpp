@@ -569,7 +569,7 @@ void TestToolbox::captionsShownWhole()
 // Entries of kinds that cannot be made and edited yet are greyed, say so in
 // their tooltips and cannot be armed, by a click of the mouse or otherwise;
 // they become available once the kind's type is registered with its
-// property dialog (a type without one yet, as the number input, stays grey).
+// property dialog (a type without one yet stays grey).
 void TestToolbox::unbuiltKindsGreyed()
 {
     StartUp::InstallTranslators(QStringLiteral("Chinese"));

@@ -1092,7 +1092,7 @@ private Q_SLOTS:
         QCOMPARE(box.button(QDialogButtonBox::Help)->text(), QStringLiteral("帮助"));
 
         HelpRecorder runner;
-        PropertyDialogKit::ShowHelp(QStringLiteral("FrameButton"), &dialog);
+        PropertyDialogKit::ShowHelp(QStringLiteral("ButtonLight"), QStringLiteral("FrameButton"), &dialog);
         QCOMPARE(runner.arguments.size(), 1);
         QCOMPARE(runner.arguments.at(0).size(), 1);
         QVERIFY2(runner.arguments.at(0).at(0).endsWith("::/Controls/ButtonLight/FrameButton.htm"),

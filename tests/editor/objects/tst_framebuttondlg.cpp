@@ -48,16 +48,6 @@ void SetAddress(QWidget* dialog, const char* box, const char* edit, const QStrin
     Child<QLineEdit>(dialog, edit)->setText(text);
 }
 
-// The refusal text of an address field: its label followed by the parser's problem.
-QString AddressFailure(const QString& label, bool word, const QString& text)
-{
-    StcAddr scratch;
-    QString error = label;
-    if (Utility::ParseAddrText(word, text, scratch, error))
-        qFatal("address %s parses", qPrintable(text));
-    return error;
-}
-
 const QString BadBit = QStringLiteral("HW_Bit65536.0");
 
 } // namespace

@@ -3,13 +3,17 @@
 // format, digit and limit rules, the checks at OK as one table (the first
 // refusal wins), the write-back into the preview, and the dialog reached
 // through the main window's dispatcher with its undo step.
+#include "CalculateZoomDlg.h"
 #include "DialogTestKit.h"
+#include "HelpRecorder.h"
+#include "NumberTypeRows.h"
 #include "Utility.h"
 #include "numbers/NumberShow.h"
 #include "numbers/NumberShowDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,16 +28,6 @@ QStringList Items(const QComboBox* combo)
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
     return items;
-}
-
-// The refusal text of an address field: its label followed by the parser's problem.
-QString AddressFailure(const QString& label, bool word, const QString& text)
-{
-    StcAddr scratch;
-    QString error = label;
-    if (Utility::ParseAddrText(word, text, scratch, error))
-        qFatal("address %s parses", qPrintable(text));
-    return error;
 }
 
 const QString BadWord = QStringLiteral("NOREG5");
@@ -92,23 +86,7 @@ private Q_SLOTS:
 
     // Per data type: the formats offered, the most digits and the range the
     // constant limits show.
-    void dataTypeRules_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("formats");
-        QTest::addColumn<int>("digits");
-        QTest::addColumn<QString>("lower");
-        QTest::addColumn<QString>("upper");
-        QTest::newRow("16-bit unsigned") << 0 << QStringList{"16位十进制正整数", "16位十六进制数", "16位八进制数", "16位二进制数"}
-                                         << 5 << "0" << "65535";
-        QTest::newRow("32-bit unsigned") << 1 << QStringList{"32位十进制正整数", "32位十六进制数", "32位八进制数", "32位二进制数"}
-                                         << 10 << "0" << "4294967295";
-        QTest::newRow("16-bit signed") << 2 << QStringList{"16位十进制整数"} << 5 << "-32768" << "32767";
-        QTest::newRow("32-bit signed") << 3 << QStringList{"32位十进制整数"} << 10 << "-2147483648" << "2147483647";
-        QTest::newRow("16-bit BCD") << 4 << QStringList{"16位十进制正整数"} << 4 << "0" << "9999";
-        QTest::newRow("32-bit BCD") << 5 << QStringList{"32位十进制正整数"} << 8 << "0" << "99999999";
-        QTest::newRow("float") << 6 << QStringList{"32位浮点数"} << 10 << "-9999999999" << "9999999999";
-    }
+    void dataTypeRules_data() { AddNumberTypeRows(); }
 
     void dataTypeRules()
     {
@@ -310,6 +288,36 @@ private Q_SLOTS:
         QVERIFY(copy->conditions.showBitCtrl.address.addrText.isEmpty());
         // the object waits for the edit command
         QCOMPARE(object->dataType, quint8(0));
+    }
+
+    // The number objects' help is in the input and display folder.
+    void helpTopic()
+    {
+        NumberShowDlg dialog(AddDisplay());
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(&dialog, "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        QVERIFY2(runner.arguments.value(0).value(0).endsWith("::/Controls/InputShow/NumberShow.htm"),
+                 qPrintable(runner.arguments.value(0).value(0)));
+    }
+
+    // The scaling calculator is offered with the scaling and fills gain
+    // and offset.
+    void scalingCalculator()
+    {
+        NumberShowDlg dialog(AddDisplay());
+        QVERIFY(Child<QWidget>(&dialog, "btnZoomCalculate")->isHidden());
+        Child<QCheckBox>(&dialog, "ckbZoom")->setChecked(true);
+        QVERIFY(!Child<QWidget>(&dialog, "btnZoomCalculate")->isHidden());
+        m_Prj.Ui()->onExec = [](QDialog* nested) {
+            if (auto* calculator = qobject_cast<CalculateZoomDlg*>(nested))
+                emit calculator->signalSendData(QStringLiteral("4"), QStringLiteral("0.5"));
+            return int(QDialog::Accepted);
+        };
+        Child<QPushButton>(&dialog, "btnZoomCalculate")->click();
+        dialog.accept();
+        QCOMPARE(dialog.Preview()->gain, QStringLiteral("4"));
+        QCOMPARE(dialog.Preview()->offset, QStringLiteral("0.5"));
     }
 
     void dispatcher_data()

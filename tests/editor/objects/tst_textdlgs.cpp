@@ -5,6 +5,7 @@
 // copy, the keyboard choice, and the way through the main window's
 // dispatcher to the object and the undo stack.
 #include "DialogTestKit.h"
+#include "HelpRecorder.h"
 #include "texts/CharInput.h"
 #include "texts/CharInputDlg.h"
 #include "texts/CharShow.h"
@@ -436,6 +437,26 @@ private Q_SLOTS:
         PressOk(&dialog);
         QCOMPARE(int(dialog.Value().data.keyboardKind), 0);
         QVERIFY(!dialog.Value().data.inputSwapBytes);
+    }
+
+    // The text objects' help is in the input and display folder.
+    void helpTopic_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("display") << 65565 << "::/Controls/InputShow/CharShow.htm";
+        QTest::newRow("input") << 65566 << "::/Controls/InputShow/CharInput.htm";
+    }
+
+    void helpTopic()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, topic);
+        QScopedPointer<QDialog> dialog(OpenOn(type));
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(dialog.data(), "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        QVERIFY2(runner.arguments.value(0).value(0).endsWith(topic), qPrintable(runner.arguments.value(0).value(0)));
     }
 
     void throughDispatcher_data()
