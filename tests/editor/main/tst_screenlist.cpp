@@ -199,6 +199,7 @@ private Q_SLOTS:
         Tree()->ClearTree();
         g_PrjOpened = false;
         Window()->treeChildIndex = -1;
+        g_CurLang = "Chinese";
         m_Project.Close();
     }
 
@@ -382,18 +383,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("saverOn");
         QTest::addColumn<bool>("bitSwitching");
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("all reported") << true << true
+        QTest::newRow("all reported") << true << true << false
                                       << QStringList{"已重新设置：启动画面", "已重新设置：屏保画面",
                                                      "已重新设置：位控制画面切换-1", "已重新设置：画面按钮 7"};
-        QTest::newRow("saver and switching off") << false << false
+        QTest::newRow("saver and switching off") << false << false << false
                                                  << QStringList{"已重新设置：启动画面", "已重新设置：画面按钮 7"};
+        QTest::newRow("English") << true << true << true
+                                 << QStringList{"Reset: Startup screen", "Reset: Screen saver screen",
+                                                "Reset: Bit Control Screen Switch -1", "Reset:Frame Button 7"};
     }
     void deletedFrameReferencesAreReset()
     {
         QFETCH(bool, saverOn);
         QFETCH(bool, bitSwitching);
+        QFETCH(bool, english);
         QFETCH(QStringList, messages);
+        ScopedTranslation translation;
+        if (english)
+            g_CurLang = "English";
+        else
+            translation.Remove();
         AddScreens(4, 1);
         Start().startFrame = 1;
         Start().screenSaver = saverOn;
