@@ -113,7 +113,8 @@ public Q_SLOTS:
 public:
     // Puts an object that paste, copy or loading has just made into its type
     // list of the open project's editing area, so that the next copy in the
-    // same operation sees its control number taken.
+    // same operation sees its control number taken. (A copied group's
+    // members were listed as the group's copy made them.)
     void RegisterItem(QGraphicsItem* item);
 
     // ---- startup (MainWindowStartUp.cpp): start-up sequence, closing, help, keyboard ----
@@ -273,9 +274,6 @@ public:
     // with nothing added, when nothing is selected or an address would leave
     // its register range (the user is told).
     bool MultiCopy(int rows, int columns, int horSpace, int verSpace, bool vertical, int increment);
-    // Registers an object that is about to enter a scene, and every object
-    // inside it.
-    void RegisterWithMembers(QGraphicsItem* item);
 
 
     // ---- arrange (MainWindowArrange.cpp, MainWindowFields.cpp, MainWindowTextBar.cpp,

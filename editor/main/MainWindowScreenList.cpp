@@ -245,7 +245,7 @@ bool MainWindow::CopyScreen(Frame* source, QDialog* dialog, bool window)
             continue;
         // Listed at once, so that the next copy of its class takes the next
         // free control number.
-        RegisterWithMembers(copy);
+        RegisterItem(copy);
         copies << copy;
     }
     const MacroData* from = source->GetMacroData();

@@ -611,11 +611,14 @@ private Q_SLOTS:
         second->SetControlNo(1);
         second->setPos(300, 200);
         FrameButton* member = AddButton(FrameButton::OpenFrame, 0, "001", source);
-        member->SetControlNo(5);
+        member->SetControlNo(7);
+        FrameButton* otherMember = AddButton(FrameButton::OpenFrame, 0, "001", source);
+        otherMember->SetControlNo(8);
+        otherMember->setPos(150, 150);
         auto* other = new WordButton(QRectF(-20, -10, 40, 20));
         source->addItem(other);
-        other->setPos(150, 150);
-        GraphicsItemGroup* group = source->CreateItemGroup({member, other}, true);
+        other->setPos(150, 200);
+        GraphicsItemGroup* group = source->CreateItemGroup({member, otherMember, other}, true);
         QVERIFY(group);
         // the periodic rebuild of the type lists sees the numbers
         Editor()->UpdateControlList_Tick();
@@ -646,7 +649,8 @@ private Q_SLOTS:
         for (QGraphicsItem* item : copiedGroup->Members())
             memberNumbers << dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item)->GetControlNo();
         std::sort(memberNumbers.begin(), memberNumbers.end());
-        QCOMPARE(memberNumbers, (QList<int>{1, 4}));
+        // members of one class take one number each
+        QCOMPARE(memberNumbers, (QList<int>{1, 4, 5}));
         QCOMPARE(copy->GetMacroData()->initMacros.size(), 1);
         QCOMPARE(copy->GetMacroData()->initMacros.first().name, QStringLiteral("Enter"));
         QCOMPARE(copy->GetMacroData()->timerMacros.size(), 2);
