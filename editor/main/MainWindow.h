@@ -113,7 +113,8 @@ public Q_SLOTS:
 public:
     // Puts an object that paste, copy or loading has just made into its type
     // list of the open project's editing area, so that the next copy in the
-    // same operation sees its control number taken.
+    // same operation sees its control number taken. (A copied group's
+    // members were listed as the group's copy made them.)
     void RegisterItem(QGraphicsItem* item);
 
     // ---- startup (MainWindowStartUp.cpp): start-up sequence, closing, help, keyboard ----
@@ -143,6 +144,66 @@ public:
     // clear the tree and to show or hide the dock. Called by InitDocks before
     // the output window is docked.
     void InitProjectDocks();
+
+    // ---- screen list (MainWindowScreenList.cpp): moving, deleting and
+    //      copying frames and pop-up windows ----
+    // The panel knows a frame or window by its position in its list: a move
+    // or deletion rewrites every stored position it displaces
+    // (ScreenReferences) and says in the output window which references it
+    // had to reset. Neither can be undone.
+public Q_SLOTS:
+    // The current frame or window changes places with its neighbour; at the
+    // end of its list, or without a current one, nothing happens.
+    void actMoveUpFrame_triggered();
+    void actMoveDownFrame_triggered();
+    void actMoveUpPopupForm_triggered();
+    void actMoveDownPopupForm_triggered();
+    // Deletes the frames (windows) selected in the project tree after
+    // asking; at least one frame stays. The editor then shows the first
+    // frame or window left.
+    void actDeleteFrame_triggered();
+    void actDeletePopupForm_triggered();
+    // By the kind of screen shown: the frame or the window deletion.
+    void on_actDeleteFrameForm_triggered();
+    // A new frame (window) from the copy dialog, filled with duplicates of
+    // the shown screen's objects (one undo step) and copies of its macros.
+    void actCopyFrame_triggered();
+    void actCopyPopupForm_triggered();
+    void on_actCopyFrameForm_triggered();
+public:
+    // Frame positions lo and hi = lo + 1 have changed places in every frame
+    // reference.
+    void SwapFrameReferences(int lo, int hi);
+    // The window copy proper, on the pop-up window shown.
+    void CopyPopupForm();
+private:
+    // The frame (window) at the current position changes places with the
+    // one `step` away.
+    void MoveScreen(bool window, int step);
+    // The frames (windows) selected in the project tree, after asking.
+    void DeleteScreens(bool window);
+    // Takes the screen at `position` out of its list once its macro check
+    // has ended, and its row out of the project tree.
+    void TakeScreen(bool window, int position);
+    // Runs the copy dialog on `source`; once it has made and shown the new
+    // screen (a window when `window`), fills it. False when nothing was made.
+    bool CopyScreen(Frame* source, class QDialog* dialog, bool window);
+    // Runs the command of the kind of screen shown: frame or pop-up window
+    // (nothing for a system window).
+    void ForShownKind(void (MainWindow::*onFrame)(), void (MainWindow::*onWindow)());
+
+    // ---- data sets (MainWindowDataSets.cpp): deleting a history-data group
+    //      or a recipe ----
+public Q_SLOTS:
+    // Delete the group (recipe) at treeChildIndex after asking; refused
+    // while its set's database-size estimate runs, which starts again
+    // afterwards. The project-tree rows after it are renumbered.
+    void actHisdataDel_triggered();
+    void actRecipeDel_triggered();
+public:
+    // The position, among its siblings, of the project-tree row last
+    // double-clicked or right-clicked.
+    int treeChildIndex = -1;
 
     // ---- toolbox (MainWindowToolbox.cpp): object toolbox dock ----
     // Docks the object toolbox on the right with the common-controls dock as
@@ -213,9 +274,6 @@ public:
     // with nothing added, when nothing is selected or an address would leave
     // its register range (the user is told).
     bool MultiCopy(int rows, int columns, int horSpace, int verSpace, bool vertical, int increment);
-    // Registers an object that is about to enter a scene, and every object
-    // inside it.
-    void RegisterWithMembers(QGraphicsItem* item);
 
 
     // ---- arrange (MainWindowArrange.cpp, MainWindowFields.cpp, MainWindowTextBar.cpp,

@@ -47,15 +47,6 @@ void SetClipboard(ShapeMimeData* mime)
 
 } // namespace MainWindowClipboard
 
-void MainWindow::RegisterWithMembers(QGraphicsItem* item)
-{
-    if (auto* group = dynamic_cast<GraphicsItemGroup*>(item)) {
-        for (QGraphicsItem* member : group->Members())
-            RegisterWithMembers(member);
-    }
-    RegisterItem(item);
-}
-
 void MainWindow::on_actCopy_triggered()
 {
     Frame* frame = ShownFrame();
@@ -101,7 +92,7 @@ void MainWindow::on_actPaste_triggered()
                 for (QGraphicsItem* member : group->Members())
                     WithShapeOps(member, [](auto* shape) { shape->SetNoClamp(true); });
             }
-            RegisterWithMembers(copy);
+            RegisterItem(copy);
             pasted.append(copy);
         }
         UndoStack()->push(new AddShapesCommand(pasted, frame));

@@ -281,7 +281,7 @@ bool MainWindow::MultiCopy(int rows, int columns, int horSpace, int verSpace, bo
                 qDeleteAll(copies);
                 return false;
             }
-            RegisterWithMembers(copy);
+            RegisterItem(copy);
             copies.append(copy);
         }
     }

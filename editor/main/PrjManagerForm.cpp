@@ -168,6 +168,13 @@ void PrjManagerForm::LoadConnections()
     }
 }
 
+void PrjManagerForm::RemoveCountedRow(QTreeWidgetItem* branch, int position, const QStringList& names)
+{
+    delete branch->takeChild(position);
+    for (int i = position; i < branch->childCount() && i < names.size(); ++i)
+        branch->child(i)->setText(0, PrjManagerFormRows::NumberedText(i, 2, names.at(i)));
+}
+
 void PrjManagerForm::ClearTree()
 {
     using namespace PrjManagerFormRows;

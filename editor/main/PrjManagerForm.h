@@ -1,5 +1,6 @@
 #pragma once
 #include <QDockWidget>
+#include <QStringList>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -40,6 +41,10 @@ public:
     // Back to the empty tree (no child rows, root "触摸屏工程", collapsed);
     // the project display name stays.
     void ClearTree();
+    // Removes the row at `position` of a branch whose rows are counted from
+    // 0 (history data, recipes); the rows after it show their new count
+    // with the name in `names` at that count.
+    void RemoveCountedRow(QTreeWidgetItem* branch, int position, const QStringList& names);
     // Dock title and fixed items in the current interface language; child
     // rows are not touched.
     void Retranslate();

@@ -254,6 +254,12 @@ int FrameEditForm::ControlNoForCopy(int type, int mode)
     return GraphicsItem::ControlNoForMode(mode, {});
 }
 
+void FrameEditForm::RegisterCopy(QGraphicsItem* item)
+{
+    if (item && g_HMI && g_HMI->editForm)
+        g_HMI->editForm->AddToControlList(item);
+}
+
 int FrameEditForm::HighestUnsignedControlNo(int type)
 {
     if (!g_HMI || !g_HMI->editForm)

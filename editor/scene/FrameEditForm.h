@@ -75,6 +75,9 @@ public:
     // The same for the open project's editing area; as for an empty list
     // when no project is open.
     static int ControlNoForCopy(int type, int mode);
+    // Lists an object that a copy has just made in the open project's type
+    // list, so that the next copy of its class sees its number taken.
+    static void RegisterCopy(QGraphicsItem* item);
     // The highest control number of the open project's type list, compared
     // as unsigned 16-bit values; -1 for an empty list or no open project.
     static int HighestUnsignedControlNo(int type);

@@ -3,6 +3,7 @@
 #include "ScreenCompile.h"
 
 #include "DrawTool.h"
+#include "FrameEditForm.h"
 #include "UiService.h"
 #include "Utility.h"
 
@@ -326,8 +327,11 @@ QList<QGraphicsItem*> DuplicateGroupChildren(const GraphicsItemGroup* group)
     for (QGraphicsItem* member : group->Members()) {
         QGraphicsItem* copy = nullptr;
         GraphicsItemGroupImpl::WithShape(member, [&](auto* shape) { copy = shape->Duplicate(1); });
-        if (copy)
-            copies.append(copy);
+        if (!copy)
+            continue;
+        // Two members of one class must not take the same free number.
+        FrameEditForm::RegisterCopy(copy);
+        copies.append(copy);
     }
     return copies;
 }

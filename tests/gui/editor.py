@@ -230,6 +230,27 @@ class Editor:
             d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
         self.settle_idle()
 
+    def copy_frame(self):
+        """Copies the frame shown through the Frame menu, confirming the copy
+        dialog unchanged."""
+        title = self.words['copy_frame']
+        with self.expecting(title):
+            self.menu(self.words['frame_menu'], self.words['copy_screen'])
+            dialog = self.wait_window(title)
+            d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+        self.settle_idle()
+
+    def delete_tree_row(self, name):
+        """Selects the project-tree row, presses Delete and answers Yes."""
+        title = self.words['question']
+        cell = d.find(self.main, 'table cell', name)
+        with self.expecting(title):
+            d.click(cell)
+            d.key('Delete')
+            box = self.wait_window(title, 'alert')
+            d.click(d.find(box, 'push button', self.words['yes']))
+        self.settle_idle()
+
     def open_first_frame(self):
         cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))
         d.click(cell, double=True)

@@ -3,9 +3,10 @@
 through the wizard, every object type the toolbox offers placed with the
 mouse and its property dialog opened and confirmed, the connection
 settings opened from the project tree and confirmed, undo and redo, copy and
-paste, save, close, a damaged project file refused, open again, a damaged
-clipboard refused, every object found back where it was, and the project
-downloaded to a panel over Ethernet. Fails when the
+paste, the frame copied from the Frame menu and the copy deleted with the
+Delete key in the project tree, save, close, a damaged project file
+refused, open again, a damaged clipboard refused, every object found back
+where it was, and the project downloaded to a panel over Ethernet. Fails when the
 editor ends, prints a warning or shows a window the step did not ask for.
 
 usage: userpath.py <QNTouch> <Chinese|English> <output folder> [<QNPanelReceiver>]
@@ -65,6 +66,11 @@ TEXTS = {
     'listen': ('开启连接', 'Connection'),
     'download_done': ('下载完成!', 'Download completed!'),
     'close': ('关闭', 'Close'),
+    'frame_menu': ('画面(P)', 'Frame(P)'),
+    'copy_screen': ('复制画面或窗口', 'Copy Frame or Window'),
+    'copy_frame': ('复制画面', 'Copy Frame'),
+    'question': ('询问', 'Question'),
+    'yes': ('是(Y)', 'Yes'),
 }
 
 
@@ -210,6 +216,7 @@ class Scenario:
         self.place_all(entries)
         self.open_dialogs()
         self.copy_paste_undo_redo()
+        self.copy_and_delete_frame()
 
         self.step('save')
         ui.save_project()
@@ -342,6 +349,23 @@ class Scenario:
         ui.press_tool('redo')
         ui.expect_selected(pasted.probe, pasted.fields, 'after redoing the paste')
         self.placed.append(pasted)
+
+    def copy_and_delete_frame(self):
+        """The frame copied from the Frame menu gets its row in the project
+        tree, named after the source; the Delete key on that row takes it
+        away again after the question."""
+        ui = self.ui
+        self.step('copy the frame from the Frame menu')
+        before = ui.project_tree()
+        ui.copy_frame()
+        added = [row for row in ui.project_tree() if row not in before]
+        if len(added) != 1 or not added[0].endswith('_1'):
+            raise Failure('copying the frame added the project-tree rows %s' % added)
+        self.step('delete the copy with the Delete key in the project tree')
+        ui.delete_tree_row(added[0])
+        after = ui.project_tree()
+        if after != before:
+            raise Failure('after deleting the copy the project tree shows %s, not %s' % (after, before))
 
     # ------------------------------------------------------------ damaged inputs
 

@@ -63,5 +63,60 @@ Enter an installed help viewer program in the setting "Help/Viewer" of %2.</tran
         <source>图片(*.png  *.jpg *.gif)</source>
         <translation>Picture(*.png  *.jpg *.gif)</translation>
     </message>
+    <message>
+        <source>至少保留一个画面！</source>
+        <translation>Keep at least one frame!</translation>
+    </message>
+    <message>
+        <source>是否删除所选画面？</source>
+        <translation>Delete the selected frame?</translation>
+    </message>
+    <message>
+        <source>是否删除所选窗口？</source>
+        <translation>Delete the selected window?</translation>
+    </message>
+    <message>
+        <source>是否删除所选历史数据组？</source>
+        <translation>Delete the selected history group?</translation>
+    </message>
+    <message>
+        <source>正在计算历史数据库容量！请等待计算完成后操作！！</source>
+        <translation>History database capacity is being calculated! Please wait for the calculation to complete the operation! !</translation>
+    </message>
+    <message>
+        <source>是否删除所选配方？</source>
+        <translation>Delete the selected recipe?</translation>
+    </message>
+    <message>
+        <source>正在计算配方数据库容量！请等待计算完成后操作！！</source>
+        <translation>Recipe database capacity is being calculated! Please wait for the calculation to complete the operation! !</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReferences</name>
+    <message>
+        <source>已重新设置：启动画面</source>
+        <translation>Reset: Startup screen</translation>
+    </message>
+    <message>
+        <source>已重新设置：屏保画面</source>
+        <translation>Reset: Screen saver screen</translation>
+    </message>
+    <message>
+        <source>已重新设置：%1 %2</source>
+        <translation>Reset:%1 %2</translation>
+    </message>
+    <message>
+        <source>已重新设置：位控制画面切换-%1</source>
+        <translation>Reset: Bit Control Screen Switch -%1</translation>
+    </message>
+    <message>
+        <source>画面ID: %1 : 画面属性已被修改为标准画面</source>
+        <translation>Screen ID:%1: Screen properties have been modified to standard screen</translation>
+    </message>
+    <message>
+        <source>窗口ID: %1 : 画面属性已被修改为标准画面</source>
+        <translation>Window ID:%1: Screen properties have been modified to standard screen</translation>
+    </message>
 </context>
 </TS>

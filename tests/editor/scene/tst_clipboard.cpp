@@ -210,10 +210,19 @@ private Q_SLOTS:
         GraphicsItemGroup* group = m_Frame->CreateItemGroup({a, b}, true);
         SelectOnly(m_Frame, {group});
         Window()->on_actCopy_triggered();
+        // The clipboard's own copies leave the type lists at the next
+        // rebuild, which comes before any paste the user can make.
+        Editor()->UpdateControlList_Tick();
         Window()->on_actPaste_triggered();
         auto* copy = dynamic_cast<GraphicsItemGroup*>(m_Frame->selectedItems().value(0));
         QVERIFY(copy && copy != group);
         QCOMPARE(copy->Members().size(), 2);
+        // Members of one class take one free number each.
+        QList<qint16> numbers;
+        for (QGraphicsItem* member : copy->Members())
+            numbers << static_cast<RecordRect*>(member)->GetControlNo();
+        std::sort(numbers.begin(), numbers.end());
+        QCOMPARE(numbers, (QList<qint16>{2, 3}));
         for (QGraphicsItem* member : copy->Members())
             QVERIFY(static_cast<RecordRect*>(member)->IsNoClamp());
         QCOMPARE(copy->pos(), group->pos() + QPointF(10, 10));

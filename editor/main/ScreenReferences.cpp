@@ -1,0 +1,181 @@
+// Frame and window positions kept by the project's records and objects,
+// moved along with the screens they name.
+#include "ScreenReferences.h"
+
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
+#include "HMIConfig.h"
+#include "PLCControl.h"
+#include "ScreenDlgKit.h"
+#include "Utility.h"
+#include "buttons/FrameButton.h"
+
+namespace ScreenReferencesImpl {
+
+// What a stored position means after a removal.
+enum { Gone = -1 };
+
+// A position after the screen at `removed` has left its list: one less
+// above it, Gone for the screen itself, unchanged below it.
+int AfterRemoval(int position, int removed)
+{
+    if (position == removed)
+        return Gone;
+    return position > removed ? position - 1 : position;
+}
+
+int AfterSwap(int position, int a, int b)
+{
+    return position == a ? b : position == b ? a : position;
+}
+
+// The start and screen-saver frames are kept in a signed byte with -1 for
+// none; positions from 128 on are stored as negative bytes.
+// A bit switch opens a frame (0) or a pop-up window (1).
+qint8 SwitchType(bool window)
+{
+    return window ? 1 : 0;
+}
+
+int StoredFrame(qint8 stored)
+{
+    return stored == -1 ? -1 : int(quint8(stored));
+}
+
+void Warn(const QString& text)
+{
+    Utility::ShowMessage(text, 1);
+}
+
+} // namespace ScreenReferencesImpl
+
+using namespace ScreenReferencesImpl;
+
+ScreenReferences::ScreenReferences(HMI& hmi)
+    : m_Hmi(hmi)
+{
+}
+
+void ScreenReferences::SwapFrames(int a, int b)
+{
+    HMIStart& start = m_Hmi.hmiConfig->hmiStart;
+    start.startFrame = qint8(AfterSwap(StoredFrame(start.startFrame), a, b));
+    start.screenSaverFrame = qint8(AfterSwap(StoredFrame(start.screenSaverFrame), a, b));
+    SwapTargets(false, a, b);
+}
+
+void ScreenReferences::SwapWindows(int a, int b)
+{
+    SwapTargets(true, a, b);
+}
+
+void ScreenReferences::SwapTargets(bool window, int a, int b)
+{
+    for (StcBitSwFrame& entry : m_Hmi.plcControl->bitSwFrameList) {
+        if (entry.switchType == SwitchType(window))
+            entry.frameIndex = quint8(AfterSwap(entry.frameIndex, a, b));
+    }
+    for (FrameButton* button : FrameButtons(window))
+        button->targetPos = quint16(AfterSwap(button->targetPos, a, b));
+}
+
+void ScreenReferences::DropFrameFromStart(int removed)
+{
+    HMIStart& start = m_Hmi.hmiConfig->hmiStart;
+    const int startFrame = AfterRemoval(StoredFrame(start.startFrame), removed);
+    if (startFrame == Gone)
+        Warn(tr("已重新设置：启动画面"));
+    start.startFrame = qint8(startFrame == Gone ? 0 : startFrame);
+
+    const int saverFrame = AfterRemoval(StoredFrame(start.screenSaverFrame), removed);
+    // A switched-off screen saver follows silently: its frame is not in use.
+    if (saverFrame == Gone && start.screenSaver)
+        Warn(tr("已重新设置：屏保画面"));
+    start.screenSaverFrame = qint8(saverFrame == Gone ? 0 : saverFrame);
+}
+
+void ScreenReferences::ReleaseCommonScreen(const QList<Frame*>& screens, const Frame* common, bool windows)
+{
+    if (common->Prop().screenKind != 1)
+        return;
+    for (Frame* screen : screens) {
+        if (screen == common || screen->Prop().commonNo != common->Number())
+            continue;
+        screen->Prop().screenKind = 0;
+        screen->Prop().commonNo = -1;
+        Warn((windows ? tr("窗口ID: %1 : 画面属性已被修改为标准画面") : tr("画面ID: %1 : 画面属性已被修改为标准画面"))
+                 .arg(screen->Number()));
+    }
+}
+
+void ScreenReferences::DropFromTargets(bool window, int removed)
+{
+    // A reference to a screen that is gone turns to the first frame; in a
+    // project without frames there is nothing to turn it to.
+    const QString firstFrame = FirstFrameNumber();
+    QList<StcBitSwFrame>& switches = m_Hmi.plcControl->bitSwFrameList;
+    for (int k = 0; k < switches.size(); ++k) {
+        StcBitSwFrame& entry = switches[k];
+        if (entry.switchType != SwitchType(window))
+            continue;
+        const int target = AfterRemoval(entry.frameIndex, removed);
+        if (target != Gone) {
+            entry.frameIndex = quint8(target);
+        } else if (!firstFrame.isEmpty()) {
+            entry.switchType = SwitchType(false);
+            ResetSwitch(k, firstFrame);
+        }
+    }
+    for (FrameButton* button : FrameButtons(window)) {
+        const int target = AfterRemoval(button->targetPos, removed);
+        if (target != Gone) {
+            button->targetPos = quint16(target);
+        } else if (!firstFrame.isEmpty()) {
+            button->function = FrameButton::OpenFrame;
+            ResetButton(button, firstFrame);
+        }
+    }
+}
+
+QList<FrameButton*> ScreenReferences::FrameButtons(bool window) const
+{
+    const quint8 function = window ? FrameButton::OpenDialog : FrameButton::OpenFrame;
+    QList<FrameButton*> buttons;
+    FrameEditForm* form = m_Hmi.editForm;
+    if (!form)
+        return buttons;
+    // The type lists may lag behind the screens by one rebuild: a button on
+    // a screen that has just left its list is no reference any more.
+    form->UpdateControlList_Tick();
+    for (GraphicsItem* item : form->ControlList(FrameButton::Type)) {
+        auto* button = dynamic_cast<FrameButton*>(item);
+        if (button && button->function == function)
+            buttons << button;
+    }
+    return buttons;
+}
+
+QString ScreenReferences::FirstFrameNumber() const
+{
+    FrameEditForm* form = m_Hmi.editForm;
+    if (!form || form->frameList.isEmpty())
+        return QString();
+    return ScreenDlgKit::NumberText(form->frameList.first()->Number());
+}
+
+void ScreenReferences::ResetButton(FrameButton* button, const QString& firstFrame)
+{
+    button->targetPos = 0;
+    button->targetNo = firstFrame;
+    Warn(tr("已重新设置：%1 %2").arg(button->DisplayName()).arg(quint16(button->GetControlNo())));
+}
+
+void ScreenReferences::ResetSwitch(int entry, const QString& firstFrame)
+{
+    StcBitSwFrame& sw = m_Hmi.plcControl->bitSwFrameList[entry];
+    sw.frameIndex = 0;
+    sw.frameNo = firstFrame;
+    if (m_Hmi.plcControl->bitSwFrame)
+        Warn(tr("已重新设置：位控制画面切换-%1").arg(entry));
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+class Frame;
+class FrameButton;
+class HMI;
+
+// The stored list positions of frames and pop-up windows: the start and
+// screen-saver frames, the bit-triggered screen switches of the PLC control
+// settings and the targets of frame buttons. On the panel a screen is known
+// by its position in its list, so whoever reorders a list or takes a screen
+// out of it keeps these positions pointing at the screens they meant. A
+// reference to a screen that is gone is set to the first frame and reported
+// in the output window.
+class ScreenReferences
+{
+    Q_DECLARE_TR_FUNCTIONS(ScreenReferences)
+public:
+    explicit ScreenReferences(HMI& hmi);
+
+    // The frames (or pop-up windows) at positions a and b have changed
+    // places: every reference to one now names the other's position.
+    void SwapFrames(int a, int b);
+    void SwapWindows(int a, int b);
+
+    // Frame `removed` is about to leave the frame list: the start and
+    // screen-saver frames.
+    void DropFrameFromStart(int removed);
+    // A common screen is about to leave `screens`: every screen of the list
+    // that used it becomes a standard screen, one message each.
+    void ReleaseCommonScreen(const QList<Frame*>& screens, const Frame* common, bool windows);
+    // Frame (or pop-up window, `window`) `removed` has left its list: the
+    // bit switches and the frame buttons that opened it, or a screen after
+    // it.
+    void DropFromTargets(bool window, int removed);
+
+private:
+    // The bit switches and frame buttons that open a frame (or a window).
+    void SwapTargets(bool window, int a, int b);
+    // The frame buttons on the screens of the project's lists that open a
+    // frame (or a window).
+    QList<FrameButton*> FrameButtons(bool window) const;
+    // The number text of the first frame; "" without frames.
+    QString FirstFrameNumber() const;
+    // Points a frame button at the first frame and reports it.
+    void ResetButton(FrameButton* button, const QString& firstFrame);
+    void ResetSwitch(int entry, const QString& firstFrame);
+
+    HMI& m_Hmi;
+};

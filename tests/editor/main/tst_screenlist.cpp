@@ -1,0 +1,819 @@
+// The main window's commands on the project's frame and pop-up window lists
+// (move, delete, copy) and on its history-data groups and recipes (delete):
+// every stored position follows the screens, also through a save, reopen
+// and the panel records of a build; a deletion says which references it
+// reset; copies get their own control numbers and one undo step.
+#include "DialogTestKit.h"
+#include "FrameDlg.h"
+#include "GraphicsItemGroup.h"
+#include "HMIConfig.h"
+#include "HisdataSampleSet.h"
+#include "MacroData.h"
+#include "OutputRows.h"
+#include "PLCControl.h"
+#include "PopupForm.h"
+#include "PopupFormDlg.h"
+#include "PrjManagerForm.h"
+#include "RecipeDataSet.h"
+#include "RecordContext.h"
+#include "StreamBytes.h"
+#include "Utility.h"
+#include "buttons/FrameButton.h"
+#include "buttons/WordButton.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMutex>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+
+namespace {
+
+PrjManagerForm* Tree()
+{
+    return PrjManagerForm::GetInstance();
+}
+
+QStringList RowTexts(const QTreeWidgetItem* branch)
+{
+    QStringList texts;
+    for (int i = 0; i < branch->childCount(); ++i)
+        texts << branch->child(i)->text(0);
+    return texts;
+}
+
+QList<int> Numbers(const QList<Frame*>& screens)
+{
+    QList<int> numbers;
+    for (const Frame* screen : screens)
+        numbers << screen->Number();
+    return numbers;
+}
+
+template<typename T>
+QList<Frame*> AsFrames(const QList<T*>& screens)
+{
+    return QList<Frame*>(screens.begin(), screens.end());
+}
+
+void SelectRows(QTreeWidgetItem* branch, const QList<int>& positions)
+{
+    Tree()->treePrj->clearSelection();
+    for (int position : positions)
+        branch->child(position)->setSelected(true);
+}
+
+// A bit switch to the frame (window) at `position`, numbered `number`.
+StcBitSwFrame Switch(qint8 type, int position, const QString& number = QStringLiteral("000"))
+{
+    StcBitSwFrame entry;
+    entry.switchType = type;
+    entry.frameIndex = quint8(position);
+    entry.frameNo = number;
+    return entry;
+}
+
+int RecordPosition(const FrameButton* button)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_5_6);
+    const RecordContext context = RecordContext::ForPanel(109);
+    button->CompileToPanel(s, context);
+    // The target ends the record: kind 20 (open frame), the position, the
+    // act-on-press flag.
+    QDataStream tail(bytes.right(4));
+    tail.setVersion(QDataStream::Qt_5_6);
+    qint8 kind = 0;
+    qint16 position = -2;
+    tail >> kind >> position;
+    return kind == 20 ? position : -100 - kind;
+}
+
+// The frame positions of a V104 Parameter file: the start frame and the
+// target of the first bit switch (the project has no users, no frame
+// number word and no word switching).
+struct ParameterFrames
+{
+    int start = -1;
+    int firstSwitch = -1;
+};
+
+ParameterFrames ReadParameterFrames(const QByteArray& bytes)
+{
+    const int users = 1 + 4 + 4 + 8 * 10 + 1;
+    QDataStream s(bytes.mid(28 * 2 + users));
+    s.setVersion(QDataStream::Qt_5_6);
+    qint8 windows = 0, flags = 0, switches = 0, target = 0;
+    qint16 frames = 0, start = 0, saver = 0, word = 0;
+    bool saverOn = false, condition = false;
+    s >> windows >> frames >> start >> saver >> saverOn >> flags >> switches;
+    ParameterFrames read;
+    read.start = start;
+    if (switches > 0) {
+        s >> word >> word >> word >> condition >> target;
+        read.firstSwitch = target;
+    }
+    return s.status() == QDataStream::Ok ? read : ParameterFrames();
+}
+
+} // namespace
+
+class TestScreenList : public QObject
+{
+    Q_OBJECT
+
+    DialogTestProject m_Project;
+
+    FrameEditForm* Editor() const { return m_Project.Editor(); }
+    HMI* Root() const { return m_Project.Root(); }
+    HMIStart& Start() const { return Root()->hmiConfig->hmiStart; }
+    QList<StcBitSwFrame>& Switches() const { return Root()->plcControl->bitSwFrameList; }
+    FakeUiService* Ui() const { return m_Project.Ui(); }
+
+    // Frames numbered 1 .. count (frame 1 is the fixture's), then windows
+    // numbered 101 ..; the tree shows them.
+    void AddScreens(int frames, int windows)
+    {
+        for (int n = 2; n <= frames; ++n)
+            Editor()->NewFrame(n, QString("F%1").arg(n));
+        for (int n = 1; n <= windows; ++n)
+            Editor()->NewPopupForm(new PopupForm(100 + n, QString("W%1").arg(n), Editor()));
+        ReloadTree();
+    }
+
+    void ReloadTree()
+    {
+        Tree()->ClearTree();
+        Tree()->LoadTree(false);
+    }
+
+    FrameButton* AddButton(quint8 function, int position, const QString& number, Frame* on = nullptr)
+    {
+        auto* button = new FrameButton(QRectF(-20, -10, 40, 20));
+        (on ? on : m_Project.FrameOne())->addItem(button);
+        button->setPos(100, 100);
+        Window()->RegisterItem(button);
+        button->function = function;
+        button->targetPos = quint16(position);
+        button->targetNo = number;
+        return button;
+    }
+
+    QAction* Action(const char* name) const { return Child<QAction>(Window(), name); }
+
+    // Presses OK in the next copy dialog (of either kind).
+    void AcceptCopyDialog()
+    {
+        Ui()->onExec = [](QDialog* dialog) {
+            QSignalSpy finished(dialog, &QDialog::finished);
+            Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
+            return !finished.isEmpty() ? finished.first().first().toInt() : int(QDialog::Rejected);
+        };
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_Project.Prepare();
+        Window()->show();
+    }
+
+    void init()
+    {
+        g_ShowMessageOn = true;
+        m_Project.Open();
+        g_PrjOpened = true;
+        ReloadTree();
+        m_Project.Settle();
+        Utility::ClearMessages();
+    }
+
+    void cleanup()
+    {
+        Tree()->ClearTree();
+        g_PrjOpened = false;
+        Window()->treeChildIndex = -1;
+        g_CurLang = "Chinese";
+        m_Project.Close();
+    }
+
+    // ---- Moving ----
+
+    // At the ends of a list, or without a current screen, nothing moves and
+    // nothing is flagged.
+    void moveAtTheEndsDoesNothing_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("window");
+        QTest::newRow("first frame up") << "actMoveUpFrame_triggered" << 0 << false;
+        QTest::newRow("last frame down") << "actMoveDownFrame_triggered" << 2 << false;
+        QTest::newRow("first window up") << "actMoveUpPopupForm_triggered" << 0 << true;
+        QTest::newRow("last window down") << "actMoveDownPopupForm_triggered" << 1 << true;
+        QTest::newRow("no current window down") << "actMoveDownPopupForm_triggered" << -1 << true;
+    }
+    void moveAtTheEndsDoesNothing()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, current);
+        QFETCH(bool, window);
+        AddScreens(3, 2);
+        m_Project.Settle();
+        (window ? Editor()->curPopupIndex : Editor()->curFrameIndex) = current;
+        QVERIFY(QMetaObject::invokeMethod(Window(), qPrintable(slot)));
+        QCOMPARE(Numbers(AsFrames(Editor()->frameList)), (QList<int>{1, 2, 3}));
+        QCOMPARE(Numbers(AsFrames(Editor()->popupList)), (QList<int>{101, 102}));
+        QVERIFY(!QNProject::AnyBackupModified());
+    }
+
+    // Frames 2 and 3 (positions 1 and 2) change places, either way: every
+    // frame reference follows; window references and number texts stay.
+    void moveFrameKeepsFrameReferences_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("current");
+        QTest::newRow("down from 1") << "actMoveDownFrame_triggered" << 1;
+        QTest::newRow("up from 2") << "actMoveUpFrame_triggered" << 2;
+    }
+    void moveFrameKeepsFrameReferences()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, current);
+        AddScreens(4, 3);
+        Start().startFrame = 2;
+        Start().screenSaverFrame = 3;
+        Switches() = {Switch(0, 1, "002"), Switch(0, 2, "003"), Switch(1, 1), Switch(0, 3)};
+        FrameButton* toSecond = AddButton(FrameButton::OpenFrame, 1, "002");
+        FrameButton* toThird = AddButton(FrameButton::OpenFrame, 2, "003");
+        FrameButton* toWindow = AddButton(FrameButton::OpenDialog, 2, "103");
+        m_Project.Settle();
+        Editor()->curFrameIndex = current;
+
+        QVERIFY(QMetaObject::invokeMethod(Window(), qPrintable(slot)));
+        QCOMPARE(Numbers(AsFrames(Editor()->frameList)), (QList<int>{1, 3, 2, 4}));
+        QCOMPARE(RowTexts(Tree()->itemFrames), (QStringList{"001:F1", "003:F3", "002:F2", "004:F4"}));
+        QCOMPARE(Editor()->curFrameIndex, current);
+        QCOMPARE(Start().startFrame, qint8(1));
+        QCOMPARE(Start().screenSaverFrame, qint8(3));
+        QCOMPARE(Switches()[0].frameIndex, quint8(2));
+        QCOMPARE(Switches()[1].frameIndex, quint8(1));
+        QCOMPARE(Switches()[2].frameIndex, quint8(1));
+        QCOMPARE(Switches()[3].frameIndex, quint8(3));
+        QCOMPARE(Switches()[0].frameNo, QStringLiteral("002"));
+        QCOMPARE(toSecond->targetPos, quint16(2));
+        QCOMPARE(toThird->targetPos, quint16(1));
+        QCOMPARE(toThird->targetNo, QStringLiteral("003"));
+        QCOMPARE(toWindow->targetPos, quint16(2));
+        QVERIFY(QNProject::IsBackupModified(2));
+        QVERIFY(OutputTexts().isEmpty());
+    }
+
+    // Window positions are exchanged for frame buttons and bit switches
+    // that open windows; frame targets stay.
+    void moveWindowKeepsWindowReferences()
+    {
+        AddScreens(3, 3);
+        Switches() = {Switch(1, 2), Switch(1, 1), Switch(0, 2)};
+        FrameButton* toSecond = AddButton(FrameButton::OpenDialog, 1, "102");
+        FrameButton* toThird = AddButton(FrameButton::OpenDialog, 2, "103");
+        FrameButton* toFrame = AddButton(FrameButton::OpenFrame, 2, "003");
+        m_Project.Settle();
+        Editor()->curPopupIndex = 2;
+
+        Window()->actMoveUpPopupForm_triggered();
+        QCOMPARE(Numbers(AsFrames(Editor()->popupList)), (QList<int>{101, 103, 102}));
+        QCOMPARE(RowTexts(Tree()->itemDialogs), (QStringList{"101:W1", "103:W3", "102:W2"}));
+        QCOMPARE(toSecond->targetPos, quint16(2));
+        QCOMPARE(toThird->targetPos, quint16(1));
+        QCOMPARE(toFrame->targetPos, quint16(2));
+        QCOMPARE(Switches()[0].frameIndex, quint8(1));
+        QCOMPARE(Switches()[1].frameIndex, quint8(2));
+        QCOMPARE(Switches()[2].frameIndex, quint8(2));
+        QVERIFY(QNProject::IsBackupModified(2));
+    }
+
+    // What the panel gets: after the change, a save and a reopen, the start
+    // frame, a bit switch and a frame button still reach frame 3.
+    void panelRecordsReachTheFrameAfterReopen_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("current");  // the frame the command acts on
+        QTest::addColumn<int>("position"); // where frame 3 is then
+        QTest::newRow("frame 3 moved up") << "actMoveUpFrame_triggered" << 2 << 1;
+        QTest::newRow("frame 2 moved down") << "actMoveDownFrame_triggered" << 1 << 1;
+        QTest::newRow("frame 3 moved down") << "actMoveDownFrame_triggered" << 2 << 3;
+        QTest::newRow("frame 1 deleted") << "actDeleteFrame_triggered" << 0 << 1;
+        QTest::newRow("frame 4 deleted") << "actDeleteFrame_triggered" << 3 << 2;
+    }
+    void panelRecordsReachTheFrameAfterReopen()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, current);
+        QFETCH(int, position);
+        AddScreens(4, 1);
+        Start().startFrame = 2;
+        Root()->plcControl->bitSwFrame = true;
+        Switches() = {Switch(0, 2, "003")};
+        AddButton(FrameButton::OpenFrame, 2, "003", Editor()->frameList.at(1));
+        Editor()->curFrameIndex = current;
+        SelectRows(Tree()->itemFrames, {current});
+        Ui()->answers = {QMessageBox::Yes};
+
+        QVERIFY(QMetaObject::invokeMethod(Window(), qPrintable(slot)));
+        QCOMPARE(Editor()->frameList.at(position)->Number(), 3);
+        const QString path = m_Project.App()->FilePath("screens.tq");
+        QVERIFY2(QNProject::SavePrj(path, false), qPrintable(OutputTexts().join('\n')));
+        QNProject::ClearProject();
+        QVERIFY2(QNProject::OpenPrj(path), qPrintable(OutputTexts().join('\n')));
+        m_Project.Adopt(g_HMI);
+        QCOMPARE(Root()->editForm->frameList.at(position)->Number(), 3);
+
+        QDir().mkpath(Root()->GetParamDir(104));
+        QVERIFY(Root()->WriteParameter(RecordContext::ForPanel(104)));
+        QFile file(Root()->GetParamDir(104) + "/Parameter");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ParameterFrames frames = ReadParameterFrames(file.readAll());
+        QCOMPARE(frames.start, position);
+        QCOMPARE(frames.firstSwitch, position);
+        const FrameButton* button = nullptr;
+        for (Frame* frame : Root()->editForm->frameList) {
+            for (QGraphicsItem* item : frame->items())
+                button = button ? button : dynamic_cast<FrameButton*>(item);
+        }
+        QVERIFY(button);
+        QCOMPARE(RecordPosition(button), position);
+    }
+
+    // ---- Deleting ----
+
+    // Deleting every frame is refused before the question; No deletes
+    // nothing.
+    void frameDeletionRefusedOrDeclined_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("every frame") << QList<int>{0, 1} << QStringList{"至少保留一个画面！"};
+        QTest::newRow("No") << QList<int>{1} << QStringList{"是否删除所选画面？"};
+    }
+    void frameDeletionRefusedOrDeclined()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(QStringList, messages);
+        AddScreens(2, 1);
+        m_Project.Settle();
+        SelectRows(Tree()->itemFrames, rows);
+        Tree()->itemDialogs->child(0)->setSelected(true);
+        Ui()->answers = {QMessageBox::No};
+        Window()->actDeleteFrame_triggered();
+        QCOMPARE(Ui()->MessageTexts(), messages);
+        QCOMPARE(Numbers(AsFrames(Editor()->frameList)), (QList<int>{1, 2}));
+        QCOMPARE(Tree()->itemFrames->childCount(), 2);
+        QVERIFY(!QNProject::AnyBackupModified());
+    }
+
+    // Frame 2 (position 1) goes: what pointed at it is set to the first
+    // frame and reported; what pointed behind it moves down one place.
+    void deletedFrameReferencesAreReset_data()
+    {
+        QTest::addColumn<bool>("saverOn");
+        QTest::addColumn<bool>("bitSwitching");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("all reported") << true << true << false
+                                      << QStringList{"已重新设置：启动画面", "已重新设置：屏保画面",
+                                                     "已重新设置：位控制画面切换-1", "已重新设置：画面按钮 7"};
+        QTest::newRow("saver and switching off") << false << false << false
+                                                 << QStringList{"已重新设置：启动画面", "已重新设置：画面按钮 7"};
+        QTest::newRow("English") << true << true << true
+                                 << QStringList{"Reset: Startup screen", "Reset: Screen saver screen",
+                                                "Reset: Bit Control Screen Switch -1", "Reset:Frame Button 7"};
+    }
+    void deletedFrameReferencesAreReset()
+    {
+        QFETCH(bool, saverOn);
+        QFETCH(bool, bitSwitching);
+        QFETCH(bool, english);
+        QFETCH(QStringList, messages);
+        ScopedTranslation translation;
+        if (english)
+            g_CurLang = "English";
+        else
+            translation.Remove();
+        AddScreens(4, 1);
+        Start().startFrame = 1;
+        Start().screenSaver = saverOn;
+        Start().screenSaverFrame = 1;
+        Root()->plcControl->bitSwFrame = bitSwitching;
+        Switches() = {Switch(0, 3, "004"), Switch(0, 1, "002"), Switch(1, 1)};
+        FrameButton* toDeleted = AddButton(FrameButton::OpenFrame, 1, "002");
+        toDeleted->SetControlNo(7);
+        FrameButton* toLast = AddButton(FrameButton::OpenFrame, 3, "004");
+        FrameButton* toWindow = AddButton(FrameButton::OpenDialog, 1, "101");
+        m_Project.Settle();
+        SelectRows(Tree()->itemFrames, {1});
+        Ui()->answers = {QMessageBox::Yes};
+
+        Window()->actDeleteFrame_triggered();
+        QCOMPARE(Numbers(AsFrames(Editor()->frameList)), (QList<int>{1, 3, 4}));
+        QCOMPARE(RowTexts(Tree()->itemFrames), (QStringList{"001:F1", "003:F3", "004:F4"}));
+        QCOMPARE(OutputTexts(), messages);
+        for (const OutputRow& row : OutputRows())
+            QCOMPARE(row.icon, LevelIcon(1));
+        QCOMPARE(Start().startFrame, qint8(0));
+        QCOMPARE(Start().screenSaverFrame, qint8(0));
+        QCOMPARE(Switches()[0].frameIndex, quint8(2));
+        QCOMPARE(Switches()[1].frameIndex, quint8(0));
+        QCOMPARE(Switches()[1].frameNo, QStringLiteral("001"));
+        QCOMPARE(Switches()[2].frameIndex, quint8(1));
+        QCOMPARE(toDeleted->targetPos, quint16(0));
+        QCOMPARE(toDeleted->targetNo, QStringLiteral("001"));
+        QCOMPARE(toLast->targetPos, quint16(2));
+        QCOMPARE(toWindow->targetPos, quint16(1));
+        // the first frame is shown and selected
+        QCOMPARE(Window()->ShownFrame(), Editor()->frameList.first());
+        QCOMPARE(Editor()->curFrameIndex, 0);
+        QCOMPARE(Tree()->treePrj->selectedItems(), QList<QTreeWidgetItem*>{Tree()->itemFrames->child(0)});
+        QVERIFY(QNProject::IsBackupModified(0));
+    }
+
+    // Two frames in one command: each deletion adjusts against the
+    // positions the previous one left; a frame before the start frame
+    // moves it silently.
+    void twoFramesDeletedInOneCommand()
+    {
+        AddScreens(5, 0);
+        Start().startFrame = 4;
+        FrameButton* toLast = AddButton(FrameButton::OpenFrame, 4, "005");
+        FrameButton* toThird = AddButton(FrameButton::OpenFrame, 2, "003");
+        SelectRows(Tree()->itemFrames, {1, 3});
+        Ui()->answers = {QMessageBox::Yes};
+        Window()->actDeleteFrame_triggered();
+        QCOMPARE(Numbers(AsFrames(Editor()->frameList)), (QList<int>{1, 3, 5}));
+        QCOMPARE(Start().startFrame, qint8(2));
+        QCOMPARE(toLast->targetPos, quint16(2));
+        QCOMPARE(toThird->targetPos, quint16(1));
+        QVERIFY(OutputTexts().isEmpty());
+    }
+
+    // A deleted common screen turns the screens that used it into standard
+    // screens, one message each; users of another common screen stay.
+    void deletedCommonScreenReleasesItsUsers_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("frame") << false
+                               << QStringList{"画面ID: 3 : 画面属性已被修改为标准画面",
+                                              "画面ID: 4 : 画面属性已被修改为标准画面"};
+        QTest::newRow("window") << true
+                                << QStringList{"窗口ID: 103 : 画面属性已被修改为标准画面",
+                                               "窗口ID: 104 : 画面属性已被修改为标准画面"};
+    }
+    void deletedCommonScreenReleasesItsUsers()
+    {
+        QFETCH(bool, window);
+        QFETCH(QStringList, messages);
+        AddScreens(5, 5);
+        const QList<Frame*> screens = window ? AsFrames(Editor()->popupList) : AsFrames(Editor()->frameList);
+        const int common = screens.at(1)->Number();
+        screens.at(1)->Prop().screenKind = 1;
+        screens.at(0)->Prop().screenKind = 1;
+        for (int i : {2, 3, 4}) {
+            screens.at(i)->Prop().screenKind = 2;
+            screens.at(i)->Prop().commonNo = qint16(i == 4 ? screens.at(0)->Number() : common);
+        }
+        SelectRows(window ? Tree()->itemDialogs : Tree()->itemFrames, {1});
+        Ui()->answers = {QMessageBox::Yes};
+        QVERIFY(QMetaObject::invokeMethod(Window(), window ? "actDeletePopupForm_triggered" : "actDeleteFrame_triggered"));
+        QCOMPARE(OutputTexts(), messages);
+        for (int i : {2, 3})
+            QCOMPARE(screens.at(i)->Prop().commonNo, qint16(-1));
+        QCOMPARE(screens.at(2)->Prop().screenKind, quint8(0));
+        QCOMPARE(screens.at(4)->Prop().screenKind, quint8(2));
+    }
+
+    // A deleted window: frame buttons and bit switches that opened it now
+    // open the first frame; those that opened a later window follow it.
+    // Without windows left the editor shows the first frame.
+    void deletedWindowReferencesTurnToTheFirstFrame_data()
+    {
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<int>("shownKind");
+        QTest::addColumn<int>("currentWindow");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("windows left") << 3 << 1 << 0
+                                      << QStringList{"已重新设置：位控制画面切换-0", "已重新设置：画面按钮 3"};
+        // the references to the last window are references to the deleted one
+        QTest::newRow("the last window") << 1 << 0 << -1
+                                         << QStringList{"已重新设置：位控制画面切换-0", "已重新设置：位控制画面切换-2",
+                                                        "已重新设置：画面按钮 4", "已重新设置：画面按钮 3"};
+    }
+    void deletedWindowReferencesTurnToTheFirstFrame()
+    {
+        QFETCH(int, windows);
+        QFETCH(int, shownKind);
+        QFETCH(int, currentWindow);
+        QFETCH(QStringList, messages);
+        AddScreens(2, windows);
+        Root()->plcControl->bitSwFrame = true;
+        Switches() = {Switch(1, 0, "101"), Switch(0, 0, "001"), Switch(1, windows - 1)};
+        FrameButton* toDeleted = AddButton(FrameButton::OpenDialog, 0, "101");
+        toDeleted->SetControlNo(3);
+        FrameButton* toLast = AddButton(FrameButton::OpenDialog, windows - 1, "10x");
+        toLast->SetControlNo(4);
+        FrameButton* toFrame = AddButton(FrameButton::OpenFrame, 1, "002");
+        m_Project.Settle();
+        SelectRows(Tree()->itemDialogs, {0});
+        Ui()->answers = {QMessageBox::Yes};
+
+        Window()->actDeletePopupForm_triggered();
+        QCOMPARE(Ui()->MessageTexts(), QStringList{"是否删除所选窗口？"});
+        QCOMPARE(Editor()->popupList.size(), windows - 1);
+        QCOMPARE(Tree()->itemDialogs->childCount(), windows - 1);
+        QCOMPARE(toDeleted->function, quint8(FrameButton::OpenFrame));
+        QCOMPARE(toDeleted->targetPos, quint16(0));
+        QCOMPARE(toDeleted->targetNo, QStringLiteral("001"));
+        QCOMPARE(Switches()[0].switchType, qint8(0));
+        QCOMPARE(Switches()[0].frameIndex, quint8(0));
+        QCOMPARE(Switches()[0].frameNo, QStringLiteral("001"));
+        QCOMPARE(Switches()[1].frameIndex, quint8(0));
+        QCOMPARE(toFrame->targetPos, quint16(1));
+        QCOMPARE(toFrame->function, quint8(FrameButton::OpenFrame));
+        QCOMPARE(toLast->targetPos, quint16(qMax(windows - 2, 0)));
+        QCOMPARE(Switches()[2].frameIndex, quint8(qMax(windows - 2, 0)));
+        QCOMPARE(OutputTexts(), messages);
+        QCOMPARE(Editor()->curScreenKind, shownKind);
+        QCOMPARE(Editor()->curPopupIndex, currentWindow);
+        QVERIFY(QNProject::IsBackupModified(0));
+    }
+
+    // The menu command deletes what the editor shows the kind of.
+    void deleteMenuCommandFollowsTheShownKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("frame") << 0 << QStringList{"是否删除所选画面？"};
+        QTest::newRow("window") << 1 << QStringList{"是否删除所选窗口？"};
+        QTest::newRow("system window") << 2 << QStringList();
+    }
+    void deleteMenuCommandFollowsTheShownKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, messages);
+        AddScreens(2, 1);
+        Editor()->curScreenKind = kind;
+        Ui()->answers = {QMessageBox::No};
+        QVERIFY(Action("actDeleteFrameForm")->isEnabled());
+        Action("actDeleteFrameForm")->trigger();
+        QCOMPARE(Ui()->MessageTexts(), messages);
+    }
+
+    // The tree's Delete key leads to the deletions.
+    void treeDeleteKeyDeletes()
+    {
+        AddScreens(3, 1);
+        SelectRows(Tree()->itemFrames, {2});
+        Ui()->answers = {QMessageBox::Yes};
+        QTest::keyClick(Tree()->treePrj, Qt::Key_Delete);
+        QCOMPARE(Numbers(AsFrames(Editor()->frameList)), (QList<int>{1, 2}));
+        SelectRows(Tree()->itemDialogs, {0});
+        Ui()->answers = {QMessageBox::Yes};
+        QTest::keyClick(Tree()->treePrj, Qt::Key_Delete);
+        QVERIFY(Editor()->popupList.isEmpty());
+    }
+
+    // ---- Copying ----
+
+    // The shown screen's objects are duplicated into the new screen with
+    // the smallest free control numbers, a group as one with its members;
+    // the macros are copied; Undo empties the new screen, which stays.
+    void copyDuplicatesObjectsAndMacros_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("frame") << false;
+        QTest::newRow("window") << true;
+    }
+    void copyDuplicatesObjectsAndMacros()
+    {
+        QFETCH(bool, window);
+        AddScreens(1, 1);
+        Frame* source = window ? static_cast<Frame*>(Editor()->popupList.first()) : m_Project.FrameOne();
+        if (!window)
+            Editor()->ShowListedScreen(FrameEditForm::FrameScreens, 0);
+        FrameButton* single = AddButton(FrameButton::OpenFrame, 0, "001", source);
+        single->SetControlNo(0);
+        FrameButton* second = AddButton(FrameButton::OpenFrame, 0, "001", source);
+        second->SetControlNo(1);
+        second->setPos(300, 200);
+        FrameButton* member = AddButton(FrameButton::OpenFrame, 0, "001", source);
+        member->SetControlNo(7);
+        FrameButton* otherMember = AddButton(FrameButton::OpenFrame, 0, "001", source);
+        otherMember->SetControlNo(8);
+        otherMember->setPos(150, 150);
+        auto* other = new WordButton(QRectF(-20, -10, 40, 20));
+        source->addItem(other);
+        other->setPos(150, 200);
+        GraphicsItemGroup* group = source->CreateItemGroup({member, otherMember, other}, true);
+        QVERIFY(group);
+        // the periodic rebuild of the type lists sees the numbers
+        Editor()->UpdateControlList_Tick();
+        StcMacro init;
+        init.name = "Enter";
+        source->GetMacroData()->initMacros = {init};
+        source->GetMacroData()->timerMacros = {init, init};
+        const int frames = Editor()->frameList.size(), windows = Editor()->popupList.size();
+        AcceptCopyDialog();
+
+        Action("actCopyFrameForm")->trigger();
+        QCOMPARE(Editor()->frameList.size(), frames + (window ? 0 : 1));
+        QCOMPARE(Editor()->popupList.size(), windows + (window ? 1 : 0));
+        Frame* copy = window ? static_cast<Frame*>(Editor()->popupList.last()) : Editor()->frameList.last();
+        QCOMPARE(Window()->ShownFrame(), copy);
+        QCOMPARE(copy->Name(), source->Name() + "_1");
+        const QList<QGraphicsItem*> copied = TopLevel(copy);
+        QCOMPARE(copied.size(), 3);
+        // in stacking order, each with the smallest number its class has free
+        QCOMPARE(copied.at(0)->type(), int(FrameButton::Type));
+        QCOMPARE(static_cast<FrameButton*>(copied.at(0))->GetControlNo(), qint16(2));
+        QCOMPARE(static_cast<FrameButton*>(copied.at(1))->GetControlNo(), qint16(3));
+        QCOMPARE(copied.at(0)->pos(), single->pos());
+        QCOMPARE(copied.at(1)->pos(), second->pos());
+        auto* copiedGroup = dynamic_cast<GraphicsItemGroup*>(copied.at(2));
+        QVERIFY(copiedGroup);
+        QList<int> memberNumbers;
+        for (QGraphicsItem* item : copiedGroup->Members())
+            memberNumbers << dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item)->GetControlNo();
+        std::sort(memberNumbers.begin(), memberNumbers.end());
+        // members of one class take one number each
+        QCOMPARE(memberNumbers, (QList<int>{1, 4, 5}));
+        QCOMPARE(copy->GetMacroData()->initMacros.size(), 1);
+        QCOMPARE(copy->GetMacroData()->initMacros.first().name, QStringLiteral("Enter"));
+        QCOMPARE(copy->GetMacroData()->timerMacros.size(), 2);
+        source->GetMacroData()->initMacros.clear();
+        QCOMPARE(copy->GetMacroData()->initMacros.size(), 1);
+        QCOMPARE(TopLevel(source).size(), 3);
+
+        Stack()->undo();
+        QVERIFY(TopLevel(copy).isEmpty());
+        QCOMPARE(Editor()->frameList.size() + Editor()->popupList.size(), frames + windows + 1);
+        Stack()->redo();
+        QCOMPARE(TopLevel(copy).size(), 3);
+    }
+
+    // Without a project, with the editor hidden, on a cancelled dialog or
+    // when the shown screen is not a window for the window copy, nothing
+    // is made.
+    void copyThatCannotActMakesNothing_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("no project") << "actCopyFrame_triggered" << "closed" << 0;
+        QTest::newRow("editor hidden") << "actCopyFrame_triggered" << "hidden" << 0;
+        QTest::newRow("cancelled") << "actCopyFrame_triggered" << "cancel" << 1;
+        QTest::newRow("window copy on a frame") << "actCopyPopupForm_triggered" << "" << 0;
+    }
+    void copyThatCannotActMakesNothing()
+    {
+        QFETCH(QString, slot);
+        QFETCH(QString, condition);
+        QFETCH(int, dialogs);
+        AddScreens(1, 1);
+        Editor()->ShowListedScreen(FrameEditForm::FrameScreens, 0);
+        AddButton(FrameButton::OpenFrame, 0, "001");
+        if (condition == "closed")
+            g_PrjOpened = false;
+        if (condition == "hidden")
+            Editor()->hide();
+        Ui()->onExec = [](QDialog*) { return int(QDialog::Rejected); };
+        QVERIFY(QMetaObject::invokeMethod(Window(), qPrintable(slot)));
+        Editor()->show();
+        QCOMPARE(Ui()->execed.size(), dialogs);
+        QCOMPARE(Editor()->frameList.size(), 1);
+        QCOMPARE(Editor()->popupList.size(), 1);
+        QCOMPARE(Stack()->count(), 0);
+    }
+
+    // Ctrl+C in the tree copies the frame or the window shown.
+    void treeCopyKeyCopies()
+    {
+        AddScreens(1, 1);
+        AcceptCopyDialog();
+        SelectRows(Tree()->itemDialogs, {0});
+        QTest::keyClick(Tree()->treePrj, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Editor()->popupList.size(), 2);
+        SelectRows(Tree()->itemFrames, {0});
+        Editor()->ShowListedScreen(FrameEditForm::FrameScreens, 0);
+        QTest::keyClick(Tree()->treePrj, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(Numbers(AsFrames(Editor()->frameList)).size(), 2);
+        QCOMPARE(RowTexts(Tree()->itemFrames).size(), 2);
+    }
+
+    // ---- History-data groups and recipes ----
+
+    // The group (recipe) at the tree child index goes; the rows after it
+    // are renumbered; the size estimate starts again, or is 0 without
+    // groups left. No keeps everything.
+    void dataSetDeletion_data()
+    {
+        QTest::addColumn<bool>("recipes");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("rows");
+        for (bool recipes : {false, true}) {
+            const char* kind = recipes ? "recipe: " : "group: ";
+            QTest::newRow(qPrintable(kind + QString("first of three"))) << recipes << 3 << 0 << int(QMessageBox::Yes)
+                                                                        << QStringList{"00:B", "01:C"};
+            QTest::newRow(qPrintable(kind + QString("middle of three"))) << recipes << 3 << 1 << int(QMessageBox::Yes)
+                                                                         << QStringList{"00:A", "01:C"};
+            QTest::newRow(qPrintable(kind + QString("the only one"))) << recipes << 1 << 0 << int(QMessageBox::Yes)
+                                                                      << QStringList();
+            QTest::newRow(qPrintable(kind + QString("No"))) << recipes << 2 << 0 << int(QMessageBox::No)
+                                                            << QStringList{"00:A", "01:B"};
+        }
+    }
+    void dataSetDeletion()
+    {
+        QFETCH(bool, recipes);
+        QFETCH(int, count);
+        QFETCH(int, index);
+        QFETCH(int, answer);
+        QFETCH(QStringList, rows);
+        HisdataSampleSet* groups = Root()->hisdataSampleSet;
+        RecipeDataSet* recipeSet = Root()->recipeDataSet;
+        for (int i = 0; i < count; ++i) {
+            const QString name(QChar('A' + i));
+            if (recipes) {
+                recipeSet->recipes << StcRecipe();
+                recipeSet->recipes.last().name = name;
+            } else {
+                groups->groups << StcHisdataSample();
+                groups->groups.last().name = name;
+            }
+        }
+        QThread* set = recipes ? static_cast<QThread*>(recipeSet) : groups;
+        (recipes ? recipeSet->probeDbSize : groups->probeDbSize) = 4096;
+        ReloadTree();
+        m_Project.Settle();
+        QSignalSpy started(set, &QThread::started);
+        Window()->treeChildIndex = index;
+        Ui()->answers = {QMessageBox::StandardButton(answer)};
+
+        QVERIFY(QMetaObject::invokeMethod(Window(), recipes ? "actRecipeDel_triggered" : "actHisdataDel_triggered"));
+        QCOMPARE(Ui()->MessageTexts(), QStringList{recipes ? "是否删除所选配方？" : "是否删除所选历史数据组？"});
+        QCOMPARE(RowTexts(recipes ? Tree()->itemRecipe : Tree()->itemHisdata), rows);
+        QCOMPARE(recipes ? recipeSet->recipes.size() : groups->groups.size(), rows.size());
+        const bool deleted = answer == QMessageBox::Yes;
+        QCOMPARE(QNProject::IsBackupModified(4), deleted);
+        QVERIFY(set->wait(10000));
+        QCOMPARE(started.size(), deleted && !rows.isEmpty() ? 1 : 0);
+        if (deleted && rows.isEmpty())
+            QCOMPARE(recipes ? recipeSet->probeDbSize : groups->probeDbSize, qint64(0));
+        QCOMPARE(Window()->treeChildIndex, index);
+    }
+
+    // While the set's estimate runs the deletion is refused after the
+    // question, with nothing changed.
+    void dataSetDeletionWaitsForTheEstimate_data()
+    {
+        QTest::addColumn<bool>("recipes");
+        QTest::newRow("group") << false;
+        QTest::newRow("recipe") << true;
+    }
+    void dataSetDeletionWaitsForTheEstimate()
+    {
+        QFETCH(bool, recipes);
+        Root()->hisdataSampleSet->groups << StcHisdataSample();
+        Root()->recipeDataSet->recipes << StcRecipe();
+        ReloadTree();
+        m_Project.Settle();
+        QThread* set = recipes ? static_cast<QThread*>(Root()->recipeDataSet) : Root()->hisdataSampleSet;
+        Window()->treeChildIndex = 0;
+        Ui()->answers = {QMessageBox::Yes};
+        {
+            // the estimate waits for the database lock the test holds
+            QMutexLocker hold(&g_DataBaseMutex);
+            set->start();
+            QVERIFY(QTest::qWaitFor([set] { return set->isRunning(); }, 5000));
+            QVERIFY(QMetaObject::invokeMethod(Window(), recipes ? "actRecipeDel_triggered" : "actHisdataDel_triggered"));
+        }
+        QVERIFY(set->wait(10000));
+        QCOMPARE(Ui()->MessageTexts(),
+                 (QStringList{recipes ? "是否删除所选配方？" : "是否删除所选历史数据组？",
+                              recipes ? "正在计算配方数据库容量！请等待计算完成后操作！！"
+                                      : "正在计算历史数据库容量！请等待计算完成后操作！！"}));
+        QCOMPARE(Root()->hisdataSampleSet->groups.size(), 1);
+        QCOMPARE(Root()->recipeDataSet->recipes.size(), 1);
+        QCOMPARE(Tree()->itemRecipe->childCount(), 1);
+        QVERIFY(!QNProject::AnyBackupModified());
+    }
+};
+
+QTEST_MAIN(TestScreenList)
+#include "tst_screenlist.moc"
