@@ -1,0 +1,167 @@
+// The history-data groups and recipes of the project: new ones, edits of
+// existing ones, and the screen objects that show them following the edit.
+#include "MainWindow.h"
+
+#include "EditorGlobals.h"
+#include "FrameEditForm.h"
+#include "GraphicsItem.h"
+#include "HMI.h"
+#include "HisdataSampleSet.h"
+#include "ObjectTypeRegistry.h"
+#include "PrjManagerForm.h"
+#include "RecipeDataSet.h"
+#include "UiService.h"
+#include "Utility.h"
+
+#include <QIcon>
+#include <QTreeWidgetItem>
+
+namespace MainWindowDataSets {
+
+// The size estimate reads the list in its own thread: the list must not
+// change meanwhile.
+bool RefuseWhileEstimating(const QThread* estimate, const QString& text)
+{
+    if (!estimate->isRunning())
+        return false;
+    UiService::Warning(MainWindow::GetInstance(), MainWindow::tr("警告"), text);
+    return true;
+}
+
+void AppendTreeRow(QTreeWidgetItem* branch, int position, const QString& name, const char* icon)
+{
+    auto* row = new QTreeWidgetItem(branch);
+    row->setText(0, MainWindow::DataSetTreeText(position, name));
+    row->setIcon(0, QIcon(QString::fromLatin1(icon)));
+}
+
+void ShowTreeRow(QTreeWidgetItem* branch, int position, const QString& name)
+{
+    if (QTreeWidgetItem* row = branch->child(position))
+        row->setText(0, MainWindow::DataSetTreeText(position, name));
+}
+
+} // namespace MainWindowDataSets
+
+void MainWindow::SetDataSetEditors(HisdataGroupEditor groupEditor, RecipeEditor recipeDialog)
+{
+    hisdataEditor = std::move(groupEditor);
+    recipeEditor = std::move(recipeDialog);
+    RefreshCommandAvailability();
+}
+
+QString MainWindow::DataSetTreeText(int position, const QString& name)
+{
+    return QStringLiteral("%1:").arg(position, 2, 10, QLatin1Char('0')) + name;
+}
+
+void MainWindow::actNewHisdata_triggered()
+{
+    using namespace MainWindowDataSets;
+    HisdataSampleSet* set = g_HMI ? g_HMI->hisdataSampleSet : nullptr;
+    if (!g_PrjOpened || !set || !hisdataEditor)
+        return;
+    if (RefuseWhileEstimating(set, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
+        return;
+    if (set->groups.size() >= MaxHisdataGroups) {
+        UiService::Warning(this, tr("警告"), tr("采样的历史数据组数不得大于4组!"));
+        return;
+    }
+    StcHisdataSample group;
+    if (!hisdataEditor(group, this))
+        return;
+    AppendTreeRow(PrjManagerForm::GetInstance()->itemHisdata, set->groups.size(), group.name,
+                  ":/miscellaneous/hisdata");
+    set->groups.append(group);
+    if (set->groups.size() == 1)
+        FollowDataSource(&set->groups.first(), nullptr, 0, true);
+    set->start();
+}
+
+void MainWindow::actNewRecipe_triggered()
+{
+    using namespace MainWindowDataSets;
+    RecipeDataSet* set = g_HMI ? g_HMI->recipeDataSet : nullptr;
+    if (!g_PrjOpened || !set || !recipeEditor)
+        return;
+    if (RefuseWhileEstimating(set, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
+        return;
+    if (set->recipes.size() >= MaxRecipes) {
+        UiService::Warning(this, tr("警告"), tr("配方数据组数不得大于3组!"));
+        return;
+    }
+    StcRecipe recipe;
+    recipe.UpdateOffsets(0);
+    recipe.ratioNames[0][0] = tr("配比0");
+    if (!recipeEditor(recipe, this))
+        return;
+    AppendTreeRow(PrjManagerForm::GetInstance()->itemRecipe, set->recipes.size(), recipe.name,
+                  ":/miscellaneous/recipe");
+    set->recipes.append(recipe);
+    if (set->recipes.size() == 1)
+        FollowDataSource(nullptr, &set->recipes.first(), 0, true);
+    set->start();
+}
+
+void MainWindow::actHisdataOpen_triggered()
+{
+    using namespace MainWindowDataSets;
+    HisdataSampleSet* set = g_HMI ? g_HMI->hisdataSampleSet : nullptr;
+    const int index = treeChildIndex;
+    if (!g_PrjOpened || !set || !hisdataEditor || index < 0 || index >= set->groups.size())
+        return;
+    if (RefuseWhileEstimating(set, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
+        return;
+    StcHisdataSample group = set->groups.at(index);
+    if (!hisdataEditor(group, this))
+        return;
+    ShowTreeRow(PrjManagerForm::GetInstance()->itemHisdata, index, group.name);
+    set->groups[index] = group;
+    FollowDataSource(&set->groups.at(index), nullptr, index, false);
+    set->start();
+}
+
+void MainWindow::actRecipeOpen_triggered()
+{
+    using namespace MainWindowDataSets;
+    RecipeDataSet* set = g_HMI ? g_HMI->recipeDataSet : nullptr;
+    const int index = treeChildIndex;
+    if (!g_PrjOpened || !set || !recipeEditor || index < 0 || index >= set->recipes.size())
+        return;
+    if (RefuseWhileEstimating(set, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
+        return;
+    StcRecipe recipe = set->recipes.at(index);
+    if (!recipeEditor(recipe, this))
+        return;
+    ShowTreeRow(PrjManagerForm::GetInstance()->itemRecipe, index, recipe.name);
+    set->recipes[index] = recipe;
+    FollowDataSource(nullptr, &set->recipes.at(index), index, false);
+    set->start();
+}
+
+void MainWindow::FollowDataSource(const StcHisdataSample* group, const StcRecipe* recipe, int index, bool bindAnew)
+{
+    FrameEditForm* form = g_HMI ? g_HMI->editForm : nullptr;
+    if (!form)
+        return;
+    const ObjectType::DataBinding::Kind kind =
+        group ? ObjectType::DataBinding::HistoryGroup : ObjectType::DataBinding::Recipe;
+    const ObjectType::DataSource source{group, recipe, bindAnew};
+    // The type lists may lag behind the screens by one rebuild.
+    form->UpdateControlList_Tick();
+    for (int type : ObjectTypeRegistry::ScreenObjectTypes()) {
+        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
+        if (!objectType->followDataSource || !objectType->dataBinding)
+            continue;
+        for (GraphicsItem* item : form->ControlList(type)) {
+            const ObjectType::DataBinding binding = objectType->dataBinding(item);
+            if (binding.kind != kind || (!bindAnew && binding.index != index))
+                continue;
+            if (objectType->followDataSource(item, source))
+                Utility::ShowMessage(tr("已重新设置 %1 %2 的曲线条数")
+                                         .arg(ObjectTypeRegistry::DisplayName(type))
+                                         .arg(quint16(item->GetControlNo())),
+                                     1);
+        }
+    }
+}
