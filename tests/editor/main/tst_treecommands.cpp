@@ -9,6 +9,7 @@
 #include "FrameDlg.h"
 #include "HisdataSampleSet.h"
 #include "InfoOutForm.h"
+#include "MacroData.h"
 #include "MacroEditForm.h"
 #include "MainWindow.h"
 #include "ObjectTypeRegistry.h"
@@ -380,6 +381,37 @@ private Q_SLOTS:
             QVERIFY2(shown.endsWith(title), qPrintable(shown));
             QVERIFY(qobject_cast<MacroEditForm*>(m_Project.Ui()->execed.first()));
         }
+    }
+
+    // The macro check of the screen runs only when the editor changed its macros.
+    void screenMacroCheckAfterAChange_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("frame, changed") << false << true;
+        QTest::newRow("frame, closed without changes") << false << false;
+        QTest::newRow("window, changed") << true << true;
+        QTest::newRow("window, closed without changes") << true << false;
+    }
+    void screenMacroCheckAfterAChange()
+    {
+        QFETCH(bool, window);
+        QFETCH(bool, changed);
+        Frame* screen = window ? static_cast<Frame*>(AddWindow(6, Editor()->popupList)) : Editor()->frameList.first();
+        Editor()->curFrameIndex = 0;
+        Editor()->curPopupIndex = 0;
+        MacroData* macros = screen->GetMacroData();
+        QVERIFY(!macros->isRunning() && !macros->isFinished());
+        m_Project.Ui()->onExec = [macros, changed](QDialog*) {
+            macros->changed = changed;
+            return int(QDialog::Accepted);
+        };
+        window ? Window()->actPopupFormMacro_triggered() : Window()->actFrameMacro_triggered();
+        QCOMPARE(m_Project.Ui()->execed.size(), 1);
+        if (changed)
+            QTRY_VERIFY(macros->isFinished());
+        else
+            QVERIFY(!macros->isRunning() && !macros->isFinished());
     }
 
     // ---- State and text-format selectors ----
