@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class AlarmItemTable;
 class Frame;
 struct StcHisdataSample;
 struct StcRecipe;
@@ -467,14 +468,17 @@ public:
     // The limits of the project's lists.
     static constexpr int MaxHisdataGroups = 4;
     static constexpr int MaxRecipes = 3;
-    // The dialogs that edit a history-data group or a recipe in place: true
-    // when the user confirmed. Without one the commands that need it are
-    // not available.
-    using HisdataGroupEditor = std::function<bool(StcHisdataSample& group, QWidget* parent)>;
-    using RecipeEditor = std::function<bool(StcRecipe& recipe, QWidget* parent)>;
-    void SetDataSetEditors(HisdataGroupEditor groupEditor, RecipeEditor recipeDialog);
-    bool HisdataEditorExists() const { return bool(hisdataEditor); }
-    bool RecipeEditorExists() const { return bool(recipeEditor); }
+    // The dialogs of project records that come from other areas later: each
+    // edits its record in place and answers whether the user confirmed.
+    // Without one the commands that need it are not available.
+    struct RecordDialogs
+    {
+        std::function<bool(StcHisdataSample& group, QWidget* parent)> hisdataGroup;
+        std::function<bool(StcRecipe& recipe, QWidget* parent)> recipe;
+        std::function<bool(AlarmItemTable& alarms, QWidget* parent)> alarmList;
+    };
+    void SetRecordDialogs(const RecordDialogs& dialogs);
+    const RecordDialogs& Dialogs() const { return recordDialogs; }
     // The project-tree text of a group or recipe: its list position as two
     // digits, ":" and its name.
     static QString DataSetTreeText(int position, const QString& name);
@@ -498,8 +502,10 @@ private:
     // charts that lost curves; with `bindAnew` every object of a type that
     // follows one is bound to it anew.
     void FollowDataSource(const StcHisdataSample* group, const StcRecipe* recipe, int index, bool bindAnew);
-    HisdataGroupEditor hisdataEditor;
-    RecipeEditor recipeEditor;
+    // The alarm dialog on the project's alarm list; after OK the size
+    // estimate of the list is brought up to date.
+    void OpenAlarmTable();
+    RecordDialogs recordDialogs;
 
 
     // ---- tree menu (MainWindowTreeMenu.cpp): the project tree's context menu ----

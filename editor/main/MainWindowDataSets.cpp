@@ -2,6 +2,7 @@
 // existing ones, and the screen objects that show them following the edit.
 #include "MainWindow.h"
 
+#include "AlarmItemTable.h"
 #include "EditorGlobals.h"
 #include "FrameEditForm.h"
 #include "GraphicsItem.h"
@@ -43,10 +44,9 @@ void ShowTreeRow(QTreeWidgetItem* branch, int position, const QString& name)
 
 } // namespace MainWindowDataSets
 
-void MainWindow::SetDataSetEditors(HisdataGroupEditor groupEditor, RecipeEditor recipeDialog)
+void MainWindow::SetRecordDialogs(const RecordDialogs& dialogs)
 {
-    hisdataEditor = std::move(groupEditor);
-    recipeEditor = std::move(recipeDialog);
+    recordDialogs = dialogs;
     RefreshCommandAvailability();
 }
 
@@ -59,7 +59,7 @@ void MainWindow::actNewHisdata_triggered()
 {
     using namespace MainWindowDataSets;
     HisdataSampleSet* set = g_HMI ? g_HMI->hisdataSampleSet : nullptr;
-    if (!g_PrjOpened || !set || !hisdataEditor)
+    if (!g_PrjOpened || !set || !recordDialogs.hisdataGroup)
         return;
     if (RefuseWhileEstimating(set, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
         return;
@@ -68,7 +68,7 @@ void MainWindow::actNewHisdata_triggered()
         return;
     }
     StcHisdataSample group;
-    if (!hisdataEditor(group, this))
+    if (!recordDialogs.hisdataGroup(group, this))
         return;
     AppendTreeRow(PrjManagerForm::GetInstance()->itemHisdata, set->groups.size(), group.name,
                   ":/miscellaneous/hisdata");
@@ -82,7 +82,7 @@ void MainWindow::actNewRecipe_triggered()
 {
     using namespace MainWindowDataSets;
     RecipeDataSet* set = g_HMI ? g_HMI->recipeDataSet : nullptr;
-    if (!g_PrjOpened || !set || !recipeEditor)
+    if (!g_PrjOpened || !set || !recordDialogs.recipe)
         return;
     if (RefuseWhileEstimating(set, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
         return;
@@ -93,7 +93,7 @@ void MainWindow::actNewRecipe_triggered()
     StcRecipe recipe;
     recipe.UpdateOffsets(0);
     recipe.ratioNames[0][0] = tr("配比0");
-    if (!recipeEditor(recipe, this))
+    if (!recordDialogs.recipe(recipe, this))
         return;
     AppendTreeRow(PrjManagerForm::GetInstance()->itemRecipe, set->recipes.size(), recipe.name,
                   ":/miscellaneous/recipe");
@@ -108,12 +108,12 @@ void MainWindow::actHisdataOpen_triggered()
     using namespace MainWindowDataSets;
     HisdataSampleSet* set = g_HMI ? g_HMI->hisdataSampleSet : nullptr;
     const int index = treeChildIndex;
-    if (!g_PrjOpened || !set || !hisdataEditor || index < 0 || index >= set->groups.size())
+    if (!g_PrjOpened || !set || !recordDialogs.hisdataGroup || index < 0 || index >= set->groups.size())
         return;
     if (RefuseWhileEstimating(set, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
         return;
     StcHisdataSample group = set->groups.at(index);
-    if (!hisdataEditor(group, this))
+    if (!recordDialogs.hisdataGroup(group, this))
         return;
     ShowTreeRow(PrjManagerForm::GetInstance()->itemHisdata, index, group.name);
     set->groups[index] = group;
@@ -126,17 +126,31 @@ void MainWindow::actRecipeOpen_triggered()
     using namespace MainWindowDataSets;
     RecipeDataSet* set = g_HMI ? g_HMI->recipeDataSet : nullptr;
     const int index = treeChildIndex;
-    if (!g_PrjOpened || !set || !recipeEditor || index < 0 || index >= set->recipes.size())
+    if (!g_PrjOpened || !set || !recordDialogs.recipe || index < 0 || index >= set->recipes.size())
         return;
     if (RefuseWhileEstimating(set, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
         return;
     StcRecipe recipe = set->recipes.at(index);
-    if (!recipeEditor(recipe, this))
+    if (!recordDialogs.recipe(recipe, this))
         return;
     ShowTreeRow(PrjManagerForm::GetInstance()->itemRecipe, index, recipe.name);
     set->recipes[index] = recipe;
     FollowDataSource(nullptr, &set->recipes.at(index), index, false);
     set->start();
+}
+
+void MainWindow::OpenAlarmTable()
+{
+    AlarmItemTable* table = g_HMI ? g_HMI->alarmItemTable : nullptr;
+    if (!table || !recordDialogs.alarmList || !recordDialogs.alarmList(*table, this))
+        return;
+    if (!table->alarms.isEmpty()) {
+        table->start();
+    } else {
+        // nothing to estimate: an empty list takes no room
+        table->probeDbSize = 0;
+        table->probeReady = true;
+    }
 }
 
 void MainWindow::FollowDataSource(const StcHisdataSample* group, const StcRecipe* recipe, int index, bool bindAnew)

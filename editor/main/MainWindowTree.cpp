@@ -33,11 +33,13 @@ MainWindow::TreeCommand MainWindow::TreeCommandOf(const QTreeWidgetItem* item) c
         return &MainWindow::on_actGlobalMacro_triggered;
     // A group or recipe opens its dialog, the branch itself adds one.
     const QTreeWidgetItem* parent = item ? item->parent() : nullptr;
-    if (item && hisdataEditor && (item == tree->itemHisdata || parent == tree->itemHisdata))
+    if (item && recordDialogs.hisdataGroup && (item == tree->itemHisdata || parent == tree->itemHisdata))
         return item == tree->itemHisdata ? &MainWindow::actNewHisdata_triggered : &MainWindow::actHisdataOpen_triggered;
-    if (item && recipeEditor && (item == tree->itemRecipe || parent == tree->itemRecipe))
+    if (item && recordDialogs.recipe && (item == tree->itemRecipe || parent == tree->itemRecipe))
         return item == tree->itemRecipe ? &MainWindow::actNewRecipe_triggered : &MainWindow::actRecipeOpen_triggered;
-    // The alarm list and the log variables get their commands later.
+    if (item && item == tree->itemAlarm && recordDialogs.alarmList)
+        return &MainWindow::OpenAlarmTable;
+    // The log variables get their command later.
     return nullptr;
 }
 

@@ -81,9 +81,9 @@ bool MainWindow::CommandSlotActs(const char* signature) const
     if (metaObject()->indexOfSlot(signature) < 0)
         return false;
     if (Names(HisdataDialogCommands, signature))
-        return HisdataEditorExists();
+        return bool(recordDialogs.hisdataGroup);
     if (Names(RecipeDialogCommands, signature))
-        return RecipeEditorExists();
+        return bool(recordDialogs.recipe);
     return true;
 }
 
@@ -120,6 +120,8 @@ void MainWindow::OnPrjManagerContextMenuRequested(QPoint pos)
         return;
     QMenu menu(tree->treePrj);
     menu.setObjectName(QStringLiteral("mnuPrjTree"));
+    // so that an entry not available yet says why
+    menu.setToolTipsVisible(true);
     for (const Entry& entry : qAsConst(entries)) {
         auto* action = new QAction(tr(entry.text), tree->treePrj);
         action->setObjectName(QString::fromLatin1(entry.slot).remove(QStringLiteral("()")));

@@ -5,6 +5,7 @@
 // answered by the test) and the objects that show them follow; the grid and
 // the screen macros of the edited screen.
 #include "DialogTestKit.h"
+#include "AlarmItemTable.h"
 #include "CommandAvailability.h"
 #include "FrameDlg.h"
 #include "HisdataSampleSet.h"
@@ -119,18 +120,23 @@ class TestTreeCommands : public QObject
 
     void InstallEditors()
     {
-        Window()->SetDataSetEditors(
-            [this](StcHisdataSample& group, QWidget*) {
-                m_Edited << group.name;
-                group.name = QStringLiteral("Oven");
-                return m_Accept;
-            },
-            [this](StcRecipe& recipe, QWidget*) {
-                m_Edited << recipe.name;
-                m_FirstRatio = recipe.ratioNames[0].value(0);
-                recipe.name = QStringLiteral("Mix");
-                return m_Accept;
-            });
+        MainWindow::RecordDialogs dialogs;
+        dialogs.hisdataGroup = [this](StcHisdataSample& group, QWidget*) {
+            m_Edited << group.name;
+            group.name = QStringLiteral("Oven");
+            return m_Accept;
+        };
+        dialogs.recipe = [this](StcRecipe& recipe, QWidget*) {
+            m_Edited << recipe.name;
+            m_FirstRatio = recipe.ratioNames[0].value(0);
+            recipe.name = QStringLiteral("Mix");
+            return m_Accept;
+        };
+        dialogs.alarmList = [this](AlarmItemTable& alarms, QWidget*) {
+            m_Edited << QString::number(alarms.alarms.size());
+            return m_Accept;
+        };
+        Window()->SetRecordDialogs(dialogs);
     }
 
     void AddGroups(int count)
@@ -202,7 +208,7 @@ private Q_SLOTS:
     void cleanup()
     {
         WaitForEstimates();
-        Window()->SetDataSetEditors({}, {});
+        Window()->SetRecordDialogs({});
         Window()->treeChildIndex = -1;
         Tree()->ClearTree();
         g_PrjOpened = false;
@@ -647,6 +653,51 @@ private Q_SLOTS:
         Window()->treePrjDoubleClicked(item, 0);
         QCOMPARE(m_Edited, QStringList{edited});
         QCOMPARE(parent->childCount(), branch ? 2 : 1);
+    }
+
+    // After OK the alarm list's size estimate is started again; an empty
+    // list needs none and takes no room.
+    void alarmListAfterItsDialog_data()
+    {
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("estimated");   // the estimate ran
+        QTest::addColumn<qint64>("size");      // its result afterwards
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("empty list") << 0 << true << false << qint64(0) << true;
+        QTest::newRow("two alarms") << 2 << true << true << qint64(-1) << true;
+        QTest::newRow("cancelled") << 0 << false << false << qint64(77) << false;
+    }
+    void alarmListAfterItsDialog()
+    {
+        QFETCH(int, alarms);
+        QFETCH(bool, accept);
+        QFETCH(bool, estimated);
+        QFETCH(qint64, size);
+        QFETCH(bool, ready);
+        AlarmItemTable* table = Root()->alarmItemTable;
+        for (int i = 0; i < alarms; ++i)
+            table->alarms << StcAlarmItem();
+        table->probeRows = 10;
+        table->probeDbSize = 77;
+        table->probeReady = false;
+        QVERIFY(!table->isRunning() && !table->isFinished());
+        LoadTree();
+        Window()->RefreshCommandAvailability();
+        QVERIFY(!(Tree()->itemAlarm->flags() & Qt::ItemIsEnabled));
+        InstallEditors();
+        QVERIFY(Tree()->itemAlarm->flags() & Qt::ItemIsEnabled);
+        m_Accept = accept;
+        Window()->treePrjDoubleClicked(Tree()->itemAlarm, 0);
+        QCOMPARE(m_Edited, QStringList{QString::number(alarms)});
+        if (estimated) {
+            QVERIFY(table->wait(20000));
+            QVERIFY(table->isFinished());
+        } else {
+            QVERIFY(!table->isRunning() && !table->isFinished());
+            QCOMPARE(table->probeDbSize, size);
+        }
+        QCOMPARE(table->probeReady, ready);
     }
 
     // ---- The context menu ----
