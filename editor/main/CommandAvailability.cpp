@@ -24,8 +24,11 @@ bool HasSlot(const QObject* window, const QByteArray& slot)
 
 bool CommandAvailability::KindBuilt(int kind)
 {
+    // Offered once an object of the kind can be placed and then edited: a
+    // type registered before its property dialog exists loads, copies and
+    // builds, but is not drawn from the toolbox.
     const ObjectType* type = ObjectTypeRegistry::FindByShapeKind(kind);
-    return type && type->create;
+    return type && type->create && type->openPropertyDialog;
 }
 
 bool CommandAvailability::ActionActs(const QAction* action, const QObject* window)

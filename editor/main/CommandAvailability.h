@@ -18,7 +18,7 @@ class CommandAvailability
 public:
     CommandAvailability() = delete;
 
-    // Whether objects of shape kind `kind` (1..57) can be made.
+    // Whether objects of shape kind `kind` (1..57) can be made and edited.
     static bool KindBuilt(int kind);
     // Whether `action` of `window` can act (see above).
     static bool ActionActs(const QAction* action, const QObject* window);

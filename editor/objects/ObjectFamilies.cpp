@@ -4,10 +4,12 @@
 void RegisterButtonTypes();
 void RegisterTextTypes();
 void RegisterLampTypes();
+void RegisterNumberTypes();
 
 void RegisterObjectFamilies()
 {
     RegisterButtonTypes();
     RegisterTextTypes();
     RegisterLampTypes();
+    RegisterNumberTypes();
 }

@@ -30,6 +30,19 @@ void StreamValues::ReadVariant(QDataStream& stream, QVariant& value)
         value = v;
         break;
     }
+    case QMetaType::LongLong: {
+        // the number input's limits and the BCD values of notifications
+        qint64 v = 0;
+        stream >> v;
+        value = v;
+        break;
+    }
+    case QMetaType::ULongLong: {
+        quint64 v = 0;
+        stream >> v;
+        value = v;
+        break;
+    }
     case QMetaType::Float: {
         float v = 0;
         stream >> v;

@@ -9,7 +9,7 @@
 namespace StreamValues {
 
 // A QVariant of the kinds the panel files hold (empty, bool, int, unsigned
-// int, float, double, QString).
+// int, 64-bit signed and unsigned, float, double, QString).
 void ReadVariant(QDataStream& stream, QVariant& value);
 
 } // namespace StreamValues

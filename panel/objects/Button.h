@@ -37,6 +37,7 @@ public:
     // unread.
     bool RecordRead() const { return m_RecordRead; }
     bool HasFace() const { return m_Face != nullptr; }
+    BaseLampFnc* Face() const { return m_Face.get(); }
     bool HasFunction() const { return m_Fnc != nullptr; }
 
 public Q_SLOTS:

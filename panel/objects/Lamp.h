@@ -21,6 +21,7 @@ public:
     // record is left unread and the lamp draws nothing.
     bool RecordRead() const { return m_RecordRead; }
     bool HasFace() const { return m_Face != nullptr; }
+    BaseLampFnc* Face() const { return m_Face.get(); }
 
 public Q_SLOTS:
     // One refresh tick of the host window.

@@ -13,6 +13,10 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "lamps/BitLight.h"
+#include "lamps/MStateLight.h"
+#include "numbers/NumberInput.h"
+#include "numbers/NumberShow.h"
 
 namespace {
 
@@ -58,23 +62,42 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
     root->editForm->NewFrame(1, QStringLiteral("Second"));
 
+    const StcAddr coil0 = DeviceAddress(connection, false, "MB", "0");
+    const StcAddr register100 = DeviceAddress(connection, true, "MW", "100");
+
     bit = new BitButton(QRectF(0, 0, 120, 60));
     bit->setPos(40, 40);
     bit->function = BitButton::Alternate;
-    bit->writeAddr = DeviceAddress(connection, false, "MB", "0");
+    bit->writeAddr = coil0;
     bit->monitorAddr = bit->writeAddr;
 
     word = new WordButton(QRectF(0, 0, 120, 60));
     word->setPos(200, 40);
     word->function = WordButton::InputValue;
-    word->writeAddr = DeviceAddress(connection, true, "MW", "100");
+    word->writeAddr = register100;
 
     frame = new FrameButton(QRectF(0, 0, 120, 60));
     frame->setPos(360, 40);
     frame->targetNo = QStringLiteral("001");
 
-    for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(bit), static_cast<QGraphicsItem*>(word),
-                                static_cast<QGraphicsItem*>(frame)}) {
+    number = new NumberShow(QRectF(0, 0, 120, 60));
+    number->setPos(40, 140);
+    number->readAddr = register100;
+
+    input = new NumberInput(QRectF(0, 0, 120, 60));
+    input->setPos(200, 140);
+    input->writeAddr = register100;
+    input->readAddr = register100;
+
+    lamp = new BitLight(QRectF(0, 0, 120, 60));
+    lamp->setPos(360, 140);
+    lamp->readAddr = coil0;
+
+    states = new MStateLight(QRectF(0, 0, 120, 60));
+    states->setPos(520, 140);
+    states->readAddr = register100;
+
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -1,15 +1,21 @@
 #pragma once
 // The project a user makes first: one frame with a bit button that toggles
 // coil 0, a word button whose keyboard sets holding register 100 and a frame
-// button that shows frame 1, all on one Modbus device (station 1): a TCP
+// button that shows frame 1; below them a number display, a number input
+// and a three-state lamp on holding register 100 and a bit lamp on coil 0;
+// all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
 // empty.
 #include <QtGlobal>
 
 class BitButton;
+class BitLight;
 class FrameButton;
 class HMI;
+class MStateLight;
+class NumberInput;
+class NumberShow;
 class WordButton;
 
 struct EndToEndProject
@@ -17,6 +23,10 @@ struct EndToEndProject
     BitButton* bit = nullptr;
     WordButton* word = nullptr;
     FrameButton* frame = nullptr;
+    NumberShow* number = nullptr;
+    NumberInput* input = nullptr;
+    BitLight* lamp = nullptr;
+    MStateLight* states = nullptr;
 
     enum Link { Tcp, Rtu };
 

@@ -4,6 +4,7 @@
 #include "ObjectTypeRegistry.h"
 
 #include <QDataStream>
+#include <QDialog>
 
 BareShape::BareShape(const QRectF& localRect, QGraphicsItem* parent)
     : GraphicsItem(parent)
@@ -79,6 +80,8 @@ void RegisterRecordShapes(const QList<int>& types)
         ObjectTypeRegistry::RegisterCopy(type, ObjectTypeRegistry::CopyFromOf<RecordRect>());
         ObjectTypeRegistry::RegisterProperties(type, ObjectTypeRegistry::PropertiesReaderOf<RecordRect>(),
                                                ObjectTypeRegistry::PropertiesWriterOf<RecordRect>());
+        // a dialog that is always cancelled: the kind counts as built
+        ObjectTypeRegistry::RegisterPropertyDialog(type, [](QGraphicsItem*, QWidget*) { return int(QDialog::Rejected); });
         ObjectTypeRegistry::RegisterCopyAddresses(type, [](QGraphicsItem* item) {
             return QList<StcAddr*>{&static_cast<RecordRect*>(item)->addr};
         });

@@ -52,6 +52,15 @@ struct FollowsReferences<T, std::void_t<decltype(std::declval<T&>().FollowRefere
 };
 
 template<typename T, typename = void>
+struct HasDialog : std::false_type
+{
+};
+template<typename T>
+struct HasDialog<T, std::void_t<typename T::Dialog>> : std::true_type
+{
+};
+
+template<typename T, typename = void>
 struct HasMarking : std::false_type
 {
 };
@@ -117,16 +126,18 @@ void RegisterObjectType()
     operations.copyFrom = ObjectTypeRegistry::CopyFromOf<T>();
     operations.readProperties = ObjectTypeRegistry::PropertiesReaderOf<T>();
     operations.writeProperties = ObjectTypeRegistry::PropertiesWriterOf<T>();
-    // The dialog runs on `item` (the dispatcher's copy of the object) and,
-    // when confirmed, leaves the edited properties in it.
-    operations.openPropertyDialog = [](QGraphicsItem* item, QWidget* parent) {
-        auto* object = static_cast<T*>(item);
-        typename T::Dialog dialog(object, parent);
-        const int result = UiService::Instance()->Exec(&dialog);
-        if (result == QDialog::Accepted)
-            object->SetProperties(dialog.Value());
-        return result;
-    };
+    if constexpr (HasDialog<T>::value) {
+        // The dialog runs on `item` (the dispatcher's copy of the object) and,
+        // when confirmed, leaves the edited properties in it.
+        operations.openPropertyDialog = [](QGraphicsItem* item, QWidget* parent) {
+            auto* object = static_cast<T*>(item);
+            typename T::Dialog dialog(object, parent);
+            const int result = UiService::Instance()->Exec(&dialog);
+            if (result == QDialog::Accepted)
+                object->SetProperties(dialog.Value());
+            return result;
+        };
+    }
     operations.writePanelRecord = [](const QGraphicsItem* item, QDataStream& stream, const RecordContext& context) {
         return static_cast<const T*>(item)->CompileToPanel(stream, context);
     };

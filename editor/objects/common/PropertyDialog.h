@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QRectF>
+#include <QStringList>
 
 // The property dialog of object class T: it edits a copy of the object's
 // properties (T::Properties: face style, brush and T's data struct), never
@@ -86,13 +87,14 @@ protected:
     // value uses is parsed as the row's bit or word address of the row's
     // data type into the value; a field its dialog hides is emptied with
     // its address. What decides use and data type is read from the widgets
-    // (ReadChoices), and stays unwritten until OK.
-    bool CheckAddressFields(QString* failure)
+    // (ReadChoices), and stays unwritten until OK. With `fields`, only the
+    // fields of those names, for a type whose other checks come between.
+    bool CheckAddressFields(QString* failure, const QStringList& fields = QStringList())
     {
         DataType choices = m_Value.data;
         ReadChoices(choices);
         for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
-            if (!*row.field)
+            if (!*row.field || (!fields.isEmpty() && !fields.contains(QLatin1String(row.field))))
                 continue;
             auto* edit = PropertyDialogKit::Need<QLineEdit>(this, row.field);
             if (!CheckFieldText(row, edit, failure))

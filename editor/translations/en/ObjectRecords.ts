@@ -63,6 +63,46 @@
         <source>闪烁-位控制闪烁</source>
         <translation> Flicker-Bit Control Flicker</translation>
     </message>
+    <message>
+        <source>-范围-下限值</source>
+        <translation>-Range-Lower Limit</translation>
+    </message>
+    <message>
+        <source>-范围-上限值</source>
+        <translation>-Range-Upper Limit</translation>
+    </message>
+    <message>
+        <source>-范围-最大值</source>
+        <translation>-Range-Maximum</translation>
+    </message>
+    <message>
+        <source>-范围-最小值</source>
+        <translation>-Range-Minimum</translation>
+    </message>
+    <message>
+        <source>写入地址-</source>
+        <translation>Write address-</translation>
+    </message>
+    <message>
+        <source>监视地址-</source>
+        <translation>Monitoring address-</translation>
+    </message>
+    <message>
+        <source>范围选项卡-下限值地址</source>
+        <translation>Range tab-lower limit address</translation>
+    </message>
+    <message>
+        <source>范围选项卡-上限值地址</source>
+        <translation>Range tab-upper limit address</translation>
+    </message>
+    <message>
+        <source>范围选项卡-最大值地址</source>
+        <translation>Range tab-maximum address</translation>
+    </message>
+    <message>
+        <source>范围选项卡-最小值地址</source>
+        <translation>Range tab-minimum address</translation>
+    </message>
 </context>
 <context>
     <name>PanelRecord</name>

@@ -2,7 +2,15 @@
 
 #include "BaseLampFnc.h"
 #include "LampFnc_Bit.h"
+#include "LampFnc_FollowStates.h"
 #include "LampFnc_Static.h"
+#include "LampFnc_StatesShow.h"
+#include "LampFnc_StepStates.h"
+#include "LampFnc_TimeStates.h"
+#include "Lamp_ASCIIShow.h"
+#include "Lamp_DateTime.h"
+#include "Lamp_NumberShow.h"
+#include "Lamp_WeekShow.h"
 #include "PanelLog.h"
 #include "StaticImage.h"
 
@@ -28,18 +36,52 @@ BaseLampFnc* Make(QDataStream& stream, int)
     return new Face(stream);
 }
 
+// The typed faces, by the value-type byte the table lets through.
+template<template<typename> class Face>
+BaseLampFnc* MakeNumber(QDataStream& stream, int valueType)
+{
+    switch (valueType) {
+    case 0:
+        return new Face<unsigned short>(stream);
+    case 1:
+        return new Face<short>(stream);
+    case 2:
+        return new Face<unsigned int>(stream);
+    case 3:
+        return new Face<int>(stream);
+    default:
+        return new Face<float>(stream);
+    }
+}
+
+template<template<typename> class Face>
+BaseLampFnc* MakeUnsigned(QDataStream& stream, int valueType)
+{
+    if (valueType == 2)
+        return new Face<unsigned int>(stream);
+    return new Face<unsigned short>(stream);
+}
+
+template<template<typename> class Face>
+BaseLampFnc* MakeUnsignedOrBit(QDataStream& stream, int valueType)
+{
+    if (valueType == 5)
+        return new Face<bool>(stream);
+    return MakeUnsigned<Face>(stream, valueType);
+}
+
 // Indexed by face code; a null className is no face, a null make a face
 // not built yet.
 const FaceCode Codes[] = {
     {"LampFnc_Static", Untyped, &Make<LampFnc_Static>},
     {"LampFnc_Bit", Untyped, &Make<LampFnc_Bit>},
-    {"LampFnc_StatesShow", UnsignedOrBit, nullptr},
-    {"LampFnc_TimeStates", Untyped, nullptr},
-    {"LampFnc_FollowStates", Untyped, nullptr},
-    {"Lamp_NumberShow", Numbers, nullptr},
-    {"Lamp_ASCIIShow", Untyped, nullptr},
-    {"Lamp_DateTime", Untyped, nullptr},
-    {"Lamp_WeekShow", Untyped, nullptr},
+    {"LampFnc_StatesShow", UnsignedOrBit, &MakeUnsignedOrBit<LampFnc_StatesShow>},
+    {"LampFnc_TimeStates", Untyped, &Make<LampFnc_TimeStates>},
+    {"LampFnc_FollowStates", Untyped, &Make<LampFnc_FollowStates>},
+    {"Lamp_NumberShow", Numbers, &MakeNumber<Lamp_NumberShow>},
+    {"Lamp_ASCIIShow", Untyped, &Make<Lamp_ASCIIShow>},
+    {"Lamp_DateTime", Untyped, &Make<Lamp_DateTime>},
+    {"Lamp_WeekShow", Untyped, &Make<Lamp_WeekShow>},
     {"Lamp_TrotAlarm", Untyped, nullptr},
     {"LampFnc_Histogram", Numbers, nullptr},
     {"LampFnc_ArchMeter", Numbers, nullptr},
@@ -48,7 +90,7 @@ const FaceCode Codes[] = {
     {"LampFnc_Pie", Unsigned, nullptr},
     {"LampFnc_FlowBlock", Untyped, nullptr},
     {"StaticImage", Untyped, &Make<StaticImage>},
-    {"LampFnc_StepStates", Unsigned, nullptr},
+    {"LampFnc_StepStates", Unsigned, &MakeUnsigned<LampFnc_StepStates>},
     {"LampFnc_CornerFlowBlock", Untyped, nullptr},
 };
 constexpr int CodeCount = int(sizeof(Codes) / sizeof(Codes[0]));

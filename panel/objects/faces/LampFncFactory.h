@@ -3,10 +3,12 @@
 // value-type byte) and builds the face class of that code from the rest of
 // the record. Used by the lamp, the button and the moving graphic.
 //
-// Face codes 0 static, 1 bit, 16 picture are built; the others of 0 to 18
-// (but 13) belong to face classes that are not built yet: their records
-// cannot be read past (records carry no length), so the owner goes without
-// a face and its screen shows no object after it. Each such code is
+// Face codes 0 static, 1 bit, 2 to 4 and 17 the multi-state faces, 5 to 8
+// the number, character, date-time and weekday displays and 16 picture are
+// built; the others of 0 to 18 (but 13) belong to face classes that are
+// not built yet: their records cannot be read past (records carry no
+// length), so the owner goes without a face and its screen shows no object
+// after it. Each such code is
 // reported once.
 #include <QDataStream>
 

@@ -70,6 +70,8 @@ public:
     QBrush BackBrush() const { return m_BackBrush; }
     QColor TextColor() const { return m_TextColor; }
     quint8 Language() const { return m_Language; }
+    // The step face keeps all its cells in the language of the current one.
+    void SetLanguage(quint8 language) { m_Language = language; }
     bool TextPhase() const { return m_TextPhase; }
 
 private:

@@ -20,7 +20,10 @@
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
+#include "ObjectTypeRegistry.h"
 #include "buttons/BitButton.h"
+#include "numbers/NumberInput.h"
+#include "numbers/NumberShow.h"
 #include "buttons/WordButton.h"
 #include "texts/CharInput.h"
 #include "texts/CharShow.h"
@@ -406,6 +409,67 @@ private Q_SLOTS:
         group->setZValue(-1);
         group->addToGroup(word);
         QVERIFY(Make(target));
+        QCOMPARE(Registered(*m_Places), registered);
+    }
+
+    // The number display and input register their addresses in the order
+    // of their tables, with the words of their data type: the shown value
+    // and the limits are read, the entry written; a limit register is
+    // collected only while its feature uses it, and the shown register of
+    // an input that shows its write register is still polled.
+    void numberObjects_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("limits");
+        QTest::addColumn<QStringList>("registered");
+        QTest::newRow("display") << 65563 << false << QStringList{"R2 D100 k1p0", "R1 M11 k1p0", "R1 M12 k1p0"};
+        QTest::newRow("display with limit registers")
+            << 65563 << true
+            << QStringList{"R2 D100 k1p0", "R1 M11 k1p0", "R2 D20 k1p0", "R2 D22 k1p0", "R1 M12 k1p0"};
+        QTest::newRow("input") << 65564 << false
+                               << QStringList{"W2 D100 k1p0", "R2 D100 k1p0", "R1 M11 k1p0", "R1 M12 k1p0"};
+        QTest::newRow("input with limit registers")
+            << 65564 << true
+            << QStringList{"W2 D100 k1p0", "R2 D100 k1p0", "R2 D31 k1p0", "R2 D30 k1p0", "R2 D20 k1p0",
+                           "R2 D22 k1p0", "R1 M11 k1p0", "R1 M12 k1p0"};
+    }
+
+    void numberObjects()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, limits);
+        QFETCH(QStringList, registered);
+        Frame* frame = AddFrame(0);
+        QGraphicsItem* item = ObjectTypeRegistry::Create(type, QRectF(-40, -20, 80, 40));
+        frame->addItem(item);
+        auto* face = dynamic_cast<NumberFace*>(item);
+        face->dataType = DataType_Int32;
+        face->overRangeColor = true;
+        face->thresholdVariable = limits;
+        face->lowerLimitAddr = Word("20");
+        face->upperLimitAddr = Word("22");
+        ObjectConditions* conditions = nullptr;
+        FaceFlashing* flashing = nullptr;
+        if (auto* show = dynamic_cast<NumberShow*>(item)) {
+            show->readAddr = Word("100");
+            conditions = &show->conditions;
+            flashing = &show->flashing;
+        } else {
+            auto* input = static_cast<NumberInput*>(item);
+            input->writeAddr = input->readAddr = Word("100");
+            input->inputRangeCheck = true;
+            input->inputRangeVariable = limits;
+            input->inputMinAddr = Word("30");
+            input->inputMaxAddr = Word("31");
+            conditions = &input->conditions;
+            flashing = &input->flashing;
+        }
+        conditions->showBitCtrl.enable = true;
+        conditions->showBitCtrl.address = Bit("M", "11");
+        flashing->mode = 1;
+        flashing->bitUsed = true;
+        flashing->bit = Bit("M", "12");
+        QVERIFY(Make(109));
         QCOMPARE(Registered(*m_Places), registered);
     }
 

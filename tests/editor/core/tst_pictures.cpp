@@ -30,6 +30,8 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include "TestRoot.h"
+
 #include <QtTest>
 
 namespace {
@@ -139,15 +141,6 @@ class TestPictures : public QObject
     QString Ext(const QString& name) const { return g_ExtPiclibDir + "/" + name; }
     QString Custom(const QString& name) const { return g_CustomlibDir + "/" + name; }
     QString Outside(const QString& name) const { return m_Outside + "/" + name; }
-
-    HMI* NewRoot(const QString& panelName)
-    {
-        auto* root = new HMI(panelName, MainWindow::GetInstance());
-        QSignalSpy spy(root, &HMI::signalAllThreadFinished);
-        if (!QTest::qWaitFor([&] { return !spy.isEmpty() && root->RunningWorkers() == 0; }, 5000))
-            qWarning("project root workers still running");
-        return root;
-    }
 
     QString Import(const QString& file, StcImgList* group = nullptr, bool gif = false)
     {
@@ -555,7 +548,7 @@ private Q_SLOTS:
 
     void copyPicToProject()
     {
-        QScopedPointer<HMI> root(NewRoot("Panel A"));
+        QScopedPointer<HMI> root(NewSettledRoot("Panel A"));
         g_HMI = root.data();
         const QString saveTree = g_SaveDir + "/Panel A/Piclib";
 
@@ -584,7 +577,7 @@ private Q_SLOTS:
         const QString ext = WritePicture(Ext("ExtPic0.png"), 9, 9, "PNG");
         QVERIFY(!Utility::CopyPicToProject(ext));  // no open project
 
-        QScopedPointer<HMI> root(NewRoot("HMI1"));
+        QScopedPointer<HMI> root(NewSettledRoot("HMI1"));
         g_HMI = root.data();
         // a link in a picture folder is not copied into the project file
         WritePicture(Outside("secret.png"), 8, 8, "PNG", Qt::red);

@@ -566,9 +566,10 @@ void TestToolbox::captionsShownWhole()
     }
 }
 
-// Entries of kinds that cannot be made yet are greyed, say so in their
-// tooltips and cannot be armed, by a click of the mouse or otherwise; they
-// become available once the kind's type is registered.
+// Entries of kinds that cannot be made and edited yet are greyed, say so in
+// their tooltips and cannot be armed, by a click of the mouse or otherwise;
+// they become available once the kind's type is registered with its
+// property dialog (a type without one yet, as the number input, stays grey).
 void TestToolbox::unbuiltKindsGreyed()
 {
     StartUp::InstallTranslators(QStringLiteral("Chinese"));
@@ -585,7 +586,8 @@ void TestToolbox::unbuiltKindsGreyed()
     for (MyListWidget* list : dock.lists) {
         for (int i = 0; i < list->count(); ++i) {
             QListWidgetItem* item = list->item(i);
-            const bool built = ObjectTypeRegistry::FindByShapeKind(item->type())->create != nullptr;
+            const ObjectType* type = ObjectTypeRegistry::FindByShapeKind(item->type());
+            const bool built = type->create && type->openPropertyDialog;
             QCOMPARE(bool(item->flags() & Qt::ItemIsEnabled), built);
             QCOMPARE(item->toolTip().endsWith("\n" + notAvailable), !built);
             greyed += built ? 0 : 1;

@@ -17,6 +17,7 @@
 #include "ScreenCompile.h"
 #include "RecordFields.h"
 #include "StreamBytes.h"
+#include "ObjectRecordProject.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -347,18 +348,7 @@ class TestButtons : public QObject
 {
     Q_OBJECT
 
-    QScopedPointer<TestAppDir> m_App;
-    HMI* m_Root = nullptr;
-    Frame* m_Frame = nullptr;
-    QString m_SavedLang;
-
-    Frame* AddFrame(int number)
-    {
-        auto* frame = new Frame(number, QStringLiteral("F%1").arg(number), StcFrameProp(), m_Root->editForm);
-        frame->setSceneRect(0, 0, 800, 480);
-        m_Root->editForm->frameList.append(frame);
-        return frame;
-    }
+    ObjectRecordProject m_Project;
 
     // Properties other than a new object's, in each record block; the
     // display language stays 0, as a load leaves it.
@@ -406,34 +396,13 @@ class TestButtons : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_App.reset(new TestAppDir);
-        m_App->OpenEditorFolders();
-        m_SavedLang = g_CurLang;
-    }
+    void initTestCase() { m_Project.Prepare(); }
 
-    void cleanupTestCase()
-    {
-        g_CurLang = m_SavedLang;
-    }
+    void cleanupTestCase() { m_Project.Finish(); }
 
-    void init()
-    {
-        m_Root = OpenSettledRoot();
-        g_InstalledFonts = QStringList{"Arial", "Times New Roman"};
-        g_CurLang = "Chinese";
-        g_ShowMessageOn = true;
-        m_Root->multiLang->entries[1].used = true;
-        m_Root->hmiConfig->hmiStart.defaultLanguage = 1;
-        m_Frame = AddFrame(0);
-        Utility::ClearMessages();
-    }
+    void init() { m_Project.Open(); }
 
-    void cleanup()
-    {
-        CloseTestRoot(m_Root);
-    }
+    void cleanup() { m_Project.Close(); }
 
     // ---- Registry ----
 
@@ -651,8 +620,8 @@ private Q_SLOTS:
         for (int n : {0, 1, 5}) {
             auto* b = new BitButton(QRectF(-5, -5, 10, 10));
             b->SetControlNo(qint16(n));
-            m_Frame->addItem(b);
-            m_Root->editForm->AddToControlList(b);
+            m_Project.frame->addItem(b);
+            m_Project.root->editForm->AddToControlList(b);
         }
         QScopedPointer<BitButton> bit(Load<BitButton>(BitRecord(Form()), &result, &atEnd));
         QCOMPARE(result, 0);
@@ -701,21 +670,21 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(QString, target);
-        AddFrame(1);
-        AddFrame(7);
+        m_Project.AddFrame(1);
+        m_Project.AddFrame(7);
         QGraphicsItem* item = nullptr;
         QByteArray golden;
         QString name;
         if (type == BitButton::Type) {
-            item = PanelBit(m_Frame);
+            item = PanelBit(m_Project.frame);
             golden = PanelBitGolden(target);
             name = "bitbutton";
         } else if (type == WordButton::Type) {
-            item = PanelWord(m_Frame);
+            item = PanelWord(m_Project.frame);
             golden = PanelWordGolden(target);
             name = "wordbutton";
         } else {
-            item = PanelFrame(m_Frame);
+            item = PanelFrame(m_Project.frame);
             golden = PanelFrameGolden(target);
             name = "framebutton";
         }
@@ -744,7 +713,7 @@ private Q_SLOTS:
         QFETCH(qint8, code);
         QFETCH(bool, withAct);
         auto* b = new BitButton(QRectF(-5, -5, 10, 10));
-        m_Frame->addItem(b);
+        m_Project.frame->addItem(b);
         b->function = quint8(function);
         b->jogState = jogState;
         b->monitor = false;
@@ -812,7 +781,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QByteArray, tail);
         auto* w = new WordButton(QRectF(-5, -5, 10, 10));
-        m_Frame->addItem(w);
+        m_Project.frame->addItem(w);
         w->function = quint8(function);
         w->dataType = quint8(dataType);
         w->writeAddr.addrText = "100";
@@ -854,15 +823,15 @@ private Q_SLOTS:
         QFETCH(QString, targetNo);
         QFETCH(QByteArray, tail);
         for (int n : {1, 2, 3, 9, 7})
-            AddFrame(n);
+            m_Project.AddFrame(n);
         QList<PopupForm*> windows;
         for (int n : {2, 4}) {
-            windows << new PopupForm(n, "W", m_Root->editForm);
-            m_Root->editForm->popupList << windows.last();
+            windows << new PopupForm(n, "W", m_Project.root->editForm);
+            m_Project.root->editForm->popupList << windows.last();
         }
-        auto* sys = new PopupForm(12, "S", m_Root->editForm);
-        m_Root->editForm->sysWindowList << sys;
-        QGraphicsScene* scenes[] = {m_Root->editForm->frameList.at(3), windows.at(1), sys};
+        auto* sys = new PopupForm(12, "S", m_Project.root->editForm);
+        m_Project.root->editForm->sysWindowList << sys;
+        QGraphicsScene* scenes[] = {m_Project.root->editForm->frameList.at(3), windows.at(1), sys};
         auto* f = new FrameButton(QRectF(-5, -5, 10, 10));
         scenes[holder]->addItem(f);
         f->function = quint8(function);
@@ -881,9 +850,9 @@ private Q_SLOTS:
     // every screen and reported once per build; one reordered is followed.
     void staleFrameTarget()
     {
-        Frame* target = AddFrame(5);
+        Frame* target = m_Project.AddFrame(5);
         auto* f = new FrameButton(QRectF(-5, -5, 10, 10));
-        m_Frame->addItem(f);
+        m_Project.frame->addItem(f);
         f->targetNo = "005";
         QVERIFY(Compile(f, "V109").endsWith(StreamBytes([](QDataStream& s) { s << qint8(20) << qint16(1) << true; })));
         QCOMPARE(f->targetPos, quint16(1));
@@ -907,9 +876,9 @@ private Q_SLOTS:
     void frameBeyond255()
     {
         for (int n = 1; n <= 300; ++n)
-            AddFrame(n);
+            m_Project.AddFrame(n);
         auto* f = new FrameButton(QRectF(-5, -5, 10, 10));
-        m_Frame->addItem(f);
+        m_Project.frame->addItem(f);
         f->targetNo = "299";
         QVERIFY(Compile(f, "V109").endsWith(StreamBytes([](QDataStream& s) { s << qint8(20) << qint16(299) << true; })));
         QCOMPARE(f->targetPos, quint16(299));
@@ -938,7 +907,7 @@ private Q_SLOTS:
         auto* b = new BitButton(QRectF(-5, -5, 10, 10));
         auto* f = new FrameButton(QRectF(-5, -5, 10, 10));
         for (HButton* button : {static_cast<HButton*>(b), static_cast<HButton*>(f)})
-            m_Frame->addItem(button);
+            m_Project.frame->addItem(button);
         b->minPressTime = quint8(pressTime);
         f->minPressTime = quint8(pressTime);
         for (QGraphicsItem* item : {static_cast<QGraphicsItem*>(b), static_cast<QGraphicsItem*>(f)}) {
@@ -971,7 +940,7 @@ private Q_SLOTS:
         QFETCH(int, function);
         QFETCH(int, position);
         QFETCH(QString, number);
-        const QString folder = g_SaveDir + "/" + m_Root->hmiParam->name + "/Frame";
+        const QString folder = g_SaveDir + "/" + m_Project.root->hmiParam->name + "/Frame";
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
         for (const char* name : {"10007.frm", "1005.frm", "0000.frm", "4020.pfm", "3021.pfm", "x.txt"}) {
@@ -1045,7 +1014,7 @@ private Q_SLOTS:
     // no address to advance.
     void copyAddresses()
     {
-        auto* bit = PanelBit(m_Frame);
+        auto* bit = PanelBit(m_Project.frame);
         const ObjectType* bitType = ObjectTypeRegistry::Find(BitButton::Type);
         QVERIFY(bitType && bitType->copyAddresses);
         bit->monitor = true;
@@ -1062,9 +1031,9 @@ private Q_SLOTS:
     // property; the copy is in no scene.
     void duplicate()
     {
-        auto* b = PanelBit(m_Frame);
+        auto* b = PanelBit(m_Project.frame);
         b->SetControlNo(7);
-        m_Root->editForm->AddToControlList(b);
+        m_Project.root->editForm->AddToControlList(b);
         QScopedPointer<BitButton> one(static_cast<BitButton*>(b->Duplicate(1)));
         QScopedPointer<BitButton> three(static_cast<BitButton*>(b->Duplicate(3)));
         QScopedPointer<BitButton> zero(static_cast<BitButton*>(b->Duplicate(0)));
@@ -1079,9 +1048,9 @@ private Q_SLOTS:
         QCOMPARE(word->GetControlNo(), qint16(3));
         // Numbers compare as unsigned 16-bit values: a stored -3 (65533) is
         // the highest, so mode 2 gives 65534, stored as -2.
-        auto* high = PanelBit(m_Frame);
+        auto* high = PanelBit(m_Project.frame);
         high->SetControlNo(-3);
-        m_Root->editForm->AddToControlList(high);
+        m_Project.root->editForm->AddToControlList(high);
         QScopedPointer<BitButton> next(static_cast<BitButton*>(b->Duplicate(2)));
         QCOMPARE(next->GetControlNo(), qint16(-2));
     }

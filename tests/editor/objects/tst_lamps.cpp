@@ -15,6 +15,7 @@
 #include "RecordFields.h"
 #include "ScreenCompile.h"
 #include "StreamBytes.h"
+#include "ObjectRecordProject.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -413,10 +414,7 @@ class TestLamps : public QObject
 {
     Q_OBJECT
 
-    QScopedPointer<TestAppDir> m_App;
-    HMI* m_Root = nullptr;
-    Frame* m_Frame = nullptr;
-    QString m_SavedLang;
+    ObjectRecordProject m_Project;
 
     template<typename T>
     T* Load(const QByteArray& bytes, int* result, bool* atEnd)
@@ -457,30 +455,13 @@ class TestLamps : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_App.reset(new TestAppDir);
-        m_App->OpenEditorFolders();
-        m_SavedLang = g_CurLang;
-    }
+    void initTestCase() { m_Project.Prepare(); }
 
-    void cleanupTestCase() { g_CurLang = m_SavedLang; }
+    void cleanupTestCase() { m_Project.Finish(); }
 
-    void init()
-    {
-        m_Root = OpenSettledRoot();
-        g_InstalledFonts = QStringList{"Arial", "Times New Roman"};
-        g_CurLang = "Chinese";
-        g_ShowMessageOn = true;
-        m_Root->multiLang->entries[1].used = true;
-        m_Root->hmiConfig->hmiStart.defaultLanguage = 1;
-        m_Frame = new Frame(0, QStringLiteral("F0"), StcFrameProp(), m_Root->editForm);
-        m_Frame->setSceneRect(0, 0, 800, 480);
-        m_Root->editForm->frameList.append(m_Frame);
-        Utility::ClearMessages();
-    }
+    void init() { m_Project.Open(); }
 
-    void cleanup() { CloseTestRoot(m_Root); }
+    void cleanup() { m_Project.Close(); }
 
     // ---- Registry and address walks ----
 
@@ -744,13 +725,13 @@ private Q_SLOTS:
         QByteArray golden;
         if (name.startsWith("bitlight")) {
             const bool sameText = name.endsWith("sametext");
-            item = PanelBitLight(m_Frame, sameText);
+            item = PanelBitLight(m_Project.frame, sameText);
             golden = PanelBitLightGolden(target, sameText);
         } else if (name == "mstatelight") {
-            item = PanelMStateLight(m_Frame);
+            item = PanelMStateLight(m_Project.frame);
             golden = PanelMStateLightGolden(target);
         } else {
-            item = PanelMStateButton(m_Frame);
+            item = PanelMStateButton(m_Project.frame);
             golden = PanelMStateButtonGolden(target);
         }
         CompareGolden("lamps/" + name + "_" + target + ".bin", golden, Compile(item, target));
@@ -826,7 +807,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QByteArray, tail);
         auto* button = new MStateButton(QRectF(-30, -10, 60, 20));
-        m_Frame->addItem(button);
+        m_Project.frame->addItem(button);
         button->switchMode = quint8(mode);
         button->dataType = quint8(dataType);
         button->stateType = quint8(stateType);
@@ -845,7 +826,7 @@ private Q_SLOTS:
     {
         QFETCH(int, version);
         auto* lamp = new MStateLight(QRectF(-10, -10, 20, 20));
-        m_Frame->addItem(lamp);
+        m_Project.frame->addItem(lamp);
         while (lamp->StateCount() < 300)
             lamp->AppendState();
         const QString target = QString("V%1").arg(version);

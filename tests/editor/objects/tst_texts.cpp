@@ -16,6 +16,7 @@
 #include "RecordContext.h"
 #include "RecordFields.h"
 #include "StreamBytes.h"
+#include "ObjectRecordProject.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -250,10 +251,7 @@ class TestTexts : public QObject
 {
     Q_OBJECT
 
-    QScopedPointer<TestAppDir> m_App;
-    HMI* m_Root = nullptr;
-    Frame* m_Frame = nullptr;
-    QString m_SavedLang;
+    ObjectRecordProject m_Project;
 
     static void VaryProperties(QGraphicsItem* object)
     {
@@ -288,30 +286,13 @@ class TestTexts : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_App.reset(new TestAppDir);
-        m_App->OpenEditorFolders();
-        m_SavedLang = g_CurLang;
-    }
+    void initTestCase() { m_Project.Prepare(); }
 
-    void cleanupTestCase() { g_CurLang = m_SavedLang; }
+    void cleanupTestCase() { m_Project.Finish(); }
 
-    void init()
-    {
-        m_Root = OpenSettledRoot();
-        g_InstalledFonts = QStringList{"Arial", "Times New Roman"};
-        g_CurLang = "Chinese";
-        g_ShowMessageOn = true;
-        m_Root->multiLang->entries[1].used = true;
-        m_Root->hmiConfig->hmiStart.defaultLanguage = 1;
-        m_Frame = new Frame(0, "F0", StcFrameProp(), m_Root->editForm);
-        m_Frame->setSceneRect(0, 0, 800, 480);
-        m_Root->editForm->frameList.append(m_Frame);
-        Utility::ClearMessages();
-    }
+    void init() { m_Project.Open(); }
 
-    void cleanup() { CloseTestRoot(m_Root); }
+    void cleanup() { m_Project.Close(); }
 
     // ---- Registry ----
 
@@ -400,7 +381,7 @@ private Q_SLOTS:
         QFETCH(QString, sample);
         QCOMPARE(TextRegisters::SampleText(count, password), sample);
 
-        CharShow* show = PanelShow(m_Frame);
+        CharShow* show = PanelShow(m_Project.frame);
         show->charCount = quint8(count);
         show->swapBytes = swap;
         show->passwordMode = password;
@@ -414,7 +395,7 @@ private Q_SLOTS:
         });
         QVERIFY(Compile(show, "V109").contains(shown));
 
-        CharInput* input = PanelInput(m_Frame);
+        CharInput* input = PanelInput(m_Project.frame);
         input->charCount = quint8(count);
         input->showSwapBytes = swap;
         input->inputSwapBytes = swap;
@@ -560,13 +541,13 @@ private Q_SLOTS:
         for (int n : {0, 1, 3}) {
             auto* i = new CharInput(QRectF(-5, -5, 10, 10));
             i->SetControlNo(qint16(n));
-            m_Frame->addItem(i);
-            m_Root->editForm->AddToControlList(i);
+            m_Project.frame->addItem(i);
+            m_Project.root->editForm->AddToControlList(i);
         }
         auto* other = new CharShow(QRectF(-5, -5, 10, 10));
         other->SetControlNo(2);
-        m_Frame->addItem(other);
-        m_Root->editForm->AddToControlList(other);
+        m_Project.frame->addItem(other);
+        m_Project.root->editForm->AddToControlList(other);
 
         g_InstalledFonts = QStringList{"Arial"};
         g_CurLang = lang;
@@ -603,10 +584,10 @@ private Q_SLOTS:
         QFETCH(QString, target);
         if (type == CharShow::Type)
             CompareGolden("texts/charshow_" + target + ".bin", PanelShowGolden(target),
-                          Compile(PanelShow(m_Frame), target));
+                          Compile(PanelShow(m_Project.frame), target));
         else
             CompareGolden("texts/charinput_" + target + ".bin", PanelInputGolden(target),
-                          Compile(PanelInput(m_Frame), target));
+                          Compile(PanelInput(m_Project.frame), target));
     }
 
     // The input without monitoring reads no register: three zero words; no
@@ -630,7 +611,7 @@ private Q_SLOTS:
         QFETCH(bool, reading);
         QFETCH(QByteArray, readTriple);
         QFETCH(QByteArray, notification);
-        CharInput* input = PanelInput(m_Frame);
+        CharInput* input = PanelInput(m_Project.frame);
         input->readEnabled = reading;
         input->conditions.informBit.enable = false;
         const QByteArray bytes = Compile(input, "V109");
@@ -644,9 +625,9 @@ private Q_SLOTS:
     // address while it shows its text.
     void copyAddresses()
     {
-        CharShow* show = PanelShow(m_Frame);
+        CharShow* show = PanelShow(m_Project.frame);
         QCOMPARE(ObjectTypeRegistry::Find(CharShow::Type)->copyAddresses(show), QList<StcAddr*>{&show->readAddr});
-        CharInput* input = PanelInput(m_Frame);
+        CharInput* input = PanelInput(m_Project.frame);
         const ObjectType* inputType = ObjectTypeRegistry::Find(CharInput::Type);
         QCOMPARE(inputType->copyAddresses(input), (QList<StcAddr*>{&input->writeAddr, &input->readAddr}));
         input->readEnabled = false;

@@ -388,7 +388,7 @@ private Q_SLOTS:
         root->hisdataSampleSet->groups = {Group(500, {0, 1, 6})};
         root->alarmItemTable->alarms << StcAlarmItem();
         root->recipeDataSet->recipes << StcRecipe();
-        QSignalSpy finished(root.data(), &HMI::signalAllThreadFinished);
+        WorkersFinishedCount finished(root.data());
 
         QAtomicInt stop(0), overlaps(0), whileHeld(0), polls(0);
         QMutex seenLock;

@@ -45,7 +45,7 @@ private Q_SLOTS:
     void constructionSignalsOnceAfterTheLogProbe()
     {
         auto* root = new HMI("HMI1", MainWindow::GetInstance());
-        QSignalSpy spy(root, &HMI::signalAllThreadFinished);
+        WorkersFinishedCount spy(root);
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
         QTest::qWait(50);
         QCOMPARE(spy.count(), 1);
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QScopedPointer<QThread> b(QThread::create([&] { gate.acquire(); }));
         root->WatchThread(a.data());
         root->WatchThread(b.data());
-        QSignalSpy spy(root.data(), &HMI::signalAllThreadFinished);
+        WorkersFinishedCount spy(root.data());
         a->start();
         b->start();
         QTRY_COMPARE(root->RunningWorkers(), 2);
@@ -86,7 +86,7 @@ private Q_SLOTS:
         root->StartMacroCheck();
         QTest::qWait(20);
         QCOMPARE(root->RunningWorkers(), 1);
-        QSignalSpy spy(root.data(), &HMI::signalAllThreadFinished);
+        WorkersFinishedCount spy(root.data());
         g_MacroMutex.unlock();
         QTRY_COMPARE(spy.count(), 1);
     }

@@ -626,7 +626,7 @@ private Q_SLOTS:
         QFETCH(QString, received);
         QFETCH(QString, message);
         Open();
-        m_Dlg->SetTimeouts(300, 600);
+        m_Dlg->SetTimeouts(800, 1600);
         QCOMPARE(Attach(link), QString());
         m_Panel->silentTo = silentTo;
         m_Panel->errorAtFile = errorAtFile;

@@ -5,10 +5,24 @@
 // TCP on loopback or over RTU on a pseudo-terminal pair. Touches on the real
 // widgets press the bit button (the coil changes on the device), open the
 // word button's keypad and enter 1234 (the holding register takes it) and
-// press the frame button (frame 1 comes up); the bit button's face follows
-// the coil when the device changes it.
+// press the frame button (frame 1 comes up); the bit button's face and the
+// bit lamp follow the coil, and the number display and the three-state lamp
+// follow holding register 100, which the number input's keypad writes.
+//
+// The displays on a runtime folder written from the files' field tables: a
+// number display, a number input and a multi-state lamp on holding
+// register 100 and a bit lamp on coil 0 of a Modbus TCP server; the
+// displays follow what the server holds (a value no state has keeps the
+// multi-state lamp's state) and the input's keypad writes the register.
 #include "BakWidget.h"
 #include "Button.h"
+#include "FaceRecords.h"
+#include "Lamp.h"
+#include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "PanelPaths.h"
+#include "faces/LampFnc_StatesShow.h"
+#include "faces/Lamp_NumberShow.h"
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
 #include "Frame.h"
@@ -22,6 +36,7 @@
 #include "WinControl.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -33,6 +48,10 @@ namespace {
 const QPoint BitButtonAt(40, 40);
 const QPoint WordButtonAt(200, 40);
 const QPoint FrameButtonAt(360, 40);
+const QPoint NumberDisplayAt(40, 140);
+const QPoint NumberEntryAt(200, 140);
+const QPoint CoilLampAt(360, 140);
+const QPoint RegisterLampAt(520, 140);
 
 // A touch held long enough for the button's 5 ms refresh and the keys'
 // shortest press.
@@ -58,11 +77,12 @@ void Touch(QWidget* widget)
     QTest::qWait(HoldMs);
 }
 
-Button* ButtonAt(QWidget* page, QPoint topLeft)
+template<typename Object = Button>
+Object* ObjectAt(QWidget* page, QPoint topLeft)
 {
-    for (Button* button : page->findChildren<Button*>()) {
-        if (button->pos() == topLeft)
-            return button;
+    for (Object* object : page->findChildren<Object*>()) {
+        if (object->pos() == topLeft)
+            return object;
     }
     return nullptr;
 }
@@ -70,6 +90,113 @@ Button* ButtonAt(QWidget* page, QPoint topLeft)
 quint16 Coil0(ModbusPeer& device)
 {
     return device.Get(QStringLiteral("co"), 0, 1).value(0, 0xFFFF);
+}
+
+quint16 Register100(ModbusPeer& device)
+{
+    return device.Get(QStringLiteral("hr"), 100, 1).value(0, 0xFFFF);
+}
+
+// The displays' project: where its objects are, and its files.
+namespace DisplayProject {
+
+const QRect NumberShowAt(40, 150, 160, 60);
+const QRect NumberInputAt(220, 150, 160, 60);
+const QRect BitLampAt(40, 250, 100, 60);
+const QRect StatesLampAt(160, 250, 100, 60);
+const QColor StateColours[] = {Qt::red, Qt::green, Qt::blue};
+const QColor CoilOff(Qt::darkGray);
+const QColor CoilOn(Qt::yellow);
+
+// Holding register 100 is image word 100, written through write-map entry
+// 0 of the Ethernet channel; coil 0 is bit 0 of image word 101.
+constexpr quint16 Plc = 1 << 7;
+constexpr quint16 Ethernet = 2 << 13;
+const FaceRecords::Word Register{100, Plc | (2 << 10)};
+const FaceRecords::Bit Coil{101, Plc | 0};
+
+// The Ethernet channel polls holding register 100 into image word 100 and
+// coil 0 into bit 0 of image word 101, and writes image word 100 back.
+PanelFiles::Project Project(quint16 port)
+{
+    PanelFiles::Project project;
+    project.windowWord = false;
+    project.tcpPort = port;
+    ComDataBytes::MapEntry holding;
+    holding.devAddr = 100;
+    holding.image = 100;
+    ComDataBytes::MapEntry coil;
+    coil.regCode = 1;
+    coil.kind = 2;
+    coil.image = 101;
+    project.tcpReadMap = {holding, coil};
+    project.tcpWriteMap = {holding};
+    project.imageWords = 200;
+    return project;
+}
+
+void LampHead(QDataStream& s, const QRect& rect)
+{
+    s << qint8(0xAB) << qint8(0) << rect << qint8(0);
+}
+
+QByteArray StartFrame()
+{
+    using namespace FaceRecords;
+    FaceRecords::Number number;
+    number.value = Register;
+    number.look = WithText(Look(), QString());
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << true << QBrush(Qt::white);
+        LampHead(s, NumberShowAt);
+        WriteNumber(s, number);
+        // the input: a button acting on release, its keypad between 0 and 9999
+        s << qint8(0xAB) << qint8(1) << NumberInputAt << qint8(0) << qint8(0) << false << qint8(0) << qint8(0)
+          << qint8(0) << qint8(0);
+        WriteNumber(s, number);
+        s << qint8(10) << false << qint8(0) << qint8(0) << qint16(Register.attribute) << qint16(Register.address)
+          << qint16(Ethernet) << false << QVariant(qint64(9999)) << QVariant(qint64(0)) << 1.0 << 0.0;
+        s << qint8(0) << qint16(0) << qint16(0) << qint16(0) << QVariant();
+        LampHead(s, BitLampAt);
+        Look off, on;
+        off.fill = QBrush(CoilOff);
+        on.fill = QBrush(CoilOn);
+        WriteBitFace(s, 1, Coil, {}, {}, on, off);
+        LampHead(s, StatesLampAt);
+        States states;
+        states.value = Register;
+        for (const QColor& colour : StateColours) {
+            State state;
+            state.look.fill = QBrush(colour);
+            states.states << state;
+        }
+        WriteStates(s, states);
+        s << qint8(PanelFormat::EndMarker);
+    });
+}
+
+bool Put(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace DisplayProject
+
+template<typename Object>
+Object* At(QWidget* page, const QRect& rect)
+{
+    for (Object* object : page->findChildren<Object*>()) {
+        if (object->geometry() == rect)
+            return object;
+    }
+    return nullptr;
+}
+
+QColor Middle(QWidget* widget)
+{
+    return widget->grab().toImage().pixelColor(widget->rect().center());
 }
 
 } // namespace
@@ -160,30 +287,74 @@ private Q_SLOTS:
         QCOMPARE(g_WinControl.GetFrame(), 0);
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        QCOMPARE(start->findChildren<Button*>().size(), 3);
-        Button* bit = ButtonAt(start, BitButtonAt);
-        Button* word = ButtonAt(start, WordButtonAt);
-        Button* frame = ButtonAt(start, FrameButtonAt);
-        QVERIFY(bit && word && frame);
-        for (Button* button : {bit, word, frame})
+        QCOMPARE(start->findChildren<Button*>().size(), 4);
+        QCOMPARE(start->findChildren<Lamp*>().size(), 3);
+        Button* bit = ObjectAt(start, BitButtonAt);
+        Button* word = ObjectAt(start, WordButtonAt);
+        Button* frame = ObjectAt(start, FrameButtonAt);
+        Button* input = ObjectAt(start, NumberEntryAt);
+        QVERIFY(bit && word && frame && input);
+        for (Button* button : {bit, word, frame, input})
             QVERIFY(button->RecordRead() && button->HasFace() && button->HasFunction());
+        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
+        Lamp* lamp = ObjectAt<Lamp>(start, CoilLampAt);
+        Lamp* states = ObjectAt<Lamp>(start, RegisterLampAt);
+        QVERIFY(shown && lamp && states);
+        for (Lamp* display : {shown, lamp, states})
+            QVERIFY(display->RecordRead() && display->HasFace());
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        const auto state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
+        QVERIFY(number && state);
 
-        // the bit button toggles coil 0; its face shows the coil's state
+        // the bit button toggles coil 0; its face and the bit lamp show the
+        // coil's state
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("0"), 10000);
         const QImage off = bit->grab().toImage();
+        const QImage lampOff = lamp->grab().toImage();
         Touch(bit);
         QTRY_COMPARE_WITH_TIMEOUT(Coil0(device), quint16(1), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(bit->grab().toImage() != off, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lamp->grab().toImage() != lampOff, 5000);
         const QImage on = bit->grab().toImage();
+        const QImage lampOn = lamp->grab().toImage();
         Touch(bit);
         QTRY_COMPARE_WITH_TIMEOUT(Coil0(device), quint16(0), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
 
-        // the device sets and clears the coil: the face follows the poll
+        // the device sets and clears the coil: the faces follow the poll
         QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), on, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOn, 5000);
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
+
+        // the displays of holding register 100 follow the device: state 2 of
+        // three, then a value no state has, which keeps the lamp's state
+        QCOMPARE(state->CurrentState(), 0);
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {2}));
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), 2, 5000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("7"), 10000);
+        QCOMPARE(state->CurrentState(), 2);
+
+        // the number input's keypad writes the register; the displays follow
+        Touch(input);
+        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
+        QPointer<NumberKey> entry = start->findChild<NumberKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(entry));
+        for (const char* key : {"1", "Enter"}) {
+            auto* button = entry->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
+            QVERIFY2(button, key);
+            Touch(button);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(entry.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), 1, 5000);
 
         // the word button's keypad writes holding register 100
         Touch(word);
@@ -209,6 +380,81 @@ private Q_SLOTS:
 
         host.reset();
         QVERIFY2(m_Commands.Lines().isEmpty(), qPrintable(m_Commands.Lines().join(QLatin1Char('\n'))));
+    }
+
+    void theDisplaysFollowTheDeviceAndTheInputWritesIt()
+    {
+        using namespace DisplayProject;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {2}));
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
+
+        const PanelFiles::Project project = Project(device.Port());
+        const QString files = folder.filePath("hmi/RunTime/ParamNewV109/");
+        QVERIFY(Put(folder.filePath("hmi/version/version_QNTouch"), "V109"));
+        QVERIFY(Put(files + "Parameter", PanelFiles::Parameter(project)));
+        QVERIFY(Put(files + "RecipeParam", PanelFiles::RecipeParam()));
+        QVERIFY(Put(files + "LogParam", PanelFiles::LogParam()));
+        QVERIFY(Put(files + "AlarmParam", PanelFiles::AlarmParam()));
+        QVERIFY(Put(files + "HsParam", PanelFiles::HsParam()));
+        QVERIFY(Put(files + "ComData", PanelFiles::ComData(project)));
+        QVERIFY(Put(files + "frame_0", StartFrame()));
+        QVERIFY(Put(files + "frame_1", PanelFiles::EmptyFrame()));
+        QVERIFY(QFile::copy(QStringLiteral(QNP_RECORDING_MACRO), folder.filePath("hmi/RunTime/libMacro.so")));
+        PanelPaths::Use(folder.path());
+
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(800, 480);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Lamp* shown = At<Lamp>(start, NumberShowAt);
+        Lamp* bit = At<Lamp>(start, BitLampAt);
+        Lamp* states = At<Lamp>(start, StatesLampAt);
+        Button* input = At<Button>(start, NumberInputAt);
+        QVERIFY(shown && bit && states && input);
+        for (Lamp* lamp : {shown, bit, states})
+            QVERIFY(lamp->RecordRead() && lamp->HasFace());
+        QVERIFY(input->RecordRead() && input->HasFace() && input->HasFunction());
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        const auto state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
+        QVERIFY(number && state);
+
+        // what the server holds shows
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("2"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(Middle(states), StateColours[2], 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Middle(bit), CoilOn, 5000);
+        const QImage two = shown->grab().toImage();
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(Middle(bit), CoilOff, 10000);
+        // a value no state has: the lamp keeps its state
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("7"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown->grab().toImage() != two, 5000);
+        QCOMPARE(state->CurrentState(), 2);
+        QCOMPARE(Middle(states), StateColours[2]);
+
+        // the input's keypad writes the register; the displays follow
+        Touch(input);
+        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
+        QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
+        QVERIFY(QTest::qWaitForWindowExposed(keypad));
+        for (const char* key : {"1", "Enter"}) {
+            auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
+            QVERIFY2(button, key);
+            Touch(button);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("1"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Middle(states), StateColours[1], 5000);
+        host.reset();
     }
 };
 

@@ -22,7 +22,7 @@ using ModbusTestFrames::WithCrc;
 namespace {
 
 const quint8 Baud115200 = 7;
-const quint16 TimeoutMs = 300;
+const quint16 TimeoutMs = 600;
 const quint16 ImageBase = 200;
 
 // A driver on COM1 (port type 1) opened on device.

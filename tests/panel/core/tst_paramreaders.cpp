@@ -264,6 +264,8 @@ private Q_SLOTS:
         QTest::newRow("bool") << QVariant(true) << true;
         QTest::newRow("int") << QVariant(-7) << true;
         QTest::newRow("unsigned") << QVariant(70000u) << true;
+        QTest::newRow("64-bit, a number input's limit") << QVariant(qint64(-40000000000)) << true;
+        QTest::newRow("unsigned 64-bit, a BCD notification") << QVariant(quint64(0x99999999)) << true;
         QTest::newRow("float") << QVariant(1.5f) << true;
         QTest::newRow("double") << QVariant(65535.0) << true;
         QTest::newRow("text") << QVariant(QString("1234")) << true;

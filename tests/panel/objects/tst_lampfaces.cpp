@@ -8,6 +8,7 @@
 #include "ButtonFncRecords.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
+#include "FaceTesting.h"
 #include "Lamp.h"
 #include "ObjectFactory.h"
 #include "ObjectKinds.h"
@@ -30,87 +31,11 @@
 #include <memory>
 
 using namespace FaceRecords;
+using namespace FaceTesting;
 
 namespace {
 
-constexpr quint8 Sentinel = 0xC3;
-const QColor White(255, 255, 255);
-const QColor Red(255, 0, 0);
-const QColor Green(0, 200, 0);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
-const QColor Magenta(255, 0, 255);
-
 using PanelFiles::Bytes;
-
-// The face a record builds, and how the factory took it: the outcome and
-// whether exactly the record's bytes were read (the sentinel follows).
-struct Built
-{
-    std::unique_ptr<BaseLampFnc> face;
-    FaceRecord outcome = FaceRecord::Damaged;
-    bool exact = false;
-    QDataStream::Status status = QDataStream::Ok;
-};
-
-Built Build(const QByteArray& record)
-{
-    const QByteArray bytes = record + char(Sentinel);
-    QDataStream s(bytes);
-    PanelFormat::Pin(s);
-    Built built;
-    BaseLampFnc* face = nullptr;
-    built.outcome = NewLampFnc(s, face);
-    built.face.reset(face);
-    built.status = s.status();
-    quint8 rest = 0;
-    s >> rest;
-    built.exact = s.status() == QDataStream::Ok && rest == Sentinel && s.atEnd();
-    return built;
-}
-
-std::unique_ptr<BaseLampFnc> Face(const std::function<void(QDataStream&)>& write)
-{
-    Built built = Build(Bytes(write));
-    return built.exact ? std::move(built.face) : nullptr;
-}
-
-QImage Render(const std::function<void(QPainter&, const QRectF&)>& paint, QSize size = QSize(100, 60))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(White);
-    QPainter painter(&image);
-    paint(painter, QRectF(QPointF(0, 0), size));
-    return image;
-}
-
-QImage Render(BaseLampFnc& face)
-{
-    return Render([&](QPainter& p, const QRectF& r) { face.Draw(&p, r); });
-}
-
-int Count(const QImage& image, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == colour;
-    }
-    return n;
-}
-
-bool Blank(const QImage& image)
-{
-    return Count(image, White) == image.width() * image.height();
-}
-
-// Turns the runtime's flicker phase (period 10: every 11 calls).
-void TurnPhase()
-{
-    const bool before = g_PublicFnc.GetFlick();
-    while (g_PublicFnc.GetFlick() == before)
-        g_PublicFnc.Refresh100ms();
-}
 
 void SetBit(const Bit& bit, bool value)
 {
@@ -210,12 +135,12 @@ private Q_SLOTS:
                              << FaceRecord::Read << true;
         QTest::newRow("picture") << Bytes([&](QDataStream& s) { WritePicture(s, 1, {}, look); }) << FaceRecord::Read
                                  << true;
-        QTest::newRow("multi-state of bits, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(2) << qint8(5); }) << FaceRecord::NotBuilt << true;
-        QTest::newRow("number display of floats, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(5) << qint8(4); }) << FaceRecord::NotBuilt << true;
-        QTest::newRow("step states of 32 bits, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(17) << qint8(2); }) << FaceRecord::NotBuilt << true;
+        QTest::newRow("bar graph of floats, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(10) << qint8(4); }) << FaceRecord::NotBuilt << true;
+        QTest::newRow("pointer meter of signed words, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(12) << qint8(1); }) << FaceRecord::NotBuilt << true;
+        QTest::newRow("pie of 32 bits, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(14) << qint8(2); }) << FaceRecord::NotBuilt << true;
         QTest::newRow("flow block, not built yet") << Bytes([](QDataStream& s) { s << qint8(15); })
                                                    << FaceRecord::NotBuilt << true;
         QTest::newRow("code 13") << Bytes([](QDataStream& s) { s << qint8(13); }) << FaceRecord::Damaged << false;
@@ -650,8 +575,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("face");
         QTest::addColumn<bool>("listRead");
         QTest::addColumn<int>("lampsBuilt");
-        QTest::newRow("number display, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(5) << qint8(0) << qint32(77) << qint8(0); }) << true << 1;
+        QTest::newRow("arch meter, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(11) << qint8(0) << qint32(77) << qint8(0); }) << true << 1;
         QTest::newRow("code 13, damaged") << Bytes([](QDataStream& s) { s << qint8(13) << qint8(0); }) << false << 1;
         QTest::newRow("built face") << Bytes([](QDataStream& s) { WriteStatic(s, 1, {}, Filled(Red)); }) << true << 2;
     }

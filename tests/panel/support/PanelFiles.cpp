@@ -91,19 +91,20 @@ QByteArray ComData(const Project& project)
         ComDataBytes::MapEntry write;
         write.devAddr = 10;
         write.image = 10;
-        block.readMap = {read};
-        block.writeMap = {write};
-        block.alwaysList = {0};
+        block.readMap = project.tcpReadMap.isEmpty() ? QList<ComDataBytes::MapEntry>{read} : project.tcpReadMap;
+        block.writeMap = project.tcpWriteMap.isEmpty() ? QList<ComDataBytes::MapEntry>{write} : project.tcpWriteMap;
+        for (int i = 0; i < block.readMap.size(); ++i)
+            block.alwaysList.append(quint16(i));
         for (int i = 0; i < project.frames; ++i)
             block.frameLists.append(QList<quint16>());
         for (int i = 0; i < project.dialogs; ++i)
             block.dialogLists.append(QList<quint16>());
         masters.insert(2, block);
     }
-    QByteArray file = ComDataBytes::File(ComDataBytes::Head(20), masters);
+    QByteArray file = ComDataBytes::File(ComDataBytes::Head(project.imageWords), masters);
     if (project.com1Slave) {
         // slot 0 (the head's end, then the first slot marker) holds the slave
-        const int slot0 = ComDataBytes::Head(20).size();
+        const int slot0 = ComDataBytes::Head(project.imageWords).size();
         file.replace(slot0, 1, Bytes([](QDataStream& s) {
                          s << qint8(PanelFormat::SlaveSlotMarker) << QStringLiteral("Modbus RTU Slave") << End;
                      }));

@@ -4,6 +4,8 @@
 // yet): a Parameter file, ComData with an optional Modbus TCP master on
 // the Ethernet slot and Modbus RTU slave on COM1, AlarmParam, LogParam,
 // HsParam, and a frame file without objects.
+#include "ComDataBytes.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QList>
@@ -53,6 +55,10 @@ struct Project
     // holding register 0 into image word 0, image word 10 written to
     // holding register 10
     quint16 tcpPort = 0;
+    // other maps of that channel, every read entry polled always
+    QList<ComDataBytes::MapEntry> tcpReadMap;
+    QList<ComDataBytes::MapEntry> tcpWriteMap;
+    qint16 imageWords = 20;
 };
 
 QByteArray Parameter(const Project& project);

@@ -1,0 +1,30 @@
+#pragma once
+// The owner-state face (face code 4): one look per state of its owner (a
+// moving graphic), which passes the state with every call; a state beyond
+// the looks shows the last look. The plain Refresh and Draw, which an owner
+// without a state calls, do nothing.
+#include "BaseLampFnc.h"
+
+#include <QDataStream>
+#include <memory>
+#include <vector>
+
+class PaintLamp;
+
+class LampFnc_FollowStates : public BaseLampFnc
+{
+public:
+    explicit LampFnc_FollowStates(QDataStream& stream);
+    ~LampFnc_FollowStates() override;
+
+    bool Refresh() override;
+    bool Refresh(unsigned short ownerState) override;
+    void Draw(QPainter* painter, QRectF rect) override;
+    void Draw(QPainter* painter, QRectF rect, unsigned short ownerState) override;
+
+private:
+    PaintLamp* LookOf(unsigned short ownerState) const;
+
+    quint8 m_Shape = 0;
+    std::vector<std::unique_ptr<PaintLamp>> m_Looks;
+};

@@ -1,0 +1,155 @@
+#include "LampFnc_StatesShow.h"
+
+#include "DataAccess.h"
+#include "PaintLamp.h"
+#include "PanelStream.h"
+#include "StateLooks.h"
+#include "StreamRead.h"
+
+namespace StatesShowFace {
+
+// A state's scroll step comes every this many refresh ticks.
+constexpr quint8 ScrollTicks = 20;
+constexpr quint8 ScrollRight = 1;
+// A state is at least its colour and its control bit.
+constexpr int MinStateBytes = 6 + 11;
+
+} // namespace StatesShowFace
+
+template<typename T>
+LampFnc_StatesShow<T>::LampFnc_StatesShow(QDataStream& stream)
+{
+    using namespace StatesShowFace;
+    qint8 shape = 0, mode = 0;
+    qint16 count = 0;
+    stream >> shape >> m_Value >> count >> mode;
+    m_Shape = quint8(shape);
+    m_Mode = quint8(mode);
+    const int n = quint16(count);
+    QList<quint8> blinkModes;
+    QList<bool> byBit;
+    PanelStream::ReadValues(stream, blinkModes);
+    if (stream.status() != QDataStream::Ok || !StateLooks::CountFits(stream, n, MinStateBytes))
+        return;
+    m_States.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        QColor colour;
+        stream >> StreamRead::Checked(colour);
+        m_States[size_t(i)].blinkBrush = QBrush(colour);
+        // the editor writes one entry per state; a missing one is steady
+        m_States[size_t(i)].blinkMode = i < blinkModes.size() ? blinkModes.at(i) : 0;
+    }
+    PanelStream::ReadValues(stream, byBit);
+    for (int i = 0; i < n; ++i) {
+        stream >> m_States[size_t(i)].bit;
+        m_States[size_t(i)].byBit = i < byBit.size() && byBit.at(i);
+    }
+    StateLooks::Read(stream, n, m_Looks);
+    if (m_Mode == StateLooks::ByCustomValue)
+        PanelStream::ReadValues(stream, m_Custom);
+    stream >> m_Scrolls;
+    if (m_Scrolls) {
+        stream >> m_TwoState;
+        for (int i = 0; i < n; ++i) {
+            qint8 kind = 0, step = 0;
+            stream >> kind >> step;
+            m_States[size_t(i)].scrollKind = quint8(kind);
+            m_States[size_t(i)].scrollStep = quint8(step);
+        }
+    }
+    if (stream.status() != QDataStream::Ok) {
+        m_States.clear();
+        m_Looks.clear();
+    }
+}
+
+template<typename T>
+LampFnc_StatesShow<T>::~LampFnc_StatesShow() = default;
+
+template<typename T>
+bool LampFnc_StatesShow<T>::SelectState(T value)
+{
+    const int n = int(m_Looks.size());
+    int state = -1;
+    switch (m_Mode) {
+    case StateLooks::ByIndex:
+        if (quint64(value) < quint64(n))
+            state = int(value);
+        break;
+    case StateLooks::BySetBit:
+        state = StateLooks::SetBitState(quint64(value), n);
+        break;
+    case StateLooks::ByCustomValue:
+        state = m_Custom.indexOf(value);
+        break;
+    default:
+        break;
+    }
+    // a value that chooses no state (or a custom value beyond the looks)
+    // keeps the state shown
+    if (state < 0 || state >= n || state == m_Current)
+        return false;
+    m_Current = state;
+    return true;
+}
+
+template<typename T>
+bool LampFnc_StatesShow<T>::Refresh()
+{
+    using namespace StatesShowFace;
+    if (m_Looks.empty())
+        return false;
+    const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
+    bool changed = false;
+    if (!m_Scrolls) {
+        changed = SelectState(value);
+    } else {
+        const int n = int(m_Looks.size());
+        int state = m_Current;
+        if (m_TwoState)
+            state = value ? 1 : 0;
+        else if (quint64(value) < quint64(n))
+            state = int(value);
+        if (state != m_Current && state < n) {
+            m_Current = state;
+            changed = true;
+        }
+        const StateLook& shown = m_States[size_t(m_Current)];
+        if (shown.scrollKind != 0 && m_Ticks == ScrollTicks) {
+            m_Ticks = 0;
+            m_ScrollOffset += shown.scrollStep;
+            m_ScrollRight = shown.scrollKind == ScrollRight;
+            changed = true;
+        }
+    }
+    const StateLook& shown = m_States[size_t(m_Current)];
+    m_Blink.mode = shown.blinkMode;
+    m_Blink.byBit = shown.byBit;
+    m_Blink.bit = shown.bit;
+    changed |= m_Blink.Refresh(*m_Looks[size_t(m_Current)], m_TextVisible, m_BackVisible);
+    ++m_Ticks;
+    return changed;
+}
+
+template<typename T>
+void LampFnc_StatesShow<T>::Draw(QPainter* painter, QRectF rect)
+{
+    if (m_Looks.empty())
+        return;
+    PaintLamp& look = *m_Looks[size_t(m_Current)];
+    const StateLook& state = m_States[size_t(m_Current)];
+    const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
+    const quint8 mode = state.blinkMode;
+    if (mode >= 3)
+        look.DrawBack(painter, m_Shape, rect, inner, m_BackVisible ? look.BackBrush() : state.blinkBrush);
+    else if (m_BackVisible)
+        look.DrawBack(painter, m_Shape, rect, inner);
+    if (m_Scrolls && state.scrollKind != 0)
+        look.DrawText(painter, inner, m_ScrollOffset, m_ScrollRight);
+    else if ((m_Scrolls ? mode == 3 : mode > 2) || m_TextVisible)
+        look.DrawStaticText(painter, inner);
+}
+
+template class LampFnc_StatesShow<unsigned short>;
+template class LampFnc_StatesShow<unsigned int>;
+template class LampFnc_StatesShow<bool>;

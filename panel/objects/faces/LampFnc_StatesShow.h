@@ -1,0 +1,64 @@
+#pragma once
+// The multi-state face (face code 2): one look per state, the state chosen
+// by a register value (its index, a single set bit or a custom value per
+// state). A value that chooses no state keeps the state shown before. Each
+// state blinks on its own terms (its mode, its colour, its control bit) and
+// may scroll its text to the left or right, a step every 20 refresh ticks.
+// One template over the register's value type T: unsigned short, unsigned
+// int, bool.
+#include "BaseLampFnc.h"
+#include "FaceBlink.h"
+#include "StcRegTriple.h"
+
+#include <QBrush>
+#include <QDataStream>
+#include <QList>
+#include <memory>
+#include <vector>
+
+class PaintLamp;
+
+template<typename T>
+class LampFnc_StatesShow : public BaseLampFnc
+{
+public:
+    explicit LampFnc_StatesShow(QDataStream& stream);
+    ~LampFnc_StatesShow() override;
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    int CurrentState() const { return m_Current; }
+
+private:
+    struct StateLook
+    {
+        quint8 blinkMode = 0;
+        QBrush blinkBrush;
+        bool byBit = false;
+        StcRegTriple bit;
+        quint8 scrollKind = 0;
+        quint8 scrollStep = 0;
+    };
+
+    bool SelectState(T value);
+
+    quint8 m_Shape = 0;
+    StcRegTriple m_Value;
+    quint8 m_Mode = 0;
+    std::vector<StateLook> m_States;
+    std::vector<std::unique_ptr<PaintLamp>> m_Looks;
+    QList<T> m_Custom;
+    bool m_Scrolls = false;
+    bool m_TwoState = false;
+
+    int m_Current = 0;
+    bool m_TextVisible = true;
+    bool m_BackVisible = true;
+    // the current state's blink settings, with the blink-active state all
+    // states share
+    FaceBlink m_Blink;
+    quint8 m_Ticks = 0;
+    quint16 m_ScrollOffset = 0;
+    bool m_ScrollRight = false;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The step face (face code 17): every state's look drawn side by side, in a
+// row or a column, in order or reversed, with the state a register value
+// chooses highlighted, like the steps of a process. A value that chooses no
+// state by index highlights none. The whole face or the current cell may
+// blink. One template over the register's value type T: unsigned short,
+// unsigned int.
+#include "BaseLampFnc.h"
+#include "StcRegTriple.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDataStream>
+#include <QList>
+#include <memory>
+#include <vector>
+
+class PaintLamp;
+
+template<typename T>
+class LampFnc_StepStates : public BaseLampFnc
+{
+public:
+    static constexpr int NoState = 255;
+
+    explicit LampFnc_StepStates(QDataStream& stream);
+    ~LampFnc_StepStates() override;
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    int CurrentState() const { return m_Current; }
+
+private:
+    // false when a value of the count or more left no state (mode 0)
+    bool SelectState(T value, bool& changed);
+
+    StcRegTriple m_Value;
+    quint8 m_Mode = 0;
+    quint8 m_Layout = 0;
+    QBrush m_HighlightBrush;
+    QColor m_HighlightText;
+    quint8 m_BlinkMode = 0;
+    bool m_ByBit = false;
+    StcRegTriple m_Bit;
+    std::vector<std::unique_ptr<PaintLamp>> m_Looks;
+    QList<T> m_Custom;
+    quint8 m_Gap = 0;
+
+    int m_Current = NoState;
+    bool m_Visible = true;
+    bool m_Phase = true;
+    bool m_LastActive = false;
+};

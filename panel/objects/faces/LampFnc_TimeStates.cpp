@@ -1,0 +1,46 @@
+#include "LampFnc_TimeStates.h"
+
+#include "PaintLamp.h"
+#include "StateLooks.h"
+
+namespace TimeStatesFace {
+
+constexpr int TicksPerPeriod = 20;
+
+} // namespace TimeStatesFace
+
+LampFnc_TimeStates::LampFnc_TimeStates(QDataStream& stream)
+{
+    qint8 shape = 0, count = 0;
+    qint16 period = 0;
+    stream >> shape >> count >> period;
+    m_Shape = quint8(shape);
+    m_Period = quint16(period);
+    StateLooks::Read(stream, quint8(count), m_Looks);
+}
+
+LampFnc_TimeStates::~LampFnc_TimeStates() = default;
+
+bool LampFnc_TimeStates::Refresh()
+{
+    if (m_Looks.empty())
+        return false;
+    if (m_Ticks < TimeStatesFace::TicksPerPeriod * m_Period) {
+        ++m_Ticks;
+        return m_Looks[size_t(m_Current)]->TextRefresh();
+    }
+    m_Ticks = 0;
+    m_Current = (m_Current + 1) % int(m_Looks.size());
+    m_Looks[size_t(m_Current)]->TextRefresh();
+    return true;
+}
+
+void LampFnc_TimeStates::Draw(QPainter* painter, QRectF rect)
+{
+    if (m_Looks.empty())
+        return;
+    PaintLamp& look = *m_Looks[size_t(m_Current)];
+    const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
+    look.DrawBack(painter, m_Shape, rect, inner);
+    look.DrawText(painter, inner);
+}

@@ -1,0 +1,70 @@
+#include "Lamp_ASCIIShow.h"
+
+#include "DataAccess.h"
+#include "PaintLamp.h"
+
+#include <QTextCodec>
+
+Lamp_ASCIIShow::Lamp_ASCIIShow(QDataStream& stream)
+{
+    qint8 shape = 0, mode = 0, length = 0;
+    stream >> shape;
+    m_Blink.Read(stream);
+    stream >> m_First >> mode >> length;
+    m_Shape = quint8(shape);
+    m_Mode = quint8(mode);
+    m_Look.reset(new PaintLamp(stream));
+    m_Buffer = QByteArray(quint8(length), Masked() ? '*' : '\0');
+    if (!Masked())
+        ArrayRefresh();
+}
+
+Lamp_ASCIIShow::~Lamp_ASCIIShow() = default;
+
+bool Lamp_ASCIIShow::ArrayRefresh()
+{
+    const int length = m_Buffer.size();
+    if (length == 0)
+        return false;
+    const int count = Exchanged() ? (length + 1) / 2 * 2 : length;
+    QList<char> bytes;
+    if (!DataListRead<char>(m_First.address, m_First.attribute, count, bytes) || bytes.size() < count)
+        return false;
+    bool changed = false;
+    for (int i = 0; i < length; ++i) {
+        // exchanged: the high byte of each word first
+        const char byte = Exchanged() ? bytes.at(i % 2 == 0 ? i + 1 : i - 1) : bytes.at(i);
+        if (m_Buffer.at(i) != byte) {
+            m_Buffer[i] = byte;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool Lamp_ASCIIShow::Refresh()
+{
+    bool changed = m_Blink.Refresh(*m_Look, FaceBlink::ShowSteady);
+    if (!Masked())
+        changed |= ArrayRefresh();
+    return changed;
+}
+
+QString Lamp_ASCIIShow::Text() const
+{
+    const int end = m_Buffer.indexOf('\0');
+    const QByteArray bytes = end < 0 ? m_Buffer : m_Buffer.left(end);
+    static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
+    return gbk ? gbk->toUnicode(bytes) : QString::fromLatin1(bytes);
+}
+
+void Lamp_ASCIIShow::Draw(QPainter* painter, QRectF rect)
+{
+    const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
+    const QString text = Text();
+    m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] {
+        // the face's own texts are none: the registers' text goes in the
+        // first font, colour and alignment
+        m_Look->DrawStaticText(painter, inner, text);
+    });
+}

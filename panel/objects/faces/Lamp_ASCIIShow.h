@@ -1,0 +1,40 @@
+#pragma once
+// The character display face (face code 6): the bytes of a run of registers
+// as text up to the first zero byte, in the panel's 8-bit code (GBK), the
+// two bytes of each register in memory order (low byte first) or exchanged;
+// or, masked, a row of "*" without reading anything.
+#include "BaseLampFnc.h"
+#include "StcRegTriple.h"
+#include "TextFaceBlink.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <memory>
+
+class PaintLamp;
+
+class Lamp_ASCIIShow : public BaseLampFnc
+{
+public:
+    explicit Lamp_ASCIIShow(QDataStream& stream);
+    ~Lamp_ASCIIShow() override;
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    // Reads the registers into the buffer; true when a byte changed.
+    bool ArrayRefresh();
+    // The text shown.
+    QString Text() const;
+
+private:
+    bool Masked() const { return (m_Mode & 0x0F) == 0; }
+    bool Exchanged() const { return (m_Mode & 0xF0) != 0; }
+
+    quint8 m_Shape = 0;
+    TextFaceBlink m_Blink;
+    StcRegTriple m_First;
+    quint8 m_Mode = 0;
+    QByteArray m_Buffer;
+    std::unique_ptr<PaintLamp> m_Look;
+};

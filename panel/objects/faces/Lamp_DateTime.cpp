@@ -1,0 +1,34 @@
+#include "Lamp_DateTime.h"
+
+#include "FaceClock.h"
+#include "PaintLamp.h"
+
+Lamp_DateTime::Lamp_DateTime(QDataStream& stream)
+{
+    qint8 shape = 0;
+    stream >> shape;
+    m_Blink.Read(stream);
+    stream >> m_Format;
+    m_Shape = quint8(shape);
+    m_Look.reset(new PaintLamp(stream));
+}
+
+Lamp_DateTime::~Lamp_DateTime() = default;
+
+bool Lamp_DateTime::Refresh()
+{
+    bool changed = m_Blink.Refresh(*m_Look);
+    const QDateTime now = FaceClock::Now();
+    if (now.toString(m_Format) != m_Shown.toString(m_Format)) {
+        m_Shown = now;
+        changed = true;
+    }
+    return changed;
+}
+
+void Lamp_DateTime::Draw(QPainter* painter, QRectF rect)
+{
+    const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
+    const QString text = Text();
+    m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] { m_Look->DrawText(painter, inner, text); });
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The date-time display face (face code 7): the panel's clock in the
+// record's format ("hh:mm:ss", "yyyy-MM-dd", ...); it repaints when the
+// formatted text changes, so once a second or once a minute.
+#include "BaseLampFnc.h"
+#include "TextFaceBlink.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+class PaintLamp;
+
+class Lamp_DateTime : public BaseLampFnc
+{
+public:
+    explicit Lamp_DateTime(QDataStream& stream);
+    ~Lamp_DateTime() override;
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    QString Text() const { return m_Shown.toString(m_Format); }
+
+private:
+    quint8 m_Shape = 0;
+    TextFaceBlink m_Blink;
+    QString m_Format;
+    std::unique_ptr<PaintLamp> m_Look;
+    QDateTime m_Shown;
+};

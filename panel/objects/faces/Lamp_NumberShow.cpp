@@ -1,0 +1,141 @@
+#include "Lamp_NumberShow.h"
+
+#include "DataAccess.h"
+#include "NumberText.h"
+#include "PaintLamp.h"
+#include "StreamRead.h"
+
+#include <type_traits>
+
+namespace NumberShowFace {
+
+// The constants of the limits have the width of T on the stream; a float
+// travels as a double.
+template<typename T>
+using LimitField = std::conditional_t<std::is_floating_point<T>::value, float,
+                                      std::conditional_t<(sizeof(T) == 2), qint16, qint32>>;
+
+// The value class of a 32-bit register in the attribute word (bits 13-15).
+constexpr int Unsigned16 = 0;
+constexpr int Unsigned32 = 2;
+
+} // namespace NumberShowFace
+
+template<typename T>
+Lamp_NumberShow<T>::Lamp_NumberShow(QDataStream& stream)
+{
+    qint8 shape = 0, decimals = 0;
+    stream >> shape;
+    m_Blink.Read(stream);
+    stream >> m_Value >> decimals >> m_Scaled;
+    if (m_Scaled)
+        stream >> m_Gain >> m_Offset;
+    stream >> m_Limits >> m_LimitRegisters;
+    if (m_Limits) {
+        if (m_LimitRegisters) {
+            stream >> m_UpperReg >> m_LowerReg;
+        } else {
+            ReadLimit(stream, m_Upper);
+            ReadLimit(stream, m_Lower);
+        }
+        stream >> StreamRead::Checked(m_AboveBrush) >> StreamRead::Checked(m_BelowBrush)
+            >> StreamRead::Checked(m_AboveText) >> StreamRead::Checked(m_BelowText);
+    }
+    m_Shape = quint8(shape);
+    m_Decimals = quint8(decimals);
+    m_Look.reset(new PaintLamp(stream));
+}
+
+template<typename T>
+Lamp_NumberShow<T>::~Lamp_NumberShow() = default;
+
+template<typename T>
+void Lamp_NumberShow<T>::ReadLimit(QDataStream& stream, T& limit)
+{
+    NumberShowFace::LimitField<T> field {};
+    stream >> field;
+    limit = T(field);
+}
+
+template<typename T>
+bool Lamp_NumberShow<T>::Refresh()
+{
+    bool changed = false;
+    if (m_Limits && m_LimitRegisters) {
+        const T upper = DataRead<T>(m_UpperReg.address, m_UpperReg.sendCode, m_UpperReg.attribute);
+        const T lower = DataRead<T>(m_LowerReg.address, m_LowerReg.sendCode, m_LowerReg.attribute);
+        if (upper != m_Upper || lower != m_Lower) {
+            m_Upper = upper;
+            m_Lower = lower;
+            changed = true;
+        }
+    }
+    const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
+    changed |= m_Blink.Refresh(*m_Look);
+    if (value != m_Shown) {
+        m_Shown = value;
+        changed = true;
+    }
+    return changed;
+}
+
+template<typename T>
+NumberShown Lamp_NumberShow<T>::Shown() const
+{
+    using namespace NumberShowFace;
+    double v = double(m_Shown);
+    if (m_Scaled)
+        v = double(m_Offset) + double(m_Gain) * v;
+    const int base = NumberText::Base(m_Value.attribute);
+    const int valueClass = RegAttr::ValueClass(m_Value.attribute);
+    NumberShown shown;
+    if (base == NumberText::BcdBase) {
+        // the digits are the register's nibbles; a scaled value is cut to
+        // the register first
+        quint64 raw = quint64(qint64(v));
+        if (sizeof(T) == 2)
+            raw &= 0xFFFF;
+        bool valid = true;
+        if (valueClass == Unsigned16)
+            v = BcdFromDec<unsigned short>((unsigned short)raw, &valid);
+        else if (valueClass == Unsigned32)
+            v = BcdFromDec<unsigned int>((unsigned int)raw, &valid);
+        else if (!std::is_floating_point<T>::value)
+            v = double(T(qint64(v)));
+        if (!valid) {
+            shown.text = NumberText::InvalidBcd(valueClass == Unsigned32);
+            return shown;
+        }
+    }
+    if (std::is_floating_point<T>::value)
+        shown.text = NumberText::Fixed(v, m_Decimals);
+    else
+        shown.text = NumberText::Integer(v, NumberText::Radix(base), m_Decimals);
+    if (m_Limits) {
+        if (double(m_Upper) < v)
+            shown.range = NumberShown::Above;
+        else if (v < double(m_Lower))
+            shown.range = NumberShown::Below;
+    }
+    return shown;
+}
+
+template<typename T>
+void Lamp_NumberShow<T>::Draw(QPainter* painter, QRectF rect)
+{
+    const NumberShown shown = Shown();
+    const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
+    if (shown.range != NumberShown::Normal) {
+        const bool above = shown.range == NumberShown::Above;
+        m_Look->DrawBack(painter, m_Shape, rect, inner, above ? m_AboveBrush : m_BelowBrush);
+        m_Look->DrawText(painter, inner, shown.text, above ? m_AboveText : m_BelowText);
+        return;
+    }
+    m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] { m_Look->DrawText(painter, inner, shown.text); });
+}
+
+template class Lamp_NumberShow<unsigned short>;
+template class Lamp_NumberShow<short>;
+template class Lamp_NumberShow<unsigned int>;
+template class Lamp_NumberShow<int>;
+template class Lamp_NumberShow<float>;

@@ -1,0 +1,65 @@
+#pragma once
+// The number display face (face code 5): the value of one register as text
+// in its number base or decoded from BCD, optionally scaled by a gain and an
+// offset, with a fixed number of decimals and the face look's text after it.
+// Above an upper or below a lower limit (constants, or two registers read on
+// every refresh) it shows that range's background and text colour. It
+// blinks as the static face does. One template over the register's value
+// type T: unsigned short, short, unsigned int, int, float.
+#include "BaseLampFnc.h"
+#include "TextFaceBlink.h"
+#include "StcRegTriple.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDataStream>
+#include <QString>
+#include <memory>
+
+class PaintLamp;
+
+// What the face shows for its value.
+struct NumberShown
+{
+    enum Range { Normal, Above, Below };
+    QString text;
+    Range range = Normal;
+};
+
+template<typename T>
+class Lamp_NumberShow : public BaseLampFnc
+{
+public:
+    explicit Lamp_NumberShow(QDataStream& stream);
+    ~Lamp_NumberShow() override;
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    // The text and range of the value last read.
+    NumberShown Shown() const;
+
+private:
+    void ReadLimit(QDataStream& stream, T& limit);
+
+    quint8 m_Shape = 0;
+    TextFaceBlink m_Blink;
+    StcRegTriple m_Value;
+    quint8 m_Decimals = 0;
+    bool m_Scaled = false;
+    float m_Gain = 1;
+    float m_Offset = 0;
+    bool m_Limits = false;
+    bool m_LimitRegisters = false;
+    StcRegTriple m_UpperReg;
+    StcRegTriple m_LowerReg;
+    QBrush m_AboveBrush;
+    QBrush m_BelowBrush;
+    QColor m_AboveText;
+    QColor m_BelowText;
+    std::unique_ptr<PaintLamp> m_Look;
+
+    T m_Shown {};
+    T m_Upper {};
+    T m_Lower {};
+};

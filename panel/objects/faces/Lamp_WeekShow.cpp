@@ -1,0 +1,82 @@
+#include "Lamp_WeekShow.h"
+
+#include "FaceClock.h"
+#include "PaintLamp.h"
+#include "PanelStream.h"
+#include "PublicFnc.h"
+#include "StreamRead.h"
+
+Lamp_WeekShow::Lamp_WeekShow(QDataStream& stream)
+{
+    qint8 shape = 0;
+    QList<quint8> modes;
+    QList<bool> byBit;
+    stream >> shape;
+    m_Shape = quint8(shape);
+    PanelStream::ReadValues(stream, modes);
+    m_Days.resize(Days);
+    for (DayLook& day : m_Days) {
+        QColor colour;
+        stream >> StreamRead::Checked(colour);
+        day.blink.brush = QBrush(colour);
+    }
+    PanelStream::ReadValues(stream, byBit);
+    for (int i = 0; i < Days; ++i) {
+        FaceBlink& blink = m_Days[size_t(i)].blink.blink;
+        stream >> blink.bit;
+        blink.mode = i < modes.size() ? modes.at(i) : 0;
+        blink.byBit = i < byBit.size() && byBit.at(i);
+    }
+    qint32 count = 0;
+    if (PanelStream::ReadCount(stream, count, 4)) {
+        for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+            QStringList texts;
+            StreamRead::ReadStringList(stream, texts);
+            // a day without its texts draws nothing
+            if (i < Days)
+                m_Days[size_t(i)].texts = texts;
+        }
+    }
+    for (DayLook& day : m_Days) {
+        if (stream.status() != QDataStream::Ok)
+            break;
+        day.look.reset(new PaintLamp(stream));
+    }
+    m_TextCounts = qMin(count, qint32(Days));
+}
+
+Lamp_WeekShow::~Lamp_WeekShow() = default;
+
+bool Lamp_WeekShow::Refresh()
+{
+    if (!m_Days.back().look)
+        return false;
+    bool changed = false;
+    const int day = FaceClock::Now().date().dayOfWeek() - 1;
+    if (day != m_Day) {
+        m_Day = day;
+        changed = true;
+    }
+    DayLook& shown = m_Days[size_t(m_Day)];
+    // the day texts carry the languages, the looks do not follow them
+    const quint8 language = g_PublicFnc.GetLanguage();
+    if (language != shown.look->Language() && language < m_Days.front().texts.size()) {
+        shown.look->SetLanguage(language);
+        changed = true;
+    }
+    FaceBlink& blink = shown.blink.blink;
+    blink.lastActive = m_LastActive;
+    changed |= shown.blink.Refresh(*shown.look);
+    m_LastActive = blink.lastActive;
+    return changed;
+}
+
+void Lamp_WeekShow::Draw(QPainter* painter, QRectF rect)
+{
+    const int pos = m_Day < 0 || m_Day >= Days ? 0 : m_Day;
+    DayLook& day = m_Days[size_t(pos)];
+    if (pos >= m_TextCounts || !day.look)
+        return;
+    const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
+    day.blink.Draw(painter, *day.look, m_Shape, rect, inner, [&] { day.look->DrawText(painter, inner, day.texts); });
+}

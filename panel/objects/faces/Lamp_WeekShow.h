@@ -1,0 +1,44 @@
+#pragma once
+// The weekday display face (face code 8): one look, one blink and one text
+// per language for each day of the week, Monday (0) to Sunday (6); the day
+// shown is the panel clock's.
+#include "BaseLampFnc.h"
+#include "TextFaceBlink.h"
+
+#include <QDataStream>
+#include <QList>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class PaintLamp;
+
+class Lamp_WeekShow : public BaseLampFnc
+{
+public:
+    static constexpr int Days = 7;
+
+    explicit Lamp_WeekShow(QDataStream& stream);
+    ~Lamp_WeekShow() override;
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    int Day() const { return m_Day; }
+
+private:
+    struct DayLook
+    {
+        TextFaceBlink blink;
+        QStringList texts;
+        std::unique_ptr<PaintLamp> look;
+    };
+
+    quint8 m_Shape = 0;
+    std::vector<DayLook> m_Days;
+    int m_Day = -1;
+    // the days that have a text entry
+    int m_TextCounts = 0;
+    // one blink-active state for all days
+    bool m_LastActive = false;
+};

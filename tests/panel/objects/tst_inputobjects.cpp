@@ -1,0 +1,184 @@
+// The number and text inputs as the panel reads them: a button whose face
+// shows the register and whose function opens a keyboard on it. Read from
+// whole object records, touched with mouse events; the keypad shows the
+// record's limits and refuses an entry outside them, an accepted entry
+// reaches the register and the face shows it.
+#include "Button.h"
+#include "DataAccess.h"
+#include "FaceRecords.h"
+#include "FaceTesting.h"
+#include "KeyBuff.h"
+#include "KeyTaps.h"
+#include "ObjectFactory.h"
+#include "ObjectKinds.h"
+#include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "RegisterMemory.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+using namespace FaceRecords;
+using namespace KeyTaps;
+
+namespace {
+
+constexpr quint16 Target = 120;
+const QRect Area(100, 100, 160, 60);
+
+// A button record in a list: no delay, no repeat, no confirmation, no
+// conditions or notification; then face and function.
+QByteArray ButtonList(const std::function<void(QDataStream&)>& face, const std::function<void(QDataStream&)>& function)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(1) << Area << qint8(0) << qint8(0) << false << qint8(0);
+        s << qint8(0) << qint8(0) << qint8(0);
+        face(s);
+        function(s);
+        s << qint8(PanelFormat::EndMarker);
+    });
+}
+
+void NoNotification(QDataStream& s)
+{
+    s << qint8(0) << qint16(0) << qint16(0) << qint16(0) << QVariant();
+}
+
+Button* ReadButton(const QByteArray& list, QWidget* page)
+{
+    QDataStream s(list);
+    PanelFormat::Pin(s);
+    ObjectContext context;
+    context.parent = page;
+    if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+        return nullptr;
+    Button* button = page->findChild<Button*>();
+    if (button)
+        button->show();
+    return button;
+}
+
+void TouchButton(Button* button)
+{
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    button->slotTimeUpdate();
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    // acting on release: at the next refresh
+    button->slotTimeUpdate();
+}
+
+QImage Shot(Button* button)
+{
+    button->slotTimeUpdate();
+    return button->grab().toImage();
+}
+
+} // namespace
+
+class TestInputObjects : public QObject
+{
+    Q_OBJECT
+
+    KeyboardPage m_Keyboards;
+
+private Q_SLOTS:
+    void initTestCase() { ObjectKinds::Register(); }
+    void init() { m_Keyboards.Begin(); }
+    void cleanup() { m_Keyboards.End(); }
+
+    void numberInputKeepsToItsRange_data()
+    {
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QVariant>("maximum");
+        QTest::addColumn<QVariant>("minimum");
+        QTest::addColumn<QString>("limits");    // the keypad's labels
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<quint16>("written");
+        QTest::newRow("u16") << 0 << 0 << QVariant(qint64(100)) << QVariant(qint64(10)) << "Min:10 Max:100"
+                             << QStringList{"1", "0", "1", "Enter"} << QStringList{"4", "2", "Enter"} << quint16(42);
+        QTest::newRow("u16 below the minimum") << 0 << 0 << QVariant(qint64(100)) << QVariant(qint64(10))
+                                               << "Min:10 Max:100" << QStringList{"9", "Enter"}
+                                               << QStringList{"1", "0", "Enter"} << quint16(10);
+        QTest::newRow("s16 with decimals") << (1 << 13) << 1 << QVariant(qint64(500)) << QVariant(qint64(-500))
+                                           << "Min:-50.0 Max:50.0" << QStringList{"5", "0", "Bit", "1", "Enter"}
+                                           << QStringList{"PM", "2", "Bit", "5", "Enter"} << quint16(0xFFE7);
+        QTest::newRow("BCD") << (4 << 10) << 0 << QVariant(qint64(0x999)) << QVariant(qint64(0))
+                             << "Min:0 Max:999" << QStringList{"1", "0", "0", "0", "Enter"}
+                             << QStringList{"9", "9", "9", "Enter"} << quint16(0x999);
+    }
+
+    void numberInputKeepsToItsRange()
+    {
+        QFETCH(int, attribute);
+        QFETCH(int, decimals);
+        QFETCH(QVariant, maximum);
+        QFETCH(QVariant, minimum);
+        QFETCH(QString, limits);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, accepted);
+        QFETCH(quint16, written);
+        Number face;
+        face.valueType = (attribute >> 13) == 1 ? 1 : 0;
+        face.value = {Target, quint16(attribute)};
+        face.decimals = qint8(decimals);
+        face.look = WithText(Look(), QString());
+        const QByteArray list = ButtonList([&](QDataStream& s) { WriteNumber(s, face); },
+                                           [&](QDataStream& s) {
+                                               s << qint8(10) << false << qint8(0) << qint8(decimals);
+                                               WriteWord(s, {Target, quint16(attribute)});
+                                               s << false << maximum << minimum << 1.0 << 0.0;
+                                               NoNotification(s);
+                                           });
+        Button* button = ReadButton(list, m_Keyboards.Page());
+        QVERIFY(button);
+        QVERIFY(button->HasFace());
+        QVERIFY(button->HasFunction());
+        const QImage before = Shot(button);
+
+        TouchButton(button);
+        QPointer<QWidget> keypad = m_Keyboards.Serve();
+        QVERIFY(keypad);
+        QCOMPARE(Text(keypad, "Minimum") + " " + Text(keypad, "Maximum"), limits);
+        TapKeys(keypad, refused);
+        QVERIFY(keypad);
+        QVERIFY(keypad->findChild<QLabel*>("InputVal")->styleSheet().contains("red"));
+        QCOMPARE(LocalWord[Target], quint16(0));
+        TapKeys(keypad, QStringList{"Clr"} + accepted);
+        Settle();
+        QVERIFY(keypad.isNull());
+        QCOMPARE(LocalWord[Target], written);
+        QVERIFY(Shot(button) != before);
+    }
+
+    void textInputWritesWhatItShows()
+    {
+        const QByteArray list = ButtonList(
+            [](QDataStream& s) { WriteCharacters(s, 1, {}, {Target, 0}, 0x01, 4, WithText(Look(), QString())); },
+            [](QDataStream& s) {
+                s << qint8(11) << false << qint8(1) << qint8(4);
+                WriteWord(s, {Target, 0});
+                s << false << qint8(0);
+                NoNotification(s);
+            });
+        Button* button = ReadButton(list, m_Keyboards.Page());
+        QVERIFY(button);
+        const QImage empty = Shot(button);
+        QCOMPARE(FaceTesting::Count(empty, Qt::black), 0);
+
+        TouchButton(button);
+        QPointer<QWidget> keyboard = m_Keyboards.Serve();
+        QVERIFY(keyboard);
+        QCOMPARE(keyboard->objectName(), QString("ASCIIKey"));
+        TapKeys(keyboard, {"1", "2", "Enter"});
+        Settle();
+        QVERIFY(keyboard.isNull());
+        QCOMPARE(LocalWord[Target], quint16('1' | '2' << 8));
+        QVERIFY(FaceTesting::Count(Shot(button), Qt::black) > 50);
+    }
+};
+
+QTEST_MAIN(TestInputObjects)
+#include "tst_inputobjects.moc"

@@ -1,0 +1,959 @@
+// The faces that show a register's value: the number display over every
+// value type, number base, BCD, decimals, scaling and limit (the text and
+// the range it shows, and the range's colours on rendered images); the
+// character display in plain, exchanged and masked order; the date-time
+// and weekday displays against a set clock; and the multi-state faces:
+// the state a value chooses (a value no state has keeps the state shown),
+// each state's look and blink, the timed and owner-driven looks, the step
+// face's highlighted cell.
+#include "Button.h"
+#include "DataAccess.h"
+#include "FaceRecords.h"
+#include "FaceTesting.h"
+#include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "Lamp.h"
+#include "ObjectFactory.h"
+#include "ObjectKinds.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "faces/BaseLampFnc.h"
+#include "faces/FaceClock.h"
+#include "faces/LampFnc_Bit.h"
+#include "faces/LampFnc_StatesShow.h"
+#include "faces/LampFnc_StepStates.h"
+#include "faces/LampFnc_TimeStates.h"
+#include "faces/Lamp_ASCIIShow.h"
+#include "faces/Lamp_DateTime.h"
+#include "faces/Lamp_NumberShow.h"
+#include "faces/Lamp_WeekShow.h"
+
+#include <QPainter>
+#include <QTextCodec>
+#include <QtTest>
+
+using namespace FaceRecords;
+using namespace FaceTesting;
+
+namespace {
+
+const QColor Yellow(255, 255, 0);
+const QColor Cyan(0, 255, 255);
+const QColor Grey(128, 128, 128);
+
+// Value classes (bits 13-15) and number bases (bits 10-12) of attribute words.
+constexpr int U16 = 0 << 13, S16 = 1 << 13, U32 = 2 << 13, S32 = 3 << 13, F32 = 4 << 13;
+constexpr int Bin = 0 << 10, Oct = 1 << 10, Dec = 2 << 10, Hex = 3 << 10, Bcd = 4 << 10;
+
+constexpr quint16 ValueWord = 200;
+constexpr quint16 UpperWord = 210;
+constexpr quint16 LowerWord = 212;
+
+// Writes value with the type of a value-type byte (5: a bit).
+void Put(int valueType, quint16 address, double value)
+{
+    switch (valueType) {
+    case 0:
+        DataWrite<unsigned short>(address, 0, 0, (unsigned short)(qint64(value)));
+        break;
+    case 1:
+        DataWrite<short>(address, 0, 0, short(qint64(value)));
+        break;
+    case 2:
+        DataWrite<unsigned int>(address, 0, 0, (unsigned int)(qint64(value)));
+        break;
+    case 3:
+        DataWrite<int>(address, 0, 0, int(qint64(value)));
+        break;
+    case 4:
+        DataWrite<float>(address, 0, 0, float(value));
+        break;
+    default:
+        DataWrite<bool>(address, 0, 0, value != 0);
+        break;
+    }
+}
+
+NumberShown ShownOf(BaseLampFnc& face)
+{
+    if (auto* f = dynamic_cast<Lamp_NumberShow<unsigned short>*>(&face))
+        return f->Shown();
+    if (auto* f = dynamic_cast<Lamp_NumberShow<short>*>(&face))
+        return f->Shown();
+    if (auto* f = dynamic_cast<Lamp_NumberShow<unsigned int>*>(&face))
+        return f->Shown();
+    if (auto* f = dynamic_cast<Lamp_NumberShow<int>*>(&face))
+        return f->Shown();
+    if (auto* f = dynamic_cast<Lamp_NumberShow<float>*>(&face))
+        return f->Shown();
+    return {QStringLiteral("no number face"), NumberShown::Normal};
+}
+
+int StateOf(BaseLampFnc& face)
+{
+    if (auto* f = dynamic_cast<LampFnc_StatesShow<unsigned short>*>(&face))
+        return f->CurrentState();
+    if (auto* f = dynamic_cast<LampFnc_StatesShow<unsigned int>*>(&face))
+        return f->CurrentState();
+    if (auto* f = dynamic_cast<LampFnc_StatesShow<bool>*>(&face))
+        return f->CurrentState();
+    if (auto* f = dynamic_cast<LampFnc_StepStates<unsigned short>*>(&face))
+        return f->CurrentState();
+    if (auto* f = dynamic_cast<LampFnc_StepStates<unsigned int>*>(&face))
+        return f->CurrentState();
+    if (auto* f = dynamic_cast<LampFnc_TimeStates*>(&face))
+        return f->CurrentState();
+    return -1;
+}
+
+Look Filled(const QColor& colour)
+{
+    Look look;
+    look.fill = QBrush(colour);
+    return look;
+}
+
+// A look with a large font and no text of its own: the face's text shows
+// in whole pixels of the text colour.
+Look Lettered(const QColor& fill)
+{
+    Look look = WithText(Filled(fill));
+    look.texts.clear();
+    return look;
+}
+
+// Looks of plain fills, one per colour.
+QList<Look> Fills(const QList<QColor>& colours)
+{
+    QList<Look> looks;
+    for (const QColor& colour : colours)
+        looks << Filled(colour);
+    return looks;
+}
+
+QList<State> StatesOf(const QList<QColor>& colours)
+{
+    QList<State> states;
+    for (const Look& look : Fills(colours)) {
+        State state;
+        state.look = look;
+        states << state;
+    }
+    return states;
+}
+
+QColor Centre(BaseLampFnc& face)
+{
+    return Render(face).pixelColor(50, 30);
+}
+
+// Writes the words of a text run from local word 300 on.
+void PutWords(const QList<int>& words)
+{
+    for (int i = 0; i < words.size(); ++i)
+        DataWrite<unsigned short>(quint16(300 + i), 0, 0, (unsigned short)words.at(i));
+}
+
+// The project's languages as the parameter file sets them; the first shown.
+void UseLanguages(int count)
+{
+    const QByteArray settings = PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint8(0) << qint8(0) << qint8(count) << QStringLiteral("Chinese") << false << qint8(10) << false << false
+          << QColor(Qt::red) << false << qint8(0) << false << QString() << false << QString();
+    });
+    QDataStream s(settings);
+    PanelFormat::Pin(s);
+    g_PublicFnc.Init(s);
+}
+
+// Shows language at the next 100 ms step, as the language function does.
+void ShowLanguage(int language)
+{
+    g_PublicFnc.SetLanguage(quint8(language));
+    g_PublicFnc.Refresh100ms();
+}
+
+QDateTime At(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(NumberShown::Range)
+Q_DECLARE_METATYPE(FaceRecord)
+
+class TestValueFaces : public QObject
+{
+    Q_OBJECT
+
+    QDateTime m_Now;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        FaceClock::SetSource([this] { return m_Now; });
+        ObjectKinds::Register();
+    }
+
+    void cleanupTestCase() { FaceClock::SetSource({}); }
+
+    void init()
+    {
+        ClearLocalWords();
+        g_PublicFnc.Reset();
+    }
+
+    // ---- the editor's records ----
+
+    void editorRecordsAreReadWhole_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<int>("address");        // of the local words written
+        QTest::addColumn<QList<int>>("words");
+        QTest::addColumn<QString>("shown");      // what the face shows then
+        // The golden records of the editor's tests, in the forms this panel
+        // reads: a text display of LW100, five characters with the bytes of
+        // each word exchanged; a text input of six characters, masked; a bit
+        // lamp on LW3 bit 5; a multi-state lamp on LW100 and button on LW7,
+        // unsigned 32-bit, states by the custom values 5, 9, 70000 and 0; a
+        // number display of the signed 32-bit LW100 times 2.5 less 1, two
+        // decimals, up to 5000; a number input of the 16-bit BCD LW100.
+        for (const char* version : {"V107", "V109"}) {
+            const QString v = QLatin1String(version);
+            QTest::addRow("text display %s", version) << "texts/charshow_" + v + ".bin" << false << 100
+                                                      << QList<int>{0x4142, 0x4344, 0x4546} << "ABCDE";
+            QTest::addRow("text input %s", version) << "texts/charinput_" + v + ".bin" << true << 200
+                                                    << QList<int>{0x4142} << "******";
+            QTest::addRow("bit lamp %s", version) << "lamps/bitlight_" + v + ".bin" << false << 3
+                                                  << QList<int>{0x20} << "state 1";
+            QTest::addRow("multi-state lamp %s", version) << "lamps/mstatelight_" + v + ".bin" << false << 100
+                                                          << QList<int>{0x1170, 0x0001} << "state 2";
+            // the words held 0 when the lamp was built: state 3 (value 0) stays
+            QTest::addRow("multi-state lamp %s, no such state", version)
+                << "lamps/mstatelight_" + v + ".bin" << false << 100 << QList<int>{12345, 0} << "state 3";
+            QTest::addRow("multi-state button %s", version) << "lamps/mstatebutton_" + v + ".bin" << true << 7
+                                                            << QList<int>{9, 0} << "state 1";
+            QTest::addRow("number display %s", version) << "numbers/numbershow_" + v + ".bin" << false << 100
+                                                        << QList<int>{40, 0} << "0.99";
+            QTest::addRow("number display %s, above its limit", version)
+                << "numbers/numbershow_" + v + ".bin" << false << 100 << QList<int>{3000, 0} << "74.99 above";
+            QTest::addRow("number input %s", version) << "numbers/numberinput_" + v + ".bin" << true << 100
+                                                      << QList<int>{0x0123} << "123";
+        }
+    }
+
+    void editorRecordsAreReadWhole()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, button);
+        QFETCH(int, address);
+        QFETCH(QList<int>, words);
+        QFETCH(QString, shown);
+        QFile fixture(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/" + file);
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list = fixture.readAll().append(char(PanelFormat::EndMarker));
+        QWidget page;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        QVERIFY(s.atEnd());
+        BaseLampFnc* face = nullptr;
+        if (button) {
+            QCOMPARE(page.findChildren<Button*>().size(), 1);
+            Button* object = page.findChild<Button*>();
+            QVERIFY(object->RecordRead() && object->HasFunction());
+            face = object->Face();
+        } else {
+            QCOMPARE(page.findChildren<Lamp*>().size(), 1);
+            face = page.findChild<Lamp*>()->Face();
+        }
+        QVERIFY(face);
+        for (int i = 0; i < words.size(); ++i)
+            DataWrite<unsigned short>(quint16(address + i), 0, 0, (unsigned short)words.at(i));
+        face->Refresh();
+        if (auto* characters = dynamic_cast<Lamp_ASCIIShow*>(face))
+            QCOMPARE(characters->Text(), shown);
+        else if (file.startsWith("numbers/"))
+            QCOMPARE(ShownOf(*face).text + (ShownOf(*face).range == NumberShown::Above ? " above" : ""), shown);
+        else if (auto* bit = dynamic_cast<LampFnc_Bit*>(face))
+            QCOMPARE(QString("state %1").arg(int(bit->ShownValue())), shown);
+        else
+            QCOMPARE(QString("state %1").arg(StateOf(*face)), shown);
+    }
+
+    // Every record cut short is refused as damaged, whichever field the
+    // cut falls in; none builds a face.
+    void recordsCutShortAreDamaged_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        Number number;
+        number.scaled = true;
+        number.limits = true;
+        number.look = Lettered(Green);
+        QTest::newRow("number") << PanelFiles::Bytes([&](QDataStream& s) { WriteNumber(s, number); });
+        number.limitRegisters = true;
+        number.valueType = 4;
+        QTest::newRow("number, limit registers") << PanelFiles::Bytes([&](QDataStream& s) { WriteNumber(s, number); });
+        States states;
+        states.mode = 2;
+        states.states = StatesOf({Red, Green});
+        states.custom = {3, 4};
+        states.scrolls = true;
+        QTest::newRow("states") << PanelFiles::Bytes([&](QDataStream& s) { WriteStates(s, states); });
+        Steps steps;
+        steps.mode = 2;
+        steps.looks = Fills({Red, Green});
+        steps.custom = {3, 4};
+        QTest::newRow("steps") << PanelFiles::Bytes([&](QDataStream& s) { WriteSteps(s, steps); });
+        QTest::newRow("timed") << PanelFiles::Bytes([](QDataStream& s) { WriteTimeStates(s, 1, 2, Fills({Red})); });
+        QTest::newRow("owner's") << PanelFiles::Bytes([](QDataStream& s) { WriteFollowStates(s, 1, Fills({Red})); });
+        QTest::newRow("characters")
+            << PanelFiles::Bytes([](QDataStream& s) { WriteCharacters(s, 1, {}, {300, 0}, 1, 4, Lettered(Green)); });
+        QTest::newRow("date-time")
+            << PanelFiles::Bytes([](QDataStream& s) { WriteDateTime(s, 1, {}, QStringLiteral("hh:mm"), Filled(Red)); });
+        QList<Day> days;
+        for (int i = 0; i < 7; ++i)
+            days << Day{{}, QStringList{QStringLiteral("D")}, Filled(Red)};
+        QTest::newRow("weekday") << PanelFiles::Bytes([&](QDataStream& s) { WriteWeek(s, 1, days); });
+    }
+
+    void recordsCutShortAreDamaged()
+    {
+        QFETCH(QByteArray, record);
+        QVERIFY(Build(record).exact);
+        for (int size = 1; size < record.size(); ++size) {
+            const QByteArray cut = record.left(size);
+            QDataStream s(cut);
+            PanelFormat::Pin(s);
+            BaseLampFnc* face = nullptr;
+            QCOMPARE(NewLampFnc(s, face), FaceRecord::Damaged);
+            QVERIFY2(!face, qPrintable(QString("cut at %1").arg(size)));
+        }
+    }
+
+    // ---- the number display ----
+
+    void numberTextOverEveryType_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<int>("attribute");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("gain");     // 0: not scaled
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<bool>("limits");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<NumberShown::Range>("range");
+        const auto N = NumberShown::Normal, A = NumberShown::Above, B = NumberShown::Below;
+
+        QTest::newRow("u16 decimal") << 0 << (U16 | Dec) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 65535.0
+                                     << "65535" << N;
+        QTest::newRow("u16 two decimals") << 0 << (U16 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0 << 2519.0
+                                          << "25.19" << N;
+        QTest::newRow("u16 fewer digits than decimals") << 0 << (U16 | Dec) << 3 << 0.0 << 0.0 << false << 0.0
+                                                        << 0.0 << 5.0 << "0.005" << N;
+        QTest::newRow("u16 as many digits as decimals") << 0 << (U16 | Dec) << 2 << 0.0 << 0.0 << false << 0.0
+                                                        << 0.0 << 25.0 << "0.25" << N;
+        QTest::newRow("u16 zero with decimals") << 0 << (U16 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                                << 0.0 << "0.00" << N;
+        QTest::newRow("u16 hexadecimal, decimals ignored") << 0 << (U16 | Hex) << 2 << 0.0 << 0.0 << false << 0.0
+                                                           << 0.0 << 255.0 << "ff" << N;
+        QTest::newRow("u16 binary") << 0 << (U16 | Bin) << 1 << 0.0 << 0.0 << false << 0.0 << 0.0 << 255.0
+                                    << "11111111" << N;
+        QTest::newRow("u16 octal") << 0 << (U16 | Oct) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 8.0 << "10"
+                                   << N;
+        QTest::newRow("s16 negative with decimals") << 1 << (S16 | Dec) << 3 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                                    << -5.0 << "-0.005" << N;
+        QTest::newRow("s16 -7, two decimals") << 1 << (S16 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                              << -7.0 << "-0.07" << N;
+        QTest::newRow("s16 smallest") << 1 << (S16 | Dec) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << -32768.0
+                                      << "-32768" << N;
+        QTest::newRow("s16 hexadecimal keeps the sign") << 1 << (S16 | Hex) << 0 << 0.0 << 0.0 << false << 0.0
+                                                        << 0.0 << -255.0 << "-ff" << N;
+        QTest::newRow("u32 beyond 16 bits") << 2 << (U32 | Dec) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                            << 4000000000.0 << "4000000000" << N;
+        QTest::newRow("s32 with decimals") << 3 << (S32 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                           << -2000000000.0 << "-20000000.00" << N;
+        QTest::newRow("BCD 16-bit") << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                    << double(0x2519) << "2519" << N;
+        QTest::newRow("BCD 16-bit with decimals") << 0 << (U16 | Bcd) << 1 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                                  << double(0x2519) << "251.9" << N;
+        QTest::newRow("BCD 16-bit, a digit above 9") << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << false << 0.0
+                                                     << 0.0 << double(0x25A9) << "####" << N;
+        QTest::newRow("BCD 32-bit") << 2 << (U32 | Bcd) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                    << double(0x12345678) << "12345678" << N;
+        QTest::newRow("BCD 32-bit, a digit above 9") << 2 << (U32 | Bcd) << 0 << 0.0 << 0.0 << false << 0.0
+                                                     << 0.0 << double(0x1234567F) << "########" << N;
+        QTest::newRow("float, two decimals") << 4 << (F32 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                             << 3.14159 << "3.14" << N;
+        QTest::newRow("float, no decimals") << 4 << (F32 | Dec) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0
+                                            << 3.14159 << "3" << N;
+        QTest::newRow("float negative") << 4 << (F32 | Dec) << 1 << 0.0 << 0.0 << false << 0.0 << 0.0 << -1.26
+                                        << "-1.3" << N;
+        QTest::newRow("scaled, rounded before the point") << 0 << (U16 | Dec) << 1 << 0.1 << 0.0 << false << 0.0
+                                                          << 0.0 << 2519.0 << "25.2" << N;
+        QTest::newRow("scaled with an offset") << 1 << (S16 | Dec) << 0 << 2.0 << 1.0 << false << 0.0 << 0.0
+                                               << -3.0 << "-5" << N;
+        QTest::newRow("half rounds up") << 0 << (U16 | Dec) << 0 << 0.5 << 0.0 << false << 0.0 << 0.0 << 5.0
+                                        << "3" << N;
+        QTest::newRow("negative half rounds up too") << 1 << (S16 | Dec) << 0 << 0.5 << 0.0 << false << 0.0 << 0.0
+                                                     << -5.0 << "-2" << N;
+        QTest::newRow("scaled float") << 4 << (F32 | Dec) << 2 << 0.5 << 1.0 << false << 0.0 << 0.0 << 3.0
+                                      << "2.50" << N;
+        QTest::newRow("on the upper limit") << 0 << (U16 | Dec) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
+                                            << 100.0 << "100" << N;
+        QTest::newRow("above the upper limit") << 0 << (U16 | Dec) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
+                                               << 101.0 << "101" << A;
+        QTest::newRow("below the lower limit") << 0 << (U16 | Dec) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
+                                               << 9.0 << "9" << B;
+        QTest::newRow("scaled value above the limit") << 0 << (U16 | Dec) << 0 << 2.0 << 0.0 << true << 100.0
+                                                      << 10.0 << 60.0 << "120" << A;
+        QTest::newRow("s16 below a negative limit") << 1 << (S16 | Dec) << 0 << 0.0 << 0.0 << true << 10.0
+                                                    << -10.0 << -11.0 << "-11" << B;
+        QTest::newRow("u32 limit beyond 16 bits") << 2 << (U32 | Dec) << 0 << 0.0 << 0.0 << true << 70000.0 << 0.0
+                                                  << 70001.0 << "70001" << A;
+        QTest::newRow("s32 below its limit") << 3 << (S32 | Dec) << 0 << 0.0 << 0.0 << true << 0.0 << -70000.0
+                                             << -70001.0 << "-70001" << B;
+        QTest::newRow("float above a fractional limit") << 4 << (F32 | Dec) << 2 << 0.0 << 0.0 << true << 1.5
+                                                        << 0.0 << 1.75 << "1.75" << A;
+        QTest::newRow("BCD compared decoded") << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << 100.0 << 0.0
+                                              << double(0x0101) << "101" << A;
+        QTest::newRow("BCD digit above 9 keeps the normal range")
+            << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << 100.0 << 0.0 << double(0x25A9) << "####" << N;
+    }
+
+    void numberTextOverEveryType()
+    {
+        QFETCH(int, valueType);
+        QFETCH(int, attribute);
+        QFETCH(int, decimals);
+        QFETCH(double, gain);
+        QFETCH(double, offset);
+        QFETCH(bool, limits);
+        QFETCH(double, upper);
+        QFETCH(double, lower);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QFETCH(NumberShown::Range, range);
+        Number number;
+        number.valueType = qint8(valueType);
+        number.value = {ValueWord, quint16(attribute)};
+        number.decimals = qint8(decimals);
+        number.scaled = gain != 0;
+        number.gain = gain;
+        number.offset = offset;
+        number.limits = limits;
+        number.upper = upper;
+        number.lower = lower;
+        number.look = Lettered(Green);
+        auto face = Face([&](QDataStream& s) { WriteNumber(s, number); });
+        QVERIFY(face);
+        Put(valueType, ValueWord, value);
+        face->Refresh();
+        QVERIFY(!face->Refresh());
+        const NumberShown shown = ShownOf(*face);
+        QCOMPARE(shown.text, text);
+        QCOMPARE(shown.range, range);
+    }
+
+    void numberColoursOfEachRange_data()
+    {
+        QTest::addColumn<bool>("fromRegisters");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("text");
+        for (bool registers : {false, true}) {
+            const char* from = registers ? "registers" : "constants";
+            QTest::addRow("within, %s", from) << registers << 50 << Green << Black;
+            QTest::addRow("above, %s", from) << registers << 101 << Red << Yellow;
+            QTest::addRow("below, %s", from) << registers << 9 << Blue << Cyan;
+        }
+    }
+
+    void numberColoursOfEachRange()
+    {
+        QFETCH(bool, fromRegisters);
+        QFETCH(int, value);
+        QFETCH(QColor, back);
+        QFETCH(QColor, text);
+        Number number;
+        number.value = {ValueWord, U16 | Dec};
+        number.limits = true;
+        number.limitRegisters = fromRegisters;
+        number.upperReg = {UpperWord, U16};
+        number.lowerReg = {LowerWord, U16};
+        number.upper = 100;
+        number.lower = 10;
+        number.look = Lettered(Green);
+        auto face = Face([&](QDataStream& s) { WriteNumber(s, number); });
+        QVERIFY(face);
+        Put(0, UpperWord, 100);
+        Put(0, LowerWord, 10);
+        Put(0, ValueWord, value);
+        face->Refresh();
+        const QImage image = Render(*face);
+        QVERIFY(Count(image, back) > 1000);
+        QVERIFY(Count(image, text) > 50);
+        for (const QColor& other : {Green, Red, Blue, Black, Yellow, Cyan}) {
+            if (other != back && other != text)
+                QCOMPARE(Count(image, other), 0);
+        }
+    }
+
+    void numberLimitRegistersRepaintWithoutAValueChange()
+    {
+        Number number;
+        number.value = {ValueWord, U16 | Dec};
+        number.limits = true;
+        number.limitRegisters = true;
+        number.upperReg = {UpperWord, U16};
+        number.lowerReg = {LowerWord, U16};
+        auto face = Face([&](QDataStream& s) { WriteNumber(s, number); });
+        QVERIFY(face);
+        Put(0, UpperWord, 100);
+        Put(0, ValueWord, 50);
+        QVERIFY(face->Refresh());
+        QVERIFY(!face->Refresh());
+        QCOMPARE(ShownOf(*face).range, NumberShown::Normal);
+        Put(0, UpperWord, 40);
+        QVERIFY(face->Refresh());
+        QCOMPARE(ShownOf(*face).range, NumberShown::Above);
+        Put(0, LowerWord, 45);
+        QVERIFY(face->Refresh());
+    }
+
+    void textFacesBlinkInTheOffPhase_data()
+    {
+        QTest::addColumn<int>("code");   // number, character or date-time display
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QColor>("offBack");
+        QTest::addColumn<bool>("offText");
+        for (int code : {5, 6, 7}) {
+            QTest::addRow("face %d steady", code) << code << 0 << Green << true;
+            QTest::addRow("face %d, text blinks", code) << code << 1 << Green << false;
+            QTest::addRow("face %d, whole face blinks", code) << code << 2 << White << false;
+            QTest::addRow("face %d, background alternates", code) << code << 3 << Magenta << true;
+        }
+    }
+
+    void textFacesBlinkInTheOffPhase()
+    {
+        QFETCH(int, code);
+        QFETCH(int, mode);
+        QFETCH(QColor, offBack);
+        QFETCH(bool, offText);
+        Blink blink;
+        blink.mode = qint8(mode);
+        PutWords({0x3838});
+        m_Now = At(2026, 12, 18, 10, 15, 5);
+        auto face = Face([&](QDataStream& s) {
+            if (code == 5) {
+                Number number;
+                number.value = {300, U16 | Dec};
+                number.blink = blink;
+                number.look = Lettered(Green);
+                WriteNumber(s, number);
+            } else if (code == 6) {
+                WriteCharacters(s, 1, blink, {300, 0}, 1, 2, Lettered(Green));
+            } else {
+                WriteDateTime(s, 1, blink, QStringLiteral("hh:mm"), Lettered(Green));
+            }
+        });
+        QVERIFY(face);
+        face->Refresh();
+        QVERIFY(Count(Render(*face), Black) > 50);
+        TurnPhase();
+        QCOMPARE(face->Refresh(), mode != 0);
+        const QImage image = Render(*face);
+        QVERIFY(Count(image, offBack) > 1000);
+        QCOMPARE(Count(image, Black) > 50, offText);
+    }
+
+    // ---- the character, date-time and weekday displays ----
+
+    void characterText_data()
+    {
+        QTest::addColumn<QList<int>>("words");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ends at the zero byte") << QList<int>{0x4241, 0x0000, 0x4545} << 0x01 << 5 << "AB";
+        QTest::newRow("low byte first") << QList<int>{0x4142, 0x4344} << 0x01 << 4 << "BADC";
+        QTest::newRow("exchanged") << QList<int>{0x4142, 0x4344} << 0x11 << 4 << "ABCD";
+        QTest::newRow("exchanged, odd length") << QList<int>{0x4142, 0x4344} << 0x11 << 3 << "ABC";
+        QTest::newRow("no zero byte: the whole run") << QList<int>{0x4241, 0x4443} << 0x01 << 3 << "ABC";
+        QTest::newRow("masked reads nothing") << QList<int>{0x4142, 0x4344} << 0x00 << 4 << "****";
+        QTest::newRow("masked, exchanged") << QList<int>{0x4142} << 0x10 << 2 << "**";
+        QTest::newRow("length 0") << QList<int>{0x4142} << 0x01 << 0 << "";
+        QTest::newRow("GBK") << QList<int>{0xD0D6, 0xC4CE} << 0x01 << 4 << QString::fromUtf8("中文");
+    }
+
+    void characterText()
+    {
+        QFETCH(QList<int>, words);
+        QFETCH(int, mode);
+        QFETCH(int, length);
+        QFETCH(QString, text);
+        PutWords(words);
+        auto face = Face([&](QDataStream& s) {
+            WriteCharacters(s, 1, {}, {300, 0}, qint8(mode), qint8(length), Lettered(Green));
+        });
+        QVERIFY(face);
+        auto* characters = dynamic_cast<Lamp_ASCIIShow*>(face.get());
+        QVERIFY(characters);
+        QCOMPARE(characters->Text(), text);
+        QVERIFY(!face->Refresh());
+        // a changed register repaints, unless the text is masked
+        PutWords({0x5A5A, 0x5A5A});
+        QCOMPARE(face->Refresh(), (mode & 0x0F) != 0 && length > 0);
+        QCOMPARE(characters->Text() == text, (mode & 0x0F) == 0 || length == 0);
+    }
+
+    void dateTimeRepaintsWhenItsTextChanges_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QDateTime>("later");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("text");
+        const QDateTime start = At(2026, 12, 18, 10, 15, 5);
+        QTest::newRow("minutes, same minute") << "hh:mm" << start.addSecs(40) << false << "10:15";
+        QTest::newRow("minutes, next minute") << "hh:mm" << start.addSecs(55) << true << "10:16";
+        QTest::newRow("seconds") << "hh:mm:ss" << start.addSecs(1) << true << "10:15:06";
+        QTest::newRow("date, same day") << "yyyy-MM-dd" << start.addSecs(3600) << false << "2026-12-18";
+        QTest::newRow("date, next day") << "yyyy-MM-dd" << start.addDays(1) << true << "2026-12-19";
+    }
+
+    void dateTimeRepaintsWhenItsTextChanges()
+    {
+        QFETCH(QString, format);
+        QFETCH(QDateTime, later);
+        QFETCH(bool, changed);
+        QFETCH(QString, text);
+        m_Now = At(2026, 12, 18, 10, 15, 5);
+        auto face = Face([&](QDataStream& s) { WriteDateTime(s, 1, {}, format, Lettered(Green)); });
+        QVERIFY(face);
+        QVERIFY(face->Refresh());
+        QVERIFY(!face->Refresh());
+        m_Now = later;
+        QCOMPARE(face->Refresh(), changed);
+        QCOMPARE(static_cast<Lamp_DateTime*>(face.get())->Text(), text);
+        QVERIFY(Count(Render(*face), Black) > 50);
+    }
+
+    void weekdayShowsTheDayOfTheClock()
+    {
+        const QList<QColor> colours{Green, Blue, Cyan, Yellow, Grey, Magenta, Red};
+        const QStringList names{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+        QList<Day> days;
+        for (int i = 0; i < 7; ++i)
+            days << Day{{}, QStringList{names.at(i), names.at(i).toUpper()}, Lettered(colours.at(i))};
+        auto face = Face([&](QDataStream& s) { WriteWeek(s, 1, days); });
+        QVERIFY(face);
+        auto* week = dynamic_cast<Lamp_WeekShow*>(face.get());
+        QVERIFY(week);
+
+        m_Now = At(2026, 12, 20, 23, 59, 59);   // a Sunday
+        QVERIFY(face->Refresh());
+        QCOMPARE(week->Day(), 6);
+        QImage image = Render(*face);
+        QVERIFY(Count(image, Red) > 1000);
+        QVERIFY(Count(image, Black) > 50);
+        QVERIFY(!face->Refresh());
+
+        m_Now = m_Now.addSecs(1);   // Monday
+        QVERIFY(face->Refresh());
+        QCOMPARE(week->Day(), 0);
+        QVERIFY(Count(Render(*face), Green) > 1000);
+    }
+
+    void weekdayFollowsTheLanguagesItHasTextsFor()
+    {
+        QList<Day> days;
+        for (int i = 0; i < 7; ++i) {
+            // language 0 shows nothing, language 1 a text
+            Look look = Lettered(Green);
+            look.fonts << look.fonts.first() << look.fonts.first();   // one per language
+            days << Day{{}, QStringList{QString(), QStringLiteral("MMM")}, look};
+        }
+        auto face = Face([&](QDataStream& s) { WriteWeek(s, 1, days); });
+        QVERIFY(face);
+        m_Now = At(2026, 12, 16, 8, 0, 0);
+        face->Refresh();
+        QCOMPARE(Count(Render(*face), Black), 0);
+        UseLanguages(3);
+        ShowLanguage(1);
+        QCOMPARE(g_PublicFnc.GetLanguage(), quint8(1));
+        QVERIFY(face->Refresh());
+        QVERIFY(Count(Render(*face), Black) > 50);
+        // no day text for language 2: the display stays in language 1
+        ShowLanguage(2);
+        QCOMPARE(g_PublicFnc.GetLanguage(), quint8(2));
+        QVERIFY(!face->Refresh());
+        QVERIFY(Count(Render(*face), Black) > 50);
+    }
+
+    // ---- the multi-state faces ----
+
+    void stateChosenByTheValue_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("states");
+        QTest::addColumn<QList<quint32>>("custom");
+        QTest::addColumn<bool>("scrolls");    // with the scroll settings:
+        QTest::addColumn<bool>("twoState");   // the mode is not used
+        QTest::addColumn<QList<quint32>>("values");
+        QTest::addColumn<QList<int>>("shown");
+        using V = QList<quint32>;
+        using S = QList<int>;
+        QTest::newRow("index; a value no state has keeps the state")
+            << 0 << 0 << 3 << V{} << false << false << V{1, 2, 7, 0, 3} << S{1, 2, 2, 0, 0};
+        QTest::newRow("index, 32 bits") << 2 << 0 << 3 << V{} << false << false << V{2, 65536, 65538} << S{2, 2, 2};
+        QTest::newRow("single set bit") << 0 << 1 << 4 << V{} << false << false << V{1, 4, 6, 8, 0, 2}
+                                        << S{0, 2, 2, 3, 3, 1};
+        QTest::newRow("set bit beyond the states") << 0 << 1 << 3 << V{} << false << false << V{2, 8} << S{1, 1};
+        QTest::newRow("custom values, first match wins")
+            << 0 << 2 << 3 << V{10, 20, 10} << false << false << V{20, 10, 30, 20} << S{1, 0, 0, 1};
+        QTest::newRow("custom values, 32 bits") << 2 << 2 << 2 << V{70000, 5} << false << false << V{5, 70000, 4}
+                                                << S{1, 0, 0};
+        QTest::newRow("custom value beyond the looks") << 0 << 2 << 2 << V{1, 2, 3} << false << false << V{2, 3}
+                                                       << S{1, 1};
+        QTest::newRow("bit, by index") << 5 << 0 << 2 << V{} << false << false << V{1, 0, 1} << S{1, 0, 1};
+        QTest::newRow("bit, custom values") << 5 << 2 << 2 << V{1, 0} << false << false << V{0, 1} << S{1, 0};
+        QTest::newRow("unknown mode: no change") << 0 << 3 << 3 << V{} << false << false << V{1, 2} << S{0, 0};
+        QTest::newRow("scroll settings, by index") << 0 << 1 << 3 << V{} << true << false << V{2, 5, 1} << S{2, 2, 1};
+        QTest::newRow("scroll settings, two states") << 0 << 0 << 2 << V{} << true << true << V{9, 0, 300}
+                                                     << S{1, 0, 1};
+    }
+
+    void stateChosenByTheValue()
+    {
+        QFETCH(int, valueType);
+        QFETCH(int, mode);
+        QFETCH(int, states);
+        QFETCH(QList<quint32>, custom);
+        QFETCH(bool, scrolls);
+        QFETCH(bool, twoState);
+        QFETCH(QList<quint32>, values);
+        QFETCH(QList<int>, shown);
+        const QList<QColor> colours{Red, Green, Blue, Yellow};
+        States record;
+        record.valueType = qint8(valueType);
+        record.value = {ValueWord, 0};
+        record.mode = qint8(mode);
+        record.states = StatesOf(colours.mid(0, states));
+        record.custom = custom;
+        record.scrolls = scrolls;
+        record.twoState = twoState;
+        auto face = Face([&](QDataStream& s) { WriteStates(s, record); });
+        QVERIFY(face);
+        face->Refresh();
+        for (int i = 0; i < values.size(); ++i) {
+            Put(valueType, ValueWord, values.at(i));
+            const int before = StateOf(*face);
+            QCOMPARE(face->Refresh(), shown.at(i) != before);
+            QCOMPARE(StateOf(*face), shown.at(i));
+            QCOMPARE(Centre(*face), colours.at(shown.at(i)));
+        }
+    }
+
+    void eachStateBlinksOnItsOwnTerms()
+    {
+        States record;
+        record.value = {ValueWord, 0};
+        record.states = StatesOf({Red, Green});
+        record.states[1].blink.mode = 3;
+        record.states[1].blink.colour = Magenta;
+        auto face = Face([&](QDataStream& s) { WriteStates(s, record); });
+        QVERIFY(face);
+        face->Refresh();
+        TurnPhase();
+        face->Refresh();
+        QCOMPARE(Centre(*face), Red);   // state 0 is steady
+        Put(0, ValueWord, 1);
+        face->Refresh();
+        const bool phase = g_PublicFnc.GetFlick();
+        QCOMPARE(Centre(*face), phase ? Green : Magenta);
+        TurnPhase();
+        QVERIFY(face->Refresh());
+        QCOMPARE(Centre(*face), phase ? Magenta : Green);
+    }
+
+    void scrollingStateStepsEveryTwentyTicks()
+    {
+        States record;
+        record.value = {ValueWord, 0};
+        record.states = StatesOf({Red, Green});
+        record.states[0].scrollKind = 2;
+        record.states[0].scrollStep = 5;
+        record.states[0].look = WithText(Filled(Red));
+        record.scrolls = true;
+        auto face = Face([&](QDataStream& s) { WriteStates(s, record); });
+        QVERIFY(face);
+        QList<int> steps;
+        for (int tick = 1; tick <= 100; ++tick) {
+            if (face->Refresh())
+                steps << tick;
+        }
+        QCOMPARE(steps, (QList<int>{21, 41, 61, 81}));
+        // moving in from the right: 20 pixels in, the text's left edge is at 80
+        const QImage image = Render(*face);
+        QVERIFY(Count(image.copy(0, 0, 75, 60), Black) == 0);
+        QVERIFY(Count(image.copy(75, 0, 25, 60), Black) > 0);
+    }
+
+    void aFaceWithoutStatesDrawsNothing()
+    {
+        States record;
+        record.value = {ValueWord, 0};
+        auto face = Face([&](QDataStream& s) { WriteStates(s, record); });
+        QVERIFY(face);
+        Put(0, ValueWord, 1);
+        QVERIFY(!face->Refresh());
+        QVERIFY(Blank(Render(*face)));
+    }
+
+    void timedStatesFollowThePeriod_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("ticksPerState");
+        QTest::newRow("period 0: every tick") << 0 << 1;
+        QTest::newRow("period 1: every 21st tick") << 1 << 21;
+        QTest::newRow("period 2: every 41st tick") << 2 << 41;
+    }
+
+    void timedStatesFollowThePeriod()
+    {
+        QFETCH(int, period);
+        QFETCH(int, ticksPerState);
+        auto face = Face([&](QDataStream& s) { WriteTimeStates(s, 1, qint16(period), Fills({Red, Green, Blue})); });
+        QVERIFY(face);
+        QCOMPARE(Centre(*face), Red);
+        const QList<QColor> order{Green, Blue, Red};
+        for (const QColor& next : order) {
+            for (int tick = 1; tick < ticksPerState; ++tick)
+                QVERIFY(!face->Refresh());
+            QVERIFY(face->Refresh());
+            QCOMPARE(Centre(*face), next);
+        }
+    }
+
+    void ownerStateChoosesTheLook()
+    {
+        auto face = Face([&](QDataStream& s) { WriteFollowStates(s, 1, Fills({Red, Green, Blue})); });
+        QVERIFY(face);
+        // an owner without a state sees nothing of it
+        QVERIFY(!face->Refresh());
+        QVERIFY(Blank(Render(*face)));
+        const auto drawn = [&](unsigned short state) {
+            return Render([&](QPainter& p, const QRectF& r) { face->Draw(&p, r, state); }).pixelColor(50, 30);
+        };
+        QCOMPARE(drawn(1), Green);
+        QCOMPARE(drawn(7), Blue);   // beyond the looks: the last
+        QVERIFY(!face->Refresh(7));
+        auto none = Face([&](QDataStream& s) { WriteFollowStates(s, 1, {}); });
+        QVERIFY(none);
+        QVERIFY(Blank(Render([&](QPainter& p, const QRectF& r) { none->Draw(&p, r, 0); })));
+    }
+
+    void stepCellsHighlightTheCurrentState_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("states");
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<int>("highlighted");   // cell position, -1 none
+        QTest::newRow("row, state 1") << 0x00 << 0 << 3 << 1u << 1;
+        QTest::newRow("row reversed, state 0 last") << 0x01 << 0 << 3 << 0u << 2;
+        QTest::newRow("column, state 2") << 0x10 << 0 << 3 << 2u << 2;
+        QTest::newRow("value beyond the states: none") << 0x00 << 0 << 3 << 3u << -1;
+        QTest::newRow("set bit 2") << 0x00 << 1 << 3 << 4u << 2;
+        QTest::newRow("set bit 8 is out of reach") << 0x00 << 1 << 9 << 256u << -1;
+    }
+
+    void stepCellsHighlightTheCurrentState()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, mode);
+        QFETCH(int, states);
+        QFETCH(quint32, value);
+        QFETCH(int, highlighted);
+        Steps steps;
+        steps.value = {ValueWord, 0};
+        steps.mode = qint8(mode);
+        steps.layout = qint8(layout);
+        steps.highlight = QBrush(Magenta);
+        QList<QColor> colours;
+        for (int i = 0; i < states; ++i)
+            colours << QColor(0, 20 * i, 200);
+        steps.looks = Fills(colours);
+        auto face = Face([&](QDataStream& s) { WriteSteps(s, steps); });
+        QVERIFY(face);
+        Put(0, ValueWord, value);
+        face->Refresh();
+        const QSize size(states * 30, states * 30);
+        const QImage image = Render(*face, size);
+        const bool column = layout & 0x10;
+        for (int k = 0; k < states; ++k) {
+            const int middle = k * 30 + 15;
+            const QColor at = column ? image.pixelColor(15, middle) : image.pixelColor(middle, 15);
+            const int state = (layout & 0x0F) ? states - 1 - k : k;
+            QCOMPARE(at, k == highlighted ? Magenta : colours.at(state));
+        }
+    }
+
+    void stepFaceMatchesEqualCustomValuesByItsHint()
+    {
+        Steps steps;
+        steps.value = {ValueWord, 0};
+        steps.mode = 2;
+        steps.looks = Fills({Red, Green, Blue});
+        steps.custom = {5, 5, 7};
+        auto face = Face([&](QDataStream& s) { WriteSteps(s, steps); });
+        QVERIFY(face);
+        QCOMPARE(StateOf(*face), int(LampFnc_StepStates<unsigned short>::NoState));
+        face->SetState(1);   // the owner's hint
+        Put(0, ValueWord, 5);
+        QVERIFY(face->Refresh());
+        QCOMPARE(StateOf(*face), 1);
+        Put(0, ValueWord, 7);
+        face->Refresh();
+        QCOMPARE(StateOf(*face), 2);
+        Put(0, ValueWord, 5);
+        face->Refresh();
+        QCOMPARE(StateOf(*face), 0);   // the hint no longer matches: the first equal value
+    }
+
+    void stepFaceBlinksItsCurrentCell()
+    {
+        Steps steps;
+        steps.value = {ValueWord, 0};
+        steps.blinkMode = 2;
+        steps.highlight = QBrush(Magenta);
+        steps.looks = Fills({Red, Green});
+        auto face = Face([&](QDataStream& s) { WriteSteps(s, steps); });
+        QVERIFY(face);
+        face->Refresh();
+        if (g_PublicFnc.GetFlick()) {
+            TurnPhase();
+            QVERIFY(face->Refresh());
+        }
+        QImage image = Render(*face);
+        QCOMPARE(image.pixelColor(25, 30), White);   // the current cell is out
+        QCOMPARE(image.pixelColor(75, 30), Green);
+        TurnPhase();
+        QVERIFY(face->Refresh());
+        image = Render(*face);
+        QCOMPARE(image.pixelColor(25, 30), Magenta);
+        QCOMPARE(image.pixelColor(75, 30), Green);
+    }
+};
+
+QTEST_MAIN(TestValueFaces)
+#include "tst_valuefaces.moc"

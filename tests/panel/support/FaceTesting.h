@@ -1,0 +1,52 @@
+#pragma once
+// Building faces from their records and looking at what they paint, for
+// the panel's face tests: the factory's outcome and whether it read exactly
+// the record, rendered images and their colours, and the flicker phase.
+#include "faces/LampFncFactory.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <functional>
+#include <memory>
+
+class BaseLampFnc;
+class QPainter;
+
+namespace FaceTesting {
+
+constexpr quint8 Sentinel = 0xC3;
+
+// Colours the tests paint with and look for.
+const QColor White(255, 255, 255);
+const QColor Red(255, 0, 0);
+const QColor Green(0, 200, 0);
+const QColor Blue(0, 0, 255);
+const QColor Black(0, 0, 0);
+const QColor Magenta(255, 0, 255);
+
+// The face a record builds, and how the factory took it: the outcome and
+// whether exactly the record's bytes were read (the sentinel follows).
+struct Built
+{
+    std::unique_ptr<BaseLampFnc> face;
+    FaceRecord outcome = FaceRecord::Damaged;
+    bool exact = false;
+    QDataStream::Status status = QDataStream::Ok;
+};
+
+Built Build(const QByteArray& record);
+// The face of a record read exactly, else null.
+std::unique_ptr<BaseLampFnc> Face(const std::function<void(QDataStream&)>& write);
+
+QImage Render(const std::function<void(QPainter&, const QRectF&)>& paint, QSize size = QSize(100, 60));
+QImage Render(BaseLampFnc& face, QSize size = QSize(100, 60));
+int Count(const QImage& image, const QColor& colour);
+// Only white.
+bool Blank(const QImage& image);
+
+// Turns the runtime's flicker phase.
+void TurnPhase();
+
+} // namespace FaceTesting
