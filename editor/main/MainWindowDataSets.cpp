@@ -10,6 +10,7 @@
 #include "HisdataSampleSet.h"
 #include "ObjectTypeRegistry.h"
 #include "PrjManagerForm.h"
+#include "QNProject.h"
 #include "RecipeDataSet.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -73,6 +74,7 @@ void MainWindow::actNewHisdata_triggered()
     AppendTreeRow(PrjManagerForm::GetInstance()->itemHisdata, set->groups.size(), group.name,
                   ":/miscellaneous/hisdata");
     set->groups.append(group);
+    QNProject::SetModified(4, true);
     if (set->groups.size() == 1)
         FollowDataSource(&set->groups.first(), nullptr, 0, true);
     set->start();
@@ -98,6 +100,7 @@ void MainWindow::actNewRecipe_triggered()
     AppendTreeRow(PrjManagerForm::GetInstance()->itemRecipe, set->recipes.size(), recipe.name,
                   ":/miscellaneous/recipe");
     set->recipes.append(recipe);
+    QNProject::SetModified(4, true);
     if (set->recipes.size() == 1)
         FollowDataSource(nullptr, &set->recipes.first(), 0, true);
     set->start();
@@ -117,6 +120,7 @@ void MainWindow::actHisdataOpen_triggered()
         return;
     ShowTreeRow(PrjManagerForm::GetInstance()->itemHisdata, index, group.name);
     set->groups[index] = group;
+    QNProject::SetModified(4, true);
     FollowDataSource(&set->groups.at(index), nullptr, index, false);
     set->start();
 }
@@ -135,6 +139,7 @@ void MainWindow::actRecipeOpen_triggered()
         return;
     ShowTreeRow(PrjManagerForm::GetInstance()->itemRecipe, index, recipe.name);
     set->recipes[index] = recipe;
+    QNProject::SetModified(4, true);
     FollowDataSource(nullptr, &set->recipes.at(index), index, false);
     set->start();
 }
@@ -144,6 +149,7 @@ void MainWindow::OpenAlarmTable()
     AlarmItemTable* table = g_HMI ? g_HMI->alarmItemTable : nullptr;
     if (!table || !recordDialogs.alarmList || !recordDialogs.alarmList(*table, this))
         return;
+    QNProject::SetModified(4, true);
     if (!table->alarms.isEmpty()) {
         table->start();
     } else {

@@ -524,6 +524,8 @@ private Q_SLOTS:
         QCOMPARE(count, rows.size());
         QCOMPARE(m_Project.Ui()->MessageTexts(), warning.isEmpty() ? QStringList() : QStringList{warning});
         QCOMPARE(m_Edited.size(), warning.isEmpty() ? 1 : 0);
+        // a new group or recipe is a change to save
+        QCOMPARE(QNProject::IsBackupModified(4), warning.isEmpty() && accept);
         if (recipes && warning.isEmpty())
             QCOMPARE(m_FirstRatio, QStringLiteral("配比0"));
         // objects are handed over in no particular order
@@ -613,6 +615,7 @@ private Q_SLOTS:
         const QString stored = recipes ? Root()->recipeDataSet->recipes.at(1).name
                                        : Root()->hisdataSampleSet->groups.at(1).name;
         QCOMPARE(stored, rows.last().mid(3));
+        QCOMPARE(QNProject::IsBackupModified(4), accept);
         QCOMPARE(m_Followed, followed);
         QStringList rowsShown = OutputTexts();
         QCOMPARE(rowsShown, warnings);
