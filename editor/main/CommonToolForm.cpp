@@ -14,6 +14,7 @@
 #include "RecipeDataSet.h"
 #include "UiService.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLayout>
 #include <QMenu>
@@ -21,82 +22,12 @@
 
 namespace CommonToolFormKinds {
 
-// One shape kind of the dock: its name (translated in the context
-// "CommonToolForm"), its fixed English name after a language switch and its
-// icon. Index = kind - 1.
-struct Kind
+// An entry's name: the object catalogue's Chinese name of the kind,
+// translated in this dock's own context, whose English captions keep the
+// dock's older wording ("GIF Picture", "Pie Chart" for the sector diagram).
+QString Caption(const ShapeCatalogueEntry& entry)
 {
-    const char* name;
-    const char* englishName;
-    const char* icon;
-};
-
-const Kind kKinds[] = {
-    {QT_TRANSLATE_NOOP("CommonToolForm", "直线"), "Line", ":/control/line"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "弧线"), "Arc", ":/control/arc"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "矩形"), "Rectangle", ":/control/rectangle"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "刻度"), "Scale", ":/control/scale"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "椭圆"), "Ellipse", ":/control/ellipse"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "多边形"), "Polygon", ":/control/polygon"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "折线"), "Polyline", ":/control/polyline"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "文本标签"), "Text Label", ":/control/textlabel"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "位按钮"), "Bit Button", ":/control/bitbtn"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "字按钮"), "Word Button", ":/control/wordbtn"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "画面按钮"), "Frame Button", ":/control/framebtn"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "功能按钮"), "Function Button", ":/control/funcbtn"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "位指示灯"), "Bit Lamp", ":/control/bitlgt"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "多态指示灯"), "Multi-State Lamp", ":/control/mstatelgt"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "多态按钮"), "Multi-State Button", ":/control/mstatebtn"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "数值显示"), "Numerical Display", ":/control/numbershow"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "数值输入"), "Numerical Input", ":/control/numberinput"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "文本显示"), "Text Display", ":/control/charshow"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "文本输入"), "Text Input", ":/control/charinput"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "柱状图"), "Bar Graph", ":/control/barchart"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "时间显示"), "Time Display", ":/control/timeshow"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "日期显示"), "Date Display", ":/control/dateshow"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "星期显示"), "Week Display", ":/control/weekshow"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "静态图片"), "Static Image", ":/control/staticimg"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "多态图片"), "Multi-State Image", ":/control/mstateimg"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "GIF图片"), "GIF Image", ":/control/gifimg"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "趋势图"), "Trend Chart", ":/control/trendchart"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "历史趋势图"), "Historical Trend", ":/control/historychart"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "报警显示表"), "Alarm Display Table", ":/control/alarmtable"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "历史报警显示表"), "Historical Alarm Table", ":/control/hisalarmtable"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "滚动报警条"), "Alarm Roll Bar", ":/control/rollalarmbar"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "配方选择框"), "Recipe Select Box", ":/control/recipeselbox"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "配方显示表"), "Recipe Display Table", ":/control/recipetable"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "历史数据显示表"), "Historical Data Table", ":/control/hisdatatable"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "多功能按钮"), "Multi-Function Button", ":/control/mfuncbtn"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "滑块"), "Slider", ":/control/slider"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "下拉框"), "Drop-Down Box", ":/control/dropdownbox"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "动态圆"), "Dynamic Circle", ":/control/dynamiccircle"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "动态矩形"), "Dynamic Rectangle", ":/control/dynamicrect"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "图形移动"), "Graphics Move", ":/control/graphicsmove"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "饼图"), "Pie Chart", ":/control/piechart"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "动画"), "Animation", ":/control/animation"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "仪表"), "Meter", ":/control/meter"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "扇形图"), "Sector Diagram", ":/control/sectordiagram"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "流动块"), "Flow Block", ":/control/flowblock"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "广告跑马灯"), "AD Lamp", ":/control/rolltext"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "表格"), "Table", ":/control/basictable"},
-    // The Chinese translation reads "正多边形".
-    {QT_TRANSLATE_NOOP("CommonToolForm", "正多边行"), "Regular Polygon", ":/control/basicregularpolygon"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "操作日志显示器"), "Operation Log", ":/control/logtable"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "转角流动块"), "Corner Flow Block", ":/control/cornerflowblock"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "数据群组显示"), "Datagroup Display", ":/control/datagroup"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "消息显示"), "Message Display", ":/control/messagedisplay"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "步进按钮"), "Stepping Button", ":/control/stepbutton"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "单选按钮"), "Radio Button", ":/control/singlebutton"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "刀槽轨迹图"), "Locus Chart", ":/control/locuschart"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "XY趋势图"), "XY Trend Chart", ":/control/xytrendchart"},
-    {QT_TRANSLATE_NOOP("CommonToolForm", "XY曲线图"), "XY Curve Chart", ":/control/xycurvechart"},
-};
-constexpr int kKindCount = int(sizeof(kKinds) / sizeof(kKinds[0]));
-static_assert(kKindCount == 57, "one entry per shape kind 1..57");
-
-const Kind* Find(int kind)
-{
-    return kind >= 1 && kind <= kKindCount ? &kKinds[kind - 1] : nullptr;
+    return QCoreApplication::translate("CommonToolForm", entry.chinese);
 }
 
 } // namespace CommonToolFormKinds
@@ -149,12 +80,12 @@ void CommonToolForm::InitForm()
 
 QString CommonToolForm::ToolName(int kind)
 {
-    const CommonToolFormKinds::Kind* entry = CommonToolFormKinds::Find(kind);
+    const ShapeCatalogueEntry* entry = ShapeCatalogue::FindKind(kind);
     if (!entry)
         return QString();
     if (g_CurLang == QLatin1String("English"))
-        return QString::fromLatin1(entry->englishName);
-    return tr(entry->name);
+        return QString::fromLatin1(entry->english);
+    return CommonToolFormKinds::Caption(*entry);
 }
 
 void CommonToolForm::AddTools(int kind, bool loading)
@@ -163,11 +94,11 @@ void CommonToolForm::AddTools(int kind, bool loading)
         g_CommonTools.append(kind);
         g_CommonToolCount = g_CommonTools.size();
     }
-    const CommonToolFormKinds::Kind* entry = CommonToolFormKinds::Find(kind);
+    const ShapeCatalogueEntry* entry = ShapeCatalogue::FindKind(kind);
     if (!entry)
         return;
     auto* item = new QListWidgetItem(QIcon(QString::fromLatin1(entry->icon)), QString(), m_List, kind);
-    CommandAvailability::ShowPaletteEntry(item, tr(entry->name));
+    CommandAvailability::ShowPaletteEntry(item, CommonToolFormKinds::Caption(*entry));
     m_List->FitEntries(QSize(80, 70));
 }
 

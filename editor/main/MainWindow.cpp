@@ -7,6 +7,8 @@
 #include "AboutDlg.h"
 #include "EditorGlobals.h"
 #include "EditorResources.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
 #include "InfoOutForm.h"
 #include "UiService.h"
 
@@ -344,11 +346,11 @@ void MainWindow::RetranslateShell()
 
 void MainWindow::cbLangTextChanged(int index)
 {
-    // Also wants the frame editor visible, once the project root owns one.
-    if (!g_PrjOpened)
+    if (!g_PrjOpened || !g_HMI || !g_HMI->editForm || !g_HMI->editForm->isVisible())
         return;
-    const bool enable = index < 2;
-    EnableCommands(TextFormatActions(), enable);
+    // The formats apply to all languages together or to the first one; no
+    // entry chosen (the selector being refilled) offers none.
+    EnableCommands(TextFormatActions(), index == 0 || index == 1);
 }
 
 void MainWindow::SetBusyIndicator(bool on)

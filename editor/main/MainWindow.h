@@ -1,10 +1,16 @@
 #pragma once
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointF>
 #include <QStringList>
 
+#include <functional>
+
+class AlarmItemTable;
 class Frame;
+struct StcHisdataSample;
+struct StcRecipe;
 class QAction;
 class MacroData;
 class QTreeWidgetItem;
@@ -109,8 +115,30 @@ public Q_SLOTS:
     // and project-tree row follow its size, number and name, and objects a
     // smaller window would cut are moved back inside.
     void actPopupFormProp_triggered();
+    // A single click on a frame, pop-up window or system window of the
+    // project tree shows it in the editing area (with the object docks);
+    // the frame's or window's position becomes the current one.
+    void treePrjClicked(QTreeWidgetItem* item, int column);
+    // The frame dialog in its create mode; a created frame moves the stored
+    // frame positions beyond the old last frame up by one (ShiftFrameRefs).
+    void actNewFrame_triggered();
+    // The pop-up window dialog in its create mode.
+    void actNewPopupForm_triggered();
+    // A new frame or a new pop-up window, by the kind of screen the editing
+    // area shows; nothing for a system window.
+    void on_actNewFrameForm_triggered();
+    // Switches the drawing grid of the edited screen on or off.
+    void on_actGrid_triggered();
 
 public:
+    // After a frame was added at the end of the frame list: every stored
+    // frame position from the new frame's on (PLC bit switches to a frame,
+    // frame buttons that open a frame) is raised by one.
+    void ShiftFrameRefs();
+    // The grid that the grid command gives a screen: area and step.
+    static constexpr int GridWidth = 3200;
+    static constexpr int GridHeight = 2400;
+
     // Puts an object that paste, copy or loading has just made into its type
     // list of the open project's editing area, so that the next copy in the
     // same operation sees its control number taken. (A copied group's
@@ -192,7 +220,7 @@ private:
     // (nothing for a system window).
     void ForShownKind(void (MainWindow::*onFrame)(), void (MainWindow::*onWindow)());
 
-    // ---- data sets (MainWindowDataSets.cpp): deleting a history-data group
+    // ---- data sets, deleting (MainWindowDataSets.cpp): a history-data group
     //      or a recipe ----
 public Q_SLOTS:
     // Delete the group (recipe) at treeChildIndex after asking; refused
@@ -200,10 +228,6 @@ public Q_SLOTS:
     // afterwards. The project-tree rows after it are renumbered.
     void actHisdataDel_triggered();
     void actRecipeDel_triggered();
-public:
-    // The position, among its siblings, of the project-tree row last
-    // double-clicked or right-clicked.
-    int treeChildIndex = -1;
 
     // ---- toolbox (MainWindowToolbox.cpp): object toolbox dock ----
     // Docks the object toolbox on the right with the common-controls dock as
@@ -484,10 +508,69 @@ public Q_SLOTS:
     void on_actFrameFormMacro_triggered();
     void on_actMacroFind_triggered();
     void on_actMacroList_triggered();
+    // The macro editor on the current frame's or pop-up window's macros.
+    void actFrameMacro_triggered();
+    void actPopupFormMacro_triggered();
 private:
     // Runs the macro editor on a set (the global one when `screen` is null)
     // and starts the set's check when the editor changed it.
     void OpenMacroEditor(MacroData* set, Frame* screen);
+
+
+    // ---- data sets (MainWindowDataSets.cpp): history-data groups and recipes ----
+public:
+    // The limits of the project's lists.
+    static constexpr int MaxHisdataGroups = 4;
+    static constexpr int MaxRecipes = 3;
+    // The dialogs of project records that come from other areas later: each
+    // edits its record in place and answers whether the user confirmed.
+    // Without one the commands that need it are not available.
+    struct RecordDialogs
+    {
+        std::function<bool(StcHisdataSample& group, QWidget* parent)> hisdataGroup;
+        std::function<bool(StcRecipe& recipe, QWidget* parent)> recipe;
+        std::function<bool(AlarmItemTable& alarms, QWidget* parent)> alarmList;
+    };
+    void SetRecordDialogs(const RecordDialogs& dialogs);
+    const RecordDialogs& Dialogs() const { return recordDialogs; }
+    // The project-tree text of a group or recipe: its list position as two
+    // digits, ":" and its name.
+    static QString DataSetTreeText(int position, const QString& name);
+    // The position of the last double-clicked or right-clicked project-tree
+    // row among its parent's children; the open and delete commands act on it.
+    int treeChildIndex = -1;
+public Q_SLOTS:
+    // A new group (at most 4) or recipe (at most 3) through its dialog: a
+    // tree row, the project's list, and for the first one the history-data
+    // or recipe tables bound to it; the size estimate is started again.
+    // Refused while the size estimate of the list runs.
+    void actNewHisdata_triggered();
+    void actNewRecipe_triggered();
+    // Edits the group or recipe at treeChildIndex; the objects that show it
+    // follow the edit.
+    void actHisdataOpen_triggered();
+    void actRecipeOpen_triggered();
+private:
+    // Hands every object of the project that shows the group (or the
+    // recipe) at `index` to its type's follow operation and reports the
+    // charts that lost curves; with `bindAnew` every object of a type that
+    // follows one is bound to it anew.
+    void FollowDataSource(const StcHisdataSample* group, const StcRecipe* recipe, int index, bool bindAnew);
+    // The alarm dialog on the project's alarm list; after OK the size
+    // estimate of the list is brought up to date.
+    void OpenAlarmTable();
+    RecordDialogs recordDialogs;
+
+
+    // ---- tree menu (MainWindowTreeMenu.cpp): the project tree's context menu ----
+public Q_SLOTS:
+    // The commands of the frame, pop-up window, history-data group or
+    // recipe under the mouse (or of several selected frames or windows).
+    void OnPrjManagerContextMenuRequested(QPoint pos);
+public:
+    // Whether the command slot of that signature can act: it is built and,
+    // for the history-data and recipe commands, their dialog exists.
+    bool CommandSlotActs(const char* signature) const;
 
 
     // ---- language (MainWindowLanguage.cpp): interface language switching ----

@@ -1,17 +1,48 @@
-// The main window's commands that delete a history-data group or a recipe
-// of the project, chosen by its row in the project tree.
+// The history-data groups and recipes of the project: new ones, edits of
+// existing ones, and the screen objects that show them following the edit;
+// deleting one, chosen by its row in the project tree.
 #include "MainWindow.h"
 
+#include "AlarmItemTable.h"
+#include "EditorGlobals.h"
+#include "FrameEditForm.h"
+#include "GraphicsItem.h"
 #include "HMI.h"
 #include "HisdataSampleSet.h"
+#include "ObjectTypeRegistry.h"
 #include "PrjManagerForm.h"
 #include "QNProject.h"
 #include "RecipeDataSet.h"
 #include "UiService.h"
+#include "Utility.h"
 
+#include <QIcon>
 #include <QTreeWidgetItem>
 
 namespace MainWindowDataSets {
+
+// The size estimate reads the list in its own thread: the list must not
+// change meanwhile.
+bool RefuseWhileEstimating(const QThread* estimate, const QString& text)
+{
+    if (!estimate->isRunning())
+        return false;
+    UiService::Warning(MainWindow::GetInstance(), MainWindow::tr("警告"), text);
+    return true;
+}
+
+void AppendTreeRow(QTreeWidgetItem* branch, int position, const QString& name, const char* icon)
+{
+    auto* row = new QTreeWidgetItem(branch);
+    row->setText(0, MainWindow::DataSetTreeText(position, name));
+    row->setIcon(0, QIcon(QString::fromLatin1(icon)));
+}
+
+void ShowTreeRow(QTreeWidgetItem* branch, int position, const QString& name)
+{
+    if (QTreeWidgetItem* row = branch->child(position))
+        row->setText(0, MainWindow::DataSetTreeText(position, name));
+}
 
 template<typename T>
 QStringList Names(const QList<T>& list)
@@ -40,10 +71,8 @@ void DeleteEntry(MainWindow* window, Set* set, QList<T>& list, QTreeWidgetItem* 
         return;
     if (UiService::Question(window, MainWindow::tr("询问"), question) != QMessageBox::Yes)
         return;
-    if (set->isRunning()) {
-        UiService::Warning(window, MainWindow::tr("警告"), busy);
+    if (RefuseWhileEstimating(set, busy))
         return;
-    }
     list.removeAt(k);
     PrjManagerForm::GetInstance()->RemoveCountedRow(branch, k, Names(list));
     QNProject::SetModified(4, true);
@@ -54,6 +83,147 @@ void DeleteEntry(MainWindow* window, Set* set, QList<T>& list, QTreeWidgetItem* 
 }
 
 } // namespace MainWindowDataSets
+
+void MainWindow::SetRecordDialogs(const RecordDialogs& dialogs)
+{
+    recordDialogs = dialogs;
+    RefreshCommandAvailability();
+}
+
+QString MainWindow::DataSetTreeText(int position, const QString& name)
+{
+    return QStringLiteral("%1:").arg(position, 2, 10, QLatin1Char('0')) + name;
+}
+
+void MainWindow::actNewHisdata_triggered()
+{
+    using namespace MainWindowDataSets;
+    HisdataSampleSet* set = g_HMI ? g_HMI->hisdataSampleSet : nullptr;
+    if (!g_PrjOpened || !set || !recordDialogs.hisdataGroup)
+        return;
+    if (RefuseWhileEstimating(set, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
+        return;
+    if (set->groups.size() >= MaxHisdataGroups) {
+        UiService::Warning(this, tr("警告"), tr("采样的历史数据组数不得大于4组!"));
+        return;
+    }
+    StcHisdataSample group;
+    if (!recordDialogs.hisdataGroup(group, this))
+        return;
+    AppendTreeRow(PrjManagerForm::GetInstance()->itemHisdata, set->groups.size(), group.name,
+                  ":/miscellaneous/hisdata");
+    set->groups.append(group);
+    QNProject::SetModified(4, true);
+    if (set->groups.size() == 1)
+        FollowDataSource(&set->groups.first(), nullptr, 0, true);
+    set->start();
+}
+
+void MainWindow::actNewRecipe_triggered()
+{
+    using namespace MainWindowDataSets;
+    RecipeDataSet* set = g_HMI ? g_HMI->recipeDataSet : nullptr;
+    if (!g_PrjOpened || !set || !recordDialogs.recipe)
+        return;
+    if (RefuseWhileEstimating(set, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
+        return;
+    if (set->recipes.size() >= MaxRecipes) {
+        UiService::Warning(this, tr("警告"), tr("配方数据组数不得大于3组!"));
+        return;
+    }
+    StcRecipe recipe;
+    recipe.UpdateOffsets(0);
+    recipe.ratioNames[0][0] = tr("配比0");
+    if (!recordDialogs.recipe(recipe, this))
+        return;
+    AppendTreeRow(PrjManagerForm::GetInstance()->itemRecipe, set->recipes.size(), recipe.name,
+                  ":/miscellaneous/recipe");
+    set->recipes.append(recipe);
+    QNProject::SetModified(4, true);
+    if (set->recipes.size() == 1)
+        FollowDataSource(nullptr, &set->recipes.first(), 0, true);
+    set->start();
+}
+
+void MainWindow::actHisdataOpen_triggered()
+{
+    using namespace MainWindowDataSets;
+    HisdataSampleSet* set = g_HMI ? g_HMI->hisdataSampleSet : nullptr;
+    const int index = treeChildIndex;
+    if (!g_PrjOpened || !set || !recordDialogs.hisdataGroup || index < 0 || index >= set->groups.size())
+        return;
+    if (RefuseWhileEstimating(set, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
+        return;
+    StcHisdataSample group = set->groups.at(index);
+    if (!recordDialogs.hisdataGroup(group, this))
+        return;
+    ShowTreeRow(PrjManagerForm::GetInstance()->itemHisdata, index, group.name);
+    set->groups[index] = group;
+    QNProject::SetModified(4, true);
+    FollowDataSource(&set->groups.at(index), nullptr, index, false);
+    set->start();
+}
+
+void MainWindow::actRecipeOpen_triggered()
+{
+    using namespace MainWindowDataSets;
+    RecipeDataSet* set = g_HMI ? g_HMI->recipeDataSet : nullptr;
+    const int index = treeChildIndex;
+    if (!g_PrjOpened || !set || !recordDialogs.recipe || index < 0 || index >= set->recipes.size())
+        return;
+    if (RefuseWhileEstimating(set, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
+        return;
+    StcRecipe recipe = set->recipes.at(index);
+    if (!recordDialogs.recipe(recipe, this))
+        return;
+    ShowTreeRow(PrjManagerForm::GetInstance()->itemRecipe, index, recipe.name);
+    set->recipes[index] = recipe;
+    QNProject::SetModified(4, true);
+    FollowDataSource(nullptr, &set->recipes.at(index), index, false);
+    set->start();
+}
+
+void MainWindow::OpenAlarmTable()
+{
+    AlarmItemTable* table = g_HMI ? g_HMI->alarmItemTable : nullptr;
+    if (!table || !recordDialogs.alarmList || !recordDialogs.alarmList(*table, this))
+        return;
+    QNProject::SetModified(4, true);
+    if (!table->alarms.isEmpty()) {
+        table->start();
+    } else {
+        // nothing to estimate: an empty list takes no room
+        table->probeDbSize = 0;
+        table->probeReady = true;
+    }
+}
+
+void MainWindow::FollowDataSource(const StcHisdataSample* group, const StcRecipe* recipe, int index, bool bindAnew)
+{
+    FrameEditForm* form = g_HMI ? g_HMI->editForm : nullptr;
+    if (!form)
+        return;
+    const ObjectType::DataBinding::Kind kind =
+        group ? ObjectType::DataBinding::HistoryGroup : ObjectType::DataBinding::Recipe;
+    const ObjectType::DataSource source{group, recipe, bindAnew};
+    // The type lists may lag behind the screens by one rebuild.
+    form->UpdateControlList_Tick();
+    for (int type : ObjectTypeRegistry::ScreenObjectTypes()) {
+        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
+        if (!objectType->followDataSource || !objectType->dataBinding)
+            continue;
+        for (GraphicsItem* item : form->ControlList(type)) {
+            const ObjectType::DataBinding binding = objectType->dataBinding(item);
+            if (binding.kind != kind || (!bindAnew && binding.index != index))
+                continue;
+            if (objectType->followDataSource(item, source))
+                Utility::ShowMessage(tr("已重新设置 %1 %2 的曲线条数")
+                                         .arg(ObjectTypeRegistry::DisplayName(type))
+                                         .arg(quint16(item->GetControlNo())),
+                                     1);
+        }
+    }
+}
 
 void MainWindow::actHisdataDel_triggered()
 {

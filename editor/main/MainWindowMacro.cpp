@@ -12,9 +12,9 @@
 #include "MacroFindDlg.h"
 #include "MacroListDlg.h"
 #include "MacroScopes.h"
+#include "PopupForm.h"
 #include "UiService.h"
 
-#include <QGraphicsView>
 
 void MainWindow::on_actGlobalMacro_triggered()
 {
@@ -26,10 +26,30 @@ void MainWindow::on_actFrameFormMacro_triggered()
 {
     FrameEditForm* form = g_HMI ? g_HMI->editForm : nullptr;
     // system windows keep no macros of their own
-    if (!g_PrjOpened || !form || form->curScreenKind == 2)
+    if (!form)
         return;
-    if (auto* screen = qobject_cast<Frame*>(form->view->scene()))
-        OpenMacroEditor(screen->GetMacroData(), screen);
+    if (form->curScreenKind == 0)
+        actFrameMacro_triggered();
+    else if (form->curScreenKind == 1)
+        actPopupFormMacro_triggered();
+}
+
+void MainWindow::actFrameMacro_triggered()
+{
+    FrameEditForm* form = g_HMI ? g_HMI->editForm : nullptr;
+    if (g_PrjOpened && form && form->curFrameIndex >= 0 && form->curFrameIndex < form->frameList.size()) {
+        Frame* frame = form->frameList.at(form->curFrameIndex);
+        OpenMacroEditor(frame->GetMacroData(), frame);
+    }
+}
+
+void MainWindow::actPopupFormMacro_triggered()
+{
+    FrameEditForm* form = g_HMI ? g_HMI->editForm : nullptr;
+    if (g_PrjOpened && form && form->curPopupIndex >= 0 && form->curPopupIndex < form->popupList.size()) {
+        PopupForm* window = form->popupList.at(form->curPopupIndex);
+        OpenMacroEditor(window->GetMacroData(), window);
+    }
 }
 
 void MainWindow::OpenMacroEditor(MacroData* set, Frame* screen)

@@ -256,5 +256,9 @@ bool MainWindow::CopyScreen(Frame* source, QDialog* dialog, bool window)
     to->bitTriggerMacros = from->bitTriggerMacros;
     to->protocolMacros = from->protocolMacros;
     UndoStack()->push(new AddShapesCommand(copies, target));
+    // A new frame takes the last position: stored positions from there on
+    // move up, as after the new-frame command.
+    if (!window)
+        ShiftFrameRefs();
     return true;
 }

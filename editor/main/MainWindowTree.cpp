@@ -31,14 +31,24 @@ MainWindow::TreeCommand MainWindow::TreeCommandOf(const QTreeWidgetItem* item) c
             return entry.second;
     if (item && item == tree->itemGlobalMacro)
         return &MainWindow::on_actGlobalMacro_triggered;
-    // History data, alarms and recipes get their commands later.
+    // A group or recipe opens its dialog, the branch itself adds one.
+    const QTreeWidgetItem* parent = item ? item->parent() : nullptr;
+    if (item && recordDialogs.hisdataGroup && (item == tree->itemHisdata || parent == tree->itemHisdata))
+        return item == tree->itemHisdata ? &MainWindow::actNewHisdata_triggered : &MainWindow::actHisdataOpen_triggered;
+    if (item && recordDialogs.recipe && (item == tree->itemRecipe || parent == tree->itemRecipe))
+        return item == tree->itemRecipe ? &MainWindow::actNewRecipe_triggered : &MainWindow::actRecipeOpen_triggered;
+    if (item && item == tree->itemAlarm && recordDialogs.alarmList)
+        return &MainWindow::OpenAlarmTable;
+    // The log variables get their command later.
     return nullptr;
 }
 
 void MainWindow::treePrjDoubleClicked(QTreeWidgetItem* item, int /*column*/)
 {
-    if (!g_PrjOpened)
+    if (!g_PrjOpened || !item)
         return;
+    if (item->parent())
+        treeChildIndex = item->parent()->indexOfChild(item);
     if (const TreeCommand command = TreeCommandOf(item))
         (this->*command)();
 }

@@ -298,6 +298,11 @@ bool ObjectTypeRegistry::RegisterDataBinding(int type, ObjectType::DataBindingAc
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::dataBinding, std::move(binding));
 }
 
+bool ObjectTypeRegistry::RegisterDataSourceFollow(int type, ObjectType::DataSourceFollow follow)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::followDataSource, std::move(follow));
+}
+
 bool ObjectTypeRegistry::RegisterDialogPreparation(int type, ObjectType::DialogPreparation prepare)
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::prepareDialog, std::move(prepare));
@@ -332,6 +337,7 @@ bool ObjectTypeRegistry::RegisterOperations(int type, const ObjectType& operatio
     t->imageList = operations.imageList;
     t->textLibUpdate = operations.textLibUpdate;
     t->dataBinding = operations.dataBinding;
+    t->followDataSource = operations.followDataSource;
     t->prepareDialog = operations.prepareDialog;
     t->textAccess = operations.textAccess;
     t->fontTexts = operations.fontTexts;

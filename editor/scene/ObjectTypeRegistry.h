@@ -16,7 +16,9 @@ class FontTextSink;
 struct ObjectTextAccess;
 struct RecordContext;
 struct StcAddr;
+struct StcHisdataSample;
 struct StcImgList;
+struct StcRecipe;
 struct StcTextLib;
 struct StcTrendBuffer;
 
@@ -98,6 +100,21 @@ struct ObjectType
         int index = 0;
     };
     using DataBindingAccess = std::function<DataBinding(const QGraphicsItem* item)>;
+    // The history-data group or the recipe a data-bound object follows
+    // (one of the two is set). `bindAnew`: the project's first group or
+    // recipe has just been added and binds the history-data and recipe
+    // tables anew (index 0, every column shown); otherwise the one the
+    // object shows was edited.
+    struct DataSource
+    {
+        const StcHisdataSample* group = nullptr;
+        const StcRecipe* recipe = nullptr;
+        bool bindAnew = false;
+    };
+    // Brings the object into line with `source`; true when it had to lower
+    // something the user had chosen (a chart's curve count), which the
+    // caller reports.
+    using DataSourceFollow = std::function<bool(QGraphicsItem* item, const DataSource& source)>;
     // Run on the object just before its property dialog is built (an
     // animation brings its track points into scene coordinates).
     using DialogPreparation = std::function<void(QGraphicsItem* item)>;
@@ -131,6 +148,7 @@ struct ObjectType
     ImageListAccess imageList;
     TextLibUpdate textLibUpdate;
     DataBindingAccess dataBinding;
+    DataSourceFollow followDataSource;
     DialogPreparation prepareDialog;
     FontTexts fontTexts;
     // How the text tool bar and the displayed language and state reach the
@@ -192,6 +210,7 @@ public:
     static bool RegisterImageList(int type, ObjectType::ImageListAccess access);
     static bool RegisterTextLibUpdate(int type, ObjectType::TextLibUpdate update);
     static bool RegisterDataBinding(int type, ObjectType::DataBindingAccess binding);
+    static bool RegisterDataSourceFollow(int type, ObjectType::DataSourceFollow follow);
     static bool RegisterDialogPreparation(int type, ObjectType::DialogPreparation prepare);
     static bool RegisterTextAccess(int type, const ObjectTextAccess* access);
     // Every operation of `operations` (not its names) for the type: the one

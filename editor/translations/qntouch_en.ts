@@ -1070,7 +1070,7 @@ The software may not be copied or distributed without permission.</translation>
         <translation>Table</translation>
     </message>
     <message>
-        <source>正多边行</source>
+        <source>正多边形</source>
         <translation>Regular Polygon</translation>
     </message>
     <message>

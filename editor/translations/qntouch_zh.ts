@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>CommonToolForm</name>
-    <message>
-        <source>正多边行</source>
-        <translation>正多边形</translation>
-    </message>
-</context>
-<context>
     <name>ToolBoxForm</name>
     <message>
         <source>                按钮指示灯</source>

@@ -251,6 +251,32 @@ class Editor:
             d.click(d.find(box, 'push button', self.words['yes']))
         self.settle_idle()
 
+    def new_frame_from_tree(self):
+        """Right-clicks the frames branch of the project tree, chooses the
+        new-frame entry of its menu and confirms the frame dialog as it
+        opens: the branch lists one frame more, right after the others."""
+        title = self.words['new_frame']
+        before = self.project_tree()
+        frames = [i for i, t in enumerate(before) if re.match(r'\d{3}:', t)]
+        if not frames or frames[0] == 0:
+            raise Failure('the project tree shows no frame under its frames branch: %s' % before)
+        branch = d.find_all(self.main, 'table cell', before[frames[0] - 1])[0]
+        with self.expecting(title):
+            d.click(branch, button=3)
+            # the menu's one entry, chosen with the keys: the menu does not
+            # show itself to the accessibility tree
+            time.sleep(0.5)
+            d.key('Down')
+            d.key('Return')
+            dialog = self.wait_window(title)
+            d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+        self.settle_idle()
+        after = self.project_tree()
+        added = [t for t in after if t not in before]
+        if len(added) != 1 or after.index(added[0]) != frames[-1] + 1 or not re.match(r'\d{3}:', added[0]):
+            raise Failure('a new frame changed the project tree from %s to %s' % (before, after))
+        return added[0]
+
     def open_first_frame(self):
         cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))
         d.click(cell, double=True)

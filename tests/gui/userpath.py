@@ -4,9 +4,10 @@ through the wizard, every object type the toolbox offers placed with the
 mouse and its property dialog opened and confirmed, the connection
 settings opened from the project tree and confirmed, undo and redo, copy and
 paste, the frame copied from the Frame menu and the copy deleted with the
-Delete key in the project tree, save, close, a damaged project file
-refused, open again, a damaged clipboard refused, every object found back
-where it was, and the project downloaded to a panel over Ethernet. Fails when the
+Delete key in the project tree, a second frame from the project tree's menu,
+save, close, a damaged project file refused, open again, a damaged clipboard
+refused, every object found back where it was, and the project downloaded to
+a panel over Ethernet. Fails when the
 editor ends, prints a warning or shows a window the step did not ask for.
 
 usage: userpath.py <QNTouch> <Chinese|English> <output folder> [<QNPanelReceiver>]
@@ -54,6 +55,7 @@ TEXTS = {
     'height': ('高度:', 'Height:'),
     'output': ('信息', 'Message'),
     'connect_node': ('通信连接', 'Link'),
+    'new_frame': ('新建画面', 'New Frame'),
     'connect_dialog': ('通信设置', 'Communication Setting'),
     'hmi_menu': ('HMI(H)', 'HMI(H)'),
     'setting_menu': ('设置(S)', 'Setting(S)'),
@@ -217,6 +219,9 @@ class Scenario:
         self.open_dialogs()
         self.copy_paste_undo_redo()
         self.copy_and_delete_frame()
+        self.step('a new frame from the project tree')
+        ui.new_frame_from_tree()
+        ui.open_first_frame()
 
         self.step('save')
         ui.save_project()

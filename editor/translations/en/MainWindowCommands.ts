@@ -80,16 +80,8 @@ Enter an installed help viewer program in the setting "Help/Viewer" of %2.</tran
         <translation>Delete the selected history group?</translation>
     </message>
     <message>
-        <source>正在计算历史数据库容量！请等待计算完成后操作！！</source>
-        <translation>History database capacity is being calculated! Please wait for the calculation to complete the operation! !</translation>
-    </message>
-    <message>
         <source>是否删除所选配方？</source>
         <translation>Delete the selected recipe?</translation>
-    </message>
-    <message>
-        <source>正在计算配方数据库容量！请等待计算完成后操作！！</source>
-        <translation>Recipe database capacity is being calculated! Please wait for the calculation to complete the operation! !</translation>
     </message>
 </context>
 <context>

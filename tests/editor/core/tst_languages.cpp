@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "MultiLang.h"
 #include "PanelFormat.h"
+#include "TestRoot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -287,6 +288,13 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(bool, enabled);
         g_CurLang = "English";
+        // an open project shows its frame editor
+        HMI* root = nullptr;
+        if (projectOpen) {
+            root = OpenSettledRoot();
+            root->ShowEditForm();
+            m_Window->show();
+        }
         MultiLang table;
         LoadInto(table, TableBytes(6, {1, 1, 1, 1, 1, 1}, kNumbers, {"A", "B", "C", "D", "E", "F"}));
         // The main window's own actions, from its form.
@@ -301,8 +309,15 @@ private Q_SLOTS:
             a->setEnabled(projectOpen ? !enabled : enabled);
         other->setEnabled(false);
         m_Window->textLangCombo->setCurrentIndex(index);
-        QCOMPARE(bold->isEnabled(), enabled);
-        QCOMPARE(alignBottomRight->isEnabled(), enabled);
+        const bool boldEnabled = bold->isEnabled();
+        const bool alignEnabled = alignBottomRight->isEnabled();
+        if (root) {
+            m_Window->hide();
+            g_PrjOpened = false;
+            CloseTestRoot(root);
+        }
+        QCOMPARE(boldEnabled, enabled);
+        QCOMPARE(alignEnabled, enabled);
         QCOMPARE(other->isEnabled(), false);
     }
 

@@ -29,8 +29,10 @@
 #include <QClipboard>
 #include <QLayout>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolBox>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -126,6 +128,7 @@ private Q_SLOTS:
     void toolsLanguage();
     void toolsEveryKind();
     void translatedTexts();
+    void everyEntryHasAnEnglishCaption();
     void toolsShowAvailabilityAndWholeCaptions();
 };
 
@@ -531,7 +534,7 @@ void TestDocks::toolsFromIni_data()
         << QByteArray("[Tool]\nTotal=4\nTool1=58\nTool3=abc\nTool4=-1\n") << QList<int>{58, 0, 0, -1}
         << QStringList();
     QTest::newRow("duplicates") << QByteArray("[Tool]\nTotal=2\nTool1=48\nTool2=48\n") << QList<int>{48, 48}
-                                << QStringList{"正多边行", "正多边行"};
+                                << QStringList{"正多边形", "正多边形"};
     QTest::newRow("negative total") << QByteArray("[Tool]\nTotal=-2\nTool1=9\n") << QList<int>() << QStringList();
 }
 
@@ -787,7 +790,7 @@ void TestDocks::toolsLanguage()
     dock.ChangeLanguage();
     QCOMPARE(dock.windowTitle(), QStringLiteral("常用控件"));
     QCOMPARE(dock.ToolBox()->itemText(0), QStringLiteral("                             常用控件"));
-    QCOMPARE(EntryTexts(dock.List()), QStringList({"GIF图片", "扇形图", "正多边行", "文本显示"}));
+    QCOMPARE(EntryTexts(dock.List()), QStringList({"GIF图片", "扇形图", "正多边形", "文本显示"}));
     QCOMPARE(g_CommonTools, QList<int>({26, 44, 48, 18, 0}));
 }
 
@@ -815,6 +818,27 @@ void TestDocks::toolsEveryKind()
         english << CommonToolForm::ToolName(kind);
     QCOMPARE(chinese.size(), 57);
     QCOMPARE(english.size(), 57);
+}
+
+void TestDocks::everyEntryHasAnEnglishCaption()
+{
+    // The dock names its entries as the object catalogue does but keeps
+    // English captions of its own: the catalogue must hold one for every
+    // kind, since no other check of the texts sees them.
+    g_CurLang = QStringLiteral("Chinese");
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/lang/English")));
+    QCoreApplication::installTranslator(&english);
+    QStringList untranslated;
+    for (int kind = 1; kind <= 57; ++kind) {
+        const QString caption = CommonToolForm::ToolName(kind);
+        if (caption.isEmpty() || caption.contains(QRegularExpression(QStringLiteral("\\p{Han}"))))
+            untranslated << QString::number(kind) + QLatin1Char(' ') + caption;
+    }
+    const QString sector = CommonToolForm::ToolName(44);
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(", ")));
+    QCOMPARE(sector, QString("Pie Chart"));
 }
 
 void TestDocks::translatedTexts()

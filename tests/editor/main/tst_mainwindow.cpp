@@ -601,9 +601,9 @@ private Q_SLOTS:
         QVERIFY2(silent.isEmpty(), qPrintable(silent.join("; ")));
         if (project)
             QVERIFY2(unreachable.isEmpty(), qPrintable("behind a disabled menu: " + unreachable.join("; ")));
-        // some are not built yet, such as the grid
-        QVERIFY(!Find<QAction>("actGrid")->isEnabled());
-        QCOMPARE(Find<QAction>("actGrid")->statusTip(), QString("此功能尚未提供"));
+        // some are not built yet, such as the address search
+        QVERIFY(!Find<QAction>("actAddrFind")->isEnabled());
+        QCOMPARE(Find<QAction>("actAddrFind")->statusTip(), QString("此功能尚未提供"));
     }
 
     void menusShowTheTooltips()
@@ -824,7 +824,7 @@ private Q_SLOTS:
         QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("Control Box"));
         QCOMPARE(CommonToolForm::GetInstance()->windowTitle(), QString("Common Tool"));
         QCOMPARE(InfoOutForm::GetInstance()->windowTitle(), QString("Message"));
-        QCOMPARE(Find<QAction>("actGrid")->toolTip(), QString("This function is not available yet"));
+        QCOMPARE(Find<QAction>("actAddrFind")->toolTip(), QString("This function is not available yet"));
         QCOMPARE(Window()->stateCombo->currentIndex(), 0);
         QCOMPARE(Window()->stateCombo->currentText(), QString("Status0"));
         // the switch itself writes nothing; closing writes the choice
@@ -848,7 +848,7 @@ private Q_SLOTS:
                                                                  : static_cast<QAction*>(it.key())->text();
             QCOMPARE(shown, it.value());
         }
-        QCOMPARE(Find<QAction>("actGrid")->toolTip(), QString("此功能尚未提供"));
+        QCOMPARE(Find<QAction>("actAddrFind")->toolTip(), QString("此功能尚未提供"));
         QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("控件箱"));
         // every state stays selectable after a switch
         QCOMPARE(Window()->textStateCombo->count(), 513);

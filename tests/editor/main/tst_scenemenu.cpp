@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
+#include "PopupMenu.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TestShapes.h"
@@ -73,19 +74,13 @@ QMenu* SubMenu(const QMenu* menu, const QString& name)
 // before it closes; false when no menu opened.
 bool WithContextMenu(QGraphicsScene* scene, const QPointF& pos, const std::function<void(QMenu*)>& use)
 {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        opened = true;
-        use(menu);
-        menu->close();
-    });
-    QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
-    event.setScenePos(pos);
-    QCoreApplication::sendEvent(scene, &event);
-    return opened;
+    return WithPopupMenu(
+        [&] {
+            QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+            event.setScenePos(pos);
+            QCoreApplication::sendEvent(scene, &event);
+        },
+        use);
 }
 
 const QStringList CommandEntries = {
