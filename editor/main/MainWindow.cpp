@@ -313,7 +313,10 @@ void MainWindow::ShowBusyBar()
 
 void MainWindow::RetranslateForm()
 {
+    // The title names the open project, which the form does not know.
+    const QString title = windowTitle();
     ui->retranslateUi(this);
+    setWindowTitle(title);
 }
 
 void MainWindow::RetranslateShell()

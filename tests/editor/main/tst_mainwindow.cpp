@@ -543,13 +543,21 @@ private Q_SLOTS:
         QCOMPARE(Window()->textStateCombo->itemText(0), QString("所有状态"));
     }
 
+    // The shown state starts again; the project languages and the window
+    // title, which names the open project, stay.
     void languageSwitchResetsTheShownState()
     {
+        const QString title = Window()->windowTitle();
+        Window()->setWindowTitle("QNTouch - /home/user/line 4.tq");
         Window()->curLangCombo->addItems({"L1", "L2"});
         Window()->curLangCombo->setCurrentIndex(1);
         Window()->stateCombo->setCurrentIndex(7);
         Window()->textLangCombo->addItem("L1");
+        SwitchTo("English");
+        QCOMPARE(Window()->windowTitle(), QString("QNTouch - /home/user/line 4.tq"));
         SwitchTo("Chinese");
+        QCOMPARE(Window()->windowTitle(), QString("QNTouch - /home/user/line 4.tq"));
+        Window()->setWindowTitle(title);
         QCOMPARE(Window()->stateCombo->currentIndex(), 0);
         QCOMPARE(Window()->stateCombo->count(), 512);
         QCOMPARE(Window()->curLangCombo->currentIndex(), 1);
