@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGraphicsItem>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
 #include <QtTest>
 
@@ -201,6 +203,43 @@ inline void CompareGolden(const QString& name, const QByteArray& golden, const Q
     QFile f(path);
     QCOMPARE(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>"), golden);
     QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
+}
+
+// What an object of the local rect (-60, -30, 120, 60) paints over a blue
+// 120 x 60 picture.
+inline QImage PaintedOnBlue(QGraphicsItem* item)
+{
+    QImage image(120, 60, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPainter painter(&image);
+    painter.translate(60, 30);
+    item->paint(&painter, nullptr, nullptr);
+    painter.end();
+    return image;
+}
+
+// The pixels of `area` in `image` that are white, and that are red (the
+// address label's colour).
+inline int WhitePixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    }
+    return count;
+}
+
+inline int RedPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            count += qRed(pixel) > 200 && qGreen(pixel) < 120 ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 // The project record of `source` (an object on the local rect (-20, -10,

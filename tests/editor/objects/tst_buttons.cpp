@@ -995,18 +995,8 @@ private Q_SLOTS:
         } else {
             static_cast<FrameButton*>(item.data())->face.picture.path.clear();
         }
-        QImage image(120, 60, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QPainter painter(&image);
-        painter.translate(60, 30);
-        item->paint(&painter, nullptr, nullptr);
-        painter.end();
-        int white = 0;
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 20; ++x)
-                white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
-        }
-        QCOMPARE(white > 40, box);
+        const QImage image = PaintedOnBlue(item.data());
+        QCOMPARE(WhitePixels(image, QRect(0, 0, 20, 8)) > 40, box);
     }
 
     // A multiple copy advances the write address, and the bit button's

@@ -568,19 +568,7 @@ private Q_SLOTS:
         QScopedPointer<QGraphicsItem> source(ObjectTypeRegistry::Create(type, QRectF(-20, -10, 40, 20)));
         source->setPos(123.25, 45.5);
         VaryProperties(source.data());
-        auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(source.data());
-        const QByteArray bytes = StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
-        QDataStream in(bytes);
-        PanelFormat::Pin(in);
-        qint32 storedType = 0;
-        in >> storedType;
-        QCOMPARE(storedType, type);
-        QScopedPointer<QGraphicsItem> loaded(ObjectTypeRegistry::Create(type));
-        auto* loadedShape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(loaded.data());
-        QCOMPARE(loadedShape->LoadFromStream(in, RecordContext::ForProject(g_ProjectVersion, nullptr)), 0);
-        QVERIFY(in.atEnd());
-        QCOMPARE(loaded->pos(), QPointF(123.25, 45.5));
-        QCOMPARE(StreamBytes([&](QDataStream& s) { loadedShape->SaveToStream(s); }), bytes);
+        CompareRoundTrip(source.data());
     }
 
     // Every gate: a record of that version, built field by field, is read to

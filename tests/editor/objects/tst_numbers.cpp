@@ -669,20 +669,7 @@ private Q_SLOTS:
         } else {
             static_cast<NumberShow*>(source.data())->flashing.bitUsed = true;
         }
-        auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(source.data());
-        const QByteArray bytes = StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
-
-        QDataStream in(bytes);
-        PanelFormat::Pin(in);
-        qint32 storedType = 0;
-        in >> storedType;
-        QCOMPARE(storedType, type);
-        QScopedPointer<QGraphicsItem> loaded(ObjectTypeRegistry::Create(type));
-        auto* loadedShape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(loaded.data());
-        QCOMPARE(loadedShape->LoadFromStream(in, RecordContext::ForProject(g_ProjectVersion, nullptr)), 0);
-        QVERIFY(in.atEnd());
-        QCOMPARE(loaded->pos(), QPointF(123.25, 45.5));
-        QCOMPARE(StreamBytes([&](QDataStream& s) { loadedShape->SaveToStream(s); }), bytes);
+        CompareRoundTrip(source.data());
     }
 
     // Every gate of both records: a record of that version, built field by
@@ -945,25 +932,10 @@ private Q_SLOTS:
         QFETCH(bool, box);
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type, QRectF(-60, -30, 120, 60)));
         dynamic_cast<NumberFace*>(item.data())->face.bgStyle = quint8(bgStyle);
-        QImage image(120, 60, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QPainter painter(&image);
-        painter.translate(60, 30);
-        item->paint(&painter, nullptr, nullptr);
-        painter.end();
-        int white = 0;
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 14; ++x)
-                white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
-        }
-        QCOMPARE(white > 30, box);
+        const QImage image = PaintedOnBlue(item.data());
+        QCOMPARE(WhitePixels(image, QRect(0, 0, 14, 8)) > 30, box);
         // the label is drawn either way
-        int red = 0;
-        for (int y = 0; y < 12; ++y) {
-            for (int x = 0; x < 20; ++x)
-                red += qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 120 ? 1 : 0;
-        }
-        QVERIFY(red > 0);
+        QVERIFY(RedPixels(image, QRect(0, 0, 20, 12)) > 0);
     }
 
     // A multiple copy advances the write and the read address of an input

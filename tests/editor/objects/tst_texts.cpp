@@ -657,22 +657,9 @@ private Q_SLOTS:
             c->face.bgStyle = quint8(bgStyle);
         else
             static_cast<CharInput*>(item.data())->face.bgStyle = quint8(bgStyle);
-        QImage image(120, 60, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QPainter painter(&image);
-        painter.translate(60, 30);
-        item->paint(&painter, nullptr, nullptr);
-        painter.end();
-        int white = 0;
-        int red = 0;
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 20; ++x) {
-                white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
-                red += qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 120 ? 1 : 0;
-            }
-        }
-        QCOMPARE(white > 40, box);
-        QVERIFY(red > 0);
+        const QImage image = PaintedOnBlue(item.data());
+        QCOMPARE(WhitePixels(image, QRect(0, 0, 20, 8)) > 40, box);
+        QVERIFY(RedPixels(image, QRect(0, 0, 20, 8)) > 0);
     }
 };
 
