@@ -119,7 +119,7 @@ StcHisdataItem Item(qint8 dataType)
 StcHisdataSample Group(int samples, const QList<qint8>& types)
 {
     StcHisdataSample group;
-    group.sampleCount = samples;
+    group.sampleCnt = samples;
     for (qint8 type : types)
         group.items << Item(type);
     return group;
