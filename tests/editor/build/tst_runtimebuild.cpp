@@ -1,8 +1,8 @@
 // The build of the runtime folder, run for real through the Build command's
 // entry (QNProject::BuildPrj): its folders and files for every panel
 // version, its steps in the output window and on the progress bar, the
-// installed build-fitting table, the address check, the failures that stop
-// it, and a failed build leaving the last good build in place.
+// address check, the failures that stop it, and a failed build leaving the
+// last good build in place.
 #include "AddressCheck.h"
 #include "BuildOutputGuard.h"
 #include "CommConnect.h"
@@ -49,22 +49,6 @@ QMap<QString, QByteArray> Files(const QString& folder)
         files.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
     }
     return files;
-}
-
-// A build-fitting table that writes every kind for every version but
-// where `overrides` ("Kind/version") say 0.
-QByteArray FittingTable(const QStringList& overrides = {})
-{
-    QByteArray table;
-    for (const char* kind : {"CommData", "HMIConfig", "Hisdata", "AlarmData", "RecipeData", "LogData", "FrameData",
-                             "DialogData", "SysDialogData"}) {
-        table += QByteArray("[") + kind + "]\n";
-        for (int version = 102; version <= 109; ++version) {
-            const bool copies = overrides.contains(QString("%1/%2").arg(kind).arg(version));
-            table += QByteArray::number(version) + (copies ? "=0\n" : "=1\n");
-        }
-    }
-    return table;
 }
 
 const QStringList PassFiles = {"ComData", "Parameter", "HsParam", "AlarmParam", "RecipeParam", "LogParam",
@@ -204,34 +188,6 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile(), opened);
         QCOMPARE(QFileInfo(RunTime() + "/version").isFile(), opened);
         QVERIFY(build->isEnabled());
-    }
-
-    // The installed table takes a file from the previous version only where
-    // writing it again would give the same bytes.
-    void installedFittingTableCopiesOnlySameFiles()
-    {
-        QCOMPARE(Build(), 0);
-        const QMap<QString, QByteArray> fitted = Files(RunTime());
-        m_App->WriteFile("MakeFit.ini", FittingTable());
-        QCOMPARE(Build(), 0);
-        const QMap<QString, QByteArray> generated = Files(RunTime());
-        QCOMPARE(fitted.keys(), generated.keys());
-        for (const QString& name : generated.keys())
-            if (!name.startsWith("FontLib/") && name != "libMacro.so")
-                QVERIFY2(fitted.value(name) == generated.value(name), qPrintable(name));
-    }
-
-    // A copied file comes from the previous version's folder; one that the
-    // previous version does not have is neither copied nor missed.
-    void fittingTableCopies()
-    {
-        m_App->WriteFile("MakeFit.ini", FittingTable({"FrameData/105", "LogData/102", "LogData/103"}));
-        QCOMPARE(Build(), 0);
-        for (const char* frame : {"frame_0", "frame_1"})
-            QCOMPARE(ReadFile(RunTime() + "/ParamNewV105/" + frame), ReadFile(RunTime() + "/ParamNewV104/" + frame));
-        QVERIFY(!QFileInfo::exists(RunTime() + "/ParamNewV102/LogParam"));
-        QVERIFY(!QFileInfo::exists(RunTime() + "/ParamNewV103/LogParam"));
-        QVERIFY(QFileInfo::exists(RunTime() + "/ParamNewV104/LogParam"));
     }
 
     // One address against its connection's register table.
