@@ -11,6 +11,7 @@
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HConnect.h"
@@ -30,27 +31,9 @@
 #include "lamps/BitLight.h"
 
 #include <QColor>
-#include <QDirIterator>
 #include <QtTest>
 
 namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QMap<QString, QByteArray> Files(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
-    }
-    return files;
-}
 
 const QStringList FileKinds = {"CommData", "HMIConfig", "Hisdata", "AlarmData", "RecipeData", "LogData",
                                "FrameData", "DialogData", "SysDialogData"};
@@ -565,12 +548,12 @@ class TestBuiltRegisters : public QObject
         for (int version = 102; version <= 109; ++version) {
             const QString dir = QString("%1/ParamNewV%2/").arg(RunTime()).arg(version);
             QMap<int, Channel> channels;
-            if (!ReadComData(ReadFile(dir + "ComData"), version, 1, 0, channels))
+            if (!ReadComData(FileBytes(dir + "ComData"), version, 1, 0, channels))
                 qWarning("V%d ComData does not read", version);
             const QMap<QString, QStringList> expected = Expected(version);
             for (const QString& name : expected.keys()) {
                 References refs;
-                const QByteArray bytes = ReadFile(dir + name);
+                const QByteArray bytes = FileBytes(dir + name);
                 bool read = false;
                 if (name == "Parameter")
                     read = ReadParameter(bytes, version, refs);
@@ -636,7 +619,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, table);
         m_App->WriteFile("MakeFit.ini", FittingTable());
         QCOMPARE(QNProject::BuildPrj(), 0);
-        const QMap<QString, QByteArray> written = Files(RunTime());
+        const QMap<QString, QByteArray> written = FolderFiles(RunTime());
         QCOMPARE(Misplaced(), QStringList());
 
         QFile::remove(m_App->FilePath("MakeFit.ini"));
@@ -644,7 +627,7 @@ private Q_SLOTS:
             m_App->WriteFile("MakeFit.ini", table);
         QCOMPARE(QNProject::BuildPrj(), 0);
         QCOMPARE(Misplaced(), QStringList());
-        const QMap<QString, QByteArray> fitted = Files(RunTime());
+        const QMap<QString, QByteArray> fitted = FolderFiles(RunTime());
         QCOMPARE(fitted.keys(), written.keys());
         for (const QString& name : written.keys())
             if (!name.startsWith("FontLib/") && name != "libMacro.so")

@@ -8,6 +8,7 @@
 #include "CommConnect.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HConnect.h"
@@ -27,29 +28,10 @@
 #include "buttons/BitButton.h"
 
 #include <QAction>
-#include <QDirIterator>
 #include <QtEndian>
 #include <QtTest>
 
 namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every file below `folder`, by its path there, with its bytes.
-QMap<QString, QByteArray> Files(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
-    }
-    return files;
-}
 
 const QStringList PassFiles = {"ComData", "Parameter", "HsParam", "AlarmParam", "RecipeParam", "LogParam",
                                "frame_0", "frame_1", "dialog_0"};
@@ -144,9 +126,9 @@ private Q_SLOTS:
                 QVERIFY2(QFileInfo(QString("%1/ParamNewV%2/%3").arg(RunTime()).arg(version).arg(name)).isFile(),
                          qPrintable(QString("V%1 %2").arg(version).arg(name)));
         QCOMPARE(QDir(RunTime() + "/Logo").entryList(QDir::Files), logos);
-        QCOMPARE(ReadFile(RunTime() + "/version"), QByteArray("V110"));
+        QCOMPARE(FileBytes(RunTime() + "/version"), QByteArray("V110"));
         // the panel's macro library is an ARM shared object
-        const QByteArray library = ReadFile(RunTime() + "/libMacro.so");
+        const QByteArray library = FileBytes(RunTime() + "/libMacro.so");
         QVERIFY(library.startsWith("\x7f" "ELF"));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 18), quint16(40));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 16), quint16(3));
@@ -248,7 +230,7 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(QStringList, rows);
         QCOMPARE(Build(), 0);
-        const QMap<QString, QByteArray> good = Files(g_MakeDir);
+        const QMap<QString, QByteArray> good = FolderFiles(g_MakeDir);
 
         if (fault == "address") {
             m_Button->writeAddr.addrText = "99999";
@@ -270,7 +252,7 @@ private Q_SLOTS:
             if (row.icon == LevelIcon(2) && !row.text.isEmpty() && !row.text.contains("个警告"))
                 errors << row.text;
         QCOMPARE(errors, rows);
-        QCOMPARE(Files(g_MakeDir), good);
+        QCOMPARE(FolderFiles(g_MakeDir), good);
         QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
     }
 };
