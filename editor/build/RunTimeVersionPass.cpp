@@ -1,16 +1,21 @@
 #include "RunTimeVersionPass.h"
 
 #include "AddressCollection.h"
+#include "AlarmParamFile.h"
 #include "BuildFitTable.h"
 #include "CommDataPass.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "HsParamFile.h"
+#include "LogParamFile.h"
 #include "MacroData.h"
 #include "PanelFile.h"
+#include "ParameterFile.h"
 #include "PopupForm.h"
 #include "ProjectShell.h"
+#include "RecipeParamFile.h"
 #include "Utility.h"
 
 #include <QDir>
@@ -58,27 +63,27 @@ int RunTimeVersionPass::Run()
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成触摸屏配置数据..."), 0);
         code = Make(QStringLiteral("HMIConfig"), QStringLiteral("Parameter"), 26,
-                    [this] { return m_HMI.WriteParameter(m_Context); });
+                    [this] { return ParameterFile::Write(m_HMI, m_Context); });
     }
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成历史数据..."), 0);
         code = Make(QStringLiteral("Hisdata"), QStringLiteral("HsParam"), 27,
-                    [this] { return m_HMI.WriteHsParam(m_Context); });
+                    [this] { return HsParamFile::Write(m_HMI, m_Context); });
     }
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成报警数据..."), 0);
         code = Make(QStringLiteral("AlarmData"), QStringLiteral("AlarmParam"), 28,
-                    [this] { return m_HMI.WriteAlarmParam(m_Context); });
+                    [this] { return AlarmParamFile::Write(m_HMI, m_Context); });
     }
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成配方数据..."), 0);
         code = Make(QStringLiteral("RecipeData"), QStringLiteral("RecipeParam"), 29,
-                    [this] { return m_HMI.WriteRecipeParam(false, m_Context); });
+                    [this] { return RecipeParamFile::Write(m_HMI, m_Context); });
     }
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成日志变量数据..."), 0);
         code = Make(QStringLiteral("LogData"), QStringLiteral("LogParam"), 31,
-                    [this] { return m_HMI.WriteLogParam(m_Context); });
+                    [this] { return LogParamFile::Write(m_HMI, m_Context); });
     }
     const FrameEditForm* form = m_HMI.editForm;
     if (code == 0) {
