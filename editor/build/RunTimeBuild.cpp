@@ -2,7 +2,6 @@
 
 #include "AddressCheck.h"
 #include "AddressCollection.h"
-#include "BuildFitTable.h"
 #include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "FontLibrary.h"
@@ -61,7 +60,6 @@ QString RunTimeBuild::RunTimeDir()
 int RunTimeBuild::BuildRunTime(HMI& hmi)
 {
     using namespace RunTimeBuildSteps;
-    const BuildFitTable fitting;
     int code = MakeFolders();
     if (code == 0)
         code = CheckAddresses(hmi);
@@ -81,7 +79,7 @@ int RunTimeBuild::BuildRunTime(HMI& hmi)
     if (code == 0)
         code = WaitForProbes(hmi);
     if (code == 0)
-        code = WriteVersionPasses(hmi, fitting);
+        code = WriteVersionPasses(hmi);
     if (code != 0)
         return code;
 
@@ -180,25 +178,18 @@ int RunTimeBuild::WaitForProbes(HMI& hmi)
 
 bool RunTimeBuild::ProbeRecipeParam(const HMI& hmi, const QList<StcRecipe>& recipes, QByteArray& bytes)
 {
-    // The newest panel reads the file of its own version, which is the file
-    // of the last version the build-fitting table has it written for; the
-    // estimate starts from V108, the first panel with a recipe database.
-    const BuildFitTable fitting;
-    int version = 108;
-    for (int n = version + 1; n <= g_LastPanelVersion.mid(1, 3).toInt(); ++n)
-        if (fitting.Generates(QStringLiteral("RecipeData"), n))
-            version = n;
-    return RecipeParamFile::WriteProbe(hmi, recipes, version, bytes);
+    // the newest panel reads the file of its own version
+    return RecipeParamFile::WriteProbe(hmi, recipes, g_LastPanelVersion.mid(1, 3).toInt(), bytes);
 }
 
-int RunTimeBuild::WriteVersionPasses(HMI& hmi, const BuildFitTable& fitting)
+int RunTimeBuild::WriteVersionPasses(HMI& hmi)
 {
     const int first = g_FirstPanelVersion.mid(1, 3).toInt();
     const int last = g_LastPanelVersion.mid(1, 3).toInt();
     // one collection for the whole build: see RunTimeVersionPass
     AddressCollection addresses;
     for (int version = first; version <= last; ++version) {
-        const int code = RunTimeVersionPass(hmi, fitting, version, addresses).Run();
+        const int code = RunTimeVersionPass(hmi, version, addresses).Run();
         if (code != 0)
             return code;
         ProjectShell::SetProgress(60 + (version - 101) * (30 / (last - 101)));

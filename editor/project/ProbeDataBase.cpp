@@ -195,7 +195,7 @@ void ProbeDataBase::BuildHistory(const QList<StcHisdataSample>& groups, const QS
                 marks += QStringLiteral(",?");
                 row << ProbeDataBaseRows::HistoryValue(values, group.items.at(i).dataType);
             }
-            if (group.sampleCount <= 0)
+            if (group.sampleCnt <= 0)
                 continue;
             QSqlQuery query(db);
             if (!query.prepare(QStringLiteral("insert into HsData%1(stime,etime%2) values(?,?%3)")
@@ -206,7 +206,7 @@ void ProbeDataBase::BuildHistory(const QList<StcHisdataSample>& groups, const QS
             query.bindValue(1, time);
             for (int i = 0; i < row.size(); ++i)
                 query.bindValue(2 + i, row.at(i));
-            for (int n = 0; n < group.sampleCount; ++n)
+            for (int n = 0; n < group.sampleCnt; ++n)
                 if (!query.exec())
                     return false;
         }

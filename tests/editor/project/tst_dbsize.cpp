@@ -123,7 +123,7 @@ StcHisdataItem Item(qint8 dataType)
 StcHisdataSample Group(int samples, const QList<qint8>& types)
 {
     StcHisdataSample group;
-    group.sampleCount = samples;
+    group.sampleCnt = samples;
     for (qint8 type : types)
         group.items << Item(type);
     return group;
@@ -156,7 +156,6 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QFile::remove(m_App->FilePath("MakeFit.ini"));
         g_ShowMessageOn = false;
     }
 
@@ -248,20 +247,9 @@ private Q_SLOTS:
     }
 
     // The recipe probe sizes the recipe database from the worst-case
-    // RecipeParam the newest panel gets (V108's unless the build-fitting
-    // table asks for a V109 file), made in memory: no panel file is written.
-    void recipeProbe_data()
-    {
-        QTest::addColumn<QByteArray>("makeFit");
-        QTest::newRow("no build-fitting table: V109 copies V108") << QByteArray();
-        QTest::newRow("key not 1: V109 copies V108") << QByteArray("[RecipeData]\n109=0\n");
-        QTest::newRow("key 1: V109 is written") << QByteArray("[RecipeData]\n109=1\n");
-    }
+    // RecipeParam of V109, made in memory: no panel file is written.
     void recipeProbe()
     {
-        QFETCH(QByteArray, makeFit);
-        if (!makeFit.isEmpty())
-            m_App->WriteFile("MakeFit.ini", makeFit);
         QScopedPointer<HMI> root(NewSettledRoot());
         const QString precompiled = g_WorkDir + "/PreCompiled/RunTime";
         QVERIFY(QDir(precompiled).removeRecursively());
