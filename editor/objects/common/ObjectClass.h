@@ -13,6 +13,7 @@
 // class itself (with a Type number and a constructor taking the local rect),
 // `Data` the plain struct of its stored properties with their defaults,
 // which also lists its faces, one per state (Faces()): the type number, the
+// project record from the class's description of it (Record()), the
 // display name of the type registry, the properties as one value and the
 // property copy, a duplicate with the common numbering rule, and the
 // picture list that follows the faces.
@@ -25,6 +26,17 @@ public:
     using Properties = ObjectProperties<Data>;
 
     int type() const override { return Self::Type; }
+
+    // The project record: the type number, then the fields of the type's
+    // description (Self::Record()), which one engine writes and reads.
+    int SaveToStream(QDataStream& s) override
+    {
+        return ObjectRecord::Save(s, static_cast<const Self&>(*this), Self::Record());
+    }
+    int LoadFromStream(QDataStream& s, const RecordContext& context) override
+    {
+        return ObjectRecord::Load(s, static_cast<Self&>(*this), Self::Record(), context);
+    }
     QString DisplayName() const override { return ObjectTypeRegistry::DisplayName(Self::Type); }
 
     // The properties as one value: what the property dialog edits and the
