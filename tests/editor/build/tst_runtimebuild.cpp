@@ -166,6 +166,10 @@ private Q_SLOTS:
         QVERIFY(library.startsWith("\x7f" "ELF"));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 18), quint16(40));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 16), quint16(3));
+        // beside it the one built for this computer, for a runtime on the PC
+        const QByteArray pcLibrary = ReadFile(RunTime() + "/libMacroPC.so");
+        QVERIFY(pcLibrary.startsWith("\x7f" "ELF"));
+        QCOMPARE(qFromLittleEndian<quint16>(pcLibrary.constData() + 18), quint16(62));
         QVERIFY(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile());
         QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
         QCOMPARE(g_TargetVersion, QString("V109"));
@@ -217,7 +221,7 @@ private Q_SLOTS:
         const QMap<QString, QByteArray> generated = Files(RunTime());
         QCOMPARE(fitted.keys(), generated.keys());
         for (const QString& name : generated.keys())
-            if (!name.startsWith("FontLib/") && name != "libMacro.so")
+            if (!name.startsWith("FontLib/") && !name.startsWith("libMacro"))
                 QVERIFY2(fitted.value(name) == generated.value(name), qPrintable(name));
     }
 
