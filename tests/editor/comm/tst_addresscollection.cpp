@@ -185,8 +185,8 @@ class TestAddressCollection : public QObject
             group.items << item;
             if (which == HisdataTriggered) {
                 group.sampleMode = 1;
-                group.notify = true;
-                group.notifyAddr = Bit("M", "4");
+                group.inform = true;
+                group.informAddr = Bit("M", "4");
             }
             hmi.hisdataSampleSet->groups << group;
             break;
