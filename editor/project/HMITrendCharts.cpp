@@ -1,6 +1,7 @@
 #include "HMI.h"
 
 #include "DataTypes.h"
+#include "ObjectTypeNumbers.h"
 #include "ProjectScreens.h"
 #include "RecordContext.h"
 #include "StcTrendBuffer.h"
@@ -10,8 +11,6 @@
 
 namespace HMITrendCharts {
 
-constexpr int TrendChartType = 65574;
-constexpr int XYTrendChartType = 65600;
 // The panel's real-time buffers hold at most six curves.
 constexpr int MaxTrendCurves = 6;
 
@@ -36,7 +35,7 @@ void WriteTriggerTriples(QDataStream& s, StcTrendBuffer& b, const RecordContext&
 bool HMI::WriteTrendCharts(QDataStream& stream, const RecordContext& context)
 {
     using namespace HMITrendCharts;
-    const QList<StcTrendBuffer*> charts = ProjectScreens::Instance()->TrendBuffers(*this, TrendChartType);
+    const QList<StcTrendBuffer*> charts = ProjectScreens::Instance()->TrendBuffers(*this, ObjectTypeNumber::TrendChart);
     stream << qint32(charts.size());
     for (int i = 0; i < charts.size(); ++i) {
         StcTrendBuffer& b = *charts.at(i);
@@ -71,8 +70,8 @@ bool HMI::WriteXYTrendCharts(QDataStream& stream, const RecordContext& context)
     if (!context.TargetAtLeast(109))
         return true;
     ProjectScreens* screens = ProjectScreens::Instance();
-    const int trendCharts = screens->TrendBuffers(*this, TrendChartType).size();
-    const QList<StcTrendBuffer*> charts = screens->TrendBuffers(*this, XYTrendChartType);
+    const int trendCharts = screens->TrendBuffers(*this, ObjectTypeNumber::TrendChart).size();
+    const QList<StcTrendBuffer*> charts = screens->TrendBuffers(*this, ObjectTypeNumber::XYTrendChart);
     stream << qint32(charts.size());
     for (int j = 0; j < charts.size(); ++j) {
         StcTrendBuffer& b = *charts.at(j);
