@@ -6,6 +6,7 @@
 #include <QThread>
 
 class QDataStream;
+struct RecordContext;
 
 // One macro set: the project's global set or the set of one frame or pop-up
 // window. The set is also the worker thread that checks the syntax of all
@@ -32,7 +33,7 @@ public:
     const QList<StcMacro>* ListOf(int kind) const;
 
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
 protected:
     // Checks every macro of the set that the panel runs; stops at the first
