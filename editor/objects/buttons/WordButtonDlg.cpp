@@ -1,4 +1,5 @@
 #include "WordButtonDlg.h"
+#include "AddressFields.h"
 #include "ui_wordbuttondlg.h"
 
 #include "common/FaceRows.h"
@@ -127,7 +128,7 @@ void WordButtonDlg::LoadOwn()
 
     LoadAddressFields();
     ui->ckbWOffsetAddr->setChecked(d.useOffsetAddr);
-    PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, d.offsetAddr);
+    AddressFields::Show(ui->editWOffsetAddr, d.offsetAddr);
     ui->editWOffsetAddr->setVisible(d.useOffsetAddr);
     ui->btnWOffsetAddr->setVisible(d.useOffsetAddr);
 
@@ -240,7 +241,7 @@ void WordButtonDlg::ckbWOffsetAddrStateChanged(int state)
 
 void WordButtonDlg::btnWOffsetAddrClicked()
 {
-    if (!PropertyDialogKit::PickAddress(this, &Data().offsetAddr, ui->editWOffsetAddr))
+    if (!AddressFields::Pick(this, &Data().offsetAddr, ui->editWOffsetAddr))
         return;
     Changed();
     setFocus(Qt::OtherFocusReason);
@@ -323,7 +324,7 @@ bool WordButtonDlg::CheckLimits(QString* failure)
 bool WordButtonDlg::CheckOffsetAddr(QString* failure)
 {
     if (ui->ckbWOffsetAddr->isChecked()
-        && !PropertyDialogKit::ParseField(true, ui->editWOffsetAddr, Data().offsetAddr, tr("写偏移地址"), failure))
+        && !AddressFields::Parse(true, ui->editWOffsetAddr, Data().offsetAddr, tr("写偏移地址"), failure))
         return false;
     Utility1::ClearHiddenAddr(ui->editWOffsetAddr, Data().offsetAddr);
     return true;

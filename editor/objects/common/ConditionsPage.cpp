@@ -17,7 +17,7 @@ ConditionsPage::ConditionsPage(QWidget* dialog)
     , m_Labels(DefaultLabels())
     , m_Touch(dialog->findChild<TouchConditionBox*>())
     , m_Inform(dialog->findChild<NotificationBox*>())
-    , m_Display(PropertyDialogKit::Need<DisplayConditionBox>(dialog, QString()))
+    , m_Display(DialogKit::Need<DisplayConditionBox>(dialog, QString()))
     , m_PressTime(dialog->findChild<PressTimeRow*>())
 {
     // An object that is only shown has no touch and no notification.

@@ -26,15 +26,15 @@ PropertyDialogBase::~PropertyDialogBase() = default;
 void PropertyDialogBase::SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,
                                     const QString& helpTopic)
 {
-    PropertyDialogKit::SetWindowFlags(this);
+    DialogKit::SetWindowFlags(this);
     PropertyDialogKit::LetPromptWrap(this);
     m_IdText = idText;
     m_HelpFolder = helpFolder;
     m_HelpTopic = helpTopic;
-    PropertyDialogKit::SetupPreview(this, PropertyDialogKit::Need<QGraphicsView>(this, "gvPreview"), preview);
-    PropertyDialogKit::Need<QLineEdit>(this, "editControlID")->setText(idText);
-    auto* box = PropertyDialogKit::Need<QDialogButtonBox>(this, "BtnBox");
-    PropertyDialogKit::SetButtonTexts(box);
+    PropertyDialogKit::SetupPreview(this, DialogKit::Need<QGraphicsView>(this, "gvPreview"), preview);
+    DialogKit::Need<QLineEdit>(this, "editControlID")->setText(idText);
+    auto* box = DialogKit::Need<QDialogButtonBox>(this, "BtnBox");
+    DialogKit::SetButtonTexts(box);
     connect(box, &QDialogButtonBox::accepted, this, &PropertyDialogBase::accept);
     connect(box, &QDialogButtonBox::rejected, this, &PropertyDialogBase::reject);
     connect(box, &QDialogButtonBox::helpRequested, this,
@@ -189,7 +189,7 @@ void PropertyDialogBase::accept()
     // A refused OK keeps what the checks before the refusal have read.
     Changed();
     if (!passed) {
-        PropertyDialogKit::ShowWarning(this, failure);
+        DialogKit::Warn(this, failure);
         return;
     }
     for (const std::function<void()>& writeBack : m_WriteBacks)

@@ -208,7 +208,7 @@ void TextStyleRows::ckbUnderlineStateChanged(int state)
 void TextStyleRows::btnColourClicked()
 {
     QColor colour;
-    if (!PropertyDialogKit::PickColour(window(), m_Widgets.colour, &colour))
+    if (!DialogKit::PickColour(window(), m_Widgets.colour, &colour))
         return;
     for (StcTextStyle& style : m_Face->styles)
         style.color = colour;

@@ -30,7 +30,7 @@ protected:
     // `flashingModes` are the type's flashing modes (0 no flashing).
     void UseTwoStatePages(const QStringList& flashingModes)
     {
-        using Kit = PropertyDialogKit;
+        using Kit = DialogKit;
         auto& d = this->Data();
         TwoStatePages::Rows rows;
         rows.face = Kit::Need<FaceRows>(this, "face");

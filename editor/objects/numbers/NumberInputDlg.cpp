@@ -1,5 +1,6 @@
 #include "numbers/NumberInputDlg.h"
 
+#include "AddressFields.h"
 #include "common/FaceRows.h"
 #include "common/FlashingRows.h"
 #include "common/PictureRows.h"
@@ -60,7 +61,7 @@ NumberInputDlg::NumberInputDlg(const NumberInput* object, QWidget* parent)
     trigger->addButton(ui->rdoBtnRelease, 1);
     LoadOwn();
     // The offset addresses are kept with the object but never offered.
-    PropertyDialogKit::SetVisible({ui->ckbWOffsetAddr, ui->editWOffsetAddr, ui->btnWOffsetAddr, ui->ckbROffsetAddr,
+    DialogKit::SetVisible({ui->ckbWOffsetAddr, ui->editWOffsetAddr, ui->btnWOffsetAddr, ui->ckbROffsetAddr,
                                    ui->editROffsetAddr, ui->btnROffsetAddr},
                                   false);
     Finish();
@@ -79,13 +80,13 @@ void NumberInputDlg::LoadOwn()
     (d.triggerOnPress ? ui->rdoBtnPress : ui->rdoBtnRelease)->setChecked(true);
     ui->ckbPswInputMode->setChecked(d.pswInputMode);
     m_Number->Load();
-    PropertyDialogKit::ShowAddr(ui->editWriteAddr, d.writeAddr);
+    AddressFields::Show(ui->editWriteAddr, d.writeAddr);
     ui->ckbWOffsetAddr->setChecked(d.wOffsetEnabled);
-    PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, d.wOffsetAddr);
+    AddressFields::Show(ui->editWOffsetAddr, d.wOffsetAddr);
     ui->ckbWRSameAddr->setChecked(d.wrSameAddr);
-    PropertyDialogKit::ShowAddr(ui->editReadAddr, d.readAddr);
+    AddressFields::Show(ui->editReadAddr, d.readAddr);
     ui->ckbROffsetAddr->setChecked(d.rOffsetEnabled);
-    PropertyDialogKit::ShowAddr(ui->editROffsetAddr, d.rOffsetAddr);
+    AddressFields::Show(ui->editROffsetAddr, d.rOffsetAddr);
     ui->editReadAddr->setEnabled(!d.wrSameAddr);
     ui->btnReadAddr->setEnabled(!d.wrSameAddr);
     ui->ckbKBShowValue->setChecked(d.kbShowValue);

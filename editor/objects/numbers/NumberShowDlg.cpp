@@ -1,5 +1,6 @@
 #include "numbers/NumberShowDlg.h"
 
+#include "AddressFields.h"
 #include "common/FaceRows.h"
 #include "common/FlashingRows.h"
 #include "common/PictureRows.h"
@@ -25,11 +26,11 @@ NumberShowDlg::NumberShowDlg(const NumberShow* object, QWidget* parent)
     m_Number = new NumberFacePage(this, &d, [this](QLineEdit* edit) { return PickAddressFor(edit); });
     connect(m_Number, &NumberFacePage::changed, this, [this] { Changed(); });
     m_Number->Load();
-    PropertyDialogKit::ShowAddr(ui->editReadAddr, d.readAddr);
+    AddressFields::Show(ui->editReadAddr, d.readAddr);
     ui->ckbROffsetAddr->setChecked(d.rOffsetEnabled);
-    PropertyDialogKit::ShowAddr(ui->editROffsetAddr, d.rOffsetAddr);
+    AddressFields::Show(ui->editROffsetAddr, d.rOffsetAddr);
     // the offset address is kept with the object but never offered
-    PropertyDialogKit::SetVisible({ui->ckbROffsetAddr, ui->editROffsetAddr, ui->btnROffsetAddr}, false);
+    DialogKit::SetVisible({ui->ckbROffsetAddr, ui->editROffsetAddr, ui->btnROffsetAddr}, false);
     Finish();
     m_Number->Connect();
     connect(ui->btnReadAddr, &QPushButton::clicked, this, &NumberShowDlg::btnReadAddrClicked);
