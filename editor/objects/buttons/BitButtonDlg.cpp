@@ -231,7 +231,7 @@ bool BitButtonDlg::Check(QString* failure)
     // The offset addresses are neither shown nor editable here, so OK
     // neither refuses nor clears them: they stay as loaded.
     return CheckAddressFields(failure) && CheckConditionAddresses(failure) && CheckNotificationValue(failure)
-           && CheckFlashing(failure);
+           && ui->flashing->CheckFlashing(failure);
 }
 
 void BitButtonDlg::WriteOwn()

@@ -41,6 +41,32 @@ void ConditionsPage::Load(ObjectConditions* conditions, int minPressTime)
     m_Display->Load(conditions);
 }
 
+void ConditionsPage::Bind(ObjectConditions* conditions, quint8* minPressTime)
+{
+    m_Bound = conditions;
+    m_BoundPressTime = minPressTime;
+}
+
+void ConditionsPage::Load()
+{
+    Load(m_Bound, m_BoundPressTime ? *m_BoundPressTime : 0);
+}
+
+bool ConditionsPage::Check(QString* failure)
+{
+    return CheckAddresses(failure) && CheckInformValue(failure);
+}
+
+void ConditionsPage::WriteBack()
+{
+    WriteBack(*m_Bound, m_BoundPressTime);
+}
+
+QWidget* ConditionsPage::PageWidget()
+{
+    return m_PressTime;
+}
+
 void ConditionsPage::Connect()
 {
     if (m_Touch) {

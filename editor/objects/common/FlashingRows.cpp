@@ -20,9 +20,10 @@ FlashingRows::~FlashingRows()
     delete ui;
 }
 
-void FlashingRows::Prepare(const QStringList& modes)
+void FlashingRows::Prepare(const QStringList& modes, bool showEmptyAddress)
 {
     ui->cbFlashingState->addItems(modes);
+    m_ShowEmptyAddress = showEmptyAddress;
 }
 
 void FlashingRows::Bind(FaceFlashing* flashing)

@@ -1,6 +1,8 @@
 #include "PropertyDialogKit.h"
 
 #include "HelpLauncher.h"
+#include "common/LanguageRow.h"
+#include "common/TextLibraryRow.h"
 #include "ShownState.h"
 #include "Utility.h"
 
@@ -61,6 +63,14 @@ QList<QAbstractButton*> PropertyDialogKit::FindPositions(QWidget* dialog, const 
 void PropertyDialogKit::ShowHelp(const QString& folder, const QString& typeName, QWidget* dialog)
 {
     HelpLauncher::ShowTopic("Controls/" + folder + "/" + typeName + ".htm", dialog);
+}
+
+void PropertyDialogKit::LinkTextRows(LanguageRow* language, TextLibraryRow* library,
+                                     const QList<TextStyleRows*>& texts, const QList<QWidget*>& locked)
+{
+    library->SetLibraryLocked(QList<QWidget*>{language->SameTextBox()} + locked);
+    language->AddTextRows(texts);
+    library->AddTextRows(texts);
 }
 
 int PropertyDialogKit::MainDisplayLanguage()

@@ -13,6 +13,9 @@ class QGraphicsScene;
 class QGraphicsView;
 class QAbstractButton;
 class QCheckBox;
+class LanguageRow;
+class TextLibraryRow;
+class TextStyleRows;
 class QWidget;
 
 // Small steps the object property dialogs and their shared pages take
@@ -47,6 +50,12 @@ public:
     // over `dialog`.
     static void ShowHelp(const QString& folder, const QString& typeName, QWidget* dialog);
 
+    // The text rows of a dialog's faces follow its language row (the
+    // language shown) and its text-library row (the texts chosen); the
+    // same-text box and `locked` are usable only while no library is used.
+    // The three kinds of row are pages of their own, bound and added each.
+    static void LinkTextRows(LanguageRow* language, TextLibraryRow* library, const QList<TextStyleRows*>& texts,
+                             const QList<QWidget*>& locked);
     // The display language that OK stores: the main window's language
     // selector (0 when there is none).
     static int MainDisplayLanguage();

@@ -92,6 +92,12 @@ void TextStyleRows::Bind(StateFace* face)
     m_Face = face;
 }
 
+void TextStyleRows::BindStyle(StateFace* face)
+{
+    Bind(face);
+    HideText();
+}
+
 void TextStyleRows::Load()
 {
     m_Lang = 0;

@@ -40,7 +40,7 @@ bool BitLightDlg::Check(QString* failure)
 {
     // The offset address is neither shown nor editable here, so OK neither
     // refuses nor clears it: it stays as loaded, with its switch.
-    return CheckAddressFields(failure) && CheckConditionAddresses(failure) && CheckFlashing(failure);
+    return CheckAddressFields(failure) && CheckConditionAddresses(failure) && ui->flashing->CheckFlashing(failure);
 }
 
 void BitLightDlg::WriteOwn()
