@@ -1,8 +1,12 @@
 #include "PanelMain.h"
 
+#include "ActiveAlarms.h"
+#include "AlarmEvent.h"
 #include "BakWidget.h"
 #include "CommandRecorder.h"
+#include "ConditionRights.h"
 #include "EmulatorArgs.h"
+#include "LogVarEvent.h"
 #include "MyApplication.h"
 #include "ObjectKinds.h"
 #include "ParamErrorReport.h"
@@ -10,10 +14,19 @@
 #include "PublicFnc.h"
 #include "RuntimeVersion.h"
 #include "TermSignal.h"
+#include "UserLog.h"
+#include "UserRight.h"
 #include "Utility.h"
 
 #include <QDir>
 #include <QTextCodec>
+
+void PanelMain::InstallServices()
+{
+    UserLog::Install(&g_LogVarEvent);
+    ActiveAlarms::Install(&g_AlarmEvent);
+    ConditionRights::Install([] { return g_UserRight.GetLev(); });
+}
 
 int PanelMain::Run(int argc, char** argv)
 {
@@ -29,6 +42,7 @@ int PanelMain::Run(int argc, char** argv)
     font.setPixelSize(25);
     QApplication::setFont(font);
 
+    InstallServices();
     ObjectKinds::Register();
     if (emulator.emulated)
         g_PublicFnc.SetScreenType(emulator.ScreenType());
