@@ -78,6 +78,22 @@ void Touch(QWidget* widget)
     QTest::qWait(HoldMs);
 }
 
+// Opens the keypad with a touch on the object, touches the keys (named
+// as the keypad's buttons: "1", "Enter") and waits for the keypad to close.
+void EnterOnKeypad(QWidget* object, QWidget* page, std::initializer_list<const char*> keys)
+{
+    Touch(object);
+    QTRY_VERIFY_WITH_TIMEOUT(page->findChild<NumberKey*>(), 5000);
+    QPointer<NumberKey> keypad = page->findChild<NumberKey*>();
+    QVERIFY(QTest::qWaitForWindowExposed(keypad));
+    for (const char* key : keys) {
+        auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
+        QVERIFY2(button, key);
+        Touch(button);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+}
+
 template<typename Object = Button>
 Object* ObjectAt(QWidget* page, QPoint topLeft)
 {
@@ -343,31 +359,17 @@ private Q_SLOTS:
         QCOMPARE(state->CurrentState(), 2);
 
         // the number input's keypad writes the register; the displays follow
-        Touch(input);
-        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
-        QPointer<NumberKey> entry = start->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(entry));
-        for (const char* key : {"1", "Enter"}) {
-            auto* button = entry->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
-            QVERIFY2(button, key);
-            Touch(button);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(entry.isNull(), 5000);
+        EnterOnKeypad(input, start, {"1", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("1"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), 1, 5000);
 
         // the word button's keypad writes holding register 100
-        Touch(word);
-        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
-        QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        for (const char* key : {"1", "2", "3", "4", "Enter"}) {
-            auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
-            QVERIFY2(button, key);
-            Touch(button);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        EnterOnKeypad(word, start, {"1", "2", "3", "4", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 100, 1), QList<quint16>{1234}, 10000);
         QCOMPARE(Coil0(device), quint16(0));
 
@@ -432,16 +434,9 @@ private Q_SLOTS:
         QCOMPARE(Coil0(device), quint16(0));
 
         // the input's keypad: one write, refused; the displays show 5
-        Touch(input);
-        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
-        QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        for (const char* key : {"7", "Enter"}) {
-            auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
-            QVERIFY2(button, key);
-            Touch(button);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        EnterOnKeypad(input, start, {"7", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(device.Writes(QStringLiteral("hr"), 100), 1L, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: word 100")), 5000);
@@ -512,16 +507,9 @@ private Q_SLOTS:
         QCOMPARE(Middle(states), StateColours[2]);
 
         // the input's keypad writes the register; the displays follow
-        Touch(input);
-        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
-        QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        for (const char* key : {"1", "Enter"}) {
-            auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
-            QVERIFY2(button, key);
-            Touch(button);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        EnterOnKeypad(input, start, {"1", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("1"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(Middle(states), StateColours[1], 5000);

@@ -12,6 +12,7 @@
 #include "CtrlAddr.h"
 #include "DataAccess.h"
 #include "HostLinkSimulator.h"
+#include "LoopbackDevice.h"
 #include "ModbusPeer.h"
 #include "PanelFormat.h"
 #include "PpiSimulator.h"
@@ -27,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -225,7 +225,7 @@ quint16 FreeTcpPort()
 
 // A Modbus TCP device that takes each request and then either closes the
 // connection (Close) or never answers (Silent); it accepts again and again.
-class UnansweringDevice : public QThread
+class UnansweringDevice : public LoopbackDevice
 {
 public:
     enum Mode { Close, Silent };
@@ -238,20 +238,11 @@ public:
         m_Stop = true;
         wait();
     }
-    quint16 WaitForPort()
-    {
-        m_Ready.tryAcquire(1, 5000);
-        return m_Port;
-    }
     int Requests() const { return m_Requests; }
 
 protected:
-    void run() override
+    void Serve(QTcpServer& server) override
     {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost, 0);
-        m_Port = server.serverPort();
-        m_Ready.release();
         QList<QTcpSocket*> open;
         while (!m_Stop) {
             if (!server.waitForNewConnection(50))
@@ -277,8 +268,6 @@ private:
     const Mode m_Mode;
     std::atomic_bool m_Stop { false };
     std::atomic_int m_Requests { 0 };
-    QSemaphore m_Ready;
-    quint16 m_Port = 0;
 };
 
 // The lines the channel thread reports on the log (qnpanel.comm warnings)

@@ -3,11 +3,11 @@
 #include "BaseComProtocol.h"
 #include "ComPort.h"
 #include "Internet.h"
+#include "LoopbackDevice.h"
 #include "PtyPair.h"
 #include "Utility.h"
 
 #include <QElapsedTimer>
-#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -70,27 +70,18 @@ private:
 
 // A TCP device in its own thread: accepts one connection, reads one request
 // and answers with the chunks, pausing between them.
-class TcpScriptPeer : public QThread
+class TcpScriptPeer : public LoopbackDevice
 {
 public:
     TcpScriptPeer(const QList<QByteArray>& chunks, int pauseMs)
         : m_Chunks(chunks), m_PauseMs(pauseMs) {}
     ~TcpScriptPeer() override { wait(10000); }
 
-    quint16 WaitForPort()
-    {
-        m_Ready.tryAcquire(1, 5000);
-        return m_Port;
-    }
     QByteArray Request() const { return m_Request; }
 
 protected:
-    void run() override
+    void Serve(QTcpServer& server) override
     {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost, 0);
-        m_Port = server.serverPort();
-        m_Ready.release();
         if (!server.waitForNewConnection(5000))
             return;
         QTcpSocket* socket = server.nextPendingConnection();
@@ -109,8 +100,6 @@ protected:
 private:
     QList<QByteArray> m_Chunks;
     int m_PauseMs;
-    QSemaphore m_Ready;
-    quint16 m_Port = 0;
     QByteArray m_Request;
 };
 
