@@ -2,19 +2,18 @@
 
 #include "AddressCheck.h"
 #include "AddressCollection.h"
-#include "AlarmItemTable.h"
-#include "BuildFitTable.h"
+#include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "FontLibrary.h"
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "HisdataSampleSet.h"
-#include "LogVarTable.h"
 #include "MacroData.h"
 #include "PanelFile.h"
 #include "ProjectShell.h"
 #include "RecipeDataSet.h"
+#include "RecipeParamFile.h"
 #include "RunTimePictures.h"
 #include "RunTimeVersionPass.h"
 #include "UiService.h"
@@ -29,17 +28,6 @@ namespace RunTimeBuildSteps {
 void Show(const QString& text)
 {
     Utility::ShowMessage(text, 0);
-}
-
-// Waits for a database-size probe; a probe that failed gets one more run.
-bool ProbeSucceeded(QThread& probe, const bool& ready)
-{
-    Utility::WaitThread(&probe);
-    if (ready)
-        return true;
-    probe.start(QThread::InheritPriority);
-    Utility::WaitThread(&probe);
-    return ready;
 }
 
 // One stage of the boot logo: unless an own picture is chosen for it, the
@@ -72,7 +60,6 @@ QString RunTimeBuild::RunTimeDir()
 int RunTimeBuild::BuildRunTime(HMI& hmi)
 {
     using namespace RunTimeBuildSteps;
-    const BuildFitTable fitting;
     int code = MakeFolders();
     if (code == 0)
         code = CheckAddresses(hmi);
@@ -92,7 +79,7 @@ int RunTimeBuild::BuildRunTime(HMI& hmi)
     if (code == 0)
         code = WaitForProbes(hmi);
     if (code == 0)
-        code = WriteVersionPasses(hmi, fitting);
+        code = WriteVersionPasses(hmi);
     if (code != 0)
         return code;
 
@@ -169,36 +156,40 @@ int RunTimeBuild::WriteFontLibrary()
 
 int RunTimeBuild::WaitForProbes(HMI& hmi)
 {
-    using RunTimeBuildSteps::ProbeSucceeded;
     using RunTimeBuildSteps::Show;
+    DataBaseEstimate& estimate = *hmi.dataBaseEstimate;
     ProjectShell::SetProgress(40);
     Show(HMI::tr("生成历史数据..."));
-    HisdataSampleSet& history = *hmi.hisdataSampleSet;
-    if (!history.groups.isEmpty() && !ProbeSucceeded(history, history.probeReady))
+    if (!hmi.hisdataSampleSet->groups.isEmpty() && !estimate.Succeeded(DataBaseEstimate::History))
         return 27;
     ProjectShell::SetProgress(50);
     Show(HMI::tr("生成报警数据..."));
-    if (!ProbeSucceeded(*hmi.alarmItemTable, hmi.alarmItemTable->probeReady))
+    if (!estimate.Succeeded(DataBaseEstimate::Alarm))
         return 28;
     ProjectShell::SetProgress(60);
     Show(HMI::tr("生成配方数据..."));
-    RecipeDataSet& recipes = *hmi.recipeDataSet;
-    if (!recipes.recipes.isEmpty() && !ProbeSucceeded(recipes, recipes.probeReady))
+    if (!hmi.recipeDataSet->recipes.isEmpty() && !estimate.Succeeded(DataBaseEstimate::Recipe))
         return 29;
     Show(HMI::tr("生成日志变量数据..."));
-    if (!ProbeSucceeded(*hmi.logVarTable, hmi.logVarTable->probeReady))
+    if (!estimate.Succeeded(DataBaseEstimate::Log))
         return 31;
     return 0;
 }
 
-int RunTimeBuild::WriteVersionPasses(HMI& hmi, const BuildFitTable& fitting)
+bool RunTimeBuild::ProbeRecipeParam(const HMI& hmi, const QList<StcRecipe>& recipes, QByteArray& bytes)
+{
+    // the newest panel reads the file of its own version
+    return RecipeParamFile::WriteProbe(hmi, recipes, g_LastPanelVersion.mid(1, 3).toInt(), bytes);
+}
+
+int RunTimeBuild::WriteVersionPasses(HMI& hmi)
 {
     const int first = g_FirstPanelVersion.mid(1, 3).toInt();
     const int last = g_LastPanelVersion.mid(1, 3).toInt();
     // one collection for the whole build: see RunTimeVersionPass
     AddressCollection addresses;
     for (int version = first; version <= last; ++version) {
-        const int code = RunTimeVersionPass(hmi, fitting, version, addresses).Run();
+        const int code = RunTimeVersionPass(hmi, version, addresses).Run();
         if (code != 0)
             return code;
         ProjectShell::SetProgress(60 + (version - 101) * (30 / (last - 101)));

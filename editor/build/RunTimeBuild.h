@@ -3,7 +3,6 @@
 
 #include <QString>
 
-class BuildFitTable;
 class HMI;
 
 // The build of the panel's runtime folder (HMI::BuildRunTime), in the GUI
@@ -18,6 +17,7 @@ class RunTimeBuild : public ProjectBuilder
 {
 public:
     int BuildRunTime(HMI& hmi) override;
+    bool ProbeRecipeParam(const HMI& hmi, const QList<StcRecipe>& recipes, QByteArray& bytes) override;
 
     // The runtime folder below the build folder.
     static QString RunTimeDir();
@@ -33,7 +33,7 @@ private:
     static int PutBootLogos(HMI& hmi);
     static int WriteFontLibrary();
     static int WaitForProbes(HMI& hmi);
-    static int WriteVersionPasses(HMI& hmi, const BuildFitTable& fitting);
+    static int WriteVersionPasses(HMI& hmi);
     static int WriteVersionFile();
     static void CopyKeyboardResources();
 };

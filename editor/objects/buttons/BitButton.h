@@ -69,6 +69,8 @@ public:
     explicit BitButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<BitButtonData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<BitButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int SaveToStream(QDataStream& s) override;

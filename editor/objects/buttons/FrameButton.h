@@ -63,6 +63,8 @@ public:
     explicit FrameButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<FrameButtonData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<FrameButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int SaveToStream(QDataStream& s) override;

@@ -67,6 +67,8 @@ public:
     explicit WordButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<WordButtonData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<WordButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int SaveToStream(QDataStream& s) override;

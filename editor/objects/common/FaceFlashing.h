@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordLayout.h"
 #include "StcAddr.h"
 
 class QDataStream;
@@ -11,6 +12,11 @@ struct FaceFlashing
     quint8 mode = 0;
     bool bitUsed = false;
     StcAddr bit;            // bit address
+
+    // Project record: mode, used flag and bit; the used flag and the bit
+    // alone for records that keep the modes of several faces together.
+    static const RecordLayout<FaceFlashing>& Record();
+    static const RecordLayout<FaceFlashing>& BitRecord();
 
     // Project record: mode, used flag and bit.
     void SaveToStream(QDataStream& s) const;

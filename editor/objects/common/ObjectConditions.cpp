@@ -11,6 +11,34 @@ ObjectConditions::ObjectConditions()
     informWord.address.wordFlag = true;
 }
 
+const RecordLayout<ObjectConditions>& ObjectConditions::TouchRecord()
+{
+    using Layout = RecordLayout<ObjectConditions>;
+    static const Layout layout = {
+        Layout::Value(&ObjectConditions::touchBitCtrl),
+        Layout::Value(&ObjectConditions::showBanSign),
+        Layout::Value(&ObjectConditions::touchGradeCtrl),
+        Layout::Value(&ObjectConditions::reloginOnLowLevel),
+    };
+    return layout;
+}
+
+const RecordLayout<ObjectConditions>& ObjectConditions::InformRecord()
+{
+    using Layout = RecordLayout<ObjectConditions>;
+    static const Layout layout = {Layout::Value(&ObjectConditions::informBit),
+                                  Layout::Value(&ObjectConditions::informWord)};
+    return layout;
+}
+
+const RecordLayout<ObjectConditions>& ObjectConditions::DisplayRecord()
+{
+    using Layout = RecordLayout<ObjectConditions>;
+    static const Layout layout = {Layout::Value(&ObjectConditions::showBitCtrl),
+                                  Layout::Value(&ObjectConditions::showGradeCtrl)};
+    return layout;
+}
+
 void ObjectConditions::SaveTouch(QDataStream& s) const
 {
     touchBitCtrl.SaveToStream(s);

@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordLayout.h"
 #include "StcCtrlBit.h"
 #include "StcCtrlLevel.h"
 #include "StcInformBit.h"
@@ -27,6 +28,13 @@ struct ObjectConditions
     // Display
     StcCtrlBit showBitCtrl;           // shown only while the bit has its active state
     StcCtrlLevel showGradeCtrl;       // user levels for which the object is shown
+
+    // Project record pieces, each in its stored order: touch (bit, ban
+    // sign, levels, re-login), notification (bit, word), display (bit,
+    // levels).
+    static const RecordLayout<ObjectConditions>& TouchRecord();
+    static const RecordLayout<ObjectConditions>& InformRecord();
+    static const RecordLayout<ObjectConditions>& DisplayRecord();
 
     // Project record pieces, each in its stored order.
     void SaveTouch(QDataStream& s) const;     // bit, ban sign, levels, re-login

@@ -88,11 +88,16 @@ int ObjectRecord::LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list,
     s >> marker;
     if (marker != EndMarker)
         return ReadFailed;
+    FinishLoad(item);
+    return 0;
+}
+
+void ObjectRecord::FinishLoad(GraphicsItem& item)
+{
     item.RecenterGeometry();
     // The stored number may be taken in this project; the object joins its
     // type's list only after this, so it never counts against itself.
     item.SetControlNo(qint16(NumberForMode(item.type(), 1)));
-    return 0;
 }
 
 int ObjectRecord::NumberForMode(int type, int mode)

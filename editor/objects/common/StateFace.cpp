@@ -110,6 +110,49 @@ void StateFace::LoadFirstStyle(QDataStream& s, const QString& lostFontText, cons
         context.Note(lostFontText.arg(objectName, family));
 }
 
+const RecordLayout<StateFace>& StateFace::TextsRecord()
+{
+    static const RecordLayout<StateFace> layout = {RecordLayout<StateFace>::Each(&StateFace::texts)};
+    return layout;
+}
+
+const RecordLayout<StateFace>& StateFace::StylesRecord()
+{
+    static const RecordLayout<StateFace> layout = {RecordLayout<StateFace>::Each(&StateFace::styles)};
+    return layout;
+}
+
+const RecordLayout<StateFace>& StateFace::PictureRecord()
+{
+    using Layout = RecordLayout<StateFace>;
+    static const Layout layout = {
+        Layout::Value(&StateFace::picture),
+        Layout::OnRead([](StateFace& face, const RecordContext&) {
+            face.picture.path = Utility::LoadPicPath(face.picture.path, face.picture.external);
+            face.picture.LoadImage();
+        }),
+    };
+    return layout;
+}
+
+void StateFace::NoteLostFonts(const QString& lostFontText, const QString& objectName,
+                              const RecordContext& context) const
+{
+    for (int i = 0; i < MultiLang::MaxLangCount; ++i) {
+        const QString family = styles[i].font.family();
+        if (StateFaceFonts::Lost(lostFontText, family))
+            context.Note(lostFontText.arg(objectName, QString::number(i + 1), family));
+    }
+}
+
+void StateFace::NoteLostFirstFont(const QString& lostFontText, const QString& objectName,
+                                  const RecordContext& context) const
+{
+    const QString family = styles[0].font.family();
+    if (StateFaceFonts::Lost(lostFontText, family))
+        context.Note(lostFontText.arg(objectName, family));
+}
+
 void StateFace::LoadPicture(QDataStream& s)
 {
     picture.LoadFromStream(s);

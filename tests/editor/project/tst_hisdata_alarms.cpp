@@ -1,16 +1,11 @@
 // History-data groups and the alarm list: their stream forms with every
-// version gate, the watch-address rules, the probe starts after a load and
-// the readers' handling of truncated and damaged streams.
+// version gate, the watch-address rules and the readers' handling of
+// truncated and damaged streams.
 #include "AlarmItemTable.h"
-#include "EditorGlobals.h"
 #include "HisdataSampleSet.h"
-#include "MainWindow.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 
-#include <QMutexLocker>
-#include <QProgressBar>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -68,16 +63,16 @@ struct ItemFields
 struct GroupFields
 {
     QString name;
-    qint16 sampleCount = 1;
+    qint16 sampleCnt = 1;
     qint8 sampleMode = 0;
     qint16 interval = 1;
     AddrFields trigger;
     bool autoReset = false;
-    qint32 triggerCond = 0;   // stored from V106 on
-    bool stopWhenFull = false;
-    bool notify = false;
-    AddrFields notifyAddr;
-    qint8 threshold = 90;
+    qint32 triggerCondition = 0;   // stored from V106 on
+    bool stopSample = false;
+    bool inform = false;
+    AddrFields informAddr;
+    qint8 percentInform = 90;
     QList<ItemFields> items;
 };
 
@@ -94,14 +89,14 @@ QByteArray HisBytes(const QList<GroupFields>& groups, HisForm form = HisForm())
     return StreamBytes([&](QDataStream& s) {
         s << quint8(groups.size());
         for (const GroupFields& g : groups) {
-            s << g.name << g.sampleCount << g.sampleMode << g.interval;
+            s << g.name << g.sampleCnt << g.sampleMode << g.interval;
             WriteInline(s, g.trigger, form.station);
             s << g.autoReset;
             if (form.cond)
-                s << g.triggerCond;
-            s << g.stopWhenFull << g.notify;
-            WriteInline(s, g.notifyAddr, form.station);
-            s << g.threshold << quint8(g.items.size());
+                s << g.triggerCondition;
+            s << g.stopSample << g.inform;
+            WriteInline(s, g.informAddr, form.station);
+            s << g.percentInform << quint8(g.items.size());
             for (const ItemFields& it : g.items) {
                 for (const QString& name : it.names)
                     s << name;
@@ -119,16 +114,16 @@ StcHisdataSample ToGroup(const GroupFields& g)
 {
     StcHisdataSample group;
     group.name = g.name;
-    group.sampleCount = quint16(g.sampleCount);
+    group.sampleCnt = quint16(g.sampleCnt);
     group.sampleMode = g.sampleMode;
     group.interval = quint16(g.interval);
     group.triggerAddr = ToAddr(g.trigger);
     group.autoReset = g.autoReset;
-    group.triggerCond = g.triggerCond;
-    group.stopWhenFull = g.stopWhenFull;
-    group.notify = g.notify;
-    group.notifyAddr = ToAddr(g.notifyAddr);
-    group.notifyThreshold = quint8(g.threshold);
+    group.triggerCondition = g.triggerCondition;
+    group.stopSample = g.stopSample;
+    group.inform = g.inform;
+    group.informAddr = ToAddr(g.informAddr);
+    group.percentInform = quint8(g.percentInform);
     for (const ItemFields& f : g.items) {
         StcHisdataItem item;
         for (int i = 0; i < 6; ++i)
@@ -153,16 +148,16 @@ QList<GroupFields> TwoGroups()
 {
     GroupFields a;
     a.name = QString::fromUtf8("温度");
-    a.sampleCount = qint16(60000);   // above 32767: read back as unsigned
+    a.sampleCnt = qint16(60000);   // above 32767: read back as unsigned
     a.sampleMode = 1;
     a.interval = qint16(40000);
     a.trigger = {false, 1, "M", "100", 1, 12};
     a.autoReset = true;
-    a.triggerCond = 2;
-    a.stopWhenFull = true;
-    a.notify = true;
-    a.notifyAddr = {false, 0, "HW_Bit", "20.3", 0, 3};
-    a.threshold = qint8(200);
+    a.triggerCondition = 2;
+    a.stopSample = true;
+    a.inform = true;
+    a.informAddr = {false, 0, "HW_Bit", "20.3", 0, 3};
+    a.percentInform = qint8(200);
     ItemFields t1;
     t1.names[0] = QString::fromUtf8("炉温");
     t1.names[3] = QString();
@@ -180,7 +175,7 @@ QList<GroupFields> TwoGroups()
     a.items = {t1, t2};
     GroupFields b;
     b.name = "Empty";
-    b.sampleCount = 0;
+    b.sampleCnt = 0;
     return {a, b};
 }
 
@@ -349,10 +344,6 @@ AlarmListFields AsLoaded(AlarmListFields list, AlarmForm form)
     return list;
 }
 
-QProgressBar* BusyBar()
-{
-    return MainWindow::GetInstance()->findChild<QProgressBar*>("progressBar");
-}
 } // namespace
 
 Q_DECLARE_METATYPE(HisForm)
@@ -376,8 +367,6 @@ private Q_SLOTS:
         const QList<GroupFields> groups = TwoGroups().mid(0, count);
         const QByteArray golden = HisBytes(groups);
         HisdataSampleSet set;
-        QCOMPARE(set.probeValues, (QStringList{"65535", "4294967295", "32767", "2147483647", "9999", "99999999",
-                                               "999.999"}));
         for (const GroupFields& g : groups)
             set.groups << ToGroup(g);
         QCOMPARE(SaveBytes(set), golden);
@@ -388,14 +377,13 @@ private Q_SLOTS:
         back.groups << ToGroup(TwoGroups()[1]);   // loading replaces what the set held
         bool atEnd = false;
         QCOMPARE(LoadBytes(back, golden, &atEnd), QDataStream::Ok);
-        back.wait();
         QVERIFY(atEnd);
         QCOMPARE(back.groups.size(), count);
         QCOMPARE(SaveBytes(back), golden);
         if (count > 0) {
-            QCOMPARE(back.groups[0].sampleCount, 60000);
+            QCOMPARE(back.groups[0].sampleCnt, 60000);
             QCOMPARE(back.groups[0].interval, 40000);
-            QCOMPARE(back.groups[0].notifyThreshold, 200);
+            QCOMPARE(back.groups[0].percentInform, 200);
             QCOMPARE(back.groups[0].items[0].gain, 0.1f);
         }
     }
@@ -406,6 +394,15 @@ private Q_SLOTS:
         GroupFields g;
         g.items = {ItemFields()};
         StcHisdataSample group;
+        // what a new group opens with in its dialog, by the record's names
+        QCOMPARE(group.name, QString());
+        QCOMPARE(group.sampleCnt, 1);
+        QCOMPARE(group.sampleMode, quint8(0));
+        QCOMPARE(group.interval, 1);
+        QCOMPARE(group.triggerCondition, 0);
+        QVERIFY(!group.autoReset && !group.stopSample && !group.inform);
+        QCOMPARE(group.percentInform, 90);
+        QVERIFY(!group.triggerAddr.wordFlag && !group.informAddr.wordFlag);
         group.items << StcHisdataItem();
         HisdataSampleSet set;
         set.groups << group;
@@ -442,12 +439,11 @@ private Q_SLOTS:
         HisdataSampleSet set;
         bool atEnd = false;
         QCOMPARE(LoadBytes(set, HisBytes(groups, form), &atEnd), QDataStream::Ok);
-        set.wait();
         QVERIFY(atEnd);
         for (GroupFields& g : groups) {
             if (!form.cond)
-                g.triggerCond = 0;
-            for (AddrFields* a : {&g.trigger, &g.notifyAddr}) {
+                g.triggerCondition = 0;
+            for (AddrFields* a : {&g.trigger, &g.informAddr}) {
                 if (!form.station) {
                     a->hw = 0;
                     a->station = 2;
@@ -474,57 +470,7 @@ private Q_SLOTS:
             HisdataSampleSet set;
             QVERIFY2(LoadBytes(set, golden.left(cut)) != QDataStream::Ok, qPrintable(QString::number(cut)));
             QCOMPARE(set.groups.size(), cut < firstEnd ? 0 : 1);
-            set.wait();
         }
-    }
-
-    // Loading groups starts the history probe, whose start shows the main
-    // window's busy indicator; an empty list starts nothing.
-    void loadStartsHistoryProbe_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::newRow("groups") << 2;
-        QTest::newRow("no groups") << 0;
-    }
-    void loadStartsHistoryProbe()
-    {
-        QFETCH(int, count);
-        ScopedVersionTable versions(Ordinals, "V110");
-        MainWindow::GetInstance()->SetBusyIndicator(false);
-        QProgressBar* bar = BusyBar();
-        QVERIFY(bar);
-        QVERIFY(bar->isHidden());
-        HisdataSampleSet set;
-        QSignalSpy started(&set, &QThread::started);
-        LoadBytes(set, HisBytes(TwoGroups().mid(0, count)));
-        QVERIFY(set.wait(5000));
-        QCoreApplication::processEvents();
-        QCOMPARE(started.count(), count > 0 ? 1 : 0);
-        QCOMPARE(bar->isHidden(), count == 0);
-        if (count > 0)
-            QCOMPARE(bar->maximum(), 0);
-        MainWindow::GetInstance()->SetBusyIndicator(false);
-        QVERIFY(bar->isHidden());
-        QCOMPARE(bar->maximum(), 100);
-    }
-
-    // The indicator is on while the probe still runs: the probe waits here
-    // for the database lock the test holds.
-    void busyWhileHistoryProbeRuns()
-    {
-        ScopedVersionTable versions(Ordinals, "V110");
-        MainWindow::GetInstance()->SetBusyIndicator(false);
-        QProgressBar* bar = BusyBar();
-        HisdataSampleSet set;
-        {
-            QMutexLocker hold(&g_DataBaseMutex);
-            LoadBytes(set, HisBytes(TwoGroups()));
-            QTRY_VERIFY_WITH_TIMEOUT(!bar->isHidden(), 5000);
-            QCOMPARE(bar->maximum(), 0);
-            QVERIFY(set.isRunning());
-        }
-        QVERIFY(set.wait(5000));
-        MainWindow::GetInstance()->SetBusyIndicator(false);
     }
 
     void alarmsStreamAsFieldTable_data()
@@ -544,8 +490,6 @@ private Q_SLOTS:
             list = AlarmListFields();
         const QByteArray golden = AlarmBytes(list);
         AlarmItemTable table;
-        QCOMPARE(table.probeRows, qint64(10000));
-        QVERIFY(table.probeReady);
         table.popupOnAlarm = list.popup;
         table.popupPos = list.popupPos;
         table.popupNumber = list.popupNumber;
@@ -559,15 +503,11 @@ private Q_SLOTS:
 
         AlarmItemTable back;
         back.alarms << ToAlarm(TwoAlarms().alarms[1]);
-        QSignalSpy started(&back, &QThread::started);
         bool atEnd = false;
         QCOMPARE(LoadBytes(back, golden, &atEnd), QDataStream::Ok);
-        QVERIFY(back.wait(5000));
         QVERIFY(atEnd);
         QCOMPARE(back.alarms.size(), count);
         QCOMPARE(SaveBytes(back), golden);
-        // a non-empty list starts the alarm probe
-        QCOMPARE(started.count(), count > 0 ? 1 : 0);
     }
 
     void newAlarmDefaultsStream()
@@ -644,7 +584,6 @@ private Q_SLOTS:
         AlarmItemTable table;
         bool atEnd = false;
         QCOMPARE(LoadBytes(table, AlarmBytes(list, form), &atEnd), QDataStream::Ok);
-        QVERIFY(table.wait(5000));
         QVERIFY(atEnd);
         QCOMPARE(SaveBytes(table), AlarmBytes(AsLoaded(list, form)));
     }
@@ -680,7 +619,6 @@ private Q_SLOTS:
                               }).size();
 
         AlarmItemTable table;
-        QSignalSpy started(&table, &QThread::started);
         QDataStream s(bytes);
         PanelFormat::Pin(s);
         QCOMPARE(table.LoadFromStream(s), 0);
@@ -688,8 +626,6 @@ private Q_SLOTS:
         QCOMPARE(s.device()->pos(), stopAt);
         QCOMPARE(table.alarms.size(), 1);
         QCOMPARE(table.alarms[0].jumpNumber, QString("007"));
-        table.wait(5000);
-        QCOMPARE(started.count(), 0);
     }
 
     void truncatedAlarmsFail()
@@ -705,7 +641,6 @@ private Q_SLOTS:
             AlarmItemTable table;
             QVERIFY2(LoadBytes(table, golden.left(cut)) != QDataStream::Ok, qPrintable(QString::number(cut)));
             QCOMPARE(table.alarms.size(), cut < firstEnd ? 0 : 1);
-            table.wait(5000);
         }
     }
 };

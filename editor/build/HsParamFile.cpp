@@ -1,8 +1,9 @@
 // The panel's HsParam file: which history-data groups the panel samples,
 // when, how many samples it keeps and which registers make up a sample.
-#include "HMI.h"
+#include "HsParamFile.h"
 
 #include "DataTypes.h"
+#include "HMI.h"
 #include "HisdataSampleSet.h"
 #include "PanelFile.h"
 #include "PanelFormat.h"
@@ -14,22 +15,22 @@
 
 #include <QDataStream>
 
-namespace HMIHsParam {
+namespace HsParamRecords {
 
 StcHsParam PanelGroup(const StcHisdataSample& group, const RecordContext& context)
 {
     StcHsParam panel;
-    panel.stopWhenFull = group.stopWhenFull;
-    panel.notify = group.notify;
+    panel.stopWhenFull = group.stopSample;
+    panel.notify = group.inform;
     panel.periodic = group.sampleMode != 1;
     panel.interval = qint16(group.interval);
     if (!panel.periodic)
         panel.triggerBit = context.Triple(DataType_Bool, 10, group.triggerAddr);
     panel.autoReset = group.autoReset;
-    panel.sampleCount = group.sampleCount;
-    panel.threshold = group.sampleCount * group.notifyThreshold / 100 - 1;
-    if (group.notify)
-        panel.notifyBit = context.Triple(DataType_Bool, 10, group.notifyAddr);
+    panel.sampleCount = group.sampleCnt;
+    panel.threshold = group.sampleCnt * group.percentInform / 100 - 1;
+    if (group.inform)
+        panel.notifyBit = context.Triple(DataType_Bool, 10, group.informAddr);
     panel.placeholders = QLatin1String("");
     for (const StcHisdataItem& item : group.items) {
         panel.items.append(context.Triple(quint8(item.dataType), Utility::GetDataRadix(quint8(item.dataType)),
@@ -51,21 +52,21 @@ StcHisdateCalParam PanelScaling(const StcHisdataSample& group)
     return scaling;
 }
 
-} // namespace HMIHsParam
+} // namespace HsParamRecords
 
-bool HMI::WriteHsParam(const RecordContext& context)
+bool HsParamFile::Write(const HMI& hmi, const RecordContext& context)
 {
-    using namespace HMIHsParam;
-    const QList<StcHisdataSample>& groups = hisdataSampleSet->groups;
-    const QString path = GetParamDir(context.target) + QStringLiteral("/HsParam");
-    return PanelFile::Write(path, tr("警告"), tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
+    using namespace HsParamRecords;
+    const QList<StcHisdataSample>& groups = hmi.hisdataSampleSet->groups;
+    const QString path = hmi.GetParamDir(context.target) + QStringLiteral("/HsParam");
+    return PanelFile::Write(path, HMI::tr("警告"), HMI::tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
         s << !groups.isEmpty() << qint32(groups.size());
         for (const StcHisdataSample& group : groups)
             s << PanelGroup(group, context);
         if (context.TargetAtLeast(106)) {
             s << qint32(groups.size());
             for (const StcHisdataSample& group : groups)
-                s << qint32(group.triggerCond);
+                s << qint32(group.triggerCondition);
         }
         if (context.TargetAtLeast(105)) {
             s << qint32(groups.size());
