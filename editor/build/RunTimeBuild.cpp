@@ -16,6 +16,7 @@
 #include "RecipeParamFile.h"
 #include "RunTimePictures.h"
 #include "RunTimeVersionPass.h"
+#include "TransferProtocol.h"
 #include "UiService.h"
 #include "Utility.h"
 
@@ -206,8 +207,13 @@ int RunTimeBuild::BuildMacroLibrary(HMI& hmi)
         Utility::ShowMessage(messages, 2);
         return 23;
     }
-    // the panel finds its macro library beside its runtime folder's files
-    if (!PanelFile::Copy(Utility::PanelMacroLibPath(), RunTimeDir() + QStringLiteral("/libMacro.so"))) {
+    // The panel finds its macro library beside its runtime folder's files; a
+    // runtime on this computer (behind the panel's receiver) needs the one
+    // built for the PC, which the receiver puts in its place.
+    const QString panelLibrary = RunTimeDir() + QLatin1Char('/') + QLatin1String(TransferProtocol::MacroLibrary);
+    const QString pcLibrary = RunTimeDir() + QLatin1Char('/') + QLatin1String(TransferProtocol::PcMacroLibrary);
+    if (!PanelFile::Copy(Utility::PanelMacroLibPath(), panelLibrary)
+        || !PanelFile::Copy(Utility::HostMacroLibPath(), pcLibrary)) {
         Utility::ShowMessage(HMI::tr("不能复制宏指令库到 %1").arg(RunTimeDir()), 2);
         return 23;
     }

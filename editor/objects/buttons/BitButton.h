@@ -59,7 +59,7 @@ class BitButtonDlg;
 class BitButton : public ObjectClass<BitButton, BitButtonData>
 {
 public:
-    enum { Type = 65556 };
+    enum { Type = ObjectTypeNumber::BitButton };
     using Dialog = BitButtonDlg;
     // The bit functions.
     enum Function : quint8 { SetBit = 0, ResetBit = 1, Jog = 2, Alternate = 3 };

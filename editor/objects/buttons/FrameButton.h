@@ -45,7 +45,7 @@ class FrameButtonDlg;
 class FrameButton : public ObjectClass<FrameButton, FrameButtonData>
 {
 public:
-    enum { Type = 65558 };
+    enum { Type = ObjectTypeNumber::FrameButton };
     // The frame functions.
     enum Function : quint8 {
         OpenFrame = 0,

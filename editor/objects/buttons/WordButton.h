@@ -48,7 +48,7 @@ class WordButtonDlg;
 class WordButton : public ObjectClass<WordButton, WordButtonData>
 {
 public:
-    enum { Type = 65557 };
+    enum { Type = ObjectTypeNumber::WordButton };
     // The word functions.
     enum Function : quint8 {
         SetConstant = 0,

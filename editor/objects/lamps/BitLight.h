@@ -43,7 +43,7 @@ class BitLightDlg;
 class BitLight : public ObjectClass<BitLight, BitLightData>
 {
 public:
-    enum { Type = 65560 };
+    enum { Type = ObjectTypeNumber::BitLight };
     using Dialog = BitLightDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { ReadSlot, OnFlashingSlot, OffFlashingSlot };

@@ -35,7 +35,7 @@ class MStateButtonDlg;
 class MStateButton : public ObjectClass<MStateButton, MStateButtonData>
 {
 public:
-    enum { Type = 65562 };
+    enum { Type = ObjectTypeNumber::MStateButton };
     using Dialog = MStateButtonDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { WriteSlot, ReadSlot, FlashingSlot };

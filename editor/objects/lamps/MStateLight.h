@@ -15,7 +15,7 @@ class MStateLightDlg;
 class MStateLight : public ObjectClass<MStateLight, MStateLightData>
 {
 public:
-    enum { Type = 65561 };
+    enum { Type = ObjectTypeNumber::MStateLight };
     using Dialog = MStateLightDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { ReadSlot, FlashingSlot };

@@ -44,7 +44,7 @@ class NumberInputDlg;
 class NumberInput : public ObjectClass<NumberInput, NumberInputData>
 {
 public:
-    enum { Type = 65564 };
+    enum { Type = ObjectTypeNumber::NumberInput };
     using Dialog = NumberInputDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { WriteSlot, ReadSlot, MaxSlot, MinSlot, LowerSlot, UpperSlot, FlashingSlot };

@@ -28,7 +28,7 @@ class NumberShowDlg;
 class NumberShow : public ObjectClass<NumberShow, NumberShowData>
 {
 public:
-    enum { Type = 65563 };
+    enum { Type = ObjectTypeNumber::NumberShow };
     using Dialog = NumberShowDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { ReadSlot, LowerSlot, UpperSlot, FlashingSlot };

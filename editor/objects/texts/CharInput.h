@@ -54,7 +54,7 @@ class CharInputDlg;
 class CharInput : public ObjectClass<CharInput, CharInputData>
 {
 public:
-    enum { Type = 65566 };
+    enum { Type = ObjectTypeNumber::CharInput };
     using Dialog = CharInputDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { WriteSlot, ReadSlot, FlashingSlot };

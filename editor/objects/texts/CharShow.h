@@ -41,7 +41,7 @@ class CharShowDlg;
 class CharShow : public ObjectClass<CharShow, CharShowData>
 {
 public:
-    enum { Type = 65565 };
+    enum { Type = ObjectTypeNumber::CharShow };
     using Dialog = CharShowDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { ReadSlot, FlashingSlot };
