@@ -16,7 +16,8 @@
 // plain struct of its stored properties with their defaults, `Base` the
 // shape it is drawn as (a button-like face by default; a chart or a table
 // takes GraphicsRectItem): the type number, the display name of the type
-// registry, the properties as one value and the property copy, a duplicate
+// registry, the project record from the class's description of it
+// (Record()), the properties as one value and the property copy, a duplicate
 // with the common numbering rule, and, for data that lists its faces, one
 // per state (Faces()), the pictures of the faces.
 template<typename Self, typename Data, typename Base = HButton>
@@ -28,6 +29,17 @@ public:
     using Properties = ObjectProperties<Data>;
 
     int type() const override { return Self::Type; }
+
+    // The project record: the type number, then the fields of the type's
+    // description (Self::Record()), which one engine writes and reads.
+    int SaveToStream(QDataStream& s) override
+    {
+        return ObjectRecord::Save(s, static_cast<const Self&>(*this), Self::Record());
+    }
+    int LoadFromStream(QDataStream& s, const RecordContext& context) override
+    {
+        return ObjectRecord::Load(s, static_cast<Self&>(*this), Self::Record(), context);
+    }
     QString DisplayName() const override { return ObjectTypeRegistry::DisplayName(Self::Type); }
 
     // The properties as one value: what the property dialog edits and the

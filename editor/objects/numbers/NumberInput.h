@@ -52,9 +52,9 @@ public:
     explicit NumberInput(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<NumberInputData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<NumberInput>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 };

@@ -31,6 +31,14 @@ public:
     enum { Type = ObjectTypeNumber::PieChart };
     using ObjectClass::ObjectClass;
 
+    static const RecordLayout<TrialChart>& Record()
+    {
+        using Layout = RecordLayout<TrialChart>;
+        static const Layout layout = {ObjectRecord::HeadRecord<TrialChart>(), Layout::Value(&TrialChart::curves),
+                                      Layout::Value(&TrialChart::title), Layout::Marker(ObjectRecord::EndMarker)};
+        return layout;
+    }
+
     int CompileToPanel(QDataStream& s, const RecordContext&) const override
     {
         s << qint8(curves) << title;
@@ -58,6 +66,14 @@ public:
     enum { Type = Number };
     using ObjectClass<TrialShape<Number>, ShapeData, GraphicsRectItem>::ObjectClass;
 
+    static const RecordLayout<TrialShape>& Record()
+    {
+        using Layout = RecordLayout<TrialShape>;
+        static const Layout layout = {ObjectRecord::HeadRecord<TrialShape>(), Layout::Value(&TrialShape::fill),
+                                      Layout::Marker(ObjectRecord::EndMarker)};
+        return layout;
+    }
+
     int CompileToPanel(QDataStream& s, const RecordContext&) const override
     {
         s << qint32(Number) << this->fill;
@@ -76,6 +92,14 @@ class TrialImage : public ObjectClass<TrialImage, ImageData, GraphicsRectItem>
 public:
     enum { Type = ObjectTypeNumber::StaticImage };
     using ObjectClass::ObjectClass;
+
+    static const RecordLayout<TrialImage>& Record()
+    {
+        using Layout = RecordLayout<TrialImage>;
+        static const Layout layout = {ObjectRecord::HeadRecord<TrialImage>(), Layout::Value(&TrialImage::imgList),
+                                      Layout::Marker(ObjectRecord::EndMarker)};
+        return layout;
+    }
 
     static void AddOwnOperations(ObjectType& operations)
     {
