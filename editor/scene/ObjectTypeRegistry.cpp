@@ -267,23 +267,8 @@ bool ObjectTypeRegistry::RegisterOperations(int type, const ObjectType& operatio
     ObjectType* t = ObjectTypeRegistryTable::Entry(type);
     if (!t)
         return false;
-    t->create = operations.create;
-    t->copyFrom = operations.copyFrom;
-    t->readProperties = operations.readProperties;
-    t->writeProperties = operations.writeProperties;
-    t->openPropertyDialog = operations.openPropertyDialog;
-    t->addressRoles = operations.addressRoles;
-    t->writePanelRecord = operations.writePanelRecord;
-    t->followReferences = operations.followReferences;
-    t->copyAddresses = operations.copyAddresses;
-    t->picturePaths = operations.picturePaths;
-    t->trendBuffer = operations.trendBuffer;
-    t->imageList = operations.imageList;
-    t->textLibUpdate = operations.textLibUpdate;
-    t->dataBinding = operations.dataBinding;
-    t->followDataSource = operations.followDataSource;
-    t->prepareDialog = operations.prepareDialog;
-    t->textAccess = operations.textAccess;
-    t->fontTexts = operations.fontTexts;
+    const ObjectTypeFacts facts = *t;
+    *t = operations;
+    static_cast<ObjectTypeFacts&>(*t) = facts;
     return true;
 }

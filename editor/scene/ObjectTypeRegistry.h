@@ -24,13 +24,36 @@ struct StcRecipe;
 struct StcTextLib;
 struct StcTrendBuffer;
 
-// One screen-object type as the editor knows it: what its row of the
-// object-type table says (class, object-name abbreviation, ID prefixes,
-// shape kind and toolbox entry, display names, traits, picture walks, how a
-// property swap treats its geometry) and what its object family has
-// registered for it (constructor, copy, property dialog, address roles,
-// panel record). An operation that no family has registered is empty.
-struct ObjectType
+// What the row of a type in the object-type table says: class,
+// object-name abbreviation, ID prefixes, shape kind and toolbox entry,
+// display names, traits, picture walks, how a property swap treats its
+// geometry.
+struct ObjectTypeFacts
+{
+    int type = 0;                 // 65536 + n (ObjectTypeNumber)
+    QString className;
+    QString abbreviation;         // object names (Utility::GetShapeName); empty: none
+    QString dialogPrefix;         // property dialog's ID field, where it differs from the abbreviation
+    QString warningPrefix;        // load and font-library warnings, where they differ from the abbreviation
+    QString pickListPrefix;       // pick lists of a type without object names
+    int shapeKind = 0;            // 1..57 the toolbox kind; 0 none (bases and groups)
+    bool pointByPoint = false;    // drawn point by point; constructed without a rectangle
+    QString chineseName;          // display name (translated in the context "GraphicsItem")
+    QString englishName;          // display name in the English interface; empty: the translated Chinese name
+    SwapGeometry swapGeometry = SwapGeometry::None;
+    unsigned traits = 0;          // ObjectTypeTrait bits
+    PictureOrder pictures;
+    // The toolbox entry, in the row of the table; null for the bases and the group.
+    const ShapeCatalogueEntry* toolbox = nullptr;
+
+    bool Has(ObjectTypeTrait trait) const { return (traits & trait) != 0; }
+};
+
+// One screen-object type as the editor knows it: its row's facts and what
+// its object family has registered for it (constructor, copy, property
+// dialog, address roles, panel record). An operation that no family has
+// registered is empty.
+struct ObjectType : ObjectTypeFacts
 {
     // Called for each address of an object: whether the object uses it, the
     // object's own address record, the role text, whether the address list
@@ -118,24 +141,6 @@ struct ObjectType
     // the texts of the first `langCount` project languages, state by state.
     using FontTexts = std::function<void(const QGraphicsItem* item, int langCount, FontTextSink& sink)>;
 
-    int type = 0;                 // 65536 + n (ObjectTypeNumber)
-    QString className;
-    QString abbreviation;         // object names (Utility::GetShapeName); empty: none
-    QString dialogPrefix;         // property dialog's ID field, where it differs from the abbreviation
-    QString warningPrefix;        // load and font-library warnings, where they differ from the abbreviation
-    QString pickListPrefix;       // pick lists of a type without object names
-    int shapeKind = 0;            // 1..57 the toolbox kind; 0 none (bases and groups)
-    bool pointByPoint = false;    // drawn point by point; constructed without a rectangle
-    QString chineseName;          // display name (translated in the context "GraphicsItem")
-    QString englishName;          // display name in the English interface; empty: the translated Chinese name
-    SwapGeometry swapGeometry = SwapGeometry::None;
-    unsigned traits = 0;          // ObjectTypeTrait bits
-    PictureOrder pictures;
-    // The toolbox entry, in the row of the table; null for the bases and the group.
-    const ShapeCatalogueEntry* toolbox = nullptr;
-
-    bool Has(ObjectTypeTrait trait) const { return (traits & trait) != 0; }
-
     Factory create;
     CopyOperation copyFrom;
     PropertiesReader readProperties;
@@ -222,8 +227,8 @@ public:
     static bool RegisterDataSourceFollow(int type, ObjectType::DataSourceFollow follow);
     static bool RegisterDialogPreparation(int type, ObjectType::DialogPreparation prepare);
     static bool RegisterTextAccess(int type, const ObjectTextAccess* access);
-    // Every operation of `operations` (not its names) for the type: the one
-    // call with which an object class registers itself.
+    // Every operation of `operations` (not its row's facts) for the type:
+    // the one call with which an object class registers itself.
     static bool RegisterOperations(int type, const ObjectType& operations);
 
     // The usual forms of the operations for a class T with a constructor
