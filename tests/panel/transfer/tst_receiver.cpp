@@ -30,6 +30,13 @@ private:
 
     QString Hmi(const QString& relative) const { return Utility::s_HMIPath + QLatin1Char('/') + relative; }
 
+    // 16 MB of version requests, one after the other.
+    static constexpr int Requests = 1600000;
+    static QByteArray Burst()
+    {
+        return QByteArray("GetVersion").repeated(Requests);
+    }
+
     // An installed runtime folder that a failed download must leave alone.
     void InstallOldRuntime()
     {
@@ -513,10 +520,7 @@ private slots:
         QVERIFY2(rig.Start("tcp", &installs, &why, -1, 500), qPrintable(why));
         QTcpSocket* socket = rig.Socket();
         socket->setReadBufferSize(1);   // the test's socket takes a byte and no more
-        QByteArray burst;
-        for (int i = 0; i < 1600000; ++i)
-            burst += "GetVersion";
-        socket->write(burst);
+        socket->write(Burst());
         QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 20000);
         QVERIFY(rig.Connect());
         rig.Editor().Send("CheckVersion");
@@ -527,11 +531,7 @@ private slots:
     // requests read in one go take far less than a second, not minutes.
     void readerTakesABurstInLinearTime()
     {
-        constexpr int Requests = 1600000;
-        QByteArray burst;
-        burst.reserve(Requests * 10);
-        for (int i = 0; i < Requests; ++i)
-            burst += "GetVersion";
+        const QByteArray burst = Burst();
         TransferReader reader;
         reader.Expect({{"GetVersion"}, {"download"}, {"download-0"}, {"update_HMI-", TransferReader::Form::Rest}});
         QElapsedTimer clock;
@@ -553,11 +553,7 @@ private slots:
         QString why;
         QVERIFY2(rig.Start("tcp", &installs, &why), qPrintable(why));
         QTcpSocket* socket = rig.Socket();
-        constexpr int Requests = 1600000;
-        QByteArray burst;
-        burst.reserve(Requests * 10);
-        for (int i = 0; i < Requests; ++i)
-            burst += "GetVersion";
+        const QByteArray burst = Burst();
         QElapsedTimer clock;
         clock.start();
         socket->write(burst);
