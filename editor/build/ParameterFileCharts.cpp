@@ -3,6 +3,7 @@
 
 #include "DataTypes.h"
 #include "HMI.h"
+#include "ObjectTypeNumbers.h"
 #include "ProjectScreens.h"
 #include "RecordContext.h"
 #include "StcTrendBuffer.h"
@@ -12,8 +13,6 @@
 
 namespace ParameterFileCharts {
 
-constexpr int TrendChartType = 65574;
-constexpr int XYTrendChartType = 65600;
 // The panel's real-time buffers hold at most six curves.
 constexpr int MaxTrendCurves = 6;
 
@@ -38,7 +37,7 @@ void WriteTriggerTriples(QDataStream& s, StcTrendBuffer& b, const RecordContext&
 bool ParameterFile::WriteTrendCharts(HMI& hmi, QDataStream& stream, const RecordContext& context)
 {
     using namespace ParameterFileCharts;
-    const QList<StcTrendBuffer*> charts = ProjectScreens::Instance()->TrendBuffers(hmi, TrendChartType);
+    const QList<StcTrendBuffer*> charts = ProjectScreens::Instance()->TrendBuffers(hmi, ObjectTypeNumber::TrendChart);
     stream << qint32(charts.size());
     for (int i = 0; i < charts.size(); ++i) {
         StcTrendBuffer& b = *charts.at(i);
@@ -73,8 +72,8 @@ bool ParameterFile::WriteXYTrendCharts(HMI& hmi, QDataStream& stream, const Reco
     if (!context.TargetAtLeast(109))
         return true;
     ProjectScreens* screens = ProjectScreens::Instance();
-    const int trendCharts = screens->TrendBuffers(hmi, TrendChartType).size();
-    const QList<StcTrendBuffer*> charts = screens->TrendBuffers(hmi, XYTrendChartType);
+    const int trendCharts = screens->TrendBuffers(hmi, ObjectTypeNumber::TrendChart).size();
+    const QList<StcTrendBuffer*> charts = screens->TrendBuffers(hmi, ObjectTypeNumber::XYTrendChart);
     stream << qint32(charts.size());
     for (int j = 0; j < charts.size(); ++j) {
         StcTrendBuffer& b = *charts.at(j);

@@ -8,7 +8,6 @@
 #include "EmulatorArgs.h"
 #include "LogVarEvent.h"
 #include "MyApplication.h"
-#include "ObjectKinds.h"
 #include "ParamErrorReport.h"
 #include "PowerDown.h"
 #include "PublicFnc.h"
@@ -43,7 +42,6 @@ int PanelMain::Run(int argc, char** argv)
     QApplication::setFont(font);
 
     InstallServices();
-    ObjectKinds::Register();
     if (emulator.emulated)
         g_PublicFnc.SetScreenType(emulator.ScreenType());
     else

@@ -153,16 +153,6 @@ const RecordLayout<BitButton>& BitButton::Record()
     return layout;
 }
 
-int BitButton::SaveToStream(QDataStream& s)
-{
-    return ObjectRecord::Save(s, *this, Record());
-}
-
-int BitButton::LoadFromStream(QDataStream& s, const RecordContext& context)
-{
-    return ObjectRecord::Load(s, *this, Record(), context);
-}
-
 int BitButton::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
     using namespace BitButtonRecord;

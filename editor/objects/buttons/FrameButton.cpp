@@ -179,7 +179,7 @@ const RecordLayout<FrameButton>& FrameButton::Record()
         Layout::Block(TextMarking::Record(), &FrameButton::marking),
         Layout::Block(StateFace::TextsRecord(), &FrameButton::face),
         Layout::Block(StateFace::StylesRecord(), &FrameButton::face),
-        ObjectRecord::LostFontsRecord<FrameButton>(&FrameButton::face, LostFontChinese, LostFontEnglish),
+        ObjectRecord::LostFontsRecord<FrameButton>(LostFontChinese, LostFontEnglish, &FrameButton::face),
         Layout::Value(&FrameButton::face, &StateFace::textFlicker),
         Layout::Block(StateFace::PictureRecord(), &FrameButton::face),
         Layout::Block(ObjectConditions::TouchRecord(), &FrameButton::conditions),
@@ -190,16 +190,6 @@ const RecordLayout<FrameButton>& FrameButton::Record()
         ObjectRecord::TailRecord<FrameButton>(),
     };
     return layout;
-}
-
-int FrameButton::SaveToStream(QDataStream& s)
-{
-    return ObjectRecord::Save(s, *this, Record());
-}
-
-int FrameButton::LoadFromStream(QDataStream& s, const RecordContext& context)
-{
-    return ObjectRecord::Load(s, *this, Record(), context);
 }
 
 void FrameButton::FollowReferences()

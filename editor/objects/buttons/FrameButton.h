@@ -45,7 +45,7 @@ class FrameButtonDlg;
 class FrameButton : public ObjectClass<FrameButton, FrameButtonData>
 {
 public:
-    enum { Type = 65558 };
+    enum { Type = ObjectTypeNumber::FrameButton };
     // The frame functions.
     enum Function : quint8 {
         OpenFrame = 0,
@@ -67,8 +67,6 @@ public:
     static const RecordLayout<FrameButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
     // Moves the cached list position to where the target's number text is
     // now, when the panel can reach it there (the build runs it before the

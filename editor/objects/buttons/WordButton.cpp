@@ -100,7 +100,7 @@ const RecordLayout<WordButton>& WordButton::Record()
         Layout::Block(TextMarking::Record(), &WordButton::marking),
         Layout::Block(StateFace::TextsRecord(), &WordButton::face),
         Layout::Block(StateFace::StylesRecord(), &WordButton::face),
-        ObjectRecord::LostFontsRecord<WordButton>(&WordButton::face, LostFontChinese, LostFontEnglish),
+        ObjectRecord::LostFontsRecord<WordButton>(LostFontChinese, LostFontEnglish, &WordButton::face),
         Layout::Value(&WordButton::face, &StateFace::textFlicker),
         Layout{
             Layout::Value(&WordButton::needConfirm),
@@ -114,16 +114,6 @@ const RecordLayout<WordButton>& WordButton::Record()
         ObjectRecord::TailRecord<WordButton>(),
     };
     return layout;
-}
-
-int WordButton::SaveToStream(QDataStream& s)
-{
-    return ObjectRecord::Save(s, *this, Record());
-}
-
-int WordButton::LoadFromStream(QDataStream& s, const RecordContext& context)
-{
-    return ObjectRecord::Load(s, *this, Record(), context);
 }
 
 int WordButton::CompileToPanel(QDataStream& s, const RecordContext& context) const

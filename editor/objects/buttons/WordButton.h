@@ -48,7 +48,7 @@ class WordButtonDlg;
 class WordButton : public ObjectClass<WordButton, WordButtonData>
 {
 public:
-    enum { Type = 65557 };
+    enum { Type = ObjectTypeNumber::WordButton };
     // The word functions.
     enum Function : quint8 {
         SetConstant = 0,
@@ -71,7 +71,5 @@ public:
     static const RecordLayout<WordButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 };

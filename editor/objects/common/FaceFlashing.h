@@ -17,12 +17,4 @@ struct FaceFlashing
     // alone for records that keep the modes of several faces together.
     static const RecordLayout<FaceFlashing>& Record();
     static const RecordLayout<FaceFlashing>& BitRecord();
-
-    // Project record: mode, used flag and bit.
-    void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s);
-    // The used flag and the bit alone, for records that keep the modes of
-    // several faces together.
-    void SaveBit(QDataStream& s) const;
-    void LoadBit(QDataStream& s);
 };

@@ -39,46 +39,6 @@ const RecordLayout<ObjectConditions>& ObjectConditions::DisplayRecord()
     return layout;
 }
 
-void ObjectConditions::SaveTouch(QDataStream& s) const
-{
-    touchBitCtrl.SaveToStream(s);
-    s << showBanSign;
-    touchGradeCtrl.SaveToStream(s);
-    s << reloginOnLowLevel;
-}
-
-void ObjectConditions::LoadTouch(QDataStream& s)
-{
-    touchBitCtrl.LoadFromStream(s);
-    s >> showBanSign;
-    touchGradeCtrl.LoadFromStream(s);
-    s >> reloginOnLowLevel;
-}
-
-void ObjectConditions::SaveInform(QDataStream& s) const
-{
-    informBit.SaveToStream(s);
-    informWord.SaveToStream(s);
-}
-
-void ObjectConditions::LoadInform(QDataStream& s)
-{
-    informBit.LoadFromStream(s);
-    informWord.LoadFromStream(s);
-}
-
-void ObjectConditions::SaveDisplay(QDataStream& s) const
-{
-    showBitCtrl.SaveToStream(s);
-    showGradeCtrl.SaveToStream(s);
-}
-
-void ObjectConditions::LoadDisplay(QDataStream& s)
-{
-    showBitCtrl.LoadFromStream(s);
-    showGradeCtrl.LoadFromStream(s);
-}
-
 // The panel blocks are written from copies whose triples start on the image
 // places the build gave the addresses: the records keep theirs. The build
 // knows an address by its record, so the place is asked for the record

@@ -36,14 +36,6 @@ struct ObjectConditions
     static const RecordLayout<ObjectConditions>& InformRecord();
     static const RecordLayout<ObjectConditions>& DisplayRecord();
 
-    // Project record pieces, each in its stored order.
-    void SaveTouch(QDataStream& s) const;     // bit, ban sign, levels, re-login
-    void LoadTouch(QDataStream& s);
-    void SaveInform(QDataStream& s) const;    // bit, word
-    void LoadInform(QDataStream& s);
-    void SaveDisplay(QDataStream& s) const;   // bit, levels
-    void LoadDisplay(QDataStream& s);
-
     // The panel's display, touch and notification blocks; without
     // `withInform` the notification block is the single byte 0 (the object
     // hands its notification over elsewhere). The triples are computed on
@@ -53,5 +45,4 @@ struct ObjectConditions
     void CompileDisplay(QDataStream& s, const RecordContext& context) const;
     // The notification in the form the panel's keyboard takes.
     void CompileInformVariant(QDataStream& s, const RecordContext& context) const;
-
 };

@@ -90,26 +90,28 @@ public:
         }.Since("V107");
     }
 
-    // After the styles of the face `face` reaches: the lost-font rows of the
-    // interface language (LostFontText of `chinese`, `english`), naming the
-    // object by `name` (ObjectName, or WarningName where the type's warning
-    // prefix differs).
-    template<typename Object, typename Face>
-    static RecordLayout<Object> LostFontsRecord(Face face, const char* chinese, const char* english,
-                                                QString (Object::*name)() const = &Object::ObjectName)
+    // After the styles of the face the steps reach (or of every face of the
+    // object's own, MultiStateData): the lost-font rows of the interface
+    // language (LostFontText of `chinese`, `english`), naming the object
+    // by ObjectName.
+    template<typename Object, typename... Face>
+    static RecordLayout<Object> LostFontsRecord(const char* chinese, const char* english, Face... face)
     {
         return RecordLayout<Object>::OnRead([=](Object& object, const RecordContext& context) {
-            RecordValue::Reach(object, face).NoteLostFonts(LostFontText(chinese, english), (object.*name)(), context);
+            RecordValue::Reach(object, face...).NoteLostFonts(LostFontText(chinese, english), object.ObjectName(),
+                                                              context);
         });
     }
-    // The same for a face whose first style serves every language.
-    template<typename Object, typename Face>
-    static RecordLayout<Object> LostFirstFontRecord(Face face, const char* chinese, const char* english,
-                                                    QString (Object::*name)() const = &Object::ObjectName)
+    // The same for a face whose first style serves every language, naming
+    // the object by `name` (ObjectName, or WarningName where the type's
+    // warning prefix differs).
+    template<typename Object, typename... Face>
+    static RecordLayout<Object> LostFirstFontRecord(const char* chinese, const char* english,
+                                                    QString (Object::*name)() const, Face... face)
     {
         return RecordLayout<Object>::OnRead([=](Object& object, const RecordContext& context) {
-            RecordValue::Reach(object, face).NoteLostFirstFont(LostFontText(chinese, english), (object.*name)(),
-                                                               context);
+            RecordValue::Reach(object, face...).NoteLostFirstFont(LostFontText(chinese, english), (object.*name)(),
+                                                                  context);
         });
     }
 
@@ -124,9 +126,9 @@ public:
             Layout::Block(StateFace::TextsRecord(), &Object::offFace),
             Layout::Block(StateFace::TextsRecord(), &Object::onFace),
             Layout::Block(StateFace::StylesRecord(), &Object::offFace),
-            LostFontsRecord<Object>(&Object::offFace, lostChinese[0], lostEnglish[0]),
+            LostFontsRecord<Object>(lostChinese[0], lostEnglish[0], &Object::offFace),
             Layout::Block(StateFace::StylesRecord(), &Object::onFace),
-            LostFontsRecord<Object>(&Object::onFace, lostChinese[1], lostEnglish[1]),
+            LostFontsRecord<Object>(lostChinese[1], lostEnglish[1], &Object::onFace),
             Layout::Value(&Object::offFace, &StateFace::textFlicker),
             Layout::Value(&Object::onFace, &StateFace::textFlicker),
             Layout::Block(StateFace::PictureRecord(), &Object::offFace),
@@ -144,27 +146,6 @@ public:
     // it lands on the stored position once its geometry is re-centred, and
     // keeps the stored number until the load renumbers it.
     static void LoadHead(QDataStream& s, GraphicsItem& item);
-    // The one-face objects' later fields: flashing (mode, used flag, bit)
-    // and act on press, which projects carry from V107 on.
-    static void SaveLaterFields(QDataStream& s, const FaceFlashing& flashing, bool actOnPress);
-    static void LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress, const RecordContext& context);
-
-    // The texts, text styles, text-flicker flags and pictures of the two
-    // faces (OFF, ON) of a two-state record, in its order. The lost-font
-    // texts are those of the interface language for each face (LostFontText).
-    static void SaveTwoFaces(QDataStream& s, const StateFace& off, const StateFace& on);
-    static void LoadTwoFaces(QDataStream& s, StateFace& off, StateFace& on, const QString lostFont[2],
-                             const QString& objectName, const RecordContext& context);
-
-    // The picture list and the end marker.
-    static void SaveTail(QDataStream& s, const StcImgList& list);
-    // The picture list (projects before V108 have none: it is rebuilt from
-    // the object's pictures, named `objectName`), then the end marker: a
-    // wrong one gives ReadFailed and leaves the object as it is; otherwise
-    // the geometry is re-centred, the object takes the smallest number its
-    // type's list leaves free, and the result is 0.
-    static int LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list, const QList<const StcImage*>& pictures,
-                        const QString& objectName, const RecordContext& context);
 
     // The number a copy of an object of `type` takes in numbering mode
     // `mode`: 1 the smallest free number of the type's list, n >= 2 the

@@ -41,6 +41,9 @@ struct StateFace
     static const RecordLayout<StateFace>& TextsRecord();
     static const RecordLayout<StateFace>& StylesRecord();
     static const RecordLayout<StateFace>& PictureRecord();
+    // The first text style alone, for an object whose one style serves
+    // every language.
+    static const RecordLayout<StateFace>& FirstStyleRecord();
     // Border brush, background brush, foreground colour and background
     // style of the face `face` reaches in a record of `R`; the background
     // is the member `background` reaches.
@@ -59,26 +62,6 @@ struct StateFace
     // family), for an object with one text style for every language.
     void NoteLostFirstFont(const QString& lostFontText, const QString& objectName,
                            const RecordContext& context) const;
-
-    // Border brush, background brush, foreground colour, background style.
-    // A damaged brush or colour sets the stream's status (StreamRead).
-    void SaveColours(QDataStream& s, const QBrush& background) const;
-    void LoadColours(QDataStream& s, QBrush& background);
-    void SaveTexts(QDataStream& s) const;
-    void LoadTexts(QDataStream& s);
-    void SaveStyles(QDataStream& s) const;
-    // After each style whose family is not installed, shows `lostFontText`
-    // (%1 the object's name, %2 the language 1..6, %3 the family) as a plain
-    // row in the output window; an empty text shows nothing.
-    void LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                    const RecordContext& context);
-    // The first style alone, for an object with one text style for every
-    // language; a family that is not installed shows `lostFontText` (%1
-    // the object's name, %2 the family) as a plain row.
-    void LoadFirstStyle(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                        const RecordContext& context);
-    // The picture, its path then re-rooted into the open project.
-    void LoadPicture(QDataStream& s);
 
     // Face (when the fill style is not 0), picture (when there is one) and
     // the text of language `lang` into `rect`.

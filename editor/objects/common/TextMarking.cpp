@@ -13,19 +13,6 @@ TextMarking::TextMarking()
         displayLang = quint8(shown);
 }
 
-void TextMarking::SaveToStream(QDataStream& s) const
-{
-    s << displayLang << sameText << useTextLib << textLibIndex << textLibName;
-}
-
-void TextMarking::LoadFromStream(QDataStream& s, const RecordContext& context)
-{
-    s >> displayLang >> sameText;
-    displayLang = 0;
-    if (context.ProjectAtLeast("V103T03"))
-        s >> useTextLib >> textLibIndex >> textLibName;
-}
-
 const RecordLayout<TextMarking>& TextMarking::LanguageRecord()
 {
     using Layout = RecordLayout<TextMarking>;

@@ -27,10 +27,4 @@ struct TextMarking
     static const RecordLayout<TextMarking>& Record();
     static const RecordLayout<TextMarking>& LanguageRecord();
     static const RecordLayout<TextMarking>& LibraryRecord();
-
-    // Display language, same-text flag and the three text-library fields
-    // (projects from V103T03 on carry those). The load sets the display
-    // language to 0.
-    void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s, const RecordContext& context);
 };
