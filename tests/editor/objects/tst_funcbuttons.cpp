@@ -655,6 +655,27 @@ private Q_SLOTS:
         CompareGolden("function-buttons/" + name + "_" + target + ".bin", golden, Compile(item, target));
     }
 
+    // The editor's own build output of every function and of the eight-step
+    // multi-function button, kept for the panel's reader test, which reads
+    // each record to its end: QN_UPDATE_FIXTURES=1 writes it anew, and the
+    // writer must keep writing it so.
+    void buildOutput()
+    {
+        QByteArray built;
+        for (const FuncButton::Function& function : FuncButton::Functions())
+            built += Compile(PanelFunc(m_Project.frame, function.index), "V109");
+        built += Compile(PanelMulti(m_Project.frame), "V109");
+        const QString path = TestSourceDir() + "/fixtures/panel/function-buttons/built_V109.bin";
+        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(built);
+        }
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY2(kept.readAll() == built, "the build writes otherwise: QN_UPDATE_FIXTURES=1 keeps the new output");
+    }
+
     // The version gates as one table: functions left out on old panels, the
     // confirmation bytes from V105, the trigger and the press time's unit
     // from V107 (and an old panel's byte clamped at 2.55 s).
