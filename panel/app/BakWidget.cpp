@@ -19,6 +19,7 @@
 #include "Recipe.h"
 #include "RegisterMemory.h"
 #include "RuntimeRegisterServices.h"
+#include "RuntimeVersion.h"
 #include "TimerThread.h"
 #include "UserDefinedThread.h"
 #include "UserRight.h"
@@ -33,6 +34,7 @@ BakWidget::BakWidget(QWidget* parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
+    m_Services.host = this;
     m_InitDone = StartUp();
 }
 
@@ -67,7 +69,7 @@ bool BakWidget::VersionAccepted(const QString& text)
 {
     bool number = false;
     const int installed = text.mid(1, 3).toInt(&number);
-    return text.size() > 3 && number && installed >= RuntimeVersion;
+    return text.size() > 3 && number && installed >= RuntimeVersion::Number;
 }
 
 bool BakWidget::StartUpFailed(quint16 code)
@@ -99,6 +101,7 @@ bool BakWidget::StartUp()
     if (!g_AlarmEvent.Init())
         return StartUpFailed(ErrorMemu::AlarmParameter);
     m_Sampler = new HsDataSpl(this);
+    m_Services.history = m_Sampler;
     if (!m_Sampler->Init())
         return StartUpFailed(ErrorMemu::HistoryParameter);
 

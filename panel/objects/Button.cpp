@@ -4,6 +4,7 @@
 #include "ExInform.h"
 #include "ExTouchFnc.h"
 #include "KeyBuff.h"
+#include "ObjectFactory.h"
 #include "PublicFnc.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
@@ -31,8 +32,12 @@ constexpr quint8 RightsCondition = 1;
 
 } // namespace ButtonTiming
 
-Button::Button(QDataStream& stream, QWidget* parent)
-    : QWidget(parent)
+// Object kind 1; a pop-up window that opens takes the release.
+[[maybe_unused]] static const bool s_ButtonRegistered = ObjectFactory::Register(
+    1, &ObjectFactory::Make<Button>, SIGNAL(signalOpenDialog()), SLOT(slotDialogMouseRelease()));
+
+Button::Button(QDataStream& stream, const ObjectContext& context)
+    : QWidget(context.parent)
 {
     QRect rect;
     qint8 delay = 0, repeat = 0, autoClose = 0;
@@ -55,9 +60,10 @@ Button::Button(QDataStream& stream, QWidget* parent)
     if (stream.status() == QDataStream::Ok)
         NewExInform(stream, inform);
     if (stream.status() == QDataStream::Ok)
-        m_RecordRead = NewLampFnc(stream, face) != FaceRecord::NotBuilt;
+        m_RecordRead = NewLampFnc(stream, face, context) != FaceRecord::NotBuilt;
     if (stream.status() == QDataStream::Ok && m_RecordRead)
-        NewButtonFnc(stream, fnc);
+        NewButtonFnc(stream, fnc, context);
+    context.recordOpen = !m_RecordRead;
     m_Display.reset(display);
     m_Touch.reset(touch);
     m_Inform.reset(inform);
@@ -116,13 +122,20 @@ void Button::mousePress(QPoint p)
         m_PressPos = p;
         m_Fnc->SetPressPoint(mapFromParent(p));
         m_State |= Touched | PressedLook;
+        m_PressSeen = false;
+        m_ReleasePending = false;
     }
     PassOn(p, &Button::mousePress);
 }
 
 void Button::mouseRelease(QPoint p)
 {
-    m_State &= ~(Touched | PressedLook);
+    // Released before any tick saw the press: the next tick takes the press
+    // as one held over it, then the release.
+    if ((m_State & Touched) && !m_PressSeen)
+        m_ReleasePending = true;
+    else
+        m_State &= ~(Touched | PressedLook);
     update();
     PassOn(p, &Button::mouseRelease);
 }
@@ -141,6 +154,7 @@ void Button::PassOn(QPoint p, void (Button::*op)(QPoint))
 void Button::slotDialogMouseRelease()
 {
     m_State &= ~(Touched | PressedLook);
+    m_ReleasePending = false;
 }
 
 // ---- the refresh tick ----
@@ -158,6 +172,7 @@ void Button::slotTimeUpdate()
             hide();
             m_State = 0;
             m_Ticks = 0;
+            m_ReleasePending = false;
         }
     } else {
         if (m_Touch && m_Touch->BanTouch()) {
@@ -180,6 +195,12 @@ void Button::slotTimeUpdate()
             changed = true;
         }
         TouchTick(changed);
+        m_PressSeen = true;
+        if (m_ReleasePending) {
+            m_ReleasePending = false;
+            m_State &= ~(Touched | PressedLook);
+            changed = true;
+        }
 
         bool faceChanged = false;
         if (m_Face)

@@ -14,6 +14,7 @@
 #include "HConnect.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "MacroCheck.h"
 #include "MacroData.h"
 #include "MainWindow.h"
 #include "OutputRows.h"
@@ -132,6 +133,10 @@ private Q_SLOTS:
         QVERIFY(library.startsWith("\x7f" "ELF"));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 18), quint16(40));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 16), quint16(3));
+        // beside it the one built for this computer, for a runtime on the PC
+        const QByteArray pcLibrary = FileBytes(RunTime() + "/libMacroPC.so");
+        QVERIFY(pcLibrary.startsWith("\x7f" "ELF"));
+        QCOMPARE(qFromLittleEndian<quint16>(pcLibrary.constData() + 18), quint16(62));
         QVERIFY(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile());
         QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
         QCOMPARE(g_TargetVersion, QString("V109"));
@@ -235,9 +240,9 @@ private Q_SLOTS:
         if (fault == "address") {
             m_Button->writeAddr.addrText = "99999";
         } else if (fault == "global macros") {
-            m_Root->macroData->checkResult = "bad macro";
+            m_Root->macroCheck->checkResult = "bad macro";
         } else if (fault == "frame macros") {
-            m_Root->editForm->frameList.at(1)->GetMacroData()->checkResult = "bad macro";
+            m_Root->editForm->frameList.at(1)->GetMacroCheck()->checkResult = "bad macro";
         } else {
             StcRecipe recipe;
             recipe.name = "R";
