@@ -66,7 +66,7 @@ struct Chart
             Layout::Value(&Chart::legend).Since("V103T03").Otherwise([](Chart& c, const RecordContext&) {
                 c.legend = true;
             }),
-            Layout::Value(&Chart::later).Since(ProjectVersion::NewestUnlessKnownOlder("V109T03")),
+            Layout::Value(&Chart::later).Since(ProjectVersion::UnknownMatches("V109T03")),
             Layout::Value(&Chart::numbered).Since(ProjectVersion::Numbered(105)),
             Layout::Each(&Chart::spare),
             Layout::Marker(qint16(0x55AA)),
