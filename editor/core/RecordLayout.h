@@ -16,7 +16,8 @@
 // refuses what it read; the record is then unusable. Counts are checked
 // against their limits before anything is allocated for them.
 //
-//     static const RecordLayout<Lamp> layout = {
+//     using Layout = RecordLayout<Lamp>;
+//     static const Layout layout = {
 //         Layout::Value(&Lamp::state),
 //         Layout::As<qint8>(&Lamp::face, &Face::style),
 //         Layout::Block(TextMarking::Record(), &Lamp::marking),
