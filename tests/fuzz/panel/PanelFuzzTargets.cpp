@@ -16,6 +16,7 @@
 // project files' targets are in PanelFileTargets.cpp.
 #include "FuzzTargets.h"
 #include "PanelFileTargets.h"
+#include "TransferTargets.h"
 
 #include "ComDataBytes.h"
 #include "ComDataFile.h"
@@ -24,6 +25,7 @@
 #include "RecipeNames.h"
 #include "UsbPackage.h"
 #include "UsbPackageDigest.h"
+#include "PanelPaths.h"
 #include "Utility.h"
 
 #include "CComPro_Modbus.h"
@@ -358,9 +360,11 @@ void FuzzTargets::Prepare(int& argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
     }
-    // The control-bit section restores its bits from a database of its own.
-    static QTemporaryDir databases;
-    Utility::s_DataBasePath = databases.path();
+    // The panel's folders are the process's own: the control-bit section
+    // restores its bits from a database there, and the receiver's targets
+    // install and remove below its HMI folder.
+    static QTemporaryDir root;
+    PanelPaths::Use(root.path());
     Slave();
 }
 
@@ -373,6 +377,6 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("com_data"), &ReadComData, &ComDataSeeds},
         {QStringLiteral("recipe_names"), &ReadRecipeNames, &RecipeNamesSeeds},
         {QStringLiteral("usb_package"), &ReadUsbPackage, &UsbPackageSeeds},
-    } + PanelFileTargets::All();
+    } + PanelFileTargets::All() + TransferTargets::All();
     return targets;
 }
