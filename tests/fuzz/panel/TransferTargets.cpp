@@ -41,6 +41,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -308,6 +309,11 @@ bool ReadDriveFolder(const QByteArray& bytes)
         if (name.isEmpty())
             continue;
         const QString path = drive + '/' + name;
+        // A later entry of the same name replaces an earlier one (a pipe is
+        // never opened by the harness itself); a folder stays.
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+            continue;
+        ::unlink(QFile::encodeName(path).constData());
         if (kind == 0)
             Put(path, content);
         else if (kind == 1)
