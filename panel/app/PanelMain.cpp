@@ -9,6 +9,7 @@
 #include "PowerDown.h"
 #include "PublicFnc.h"
 #include "TermSignal.h"
+#include "TouchInput.h"
 #include "Utility.h"
 
 #include <QDir>
@@ -40,6 +41,9 @@ int PanelMain::Run(int argc, char** argv)
         size.transpose();
     host.resize(size);
     host.show();
+    const QString touches = qEnvironmentVariable("QNPANEL_TOUCH_INPUT");
+    if (!touches.isEmpty())
+        new TouchInput(&host, touches);
     ParamErrorReport::Run(&host);
     if (TermSignal::Received())
         return 0;

@@ -249,6 +249,8 @@ private Q_SLOTS:
 
     void theFirstProjectRunsAsAUserTriesIt()
     {
+        if (QStringLiteral(QN_DEMORUNTIME).isEmpty())
+            QSKIP("the editor's code that makes the project is not built for this processor");
         QFETCH(bool, rtu);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());

@@ -3,6 +3,7 @@
 // the editor's server while it keeps a runtime (a small shell child)
 // running and restarts it around the install, and its end on SIGTERM.
 #include "EditorScript.h"
+#include "OwnProgram.h"
 #include "PanelPaths.h"
 #include "ReceiverOptions.h"
 #include "RuntimeSupervisor.h"
@@ -135,7 +136,7 @@ private slots:
     void wrongCommandLine()
     {
         QProcess receiver;
-        receiver.start(QNPANEL_RECEIVER, {"--port", "1103"});
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER, {"--port", "1103"});
         QVERIFY(receiver.waitForFinished(10000));
         QCOMPARE(receiver.exitCode(), 2);
         QVERIFY(receiver.readAllStandardError().contains("usage: QNPanelReceiver"));
@@ -155,7 +156,7 @@ private slots:
         env.insert("QNPANEL_COMMAND_LOG", commands);
         receiver.setProcessEnvironment(env);
         receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        receiver.start(QNPANEL_RECEIVER,
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER,
                        {"--server", "127.0.0.1", "--port", QString::number(server.serverPort()), "--runtime", "sh",
                         "-c", "echo $$ >> " + pids + "; exec sleep 30"});
         QVERIFY(receiver.waitForStarted(5000));
