@@ -9,7 +9,7 @@
 // touch pipe, sets the coil.
 #include "DownLoadDlg.h"
 #include "EditorGlobals.h"
-#include "ElfMachine.h"
+#include "ElfFile.h"
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
 #include "HMI.h"
@@ -157,7 +157,7 @@ private Q_SLOTS:
         EndToEndProject().Make(m_Root, EndToEndProject::Tcp, device.Port());
         m_Root->macroData->timerMacros = {BeatMacro()};
         QCOMPARE(QNProject::BuildPrj(), 0);
-        QCOMPARE(ElfMachine::Of(g_MakeDir + "/RunTime/libMacro.so"), ElfMachine::Arm);
+        QCOMPARE(ElfFile::Machine(g_MakeDir + "/RunTime/libMacro.so"), ElfFile::Arm);
 
         // the receiver starts the runtime at once, before any project is there
         const quint16 port = FreePort();
@@ -180,7 +180,7 @@ private Q_SLOTS:
             QVERIFY2(LogOf(&dialog).contains("下载完成!"), qPrintable(LogOf(&dialog) + receiver.Report()));
             dialog.close();
         }
-        QCOMPARE(ElfMachine::Of(m_Panel->filePath("hmi/RunTime/libMacro.so")), ElfMachine::Arm);
+        QCOMPARE(ElfFile::Machine(m_Panel->filePath("hmi/RunTime/libMacro.so")), ElfFile::Arm);
 
         // the runtime started again on the installed project
         QVERIFY2(receiver.WaitFor("frame 0 shown", ArmWaitMs, beforeDownload), qPrintable(receiver.Report()));

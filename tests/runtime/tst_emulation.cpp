@@ -7,7 +7,7 @@
 // computer's serial ports first and passes them on; cancelled there, it
 // starts nothing.
 #include "EditorGlobals.h"
-#include "ElfMachine.h"
+#include "ElfFile.h"
 #include "EmulatorLaunch.h"
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
@@ -114,7 +114,7 @@ private Q_SLOTS:
         // what the emulator finds in its folder
         const QString runTime = m_App->Path() + "/RunTime";
         QVERIFY(QFile::exists(runTime + "/ParamNewV109/frame_0"));
-        QCOMPARE(ElfMachine::Of(runTime + "/libMacro.so"), ElfMachine::X86_64);
+        QCOMPARE(ElfFile::Machine(runTime + "/libMacro.so"), ElfFile::X86_64);
         QCOMPARE(FileBytes(m_App->Path() + "/version/version_QNTouch"), FileBytes(runTime + "/version"));
 
         PanelProcess panel;
@@ -170,7 +170,7 @@ private Q_SLOTS:
         }
         // the unpacked project stays for the next start either way
         QVERIFY(QFile::exists(m_App->Path() + "/RunTime/ParamNewV109/frame_0"));
-        QCOMPARE(ElfMachine::Of(m_App->Path() + "/RunTime/libMacro.so"), ElfMachine::X86_64);
+        QCOMPARE(ElfFile::Machine(m_App->Path() + "/RunTime/libMacro.so"), ElfFile::X86_64);
     }
 
     void aFailedBuildStartsNothing()

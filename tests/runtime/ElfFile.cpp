@@ -1,8 +1,8 @@
-#include "ElfMachine.h"
+#include "ElfFile.h"
 
 #include <QFile>
 
-int ElfMachine::Of(const QString& path)
+int ElfFile::Machine(const QString& path)
 {
     QFile file(path);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();

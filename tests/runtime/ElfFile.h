@@ -3,11 +3,11 @@
 // ELF header (62 x86-64, 40 ARM); -1 when the file is no ELF file.
 #include <QString>
 
-namespace ElfMachine {
+namespace ElfFile {
 
 constexpr int X86_64 = 62;
 constexpr int Arm = 40;
 
-int Of(const QString& path);
+int Machine(const QString& path);
 
-} // namespace ElfMachine
+} // namespace ElfFile
