@@ -3,7 +3,6 @@
 #include "AddressCheck.h"
 #include "AddressCollection.h"
 #include "AlarmItemTable.h"
-#include "BuildFitTable.h"
 #include "EditorGlobals.h"
 #include "FontLibrary.h"
 #include "HMI.h"
@@ -72,7 +71,6 @@ QString RunTimeBuild::RunTimeDir()
 int RunTimeBuild::BuildRunTime(HMI& hmi)
 {
     using namespace RunTimeBuildSteps;
-    const BuildFitTable fitting;
     int code = MakeFolders();
     if (code == 0)
         code = CheckAddresses(hmi);
@@ -92,7 +90,7 @@ int RunTimeBuild::BuildRunTime(HMI& hmi)
     if (code == 0)
         code = WaitForProbes(hmi);
     if (code == 0)
-        code = WriteVersionPasses(hmi, fitting);
+        code = WriteVersionPasses(hmi);
     if (code != 0)
         return code;
 
@@ -191,14 +189,14 @@ int RunTimeBuild::WaitForProbes(HMI& hmi)
     return 0;
 }
 
-int RunTimeBuild::WriteVersionPasses(HMI& hmi, const BuildFitTable& fitting)
+int RunTimeBuild::WriteVersionPasses(HMI& hmi)
 {
     const int first = g_FirstPanelVersion.mid(1, 3).toInt();
     const int last = g_LastPanelVersion.mid(1, 3).toInt();
     // one collection for the whole build: see RunTimeVersionPass
     AddressCollection addresses;
     for (int version = first; version <= last; ++version) {
-        const int code = RunTimeVersionPass(hmi, fitting, version, addresses).Run();
+        const int code = RunTimeVersionPass(hmi, version, addresses).Run();
         if (code != 0)
             return code;
         ProjectShell::SetProgress(60 + (version - 101) * (30 / (last - 101)));

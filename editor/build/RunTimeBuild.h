@@ -3,7 +3,6 @@
 
 #include <QString>
 
-class BuildFitTable;
 class HMI;
 
 // The build of the panel's runtime folder (HMI::BuildRunTime), in the GUI
@@ -33,7 +32,7 @@ private:
     static int PutBootLogos(HMI& hmi);
     static int WriteFontLibrary();
     static int WaitForProbes(HMI& hmi);
-    static int WriteVersionPasses(HMI& hmi, const BuildFitTable& fitting);
+    static int WriteVersionPasses(HMI& hmi);
     static int WriteVersionFile();
     static void CopyKeyboardResources();
 };

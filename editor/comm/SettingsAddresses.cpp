@@ -69,7 +69,7 @@ void VisitHisdata(HisdataSampleSet& set, Walker& w)
 {
     for (StcHisdataSample& group : set.groups) {
         w.Trigger(group.sampleMode == 1, group.triggerAddr, group.autoReset);
-        w.Write(group.notify, group.notifyAddr, 1);
+        w.Write(group.inform, group.informAddr, 1);
         for (StcHisdataItem& item : group.items)
             w.Read(true, item.addr, Words(item.dataType));
     }

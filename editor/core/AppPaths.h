@@ -7,7 +7,7 @@
 class AppPaths
 {
 public:
-    static QString InstallDir();  // ProVersion.ini, MakeFit.ini, default Config.ini, SysDialog, ...
+    static QString InstallDir();  // ProVersion.ini, default Config.ini, SysDialog, ...
     static QString AppDir();      // writable: Config.ini, Backup, tmp
 
     // Path of an installed file: the copy in the application folder when one

@@ -19,17 +19,17 @@ namespace HMIHsParam {
 StcHsParam PanelGroup(const StcHisdataSample& group, const RecordContext& context)
 {
     StcHsParam panel;
-    panel.stopWhenFull = group.stopWhenFull;
-    panel.notify = group.notify;
+    panel.stopWhenFull = group.stopSample;
+    panel.notify = group.inform;
     panel.periodic = group.sampleMode != 1;
     panel.interval = qint16(group.interval);
     if (!panel.periodic)
         panel.triggerBit = context.Triple(DataType_Bool, 10, group.triggerAddr);
     panel.autoReset = group.autoReset;
-    panel.sampleCount = group.sampleCount;
-    panel.threshold = group.sampleCount * group.notifyThreshold / 100 - 1;
-    if (group.notify)
-        panel.notifyBit = context.Triple(DataType_Bool, 10, group.notifyAddr);
+    panel.sampleCount = group.sampleCnt;
+    panel.threshold = group.sampleCnt * group.percentInform / 100 - 1;
+    if (group.inform)
+        panel.notifyBit = context.Triple(DataType_Bool, 10, group.informAddr);
     panel.placeholders = QLatin1String("");
     for (const StcHisdataItem& item : group.items) {
         panel.items.append(context.Triple(quint8(item.dataType), Utility::GetDataRadix(quint8(item.dataType)),
@@ -65,7 +65,7 @@ bool HMI::WriteHsParam(const RecordContext& context)
         if (context.TargetAtLeast(106)) {
             s << qint32(groups.size());
             for (const StcHisdataSample& group : groups)
-                s << qint32(group.triggerCond);
+                s << qint32(group.triggerCondition);
         }
         if (context.TargetAtLeast(105)) {
             s << qint32(groups.size());

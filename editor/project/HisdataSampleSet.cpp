@@ -100,7 +100,7 @@ void HisdataSampleSet::BuildDataBase()
                 marks += QStringLiteral(",?");
                 values << ProbeValue(group.items.at(i).dataType);
             }
-            if (group.sampleCount <= 0)
+            if (group.sampleCnt <= 0)
                 continue;
             QSqlQuery query(db);
             if (!query.prepare(QStringLiteral("insert into HsData%1(stime,etime%2) values(?,?%3)")
@@ -111,7 +111,7 @@ void HisdataSampleSet::BuildDataBase()
             query.bindValue(1, time);
             for (int i = 0; i < values.size(); ++i)
                 query.bindValue(2 + i, values.at(i));
-            for (int n = 0; n < group.sampleCount; ++n)
+            for (int n = 0; n < group.sampleCnt; ++n)
                 if (!query.exec())
                     return false;
         }

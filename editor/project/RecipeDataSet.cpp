@@ -1,6 +1,5 @@
 #include "RecipeDataSet.h"
 
-#include "AppPaths.h"
 #include "DataTypes.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
@@ -17,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -225,28 +223,20 @@ void RecipeDataSet::run()
     HMI* root = qobject_cast<HMI*>(parent());
     if (!root || g_WorkDir.isEmpty())
         return;
-    QSettings makeFit(AppPaths::InstalledFile(QStringLiteral("MakeFit.ini")), QSettings::IniFormat);
     MakeProbeCopy();
     QDir().mkpath(g_WorkDir + QStringLiteral("/PreCompiled/RunTime"));
 
-    // The newest panel reads the file of its own version; a version whose
-    // recipe file does not change takes the previous version's file.
+    // The newest panel reads the file of its own version; like the build,
+    // the probe writes each version's file for that version.
     const int newest = g_LastPanelVersion.mid(1, 3).toInt();
     for (int n = 108; n <= newest; ++n) {
-        const QString dir = root->GetPreCompiledParamDir(n);
-        QDir().mkpath(dir);
-        if (n == 108 || makeFit.value(QStringLiteral("RecipeData/%1").arg(n)).toInt() == 1) {
-            // the worker thread writes no messages: the build's pass of
-            // the same version reports what the file's checks find
-            RecordContext probe;
-            probe.target = n;
-            if (!root->WriteRecipeParam(true, probe))
-                return;
-        } else {
-            const QString target = dir + QStringLiteral("/RecipeParam");
-            QFile::remove(target);
-            QFile::copy(root->GetPreCompiledParamDir(n - 1) + QStringLiteral("/RecipeParam"), target);
-        }
+        QDir().mkpath(root->GetPreCompiledParamDir(n));
+        // the worker thread writes no messages: the build's pass of
+        // the same version reports what the file's checks find
+        RecordContext probe;
+        probe.target = n;
+        if (!root->WriteRecipeParam(true, probe))
+            return;
     }
     if (newest > 107)
         BuildRecipeDataBase(root->GetPreCompiledParamDir(newest) + QStringLiteral("/RecipeParam"));

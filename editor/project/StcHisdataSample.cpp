@@ -6,12 +6,12 @@
 
 void StcHisdataSample::SaveToStream(QDataStream& s) const
 {
-    s << name << qint16(sampleCount) << sampleMode << qint16(interval);
+    s << name << qint16(sampleCnt) << sampleMode << qint16(interval);
     InlineAddr::Write(s, triggerAddr);
-    s << autoReset << qint32(triggerCond) << stopWhenFull << notify;
-    InlineAddr::Write(s, notifyAddr);
+    s << autoReset << qint32(triggerCondition) << stopSample << inform;
+    InlineAddr::Write(s, informAddr);
     const int count = qMin(items.size(), MaxItems);
-    s << qint8(notifyThreshold) << qint8(count);
+    s << qint8(percentInform) << qint8(count);
     for (int i = 0; i < count; ++i)
         items.at(i).SaveToStream(s);
 }
@@ -21,20 +21,20 @@ void StcHisdataSample::LoadFromStream(QDataStream& s)
     const bool withStation = !Utility::IsProjectOlderThan(QStringLiteral("V107"));
     quint16 storedCount = 0, storedInterval = 0;
     s >> name >> storedCount >> sampleMode >> storedInterval;
-    sampleCount = storedCount;
+    sampleCnt = storedCount;
     interval = storedInterval;
     InlineAddr::Read(s, triggerAddr, withStation);
     s >> autoReset;
-    triggerCond = 0;
+    triggerCondition = 0;
     if (!Utility::IsProjectOlderThan(QStringLiteral("V106"))) {
         qint32 cond = 0;
         s >> cond;
-        triggerCond = cond;
+        triggerCondition = cond;
     }
-    s >> stopWhenFull >> notify;
-    InlineAddr::Read(s, notifyAddr, withStation);
+    s >> stopSample >> inform;
+    InlineAddr::Read(s, informAddr, withStation);
     quint8 threshold = 0, count = 0;
     s >> threshold >> count;
-    notifyThreshold = threshold;
+    percentInform = threshold;
     StreamRead::ReadRecords(s, count, items);
 }

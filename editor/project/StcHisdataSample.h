@@ -15,18 +15,18 @@ struct StcHisdataSample
     static constexpr int MaxItems = 255;
 
     QString name;
-    int sampleCount = 1;        // samples the panel keeps
-    qint8 sampleMode = 0;       // 0 timed, 1 triggered
-    int interval = 1;           // seconds between timed samples
-    StcAddr triggerAddr;        // bit that triggers a sample
-    bool autoReset = false;     // reset the trigger bit after the sample
-    int triggerCond = 0;        // 0 ON, 1 OFF, 2 edge
-    bool stopWhenFull = false;
-    bool notify = false;        // set the notification bit at the threshold
-    StcAddr notifyAddr;
-    int notifyThreshold = 90;   // percent of the sample count
-    StcRegTriple triggerReg;    // filled by the build; not streamed
-    StcRegTriple notifyReg;     // filled by the build; not streamed
+    int sampleCnt = 1;             // samples the panel keeps
+    quint8 sampleMode = 0;         // 0 timed, 1 triggered
+    int interval = 1;              // seconds between timed samples
+    StcAddr triggerAddr;           // bit that triggers a sample
+    bool autoReset = false;        // reset the trigger bit after the sample
+    int triggerCondition = 0;      // 0 ON, 1 OFF, 2 edge
+    bool stopSample = false;       // stop sampling when the samples are full
+    bool inform = false;           // set the notification bit at the threshold
+    StcAddr informAddr;
+    int percentInform = 90;        // percent of the sample count
+    StcRegTriple triggerReg;       // filled by the build; not streamed
+    StcRegTriple informReg;        // filled by the build; not streamed
     QList<StcHisdataItem> items;
 
     void SaveToStream(QDataStream& s) const;

@@ -19,6 +19,7 @@
 #include "Recipe.h"
 #include "RegisterMemory.h"
 #include "RuntimeRegisterServices.h"
+#include "RuntimeVersion.h"
 #include "TimerThread.h"
 #include "UserDefinedThread.h"
 #include "UserRight.h"
@@ -67,7 +68,7 @@ bool BakWidget::VersionAccepted(const QString& text)
 {
     bool number = false;
     const int installed = text.mid(1, 3).toInt(&number);
-    return text.size() > 3 && number && installed >= RuntimeVersion;
+    return text.size() > 3 && number && installed >= RuntimeVersion::Number;
 }
 
 bool BakWidget::StartUpFailed(quint16 code)

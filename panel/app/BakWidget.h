@@ -48,8 +48,6 @@ class BakWidget : public QWidget
 public:
     static constexpr int MasterSlots = 4;
     static constexpr int ChannelSlots = 6;
-    // The runtime's own version; the installed project must not be older.
-    static constexpr int RuntimeVersion = 109;
 
     explicit BakWidget(QWidget* parent = nullptr);
     ~BakWidget() override;

@@ -8,6 +8,7 @@
 #include "ParamErrorReport.h"
 #include "PowerDown.h"
 #include "PublicFnc.h"
+#include "RuntimeVersion.h"
 #include "TermSignal.h"
 #include "TouchInput.h"
 #include "Utility.h"
@@ -18,7 +19,7 @@
 int PanelMain::Run(int argc, char** argv)
 {
     MyApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(Version).left(4));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(RuntimeVersion::Text).left(4));
     TermSignal term;
     CommandRecorder::InstallFromEnvironment();
     const EmulatorArgs emulator = EmulatorArgs::Parse(app.arguments().mid(1));

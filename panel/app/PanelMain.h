@@ -7,8 +7,6 @@
 class PanelMain
 {
 public:
-    static constexpr const char* Version = "V109";
-
     // The exit code of the event loop.
     static int Run(int argc, char** argv);
 };

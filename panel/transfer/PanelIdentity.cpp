@@ -1,13 +1,13 @@
 #include "PanelIdentity.h"
 
-#include "PanelMain.h"
+#include "RuntimeVersion.h"
 #include "TransferProtocol.h"
 
 PanelIdentity PanelIdentity::FromEnvironment(const QProcessEnvironment& env)
 {
     PanelIdentity identity;
     identity.model = env.value(QStringLiteral("QNPANEL_MODEL"), QStringLiteral("QN07000"));
-    identity.guiVersion = env.value(QStringLiteral("QNPANEL_GUI_VERSION"), QLatin1String(PanelMain::Version));
+    identity.guiVersion = env.value(QStringLiteral("QNPANEL_GUI_VERSION"), QLatin1String(RuntimeVersion::Text));
     identity.systemVersion = env.value(QStringLiteral("QNPANEL_SYSTEM_VERSION"), QStringLiteral("V100"));
     identity.driverVersion = env.value(QStringLiteral("QNPANEL_DRIVER_VERSION"), QStringLiteral("V109"));
     return identity;

@@ -4,8 +4,8 @@
 #include "DriveWatcher.h"
 #include "InstallRunner.h"
 #include "PanelLog.h"
-#include "PanelMain.h"
 #include "RuntimeSupervisor.h"
+#include "RuntimeVersion.h"
 #include "SerialLink.h"
 #include "TcpLink.h"
 #include "TermSignal.h"
@@ -54,7 +54,7 @@ void PanelReceiver::Start()
 int PanelReceiver::Run(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(PanelMain::Version).left(4));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(RuntimeVersion::Text).left(4));
     TermSignal term;
     CommandRecorder::InstallFromEnvironment();
     ReceiverOptions options;

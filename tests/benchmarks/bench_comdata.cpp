@@ -14,6 +14,7 @@
 #include "HConnect.h"
 #include "HMI.h"
 #include "MainWindow.h"
+#include "PlcAddr.h"
 #include "QNProject.h"
 #include "Utility.h"
 #include "buttons/BitButton.h"
@@ -31,16 +32,6 @@ const int s_ObjectsPerFrame = 200;
 const int s_FrameCounts[] = {25, 250};
 const int s_Rounds = 3;
 
-StcAddr Addr(bool word, const char* reg, int number, int connection)
-{
-    StcAddr a;
-    a.wordFlag = word;
-    a.connection = quint8(connection);
-    a.regName = QString::fromLatin1(reg);
-    a.addrText = QString::number(number);
-    return a;
-}
-
 // Bit buttons writing a relay of COM1 and watching one of COM2; word
 // buttons writing a data register of COM2, shown by a coil of the Modbus
 // TCP device. The numbers repeat across frames as in a real project, so
@@ -54,15 +45,15 @@ void FillFrame(Frame* frame)
         HButton* button = nullptr;
         if (i % 2 == 0) {
             auto* b = new BitButton(rect);
-            b->writeAddr = Addr(false, "M", n % 7680, 1);
+            b->writeAddr = PlcAddr(false, "M", QString::number(n % 7680), 1);
             b->monitorSameAsWrite = false;
-            b->monitorAddr = Addr(false, "M", (n * 7) % 7680, 2);
+            b->monitorAddr = PlcAddr(false, "M", QString::number((n * 7) % 7680), 2);
             button = b;
         } else {
             auto* w = new WordButton(rect);
-            w->writeAddr = Addr(true, "D", (n * 3) % 8000, 2);
+            w->writeAddr = PlcAddr(true, "D", QString::number((n * 3) % 8000), 2);
             w->conditions.showBitCtrl.enable = true;
-            w->conditions.showBitCtrl.address = Addr(false, "MB", n % 60000, 3);
+            w->conditions.showBitCtrl.address = PlcAddr(false, "MB", QString::number(n % 60000), 3);
             button = w;
         }
         frame->addItem(button);

@@ -15,12 +15,16 @@
 #include "TestRoot.h"
 #include "Utility.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QObject>
 #include <QPointF>
 #include <QScopedPointer>
+#include <QSpinBox>
 #include <QTranslator>
 #include <QUndoStack>
 #include <functional>
@@ -42,13 +46,21 @@ T* Child(const QObject* parent, const char* name)
     return Child<T>(parent, QString::fromLatin1(name));
 }
 
+// The form's widgets the dialog tests fill, by object name.
+inline QLineEdit* Edit(const QWidget* form, const QString& name) { return Child<QLineEdit>(form, name); }
+inline QCheckBox* Check(const QWidget* form, const QString& name) { return Child<QCheckBox>(form, name); }
+inline QComboBox* Combo(const QWidget* form, const QString& name) { return Child<QComboBox>(form, name); }
+inline QSpinBox* Spin(const QWidget* form, const QString& name) { return Child<QSpinBox>(form, name); }
+
 // The refusal text of an address field: its label followed by the problem
-// the address parser finds in `text`, which must not parse.
-inline QString AddressFailure(const QString& label, bool word, const QString& text)
+// the address parser finds in `text`, which must not parse; `dataType`, when
+// given, is the data type the field's value has.
+inline QString AddressFailure(const QString& label, bool word, const QString& text, int dataType = -1)
 {
     StcAddr scratch;
     QString error = label;
-    if (Utility::ParseAddrText(word, text, scratch, error))
+    const QList<ushort> types{ushort(dataType)};
+    if (Utility::ParseAddrText(word, text, scratch, error, dataType < 0 ? nullptr : &types))
         qFatal("address %s parses", qPrintable(text));
     return error;
 }

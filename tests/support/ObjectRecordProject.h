@@ -9,10 +9,15 @@
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "MultiLang.h"
+#include "ObjectTypeRegistry.h"
+#include "PanelFormat.h"
+#include "RecordContext.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "Utility.h"
 
+#include <QByteArray>
+#include <QDataStream>
 #include <QScopedPointer>
 
 class ObjectRecordProject
@@ -59,3 +64,17 @@ private:
     QScopedPointer<TestAppDir> m_App;
     QString m_SavedLang;
 };
+
+// Loads a project record of type T through the registry's factory, as a
+// frame file's reader does: `result` is the object's answer, `atEnd`
+// whether the record was read to its last byte. The caller owns the object.
+template<typename T>
+T* Load(const QByteArray& bytes, int* result, bool* atEnd)
+{
+    auto* object = static_cast<T*>(ObjectTypeRegistry::Create(T::Type));
+    QDataStream s(bytes);
+    PanelFormat::Pin(s);
+    *result = object->LoadFromStream(s, RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading()));
+    *atEnd = s.atEnd();
+    return object;
+}

@@ -1,13 +1,14 @@
 // The build of the runtime folder, run for real through the Build command's
 // entry (QNProject::BuildPrj): its folders and files for every panel
 // version, its steps in the output window and on the progress bar, the
-// installed build-fitting table, the address check, the failures that stop
-// it, and a failed build leaving the last good build in place.
+// address check, the failures that stop it, and a failed build leaving the
+// last good build in place.
 #include "AddressCheck.h"
 #include "BuildOutputGuard.h"
 #include "CommConnect.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HConnect.h"
@@ -28,45 +29,10 @@
 #include "buttons/BitButton.h"
 
 #include <QAction>
-#include <QDirIterator>
 #include <QtEndian>
 #include <QtTest>
 
 namespace {
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Every file below `folder`, by its path there, with its bytes.
-QMap<QString, QByteArray> Files(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files.insert(QDir(folder).relativeFilePath(path), ReadFile(path));
-    }
-    return files;
-}
-
-// A build-fitting table that writes every kind for every version but
-// where `overrides` ("Kind/version") say 0.
-QByteArray FittingTable(const QStringList& overrides = {})
-{
-    QByteArray table;
-    for (const char* kind : {"CommData", "HMIConfig", "Hisdata", "AlarmData", "RecipeData", "LogData", "FrameData",
-                             "DialogData", "SysDialogData"}) {
-        table += QByteArray("[") + kind + "]\n";
-        for (int version = 102; version <= 109; ++version) {
-            const bool copies = overrides.contains(QString("%1/%2").arg(kind).arg(version));
-            table += QByteArray::number(version) + (copies ? "=0\n" : "=1\n");
-        }
-    }
-    return table;
-}
 
 const QStringList PassFiles = {"ComData", "Parameter", "HsParam", "AlarmParam", "RecipeParam", "LogParam",
                                "frame_0", "frame_1", "dialog_0"};
@@ -161,9 +127,9 @@ private Q_SLOTS:
                 QVERIFY2(QFileInfo(QString("%1/ParamNewV%2/%3").arg(RunTime()).arg(version).arg(name)).isFile(),
                          qPrintable(QString("V%1 %2").arg(version).arg(name)));
         QCOMPARE(QDir(RunTime() + "/Logo").entryList(QDir::Files), logos);
-        QCOMPARE(ReadFile(RunTime() + "/version"), QByteArray("V110"));
+        QCOMPARE(FileBytes(RunTime() + "/version"), QByteArray("V110"));
         // the panel's macro library is an ARM shared object
-        const QByteArray library = ReadFile(RunTime() + "/libMacro.so");
+        const QByteArray library = FileBytes(RunTime() + "/libMacro.so");
         QVERIFY(library.startsWith("\x7f" "ELF"));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 18), quint16(40));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 16), quint16(3));
@@ -205,34 +171,6 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile(), opened);
         QCOMPARE(QFileInfo(RunTime() + "/version").isFile(), opened);
         QVERIFY(build->isEnabled());
-    }
-
-    // The installed table takes a file from the previous version only where
-    // writing it again would give the same bytes.
-    void installedFittingTableCopiesOnlySameFiles()
-    {
-        QCOMPARE(Build(), 0);
-        const QMap<QString, QByteArray> fitted = Files(RunTime());
-        m_App->WriteFile("MakeFit.ini", FittingTable());
-        QCOMPARE(Build(), 0);
-        const QMap<QString, QByteArray> generated = Files(RunTime());
-        QCOMPARE(fitted.keys(), generated.keys());
-        for (const QString& name : generated.keys())
-            if (!name.startsWith("FontLib/") && name != "libMacro.so")
-                QVERIFY2(fitted.value(name) == generated.value(name), qPrintable(name));
-    }
-
-    // A copied file comes from the previous version's folder; one that the
-    // previous version does not have is neither copied nor missed.
-    void fittingTableCopies()
-    {
-        m_App->WriteFile("MakeFit.ini", FittingTable({"FrameData/105", "LogData/102", "LogData/103"}));
-        QCOMPARE(Build(), 0);
-        for (const char* frame : {"frame_0", "frame_1"})
-            QCOMPARE(ReadFile(RunTime() + "/ParamNewV105/" + frame), ReadFile(RunTime() + "/ParamNewV104/" + frame));
-        QVERIFY(!QFileInfo::exists(RunTime() + "/ParamNewV102/LogParam"));
-        QVERIFY(!QFileInfo::exists(RunTime() + "/ParamNewV103/LogParam"));
-        QVERIFY(QFileInfo::exists(RunTime() + "/ParamNewV104/LogParam"));
     }
 
     // One address against its connection's register table.
@@ -319,7 +257,7 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(QStringList, rows);
         QCOMPARE(Build(), 0);
-        const QMap<QString, QByteArray> good = Files(g_MakeDir);
+        const QMap<QString, QByteArray> good = FolderFiles(g_MakeDir);
 
         if (fault == "address") {
             m_Button->writeAddr.addrText = "99999";
@@ -341,7 +279,7 @@ private Q_SLOTS:
             if (row.icon == LevelIcon(2) && !row.text.isEmpty() && !row.text.contains("个警告"))
                 errors << row.text;
         QCOMPARE(errors, rows);
-        QCOMPARE(Files(g_MakeDir), good);
+        QCOMPARE(FolderFiles(g_MakeDir), good);
         QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
     }
 };

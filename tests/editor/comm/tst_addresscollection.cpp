@@ -15,6 +15,7 @@
 #include "LogVarTable.h"
 #include "MacroData.h"
 #include "PLCControl.h"
+#include "PlcAddr.h"
 #include "PopupForm.h"
 #include "ScreenCompile.h"
 #include "StreamBytes.h"
@@ -33,24 +34,14 @@
 
 namespace {
 
-StcAddr Addr(bool word, const QString& reg, const QString& text, int connection = 1)
-{
-    StcAddr a;
-    a.wordFlag = word;
-    a.connection = quint8(connection);
-    a.regName = reg;
-    a.addrText = text;
-    return a;
-}
-
 StcAddr Bit(const QString& reg, const QString& text)
 {
-    return Addr(false, reg, text);
+    return PlcAddr(false, reg, text);
 }
 
 StcAddr Word(const QString& text)
 {
-    return Addr(true, QStringLiteral("D"), text);
+    return PlcAddr(true, QStringLiteral("D"), text);
 }
 
 // "R1 D100 k1p3": access, words, address, list kind and position.
@@ -185,8 +176,8 @@ class TestAddressCollection : public QObject
             group.items << item;
             if (which == HisdataTriggered) {
                 group.sampleMode = 1;
-                group.notify = true;
-                group.notifyAddr = Bit("M", "4");
+                group.inform = true;
+                group.informAddr = Bit("M", "4");
             }
             hmi.hisdataSampleSet->groups << group;
             break;
@@ -223,11 +214,11 @@ class TestAddressCollection : public QObject
             StcLogVarItem word;
             word.addr = Word("60");
             StcLogVarItem empty;
-            empty.addr = Addr(true, "D", "");
+            empty.addr = PlcAddr(true, "D", "");
             StcLogVarItem panel;
-            panel.addr = Addr(true, "HW", "1", 0);
+            panel.addr = PlcAddr(true, "HW", "1", 0);
             StcLogVarItem unknown;
-            unknown.addr = Addr(true, "MW", "1");
+            unknown.addr = PlcAddr(true, "MW", "1");
             hmi.logVarTable->variables << word << empty << panel << unknown;
             break;
         }
@@ -252,7 +243,7 @@ class TestAddressCollection : public QObject
             hmi.macroData->bitTriggerMacros << BitTriggered(Bit("M", "8"), {{Word("90"), 2}, {Word("91"), 3}});
             hmi.macroData->timerMacros << BitTriggered(Bit("M", "9"), {{Word("92"), 1}});
             hmi.macroData->timerMacros.last().kind = StcMacro::Timer;
-            hmi.macroData->protocolMacros << BitTriggered(Addr(false, "M", ""), {{Word("93"), 0}});
+            hmi.macroData->protocolMacros << BitTriggered(PlcAddr(false, "M", ""), {{Word("93"), 0}});
             break;
         }
     }
@@ -553,7 +544,7 @@ private Q_SLOTS:
     void strictAndTolerant()
     {
         Frame* frame = AddFrame(0);
-        WordButton* word = AddWord(frame, Addr(true, "MW", "1"));
+        WordButton* word = AddWord(frame, PlcAddr(true, "MW", "1"));
         word->conditions.showBitCtrl.enable = true;
         word->conditions.showBitCtrl.address = Bit("M", "1");
         QVERIFY(Make(109));
@@ -587,10 +578,10 @@ private Q_SLOTS:
             m_Root->logVarTable->variables << variable;
         }
         Frame* frame = AddFrame(0);
-        BitButton* bit = AddBit(frame, Addr(false, "M", "10", 2));
-        WordButton* word = AddWord(frame, Addr(true, "D", "7", 2));
+        BitButton* bit = AddBit(frame, PlcAddr(false, "M", "10", 2));
+        WordButton* word = AddWord(frame, PlcAddr(true, "D", "7", 2));
         word->conditions.showBitCtrl.enable = true;
-        word->conditions.showBitCtrl.address = Addr(false, "M", "20", 2);
+        word->conditions.showBitCtrl.address = PlcAddr(false, "M", "20", 2);
         QVERIFY(Make(109));
         const QList<std::pair<QGraphicsItem*, const StcAddr*>> addresses{
             {bit, &bit->writeAddr}, {word, &word->writeAddr}, {word, &word->conditions.showBitCtrl.address}};

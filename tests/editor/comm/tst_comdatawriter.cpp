@@ -10,6 +10,7 @@
 #include "EthernetParam.h"
 #include "ExtendCommParam.h"
 #include "HConnect.h"
+#include "PlcAddr.h"
 #include "RecipeDataSet.h"
 #include "StcAddr.h"
 #include "TestAppDir.h"
@@ -171,18 +172,6 @@ QByteArray File(int n, int imageWords, const QList<Values>& ranges, const QStrin
     return b.Data();
 }
 
-StcAddr Addr(bool word, const QString& reg, const QString& text, int connection, int station = 2, int hw = 0)
-{
-    StcAddr a;
-    a.wordFlag = word;
-    a.hwFlag = quint8(hw);
-    a.connection = quint8(connection);
-    a.station = qint16(station);
-    a.regName = reg;
-    a.addrText = text;
-    return a;
-}
-
 QByteArray ReadFile(const QString& path)
 {
     QFile f(path);
@@ -268,20 +257,20 @@ class TestComDataWriter : public QObject
         net.ethernetParam->port = 502;
 
         m_Places->Begin(*m_Root->commConnect, n);
-        Add(Addr(true, "D", "100", 1), 1, 1, 1, 0);
-        Add(Addr(false, "M", "10", 1), 0, 1);
-        Add(Addr(false, "X", "17", 1), 1, 1);
-        Add(Addr(false, "MB", "5", 2, 3, 1), 1, 1, 2, 0);
-        Add(Addr(true, "MW", "20", 2, 4), 0, 2);
-        Add(Addr(true, "MW", "7", 3), 1, 1);
-        Add(Addr(false, "Ctrl", "0", 2, 3), 1, 1);
-        Add(Addr(false, "Ctrl", "0", 1, 2), 1, 1);
-        Add(Addr(false, "Ctrl", "0", 2, 3), 1, 1);
+        Add(PlcAddr(true, "D", "100", 1), 1, 1, 1, 0);
+        Add(PlcAddr(false, "M", "10", 1), 0, 1);
+        Add(PlcAddr(false, "X", "17", 1), 1, 1);
+        Add(PlcAddr(false, "MB", "5", 2, 3, 1), 1, 1, 2, 0);
+        Add(PlcAddr(true, "MW", "20", 2, 4), 0, 2);
+        Add(PlcAddr(true, "MW", "7", 3), 1, 1);
+        Add(PlcAddr(false, "Ctrl", "0", 2, 3), 1, 1);
+        Add(PlcAddr(false, "Ctrl", "0", 1, 2), 1, 1);
+        Add(PlcAddr(false, "Ctrl", "0", 2, 3), 1, 1);
         if (n >= 109) {
-            Add(Addr(true, "MW", "40", 3), 1, 1, 3, 0, 1);
-            Add(Addr(true, "MW", "41", 3), 1, 1, 4, 0, 0);
-            Add(Addr(true, "MW", "42", 3), 1, 1, 6, 0, 0);
-            Add(Addr(true, "MW", "43", 3), 1, 1, 5, 0, 0);
+            Add(PlcAddr(true, "MW", "40", 3), 1, 1, 3, 0, 1);
+            Add(PlcAddr(true, "MW", "41", 3), 1, 1, 4, 0, 0);
+            Add(PlcAddr(true, "MW", "42", 3), 1, 1, 6, 0, 0);
+            Add(PlcAddr(true, "MW", "43", 3), 1, 1, 5, 0, 0);
         }
     }
 
@@ -404,7 +393,7 @@ private Q_SLOTS:
         Connection(1).model = "User-defined Protocol";
         Connection(2).model = "Modbus RTU Slave";
         Connection(3).enabled = false;
-        Add(Addr(true, "MW", "7", 3), 1, 1);
+        Add(PlcAddr(true, "MW", "7", 3), 1, 1);
         const QByteArray userProtocol = Bytes().I8(0xAB).Text("User-defined Protocol").I8(0xCD).Data();
         const QByteArray slaveSlot = Bytes().I8(0xAC).Text("Modbus RTU Slave").I8(0xCD).Data();
         const QList<QByteArray> goldens{
@@ -455,17 +444,17 @@ private Q_SLOTS:
         m_Places->Begin(*m_Root->commConnect, 109);
         for (int connection : {1, 2}) {
             const QString model = Connection(connection).model;
-            Add(Addr(true, "D", "100", connection), 1, 1);
-            Add(Addr(false, "M", "10", connection), 1, 1);
-            Add(Addr(false, "M", "12", connection), 0, 1);
+            Add(PlcAddr(true, "D", "100", connection), 1, 1);
+            Add(PlcAddr(false, "M", "10", connection), 1, 1);
+            Add(PlcAddr(false, "M", "12", connection), 0, 1);
             if (model == "FATEK ASCII") {
-                Add(Addr(true, "R", "5", connection), 0, 1);
-                Add(Addr(true, "DRC", "200", connection), 1, 2);
-                Add(Addr(false, "T", "3", connection), 1, 1);
-                Add(Addr(false, "Y", "7", connection), 0, 1);
+                Add(PlcAddr(true, "R", "5", connection), 0, 1);
+                Add(PlcAddr(true, "DRC", "200", connection), 1, 2);
+                Add(PlcAddr(false, "T", "3", connection), 1, 1);
+                Add(PlcAddr(false, "Y", "7", connection), 0, 1);
             } else {
-                Add(Addr(true, "D", "200", connection), 0, 2);
-                Add(Addr(false, "Y", "7", connection), 1, 1);
+                Add(PlcAddr(true, "D", "200", connection), 0, 2);
+                Add(PlcAddr(false, "Y", "7", connection), 1, 1);
             }
         }
         QVERIFY(Write(109));
@@ -538,11 +527,11 @@ private Q_SLOTS:
         } else if (setup == "recipe") {
             StcRecipe recipe;
             StcRecipePart part;
-            part.dataAddr = Addr(true, "D", "0", 1);
+            part.dataAddr = PlcAddr(true, "D", "0", 1);
             recipe.parts << part;
             m_Root->recipeDataSet->recipes << recipe;
         } else if (setup == "ethernet off") {
-            Add(Addr(true, "MW", "1", 3), 1, 1);
+            Add(PlcAddr(true, "MW", "1", 3), 1, 1);
         }
         QVERIFY(Write(version, 1, 0));
         const int image = setup == "ethernet off" ? 1 : 0;
@@ -592,7 +581,7 @@ private Q_SLOTS:
             const bool word = parts.at(0) == "W";
             const int words = word && (parts.at(1).endsWith('D') || parts.at(1).startsWith("32")
                                        || parts.at(1) == "C.Current") ? 2 : 1;
-            m_Addrs.push_back(Addr(word, parts.at(1), parts.at(2), 1));
+            m_Addrs.push_back(PlcAddr(word, parts.at(1), parts.at(2), 1));
             QVERIFY2(m_Places->Register(m_Addrs.back(), 1, quint8(words), 0, 0), qPrintable(address));
             QVERIFY2(m_Places->Register(m_Addrs.back(), 0, quint8(words), 0, 0), qPrintable(address));
             records << &m_Addrs.back();
@@ -659,7 +648,7 @@ private Q_SLOTS:
             const QStringList parts = address.split(' ');
             const bool word = parts.at(0) == "W";
             const int words = word && parts.at(1).endsWith('D') ? 2 : 1;
-            m_Addrs.push_back(Addr(word, parts.at(1), parts.at(2), 1));
+            m_Addrs.push_back(PlcAddr(word, parts.at(1), parts.at(2), 1));
             QVERIFY2(m_Places->Register(m_Addrs.back(), 1, quint8(words), 0, 0), qPrintable(address));
             QVERIFY2(m_Places->Register(m_Addrs.back(), 0, quint8(words), 0, 0), qPrintable(address));
         }
@@ -680,8 +669,8 @@ private Q_SLOTS:
         Connection(1).firm = "MITSUBISHI(三菱)";
         Connection(1).model = "FX3U";
         m_Places->Begin(*m_Root->commConnect, 102);
-        Add(Addr(true, "D", "1", 1), 1, 1);
-        const StcAddr& d2 = Add(Addr(true, "D", "2", 1), 0, 1);
+        Add(PlcAddr(true, "D", "1", 1), 1, 1);
+        const StcAddr& d2 = Add(PlcAddr(true, "D", "2", 1), 0, 1);
         QVERIFY(Write(102, 0, 0));
         QCOMPARE(Written(), File(102, 2, {}, {}, {}));
         QCOMPARE(m_Places->PlaceOf(d2), (StcRegTriple{0, 1, 0}));
@@ -695,8 +684,8 @@ private Q_SLOTS:
         Connection(2).model = "Nothing";
         Connection(3).enabled = true;
         m_Places->Begin(*m_Root->commConnect, 109);
-        Add(Addr(true, "D", "1", 1), 1, 2);
-        const StcAddr& net = Add(Addr(true, "MW", "1", 3), 1, 1);
+        Add(PlcAddr(true, "D", "1", 1), 1, 2);
+        const StcAddr& net = Add(PlcAddr(true, "MW", "1", 3), 1, 1);
         QVERIFY(Write(109, 0, 0));
         QCOMPARE(m_Places->PlaceOf(net).address, qint16(2));
         QCOMPARE(Written().left(2), Bytes().I16(3).Data());
@@ -747,7 +736,7 @@ private Q_SLOTS:
         Connection(1).firm = "Vorlex";
         Connection(1).model = "KZ00";
         m_Places->Begin(*m_Root->commConnect, 109);
-        Add(Addr(false, "D_Bit", "5.3", 1), 0, 1);
+        Add(PlcAddr(false, "D_Bit", "5.3", 1), 0, 1);
         m_Places->entries.last().BitMode = 2;
         QVERIFY(!Write(109, 0, 0, &failure));
         QVERIFY2(failure.contains("D_Bit5.3"), qPrintable(failure));

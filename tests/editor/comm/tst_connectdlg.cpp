@@ -16,6 +16,7 @@
 #include "HelpRecorder.h"
 #include "LogVarTable.h"
 #include "MacroData.h"
+#include "PlcAddr.h"
 #include "QNProject.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
@@ -36,17 +37,6 @@
 #include <QtTest>
 
 namespace {
-
-StcAddr Addr(bool word, const QString& reg, const QString& text, int connection, int station = 2)
-{
-    StcAddr a;
-    a.wordFlag = word;
-    a.connection = quint8(connection);
-    a.station = qint16(station);
-    a.regName = reg;
-    a.addrText = text;
-    return a;
-}
 
 QString Text(const StcAddr& a)
 {
@@ -111,15 +101,15 @@ class TestConnectDlg : public QObject
     void AddAddresses(int connection)
     {
         StcLogVarItem word;
-        word.addr = Addr(true, "D", "100", connection, 5);
+        word.addr = PlcAddr(true, "D", "100", connection, 5);
         StcLogVarItem ctrl;
-        ctrl.addr = Addr(false, "Ctrl", "0", connection, 3);
+        ctrl.addr = PlcAddr(false, "Ctrl", "0", connection, 3);
         m_Root->logVarTable->variables << word << ctrl;
         auto* frame = new Frame(0, "F0", StcFrameProp(), m_Root->editForm);
         m_Root->editForm->frameList << frame;
         m_Button = new BitButton(QRectF(0, 0, 80, 40));
         frame->addItem(m_Button);
-        m_Button->writeAddr = Addr(false, "M", "10", connection, 4);
+        m_Button->writeAddr = PlcAddr(false, "M", "10", connection, 4);
     }
 
     QStringList Addresses() { return {Text(LogAddr()), Text(CtrlAddr()), Text(m_Button->writeAddr)}; }
@@ -521,7 +511,7 @@ private Q_SLOTS:
         QFETCH(QStringList, addresses);
         AddAddresses(1);
         StcLogVarItem onCom2;
-        onCom2.addr = Addr(true, "D", "1", 2);
+        onCom2.addr = PlcAddr(true, "D", "1", 2);
         Connection(1).enabled = true;
         Connection(1).extendParam->multiStation = true;
         Connection(2).enabled = change.contains("COM2");

@@ -6,6 +6,7 @@
 // flag, value).
 #include "DataTypes.h"
 #include "MarkingTranslator.h"
+#include "PlcAddr.h"
 #include "StcAddr.h"
 #include "StcCtrlBit.h"
 #include "StcCtrlLevel.h"
@@ -22,15 +23,6 @@ Q_DECLARE_METATYPE(StcAddr)
 Q_DECLARE_METATYPE(StcRegTriple)
 
 namespace {
-
-StcAddr Addr(int connection, const QString& reg, const QString& text)
-{
-    StcAddr a;
-    a.connection = quint8(connection);
-    a.regName = reg;
-    a.addrText = text;
-    return a;
-}
 
 // A triple from its six hex digits pairs, "attribute address sendCode".
 StcRegTriple Triple(const char* hex)
@@ -55,9 +47,9 @@ QByteArray TripleBytes(const StcRegTriple& t)
 
 // The bit address the block rows use: panel-memory bit HW_Bit20.3, whose
 // triple is C803 0014 0000.
-const StcAddr kBit = Addr(0, "HW_Bit", "20.3");
+const StcAddr kBit = PlcAddr(false, "HW_Bit", "20.3", 0);
 // The word address of the notification rows: HW100 (address 0064, send 0).
-const StcAddr kWord = Addr(0, "HW", "100");
+const StcAddr kWord = PlcAddr(false, "HW", "100", 0);
 
 // The Part's tables, one dimension each.
 const QList<QPair<int, quint16>> kValueClasses = {{0, 0}, {1, 2}, {2, 1}, {3, 3}, {4, 0}, {5, 2},
@@ -68,9 +60,10 @@ struct AreaCase
     StcAddr addr;
     quint16 area;
 };
-const QList<AreaCase> kAreas = {{Addr(0, "HW", "100"), 0},  {Addr(0, "HW_Bit", "1.0"), 0}, {Addr(0, "HRW", "5"), 2},
-                                {Addr(1, "D", "100"), 1},   {Addr(2, "D", "100"), 1},      {Addr(3, "D", "100"), 1},
-                                {Addr(1, "HRW", "5"), 1},   {Addr(1, "Ctrl", "0"), 3},     {Addr(0, "Ctrl", "0"), 3}};
+const QList<AreaCase> kAreas = {
+    {PlcAddr(false, "HW", "100", 0), 0},  {PlcAddr(false, "HW_Bit", "1.0", 0), 0}, {PlcAddr(false, "HRW", "5", 0), 2},
+    {PlcAddr(false, "D", "100", 1), 1},   {PlcAddr(false, "D", "100", 2), 1},      {PlcAddr(false, "D", "100", 3), 1},
+    {PlcAddr(false, "HRW", "5", 1), 1},   {PlcAddr(false, "Ctrl", "0", 1), 3},     {PlcAddr(false, "Ctrl", "0", 0), 3}};
 
 } // namespace
 
@@ -84,7 +77,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("radix");
         QTest::addColumn<StcAddr>("addr");
         QTest::addColumn<int>("expected");
-        const StcAddr hw = Addr(0, "HW", "100");
+        const StcAddr hw = PlcAddr(false, "HW", "100", 0);
         // value class, decimal base, panel memory
         QTest::newRow("16-bit unsigned") << 0 << 10 << hw << 0x0800;
         QTest::newRow("32-bit unsigned") << 1 << 10 << hw << 0x4800;
@@ -103,22 +96,22 @@ private Q_SLOTS:
         QTest::newRow("BCD radix 9") << 0 << 9 << hw << 0x1000;
         QTest::newRow("unknown radix") << 0 << 7 << hw << 0x0000;
         // area
-        QTest::newRow("recipe memory") << 0 << 10 << Addr(0, "HRW", "5") << 0x0900;
-        QTest::newRow("device connection 1") << 0 << 10 << Addr(1, "D", "100") << 0x0880;
-        QTest::newRow("device connection 3") << 0 << 10 << Addr(3, "D", "100") << 0x0880;
-        QTest::newRow("HRW on a device is the PLC image") << 0 << 10 << Addr(2, "HRW", "5") << 0x0880;
-        QTest::newRow("control bit") << 7 << 10 << Addr(1, "Ctrl", "0") << 0xC980;
+        QTest::newRow("recipe memory") << 0 << 10 << PlcAddr(false, "HRW", "5", 0) << 0x0900;
+        QTest::newRow("device connection 1") << 0 << 10 << PlcAddr(false, "D", "100", 1) << 0x0880;
+        QTest::newRow("device connection 3") << 0 << 10 << PlcAddr(false, "D", "100", 3) << 0x0880;
+        QTest::newRow("HRW on a device is the PLC image") << 0 << 10 << PlcAddr(false, "HRW", "5", 2) << 0x0880;
+        QTest::newRow("control bit") << 7 << 10 << PlcAddr(false, "Ctrl", "0", 1) << 0xC980;
         // bit number: decimal text after the last "."
         QTest::newRow("bit 3") << 7 << 10 << kBit << 0xC803;
-        QTest::newRow("bit 15") << 7 << 10 << Addr(0, "HW_Bit", "20.15") << 0xC80F;
-        QTest::newRow("last dot counts") << 7 << 10 << Addr(0, "HW_Bit", "1.2.7") << 0xC807;
-        QTest::newRow("no number after dot") << 7 << 10 << Addr(0, "HW_Bit", "20.x") << 0xC800;
-        QTest::newRow("trailing dot") << 7 << 10 << Addr(0, "HW_Bit", "20.") << 0xC800;
+        QTest::newRow("bit 15") << 7 << 10 << PlcAddr(false, "HW_Bit", "20.15", 0) << 0xC80F;
+        QTest::newRow("last dot counts") << 7 << 10 << PlcAddr(false, "HW_Bit", "1.2.7", 0) << 0xC807;
+        QTest::newRow("no number after dot") << 7 << 10 << PlcAddr(false, "HW_Bit", "20.x", 0) << 0xC800;
+        QTest::newRow("trailing dot") << 7 << 10 << PlcAddr(false, "HW_Bit", "20.", 0) << 0xC800;
         // a damaged bit number never spills into the area bits
-        QTest::newRow("bit above 15 stays in bits 0-3") << 7 << 10 << Addr(0, "HW_Bit", "20.18") << 0xC802;
-        QTest::newRow("device bit of a word") << 7 << 10 << Addr(1, "D", "100.12") << 0xC88C;
+        QTest::newRow("bit above 15 stays in bits 0-3") << 7 << 10 << PlcAddr(false, "HW_Bit", "20.18", 0) << 0xC802;
+        QTest::newRow("device bit of a word") << 7 << 10 << PlcAddr(false, "D", "100.12", 1) << 0xC88C;
         // the Part's worked cases
-        QTest::newRow("recipe word 32-bit signed") << 3 << 10 << Addr(0, "HRW", "5") << 0x6900;
+        QTest::newRow("recipe word 32-bit signed") << 3 << 10 << PlcAddr(false, "HRW", "5", 0) << 0x6900;
     }
     void attrWord()
     {
@@ -163,20 +156,20 @@ private Q_SLOTS:
         QTest::newRow("panel word keeps send code")
             << 0 << 10 << kWord << Triple("FFFF12340007") << Triple("080000640007");
         QTest::newRow("panel bit") << 7 << 10 << kBit << Triple("000000000000") << Triple("C80300140000");
-        QTest::newRow("panel octal X") << 7 << 10 << Addr(0, "X", "17") << Triple("000000000000")
+        QTest::newRow("panel octal X") << 7 << 10 << PlcAddr(false, "X", "17", 0) << Triple("000000000000")
                                        << Triple("C800650F0000");
-        QTest::newRow("recipe word") << 3 << 10 << Addr(0, "HRW", "5") << Triple("000000000000")
+        QTest::newRow("recipe word") << 3 << 10 << PlcAddr(false, "HRW", "5", 0) << Triple("000000000000")
                                      << Triple("690000050000");
         QTest::newRow("control bit keeps address and send code")
-            << 7 << 10 << Addr(1, "Ctrl", "0") << Triple("0000000C2003") << Triple("C980000C2003");
+            << 7 << 10 << PlcAddr(false, "Ctrl", "0", 1) << Triple("0000000C2003") << Triple("C980000C2003");
         QTest::newRow("device bit keeps the collection's bit number")
-            << 7 << 10 << Addr(1, "M", "100") << Triple("000500404001") << Triple("C88500404001");
+            << 7 << 10 << PlcAddr(false, "M", "100", 1) << Triple("000500404001") << Triple("C88500404001");
         QTest::newRow("device bit of a word: collection wins over the text")
-            << 7 << 10 << Addr(2, "D", "100.5") << Triple("000200302001") << Triple("C88200302001");
+            << 7 << 10 << PlcAddr(false, "D", "100.5", 2) << Triple("000200302001") << Triple("C88200302001");
         QTest::newRow("device word drops stale upper bits")
-            << 2 << 16 << Addr(3, "D", "100") << Triple("FFF300016002") << Triple("2C8300016002");
+            << 2 << 16 << PlcAddr(false, "D", "100", 3) << Triple("FFF300016002") << Triple("2C8300016002");
         QTest::newRow("connection 4 is left alone")
-            << 0 << 10 << Addr(4, "D", "100") << Triple("12345678 0ABC") << Triple("123456780ABC");
+            << 0 << 10 << PlcAddr(false, "D", "100", 4) << Triple("12345678 0ABC") << Triple("123456780ABC");
     }
     void regTriple()
     {
@@ -223,7 +216,7 @@ private Q_SLOTS:
         QFETCH(QString, reg);
         QFETCH(QString, text);
         QFETCH(int, expected);
-        QCOMPARE(int(Utility::GetInnerRegNo(Addr(0, reg, text))), expected);
+        QCOMPARE(int(Utility::GetInnerRegNo(PlcAddr(false, reg, text, 0))), expected);
     }
 
     // Register names are compared with their translations in "Utility".
@@ -231,8 +224,8 @@ private Q_SLOTS:
     {
         MarkingTranslator marker("Utility");
         QCoreApplication::installTranslator(&marker);
-        const int plain = Utility::GetInnerRegNo(Addr(0, "HW", "100"));
-        const int marked = Utility::GetInnerRegNo(Addr(0, "Utility:HW", "100"));
+        const int plain = Utility::GetInnerRegNo(PlcAddr(false, "HW", "100", 0));
+        const int marked = Utility::GetInnerRegNo(PlcAddr(false, "Utility:HW", "100", 0));
         QCoreApplication::removeTranslator(&marker);
         QCOMPARE(plain, 0);
         QCOMPARE(marked, 100);
@@ -249,7 +242,8 @@ private Q_SLOTS:
         QTest::newRow("panel bit") << 7 << kBit << StcRegTriple() << "20, 0, 51203" << Triple("C80300140000");
         // values with the top bit set print as unsigned 16-bit numbers
         QTest::newRow("device float, unsigned texts")
-            << 6 << Addr(1, "D", "100") << Triple("0000FFFF8001") << "65535, 32769, 34944" << Triple("8880FFFF8001");
+            << 6 << PlcAddr(false, "D", "100", 1) << Triple("0000FFFF8001") << "65535, 32769, 34944"
+            << Triple("8880FFFF8001");
     }
     void macroVarArgs()
     {
@@ -286,7 +280,7 @@ private Q_SLOTS:
         QTest::newRow("bit shown while off") << true << kBit << none << false << false << 0 << Hex("02 C803 0014 0000 00")
                                              << Triple("C80300140000");
         QTest::newRow("device bit keeps the collection's place")
-            << true << Addr(1, "M", "100") << Triple("000500404001") << true << false << 0
+            << true << PlcAddr(false, "M", "100", 1) << Triple("000500404001") << true << false << 0
             << Hex("02 C885 0040 4001 01") << Triple("C88500404001");
     }
     void displayBlock()
@@ -377,7 +371,7 @@ private Q_SLOTS:
         // the value is a float first: 0.1 keeps the float's precision
         QTest::newRow("float 0.1") << false << true << true << kWord << 6 << "0.1"
                                    << Hex("06 8800 0064 0000 3FB99999A0000000");
-        QTest::newRow("recipe word") << false << true << true << Addr(0, "HRW", "5") << 3 << "7"
+        QTest::newRow("recipe word") << false << true << true << PlcAddr(false, "HRW", "5", 0) << 3 << "7"
                                      << Hex("05 6900 0005 0000 00000007");
         QTest::newRow("value not a number") << false << true << true << kWord << 0 << "abc"
                                             << Hex("02 0800 0064 0000 0000");
@@ -431,7 +425,7 @@ private Q_SLOTS:
         StcInformBit bit;
         StcInformWord word;
         word.enable = true;
-        word.address = Addr(0, "HRW", "5");
+        word.address = PlcAddr(false, "HRW", "5", 0);
         word.dataType = DataType_Bcd32;
         word.value = "1";
         StreamBytes([&](QDataStream& s) { Utility::CompileExInform(s, bit, word); });

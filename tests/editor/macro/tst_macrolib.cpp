@@ -8,6 +8,7 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "MacroData.h"
+#include "PlcAddr.h"
 #include "PopupForm.h"
 #include "ProcessRunner.h"
 #include "QNProject.h"
@@ -24,16 +25,6 @@
 #include <QtTest>
 
 namespace {
-
-StcAddr Addr(bool word, quint8 connection, const QString& reg, const QString& text)
-{
-    StcAddr addr;
-    addr.wordFlag = word;
-    addr.connection = connection;
-    addr.regName = reg;
-    addr.addrText = text;
-    return addr;
-}
 
 StcMacroVar Var(const QString& name, quint8 dataType, const StcAddr& addr, quint8 access)
 {
@@ -152,14 +143,14 @@ class TestMacroLib : public QObject
 
     QScopedPointer<TestAppDir> m_App;
     HMI* m_Root = nullptr;
-    StcAddr m_EdgeBit = Addr(false, 0, "HW_Bit", "5.0");
-    StcAddr m_LevelBit = Addr(false, 0, "HW_Bit", "5.1");
-    StcAddr m_Count = Addr(true, 0, "HW", "20");
-    StcAddr m_Hits = Addr(true, 0, "HW", "21");
-    StcAddr m_Ticks = Addr(true, 0, "HW", "22");
-    StcAddr m_Boot = Addr(true, 0, "HW", "23");
-    StcAddr m_Open = Addr(true, 0, "HW", "24");
-    StcAddr m_Plc = Addr(true, 1, "D", "100");
+    StcAddr m_EdgeBit = PlcAddr(false, "HW_Bit", "5.0", 0);
+    StcAddr m_LevelBit = PlcAddr(false, "HW_Bit", "5.1", 0);
+    StcAddr m_Count = PlcAddr(true, "HW", "20", 0);
+    StcAddr m_Hits = PlcAddr(true, "HW", "21", 0);
+    StcAddr m_Ticks = PlcAddr(true, "HW", "22", 0);
+    StcAddr m_Boot = PlcAddr(true, "HW", "23", 0);
+    StcAddr m_Open = PlcAddr(true, "HW", "24", 0);
+    StcAddr m_Plc = PlcAddr(true, "D", "100", 1);
 
     // Global set: init Start, rising-edge Edge, bit-on Level, timer Tick
     // (5 ticks) and the COM1 protocol; frame 0: init Open and close Shut;
@@ -348,7 +339,7 @@ private Q_SLOTS:
         QFETCH(QString, condition);
         StcMacro macro = Macro(9, "Bell", {Var("Hits", 0, m_Hits, 1)}, "Hits = 1;");
         macro.triggerCondition = qint8(code);
-        macro.triggerAddr = plcTrigger ? Addr(false, 2, "M", "12") : m_LevelBit;
+        macro.triggerAddr = plcTrigger ? PlcAddr(false, "M", "12", 2) : m_LevelBit;
         const QString body = "unsigned short Hits = 0;\nHits = 1;\n(*pWu16)(" + TripleText(0, m_Hits) + ", Hits);\n";
         const QString head = Lines({"class Macro_ppform_1_Bell_9", "{", "public:", "Macro_ppform_1_Bell_9()", "{",
                                     "VorlexTypeBak = false;", "}", "~Macro_ppform_1_Bell_9(){}", "",

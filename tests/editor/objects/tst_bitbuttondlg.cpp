@@ -7,6 +7,7 @@
 #include "DialogTestKit.h"
 #include "HelpRecorder.h"
 #include "MultiLang.h"
+#include "PlcAddr.h"
 #include "StcTextLib.h"
 #include "TextLibSet.h"
 #include "Utility.h"
@@ -30,29 +31,6 @@
 #include <functional>
 
 namespace {
-
-QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
-QCheckBox* Box(QWidget* d, const char* name) { return Child<QCheckBox>(d, name); }
-
-// The refusal text of an address field: its label and what the parser adds.
-QString ParseFailure(const QString& label, bool word, const QString& text)
-{
-    QString failure = label;
-    StcAddr scratch;
-    scratch.wordFlag = word;
-    if (Utility::ParseAddrText(word, text, scratch, failure))
-        return QString();
-    return failure;
-}
-
-StcAddr Addr(bool word, const QString& reg, const QString& text)
-{
-    StcAddr a;
-    a.wordFlag = word;
-    a.regName = reg;
-    a.addrText = text;
-    return a;
-}
 
 // One setting of the dialog before OK.
 using Setup = std::function<void(BitButtonDlg*)>;
@@ -229,14 +207,14 @@ private Q_SLOTS:
         b.offFace.bgStyle = 3;
         b.onFlashing.mode = 2;
         b.onFlashing.bitUsed = true;
-        b.onFlashing.bit = Addr(false, "HW_Bit", "3.1");
+        b.onFlashing.bit = PlcAddr(false, "HW_Bit", "3.1", 0);
         b.actOnPress = false;
         b.needConfirm = true;
         b.confirmTimeout = 25;
         b.offFace.texts[0] = QStringLiteral("stop");
         b.onFace.texts[0] = QStringLiteral("run");
         b.conditions.touchBitCtrl.enable = true;
-        b.conditions.touchBitCtrl.address = Addr(false, "HW_Bit", "9.0");
+        b.conditions.touchBitCtrl.address = PlcAddr(false, "HW_Bit", "9.0", 0);
         BitButtonDlg dialog(m_Button, Window());
 
         QVERIFY(Child<QRadioButton>(&dialog, "rdoResetBit")->isChecked());
@@ -250,14 +228,14 @@ private Q_SLOTS:
         QVERIFY(!Child<QPushButton>(&dialog, "btnCurState0")->isChecked());
         QCOMPARE(Child<QComboBox>(&dialog, "cbBgStyle")->currentIndex(), 7);
         QCOMPARE(Child<QComboBox>(&dialog, "cbFlashingState")->currentIndex(), 2);
-        QVERIFY(Box(&dialog, "ckbEnControlFlashing")->isChecked());
+        QVERIFY(Check(&dialog, "ckbEnControlFlashing")->isChecked());
         QCOMPARE(Edit(&dialog, "editControlFlashingAddr")->text(), Utility::GetAddrText(b.onFlashing.bit));
-        QVERIFY(Box(&dialog, "ckbNeedConfirm")->isChecked());
+        QVERIFY(Check(&dialog, "ckbNeedConfirm")->isChecked());
         QCOMPARE(Child<QSpinBox>(&dialog, "spinAutoCloseTime")->value(), 25);
         QVERIFY(Child<QSpinBox>(&dialog, "spinAutoCloseTime")->isEnabled());
         QCOMPARE(Child<QTextEdit>(&dialog, "editTextState0")->toPlainText(), QStringLiteral("stop"));
         QCOMPARE(Child<QTextEdit>(&dialog, "editTextState1")->toPlainText(), QStringLiteral("run"));
-        QVERIFY(Box(&dialog, "ckbTouchBitCtrl")->isChecked());
+        QVERIFY(Check(&dialog, "ckbTouchBitCtrl")->isChecked());
         QCOMPARE(Edit(&dialog, "editTouchBitCtrl")->text(), Utility::GetAddrText(b.conditions.touchBitCtrl.address));
         // The dialog works on a copy with the object's number.
         QVERIFY(dialog.Preview() != m_Button);
@@ -273,15 +251,15 @@ private Q_SLOTS:
         BitButtonDlg dialog(m_Button, Window());
         Child<QRadioButton>(&dialog, "rdoSwitch")->click();
         Child<QComboBox>(&dialog, "cbBgStyle")->setCurrentIndex(5);
-        Box(&dialog, "ckbNeedConfirm")->setChecked(true);
+        Check(&dialog, "ckbNeedConfirm")->setChecked(true);
         Child<QSpinBox>(&dialog, "spinAutoCloseTime")->setValue(33);
         Child<QRadioButton>(&dialog, "rdoBtnRelease")->click();
-        Box(&dialog, "ckbIsWRSameAddr")->setChecked(false);
+        Check(&dialog, "ckbIsWRSameAddr")->setChecked(false);
         Edit(&dialog, "editWriteAddr")->setText(QStringLiteral("HW_Bit7.2"));
         Edit(&dialog, "editReadAddr")->setText(QStringLiteral("HW_Bit8.4"));
         Child<QTextEdit>(&dialog, "editTextState0")->setPlainText(QStringLiteral("Halt"));
-        Box(&dialog, "ckbShowGradeCtrl")->setChecked(true);
-        Box(&dialog, "ckbShowGrade3")->setChecked(true);
+        Check(&dialog, "ckbShowGradeCtrl")->setChecked(true);
+        Check(&dialog, "ckbShowGrade3")->setChecked(true);
         Child<QSpinBox>(&dialog, "cbMinimumPressTime")->setValue(12);
         const BitButton& copy = *dialog.Preview();
         // Slots write at once; the rest waits for OK.
@@ -298,8 +276,8 @@ private Q_SLOTS:
         QVERIFY(!copy.actOnPress);
         QVERIFY(copy.monitor);
         QVERIFY(!copy.monitorSameAsWrite);
-        QCOMPARE(copy.writeAddr, Addr(false, "HW_Bit", "7.2"));
-        QCOMPARE(copy.monitorAddr, Addr(false, "HW_Bit", "8.4"));
+        QCOMPARE(copy.writeAddr, PlcAddr(false, "HW_Bit", "7.2", 0));
+        QCOMPARE(copy.monitorAddr, PlcAddr(false, "HW_Bit", "8.4", 0));
         QVERIFY(copy.conditions.showGradeCtrl.enable);
         QCOMPARE(copy.conditions.showGradeCtrl.userLevel, quint8(0x04));
         QCOMPARE(copy.minPressTime, quint8(12));
@@ -320,7 +298,7 @@ private Q_SLOTS:
             return [=](BitButtonDlg* d) { Edit(d, name)->setText(value); };
         };
         const auto check = [](const char* name, bool on) {
-            return [=](BitButtonDlg* d) { Box(d, name)->setChecked(on); };
+            return [=](BitButtonDlg* d) { Check(d, name)->setChecked(on); };
         };
         const auto all = [](QList<Setup> steps) {
             return Setup([=](BitButtonDlg* d) {
@@ -336,7 +314,7 @@ private Q_SLOTS:
             check("ckbShowBitCtrl", true), text("editShowBitCtrl", ""),
             [](BitButtonDlg* d) {
                 Child<QComboBox>(d, "cbFlashingState")->setCurrentIndex(1);
-                Box(d, "ckbEnControlFlashing")->setChecked(true);
+                Check(d, "ckbEnControlFlashing")->setChecked(true);
                 Edit(d, "editControlFlashingAddr")->setText(QString());
             }};
         const QString good = QStringLiteral("HW_Bit1.1");
@@ -345,24 +323,24 @@ private Q_SLOTS:
                                                    << QStringLiteral("写入地址-输入格式错误");
         QTest::newRow("write address that does not parse")
             << all(QList<Setup>{text("editWriteAddr", "HW100.5")} + broken)
-            << ParseFailure(QStringLiteral("写入地址"), false, QStringLiteral("HW100.5"));
+            << AddressFailure(QStringLiteral("写入地址"), false, QStringLiteral("HW100.5"));
         QTest::newRow("empty monitor address") << all(broken) << QStringLiteral("监视地址输入格式错误!");
         QTest::newRow("monitor address that does not parse")
             << all(broken + QList<Setup>{text("editReadAddr", "HW5")})
-            << ParseFailure(QStringLiteral("监视地址"), false, QStringLiteral("HW5"));
+            << AddressFailure(QStringLiteral("监视地址"), false, QStringLiteral("HW5"));
         QTest::newRow("touch bit") << all(broken + QList<Setup>{text("editReadAddr", good)})
-                                   << ParseFailure(QStringLiteral("触摸选项卡-控制位地址"), false, QString());
+                                   << AddressFailure(QStringLiteral("触摸选项卡-控制位地址"), false, QString());
         QTest::newRow("same monitor address is not parsed")
             << all(broken + QList<Setup>{check("ckbIsWRSameAddr", true), text("editReadAddr", "junk")})
-            << ParseFailure(QStringLiteral("触摸选项卡-控制位地址"), false, QString());
+            << AddressFailure(QStringLiteral("触摸选项卡-控制位地址"), false, QString());
         QTest::newRow("notification bit")
             << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good)})
-            << ParseFailure(QStringLiteral("触摸选项卡-通知位地址"), false, QString());
+            << AddressFailure(QStringLiteral("触摸选项卡-通知位地址"), false, QString());
         QTest::newRow("display bit before the notification value")
             << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
                                          check("ckbInformReg", true), text("editInformRegAddr", "HW10"),
                                          text("editInformValue", "")})
-            << ParseFailure(QStringLiteral("显示选项卡-控制位地址"), false, QString());
+            << AddressFailure(QStringLiteral("显示选项卡-控制位地址"), false, QString());
         QTest::newRow("notification value after every address")
             << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
                                          check("ckbInformReg", true), text("editInformRegAddr", "HW10"),
@@ -371,7 +349,7 @@ private Q_SLOTS:
         QTest::newRow("flashing bit last")
             << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
                                          text("editInformBitAddr", good), text("editShowBitCtrl", good)})
-            << ParseFailure(QStringLiteral("位控制闪烁地址"), false, QString());
+            << AddressFailure(QStringLiteral("位控制闪烁地址"), false, QString());
         QTest::newRow("everything sound")
             << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
                                          text("editInformBitAddr", good), text("editShowBitCtrl", good),
@@ -391,7 +369,7 @@ private Q_SLOTS:
         QCOMPARE(accepted, message.isEmpty());
         if (accepted) {
             QVERIFY(m_Prj.Ui()->messages.isEmpty());
-            QCOMPARE(dialog.Preview()->offFlashing.bit, Addr(false, "HW_Bit", "1.1"));
+            QCOMPARE(dialog.Preview()->offFlashing.bit, PlcAddr(false, "HW_Bit", "1.1", 0));
             QVERIFY(dialog.Preview()->offFlashing.bitUsed);
             return;
         }
@@ -405,9 +383,9 @@ private Q_SLOTS:
     {
         BitButtonDlg dialog(m_Button, Window());
         Edit(&dialog, "editWriteAddr")->setText(QStringLiteral("HW_Bit4.4"));
-        Box(&dialog, "ckbTouchBitCtrl")->setChecked(true);
+        Check(&dialog, "ckbTouchBitCtrl")->setChecked(true);
         QVERIFY(!PressOk(dialog));
-        QCOMPARE(dialog.Preview()->writeAddr, Addr(false, "HW_Bit", "4.4"));
+        QCOMPARE(dialog.Preview()->writeAddr, PlcAddr(false, "HW_Bit", "4.4", 0));
         QVERIFY(!dialog.Preview()->conditions.touchBitCtrl.enable);
         // Fixing the field lets OK through.
         Edit(&dialog, "editTouchBitCtrl")->setText(QStringLiteral("HW_Bit2.0"));
@@ -452,7 +430,7 @@ private Q_SLOTS:
         QVERIFY(Window()->OpenPropertyDlg(m_Button));
         QCOMPARE(Stack()->count(), steps + 1);
         QCOMPARE(m_Button->function, quint8(BitButton::Jog));
-        QCOMPARE(m_Button->writeAddr, Addr(false, "HW_Bit", "6.1"));
+        QCOMPARE(m_Button->writeAddr, PlcAddr(false, "HW_Bit", "6.1", 0));
         // Monitoring the write address follows it.
         QCOMPARE(m_Button->monitorAddr, m_Button->writeAddr);
         QCOMPARE(m_Button->curState, expectedState);
@@ -491,7 +469,7 @@ private Q_SLOTS:
     void jogRules()
     {
         BitButtonDlg dialog(m_Button, Window());
-        auto* confirm = Box(&dialog, "ckbNeedConfirm");
+        auto* confirm = Check(&dialog, "ckbNeedConfirm");
         auto* press = Child<QRadioButton>(&dialog, "rdoBtnPress");
         auto* release = Child<QRadioButton>(&dialog, "rdoBtnRelease");
         confirm->setChecked(true);
@@ -530,7 +508,7 @@ private Q_SLOTS:
         QVERIFY(dialog.Preview()->actOnPress);
         QVERIFY(Child<QRadioButton>(&dialog, "rdoBtnPress")->isChecked());
         QVERIFY(!Child<QRadioButton>(&dialog, "rdoBtnPress")->isEnabled());
-        QVERIFY(!Box(&dialog, "ckbNeedConfirm")->isEnabled());
+        QVERIFY(!Check(&dialog, "ckbNeedConfirm")->isEnabled());
         QCOMPARE(Child<QComboBox>(&dialog, "cbJogState")->currentIndex(), 0);
         QVERIFY(!Child<QComboBox>(&dialog, "cbJogState")->isHidden());
     }
@@ -574,12 +552,12 @@ private Q_SLOTS:
         QCOMPARE(state1->isChecked(), !switches);
         if (!switches) {
             QCOMPARE(m_Prj.Ui()->messages.size(), 1);
-            QCOMPARE(m_Prj.Ui()->messages[0].text, ParseFailure(QStringLiteral("位控制闪烁地址"), false, flashingBit));
+            QCOMPARE(m_Prj.Ui()->messages[0].text, AddressFailure(QStringLiteral("位控制闪烁地址"), false, flashingBit));
             QCOMPARE(Child<QComboBox>(&dialog, "cbBgStyle")->currentIndex(), 9);
             return;
         }
         QVERIFY(m_Prj.Ui()->messages.isEmpty());
-        QCOMPARE(copy.onFlashing.bit, Addr(false, "HW_Bit", "2.3"));
+        QCOMPARE(copy.onFlashing.bit, PlcAddr(false, "HW_Bit", "2.3", 0));
         // The shape rows now show and edit the OFF face.
         QCOMPARE(Child<QComboBox>(&dialog, "cbBgStyle")->currentIndex(), 4);
         QCOMPARE(Child<QComboBox>(&dialog, "cbFlashingState")->currentIndex(), 3);
@@ -604,7 +582,7 @@ private Q_SLOTS:
         m_Button->offFace.bgStyle = 3;
         m_Button->onFace.bgStyle = 8;
         BitButtonDlg dialog(m_Button, Window());
-        auto* transparent = Box(&dialog, "ckbAllStateSetTsp");
+        auto* transparent = Check(&dialog, "ckbAllStateSetTsp");
         auto* style = Child<QComboBox>(&dialog, "cbBgStyle");
         transparent->setChecked(true);
         QCOMPARE(dialog.Preview()->offFace.bgStyle, quint8(0));
@@ -621,7 +599,7 @@ private Q_SLOTS:
 
         m_Button->allTransparent = true;
         BitButtonDlg reopened(m_Button, Window());
-        QVERIFY(Box(&reopened, "ckbAllStateSetTsp")->isChecked());
+        QVERIFY(Check(&reopened, "ckbAllStateSetTsp")->isChecked());
         QVERIFY(!Child<QComboBox>(&reopened, "cbBgStyle")->isEnabled());
     }
 
@@ -648,9 +626,9 @@ private Q_SLOTS:
 
         // Ticking "identical" copies the write address at once.
         BitButtonDlg other(m_Button, Window());
-        Box(&other, "ckbIsWRSameAddr")->setChecked(false);
+        Check(&other, "ckbIsWRSameAddr")->setChecked(false);
         Edit(&other, "editReadAddr")->setText(QStringLiteral("HW_Bit9.9"));
-        Box(&other, "ckbIsWRSameAddr")->setChecked(true);
+        Check(&other, "ckbIsWRSameAddr")->setChecked(true);
         QCOMPARE(Edit(&other, "editReadAddr")->text(), Edit(&other, "editWriteAddr")->text());
         QCOMPARE(other.Preview()->monitorAddr, other.Preview()->writeAddr);
     }
@@ -671,7 +649,7 @@ private Q_SLOTS:
         QFETCH(bool, confirm);
         QFETCH(bool, same);
         m_Button->monitorSameAsWrite = same;
-        m_Button->monitorAddr = Addr(false, "HW_Bit", "8.8");
+        m_Button->monitorAddr = PlcAddr(false, "HW_Bit", "8.8", 0);
         BitButtonDlg dialog(m_Button, Window());
         m_Prj.Ui()->onExec = [&](QDialog* picker) {
             if (!confirm)
@@ -696,14 +674,14 @@ private Q_SLOTS:
     {
         BitButton& b = *m_Button;
         b.conditions.touchBitCtrl.enable = true;
-        b.conditions.touchBitCtrl.address = Addr(false, "HW_Bit", "5.5");
+        b.conditions.touchBitCtrl.address = PlcAddr(false, "HW_Bit", "5.5", 0);
         b.conditions.showBitCtrl.enable = true;
-        b.conditions.showBitCtrl.address = Addr(false, "HW_Bit", "6.6");
+        b.conditions.showBitCtrl.address = PlcAddr(false, "HW_Bit", "6.6", 0);
         b.monitorSameAsWrite = false;
-        b.monitorAddr = Addr(false, "HW_Bit", "7.7");
+        b.monitorAddr = PlcAddr(false, "HW_Bit", "7.7", 0);
         BitButtonDlg dialog(m_Button, Window());
-        Box(&dialog, "ckbTouchBitCtrl")->setChecked(false);
-        Box(&dialog, "ckbEnableRead")->setChecked(false);
+        Check(&dialog, "ckbTouchBitCtrl")->setChecked(false);
+        Check(&dialog, "ckbEnableRead")->setChecked(false);
         // The display page is not the current one: its edit is merely not visible.
         QVERIFY(!Edit(&dialog, "editShowBitCtrl")->isVisibleTo(&dialog));
         QVERIFY(PressOk(dialog));
@@ -722,18 +700,18 @@ private Q_SLOTS:
     {
         BitButton& b = *m_Button;
         b.useWriteOffset = true;
-        b.writeOffsetAddr = Addr(true, "HW", "20");
+        b.writeOffsetAddr = PlcAddr(true, "HW", "20", 0);
         b.useMonitorOffset = true;
         // An offset that would no longer parse (connection 3 is unset) must not block OK.
-        b.monitorOffsetAddr = Addr(true, "D", "30");
+        b.monitorOffsetAddr = PlcAddr(true, "D", "30", 0);
         b.monitorOffsetAddr.connection = 3;
         BitButtonDlg dialog(m_Button, Window());
         for (const char* name : {"ckbWOffsetAddr", "editWOffsetAddr", "btnWOffsetAddr", "ckbROffsetAddr",
                                  "editROffsetAddr", "btnROffsetAddr"})
             QVERIFY2(dialog.findChild<QWidget*>(name)->isHidden(), name);
-        Box(&dialog, "ckbEnableRead")->setChecked(false);
-        Box(&dialog, "ckbEnableRead")->setChecked(true);
-        QVERIFY(Box(&dialog, "ckbROffsetAddr")->isHidden());
+        Check(&dialog, "ckbEnableRead")->setChecked(false);
+        Check(&dialog, "ckbEnableRead")->setChecked(true);
+        QVERIFY(Check(&dialog, "ckbROffsetAddr")->isHidden());
         QVERIFY(PressOk(dialog));
         const BitButton& copy = *dialog.Preview();
         QVERIFY(copy.useWriteOffset);
@@ -791,7 +769,7 @@ private Q_SLOTS:
         m_Button->marking.displayLang = 2;
         BitButtonDlg dialog(m_Button, Window());
         QVERIFY(!Child<QComboBox>(&dialog, "cbFlashingState")->isEnabled());
-        Box(&dialog, "ckbLangAllSameFirst")->setChecked(true);
+        Check(&dialog, "ckbLangAllSameFirst")->setChecked(true);
         QCOMPARE(Child<QComboBox>(&dialog, "cbLang")->currentIndex(), 0);
         QVERIFY(!Child<QComboBox>(&dialog, "cbLang")->isEnabled());
         QVERIFY(Child<QComboBox>(&dialog, "cbFlashingState")->isEnabled());
@@ -815,7 +793,7 @@ private Q_SLOTS:
             library.texts[lang] = QStringList{QStringLiteral("stop%1").arg(lang), QStringLiteral("run%1").arg(lang)};
         m_Prj.Root()->textLibSet->libs = {library};
         BitButtonDlg dialog(m_Button, Window());
-        Box(&dialog, "ckbUseTextLib")->setChecked(true);
+        Check(&dialog, "ckbUseTextLib")->setChecked(true);
         const BitButton& copy = *dialog.Preview();
         for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang) {
             QCOMPARE(copy.offFace.texts[lang], QStringLiteral("stop%1").arg(lang));
@@ -851,7 +829,7 @@ private Q_SLOTS:
         QCOMPARE(copy.onFace.textFlicker, quint8(1));
         QCOMPARE(Child<QTextEdit>(&dialog, "editTextState1")->toPlainText(), QStringLiteral("zwei"));
         // Bold is one setting for all languages.
-        QVERIFY(Box(&dialog, "ckbState1Bold")->isChecked());
+        QVERIFY(Check(&dialog, "ckbState1Bold")->isChecked());
         for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
             QVERIFY(copy.onFace.styles[lang].font.bold());
         QCOMPARE(copy.onFace.styles[0].color, b.onFace.styles[0].color);

@@ -382,19 +382,6 @@ class TestButtons : public QObject
         }
     }
 
-    // Loads a record through the registry's factory; the caller owns the object.
-    template<typename T>
-    T* Load(const QByteArray& bytes, int* result, bool* atEnd)
-    {
-        QGraphicsItem* item = ObjectTypeRegistry::Create(T::Type);
-        auto* object = static_cast<T*>(item);
-        QDataStream s(bytes);
-        PanelFormat::Pin(s);
-        *result = object->LoadFromStream(s, RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading()));
-        *atEnd = s.atEnd();
-        return object;
-    }
-
 private Q_SLOTS:
     void initTestCase() { m_Project.Prepare(); }
 

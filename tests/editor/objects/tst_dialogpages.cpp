@@ -12,6 +12,7 @@
 #include "MainWindow.h"
 #include "MultiLang.h"
 #include "ObjectTypeRegistry.h"
+#include "PlcAddr.h"
 #include "ShapeDlg.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
@@ -57,9 +58,6 @@
 #include <QtTest>
 
 namespace {
-
-QCheckBox* Check(QWidget* d, const QString& name) { return Child<QCheckBox>(d, name); }
-QLineEdit* Edit(QWidget* d, const QString& name) { return Child<QLineEdit>(d, name); }
 
 // Shown on its own page (a page that is not the current tab does not count).
 bool Shown(QWidget* dialog, const QString& name)
@@ -131,27 +129,6 @@ T& Piece(QDialog* dialog)
 const QString GoodBit = QStringLiteral("HW_Bit10.1");
 const QString GoodWord = QStringLiteral("HW20");
 const QString BadBit = QStringLiteral("HW_Bit65536.0");
-
-// The refusal of an address field as the parser words it after the label.
-QString ParseFailure(const QString& label, bool word, const QString& text, int dataType = -1)
-{
-    StcAddr scratch;
-    QString error = label;
-    const QList<ushort> types{ushort(dataType)};
-    if (Utility::ParseAddrText(word, text, scratch, error, dataType < 0 ? nullptr : &types))
-        qFatal("address %s parses", qPrintable(text));
-    return error;
-}
-
-StcAddr Parsed(bool word, const QString& text)
-{
-    StcAddr addr;
-    addr.wordFlag = word;
-    QString error;
-    if (!Utility::ParseAddrText(word, text, addr, error))
-        qFatal("address %s does not parse", qPrintable(text));
-    return addr;
-}
 
 StcTextLib Library(const QString& name, int states, const QList<QStringList>& texts)
 {
@@ -246,13 +223,13 @@ private Q_SLOTS:
 
         ObjectConditions bits;
         bits.touchBitCtrl.enable = true;
-        bits.touchBitCtrl.address = Parsed(false, GoodBit);
+        bits.touchBitCtrl.address = ParsedAddr(false, GoodBit);
         bits.touchBitCtrl.activeState = false;
         bits.informBit.enable = true;
-        bits.informBit.address = Parsed(false, GoodBit);
+        bits.informBit.address = ParsedAddr(false, GoodBit);
         bits.informBit.value = false;
         bits.showBitCtrl.enable = true;
-        bits.showBitCtrl.address = Parsed(false, GoodBit);
+        bits.showBitCtrl.address = ParsedAddr(false, GoodBit);
         bits.showBitCtrl.activeState = true;
         QTest::newRow("bit conditions") << bits << 70;
 
@@ -261,7 +238,7 @@ private Q_SLOTS:
         levels.touchGradeCtrl.userLevel = 0x81;
         levels.reloginOnLowLevel = true;
         levels.informWord.enable = true;
-        levels.informWord.address = Parsed(true, GoodWord);
+        levels.informWord.address = ParsedAddr(true, GoodWord);
         levels.informWord.dataType = 6;
         levels.informWord.value = QStringLiteral("-2.5");
         levels.showGradeCtrl.enable = true;
@@ -425,16 +402,16 @@ private Q_SLOTS:
         QTest::newRow("all pass") << GoodBit << GoodBit << none << "" << GoodBit << "" << "";
         QTest::newRow("empty touch bit") << "" << none << none << "" << none << "" << touch + "-输入格式错误";
         QTest::newRow("touch before display")
-            << BadBit << none << none << "" << BadBit << "" << ParseFailure(touch, false, BadBit);
+            << BadBit << none << none << "" << BadBit << "" << AddressFailure(touch, false, BadBit);
         QTest::newRow("notification bit") << GoodBit << BadBit << none << "" << BadBit << ""
-                                          << ParseFailure(inform, false, BadBit);
+                                          << AddressFailure(inform, false, BadBit);
         // a float needs two words: the last register has only one
         QTest::newRow("register needs its words")
-            << GoodBit << none << "HW65535" << "1" << none << "" << ParseFailure(reg, true, "HW65535", 6);
+            << GoodBit << none << "HW65535" << "1" << none << "" << AddressFailure(reg, true, "HW65535", 6);
         QTest::newRow("register label of the form")
             << none << none << "" << "1" << none << "触摸选项卡-通知寄存器" << "触摸选项卡-通知寄存器-输入格式错误";
         QTest::newRow("display bit") << none << none << GoodWord << "" << BadBit << ""
-                                     << ParseFailure(show, false, BadBit);
+                                     << AddressFailure(show, false, BadBit);
         QTest::newRow("value after the addresses") << GoodBit << none << GoodWord << "" << GoodBit << "" << value;
     }
 
@@ -478,8 +455,8 @@ private Q_SLOTS:
         QCOMPARE(failure, refusal);
         if (passed) {
             page.WriteBack(record);
-            QCOMPARE(record.touchBitCtrl.address == Parsed(false, GoodBit), true);
-            QCOMPARE(record.showBitCtrl.address == Parsed(false, GoodBit), true);
+            QCOMPARE(record.touchBitCtrl.address == ParsedAddr(false, GoodBit), true);
+            QCOMPARE(record.showBitCtrl.address == ParsedAddr(false, GoodBit), true);
             QVERIFY(record.touchBitCtrl.enable && record.informBit.enable && record.showBitCtrl.enable);
         }
     }
@@ -491,10 +468,10 @@ private Q_SLOTS:
         QScopedPointer<QDialog> dialog(NewForm());
         ConditionsPage page(dialog.data());
         ObjectConditions record;
-        record.touchBitCtrl.address = Parsed(false, GoodBit);
+        record.touchBitCtrl.address = ParsedAddr(false, GoodBit);
         record.touchBitCtrl.address.connection = 0;
         record.showBitCtrl.enable = true;
-        record.showBitCtrl.address = Parsed(false, GoodBit);
+        record.showBitCtrl.address = ParsedAddr(false, GoodBit);
         page.Load(&record);
         page.Connect();
         dialog->show();
@@ -509,7 +486,7 @@ private Q_SLOTS:
         QCOMPARE(record.touchBitCtrl.address.regName, QString());
         QCOMPARE(record.touchBitCtrl.address.station, qint16(2));
         QCOMPARE(Edit(dialog.data(), "editShowBitCtrl")->text(), GoodBit);
-        QCOMPARE(record.showBitCtrl.address == Parsed(false, GoodBit), true);
+        QCOMPARE(record.showBitCtrl.address == ParsedAddr(false, GoodBit), true);
     }
 
     // The data-type box writes the type at once and gives the value its range.
@@ -540,7 +517,7 @@ private Q_SLOTS:
         ObjectConditions record;
         page.Load(&record);
         page.Connect();
-        const StcAddr chosen = Parsed(false, GoodBit);
+        const StcAddr chosen = ParsedAddr(false, GoodBit);
         m_Ui->onExec = [&](QDialog*) {
             record.informBit.address = chosen;
             return int(QDialog::Accepted);
@@ -829,7 +806,7 @@ private Q_SLOTS:
         FaceFlashing onFlash;
         onFlash.mode = 2;
         onFlash.bitUsed = true;
-        onFlash.bit = Parsed(false, GoodBit);
+        onFlash.bit = ParsedAddr(false, GoodBit);
         QBrush onBrush(QColor(1, 2, 3));
         FaceRows& rows = Piece<FaceRows>(dialog.data());
         FlashingRows& flashing = Piece<FlashingRows>(dialog.data());
@@ -966,9 +943,9 @@ private Q_SLOTS:
         QCOMPARE(flashing.bitUsed, bitUsed);
         QCOMPARE(Edit(dialog.data(), "editControlFlashingAddr")->text(), textAfter);
         if (!passes)
-            QCOMPARE(failure, ParseFailure("位控制闪烁地址", false, text));
+            QCOMPARE(failure, AddressFailure("位控制闪烁地址", false, text));
         else if (bitUsed)
-            QCOMPARE(flashing.bit == Parsed(false, text), true);
+            QCOMPARE(flashing.bit == ParsedAddr(false, text), true);
         else
             QCOMPARE(flashing.bit.addrText, QString());
     }

@@ -6,6 +6,7 @@
 // shared text styles, transparency, per-state flashing bits).
 #include "DialogTestKit.h"
 #include "MultiLang.h"
+#include "PlcAddr.h"
 #include "Utility.h"
 #include "lamps/BitLight.h"
 #include "lamps/BitLightDlg.h"
@@ -31,30 +32,6 @@
 
 namespace {
 
-QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
-QCheckBox* Box(QWidget* d, const char* name) { return Child<QCheckBox>(d, name); }
-QComboBox* Combo(QWidget* d, const char* name) { return Child<QComboBox>(d, name); }
-
-// The refusal text of an address field: its label and what the parser adds.
-QString ParseFailure(const QString& label, bool word, const QString& text)
-{
-    QString failure = label;
-    StcAddr scratch;
-    scratch.wordFlag = word;
-    if (Utility::ParseAddrText(word, text, scratch, failure))
-        return QString();
-    return failure;
-}
-
-StcAddr Addr(bool word, const QString& reg, const QString& text)
-{
-    StcAddr a;
-    a.wordFlag = word;
-    a.regName = reg;
-    a.addrText = text;
-    return a;
-}
-
 bool PressOk(QDialog& dialog)
 {
     dialog.setResult(QDialog::Rejected);
@@ -72,7 +49,7 @@ Setup Text(const char* name, const QString& value)
 
 Setup Check(const char* name, bool on)
 {
-    return [=](QDialog* d) { Box(d, name)->setChecked(on); };
+    return [=](QDialog* d) { Check(d, name)->setChecked(on); };
 }
 
 Setup All(const QList<Setup>& steps)
@@ -88,7 +65,7 @@ Setup FlashingBit(const QString& text)
 {
     return [=](QDialog* d) {
         Combo(d, "cbFlashingState")->setCurrentIndex(1);
-        Box(d, "ckbEnControlFlashing")->setChecked(true);
+        Check(d, "ckbEnControlFlashing")->setChecked(true);
         Edit(d, "editControlFlashingAddr")->setText(text);
     };
 }
@@ -156,10 +133,10 @@ private Q_SLOTS:
         QVERIFY(!Child<QPushButton>(&dialog, "btnCurState0")->isChecked());
         QCOMPARE(Combo(&dialog, "cbFlashingState")->count(), 5);
         QCOMPARE(Combo(&dialog, "cbFlashingState")->currentIndex(), 3);
-        QVERIFY(Box(&dialog, "ckbShowGrade8")->isChecked());
+        QVERIFY(Check(&dialog, "ckbShowGrade8")->isChecked());
         QCOMPARE(Child<QTabWidget>(&dialog, "tabControlSetting")->count(), 3);
         // The offset address is never offered.
-        QVERIFY(Box(&dialog, "ckbROffsetAddr")->isHidden());
+        QVERIFY(Check(&dialog, "ckbROffsetAddr")->isHidden());
         QVERIFY(Edit(&dialog, "editROffsetAddr")->isHidden());
     }
 
@@ -171,10 +148,10 @@ private Q_SLOTS:
         // Every later field broken, so that only the order decides.
         const QList<Setup> broken{Check("ckbShowBitCtrl", true), Text("editShowBitCtrl", ""), FlashingBit("")};
         QTest::newRow("empty monitor address first")
-            << All(QList<Setup>{Text("editReadAddr", "")} + broken) << ParseFailure("监视地址", false, QString());
-        QTest::newRow("display bit") << All(broken) << ParseFailure("显示选项卡-控制位地址", false, QString());
+            << All(QList<Setup>{Text("editReadAddr", "")} + broken) << AddressFailure("监视地址", false, QString());
+        QTest::newRow("display bit") << All(broken) << AddressFailure("显示选项卡-控制位地址", false, QString());
         QTest::newRow("flashing bit last") << All(broken + QList<Setup>{Text("editShowBitCtrl", good)})
-                                           << ParseFailure("位控制闪烁地址", false, QString());
+                                           << AddressFailure("位控制闪烁地址", false, QString());
         QTest::newRow("everything sound")
             << All(broken + QList<Setup>{Text("editShowBitCtrl", good), Text("editControlFlashingAddr", good)})
             << QString();
@@ -189,7 +166,7 @@ private Q_SLOTS:
         setup(&dialog);
         CheckOk(dialog, message);
         if (message.isEmpty()) {
-            QCOMPARE(dialog.Preview()->offFlashing.bit, Addr(false, "HW_Bit", "1.1"));
+            QCOMPARE(dialog.Preview()->offFlashing.bit, PlcAddr(false, "HW_Bit", "1.1", 0));
             QVERIFY(dialog.Preview()->conditions.showBitCtrl.enable);
         }
     }
@@ -227,7 +204,7 @@ private Q_SLOTS:
     {
         BitLight* lamp = Place(new BitLight(QRectF(-50, -25, 100, 50)));
         lamp->useReadOffset = true;
-        lamp->readOffsetAddr = Addr(true, "HW", "3");
+        lamp->readOffsetAddr = PlcAddr(true, "HW", "3", 0);
         {
             const QSignalBlocker quiet(Window()->stateCombo);
             Window()->stateCombo->setCurrentIndex(1);
@@ -242,11 +219,11 @@ private Q_SLOTS:
         const int steps = Stack()->count();
         QVERIFY(Window()->OpenPropertyDlg(lamp));
         QCOMPARE(Stack()->count(), steps + 1);
-        QCOMPARE(lamp->readAddr, Addr(false, "HW_Bit", "6.1"));
+        QCOMPARE(lamp->readAddr, PlcAddr(false, "HW_Bit", "6.1", 0));
         QVERIFY(lamp->curState);
         // The hidden offset stays as it was, switch and address.
         QVERIFY(lamp->useReadOffset);
-        QCOMPARE(lamp->readOffsetAddr, Addr(true, "HW", "3"));
+        QCOMPARE(lamp->readOffsetAddr, PlcAddr(true, "HW", "3", 0));
         Stack()->undo();
         QCOMPARE(lamp->readAddr, before.readAddr);
         QCOMPARE(lamp->curState, before.curState);
@@ -275,9 +252,9 @@ private Q_SLOTS:
         lamp->flashings[0].mode = 2;
         lamp->faces[0].styles[0].color = Qt::blue;
         MStateLightDlg dialog(lamp, Window());
-        Box(&dialog, "ckbStateFaceAllSame")->setChecked(sharedFace);
-        Box(&dialog, "ckbAllStateSetTsp")->setChecked(transparent);
-        Box(&dialog, "ckbStateTextPropAllSame")->setChecked(sharedStyles);
+        Check(&dialog, "ckbStateFaceAllSame")->setChecked(sharedFace);
+        Check(&dialog, "ckbAllStateSetTsp")->setChecked(transparent);
+        Check(&dialog, "ckbStateTextPropAllSame")->setChecked(sharedStyles);
         Child<QSpinBox>(&dialog, "spinNumState")->setValue(5);
         const MStateLight& copy = *dialog.Preview();
         QCOMPARE(copy.StateCount(), 5);
@@ -309,7 +286,7 @@ private Q_SLOTS:
     {
         MStateLight* lamp = Place(new MStateLight(QRectF(-50, -25, 100, 50)));
         MStateLightDlg dialog(lamp, Window());
-        Box(&dialog, "ckbStateFaceAllSame")->setChecked(true);
+        Check(&dialog, "ckbStateFaceAllSame")->setChecked(true);
         Combo(&dialog, "cbBgStyle")->setCurrentIndex(6);
         const MStateLight& copy = *dialog.Preview();
         QCOMPARE(copy.faces[2].bgStyle, quint8(6));
@@ -329,10 +306,10 @@ private Q_SLOTS:
         Combo(&dialog, "cbCurState")->setCurrentIndex(2);
         QCOMPARE(Child<QTextEdit>(&dialog, "editStateText")->toPlainText(), QStringLiteral("2"));
         Child<QTextEdit>(&dialog, "editStateText")->setPlainText(QStringLiteral("Hot"));
-        Box(&dialog, "ckbFontBold")->setChecked(true);
+        Check(&dialog, "ckbFontBold")->setChecked(true);
         Combo(&dialog, "cbCurState")->setCurrentIndex(1);
         QCOMPARE(Child<QTextEdit>(&dialog, "editStateText")->toPlainText(), QStringLiteral("1"));
-        QVERIFY(!Box(&dialog, "ckbFontBold")->isChecked());
+        QVERIFY(!Check(&dialog, "ckbFontBold")->isChecked());
         const MStateLight& copy = *dialog.Preview();
         QCOMPARE(copy.faces[2].texts[0], QStringLiteral("Hot"));
         QCOMPARE(copy.faces[1].texts[0], QStringLiteral("1"));
@@ -350,7 +327,7 @@ private Q_SLOTS:
         Combo(&dialog, "cbCurState")->setCurrentIndex(2);
         QCOMPARE(Combo(&dialog, "cbCurState")->currentIndex(), 1);
         QCOMPARE(int(dialog.Preview()->curState), 1);
-        QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{ParseFailure("位控制闪烁地址", false, "abc")});
+        QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{AddressFailure("位控制闪烁地址", false, "abc")});
     }
 
     void mStateLightOk_data()
@@ -360,12 +337,12 @@ private Q_SLOTS:
         const QString good = QStringLiteral("HW_Bit1.1");
         const QList<Setup> broken{Text("editReadAddr", "HW100.5"), Check("ckbShowBitCtrl", true),
                                   Text("editShowBitCtrl", ""), FlashingBit("")};
-        QTest::newRow("monitor address first") << All(broken) << ParseFailure("监视地址", true, "HW100.5");
+        QTest::newRow("monitor address first") << All(broken) << AddressFailure("监视地址", true, "HW100.5");
         QTest::newRow("display bit") << All(broken + QList<Setup>{Text("editReadAddr", "HW10")})
-                                     << ParseFailure("显示选项卡-控制位地址", false, QString());
+                                     << AddressFailure("显示选项卡-控制位地址", false, QString());
         QTest::newRow("shown state's flashing bit")
             << All(broken + QList<Setup>{Text("editReadAddr", "HW10"), Text("editShowBitCtrl", good)})
-            << ParseFailure("位控制闪烁地址", false, QString());
+            << AddressFailure("位控制闪烁地址", false, QString());
         QTest::newRow("everything sound") << All(broken + QList<Setup>{Text("editReadAddr", "HW10"),
                                                                        Text("editShowBitCtrl", good),
                                                                        Text("editControlFlashingAddr", good)})
@@ -381,7 +358,7 @@ private Q_SLOTS:
         setup(&dialog);
         CheckOk(dialog, message);
         if (message.isEmpty())
-            QCOMPARE(dialog.Preview()->readAddr, Addr(true, "HW", "10"));
+            QCOMPARE(dialog.Preview()->readAddr, PlcAddr(true, "HW", "10", 0));
     }
 
     // Stored bits of other states are parsed again at OK: every state whose
@@ -394,9 +371,9 @@ private Q_SLOTS:
         for (int i : {1, 3}) {
             lamp->flashings[size_t(i)].mode = 1;
             lamp->flashings[size_t(i)].bitUsed = true;
-            lamp->flashings[size_t(i)].bit = Addr(false, "NoSuchRegister", "1");
+            lamp->flashings[size_t(i)].bit = PlcAddr(false, "NoSuchRegister", "1", 0);
         }
-        lamp->flashings[2].bit = Addr(false, "HW_Bit", "2.2");
+        lamp->flashings[2].bit = PlcAddr(false, "HW_Bit", "2.2", 0);
         MStateLightDlg dialog(lamp, Window());
         CheckOk(dialog, QStringLiteral("状态1,3的位控制闪烁地址-输入格式错误!"));
         QCOMPARE(dialog.Preview()->flashings[2].bit, StcAddr());
@@ -525,18 +502,18 @@ private Q_SLOTS:
                                   Check("ckbInformReg", true),     Text("editInformRegAddr", "HW10"),
                                   Text("editInformValue", ""),     FlashingBit("")};
         QTest::newRow("write address first") << All(QList<Setup>{Text("editWriteAddr", "HW100.5")} + broken)
-                                             << ParseFailure("写入地址", true, "HW100.5");
-        QTest::newRow("monitor address") << All(broken) << ParseFailure("监视地址", true, QString());
+                                             << AddressFailure("写入地址", true, "HW100.5");
+        QTest::newRow("monitor address") << All(broken) << AddressFailure("监视地址", true, QString());
         QTest::newRow("same monitor address is not refused")
             << All(broken + QList<Setup>{Check("ckbIsWRSameAddr", true)})
-            << ParseFailure("触摸选项卡-控制位地址", false, QString());
+            << AddressFailure("触摸选项卡-控制位地址", false, QString());
         QTest::newRow("notification value")
             << All(broken + QList<Setup>{Text("editReadAddr", "HW3"), Text("editTouchBitCtrl", good)})
             << QStringLiteral("触摸选项卡-通知寄存器-设置值 不能为空!");
         QTest::newRow("flashing bit last")
             << All(broken + QList<Setup>{Text("editReadAddr", "HW3"), Text("editTouchBitCtrl", good),
                                          Text("editInformValue", "5")})
-            << ParseFailure("位控制闪烁地址", false, QString());
+            << AddressFailure("位控制闪烁地址", false, QString());
     }
 
     void mStateButtonOk()
@@ -564,13 +541,13 @@ private Q_SLOTS:
             return dialog->result();
         });
         QVERIFY(Window()->OpenPropertyDlg(button));
-        QCOMPARE(button->writeAddr, Addr(true, "HW", "20"));
+        QCOMPARE(button->writeAddr, PlcAddr(true, "HW", "20", 0));
         QCOMPARE(button->readAddr, button->writeAddr);
         QCOMPARE(button->StateCount(), 4);
         QCOMPARE(int(button->curState), qMin(Window()->stateCombo->count() - 1, 3));
         Stack()->undo();
         QCOMPARE(button->StateCount(), 3);
-        QCOMPARE(button->writeAddr, Addr(true, "HW", "0"));
+        QCOMPARE(button->writeAddr, PlcAddr(true, "HW", "0", 0));
     }
 };
 

@@ -416,16 +416,6 @@ class TestLamps : public QObject
 
     ObjectRecordProject m_Project;
 
-    template<typename T>
-    T* Load(const QByteArray& bytes, int* result, bool* atEnd)
-    {
-        auto* object = static_cast<T*>(ObjectTypeRegistry::Create(T::Type));
-        QDataStream s(bytes);
-        PanelFormat::Pin(s);
-        *result = object->LoadFromStream(s, RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading()));
-        *atEnd = s.atEnd();
-        return object;
-    }
 
     // Properties other than a new object's, in every record block; the
     // display language stays 0, as a load leaves it.

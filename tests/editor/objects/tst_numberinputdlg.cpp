@@ -29,11 +29,6 @@
 
 namespace {
 
-QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
-QCheckBox* Check(QWidget* d, const char* name) { return Child<QCheckBox>(d, name); }
-QComboBox* Combo(QWidget* d, const char* name) { return Child<QComboBox>(d, name); }
-QSpinBox* Spin(QWidget* d, const char* name) { return Child<QSpinBox>(d, name); }
-
 bool Shown(QWidget* dialog, const char* name)
 {
     return !Child<QWidget>(dialog, name)->isHidden();

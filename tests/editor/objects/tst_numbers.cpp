@@ -311,18 +311,6 @@ class TestNumbers : public QObject
 
     ObjectRecordProject m_Project;
 
-    // Loads a record through the registry's factory; the caller owns the object.
-    template<typename T>
-    T* Load(const QByteArray& bytes, int* result, bool* atEnd)
-    {
-        auto* object = static_cast<T*>(ObjectTypeRegistry::Create(T::Type));
-        QDataStream s(bytes);
-        PanelFormat::Pin(s);
-        *result = object->LoadFromStream(s, RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading()));
-        *atEnd = s.atEnd();
-        return object;
-    }
-
     // Properties other than a new object's in every record block.
     static void VaryProperties(NumberFace& n)
     {

@@ -26,11 +26,6 @@
 
 namespace {
 
-QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
-QCheckBox* Check(QWidget* d, const char* name) { return Child<QCheckBox>(d, name); }
-QComboBox* Combo(QWidget* d, const char* name) { return Child<QComboBox>(d, name); }
-QSpinBox* Spin(QWidget* d, const char* name) { return Child<QSpinBox>(d, name); }
-
 // Not hidden by the dialog, on whichever page it stands.
 bool Shown(QWidget* dialog, const char* name)
 {

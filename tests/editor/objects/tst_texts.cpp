@@ -274,17 +274,6 @@ class TestTexts : public QObject
         }
     }
 
-    template<typename T>
-    T* Load(const QByteArray& bytes, int* result, bool* atEnd)
-    {
-        auto* object = static_cast<T*>(ObjectTypeRegistry::Create(T::Type));
-        QDataStream s(bytes);
-        PanelFormat::Pin(s);
-        *result = object->LoadFromStream(s, RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading()));
-        *atEnd = s.atEnd();
-        return object;
-    }
-
 private Q_SLOTS:
     void initTestCase() { m_Project.Prepare(); }
 

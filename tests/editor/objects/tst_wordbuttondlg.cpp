@@ -24,11 +24,7 @@
 
 namespace {
 
-QLineEdit* Edit(QWidget* d, const char* name) { return Child<QLineEdit>(d, name); }
-QCheckBox* Check(QWidget* d, const char* name) { return Child<QCheckBox>(d, name); }
 QRadioButton* Radio(QWidget* d, const char* name) { return Child<QRadioButton>(d, name); }
-QComboBox* Combo(QWidget* d, const char* name) { return Child<QComboBox>(d, name); }
-QSpinBox* Spin(QWidget* d, const char* name) { return Child<QSpinBox>(d, name); }
 
 bool Shown(QWidget* dialog, const char* name)
 {

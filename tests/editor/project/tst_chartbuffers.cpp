@@ -7,6 +7,7 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "ObjectTypeRegistry.h"
+#include "PlcAddr.h"
 #include "RecordContext.h"
 #include "StcTrendBuffer.h"
 #include "StreamBytes.h"
@@ -33,15 +34,6 @@ public:
     StcTrendBuffer buffer;
 };
 
-StcAddr Addr(bool word, const QString& regName, const QString& text)
-{
-    StcAddr a;
-    a.wordFlag = word;
-    a.regName = regName;
-    a.addrText = text;
-    return a;
-}
-
 StcRegTriple Triple(quint8 dataType, int radix, const StcAddr& addr)
 {
     StcRegTriple t;
@@ -49,8 +41,8 @@ StcRegTriple Triple(quint8 dataType, int radix, const StcAddr& addr)
     return t;
 }
 
-const StcAddr kRead = Addr(false, "HW_Bit", "10.1");
-const StcAddr kClear = Addr(false, "HW_Bit", "10.2");
+const StcAddr kRead = PlcAddr(false, "HW_Bit", "10.1", 0);
+const StcAddr kClear = PlcAddr(false, "HW_Bit", "10.2", 0);
 
 // A real-time chart of `curves` curves: word values HW100, HW101, ...; the
 // second curve is BCD.
@@ -60,7 +52,7 @@ StcTrendBuffer TrendBuffer(int curves)
     for (int i = 0; i < curves; ++i) {
         StcTrendCurve c;
         c.dataType = i == 1 ? DataType_Bcd16 : DataType_Int16;
-        c.valueAddr = Addr(true, "HW", QString::number(100 + i));
+        c.valueAddr = PlcAddr(true, "HW", QString::number(100 + i), 0);
         b.curves << c;
     }
     b.samplePeriod = 5;
@@ -190,8 +182,8 @@ private Q_SLOTS:
         const StcTrendBuffer first = TrendBuffer(3);
         const StcTrendBuffer second = TrendBuffer(1);
         StcTrendBuffer xy = TrendBuffer(2);
-        xy.curves[0].xAddr = Addr(true, "HW", "300");
-        xy.curves[1].xAddr = Addr(true, "HW", "302");
+        xy.curves[0].xAddr = PlcAddr(true, "HW", "300", 0);
+        xy.curves[1].xAddr = PlcAddr(true, "HW", "302", 0);
         ChartShape* a = AddChart(TrendType, first);
         ChartShape* b = AddChart(TrendType, second);
         ChartShape* c = AddChart(XYType, xy);

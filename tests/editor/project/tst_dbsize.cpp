@@ -119,7 +119,7 @@ StcHisdataItem Item(qint8 dataType)
 StcHisdataSample Group(int samples, const QList<qint8>& types)
 {
     StcHisdataSample group;
-    group.sampleCount = samples;
+    group.sampleCnt = samples;
     for (qint8 type : types)
         group.items << Item(type);
     return group;
@@ -148,7 +148,6 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QFile::remove(m_App->FilePath("MakeFit.ini"));
         g_ShowMessageOn = false;
     }
 
@@ -222,21 +221,11 @@ private Q_SLOTS:
         QCOMPARE(rows3[0], (QVariantList{32767LL, 2147483647LL, 9999LL, 99999999LL}));
     }
 
-    // The recipe probe writes the worst-case RecipeParam of V108, takes it
-    // over for V109 unless the build-fitting table asks for a new file, and
-    // sizes the recipe database from the V109 file.
-    void recipeProbe_data()
-    {
-        QTest::addColumn<QByteArray>("makeFit");
-        QTest::newRow("no build-fitting table: V109 copies V108") << QByteArray();
-        QTest::newRow("key not 1: V109 copies V108") << QByteArray("[RecipeData]\n109=0\n");
-        QTest::newRow("key 1: V109 is written") << QByteArray("[RecipeData]\n109=1\n");
-    }
+    // The recipe probe writes the worst-case RecipeParam of V108 and of
+    // V109, whose layouts are the same, and sizes the recipe database from
+    // the V109 file.
     void recipeProbe()
     {
-        QFETCH(QByteArray, makeFit);
-        if (!makeFit.isEmpty())
-            m_App->WriteFile("MakeFit.ini", makeFit);
         QScopedPointer<HMI> root(NewSettledRoot());
         const QString v108 = root->GetPreCompiledParamDir(108) + "/RecipeParam";
         const QString v109 = root->GetPreCompiledParamDir(109) + "/RecipeParam";

@@ -68,16 +68,16 @@ struct ItemFields
 struct GroupFields
 {
     QString name;
-    qint16 sampleCount = 1;
+    qint16 sampleCnt = 1;
     qint8 sampleMode = 0;
     qint16 interval = 1;
     AddrFields trigger;
     bool autoReset = false;
-    qint32 triggerCond = 0;   // stored from V106 on
-    bool stopWhenFull = false;
-    bool notify = false;
-    AddrFields notifyAddr;
-    qint8 threshold = 90;
+    qint32 triggerCondition = 0;   // stored from V106 on
+    bool stopSample = false;
+    bool inform = false;
+    AddrFields informAddr;
+    qint8 percentInform = 90;
     QList<ItemFields> items;
 };
 
@@ -94,14 +94,14 @@ QByteArray HisBytes(const QList<GroupFields>& groups, HisForm form = HisForm())
     return StreamBytes([&](QDataStream& s) {
         s << quint8(groups.size());
         for (const GroupFields& g : groups) {
-            s << g.name << g.sampleCount << g.sampleMode << g.interval;
+            s << g.name << g.sampleCnt << g.sampleMode << g.interval;
             WriteInline(s, g.trigger, form.station);
             s << g.autoReset;
             if (form.cond)
-                s << g.triggerCond;
-            s << g.stopWhenFull << g.notify;
-            WriteInline(s, g.notifyAddr, form.station);
-            s << g.threshold << quint8(g.items.size());
+                s << g.triggerCondition;
+            s << g.stopSample << g.inform;
+            WriteInline(s, g.informAddr, form.station);
+            s << g.percentInform << quint8(g.items.size());
             for (const ItemFields& it : g.items) {
                 for (const QString& name : it.names)
                     s << name;
@@ -119,16 +119,16 @@ StcHisdataSample ToGroup(const GroupFields& g)
 {
     StcHisdataSample group;
     group.name = g.name;
-    group.sampleCount = quint16(g.sampleCount);
+    group.sampleCnt = quint16(g.sampleCnt);
     group.sampleMode = g.sampleMode;
     group.interval = quint16(g.interval);
     group.triggerAddr = ToAddr(g.trigger);
     group.autoReset = g.autoReset;
-    group.triggerCond = g.triggerCond;
-    group.stopWhenFull = g.stopWhenFull;
-    group.notify = g.notify;
-    group.notifyAddr = ToAddr(g.notifyAddr);
-    group.notifyThreshold = quint8(g.threshold);
+    group.triggerCondition = g.triggerCondition;
+    group.stopSample = g.stopSample;
+    group.inform = g.inform;
+    group.informAddr = ToAddr(g.informAddr);
+    group.percentInform = quint8(g.percentInform);
     for (const ItemFields& f : g.items) {
         StcHisdataItem item;
         for (int i = 0; i < 6; ++i)
@@ -153,16 +153,16 @@ QList<GroupFields> TwoGroups()
 {
     GroupFields a;
     a.name = QString::fromUtf8("温度");
-    a.sampleCount = qint16(60000);   // above 32767: read back as unsigned
+    a.sampleCnt = qint16(60000);   // above 32767: read back as unsigned
     a.sampleMode = 1;
     a.interval = qint16(40000);
     a.trigger = {false, 1, "M", "100", 1, 12};
     a.autoReset = true;
-    a.triggerCond = 2;
-    a.stopWhenFull = true;
-    a.notify = true;
-    a.notifyAddr = {false, 0, "HW_Bit", "20.3", 0, 3};
-    a.threshold = qint8(200);
+    a.triggerCondition = 2;
+    a.stopSample = true;
+    a.inform = true;
+    a.informAddr = {false, 0, "HW_Bit", "20.3", 0, 3};
+    a.percentInform = qint8(200);
     ItemFields t1;
     t1.names[0] = QString::fromUtf8("炉温");
     t1.names[3] = QString();
@@ -180,7 +180,7 @@ QList<GroupFields> TwoGroups()
     a.items = {t1, t2};
     GroupFields b;
     b.name = "Empty";
-    b.sampleCount = 0;
+    b.sampleCnt = 0;
     return {a, b};
 }
 
@@ -393,9 +393,9 @@ private Q_SLOTS:
         QCOMPARE(back.groups.size(), count);
         QCOMPARE(SaveBytes(back), golden);
         if (count > 0) {
-            QCOMPARE(back.groups[0].sampleCount, 60000);
+            QCOMPARE(back.groups[0].sampleCnt, 60000);
             QCOMPARE(back.groups[0].interval, 40000);
-            QCOMPARE(back.groups[0].notifyThreshold, 200);
+            QCOMPARE(back.groups[0].percentInform, 200);
             QCOMPARE(back.groups[0].items[0].gain, 0.1f);
         }
     }
@@ -406,6 +406,15 @@ private Q_SLOTS:
         GroupFields g;
         g.items = {ItemFields()};
         StcHisdataSample group;
+        // what a new group opens with in its dialog, by the record's names
+        QCOMPARE(group.name, QString());
+        QCOMPARE(group.sampleCnt, 1);
+        QCOMPARE(group.sampleMode, quint8(0));
+        QCOMPARE(group.interval, 1);
+        QCOMPARE(group.triggerCondition, 0);
+        QVERIFY(!group.autoReset && !group.stopSample && !group.inform);
+        QCOMPARE(group.percentInform, 90);
+        QVERIFY(!group.triggerAddr.wordFlag && !group.informAddr.wordFlag);
         group.items << StcHisdataItem();
         HisdataSampleSet set;
         set.groups << group;
@@ -446,8 +455,8 @@ private Q_SLOTS:
         QVERIFY(atEnd);
         for (GroupFields& g : groups) {
             if (!form.cond)
-                g.triggerCond = 0;
-            for (AddrFields* a : {&g.trigger, &g.notifyAddr}) {
+                g.triggerCondition = 0;
+            for (AddrFields* a : {&g.trigger, &g.informAddr}) {
                 if (!form.station) {
                     a->hw = 0;
                     a->station = 2;

@@ -407,15 +407,15 @@ private Q_SLOTS:
     {
         QFETCH(int, version);
         StcHisdataSample timed;
-        timed.sampleCount = 1000;
-        timed.notifyThreshold = 90;
+        timed.sampleCnt = 1000;
+        timed.percentInform = 90;
         timed.interval = 70000;  // the panel takes the low 16 bits
         timed.triggerAddr = Local("HW_Bit", "9.9", false);  // not sent for a timed group
         timed.autoReset = true;
-        timed.triggerCond = 2;
-        timed.stopWhenFull = true;
-        timed.notify = true;
-        timed.notifyAddr = Local("HW_Bit", "10.2", false);
+        timed.triggerCondition = 2;
+        timed.stopSample = true;
+        timed.inform = true;
+        timed.informAddr = Local("HW_Bit", "10.2", false);
         StcHisdataItem plain;
         plain.addr = Local("HW", "100");
         plain.fracDigits = 1;
@@ -432,10 +432,10 @@ private Q_SLOTS:
         timed.items = {plain, bcd, flt};
         StcHisdataSample triggered;
         triggered.sampleMode = 1;
-        triggered.sampleCount = 1;
+        triggered.sampleCnt = 1;
         triggered.interval = 5;
         triggered.triggerAddr = Local("HW_Bit", "20.0", false);
-        triggered.notifyAddr = Local("HW_Bit", "21.0", false);  // notification off: not sent
+        triggered.informAddr = Local("HW_Bit", "21.0", false);  // notification off: not sent
         m_Root->hisdataSampleSet->groups = {timed, triggered};
 
         QVERIFY(m_Root->WriteHsParam(Context(version)));
@@ -682,7 +682,7 @@ private Q_SLOTS:
         SetUpAlarmsOn({1, 2, 3}, {1, 2});
         m_Root->multiLang->entries[1].used = true;
         StcHisdataSample group;
-        group.sampleCount = 100;
+        group.sampleCnt = 100;
         group.sampleMode = 1;
         group.triggerAddr = Local("HW_Bit", "20.0", false);
         StcHisdataItem item;

@@ -14,6 +14,7 @@
 #include "MultiLang.h"
 #include "OutputRows.h"
 #include "PLCControl.h"
+#include "PlcAddr.h"
 #include "RecipeDataSet.h"
 #include "RecordContext.h"
 #include "StreamBytes.h"
@@ -25,16 +26,6 @@
 #include <QtTest>
 
 namespace {
-
-StcAddr Addr(quint8 connection, const QString& reg, const QString& text)
-{
-    StcAddr a;
-    a.wordFlag = true;
-    a.connection = connection;
-    a.regName = reg;
-    a.addrText = text;
-    return a;
-}
 
 StcRecipePart Part(const QString& name, quint8 type, const StcAddr& addr, const QStringList& values,
                    qint16 totalDigits = 5, qint16 fracDigits = 0)
@@ -123,20 +114,20 @@ class TestRecipeParam : public QObject
         mix.mappingAddr = 40000;
         for (int lang = 0; lang < 6; ++lang)
             mix.ratioNames[lang] = QStringList {QString("r1-%1").arg(lang), QString("r2-%1").arg(lang)};
-        mix.parts = {Part("count", DataType_UInt32, Addr(0, "HW", "10"), {"65537", "7"}),
-                     Part("code", DataType_Bcd16, Addr(1, "MW", "300"), {"2750", "1"}),
-                     Part("flow", DataType_Float, Addr(0, "HW", "20"), {"3.14159", "-1"}, 8, 2),
-                     Part("tag", DataType_String, Addr(0, "HW", "30"), {"AB", "xyz"}, 5)};
+        mix.parts = {Part("count", DataType_UInt32, PlcAddr(true, "HW", "10", 0), {"65537", "7"}),
+                     Part("code", DataType_Bcd16, PlcAddr(true, "MW", "300", 1), {"2750", "1"}),
+                     Part("flow", DataType_Float, PlcAddr(true, "HW", "20", 0), {"3.14159", "-1"}, 8, 2),
+                     Part("tag", DataType_String, PlcAddr(true, "HW", "30", 0), {"AB", "xyz"}, 5)};
         StcRecipe one;
         one.name = "one";
         for (QStringList& names : one.ratioNames)
             names = QStringList {"only"};
-        one.parts = {Part("wide", DataType_Int32, Addr(1, "MW", "40"), {"-2"})};
+        one.parts = {Part("wide", DataType_Int32, PlcAddr(true, "MW", "40", 1), {"-2"})};
         m_Root->recipeDataSet->recipes = {mix, one};
         m_Root->hmiStatus->enCurRecipeID = true;
-        m_Root->hmiStatus->addrCurRecipeID = Addr(0, "HW", "500");
+        m_Root->hmiStatus->addrCurRecipeID = PlcAddr(true, "HW", "500", 0);
         m_Root->plcControl->ctrlWriteRecipe = true;
-        m_Root->plcControl->addrWriteRecipe = Addr(0, "HW", "501");
+        m_Root->plcControl->addrWriteRecipe = PlcAddr(true, "HW", "501", 0);
     }
 
     static void WriteNames(QDataStream& s, const StcRecipe& recipe)
@@ -245,7 +236,7 @@ private Q_SLOTS:
     void withoutRecipes()
     {
         m_Root->plcControl->ctrlChangeRecipe = true;
-        m_Root->plcControl->addrChangeRecipe = Addr(0, "HW", "7");
+        m_Root->plcControl->addrChangeRecipe = PlcAddr(true, "HW", "7", 0);
         QVERIFY(Write(109));
         QCOMPARE(Written(109), StreamBytes([](QDataStream& s) {
                      s << false << qint16(0) << qint8(2) << qint16(0x0800) << qint16(7) << qint16(0);
@@ -257,7 +248,7 @@ private Q_SLOTS:
     void modbusStationFromTheAddress()
     {
         UseModbusOnCom1(true);
-        StcAddr indirect = Addr(1, "MW", "9");
+        StcAddr indirect = PlcAddr(true, "MW", "9", 1);
         indirect.hwFlag = 1;
         indirect.station = 33;
         StcRecipe r;
@@ -294,8 +285,8 @@ private Q_SLOTS:
         QStringList values {"1"};
         if (!value.isNull())
             values << value;
-        r.parts = {Part("good", DataType_UInt16, Addr(0, "HW", "1"), {"1", "2"}),
-                   Part("bad", quint8(type), Addr(0, "HW", "2"), values)};
+        r.parts = {Part("good", DataType_UInt16, PlcAddr(true, "HW", "1", 0), {"1", "2"}),
+                   Part("bad", quint8(type), PlcAddr(true, "HW", "2", 0), values)};
         m_Root->recipeDataSet->recipes = {r};
         QVERIFY(!Write(109));
         QVERIFY(!QFile::exists(m_Root->GetParamDir(109) + "/RecipeParam"));
@@ -321,14 +312,14 @@ private Q_SLOTS:
         com2.model = "Simatic S7-200(PPI)";
         com2.extendParam->deviceStation = 3;
         m_Root->commConnect->connects[3]->extendParam->multiStation = true;
-        StcAddr ethernet = Addr(3, "MW", "7");
+        StcAddr ethernet = PlcAddr(true, "MW", "7", 3);
         ethernet.hwFlag = 1;
         ethernet.station = 12;
         StcRecipe r;
         r.name = "devices";
-        r.parts = {Part("local", DataType_UInt16, Addr(0, "HW", "10"), {"1"}),
-                   Part("delta", DataType_UInt32, Addr(1, "D", "4096"), {"70000"}),
-                   Part("s7", DataType_Int16, Addr(2, "VW", "200"), {"-3"}),
+        r.parts = {Part("local", DataType_UInt16, PlcAddr(true, "HW", "10", 0), {"1"}),
+                   Part("delta", DataType_UInt32, PlcAddr(true, "D", "4096", 1), {"70000"}),
+                   Part("s7", DataType_Int16, PlcAddr(true, "VW", "200", 2), {"-3"}),
                    Part("tcp", DataType_UInt16, ethernet, {"9"})};
         m_Root->recipeDataSet->recipes = {r};
         // Delta's D4096 is area 12 at 0x9000, the S7 word area 0x84 (V)
@@ -367,7 +358,7 @@ private Q_SLOTS:
         }
         StcRecipe r;
         r.name = "R";
-        r.parts = {Part("p", DataType_UInt16, Addr(1, reg, "5"), {"1"})};
+        r.parts = {Part("p", DataType_UInt16, PlcAddr(true, reg, "5", 1), {"1"})};
         m_Root->recipeDataSet->recipes = {r};
         QVERIFY(!Write(109));
         QCOMPARE(OutputTexts(), QStringList {"配方 R: 成分 p 的地址不能用于它的设备"});
@@ -400,7 +391,7 @@ private Q_SLOTS:
         r.ratioCount = 2;
         r.ratioNames[0] = QStringList {"配比一。", "ü"};  // the umlaut is not shown
         r.ratioNames[1] = QStringList {"a", "b"};
-        StcRecipePart fine = Part("温度（℃）", DataType_String, Addr(0, "HW", "1"), {"ok", "€"}, 4);
+        StcRecipePart fine = Part("温度（℃）", DataType_String, PlcAddr(true, "HW", "1", 0), {"ok", "€"}, 4);
         fine.names[1] = "temp…";  // an ellipsis is shown
         for (int lang = 2; lang < 6; ++lang)
             fine.names[lang] = "t";
@@ -438,7 +429,7 @@ private Q_SLOTS:
         a.useMappingAddr = true;
         a.mappingAddr = 100;
         // ten words a ratio
-        a.parts = {Part("s", DataType_String, Addr(0, "HW", "1"), {"x"}, 20)};
+        a.parts = {Part("s", DataType_String, PlcAddr(true, "HW", "1", 0), {"x"}, 20)};
         StcRecipe unmapped = a;
         unmapped.name = "U";
         unmapped.useMappingAddr = false;

@@ -30,8 +30,8 @@
 #include "ModbusPeer.h"
 #include "NumberKey.h"
 #include "ObjectKinds.h"
-#include "PanelMain.h"
 #include "PtyPair.h"
+#include "RuntimeVersion.h"
 #include "Utility.h"
 #include "WinControl.h"
 
@@ -230,7 +230,7 @@ class TestEndToEnd : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QCoreApplication::setApplicationVersion(QString::fromLatin1(PanelMain::Version));
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(RuntimeVersion::Text));
         ObjectKinds::Register();
         ProcessRunner::SetInstance(&m_Commands);
     }
