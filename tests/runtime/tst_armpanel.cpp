@@ -91,15 +91,7 @@ class TestArmPanel : public QObject
 
     QProcessEnvironment PanelEnvironment() const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_LOGGING_RULES", "qnpanel.*.debug=true;qt.qpa.*=false");
-        env.insert("HMI_DIR", m_Panel->filePath("hmi"));
-        env.insert("HMI_DATABASE_DIR", m_Panel->filePath("db"));
-        env.insert("HMI_PARAM_DIR", m_Panel->filePath("param"));
-        env.insert("HMI_SHELL_DIR", m_Panel->filePath("shell"));
-        env.insert("QNPANEL_ROOT", m_Panel->filePath("root"));
-        env.insert("QNPANEL_COMMAND_LOG", m_Panel->filePath("commands.log"));
+        QProcessEnvironment env = PanelProcess::Environment(m_Panel->path());
         env.insert("QNPANEL_TOUCH_INPUT", TouchPipe());
         return env;
     }
