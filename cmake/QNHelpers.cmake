@@ -35,6 +35,76 @@ function(qn_add_area target dir)
   target_precompile_headers(${target} REUSE_FROM qn_pch)
 endfunction()
 
+# qn_add_levels(<prefix> <dir> <out-var> LEVELS <level>... LIBS <lib>...):
+# one library per area of <dir> (qn_add_area), named <prefix><area>, the
+# levels given lowest first, the areas of one level in one text ("comm
+# data"). Each area links the areas of the nearest level below that has any
+# (an area without sources has no library yet), PUBLIC, so that it sees the
+# headers of every area below it and of none above: an #include of a
+# higher area's header does not compile. <out-var> gets the libraries made,
+# lowest first.
+function(qn_add_levels prefix dir out)
+  cmake_parse_arguments(A "" "" "LEVELS;LIBS" ${ARGN})
+  set(libs "")
+  set(below "")
+  foreach(level ${A_LEVELS})
+    string(REPLACE " " ";" areas "${level}")
+    set(present "")
+    foreach(area ${areas})
+      qn_add_area(${prefix}${area} ${dir}/${area} LIBS ${below} ${A_LIBS})
+      if(TARGET ${prefix}${area})
+        list(APPEND present ${prefix}${area})
+      endif()
+    endforeach()
+    if(present)
+      set(below ${present})
+      list(APPEND libs ${present})
+    endif()
+  endforeach()
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
+# The whole of a static library on a link line: every object file, also
+# those that nothing names.
+function(qn_whole_archive_option out lib)
+  set(${out} "SHELL:-Wl,--whole-archive $<TARGET_FILE:${lib}> -Wl,--no-whole-archive" PARENT_SCOPE)
+endfunction()
+
+# qn_link_whole(<lib>): every program that links the static library takes
+# all of it. For an area whose files register themselves with a factory
+# from static objects of their own, which a program never names: linked as
+# usual, the linker would drop them.
+function(qn_link_whole lib)
+  qn_whole_archive_option(option ${lib})
+  target_link_options(${lib} INTERFACE "${option}")
+endfunction()
+
+# qn_add_layer_checks(<lib>...): every library of the levels but the top one
+# linked whole into a program of its own together with the libraries below
+# it only, so that a call into a higher area fails the build with an
+# undefined reference. A program of all areas cannot show it: the linker
+# finds a higher area's function there whenever something above has pulled
+# it in.
+function(qn_add_layer_checks)
+  if(QN_FUZZ)
+    return()
+  endif()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/layercheck)
+  file(WRITE ${dir}/main.cpp.in "int main()\n{\n    return 0;\n}\n")
+  configure_file(${dir}/main.cpp.in ${dir}/main.cpp COPYONLY)
+  set(libs ${ARGN})
+  list(POP_BACK libs)
+  foreach(lib ${libs})
+    add_executable(${lib}_layercheck ${dir}/main.cpp)
+    set_target_properties(${lib}_layercheck PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+                          RUNTIME_OUTPUT_DIRECTORY ${dir})
+    # The same option as qn_link_whole's, which the linker is given once.
+    qn_whole_archive_option(option ${lib})
+    target_link_options(${lib}_layercheck PRIVATE "${option}")
+    target_link_libraries(${lib}_layercheck PRIVATE ${lib})
+  endforeach()
+endfunction()
+
 # Test programs take the test PCH, whose last header (tests/runner/
 # TestRunner.h) turns a test file's QTEST_MAIN into the registration of its
 # test with the runner's main(): the program runs the test its first

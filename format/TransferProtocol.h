@@ -38,6 +38,14 @@ constexpr const char* HashSeparator = "  ";
 constexpr const char* HashPath = "/usr/HMI/update/Q07000PLZ112";
 constexpr int HashHexDigits = 64;
 
+// The macro libraries at the top of a package's runtime folder: the panel's
+// under the name the runtime loads, and the one built for this computer's
+// processor for a runtime on the PC (the emulator, QNPanel behind
+// QNPanelReceiver). The receiver keeps the one built for the processor of
+// the runtime it serves, under the first name.
+constexpr const char* MacroLibrary = "libMacro.so";
+constexpr const char* PcMacroLibrary = "libMacroPC.so";
+
 // Files of the panel drive.
 constexpr const char* DriveDownloadMarker = "download";
 constexpr const char* DriveUploadRequest = "upload";

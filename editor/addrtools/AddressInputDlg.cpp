@@ -1,4 +1,5 @@
 #include "AddressInputDlg.h"
+#include "DialogKit.h"
 #include "ui_addressinputdlg.h"
 
 #include "CommConnect.h"
@@ -36,8 +37,7 @@ AddressInputDlg::AddressInputDlg(StcAddr* addr, QWidget* parent)
 {
     using namespace AddressInputDlgImpl;
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
 
     const HConnect* current = Connect(m_Addr->connection);
     if (!current || !current->enabled) {

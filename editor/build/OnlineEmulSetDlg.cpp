@@ -1,6 +1,7 @@
 #include "OnlineEmulSetDlg.h"
 
 #include "CommConnect.h"
+#include "DialogKit.h"
 #include "EditorGlobals.h"
 #include "HConnect.h"
 #include "HMI.h"
@@ -18,7 +19,7 @@ OnlineEmulSetDlg::OnlineEmulSetDlg(QString& com1, QString& com2, QString& net, Q
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::SetWindowFlags(this, DialogKit::Resizable);
     setFixedSize(size());
     Fill();
     Utility::AdjustChildrenSize(this);

@@ -2,20 +2,21 @@
 
 #include "AddressCheck.h"
 #include "AddressCollection.h"
-#include "AlarmItemTable.h"
+#include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "FontLibrary.h"
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "HisdataSampleSet.h"
-#include "LogVarTable.h"
 #include "MacroData.h"
 #include "PanelFile.h"
 #include "ProjectShell.h"
 #include "RecipeDataSet.h"
+#include "RecipeParamFile.h"
 #include "RunTimePictures.h"
 #include "RunTimeVersionPass.h"
+#include "TransferProtocol.h"
 #include "UiService.h"
 #include "Utility.h"
 
@@ -28,17 +29,6 @@ namespace RunTimeBuildSteps {
 void Show(const QString& text)
 {
     Utility::ShowMessage(text, 0);
-}
-
-// Waits for a database-size probe; a probe that failed gets one more run.
-bool ProbeSucceeded(QThread& probe, const bool& ready)
-{
-    Utility::WaitThread(&probe);
-    if (ready)
-        return true;
-    probe.start(QThread::InheritPriority);
-    Utility::WaitThread(&probe);
-    return ready;
 }
 
 // One stage of the boot logo: unless an own picture is chosen for it, the
@@ -167,26 +157,30 @@ int RunTimeBuild::WriteFontLibrary()
 
 int RunTimeBuild::WaitForProbes(HMI& hmi)
 {
-    using RunTimeBuildSteps::ProbeSucceeded;
     using RunTimeBuildSteps::Show;
+    DataBaseEstimate& estimate = *hmi.dataBaseEstimate;
     ProjectShell::SetProgress(40);
     Show(HMI::tr("生成历史数据..."));
-    HisdataSampleSet& history = *hmi.hisdataSampleSet;
-    if (!history.groups.isEmpty() && !ProbeSucceeded(history, history.probeReady))
+    if (!hmi.hisdataSampleSet->groups.isEmpty() && !estimate.Succeeded(DataBaseEstimate::History))
         return 27;
     ProjectShell::SetProgress(50);
     Show(HMI::tr("生成报警数据..."));
-    if (!ProbeSucceeded(*hmi.alarmItemTable, hmi.alarmItemTable->probeReady))
+    if (!estimate.Succeeded(DataBaseEstimate::Alarm))
         return 28;
     ProjectShell::SetProgress(60);
     Show(HMI::tr("生成配方数据..."));
-    RecipeDataSet& recipes = *hmi.recipeDataSet;
-    if (!recipes.recipes.isEmpty() && !ProbeSucceeded(recipes, recipes.probeReady))
+    if (!hmi.recipeDataSet->recipes.isEmpty() && !estimate.Succeeded(DataBaseEstimate::Recipe))
         return 29;
     Show(HMI::tr("生成日志变量数据..."));
-    if (!ProbeSucceeded(*hmi.logVarTable, hmi.logVarTable->probeReady))
+    if (!estimate.Succeeded(DataBaseEstimate::Log))
         return 31;
     return 0;
+}
+
+bool RunTimeBuild::ProbeRecipeParam(const HMI& hmi, const QList<StcRecipe>& recipes, QByteArray& bytes)
+{
+    // the newest panel reads the file of its own version
+    return RecipeParamFile::WriteProbe(hmi, recipes, g_LastPanelVersion.mid(1, 3).toInt(), bytes);
 }
 
 int RunTimeBuild::WriteVersionPasses(HMI& hmi)
@@ -213,8 +207,13 @@ int RunTimeBuild::BuildMacroLibrary(HMI& hmi)
         Utility::ShowMessage(messages, 2);
         return 23;
     }
-    // the panel finds its macro library beside its runtime folder's files
-    if (!PanelFile::Copy(Utility::PanelMacroLibPath(), RunTimeDir() + QStringLiteral("/libMacro.so"))) {
+    // The panel finds its macro library beside its runtime folder's files; a
+    // runtime on this computer (behind the panel's receiver) needs the one
+    // built for the PC, which the receiver puts in its place.
+    const QString panelLibrary = RunTimeDir() + QLatin1Char('/') + QLatin1String(TransferProtocol::MacroLibrary);
+    const QString pcLibrary = RunTimeDir() + QLatin1Char('/') + QLatin1String(TransferProtocol::PcMacroLibrary);
+    if (!PanelFile::Copy(Utility::PanelMacroLibPath(), panelLibrary)
+        || !PanelFile::Copy(Utility::HostMacroLibPath(), pcLibrary)) {
         Utility::ShowMessage(HMI::tr("不能复制宏指令库到 %1").arg(RunTimeDir()), 2);
         return 23;
     }

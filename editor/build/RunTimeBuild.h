@@ -17,6 +17,7 @@ class RunTimeBuild : public ProjectBuilder
 {
 public:
     int BuildRunTime(HMI& hmi) override;
+    bool ProbeRecipeParam(const HMI& hmi, const QList<StcRecipe>& recipes, QByteArray& bytes) override;
 
     // The runtime folder below the build folder.
     static QString RunTimeDir();

@@ -1,14 +1,19 @@
 #include "RunTimeVersionPass.h"
 
 #include "AddressCollection.h"
+#include "AlarmParamFile.h"
 #include "CommDataPass.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "HsParamFile.h"
+#include "LogParamFile.h"
 #include "MacroData.h"
+#include "ParameterFile.h"
 #include "PopupForm.h"
 #include "ProjectShell.h"
+#include "RecipeParamFile.h"
 #include "Utility.h"
 
 #include <QDir>
@@ -51,23 +56,23 @@ int RunTimeVersionPass::Run()
     int code = Make(24, [this] { return MakeComData(); });
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成触摸屏配置数据..."), 0);
-        code = Make(26, [this] { return m_HMI.WriteParameter(m_Context); });
+        code = Make(26, [this] { return ParameterFile::Write(m_HMI, m_Context); });
     }
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成历史数据..."), 0);
-        code = Make(27, [this] { return m_HMI.WriteHsParam(m_Context); });
+        code = Make(27, [this] { return HsParamFile::Write(m_HMI, m_Context); });
     }
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成报警数据..."), 0);
-        code = Make(28, [this] { return m_HMI.WriteAlarmParam(m_Context); });
+        code = Make(28, [this] { return AlarmParamFile::Write(m_HMI, m_Context); });
     }
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成配方数据..."), 0);
-        code = Make(29, [this] { return m_HMI.WriteRecipeParam(false, m_Context); });
+        code = Make(29, [this] { return RecipeParamFile::Write(m_HMI, m_Context); });
     }
     if (code == 0) {
         Utility::ShowMessage(HMI::tr("生成日志变量数据..."), 0);
-        code = Make(31, [this] { return m_HMI.WriteLogParam(m_Context); });
+        code = Make(31, [this] { return LogParamFile::Write(m_HMI, m_Context); });
     }
     const FrameEditForm* form = m_HMI.editForm;
     if (code == 0) {

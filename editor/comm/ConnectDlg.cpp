@@ -1,4 +1,5 @@
 #include "ConnectDlg.h"
+#include "DialogKit.h"
 #include "ui_connectdlg.h"
 
 #include "CANParam.h"
@@ -214,8 +215,7 @@ ConnectDlg::ConnectDlg(CommConnect* connects, QWidget* parent)
     , pCommConnect(connects)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     m_COM1 = SerialPage{1, ui->ckbEnableCOM1, ui->editCOM1ConnName, ui->cbCOM1Firm, ui->cbCOM1Model, ui->cbCOM1Type,
                         ui->cbCOM1Baudrate, ui->cbCOM1Databits, ui->cbCOM1Stopbits, ui->cbCOM1Parity,
                         {ui->spinCOM1StationNum, ui->spinCOM1PLCNum, ui->spinCOM1Delay, ui->spinCOM1Timeout,

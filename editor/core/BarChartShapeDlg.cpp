@@ -1,6 +1,7 @@
 #include "BarChartShapeDlg.h"
 
 #include "BarChartShapeItem.h"
+#include "DialogKit.h"
 #include "ShapeScene.h"
 #include "ui_barchartshapedlg.h"
 
@@ -9,8 +10,7 @@ BarChartShapeDlg::BarChartShapeDlg(quint8* style, const QBrush& barBrush, const 
     : QDialog(parent), ui(new Ui::BarChartShapeDlg), m_Scene(new ShapeScene(this)), m_Style(style)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     setWindowTitle(tr("外形样式"));
     m_Scene->setSceneRect(0, 0, 390, 900);
     ui->gvBarchart->setScene(m_Scene);

@@ -23,9 +23,19 @@ RecordMessages* OutputWindowMessages::Building()
     return &building;
 }
 
-bool RecordContext::ProjectAtLeast(const char* version) const
+bool RecordContext::ProjectAtLeast(const ProjectVersion& version) const
 {
-    return project >= Utility::VersionNumber(QString::fromLatin1(version));
+    switch (version.kind()) {
+    case ProjectVersion::Kind::Ordinal:
+        return project >= Utility::VersionNumber(QString::fromLatin1(version.key()));
+    case ProjectVersion::Kind::NewestUnlessKnownOlder:
+        return Utility::CompareVersion(projectText, QString::fromLatin1(version.key())) >= 0;
+    case ProjectVersion::Kind::VersionNumber:
+        if (projectText == QLatin1String("1.0"))
+            return false;
+        return projectText.mid(1, 3).toUInt() >= uint(version.number());
+    }
+    return false;
 }
 
 bool RecordContext::FirstPass() const

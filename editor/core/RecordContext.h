@@ -45,6 +45,54 @@ public:
     virtual StcRegTriple PlaceOf(const StcAddr& addr) const = 0;
 };
 
+// A version from which on a project record carries something, as a reader
+// asks for it. Versions are compared by their ordinals in the installed
+// version table (ProVersion.ini); the kinds differ in what a version the
+// table does not know counts as.
+class ProjectVersion
+{
+public:
+    enum class Kind {
+        // Ordinals compared directly: a version (the project's or the key)
+        // the table does not know counts as ordinal 0, older than every
+        // version it knows. Most gates are of this kind.
+        Ordinal,
+        // The project is at least the key unless both are known and the
+        // project's ordinal is below the key's: an unknown version reads
+        // the newest form (the screen files and a few settings records).
+        NewestUnlessKnownOlder,
+        // The three digits after the version's leading letter, as a number,
+        // are at least `number`; "1.0" and a text without digits there are
+        // below every number (the bit button's confirmation fields).
+        VersionNumber,
+    };
+
+    // From the version named `key` on ("V107", "V103T03"), of the kind Ordinal.
+    ProjectVersion(const char* key)
+        : m_Kind(Kind::Ordinal)
+        , m_Key(key)
+    {
+    }
+    static ProjectVersion NewestUnlessKnownOlder(const char* key) { return ProjectVersion(Kind::NewestUnlessKnownOlder, key, 0); }
+    static ProjectVersion Numbered(int number) { return ProjectVersion(Kind::VersionNumber, nullptr, number); }
+
+    Kind kind() const { return m_Kind; }
+    const char* key() const { return m_Key; }
+    int number() const { return m_Number; }
+
+private:
+    ProjectVersion(Kind kind, const char* key, int number)
+        : m_Kind(kind)
+        , m_Key(key)
+        , m_Number(number)
+    {
+    }
+
+    Kind m_Kind;
+    const char* m_Key = nullptr;
+    int m_Number = 0;
+};
+
 // What reading a project record or writing a panel record depends on
 // besides the object itself, handed in by whoever reads or writes: the
 // version the project was written by, the panel version being written,
@@ -60,9 +108,10 @@ struct RecordContext
     RecordMessages* messages = nullptr;
     const AddressPlaces* places = nullptr;
 
-    // Whether the project was written by `version` or a later one; a
-    // version the table does not know counts as older than every other.
-    bool ProjectAtLeast(const char* version) const;
+    // Whether the project was written by `version` or a later one, each
+    // version gate of every project reader; a target version gate of every
+    // panel-record writer.
+    bool ProjectAtLeast(const ProjectVersion& version) const;
     bool TargetAtLeast(int version) const { return target >= version; }
     // The build writes the oldest panel version first; what holds for every
     // pass is said once, in that pass.

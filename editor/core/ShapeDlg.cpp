@@ -1,5 +1,6 @@
 #include "ShapeDlg.h"
 
+#include "DialogKit.h"
 #include "ShapeItem.h"
 #include "ShapeScene.h"
 
@@ -19,8 +20,7 @@ ShapeDlg::ShapeDlg(quint8* style, QWidget* parent, NoPreviews)
     : QDialog(parent)
     , m_Style(style)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     setWindowTitle(tr("外形"));
 
     const QRectF sceneRect(0, 0, 450, 560);

@@ -16,8 +16,9 @@ struct StcTrendCurve
 
 // What a real-time or XY trend chart keeps for the panel's curve buffer,
 // which exists from the panel's start-up whatever screen is shown. The
-// chart objects hold it; the Parameter-file writer describes it (HMI::
-// WriteTrendCharts, HMI::WriteXYTrendCharts) and sets the buffer index
+// chart objects hold it; the Parameter-file writer of the build describes
+// it (ParameterFile::WriteTrendCharts, WriteXYTrendCharts) and sets the
+// buffer index
 // that the chart's own panel record carries.
 struct StcTrendBuffer
 {

@@ -1,5 +1,6 @@
 #include "AddImgLibDlg.h"
 
+#include "DialogKit.h"
 #include "StcCusImgLib.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -12,7 +13,7 @@ AddImgLibDlg::AddImgLibDlg(StcCusImgLib* lib, const QStringList& usedNames, QWid
     : QDialog(parent), ui(new Ui::AddImgLibDlg), lib(lib), usedNames(usedNames)
 {
     ui->setupUi(this);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::SetWindowFlags(this);
     ui->editName->setValidator(new QRegExpValidator(QRegExp("[^  ]*$", Qt::CaseSensitive), this));
     ui->editName->setFocus();
     ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));

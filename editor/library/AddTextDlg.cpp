@@ -1,5 +1,6 @@
 #include "AddTextDlg.h"
 
+#include "DialogKit.h"
 #include "StcTextLibReq.h"
 #include "UiService.h"
 #include "ui_addtextdlg.h"
@@ -8,8 +9,7 @@ AddTextDlg::AddTextDlg(StcTextLibReq* request, const QStringList& names, QWidget
     : QDialog(parent), ui(new Ui::AddTextDlg), m_Request(request), m_Names(names)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     if (m_Request->modify) {
         setWindowTitle(tr("修改文本状态"));
         ui->editTextName->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "ColorTypeDlg.h"
 
 #include "ColorScene.h"
+#include "DialogKit.h"
 #include "ImgItem.h"
 #include "ui_colortypedlg.h"
 
@@ -20,8 +21,7 @@ ColorTypeDlg::ColorTypeDlg(ImgItem* target, QWidget* parent)
     setWindowTitle(tr("选择颜色"));
     ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
     ui->BtnBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     m_Scene = new ColorScene(this);
 
     const int colours = m_Target->colorCount;

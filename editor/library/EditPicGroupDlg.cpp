@@ -1,6 +1,7 @@
 #include "EditPicGroupDlg.h"
 
 #include "ColorTypeDlg.h"
+#include "DialogKit.h"
 #include "EditorGlobals.h"
 #include "HelpLauncher.h"
 #include "ImgGroup.h"
@@ -67,8 +68,7 @@ EditPicGroupDlg::EditPicGroupDlg(StcImgList* pictures, int stateCount, QWidget* 
       m_OpenedEmpty(pictures->paths.isEmpty())
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
 
     m_ImgGroup = new ImgGroup(QStringLiteral("PrjGroup"), QRectF(0, 0, 90, 105));
     m_ImgGroup->stateCount = quint16(qMin(m_Pictures->paths.size(), 0xFFFF));

@@ -1,5 +1,6 @@
 #include "EditTextDlg.h"
 
+#include "DialogKit.h"
 #include "HMI.h"
 #include "MultiLang.h"
 #include "Utility.h"
@@ -9,8 +10,7 @@ EditTextDlg::EditTextDlg(const QString& state, QStringList* texts, QWidget* pare
     : QDialog(parent), ui(new Ui::EditTextDlg), m_Texts(texts)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     const MultiLang* langs = g_HMI ? g_HMI->multiLang : nullptr;
     for (int k = 0; k < MultiLang::MaxLangCount; ++k) {
         const bool used = langs && langs->entries[k].used;

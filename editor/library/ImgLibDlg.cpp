@@ -1,5 +1,6 @@
 #include "ImgLibDlg.h"
 
+#include "DialogKit.h"
 #include "ImgGroup.h"
 #include "ImgItem.h"
 #include "ImgLibScene.h"
@@ -47,8 +48,7 @@ ImgLibDlg::ImgLibDlg(StcImgList* selection, int mode, QWidget* parent)
     // the add-cell picture rides with this static library
     Q_INIT_RESOURCE(library);
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
     ui->BtnBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
 

@@ -1,6 +1,7 @@
 #include "TextLibDlg.h"
 
 #include "AddTextDlg.h"
+#include "DialogKit.h"
 #include "EditLabelDlg.h"
 #include "EditTextDlg.h"
 #include "FrameEditForm.h"
@@ -40,8 +41,7 @@ TextLibDlg::TextLibDlg(TextLibSet* libs, StcTextLibSel* request, QWidget* parent
     : QDialog(parent), ui(new Ui::TextLibDlg), m_Libs(libs), m_Request(request)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     if (m_Libs) {
         for (int i = 0; i < m_Libs->libs.size(); ++i) {
             const StcTextLib& lib = m_Libs->libs.at(i);

@@ -1,4 +1,5 @@
 #include "MacroFindDlg.h"
+#include "DialogKit.h"
 #include "ui_macrofinddlg.h"
 
 #include "MacroData.h"
@@ -13,8 +14,7 @@ MacroFindDlg::MacroFindDlg(QWidget* parent)
     , ui(new Ui::MacroFindDlg)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     ui->editFindMacroName->setValidator(
         new QRegExpValidator(QRegExp(QStringLiteral("^[a-zA-Z]{1}[0-9a-zA-Z]*$")), this));
     ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("查找"));

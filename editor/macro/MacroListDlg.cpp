@@ -1,4 +1,5 @@
 #include "MacroListDlg.h"
+#include "DialogKit.h"
 #include "ui_macrolistdlg.h"
 
 #include "EditorGlobals.h"
@@ -19,8 +20,7 @@ MacroListDlg::MacroListDlg(QWidget* parent)
     , btngpShowType(nullptr)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     Init();
 }
 

@@ -1,4 +1,5 @@
 #include "MacroPropDlg.h"
+#include "DialogKit.h"
 #include "ui_macropropdlg.h"
 
 #include "AddressInputDlg.h"
@@ -18,8 +19,7 @@ MacroPropDlg::MacroPropDlg(StcMacro* macro, QWidget* parent)
     , m_TriggerAddr(macro->triggerAddr)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     Init();
 }
 

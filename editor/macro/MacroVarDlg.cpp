@@ -1,4 +1,5 @@
 #include "MacroVarDlg.h"
+#include "DialogKit.h"
 #include "ui_macrovardlg.h"
 
 #include "AddressInputDlg.h"
@@ -17,8 +18,7 @@ MacroVarDlg::MacroVarDlg(StcMacroVar* var, const QList<StcMacroVar>& vars, int i
     , m_Index(index)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     Init();
 }
 

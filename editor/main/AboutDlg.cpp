@@ -1,6 +1,7 @@
 #include "AboutDlg.h"
 #include "ui_aboutdlg.h"
 
+#include "DialogKit.h"
 #include "Utility.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,7 @@ AboutDlg::AboutDlg(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     QFont boxFont = Utility::GetFontSontiOrSimSun();
     boxFont.setPointSize(11);
     setFont(boxFont);

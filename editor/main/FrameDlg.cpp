@@ -1,4 +1,5 @@
 #include "FrameDlg.h"
+#include "DialogKit.h"
 #include "ui_framedlg.h"
 
 #include "EditorGlobals.h"
@@ -26,8 +27,7 @@ FrameDlg::FrameDlg(bool isNew, Frame* frame, QWidget* parent)
     , m_Frame(frame)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     InitDlg();
     if (m_Frame)
         LoadFrame();

@@ -10,6 +10,7 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "InfoOutForm.h"
+#include "ObjectTypeRegistry.h"
 #include "UiService.h"
 
 #include <QActionGroup>
@@ -301,8 +302,8 @@ bool MainWindow::IsPolyShape(const QGraphicsItem* item)
 {
     if (!item)
         return false;
-    const int type = item->type();
-    return type == 65542 || type == 65544 || type == 65547;
+    const ObjectType* type = ObjectTypeRegistry::Find(item->type());
+    return type && type->Has(PointOutline);
 }
 
 void MainWindow::ShowBusyBar()

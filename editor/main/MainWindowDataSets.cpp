@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "AlarmItemTable.h"
+#include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "FrameEditForm.h"
 #include "GraphicsItem.h"
@@ -21,11 +22,10 @@
 
 namespace MainWindowDataSets {
 
-// The size estimate reads the list in its own thread: the list must not
-// change meanwhile.
-bool RefuseWhileEstimating(const QThread* estimate, const QString& text)
+// The list does not change while its database size is being estimated.
+bool RefuseWhileEstimating(const HMI& hmi, DataBaseEstimate::Kind kind, const QString& text)
 {
-    if (!estimate->isRunning())
+    if (!hmi.dataBaseEstimate->IsRunning(kind))
         return false;
     UiService::Warning(MainWindow::GetInstance(), MainWindow::tr("警告"), text);
     return true;
@@ -54,32 +54,29 @@ QStringList Names(const QList<T>& list)
 }
 
 // Deletes the entry at the window's tree child index from `list`, the list
-// of `set`, after asking `question`; refused with `busy` while the set
-// estimates its database size. The rows of `branch` follow, and so does
-// the estimate.
+// of `kind`, after asking `question`; refused with `busy` while the list's
+// database size is being estimated. The rows of `branch` follow, and so
+// does the estimate.
 //
 // Screen objects name a group or recipe by its position in the list. The
 // objects that show groups and recipes (history charts and tables, recipe
 // boxes and tables, locus charts) are not in the editor yet, so no screen
 // holds one that would have to go or follow.
-template<typename Set, typename T>
-void DeleteEntry(MainWindow* window, Set* set, QList<T>& list, QTreeWidgetItem* branch, const QString& question,
-                 const QString& busy)
+template<typename T>
+void DeleteEntry(MainWindow* window, HMI& hmi, DataBaseEstimate::Kind kind, QList<T>& list,
+                 QTreeWidgetItem* branch, const QString& question, const QString& busy)
 {
     const int k = window->treeChildIndex;
     if (k < 0 || k >= list.size())
         return;
     if (UiService::Question(window, MainWindow::tr("询问"), question) != QMessageBox::Yes)
         return;
-    if (RefuseWhileEstimating(set, busy))
+    if (RefuseWhileEstimating(hmi, kind, busy))
         return;
     list.removeAt(k);
     PrjManagerForm::GetInstance()->RemoveCountedRow(branch, k, Names(list));
     QNProject::SetModified(4, true);
-    if (list.isEmpty())
-        set->probeDbSize = 0;
-    else
-        set->start(QThread::InheritPriority);
+    hmi.dataBaseEstimate->Refresh(kind);
 }
 
 } // namespace MainWindowDataSets
@@ -98,10 +95,11 @@ QString MainWindow::DataSetTreeText(int position, const QString& name)
 void MainWindow::actNewHisdata_triggered()
 {
     using namespace MainWindowDataSets;
-    HisdataSampleSet* set = g_HMI ? g_HMI->hisdataSampleSet : nullptr;
-    if (!g_PrjOpened || !set || !recordDialogs.hisdataGroup)
+    HMI* hmi = g_HMI;
+    if (!g_PrjOpened || !hmi || !recordDialogs.hisdataGroup)
         return;
-    if (RefuseWhileEstimating(set, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
+    HisdataSampleSet* set = hmi->hisdataSampleSet;
+    if (RefuseWhileEstimating(*hmi, DataBaseEstimate::History, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
         return;
     if (set->groups.size() >= MaxHisdataGroups) {
         UiService::Warning(this, tr("警告"), tr("采样的历史数据组数不得大于4组!"));
@@ -116,16 +114,17 @@ void MainWindow::actNewHisdata_triggered()
     QNProject::SetModified(4, true);
     if (set->groups.size() == 1)
         FollowDataSource(&set->groups.first(), nullptr, 0, true);
-    set->start();
+    hmi->dataBaseEstimate->Start(DataBaseEstimate::History);
 }
 
 void MainWindow::actNewRecipe_triggered()
 {
     using namespace MainWindowDataSets;
-    RecipeDataSet* set = g_HMI ? g_HMI->recipeDataSet : nullptr;
-    if (!g_PrjOpened || !set || !recordDialogs.recipe)
+    HMI* hmi = g_HMI;
+    if (!g_PrjOpened || !hmi || !recordDialogs.recipe)
         return;
-    if (RefuseWhileEstimating(set, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
+    RecipeDataSet* set = hmi->recipeDataSet;
+    if (RefuseWhileEstimating(*hmi, DataBaseEstimate::Recipe, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
         return;
     if (set->recipes.size() >= MaxRecipes) {
         UiService::Warning(this, tr("警告"), tr("配方数据组数不得大于3组!"));
@@ -142,17 +141,19 @@ void MainWindow::actNewRecipe_triggered()
     QNProject::SetModified(4, true);
     if (set->recipes.size() == 1)
         FollowDataSource(nullptr, &set->recipes.first(), 0, true);
-    set->start();
+    hmi->dataBaseEstimate->Start(DataBaseEstimate::Recipe);
 }
 
 void MainWindow::actHisdataOpen_triggered()
 {
     using namespace MainWindowDataSets;
-    HisdataSampleSet* set = g_HMI ? g_HMI->hisdataSampleSet : nullptr;
+    HMI* hmi = g_HMI;
     const int index = treeChildIndex;
-    if (!g_PrjOpened || !set || !recordDialogs.hisdataGroup || index < 0 || index >= set->groups.size())
+    if (!g_PrjOpened || !hmi || !recordDialogs.hisdataGroup || index < 0
+        || index >= hmi->hisdataSampleSet->groups.size())
         return;
-    if (RefuseWhileEstimating(set, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
+    HisdataSampleSet* set = hmi->hisdataSampleSet;
+    if (RefuseWhileEstimating(*hmi, DataBaseEstimate::History, tr("正在计算历史数据库容量！请等待计算完成后操作！！")))
         return;
     StcHisdataSample group = set->groups.at(index);
     if (!recordDialogs.hisdataGroup(group, this))
@@ -161,17 +162,18 @@ void MainWindow::actHisdataOpen_triggered()
     set->groups[index] = group;
     QNProject::SetModified(4, true);
     FollowDataSource(&set->groups.at(index), nullptr, index, false);
-    set->start();
+    hmi->dataBaseEstimate->Start(DataBaseEstimate::History);
 }
 
 void MainWindow::actRecipeOpen_triggered()
 {
     using namespace MainWindowDataSets;
-    RecipeDataSet* set = g_HMI ? g_HMI->recipeDataSet : nullptr;
+    HMI* hmi = g_HMI;
     const int index = treeChildIndex;
-    if (!g_PrjOpened || !set || !recordDialogs.recipe || index < 0 || index >= set->recipes.size())
+    if (!g_PrjOpened || !hmi || !recordDialogs.recipe || index < 0 || index >= hmi->recipeDataSet->recipes.size())
         return;
-    if (RefuseWhileEstimating(set, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
+    RecipeDataSet* set = hmi->recipeDataSet;
+    if (RefuseWhileEstimating(*hmi, DataBaseEstimate::Recipe, tr("正在计算配方数据库容量！请等待计算完成后操作！！")))
         return;
     StcRecipe recipe = set->recipes.at(index);
     if (!recordDialogs.recipe(recipe, this))
@@ -180,22 +182,16 @@ void MainWindow::actRecipeOpen_triggered()
     set->recipes[index] = recipe;
     QNProject::SetModified(4, true);
     FollowDataSource(nullptr, &set->recipes.at(index), index, false);
-    set->start();
+    hmi->dataBaseEstimate->Start(DataBaseEstimate::Recipe);
 }
 
 void MainWindow::OpenAlarmTable()
 {
-    AlarmItemTable* table = g_HMI ? g_HMI->alarmItemTable : nullptr;
-    if (!table || !recordDialogs.alarmList || !recordDialogs.alarmList(*table, this))
+    HMI* hmi = g_HMI;
+    if (!hmi || !recordDialogs.alarmList || !recordDialogs.alarmList(*hmi->alarmItemTable, this))
         return;
     QNProject::SetModified(4, true);
-    if (!table->alarms.isEmpty()) {
-        table->start();
-    } else {
-        // nothing to estimate: an empty list takes no room
-        table->probeDbSize = 0;
-        table->probeReady = true;
-    }
+    hmi->dataBaseEstimate->Refresh(DataBaseEstimate::Alarm);
 }
 
 void MainWindow::FollowDataSource(const StcHisdataSample* group, const StcRecipe* recipe, int index, bool bindAnew)
@@ -227,15 +223,16 @@ void MainWindow::FollowDataSource(const StcHisdataSample* group, const StcRecipe
 
 void MainWindow::actHisdataDel_triggered()
 {
-    if (HisdataSampleSet* set = g_HMI ? g_HMI->hisdataSampleSet : nullptr)
-        MainWindowDataSets::DeleteEntry(this, set, set->groups, PrjManagerForm::GetInstance()->itemHisdata,
-                                        tr("是否删除所选历史数据组？"),
+    if (HMI* hmi = g_HMI)
+        MainWindowDataSets::DeleteEntry(this, *hmi, DataBaseEstimate::History, hmi->hisdataSampleSet->groups,
+                                        PrjManagerForm::GetInstance()->itemHisdata, tr("是否删除所选历史数据组？"),
                                         tr("正在计算历史数据库容量！请等待计算完成后操作！！"));
 }
 
 void MainWindow::actRecipeDel_triggered()
 {
-    if (RecipeDataSet* set = g_HMI ? g_HMI->recipeDataSet : nullptr)
-        MainWindowDataSets::DeleteEntry(this, set, set->recipes, PrjManagerForm::GetInstance()->itemRecipe,
-                                        tr("是否删除所选配方？"), tr("正在计算配方数据库容量！请等待计算完成后操作！！"));
+    if (HMI* hmi = g_HMI)
+        MainWindowDataSets::DeleteEntry(this, *hmi, DataBaseEstimate::Recipe, hmi->recipeDataSet->recipes,
+                                        PrjManagerForm::GetInstance()->itemRecipe, tr("是否删除所选配方？"),
+                                        tr("正在计算配方数据库容量！请等待计算完成后操作！！"));
 }

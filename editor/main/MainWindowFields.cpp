@@ -7,6 +7,7 @@
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
+#include "GraphicsItemGroup.h"
 #include "HMI.h"
 #include "QNProject.h"
 #include "ShapeOps.h"
@@ -185,7 +186,7 @@ void MainWindow::UpdateEditActions()
                     ui->actCut},
                    n >= 1);
     EnableCommands({ui->actGroup}, n >= 2);
-    EnableCommands({ui->actUngroup}, n == 1 && first->type() == 65540);
+    EnableCommands({ui->actUngroup}, n == 1 && first->type() == GraphicsItemGroup::Type);
     EnableCommands({ui->actAlignTop, ui->actAlignBottom, ui->actAlignLeft, ui->actAlignRight, ui->actAlignHorzCenter,
                     ui->actAlignVertCenter, ui->actEqualWidth, ui->actEqualHeight, ui->actEqualWH},
                    n >= 2);

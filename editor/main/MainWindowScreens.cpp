@@ -7,6 +7,7 @@
 #include "FrameDlg.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "ObjectTypeRegistry.h"
 #include "PLCControl.h"
 #include "PopupForm.h"
 #include "PopupFormDlg.h"
@@ -22,17 +23,6 @@
 #include <QTreeWidgetItem>
 
 namespace MainWindowScreens {
-
-// The two XY charts have no object-name abbreviation (their stored names
-// are formed otherwise) but are still named in pick lists.
-QString PickListOnlyAbbreviation(int type)
-{
-    switch (type) {
-    case 65600: return QStringLiteral("XYTrC");
-    case 65601: return QStringLiteral("XYCurve");
-    default: return QString();
-    }
-}
 
 // The row at `position` of a project-tree branch shows the screen's number
 // and name; nothing when the branch has no such row.
@@ -62,14 +52,11 @@ QString MainWindow::getCustomdItemText(QGraphicsItem* item)
     const auto* object = dynamic_cast<const AbstractShapeType<QGraphicsItem>*>(item);
     if (!object)
         return QString();
-    const quint16 number = quint16(object->GetControlNo());
-    const QString name = Utility::GetShapeName(item->type(), number);
-    if (!name.isEmpty())
-        return name;
-    const QString abbreviation = MainWindowScreens::PickListOnlyAbbreviation(item->type());
-    if (abbreviation.isEmpty())
+    // The XY charts have no object names but are named here all the same.
+    const QString prefix = ObjectTypeRegistry::PickListPrefix(item->type());
+    if (prefix.isEmpty())
         return QString();
-    return abbreviation + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+    return prefix + QStringLiteral("%1").arg(quint16(object->GetControlNo()), 4, 10, QLatin1Char('0'));
 }
 
 void MainWindow::RegisterItem(QGraphicsItem* item)

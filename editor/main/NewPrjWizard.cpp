@@ -4,6 +4,7 @@
 #include "CommConnect.h"
 #include "CommData.h"
 #include "ConnectPage.h"
+#include "DialogKit.h"
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "FrameEditForm.h"
@@ -97,7 +98,7 @@ NewPrjWizard::NewPrjWizard(QWidget* parent)
     , m_FramePage(new NewFramePage)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::SetWindowFlags(this, DialogKit::Resizable);
     setPage(PrjPageId, m_PrjPage);
     setPage(ConnectPageId, m_ConnectPage);
     setPage(FramePageId, m_FramePage);

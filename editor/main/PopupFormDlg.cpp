@@ -1,4 +1,5 @@
 #include "PopupFormDlg.h"
+#include "DialogKit.h"
 #include "ui_popupformdlg.h"
 
 #include "FrameEditForm.h"
@@ -29,8 +30,7 @@ PopupFormDlg::PopupFormDlg(bool isNew, PopupForm* window, QWidget* parent)
     , m_Window(window)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     InitDlg();
     if (m_Window)
         LoadWindow();

@@ -1,21 +1,15 @@
 #pragma once
+#include "ObjectTypeRow.h"
+
 #include <QString>
 
 // A shape kind is the int that names what the next press in a frame draws:
 // 0 the selection tool, 1..57 one screen-object class each (the class and
 // its type number come from ObjectTypeRegistry::FindByShapeKind). This is the
-// object toolbox's catalogue of the 57 kinds: six pages, the order of the
-// entries on each page, their captions in both interface languages and
-// their icons. The toolbox addresses entries by page and position, so the
-// order of the table is binding.
-struct ShapeCatalogueEntry
-{
-    int page;              // 0..5
-    int kind;              // 1..57
-    const char* chinese;   // source text in the translation context "ToolBoxForm"
-    const char* english;   // caption after a switch to English
-    const char* icon;      // resource image
-};
+// object toolbox's catalogue of the 57 kinds: six pages, and the entries of
+// the object-type table's rows (ShapeCatalogueEntry: page, position, caption
+// in both interface languages, icon, menu action) in page and position
+// order. The toolbox addresses entries by page and position.
 
 // One toolbox page: its caption as the Chinese translation shows it, the
 // source text of the translation (fewer leading blanks) and the English
@@ -37,7 +31,7 @@ public:
     // Page of the entries that need history data or recipes.
     static constexpr int GraphCurvePage = 3;
 
-    // Entry i of the table (0..KindCount-1), in page and position order.
+    // Entry i (0..KindCount-1), in page and position order.
     static const ShapeCatalogueEntry& Entry(int index);
     // The entry of a kind, or null for 0 and numbers that are no kind.
     static const ShapeCatalogueEntry* FindKind(int kind);

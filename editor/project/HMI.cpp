@@ -3,6 +3,7 @@
 #include "AlarmItemTable.h"
 #include "ClockSync.h"
 #include "CommConnect.h"
+#include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "HisdataSampleSet.h"
 #include "HMIConfig.h"
@@ -42,11 +43,12 @@ HMI::HMI(const QString& name, QObject* parent)
     plcControl = new PLCControl(this);
     clockSync = new ClockSync(this);
     prjEncrypt = new PrjEncrypt(this);
-    logVarTable = new LogVarTable(this);
-    hisdataSampleSet = new HisdataSampleSet(this);
-    alarmItemTable = new AlarmItemTable(this);
-    recipeDataSet = new RecipeDataSet(this);
+    logVarTable = new LogVarTable;
+    hisdataSampleSet = new HisdataSampleSet;
+    alarmItemTable = new AlarmItemTable;
+    recipeDataSet = new RecipeDataSet;
     textLibSet = new TextLibSet(this);
+    dataBaseEstimate = new DataBaseEstimate(*this);
 
     Utility::RefreshFontLists();
     fixedDbSize1 = 4096;
@@ -58,7 +60,8 @@ HMI::HMI(const QString& name, QObject* parent)
     connect(this, &HMI::signalAllThreadFinished, QCoreApplication::instance(),
             [] { ShownState::Instance()->ShowBusy(false); });
 
-    logVarTable->start(QThread::InheritPriority);
+    // the log probe does not depend on the project: it is made once at once
+    dataBaseEstimate->Start(DataBaseEstimate::Log);
 }
 
 HMI::~HMI()
@@ -67,17 +70,23 @@ HMI::~HMI()
     // QThread ends the process, so every one of them is waited for first.
     WaitForRecordThreads();
     CloseEditForm();
+    delete dataBaseEstimate;
+    delete logVarTable;
+    delete hisdataSampleSet;
+    delete alarmItemTable;
+    delete recipeDataSet;
 }
 
 void HMI::WaitForRecordThreads()
 {
     for (QThread* thread : WatchedRecordThreads())
         thread->wait();
+    dataBaseEstimate->WaitAll();
 }
 
 QList<QThread*> HMI::WatchedRecordThreads() const
 {
-    return {macroData, hisdataSampleSet, recipeDataSet, &hmiConfig->hmiStart, alarmItemTable, logVarTable};
+    return {macroData, &hmiConfig->hmiStart};
 }
 
 void HMI::ShowEditForm()
@@ -110,12 +119,20 @@ void HMI::WatchThread(QThread* thread)
 {
     // Direct delivery in the worker thread: the count is atomic, and exactly
     // the finish that brings it to 0 emits the signal.
-    connect(thread, &QThread::started, thread, [this] { m_RunningWorkers.fetchAndAddOrdered(1); },
-            Qt::DirectConnection);
-    connect(thread, &QThread::finished, thread, [this] {
-        if (m_RunningWorkers.fetchAndSubOrdered(1) == 1)
-            Q_EMIT signalAllThreadFinished();
-    }, Qt::DirectConnection);
+    connect(thread, &QThread::started, thread, [this] { WorkerStarted(); }, Qt::DirectConnection);
+    connect(thread, &QThread::finished, thread, [this] { WorkerFinished(); }, Qt::DirectConnection);
+}
+
+void HMI::WorkerStarted()
+{
+    m_RunningWorkers.fetchAndAddOrdered(1);
+}
+
+void HMI::WorkerFinished()
+{
+    // the count is atomic: exactly the end that brings it to 0 signals
+    if (m_RunningWorkers.fetchAndSubOrdered(1) == 1)
+        Q_EMIT signalAllThreadFinished();
 }
 
 QString HMI::GetParamDir(int panelVersion) const
@@ -123,7 +140,3 @@ QString HMI::GetParamDir(int panelVersion) const
     return g_MakeDir + "/RunTime/ParamNewV" + QString::number(panelVersion);
 }
 
-QString HMI::GetPreCompiledParamDir(int panelVersion) const
-{
-    return g_WorkDir + "/PreCompiled/RunTime/ParamNewV" + QString::number(panelVersion);
-}

@@ -1,6 +1,8 @@
 #pragma once
 // The root of the one open project: owns every project record and the frame
-// editor, counts the record worker threads and supplies the build folders.
+// editor, counts the workers that run for the project (the macro checks,
+// the boot-logo conversion, the database-size probes) and supplies the
+// build folders.
 // The frame editor and its screens belong to the scene area above; the root
 // reaches them through ProjectScreens.
 #include <QAtomicInteger>
@@ -9,10 +11,10 @@
 #include <QString>
 
 class AlarmItemTable;
-class QDataStream;
 class QFileInfo;
 class ClockSync;
 class CommConnect;
+class DataBaseEstimate;
 class FrameEditForm;
 class HisdataSampleSet;
 class HMIConfig;
@@ -24,7 +26,6 @@ class MultiLang;
 class PLCControl;
 class PrjEncrypt;
 class QThread;
-struct RecordContext;
 class RecipeDataSet;
 class TextLibSet;
 
@@ -41,9 +42,13 @@ public:
     void StartMacroCheck();
     void StartAllMacroChecks();
     void WatchThread(QThread* thread);
+    // A worker's run begins and ends; the end that leaves none running
+    // emits signalAllThreadFinished. Safe from any thread.
+    void WorkerStarted();
+    void WorkerFinished();
     int RunningWorkers() const { return m_RunningWorkers.loadAcquire(); }
-    // Waits until every record thread of the root (the database-size
-    // probes, the macro check) has ended.
+    // Waits until every worker of the root (the database-size probes, the
+    // macro check, the boot-logo conversion) has ended.
     void WaitForRecordThreads();
 
     // <save folder>/<panel name>
@@ -91,40 +96,12 @@ public:
     // and, unless `oldNaming` (before V103T04), the separator after them.
     static void ParseScreenFileName(const QFileInfo& file, bool oldNaming, int& number, QString& name);
 
-    // ---- The panel's parameter files of a build pass ----
-    // Each writes its file for the context's panel version (102..109) into
-    // GetParamDir of that version, the PLC addresses at the places the
-    // context gives, and replaces an old file only by a complete new one.
-    // False when the file cannot be written (a warning box over the main
-    // window says why) or the project breaks a limit the file has; the
-    // build then stops with the file's error code.
-    // Parameter: system words, users, screens, panel settings and the
-    // sample buffers of the charts (HMIParameter.cpp).
-    bool WriteParameter(const RecordContext& context);
-    // HsParam: the history-data groups (HMIHsParam.cpp).
-    bool WriteHsParam(const RecordContext& context);
-    // AlarmParam: the alarm list; stores the alarm pop-up window's list
-    // position in the alarm table (HMIAlarmParam.cpp).
-    bool WriteAlarmParam(const RecordContext& context);
-    // LogParam: the log variables (HMILogParam.cpp).
-    bool WriteLogParam(const RecordContext& context);
-    // RecipeParam: from the recipes into the build folder, or (precompiled)
-    // from the recipe probe's worst-case copy into the precompiled folder
-    // (HMIRecipeParam.cpp). The probe's thread runs it too: it then shows
-    // no box and writes no message.
-    bool WriteRecipeParam(bool precompiled, const RecordContext& context);
-
-    // Blocks of the Parameter file (HMITrendCharts.cpp): the real-time trend
-    // charts and (V109 on) the XY trend charts; each sets the charts' buffer
-    // index. WriteTrendCharts is false for a chart of more than six curves.
-    bool WriteTrendCharts(QDataStream& stream, const RecordContext& context);
-    bool WriteXYTrendCharts(QDataStream& stream, const RecordContext& context);
-
+    // <build folder>/RunTime/ParamNewV<version>: where a build pass writes
+    // the panel's files of that version (the build area writes them).
     QString GetParamDir(int panelVersion) const;
-    QString GetPreCompiledParamDir(int panelVersion) const;
 
-    // 0 when the probe databases fit the panel's database space, else 38
-    // after listing the sizes in the output window (HMIDataBase.cpp).
+    // 0 when the estimate's probe databases fit the panel's database space,
+    // else 38 after listing the sizes in the output window (HMIDataBase.cpp).
     int CheckDataBaseSize();
 
     // ---- needed by prjfile ----
@@ -157,6 +134,8 @@ public:
     AlarmItemTable* alarmItemTable = nullptr;
     RecipeDataSet* recipeDataSet = nullptr;
     TextLibSet* textLibSet = nullptr;
+    // The database-size estimate of the data collection above.
+    DataBaseEstimate* dataBaseEstimate = nullptr;
 
     qint64 availableDbSize = 0;   // set by the database-size check
     qint64 computedDbSize = 0;

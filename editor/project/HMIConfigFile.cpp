@@ -1,6 +1,7 @@
 #include "AlarmItemTable.h"
 #include "ClockSync.h"
 #include "CommConnect.h"
+#include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "HisdataSampleSet.h"
 #include "HMI.h"
@@ -46,15 +47,34 @@ static QList<HMIConfigRecord> HMIConfigRecords(HMI* hmi)
         return HMIConfigRecord{[record](QDataStream& s) { return record->SaveToStream(s); },
                                [record](QDataStream& s) { return record->LoadFromStream(s); }};
     };
+    // A data-collection list read whole has its database size estimated
+    // anew in the background.
+    auto estimated = [hmi](auto* record, DataBaseEstimate::Kind kind) {
+        return HMIConfigRecord{[record](QDataStream& s) { return record->SaveToStream(s); },
+                               [record, hmi, kind](QDataStream& s) {
+                                   const int result = record->LoadFromStream(s);
+                                   if (result == 0 && s.status() == QDataStream::Ok)
+                                       hmi->dataBaseEstimate->Refresh(kind);
+                                   return result;
+                               }};
+    };
     // The PLC control looks up frame files of old projects by the panel name.
     HMIConfigRecord plcControl{[hmi](QDataStream& s) { return hmi->plcControl->SaveToStream(s); },
                                [hmi](QDataStream& s) {
                                    return hmi->plcControl->LoadFromStream(s, hmi->hmiParam->name);
                                }};
-    return {rec(hmi->macroData),      rec(hmi->multiLang),        rec(hmi->commConnect),
-            rec(hmi->hmiConfig),      rec(hmi->hmiStatus),        plcControl,
-            rec(hmi->clockSync),      rec(hmi->prjEncrypt),       rec(hmi->logVarTable),
-            rec(hmi->hisdataSampleSet), rec(hmi->alarmItemTable), rec(hmi->recipeDataSet),
+    return {rec(hmi->macroData),
+            rec(hmi->multiLang),
+            rec(hmi->commConnect),
+            rec(hmi->hmiConfig),
+            rec(hmi->hmiStatus),
+            plcControl,
+            rec(hmi->clockSync),
+            rec(hmi->prjEncrypt),
+            rec(hmi->logVarTable),
+            estimated(hmi->hisdataSampleSet, DataBaseEstimate::History),
+            estimated(hmi->alarmItemTable, DataBaseEstimate::Alarm),
+            estimated(hmi->recipeDataSet, DataBaseEstimate::Recipe),
             rec(hmi->textLibSet)};
 }
 

@@ -2,8 +2,8 @@
 #include "HMI.h"
 
 #include "AlarmItemTable.h"
+#include "DataBaseEstimate.h"
 #include "HisdataSampleSet.h"
-#include "LogVarTable.h"
 #include "RecipeDataSet.h"
 #include "Utility.h"
 
@@ -28,10 +28,13 @@ int HMI::CheckDataBaseSize()
     const bool hasRecipes = !recipeDataSet->recipes.isEmpty();
     const bool hasGroups = !hisdataSampleSet->groups.isEmpty();
     const bool hasAlarms = !alarmItemTable->alarms.isEmpty();
-    const qint64 recipeSize = Utility::RoundUp(recipeDataSet->probeDbSize, Unit);
-    const qint64 historySize = Utility::RoundUp(hisdataSampleSet->probeDbSize, Unit);
-    const qint64 alarmSize = Utility::RoundUp(alarmItemTable->probeDbSize, Unit);
-    const qint64 logSize = Utility::RoundUp(logVarTable->probeDbSize, Unit);
+    const auto probeSize = [this](DataBaseEstimate::Kind kind) {
+        return Utility::RoundUp(dataBaseEstimate->Result(kind).size, Unit);
+    };
+    const qint64 recipeSize = probeSize(DataBaseEstimate::Recipe);
+    const qint64 historySize = probeSize(DataBaseEstimate::History);
+    const qint64 alarmSize = probeSize(DataBaseEstimate::Alarm);
+    const qint64 logSize = probeSize(DataBaseEstimate::Log);
 
     if (hasRecipes)
         computedDbSize += recipeSize;

@@ -1,10 +1,15 @@
 #pragma once
-// The frame shared by the database-size probes: each builds, in the work
-// folder, a SQLite database with the panel's schema filled with the most
-// data the project allows, and measures the file. A probe runs in its
-// table's worker thread while that thread holds g_DataBaseMutex; its
-// connection lives only inside Build.
+// The database-size probes: each builds, in the work folder, a SQLite
+// database with the panel's schema filled with the most data the project
+// allows, and measures the file. A probe runs in the estimate's worker
+// thread while it holds g_DataBaseMutex (DataBaseEstimate); its connection
+// lives only inside Build.
+#include "StcHisdataSample.h"
+#include "StcRecipeBuildData.h"
+
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QSqlDatabase;
@@ -25,5 +30,18 @@ QString FilePath(const QString& fileName);
 using Step = std::function<bool(QSqlDatabase& db)>;
 void Build(const QString& fileName, const QString& connectionName, const Step& create, const Step& insert,
            qint64& size, bool& ready);
+
+// The four probes, each through Build.
+// HsLog.db: `rows` operation-log entries. The panel's operation log holds
+// the same rows whatever is logged, so the probe is the same for every
+// project.
+void BuildLog(qint64 rows, qint64& size, bool& ready);
+// HsAlarm.db: `rows` alarm-history entries, whatever the alarms are.
+void BuildAlarm(qint64 rows, qint64& size, bool& ready);
+// HsData.db: one table per group, every group with as many rows as it keeps
+// samples, each holding `values` (by data type) of its items' types.
+void BuildHistory(const QList<StcHisdataSample>& groups, const QStringList& values, qint64& size, bool& ready);
+// Recipe.db: per group its data words, ratio names and component names.
+void BuildRecipe(const QList<StcRecipeBuildData>& groups, qint64& size, bool& ready);
 
 } // namespace ProbeDataBase

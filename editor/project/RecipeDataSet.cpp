@@ -1,23 +1,11 @@
 #include "RecipeDataSet.h"
 
 #include "DataTypes.h"
-#include "EditorGlobals.h"
-#include "HMI.h"
 #include "InlineAddr.h"
-#include "PanelFormat.h"
-#include "ProbeDataBase.h"
-#include "RecordContext.h"
-#include "ShownState.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
-#include <QDir>
-#include <QFile>
-#include <QMutexLocker>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace RecipeDataSetLimits {
 // The counts' stream widths.
@@ -26,69 +14,7 @@ constexpr int MaxParts = 0xFFFF;
 // Fewest bytes a record can take in any stored form: judges a stored count.
 constexpr quint64 MinRecipeBytes = 39;
 constexpr quint64 MinPartBytes = 43;
-// Fewest bytes of a group in a RecipeParam file: five flags, three numbers,
-// twelve name lists and four counted lists.
-constexpr qint64 MinBuildGroupBytes = 5 + 3 * 2 + 12 * 4 + 4 * 4;
 } // namespace RecipeDataSetLimits
-
-namespace RecipeDataSetProbe {
-
-// One blob per group: the names of each language slot, each followed by a
-// line feed, and one more line feed after every slot.
-QByteArray NamesBlob(const QStringList (&names)[MultiLang::MaxLangCount])
-{
-    QByteArray blob;
-    for (const QStringList& slot : names) {
-        for (const QString& name : slot)
-            blob += name.toUtf8() + '\n';
-        blob += '\n';
-    }
-    return blob;
-}
-
-// The data words, each low byte first.
-QByteArray DataBlob(const QList<quint16>& words)
-{
-    QByteArray blob;
-    blob.reserve(words.size() * 2);
-    for (quint16 word : words) {
-        blob += char(word & 0xFF);
-        blob += char(word >> 8);
-    }
-    return blob;
-}
-
-// Creates one of the three tables and fills it with one blob per group.
-// The table names are fixed by the callers.
-bool FillTable(QSqlDatabase& db, const QString& create, const QString& insert, const QVariantList& ids,
-               const QVariantList& blobs)
-{
-    QSqlQuery query(db);
-    if (!query.exec(create) || !query.prepare(insert))
-        return false;
-    query.addBindValue(ids);
-    query.addBindValue(blobs);
-    return query.execBatch();
-}
-
-} // namespace RecipeDataSetProbe
-
-RecipeDataSet::RecipeDataSet(QObject* parent)
-    : QThread(parent),
-      probeValues{QStringLiteral("65535"),    QStringLiteral("4294967295"), QStringLiteral("32767"),
-                  QStringLiteral("2147483647"), QStringLiteral("9999"),     QStringLiteral("99999999"),
-                  QStringLiteral("999.999"),  QStringLiteral("false"),      QString::fromUtf8("最大值测试")}
-{
-    // started is emitted in the worker thread: the indicator is switched on
-    // in the GUI thread
-    connect(this, &QThread::started, QCoreApplication::instance(), [] { ShownState::Instance()->ShowBusy(true); },
-            Qt::QueuedConnection);
-}
-
-RecipeDataSet::~RecipeDataSet()
-{
-    wait();
-}
 
 int RecipeDataSet::SaveToStream(QDataStream& s) const
 {
@@ -149,13 +75,11 @@ int RecipeDataSet::LoadFromStream(QDataStream& s)
         recipe.parts.clear();
         LoadRecipe(s, form, recipe);
         if (s.status() != QDataStream::Ok)
-            return 0;   // a damaged project is not probed
+            return 0;
         // the stored layout is not trusted: lay the components out afresh
         recipe.UpdateOffsets(0);
         recipes.append(recipe);
     }
-    if (count != 0)
-        start();
     return 0;
 }
 
@@ -214,99 +138,4 @@ void RecipeDataSet::LoadPart(QDataStream& s, const StreamForm& form, StcRecipePa
         if (part.dataType == DataType_Float)
             part.fracDigits = 3;
     }
-}
-
-void RecipeDataSet::run()
-{
-    QMutexLocker lock(&g_DataBaseMutex);
-    // the worst-case files are written by the project root, in its work folder
-    HMI* root = qobject_cast<HMI*>(parent());
-    if (!root || g_WorkDir.isEmpty())
-        return;
-    MakeProbeCopy();
-    QDir().mkpath(g_WorkDir + QStringLiteral("/PreCompiled/RunTime"));
-
-    // The newest panel reads the file of its own version; like the build,
-    // the probe writes each version's file for that version.
-    const int newest = g_LastPanelVersion.mid(1, 3).toInt();
-    for (int n = 108; n <= newest; ++n) {
-        QDir().mkpath(root->GetPreCompiledParamDir(n));
-        // the worker thread writes no messages: the build's pass of
-        // the same version reports what the file's checks find
-        RecordContext probe;
-        probe.target = n;
-        if (!root->WriteRecipeParam(true, probe))
-            return;
-    }
-    if (newest > 107)
-        BuildRecipeDataBase(root->GetPreCompiledParamDir(newest) + QStringLiteral("/RecipeParam"));
-}
-
-void RecipeDataSet::MakeProbeCopy()
-{
-    probeRecipes = recipes;
-    for (StcRecipe& recipe : probeRecipes) {
-        for (StcRecipePart& part : recipe.parts) {
-            const QString value = probeValues.value(part.dataType);
-            for (QString& text : part.values)
-                text = value;
-        }
-    }
-}
-
-void RecipeDataSet::BuildRecipeDataBase(const QString& path)
-{
-    probeReady = false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QDataStream s(&file);
-    PanelFormat::Pin(s);
-    bool configured = false;
-    s >> configured;
-    const QString dbPath = ProbeDataBase::FilePath(QStringLiteral("Recipe.db"));
-    if (!dbPath.isEmpty() && QFile::exists(dbPath))
-        QFile::remove(dbPath);
-    probeGroups.clear();
-    if (!configured || s.status() != QDataStream::Ok)
-        return;
-
-    quint16 count = 0;
-    s >> count;
-    if (!StreamRead::CountFits(s, count, RecipeDataSetLimits::MinBuildGroupBytes))
-        return;
-    for (int i = 0; i < count; ++i) {
-        StcRecipeBuildData group;
-        group.Clear();
-        group.LoadFromStream(s);
-        // a damaged or inconsistent file sizes nothing
-        if (s.status() != QDataStream::Ok || !group.IsConsistent())
-            return;
-        probeGroups.append(group);
-    }
-    file.close();
-
-    using namespace RecipeDataSetProbe;
-    QVariantList ids;
-    QVariantList data;
-    QVariantList ratioNames;
-    QVariantList partNames;
-    for (int i = 0; i < probeGroups.size(); ++i) {
-        const StcRecipeBuildData& group = probeGroups.at(i);
-        ids << i;
-        data << DataBlob(group.data);
-        ratioNames << NamesBlob(group.ratioNames);
-        partNames << NamesBlob(group.partNames);
-    }
-    const auto create = [](QSqlDatabase&) { return true; };
-    const auto insert = [&](QSqlDatabase& db) {
-        return FillTable(db, QStringLiteral("create table Recipe (id INT PRIMARY KEY,data BLOB)"),
-                         QStringLiteral("insert into Recipe (id,data) values (?,?)"), ids, data)
-            && FillTable(db, QStringLiteral("create table RecipeRatio (id INT PRIMARY KEY,data BLOB)"),
-                         QStringLiteral("insert into RecipeRatio (id,data) values (?,?)"), ids, ratioNames)
-            && FillTable(db, QStringLiteral("create table RecipeElement (id INT PRIMARY KEY,data BLOB)"),
-                         QStringLiteral("insert into RecipeElement (id,data) values (?,?)"), ids, partNames);
-    };
-    ProbeDataBase::Build(QStringLiteral("Recipe.db"), QStringLiteral("RecipeCon"), create, insert, probeDbSize,
-                         probeReady);
 }

@@ -1,47 +1,22 @@
 #pragma once
 #include "StcRecipe.h"
-#include "StcRecipeBuildData.h"
 
 #include <QList>
-#include <QStringList>
-#include <QThread>
 
 class QDataStream;
 
-// The project's recipes, a record of the panel configuration. The set is
-// also the worker thread that sizes the panel's recipe database for them.
-class RecipeDataSet : public QThread
+// The project's recipes, a record of the panel configuration.
+class RecipeDataSet
 {
-    Q_OBJECT
 public:
-    explicit RecipeDataSet(QObject* parent = nullptr);
-    // Waits for a running probe: a thread object must not die while it runs.
-    ~RecipeDataSet() override;
-
     // Always the newest form; both return 0, the file reader judges the stream.
     int SaveToStream(QDataStream& s) const;
-    // Replaces the recipes and starts the probe when there are any.
+    // Replaces the recipes; each recipe's components are laid out afresh.
     int LoadFromStream(QDataStream& s);
 
     int RecipeCount() const { return recipes.size(); }
 
     QList<StcRecipe> recipes;        // the main window allows at most 3
-    QList<StcRecipe> probeRecipes;   // worst-case copy the probe writes
-    // For each EnumDataType code 0..8 the longest value text of that type.
-    QStringList probeValues;
-    QList<StcRecipeBuildData> probeGroups;   // groups the probe read back from its RecipeParam file
-    qint64 probeDbSize = 0;          // bytes of the last recipe probe database
-    bool probeReady = true;          // false while a probe runs and after a failed one
-
-    // The probe copy: the recipes with every value replaced by the probe
-    // value of its component's data type.
-    void MakeProbeCopy();
-    // Builds the recipe probe database from a RecipeParam file; the caller
-    // holds g_DataBaseMutex.
-    void BuildRecipeDataBase(const QString& path);
-
-protected:
-    void run() override;
 
 private:
     // Which fields the open project's stream carries.

@@ -32,7 +32,7 @@ void EditShapeCommand::Apply(const std::any& properties)
     if (!type || !type->writeProperties)
         return;
     type->writeProperties(m_Object, properties);
-    if (type->swapRefreshesTextBar)
+    if (type->Has(TextBar))
         FrameHost::Instance()->RefreshTextToolBar();
     m_Scene->update();
 }

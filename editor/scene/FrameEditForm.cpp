@@ -209,12 +209,12 @@ QList<GraphicsItem*> FrameEditForm::ControlList(int type) const
     return objects;
 }
 
-void FrameEditForm::VisitObjectPictures(const QVector<int>& types,
+void FrameEditForm::VisitObjectPictures(PictureWalk walk,
                                         const std::function<void(const GraphicsItem*, const QString&)>& visit)
 {
     // The type lists are rebuilt only now and then: take them as they are now.
     UpdateControlList_Tick();
-    for (int type : types) {
+    for (int type : ObjectTypeRegistry::PictureTypes(walk)) {
         const ObjectType* objectType = ObjectTypeRegistry::Find(type);
         if (!objectType || !objectType->picturePaths)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ControlNumbers.h"
+#include "ObjectTypeRow.h"
 #include "StcFrameProp.h"
 
 #include <QHash>
@@ -63,8 +64,9 @@ public:
     QList<GraphicsItem*> ControlList(int type) const;
     QList<int> UsedControlNumbers(int type) const;
     // Rebuilds the type lists, then hands every picture path of the objects
-    // of `types`, type by type in that order, to `visit` with its object.
-    void VisitObjectPictures(const QVector<int>& types,
+    // that the walk takes, type by type in its order, to `visit` with its
+    // object.
+    void VisitObjectPictures(PictureWalk walk,
                              const std::function<void(const GraphicsItem*, const QString&)>& visit);
     // The control number a copy of an object of `type` takes in numbering
     // mode `mode` (as GraphicsItem::ControlNoForMode gives it) among the

@@ -20,33 +20,6 @@
 
 namespace FrameScreensImpl {
 
-// The object types whose pictures the save copies, in copy order: buttons,
-// lamps and multi-state buttons, step and single buttons, number and text
-// objects, static and multi-state pictures, GIF pictures, multi-function
-// buttons, moving graphics, animations and last the bar graphs.
-const QVector<int> PictureTypeOrder = {
-    65556, // BitButton
-    65557, // WordButton
-    65558, // FrameButton
-    65559, // FuncButton
-    65560, // BitLight
-    65561, // MStateLight
-    65562, // MStateButton
-    65598, // StepButton
-    65599, // SingleButton
-    65563, // NumberShow
-    65564, // NumberInput
-    65565, // CharShow
-    65566, // CharInput
-    65571, // StaticImage
-    65572, // MStateImage
-    65573, // GIFImage
-    65582, // MultiFuncButton
-    65587, // GraphicsMove
-    65589, // AnimationShow
-    65567, // BarChart
-};
-
 void ReportScreenError(int code, const QString& screen)
 {
     Utility::ShowMessage(Utility::GetErrorText(code) + ": " + screen, 2);
@@ -243,7 +216,7 @@ QStringList FrameScreens::PicturePaths(HMI& hmi)
         if (frame->Prop().ColorOrImage == 0 && !frame->Prop().picPath.isEmpty())
             paths << frame->Prop().picPath;
     }
-    form->VisitObjectPictures(FrameScreensImpl::PictureTypeOrder, [&](const GraphicsItem*, const QString& path) {
+    form->VisitObjectPictures(PictureWalk::Save, [&](const GraphicsItem*, const QString& path) {
         if (!path.isEmpty())
             paths << path;
     });

@@ -1,5 +1,6 @@
 #pragma once
 #include "GraphicsRectItem.h"
+#include "ObjectTypeNumbers.h"
 
 // A rectangle object that shows an ellipse or a pie. Control point 9 sets the
 // start angle and control point 10 the end angle; equal angles (within 0.2
@@ -9,7 +10,7 @@
 class GraphicsEllipseItem : public GraphicsRectItem
 {
 public:
-    enum { Type = UserType + 3 };
+    enum { Type = ObjectTypeNumber::GraphicsEllipseItem };
 
     explicit GraphicsEllipseItem(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

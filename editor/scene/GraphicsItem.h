@@ -1,5 +1,6 @@
 #pragma once
 #include "AbstractShapeType.h"
+#include "ObjectTypeNumbers.h"
 
 #include <QColor>
 #include <QList>
@@ -23,7 +24,7 @@ class GraphicsItem : public QObject, public AbstractShapeType<QGraphicsItem>
     Q_PROPERTY(QPointF position READ pos WRITE setPos)
 
 public:
-    enum { Type = UserType + 1 };
+    enum { Type = ObjectTypeNumber::GraphicsItem };
 
     explicit GraphicsItem(QGraphicsItem* parent = nullptr);
 

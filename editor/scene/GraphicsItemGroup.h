@@ -1,5 +1,6 @@
 #pragma once
 #include "AbstractShapeType.h"
+#include "ObjectTypeNumbers.h"
 
 #include <QList>
 #include <QObject>
@@ -30,7 +31,7 @@ class GraphicsItemGroup : public QObject, public AbstractShapeType<QGraphicsItem
     Q_PROPERTY(QPointF position READ pos WRITE setPos)
 
 public:
-    enum { Type = UserType + 4 };
+    enum { Type = ObjectTypeNumber::GraphicsItemGroup };
     // The record stores the member count in one byte.
     static constexpr int MaxMembers = 255;
 

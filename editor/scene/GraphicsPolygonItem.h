@@ -1,5 +1,6 @@
 #pragma once
 #include "GraphicsItem.h"
+#include "ObjectTypeNumbers.h"
 
 #include <QPolygonF>
 
@@ -15,7 +16,7 @@
 class GraphicsPolygonItem : public GraphicsItem
 {
 public:
-    enum { Type = UserType + 5 };
+    enum { Type = ObjectTypeNumber::GraphicsPolygonItem };
 
     explicit GraphicsPolygonItem(QGraphicsItem* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "GraphicsItem.h"
+#include "ObjectTypeNumbers.h"
 
 // A screen object whose geometry is a rectangle (most object classes derive
 // from it, directly or through the button base). Painted as a rectangle with
@@ -7,7 +8,7 @@
 class GraphicsRectItem : public GraphicsItem
 {
 public:
-    enum { Type = UserType + 2 };
+    enum { Type = ObjectTypeNumber::GraphicsRectItem };
 
     // The rectangle is stored as given; it need not be centred on the origin.
     explicit GraphicsRectItem(const QRectF& rect, QGraphicsItem* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "ListDialog.h"
 
+#include "DialogKit.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -12,8 +14,7 @@ ListDialog::ListDialog(QWidget* parent, Qt::WindowFlags flags)
     , m_List(new QListWidget(this))
     , m_Buttons(new QDialogButtonBox(this))
 {
-    // QDialog adds the help button itself unless the flags say otherwise.
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::SetWindowFlags(this, DialogKit::Resizable);
     m_Label->setWordWrap(true);
     m_Label->hide();
     auto* layout = new QVBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "MultiCopyDlg.h"
+#include "DialogKit.h"
 #include "ui_multicopydlg.h"
 
 #include "HMI.h"
@@ -21,8 +22,7 @@ MultiCopyDlg::MultiCopyDlg(int* rows, int* columns, int* horSpace, int* verSpace
     , m_Interval(interval)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
 
     // A spacing wider than the screen would leave no copy on it.
     const HMIParam defaults;

@@ -5,103 +5,13 @@
 #include <QCoreApplication>
 #include <QMap>
 
+#include <algorithm>
+
 // The registration of the object bases, in this area's sources; the
 // families above it are registered by the function SetFamilies installs.
 void RegisterSceneBaseTypes();
 
 namespace ObjectTypeRegistryTable {
-
-using Swap = ObjectType::SwapGeometry;
-
-// What the editor knows about each type number. Abbreviations and prefixes
-// are kept exactly as the stored names use them; some are shared ("SBtn").
-struct Row
-{
-    int type;
-    const char* className;
-    const char* abbreviation;
-    const char* dialogPrefix;   // only where it differs from the abbreviation
-    const char* warningPrefix;  // only where it differs from the abbreviation
-    int shapeKind;
-    bool pointByPoint;
-    const char* chineseName;
-    const char* englishName;
-    Swap swap;
-    bool textBar;
-};
-
-constexpr bool P = true;  // drawn point by point
-constexpr bool T = true;  // text tool bar refreshed after a property swap
-
-// clang-format off
-const Row kRows[] = {
-    // The object bases and the group.
-    {65537, "GraphicsItem",        "",          "",      "",     0, false, "",             "",                      Swap::None, false},
-    {65538, "GraphicsRectItem",    "",          "",      "",     0, false, "矩形",          "",                      Swap::None, false},
-    {65539, "GraphicsEllipseItem", "",          "",      "",     0, false, "圆/椭圆/扇形",   "",                      Swap::None, false},
-    {65540, "GraphicsItemGroup",   "",          "",      "",     0, false, "图元组合",       "",                      Swap::None, false},
-    {65541, "GraphicsPolygonItem", "",          "",      "",     0, false, "多边形",         "",                      Swap::None, false},
-    // The screen-object classes.
-    {65542, "BasicLine",           "Line",      "",      "",     1, P,     "直线",           "Line",                  Swap::PositionAndRecenter, false},
-    {65543, "BasicArc",            "Arc",       "",      "",     2, false, "弧线",           "Arc",                   Swap::None, false},
-    {65544, "BasicPolyline",       "Pline",     "",      "",     7, P,     "折线",           "Polyline",              Swap::None, false},
-    {65545, "BasicRect",           "Rect",      "",      "",     3, false, "矩形",           "Rectangle",             Swap::None, false},
-    {65546, "BasicEllipse",        "Eclli",     "",      "",     5, false, "椭圆",           "Ellipse",               Swap::None, false},
-    {65547, "BasicPolygon",        "Pgon",      "",      "",     6, P,     "多边形",         "Polygon",               Swap::None, false},
-    {65548, "TextLabel",           "Text",      "",      "",     8, false, "文本标签",       "Text Label",            Swap::None, T},
-    {65549, "BasicTable",          "Table",     "",      "",    47, false, "表格",           "Table",                 Swap::None, false},
-    {65550, "BasicRegularPolygon", "RPgon",     "",      "",    48, false, "正多边形",       "Regular Polygon",       Swap::None, false},
-    {65556, "BitButton",           "BBtn",      "",      "",     9, false, "位按钮",         "Bit Button",            Swap::None, T},
-    {65557, "WordButton",          "WBtn",      "",      "",    10, false, "字按钮",         "Word Button",           Swap::None, T},
-    {65558, "FrameButton",         "SBtn",      "",      "",    11, false, "画面按钮",       "Frame Button",          Swap::None, T},
-    {65559, "FuncButton",          "FBtn",      "",      "",    12, false, "功能按钮",       "Function Button",       Swap::None, T},
-    {65560, "BitLight",            "BLgt",      "",      "",    13, false, "位指示灯",       "Bit Lamp",              Swap::None, T},
-    {65561, "MStateLight",         "MLgt",      "",      "",    14, false, "多态指示灯",     "Multi-State Lamp",      Swap::None, T},
-    {65562, "MStateButton",        "MBtn",      "",      "",    15, false, "多态按钮",       "Multi-State Button",    Swap::None, T},
-    {65563, "NumberShow",          "NumS",      "",      "",    16, false, "数值显示",       "Number Show",           Swap::None, T},
-    {65564, "NumberInput",         "NumIn",     "",      "",    17, false, "数值输入",       "Number Input",          Swap::None, T},
-    {65565, "CharShow",            "AccS",      "AscS",  "AscS",18, false, "文本显示",       "Text Show",             Swap::None, T},
-    {65566, "CharInput",           "AccI",      "AscI",  "AscI",19, false, "文本输入",       "Text Input",            Swap::None, T},
-    {65567, "BarChart",            "BarC",      "",      "",    20, false, "柱状图",         "Bar Graph",             Swap::None, false},
-    {65568, "TimeShow",            "TS",        "",      "",    21, false, "时间显示",       "Time Show",             Swap::None, T},
-    {65569, "DateShow",            "DS",        "",      "",    22, false, "日期显示",       "Date Show",             Swap::None, T},
-    {65570, "WeekShow",            "WS",        "",      "",    23, false, "星期显示",       "Week Show",             Swap::None, T},
-    {65571, "StaticImage",         "SI",        "",      "",    24, false, "静态图片",       "Static Image",          Swap::None, false},
-    {65572, "MStateImage",         "MImg",      "",      "",    25, false, "多态图片",       "Multi-State Image",     Swap::None, false},
-    {65573, "GIFImage",            "GImg",      "",      "",    26, false, "GIF图片",        "GIF Image",             Swap::None, false},
-    {65574, "TrendChart",          "TrC",       "",      "",    27, false, "趋势图",         "Trend Chart",           Swap::None, false},
-    {65575, "HistoryChart",        "HsC",       "",      "",    28, false, "历史趋势图",     "History Chart",         Swap::None, false},
-    {65576, "AlarmShowTable",      "AmS",       "",      "",    29, false, "报警显示表",     "Alarm Table",           Swap::None, T},
-    {65577, "HistoryAlarmTable",   "HAmS",      "",      "",    30, false, "历史报警显示表", "History Alarm Table",   Swap::None, T},
-    {65578, "RollAlarmBar",        "RoB",       "",      "",    31, false, "滚动报警条",     "Alarm Roll Bar",        Swap::None, T},
-    {65579, "RecipeSelectBox",     "RSB",       "RpSl",  "",    32, false, "配方选择框",     "Recipe Select Box",     Swap::None, T},
-    {65580, "RecipeShowTable",     "RST",       "RpSw",  "AmS", 33, false, "配方显示表",     "Recipe Display Table",  Swap::None, T},
-    {65581, "HistoryDataTable",    "HdTb",      "",      "",    34, false, "历史数据显示表", "History Data Table",    Swap::None, T},
-    {65582, "MultiFuncButton",     "MFBtn",     "",      "",    35, false, "多功能按钮",     "Multi-Function Button", Swap::None, T},
-    {65583, "SliderSwitch",        "Slider",    "Slide", "",    36, false, "滑块",           "Slider",                Swap::None, false},
-    {65584, "DropDownBox",         "CMBtn",     "",      "",    37, false, "下拉框",         "Drop-Down Box",         Swap::None, T},
-    {65585, "DynamicCircle",       "DyCircle",  "",      "",    38, false, "动态圆",         "Dynamic Circle",        Swap::None, false},
-    {65586, "DynamicRectangle",    "DyRect",    "",      "",    39, false, "动态矩形",       "Dynamic Rectangle",     Swap::None, false},
-    {65587, "GraphicsMove",        "GMov",      "",      "",    40, false, "图形移动",       "Graphics Move",         Swap::None, T},
-    {65588, "PieChart",            "PieC",      "",      "",    41, false, "饼图",           "Pie Chart",             Swap::None, false},
-    {65589, "AnimationShow",       "Anime",     "",      "",    42, P,     "动画",           "Animation",             Swap::PositionAndRecenter, T},
-    {65590, "MeterShow",           "MG",        "",      "",    43, false, "仪表",           "Meter",                 Swap::None, T},
-    {65591, "SectorDiagram",       "SD",        "",      "",    44, false, "扇形图",         "Sector Diagram",        Swap::None, false},
-    {65592, "FlowBlock",           "FB",        "",      "",    45, false, "流动块",         "Flow Block",            Swap::None, false},
-    {65593, "LogTable",            "LgT",       "",      "",    49, false, "操作日志显示器", "Operation Log",         Swap::None, T},
-    {65594, "CornerFlowBlock",     "CornerFB",  "CFB",   "",    50, P,     "转角流动块",     "Corner Flow Block",     Swap::Recenter, false},
-    {65595, "DataGroup",           "DG",        "",      "",    51, false, "数据群组显示",   "Datagroup Display",     Swap::None, false},
-    {65596, "BasicScale",          "Scale",     "",      "",     4, false, "刻度",           "Scale",                 Swap::None, false},
-    {65597, "MessageDisplay",      "SBtn",      "MD",    "MD",  52, false, "消息显示",       "Message Display",       Swap::None, false},
-    {65598, "StepButton",          "StepBtn",   "SBtn",  "SBtn",53, false, "步进按钮",       "Stepping Button",       Swap::None, T},
-    {65599, "SingleButton",        "SingleBtn", "SSBtn", "SBtn",54, false, "单选按钮",       "Radio Button",          Swap::None, T},
-    // The XY charts have no abbreviation: the XY curve chart names itself.
-    {65600, "XYTrendChart",        "",          "",      "",    56, false, "xy趋势图",       "xy Trend Chart",        Swap::None, false},
-    {65601, "XYCurveChart",        "",          "",      "",    57, false, "xy曲线图",       "xy Curve Chart",        Swap::None, false},
-    {65636, "RollText",            "ADRoll",    "",      "",    46, false, "广告走马灯",     "AD Lamp",               Swap::None, T},
-    {65637, "LocusChart",          "Locus",     "",      "",    55, false, "刀槽轨迹图",     "Locus Chart",           Swap::None, false},
-};
-// clang-format on
 
 struct Registry
 {
@@ -109,22 +19,30 @@ struct Registry
     bool familiesRegistered = false;
 };
 
+QString Text(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
 Registry BuildFromTable()
 {
     Registry registry;
-    for (const Row& row : kRows) {
+    for (const ObjectTypeRow* row = ObjectTypeRows::Begin(); row != ObjectTypeRows::End(); ++row) {
         ObjectType t;
-        t.type = row.type;
-        t.className = QString::fromLatin1(row.className);
-        t.abbreviation = QString::fromLatin1(row.abbreviation);
-        t.dialogPrefix = QString::fromLatin1(row.dialogPrefix);
-        t.warningPrefix = QString::fromLatin1(row.warningPrefix);
-        t.shapeKind = row.shapeKind;
-        t.pointByPoint = row.pointByPoint;
-        t.chineseName = QString::fromUtf8(row.chineseName);
-        t.englishName = QString::fromLatin1(row.englishName);
-        t.swapGeometry = row.swap;
-        t.swapRefreshesTextBar = row.textBar;
+        t.type = row->type;
+        t.className = Text(row->className);
+        t.abbreviation = Text(row->prefixes.abbreviation);
+        t.dialogPrefix = Text(row->prefixes.dialog);
+        t.warningPrefix = Text(row->prefixes.warning);
+        t.pickListPrefix = Text(row->prefixes.pickList);
+        t.chineseName = Text(row->names.chinese);
+        t.englishName = Text(row->names.english);
+        t.shapeKind = row->toolbox.kind;
+        t.toolbox = row->toolbox.page >= 0 ? &row->toolbox : nullptr;
+        t.traits = row->traits;
+        t.pointByPoint = t.Has(PointByPoint);
+        t.pictures = row->pictures;
+        t.swapGeometry = row->swap;
         registry.types.insert(t.type, t);
     }
     return registry;
@@ -226,6 +144,32 @@ QString ObjectTypeRegistry::WarningPrefix(int type)
     return t->warningPrefix.isEmpty() ? t->abbreviation : t->warningPrefix;
 }
 
+QString ObjectTypeRegistry::PickListPrefix(int type)
+{
+    const ObjectType* t = Find(type);
+    if (!t)
+        return QString();
+    return t->abbreviation.isEmpty() ? t->pickListPrefix : t->abbreviation;
+}
+
+QVector<int> ObjectTypeRegistry::PictureTypes(PictureWalk walk)
+{
+    const auto place = [walk](const ObjectType& t) {
+        return walk == PictureWalk::Save ? t.pictures.save : t.pictures.build;
+    };
+    QVector<const ObjectType*> walked;
+    for (const ObjectType& t : qAsConst(ObjectTypeRegistryTable::Instance().types)) {
+        if (place(t) > 0)
+            walked.append(&t);
+    }
+    std::sort(walked.begin(), walked.end(),
+              [&](const ObjectType* a, const ObjectType* b) { return place(*a) < place(*b); });
+    QVector<int> types;
+    for (const ObjectType* t : qAsConst(walked))
+        types.append(t->type);
+    return types;
+}
+
 QString ObjectTypeRegistry::DisplayName(int type)
 {
     const ObjectType* t = Find(type);
@@ -323,23 +267,8 @@ bool ObjectTypeRegistry::RegisterOperations(int type, const ObjectType& operatio
     ObjectType* t = ObjectTypeRegistryTable::Entry(type);
     if (!t)
         return false;
-    t->create = operations.create;
-    t->copyFrom = operations.copyFrom;
-    t->readProperties = operations.readProperties;
-    t->writeProperties = operations.writeProperties;
-    t->openPropertyDialog = operations.openPropertyDialog;
-    t->addressRoles = operations.addressRoles;
-    t->writePanelRecord = operations.writePanelRecord;
-    t->followReferences = operations.followReferences;
-    t->copyAddresses = operations.copyAddresses;
-    t->picturePaths = operations.picturePaths;
-    t->trendBuffer = operations.trendBuffer;
-    t->imageList = operations.imageList;
-    t->textLibUpdate = operations.textLibUpdate;
-    t->dataBinding = operations.dataBinding;
-    t->followDataSource = operations.followDataSource;
-    t->prepareDialog = operations.prepareDialog;
-    t->textAccess = operations.textAccess;
-    t->fontTexts = operations.fontTexts;
+    const ObjectTypeFacts facts = *t;
+    *t = operations;
+    static_cast<ObjectTypeFacts&>(*t) = facts;
     return true;
 }

@@ -3,8 +3,10 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "AddressWalk.h"
+#include "ObjectTypeRow.h"
 
 #include <any>
 #include <functional>
@@ -22,20 +24,37 @@ struct StcRecipe;
 struct StcTextLib;
 struct StcTrendBuffer;
 
-// One screen-object type as the editor knows it: what its type number means
-// (class, object-name abbreviation, ID prefixes, shape kind, display names,
-// how a property swap treats its geometry) and what its object family has
-// registered for it (constructor, copy, property dialog, address roles,
-// panel record). An operation that no family has registered is empty.
-struct ObjectType
+// What the row of a type in the object-type table says: class,
+// object-name abbreviation, ID prefixes, shape kind and toolbox entry,
+// display names, traits, picture walks, how a property swap treats its
+// geometry.
+struct ObjectTypeFacts
 {
-    // What a property swap does to the geometry besides the copy.
-    enum class SwapGeometry {
-        None,
-        Recenter,             // re-centre after the copy
-        PositionAndRecenter   // take the source's position and re-centre (see Utility::ApplyShapeProperty)
-    };
+    int type = 0;                 // 65536 + n (ObjectTypeNumber)
+    QString className;
+    QString abbreviation;         // object names (Utility::GetShapeName); empty: none
+    QString dialogPrefix;         // property dialog's ID field, where it differs from the abbreviation
+    QString warningPrefix;        // load and font-library warnings, where they differ from the abbreviation
+    QString pickListPrefix;       // pick lists of a type without object names
+    int shapeKind = 0;            // 1..57 the toolbox kind; 0 none (bases and groups)
+    bool pointByPoint = false;    // drawn point by point; constructed without a rectangle
+    QString chineseName;          // display name (translated in the context "GraphicsItem")
+    QString englishName;          // display name in the English interface; empty: the translated Chinese name
+    SwapGeometry swapGeometry = SwapGeometry::None;
+    unsigned traits = 0;          // ObjectTypeTrait bits
+    PictureOrder pictures;
+    // The toolbox entry, in the row of the table; null for the bases and the group.
+    const ShapeCatalogueEntry* toolbox = nullptr;
 
+    bool Has(ObjectTypeTrait trait) const { return (traits & trait) != 0; }
+};
+
+// One screen-object type as the editor knows it: its row's facts and what
+// its object family has registered for it (constructor, copy, property
+// dialog, address roles, panel record). An operation that no family has
+// registered is empty.
+struct ObjectType : ObjectTypeFacts
+{
     // Called for each address of an object: whether the object uses it, the
     // object's own address record, the role text, whether the address list
     // may edit it in place (0 yes, 1 no) and, for the build's address
@@ -122,18 +141,6 @@ struct ObjectType
     // the texts of the first `langCount` project languages, state by state.
     using FontTexts = std::function<void(const QGraphicsItem* item, int langCount, FontTextSink& sink)>;
 
-    int type = 0;                 // 65536 + n
-    QString className;
-    QString abbreviation;         // object names (Utility::GetShapeName); empty: none
-    QString dialogPrefix;         // property dialog's ID field, where it differs from the abbreviation
-    QString warningPrefix;        // load and font-library warnings, where they differ from the abbreviation
-    int shapeKind = 0;            // 1..57 the toolbox kind; 0 none (bases and groups)
-    bool pointByPoint = false;    // drawn point by point; constructed without a rectangle
-    QString chineseName;          // display name (translated in the context "GraphicsItem")
-    QString englishName;          // display name in the English interface; empty: the translated Chinese name
-    SwapGeometry swapGeometry = SwapGeometry::None;
-    bool swapRefreshesTextBar = false; // the text tool bar shows this type's texts
-
     Factory create;
     CopyOperation copyFrom;
     PropertiesReader readProperties;
@@ -159,12 +166,13 @@ struct ObjectType
 // The one table of screen-object types: every factory, list, name and
 // per-type dispatcher asks it instead of switching on type numbers.
 //
-// The table holds every type number the editor knows (the object bases and
-// the 57 screen-object classes, one per shape kind 1..57). Each object family
-// registers the operations of its types with the Register functions; its
-// registration function is run once, on the first use of the registry (the
-// families of the areas above are installed with SetFamilies). Only types of
-// the table can be registered. GUI thread only.
+// The table holds every type number the editor knows, one row each
+// (ObjectTypeRows.cpp: the object bases and the 57 screen-object classes,
+// one per shape kind 1..57). Each object family registers the operations of
+// its types with the Register functions; its registration function is run
+// once, on the first use of the registry (the families of the areas above
+// are installed with SetFamilies). Only types of the table can be
+// registered. GUI thread only.
 class ObjectTypeRegistry
 {
 public:
@@ -188,8 +196,14 @@ public:
     // table gives one, else the abbreviation.
     static QString DialogPrefix(int type);
     static QString WarningPrefix(int type);
+    // The name prefix of pick lists: the abbreviation, or the pick lists'
+    // own for a type without object names (the XY charts).
+    static QString PickListPrefix(int type);
     // The type's display name in the interface language (g_CurLang).
     static QString DisplayName(int type);
+
+    // The types whose pictures the walk takes, in its order.
+    static QVector<int> PictureTypes(PictureWalk walk);
 
     // The function registering the families of the areas above this one,
     // which cannot be called from here: the editor's start-up installs it
@@ -213,8 +227,8 @@ public:
     static bool RegisterDataSourceFollow(int type, ObjectType::DataSourceFollow follow);
     static bool RegisterDialogPreparation(int type, ObjectType::DialogPreparation prepare);
     static bool RegisterTextAccess(int type, const ObjectTextAccess* access);
-    // Every operation of `operations` (not its names) for the type: the one
-    // call with which an object class registers itself.
+    // Every operation of `operations` (not its row's facts) for the type:
+    // the one call with which an object class registers itself.
     static bool RegisterOperations(int type, const ObjectType& operations);
 
     // The usual forms of the operations for a class T with a constructor

@@ -97,14 +97,14 @@ void Utility::ApplyShapeProperty(const QList<QGraphicsItem*>& items, int redo)
             shape->RecenterGeometry();
     };
     switch (type->swapGeometry) {
-    case ObjectType::SwapGeometry::None:
+    case SwapGeometry::None:
         type->copyFrom(target, source);
         break;
-    case ObjectType::SwapGeometry::Recenter:
+    case SwapGeometry::Recenter:
         type->copyFrom(target, source);
         recenter();
         break;
-    case ObjectType::SwapGeometry::PositionAndRecenter:
+    case SwapGeometry::PositionAndRecenter:
         if (redo) {
             target->setPos(source->pos());
             recenter();
@@ -117,7 +117,7 @@ void Utility::ApplyShapeProperty(const QList<QGraphicsItem*>& items, int redo)
         recenter();
         break;
     }
-    if (type->swapRefreshesTextBar)
+    if (type->Has(TextBar))
         FrameHost::Instance()->RefreshTextToolBar();
 }
 

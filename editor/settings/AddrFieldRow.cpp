@@ -1,5 +1,6 @@
 #include "AddrFieldRow.h"
 
+#include "AddressFields.h"
 #include "AddressInputDlg.h"
 #include "common/PropertyDialogKit.h"
 #include "SettingsDialogKit.h"
@@ -22,7 +23,7 @@ AddrFieldRow::AddrFieldRow(QDialog* dialog, QLineEdit* edit, QPushButton* button
 
 void AddrFieldRow::Fill()
 {
-    PropertyDialogKit::ShowAddr(m_Edit, addr);
+    AddressFields::Show(m_Edit, addr);
 }
 
 void AddrFieldRow::SetVisible(bool visible)
@@ -49,7 +50,7 @@ bool AddrFieldRow::PickShortAddr(QDialog* dialog, StcAddr* addr, QLineEdit* edit
 bool AddrFieldRow::Check(bool inUse)
 {
     QString failure;
-    if (inUse && !PropertyDialogKit::ParseField(addr.wordFlag, m_Edit, addr, m_Label, &failure)) {
+    if (inUse && !AddressFields::Parse(addr.wordFlag, m_Edit, addr, m_Label, &failure)) {
         SettingsDialogKit::Warn(m_Dialog, failure);
         return false;
     }

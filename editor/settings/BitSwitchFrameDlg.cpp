@@ -1,5 +1,6 @@
 #include "BitSwitchFrameDlg.h"
 
+#include "AddressFields.h"
 #include "AddrFieldRow.h"
 #include "common/PropertyDialogKit.h"
 #include "SettingsDialogKit.h"
@@ -30,7 +31,7 @@ BitSwitchFrameDlg::~BitSwitchFrameDlg()
 
 void BitSwitchFrameDlg::InitDialog()
 {
-    PropertyDialogKit::ShowAddr(ui->editBitAddr, m_Addr);
+    AddressFields::Show(ui->editBitAddr, m_Addr);
     m_Condition->addButton(ui->rdoCondition0, 0);
     m_Condition->addButton(ui->rdoCondition1, 1);
     m_Type->addButton(ui->rdoFrame, 0);
@@ -39,7 +40,7 @@ void BitSwitchFrameDlg::InitDialog()
     m_Type->button(m_Entry->switchType == 0 ? 0 : 1)->setChecked(true);
     ui->ckbAutoReset->setChecked(m_Entry->autoReset);
     FillTargets(m_Type->checkedId(), m_Entry->frameNo);
-    SettingsDialogKit::CaptionButtons(ui->BtnBox);
+    SettingsDialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
     connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &BitSwitchFrameDlg::accept);
     connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &BitSwitchFrameDlg::reject);
@@ -68,7 +69,7 @@ void BitSwitchFrameDlg::btnSwitchTypeClicked(int id)
 void BitSwitchFrameDlg::accept()
 {
     QString failure;
-    if (!PropertyDialogKit::ParseField(false, ui->editBitAddr, m_Addr, tr("位地址"), &failure)) {
+    if (!AddressFields::Parse(false, ui->editBitAddr, m_Addr, tr("位地址"), &failure)) {
         SettingsDialogKit::Warn(this, failure);
         return;
     }

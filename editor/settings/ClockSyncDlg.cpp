@@ -61,7 +61,7 @@ void ClockSyncDlg::InitDialog()
     ui->spinReadInterval->setValue(m_Clock->readMode.interval);
     ui->ckbReadAutoReset->setChecked(m_Clock->readMode.autoReset);
 
-    SettingsDialogKit::CaptionButtons(ui->BtnBox);
+    SettingsDialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
     connect(ui->ckbWriteTime, &QCheckBox::stateChanged, this,
             [this](int state) { DirectionChanged(m_Write, m_Read, state); });

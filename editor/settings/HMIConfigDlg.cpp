@@ -2,6 +2,7 @@
 // the order of OK.
 #include "HMIConfigDlg.h"
 
+#include "DialogKit.h"
 #include "HMIConfig.h"
 #include "HelpLauncher.h"
 #include "QNProject.h"
@@ -27,8 +28,7 @@ HMIConfigDlg::HMIConfigDlg(HMIConfig* record, QWidget* parent)
 {
     using HMIConfigDlgRules::NewGroup;
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     m_TouchSound = NewGroup(this, ui->rdoNoTouchSound, ui->rdoHaveTouchSound);
     m_AlarmSound = NewGroup(this, ui->rdoNoAlarmSound, ui->rdoHaveAlarmSound);
     m_AlarmBarMode = NewGroup(this, ui->rdoAlarmBarAlwaysShow, ui->rdoAlarmBarPeriodShow);

@@ -51,7 +51,7 @@ void HMIStatusDlg::InitDialog()
         row.field->Fill();
         row.field->SetVisible(row.box->isChecked());
     }
-    SettingsDialogKit::CaptionButtons(ui->BtnBox);
+    SettingsDialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
     for (const Row& row : qAsConst(m_Rows)) {
         AddrFieldRow* field = row.field;

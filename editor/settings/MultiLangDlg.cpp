@@ -40,7 +40,7 @@ void MultiLangDlg::InitDialog()
         ui->cbNumLang->addItem(QString::number(i));
     for (int row = 0; row < MultiLang::MaxLangCount; ++row)
         NameEdit(this, row)->setText(m_Langs->entries[row].name);
-    SettingsDialogKit::CaptionButtons(ui->BtnBox);
+    SettingsDialogKit::SetButtonTexts(ui->BtnBox);
     const int index = int(m_Langs->count) - 1;
     ui->cbNumLang->setCurrentIndex(index);
     cbNumLangIndexChanged(index);

@@ -18,7 +18,7 @@ OpenEncryptPrjDlg::OpenEncryptPrjDlg(QWidget* parent)
     ui->setupUi(this);
     SettingsDialogKit::Prepare(this);
     ui->lbImgPswPrompt->setPixmap(QPixmap(QStringLiteral(":/img1/unlock")));
-    SettingsDialogKit::CaptionButtons(ui->BtnBox);
+    SettingsDialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
     connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &OpenEncryptPrjDlg::accept);
     connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &OpenEncryptPrjDlg::reject);

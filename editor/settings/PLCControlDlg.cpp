@@ -80,7 +80,7 @@ void PLCControlDlg::InitDialog()
     m_BitMenu.actDelete->setShortcut(QKeySequence::Delete);
     addAction(m_BitMenu.actDelete);
 
-    SettingsDialogKit::CaptionButtons(ui->BtnBox);
+    SettingsDialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
 
     connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &PLCControlDlg::accept);

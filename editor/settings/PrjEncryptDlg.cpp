@@ -33,7 +33,7 @@ void PrjEncryptDlg::InitDialog()
     ui->editConfirmPsw->setText(shown);
     ui->editPassword->setEnabled(m_Lock->enabled);
     ui->editConfirmPsw->setEnabled(m_Lock->enabled);
-    SettingsDialogKit::CaptionButtons(ui->BtnBox);
+    SettingsDialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
     connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &PrjEncryptDlg::accept);
     connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &PrjEncryptDlg::reject);

@@ -1,5 +1,6 @@
 #include "WordSwitchFrameDlg.h"
 
+#include "AddressFields.h"
 #include "AddrFieldRow.h"
 #include "common/PropertyDialogKit.h"
 #include "SettingsDialogKit.h"
@@ -27,10 +28,10 @@ void WordSwitchFrameDlg::InitDialog()
 {
     m_Type->addButton(ui->rdoFrame, 0);
     m_Type->addButton(ui->rdoScreen, 1);
-    PropertyDialogKit::ShowAddr(ui->editAddr, m_Addr);
+    AddressFields::Show(ui->editAddr, m_Addr);
     ui->ckbAutoReset->setChecked(m_Entry->autoReset);
     (m_Entry->switchType == 0 ? ui->rdoFrame : ui->rdoScreen)->setChecked(true);
-    SettingsDialogKit::CaptionButtons(ui->BtnBox);
+    SettingsDialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
     connect(ui->btnWordAddr, &QPushButton::clicked, this,
             [this] { AddrFieldRow::PickShortAddr(this, &m_Addr, ui->editAddr); });
@@ -41,7 +42,7 @@ void WordSwitchFrameDlg::InitDialog()
 void WordSwitchFrameDlg::accept()
 {
     QString failure;
-    if (!PropertyDialogKit::ParseField(true, ui->editAddr, m_Addr, tr("字地址"), &failure)) {
+    if (!AddressFields::Parse(true, ui->editAddr, m_Addr, tr("字地址"), &failure)) {
         SettingsDialogKit::Warn(this, failure);
         return;
     }

@@ -1,5 +1,6 @@
 #include "DownLoadDlg.h"
 
+#include "DialogKit.h"
 #include "DownloadExchange.h"
 #include "EditorGlobals.h"
 #include "GadgetPort.h"
@@ -31,8 +32,7 @@ DownLoadDlg::DownLoadDlg(QWidget* parent)
     : QDialog(parent), ui(new Ui::DownLoadDlg), m_Files(g_LanDir, g_MakeDir)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     m_Exchange = new DownloadExchange(&m_Files, this);
     m_Server = new PanelServer(this);
     m_ComLink = new PanelLink(this);

@@ -1,4 +1,5 @@
 #include "LanUpLoad.h"
+#include "DialogKit.h"
 #include "ui_lanupload.h"
 
 #include "EditorGlobals.h"
@@ -33,8 +34,7 @@ LanUpLoad::LanUpLoad(QWidget* parent)
     , ui(new Ui::LanUpLoad)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+    DialogKit::Prepare(this);
     setFixedSize(size());
 
     ui->rdoBtnUSB->setChecked(true);

@@ -1,6 +1,7 @@
 #include "UdiskDownloadDlg.h"
 
 #include "AppPaths.h"
+#include "DialogKit.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
@@ -26,8 +27,7 @@ static_assert(UsbPackageDigest::Algorithm == QCryptographicHash::Sha256, "the fi
 UdiskDownloadDlg::UdiskDownloadDlg(QWidget* parent) : QDialog(parent), ui(new Ui::UdiskDownloadDlg)
 {
     ui->setupUi(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
+    DialogKit::Prepare(this);
     setFixedSize(size());
     ui->ckbUpdateHMI->setChecked(false);
     ui->ckbBanUpLoad->setChecked(false);

@@ -34,6 +34,7 @@ BakWidget::BakWidget(QWidget* parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
+    m_Services.host = this;
     m_InitDone = StartUp();
 }
 
@@ -100,6 +101,7 @@ bool BakWidget::StartUp()
     if (!g_AlarmEvent.Init())
         return StartUpFailed(ErrorMemu::AlarmParameter);
     m_Sampler = new HsDataSpl(this);
+    m_Services.history = m_Sampler;
     if (!m_Sampler->Init())
         return StartUpFailed(ErrorMemu::HistoryParameter);
 

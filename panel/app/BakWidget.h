@@ -19,6 +19,9 @@
 //
 // Not built yet, with the services they need: the recipe editors, alarms,
 // history data and the curve and bar sampling.
+#include "PanelServices.h"
+#include "ScreenHost.h"
+
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QPointer>
@@ -42,7 +45,7 @@ class UDiskWidget;
 class UdiskWaringMsg;
 class UserDefinedThread;
 
-class BakWidget : public QWidget
+class BakWidget : public QWidget, public ScreenHost
 {
     Q_OBJECT
 public:
@@ -67,7 +70,7 @@ public:
     static void ClearCommErr();
     // A single read of every master channel's single-read list `list`;
     // false while one is still under way. done gets one flag per channel.
-    bool SingleRead(int list, QVector<QSharedPointer<bool>>& done);
+    bool SingleRead(int list, QVector<QSharedPointer<bool>>& done) override;
     bool IsSingleReadFinish() const;
 
     // The screens (BakWidgetScreens.cpp).
@@ -149,6 +152,9 @@ private:
     Frame* m_Frame = nullptr;
     SysWarning* m_Banner = nullptr;
     HsDataSpl* m_Sampler = nullptr;
+    // What the screen objects reach: the process's services with this
+    // window's sampler and its one-shot reads.
+    PanelServices m_Services = PanelServices::Process();
     ComThread* m_Channels[MasterSlots] = {};
     QList<quint8> m_UsedChannels;
     MacroThread* m_MacroThread = nullptr;

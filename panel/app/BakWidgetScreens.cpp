@@ -39,10 +39,9 @@ QString SysDialogName(quint8 n)
 
 bool BakWidget::AddControl(QDataStream& stream, QWidget* parent, quint16 screen, bool isFrame)
 {
-    ObjectContext context;
+    ObjectContext context(parent);
     context.host = this;
-    context.sampler = m_Sampler;
-    context.parent = parent;
+    context.services = &m_Services;
     context.screen = screen;
     context.isFrame = isFrame;
     return ObjectFactory::ReadList(stream, context);

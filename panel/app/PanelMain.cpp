@@ -1,20 +1,32 @@
 #include "PanelMain.h"
 
+#include "ActiveAlarms.h"
+#include "AlarmEvent.h"
 #include "BakWidget.h"
 #include "CommandRecorder.h"
+#include "ConditionRights.h"
 #include "EmulatorArgs.h"
+#include "LogVarEvent.h"
 #include "MyApplication.h"
-#include "ObjectKinds.h"
 #include "ParamErrorReport.h"
 #include "PowerDown.h"
 #include "PublicFnc.h"
 #include "RuntimeVersion.h"
 #include "TermSignal.h"
 #include "TouchInput.h"
+#include "UserLog.h"
+#include "UserRight.h"
 #include "Utility.h"
 
 #include <QDir>
 #include <QTextCodec>
+
+void PanelMain::InstallServices()
+{
+    UserLog::Install(&g_LogVarEvent);
+    ActiveAlarms::Install(&g_AlarmEvent);
+    ConditionRights::Install([] { return g_UserRight.GetLev(); });
+}
 
 int PanelMain::Run(int argc, char** argv)
 {
@@ -30,7 +42,7 @@ int PanelMain::Run(int argc, char** argv)
     font.setPixelSize(25);
     QApplication::setFont(font);
 
-    ObjectKinds::Register();
+    InstallServices();
     if (emulator.emulated)
         g_PublicFnc.SetScreenType(emulator.ScreenType());
     else

@@ -11,4 +11,10 @@ class PanelMain
 public:
     // The exit code of the event loop.
     static int Run(int argc, char** argv);
+
+    // What the core reaches of the areas above it: the operation log
+    // records the users' logouts, the alarm engine answers the buzzer and
+    // the flashing background, and the logged-in user's rights decide the
+    // display and touch conditions. Run before the host window is built.
+    static void InstallServices();
 };

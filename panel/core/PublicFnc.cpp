@@ -1,6 +1,6 @@
 #include "PublicFnc.h"
 
-#include "AlarmEvent.h"
+#include "ActiveAlarms.h"
 #include "ProcessRunner.h"
 #include "SpcData.h"
 #include "StreamRead.h"
@@ -86,7 +86,7 @@ void PublicFnc::Refresh1s()
 
 void PublicFnc::AlarmBell()
 {
-    if (SpcData::Read(SysReg::AlarmSound) == 1 && !g_AlarmEvent.GetAlarmIdList().isEmpty()) {
+    if (SpcData::Read(SysReg::AlarmSound) == 1 && !ActiveAlarms::Current()->GetAlarmIdList().isEmpty()) {
         if (!m_AlarmSoundOn) {
             WriteBeep("0");
             m_AlarmSoundOn = true;
@@ -115,7 +115,7 @@ QString PublicFnc::GetSysLanguage()
 
 bool PublicFnc::ReFAlarm()
 {
-    if (m_FlashOnAlarm && !g_AlarmEvent.GetAlarmIdList().isEmpty()) {
+    if (m_FlashOnAlarm && !ActiveAlarms::Current()->GetAlarmIdList().isEmpty()) {
         m_FlashPhase = !m_FlashPhase;
         return true;
     }

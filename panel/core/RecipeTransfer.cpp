@@ -1,11 +1,6 @@
 #include "RecipeTransfer.h"
 
-#include <atomic>
-
-namespace RecipeTransferInstall {
-RecipeTransfer g_Defaults;
-std::atomic<RecipeTransfer*> g_Installed{&g_Defaults};
-} // namespace RecipeTransferInstall
+#include "InstalledService.h"
 
 RecipeTransfer::~RecipeTransfer() = default;
 
@@ -21,11 +16,10 @@ void RecipeTransfer::SaveRatioDataToRegister() {}
 
 RecipeTransfer* RecipeTransfer::Current()
 {
-    return RecipeTransferInstall::g_Installed.load(std::memory_order_acquire);
+    return InstalledService<RecipeTransfer>::Current();
 }
 
 void RecipeTransfer::Install(RecipeTransfer* store)
 {
-    RecipeTransferInstall::g_Installed.store(store ? store : &RecipeTransferInstall::g_Defaults,
-                                             std::memory_order_release);
+    InstalledService<RecipeTransfer>::Install(store);
 }

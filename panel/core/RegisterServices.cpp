@@ -1,11 +1,6 @@
 #include "RegisterServices.h"
 
-#include <atomic>
-
-namespace RegisterServicesInstall {
-RegisterServices g_Defaults;
-std::atomic<RegisterServices*> g_Installed{&g_Defaults};
-} // namespace RegisterServicesInstall
+#include "InstalledService.h"
 
 RegisterServices::~RegisterServices() = default;
 
@@ -23,11 +18,10 @@ QList<QList<quint16>> RegisterServices::GetComRange() { return {}; }
 
 RegisterServices* RegisterServices::Current()
 {
-    return RegisterServicesInstall::g_Installed.load(std::memory_order_acquire);
+    return InstalledService<RegisterServices>::Current();
 }
 
 void RegisterServices::Install(RegisterServices* services)
 {
-    RegisterServicesInstall::g_Installed.store(services ? services : &RegisterServicesInstall::g_Defaults,
-                                               std::memory_order_release);
+    InstalledService<RegisterServices>::Install(services);
 }

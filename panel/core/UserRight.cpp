@@ -2,7 +2,7 @@
 
 #include "DataAccess.h"
 #include "DataSave.h"
-#include "LogVarEvent.h"
+#include "UserLog.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 #include "StreamRead.h"
@@ -235,7 +235,7 @@ void UserRight::ParRefresh()
     if (m_CurrentUser != 0 && (SpcData::Read(SysReg::LogoutRequest) == 1 || !LoggedIn())) {
         m_CurrentUser = 0;
         SpcData::Writer(SysReg::LogoutRequest, 0);
-        g_LogVarEvent.LogUser(LogVarEvent::LogoutId, QString(), QStringLiteral("user logout"));
+        UserLog::Current()->LogUser(UserLog::LogoutId, QString(), QStringLiteral("user logout"));
     }
     WriteText(SysReg::CurrentUserName, NameBytes, QByteArray());
     if (m_CurrentUser != 0)

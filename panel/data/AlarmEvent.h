@@ -3,6 +3,7 @@
 // read and kept, with the pop-up window the panel opens while an alarm is
 // active; watching the alarm registers, the alarm store and its export are
 // not built yet, so no alarm is ever active.
+#include "ActiveAlarms.h"
 #include "StcRegTriple.h"
 
 #include <QColor>
@@ -26,7 +27,7 @@ struct AlarmData
     QList<StcRegTriple> watchRegisters;
 };
 
-class AlarmEvent
+class AlarmEvent : public ActiveAlarms
 {
 public:
     static constexpr int MaxWatchRegisters = 8;
@@ -42,7 +43,7 @@ public:
     qint16 AlarmDialog() const { return m_PopupWindow; }
     const QList<AlarmData>& Alarms() const { return m_Alarms; }
     // The numbers of the active alarms.
-    QList<quint16> GetAlarmIdList() const { return QList<quint16>(); }
+    QList<quint16> GetAlarmIdList() const override { return QList<quint16>(); }
 
 private:
     bool m_PopupOn = false;

@@ -6,6 +6,7 @@
 // entries. The table keeps the newest 5000 entries. Everything runs on the
 // GUI thread.
 #include "StcRegTriple.h"
+#include "UserLog.h"
 
 #include <QDataStream>
 #include <QList>
@@ -28,14 +29,12 @@ struct StcOpretionAct
     QString content;
 };
 
-class LogVarEvent
+class LogVarEvent : public UserLog
 {
 public:
-    static constexpr quint16 LoginId = 6000;
-    static constexpr quint16 LogoutId = 6001;
     static constexpr int MaxEntries = 5000;
 
-    ~LogVarEvent();
+    ~LogVarEvent() override;
 
     // Reads <project folder>/LogParam and opens the log's database; false
     // when the file cannot be opened, is damaged or lacks its end byte. A
@@ -55,8 +54,9 @@ public:
 
     // Operation logging is switched on (LW64690 = 1).
     static bool GetUsLogVar();
-    // A login or logout entry, stored only while logging is on.
-    void LogUser(quint16 logId, const QString& user, const QString& content);
+    // A login or logout entry (LoginId, LogoutId), stored only while
+    // logging is on.
+    void LogUser(quint16 logId, const QString& user, const QString& content) override;
 
     QString GetLogVarName(int index) const;
     QSqlDatabase GetLogDB() const { return m_Db; }

@@ -4,6 +4,7 @@
 #include "ExInform.h"
 #include "ExTouchFnc.h"
 #include "KeyBuff.h"
+#include "ObjectFactory.h"
 #include "PublicFnc.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
@@ -31,8 +32,12 @@ constexpr quint8 RightsCondition = 1;
 
 } // namespace ButtonTiming
 
-Button::Button(QDataStream& stream, QWidget* parent)
-    : QWidget(parent)
+// Object kind 1; a pop-up window that opens takes the release.
+[[maybe_unused]] static const bool s_ButtonRegistered = ObjectFactory::Register(
+    1, &ObjectFactory::Make<Button>, SIGNAL(signalOpenDialog()), SLOT(slotDialogMouseRelease()));
+
+Button::Button(QDataStream& stream, const ObjectContext& context)
+    : QWidget(context.parent)
 {
     QRect rect;
     qint8 delay = 0, repeat = 0, autoClose = 0;
@@ -55,9 +60,10 @@ Button::Button(QDataStream& stream, QWidget* parent)
     if (stream.status() == QDataStream::Ok)
         NewExInform(stream, inform);
     if (stream.status() == QDataStream::Ok)
-        m_RecordRead = NewLampFnc(stream, face) != FaceRecord::NotBuilt;
+        m_RecordRead = NewLampFnc(stream, face, context) != FaceRecord::NotBuilt;
     if (stream.status() == QDataStream::Ok && m_RecordRead)
-        NewButtonFnc(stream, fnc);
+        NewButtonFnc(stream, fnc, context);
+    context.recordOpen = !m_RecordRead;
     m_Display.reset(display);
     m_Touch.reset(touch);
     m_Inform.reset(inform);

@@ -17,6 +17,7 @@ class BaseExInform;
 class BaseExTouchFnc;
 class BaseLampFnc;
 class QDataStream;
+struct ObjectContext;
 
 class Button : public QWidget
 {
@@ -24,8 +25,8 @@ class Button : public QWidget
 public:
     // Reads the record from stream: rectangle, press delay, repeat
     // interval, confirmation and its auto-close seconds, display condition,
-    // touch condition, notification, face, function.
-    Button(QDataStream& stream, QWidget* parent);
+    // touch condition, notification, face, function; on context.parent.
+    Button(QDataStream& stream, const ObjectContext& context);
     ~Button() override;
 
     // A touch at p in the parent's coordinates, passed on to the button

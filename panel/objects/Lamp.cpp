@@ -3,12 +3,16 @@
 #include "faces/BaseLampFnc.h"
 #include "ExDisplayFnc.h"
 #include "faces/LampFncFactory.h"
+#include "ObjectFactory.h"
 
 #include <QDataStream>
 #include <QPainter>
 
-Lamp::Lamp(QDataStream& stream, QWidget* parent)
-    : QWidget(parent)
+// Object kind 0.
+[[maybe_unused]] static const bool s_LampRegistered = ObjectFactory::Register(0, &ObjectFactory::Make<Lamp>);
+
+Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
+    : QWidget(context.parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QRect rect;
@@ -19,9 +23,10 @@ Lamp::Lamp(QDataStream& stream, QWidget* parent)
     m_Display.reset(display);
     if (stream.status() == QDataStream::Ok) {
         BaseLampFnc* face = nullptr;
-        m_RecordRead = NewLampFnc(stream, face) != FaceRecord::NotBuilt;
+        m_RecordRead = NewLampFnc(stream, face, context) != FaceRecord::NotBuilt;
         m_Face.reset(face);
     }
+    context.recordOpen = !m_RecordRead;
     if (m_Face)
         m_Face->Refresh();
     setVisible(!m_Display || m_Display->IsDisplay());

@@ -8,13 +8,15 @@
 class BaseExDisplayFnc;
 class BaseLampFnc;
 class QDataStream;
+struct ObjectContext;
 
 class Lamp : public QWidget
 {
     Q_OBJECT
 public:
-    // Reads the record (rectangle, display condition, face) from stream.
-    Lamp(QDataStream& stream, QWidget* parent);
+    // Reads the record (rectangle, display condition, face) from stream,
+    // on context.parent.
+    Lamp(QDataStream& stream, const ObjectContext& context);
     ~Lamp() override;
 
     // False when the face is of a class not built yet: the rest of the

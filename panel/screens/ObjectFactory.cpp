@@ -14,31 +14,30 @@
 
 namespace ObjectFactoryTable {
 
-std::array<ObjectKind, ObjectFactory::KindCount>& Kinds()
+// The names of the kinds as the screen files know them.
+constexpr const char* ClassNames[ObjectFactory::KindCount] = {
+    "Lamp", "Button", "SpcComboBox", "SpcDynamic", "SpcMove", "SpcGif", "SpcSlider",
+    "SpcStaticShape", "AlarmTable", "HsDataTable", "RealTimeCurve", "HistoryCurve", "RecipeSelBox",
+    "RecipeTable", "SpcSign", "RealTimeBar", "LogVarTable", "LocusChart", "XYTrendChart", "XYCurveChart",
+};
+
+struct Kind
 {
-    static std::array<ObjectKind, ObjectFactory::KindCount> kinds{{
-        {"Lamp", nullptr, nullptr, {}},
-        {"Button", SIGNAL(signalOpenDialog()), SLOT(slotDialogMouseRelease()), {}},
-        {"SpcComboBox", nullptr, nullptr, {}},
-        {"SpcDynamic", nullptr, nullptr, {}},
-        {"SpcMove", nullptr, nullptr, {}},
-        {"SpcGif", nullptr, nullptr, {}},
-        {"SpcSlider", nullptr, nullptr, {}},
-        {"SpcStaticShape", nullptr, nullptr, {}},
-        {"AlarmTable", nullptr, nullptr, {}},
-        {"HsDataTable", nullptr, nullptr, {}},
-        {"RealTimeCurve", SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()), {}},
-        {"HistoryCurve", nullptr, nullptr, {}},
-        {"RecipeSelBox", nullptr, nullptr, {}},
-        {"RecipeTable", nullptr, nullptr, {}},
-        {"SpcSign", nullptr, nullptr, {}},
-        {"RealTimeBar", SIGNAL(signalUpRealBar()), SLOT(slotBarUpdate()), {}},
-        {"LogVarTable", nullptr, nullptr, {}},
-        {"LocusChart", nullptr, nullptr, {}},
-        {"XYTrendChart", SIGNAL(signalUpRealGraph()), SLOT(SlotGraphUpdate()), {}},
-        {"XYCurveChart", nullptr, nullptr, {}},
-    }};
+    ObjectFactory::Maker make;
+    const char* hostSignal = nullptr;
+    const char* slot = nullptr;
+};
+
+// Filled by the families' registrations as the program loads.
+std::array<Kind, ObjectFactory::KindCount>& Kinds()
+{
+    static std::array<Kind, ObjectFactory::KindCount> kinds;
     return kinds;
+}
+
+bool InRange(int kind)
+{
+    return kind >= 0 && kind < ObjectFactory::KindCount;
 }
 
 // Whether the list the stream reads ends with the end marker: the last byte
@@ -59,32 +58,34 @@ QString Where(const ObjectContext& context)
 
 } // namespace ObjectFactoryTable
 
-const ObjectKind* ObjectFactory::Find(int kind)
+bool ObjectFactory::Register(int kind, Maker make, const char* hostSignal, const char* slot)
 {
-    if (kind < 0 || kind >= KindCount)
-        return nullptr;
-    return &ObjectFactoryTable::Kinds()[size_t(kind)];
+    if (!ObjectFactoryTable::InRange(kind))
+        return false;
+    ObjectFactoryTable::Kinds()[size_t(kind)] = {std::move(make), hostSignal, slot};
+    return true;
 }
 
-void ObjectFactory::Register(int kind, std::function<QWidget*(QDataStream&, const ObjectContext&)> create)
+QString ObjectFactory::ClassName(int kind)
 {
-    if (kind >= 0 && kind < KindCount)
-        ObjectFactoryTable::Kinds()[size_t(kind)].create = std::move(create);
+    return QLatin1String(ObjectFactoryTable::InRange(kind) ? ObjectFactoryTable::ClassNames[kind] : "?");
 }
 
 QWidget* ObjectFactory::Create(int kind, QDataStream& stream, const ObjectContext& context)
 {
-    const ObjectKind* entry = Find(kind);
-    if (!entry || !entry->create)
+    if (!ObjectFactoryTable::InRange(kind))
         return nullptr;
-    QWidget* object = entry->create(stream, context);
+    const ObjectFactoryTable::Kind& entry = ObjectFactoryTable::Kinds()[size_t(kind)];
+    if (!entry.make)
+        return nullptr;
+    QWidget* object = entry.make(stream, context);
     if (!object || !context.host)
         return object;
     // A refresh slot the object does not have is not connected; Qt reports it.
     if (object->metaObject()->indexOfSlot("slotTimeUpdate()") >= 0)
         QObject::connect(context.host, SIGNAL(signalUpControl()), object, SLOT(slotTimeUpdate()));
-    if (entry->hostSignal)
-        QObject::connect(context.host, entry->hostSignal, object, entry->slot);
+    if (entry.hostSignal)
+        QObject::connect(context.host, entry.hostSignal, object, entry.slot);
     return object;
 }
 
@@ -95,7 +96,7 @@ bool ObjectFactory::ReadList(QDataStream& stream, ObjectContext context)
     while (stream.status() == QDataStream::Ok && quint8(marker) == PanelFormat::ObjectMarker) {
         qint8 kind = -1;
         stream >> kind;
-        if (!Find(kind)) {
+        if (!ObjectFactoryTable::InRange(kind)) {
             qCWarning(lcScreens).noquote()
                 << QStringLiteral("%1: unknown object kind %2").arg(ObjectFactoryTable::Where(context)).arg(kind);
             return false;
@@ -124,9 +125,8 @@ void ObjectFactory::ReportNotBuilt(int kind, const QString& where)
     if (reported.contains(kind))
         return;
     reported.insert(kind);
-    const ObjectKind* entry = Find(kind);
     qCWarning(lcScreens).noquote() << QStringLiteral("object kind %1 (%2) is not built yet: %3 shows neither it "
                                                      "nor the objects after it")
                                           .arg(kind)
-                                          .arg(QLatin1String(entry ? entry->className : "?"), where);
+                                          .arg(ClassName(kind), where);
 }

@@ -1,46 +1,26 @@
 #pragma once
-// The table of the panel's screen-object kinds (0 to 19): for each its class
-// name, the constructor that reads its record, and the host signals it
-// follows besides the 5 ms refresh. A kind registers its constructor with
-// one call; the object factory of the host window reads the table.
+// The object factory of the host window: reads the object list of a screen
+// file (0xAB, kind, record, ... 0xCD) and builds one screen object per
+// record, choosing its class by the kind byte (0 to 19). Each object
+// family enters the constructor of its kind with one registration in its
+// own files, a static object there:
+//
+//     [[maybe_unused]] static const bool s_LampRegistered = ObjectFactory::Register(0, &ObjectFactory::Make<Lamp>);
+//
+// The objects area is linked whole into every program (panel/CMakeLists.txt),
+// so that no registration is dropped.
 //
 // A kind without a constructor is not built yet: its record cannot be read
 // (records carry no length), so the factory shows a NotBuiltObject for it
 // and none of the objects after it, and reports the kind once.
+#include "ObjectContext.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 
-class HsDataSpl;
 class QDataStream;
-class QObject;
 class QWidget;
-
-struct ObjectContext
-{
-    QObject* host = nullptr;        // the host window
-    HsDataSpl* sampler = nullptr;   // its history-data sampler
-    QWidget* parent = nullptr;      // the frame or window being built
-    quint16 screen = 0;
-    bool isFrame = true;
-    quint16 locusIndex = 0;         // locus charts built before on this screen
-    bool selector = false;          // kind 12: a selection box, else a list
-    // Set by a constructor that built its object but left the rest of its
-    // record unread (a part of a class not built yet, reported by its own
-    // factory): the list stops after this object as after a kind that is
-    // not built.
-    mutable bool recordOpen = false;
-};
-
-struct ObjectKind
-{
-    const char* className;
-    // A second host signal the object follows, and its slot (SIGNAL/SLOT
-    // names), or none.
-    const char* hostSignal;
-    const char* slot;
-    std::function<QWidget*(QDataStream&, const ObjectContext&)> create;
-};
 
 class ObjectFactory
 {
@@ -49,19 +29,36 @@ public:
     static constexpr int LocusChartKind = 17;
     static constexpr int RecipeSelectorKind = 12;
 
-    // The kind's entry; null for a kind outside 0 to 19.
-    static const ObjectKind* Find(int kind);
-    // Installs the constructor of a kind (kinds outside 0 to 19 are ignored).
-    static void Register(int kind, std::function<QWidget*(QDataStream&, const ObjectContext&)> create);
+    using Maker = std::function<QWidget*(QDataStream&, const ObjectContext&)>;
+
+    // Enters the constructor of a kind, and the second host signal its
+    // objects follow besides the 5 ms refresh with the slot it goes to
+    // (SIGNAL and SLOT names), if any. A later registration of a kind
+    // replaces the earlier one (a test stands in objects of its own); one
+    // without a constructor leaves the kind not built. False for a kind
+    // outside 0 to 19.
+    static bool Register(int kind, Maker make, const char* hostSignal = nullptr, const char* slot = nullptr);
+
+    // The maker of a class whose constructor takes the record's stream and
+    // the context.
+    template<typename Object>
+    static QWidget* Make(QDataStream& stream, const ObjectContext& context)
+    {
+        return new Object(stream, context);
+    }
+
+    // The class name of a kind as the screen files know it, for reports;
+    // "?" for a kind outside 0 to 19.
+    static QString ClassName(int kind);
 
     // Builds the object of a registered kind from its record and connects
     // it to the host: its slotTimeUpdate to signalUpControl, and the kind's
     // second signal. Null for a kind without a constructor.
     static QWidget* Create(int kind, QDataStream& stream, const ObjectContext& context);
 
-    // Reads a screen's object list (0xAB, kind, record, ... 0xCD) and builds
-    // its objects on context.parent. False for a kind outside 0 to 19 or a
-    // list that does not end with 0xCD; the objects built before stay.
+    // Reads a screen's object list and builds its objects on
+    // context.parent. False for a kind outside 0 to 19 or a list that does
+    // not end with 0xCD; the objects built before stay.
     static bool ReadList(QDataStream& stream, ObjectContext context);
 
     // Reports a kind that is not built yet, once per kind and process.

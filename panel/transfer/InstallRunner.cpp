@@ -1,5 +1,6 @@
 #include "InstallRunner.h"
 
+#include "ElfMachine.h"
 #include "PackageInstaller.h"
 #include "PanelLog.h"
 #include "RuntimeSupervisor.h"
@@ -46,9 +47,10 @@ void InstallRunner::Install(QObject* owner, bool banUpload)
 void InstallRunner::RunInstall(QObject* owner, bool banUpload)
 {
     auto ok = QSharedPointer<bool>::create(false);
-    m_Worker = QThread::create([ok, banUpload] {
+    const ElfMachine machine = m_Supervisor ? m_Supervisor->Machine() : ElfMachine::OfThisProgram();
+    m_Worker = QThread::create([ok, banUpload, machine] {
         QString problem;
-        *ok = PackageInstaller::Install(PackageInstaller::StagingFolder(), banUpload, &problem);
+        *ok = PackageInstaller::Install(PackageInstaller::StagingFolder(), banUpload, machine, &problem);
         if (*ok)
             qCInfo(lcTransfer) << "download installed" << (banUpload ? "(uploads refused)" : "");
         else

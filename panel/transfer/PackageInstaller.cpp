@@ -1,5 +1,6 @@
 #include "PackageInstaller.h"
 
+#include "MacroLibraryChoice.h"
 #include "RuntimeUnpacker.h"
 #include "TransferProtocol.h"
 #include "Utility.h"
@@ -161,7 +162,8 @@ bool PackageInstaller::PackageMatchesHash(const QString& folder)
         && FileDigest(PackageFile(folder, TransferProtocol::PackageIndex)) == digest;
 }
 
-bool PackageInstaller::Install(const QString& folder, bool banUpload, QString* problem)
+bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfMachine& runtimeMachine,
+                               QString* problem)
 {
     const QString runtime = RuntimeFolder();
     const QString fresh = runtime + QStringLiteral(".new");
@@ -169,7 +171,7 @@ bool PackageInstaller::Install(const QString& folder, bool banUpload, QString* p
     bool ok = CheckFiles(folder, problem)
         && RuntimeUnpacker::Unpack(PackageFile(folder, TransferProtocol::PackageIndex), fresh, MaxUnpackedBytes,
                                    MaxEntries, problem)
-        && SwapIn(fresh, runtime, problem);
+        && MacroLibraryChoice::Keep(fresh, runtimeMachine, problem) && SwapIn(fresh, runtime, problem);
     if (ok && !(InstallVersionFile(folder) && KeepFiles(folder, banUpload))) {
         *problem = QStringLiteral("runtime installed, but the download's files could not be kept");
         ok = false;

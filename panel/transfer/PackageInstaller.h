@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
+struct ElfMachine;
+
 class PackageInstaller
 {
 public:
@@ -38,11 +40,14 @@ public:
     static bool PackageMatchesHash(const QString& folder);
 
     // Installs the download lying in folder (the staging folder): checks
-    // it, unpacks the package into a new runtime folder, swaps that in,
-    // moves the seven files into "update", sets or clears the upload ban
-    // and installs the editor's version file. folder is removed afterwards
-    // in every case. Runs without an event loop (from a worker thread).
-    static bool Install(const QString& folder, bool banUpload, QString* problem);
+    // it, unpacks the package into a new runtime folder, keeps the macro
+    // library built for the runtime's processor (MacroLibraryChoice), swaps
+    // the folder in, moves the seven files into "update", sets or clears
+    // the upload ban and installs the editor's version file. folder is
+    // removed afterwards in every case. Runs without an event loop (from a
+    // worker thread).
+    static bool Install(const QString& folder, bool banUpload, const ElfMachine& runtimeMachine,
+                        QString* problem);
 
     // A base-software file name: one plain file name, not one of the
     // receiver's own files.

@@ -3,6 +3,7 @@
 #include "PanelLog.h"
 #include "ProcessRunner.h"
 
+#include <QStandardPaths>
 #include <QTimer>
 
 RuntimeSupervisor::RuntimeSupervisor(const QString& program, const QStringList& arguments, QObject* parent)
@@ -67,6 +68,14 @@ bool RuntimeSupervisor::IsRunning() const
 qint64 RuntimeSupervisor::ProcessId() const
 {
     return m_Process.processId();
+}
+
+ElfMachine RuntimeSupervisor::Machine() const
+{
+    const QString path =
+        m_Program.contains(QLatin1Char('/')) ? m_Program : QStandardPaths::findExecutable(m_Program);
+    const ElfMachine machine = ElfMachine::OfFile(path);
+    return machine.IsValid() ? machine : ElfMachine::OfThisProgram();
 }
 
 void RuntimeSupervisor::Finished()

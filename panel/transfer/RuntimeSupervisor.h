@@ -3,6 +3,8 @@
 // install can stop it, replace its folder and start it again. It is stopped
 // politely first (SIGTERM, on which the runtime saves and ends) and killed
 // when it has not ended within StopWaitMs.
+#include "ElfMachine.h"
+
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
@@ -27,6 +29,10 @@ public:
     // For tests: a shorter wait before the runtime is killed.
     void SetStopWait(int ms) { m_KillTimer.setInterval(ms); }
     qint64 ProcessId() const;
+    // The processor the runtime program is built for (its ELF header; the
+    // receiver's own when the program is no ELF file, e.g. a script that
+    // starts it).
+    ElfMachine Machine() const;
 
 private:
     void Finished();

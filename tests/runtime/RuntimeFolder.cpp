@@ -8,6 +8,7 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "PopupForm.h"
+#include "RecipeParamFile.h"
 #include "RecordContext.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ bool RuntimeFolder::Write(const Project& project)
         return false;
     // the editor's build folder holds the runtime folder the panel reads
     g_MakeDir = m_Dir.filePath(QStringLiteral("hmi"));
-    return m_Root->WriteRecipeParam(false, RecordContext::ForPanel(109)) && WriteScreens(project);
+    return RecipeParamFile::Write(*m_Root, RecordContext::ForPanel(109)) && WriteScreens(project);
 }
 
 bool RuntimeFolder::WriteScreens(const Project& project)

@@ -2,8 +2,10 @@
 // Download and Upload dialogs and the panel's receiver QNPanelReceiver run as
 // a program: over TCP on 127.0.0.1 and over a pseudo-terminal pair standing
 // in for the panel's USB serial gadget. The panel's installed runtime folder
-// must hold exactly what the build made for it, and the project fetched back
-// must open in the editor as the one that was sent.
+// must hold exactly what the build made for it (with the macro library built
+// for this computer, where the runtime runs), the runtime the receiver
+// serves must run the project and poll its Modbus device, and the project
+// fetched back must open in the editor as the one that was sent.
 #include "DownLoadDlg.h"
 #include "EditorGlobals.h"
 #include "EndToEndProject.h"
@@ -13,6 +15,7 @@
 #include "HMIParam.h"
 #include "LanUpLoad.h"
 #include "MainWindow.h"
+#include "ModbusPeer.h"
 #include "PanelProcess.h"
 #include "PtyPair.h"
 #include "QNProject.h"
@@ -78,17 +81,31 @@ class TestTransfer : public QObject
     QScopedPointer<QTemporaryDir> m_Panel;
     HMI* m_Root = nullptr;
 
+    // The receiver's environment, passed on to the runtime it starts: the
+    // panel's folders below the test's, outside programs only recorded.
     QProcessEnvironment PanelEnvironment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QT_LOGGING_RULES", "qnpanel.*.debug=true;qt.qpa.*=false");
         env.insert("HMI_DIR", m_Panel->path());
+        env.insert("HMI_DATABASE_DIR", m_Panel->filePath("db"));
+        env.insert("HMI_PARAM_DIR", m_Panel->filePath("param"));
+        env.insert("HMI_SHELL_DIR", m_Panel->filePath("shell"));
+        env.insert("QNPANEL_ROOT", m_Panel->filePath("root"));
+        env.insert("QNPANEL_COMMAND_LOG", m_Panel->filePath("commands.log"));
         return env;
     }
 
+    void BuildProject(quint16 devicePort)
+    {
+        EndToEndProject().Make(m_Root, EndToEndProject::Tcp, devicePort);
+        QCOMPARE(QNProject::BuildPrj(), 0);
+    }
+
     // The runtime folder the panel should hold: the build's package for the
-    // panel's version, unpacked.
+    // panel's version, unpacked, with the macro library of this computer
+    // under the name the runtime loads.
     QMap<QString, QByteArray> Expected() const
     {
         const QString package = m_App->FilePath("expected.zip");
@@ -98,6 +115,8 @@ class TestTransfer : public QObject
         const QMap<QString, QByteArray> entries = ZipEntries(package);
         for (auto it = entries.begin(); it != entries.end(); ++it)
             expected.insert(it.key().mid(QStringLiteral("RunTime/").size()), it.value());
+        if (expected.contains("libMacroPC.so"))
+            expected.insert("libMacro.so", expected.take("libMacroPC.so"));
         return expected;
     }
 
@@ -130,8 +149,6 @@ private Q_SLOTS:
         g_PrjOpened = true;
         // saved for real: the panel keeps a copy of the saved project
         g_CurPrjPath = m_App->FilePath("Line.tq");
-        EndToEndProject().Make(m_Root, EndToEndProject::Tcp, 502);
-        QCOMPARE(QNProject::BuildPrj(), 0);
     }
 
     void cleanup()
@@ -145,11 +162,18 @@ private Q_SLOTS:
         m_App.reset();
     }
 
+    // The receiver serves QNPanel on this computer: after the download the
+    // runtime runs the installed project, which polls its Modbus device.
     void overEthernetAndBack()
     {
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        BuildProject(device.Port());
         const quint16 port = FreePort();
         PanelProcess receiver;
-        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--server", "127.0.0.1", "--port", QString::number(port)},
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER,
+                                      {"--server", "127.0.0.1", "--port", QString::number(port), "--runtime",
+                                       QNPANEL_PROGRAM, "QN07000"},
                                       PanelEnvironment()));
         {
             DownLoadDlg dialog;
@@ -167,6 +191,12 @@ private Q_SLOTS:
             dialog.close();
         }
         CheckInstalled(receiver);
+        // the runtime started again on the installed project runs it
+        const int installed = receiver.Report().indexOf("download installed");
+        QVERIFY2(installed >= 0, qPrintable(receiver.Report()));
+        QVERIFY2(receiver.WaitFor("frame 0 shown", 10000, installed), qPrintable(receiver.Report()));
+        QVERIFY2(QTest::qWaitFor([&] { return device.Requests() > 3; }, 10000), qPrintable(receiver.Report()));
+        QCOMPARE(receiver.Report().mid(installed).count("error page"), 0);
 
         // Upload: the project stored on the panel opens as the open project.
         const QString name = g_HMI->hmiParam->name;
@@ -192,6 +222,7 @@ private Q_SLOTS:
 
     void overTheUsbSerialLink()
     {
+        BuildProject(502);
         PtyPair line;
         QVERIFY2(line.Start(), "socat did not start");
         qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());

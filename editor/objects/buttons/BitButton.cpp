@@ -11,16 +11,6 @@
 
 namespace BitButtonRecord {
 
-// Need confirmation and its time-out came with the editor's 105 versions;
-// the record carries them unless the version text is "1.0" or its three
-// digits after the leading letter are below 105.
-bool HasConfirmFields(const RecordContext& context)
-{
-    if (context.projectText == QLatin1String("1.0"))
-        return false;
-    return context.projectText.mid(1, 3).toUInt() >= 105;
-}
-
 const char* const LostFontChinese[2] = {
     "编号为%1 的位按钮控件的状态0在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
     "编号为%1 的位按钮控件的状态1在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
@@ -117,60 +107,50 @@ void BitButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     AddrLabel::Paint(painter, r, writeAddr, face.bgStyle != 0);
 }
 
-int BitButton::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    s << curState << m_FaceStyle;
-    offFace.SaveColours(s, m_Brush);
-    onFace.SaveColours(s, onBgBrush);
-    s << function << jogState << writeAddr << useWriteOffset << writeOffsetAddr;
-    s << monitor << monitorSameAsWrite << monitorAddr << useMonitorOffset << monitorOffsetAddr;
-    marking.SaveToStream(s);
-    ObjectRecord::SaveTwoFaces(s, offFace, onFace);
-    s << reserved[0] << reserved[1];
-    conditions.SaveTouch(s);
-    s << minPressTime << needConfirm << confirmTimeout;
-    conditions.SaveInform(s);
-    conditions.SaveDisplay(s);
-    s << onFlashing.mode << offFlashing.mode;
-    onFlashing.SaveBit(s);
-    offFlashing.SaveBit(s);
-    s << allTransparent << actOnPress;
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int BitButton::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<BitButton>& BitButton::Record()
 {
     using namespace BitButtonRecord;
-    ObjectRecord::LoadHead(s, *this);
-    const QString name = ObjectName();
-    s >> curState >> m_FaceStyle;
-    offFace.LoadColours(s, m_Brush);
-    onFace.LoadColours(s, onBgBrush);
-    s >> function >> jogState >> writeAddr >> useWriteOffset >> writeOffsetAddr;
-    s >> monitor >> monitorSameAsWrite >> monitorAddr >> useMonitorOffset >> monitorOffsetAddr;
-    marking.LoadFromStream(s, context);
-    const QString lostFont[2] = {ObjectRecord::LostFontText(LostFontChinese[0], LostFontEnglish[0]),
-                                 ObjectRecord::LostFontText(LostFontChinese[1], LostFontEnglish[1])};
-    ObjectRecord::LoadTwoFaces(s, offFace, onFace, lostFont, name, context);
-    s >> reserved[0] >> reserved[1];
-    conditions.LoadTouch(s);
-    s >> minPressTime;
-    needConfirm = false;
-    confirmTimeout = 10;
-    if (HasConfirmFields(context))
-        s >> needConfirm >> confirmTimeout;
-    conditions.LoadInform(s);
-    conditions.LoadDisplay(s);
-    if (context.ProjectAtLeast("V107")) {
-        s >> onFlashing.mode >> offFlashing.mode;
-        onFlashing.LoadBit(s);
-        offFlashing.LoadBit(s);
-        s >> allTransparent >> actOnPress;
-    }
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
+    using Layout = RecordLayout<BitButton>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<BitButton>(),
+        Layout::Value(&BitButton::curState),
+        Layout::Value(&BitButton::m_FaceStyle),
+        StateFace::ColoursRecord<BitButton>(&BitButton::offFace, &BitButton::m_Brush),
+        StateFace::ColoursRecord<BitButton>(&BitButton::onFace, &BitButton::onBgBrush),
+        Layout::Value(&BitButton::function),
+        Layout::Value(&BitButton::jogState),
+        Layout::Value(&BitButton::writeAddr),
+        Layout::Value(&BitButton::useWriteOffset),
+        Layout::Value(&BitButton::writeOffsetAddr),
+        Layout::Value(&BitButton::monitor),
+        Layout::Value(&BitButton::monitorSameAsWrite),
+        Layout::Value(&BitButton::monitorAddr),
+        Layout::Value(&BitButton::useMonitorOffset),
+        Layout::Value(&BitButton::monitorOffsetAddr),
+        Layout::Block(TextMarking::Record(), &BitButton::marking),
+        ObjectRecord::TwoFacesRecord<BitButton>(LostFontChinese, LostFontEnglish),
+        Layout::Each(&BitButton::reserved),
+        Layout::Block(ObjectConditions::TouchRecord(), &BitButton::conditions),
+        Layout::Value(&BitButton::minPressTime),
+        // Need confirmation and its time-out came with the editor's 105
+        // versions, which the bit button tells by the version's number.
+        Layout{
+            Layout::Value(&BitButton::needConfirm),
+            Layout::Value(&BitButton::confirmTimeout),
+        }.Since(ProjectVersion::Numbered(105)),
+        Layout::Block(ObjectConditions::InformRecord(), &BitButton::conditions),
+        Layout::Block(ObjectConditions::DisplayRecord(), &BitButton::conditions),
+        Layout{
+            Layout::Value(&BitButton::onFlashing, &FaceFlashing::mode),
+            Layout::Value(&BitButton::offFlashing, &FaceFlashing::mode),
+            Layout::Block(FaceFlashing::BitRecord(), &BitButton::onFlashing),
+            Layout::Block(FaceFlashing::BitRecord(), &BitButton::offFlashing),
+            Layout::Value(&BitButton::allTransparent),
+            Layout::Value(&BitButton::actOnPress),
+        }.Since("V107"),
+        ObjectRecord::TailRecord<BitButton>(),
+    };
+    return layout;
 }
 
 int BitButton::CompileToPanel(QDataStream& s, const RecordContext& context) const

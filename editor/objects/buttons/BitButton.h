@@ -59,7 +59,7 @@ class BitButtonDlg;
 class BitButton : public ObjectClass<BitButton, BitButtonData>
 {
 public:
-    enum { Type = 65556 };
+    enum { Type = ObjectTypeNumber::BitButton };
     using Dialog = BitButtonDlg;
     // The bit functions.
     enum Function : quint8 { SetBit = 0, ResetBit = 1, Jog = 2, Alternate = 3 };
@@ -69,10 +69,10 @@ public:
     explicit BitButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<BitButtonData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<BitButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 
     // The background brush of a state's face (false OFF, true ON).

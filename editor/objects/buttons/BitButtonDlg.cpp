@@ -1,5 +1,6 @@
 #include "buttons/BitButtonDlg.h"
 
+#include "AddressFields.h"
 #include "common/FaceRows.h"
 #include "common/FlashingRows.h"
 #include "common/LanguageRow.h"
@@ -40,7 +41,7 @@ BitButtonDlg::BitButtonDlg(const BitButton* object, QWidget* parent)
     UseTwoStatePages({tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("开关交替"), tr("背景切换")});
     // After the state pages have named their widgets.
     for (const auto& caption : BitButtonDlgWords::OwnCaptions)
-        PropertyDialogKit::Need<QWidget>(this, caption.widget)->setProperty("text", tr(caption.text));
+        DialogKit::Need<QWidget>(this, caption.widget)->setProperty("text", tr(caption.text));
     UseConditions(&d.conditions, &d.minPressTime);
     // The flashing mode is one per state, not per language.
     connect(ui->language, &LanguageRow::languageChanged, this,
@@ -105,7 +106,7 @@ void BitButtonDlg::LoadOwn()
 
     LoadAddressFields();
     ui->ckbWOffsetAddr->setChecked(b.useWriteOffset);
-    PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, b.writeOffsetAddr);
+    AddressFields::Show(ui->editWOffsetAddr, b.writeOffsetAddr);
     ui->ckbEnableRead->setChecked(b.monitor);
     ui->ckbIsWRSameAddr->setChecked(b.monitorSameAsWrite);
     for (QWidget* w : {static_cast<QWidget*>(ui->ckbIsWRSameAddr), static_cast<QWidget*>(ui->lbReadAddr),
@@ -114,7 +115,7 @@ void BitButtonDlg::LoadOwn()
     ui->editReadAddr->setEnabled(!b.monitorSameAsWrite);
     ui->btnReadAddr->setEnabled(!b.monitorSameAsWrite);
     ui->ckbROffsetAddr->setChecked(b.useMonitorOffset);
-    PropertyDialogKit::ShowAddr(ui->editROffsetAddr, b.monitorOffsetAddr);
+    AddressFields::Show(ui->editROffsetAddr, b.monitorOffsetAddr);
 
     ui->ckbNeedConfirm->setChecked(b.needConfirm);
     ui->ckbNeedConfirm->setEnabled(!jog);
@@ -230,7 +231,7 @@ bool BitButtonDlg::Check(QString* failure)
     // The offset addresses are neither shown nor editable here, so OK
     // neither refuses nor clears them: they stay as loaded.
     return CheckAddressFields(failure) && CheckConditionAddresses(failure) && CheckNotificationValue(failure)
-           && CheckFlashing(failure);
+           && ui->flashing->CheckFlashing(failure);
 }
 
 void BitButtonDlg::WriteOwn()

@@ -156,57 +156,40 @@ int FrameButton::FindTarget() const
     return -1;
 }
 
-int FrameButton::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    s << m_FaceStyle;
-    face.SaveColours(s, m_Brush);
-    // The stored position keeps its low byte; the number text is the reference.
-    s << function << quint8(targetPos) << targetNo;
-    marking.SaveToStream(s);
-    face.SaveTexts(s);
-    face.SaveStyles(s);
-    s << face.textFlicker;
-    face.picture.SaveToStream(s);
-    conditions.SaveTouch(s);
-    conditions.SaveInform(s);
-    s << minPressTime;
-    conditions.SaveDisplay(s);
-    ObjectRecord::SaveLaterFields(s, flashing, actOnPress);
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int FrameButton::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<FrameButton>& FrameButton::Record()
 {
     using namespace FrameButtonRecord;
-    ObjectRecord::LoadHead(s, *this);
-    const QString name = ObjectName();
-    quint8 position = 0;
-    s >> m_FaceStyle;
-    face.LoadColours(s, m_Brush);
-    s >> function >> position;
-    targetPos = position;
-    // The number text came with V103T04, the version after V103T03.
-    if (context.ProjectAtLeast("V103T04")) {
-        s >> targetNo;
-    } else if (function == OpenFrame || function == OpenDialog) {
-        const QString legacy = LegacyTargetNo(function, targetPos);
-        if (!legacy.isEmpty())
-            targetNo = legacy;
-    }
-    marking.LoadFromStream(s, context);
-    face.LoadTexts(s);
-    face.LoadStyles(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), name, context);
-    s >> face.textFlicker;
-    face.LoadPicture(s);
-    conditions.LoadTouch(s);
-    conditions.LoadInform(s);
-    s >> minPressTime;
-    conditions.LoadDisplay(s);
-    ObjectRecord::LoadLaterFields(s, flashing, actOnPress, context);
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
+    using Layout = RecordLayout<FrameButton>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<FrameButton>(),
+        Layout::Value(&FrameButton::m_FaceStyle),
+        StateFace::ColoursRecord<FrameButton>(&FrameButton::face, &FrameButton::m_Brush),
+        Layout::Value(&FrameButton::function),
+        // The stored position keeps its low byte; the number text is the reference.
+        Layout::As<quint8>(&FrameButton::targetPos),
+        // The number text came with V103T04, the version after V103T03; an
+        // older button finds it from the screen files' names.
+        Layout::Value(&FrameButton::targetNo).Since("V103T04").Otherwise([](FrameButton& button, const RecordContext&) {
+            if (button.function != OpenFrame && button.function != OpenDialog)
+                return;
+            const QString legacy = LegacyTargetNo(button.function, button.targetPos);
+            if (!legacy.isEmpty())
+                button.targetNo = legacy;
+        }),
+        Layout::Block(TextMarking::Record(), &FrameButton::marking),
+        Layout::Block(StateFace::TextsRecord(), &FrameButton::face),
+        Layout::Block(StateFace::StylesRecord(), &FrameButton::face),
+        ObjectRecord::LostFontsRecord<FrameButton>(LostFontChinese, LostFontEnglish, &FrameButton::face),
+        Layout::Value(&FrameButton::face, &StateFace::textFlicker),
+        Layout::Block(StateFace::PictureRecord(), &FrameButton::face),
+        Layout::Block(ObjectConditions::TouchRecord(), &FrameButton::conditions),
+        Layout::Block(ObjectConditions::InformRecord(), &FrameButton::conditions),
+        Layout::Value(&FrameButton::minPressTime),
+        Layout::Block(ObjectConditions::DisplayRecord(), &FrameButton::conditions),
+        ObjectRecord::LaterFieldsRecord<FrameButton>(&FrameButton::flashing, &FrameButton::actOnPress),
+        ObjectRecord::TailRecord<FrameButton>(),
+    };
+    return layout;
 }
 
 void FrameButton::FollowReferences()

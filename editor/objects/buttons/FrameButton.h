@@ -45,7 +45,7 @@ class FrameButtonDlg;
 class FrameButton : public ObjectClass<FrameButton, FrameButtonData>
 {
 public:
-    enum { Type = 65558 };
+    enum { Type = ObjectTypeNumber::FrameButton };
     // The frame functions.
     enum Function : quint8 {
         OpenFrame = 0,
@@ -63,10 +63,10 @@ public:
     explicit FrameButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<FrameButtonData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<FrameButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
     // Moves the cached list position to where the target's number text is
     // now, when the panel can reach it there (the build runs it before the

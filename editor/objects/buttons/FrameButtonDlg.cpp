@@ -56,10 +56,14 @@ FrameButtonDlg::FrameButtonDlg(const FrameButton* object, QWidget* parent)
     ui->setupUi(this);
     SetUpFrame();
     FrameButtonData& d = Data();
-    UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
-    UseFlashing(ui->flashing, &d.flashing, {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")});
-    UseTexts(ui->language, ui->library, &d.marking, {ui->text}, {&d.face}, {ui->text->TextEdit()});
-    UsePicture(ui->picture, ui->pictureSource, &d.face.picture, &d.imgList, 0);
+    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
+    AddPage(ui->flashing, QStringList{tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")})->Bind(&d.flashing);
+    AddPage(ui->language)->Bind(&d.marking);
+    AddPage(ui->library)->Bind(&d.marking, {&d.face});
+    AddPage(ui->text)->Bind(&d.face);
+    PropertyDialogKit::LinkTextRows(ui->language, ui->library, {ui->text}, {ui->text->TextEdit()});
+    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
+    AddPage(ui->pictureSource)->Bind(&d.face.picture);
     UseConditions(&d.conditions, &d.minPressTime);
 
     m_FuncGroup = new QButtonGroup(this);
@@ -143,7 +147,7 @@ bool FrameButtonDlg::CheckTarget(QString* failure)
 bool FrameButtonDlg::Check(QString* failure)
 {
     return CheckFunctionPlace(failure) && CheckTarget(failure) && CheckConditionAddresses(failure)
-           && CheckNotificationValue(failure) && CheckFlashing(failure);
+           && CheckNotificationValue(failure) && ui->flashing->CheckFlashing(failure);
 }
 
 void FrameButtonDlg::WriteOwn()

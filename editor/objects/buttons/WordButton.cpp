@@ -78,50 +78,42 @@ void WordButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     AddrLabel::Paint(painter, r, writeAddr, face.bgStyle != 0);
 }
 
-int WordButton::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    s << m_FaceStyle;
-    face.SaveColours(s, m_Brush);
-    s << function << dataType << writeAddr << useOffsetAddr << offsetAddr;
-    s << constant << repeatInterval << minValue << maxValue << totalDigits << fracDigits;
-    marking.SaveToStream(s);
-    face.SaveTexts(s);
-    face.SaveStyles(s);
-    s << face.textFlicker << needConfirm << confirmTimeout;
-    face.picture.SaveToStream(s);
-    conditions.SaveTouch(s);
-    conditions.SaveInform(s);
-    conditions.SaveDisplay(s);
-    ObjectRecord::SaveLaterFields(s, flashing, actOnPress);
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int WordButton::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<WordButton>& WordButton::Record()
 {
     using namespace WordButtonRecord;
-    ObjectRecord::LoadHead(s, *this);
-    const QString name = ObjectName();
-    s >> m_FaceStyle;
-    face.LoadColours(s, m_Brush);
-    s >> function >> dataType >> writeAddr >> useOffsetAddr >> offsetAddr;
-    s >> constant >> repeatInterval >> minValue >> maxValue >> totalDigits >> fracDigits;
-    marking.LoadFromStream(s, context);
-    face.LoadTexts(s);
-    face.LoadStyles(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), name, context);
-    s >> face.textFlicker;
-    needConfirm = false;
-    confirmTimeout = 10;
-    if (context.ProjectAtLeast("V105"))
-        s >> needConfirm >> confirmTimeout;
-    face.LoadPicture(s);
-    conditions.LoadTouch(s);
-    conditions.LoadInform(s);
-    conditions.LoadDisplay(s);
-    ObjectRecord::LoadLaterFields(s, flashing, actOnPress, context);
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
+    using Layout = RecordLayout<WordButton>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<WordButton>(),
+        Layout::Value(&WordButton::m_FaceStyle),
+        StateFace::ColoursRecord<WordButton>(&WordButton::face, &WordButton::m_Brush),
+        Layout::Value(&WordButton::function),
+        Layout::Value(&WordButton::dataType),
+        Layout::Value(&WordButton::writeAddr),
+        Layout::Value(&WordButton::useOffsetAddr),
+        Layout::Value(&WordButton::offsetAddr),
+        Layout::Value(&WordButton::constant),
+        Layout::Value(&WordButton::repeatInterval),
+        Layout::Value(&WordButton::minValue),
+        Layout::Value(&WordButton::maxValue),
+        Layout::Value(&WordButton::totalDigits),
+        Layout::Value(&WordButton::fracDigits),
+        Layout::Block(TextMarking::Record(), &WordButton::marking),
+        Layout::Block(StateFace::TextsRecord(), &WordButton::face),
+        Layout::Block(StateFace::StylesRecord(), &WordButton::face),
+        ObjectRecord::LostFontsRecord<WordButton>(LostFontChinese, LostFontEnglish, &WordButton::face),
+        Layout::Value(&WordButton::face, &StateFace::textFlicker),
+        Layout{
+            Layout::Value(&WordButton::needConfirm),
+            Layout::Value(&WordButton::confirmTimeout),
+        }.Since("V105"),
+        Layout::Block(StateFace::PictureRecord(), &WordButton::face),
+        Layout::Block(ObjectConditions::TouchRecord(), &WordButton::conditions),
+        Layout::Block(ObjectConditions::InformRecord(), &WordButton::conditions),
+        Layout::Block(ObjectConditions::DisplayRecord(), &WordButton::conditions),
+        ObjectRecord::LaterFieldsRecord<WordButton>(&WordButton::flashing, &WordButton::actOnPress),
+        ObjectRecord::TailRecord<WordButton>(),
+    };
+    return layout;
 }
 
 int WordButton::CompileToPanel(QDataStream& s, const RecordContext& context) const

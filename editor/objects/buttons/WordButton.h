@@ -48,7 +48,7 @@ class WordButtonDlg;
 class WordButton : public ObjectClass<WordButton, WordButtonData>
 {
 public:
-    enum { Type = 65557 };
+    enum { Type = ObjectTypeNumber::WordButton };
     // The word functions.
     enum Function : quint8 {
         SetConstant = 0,
@@ -67,9 +67,9 @@ public:
     explicit WordButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<WordButtonData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<WordButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 };

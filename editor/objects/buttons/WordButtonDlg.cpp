@@ -1,4 +1,5 @@
 #include "WordButtonDlg.h"
+#include "AddressFields.h"
 #include "ui_wordbuttondlg.h"
 
 #include "common/FaceRows.h"
@@ -67,10 +68,14 @@ WordButtonDlg::WordButtonDlg(const WordButton* object, QWidget* parent)
     QStringList modes;
     for (const char* mode : FlashingModes)
         modes << tr(mode);
-    UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
-    UseFlashing(ui->flashing, &d.flashing, modes, true);
-    UseTexts(ui->language, ui->library, &d.marking, {ui->text}, {&d.face}, {ui->text->TextEdit()});
-    UsePicture(ui->picture, ui->pictureSource, &d.face.picture, &d.imgList, 0);
+    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
+    AddPage(ui->flashing, modes, true)->Bind(&d.flashing);
+    AddPage(ui->language)->Bind(&d.marking);
+    AddPage(ui->library)->Bind(&d.marking, {&d.face});
+    AddPage(ui->text)->Bind(&d.face);
+    PropertyDialogKit::LinkTextRows(ui->language, ui->library, {ui->text}, {ui->text->TextEdit()});
+    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
+    AddPage(ui->pictureSource)->Bind(&d.face.picture);
     ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
     labels.touchBit = tr("触摸选项卡-控制位地址");
     labels.informBit = tr("触摸选项卡-通知位地址");
@@ -127,7 +132,7 @@ void WordButtonDlg::LoadOwn()
 
     LoadAddressFields();
     ui->ckbWOffsetAddr->setChecked(d.useOffsetAddr);
-    PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, d.offsetAddr);
+    AddressFields::Show(ui->editWOffsetAddr, d.offsetAddr);
     ui->editWOffsetAddr->setVisible(d.useOffsetAddr);
     ui->btnWOffsetAddr->setVisible(d.useOffsetAddr);
 
@@ -240,7 +245,7 @@ void WordButtonDlg::ckbWOffsetAddrStateChanged(int state)
 
 void WordButtonDlg::btnWOffsetAddrClicked()
 {
-    if (!PropertyDialogKit::PickAddress(this, &Data().offsetAddr, ui->editWOffsetAddr))
+    if (!AddressFields::Pick(this, &Data().offsetAddr, ui->editWOffsetAddr))
         return;
     Changed();
     setFocus(Qt::OtherFocusReason);
@@ -323,7 +328,7 @@ bool WordButtonDlg::CheckLimits(QString* failure)
 bool WordButtonDlg::CheckOffsetAddr(QString* failure)
 {
     if (ui->ckbWOffsetAddr->isChecked()
-        && !PropertyDialogKit::ParseField(true, ui->editWOffsetAddr, Data().offsetAddr, tr("写偏移地址"), failure))
+        && !AddressFields::Parse(true, ui->editWOffsetAddr, Data().offsetAddr, tr("写偏移地址"), failure))
         return false;
     Utility1::ClearHiddenAddr(ui->editWOffsetAddr, Data().offsetAddr);
     return true;
@@ -337,7 +342,7 @@ void WordButtonDlg::ReadChoices(WordButtonData& data) const
 bool WordButtonDlg::Check(QString* failure)
 {
     return CheckAddressFields(failure) && CheckConstant(failure) && CheckLimits(failure) && CheckOffsetAddr(failure)
-           && CheckConditionAddresses(failure) && CheckFlashing(failure) && CheckNotificationValue(failure);
+           && CheckConditionAddresses(failure) && ui->flashing->CheckFlashing(failure) && CheckNotificationValue(failure);
 }
 
 void WordButtonDlg::WriteOwn()

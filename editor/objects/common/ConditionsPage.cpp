@@ -17,7 +17,7 @@ ConditionsPage::ConditionsPage(QWidget* dialog)
     , m_Labels(DefaultLabels())
     , m_Touch(dialog->findChild<TouchConditionBox*>())
     , m_Inform(dialog->findChild<NotificationBox*>())
-    , m_Display(PropertyDialogKit::Need<DisplayConditionBox>(dialog, QString()))
+    , m_Display(DialogKit::Need<DisplayConditionBox>(dialog, QString()))
     , m_PressTime(dialog->findChild<PressTimeRow*>())
 {
     // An object that is only shown has no touch and no notification.
@@ -39,6 +39,32 @@ void ConditionsPage::Load(ObjectConditions* conditions, int minPressTime)
     if (m_PressTime)
         m_PressTime->Load(minPressTime);
     m_Display->Load(conditions);
+}
+
+void ConditionsPage::Bind(ObjectConditions* conditions, quint8* minPressTime)
+{
+    m_Bound = conditions;
+    m_BoundPressTime = minPressTime;
+}
+
+void ConditionsPage::Load()
+{
+    Load(m_Bound, m_BoundPressTime ? *m_BoundPressTime : 0);
+}
+
+bool ConditionsPage::Check(QString* failure)
+{
+    return CheckAddresses(failure) && CheckInformValue(failure);
+}
+
+void ConditionsPage::WriteBack()
+{
+    WriteBack(*m_Bound, m_BoundPressTime);
+}
+
+QWidget* ConditionsPage::PageWidget()
+{
+    return m_PressTime;
 }
 
 void ConditionsPage::Connect()

@@ -1,4 +1,6 @@
 #pragma once
+#include "DialogPage.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,7 +17,8 @@ struct ObjectConditions;
 // and the minimum press time where the form has a PressTimeRow, run as one: loaded from the record, and at OK checked and
 // written in the order every dialog uses.
 //
-// Use, in the dialog's constructor (PropertyDialogBase::UseConditions does):
+// Use, in the dialog's constructor (PropertyDialogBase::UseConditions does,
+// as a page of the dialog bound to the record):
 //   m_Conditions = new ConditionsPage(this);        // fills the data types
 //   m_Conditions->Load(&conditions, pressTime);
 //   ... (other loading) ...
@@ -28,7 +31,7 @@ struct ObjectConditions;
 //   m_Conditions->WriteBack(conditions, &pressTime);
 // The refusal labels are the frame button's; a dialog with other labels
 // sets them with SetLabels.
-class ConditionsPage : public QObject
+class ConditionsPage : public QObject, public DialogPage
 {
     Q_OBJECT
 public:
@@ -48,7 +51,7 @@ public:
     // Widgets from the record; binds the record for the pickers and the
     // data type. `minPressTime` is ignored when the form has no press time.
     void Load(ObjectConditions* conditions, int minPressTime = 0);
-    void Connect();
+    void Connect() override;
 
     // OK: touch bit, notification bit, notification register (with the
     // chosen data type), display bit; each parsed when its box is checked
@@ -62,6 +65,17 @@ public:
     // `minPressTime` is given.
     void WriteBack(ObjectConditions& conditions, quint8* minPressTime = nullptr);
 
+    // As a page of its dialog: bound to the record (and the minimum press
+    // time, where the form has one), loaded, checked (addresses, then the
+    // notification value) and written back as above.
+    void Bind(ObjectConditions* conditions, quint8* minPressTime = nullptr);
+    void Load() override;
+    bool Check(QString* failure) override;
+    bool CheckAddresses(QString* failure) { return CheckAddresses(*m_Bound, failure); }
+    void WriteBack() override;
+    // The press time row takes the size of its texts.
+    QWidget* PageWidget() override;
+
 Q_SIGNALS:
     void changed();   // a picker or the data type wrote the record
 
@@ -71,4 +85,6 @@ private:
     NotificationBox* m_Inform;
     DisplayConditionBox* m_Display;
     PressTimeRow* m_PressTime;
+    ObjectConditions* m_Bound = nullptr;
+    quint8* m_BoundPressTime = nullptr;
 };

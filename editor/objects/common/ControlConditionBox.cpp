@@ -1,5 +1,6 @@
 #include "common/ControlConditionBox.h"
 
+#include "AddressFields.h"
 #include "common/ObjectConditions.h"
 #include "common/PropertyDialogKit.h"
 #include "Utility1.h"
@@ -21,7 +22,7 @@ ControlConditionBox::ControlConditionBox(QWidget* parent, StcCtrlBit ObjectCondi
 
 void ControlConditionBox::FindRows(const QString& kind, const QList<QWidget*>& levelExtras)
 {
-    using Kit = PropertyDialogKit;
+    using Kit = DialogKit;
     m_BitBox = Kit::Need<QCheckBox>(this, "ckb" + kind + "BitCtrl");
     m_BitEdit = Kit::Need<QLineEdit>(this, "edit" + kind + "BitCtrl");
     m_BitButton = Kit::Need<QPushButton>(this, "btn" + kind + "BitCtrl");
@@ -44,14 +45,14 @@ void ControlConditionBox::Load(ObjectConditions* conditions)
     const StcCtrlLevel& level = conditions->*m_LevelOf;
     m_Bit = &bit;
     m_BitBox->setChecked(bit.enable);
-    PropertyDialogKit::ShowAddr(m_BitEdit, bit.address);
+    AddressFields::Show(m_BitEdit, bit.address);
     m_State->button(bit.activeState ? 1 : 0)->setChecked(true);
     m_LevelBox->setChecked(level.enable);
     for (int i = 0; i < m_Levels.size(); ++i)
         m_Levels[i]->setChecked(level.userLevel & (1 << i));
     LoadExtras(*conditions);
-    PropertyDialogKit::SetVisible(m_BitRow, bit.enable);
-    PropertyDialogKit::SetVisible(m_LevelRow, level.enable);
+    DialogKit::SetVisible(m_BitRow, bit.enable);
+    DialogKit::SetVisible(m_LevelRow, level.enable);
     RowsShown();
 }
 
@@ -65,7 +66,7 @@ void ControlConditionBox::Connect()
 bool ControlConditionBox::CheckAddress(ObjectConditions& conditions, const QString& label, QString* failure)
 {
     StcAddr& address = (conditions.*m_BitOf).address;
-    if (m_BitBox->isChecked() && !PropertyDialogKit::ParseField(false, m_BitEdit, address, label, failure))
+    if (m_BitBox->isChecked() && !AddressFields::Parse(false, m_BitEdit, address, label, failure))
         return false;
     Utility1::ClearHiddenAddr(m_BitEdit, address);
     return true;
@@ -89,18 +90,18 @@ bool ControlConditionBox::AnyOn() const
 
 void ControlConditionBox::bitBoxChanged(int state)
 {
-    PropertyDialogKit::SetVisible(m_BitRow, PropertyDialogKit::UncheckPartner(state, m_LevelBox));
+    DialogKit::SetVisible(m_BitRow, PropertyDialogKit::UncheckPartner(state, m_LevelBox));
     RowsShown();
 }
 
 void ControlConditionBox::levelBoxChanged(int state)
 {
-    PropertyDialogKit::SetVisible(m_LevelRow, PropertyDialogKit::UncheckPartner(state, m_BitBox));
+    DialogKit::SetVisible(m_LevelRow, PropertyDialogKit::UncheckPartner(state, m_BitBox));
     RowsShown();
 }
 
 void ControlConditionBox::pickBit()
 {
-    if (m_Bit && PropertyDialogKit::PickAddress(window(), &m_Bit->address, m_BitEdit))
+    if (m_Bit && AddressFields::Pick(window(), &m_Bit->address, m_BitEdit))
         emit changed();
 }

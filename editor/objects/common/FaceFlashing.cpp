@@ -1,28 +1,17 @@
 #include "common/FaceFlashing.h"
 
-
 #include <QDataStream>
 
-void FaceFlashing::SaveToStream(QDataStream& s) const
+const RecordLayout<FaceFlashing>& FaceFlashing::BitRecord()
 {
-    s << mode;
-    SaveBit(s);
+    using Layout = RecordLayout<FaceFlashing>;
+    static const Layout layout = {Layout::Value(&FaceFlashing::bitUsed), Layout::Value(&FaceFlashing::bit)};
+    return layout;
 }
 
-void FaceFlashing::LoadFromStream(QDataStream& s)
+const RecordLayout<FaceFlashing>& FaceFlashing::Record()
 {
-    s >> mode;
-    LoadBit(s);
-}
-
-void FaceFlashing::SaveBit(QDataStream& s) const
-{
-    s << bitUsed;
-    bit.SaveToStream(s);
-}
-
-void FaceFlashing::LoadBit(QDataStream& s)
-{
-    s >> bitUsed;
-    bit.LoadFromStream(s);
+    using Layout = RecordLayout<FaceFlashing>;
+    static const Layout layout = {Layout::Value(&FaceFlashing::mode), BitRecord()};
+    return layout;
 }

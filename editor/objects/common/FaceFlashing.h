@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordLayout.h"
 #include "StcAddr.h"
 
 class QDataStream;
@@ -12,11 +13,8 @@ struct FaceFlashing
     bool bitUsed = false;
     StcAddr bit;            // bit address
 
-    // Project record: mode, used flag and bit.
-    void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s);
-    // The used flag and the bit alone, for records that keep the modes of
-    // several faces together.
-    void SaveBit(QDataStream& s) const;
-    void LoadBit(QDataStream& s);
+    // Project record: mode, used flag and bit; the used flag and the bit
+    // alone for records that keep the modes of several faces together.
+    static const RecordLayout<FaceFlashing>& Record();
+    static const RecordLayout<FaceFlashing>& BitRecord();
 };

@@ -70,7 +70,7 @@ void FaceRows::btnShapeClicked()
 void FaceRows::btnBorderColorClicked()
 {
     QColor colour;
-    if (!PropertyDialogKit::PickColour(window(), ui->btnBorderColor, &colour))
+    if (!DialogKit::PickColour(window(), ui->btnBorderColor, &colour))
         return;
     m_Face->borderBrush.setColor(colour);
     emit changed();
@@ -79,7 +79,7 @@ void FaceRows::btnBorderColorClicked()
 void FaceRows::btnBgColorClicked()
 {
     QColor colour;
-    if (!PropertyDialogKit::PickColour(window(), ui->btnBgColor, &colour))
+    if (!DialogKit::PickColour(window(), ui->btnBgColor, &colour))
         return;
     m_Background->setColor(colour);
     emit changed();
@@ -88,7 +88,7 @@ void FaceRows::btnBgColorClicked()
 void FaceRows::btnBgStyleColorClicked()
 {
     QColor colour;
-    if (!PropertyDialogKit::PickColour(window(), ui->btnBgStyleColor, &colour))
+    if (!DialogKit::PickColour(window(), ui->btnBgStyleColor, &colour))
         return;
     m_Face->fgColor = colour;
     emit changed();

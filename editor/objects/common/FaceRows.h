@@ -1,4 +1,6 @@
 #pragma once
+#include "DialogPage.h"
+
 #include <QWidget>
 
 class QBrush;
@@ -15,7 +17,7 @@ class FaceRows;
 // face of the state it shows. Every change is written at once.
 //
 // Prepare (fills the fill styles), Bind, Load, then Connect.
-class FaceRows : public QWidget
+class FaceRows : public QWidget, public DialogPage
 {
     Q_OBJECT
 public:
@@ -27,8 +29,8 @@ public:
     // face, its own brush); `faceStyle` the object's face style.
     void Bind(StateFace* face, QBrush* background, quint8* faceStyle);
     // Widgets from the bound face, running no slot.
-    void Load();
-    void Connect();
+    void Load() override;
+    void Connect() override;
 
     QComboBox* FillStyleCombo() const;
 

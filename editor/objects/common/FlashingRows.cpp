@@ -1,5 +1,6 @@
 #include "common/FlashingRows.h"
 
+#include "AddressFields.h"
 #include "common/FaceFlashing.h"
 #include "common/PropertyDialogKit.h"
 #include "Utility1.h"
@@ -19,9 +20,10 @@ FlashingRows::~FlashingRows()
     delete ui;
 }
 
-void FlashingRows::Prepare(const QStringList& modes)
+void FlashingRows::Prepare(const QStringList& modes, bool showEmptyAddress)
 {
     ui->cbFlashingState->addItems(modes);
+    m_ShowEmptyAddress = showEmptyAddress;
 }
 
 void FlashingRows::Bind(FaceFlashing* flashing)
@@ -35,7 +37,7 @@ void FlashingRows::Load(bool addressAlways)
     const QSignalBlocker blockUsed(ui->ckbEnControlFlashing);
     ui->cbFlashingState->setCurrentIndex(m_Flashing->mode);
     ui->ckbEnControlFlashing->setChecked(m_Flashing->bitUsed);
-    PropertyDialogKit::ShowAddr(ui->editControlFlashingAddr, m_Flashing->bit, addressAlways);
+    AddressFields::Show(ui->editControlFlashingAddr, m_Flashing->bit, addressAlways);
     ShowBitRows(m_Flashing->mode, m_Flashing->bitUsed);
 }
 
@@ -53,7 +55,7 @@ bool FlashingRows::CheckFlashing(QString* failure, const QString& label)
     m_Flashing->mode = quint8(qMax(0, ui->cbFlashingState->currentIndex()));
     m_Flashing->bitUsed = m_Flashing->mode != 0 && ui->ckbEnControlFlashing->isChecked();
     if (m_Flashing->bitUsed
-        && !PropertyDialogKit::ParseField(m_Flashing->bit.wordFlag, ui->editControlFlashingAddr, m_Flashing->bit,
+        && !AddressFields::Parse(m_Flashing->bit.wordFlag, ui->editControlFlashingAddr, m_Flashing->bit,
                                           label.isEmpty() ? tr("位控制闪烁地址") : label, failure))
         return false;
     Utility1::ClearHiddenAddr(ui->editControlFlashingAddr, m_Flashing->bit);
@@ -101,6 +103,6 @@ void FlashingRows::slotEnControlFlashingStateChanged(bool on)
 
 void FlashingRows::slotBtnControlFlashingAddrChanged()
 {
-    if (PropertyDialogKit::PickAddress(window(), &m_Flashing->bit, ui->editControlFlashingAddr))
+    if (AddressFields::Pick(window(), &m_Flashing->bit, ui->editControlFlashingAddr))
         emit changed();
 }

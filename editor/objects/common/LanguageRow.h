@@ -1,4 +1,6 @@
 #pragma once
+#include "DialogPage.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ class LanguageRow;
 // window's language as the object's display language.
 //
 // Prepare (the project's languages), Bind, AddTextRows, Load, then Connect.
-class LanguageRow : public QWidget
+class LanguageRow : public QWidget, public DialogPage
 {
     Q_OBJECT
 public:
@@ -28,12 +30,13 @@ public:
     void Bind(TextMarking* marking);
     // Text rows that follow the language shown.
     void AddTextRows(const QList<TextStyleRows*>& rows) { m_TextRows << rows; }
-    void Load();
+    void Load() override;
     // The last loading step: switches to the display language when it is
     // not the first.
     void ShowDisplayLanguage();
-    void Connect();
-    void WriteBack();
+    void Loaded() override { ShowDisplayLanguage(); }
+    void Connect() override;
+    void WriteBack() override;
 
     QCheckBox* SameTextBox() const;
     // The language shown, -1 before the first.

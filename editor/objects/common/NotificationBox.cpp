@@ -1,5 +1,6 @@
 #include "common/NotificationBox.h"
 
+#include "AddressFields.h"
 #include "common/ObjectConditions.h"
 #include "common/PropertyDialogKit.h"
 #include "MyDoubleValidator.h"
@@ -35,12 +36,12 @@ void NotificationBox::Load(ObjectConditions* conditions)
     m_Record = conditions;
     const ObjectConditions& c = *conditions;
     ui->ckbInformBit->setChecked(c.informBit.enable);
-    PropertyDialogKit::ShowAddr(ui->editInformBitAddr, c.informBit.address);
+    AddressFields::Show(ui->editInformBitAddr, c.informBit.address);
     m_Value->button(c.informBit.value ? 1 : 0)->setChecked(true);
     ShowBitRow(c.informBit.enable);
 
     ui->ckbInformReg->setChecked(c.informWord.enable);
-    PropertyDialogKit::ShowAddr(ui->editInformRegAddr, c.informWord.address);
+    AddressFields::Show(ui->editInformRegAddr, c.informWord.address);
     ui->cbInformDataType->setCurrentIndex(c.informWord.dataType);
     SetValueValidator(c.informWord.dataType);
     ui->editInformValue->setText(c.informWord.value);
@@ -60,7 +61,7 @@ bool NotificationBox::CheckAddresses(ObjectConditions& conditions, const QString
                                      const QString& wordLabel, QString* failure)
 {
     if (ui->ckbInformBit->isChecked()
-        && !PropertyDialogKit::ParseField(false, ui->editInformBitAddr, conditions.informBit.address, bitLabel,
+        && !AddressFields::Parse(false, ui->editInformBitAddr, conditions.informBit.address, bitLabel,
                                           failure))
         return false;
     Utility1::ClearHiddenAddr(ui->editInformBitAddr, conditions.informBit.address);
@@ -68,7 +69,7 @@ bool NotificationBox::CheckAddresses(ObjectConditions& conditions, const QString
     if (ui->ckbInformReg->isChecked()) {
         const int type = Utility::GetDataType(ui->cbInformDataType->currentText());
         const QList<ushort> types{ushort(type < 0 ? 0 : type)};
-        if (!PropertyDialogKit::ParseField(true, ui->editInformRegAddr, conditions.informWord.address, wordLabel,
+        if (!AddressFields::Parse(true, ui->editInformRegAddr, conditions.informWord.address, wordLabel,
                                            failure, &types))
             return false;
     }
@@ -96,14 +97,14 @@ void NotificationBox::WriteBack(ObjectConditions& conditions) const
 
 void NotificationBox::ShowBitRow(bool on)
 {
-    PropertyDialogKit::SetVisible({ui->lbInformBitAddr, ui->editInformBitAddr, ui->btnInformBitAddr,
+    DialogKit::SetVisible({ui->lbInformBitAddr, ui->editInformBitAddr, ui->btnInformBitAddr,
                                    ui->lbInformState, ui->rdoInformState0, ui->rdoInformState1},
                                   on);
 }
 
 void NotificationBox::ShowRegisterRow(bool on)
 {
-    PropertyDialogKit::SetVisible({ui->lbInformRegAddr, ui->editInformRegAddr, ui->btnInformRegAddr,
+    DialogKit::SetVisible({ui->lbInformRegAddr, ui->editInformRegAddr, ui->btnInformRegAddr,
                                    ui->lbInformDataType, ui->cbInformDataType, ui->lbInformValue,
                                    ui->editInformValue},
                                   on);
@@ -144,12 +145,12 @@ void NotificationBox::cbInformDataTypeTextChanged(const QString& text)
 
 void NotificationBox::btnInformBitAddrClicked()
 {
-    if (m_Record && PropertyDialogKit::PickAddress(window(), &m_Record->informBit.address, ui->editInformBitAddr))
+    if (m_Record && AddressFields::Pick(window(), &m_Record->informBit.address, ui->editInformBitAddr))
         emit changed();
 }
 
 void NotificationBox::btnInformRegAddrClicked()
 {
-    if (m_Record && PropertyDialogKit::PickAddress(window(), &m_Record->informWord.address, ui->editInformRegAddr))
+    if (m_Record && AddressFields::Pick(window(), &m_Record->informWord.address, ui->editInformRegAddr))
         emit changed();
 }

@@ -9,13 +9,17 @@
 
 #include <QList>
 
-// What every button-like screen-object class answers alike. `Self` is the
-// class itself (with a Type number and a constructor taking the local rect),
-// `Data` the plain struct of its stored properties with their defaults,
-// which also lists its faces, one per state (Faces()): the type number, the
-// display name of the type registry, the properties as one value and the
-// property copy, a duplicate with the common numbering rule, and the
-// picture list that follows the faces.
+#include <type_traits>
+
+// What every screen-object class answers alike. `Self` is the class itself
+// (with a Type number and a constructor taking the local rect), `Data` the
+// plain struct of its stored properties with their defaults, `Base` the
+// shape it is drawn as (a button-like face by default; a chart or a table
+// takes GraphicsRectItem): the type number, the display name of the type
+// registry, the project record from the class's description of it
+// (Record()), the properties as one value and the property copy, a duplicate
+// with the common numbering rule, and, for data that lists its faces, one
+// per state (Faces()), the pictures of the faces.
 template<typename Self, typename Data, typename Base = HButton>
 class ObjectClass : public Base, public Data
 {
@@ -25,17 +29,33 @@ public:
     using Properties = ObjectProperties<Data>;
 
     int type() const override { return Self::Type; }
+
+    // The project record: the type number, then the fields of the type's
+    // description (Self::Record()), which one engine writes and reads.
+    int SaveToStream(QDataStream& s) override
+    {
+        return ObjectRecord::Save(s, static_cast<const Self&>(*this), Self::Record());
+    }
+    int LoadFromStream(QDataStream& s, const RecordContext& context) override
+    {
+        return ObjectRecord::Load(s, static_cast<Self&>(*this), Self::Record(), context);
+    }
     QString DisplayName() const override { return ObjectTypeRegistry::DisplayName(Self::Type); }
 
     // The properties as one value: what the property dialog edits and the
-    // edit's undo step keeps.
+    // edit's undo step keeps. A shape without a button face has no face
+    // style (0).
     Properties GetProperties() const
     {
-        return Properties{this->m_FaceStyle, this->m_Brush, static_cast<const Data&>(*this)};
+        Properties properties{0, this->m_Brush, static_cast<const Data&>(*this)};
+        if constexpr (HasFaceStyle)
+            properties.faceStyle = this->m_FaceStyle;
+        return properties;
     }
     void SetProperties(const Properties& properties)
     {
-        this->m_FaceStyle = properties.faceStyle;
+        if constexpr (HasFaceStyle)
+            this->m_FaceStyle = properties.faceStyle;
         this->m_Brush = properties.brush;
         static_cast<Data&>(*this) = properties.data;
         this->update();
@@ -75,4 +95,7 @@ public:
         return ObjectTypeRegistry::WarningPrefix(Self::Type)
                + QStringLiteral("%1").arg(int(quint16(this->m_ControlNo)), 4, 10, QLatin1Char('0'));
     }
+
+private:
+    static constexpr bool HasFaceStyle = std::is_base_of<HButton, Base>::value;
 };

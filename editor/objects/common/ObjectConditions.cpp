@@ -11,44 +11,32 @@ ObjectConditions::ObjectConditions()
     informWord.address.wordFlag = true;
 }
 
-void ObjectConditions::SaveTouch(QDataStream& s) const
+const RecordLayout<ObjectConditions>& ObjectConditions::TouchRecord()
 {
-    touchBitCtrl.SaveToStream(s);
-    s << showBanSign;
-    touchGradeCtrl.SaveToStream(s);
-    s << reloginOnLowLevel;
+    using Layout = RecordLayout<ObjectConditions>;
+    static const Layout layout = {
+        Layout::Value(&ObjectConditions::touchBitCtrl),
+        Layout::Value(&ObjectConditions::showBanSign),
+        Layout::Value(&ObjectConditions::touchGradeCtrl),
+        Layout::Value(&ObjectConditions::reloginOnLowLevel),
+    };
+    return layout;
 }
 
-void ObjectConditions::LoadTouch(QDataStream& s)
+const RecordLayout<ObjectConditions>& ObjectConditions::InformRecord()
 {
-    touchBitCtrl.LoadFromStream(s);
-    s >> showBanSign;
-    touchGradeCtrl.LoadFromStream(s);
-    s >> reloginOnLowLevel;
+    using Layout = RecordLayout<ObjectConditions>;
+    static const Layout layout = {Layout::Value(&ObjectConditions::informBit),
+                                  Layout::Value(&ObjectConditions::informWord)};
+    return layout;
 }
 
-void ObjectConditions::SaveInform(QDataStream& s) const
+const RecordLayout<ObjectConditions>& ObjectConditions::DisplayRecord()
 {
-    informBit.SaveToStream(s);
-    informWord.SaveToStream(s);
-}
-
-void ObjectConditions::LoadInform(QDataStream& s)
-{
-    informBit.LoadFromStream(s);
-    informWord.LoadFromStream(s);
-}
-
-void ObjectConditions::SaveDisplay(QDataStream& s) const
-{
-    showBitCtrl.SaveToStream(s);
-    showGradeCtrl.SaveToStream(s);
-}
-
-void ObjectConditions::LoadDisplay(QDataStream& s)
-{
-    showBitCtrl.LoadFromStream(s);
-    showGradeCtrl.LoadFromStream(s);
+    using Layout = RecordLayout<ObjectConditions>;
+    static const Layout layout = {Layout::Value(&ObjectConditions::showBitCtrl),
+                                  Layout::Value(&ObjectConditions::showGradeCtrl)};
+    return layout;
 }
 
 // The panel blocks are written from copies whose triples start on the image

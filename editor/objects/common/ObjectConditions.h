@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordLayout.h"
 #include "StcCtrlBit.h"
 #include "StcCtrlLevel.h"
 #include "StcInformBit.h"
@@ -28,13 +29,12 @@ struct ObjectConditions
     StcCtrlBit showBitCtrl;           // shown only while the bit has its active state
     StcCtrlLevel showGradeCtrl;       // user levels for which the object is shown
 
-    // Project record pieces, each in its stored order.
-    void SaveTouch(QDataStream& s) const;     // bit, ban sign, levels, re-login
-    void LoadTouch(QDataStream& s);
-    void SaveInform(QDataStream& s) const;    // bit, word
-    void LoadInform(QDataStream& s);
-    void SaveDisplay(QDataStream& s) const;   // bit, levels
-    void LoadDisplay(QDataStream& s);
+    // Project record pieces, each in its stored order: touch (bit, ban
+    // sign, levels, re-login), notification (bit, word), display (bit,
+    // levels).
+    static const RecordLayout<ObjectConditions>& TouchRecord();
+    static const RecordLayout<ObjectConditions>& InformRecord();
+    static const RecordLayout<ObjectConditions>& DisplayRecord();
 
     // The panel's display, touch and notification blocks; without
     // `withInform` the notification block is the single byte 0 (the object
@@ -45,5 +45,4 @@ struct ObjectConditions
     void CompileDisplay(QDataStream& s, const RecordContext& context) const;
     // The notification in the form the panel's keyboard takes.
     void CompileInformVariant(QDataStream& s, const RecordContext& context) const;
-
 };

@@ -30,69 +30,12 @@ void ObjectRecord::LoadHead(QDataStream& s, GraphicsItem& item)
     item.SetControlNo(number);
 }
 
-void ObjectRecord::SaveLaterFields(QDataStream& s, const FaceFlashing& flashing, bool actOnPress)
+void ObjectRecord::FinishLoad(GraphicsItem& item)
 {
-    flashing.SaveToStream(s);
-    s << actOnPress;
-}
-
-void ObjectRecord::LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress,
-                                   const RecordContext& context)
-{
-    if (!context.ProjectAtLeast("V107"))
-        return;
-    flashing.LoadFromStream(s);
-    s >> actOnPress;
-}
-
-void ObjectRecord::SaveTwoFaces(QDataStream& s, const StateFace& off, const StateFace& on)
-{
-    off.SaveTexts(s);
-    on.SaveTexts(s);
-    off.SaveStyles(s);
-    on.SaveStyles(s);
-    s << off.textFlicker << on.textFlicker;
-    off.picture.SaveToStream(s);
-    on.picture.SaveToStream(s);
-}
-
-void ObjectRecord::LoadTwoFaces(QDataStream& s, StateFace& off, StateFace& on, const QString lostFont[2],
-                                const QString& objectName, const RecordContext& context)
-{
-    off.LoadTexts(s);
-    on.LoadTexts(s);
-    off.LoadStyles(s, lostFont[0], objectName, context);
-    on.LoadStyles(s, lostFont[1], objectName, context);
-    s >> off.textFlicker >> on.textFlicker;
-    off.LoadPicture(s);
-    on.LoadPicture(s);
-}
-
-void ObjectRecord::SaveTail(QDataStream& s, const StcImgList& list)
-{
-    list.SaveToStream(s);
-    s << EndMarker;
-}
-
-int ObjectRecord::LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list,
-                           const QList<const StcImage*>& pictures, const QString& objectName,
-                           const RecordContext& context)
-{
-    if (!context.ProjectAtLeast("V108")) {
-        ResetPictureList(list, pictures);
-        list.objectName = objectName;
-    } else {
-        list.LoadFromStream(s);
-    }
-    qint16 marker = 0;
-    s >> marker;
-    if (marker != EndMarker)
-        return ReadFailed;
     item.RecenterGeometry();
     // The stored number may be taken in this project; the object joins its
     // type's list only after this, so it never counts against itself.
     item.SetControlNo(qint16(NumberForMode(item.type(), 1)));
-    return 0;
 }
 
 int ObjectRecord::NumberForMode(int type, int mode)

@@ -3,15 +3,16 @@
 // (position, size, number), their tail (picture list, end marker,
 // re-centring and renumbering), the later flashing fields and the lost-font
 // texts. A QObject only for its translation context.
+#include "common/FaceFlashing.h"
+#include "common/StateFace.h"
+#include "RecordLayout.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 
 class GraphicsItem;
 class QDataStream;
-struct FaceFlashing;
-struct RecordContext;
-struct StateFace;
 struct StcImage;
 struct StcImgList;
 
@@ -26,33 +27,125 @@ public:
     // What LoadFromStream returns for a record with a wrong end marker.
     static constexpr int ReadFailed = 7;
 
+    // ---- Pieces of the objects' record descriptions ----
+
+    // The record of `object`: its type number, then its fields.
+    template<typename Object>
+    static int Save(QDataStream& s, const Object& object, const RecordLayout<Object>& layout)
+    {
+        s << qint32(Object::Type);
+        layout.Write(s, object);
+        return 0;
+    }
+    // Reads the record after its type number. A record the layout refuses
+    // (a wrong end marker, a damaged stream) gives ReadFailed and leaves
+    // the object as it is; otherwise the geometry is re-centred, the object
+    // takes the smallest number its type's list leaves free, and the
+    // result is 0.
+    template<typename Object>
+    static int Load(QDataStream& s, Object& object, const RecordLayout<Object>& layout, const RecordContext& context)
+    {
+        if (!layout.Read(s, object, context))
+            return ReadFailed;
+        FinishLoad(object);
+        return 0;
+    }
+
+    // Position x and y, width, height and object number (SaveHead, LoadHead).
+    template<typename Object>
+    static RecordLayout<Object> HeadRecord()
+    {
+        return RecordLayout<Object>::Custom([](QDataStream& s, const Object& object) { SaveHead(s, object); },
+                                            [](QDataStream& s, Object& object, const RecordContext&) {
+                                                LoadHead(s, object);
+                                                return true;
+                                            });
+    }
+
+    // The picture list, which projects carry from V108 on (an older one is
+    // rebuilt from the object's pictures and named after the object), then
+    // the end marker.
+    template<typename Object>
+    static RecordLayout<Object> TailRecord()
+    {
+        using Layout = RecordLayout<Object>;
+        return {
+            Layout::Value(&Object::imgList).Since("V108").Otherwise([](Object& object, const RecordContext&) {
+                ResetPictureList(object.imgList, object.FacePictures());
+                object.imgList.objectName = object.ObjectName();
+            }),
+            Layout::Marker(EndMarker),
+        };
+    }
+
+    // The one-face objects' later fields, which projects carry from V107
+    // on: the flashing (mode, used flag, bit) and act on press.
+    template<typename Object, typename Flashing, typename ActOnPress>
+    static RecordLayout<Object> LaterFieldsRecord(Flashing flashing, ActOnPress actOnPress)
+    {
+        using Layout = RecordLayout<Object>;
+        return Layout{
+            Layout::Block(FaceFlashing::Record(), flashing),
+            Layout::Value(actOnPress),
+        }.Since("V107");
+    }
+
+    // After the styles of the face the steps reach (or of every face of the
+    // object's own, MultiStateData): the lost-font rows of the interface
+    // language (LostFontText of `chinese`, `english`), naming the object
+    // by ObjectName.
+    template<typename Object, typename... Face>
+    static RecordLayout<Object> LostFontsRecord(const char* chinese, const char* english, Face... face)
+    {
+        return RecordLayout<Object>::OnRead([=](Object& object, const RecordContext& context) {
+            RecordValue::Reach(object, face...).NoteLostFonts(LostFontText(chinese, english), object.ObjectName(),
+                                                              context);
+        });
+    }
+    // The same for a face whose first style serves every language, naming
+    // the object by `name` (ObjectName, or WarningName where the type's
+    // warning prefix differs).
+    template<typename Object, typename... Face>
+    static RecordLayout<Object> LostFirstFontRecord(const char* chinese, const char* english,
+                                                    QString (Object::*name)() const, Face... face)
+    {
+        return RecordLayout<Object>::OnRead([=](Object& object, const RecordContext& context) {
+            RecordValue::Reach(object, face...).NoteLostFirstFont(LostFontText(chinese, english), (object.*name)(),
+                                                                  context);
+        });
+    }
+
+    // The texts, text styles, text-flicker flags and pictures of the two
+    // faces (offFace, onFace) of a two-state object, in its order, with the
+    // lost-font texts of each face.
+    template<typename Object>
+    static RecordLayout<Object> TwoFacesRecord(const char* const lostChinese[2], const char* const lostEnglish[2])
+    {
+        using Layout = RecordLayout<Object>;
+        return {
+            Layout::Block(StateFace::TextsRecord(), &Object::offFace),
+            Layout::Block(StateFace::TextsRecord(), &Object::onFace),
+            Layout::Block(StateFace::StylesRecord(), &Object::offFace),
+            LostFontsRecord<Object>(lostChinese[0], lostEnglish[0], &Object::offFace),
+            Layout::Block(StateFace::StylesRecord(), &Object::onFace),
+            LostFontsRecord<Object>(lostChinese[1], lostEnglish[1], &Object::onFace),
+            Layout::Value(&Object::offFace, &StateFace::textFlicker),
+            Layout::Value(&Object::onFace, &StateFace::textFlicker),
+            Layout::Block(StateFace::PictureRecord(), &Object::offFace),
+            Layout::Block(StateFace::PictureRecord(), &Object::onFace),
+        };
+    }
+
+    // What a successful read ends with: the geometry re-centred and the
+    // smallest number the type's list leaves free.
+    static void FinishLoad(GraphicsItem& item);
+
     // Position x and y, width, height, object number.
     static void SaveHead(QDataStream& s, const GraphicsItem& item);
     // Reads them into an object built on the factories' rect (1, 1, 1, 1):
     // it lands on the stored position once its geometry is re-centred, and
     // keeps the stored number until the load renumbers it.
     static void LoadHead(QDataStream& s, GraphicsItem& item);
-    // The one-face objects' later fields: flashing (mode, used flag, bit)
-    // and act on press, which projects carry from V107 on.
-    static void SaveLaterFields(QDataStream& s, const FaceFlashing& flashing, bool actOnPress);
-    static void LoadLaterFields(QDataStream& s, FaceFlashing& flashing, bool& actOnPress, const RecordContext& context);
-
-    // The texts, text styles, text-flicker flags and pictures of the two
-    // faces (OFF, ON) of a two-state record, in its order. The lost-font
-    // texts are those of the interface language for each face (LostFontText).
-    static void SaveTwoFaces(QDataStream& s, const StateFace& off, const StateFace& on);
-    static void LoadTwoFaces(QDataStream& s, StateFace& off, StateFace& on, const QString lostFont[2],
-                             const QString& objectName, const RecordContext& context);
-
-    // The picture list and the end marker.
-    static void SaveTail(QDataStream& s, const StcImgList& list);
-    // The picture list (projects before V108 have none: it is rebuilt from
-    // the object's pictures, named `objectName`), then the end marker: a
-    // wrong one gives ReadFailed and leaves the object as it is; otherwise
-    // the geometry is re-centred, the object takes the smallest number its
-    // type's list leaves free, and the result is 0.
-    static int LoadTail(QDataStream& s, GraphicsItem& item, StcImgList& list, const QList<const StcImage*>& pictures,
-                        const QString& objectName, const RecordContext& context);
 
     // The number a copy of an object of `type` takes in numbering mode
     // `mode`: 1 the smallest free number of the type's list, n >= 2 the

@@ -1,23 +1,37 @@
 #pragma once
 // The one call with which an object class enters the object-type registry:
-// RegisterObjectType<T>() takes every operation from the class itself. The
-// type's names (abbreviation, display names, shape kind) are the registry
-// table's; what the class must have:
-//   - `Type`, a constructor (rect, parent), `CopyFrom`, the record
-//     operations of its base (SaveToStream, LoadFromStream, CompileToPanel);
-//   - `Properties`, `GetProperties` and `SetProperties` (ObjectClass);
+// RegisterObjectType<T>() takes every operation from the class itself. What
+// the editor knows of the type number besides (names, prefixes, toolbox
+// entry, traits, picture walks) is the type's row of the object-type table
+// (scene/ObjectTypeRows.cpp), found by `T::Type`.
+//
+// Every class has:
+//   - `Type` (an ObjectTypeNumber) and a constructor (rect, parent), or
+//     (parent) for a type drawn point by point;
+//   - `CopyFrom`, `Properties`, `GetProperties` and `SetProperties`
+//     (ObjectClass gives them);
+//   - the record operations of its base (SaveToStream, LoadFromStream,
+//     CompileToPanel).
+// Each capability below is taken when the class has it, and left empty
+// otherwise (a chart, a table or a shape has no pictures or faces):
 //   - `Dialog`, its property dialog class (a PropertyDialog of the class,
-//     constructed on the object);
-//   - `Addresses()`, its address table;
-//   - in its data: `Faces()` (one face per state), `marking` (display
-//     language and text-library link) and `imgList` (the picture list).
-// A class with more than one state also has `ShownState()` and
-// `ShowState(int)`; a class that caches what it names of other screens
-// has `FollowReferences()`. A class whose one text style serves every
-// language (a text display or input) keeps no `marking`: the text bar edits
-// its first face's first style, and no text library feeds it. A class whose
-// panel face draws texts of its own (register texts, typed texts) says
-// what its fonts need with `FontTexts(FontTextSink&)`.
+//     constructed on the object); without one the editor opens no dialog
+//     and the toolbox does not offer the kind;
+//   - `Addresses()`, its address table: address roles and multiple copy;
+//   - in its data, `imgList` (the picture list): the pictures the save
+//     copies and the picture library gathers;
+//   - in its data, `Faces()` (one face per state): the texts the text tool
+//     bar edits and the panel's fonts need; with `marking` (display
+//     language and text-library link) per language and from a text library,
+//     without it one style serves every language and no library feeds it;
+//     `ShownState()` and `ShowState(int)` when it has several states;
+//   - `FontTexts(FontTextSink&)`: what its panel face draws, where that is
+//     not its faces' texts;
+//   - `FollowReferences()`: it caches what it names of other screens;
+//   - `AddOwnOperations(ObjectType&)` (static): operations of its own kind,
+//     set last (a chart's curve buffer, a data binding, picture paths other
+//     than the picture list's). A family with a new kind of operation adds
+//     it there, not here.
 #include "common/StateFace.h"
 #include "FontTextSink.h"
 #include "MultiLang.h"
@@ -33,51 +47,54 @@
 
 namespace ObjectRegistration {
 
-template<typename T, typename = void>
-struct HasStates : std::false_type
+// Whether T has what `Member<T>` names (the member's type, ill-formed when
+// T lacks it).
+template<typename T, template<typename> class Member, typename = void>
+struct Detect : std::false_type
 {
 };
-template<typename T>
-struct HasStates<T, std::void_t<decltype(std::declval<const T&>().ShownState())>> : std::true_type
-{
-};
-
-template<typename T, typename = void>
-struct FollowsReferences : std::false_type
-{
-};
-template<typename T>
-struct FollowsReferences<T, std::void_t<decltype(std::declval<T&>().FollowReferences())>> : std::true_type
+template<typename T, template<typename> class Member>
+struct Detect<T, Member, std::void_t<Member<T>>> : std::true_type
 {
 };
 
-template<typename T, typename = void>
-struct HasDialog : std::false_type
-{
-};
 template<typename T>
-struct HasDialog<T, std::void_t<typename T::Dialog>> : std::true_type
-{
-};
+using ShownStateMember = decltype(std::declval<const T&>().ShownState());
+template<typename T>
+using FollowReferencesMember = decltype(std::declval<T&>().FollowReferences());
+template<typename T>
+using DialogMember = typename T::Dialog;
+template<typename T>
+using AddressesMember = decltype(T::Addresses());
+template<typename T>
+using PicturesMember = decltype(std::declval<T&>().imgList);
+template<typename T>
+using FacesMember = decltype(std::declval<T&>().Faces());
+template<typename T>
+using MarkingMember = decltype(std::declval<T&>().marking);
+template<typename T>
+using FontTextsMember = decltype(std::declval<const T&>().FontTexts(std::declval<FontTextSink&>()));
+template<typename T>
+using OwnOperationsMember = decltype(T::AddOwnOperations(std::declval<ObjectType&>()));
 
-template<typename T, typename = void>
-struct HasMarking : std::false_type
-{
-};
 template<typename T>
-struct HasMarking<T, std::void_t<decltype(std::declval<T&>().marking)>> : std::true_type
-{
-};
-
-template<typename T, typename = void>
-struct HasOwnFontTexts : std::false_type
-{
-};
+inline constexpr bool HasStates = Detect<T, ShownStateMember>::value;
 template<typename T>
-struct HasOwnFontTexts<T, std::void_t<decltype(std::declval<const T&>().FontTexts(std::declval<FontTextSink&>()))>>
-    : std::true_type
-{
-};
+inline constexpr bool FollowsReferences = Detect<T, FollowReferencesMember>::value;
+template<typename T>
+inline constexpr bool HasDialog = Detect<T, DialogMember>::value;
+template<typename T>
+inline constexpr bool HasAddresses = Detect<T, AddressesMember>::value;
+template<typename T>
+inline constexpr bool HasPictures = Detect<T, PicturesMember>::value;
+template<typename T>
+inline constexpr bool HasFaces = Detect<T, FacesMember>::value;
+template<typename T>
+inline constexpr bool HasMarking = Detect<T, MarkingMember>::value;
+template<typename T>
+inline constexpr bool HasOwnFontTexts = Detect<T, FontTextsMember>::value;
+template<typename T>
+inline constexpr bool HasOwnOperations = Detect<T, OwnOperationsMember>::value;
 
 // How the text tool bar and the displayed language and state reach the
 // texts of T: the text styles of its faces, per language, and per state
@@ -86,14 +103,14 @@ template<typename T>
 ObjectTextAccess TextAccessOf()
 {
     ObjectTextAccess access;
-    if constexpr (!HasMarking<T>::value) {
+    if constexpr (!HasMarking<T>) {
         access.layout = ObjectTextAccess::Layout::Single;
         access.style = [](QGraphicsItem* item, int, int) -> StcTextStyle* {
             return &static_cast<T*>(item)->Faces().first()->styles[0];
         };
     } else {
         access.layout =
-            HasStates<T>::value ? ObjectTextAccess::Layout::StateLanguage : ObjectTextAccess::Layout::Language;
+            HasStates<T> ? ObjectTextAccess::Layout::StateLanguage : ObjectTextAccess::Layout::Language;
         access.style = [](QGraphicsItem* item, int state, int lang) -> StcTextStyle* {
             const QList<StateFace*> faces = static_cast<T*>(item)->Faces();
             return &faces.at(state >= 0 && state < faces.size() ? state : 0)->styles[lang];
@@ -105,7 +122,7 @@ ObjectTextAccess TextAccessOf()
             static_cast<T*>(item)->marking.displayLang = quint8(lang);
         };
     }
-    if constexpr (HasStates<T>::value) {
+    if constexpr (HasStates<T>) {
         access.stateCount = [](const QGraphicsItem* item) {
             return int(const_cast<T*>(static_cast<const T*>(item))->Faces().size());
         };
@@ -115,18 +132,19 @@ ObjectTextAccess TextAccessOf()
     return access;
 }
 
-}  // namespace ObjectRegistration
-
+// Construction, copy, properties, the property dialog and the records:
+// what every class has, the dialog when it has one.
 template<typename T>
-void RegisterObjectType()
+void AddObjectOperations(ObjectType& operations)
 {
-    using namespace ObjectRegistration;
-    ObjectType operations;
-    operations.create = ObjectTypeRegistry::RectFactory<T>();
+    if constexpr (std::is_constructible<T, const QRectF&>::value)
+        operations.create = ObjectTypeRegistry::RectFactory<T>();
+    else
+        operations.create = ObjectTypeRegistry::PointFactory<T>();
     operations.copyFrom = ObjectTypeRegistry::CopyFromOf<T>();
     operations.readProperties = ObjectTypeRegistry::PropertiesReaderOf<T>();
     operations.writeProperties = ObjectTypeRegistry::PropertiesWriterOf<T>();
-    if constexpr (HasDialog<T>::value) {
+    if constexpr (HasDialog<T>) {
         // The dialog runs on `item` (the dispatcher's copy of the object) and,
         // when confirmed, leaves the edited properties in it.
         operations.openPropertyDialog = [](QGraphicsItem* item, QWidget* parent) {
@@ -141,26 +159,46 @@ void RegisterObjectType()
     operations.writePanelRecord = [](const QGraphicsItem* item, QDataStream& stream, const RecordContext& context) {
         return static_cast<const T*>(item)->CompileToPanel(stream, context);
     };
-    if constexpr (FollowsReferences<T>::value)
+    if constexpr (FollowsReferences<T>)
         operations.followReferences = [](QGraphicsItem* item) { static_cast<T*>(item)->FollowReferences(); };
+}
+
+// The address list, search, the build's collection and multiple copy read
+// the class's address table.
+template<typename T>
+void AddAddressOperations(ObjectType& operations)
+{
     operations.addressRoles = [](QGraphicsItem* item, const AddressWalk& walk,
                                  const ObjectType::AddressVisitor& visit) {
         T::Addresses().Visit(*static_cast<T*>(item), walk, visit);
     };
     if (T::Addresses().AnyAdvanced())
         operations.copyAddresses = [](QGraphicsItem* item) { return T::Addresses().Advanced(*static_cast<T*>(item)); };
-    // the project save copies the per-state pictures into the project folder
+}
+
+// The picture list: the project save copies its pictures into the project
+// folder, and the picture library gathers the project's picture groups.
+template<typename T>
+void AddPictureOperations(ObjectType& operations)
+{
     operations.picturePaths = [](const QGraphicsItem* item) { return static_cast<const T*>(item)->imgList.paths; };
-    // the picture library gathers the project's picture groups
     operations.imageList = [](QGraphicsItem* item) {
         auto* object = static_cast<T*>(item);
         object->imgList.objectName = object->ObjectName();
         return &object->imgList;
     };
-    // After the text library dialog's OK, an object that takes its texts from
-    // a library follows it to its new name and place (or loses the link) and
-    // copies the texts of its states again.
-    if constexpr (HasMarking<T>::value) {
+}
+
+// The faces' texts: the text tool bar's access and, after the text library
+// dialog's OK, an object that takes its texts from a library follows it to
+// its new name and place (or loses the link) and copies the texts of its
+// states again.
+template<typename T>
+void AddTextOperations(ObjectType& operations)
+{
+    static const ObjectTextAccess access = TextAccessOf<T>();
+    operations.textAccess = &access;
+    if constexpr (HasMarking<T>) {
         operations.textLibUpdate = [](QGraphicsItem* item, const ObjectType::TextLibRelink& relink) {
             auto* object = static_cast<T*>(item);
             const StcTextLib* lib =
@@ -174,19 +212,43 @@ void RegisterObjectType()
             }
         };
     }
-    // The panel draws the text of each state in the style of its language.
-    if constexpr (HasOwnFontTexts<T>::value)
+}
+
+// What the panel's fonts need of the object: what the class says its face
+// draws, else the text of each face in the style of its language.
+template<typename T>
+void AddFontTexts(ObjectType& operations)
+{
+    if constexpr (HasOwnFontTexts<T>) {
         operations.fontTexts = [](const QGraphicsItem* item, int, FontTextSink& sink) {
             static_cast<const T*>(item)->FontTexts(sink);
         };
-    else
+    } else if constexpr (HasFaces<T>) {
         operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {
             for (const StateFace* face : const_cast<T*>(static_cast<const T*>(item))->Faces()) {
                 for (int lang = 0; lang < langCount; ++lang)
                     sink.AddText(face->styles[lang].font, face->texts[lang]);
             }
         };
-    static const ObjectTextAccess access = TextAccessOf<T>();
-    operations.textAccess = &access;
+    }
+}
+
+}  // namespace ObjectRegistration
+
+template<typename T>
+void RegisterObjectType()
+{
+    using namespace ObjectRegistration;
+    ObjectType operations;
+    AddObjectOperations<T>(operations);
+    if constexpr (HasAddresses<T>)
+        AddAddressOperations<T>(operations);
+    if constexpr (HasPictures<T>)
+        AddPictureOperations<T>(operations);
+    if constexpr (HasFaces<T>)
+        AddTextOperations<T>(operations);
+    AddFontTexts<T>(operations);
+    if constexpr (HasOwnOperations<T>)
+        T::AddOwnOperations(operations);
     ObjectTypeRegistry::RegisterOperations(T::Type, operations);
 }

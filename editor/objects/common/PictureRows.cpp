@@ -130,7 +130,7 @@ void PictureRows::ShowPicture()
 
 void PictureRows::ShowPlacementRows(bool stretch)
 {
-    PropertyDialogKit::SetVisible({m_Widgets.marginLabel, m_Widgets.margin, m_Widgets.positionBox}, !stretch);
+    DialogKit::SetVisible({m_Widgets.marginLabel, m_Widgets.margin, m_Widgets.positionBox}, !stretch);
 }
 
 void PictureRows::ckbFitStateChanged(int state)

@@ -1,4 +1,6 @@
 #pragma once
+#include "DialogPage.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -56,7 +58,7 @@ struct PictureWidgets
 // Like the text rows, a dialog with a picture page per state names the
 // widgets after their state. Prepare (scene, picture item, groups), Bind,
 // Load, then Connect. Nothing to do at OK.
-class PictureRows : public QWidget
+class PictureRows : public QWidget, public DialogPage
 {
     Q_OBJECT
 public:
@@ -70,8 +72,8 @@ public:
     // `entry` is the state's place in `list`; `objectName` names the list
     // after a choice (the dialog's ID text).
     void Bind(StcImage* picture, StcImgList* list, int entry, const QString& objectName);
-    void Load();
-    void Connect();
+    void Load() override;
+    void Connect() override;
     // The picture item takes the picture's path and SVG flag and repaints.
     void ShowPicture();
 

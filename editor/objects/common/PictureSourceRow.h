@@ -1,4 +1,6 @@
 #pragma once
+#include "DialogPage.h"
+
 #include <QWidget>
 
 class QButtonGroup;
@@ -9,15 +11,15 @@ struct StcImage;
 // clicked, read by PictureRows' choice button).
 //
 // Bind, Load, then Connect.
-class PictureSourceRow : public QWidget
+class PictureSourceRow : public QWidget, public DialogPage
 {
     Q_OBJECT
 public:
     explicit PictureSourceRow(QWidget* parent = nullptr);
 
     void Bind(StcImage* picture);
-    void Load();
-    void Connect();
+    void Load() override;
+    void Connect() override;
 
 Q_SIGNALS:
     void changed();   // after the choice wrote the flag

@@ -1,4 +1,5 @@
 #pragma once
+#include "AddressFields.h"
 #include "common/AddressTable.h"
 #include "common/PropertyDialogBase.h"
 #include "common/PropertyDialogKit.h"
@@ -63,8 +64,8 @@ protected:
     {
         for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
             if (*row.field) {
-                auto* edit = PropertyDialogKit::Need<QLineEdit>(this, row.field);
-                PropertyDialogKit::ShowAddr(edit, row.Address(m_Value.data));
+                auto* edit = DialogKit::Need<QLineEdit>(this, row.field);
+                AddressFields::Show(edit, row.Address(m_Value.data));
             }
         }
     }
@@ -76,7 +77,7 @@ protected:
         for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
             if (edit->objectName() != QLatin1String(row.field))
                 continue;
-            if (!PropertyDialogKit::PickAddress(this, &row.address(m_Value.data), edit))
+            if (!AddressFields::Pick(this, &row.address(m_Value.data), edit))
                 return false;
             Changed();
             return true;
@@ -98,13 +99,13 @@ protected:
         for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
             if (!*row.field || (!fields.isEmpty() && !fields.contains(QLatin1String(row.field))))
                 continue;
-            auto* edit = PropertyDialogKit::Need<QLineEdit>(this, row.field);
+            auto* edit = DialogKit::Need<QLineEdit>(this, row.field);
             if (!CheckFieldText(row, edit, failure))
                 return false;
             StcAddr& addr = row.address(m_Value.data);
             if (row.InUse(choices, AddressWalk::List)) {
                 const QList<ushort> dataTypes = row.FieldTypes(choices);
-                if (!PropertyDialogKit::ParseField(row.word, edit, addr,
+                if (!AddressFields::Parse(row.word, edit, addr,
                                                    QCoreApplication::translate("AddressRoles", row.fieldName),
                                                    failure, row.word ? &dataTypes : nullptr))
                     return false;

@@ -1,29 +1,18 @@
 #include "PropertyDialogKit.h"
 
-#include "AddressInputDlg.h"
 #include "HelpLauncher.h"
+#include "common/LanguageRow.h"
+#include "common/TextLibraryRow.h"
 #include "ShownState.h"
-#include "StcAddr.h"
-#include "UiService.h"
 #include "Utility.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-void PropertyDialogKit::SetWindowFlags(QDialog* dialog)
-{
-    dialog->setWindowFlags((dialog->windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
-                           & ~Qt::WindowContextHelpButtonHint);
-}
 
 void PropertyDialogKit::LetPromptWrap(QDialog* dialog)
 {
@@ -71,78 +60,23 @@ QList<QAbstractButton*> PropertyDialogKit::FindPositions(QWidget* dialog, const 
     return buttons;
 }
 
-void PropertyDialogKit::SetButtonTexts(QDialogButtonBox* box)
-{
-    if (QPushButton* ok = box->button(QDialogButtonBox::Ok))
-        ok->setText(tr("确定"));
-    if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
-        cancel->setText(tr("取消"));
-    if (QPushButton* help = box->button(QDialogButtonBox::Help))
-        help->setText(tr("帮助"));
-}
-
 void PropertyDialogKit::ShowHelp(const QString& folder, const QString& typeName, QWidget* dialog)
 {
     HelpLauncher::ShowTopic("Controls/" + folder + "/" + typeName + ".htm", dialog);
 }
 
-bool PropertyDialogKit::PickAddress(QWidget* dialog, StcAddr* addr, QLineEdit* edit)
+void PropertyDialogKit::LinkTextRows(LanguageRow* language, TextLibraryRow* library,
+                                     const QList<TextStyleRows*>& texts, const QList<QWidget*>& locked)
 {
-    // The address dialog deletes itself when it closes.
-    if (UiService::Instance()->Exec(new AddressInputDlg(addr, dialog)) != QDialog::Accepted)
-        return false;
-    edit->setText(Utility::GetAddrText(*addr));
-    return true;
-}
-
-bool PropertyDialogKit::PickColour(QWidget* dialog, QWidget* button, QColor* chosen)
-{
-    const QColor colour
-        = UiService::Instance()->GetColor(Utility::GetBtnColor(button), dialog, tr("选择颜色"));
-    if (!colour.isValid())
-        return false;
-    Utility::SetBtnColor(button, colour);
-    if (chosen)
-        *chosen = colour;
-    return true;
-}
-
-bool PropertyDialogKit::ParseField(bool wordAddr, QLineEdit* edit, StcAddr& addr, const QString& label,
-                                   QString* failure, const QList<ushort>* dataTypes)
-{
-    QString error = label;
-    if (Utility::ParseAddrText(wordAddr, edit->text(), addr, error, dataTypes))
-        return true;
-    if (failure)
-        *failure = error;
-    return false;
-}
-
-void PropertyDialogKit::ShowAddr(QLineEdit* edit, const StcAddr& addr, bool always)
-{
-    if (always || !addr.addrText.isEmpty())
-        edit->setText(Utility::GetAddrText(addr));
-    else
-        edit->clear();
-}
-
-void PropertyDialogKit::ShowWarning(QWidget* dialog, const QString& text)
-{
-    UiService::Warning(dialog, tr("警告"), text);
+    library->SetLibraryLocked(QList<QWidget*>{language->SameTextBox()} + locked);
+    language->AddTextRows(texts);
+    library->AddTextRows(texts);
 }
 
 int PropertyDialogKit::MainDisplayLanguage()
 {
     const int shown = ShownState::Instance()->LanguageIndex();
     return shown > 0 ? shown : 0;
-}
-
-void PropertyDialogKit::SetVisible(const QList<QWidget*>& widgets, bool visible)
-{
-    for (QWidget* widget : widgets) {
-        if (widget)
-            widget->setVisible(visible);
-    }
 }
 
 bool PropertyDialogKit::UncheckPartner(int state, QCheckBox* partner)

@@ -52,35 +52,6 @@ StateFace::StateFace()
         texts[i] = QStringLiteral("Lang%1").arg(i + 1);
 }
 
-void StateFace::SaveColours(QDataStream& s, const QBrush& background) const
-{
-    s << borderBrush << background << fgColor << bgStyle;
-}
-
-void StateFace::LoadColours(QDataStream& s, QBrush& background)
-{
-    s >> StreamRead::Checked(borderBrush) >> StreamRead::Checked(background) >> StreamRead::Checked(fgColor)
-      >> bgStyle;
-}
-
-void StateFace::SaveTexts(QDataStream& s) const
-{
-    for (const QString& text : texts)
-        s << text;
-}
-
-void StateFace::LoadTexts(QDataStream& s)
-{
-    for (QString& text : texts)
-        s >> text;
-}
-
-void StateFace::SaveStyles(QDataStream& s) const
-{
-    for (const StcTextStyle& style : styles)
-        style.SaveToStream(s);
-}
-
 namespace StateFaceFonts {
 
 bool Lost(const QString& lostFontText, const QString& family)
@@ -90,31 +61,54 @@ bool Lost(const QString& lostFontText, const QString& family)
 
 } // namespace StateFaceFonts
 
-void StateFace::LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                           const RecordContext& context)
+const RecordLayout<StateFace>& StateFace::TextsRecord()
+{
+    static const RecordLayout<StateFace> layout = {RecordLayout<StateFace>::Each(&StateFace::texts)};
+    return layout;
+}
+
+const RecordLayout<StateFace>& StateFace::StylesRecord()
+{
+    static const RecordLayout<StateFace> layout = {RecordLayout<StateFace>::Each(&StateFace::styles)};
+    return layout;
+}
+
+const RecordLayout<StateFace>& StateFace::FirstStyleRecord()
+{
+    static const RecordLayout<StateFace> layout = {
+        RecordLayout<StateFace>::Value([](auto& face) -> auto& { return face.styles[0]; })};
+    return layout;
+}
+
+const RecordLayout<StateFace>& StateFace::PictureRecord()
+{
+    using Layout = RecordLayout<StateFace>;
+    static const Layout layout = {
+        Layout::Value(&StateFace::picture),
+        Layout::OnRead([](StateFace& face, const RecordContext&) {
+            face.picture.path = Utility::LoadPicPath(face.picture.path, face.picture.external);
+            face.picture.LoadImage();
+        }),
+    };
+    return layout;
+}
+
+void StateFace::NoteLostFonts(const QString& lostFontText, const QString& objectName,
+                              const RecordContext& context) const
 {
     for (int i = 0; i < MultiLang::MaxLangCount; ++i) {
-        styles[i].LoadFromStream(s);
         const QString family = styles[i].font.family();
         if (StateFaceFonts::Lost(lostFontText, family))
             context.Note(lostFontText.arg(objectName, QString::number(i + 1), family));
     }
 }
 
-void StateFace::LoadFirstStyle(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                               const RecordContext& context)
+void StateFace::NoteLostFirstFont(const QString& lostFontText, const QString& objectName,
+                                  const RecordContext& context) const
 {
-    styles[0].LoadFromStream(s);
     const QString family = styles[0].font.family();
     if (StateFaceFonts::Lost(lostFontText, family))
         context.Note(lostFontText.arg(objectName, family));
-}
-
-void StateFace::LoadPicture(QDataStream& s)
-{
-    picture.LoadFromStream(s);
-    picture.path = Utility::LoadPicPath(picture.path, picture.external);
-    picture.LoadImage();
 }
 
 void StateFace::Paint(QPainter* painter, const HButton& button, const QRectF& rect, const QBrush& background,

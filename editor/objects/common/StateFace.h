@@ -1,5 +1,6 @@
 #pragma once
 #include "MultiLang.h"
+#include "RecordLayout.h"
 #include "StcImage.h"
 #include "StcTextStyle.h"
 
@@ -35,25 +36,32 @@ struct StateFace
     StcImage picture;
 
     // ---- Project record pieces ----
-    // Border brush, background brush, foreground colour, background style.
-    // A damaged brush or colour sets the stream's status (StreamRead).
-    void SaveColours(QDataStream& s, const QBrush& background) const;
-    void LoadColours(QDataStream& s, QBrush& background);
-    void SaveTexts(QDataStream& s) const;
-    void LoadTexts(QDataStream& s);
-    void SaveStyles(QDataStream& s) const;
-    // After each style whose family is not installed, shows `lostFontText`
-    // (%1 the object's name, %2 the language 1..6, %3 the family) as a plain
-    // row in the output window; an empty text shows nothing.
-    void LoadStyles(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                    const RecordContext& context);
-    // The first style alone, for an object with one text style for every
-    // language; a family that is not installed shows `lostFontText` (%1
-    // the object's name, %2 the family) as a plain row.
-    void LoadFirstStyle(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                        const RecordContext& context);
-    // The picture, its path then re-rooted into the open project.
-    void LoadPicture(QDataStream& s);
+    // The six texts, the six text styles, and the picture (its path then
+    // re-rooted into the open project).
+    static const RecordLayout<StateFace>& TextsRecord();
+    static const RecordLayout<StateFace>& StylesRecord();
+    static const RecordLayout<StateFace>& PictureRecord();
+    // The first text style alone, for an object whose one style serves
+    // every language.
+    static const RecordLayout<StateFace>& FirstStyleRecord();
+    // Border brush, background brush, foreground colour and background
+    // style of the face `face` reaches in a record of `R`; the background
+    // is the member `background` reaches.
+    template<typename R, typename Face, typename Background>
+    static RecordLayout<R> ColoursRecord(Face face, Background background)
+    {
+        using Layout = RecordLayout<R>;
+        return {Layout::Value(face, &StateFace::borderBrush), Layout::Value(background),
+                Layout::Value(face, &StateFace::fgColor), Layout::Value(face, &StateFace::bgStyle)};
+    }
+    // After the styles have been read: `lostFontText` (%1 the object's name,
+    // %2 the language 1..6, %3 the family) as a plain row for each style
+    // whose family is not installed; an empty text shows nothing.
+    void NoteLostFonts(const QString& lostFontText, const QString& objectName, const RecordContext& context) const;
+    // The same for the first style alone (%1 the object's name, %2 the
+    // family), for an object with one text style for every language.
+    void NoteLostFirstFont(const QString& lostFontText, const QString& objectName,
+                           const RecordContext& context) const;
 
     // Face (when the fill style is not 0), picture (when there is one) and
     // the text of language `lang` into `rect`.

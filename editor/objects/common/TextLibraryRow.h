@@ -1,4 +1,6 @@
 #pragma once
+#include "DialogPage.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -19,7 +21,7 @@ class TextLibraryRow;
 // used.
 //
 // Prepare (the project's libraries), Bind, AddTextRows, Load, then Connect.
-class TextLibraryRow : public QWidget
+class TextLibraryRow : public QWidget, public DialogPage
 {
     Q_OBJECT
 public:
@@ -30,9 +32,9 @@ public:
     void Bind(TextMarking* marking, const QList<StateFace*>& faces);
     void AddTextRows(const QList<TextStyleRows*>& rows) { m_TextRows << rows; }
     void SetLibraryLocked(const QList<QWidget*>& widgets);
-    void Load();
-    void Connect();
-    void WriteBack();
+    void Load() override;
+    void Connect() override;
+    void WriteBack() override;
 
 Q_SIGNALS:
     void changed();   // after every write

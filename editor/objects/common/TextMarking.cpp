@@ -13,15 +13,31 @@ TextMarking::TextMarking()
         displayLang = quint8(shown);
 }
 
-void TextMarking::SaveToStream(QDataStream& s) const
+const RecordLayout<TextMarking>& TextMarking::LanguageRecord()
 {
-    s << displayLang << sameText << useTextLib << textLibIndex << textLibName;
+    using Layout = RecordLayout<TextMarking>;
+    static const Layout layout = {
+        Layout::Value(&TextMarking::displayLang),
+        Layout::Value(&TextMarking::sameText),
+        // A loaded object shows the first language, whatever was stored.
+        Layout::OnRead([](TextMarking& marking, const RecordContext&) { marking.displayLang = 0; }),
+    };
+    return layout;
 }
 
-void TextMarking::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<TextMarking>& TextMarking::LibraryRecord()
 {
-    s >> displayLang >> sameText;
-    displayLang = 0;
-    if (context.ProjectAtLeast("V103T03"))
-        s >> useTextLib >> textLibIndex >> textLibName;
+    using Layout = RecordLayout<TextMarking>;
+    static const Layout layout = Layout{
+        Layout::Value(&TextMarking::useTextLib),
+        Layout::Value(&TextMarking::textLibIndex),
+        Layout::Value(&TextMarking::textLibName),
+    }.Since("V103T03");
+    return layout;
+}
+
+const RecordLayout<TextMarking>& TextMarking::Record()
+{
+    static const RecordLayout<TextMarking> layout = {LanguageRecord(), LibraryRecord()};
+    return layout;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "RecordLayout.h"
+
 #include <QString>
 
 class QDataStream;
@@ -18,9 +20,11 @@ struct TextMarking
     qint32 textLibIndex = 0;   // that library's position in the project's list
     QString textLibName;
 
-    // Display language, same-text flag and the three text-library fields
-    // (projects from V103T03 on carry those). The load sets the display
-    // language to 0.
-    void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s, const RecordContext& context);
+    // Display language and same-text flag (the load sets the display
+    // language to 0), then the three text-library fields, which projects
+    // carry from V103T03 on; the two parts alone for a record that keeps
+    // a field of its own between them.
+    static const RecordLayout<TextMarking>& Record();
+    static const RecordLayout<TextMarking>& LanguageRecord();
+    static const RecordLayout<TextMarking>& LibraryRecord();
 };

@@ -92,6 +92,12 @@ void TextStyleRows::Bind(StateFace* face)
     m_Face = face;
 }
 
+void TextStyleRows::BindStyle(StateFace* face)
+{
+    Bind(face);
+    HideText();
+}
+
 void TextStyleRows::Load()
 {
     m_Lang = 0;
@@ -208,7 +214,7 @@ void TextStyleRows::ckbUnderlineStateChanged(int state)
 void TextStyleRows::btnColourClicked()
 {
     QColor colour;
-    if (!PropertyDialogKit::PickColour(window(), m_Widgets.colour, &colour))
+    if (!DialogKit::PickColour(window(), m_Widgets.colour, &colour))
         return;
     for (StcTextStyle& style : m_Face->styles)
         style.color = colour;

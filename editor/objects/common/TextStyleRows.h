@@ -1,4 +1,6 @@
 #pragma once
+#include "DialogPage.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -47,7 +49,7 @@ struct TextStyleWidgets
 // that every widget of the dialog keeps a name of its own. Prepare (font
 // and size lists, the position group), Bind, Load, then Connect. The
 // language row (LanguageRow) switches the language with SetLanguage.
-class TextStyleRows : public QWidget
+class TextStyleRows : public QWidget, public DialogPage
 {
     Q_OBJECT
 public:
@@ -57,9 +59,13 @@ public:
     void UseStateNames(const QString& state);
     void Prepare();
     void Bind(StateFace* face);
+    // The one text style of an object whose style serves every language
+    // and whose text is not typed in (`face`'s first style): Bind, and the
+    // text hidden.
+    void BindStyle(StateFace* face);
     // Every widget from the first language (the font combo first without item).
-    void Load();
-    void Connect();
+    void Load() override;
+    void Connect() override;
     // Shows language `lang`: its text, family and size; enables the shared
     // widgets only for language 0 (they keep showing the shared values).
     void SetLanguage(int lang);

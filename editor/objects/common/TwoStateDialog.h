@@ -30,7 +30,7 @@ protected:
     // `flashingModes` are the type's flashing modes (0 no flashing).
     void UseTwoStatePages(const QStringList& flashingModes)
     {
-        using Kit = PropertyDialogKit;
+        using Kit = DialogKit;
         auto& d = this->Data();
         TwoStatePages::Rows rows;
         rows.face = Kit::Need<FaceRows>(this, "face");
@@ -43,17 +43,21 @@ protected:
             rows.picture[state] = Kit::Need<PictureRows>(this, QStringLiteral("picture") + name);
             rows.picture[state]->UseStateNames(name);
         }
+        auto* library = Kit::Need<TextLibraryRow>(this, "library");
         const bool on = d.curState;
         quint8* faceStyle = &this->Edit().faceStyle;
-        this->UseFace(rows.face, &d.Face(on), on ? &d.onBgBrush : &this->Edit().brush, faceStyle);
-        this->UseFlashing(rows.flashing, on ? &d.onFlashing : &d.offFlashing, flashingModes);
-        this->UseTexts(rows.language, Kit::Need<TextLibraryRow>(this, "library"), &d.marking,
-                       {rows.text[0], rows.text[1]}, {&d.offFace, &d.onFace},
-                       {rows.text[0]->TextEdit(), rows.text[1]->TextEdit(),
-                        Kit::Need<QPushButton>(this, "btnCopyTextToState0"),
-                        Kit::Need<QPushButton>(this, "btnCopyTextToState1")});
-        this->UsePicture(rows.picture[0], nullptr, &d.offFace.picture, &d.imgList, 0);
-        this->UsePicture(rows.picture[1], nullptr, &d.onFace.picture, &d.imgList, 1);
+        this->AddPage(rows.face)->Bind(&d.Face(on), on ? &d.onBgBrush : &this->Edit().brush, faceStyle);
+        this->AddPage(rows.flashing, flashingModes)->Bind(on ? &d.onFlashing : &d.offFlashing);
+        this->AddPage(rows.language)->Bind(&d.marking);
+        this->AddPage(library)->Bind(&d.marking, {&d.offFace, &d.onFace});
+        this->AddPage(rows.text[0])->Bind(&d.offFace);
+        this->AddPage(rows.text[1])->Bind(&d.onFace);
+        PropertyDialogKit::LinkTextRows(rows.language, library, {rows.text[0], rows.text[1]},
+                                        {rows.text[0]->TextEdit(), rows.text[1]->TextEdit(),
+                                         Kit::Need<QPushButton>(this, "btnCopyTextToState0"),
+                                         Kit::Need<QPushButton>(this, "btnCopyTextToState1")});
+        this->AddPage(rows.picture[0])->Bind(&d.offFace.picture, &d.imgList, 0, this->IdText());
+        this->AddPage(rows.picture[1])->Bind(&d.onFace.picture, &d.imgList, 1, this->IdText());
         m_States = new TwoStatePages(this, TwoStatePages::PartsOf(d, &this->Edit().brush, faceStyle), rows,
                                      this->IdText(), [this] { this->Changed(); });
     }

@@ -27,11 +27,11 @@ TwoStatePages::TwoStatePages(QWidget* dialog, const Parts& parts, const Rows& ro
     , m_Rows(rows)
     , m_IdText(idText)
     , m_Changed(std::move(changed))
-    , m_State0(PropertyDialogKit::Need<QPushButton>(dialog, "btnCurState0"))
-    , m_State1(PropertyDialogKit::Need<QPushButton>(dialog, "btnCurState1"))
-    , m_Pages(PropertyDialogKit::Need<QTabWidget>(dialog, "tabControlSetting"))
-    , m_TextImg(PropertyDialogKit::Need<QTabWidget>(dialog, "tabTextImg"))
-    , m_AllTransparent(PropertyDialogKit::Need<QCheckBox>(dialog, "ckbAllStateSetTsp"))
+    , m_State0(DialogKit::Need<QPushButton>(dialog, "btnCurState0"))
+    , m_State1(DialogKit::Need<QPushButton>(dialog, "btnCurState1"))
+    , m_Pages(DialogKit::Need<QTabWidget>(dialog, "tabControlSetting"))
+    , m_TextImg(DialogKit::Need<QTabWidget>(dialog, "tabTextImg"))
+    , m_AllTransparent(DialogKit::Need<QCheckBox>(dialog, "ckbAllStateSetTsp"))
 {
     // One choice takes the pictures of both states (the picture-group dialog).
     m_Rows.picture[0]->LeaveChoiceToDialog();
@@ -48,7 +48,7 @@ void TwoStatePages::Load()
 void TwoStatePages::Connect()
 {
     auto button = [this](const char* name, void (TwoStatePages::*slot)()) {
-        connect(PropertyDialogKit::Need<QPushButton>(m_Dialog, name), &QPushButton::clicked, this, slot);
+        connect(DialogKit::Need<QPushButton>(m_Dialog, name), &QPushButton::clicked, this, slot);
     };
     connect(m_Pages, &QTabWidget::currentChanged, this, &TwoStatePages::tabControlSettingIndexChanged);
     connect(m_TextImg, &QTabWidget::currentChanged, this, &TwoStatePages::tabTextImgIndexChanged);
@@ -107,7 +107,7 @@ void TwoStatePages::SwitchState(bool target)
     const bool sound = m_Rows.flashing->CheckFlashing(&failure);
     m_Changed();
     if (!sound) {
-        PropertyDialogKit::ShowWarning(m_Dialog, failure);
+        DialogKit::Warn(m_Dialog, failure);
         m_Rows.flashing->AddressEdit()->setFocus();
         ShowStateButtons(left);
         return;

@@ -73,48 +73,33 @@ void BitLight::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     AddrLabel::Paint(painter, r, readAddr, face.bgStyle != 0);
 }
 
-int BitLight::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    s << curState << m_FaceStyle;
-    offFace.SaveColours(s, m_Brush);
-    onFace.SaveColours(s, onBgBrush);
-    s << readAddr << useReadOffset << readOffsetAddr;
-    marking.SaveToStream(s);
-    ObjectRecord::SaveTwoFaces(s, offFace, onFace);
-    s << stateSpare[0] << stateSpare[1];
-    conditions.SaveDisplay(s);
-    s << onFlashing.mode << offFlashing.mode;
-    onFlashing.SaveBit(s);
-    offFlashing.SaveBit(s);
-    s << allTransparent;
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int BitLight::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<BitLight>& BitLight::Record()
 {
     using namespace BitLightRecord;
-    ObjectRecord::LoadHead(s, *this);
-    const QString name = ObjectName();
-    s >> curState >> m_FaceStyle;
-    offFace.LoadColours(s, m_Brush);
-    onFace.LoadColours(s, onBgBrush);
-    s >> readAddr >> useReadOffset >> readOffsetAddr;
-    marking.LoadFromStream(s, context);
-    const QString lostFont[2] = {ObjectRecord::LostFontText(LostFontChinese[0], LostFontEnglish[0]),
-                                 ObjectRecord::LostFontText(LostFontChinese[1], LostFontEnglish[1])};
-    ObjectRecord::LoadTwoFaces(s, offFace, onFace, lostFont, name, context);
-    s >> stateSpare[0] >> stateSpare[1];
-    conditions.LoadDisplay(s);
-    if (context.ProjectAtLeast("V107")) {
-        s >> onFlashing.mode >> offFlashing.mode;
-        onFlashing.LoadBit(s);
-        offFlashing.LoadBit(s);
-        s >> allTransparent;
-    }
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
+    using Layout = RecordLayout<BitLight>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<BitLight>(),
+        Layout::Value(&BitLight::curState),
+        Layout::Value(&BitLight::m_FaceStyle),
+        StateFace::ColoursRecord<BitLight>(&BitLight::offFace, &BitLight::m_Brush),
+        StateFace::ColoursRecord<BitLight>(&BitLight::onFace, &BitLight::onBgBrush),
+        Layout::Value(&BitLight::readAddr),
+        Layout::Value(&BitLight::useReadOffset),
+        Layout::Value(&BitLight::readOffsetAddr),
+        Layout::Block(TextMarking::Record(), &BitLight::marking),
+        ObjectRecord::TwoFacesRecord<BitLight>(LostFontChinese, LostFontEnglish),
+        Layout::Each(&BitLight::stateSpare),
+        Layout::Block(ObjectConditions::DisplayRecord(), &BitLight::conditions),
+        Layout{
+            Layout::Value(&BitLight::onFlashing, &FaceFlashing::mode),
+            Layout::Value(&BitLight::offFlashing, &FaceFlashing::mode),
+            Layout::Block(FaceFlashing::BitRecord(), &BitLight::onFlashing),
+            Layout::Block(FaceFlashing::BitRecord(), &BitLight::offFlashing),
+            Layout::Value(&BitLight::allTransparent),
+        }.Since("V107"),
+        ObjectRecord::TailRecord<BitLight>(),
+    };
+    return layout;
 }
 
 int BitLight::CompileToPanel(QDataStream& s, const RecordContext& context) const

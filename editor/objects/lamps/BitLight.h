@@ -43,7 +43,7 @@ class BitLightDlg;
 class BitLight : public ObjectClass<BitLight, BitLightData>
 {
 public:
-    enum { Type = 65560 };
+    enum { Type = ObjectTypeNumber::BitLight };
     using Dialog = BitLightDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { ReadSlot, OnFlashingSlot, OffFlashingSlot };
@@ -51,10 +51,10 @@ public:
     explicit BitLight(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<BitLightData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<BitLight>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 
     QBrush FaceBackground(bool on) const { return on ? onBgBrush : m_Brush; }

@@ -1,5 +1,6 @@
 #include "lamps/BitLightDlg.h"
 
+#include "AddressFields.h"
 #include "ui_bitlightdlg.h"
 
 BitLightDlg::BitLightDlg(const BitLight* object, QWidget* parent)
@@ -15,7 +16,7 @@ BitLightDlg::BitLightDlg(const BitLight* object, QWidget* parent)
     States()->Load();
     LoadAddressFields();
     ui->ckbROffsetAddr->setChecked(d.useReadOffset);
-    PropertyDialogKit::ShowAddr(ui->editROffsetAddr, d.readOffsetAddr);
+    AddressFields::Show(ui->editROffsetAddr, d.readOffsetAddr);
     // The offset is kept with the lamp but never offered here.
     for (QWidget* w : {static_cast<QWidget*>(ui->ckbROffsetAddr), static_cast<QWidget*>(ui->editROffsetAddr),
                        static_cast<QWidget*>(ui->btnROffsetAddr)})
@@ -39,7 +40,7 @@ bool BitLightDlg::Check(QString* failure)
 {
     // The offset address is neither shown nor editable here, so OK neither
     // refuses nor clears it: it stays as loaded, with its switch.
-    return CheckAddressFields(failure) && CheckConditionAddresses(failure) && CheckFlashing(failure);
+    return CheckAddressFields(failure) && CheckConditionAddresses(failure) && ui->flashing->CheckFlashing(failure);
 }
 
 void BitLightDlg::WriteOwn()

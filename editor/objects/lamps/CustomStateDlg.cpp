@@ -16,7 +16,7 @@ CustomStateDlg::CustomStateDlg(QStringList* values, const QString& dataTypeName,
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    PropertyDialogKit::SetWindowFlags(this);
+    DialogKit::SetWindowFlags(this);
     FillTable();
 }
 

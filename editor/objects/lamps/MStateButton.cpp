@@ -66,53 +66,42 @@ void MStateButton::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     Paint(painter, *this, writeAddr);
 }
 
-int MStateButton::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    SaveFaces(s, m_FaceStyle);
-    s << stateFaceAllSame << switchMode << writeConstant << dataType << writeAddr << readSameAsWrite << readAddr;
-    SaveStateValues(s);
-    SaveMarking(s);
-    SaveTexts(s);
-    s << needConfirm << confirmTimeout;
-    SaveStylesAndPictures(s);
-    conditions.SaveTouch(s);
-    conditions.SaveInform(s);
-    s << minPressTime;
-    conditions.SaveDisplay(s);
-    SaveFlashing(s);
-    s << actOnPress << allTransparent;
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int MStateButton::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<MStateButton>& MStateButton::Record()
 {
     using namespace MStateButtonRecord;
-    ObjectRecord::LoadHead(s, *this);
-    const QString name = ObjectName();
-    LoadFaces(s, m_FaceStyle, context);
-    if (s.status() != QDataStream::Ok)
-        return ObjectRecord::ReadFailed;
-    s >> stateFaceAllSame >> switchMode >> writeConstant >> dataType >> writeAddr >> readSameAsWrite >> readAddr;
-    LoadStateValues(s);
-    LoadMarking(s, context);
-    LoadTexts(s);
-    needConfirm = false;
-    confirmTimeout = 10;
-    if (context.ProjectAtLeast("V105"))
-        s >> needConfirm >> confirmTimeout;
-    LoadStylesAndPictures(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), name, context);
-    conditions.LoadTouch(s);
-    conditions.LoadInform(s);
-    s >> minPressTime;
-    conditions.LoadDisplay(s);
-    if (context.ProjectAtLeast("V107")) {
-        LoadFlashing(s);
-        s >> actOnPress >> allTransparent;
-    }
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
+    using Layout = RecordLayout<MStateButton>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<MStateButton>(),
+        MultiStateData::FacesRecord<MStateButton>(&MStateButton::m_FaceStyle),
+        Layout::Value(&MStateButton::stateFaceAllSame),
+        Layout::Value(&MStateButton::switchMode),
+        Layout::Value(&MStateButton::writeConstant),
+        Layout::Value(&MStateButton::dataType),
+        Layout::Value(&MStateButton::writeAddr),
+        Layout::Value(&MStateButton::readSameAsWrite),
+        Layout::Value(&MStateButton::readAddr),
+        Layout::Block(MultiStateData::StateValuesRecord()),
+        Layout::Block(MultiStateData::MarkingRecord()),
+        Layout::Block(MultiStateData::TextsRecord()),
+        Layout{
+            Layout::Value(&MStateButton::needConfirm),
+            Layout::Value(&MStateButton::confirmTimeout),
+        }.Since("V105"),
+        Layout::Block(MultiStateData::StylesRecord()),
+        ObjectRecord::LostFontsRecord<MStateButton>(LostFontChinese, LostFontEnglish),
+        Layout::Block(MultiStateData::PicturesRecord()),
+        Layout::Block(ObjectConditions::TouchRecord(), &MStateButton::conditions),
+        Layout::Block(ObjectConditions::InformRecord(), &MStateButton::conditions),
+        Layout::Value(&MStateButton::minPressTime),
+        Layout::Block(ObjectConditions::DisplayRecord(), &MStateButton::conditions),
+        Layout{
+            Layout::Block(MultiStateData::FlashingRecord()),
+            Layout::Value(&MStateButton::actOnPress),
+            Layout::Value(&MStateButton::allTransparent),
+        }.Since("V107"),
+        ObjectRecord::TailRecord<MStateButton>(),
+    };
+    return layout;
 }
 
 int MStateButton::CompileToPanel(QDataStream& s, const RecordContext& context) const

@@ -35,7 +35,7 @@ class MStateButtonDlg;
 class MStateButton : public ObjectClass<MStateButton, MStateButtonData>
 {
 public:
-    enum { Type = 65562 };
+    enum { Type = ObjectTypeNumber::MStateButton };
     using Dialog = MStateButtonDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { WriteSlot, ReadSlot, FlashingSlot };
@@ -43,10 +43,10 @@ public:
     explicit MStateButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<MStateButtonData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<MStateButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 
     int ShownState() const { return curState; }

@@ -49,42 +49,30 @@ void MStateLight::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     Paint(painter, *this, readAddr);
 }
 
-int MStateLight::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    SaveFaces(s, m_FaceStyle);
-    s << stateFaceAllSame << dataType << readAddr;
-    SaveStateValues(s);
-    SaveMarking(s);
-    SaveTexts(s);
-    SaveStylesAndPictures(s);
-    conditions.SaveDisplay(s);
-    SaveFlashing(s);
-    s << allTransparent;
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int MStateLight::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<MStateLight>& MStateLight::Record()
 {
     using namespace MStateLightRecord;
-    ObjectRecord::LoadHead(s, *this);
-    const QString name = ObjectName();
-    LoadFaces(s, m_FaceStyle, context);
-    if (s.status() != QDataStream::Ok)
-        return ObjectRecord::ReadFailed;
-    s >> stateFaceAllSame >> dataType >> readAddr;
-    LoadStateValues(s);
-    LoadMarking(s, context);
-    LoadTexts(s);
-    LoadStylesAndPictures(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), name, context);
-    conditions.LoadDisplay(s);
-    if (context.ProjectAtLeast("V107")) {
-        LoadFlashing(s);
-        s >> allTransparent;
-    }
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
+    using Layout = RecordLayout<MStateLight>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<MStateLight>(),
+        MultiStateData::FacesRecord<MStateLight>(&MStateLight::m_FaceStyle),
+        Layout::Value(&MStateLight::stateFaceAllSame),
+        Layout::Value(&MStateLight::dataType),
+        Layout::Value(&MStateLight::readAddr),
+        Layout::Block(MultiStateData::StateValuesRecord()),
+        Layout::Block(MultiStateData::MarkingRecord()),
+        Layout::Block(MultiStateData::TextsRecord()),
+        Layout::Block(MultiStateData::StylesRecord()),
+        ObjectRecord::LostFontsRecord<MStateLight>(LostFontChinese, LostFontEnglish),
+        Layout::Block(MultiStateData::PicturesRecord()),
+        Layout::Block(ObjectConditions::DisplayRecord(), &MStateLight::conditions),
+        Layout{
+            Layout::Block(MultiStateData::FlashingRecord()),
+            Layout::Value(&MStateLight::allTransparent),
+        }.Since("V107"),
+        ObjectRecord::TailRecord<MStateLight>(),
+    };
+    return layout;
 }
 
 int MStateLight::CompileToPanel(QDataStream& s, const RecordContext& context) const

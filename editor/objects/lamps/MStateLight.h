@@ -15,7 +15,7 @@ class MStateLightDlg;
 class MStateLight : public ObjectClass<MStateLight, MStateLightData>
 {
 public:
-    enum { Type = 65561 };
+    enum { Type = ObjectTypeNumber::MStateLight };
     using Dialog = MStateLightDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { ReadSlot, FlashingSlot };
@@ -23,10 +23,10 @@ public:
     explicit MStateLight(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<MStateLightData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<MStateLight>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 
     int ShownState() const { return curState; }

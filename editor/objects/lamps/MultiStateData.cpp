@@ -81,136 +81,94 @@ void MultiStateData::RemoveLastState()
 
 // ---- Project record ----
 
-void MultiStateData::SaveFaces(QDataStream& s, quint8 faceStyle) const
+void MultiStateData::ResizeStates(int count)
 {
-    s << qint16(curState) << faceStyle << qint16(StateCount());
-    for (const StateFace& face : faces)
-        s << face.borderBrush;
-    for (const QBrush& brush : bgBrushes)
-        s << brush;
-    for (const StateFace& face : faces)
-        s << face.fgColor;
-    for (const StateFace& face : faces)
-        s << face.bgStyle;
-}
-
-void MultiStateData::LoadFaces(QDataStream& s, quint8& faceStyle, const RecordContext& context)
-{
-    int count = 0;
-    if (context.ProjectAtLeast("V105")) {
-        qint16 shown = 0, stored = 0;
-        s >> shown >> faceStyle >> stored;
-        curState = quint16(shown);
-        count = stored;
-    } else {
-        quint8 shown = 0, stored = 0;
-        s >> shown >> faceStyle >> stored;
-        curState = shown;
-        count = stored;
-    }
-    if (count < MinStates || count > MaxStates) {
-        s.setStatus(QDataStream::ReadCorruptData);
-        return;
-    }
     faces.assign(size_t(count), StateFace());
     bgBrushes.assign(size_t(count), QBrush());
     flashings.assign(size_t(count), FaceFlashing());
-    for (StateFace& face : faces)
-        s >> StreamRead::Checked(face.borderBrush);
-    for (QBrush& brush : bgBrushes)
-        s >> StreamRead::Checked(brush);
-    for (StateFace& face : faces)
-        s >> StreamRead::Checked(face.fgColor);
-    for (StateFace& face : faces)
-        s >> face.bgStyle;
-    // A shown state beyond the states shows the last one.
-    if (curState >= count)
-        curState = quint16(count - 1);
 }
 
-void MultiStateData::SaveStateValues(QDataStream& s) const
+const RecordLayout<MultiStateData>& MultiStateData::StateValuesRecord()
 {
-    s << stateType << customValues;
+    using Layout = RecordLayout<MultiStateData>;
+    static const Layout layout = {
+        Layout::Value(&MultiStateData::stateType),
+        Layout::Value(&MultiStateData::customValues),
+        Layout::OnRead([](MultiStateData& d, const RecordContext&) {
+            while (d.customValues.size() < d.StateCount())
+                d.customValues << QString::number(d.customValues.size());
+            while (d.customValues.size() > d.StateCount())
+                d.customValues.removeLast();
+        }),
+    };
+    return layout;
 }
 
-void MultiStateData::LoadStateValues(QDataStream& s)
+const RecordLayout<MultiStateData>& MultiStateData::MarkingRecord()
 {
-    s >> stateType;
-    StreamRead::ReadStringList(s, customValues);
-    // One value per state, whatever the record held.
-    while (customValues.size() < StateCount())
-        customValues << QString::number(customValues.size());
-    while (customValues.size() > StateCount())
-        customValues.removeLast();
+    using Layout = RecordLayout<MultiStateData>;
+    static const Layout layout = {
+        Layout::Block(TextMarking::LanguageRecord(), &MultiStateData::marking),
+        Layout::Value(&MultiStateData::stateTextPropAllSame),
+        Layout::Block(TextMarking::LibraryRecord(), &MultiStateData::marking),
+    };
+    return layout;
 }
 
-void MultiStateData::SaveMarking(QDataStream& s) const
+const RecordLayout<MultiStateData>& MultiStateData::TextsRecord()
 {
-    s << marking.displayLang << marking.sameText << stateTextPropAllSame;
-    s << marking.useTextLib << marking.textLibIndex << marking.textLibName;
+    static const RecordLayout<MultiStateData> layout = {RecordLayout<MultiStateData>::Custom(
+        [](QDataStream& s, const MultiStateData& d) {
+            QStringList texts;
+            for (const StateFace& face : d.faces) {
+                for (const QString& text : face.texts)
+                    texts << text;
+            }
+            s << texts;
+        },
+        [](QDataStream& s, MultiStateData& d, const RecordContext&) {
+            QStringList texts;
+            StreamRead::ReadStringList(s, texts);
+            int i = 0;
+            for (StateFace& face : d.faces) {
+                for (QString& text : face.texts)
+                    text = texts.value(i++);
+            }
+            return true;
+        })};
+    return layout;
 }
 
-void MultiStateData::LoadMarking(QDataStream& s, const RecordContext& context)
+const RecordLayout<MultiStateData>& MultiStateData::StylesRecord()
 {
-    s >> marking.displayLang >> marking.sameText >> stateTextPropAllSame;
-    marking.displayLang = 0;
-    if (context.ProjectAtLeast("V103T03"))
-        s >> marking.useTextLib >> marking.textLibIndex >> marking.textLibName;
+    static const RecordLayout<MultiStateData> layout = {
+        RecordLayout<MultiStateData>::EachBlock(&MultiStateData::faces, StateFace::StylesRecord())};
+    return layout;
 }
 
-void MultiStateData::SaveTexts(QDataStream& s) const
+const RecordLayout<MultiStateData>& MultiStateData::PicturesRecord()
 {
-    QStringList texts;
-    for (const StateFace& face : faces) {
-        for (const QString& text : face.texts)
-            texts << text;
-    }
-    s << texts;
+    static const RecordLayout<MultiStateData> layout = {
+        RecordLayout<MultiStateData>::EachBlock(&MultiStateData::faces, StateFace::PictureRecord())};
+    return layout;
 }
 
-void MultiStateData::LoadTexts(QDataStream& s)
+const RecordLayout<MultiStateData>& MultiStateData::FlashingRecord()
 {
-    QStringList texts;
-    StreamRead::ReadStringList(s, texts);
-    // A short list leaves the missing texts empty.
-    int i = 0;
-    for (StateFace& face : faces) {
-        for (QString& text : face.texts)
-            text = texts.value(i++);
-    }
+    static const RecordLayout<MultiStateData> layout = {
+        RecordLayout<MultiStateData>::EachBlock(&MultiStateData::flashings, FaceFlashing::Record())};
+    return layout;
 }
 
-void MultiStateData::SaveStylesAndPictures(QDataStream& s) const
-{
-    for (const StateFace& face : faces)
-        face.SaveStyles(s);
-    for (const StateFace& face : faces)
-        face.picture.SaveToStream(s);
-}
-
-void MultiStateData::LoadStylesAndPictures(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                                           const RecordContext& context)
+void MultiStateData::NoteLostFonts(const QString& lostFontText, const QString& objectName,
+                                   const RecordContext& context) const
 {
     for (int state = 0; state < StateCount(); ++state) {
         // The state number goes in first; the face fills in the rest.
         QString text = lostFontText;
         text.replace(QLatin1String("%2"), QString::number(state));
-        faces[size_t(state)].LoadStyles(s, text, objectName, context);
+        faces[size_t(state)].NoteLostFonts(text, objectName, context);
     }
-    for (StateFace& face : faces)
-        face.LoadPicture(s);
-}
-
-void MultiStateData::SaveFlashing(QDataStream& s) const
-{
-    for (const FaceFlashing& flashing : flashings)
-        flashing.SaveToStream(s);
-}
-
-void MultiStateData::LoadFlashing(QDataStream& s)
-{
-    for (FaceFlashing& flashing : flashings)
-        flashing.LoadFromStream(s);
 }
 
 // ---- Painting and panel record ----

@@ -4,6 +4,7 @@
 #include "common/ObjectConditions.h"
 #include "common/StateFace.h"
 #include "common/TextMarking.h"
+#include "RecordLayout.h"
 #include "StcAddr.h"
 #include "StcImgList.h"
 #include "StcRegTriple.h"
@@ -66,28 +67,54 @@ struct MultiStateData
     void RemoveLastState();
 
     // ---- Project record pieces ----
-    // Shown state, face style, state count, the faces' border brushes,
+    // Shown state, face style (the member `faceStyle` reaches in the
+    // object), state count, then state by state the faces' border brushes,
     // background brushes, second colours and fill styles. Projects before
     // V105 keep the shown state and the count in one byte each; a count
     // outside 2..512 marks the stream damaged.
-    void SaveFaces(QDataStream& s, quint8 faceStyle) const;
-    void LoadFaces(QDataStream& s, quint8& faceStyle, const RecordContext& context);
-    void SaveStateValues(QDataStream& s) const;   // state type, custom values
-    void LoadStateValues(QDataStream& s);
+    template<typename Object, typename FaceStyle>
+    static RecordLayout<Object> FacesRecord(FaceStyle faceStyle)
+    {
+        using Layout = RecordLayout<Object>;
+        const auto count = [](const Object& d) { return d.StateCount(); };
+        const auto resize = [](Object& d, int n) { d.ResizeStates(n); };
+        return {
+            Layout::template As<qint16>(&Object::curState).Since("V105"),
+            Layout::template As<quint8>(&Object::curState).Before("V105"),
+            Layout::Value(faceStyle),
+            Layout::template Count<qint16>(count, resize, MinStates, MaxStates).Since("V105"),
+            Layout::template Count<quint8>(count, resize, MinStates, MaxStates).Before("V105"),
+            Layout::Each(&Object::faces, &StateFace::borderBrush),
+            Layout::Each(&Object::bgBrushes),
+            Layout::Each(&Object::faces, &StateFace::fgColor),
+            Layout::Each(&Object::faces, &StateFace::bgStyle),
+            // A shown state beyond the states shows the last one.
+            Layout::OnRead([](Object& d, const RecordContext&) {
+                if (d.curState >= d.StateCount())
+                    d.curState = quint16(d.StateCount() - 1);
+            }),
+        };
+    }
+    // State type, custom values (one per state, whatever the record held).
+    static const RecordLayout<MultiStateData>& StateValuesRecord();
     // Display language, same text, same text styles, and from V103T03 on
     // the text library; the load sets the display language to 0.
-    void SaveMarking(QDataStream& s) const;
-    void LoadMarking(QDataStream& s, const RecordContext& context);
-    void SaveTexts(QDataStream& s) const;         // one list, six texts per state
-    void LoadTexts(QDataStream& s);
-    // Six styles per state, then a picture per state. A style whose family
-    // is not installed shows `lostFontText` (%1 the object's name, %2 the
-    // state, %3 the language 1..6, %4 the family).
-    void SaveStylesAndPictures(QDataStream& s) const;
-    void LoadStylesAndPictures(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                               const RecordContext& context);
-    void SaveFlashing(QDataStream& s) const;      // per state: mode, used flag, bit
-    void LoadFlashing(QDataStream& s);
+    static const RecordLayout<MultiStateData>& MarkingRecord();
+    // One list of six texts per state (a short list leaves the missing
+    // texts empty).
+    static const RecordLayout<MultiStateData>& TextsRecord();
+    // Six styles per state; a picture per state; per state the flashing
+    // mode, used flag and bit.
+    static const RecordLayout<MultiStateData>& StylesRecord();
+    static const RecordLayout<MultiStateData>& PicturesRecord();
+    static const RecordLayout<MultiStateData>& FlashingRecord();
+    // After the styles: `lostFontText` (%1 the object's name, %2 the state,
+    // %3 the language 1..6, %4 the family) for every style whose family is
+    // not installed.
+    void NoteLostFonts(const QString& lostFontText, const QString& objectName, const RecordContext& context) const;
+    // `count` states of the defaults of a read record: the faces, the
+    // backgrounds and the flashing.
+    void ResizeStates(int count);
 
     // ---- Painting and panel record ----
     // The shown state's face, picture and text, and `label` over the corner.

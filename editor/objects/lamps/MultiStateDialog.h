@@ -22,11 +22,15 @@ protected:
         auto& d = this->Data();
         const size_t cur = d.curState;
         quint8* faceStyle = &this->Edit().faceStyle;
-        this->UseFace(pages->Face(), &d.faces[cur], &d.bgBrushes[cur], faceStyle);
-        this->UseFlashing(pages->Flashing(), &d.flashings[cur], MultiStatePages::FlashingModes(), true);
-        this->UseTexts(pages->Language(), pages->Library(), &d.marking, {pages->Text()}, d.Faces(),
-                       pages->LibraryLocked());
-        this->UsePicture(pages->Picture(), nullptr, &d.faces[cur].picture, &d.imgList, int(cur));
+        this->AddPage(pages->Face())->Bind(&d.faces[cur], &d.bgBrushes[cur], faceStyle);
+        this->AddPage(pages->Flashing(), MultiStatePages::FlashingModes(), true)->Bind(&d.flashings[cur]);
+        this->AddPage(pages->Language())->Bind(&d.marking);
+        this->AddPage(pages->Library())->Bind(&d.marking, d.Faces());
+        // the rows show the first face until the pages show the current state
+        this->AddPage(pages->Text())->Bind(d.Faces().value(0));
+        PropertyDialogKit::LinkTextRows(pages->Language(), pages->Library(), {pages->Text()},
+                                        pages->LibraryLocked());
+        this->AddPage(pages->Picture())->Bind(&d.faces[cur].picture, &d.imgList, int(cur), this->IdText());
         pages->Bind(&d, faceStyle, this->IdText(), [this] { this->Changed(); });
         m_Pages = pages;
         m_Values = new StateValueRows(this);

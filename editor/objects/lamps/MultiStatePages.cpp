@@ -170,7 +170,7 @@ void MultiStatePages::Connect()
     // The rows' own enabling runs first; the shared-style rules then hold.
     connect(ui->language, &LanguageRow::languageChanged, this, &MultiStatePages::ApplyTextRules);
     connect(ui->language->SameTextBox(), &QCheckBox::stateChanged, this, &MultiStatePages::ApplyTextRules);
-    connect(PropertyDialogKit::Need<QCheckBox>(ui->library, "ckbUseTextLib"), &QCheckBox::stateChanged, this,
+    connect(DialogKit::Need<QCheckBox>(ui->library, "ckbUseTextLib"), &QCheckBox::stateChanged, this,
             &MultiStatePages::ApplyTextRules);
 }
 
@@ -191,8 +191,8 @@ void MultiStatePages::ApplyTextRules()
     const bool sameStyles = ui->ckbStateTextPropAllSame->isChecked();
     const bool sameText = ui->language->SameTextBox()->isChecked();
     const bool firstLanguage = ui->language->Shown() <= 0;
-    auto* useLib = PropertyDialogKit::Need<QCheckBox>(ui->library, "ckbUseTextLib");
-    const bool haveLibs = PropertyDialogKit::Need<QComboBox>(ui->library, "cbTextLib")->count() > 0;
+    auto* useLib = DialogKit::Need<QCheckBox>(ui->library, "ckbUseTextLib");
+    const bool haveLibs = DialogKit::Need<QComboBox>(ui->library, "cbTextLib")->count() > 0;
     MultiStatePagesParts::Enable(ui->language, {"cbLang"}, !sameStyles && !sameText);
     MultiStatePagesParts::Enable(ui->text, {"cbTextFont", "cbFontSize"}, !sameStyles);
     MultiStatePagesParts::Enable(ui->text,
@@ -233,7 +233,7 @@ bool MultiStatePages::LeaveState()
     if (ui->flashing->CheckFlashing(&failure))
         return true;
     ui->flashing->AddressEdit()->setFocus();
-    PropertyDialogKit::ShowWarning(window(), failure);
+    DialogKit::Warn(window(), failure);
     return false;
 }
 
@@ -334,7 +334,7 @@ void MultiStatePages::ckbStateFaceAllSameStateChanged(int state)
                 const QSignalBlocker block(ui->ckbStateFaceAllSame);
                 ui->ckbStateFaceAllSame->setChecked(!on);
             }
-            PropertyDialogKit::ShowWarning(window(), failure);
+            DialogKit::Warn(window(), failure);
             return;
         }
     }

@@ -14,19 +14,19 @@
 StateValueRows::StateValueRows(QWidget* dialog)
     : QObject(dialog)
     , m_Dialog(dialog)
-    , m_DataType(PropertyDialogKit::Need<QComboBox>(dialog, "cbDataType"))
+    , m_DataType(DialogKit::Need<QComboBox>(dialog, "cbDataType"))
     , m_StateType(new QButtonGroup(this))
-    , m_Custom(PropertyDialogKit::Need<QPushButton>(dialog, "btnCustomState"))
+    , m_Custom(DialogKit::Need<QPushButton>(dialog, "btnCustomState"))
 {
 }
 
 void StateValueRows::Prepare()
 {
     m_DataType->addItems({tr("16位正整数"), tr("32位正整数")});
-    m_StateType->addButton(PropertyDialogKit::Need<QRadioButton>(m_Dialog, "rdoStateNum"), MultiStateData::StateNumber);
-    m_StateType->addButton(PropertyDialogKit::Need<QRadioButton>(m_Dialog, "rdoStateNumPower2"),
+    m_StateType->addButton(DialogKit::Need<QRadioButton>(m_Dialog, "rdoStateNum"), MultiStateData::StateNumber);
+    m_StateType->addButton(DialogKit::Need<QRadioButton>(m_Dialog, "rdoStateNumPower2"),
                            MultiStateData::PowerOfTwo);
-    m_StateType->addButton(PropertyDialogKit::Need<QRadioButton>(m_Dialog, "rdoCustomState"),
+    m_StateType->addButton(DialogKit::Need<QRadioButton>(m_Dialog, "rdoCustomState"),
                            MultiStateData::CustomValues);
 }
 

@@ -24,55 +24,45 @@ NumberFace::NumberFace()
     upperLimitAddr.wordFlag = true;
 }
 
-void NumberFace::SaveFormat(QDataStream& s) const
+const RecordLayout<NumberFace>& NumberFace::FormatRecord()
 {
-    s << dataType << showUnit << unit << showFormat;
+    using Layout = RecordLayout<NumberFace>;
+    static const Layout layout = {
+        Layout::Value(&NumberFace::dataType),
+        Layout::Value(&NumberFace::showUnit),
+        Layout::Value(&NumberFace::unit),
+        Layout::Value(&NumberFace::showFormat),
+    };
+    return layout;
 }
 
-void NumberFace::LoadFormat(QDataStream& s)
+const RecordLayout<NumberFace>& NumberFace::ScalingRecord()
 {
-    s >> dataType >> showUnit >> unit >> showFormat;
+    using Layout = RecordLayout<NumberFace>;
+    static const Layout layout = {
+        Layout::Value(&NumberFace::zoom),
+        Layout::Value(&NumberFace::gain),
+        Layout::Value(&NumberFace::offset),
+    };
+    return layout;
 }
 
-void NumberFace::SaveDigits(QDataStream& s) const
+const RecordLayout<NumberFace>& NumberFace::LimitsRecord()
 {
-    s << totalDigits << fracDigits << sampleText;
-    face.styles[0].SaveToStream(s);
-    face.picture.SaveToStream(s);
-}
-
-void NumberFace::LoadDigits(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                            const RecordContext& context)
-{
-    s >> totalDigits >> fracDigits >> sampleText;
-    face.styles[0].LoadFromStream(s);
-    const QString family = face.styles[0].font.family();
-    if (!lostFontText.isEmpty() && !g_InstalledFonts.contains(family))
-        context.Note(lostFontText.arg(objectName, family));
-    face.LoadPicture(s);
-}
-
-void NumberFace::SaveScaling(QDataStream& s) const
-{
-    s << zoom << gain << offset;
-}
-
-void NumberFace::LoadScaling(QDataStream& s)
-{
-    s >> zoom >> gain >> offset;
-}
-
-void NumberFace::SaveLimits(QDataStream& s) const
-{
-    s << overRangeColor << thresholdVariable << lowerLimit << upperLimit << lowerLimitAddr << upperLimitAddr;
-    s << lowerTextColor << lowerBgBrush << upperTextColor << upperBgBrush;
-}
-
-void NumberFace::LoadLimits(QDataStream& s)
-{
-    s >> overRangeColor >> thresholdVariable >> lowerLimit >> upperLimit >> lowerLimitAddr >> upperLimitAddr;
-    s >> StreamRead::Checked(lowerTextColor) >> StreamRead::Checked(lowerBgBrush)
-      >> StreamRead::Checked(upperTextColor) >> StreamRead::Checked(upperBgBrush);
+    using Layout = RecordLayout<NumberFace>;
+    static const Layout layout = {
+        Layout::Value(&NumberFace::overRangeColor),
+        Layout::Value(&NumberFace::thresholdVariable),
+        Layout::Value(&NumberFace::lowerLimit),
+        Layout::Value(&NumberFace::upperLimit),
+        Layout::Value(&NumberFace::lowerLimitAddr),
+        Layout::Value(&NumberFace::upperLimitAddr),
+        Layout::Value(&NumberFace::lowerTextColor),
+        Layout::Value(&NumberFace::lowerBgBrush),
+        Layout::Value(&NumberFace::upperTextColor),
+        Layout::Value(&NumberFace::upperBgBrush),
+    };
+    return layout;
 }
 
 void NumberFace::CompileFace(QDataStream& s, quint8 faceStyle, const QBrush& background,

@@ -1,6 +1,7 @@
 #pragma once
 #include "StcAddr.h"
 #include "StcRegTriple.h"
+#include "common/ObjectRecord.h"
 #include "common/StateFace.h"
 
 #include <QBrush>
@@ -51,21 +52,27 @@ struct NumberFace
 
     // ---- Project record pieces, each in its stored order ----
     // Data type, unit flag, unit, display format.
-    void SaveFormat(QDataStream& s) const;
-    void LoadFormat(QDataStream& s);
-    // Digits, sample, text style and picture.
-    void SaveDigits(QDataStream& s) const;
-    // After a text style whose family is not installed, `lostFontText`
-    // (%1 the object's name, %2 the family) goes to the context; the
-    // picture's path is re-rooted into the open project.
-    void LoadDigits(QDataStream& s, const QString& lostFontText, const QString& objectName,
-                    const RecordContext& context);
+    static const RecordLayout<NumberFace>& FormatRecord();
+    // Digits, sample, text style (with the lost-font row `chinese` or
+    // `english` of the interface language: %1 the object's name, %2 the
+    // family) and picture, of the number object `Object`.
+    template<typename Object>
+    static RecordLayout<Object> DigitsRecord(const char* chinese, const char* english)
+    {
+        using Layout = RecordLayout<Object>;
+        return {
+            Layout::Value(&Object::totalDigits),
+            Layout::Value(&Object::fracDigits),
+            Layout::Value(&Object::sampleText),
+            Layout::Block(StateFace::FirstStyleRecord(), &Object::face),
+            ObjectRecord::LostFirstFontRecord<Object>(chinese, english, &Object::ObjectName, &Object::face),
+            Layout::Block(StateFace::PictureRecord(), &Object::face),
+        };
+    }
     // Scaling flag, gain, offset.
-    void SaveScaling(QDataStream& s) const;
-    void LoadScaling(QDataStream& s);
+    static const RecordLayout<NumberFace>& ScalingRecord();
     // The limits with their colours.
-    void SaveLimits(QDataStream& s) const;
-    void LoadLimits(QDataStream& s);
+    static const RecordLayout<NumberFace>& LimitsRecord();
 
     // The panel forms a face record takes from its object's address table.
     struct Triples

@@ -1,5 +1,6 @@
 #include "numbers/NumberFacePage.h"
 
+#include "AddressFields.h"
 #include "CalculateZoomDlg.h"
 #include "common/PropertyDialogKit.h"
 #include "MyDoubleValidator.h"
@@ -26,7 +27,7 @@ const char* const AddressPattern = "[A-Za-z0-9_\\:]+$";
 template<typename T>
 T* Find(QWidget* dialog, const char* name)
 {
-    return PropertyDialogKit::Need<T>(dialog, QLatin1String(name));
+    return DialogKit::Need<T>(dialog, QLatin1String(name));
 }
 
 // A constant limit reads no register: its record keeps only its kind (and
@@ -169,7 +170,7 @@ void NumberFacePage::Connect()
         auto* button = Find<QPushButton>(m_Dialog, target.name);
         connect(button, &QPushButton::clicked, this, [this, button, target] {
             QColor chosen;
-            if (PropertyDialogKit::PickColour(m_Dialog, button, &chosen)) {
+            if (DialogKit::PickColour(m_Dialog, button, &chosen)) {
                 if (target.colour)
                     *target.colour = chosen;
                 else
@@ -258,7 +259,7 @@ void NumberFacePage::editUnitTextChanged(const QString& text)
 
 void NumberFacePage::ckbZoomStateChanged(int state)
 {
-    PropertyDialogKit::SetVisible({Find<QWidget>(m_Dialog, "lbGain"), m_Gain, Find<QWidget>(m_Dialog, "lbOffset"),
+    DialogKit::SetVisible({Find<QWidget>(m_Dialog, "lbGain"), m_Gain, Find<QWidget>(m_Dialog, "lbOffset"),
                                    m_Offset, Find<QWidget>(m_Dialog, "btnZoomCalculate")},
                                   state != Qt::Unchecked);
 }
@@ -288,8 +289,8 @@ void NumberFacePage::SwitchPair(LimitPair& pair, bool variable)
         // the typed constants come back when the pair is constant again
         *pair.lowerValue = pair.lower->text();
         *pair.upperValue = pair.upper->text();
-        PropertyDialogKit::ShowAddr(pair.lower, *pair.lowerAddr);
-        PropertyDialogKit::ShowAddr(pair.upper, *pair.upperAddr);
+        AddressFields::Show(pair.lower, *pair.lowerAddr);
+        AddressFields::Show(pair.upper, *pair.upperAddr);
     } else {
         MyDoubleValidator* number = Utility::GetValidator(Utility::GetDataTypeName(ChosenDataType()));
         number->setParent(pair.upper);
@@ -306,8 +307,8 @@ void NumberFacePage::SwitchPair(LimitPair& pair, bool variable)
 void NumberFacePage::ShowPairRows(const LimitPair& pair)
 {
     const bool used = pair.used->isChecked();
-    PropertyDialogKit::SetVisible(pair.rows, used);
-    PropertyDialogKit::SetVisible({pair.lowerButton, pair.upperButton}, used && pair.variable->isChecked());
+    DialogKit::SetVisible(pair.rows, used);
+    DialogKit::SetVisible({pair.lowerButton, pair.upperButton}, used && pair.variable->isChecked());
 }
 
 bool NumberFacePage::CheckZoom(QString* failure) const
@@ -376,7 +377,7 @@ QStringList NumberFacePage::FlashingModes()
 bool NumberFacePage::CheckHiddenOffset(QCheckBox* box, QLineEdit* edit, StcAddr& addr, const QString& label,
                                        QString* failure)
 {
-    if (box->isChecked() && !PropertyDialogKit::ParseField(true, edit, addr, label, failure))
+    if (box->isChecked() && !AddressFields::Parse(true, edit, addr, label, failure))
         return false;
     // the offset edit is always hidden: its address goes
     Utility1::ClearHiddenAddr(edit, addr);

@@ -1,4 +1,6 @@
 #pragma once
+#include "DialogPage.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -22,14 +24,14 @@ struct StcAddr;
 // input range, a second pair of limits that works like the first.
 //
 // Use, in the dialog's constructor (before its PropertyDialogBase::Finish):
-//   m_Number = new NumberFacePage(this, &d, [this](QLineEdit* e) { return PickAddressFor(e); });
+//   m_Number = AddPage(new NumberFacePage(this, &d, [this](QLineEdit* e) { return PickAddressFor(e); }));
 //   m_Number->AddPair(...);            // the input range, where the form has one
-//   m_Number->Load();                  // widgets from the value, no slot runs
-//   m_Number->Connect();
+// and the dialog's pages load it (widgets from the value, no slot runs),
+// connect it and write it back.
 // The format, digits, unit and colours are written at once (changed());
 // the data type, scaling and limits only by OK: the Check... steps in the
 // dialog's order, then WriteBack.
-class NumberFacePage : public QObject
+class NumberFacePage : public QObject, public DialogPage
 {
     Q_OBJECT
 public:
@@ -76,8 +78,8 @@ public:
     // The sample shows asterisks while `*password` is set (the number input).
     void UsePassword(const bool* password) { m_Password = password; }
 
-    void Load();
-    void Connect();
+    void Load() override;
+    void Connect() override;
 
     // The data type chosen (written only by OK).
     quint8 ChosenDataType() const;
@@ -89,7 +91,7 @@ public:
     // empty, in order), after which its registers are emptied.
     bool CheckPair(const LimitPair& pair, QString* failure, const AddressCheck& addresses) const;
     // The data type, scaling, the pairs' boxes and their constants.
-    void WriteBack();
+    void WriteBack() override;
 
     // The flashing modes of the number objects, in mode order.
     static QStringList FlashingModes();

@@ -86,55 +86,44 @@ void NumberInput::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     Paint(painter, *this, GetLocalRect(), m_Brush, writeAddr);
 }
 
-int NumberInput::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    s << m_FaceStyle;
-    face.SaveColours(s, m_Brush);
-    SaveFormat(s);
-    s << pswInputMode << writeAddr << wOffsetEnabled << wOffsetAddr << wrSameAddr << readAddr << rOffsetEnabled
-      << rOffsetAddr;
-    SaveDigits(s);
-    SaveScaling(s);
-    s << kbShowValue;
-    SaveLimits(s);
-    s << inputRangeCheck << inputRangeVariable << inputMin << inputMax;
-    s << needConfirm << confirmTime;
-    s << inputMinAddr << inputMaxAddr;
-    conditions.SaveTouch(s);
-    conditions.SaveInform(s);
-    conditions.SaveDisplay(s);
-    ObjectRecord::SaveLaterFields(s, flashing, triggerOnPress);
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int NumberInput::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<NumberInput>& NumberInput::Record()
 {
     using namespace NumberInputRecord;
-    ObjectRecord::LoadHead(s, *this);
-    const QString name = ObjectName();
-    s >> m_FaceStyle;
-    face.LoadColours(s, m_Brush);
-    LoadFormat(s);
-    s >> pswInputMode >> writeAddr >> wOffsetEnabled >> wOffsetAddr >> wrSameAddr >> readAddr >> rOffsetEnabled
-      >> rOffsetAddr;
-    LoadDigits(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), name, context);
-    LoadScaling(s);
-    s >> kbShowValue;
-    LoadLimits(s);
-    s >> inputRangeCheck >> inputRangeVariable >> inputMin >> inputMax;
-    needConfirm = false;
-    confirmTime = 10;
-    if (context.ProjectAtLeast("V105"))
-        s >> needConfirm >> confirmTime;
-    s >> inputMinAddr >> inputMaxAddr;
-    conditions.LoadTouch(s);
-    conditions.LoadInform(s);
-    conditions.LoadDisplay(s);
-    ObjectRecord::LoadLaterFields(s, flashing, triggerOnPress, context);
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
+    using Layout = RecordLayout<NumberInput>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<NumberInput>(),
+        Layout::Value(&NumberInput::m_FaceStyle),
+        StateFace::ColoursRecord<NumberInput>(&NumberInput::face, &NumberInput::m_Brush),
+        Layout::Block(NumberFace::FormatRecord()),
+        Layout::Value(&NumberInput::pswInputMode),
+        Layout::Value(&NumberInput::writeAddr),
+        Layout::Value(&NumberInput::wOffsetEnabled),
+        Layout::Value(&NumberInput::wOffsetAddr),
+        Layout::Value(&NumberInput::wrSameAddr),
+        Layout::Value(&NumberInput::readAddr),
+        Layout::Value(&NumberInput::rOffsetEnabled),
+        Layout::Value(&NumberInput::rOffsetAddr),
+        NumberFace::DigitsRecord<NumberInput>(LostFontChinese, LostFontEnglish),
+        Layout::Block(NumberFace::ScalingRecord()),
+        Layout::Value(&NumberInput::kbShowValue),
+        Layout::Block(NumberFace::LimitsRecord()),
+        Layout::Value(&NumberInput::inputRangeCheck),
+        Layout::Value(&NumberInput::inputRangeVariable),
+        Layout::Value(&NumberInput::inputMin),
+        Layout::Value(&NumberInput::inputMax),
+        Layout{
+            Layout::Value(&NumberInput::needConfirm),
+            Layout::Value(&NumberInput::confirmTime),
+        }.Since("V105"),
+        Layout::Value(&NumberInput::inputMinAddr),
+        Layout::Value(&NumberInput::inputMaxAddr),
+        Layout::Block(ObjectConditions::TouchRecord(), &NumberInput::conditions),
+        Layout::Block(ObjectConditions::InformRecord(), &NumberInput::conditions),
+        Layout::Block(ObjectConditions::DisplayRecord(), &NumberInput::conditions),
+        ObjectRecord::LaterFieldsRecord<NumberInput>(&NumberInput::flashing, &NumberInput::triggerOnPress),
+        ObjectRecord::TailRecord<NumberInput>(),
+    };
+    return layout;
 }
 
 int NumberInput::CompileToPanel(QDataStream& s, const RecordContext& context) const

@@ -44,7 +44,7 @@ class NumberInputDlg;
 class NumberInput : public ObjectClass<NumberInput, NumberInputData>
 {
 public:
-    enum { Type = 65564 };
+    enum { Type = ObjectTypeNumber::NumberInput };
     using Dialog = NumberInputDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { WriteSlot, ReadSlot, MaxSlot, MinSlot, LowerSlot, UpperSlot, FlashingSlot };
@@ -52,9 +52,9 @@ public:
     explicit NumberInput(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<NumberInputData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<NumberInput>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 };

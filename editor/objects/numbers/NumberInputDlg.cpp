@@ -1,5 +1,6 @@
 #include "numbers/NumberInputDlg.h"
 
+#include "AddressFields.h"
 #include "common/FaceRows.h"
 #include "common/FlashingRows.h"
 #include "common/PictureRows.h"
@@ -18,18 +19,18 @@ NumberInputDlg::NumberInputDlg(const NumberInput* object, QWidget* parent)
     ui->setupUi(this);
     SetUpFrame("InputShow");
     NumberInputData& d = Data();
-    UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
-    UseFlashing(ui->flashing, &d.flashing, NumberFacePage::FlashingModes());
-    UseTextStyle(ui->text, &d.face);
-    UsePicture(ui->picture, ui->pictureSource, &d.face.picture, &d.imgList, 0);
+    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
+    AddPage(ui->flashing, NumberFacePage::FlashingModes())->Bind(&d.flashing);
+    AddPage(ui->text)->BindStyle(&d.face);
+    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
+    AddPage(ui->pictureSource)->Bind(&d.face.picture);
     // This dialog's refusals name the fields with the separator its parser
     // texts follow, except the touch bit's.
     UseConditions(&d.conditions, nullptr,
                   {tr("触摸选项卡-控制位地址"), tr("触摸选项卡-通知位地址-"), tr("触摸选项卡-通知寄存器地址-"),
                    tr("显示选项卡-控制位地址-"), tr("触摸选项卡-通知寄存器-设置值 不能为空!")});
 
-    m_Number = new NumberFacePage(this, &d, [this](QLineEdit* edit) { return PickAddressFor(edit); });
-    connect(m_Number, &NumberFacePage::changed, this, [this] { Changed(); });
+    m_Number = AddPage(new NumberFacePage(this, &d, [this](QLineEdit* edit) { return PickAddressFor(edit); }));
     m_Number->UsePassword(&d.pswInputMode);
     // Registers emptied by constant limits keep their station here.
     m_Number->Thresholds().keepStation = true;
@@ -60,11 +61,10 @@ NumberInputDlg::NumberInputDlg(const NumberInput* object, QWidget* parent)
     trigger->addButton(ui->rdoBtnRelease, 1);
     LoadOwn();
     // The offset addresses are kept with the object but never offered.
-    PropertyDialogKit::SetVisible({ui->ckbWOffsetAddr, ui->editWOffsetAddr, ui->btnWOffsetAddr, ui->ckbROffsetAddr,
+    DialogKit::SetVisible({ui->ckbWOffsetAddr, ui->editWOffsetAddr, ui->btnWOffsetAddr, ui->ckbROffsetAddr,
                                    ui->editROffsetAddr, ui->btnROffsetAddr},
                                   false);
     Finish();
-    m_Number->Connect();
     ConnectOwn();
 }
 
@@ -78,14 +78,13 @@ void NumberInputDlg::LoadOwn()
     const NumberInputData& d = Data();
     (d.triggerOnPress ? ui->rdoBtnPress : ui->rdoBtnRelease)->setChecked(true);
     ui->ckbPswInputMode->setChecked(d.pswInputMode);
-    m_Number->Load();
-    PropertyDialogKit::ShowAddr(ui->editWriteAddr, d.writeAddr);
+    AddressFields::Show(ui->editWriteAddr, d.writeAddr);
     ui->ckbWOffsetAddr->setChecked(d.wOffsetEnabled);
-    PropertyDialogKit::ShowAddr(ui->editWOffsetAddr, d.wOffsetAddr);
+    AddressFields::Show(ui->editWOffsetAddr, d.wOffsetAddr);
     ui->ckbWRSameAddr->setChecked(d.wrSameAddr);
-    PropertyDialogKit::ShowAddr(ui->editReadAddr, d.readAddr);
+    AddressFields::Show(ui->editReadAddr, d.readAddr);
     ui->ckbROffsetAddr->setChecked(d.rOffsetEnabled);
-    PropertyDialogKit::ShowAddr(ui->editROffsetAddr, d.rOffsetAddr);
+    AddressFields::Show(ui->editROffsetAddr, d.rOffsetAddr);
     ui->editReadAddr->setEnabled(!d.wrSameAddr);
     ui->btnReadAddr->setEnabled(!d.wrSameAddr);
     ui->ckbKBShowValue->setChecked(d.kbShowValue);
@@ -186,13 +185,12 @@ bool NumberInputDlg::Check(QString* failure)
                                              tr("监视偏移地址-"), failure)
            && m_Number->CheckZoom(failure) && m_Number->CheckPair(m_Number->Pair(m_RangePair), failure, rangeAddresses)
            && m_Number->CheckPair(m_Number->Thresholds(), failure, limitAddresses) && CheckConditionAddresses(failure)
-           && CheckNotificationValue(failure) && CheckFlashing(failure);
+           && CheckNotificationValue(failure) && ui->flashing->CheckFlashing(failure);
 }
 
 void NumberInputDlg::WriteOwn()
 {
     NumberInputData& d = Data();
-    m_Number->WriteBack();
     d.wOffsetEnabled = ui->ckbWOffsetAddr->isChecked();
     d.wrSameAddr = ui->ckbWRSameAddr->isChecked();
     d.rOffsetEnabled = ui->ckbROffsetAddr->isChecked();

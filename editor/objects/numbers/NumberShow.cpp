@@ -63,39 +63,26 @@ void NumberShow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
     Paint(painter, *this, GetLocalRect(), m_Brush, readAddr);
 }
 
-int NumberShow::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    s << m_FaceStyle;
-    face.SaveColours(s, m_Brush);
-    SaveFormat(s);
-    s << readAddr << rOffsetEnabled << rOffsetAddr;
-    SaveDigits(s);
-    SaveScaling(s);
-    SaveLimits(s);
-    conditions.SaveDisplay(s);
-    flashing.SaveToStream(s);
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int NumberShow::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<NumberShow>& NumberShow::Record()
 {
     using namespace NumberShowRecord;
-    ObjectRecord::LoadHead(s, *this);
-    const QString name = ObjectName();
-    s >> m_FaceStyle;
-    face.LoadColours(s, m_Brush);
-    LoadFormat(s);
-    s >> readAddr >> rOffsetEnabled >> rOffsetAddr;
-    LoadDigits(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), name, context);
-    LoadScaling(s);
-    LoadLimits(s);
-    conditions.LoadDisplay(s);
-    if (context.ProjectAtLeast("V107"))
-        flashing.LoadFromStream(s);
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), name, context);
+    using Layout = RecordLayout<NumberShow>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<NumberShow>(),
+        Layout::Value(&NumberShow::m_FaceStyle),
+        StateFace::ColoursRecord<NumberShow>(&NumberShow::face, &NumberShow::m_Brush),
+        Layout::Block(NumberFace::FormatRecord()),
+        Layout::Value(&NumberShow::readAddr),
+        Layout::Value(&NumberShow::rOffsetEnabled),
+        Layout::Value(&NumberShow::rOffsetAddr),
+        NumberFace::DigitsRecord<NumberShow>(LostFontChinese, LostFontEnglish),
+        Layout::Block(NumberFace::ScalingRecord()),
+        Layout::Block(NumberFace::LimitsRecord()),
+        Layout::Block(ObjectConditions::DisplayRecord(), &NumberShow::conditions),
+        Layout::Block(FaceFlashing::Record(), &NumberShow::flashing).Since("V107"),
+        ObjectRecord::TailRecord<NumberShow>(),
+    };
+    return layout;
 }
 
 int NumberShow::CompileToPanel(QDataStream& s, const RecordContext& context) const

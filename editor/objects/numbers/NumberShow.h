@@ -28,7 +28,7 @@ class NumberShowDlg;
 class NumberShow : public ObjectClass<NumberShow, NumberShowData>
 {
 public:
-    enum { Type = 65563 };
+    enum { Type = ObjectTypeNumber::NumberShow };
     using Dialog = NumberShowDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { ReadSlot, LowerSlot, UpperSlot, FlashingSlot };
@@ -36,9 +36,9 @@ public:
     explicit NumberShow(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<NumberShowData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<NumberShow>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 };

@@ -1,5 +1,6 @@
 #include "numbers/NumberShowDlg.h"
 
+#include "AddressFields.h"
 #include "common/FaceRows.h"
 #include "common/FlashingRows.h"
 #include "common/PictureRows.h"
@@ -16,22 +17,20 @@ NumberShowDlg::NumberShowDlg(const NumberShow* object, QWidget* parent)
     ui->setupUi(this);
     SetUpFrame("InputShow");
     NumberShowData& d = Data();
-    UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
-    UseFlashing(ui->flashing, &d.flashing, NumberFacePage::FlashingModes());
-    UseTextStyle(ui->text, &d.face);
-    UsePicture(ui->picture, ui->pictureSource, &d.face.picture, &d.imgList, 0);
+    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
+    AddPage(ui->flashing, NumberFacePage::FlashingModes())->Bind(&d.flashing);
+    AddPage(ui->text)->BindStyle(&d.face);
+    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
+    AddPage(ui->pictureSource)->Bind(&d.face.picture);
     UseConditions(&d.conditions);
 
-    m_Number = new NumberFacePage(this, &d, [this](QLineEdit* edit) { return PickAddressFor(edit); });
-    connect(m_Number, &NumberFacePage::changed, this, [this] { Changed(); });
-    m_Number->Load();
-    PropertyDialogKit::ShowAddr(ui->editReadAddr, d.readAddr);
+    m_Number = AddPage(new NumberFacePage(this, &d, [this](QLineEdit* edit) { return PickAddressFor(edit); }));
+    AddressFields::Show(ui->editReadAddr, d.readAddr);
     ui->ckbROffsetAddr->setChecked(d.rOffsetEnabled);
-    PropertyDialogKit::ShowAddr(ui->editROffsetAddr, d.rOffsetAddr);
+    AddressFields::Show(ui->editROffsetAddr, d.rOffsetAddr);
     // the offset address is kept with the object but never offered
-    PropertyDialogKit::SetVisible({ui->ckbROffsetAddr, ui->editROffsetAddr, ui->btnROffsetAddr}, false);
+    DialogKit::SetVisible({ui->ckbROffsetAddr, ui->editROffsetAddr, ui->btnROffsetAddr}, false);
     Finish();
-    m_Number->Connect();
     connect(ui->btnReadAddr, &QPushButton::clicked, this, &NumberShowDlg::btnReadAddrClicked);
 }
 
@@ -61,11 +60,10 @@ bool NumberShowDlg::Check(QString* failure)
            && NumberFacePage::CheckHiddenOffset(ui->ckbROffsetAddr, ui->editROffsetAddr, Data().rOffsetAddr,
                                                 tr("监视偏移地址"), failure)
            && m_Number->CheckZoom(failure) && m_Number->CheckPair(m_Number->Thresholds(), failure, limitAddresses)
-           && CheckConditionAddresses(failure) && CheckFlashing(failure);
+           && CheckConditionAddresses(failure) && ui->flashing->CheckFlashing(failure);
 }
 
 void NumberShowDlg::WriteOwn()
 {
-    m_Number->WriteBack();
     Data().rOffsetEnabled = ui->ckbROffsetAddr->isChecked();
 }

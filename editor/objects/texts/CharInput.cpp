@@ -106,53 +106,46 @@ void CharInput::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     AddrLabel::Paint(painter, r, writeAddr, face.bgStyle != 0);
 }
 
-int CharInput::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    s << m_FaceStyle;
-    face.SaveColours(s, m_Brush);
-    s << writeAddr << useWriteOffset << writeOffsetAddr;
-    s << readEnabled << readSameAsWrite << readAddr << useReadOffset << readOffsetAddr;
-    s << charCount << inputSwapBytes << showSwapBytes << passwordMode << useUnicode << face.texts[0];
-    s << needConfirm << confirmTimeout << keyboardKind;
-    face.styles[0].SaveToStream(s);
-    face.picture.SaveToStream(s);
-    conditions.SaveTouch(s);
-    conditions.SaveInform(s);
-    s << minPressTime;
-    conditions.SaveDisplay(s);
-    ObjectRecord::SaveLaterFields(s, flashing, triggerOnPress);
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int CharInput::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<CharInput>& CharInput::Record()
 {
     using namespace CharInputRecord;
-    ObjectRecord::LoadHead(s, *this);
-    s >> m_FaceStyle;
-    face.LoadColours(s, m_Brush);
-    s >> writeAddr >> useWriteOffset >> writeOffsetAddr;
-    s >> readEnabled >> readSameAsWrite >> readAddr >> useReadOffset >> readOffsetAddr;
-    s >> charCount >> inputSwapBytes >> showSwapBytes >> passwordMode >> useUnicode >> face.texts[0];
-    needConfirm = false;
-    confirmTimeout = 10;
-    keyboardKind = 0;
-    // The keyboard choice came after the confirmation, within the 105 versions.
-    if (context.ProjectAtLeast("V105")) {
-        s >> needConfirm >> confirmTimeout;
-        if (context.ProjectAtLeast("V105T01"))
-            s >> keyboardKind;
-    }
-    face.LoadFirstStyle(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), WarningName(), context);
-    face.LoadPicture(s);
-    conditions.LoadTouch(s);
-    conditions.LoadInform(s);
-    s >> minPressTime;
-    conditions.LoadDisplay(s);
-    ObjectRecord::LoadLaterFields(s, flashing, triggerOnPress, context);
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), ObjectName(), context);
+    using Layout = RecordLayout<CharInput>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<CharInput>(),
+        Layout::Value(&CharInput::m_FaceStyle),
+        StateFace::ColoursRecord<CharInput>(&CharInput::face, &CharInput::m_Brush),
+        Layout::Value(&CharInput::writeAddr),
+        Layout::Value(&CharInput::useWriteOffset),
+        Layout::Value(&CharInput::writeOffsetAddr),
+        Layout::Value(&CharInput::readEnabled),
+        Layout::Value(&CharInput::readSameAsWrite),
+        Layout::Value(&CharInput::readAddr),
+        Layout::Value(&CharInput::useReadOffset),
+        Layout::Value(&CharInput::readOffsetAddr),
+        Layout::Value(&CharInput::charCount),
+        Layout::Value(&CharInput::inputSwapBytes),
+        Layout::Value(&CharInput::showSwapBytes),
+        Layout::Value(&CharInput::passwordMode),
+        Layout::Value(&CharInput::useUnicode),
+        Layout::Value(&CharInput::face, [](auto& face) -> auto& { return face.texts[0]; }),
+        // The keyboard choice came after the confirmation, within the 105 versions.
+        Layout{
+            Layout::Value(&CharInput::needConfirm),
+            Layout::Value(&CharInput::confirmTimeout),
+            Layout::Value(&CharInput::keyboardKind).Since("V105T01"),
+        }.Since("V105"),
+        Layout::Block(StateFace::FirstStyleRecord(), &CharInput::face),
+        ObjectRecord::LostFirstFontRecord<CharInput>(LostFontChinese, LostFontEnglish, &CharInput::WarningName,
+                                                     &CharInput::face),
+        Layout::Block(StateFace::PictureRecord(), &CharInput::face),
+        Layout::Block(ObjectConditions::TouchRecord(), &CharInput::conditions),
+        Layout::Block(ObjectConditions::InformRecord(), &CharInput::conditions),
+        Layout::Value(&CharInput::minPressTime),
+        Layout::Block(ObjectConditions::DisplayRecord(), &CharInput::conditions),
+        ObjectRecord::LaterFieldsRecord<CharInput>(&CharInput::flashing, &CharInput::triggerOnPress),
+        ObjectRecord::TailRecord<CharInput>(),
+    };
+    return layout;
 }
 
 int CharInput::CompileToPanel(QDataStream& s, const RecordContext& context) const

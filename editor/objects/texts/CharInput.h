@@ -54,7 +54,7 @@ class CharInputDlg;
 class CharInput : public ObjectClass<CharInput, CharInputData>
 {
 public:
-    enum { Type = 65566 };
+    enum { Type = ObjectTypeNumber::CharInput };
     using Dialog = CharInputDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { WriteSlot, ReadSlot, FlashingSlot };
@@ -62,10 +62,10 @@ public:
     explicit CharInput(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<CharInputData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<CharInput>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
     // The panel draws register texts and typed texts in the text style's font.
     void FontTexts(FontTextSink& sink) const;

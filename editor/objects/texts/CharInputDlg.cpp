@@ -34,10 +34,11 @@ CharInputDlg::CharInputDlg(const CharInput* object, QWidget* parent)
     ui->setupUi(this);
     SetUpFrame("InputShow");
     CharInputData& d = Data();
-    UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
-    UseFlashing(ui->flashing, &d.flashing, TextFlashingModes::Names());
-    UseTextStyle(ui->text, &d.face);
-    UsePicture(ui->picture, ui->pictureSource, &d.face.picture, &d.imgList, 0);
+    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
+    AddPage(ui->flashing, TextFlashingModes::Names())->Bind(&d.flashing);
+    AddPage(ui->text)->BindStyle(&d.face);
+    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
+    AddPage(ui->pictureSource)->Bind(&d.face.picture);
     UseConditions(&d.conditions);
 
     for (int seconds = 0; seconds <= LongestPressTime; ++seconds)
@@ -218,7 +219,7 @@ bool CharInputDlg::Check(QString* failure)
     // A monitor address that is the write address is not typed in.
     if (ui->ckbEnRead->isChecked() && ui->ckbWRAddrSame->isChecked())
         Data().readAddr = Data().writeAddr;
-    return CheckConditionAddresses(failure) && CheckNotificationValue(failure) && CheckFlashing(failure);
+    return CheckConditionAddresses(failure) && CheckNotificationValue(failure) && ui->flashing->CheckFlashing(failure);
 }
 
 void CharInputDlg::WriteOwn()

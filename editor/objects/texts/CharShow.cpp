@@ -79,37 +79,31 @@ void CharShow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     AddrLabel::Paint(painter, r, readAddr, face.bgStyle != 0);
 }
 
-int CharShow::SaveToStream(QDataStream& s)
-{
-    s << qint32(Type);
-    ObjectRecord::SaveHead(s, *this);
-    s << m_FaceStyle;
-    face.SaveColours(s, m_Brush);
-    s << readAddr << useReadOffset << readOffsetAddr;
-    s << charCount << swapBytes << passwordMode << useUnicode << face.texts[0];
-    face.styles[0].SaveToStream(s);
-    face.picture.SaveToStream(s);
-    conditions.SaveDisplay(s);
-    flashing.SaveToStream(s);
-    ObjectRecord::SaveTail(s, imgList);
-    return 0;
-}
-
-int CharShow::LoadFromStream(QDataStream& s, const RecordContext& context)
+const RecordLayout<CharShow>& CharShow::Record()
 {
     using namespace CharShowRecord;
-    ObjectRecord::LoadHead(s, *this);
-    s >> m_FaceStyle;
-    face.LoadColours(s, m_Brush);
-    s >> readAddr >> useReadOffset >> readOffsetAddr;
-    s >> charCount >> swapBytes >> passwordMode >> useUnicode >> face.texts[0];
-    face.LoadFirstStyle(s, ObjectRecord::LostFontText(LostFontChinese, LostFontEnglish), WarningName(), context);
-    face.LoadPicture(s);
-    conditions.LoadDisplay(s);
-    flashing = FaceFlashing();
-    if (context.ProjectAtLeast("V107"))
-        flashing.LoadFromStream(s);
-    return ObjectRecord::LoadTail(s, *this, imgList, FacePictures(), ObjectName(), context);
+    using Layout = RecordLayout<CharShow>;
+    static const Layout layout = {
+        ObjectRecord::HeadRecord<CharShow>(),
+        Layout::Value(&CharShow::m_FaceStyle),
+        StateFace::ColoursRecord<CharShow>(&CharShow::face, &CharShow::m_Brush),
+        Layout::Value(&CharShow::readAddr),
+        Layout::Value(&CharShow::useReadOffset),
+        Layout::Value(&CharShow::readOffsetAddr),
+        Layout::Value(&CharShow::charCount),
+        Layout::Value(&CharShow::swapBytes),
+        Layout::Value(&CharShow::passwordMode),
+        Layout::Value(&CharShow::useUnicode),
+        Layout::Value(&CharShow::face, [](auto& face) -> auto& { return face.texts[0]; }),
+        Layout::Block(StateFace::FirstStyleRecord(), &CharShow::face),
+        ObjectRecord::LostFirstFontRecord<CharShow>(LostFontChinese, LostFontEnglish, &CharShow::WarningName,
+                                                    &CharShow::face),
+        Layout::Block(StateFace::PictureRecord(), &CharShow::face),
+        Layout::Block(ObjectConditions::DisplayRecord(), &CharShow::conditions),
+        Layout::Block(FaceFlashing::Record(), &CharShow::flashing).Since("V107"),
+        ObjectRecord::TailRecord<CharShow>(),
+    };
+    return layout;
 }
 
 int CharShow::CompileToPanel(QDataStream& s, const RecordContext& context) const

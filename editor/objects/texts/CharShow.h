@@ -41,7 +41,7 @@ class CharShowDlg;
 class CharShow : public ObjectClass<CharShow, CharShowData>
 {
 public:
-    enum { Type = 65565 };
+    enum { Type = ObjectTypeNumber::CharShow };
     using Dialog = CharShowDlg;
     // Where the panel record takes the forms of its addresses.
     enum Slot { ReadSlot, FlashingSlot };
@@ -49,10 +49,10 @@ public:
     explicit CharShow(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     static const AddressTable<CharShowData>& Addresses();
+    // The project record after the type number, field by field.
+    static const RecordLayout<CharShow>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-    int SaveToStream(QDataStream& s) override;
-    int LoadFromStream(QDataStream& s, const RecordContext& context) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
     // The panel draws register texts in the text style's font.
     void FontTexts(FontTextSink& sink) const;

@@ -15,10 +15,11 @@ CharShowDlg::CharShowDlg(const CharShow* object, QWidget* parent)
     ui->setupUi(this);
     SetUpFrame("InputShow");
     CharShowData& d = Data();
-    UseFace(ui->face, &d.face, &Edit().brush, &Edit().faceStyle);
-    UseFlashing(ui->flashing, &d.flashing, TextFlashingModes::Names());
-    UseTextStyle(ui->text, &d.face);
-    UsePicture(ui->picture, ui->pictureSource, &d.face.picture, &d.imgList, 0);
+    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
+    AddPage(ui->flashing, TextFlashingModes::Names())->Bind(&d.flashing);
+    AddPage(ui->text)->BindStyle(&d.face);
+    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
+    AddPage(ui->pictureSource)->Bind(&d.face.picture);
     UseConditions(&d.conditions);
 
     LoadAddressFields();
@@ -70,7 +71,7 @@ void CharShowDlg::ReadChoices(CharShowData& data) const
 
 bool CharShowDlg::Check(QString* failure)
 {
-    return CheckAddressFields(failure) && CheckConditionAddresses(failure) && CheckFlashing(failure);
+    return CheckAddressFields(failure) && CheckConditionAddresses(failure) && ui->flashing->CheckFlashing(failure);
 }
 
 void CharShowDlg::WriteOwn()

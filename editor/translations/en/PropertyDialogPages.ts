@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>PropertyDialogKit</name>
-    <message>
-        <source>确定</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>选择颜色</source>
-        <translation>Choose a color</translation>
-    </message>
-    <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-</context>
-<context>
     <name>ConditionsPage</name>
     <message>
         <source>触摸选项卡-控制位地址</source>

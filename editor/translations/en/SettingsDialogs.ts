@@ -356,11 +356,4 @@ Forget password, project will not open!</translation>
         <translation>Word Address</translation>
     </message>
 </context>
-<context>
-    <name>SettingsDialogKit</name>
-    <message>
-        <source>警告</source>
-        <translation>Warning</translation>
-    </message>
-</context>
 </TS>

@@ -1,21 +1,11 @@
 #include "LampFncFactory.h"
 
 #include "BaseLampFnc.h"
-#include "LampFnc_Bit.h"
-#include "LampFnc_FollowStates.h"
-#include "LampFnc_Static.h"
-#include "LampFnc_StatesShow.h"
-#include "LampFnc_StepStates.h"
-#include "LampFnc_TimeStates.h"
-#include "Lamp_ASCIIShow.h"
-#include "Lamp_DateTime.h"
-#include "Lamp_NumberShow.h"
-#include "Lamp_WeekShow.h"
 #include "PanelLog.h"
-#include "StaticImage.h"
 
+#include <array>
 
-namespace LampFncFactory {
+namespace LampFncFactoryTable {
 
 // Value-type bytes a typed face accepts, as a mask of 1 << byte.
 constexpr unsigned Untyped = 0;
@@ -27,73 +17,38 @@ struct FaceCode
 {
     const char* className;
     unsigned valueTypes;
-    BaseLampFnc* (*make)(QDataStream& stream, int valueType);
 };
 
-template<typename Face>
-BaseLampFnc* Make(QDataStream& stream, int)
-{
-    return new Face(stream);
-}
-
-// The typed faces, by the value-type byte the table lets through.
-template<template<typename> class Face>
-BaseLampFnc* MakeNumber(QDataStream& stream, int valueType)
-{
-    switch (valueType) {
-    case 0:
-        return new Face<unsigned short>(stream);
-    case 1:
-        return new Face<short>(stream);
-    case 2:
-        return new Face<unsigned int>(stream);
-    case 3:
-        return new Face<int>(stream);
-    default:
-        return new Face<float>(stream);
-    }
-}
-
-template<template<typename> class Face>
-BaseLampFnc* MakeUnsigned(QDataStream& stream, int valueType)
-{
-    if (valueType == 2)
-        return new Face<unsigned int>(stream);
-    return new Face<unsigned short>(stream);
-}
-
-template<template<typename> class Face>
-BaseLampFnc* MakeUnsignedOrBit(QDataStream& stream, int valueType)
-{
-    if (valueType == 5)
-        return new Face<bool>(stream);
-    return MakeUnsigned<Face>(stream, valueType);
-}
-
-// Indexed by face code; a null className is no face, a null make a face
-// not built yet.
-const FaceCode Codes[] = {
-    {"LampFnc_Static", Untyped, &Make<LampFnc_Static>},
-    {"LampFnc_Bit", Untyped, &Make<LampFnc_Bit>},
-    {"LampFnc_StatesShow", UnsignedOrBit, &MakeUnsignedOrBit<LampFnc_StatesShow>},
-    {"LampFnc_TimeStates", Untyped, &Make<LampFnc_TimeStates>},
-    {"LampFnc_FollowStates", Untyped, &Make<LampFnc_FollowStates>},
-    {"Lamp_NumberShow", Numbers, &MakeNumber<Lamp_NumberShow>},
-    {"Lamp_ASCIIShow", Untyped, &Make<Lamp_ASCIIShow>},
-    {"Lamp_DateTime", Untyped, &Make<Lamp_DateTime>},
-    {"Lamp_WeekShow", Untyped, &Make<Lamp_WeekShow>},
-    {"Lamp_TrotAlarm", Untyped, nullptr},
-    {"LampFnc_Histogram", Numbers, nullptr},
-    {"LampFnc_ArchMeter", Numbers, nullptr},
-    {"LampFnc_PointerMeter", Numbers, nullptr},
-    {nullptr, Untyped, nullptr},
-    {"LampFnc_Pie", Unsigned, nullptr},
-    {"LampFnc_FlowBlock", Untyped, nullptr},
-    {"StaticImage", Untyped, &Make<StaticImage>},
-    {"LampFnc_StepStates", Unsigned, &MakeUnsigned<LampFnc_StepStates>},
-    {"LampFnc_CornerFlowBlock", Untyped, nullptr},
+// The face codes of the screen files; a null className is no face.
+constexpr FaceCode Codes[] = {
+    {"LampFnc_Static", Untyped},
+    {"LampFnc_Bit", Untyped},
+    {"LampFnc_StatesShow", UnsignedOrBit},
+    {"LampFnc_TimeStates", Untyped},
+    {"LampFnc_FollowStates", Untyped},
+    {"Lamp_NumberShow", Numbers},
+    {"Lamp_ASCIIShow", Untyped},
+    {"Lamp_DateTime", Untyped},
+    {"Lamp_WeekShow", Untyped},
+    {"Lamp_TrotAlarm", Untyped},
+    {"LampFnc_Histogram", Numbers},
+    {"LampFnc_ArchMeter", Numbers},
+    {"LampFnc_PointerMeter", Numbers},
+    {nullptr, Untyped},
+    {"LampFnc_Pie", Unsigned},
+    {"LampFnc_FlowBlock", Untyped},
+    {"StaticImage", Untyped},
+    {"LampFnc_StepStates", Unsigned},
+    {"LampFnc_CornerFlowBlock", Untyped},
 };
 constexpr int CodeCount = int(sizeof(Codes) / sizeof(Codes[0]));
+
+// The registered face classes by code; filled as the program loads.
+std::array<LampFncFactory::Maker, CodeCount>& Makers()
+{
+    static std::array<LampFncFactory::Maker, CodeCount> makers{};
+    return makers;
+}
 
 FaceRecord Damaged(QDataStream& stream, const QString& text)
 {
@@ -103,11 +58,20 @@ FaceRecord Damaged(QDataStream& stream, const QString& text)
     return FaceRecord::Damaged;
 }
 
-} // namespace LampFncFactory
+} // namespace LampFncFactoryTable
 
-FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face)
+bool LampFncFactory::Register(int code, Maker make)
 {
-    using namespace LampFncFactory;
+    using namespace LampFncFactoryTable;
+    if (code < 0 || code >= CodeCount || !Codes[code].className)
+        return false;
+    Makers()[size_t(code)] = make;
+    return true;
+}
+
+FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectContext& context)
+{
+    using namespace LampFncFactoryTable;
     face = nullptr;
     qint8 codeByte = 0;
     stream >> codeByte;
@@ -130,14 +94,15 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face)
                                .arg(QLatin1String(entry.className))
                                .arg(valueType));
     }
-    if (!entry.make) {
+    const LampFncFactory::Maker make = Makers()[size_t(code)];
+    if (!make) {
         WarnOnce(lcScreens(), QStringLiteral("face code %1 (%2) is not built yet: its object draws no face and the "
                                         "objects after it on its screen are not shown")
                              .arg(code)
                              .arg(QLatin1String(entry.className)));
         return FaceRecord::NotBuilt;
     }
-    BaseLampFnc* made = entry.make(stream, valueType);
+    BaseLampFnc* made = make(stream, valueType, context);
     if (stream.status() != QDataStream::Ok) {
         delete made;
         return FaceRecord::Damaged;

@@ -1,6 +1,7 @@
 #include "LampFnc_Bit.h"
 
 #include "DataAccess.h"
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 #include "StreamRead.h"
 
@@ -65,3 +66,7 @@ void LampFnc_Bit::Draw(QPainter* painter, QRectF rect)
         break;
     }
 }
+
+// Face code 1.
+[[maybe_unused]] static const bool s_LampFnc_BitRegistered =
+    LampFncFactory::Register(1, &LampFncFactory::Make<LampFnc_Bit>);

@@ -1,5 +1,6 @@
 #include "LampFnc_FollowStates.h"
 
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 #include "StateLooks.h"
 
@@ -43,3 +44,7 @@ void LampFnc_FollowStates::Draw(QPainter* painter, QRectF rect, unsigned short o
     look->DrawBack(painter, m_Shape, rect, inner);
     look->DrawText(painter, inner);
 }
+
+// Face code 4.
+[[maybe_unused]] static const bool s_LampFnc_FollowStatesRegistered =
+    LampFncFactory::Register(4, &LampFncFactory::Make<LampFnc_FollowStates>);

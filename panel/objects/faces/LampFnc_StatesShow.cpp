@@ -1,6 +1,7 @@
 #include "LampFnc_StatesShow.h"
 
 #include "DataAccess.h"
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 #include "PanelStream.h"
 #include "StateLooks.h"
@@ -153,3 +154,7 @@ void LampFnc_StatesShow<T>::Draw(QPainter* painter, QRectF rect)
 template class LampFnc_StatesShow<unsigned short>;
 template class LampFnc_StatesShow<unsigned int>;
 template class LampFnc_StatesShow<bool>;
+
+// Face code 2.
+[[maybe_unused]] static const bool s_LampFnc_StatesShowRegistered =
+    LampFncFactory::Register(2, &LampFncFactory::MakeUnsignedOrBit<LampFnc_StatesShow>);

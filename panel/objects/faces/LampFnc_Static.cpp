@@ -1,5 +1,6 @@
 #include "LampFnc_Static.h"
 
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 #include "StreamRead.h"
 
@@ -37,3 +38,7 @@ void LampFnc_Static::Draw(QPainter* painter, QRectF rect)
     if (m_TextVisible)
         m_Look->DrawStaticText(painter, inner);
 }
+
+// Face code 0.
+[[maybe_unused]] static const bool s_LampFnc_StaticRegistered =
+    LampFncFactory::Register(0, &LampFncFactory::Make<LampFnc_Static>);

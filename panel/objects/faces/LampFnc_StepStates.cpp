@@ -1,6 +1,7 @@
 #include "LampFnc_StepStates.h"
 
 #include "DataAccess.h"
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 #include "PanelStream.h"
 #include "StateLooks.h"
@@ -156,3 +157,7 @@ void LampFnc_StepStates<T>::Draw(QPainter* painter, QRectF rect)
 
 template class LampFnc_StepStates<unsigned short>;
 template class LampFnc_StepStates<unsigned int>;
+
+// Face code 17.
+[[maybe_unused]] static const bool s_LampFnc_StepStatesRegistered =
+    LampFncFactory::Register(17, &LampFncFactory::MakeUnsigned<LampFnc_StepStates>);

@@ -1,5 +1,6 @@
 #include "LampFnc_TimeStates.h"
 
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 #include "StateLooks.h"
 
@@ -44,3 +45,7 @@ void LampFnc_TimeStates::Draw(QPainter* painter, QRectF rect)
     look.DrawBack(painter, m_Shape, rect, inner);
     look.DrawText(painter, inner);
 }
+
+// Face code 3.
+[[maybe_unused]] static const bool s_LampFnc_TimeStatesRegistered =
+    LampFncFactory::Register(3, &LampFncFactory::Make<LampFnc_TimeStates>);

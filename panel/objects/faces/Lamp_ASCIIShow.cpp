@@ -1,6 +1,7 @@
 #include "Lamp_ASCIIShow.h"
 
 #include "DataAccess.h"
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 
 #include <QTextCodec>
@@ -68,3 +69,7 @@ void Lamp_ASCIIShow::Draw(QPainter* painter, QRectF rect)
         m_Look->DrawStaticText(painter, inner, text);
     });
 }
+
+// Face code 6.
+[[maybe_unused]] static const bool s_Lamp_ASCIIShowRegistered =
+    LampFncFactory::Register(6, &LampFncFactory::Make<Lamp_ASCIIShow>);

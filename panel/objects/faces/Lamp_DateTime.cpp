@@ -1,6 +1,7 @@
 #include "Lamp_DateTime.h"
 
 #include "FaceClock.h"
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 
 Lamp_DateTime::Lamp_DateTime(QDataStream& stream)
@@ -32,3 +33,7 @@ void Lamp_DateTime::Draw(QPainter* painter, QRectF rect)
     const QString text = Text();
     m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] { m_Look->DrawText(painter, inner, text); });
 }
+
+// Face code 7.
+[[maybe_unused]] static const bool s_Lamp_DateTimeRegistered =
+    LampFncFactory::Register(7, &LampFncFactory::Make<Lamp_DateTime>);

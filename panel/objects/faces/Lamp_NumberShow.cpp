@@ -1,6 +1,7 @@
 #include "Lamp_NumberShow.h"
 
 #include "DataAccess.h"
+#include "LampFncFactory.h"
 #include "NumberText.h"
 #include "PaintLamp.h"
 #include "StreamRead.h"
@@ -139,3 +140,7 @@ template class Lamp_NumberShow<short>;
 template class Lamp_NumberShow<unsigned int>;
 template class Lamp_NumberShow<int>;
 template class Lamp_NumberShow<float>;
+
+// Face code 5.
+[[maybe_unused]] static const bool s_Lamp_NumberShowRegistered =
+    LampFncFactory::Register(5, &LampFncFactory::MakeNumber<Lamp_NumberShow>);

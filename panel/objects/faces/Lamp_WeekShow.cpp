@@ -1,6 +1,7 @@
 #include "Lamp_WeekShow.h"
 
 #include "FaceClock.h"
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 #include "PanelStream.h"
 #include "PublicFnc.h"
@@ -80,3 +81,7 @@ void Lamp_WeekShow::Draw(QPainter* painter, QRectF rect)
     const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
     day.blink.Draw(painter, *day.look, m_Shape, rect, inner, [&] { day.look->DrawText(painter, inner, day.texts); });
 }
+
+// Face code 8.
+[[maybe_unused]] static const bool s_Lamp_WeekShowRegistered =
+    LampFncFactory::Register(8, &LampFncFactory::Make<Lamp_WeekShow>);

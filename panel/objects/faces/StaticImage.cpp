@@ -1,5 +1,6 @@
 #include "StaticImage.h"
 
+#include "LampFncFactory.h"
 #include "PaintLamp.h"
 
 StaticImage::StaticImage(QDataStream& stream)
@@ -26,3 +27,7 @@ void StaticImage::Draw(QPainter* painter, QRectF rect)
     if (m_Visible)
         m_Look->DrawBack(painter, m_Shape, rect, PaintLamp::EffRect(rect, m_Shape));
 }
+
+// Face code 16.
+[[maybe_unused]] static const bool s_StaticImageRegistered =
+    LampFncFactory::Register(16, &LampFncFactory::Make<StaticImage>);

@@ -8,7 +8,7 @@ namespace MultiFncRead {
 int s_Depth = 0;
 } // namespace MultiFncRead
 
-ButtonFnc_MultiFnc::ButtonFnc_MultiFnc(QDataStream& stream)
+ButtonFnc_MultiFnc::ButtonFnc_MultiFnc(QDataStream& stream, const ObjectContext& context)
 {
     using MultiFncRead::s_Depth;
     qint8 count = 0;
@@ -21,7 +21,7 @@ ButtonFnc_MultiFnc::ButtonFnc_MultiFnc(QDataStream& stream)
     ++s_Depth;
     for (int i = 0; i < quint8(count) && stream.status() == QDataStream::Ok; ++i) {
         BaseButtonFnc* entry = nullptr;
-        if (NewButtonFnc(stream, entry))
+        if (NewButtonFnc(stream, entry, context))
             m_Entries.append(entry);
     }
     --s_Depth;
@@ -43,3 +43,7 @@ void ButtonFnc_MultiFnc::Release()
     for (BaseButtonFnc* entry : m_Entries)
         entry->Release();
 }
+
+// Code 15.
+[[maybe_unused]] static const bool s_ButtonFnc_MultiFncRegistered =
+    ButtonFncFactory::Register(15, "ButtonFnc_MultiFnc", &ButtonFncFactory::Make<ButtonFnc_MultiFnc>);

@@ -16,6 +16,8 @@
 #include <QDataStream>
 #include <QList>
 
+struct ObjectContext;
+
 class ButtonFnc_MultiFnc : public BaseButtonFnc
 {
 public:
@@ -23,7 +25,8 @@ public:
     // the editor never nests them.
     static constexpr int MaxDepth = 4;
 
-    explicit ButtonFnc_MultiFnc(QDataStream& stream);
+    // The entries get the button's context.
+    ButtonFnc_MultiFnc(QDataStream& stream, const ObjectContext& context);
     ~ButtonFnc_MultiFnc() override;
 
     void Press() override;

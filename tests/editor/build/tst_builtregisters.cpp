@@ -630,7 +630,7 @@ private Q_SLOTS:
         const QMap<QString, QByteArray> fitted = FolderFiles(RunTime());
         QCOMPARE(fitted.keys(), written.keys());
         for (const QString& name : written.keys())
-            if (!name.startsWith("FontLib/") && name != "libMacro.so")
+            if (!name.startsWith("FontLib/") && !name.startsWith("libMacro"))
                 QVERIFY2(fitted.value(name) == written.value(name), qPrintable(name));
     }
 };

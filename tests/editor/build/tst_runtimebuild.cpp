@@ -133,6 +133,10 @@ private Q_SLOTS:
         QVERIFY(library.startsWith("\x7f" "ELF"));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 18), quint16(40));
         QCOMPARE(qFromLittleEndian<quint16>(library.constData() + 16), quint16(3));
+        // beside it the one built for this computer, for a runtime on the PC
+        const QByteArray pcLibrary = FileBytes(RunTime() + "/libMacroPC.so");
+        QVERIFY(pcLibrary.startsWith("\x7f" "ELF"));
+        QCOMPARE(qFromLittleEndian<quint16>(pcLibrary.constData() + 18), quint16(62));
         QVERIFY(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile());
         QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
         QCOMPARE(g_TargetVersion, QString("V109"));

@@ -3,6 +3,7 @@
 // every stored position follows the screens, also through a save, reopen
 // and the panel records of a build; a deletion says which references it
 // reset; copies get their own control numbers and one undo step.
+#include "DataBaseEstimate.h"
 #include "DialogTestKit.h"
 #include "FrameDlg.h"
 #include "GraphicsItemGroup.h"
@@ -11,6 +12,7 @@
 #include "MacroData.h"
 #include "OutputRows.h"
 #include "PLCControl.h"
+#include "ParameterFile.h"
 #include "PopupForm.h"
 #include "PopupFormDlg.h"
 #include "PrjManagerForm.h"
@@ -335,7 +337,7 @@ private Q_SLOTS:
         QCOMPARE(Root()->editForm->frameList.at(position)->Number(), 3);
 
         QDir().mkpath(Root()->GetParamDir(104));
-        QVERIFY(Root()->WriteParameter(RecordContext::ForPanel(104)));
+        QVERIFY(ParameterFile::Write(*Root(), RecordContext::ForPanel(104)));
         QFile file(Root()->GetParamDir(104) + "/Parameter");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const ParameterFrames frames = ReadParameterFrames(file.readAll());
@@ -757,11 +759,12 @@ private Q_SLOTS:
                 groups->groups.last().name = name;
             }
         }
-        QThread* set = recipes ? static_cast<QThread*>(recipeSet) : groups;
-        (recipes ? recipeSet->probeDbSize : groups->probeDbSize) = 4096;
+        DataBaseEstimate* estimate = Root()->dataBaseEstimate;
+        const DataBaseEstimate::Kind kind = recipes ? DataBaseEstimate::Recipe : DataBaseEstimate::History;
+        estimate->SetResult(kind, {4096, true});
         ReloadTree();
         m_Project.Settle();
-        QSignalSpy started(set, &QThread::started);
+        const int runsBefore = estimate->FinishedRuns(kind);
         Window()->treeChildIndex = index;
         Ui()->answers = {QMessageBox::StandardButton(answer)};
 
@@ -771,10 +774,10 @@ private Q_SLOTS:
         QCOMPARE(recipes ? recipeSet->recipes.size() : groups->groups.size(), rows.size());
         const bool deleted = answer == QMessageBox::Yes;
         QCOMPARE(QNProject::IsBackupModified(4), deleted);
-        QVERIFY(set->wait(10000));
-        QCOMPARE(started.size(), deleted && !rows.isEmpty() ? 1 : 0);
+        QVERIFY(estimate->Wait(kind, 10000));
+        QCOMPARE(estimate->FinishedRuns(kind) - runsBefore, deleted && !rows.isEmpty() ? 1 : 0);
         if (deleted && rows.isEmpty())
-            QCOMPARE(recipes ? recipeSet->probeDbSize : groups->probeDbSize, qint64(0));
+            QCOMPARE(estimate->Result(kind).size, qint64(0));
         QCOMPARE(Window()->treeChildIndex, index);
     }
 
@@ -793,17 +796,18 @@ private Q_SLOTS:
         Root()->recipeDataSet->recipes << StcRecipe();
         ReloadTree();
         m_Project.Settle();
-        QThread* set = recipes ? static_cast<QThread*>(Root()->recipeDataSet) : Root()->hisdataSampleSet;
+        DataBaseEstimate* estimate = Root()->dataBaseEstimate;
+        const DataBaseEstimate::Kind kind = recipes ? DataBaseEstimate::Recipe : DataBaseEstimate::History;
         Window()->treeChildIndex = 0;
         Ui()->answers = {QMessageBox::Yes};
         {
             // the estimate waits for the database lock the test holds
             QMutexLocker hold(&g_DataBaseMutex);
-            set->start();
-            QVERIFY(QTest::qWaitFor([set] { return set->isRunning(); }, 5000));
+            estimate->Start(kind);
+            QVERIFY(QTest::qWaitFor([estimate, kind] { return estimate->IsRunning(kind); }, 5000));
             QVERIFY(QMetaObject::invokeMethod(Window(), recipes ? "actRecipeDel_triggered" : "actHisdataDel_triggered"));
         }
-        QVERIFY(set->wait(10000));
+        QVERIFY(estimate->Wait(kind, 10000));
         QCOMPARE(Ui()->MessageTexts(),
                  (QStringList{recipes ? "是否删除所选配方？" : "是否删除所选历史数据组？",
                               recipes ? "正在计算配方数据库容量！请等待计算完成后操作！！"

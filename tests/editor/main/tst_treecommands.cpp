@@ -6,6 +6,7 @@
 // the screen macros of the edited screen.
 #include "DialogTestKit.h"
 #include "AlarmItemTable.h"
+#include "DataBaseEstimate.h"
 #include "CommandAvailability.h"
 #include "FrameDlg.h"
 #include "HisdataSampleSet.h"
@@ -159,8 +160,8 @@ class TestTreeCommands : public QObject
 
     void WaitForEstimates()
     {
-        Root()->hisdataSampleSet->wait();
-        Root()->recipeDataSet->wait();
+        Root()->dataBaseEstimate->Wait(DataBaseEstimate::History);
+        Root()->dataBaseEstimate->Wait(DataBaseEstimate::Recipe);
     }
 
     static MainWindow* Window() { return MainWindow::GetInstance(); }
@@ -554,13 +555,14 @@ private Q_SLOTS:
         LoadTree();
         InstallEditors();
         Window()->treeChildIndex = 0;
-        QThread* estimate = command.contains("Recipe") ? static_cast<QThread*>(Root()->recipeDataSet)
-                                                       : static_cast<QThread*>(Root()->hisdataSampleSet);
+        const DataBaseEstimate::Kind kind =
+            command.contains("Recipe") ? DataBaseEstimate::Recipe : DataBaseEstimate::History;
+        DataBaseEstimate* estimate = Root()->dataBaseEstimate;
         {
             // the estimate waits for the database lock meanwhile
             QMutexLocker lock(&g_DataBaseMutex);
-            estimate->start();
-            QVERIFY(estimate->isRunning());
+            estimate->Start(kind);
+            QVERIFY(estimate->IsRunning(kind));
             QMetaObject::invokeMethod(Window(), command.left(command.size() - 2).toLatin1().constData());
         }
         WaitForEstimates();
@@ -679,12 +681,13 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(bool, ready);
         AlarmItemTable* table = Root()->alarmItemTable;
+        DataBaseEstimate* estimate = Root()->dataBaseEstimate;
+        const DataBaseEstimate::Kind kind = DataBaseEstimate::Alarm;
         for (int i = 0; i < alarms; ++i)
             table->alarms << StcAlarmItem();
-        table->probeRows = 10;
-        table->probeDbSize = 77;
-        table->probeReady = false;
-        QVERIFY(!table->isRunning() && !table->isFinished());
+        estimate->SetRows(kind, 10);
+        estimate->SetResult(kind, {77, false});
+        QVERIFY(!estimate->IsRunning(kind) && estimate->FinishedRuns(kind) == 0);
         LoadTree();
         Window()->RefreshCommandAvailability();
         QVERIFY(!(Tree()->itemAlarm->flags() & Qt::ItemIsEnabled));
@@ -694,13 +697,13 @@ private Q_SLOTS:
         Window()->treePrjDoubleClicked(Tree()->itemAlarm, 0);
         QCOMPARE(m_Edited, QStringList{QString::number(alarms)});
         if (estimated) {
-            QVERIFY(table->wait(20000));
-            QVERIFY(table->isFinished());
+            QVERIFY(estimate->Wait(kind, 20000));
+            QVERIFY(estimate->FinishedRuns(kind) == 1);
         } else {
-            QVERIFY(!table->isRunning() && !table->isFinished());
-            QCOMPARE(table->probeDbSize, size);
+            QVERIFY(!estimate->IsRunning(kind) && estimate->FinishedRuns(kind) == 0);
+            QCOMPARE(estimate->Result(kind).size, size);
         }
-        QCOMPARE(table->probeReady, ready);
+        QCOMPARE(estimate->Result(kind).ready, ready);
     }
 
     // ---- The context menu ----

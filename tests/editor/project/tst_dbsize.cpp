@@ -1,13 +1,15 @@
-// Database-size estimates: the four probe databases the record threads build
-// in the work folder, the recipe probe's worst-case RecipeParam files, and
-// the project root's check of the summed sizes against the panel's space.
+// Database-size estimates: the four probe databases the estimate builds in
+// the work folder, the recipe probe's worst-case RecipeParam file, and the
+// project root's check of the summed sizes against the panel's space.
 #include "AlarmItemTable.h"
+#include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "HMI.h"
 #include "HisdataSampleSet.h"
 #include "LocalCodec.h"
 #include "LogVarTable.h"
+#include "MainWindow.h"
 #include "OutputRows.h"
 #include "QNProject.h"
 #include "RecipeDataSet.h"
@@ -20,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
+#include <QProgressBar>
 #include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
@@ -133,10 +137,14 @@ class TestDbSize : public QObject
 
     QScopedPointer<TestAppDir> m_App;
 
-    static bool RunProbe(QThread* thread)
+    static bool RunProbe(HMI& root, DataBaseEstimate::Kind kind)
     {
-        thread->start();
-        return thread->wait(60000);
+        root.dataBaseEstimate->Start(kind);
+        return root.dataBaseEstimate->Wait(kind, 60000);
+    }
+    static DataBaseEstimate::Probe Probe(const HMI& root, DataBaseEstimate::Kind kind)
+    {
+        return root.dataBaseEstimate->Result(kind);
     }
 
 private Q_SLOTS:
@@ -151,14 +159,29 @@ private Q_SLOTS:
         g_ShowMessageOn = false;
     }
 
+    // Before its first run a probe counts nothing and is ready; the log and
+    // alarm probes insert 5000 and 10000 rows.
+    void probesBeforeTheirFirstRun()
+    {
+        QScopedPointer<HMI> root(NewSettledRoot());
+        const DataBaseEstimate estimate(*root);
+        for (int kind = 0; kind < DataBaseEstimate::KindCount; ++kind) {
+            const DataBaseEstimate::Probe probe = estimate.Result(DataBaseEstimate::Kind(kind));
+            QCOMPARE(probe.size, qint64(0));
+            QVERIFY(probe.ready);
+        }
+        QCOMPARE(estimate.Rows(DataBaseEstimate::Log), qint64(5000));
+        QCOMPARE(estimate.Rows(DataBaseEstimate::Alarm), qint64(10000));
+    }
+
     // The root starts the log probe when it is built: 5000 operation-log rows.
     void logProbeIsBuiltWithTheRoot()
     {
         QFile::remove(ProbeFile("HsLog.db"));
         QScopedPointer<HMI> root(NewSettledRoot());
         const QString path = ProbeFile("HsLog.db");
-        QVERIFY(root->logVarTable->probeReady);
-        CheckMeasured(path, root->logVarTable->probeDbSize);
+        QVERIFY(Probe(*root, DataBaseEstimate::Log).ready);
+        CheckMeasured(path, Probe(*root, DataBaseEstimate::Log).size);
         QCOMPARE(Value(path, "select count(*) from HsLogTable").toInt(), 5000);
         const QList<QVariantList> first = Rows(path, "select stime, user, content, logid, typeof(content) "
                                                      "from HsLogTable order by id limit 1");
@@ -175,10 +198,10 @@ private Q_SLOTS:
     {
         QScopedPointer<HMI> root(NewSettledRoot());
         root->alarmItemTable->alarms << StcAlarmItem();
-        QVERIFY(RunProbe(root->alarmItemTable));
+        QVERIFY(RunProbe(*root, DataBaseEstimate::Alarm));
         const QString path = ProbeFile("HsAlarm.db");
-        QVERIFY(root->alarmItemTable->probeReady);
-        CheckMeasured(path, root->alarmItemTable->probeDbSize);
+        QVERIFY(Probe(*root, DataBaseEstimate::Alarm).ready);
+        CheckMeasured(path, Probe(*root, DataBaseEstimate::Alarm).size);
         QCOMPARE(Value(path, "select count(*) from HsAlarm").toInt(), 10000);
         QCOMPARE(Value(path, "select min(alarm) from HsAlarm").toInt(), 32768);
         QCOMPARE(Value(path, "select max(alarm) from HsAlarm").toInt(), 42767);
@@ -192,12 +215,14 @@ private Q_SLOTS:
     // many rows as samples, each with the longest value of the item's type.
     void historyProbeTables()
     {
+        QCOMPARE(DataBaseEstimate::HistoryProbeValues(),
+                 (QStringList{"65535", "4294967295", "32767", "2147483647", "9999", "99999999", "999.999"}));
         QScopedPointer<HMI> root(NewSettledRoot());
         root->hisdataSampleSet->groups = {Group(3, {6, 0}), Group(2, {}), Group(0, {1}), Group(1, {2, 3, 4, 5})};
-        QVERIFY(RunProbe(root->hisdataSampleSet));
+        QVERIFY(RunProbe(*root, DataBaseEstimate::History));
         const QString path = ProbeFile("HsData.db");
-        QVERIFY(root->hisdataSampleSet->probeReady);
-        CheckMeasured(path, root->hisdataSampleSet->probeDbSize);
+        QVERIFY(Probe(*root, DataBaseEstimate::History).ready);
+        CheckMeasured(path, Probe(*root, DataBaseEstimate::History).size);
 
         const QList<QVariantList> rows0 = Rows(path, "select stime, etime, data0, data1, typeof(data0), "
                                                      "typeof(data1) from HsData0");
@@ -221,16 +246,13 @@ private Q_SLOTS:
         QCOMPARE(rows3[0], (QVariantList{32767LL, 2147483647LL, 9999LL, 99999999LL}));
     }
 
-    // The recipe probe writes the worst-case RecipeParam of V108 and of
-    // V109, whose layouts are the same, and sizes the recipe database from
-    // the V109 file.
+    // The recipe probe sizes the recipe database from the worst-case
+    // RecipeParam of V109, made in memory: no panel file is written.
     void recipeProbe()
     {
         QScopedPointer<HMI> root(NewSettledRoot());
-        const QString v108 = root->GetPreCompiledParamDir(108) + "/RecipeParam";
-        const QString v109 = root->GetPreCompiledParamDir(109) + "/RecipeParam";
-        QFile::remove(v108);
-        QFile::remove(v109);
+        const QString precompiled = g_WorkDir + "/PreCompiled/RunTime";
+        QVERIFY(QDir(precompiled).removeRecursively());
 
         StcRecipe recipe;   // three 16-bit components
         recipe.ratioCount = 2;
@@ -246,23 +268,19 @@ private Q_SLOTS:
         root->recipeDataSet->recipes << recipe;
         g_TargetVersion = "V102";
 
-        QVERIFY(RunProbe(root->recipeDataSet));
-        // the probe's thread writes its files without touching the build's target
+        QVERIFY(RunProbe(*root, DataBaseEstimate::Recipe));
+        // the probe makes its file without touching the build's target
         QCOMPARE(g_TargetVersion, QString("V102"));
         // the project's own values are left alone
         QCOMPARE(root->recipeDataSet->recipes[0].parts[0].values, (QStringList{"1", "2"}));
-        QCOMPARE(root->recipeDataSet->probeRecipes[0].parts[1].values,
+        QCOMPARE(root->dataBaseEstimate->ProbeRecipes()[0].parts[1].values,
                  (QStringList{QString::fromUtf8("最大值测试"), QString::fromUtf8("最大值测试")}));
-
-        QFile f108(v108), f109(v109);
-        QVERIFY(f108.open(QIODevice::ReadOnly));
-        QVERIFY(f109.open(QIODevice::ReadOnly));
-        QCOMPARE(f109.readAll(), f108.readAll());
+        QVERIFY(!QFileInfo::exists(precompiled));
 
         const QString path = ProbeFile("Recipe.db");
-        QVERIFY(root->recipeDataSet->probeReady);
-        CheckMeasured(path, root->recipeDataSet->probeDbSize);
-        QCOMPARE(root->recipeDataSet->probeGroups.size(), 1);
+        QVERIFY(Probe(*root, DataBaseEstimate::Recipe).ready);
+        CheckMeasured(path, Probe(*root, DataBaseEstimate::Recipe).size);
+        QCOMPARE(root->dataBaseEstimate->ProbeGroups().size(), 1);
 
         // per ratio: 65535; "最大" in GBK cut to 5 bytes and padded to 6; 999.999 as float
         QList<quint16> ratio{0xFFFF};
@@ -330,24 +348,23 @@ private Q_SLOTS:
             s << qint8(0);
         });
         bytes.chop(cut);
-        const QString file = m_App->WriteFile("RecipeParamFixture", bytes);
 
-        RecipeDataSet* set = root->recipeDataSet;
-        set->probeDbSize = 777;
-        set->probeReady = true;
+        DataBaseEstimate* estimate = root->dataBaseEstimate;
+        estimate->SetResult(DataBaseEstimate::Recipe, {777, true});
         g_DataBaseMutex.lock();
-        set->BuildRecipeDataBase(file);
+        estimate->BuildRecipeDataBase(bytes);
         g_DataBaseMutex.unlock();
-        QCOMPARE(set->probeReady, ready);
+        QCOMPARE(Probe(*root, DataBaseEstimate::Recipe).ready, ready);
         const QString path = ProbeFile("Recipe.db");
         if (!ready) {
-            QCOMPARE(set->probeDbSize, qint64(777));
+            QCOMPARE(Probe(*root, DataBaseEstimate::Recipe).size, qint64(777));
             return;
         }
-        CheckMeasured(path, set->probeDbSize);
-        QCOMPARE(set->probeGroups.size(), 1);
-        QCOMPARE(set->probeGroups[0].mappingAddr, qint16(40));
-        QCOMPARE(set->probeGroups[0].partAddrs[1].WriteCode, qint8(16));
+        CheckMeasured(path, Probe(*root, DataBaseEstimate::Recipe).size);
+        const QList<StcRecipeBuildData> groups = estimate->ProbeGroups();
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups[0].mappingAddr, qint16(40));
+        QCOMPARE(groups[0].partAddrs[1].WriteCode, qint8(16));
         QCOMPARE(Value(path, "select data from Recipe where id = 0").toByteArray(),
                  LowByteFirst(words.mid(0, 6)));
         const QList<QStringList> ratioNames = QVector<QStringList>(6, QStringList{"r0", "r1"}).toList();
@@ -361,10 +378,10 @@ private Q_SLOTS:
         const QString path = ProbeFile("HsAlarm.db");
         QFile::remove(path);
         QVERIFY(QDir().mkpath(path + "/blocked"));
-        root->alarmItemTable->probeDbSize = 777;
-        QVERIFY(RunProbe(root->alarmItemTable));
-        QVERIFY(!root->alarmItemTable->probeReady);
-        QCOMPARE(root->alarmItemTable->probeDbSize, qint64(777));
+        root->dataBaseEstimate->SetResult(DataBaseEstimate::Alarm, {777, true});
+        QVERIFY(RunProbe(*root, DataBaseEstimate::Alarm));
+        QVERIFY(!Probe(*root, DataBaseEstimate::Alarm).ready);
+        QCOMPARE(Probe(*root, DataBaseEstimate::Alarm).size, qint64(777));
         QVERIFY(QDir(path).removeRecursively());
     }
 
@@ -405,16 +422,17 @@ private Q_SLOTS:
             }
         }));
 
-        QList<QThread*> probes{root->logVarTable, root->hisdataSampleSet, root->alarmItemTable,
-                               root->recipeDataSet};
+        const QList<DataBaseEstimate::Kind> probes{DataBaseEstimate::Log, DataBaseEstimate::History,
+                                                   DataBaseEstimate::Alarm, DataBaseEstimate::Recipe};
+        DataBaseEstimate* estimate = root->dataBaseEstimate;
         g_DataBaseMutex.lock();
-        for (QThread* probe : probes)
-            probe->start();
+        for (DataBaseEstimate::Kind probe : probes)
+            estimate->Start(probe);
         QTRY_COMPARE(root->RunningWorkers(), 4);
         watcher->start();
         g_DataBaseMutex.unlock();
-        for (QThread* probe : probes)
-            QVERIFY(probe->wait(60000));
+        for (DataBaseEstimate::Kind probe : probes)
+            QVERIFY(estimate->Wait(probe, 60000));
         stop.storeRelease(1);
         watcher->wait();
 
@@ -426,12 +444,69 @@ private Q_SLOTS:
         QVERIFY(seen.contains("HsAlarmcon"));
         for (const QString& name : ProbeConnections)
             QVERIFY(!QSqlDatabase::contains(name));
-        QVERIFY(root->logVarTable->probeReady && root->hisdataSampleSet->probeReady
-                && root->alarmItemTable->probeReady && root->recipeDataSet->probeReady);
+        for (DataBaseEstimate::Kind probe : probes)
+            QVERIFY(Probe(*root, probe).ready);
         QTRY_COMPARE(finished.count(), 1);
         QTest::qWait(20);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(root->RunningWorkers(), 0);
+    }
+
+    // Loading the panel configuration starts the probe of each list that
+    // holds entries; the history and recipe probes show the main window's
+    // busy indicator while they wait for the databases.
+    void loadStartsTheProbesOfFilledLists_data()
+    {
+        QTest::addColumn<bool>("groups");
+        QTest::addColumn<bool>("alarms");
+        QTest::addColumn<bool>("recipes");
+        QTest::newRow("empty lists") << false << false << false;
+        QTest::newRow("groups") << true << false << false;
+        QTest::newRow("alarms") << false << true << false;
+        QTest::newRow("recipes") << false << false << true;
+        QTest::newRow("all three") << true << true << true;
+    }
+    void loadStartsTheProbesOfFilledLists()
+    {
+        QFETCH(bool, groups);
+        QFETCH(bool, alarms);
+        QFETCH(bool, recipes);
+        {
+            QScopedPointer<HMI> source(NewSettledRoot());
+            if (groups)
+                source->hisdataSampleSet->groups = {Group(2, {0, 6}), Group(1, {1})};
+            if (alarms)
+                source->alarmItemTable->alarms << StcAlarmItem();
+            if (recipes)
+                source->recipeDataSet->recipes << StcRecipe();
+            QCOMPARE(source->SaveHMIConfig(), 0);
+        }
+        QProgressBar* bar = MainWindow::GetInstance()->findChild<QProgressBar*>("progressBar");
+        QVERIFY(bar);
+        MainWindow::GetInstance()->SetBusyIndicator(false);
+        QScopedPointer<HMI> root(NewSettledRoot());
+        DataBaseEstimate* estimate = root->dataBaseEstimate;
+        const QList<QPair<DataBaseEstimate::Kind, bool>> filled{
+            {DataBaseEstimate::History, groups}, {DataBaseEstimate::Alarm, alarms}, {DataBaseEstimate::Recipe, recipes}};
+        {
+            QMutexLocker hold(&g_DataBaseMutex);
+            QCOMPARE(root->LoadHMIConfig(), 0);
+            for (const auto& list : filled) {
+                QCOMPARE(estimate->IsRunning(list.first), list.second);
+                // a probe started waits for the databases
+                if (list.second)
+                    QVERIFY(!estimate->Wait(list.first, 50));
+            }
+            QCOMPARE(bar->isVisibleTo(MainWindow::GetInstance()), groups || recipes);
+            if (groups || recipes)
+                QCOMPARE(bar->maximum(), 0);
+        }
+        for (const auto& list : filled) {
+            QVERIFY(estimate->Wait(list.first, 60000));
+            QCOMPARE(estimate->FinishedRuns(list.first), list.second ? 1 : 0);
+            QVERIFY(Probe(*root, list.first).ready);
+        }
+        MainWindow::GetInstance()->SetBusyIndicator(false);
     }
 
     // The editor's exit waits for a probe that still runs in the open
@@ -451,11 +526,11 @@ private Q_SLOTS:
         }));
         holder->start();
         held.acquire();
-        root->alarmItemTable->start();
-        QTRY_VERIFY(root->alarmItemTable->isRunning());
+        root->dataBaseEstimate->Start(DataBaseEstimate::Alarm);
+        QTRY_VERIFY(root->dataBaseEstimate->IsRunning(DataBaseEstimate::Alarm));
         QNProject::ReleaseWorkDir();
-        QVERIFY(root->alarmItemTable->isFinished());
-        QVERIFY(root->alarmItemTable->probeReady);
+        QCOMPARE(root->dataBaseEstimate->FinishedRuns(DataBaseEstimate::Alarm), 1);
+        QVERIFY(Probe(*root, DataBaseEstimate::Alarm).ready);
         QVERIFY(!QFileInfo::exists(g_WorkDir));
         holder->wait();
         g_HMI = nullptr;
@@ -527,10 +602,10 @@ private Q_SLOTS:
             root->hisdataSampleSet->groups << StcHisdataSample();
         if (alarms)
             root->alarmItemTable->alarms << StcAlarmItem();
-        root->recipeDataSet->probeDbSize = recipeSize;
-        root->hisdataSampleSet->probeDbSize = historySize;
-        root->alarmItemTable->probeDbSize = alarmSize;
-        root->logVarTable->probeDbSize = logSize;
+        root->dataBaseEstimate->SetResult(DataBaseEstimate::Recipe, {recipeSize, true});
+        root->dataBaseEstimate->SetResult(DataBaseEstimate::History, {historySize, true});
+        root->dataBaseEstimate->SetResult(DataBaseEstimate::Alarm, {alarmSize, true});
+        root->dataBaseEstimate->SetResult(DataBaseEstimate::Log, {logSize, true});
         g_ShowMessageOn = true;
         Utility::ClearMessages();
 

@@ -1,16 +1,11 @@
 // History-data groups and the alarm list: their stream forms with every
-// version gate, the watch-address rules, the probe starts after a load and
-// the readers' handling of truncated and damaged streams.
+// version gate, the watch-address rules and the readers' handling of
+// truncated and damaged streams.
 #include "AlarmItemTable.h"
-#include "EditorGlobals.h"
 #include "HisdataSampleSet.h"
-#include "MainWindow.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 
-#include <QMutexLocker>
-#include <QProgressBar>
-#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -349,10 +344,6 @@ AlarmListFields AsLoaded(AlarmListFields list, AlarmForm form)
     return list;
 }
 
-QProgressBar* BusyBar()
-{
-    return MainWindow::GetInstance()->findChild<QProgressBar*>("progressBar");
-}
 } // namespace
 
 Q_DECLARE_METATYPE(HisForm)
@@ -376,8 +367,6 @@ private Q_SLOTS:
         const QList<GroupFields> groups = TwoGroups().mid(0, count);
         const QByteArray golden = HisBytes(groups);
         HisdataSampleSet set;
-        QCOMPARE(set.probeValues, (QStringList{"65535", "4294967295", "32767", "2147483647", "9999", "99999999",
-                                               "999.999"}));
         for (const GroupFields& g : groups)
             set.groups << ToGroup(g);
         QCOMPARE(SaveBytes(set), golden);
@@ -388,7 +377,6 @@ private Q_SLOTS:
         back.groups << ToGroup(TwoGroups()[1]);   // loading replaces what the set held
         bool atEnd = false;
         QCOMPARE(LoadBytes(back, golden, &atEnd), QDataStream::Ok);
-        back.wait();
         QVERIFY(atEnd);
         QCOMPARE(back.groups.size(), count);
         QCOMPARE(SaveBytes(back), golden);
@@ -451,7 +439,6 @@ private Q_SLOTS:
         HisdataSampleSet set;
         bool atEnd = false;
         QCOMPARE(LoadBytes(set, HisBytes(groups, form), &atEnd), QDataStream::Ok);
-        set.wait();
         QVERIFY(atEnd);
         for (GroupFields& g : groups) {
             if (!form.cond)
@@ -483,57 +470,7 @@ private Q_SLOTS:
             HisdataSampleSet set;
             QVERIFY2(LoadBytes(set, golden.left(cut)) != QDataStream::Ok, qPrintable(QString::number(cut)));
             QCOMPARE(set.groups.size(), cut < firstEnd ? 0 : 1);
-            set.wait();
         }
-    }
-
-    // Loading groups starts the history probe, whose start shows the main
-    // window's busy indicator; an empty list starts nothing.
-    void loadStartsHistoryProbe_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::newRow("groups") << 2;
-        QTest::newRow("no groups") << 0;
-    }
-    void loadStartsHistoryProbe()
-    {
-        QFETCH(int, count);
-        ScopedVersionTable versions(Ordinals, "V110");
-        MainWindow::GetInstance()->SetBusyIndicator(false);
-        QProgressBar* bar = BusyBar();
-        QVERIFY(bar);
-        QVERIFY(bar->isHidden());
-        HisdataSampleSet set;
-        QSignalSpy started(&set, &QThread::started);
-        LoadBytes(set, HisBytes(TwoGroups().mid(0, count)));
-        QVERIFY(set.wait(5000));
-        QCoreApplication::processEvents();
-        QCOMPARE(started.count(), count > 0 ? 1 : 0);
-        QCOMPARE(bar->isHidden(), count == 0);
-        if (count > 0)
-            QCOMPARE(bar->maximum(), 0);
-        MainWindow::GetInstance()->SetBusyIndicator(false);
-        QVERIFY(bar->isHidden());
-        QCOMPARE(bar->maximum(), 100);
-    }
-
-    // The indicator is on while the probe still runs: the probe waits here
-    // for the database lock the test holds.
-    void busyWhileHistoryProbeRuns()
-    {
-        ScopedVersionTable versions(Ordinals, "V110");
-        MainWindow::GetInstance()->SetBusyIndicator(false);
-        QProgressBar* bar = BusyBar();
-        HisdataSampleSet set;
-        {
-            QMutexLocker hold(&g_DataBaseMutex);
-            LoadBytes(set, HisBytes(TwoGroups()));
-            QTRY_VERIFY_WITH_TIMEOUT(!bar->isHidden(), 5000);
-            QCOMPARE(bar->maximum(), 0);
-            QVERIFY(set.isRunning());
-        }
-        QVERIFY(set.wait(5000));
-        MainWindow::GetInstance()->SetBusyIndicator(false);
     }
 
     void alarmsStreamAsFieldTable_data()
@@ -553,8 +490,6 @@ private Q_SLOTS:
             list = AlarmListFields();
         const QByteArray golden = AlarmBytes(list);
         AlarmItemTable table;
-        QCOMPARE(table.probeRows, qint64(10000));
-        QVERIFY(table.probeReady);
         table.popupOnAlarm = list.popup;
         table.popupPos = list.popupPos;
         table.popupNumber = list.popupNumber;
@@ -568,15 +503,11 @@ private Q_SLOTS:
 
         AlarmItemTable back;
         back.alarms << ToAlarm(TwoAlarms().alarms[1]);
-        QSignalSpy started(&back, &QThread::started);
         bool atEnd = false;
         QCOMPARE(LoadBytes(back, golden, &atEnd), QDataStream::Ok);
-        QVERIFY(back.wait(5000));
         QVERIFY(atEnd);
         QCOMPARE(back.alarms.size(), count);
         QCOMPARE(SaveBytes(back), golden);
-        // a non-empty list starts the alarm probe
-        QCOMPARE(started.count(), count > 0 ? 1 : 0);
     }
 
     void newAlarmDefaultsStream()
@@ -653,7 +584,6 @@ private Q_SLOTS:
         AlarmItemTable table;
         bool atEnd = false;
         QCOMPARE(LoadBytes(table, AlarmBytes(list, form), &atEnd), QDataStream::Ok);
-        QVERIFY(table.wait(5000));
         QVERIFY(atEnd);
         QCOMPARE(SaveBytes(table), AlarmBytes(AsLoaded(list, form)));
     }
@@ -689,7 +619,6 @@ private Q_SLOTS:
                               }).size();
 
         AlarmItemTable table;
-        QSignalSpy started(&table, &QThread::started);
         QDataStream s(bytes);
         PanelFormat::Pin(s);
         QCOMPARE(table.LoadFromStream(s), 0);
@@ -697,8 +626,6 @@ private Q_SLOTS:
         QCOMPARE(s.device()->pos(), stopAt);
         QCOMPARE(table.alarms.size(), 1);
         QCOMPARE(table.alarms[0].jumpNumber, QString("007"));
-        table.wait(5000);
-        QCOMPARE(started.count(), 0);
     }
 
     void truncatedAlarmsFail()
@@ -714,7 +641,6 @@ private Q_SLOTS:
             AlarmItemTable table;
             QVERIFY2(LoadBytes(table, golden.left(cut)) != QDataStream::Ok, qPrintable(QString::number(cut)));
             QCOMPARE(table.alarms.size(), cut < firstEnd ? 0 : 1);
-            table.wait(5000);
         }
     }
 };

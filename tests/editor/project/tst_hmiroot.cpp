@@ -118,7 +118,6 @@ private Q_SLOTS:
     {
         QScopedPointer<HMI> root(NewSettledRoot());
         QCOMPARE(root->GetParamDir(109), g_WorkDir + "/Make/RunTime/ParamNewV109");
-        QCOMPARE(root->GetPreCompiledParamDir(105), g_WorkDir + "/PreCompiled/RunTime/ParamNewV105");
         QCOMPARE(root->ProjectDir(), g_SaveDir + "/HMI1");
     }
 

@@ -148,9 +148,6 @@ private Q_SLOTS:
         const QList<LogVarFields> vars = TwoVars().mid(0, count);
         const QByteArray golden = LogVarBytes(vars);
         LogVarTable table;
-        QCOMPARE(table.probeDbSize, qint64(0));
-        QVERIFY(table.probeReady);
-        QCOMPARE(table.probeRows, 5000);
         Fill(table, vars);
         QCOMPARE(SaveBytes(table), golden);
         if (count == 0)

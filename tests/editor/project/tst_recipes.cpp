@@ -1,12 +1,9 @@
 // The project's recipes: the new recipe, the component layout, the stream
-// form with its version gates, the probe start and damaged streams.
-#include "EditorGlobals.h"
-#include "MainWindow.h"
+// form with its version gates and damaged streams.
 #include "RecipeDataSet.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 
-#include <QProgressBar>
 #include <QtTest>
 
 
@@ -235,11 +232,6 @@ StcRecipe Expected(const RecipeFields& r, const Form& f)
 const VersionOrdinals Ordinals = {{"V105", 5},     {"V106", 10},    {"V107", 20},    {"V107T01", 30},
                                   {"V107T03", 40}, {"V107T05", 50}, {"V109T02", 60}, {"V109T03", 70},
                                   {"V110", 80}};
-
-bool NeverStarted(const RecipeDataSet& set)
-{
-    return !set.isRunning() && !set.isFinished();
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Form)
@@ -257,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(set.RecipeCount(), 1);
     }
 
-    void emptyListIsOneByteAndStartsNoProbe()
+    void emptyListIsOneByte()
     {
         ScopedVersionTable table(Ordinals, "V110");
         RecipeDataSet set;
@@ -267,7 +259,6 @@ private Q_SLOTS:
         QCOMPARE(LoadBytes(set, QByteArray(1, '\0'), &atEnd), QDataStream::Ok);
         QVERIFY(atEnd);
         QCOMPARE(set.RecipeCount(), 0);
-        QVERIFY(NeverStarted(set));
     }
 
     void writerFollowsFieldTable()
@@ -324,7 +315,6 @@ private Q_SLOTS:
         QCOMPARE(set.RecipeCount(), 2);
         QCOMPARE(set.recipes[0], Expected(odd, form));
         QCOMPARE(set.recipes[1], Expected(fresh, form));
-        QVERIFY(set.wait(5000));
     }
 
     void oldFloatComponentGetsThreeFractionDigits()
@@ -336,7 +326,6 @@ private Q_SLOTS:
         QCOMPARE(set.recipes[0].parts[0].fracDigits, qint16(3));
         QCOMPARE(set.recipes[0].parts[1].fracDigits, qint16(0));
         QCOMPARE(set.recipes[0].parts[0].totalDigits, qint16(5));
-        QVERIFY(set.wait(5000));
     }
 
     void savedRecipesLoadBackEqual()
@@ -347,7 +336,6 @@ private Q_SLOTS:
         RecipeDataSet target;
         QCOMPARE(LoadBytes(target, SaveBytes(source)), QDataStream::Ok);
         QCOMPARE(target.recipes, source.recipes);
-        QVERIFY(target.wait(5000));
     }
 
     void layout_data()
@@ -402,23 +390,6 @@ private Q_SLOTS:
         QCOMPARE(loaded.parts[2].wordOffset, qint16(3));
         QCOMPARE(loaded.startOffset, qint16(0));
         QCOMPARE(loaded.totalWords, qint16(6));
-        QVERIFY(set.wait(5000));
-    }
-
-    void loadStartsProbeUnderDatabaseMutex()
-    {
-        ScopedVersionTable table(Ordinals, "V110");
-        QProgressBar* bar = MainWindow::GetInstance()->findChild<QProgressBar*>("progressBar");
-        QVERIFY(bar);
-        RecipeDataSet set;
-        g_DataBaseMutex.lock();
-        QCOMPARE(LoadBytes(set, SetBytes({NewRecipeFields()})), QDataStream::Ok);
-        QVERIFY(set.isRunning());
-        QVERIFY(!set.wait(100));   // the probe waits for the databases
-        g_DataBaseMutex.unlock();
-        QVERIFY(set.wait(5000));
-        QTRY_VERIFY(bar->isVisibleTo(MainWindow::GetInstance()) && bar->maximum() == 0);
-        MainWindow::GetInstance()->SetBusyIndicator(false);
     }
 
     void truncatedStreamFailsCleanly()
@@ -430,7 +401,6 @@ private Q_SLOTS:
             const QDataStream::Status status = LoadBytes(set, full.left(length));
             QVERIFY2(status != QDataStream::Ok, qPrintable(QString("cut at %1").arg(length)));
             QVERIFY(set.RecipeCount() < 2);
-            QVERIFY(NeverStarted(set));
         }
     }
 
@@ -477,7 +447,6 @@ private Q_SLOTS:
         RecipeDataSet set;
         QCOMPARE(LoadBytes(set, bytes), QDataStream::ReadCorruptData);
         QCOMPARE(set.RecipeCount(), 0);
-        QVERIFY(NeverStarted(set));
     }
 
     void countsBeyondTheirWidthKeepFileReadable()
@@ -491,7 +460,6 @@ private Q_SLOTS:
         QCOMPARE(LoadBytes(reread, SaveBytes(set), &atEnd), QDataStream::Ok);
         QVERIFY(atEnd);
         QCOMPARE(reread.RecipeCount(), 255);
-        QVERIFY(reread.wait(5000));
     }
 };
 

@@ -1,14 +1,17 @@
 // The object-type registry: every type number the stream factory knows, the
-// shape kinds of the toolbox, abbreviations and prefixes, display names, and
-// construction through registered factories.
+// shape kinds and places of the toolbox, abbreviations and prefixes, display
+// names, the picture walks, and construction through registered factories.
 #include "EditorGlobals.h"
 #include "GraphicsItemGroup.h"
 #include "ObjectTypeRegistry.h"
 #include "TestShapes.h"
 
+#include <QMap>
 #include <QScopedPointer>
 #include <QSet>
 #include <QtTest>
+
+#include <algorithm>
 
 class TestRegistry : public QObject
 {
@@ -192,6 +195,74 @@ private Q_SLOTS:
         QFETCH(QString, warning);
         QCOMPARE(ObjectTypeRegistry::DialogPrefix(type), dialog);
         QCOMPARE(ObjectTypeRegistry::WarningPrefix(type), warning);
+    }
+
+    // Pick lists name every object with a control number, the XY charts
+    // too, which have no object names.
+    void pickListPrefixes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("bit button") << 65556 << "BBtn";
+        QTest::newRow("message display") << 65597 << "SBtn";
+        QTest::newRow("xy trend chart") << 65600 << "XYTrC";
+        QTest::newRow("xy curve chart") << 65601 << "XYCurve";
+        QTest::newRow("group") << 65540 << "";
+        QTest::newRow("unknown") << 65555 << "";
+    }
+    void pickListPrefixes()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, prefix);
+        QCOMPARE(ObjectTypeRegistry::PickListPrefix(type), prefix);
+    }
+
+    // The save copies the buttons' and lamps' pictures first, the build
+    // converts them in type order; both take the bar graphs last.
+    void pictureWalks()
+    {
+        QCOMPARE(ObjectTypeRegistry::PictureTypes(PictureWalk::Save),
+                 QVector<int>({65556, 65557, 65558, 65559, 65560, 65561, 65562, 65598, 65599, 65563, 65564, 65565,
+                               65566, 65571, 65572, 65573, 65582, 65587, 65589, 65567}));
+        QCOMPARE(ObjectTypeRegistry::PictureTypes(PictureWalk::Build),
+                 QVector<int>({65556, 65557, 65558, 65559, 65560, 65561, 65562, 65563, 65564, 65565, 65566, 65571,
+                               65572, 65573, 65582, 65587, 65589, 65598, 65599, 65567}));
+    }
+
+    // Every screen object has one toolbox place: pages 0..5, positions from 0
+    // without gaps, no place twice, and a menu action of its own.
+    void toolboxPlaces()
+    {
+        QMap<int, QList<int>> positions;
+        QSet<QString> actions;
+        for (int type : ObjectTypeRegistry::Types()) {
+            const ObjectType* t = ObjectTypeRegistry::Find(type);
+            QCOMPARE(bool(t->toolbox), t->shapeKind > 0);
+            if (!t->toolbox)
+                continue;
+            QCOMPARE(t->toolbox->kind, t->shapeKind);
+            QVERIFY2(t->toolbox->page >= 0 && t->toolbox->page < 6, qPrintable(t->className));
+            positions[t->toolbox->page] << t->toolbox->position;
+            QVERIFY2(t->toolbox->chinese && t->toolbox->english && t->toolbox->icon, qPrintable(t->className));
+            actions.insert(QString::fromLatin1(t->toolbox->action));
+        }
+        QCOMPARE(actions.size(), 57);
+        for (QList<int>& page : positions) {
+            std::sort(page.begin(), page.end());
+            for (int i = 0; i < page.size(); ++i)
+                QCOMPARE(page.at(i), i);
+        }
+    }
+
+    // Mirroring moves the points of the types whose outline they are.
+    void pointOutlines()
+    {
+        QList<int> outlines;
+        for (int type : ObjectTypeRegistry::Types()) {
+            if (ObjectTypeRegistry::Find(type)->Has(PointOutline))
+                outlines << type;
+        }
+        QCOMPARE(outlines, QList<int>({65542, 65544, 65547}));
     }
 
     // Only the exact "English" gives the English names.

@@ -1,10 +1,9 @@
 #include "EditorFuzzSession.h"
 
-#include "AlarmItemTable.h"
+#include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "HMI.h"
-#include "LogVarTable.h"
 #include "MainWindow.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
@@ -48,8 +47,8 @@ HMI* EditorFuzzSession::Root()
         g_HMI = NewSettledRoot();
         // The probes of the loaded tables only measure: a few rows are
         // enough to run their code, and keep each input quick.
-        g_HMI->alarmItemTable->probeRows = 2;
-        g_HMI->logVarTable->probeRows = 2;
+        g_HMI->dataBaseEstimate->SetRows(DataBaseEstimate::Alarm, 2);
+        g_HMI->dataBaseEstimate->SetRows(DataBaseEstimate::Log, 2);
     }
     return g_HMI;
 }

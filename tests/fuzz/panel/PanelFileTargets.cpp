@@ -4,6 +4,7 @@
 #include "ButtonFncRecords.h"
 #include "BakWidget.h"
 #include "Dialog.h"
+#include "FaceRecords.h"
 #include "Frame.h"
 #include "HsDataSpl.h"
 #include "LogVarEvent.h"
@@ -85,12 +86,15 @@ QByteArray AlarmWithWatches()
 }
 
 // A window file: geometry, brush, title bar with its title, close
-// button, centred, then objects of a kind not built yet and the end marker.
+// button, centred, then a lamp always shown with a static face and the end
+// marker.
 QByteArray WindowWithObject()
 {
     return Bytes([](QDataStream& s) {
         s << QRect(10, 10, 300, 200) << QBrush(Qt::yellow) << true << QStringLiteral("Settings") << true << false
-          << qint32(20) << qint32(30) << qint8(0xAB) << qint8(1) << QRect(1, 2, 3, 4) << qint8(-51);
+          << qint32(20) << qint32(30) << qint8(0xAB) << qint8(0) << QRect(1, 2, 3, 4) << qint8(0);
+        FaceRecords::WriteStatic(s, 0, FaceRecords::Blink(), FaceRecords::Look());
+        s << qint8(-51);
     });
 }
 

@@ -29,7 +29,6 @@
 #include "KeyBuff.h"
 #include "ModbusPeer.h"
 #include "NumberKey.h"
-#include "ObjectKinds.h"
 #include "PtyPair.h"
 #include "RuntimeVersion.h"
 #include "Utility.h"
@@ -231,7 +230,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         QCoreApplication::setApplicationVersion(QString::fromLatin1(RuntimeVersion::Text));
-        ObjectKinds::Register();
         ProcessRunner::SetInstance(&m_Commands);
     }
 

@@ -2,8 +2,11 @@
 // registers, login with the user's and the master password, automatic and
 // requested logout, the user-select register, the table taken back from the
 // registers, the retained table across a restart, and what a remote Modbus
-// master may reach of it.
+// master may reach of it; the logged-in user's rights as the display
+// conditions of the running panel see them (PanelMain::InstallServices,
+// which the test support runs as the program starts).
 #include "DataSave.h"
+#include "ExDisplayFnc.h"
 #include "LogVarEvent.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
@@ -17,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -289,6 +293,26 @@ private Q_SLOTS:
         QCOMPARE(restarted.GetNameList(names), quint8(8));
         restarted.EnterPassword(QString("z"));
         QVERIFY(restarted.CheckPassword(2));
+    }
+
+    // A page object shown only to grade 2 appears while user1 (grade 2) is
+    // logged in and goes with the logout.
+    void theLoggedInUsersRightsDecideTheConditions()
+    {
+        Start(g_UserRight, EightUsers(), true);
+        const QByteArray record = PanelFiles::Bytes([](QDataStream& s) { s << qint8(1) << qint8(0x02); });
+        QDataStream s(record);
+        PanelFormat::Pin(s);
+        BaseExDisplayFnc* made = nullptr;
+        NewExDisplayFnc(s, made);
+        const std::unique_ptr<BaseExDisplayFnc> gradeTwo(made);
+        QVERIFY(gradeTwo);
+        QVERIFY(!gradeTwo->IsDisplay());
+        g_UserRight.EnterPassword(QString("pw1"));
+        QVERIFY(g_UserRight.CheckPassword(1));
+        QVERIFY(gradeTwo->IsDisplay());
+        g_UserRight.UnLoad();
+        QVERIFY(!gradeTwo->IsDisplay());
     }
 };
 

@@ -14,7 +14,6 @@
 #include "FaceRecords.h"
 #include "KeyBuff.h"
 #include "ObjectFactory.h"
-#include "ObjectKinds.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
@@ -183,7 +182,6 @@ private Q_SLOTS:
         Utility::s_BanTouchFilePath = m_Dir.filePath("ban.png");
         QVERIFY(ban.save(Utility::s_BanTouchFilePath));
         ConditionRights::Install(&Rights);
-        ObjectKinds::Register();
         m_Page.resize(800, 480);
     }
 

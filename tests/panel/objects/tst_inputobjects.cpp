@@ -10,7 +10,6 @@
 #include "KeyBuff.h"
 #include "KeyTaps.h"
 #include "ObjectFactory.h"
-#include "ObjectKinds.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "RegisterMemory.h"
@@ -83,7 +82,6 @@ class TestInputObjects : public QObject
     KeyboardPage m_Keyboards;
 
 private Q_SLOTS:
-    void initTestCase() { ObjectKinds::Register(); }
     void init() { m_Keyboards.Begin(); }
     void cleanup() { m_Keyboards.End(); }
 

@@ -11,7 +11,6 @@
 #include "FaceTesting.h"
 #include "Lamp.h"
 #include "ObjectFactory.h"
-#include "ObjectKinds.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PictureScramble.h"
@@ -111,7 +110,6 @@ private Q_SLOTS:
     {
         QVERIFY(m_Dir.isValid());
         Utility::s_HMIPath = m_Dir.filePath("hmi");
-        ObjectKinds::Register();
     }
 
     void init()

@@ -14,7 +14,6 @@
 #include "PanelFormat.h"
 #include "Lamp.h"
 #include "ObjectFactory.h"
-#include "ObjectKinds.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "faces/BaseLampFnc.h"
@@ -193,7 +192,6 @@ private Q_SLOTS:
     void initTestCase()
     {
         FaceClock::SetSource([this] { return m_Now; });
-        ObjectKinds::Register();
     }
 
     void cleanupTestCase() { FaceClock::SetSource({}); }

@@ -153,6 +153,8 @@ private Q_SLOTS:
         ObjectFactory::Register(7, &NewRectObject);
         ObjectFactory::Register(12, &NewRectObject);
         ObjectFactory::Register(17, &NewRectObject);
+        // the lists' kind 1 stands for a kind not built yet
+        ObjectFactory::Register(1, nullptr);
     }
 
     void cleanupTestCase()

@@ -50,8 +50,38 @@ inline QByteArray Zip(const QList<Entry>& entries)
     return bytes;
 }
 
+// The start of an ELF file (the 20 bytes that name its processor) of a
+// shared library: word size (1: 32-bit, 2: 64-bit), little-endian, machine.
+inline QByteArray ElfLibrary(quint8 wordSize, quint16 machine)
+{
+    QByteArray head("\x7f" "ELF", 4);
+    head += char(wordSize);
+    head += char(1);              // little-endian
+    head += char(1);              // ELF version
+    head += QByteArray(9, '\0');  // ABI and padding
+    head += char(3) + QByteArray(1, '\0');   // a shared object
+    head += char(machine & 0xff) + QByteArray(1, char(machine >> 8));
+    return head + QByteArray("rest of the library");
+}
+
+// The panel's macro library, built for its ARM processor.
+inline QByteArray PanelLibrary()
+{
+    return ElfLibrary(1, 40);
+}
+
+// A macro library built for the processor these tests run on: the start of
+// the test program's own file.
+inline QByteArray ThisMachineLibrary()
+{
+    QFile self(QStringLiteral("/proc/self/exe"));
+    self.open(QIODevice::ReadOnly);
+    return self.read(64);
+}
+
 // A small runtime folder with the kinds of entries a build packs: folders,
-// text, binary bytes of every value, a nested folder, an empty file.
+// text, binary bytes of every value, a nested folder, an empty file, and
+// the macro libraries of the panel and of this computer.
 inline QList<Entry> RuntimeEntries()
 {
     QByteArray binary;
@@ -63,7 +93,8 @@ inline QList<Entry> RuntimeEntries()
         {QStringLiteral("RunTime/ParamNewV109/Parameter"), QByteArray("\x01\x02\x00\x03parameters", 14)},
         {QStringLiteral("RunTime/ParamNewV109/Frame0"), binary},
         {QStringLiteral("RunTime/FontLib/SimSun_16_50_0.qpf2"), binary.left(3000)},
-        {QStringLiteral("RunTime/libMacro.so"), QByteArray("ELF-ish")},
+        {QStringLiteral("RunTime/libMacro.so"), PanelLibrary()},
+        {QStringLiteral("RunTime/libMacroPC.so"), ThisMachineLibrary()},
         {QStringLiteral("RunTime/version"), QByteArray("V110")},
         {QStringLiteral("RunTime/Logo/empty"), QByteArray()},
     };
@@ -104,7 +135,9 @@ inline QMap<QString, QByteArray> Tree(const QString& folder)
     return files;
 }
 
-// The files of a package as they should land in the runtime folder.
+// The files of a package as they should land in the runtime folder: the
+// macro library built for this computer (the tests run the receiver here)
+// under the name the runtime loads, the other one gone.
 inline QMap<QString, QByteArray> Expected(const QList<Entry>& entries)
 {
     QMap<QString, QByteArray> files;
@@ -112,6 +145,11 @@ inline QMap<QString, QByteArray> Expected(const QList<Entry>& entries)
         if (!entry.name.endsWith('/'))
             files.insert(entry.name.mid(int(strlen("RunTime/"))), entry.content);
     }
+    // word size, byte order and machine
+    auto processor = [](const QByteArray& elf) { return elf.mid(4, 2) + elf.mid(18, 2); };
+    const QByteArray pc = files.take(QStringLiteral("libMacroPC.so"));
+    if (!pc.isNull() && processor(files.value(QStringLiteral("libMacro.so"))) != processor(pc))
+        files.insert(QStringLiteral("libMacro.so"), pc);
     return files;
 }
 

@@ -180,6 +180,57 @@ private slots:
         QCOMPARE(rig.Editor().RunDownload(Download(Zip(RuntimeEntries()))), FinishedDownload());
     }
 
+    void macroLibraries_data()
+    {
+        QTest::addColumn<QByteArray>("panel");   // libMacro.so of the package (null: none)
+        QTest::addColumn<QByteArray>("pc");      // libMacroPC.so (null: none)
+        QTest::addColumn<QByteArray>("kept");    // the installed libMacro.so (null: refused)
+        const QByteArray arm = PanelLibrary();
+        const QByteArray here = ThisMachineLibrary();
+        QTest::newRow("both: this computer's is kept") << arm << here << here;
+        QTest::newRow("only this computer's, under the panel's name") << here << QByteArray() << here;
+        QTest::newRow("only the panel's") << arm << QByteArray() << QByteArray();
+        QTest::newRow("a 64-bit ARM one") << ElfLibrary(2, 183) << ElfLibrary(1, 40) << QByteArray();
+        QTest::newRow("not ELF files") << QByteArray("library") << QByteArray("library") << QByteArray();
+        QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray();
+    }
+
+    // The runtime this receiver serves runs on this computer: it gets the
+    // library built for this processor, under the name it loads, or the
+    // download is refused at its last file and the old runtime stays.
+    void macroLibraries()
+    {
+        QFETCH(QByteArray, panel);
+        QFETCH(QByteArray, pc);
+        QFETCH(QByteArray, kept);
+        InstallOldRuntime();
+        const QMap<QString, QByteArray> oldRuntime = Tree(Hmi("RunTime"));
+        QList<Entry> entries;
+        for (const Entry& entry : RuntimeEntries()) {
+            if (!entry.name.startsWith("RunTime/libMacro"))
+                entries << entry;
+        }
+        if (!panel.isNull())
+            entries << Entry{"RunTime/libMacro.so", panel};
+        if (!pc.isNull())
+            entries << Entry{"RunTime/libMacroPC.so", pc};
+        InstallRunner installs;
+        ReceiverRig rig;
+        QString why;
+        QVERIFY2(rig.Start("tcp", &installs, &why), qPrintable(why));
+        const QList<QByteArray> answers = rig.Editor().RunDownload(Download(Zip(entries)));
+        if (kept.isNull()) {
+            QCOMPARE(answers.size(), FinishedDownload().size());
+            QCOMPARE(answers.last(), QByteArray("error"));
+            QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
+            QVERIFY(!QFileInfo::exists(Hmi("update")));
+            return;
+        }
+        QCOMPARE(answers, FinishedDownload());
+        QCOMPARE(ReadFile(Hmi("RunTime/libMacro.so")), kept);
+        QVERIFY(!QFileInfo::exists(Hmi("RunTime/libMacroPC.so")));
+    }
+
     void dropped_data()
     {
         AddLinks();

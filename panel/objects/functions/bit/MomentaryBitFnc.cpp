@@ -1,5 +1,7 @@
 #include "MomentaryBitFnc.h"
 
+#include "functions/NewButtonFnc.h"
+
 template<bool Held>
 MomentaryBitFnc<Held>::MomentaryBitFnc(QDataStream& stream)
     : RegisterButtonFnc(stream)
@@ -31,3 +33,9 @@ void MomentaryBitFnc<Held>::Release()
 
 template class MomentaryBitFnc<true>;
 template class MomentaryBitFnc<false>;
+
+// Codes 3 and 4.
+[[maybe_unused]] static const bool s_ButtonFnc_BitPressONRegistered =
+    ButtonFncFactory::Register(3, "ButtonFnc_BitPressON", &ButtonFncFactory::Make<ButtonFnc_BitPressON>);
+[[maybe_unused]] static const bool s_ButtonFnc_BitPressOFFRegistered =
+    ButtonFncFactory::Register(4, "ButtonFnc_BitPressOFF", &ButtonFncFactory::Make<ButtonFnc_BitPressOFF>);

@@ -1,5 +1,6 @@
 #include "ButtonFnc_ASCInput.h"
 
+#include "functions/NewButtonFnc.h"
 #include "KeyBuff.h"
 
 ButtonFnc_ASCInput::ButtonFnc_ASCInput(QDataStream& stream)
@@ -22,3 +23,7 @@ void ButtonFnc_ASCInput::ButtonFnc()
     else if (m_Keyboard == 1)
         g_KeyBuff.SetPyKey(m_Length, m_Reg.attribute, m_Reg.address, m_Reg.sendCode);
 }
+
+// Code 11.
+[[maybe_unused]] static const bool s_ButtonFnc_ASCInputRegistered =
+    ButtonFncFactory::Register(11, "ButtonFnc_ASCInput", &ButtonFncFactory::Make<ButtonFnc_ASCInput>);

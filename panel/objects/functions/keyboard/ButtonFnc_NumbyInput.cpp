@@ -1,6 +1,7 @@
 #include "ButtonFnc_NumbyInput.h"
 
 #include "DataAccess.h"
+#include "functions/NewButtonFnc.h"
 #include "KeyBuff.h"
 #include "PanelStream.h"
 #include "StreamValues.h"
@@ -82,3 +83,7 @@ void ButtonFnc_NumbyInput::ButtonFnc()
     if (m_Options & StateTableOption)
         g_KeyBuff.SetStateSelf(m_StateTable);
 }
+
+// Code 10.
+[[maybe_unused]] static const bool s_ButtonFnc_NumbyInputRegistered =
+    ButtonFncFactory::Register(10, "ButtonFnc_NumbyInput", &ButtonFncFactory::Make<ButtonFnc_NumbyInput>);

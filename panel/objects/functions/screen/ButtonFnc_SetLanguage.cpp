@@ -1,5 +1,6 @@
 #include "ButtonFnc_SetLanguage.h"
 
+#include "functions/NewButtonFnc.h"
 #include "PublicFnc.h"
 
 ButtonFnc_SetLanguage::ButtonFnc_SetLanguage(QDataStream& stream)
@@ -11,3 +12,7 @@ void ButtonFnc_SetLanguage::ButtonFnc()
 {
     g_PublicFnc.SetLanguage(m_Param);
 }
+
+// Code 28.
+[[maybe_unused]] static const bool s_ButtonFnc_SetLanguageRegistered =
+    ButtonFncFactory::Register(28, "ButtonFnc_SetLanguage", &ButtonFncFactory::Make<ButtonFnc_SetLanguage>);

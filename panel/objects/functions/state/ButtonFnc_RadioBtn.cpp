@@ -1,5 +1,7 @@
 #include "ButtonFnc_RadioBtn.h"
 
+#include "functions/NewButtonFnc.h"
+
 template<typename T>
 ButtonFnc_RadioBtn<T>::ButtonFnc_RadioBtn(QDataStream& stream)
     : StateButtonFnc<T>(stream)
@@ -43,3 +45,7 @@ void ButtonFnc_RadioBtn<T>::ButtonFnc()
 
 template class ButtonFnc_RadioBtn<unsigned short>;
 template class ButtonFnc_RadioBtn<unsigned int>;
+
+// Code 42.
+[[maybe_unused]] static const bool s_ButtonFnc_RadioBtnRegistered =
+    ButtonFncFactory::Register(42, "ButtonFnc_RadioBtn", ButtonFncFactory::UnsignedTypes<ButtonFnc_RadioBtn>());

@@ -1,5 +1,7 @@
 #include "ButtonFnc_Step.h"
 
+#include "functions/NewButtonFnc.h"
+
 template<typename T>
 ButtonFnc_Step<T>::ButtonFnc_Step(QDataStream& stream)
     : StateButtonFnc<T>(stream)
@@ -72,3 +74,7 @@ bool ButtonFnc_Step<T>::NextEntry(T value, T& result)
 
 template class ButtonFnc_Step<unsigned short>;
 template class ButtonFnc_Step<unsigned int>;
+
+// Code 37.
+[[maybe_unused]] static const bool s_ButtonFnc_StepRegistered =
+    ButtonFncFactory::Register(37, "ButtonFnc_Step", ButtonFncFactory::UnsignedTypes<ButtonFnc_Step>());

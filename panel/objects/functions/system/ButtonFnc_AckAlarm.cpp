@@ -1,5 +1,6 @@
 #include "ButtonFnc_AckAlarm.h"
 
+#include "functions/NewButtonFnc.h"
 #include "PanelLog.h"
 
 ButtonFnc_AckAlarm::ButtonFnc_AckAlarm(QDataStream& stream)
@@ -14,3 +15,7 @@ void ButtonFnc_AckAlarm::ButtonFnc()
         WarnOnce(lcScreens(),
             QStringLiteral("acknowledging alarms (button function 38) is not built yet: the button does nothing"));
 }
+
+// Code 38.
+[[maybe_unused]] static const bool s_ButtonFnc_AckAlarmRegistered =
+    ButtonFncFactory::Register(38, "ButtonFnc_AckAlarm", &ButtonFncFactory::Make<ButtonFnc_AckAlarm>);

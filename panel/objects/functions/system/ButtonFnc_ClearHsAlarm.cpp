@@ -1,5 +1,6 @@
 #include "ButtonFnc_ClearHsAlarm.h"
 
+#include "functions/NewButtonFnc.h"
 #include "PanelLog.h"
 
 ButtonFnc_ClearHsAlarm::ButtonFnc_ClearHsAlarm(QDataStream& stream)
@@ -13,3 +14,7 @@ void ButtonFnc_ClearHsAlarm::ButtonFnc()
     WarnOnce(lcScreens(),
         QStringLiteral("deleting alarm history (button function 30) is not built yet: the button does nothing"));
 }
+
+// Code 30.
+[[maybe_unused]] static const bool s_ButtonFnc_ClearHsAlarmRegistered =
+    ButtonFncFactory::Register(30, "ButtonFnc_ClearHsAlarm", &ButtonFncFactory::Make<ButtonFnc_ClearHsAlarm>);

@@ -1,5 +1,6 @@
 #include "ButtonFnc_ClearHsData.h"
 
+#include "functions/NewButtonFnc.h"
 #include "PanelLog.h"
 
 ButtonFnc_ClearHsData::ButtonFnc_ClearHsData(QDataStream& stream)
@@ -14,3 +15,7 @@ void ButtonFnc_ClearHsData::ButtonFnc()
     WarnOnce(lcScreens(),
         QStringLiteral("clearing history data (button function 29) is not built yet: the button does nothing"));
 }
+
+// Code 29.
+[[maybe_unused]] static const bool s_ButtonFnc_ClearHsDataRegistered =
+    ButtonFncFactory::Register(29, "ButtonFnc_ClearHsData", &ButtonFncFactory::Make<ButtonFnc_ClearHsData>);

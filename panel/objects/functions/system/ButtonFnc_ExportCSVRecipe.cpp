@@ -1,5 +1,6 @@
 #include "ButtonFnc_ExportCSVRecipe.h"
 
+#include "functions/NewButtonFnc.h"
 #include "KeyBuff.h"
 #include "Recipe.h"
 
@@ -24,3 +25,7 @@ void ButtonFnc_ExportCSVRecipe::ButtonFnc()
     else
         g_Recipe.ExportRecipeToCSV();
 }
+
+// Code 44.
+[[maybe_unused]] static const bool s_ButtonFnc_ExportCSVRecipeRegistered =
+    ButtonFncFactory::Register(44, "ButtonFnc_ExportCSVRecipe", &ButtonFncFactory::Make<ButtonFnc_ExportCSVRecipe>);

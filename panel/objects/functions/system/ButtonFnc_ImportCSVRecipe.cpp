@@ -1,5 +1,6 @@
 #include "ButtonFnc_ImportCSVRecipe.h"
 
+#include "functions/NewButtonFnc.h"
 #include "KeyBuff.h"
 #include "Recipe.h"
 
@@ -20,3 +21,7 @@ void ButtonFnc_ImportCSVRecipe::ButtonFnc()
     else
         g_KeyBuff.SetSysKey(KeyBuff::CsvImportDialog);
 }
+
+// Code 43.
+[[maybe_unused]] static const bool s_ButtonFnc_ImportCSVRecipeRegistered =
+    ButtonFncFactory::Register(43, "ButtonFnc_ImportCSVRecipe", &ButtonFncFactory::Make<ButtonFnc_ImportCSVRecipe>);

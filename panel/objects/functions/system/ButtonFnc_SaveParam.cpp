@@ -1,6 +1,7 @@
 #include "ButtonFnc_SaveParam.h"
 
 #include "DataSave.h"
+#include "functions/NewButtonFnc.h"
 #include "MyMsgBox.h"
 #include "PublicFnc.h"
 #include "UserRight.h"
@@ -49,3 +50,7 @@ void ButtonFnc_SaveParam::CloseBox()
         s_Box->close();
     s_Box.clear();
 }
+
+// Code 33.
+[[maybe_unused]] static const bool s_ButtonFnc_SaveParamRegistered =
+    ButtonFncFactory::Register(33, "ButtonFnc_SaveParam", &ButtonFncFactory::Make<ButtonFnc_SaveParam>);

@@ -1,6 +1,7 @@
 #include "ButtonFnc_SpcDataFnc.h"
 
 #include "DataSave.h"
+#include "functions/NewButtonFnc.h"
 #include "PublicFnc.h"
 #include "SpcData.h"
 
@@ -30,3 +31,7 @@ void ButtonFnc_SpcDataFnc::ButtonFnc()
         SpcDataFncSwitch::Toggle(SysReg::AlarmSound);
     g_DataSave.SaveParam();
 }
+
+// Code 35.
+[[maybe_unused]] static const bool s_ButtonFnc_SpcDataFncRegistered =
+    ButtonFncFactory::Register(35, "ButtonFnc_SpcDataFnc", &ButtonFncFactory::Make<ButtonFnc_SpcDataFnc>);

@@ -1,5 +1,7 @@
 #include "LoopStepFnc.h"
 
+#include "functions/NewButtonFnc.h"
+
 template<typename T, bool Up>
 LoopStepFnc<T, Up>::LoopStepFnc(QDataStream& stream)
     : ValueRangeFnc<T>(stream)
@@ -42,3 +44,9 @@ LOOPSTEPFNC(unsigned int)
 LOOPSTEPFNC(int)
 LOOPSTEPFNC(float)
 #undef LOOPSTEPFNC
+
+// Codes 8 and 9.
+[[maybe_unused]] static const bool s_ButtonFnc_LoopADDRegistered =
+    ButtonFncFactory::Register(8, "ButtonFnc_LoopADD", ButtonFncFactory::AllTypes<ButtonFnc_LoopADD>());
+[[maybe_unused]] static const bool s_ButtonFnc_LoopDecRegistered =
+    ButtonFncFactory::Register(9, "ButtonFnc_LoopDec", ButtonFncFactory::AllTypes<ButtonFnc_LoopDec>());

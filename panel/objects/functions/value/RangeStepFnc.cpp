@@ -1,5 +1,7 @@
 #include "RangeStepFnc.h"
 
+#include "functions/NewButtonFnc.h"
+
 template<typename T, bool Up>
 RangeStepFnc<T, Up>::RangeStepFnc(QDataStream& stream)
     : ValueRangeFnc<T>(stream)
@@ -58,3 +60,9 @@ RANGESTEPFNC(unsigned int)
 RANGESTEPFNC(int)
 RANGESTEPFNC(float)
 #undef RANGESTEPFNC
+
+// Codes 6 and 7.
+[[maybe_unused]] static const bool s_ButtonFnc_ADDRegistered =
+    ButtonFncFactory::Register(6, "ButtonFnc_ADD", ButtonFncFactory::AllTypes<ButtonFnc_ADD>());
+[[maybe_unused]] static const bool s_ButtonFnc_DecRegistered =
+    ButtonFncFactory::Register(7, "ButtonFnc_Dec", ButtonFncFactory::AllTypes<ButtonFnc_Dec>());

@@ -1,8 +1,9 @@
 // The panel's LogParam file: the registers whose operator writes the panel
 // records in its operation log, each with the name the log shows.
-#include "HMI.h"
+#include "LogParamFile.h"
 
 #include "DataTypes.h"
+#include "HMI.h"
 #include "LogVarTable.h"
 #include "PanelFile.h"
 #include "PanelFormat.h"
@@ -10,11 +11,11 @@
 
 #include <QDataStream>
 
-bool HMI::WriteLogParam(const RecordContext& context)
+bool LogParamFile::Write(const HMI& hmi, const RecordContext& context)
 {
-    const QList<StcLogVarItem>& variables = logVarTable->variables;
-    const QString path = GetParamDir(context.target) + QStringLiteral("/LogParam");
-    return PanelFile::Write(path, tr("警告"), tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
+    const QList<StcLogVarItem>& variables = hmi.logVarTable->variables;
+    const QString path = hmi.GetParamDir(context.target) + QStringLiteral("/LogParam");
+    return PanelFile::Write(path, HMI::tr("警告"), HMI::tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
         s << !variables.isEmpty();
         if (!variables.isEmpty()) {
             s << qint16(variables.size());

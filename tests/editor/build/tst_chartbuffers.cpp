@@ -7,6 +7,7 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "ObjectTypeRegistry.h"
+#include "ParameterFile.h"
 #include "PlcAddr.h"
 #include "RecordContext.h"
 #include "StcTrendBuffer.h"
@@ -122,10 +123,10 @@ class TestChartBuffers : public QObject
     {
         return StreamBytes([&](QDataStream& s) {
             const RecordContext context = RecordContext::ForPanel(version);
-            const bool ok = m_Root->WriteTrendCharts(s, context);
+            const bool ok = ParameterFile::WriteTrendCharts(*m_Root, s, context);
             if (trendOk)
                 *trendOk = ok;
-            QVERIFY(m_Root->WriteXYTrendCharts(s, context));
+            QVERIFY(ParameterFile::WriteXYTrendCharts(*m_Root, s, context));
         });
     }
 

@@ -1,7 +1,7 @@
 // The panel's Parameter file: the system words that seed the panel's
 // settings registers, the users, the screens and their switching by PLC
 // registers, the panel settings, and the sample buffers of the charts.
-#include "HMI.h"
+#include "ParameterFile.h"
 
 #include "COMParam.h"
 #include "ClockSync.h"
@@ -10,6 +10,7 @@
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "HConnect.h"
+#include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "HMIStatus.h"
@@ -26,7 +27,7 @@
 
 #include <QDataStream>
 
-namespace HMIParameter {
+namespace ParameterFileRecords {
 
 // The baud rates the panel's port settings offer, by index; any other rate
 // is sent as 9600.
@@ -217,18 +218,18 @@ void WriteBarBuffers(QDataStream& s)
     s << qint32(0);
 }
 
-} // namespace HMIParameter
+} // namespace ParameterFileRecords
 
-bool HMI::WriteParameter(const RecordContext& context)
+bool ParameterFile::Write(HMI& hmi, const RecordContext& context)
 {
-    using namespace HMIParameter;
-    const QString path = GetParamDir(context.target) + QStringLiteral("/Parameter");
-    return PanelFile::Write(path, tr("警告"), tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
-        WriteSystemWords(s, *this, context);
-        WriteUsers(s, *this, context);
-        WriteScreens(s, *this, context);
-        WritePanelSettings(s, *this, context);
-        if (!WriteTrendCharts(s, context) || !WriteXYTrendCharts(s, context))
+    using namespace ParameterFileRecords;
+    const QString path = hmi.GetParamDir(context.target) + QStringLiteral("/Parameter");
+    return PanelFile::Write(path, HMI::tr("警告"), HMI::tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
+        WriteSystemWords(s, hmi, context);
+        WriteUsers(s, hmi, context);
+        WriteScreens(s, hmi, context);
+        WritePanelSettings(s, hmi, context);
+        if (!WriteTrendCharts(hmi, s, context) || !WriteXYTrendCharts(hmi, s, context))
             return false;
         if (context.TargetAtLeast(105))
             WriteBarBuffers(s);

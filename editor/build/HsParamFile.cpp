@@ -1,8 +1,9 @@
 // The panel's HsParam file: which history-data groups the panel samples,
 // when, how many samples it keeps and which registers make up a sample.
-#include "HMI.h"
+#include "HsParamFile.h"
 
 #include "DataTypes.h"
+#include "HMI.h"
 #include "HisdataSampleSet.h"
 #include "PanelFile.h"
 #include "PanelFormat.h"
@@ -14,7 +15,7 @@
 
 #include <QDataStream>
 
-namespace HMIHsParam {
+namespace HsParamRecords {
 
 StcHsParam PanelGroup(const StcHisdataSample& group, const RecordContext& context)
 {
@@ -51,14 +52,14 @@ StcHisdateCalParam PanelScaling(const StcHisdataSample& group)
     return scaling;
 }
 
-} // namespace HMIHsParam
+} // namespace HsParamRecords
 
-bool HMI::WriteHsParam(const RecordContext& context)
+bool HsParamFile::Write(const HMI& hmi, const RecordContext& context)
 {
-    using namespace HMIHsParam;
-    const QList<StcHisdataSample>& groups = hisdataSampleSet->groups;
-    const QString path = GetParamDir(context.target) + QStringLiteral("/HsParam");
-    return PanelFile::Write(path, tr("警告"), tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
+    using namespace HsParamRecords;
+    const QList<StcHisdataSample>& groups = hmi.hisdataSampleSet->groups;
+    const QString path = hmi.GetParamDir(context.target) + QStringLiteral("/HsParam");
+    return PanelFile::Write(path, HMI::tr("警告"), HMI::tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
         s << !groups.isEmpty() << qint32(groups.size());
         for (const StcHisdataSample& group : groups)
             s << PanelGroup(group, context);

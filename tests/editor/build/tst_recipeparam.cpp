@@ -16,6 +16,7 @@
 #include "PLCControl.h"
 #include "PlcAddr.h"
 #include "RecipeDataSet.h"
+#include "RecipeParamFile.h"
 #include "RecordContext.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
@@ -84,7 +85,7 @@ class TestRecipeParam : public QObject
     QScopedPointer<FakeUiService> m_Ui;
     HMI* m_Root = nullptr;
 
-    bool Write(int version) { return m_Root->WriteRecipeParam(false, RecordContext::ForPanel(version)); }
+    bool Write(int version) { return RecipeParamFile::Write(*m_Root, RecordContext::ForPanel(version)); }
     QByteArray Written(int version) const { return ReadFile(m_Root->GetParamDir(version) + "/RecipeParam"); }
 
     // COM1 talks to a Modbus master's device at station 4.
@@ -363,11 +364,8 @@ private Q_SLOTS:
         QVERIFY(!Write(109));
         QCOMPARE(OutputTexts(), QStringList {"配方 R: 成分 p 的地址不能用于它的设备"});
         // the probe's file only sizes the database: it keeps the place
-        m_Root->recipeDataSet->probeRecipes = m_Root->recipeDataSet->recipes;
-        RecordContext probe;
-        probe.target = 109;
-        QDir().mkpath(m_Root->GetPreCompiledParamDir(109));
-        QVERIFY(m_Root->WriteRecipeParam(true, probe));
+        QByteArray probe;
+        QVERIFY(RecipeParamFile::WriteProbe(*m_Root, m_Root->recipeDataSet->recipes, 109, probe));
     }
 
     // Characters a V108 panel cannot show: one warning per text, in the

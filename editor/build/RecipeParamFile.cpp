@@ -1,22 +1,25 @@
 // The panel's RecipeParam file: the recipe groups with their options, names,
 // data types, component addresses and ratio data, then the current-ratio
 // status word and the two PLC recipe controls.
-#include "HMI.h"
+#include "RecipeParamFile.h"
 
 #include "CommConnect.h"
 #include "DataTypes.h"
+#include "HMI.h"
 #include "HMIStatus.h"
 #include "MultiLang.h"
 #include "PLCControl.h"
 #include "PanelFile.h"
+#include "PanelFormat.h"
 #include "RecipeDataSet.h"
 #include "RecordContext.h"
 #include "StcRecipeDataType.h"
 #include "Utility.h"
 
+#include <QBuffer>
 #include <QDataStream>
 
-namespace HMIRecipeParam {
+namespace RecipeParamRecords {
 
 int PartWordCount(const StcRecipePart& part)
 {
@@ -200,45 +203,64 @@ void CheckMappingOverlaps(const QList<StcRecipe>& recipes, const QList<GroupLayo
     }
 }
 
-} // namespace HMIRecipeParam
-
-bool HMI::WriteRecipeParam(bool precompiled, const RecordContext& context)
+// The whole file: the groups, then the current-ratio status word and the
+// two PLC recipe controls. False when a group cannot be written.
+bool WriteFile(QDataStream& s, const QList<StcRecipe>& recipes, const HMI& hmi, bool precompiled,
+               const RecordContext& context, QList<GroupLayout>& layouts)
 {
-    using namespace HMIRecipeParam;
-    const QList<StcRecipe> recipes = precompiled ? recipeDataSet->probeRecipes : recipeDataSet->recipes;
-    const QString path = (precompiled ? GetPreCompiledParamDir(context.target) : GetParamDir(context.target))
-        + QStringLiteral("/RecipeParam");
-
     struct Control
     {
         bool enabled;
         const StcAddr& addr;
     };
     const Control controls[] = {
-        {hmiStatus->enCurRecipeID, hmiStatus->addrCurRecipeID},
-        {plcControl->ctrlChangeRecipe, plcControl->addrChangeRecipe},
-        {plcControl->ctrlWriteRecipe, plcControl->addrWriteRecipe},
+        {hmi.hmiStatus->enCurRecipeID, hmi.hmiStatus->addrCurRecipeID},
+        {hmi.plcControl->ctrlChangeRecipe, hmi.plcControl->addrChangeRecipe},
+        {hmi.plcControl->ctrlWriteRecipe, hmi.plcControl->addrWriteRecipe},
     };
 
+    s << !recipes.isEmpty() << qint16(recipes.size());
+    for (const StcRecipe& recipe : recipes) {
+        GroupLayout layout;
+        if (!WriteGroup(s, recipe, hmi, precompiled, context, layout))
+            return false;
+        layouts << layout;
+    }
+    s << qint8(Utility::PackFlags(controls[0].enabled, controls[1].enabled, controls[2].enabled));
+    for (const Control& control : controls)
+        if (control.enabled)
+            s << context.Triple(DataType_UInt16, 10, control.addr);
+    return true;
+}
+
+} // namespace RecipeParamRecords
+
+bool RecipeParamFile::Write(const HMI& hmi, const RecordContext& context)
+{
+    using namespace RecipeParamRecords;
+    const QList<StcRecipe>& recipes = hmi.recipeDataSet->recipes;
+    const QString path = hmi.GetParamDir(context.target) + QStringLiteral("/RecipeParam");
     QList<GroupLayout> layouts;
-    const auto body = [&](QDataStream& s) {
-        s << !recipes.isEmpty() << qint16(recipes.size());
-        for (const StcRecipe& recipe : recipes) {
-            GroupLayout layout;
-            if (!WriteGroup(s, recipe, *this, precompiled, context, layout))
-                return false;
-            layouts << layout;
-        }
-        s << qint8(Utility::PackFlags(controls[0].enabled, controls[1].enabled, controls[2].enabled));
-        for (const Control& control : controls)
-            if (control.enabled)
-                s << context.Triple(DataType_UInt16, 10, control.addr);
-        return true;
-    };
-    // the probe's worker thread shows no boxes; the build reports its own failure
-    const bool written = precompiled ? PanelFile::Write(path, body)
-                                     : PanelFile::Write(path, tr("警告"), tr("不能打开文件 %1: \n%2"), body);
+    const bool written =
+        PanelFile::Write(path, HMI::tr("警告"), HMI::tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
+            return WriteFile(s, recipes, hmi, false, context, layouts);
+        });
     if (written && context.target == 107)
         CheckMappingOverlaps(recipes, layouts, context);
     return written;
+}
+
+bool RecipeParamFile::WriteProbe(const HMI& hmi, const QList<StcRecipe>& recipes, int version, QByteArray& bytes)
+{
+    bytes.clear();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream s(&buffer);
+    PanelFormat::Pin(s);
+    // no messages: the build's pass of the same version reports what the
+    // file's checks find
+    RecordContext probe;
+    probe.target = version;
+    QList<RecipeParamRecords::GroupLayout> layouts;
+    return RecipeParamRecords::WriteFile(s, recipes, hmi, true, probe, layouts) && s.status() == QDataStream::Ok;
 }

@@ -1,10 +1,11 @@
 // The panel's AlarmParam file: the alarm list with each alarm's register,
 // condition, messages, jump target and watch registers, and the pop-up
 // window the panel opens while an alarm is active.
-#include "HMI.h"
+#include "AlarmParamFile.h"
 
 #include "AlarmItemTable.h"
 #include "DataTypes.h"
+#include "HMI.h"
 #include "MultiLang.h"
 #include "PanelFile.h"
 #include "PanelFormat.h"
@@ -17,7 +18,7 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace HMIAlarmParam {
+namespace AlarmParamRecords {
 
 // The list position of the screen whose number, in three digits with
 // leading zeros, is `numberText`; -1 when none is.
@@ -102,17 +103,17 @@ bool WriteAlarm(QDataStream& s, const StcAlarmItem& alarm, const HMI& hmi, const
     return true;
 }
 
-} // namespace HMIAlarmParam
+} // namespace AlarmParamRecords
 
-bool HMI::WriteAlarmParam(const RecordContext& context)
+bool AlarmParamFile::Write(HMI& hmi, const RecordContext& context)
 {
-    using namespace HMIAlarmParam;
+    using namespace AlarmParamRecords;
     ProjectScreens* projectScreens = ProjectScreens::Instance();
-    const ScreenLists screens {projectScreens->ScreenNumbers(*this, ProjectScreens::Frames),
-                               projectScreens->ScreenNumbers(*this, ProjectScreens::PopupWindows)};
-    AlarmItemTable& table = *alarmItemTable;
-    const QString path = GetParamDir(context.target) + QStringLiteral("/AlarmParam");
-    return PanelFile::Write(path, tr("警告"), tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
+    const ScreenLists screens {projectScreens->ScreenNumbers(hmi, ProjectScreens::Frames),
+                               projectScreens->ScreenNumbers(hmi, ProjectScreens::PopupWindows)};
+    AlarmItemTable& table = *hmi.alarmItemTable;
+    const QString path = hmi.GetParamDir(context.target) + QStringLiteral("/AlarmParam");
+    return PanelFile::Write(path, HMI::tr("警告"), HMI::tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
         s << !table.alarms.isEmpty();
         if (context.TargetAtLeast(107)) {
             // the table keeps the position found, and the project saves it
@@ -121,7 +122,7 @@ bool HMI::WriteAlarmParam(const RecordContext& context)
         }
         s << qint16(table.alarms.size());
         for (const StcAlarmItem& alarm : table.alarms)
-            if (!WriteAlarm(s, alarm, *this, screens, context))
+            if (!WriteAlarm(s, alarm, hmi, screens, context))
                 return false;
         s << qint8(PanelFormat::EndMarker);
         return true;

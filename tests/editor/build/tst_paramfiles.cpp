@@ -3,6 +3,7 @@
 // versions 102, 105, 107 and 109, the limits that fail a file, and files
 // that cannot be written.
 #include "AlarmItemTable.h"
+#include "AlarmParamFile.h"
 #include "COMParam.h"
 #include "ClockSync.h"
 #include "CommConnect.h"
@@ -17,11 +18,15 @@
 #include "HMIParam.h"
 #include "HMIStatus.h"
 #include "HisdataSampleSet.h"
+#include "HsParamFile.h"
+#include "LogParamFile.h"
 #include "LogVarTable.h"
 #include "MultiLang.h"
 #include "PLCControl.h"
+#include "ParameterFile.h"
 #include "PopupForm.h"
 #include "RecipeDataSet.h"
+#include "RecipeParamFile.h"
 #include "RecordContext.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
@@ -336,7 +341,7 @@ private Q_SLOTS:
     {
         QFETCH(int, version);
         SetUpParameterProject();
-        QVERIFY(m_Root->WriteParameter(Context(version)));
+        QVERIFY(ParameterFile::Write(*m_Root, Context(version)));
         QCOMPARE(Written(version, "Parameter"), ExpectedParameter(version));
     }
 
@@ -361,7 +366,7 @@ private Q_SLOTS:
         m_Root->hmiConfig->hmiStart.screenSaver = false;
         m_Root->hmiConfig->hmiStart.screenSaverFrame = 4;  // not sent while the saver is off
         m_Root->hmiConfig->hmiStart.startFrame = 0;
-        QVERIFY(m_Root->WriteParameter(Context(version)));
+        QVERIFY(ParameterFile::Write(*m_Root, Context(version)));
         const QByteArray bytes = Written(version, "Parameter");
         // section 1 (28 words below V105), then the users: nobody, no password, no users
         // (V104: eight empty records of 1 + 4 + 4 + 1 bytes), no flags
@@ -388,7 +393,7 @@ private Q_SLOTS:
         start.startFrame = qint8(startFrame);
         start.screenSaver = true;
         start.screenSaverFrame = qint8(saverFrame);
-        QVERIFY(m_Root->WriteParameter(Context(104)));
+        QVERIFY(ParameterFile::Write(*m_Root, Context(104)));
         const QByteArray bytes = Written(104, "Parameter");
         const int users = 1 + 4 + 4 + 8 * 10 + 1;
         const QByteArray screens = StreamBytes([&](QDataStream& s) {
@@ -438,7 +443,7 @@ private Q_SLOTS:
         triggered.informAddr = Local("HW_Bit", "21.0", false);  // notification off: not sent
         m_Root->hisdataSampleSet->groups = {timed, triggered};
 
-        QVERIFY(m_Root->WriteHsParam(Context(version)));
+        QVERIFY(HsParamFile::Write(*m_Root, Context(version)));
         const QByteArray expected = StreamBytes([version](QDataStream& s) {
             s << true << qint32(2);
             // stop, notify, periodic, interval, trigger, reset, samples, threshold, notification bit
@@ -474,7 +479,7 @@ private Q_SLOTS:
     {
         QFETCH(int, version);
         QFETCH(int, size);
-        QVERIFY(m_Root->WriteHsParam(Context(version)));
+        QVERIFY(HsParamFile::Write(*m_Root, Context(version)));
         const QByteArray bytes = Written(version, "HsParam");
         QCOMPARE(bytes.size(), size);
         QCOMPARE(bytes.left(5), StreamBytes([](QDataStream& s) { s << false << qint32(0); }));
@@ -554,7 +559,7 @@ private Q_SLOTS:
     {
         QFETCH(int, version);
         SetUpAlarms(2);
-        QVERIFY(m_Root->WriteAlarmParam(Context(version)));
+        QVERIFY(AlarmParamFile::Write(*m_Root, Context(version)));
         const QStringList noMessages {QString(), QString()};
         const QByteArray expected = StreamBytes([&](QDataStream& s) {
             s << true;
@@ -604,7 +609,7 @@ private Q_SLOTS:
 
     void alarmParamWithoutAlarms()
     {
-        QVERIFY(m_Root->WriteAlarmParam(Context(107)));
+        QVERIFY(AlarmParamFile::Write(*m_Root, Context(107)));
         QCOMPARE(Written(107, "AlarmParam"),
                  StreamBytes([](QDataStream& s) { s << false << false << qint16(-1) << qint16(0) << qint8(-51); }));
     }
@@ -623,7 +628,7 @@ private Q_SLOTS:
         QFETCH(int, version);
         QFETCH(bool, written);
         SetUpAlarms(9);
-        QCOMPARE(m_Root->WriteAlarmParam(Context(version)), written);
+        QCOMPARE(AlarmParamFile::Write(*m_Root, Context(version)), written);
         QCOMPARE(QFile::exists(m_Root->GetParamDir(version) + "/AlarmParam"), written);
         QVERIFY(m_Ui->messages.isEmpty());
     }
@@ -632,7 +637,7 @@ private Q_SLOTS:
     {
         SetUpAlarms(2);
         m_Root->alarmItemTable->alarms.first().watchDataType.removeLast();
-        QVERIFY(!m_Root->WriteAlarmParam(Context(109)));
+        QVERIFY(!AlarmParamFile::Write(*m_Root, Context(109)));
     }
 
     // ---- LogParam ----
@@ -665,7 +670,7 @@ private Q_SLOTS:
         }
         // the layout is the same for every version
         for (int version : {102, 109}) {
-            QVERIFY(m_Root->WriteLogParam(Context(version)));
+            QVERIFY(LogParamFile::Write(*m_Root, Context(version)));
             QCOMPARE(Written(version, "LogParam"), expected);
         }
     }
@@ -710,11 +715,11 @@ private Q_SLOTS:
         m_Root->recipeDataSet->recipes = {recipe};
 
         const RecordContext context = Context(109);
-        QVERIFY(m_Root->WriteParameter(context));
-        QVERIFY(m_Root->WriteHsParam(context));
-        QVERIFY(m_Root->WriteAlarmParam(context));
-        QVERIFY(m_Root->WriteLogParam(context));
-        QVERIFY(m_Root->WriteRecipeParam(false, context));
+        QVERIFY(ParameterFile::Write(*m_Root, context));
+        QVERIFY(HsParamFile::Write(*m_Root, context));
+        QVERIFY(AlarmParamFile::Write(*m_Root, context));
+        QVERIFY(LogParamFile::Write(*m_Root, context));
+        QVERIFY(RecipeParamFile::Write(*m_Root, context));
         const QString fixtures = QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/params/";
         for (const char* name : {"Parameter", "HsParam", "AlarmParam", "LogParam", "RecipeParam"}) {
             if (qEnvironmentVariableIntValue("QN_WRITE_FIXTURES") == 1) {
@@ -743,15 +748,15 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(path));
         bool written = true;
         if (name == "Parameter")
-            written = m_Root->WriteParameter(Context(109));
+            written = ParameterFile::Write(*m_Root, Context(109));
         else if (name == "HsParam")
-            written = m_Root->WriteHsParam(Context(109));
+            written = HsParamFile::Write(*m_Root, Context(109));
         else if (name == "AlarmParam")
-            written = m_Root->WriteAlarmParam(Context(109));
+            written = AlarmParamFile::Write(*m_Root, Context(109));
         else if (name == "LogParam")
-            written = m_Root->WriteLogParam(Context(109));
+            written = LogParamFile::Write(*m_Root, Context(109));
         else
-            written = m_Root->WriteRecipeParam(false, Context(109));
+            written = RecipeParamFile::Write(*m_Root, Context(109));
         QVERIFY(!written);
         QCOMPARE(m_Ui->messages.size(), 1);
         QCOMPARE(m_Ui->messages.first().title, QString("警告"));

@@ -1,6 +1,9 @@
-#include "HMI.h"
+// The Parameter file's blocks of the chart sample buffers.
+#include "ParameterFile.h"
 
 #include "DataTypes.h"
+#include "HMI.h"
+#include "ObjectTypeNumbers.h"
 #include "ProjectScreens.h"
 #include "RecordContext.h"
 #include "StcTrendBuffer.h"
@@ -8,10 +11,8 @@
 
 #include <QDataStream>
 
-namespace HMITrendCharts {
+namespace ParameterFileCharts {
 
-constexpr int TrendChartType = 65574;
-constexpr int XYTrendChartType = 65600;
 // The panel's real-time buffers hold at most six curves.
 constexpr int MaxTrendCurves = 6;
 
@@ -31,12 +32,12 @@ void WriteTriggerTriples(QDataStream& s, StcTrendBuffer& b, const RecordContext&
     s << b.readTriple << b.clearTriple;
 }
 
-} // namespace HMITrendCharts
+} // namespace ParameterFileCharts
 
-bool HMI::WriteTrendCharts(QDataStream& stream, const RecordContext& context)
+bool ParameterFile::WriteTrendCharts(HMI& hmi, QDataStream& stream, const RecordContext& context)
 {
-    using namespace HMITrendCharts;
-    const QList<StcTrendBuffer*> charts = ProjectScreens::Instance()->TrendBuffers(*this, TrendChartType);
+    using namespace ParameterFileCharts;
+    const QList<StcTrendBuffer*> charts = ProjectScreens::Instance()->TrendBuffers(hmi, ObjectTypeNumber::TrendChart);
     stream << qint32(charts.size());
     for (int i = 0; i < charts.size(); ++i) {
         StcTrendBuffer& b = *charts.at(i);
@@ -65,14 +66,14 @@ bool HMI::WriteTrendCharts(QDataStream& stream, const RecordContext& context)
     return true;
 }
 
-bool HMI::WriteXYTrendCharts(QDataStream& stream, const RecordContext& context)
+bool ParameterFile::WriteXYTrendCharts(HMI& hmi, QDataStream& stream, const RecordContext& context)
 {
-    using namespace HMITrendCharts;
+    using namespace ParameterFileCharts;
     if (!context.TargetAtLeast(109))
         return true;
     ProjectScreens* screens = ProjectScreens::Instance();
-    const int trendCharts = screens->TrendBuffers(*this, TrendChartType).size();
-    const QList<StcTrendBuffer*> charts = screens->TrendBuffers(*this, XYTrendChartType);
+    const int trendCharts = screens->TrendBuffers(hmi, ObjectTypeNumber::TrendChart).size();
+    const QList<StcTrendBuffer*> charts = screens->TrendBuffers(hmi, ObjectTypeNumber::XYTrendChart);
     stream << qint32(charts.size());
     for (int j = 0; j < charts.size(); ++j) {
         StcTrendBuffer& b = *charts.at(j);

@@ -1,0 +1,37 @@
+#include "AddressFields.h"
+
+#include "AddressInputDlg.h"
+#include "StcAddr.h"
+#include "UiService.h"
+#include "Utility.h"
+
+#include <QDialog>
+#include <QLineEdit>
+
+void AddressFields::Show(QLineEdit* edit, const StcAddr& addr, bool always)
+{
+    if (always || !addr.addrText.isEmpty())
+        edit->setText(Utility::GetAddrText(addr));
+    else
+        edit->clear();
+}
+
+bool AddressFields::Pick(QWidget* dialog, StcAddr* addr, QLineEdit* edit)
+{
+    // The address dialog deletes itself when it closes.
+    if (UiService::Instance()->Exec(new AddressInputDlg(addr, dialog)) != QDialog::Accepted)
+        return false;
+    edit->setText(Utility::GetAddrText(*addr));
+    return true;
+}
+
+bool AddressFields::Parse(bool wordAddr, QLineEdit* edit, StcAddr& addr, const QString& label, QString* failure,
+                          const QList<ushort>* dataTypes)
+{
+    QString error = label;
+    if (Utility::ParseAddrText(wordAddr, edit->text(), addr, error, dataTypes))
+        return true;
+    if (failure)
+        *failure = error;
+    return false;
+}

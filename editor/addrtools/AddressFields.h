@@ -1,0 +1,28 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+struct StcAddr;
+
+// The address fields of a dialog: a line edit that shows an address record
+// in its text form, the address input dialog on the record, and OK's parse
+// of the edited text. All static.
+class AddressFields
+{
+public:
+    AddressFields() = delete;
+
+    // The address text shown in an edit: the record's text form when it
+    // holds an address (or always with `always`), else empty.
+    static void Show(QLineEdit* edit, const StcAddr& addr, bool always = false);
+    // Runs the address input dialog on `addr` (the edited copy's own record)
+    // through the UI service; when confirmed, `edit` shows the record's text
+    // form. Returns whether it was confirmed.
+    static bool Pick(QWidget* dialog, StcAddr* addr, QLineEdit* edit);
+    // Parses `edit`'s text into `addr` (Utility::ParseAddrText). On failure
+    // `failure` gets `label` followed by the parser's problem text.
+    static bool Parse(bool wordAddr, QLineEdit* edit, StcAddr& addr, const QString& label, QString* failure,
+                      const QList<ushort>* dataTypes = nullptr);
+};

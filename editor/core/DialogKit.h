@@ -1,0 +1,57 @@
+#pragma once
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QColor;
+class QDialog;
+class QDialogButtonBox;
+
+// What the editor's dialogs do alike, whichever area they belong to: the
+// window frame, the captions of the standard buttons, the refusal box and
+// the colour buttons. All static. (A dialog's address fields have their
+// helpers in the address tools, AddressFields.)
+class DialogKit
+{
+    Q_DECLARE_TR_FUNCTIONS(DialogKit)
+
+public:
+    DialogKit() = delete;
+
+    // The widget of that name and kind below `dialog` (of that kind alone
+    // for an empty name); a form without it is a programming error and
+    // stops the program with the name.
+    template<typename T>
+    static T* Need(QWidget* dialog, const QString& name)
+    {
+        T* widget = dialog->findChild<T*>(name);
+        if (!widget)
+            qFatal("dialog without widget %s %s", T::staticMetaObject.className(), qPrintable(name));
+        return widget;
+    }
+
+    enum Frame
+    {
+        FixedSize,   // the fixed-size dialog hint (Windows draws a thin frame)
+        Resizable,
+    };
+    // No context-help button in the title bar; with FixedSize the
+    // fixed-size dialog hint as well.
+    static void SetWindowFlags(QDialog* dialog, Frame frame = FixedSize);
+    // A dialog made for one opening: it deletes itself when it closes, has
+    // the fixed-size hint and no context-help button.
+    static void Prepare(QDialog* dialog);
+    // OK "确定", Cancel "取消", Help "帮助", those the box has.
+    static void SetButtonTexts(QDialogButtonBox* box);
+    // The refusal box: title "警告", one OK button.
+    static void Warn(QWidget* dialog, const QString& text);
+
+    // Colour chooser titled "选择颜色" starting from the colour `button`
+    // shows; a chosen colour is shown on the button and returned through
+    // `chosen`. False when the user cancelled (nothing changes).
+    static bool PickColour(QWidget* dialog, QWidget* button, QColor* chosen = nullptr);
+    // Shows or hides each widget of the list (null ones are skipped).
+    static void SetVisible(const QList<QWidget*>& widgets, bool visible);
+
+};
