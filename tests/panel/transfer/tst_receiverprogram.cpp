@@ -173,7 +173,7 @@ private slots:
         const qint64 first = Pids(pids).first();
         QVERIFY(Alive(first));
 
-        const QList<Entry> entries = RuntimeEntries();
+        const QList<Entry> entries = RuntimeEntries(ShellLibrary());
         QCOMPARE(editor.RunDownload(Download(Zip(entries))), FinishedDownload());
         QCOMPARE(Tree(dir.filePath("hmi/RunTime")), Expected(entries));
         QTRY_COMPARE_WITH_TIMEOUT(Pids(pids).size(), 2, 3000);   // the new shell has written its number
