@@ -57,6 +57,12 @@ public:
     void SetIPPort(const QString& address, quint16 port);
     bool SetNetParameter(quint16 recvTimeoutMs, quint16 delayMs, quint16 retries);
     bool NetConnect();
+    // A TCP link whose connection is not up (never made, or dropped): its
+    // owner must connect it anew before anything goes out.
+    bool LinkDown() const { return m_Link && m_Link->IsDropped(); }
+    // The longest a request takes before it fails: every attempt's delay
+    // and receive time-out.
+    qint64 RequestBoundMs() const;
 
     // The flag on which every wait of the driver and its transport ends
     // early (not owned; the owner keeps it alive as long as the driver).
@@ -97,7 +103,8 @@ protected:
     // ResultBadAnswer to try again. A failed send (16), silence (2) or a read
     // error (32) also makes the next attempt; the last failure is returned.
     // A negative retry count sends nothing and returns ResultNotSent. A stop
-    // request ends the cycle before the next attempt.
+    // request ends the cycle before the next attempt, and so does a TCP
+    // connection that has dropped: no attempt could reach the device.
     template <typename Check>
     quint16 Exchange(quint16 sendLength, const Transport::AnswerLength& length, Check&& check)
     {
@@ -107,6 +114,8 @@ protected:
         for (int attempt = 0; attempt <= m_Retries; ++attempt) {
             if (StopRequested())
                 return attempt == 0 ? quint16(ResultNoAnswer) : result;
+            if (attempt > 0 && LinkDown())
+                return result;
             if (m_Delay > 0)
                 PauseUs(m_Delay);
             if (Send(m_SendBuf, sendLength) <= 0) {

@@ -11,6 +11,7 @@
 #include "SendCache.h"
 #include "SerialSettings.h"
 #include "SpcData.h"
+#include "WriteFaults.h"
 
 #include <QReadLocker>
 #include <QStringList>
@@ -269,19 +270,13 @@ void ComThread::Poll()
         ComStatus(StatusImpossible, 0);
     while (!ParamChage()) {
         ComStatus(StatusSettingsFailed, 0);
-        if (!Pause(SettingsRetryMs))
+        if (!PauseDroppingLateWrites(SettingsRetryMs))
             return;
     }
     if (driven) {
         ComStatus(StatusStarted, 0);
-        if (m_Channel == Ethernet) {
-            while (!m_Driver->NetConnect()) {
-                ComStatus(StatusNoConnection, 0);
-                if (!Pause(ConnectRetryMs))
-                    return;
-            }
-            ComStatus(StatusStarted, 0);
-        }
+        if (m_Driver->LinkDown() && !ConnectLink())
+            return;
         // The controllers this channel serves are brought into a mode that
         // takes writes once, here; no other station is ever addressed.
         if (IsProtocol(ProtocolFactory::SiemensPpi) || IsProtocol(ProtocolFactory::OmronHostLink)) {
@@ -321,8 +316,34 @@ bool ComThread::ApplyChangedSettings()
         return true;
     }
     ComStatus(StatusSettingsFailed, 0);
-    Pause(SettingsRetryMs);
+    PauseDroppingLateWrites(SettingsRetryMs);
     return false;
+}
+
+bool ComThread::ConnectLink()
+{
+    while (!m_Driver->NetConnect()) {
+        ComStatus(StatusNoConnection, 0);
+        if (!PauseDroppingLateWrites(ConnectRetryMs))
+            return false;
+    }
+    // A success shows only when the status shows no station's failure: a
+    // device that drops the connection after every request stays shown.
+    ComStatus(StatusStarted, 0);
+    return true;
+}
+
+bool ComThread::PauseDroppingLateWrites(unsigned long ms)
+{
+    while (ms > 0) {
+        DropLateWrites();
+        const unsigned long slice = qMin<unsigned long>(ms, Transport::StopSliceMs);
+        if (!Pause(slice))
+            return false;
+        ms -= slice;
+    }
+    DropLateWrites();
+    return true;
 }
 
 ComThread::PassResult ComThread::OneRound()
@@ -335,6 +356,9 @@ ComThread::PassResult ComThread::OneRound()
     int p = 0;
     for (;;) {
         if (m_Stop)
+            return PassStopped;
+        // A dropped connection is made anew before anything else goes out.
+        if (m_Driver && m_Driver->LinkDown() && !ConnectLink())
             return PassStopped;
         if (!ApplyChangedSettings())
             return PassSettingsFailed;
@@ -554,6 +578,7 @@ void ComThread::ComWriter()
     // write, or one macro write alone.
     int counter = 0;
     while (counter <= 3) {
+        DropLateWrites();
         quint16 index = 0;
         quint16 value = 0;
         if (g_SendCache.GetSendData(m_Channel, index) && g_SendCache.GetData(m_Channel, value))
@@ -570,7 +595,92 @@ void ComThread::ComWriter()
             ComStatus(StatusStarted, station);
             return;
         }
-        ComStatus(WriteEntry(w, station, value), station);
+        const quint16 result = WriteEntry(w, station, value);
+        if (result == BaseComProtocol::ResultOk)
+            ComStatus(result, station);
+        else
+            WriteFailed(w, station, result);
+    }
+}
+
+qint64 ComThread::WriteBoundMs() const
+{
+    return qMax<qint64>(MinWriteBoundMs, m_Driver ? m_Driver->RequestBoundMs() : 0);
+}
+
+void ComThread::DropLateWrites()
+{
+    const QList<SendCache::LateWrite> late = g_SendCache.TakeLate(m_Channel, WriteBoundMs());
+    if (late.isEmpty())
+        return;
+    // The failure that kept them from going out, as far as the status tells.
+    const quint16 shown = GetStatus().code;
+    const quint16 reason = shown > BaseComProtocol::ResultOk ? shown : quint16(BaseComProtocol::ResultNoAnswer);
+    for (const SendCache::LateWrite& write : late) {
+        if (write.index >= m_Block.writeMap.size())
+            continue;
+        const StcComDataMap& w = m_Block.writeMap.at(write.index);
+        const quint8 station = StationOf(w.IndirectStation, w.Station);
+        // A disabled station's writes are dropped without a word, as the
+        // pass drops them.
+        if (g_CtrlAddr.CheckCtrlAddr(m_Channel, station))
+            ReportWriteFault(w, station, reason, true);
+    }
+}
+
+void ComThread::WriteFailed(const StcComDataMap& w, quint8 station, quint16 result)
+{
+    const bool refused = result >= BaseComProtocol::ResultRefused;
+    ReportWriteFault(w, station, result, !refused);
+    // The device answered: what it holds is read at once, so that no screen
+    // shows the refused value as if it had been written.
+    if (refused)
+        ReadBack(w);
+}
+
+void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16 code, bool dropped)
+{
+    WriteFaults::Fault fault;
+    fault.dropped = dropped;
+    fault.code = code;
+    fault.station = station;
+    fault.bit = w.BitMode == 1 || w.BitMode == BitKind || w.BitMode == 3;
+    fault.bitNo = w.BitMode == 1 || w.BitMode == 3 ? qint8(w.BitNo & 15) : qint8(-1);
+    fault.address = w.DevAddr;
+    g_WriteFaults.Report(m_Channel, fault);
+    ComStatus(code, station);
+    m_StatusHold = QDeadlineTimer(WriteFaults::HoldMs);
+    if (dropped)
+        qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 (station %3) dropped: not delivered "
+                                                      "within %4 ms, result 0x%5")
+                                           .arg(m_Channel)
+                                           .arg(fault.Where())
+                                           .arg(station)
+                                           .arg(WriteBoundMs())
+                                           .arg(code, 0, 16);
+    else
+        qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 refused by station %3, result 0x%4")
+                                           .arg(m_Channel)
+                                           .arg(fault.Where())
+                                           .arg(station)
+                                           .arg(code, 0, 16);
+}
+
+void ComThread::ReadBack(const StcComDataMap& w)
+{
+    const QList<StcComDataMap>& map = m_Block.readMap;
+    const int unit = IsProtocol(ProtocolFactory::SiemensPpi) ? 2 : 1;
+    const auto range = [unit](const StcComDataMap& e, int& first, int& end) {
+        first = e.ImageAddr;
+        end = first + (e.BitMode == BitKind ? 1 : unit * qMax<int>(1, e.WordCount));
+    };
+    int first = 0, end = 0;
+    range(w, first, end);
+    for (int i = 0; i < map.size() && !m_Stop; ++i) {
+        int readFirst = 0, readEnd = 0;
+        range(map.at(i), readFirst, readEnd);
+        if (readFirst < end && first < readEnd)
+            ComRead(QVector<unsigned short>{quint16(i)});
     }
 }
 
@@ -686,6 +796,10 @@ void ComThread::ComStatus(quint16 code, quint16 station)
 {
     // A request cut short by a stop tells nothing of the device.
     if (m_Stop)
+        return;
+    // A write fault stays shown for a while: the successful reads of the
+    // same station that follow it must not hide it at once.
+    if (code <= BaseComProtocol::ResultOk && !m_StatusHold.hasExpired())
         return;
     quint16 codeRegister = 0;
     quint16 stationRegister = 0;

@@ -26,6 +26,7 @@
 #include "BaseComProtocol.h"
 #include "ComDataFile.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QReadWriteLock>
 #include <QSharedPointer>
@@ -58,6 +59,10 @@ public:
     static constexpr unsigned long SettingsRetryMs = 200;
     static constexpr unsigned long ConnectRetryMs = 3000;
     static constexpr unsigned long IdlePassMs = 50;
+    // A queued write goes out only while it is younger than the channel's
+    // time-out and retries allow a request to take, and never younger than
+    // this bound: a zero time-out must not drop every write.
+    static constexpr qint64 MinWriteBoundMs = 200;
 
     // Takes the channel's block of the communication file (read by
     // ComDataFile::ReadChannel) and starts the thread when the block is
@@ -119,6 +124,21 @@ private:
     QList<StcComDataMap> QueuedWrites() const;
     void ComWriter();
     quint16 WriteEntry(const StcComDataMap& entry, quint8 station, quint16 value);
+    // Connects the TCP link, again every 3 s while it fails (status 7);
+    // false when a stop came first.
+    bool ConnectLink();
+    // Pause that takes out the queued writes that became too late meanwhile.
+    bool PauseDroppingLateWrites(unsigned long ms);
+    // How long a queued write may wait and still be sent.
+    qint64 WriteBoundMs() const;
+    // Takes the queued writes older than WriteBoundMs out and reports each:
+    // they are never sent.
+    void DropLateWrites();
+    // A write that did not succeed: reported; a refused one read back.
+    void WriteFailed(const StcComDataMap& entry, quint8 station, quint16 result);
+    void ReportWriteFault(const StcComDataMap& entry, quint8 station, quint16 code, bool dropped);
+    // Reads the read-map entries that share image words with the entry.
+    void ReadBack(const StcComDataMap& entry);
     void RecipeCom();
     quint16 ReadByLimitLen(quint8 station, quint8 regType, quint8 kind, quint16 address, quint16 count,
                            QList<unsigned short>& values);
@@ -152,4 +172,6 @@ private:
     quint16 m_WriteLimit = 0;
     QList<unsigned short> m_PollList;
     std::unique_ptr<BaseComProtocol> m_Driver;
+    // Until then a success does not replace the status of a write fault.
+    QDeadlineTimer m_StatusHold;
 };

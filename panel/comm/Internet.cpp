@@ -1,7 +1,5 @@
 #include "Internet.h"
 
-#include "SpcData.h"
-
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSignalBlocker>
@@ -65,9 +63,14 @@ bool Internet::TcpConnect()
     return true;
 }
 
+bool Internet::IsDropped() const
+{
+    return m_Dropped || !m_Socket || m_Socket->state() != QAbstractSocket::ConnectedState;
+}
+
 int Internet::NetSend(const char* data, quint16 length)
 {
-    if (!m_Socket || !RestoreLink())
+    if (IsDropped())
         return -1;
     // Bytes still waiting belong to an earlier exchange (an answer that came
     // after its time-out); they must not be taken for the reply to this frame.
@@ -92,15 +95,9 @@ bool Internet::WaitForBytes(int timeoutMs)
             return false;
         if (m_Socket->waitForReadyRead(int(qMin<qint64>(left, StopSliceMs))))
             return true;
-        // A dropped connection is remade here, and the wait goes on on the
-        // new one; a socket that is not connected otherwise returns at
-        // once: no busy waiting.
-        if (m_Dropped) {
-            if (!RestoreLink())
-                return false;
-        } else if (m_Socket->state() != QAbstractSocket::ConnectedState) {
+        // A socket that is not connected returns at once: no busy waiting.
+        if (IsDropped())
             return false;
-        }
     }
 }
 
@@ -113,8 +110,10 @@ int Internet::Receive(char* into, int room, const AnswerLength& length)
 {
     if (!m_Socket || room <= 0)
         return -1;
+    // A connection that drops instead of answering is a failure of the
+    // link, not a silent device.
     if (!WaitForBytes(m_RecvTimeout))
-        return 0;
+        return IsDropped() && !StopRequested() ? -1 : 0;
     // The time-out bounds the answer from its first byte on.
     QElapsedTimer clock;
     clock.start();
@@ -170,23 +169,7 @@ void Internet::slotConnectedState()
 void Internet::slotDisConnectedState()
 {
     // The socket still has work to do after it told of the drop (it resets
-    // its channels), so it is not connected anew from in here: the next
-    // send or wait of the link does it.
+    // its channels), so it is not connected anew from in here: the owner
+    // does it with TcpConnect.
     m_Dropped = true;
-}
-
-bool Internet::RestoreLink()
-{
-    if (!m_Dropped)
-        return true;
-    // The loop holds the owner until the connection is back; it ends as
-    // soon as the owner asks to stop, the connection left down.
-    while (!TcpConnect()) {
-        SpcData::Writer(SysReg::EthResult, 7);
-        if (!Pause(ReconnectPauseMs))
-            return false;
-    }
-    m_Dropped = false;
-    SpcData::Writer(SysReg::EthResult, 0);
-    return true;
 }

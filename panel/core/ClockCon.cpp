@@ -4,9 +4,27 @@
 #include "DataAccess.h"
 #include "Utility.h"
 
+#include <QThreadPool>
+
 namespace ClockConTiming {
 // Upper bound for each clock command; they normally end at once.
 constexpr int CommandTimeoutMs = 10000;
+
+// The clock commands run on a thread of their own, one setting after the
+// other: each may take seconds, and the GUI thread, which asks for them,
+// must go on refreshing the screen meanwhile.
+struct OneThread : QThreadPool
+{
+    OneThread() { setMaxThreadCount(1); }
+};
+
+QThreadPool& CommandThread()
+{
+    // The runner is made first, so that it outlives the thread at exit.
+    ProcessRunner::Instance();
+    static OneThread thread;
+    return thread;
+}
 } // namespace ClockConTiming
 
 ClockCon::ClockCon(QDataStream& stream)
@@ -93,10 +111,20 @@ bool ClockCon::SetBcdTime(QDateTime& out, QList<unsigned short>& list)
 
 void ClockCon::SetSysDateTime(QDateTime& time)
 {
+    using namespace ClockConTiming;
     ProcessRunner* runner = ProcessRunner::Instance();
-    runner->Run(QStringLiteral("date"), {QStringLiteral("-s"), time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))},
-                ClockConTiming::CommandTimeoutMs);
-    runner->Run(QStringLiteral("hwclock"), {QStringLiteral("-w"), QStringLiteral("--adjfile"), Utility::s_AdjtimeFilePath},
-                ClockConTiming::CommandTimeoutMs);
-    runner->Run(QStringLiteral("sync"), {}, ClockConTiming::CommandTimeoutMs);
+    const QString shown = time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const QString adjfile = Utility::s_AdjtimeFilePath;
+    // "hwclock" takes the time only after "date" has set it.
+    CommandThread().start([runner, shown, adjfile] {
+        runner->Run(QStringLiteral("date"), {QStringLiteral("-s"), shown}, CommandTimeoutMs);
+        runner->Run(QStringLiteral("hwclock"), {QStringLiteral("-w"), QStringLiteral("--adjfile"), adjfile},
+                    CommandTimeoutMs);
+        runner->Run(QStringLiteral("sync"), {}, CommandTimeoutMs);
+    });
+}
+
+bool ClockCon::WaitForSysDateTime(int timeoutMs)
+{
+    return ClockConTiming::CommandThread().waitForDone(timeoutMs);
 }

@@ -7,7 +7,8 @@
 //
 // The panel's clock is set through the command runner: "date", then, once
 // date has finished, "hwclock", then "sync", so the hardware clock never
-// takes the time before the system clock has it.
+// takes the time before the system clock has it. The commands run on a
+// thread of their own, never on the GUI thread that asks for them.
 #include "StcRegTriple.h"
 
 #include <QDataStream>
@@ -36,8 +37,12 @@ public:
     // Decodes the first six words; false for a nibble above 9 or an
     // impossible date or time.
     static bool SetBcdTime(QDateTime& out, QList<unsigned short>& list);
-    // Sets the panel's system and hardware clock.
+    // Sets the panel's system and hardware clock: the commands are started
+    // and run after the ones asked for before; the call does not wait.
     static void SetSysDateTime(QDateTime& time);
+    // Waits up to timeoutMs until every clock command asked for has ended;
+    // false when some still run.
+    static bool WaitForSysDateTime(int timeoutMs);
 
 private:
     void Synchronise(QList<unsigned short>& list);

@@ -1,8 +1,18 @@
 #include "SendCache.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
 
 SendCache g_SendCache;
+
+namespace SendCacheClock {
+
+qint64 NowMs()
+{
+    return QDeadlineTimer::current().deadline();
+}
+
+} // namespace SendCacheClock
 
 void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
 {
@@ -13,7 +23,7 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
 
     if (!macro) {
         bool dropped = false;
-        Entry lost{0, 0};
+        Entry lost{0, 0, 0};
         {
             QMutexLocker locker(&m_Mutex);
             QList<Entry>& entries = m_Hmi[channel].entries;
@@ -21,7 +31,7 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
                 lost = entries.takeFirst();
                 dropped = true;
             }
-            entries.append({index, value});
+            entries.append({index, value, SendCacheClock::NowMs()});
         }
         // An operator's write that never reaches the device must not vanish
         // without a trace; the log is written outside the mutex.
@@ -39,7 +49,7 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
     // the same index meanwhile.
     while (!MacroHasIndex(channel, index)) {
         if (m_Macro[channel].entries.size() < MacroLimit) {
-            m_Macro[channel].entries.append({index, value});
+            m_Macro[channel].entries.append({index, value, SendCacheClock::NowMs()});
             return;
         }
         m_MacroTaken.wait(&m_Mutex, 1000);
@@ -144,4 +154,24 @@ bool SendCache::SendEmpty(quint8 channel)
 bool SendCache::MacroSendEmpty(quint8 channel)
 {
     return IsEmpty(m_Macro, channel);
+}
+
+QList<SendCache::LateWrite> SendCache::TakeLate(quint8 channel, qint64 maxAgeMs)
+{
+    QList<LateWrite> late;
+    if (channel >= ChannelCount)
+        return late;
+    const qint64 oldest = SendCacheClock::NowMs() - maxAgeMs;
+    QMutexLocker locker(&m_Mutex);
+    for (Queue* queue : {&m_Hmi[channel], &m_Macro[channel]}) {
+        // Entries stand in the order they were queued.
+        QList<Entry>& entries = queue->entries;
+        while (!entries.isEmpty() && entries.first().queuedMs < oldest) {
+            const Entry entry = entries.takeFirst();
+            late.append({entry.index, entry.value, queue == &m_Macro[channel]});
+        }
+    }
+    if (!late.isEmpty())
+        m_MacroTaken.wakeAll();
+    return late;
 }

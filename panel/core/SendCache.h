@@ -28,6 +28,10 @@
 // separate them. For a bit entry the value is the word holding the bit; for
 // word entries the thread takes the words from the PLC image.
 //
+// Every entry remembers when it was queued: a write that could not be sent
+// in time is taken out (TakeLate) and reported by its polling thread, never
+// sent later.
+//
 // One mutex guards every queue of every channel. No other lock is taken while
 // it is held; callers queue only after releasing the image lock.
 #include <QList>
@@ -68,11 +72,24 @@ public:
     bool SendEmpty(quint8 channel);
     bool MacroSendEmpty(quint8 channel);
 
+    // An entry taken out because it waited too long.
+    struct LateWrite
+    {
+        quint16 index;
+        quint16 value;
+        bool macro;
+    };
+    // Removes from both queues of the channel every entry queued more than
+    // maxAgeMs ago and returns them, HMI entries first, each queue oldest
+    // first.
+    QList<LateWrite> TakeLate(quint8 channel, qint64 maxAgeMs);
+
 private:
     struct Entry
     {
         quint16 index;
         quint16 value;
+        qint64 queuedMs;   // monotonic clock
     };
 
     struct Queue

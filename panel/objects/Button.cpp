@@ -122,13 +122,20 @@ void Button::mousePress(QPoint p)
         m_PressPos = p;
         m_Fnc->SetPressPoint(mapFromParent(p));
         m_State |= Touched | PressedLook;
+        m_PressSeen = false;
+        m_ReleasePending = false;
     }
     PassOn(p, &Button::mousePress);
 }
 
 void Button::mouseRelease(QPoint p)
 {
-    m_State &= ~(Touched | PressedLook);
+    // Released before any tick saw the press: the next tick takes the press
+    // as one held over it, then the release.
+    if ((m_State & Touched) && !m_PressSeen)
+        m_ReleasePending = true;
+    else
+        m_State &= ~(Touched | PressedLook);
     update();
     PassOn(p, &Button::mouseRelease);
 }
@@ -147,6 +154,7 @@ void Button::PassOn(QPoint p, void (Button::*op)(QPoint))
 void Button::slotDialogMouseRelease()
 {
     m_State &= ~(Touched | PressedLook);
+    m_ReleasePending = false;
 }
 
 // ---- the refresh tick ----
@@ -164,6 +172,7 @@ void Button::slotTimeUpdate()
             hide();
             m_State = 0;
             m_Ticks = 0;
+            m_ReleasePending = false;
         }
     } else {
         if (m_Touch && m_Touch->BanTouch()) {
@@ -186,6 +195,12 @@ void Button::slotTimeUpdate()
             changed = true;
         }
         TouchTick(changed);
+        m_PressSeen = true;
+        if (m_ReleasePending) {
+            m_ReleasePending = false;
+            m_State &= ~(Touched | PressedLook);
+            changed = true;
+        }
 
         bool faceChanged = false;
         if (m_Face)

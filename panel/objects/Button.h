@@ -85,6 +85,10 @@ private:
     quint16 m_HoldTicks = 0;
     bool m_LongPress = false;
     QPoint m_PressPos;
+    // A tap (press and release between two refresh ticks) is not lost: its
+    // release waits until a tick has seen the press.
+    bool m_PressSeen = true;
+    bool m_ReleasePending = false;
     bool m_Resumed = false;
     bool m_LoginIdle = true;
     bool m_RecordRead = true;

@@ -4,6 +4,7 @@
 #include "PanelLog.h"
 #include "PublicFnc.h"
 #include "SpcData.h"
+#include "WriteFaults.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -60,8 +61,7 @@ void SysWarning::SetWarning(quint8 port, quint16 code)
     m_Code = code;
     const QStringList lines = Lines();
     setAttribute(Qt::WA_TransparentForMouseEvents, lines.isEmpty());
-    if (m_Expanded)
-        resize(Width, lines.size() > 1 ? ExpandedHeightFor(lines.size(), port == Com1 || port == Com2) : ExpandedHeight);
+    Fit(lines);
     qCDebug(lcBanner).noquote() << QStringLiteral("port %1 code 0x%2 %3")
                                        .arg(port)
                                        .arg(code, 0, 16)
@@ -113,6 +113,11 @@ QStringList SysWarning::Lines() const
         lines << QStringLiteral("Net Err: 0x%1").arg(m_Code, 0, 16);
     else
         lines << QString();
+    // The write the code belongs to, while it is held: which address the
+    // device refused, or which write could not be delivered.
+    WriteFaults::Fault fault;
+    if (m_Port != NoPort && g_WriteFaults.Current(quint8(m_Port - 1), fault) && fault.code == m_Code)
+        lines << (fault.dropped ? QStringLiteral("Write dropped: ") : QStringLiteral("Write refused: ")) + fault.Where();
     if (!m_Expanded)
         return lines;
 
@@ -148,16 +153,20 @@ int SysWarning::ExpandedHeightFor(int lineCount, bool serial)
     return SysWarningText::RowY(lastCommonRow) + (serial ? 90 : 50);
 }
 
-void SysWarning::mousePressEvent(QMouseEvent*)
+void SysWarning::Fit(const QStringList& lines)
 {
-    m_Expanded = !m_Expanded;
-    const QStringList lines = Lines();
     if (!m_Expanded)
-        resize(Width, CollapsedHeight);
+        resize(Width, CollapsedHeight + SysWarningText::RowY(qMax(0, lines.size() - 1)) - SysWarningText::RowY(0));
     else if (lines.size() > 1)
         resize(Width, ExpandedHeightFor(lines.size(), m_Port == Com1 || m_Port == Com2));
     else
         resize(Width, ExpandedHeight);
+}
+
+void SysWarning::mousePressEvent(QMouseEvent*)
+{
+    m_Expanded = !m_Expanded;
+    Fit(Lines());
     update();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The small black banner at the top centre of every frame that names a
-// failing connection ("Com1 Err: 0x20", "Net Err: 0x7"); a touch expands it
-// to the connection's settings. The main loop hands it one channel a second
+// failing connection ("Com1 Err: 0x20", "Net Err: 0x7"), and for a few
+// seconds the write the device refused or that could not be delivered
+// ("Write refused: word 100"); a touch expands it to the connection's
+// settings. The main loop hands it one channel a second
 // with that channel's result code; it shows only error codes (above 1) of
 // ports that fail by themselves (codes 5 to 7) or of stations whose control
 // bit lets the panel talk to them. While it shows nothing, touches pass
@@ -41,6 +43,9 @@ private:
     quint16 Station() const;
     // The height of the expanded banner for its lines.
     static int ExpandedHeightFor(int lineCount, bool serial);
+    // Sizes the banner for its lines: collapsed one line, or two while a
+    // write fault is named; expanded every line.
+    void Fit(const QStringList& lines);
 
     quint8 m_Port = NoPort;
     quint16 m_Code = 0;

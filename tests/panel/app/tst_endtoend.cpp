@@ -31,6 +31,7 @@
 #include "NumberKey.h"
 #include "PtyPair.h"
 #include "RuntimeVersion.h"
+#include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
 
@@ -74,6 +75,22 @@ void Touch(QWidget* widget)
         QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(window, inWindow));
     }
     QTest::qWait(HoldMs);
+}
+
+// Opens the keypad with a touch on the object, touches the keys (named
+// as the keypad's buttons: "1", "Enter") and waits for the keypad to close.
+void EnterOnKeypad(QWidget* object, QWidget* page, std::initializer_list<const char*> keys)
+{
+    Touch(object);
+    QTRY_VERIFY_WITH_TIMEOUT(page->findChild<NumberKey*>(), 5000);
+    QPointer<NumberKey> keypad = page->findChild<NumberKey*>();
+    QVERIFY(QTest::qWaitForWindowExposed(keypad));
+    for (const char* key : keys) {
+        auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
+        QVERIFY2(button, key);
+        Touch(button);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
 }
 
 template<typename Object = Button>
@@ -342,31 +359,17 @@ private Q_SLOTS:
         QCOMPARE(state->CurrentState(), 2);
 
         // the number input's keypad writes the register; the displays follow
-        Touch(input);
-        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
-        QPointer<NumberKey> entry = start->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(entry));
-        for (const char* key : {"1", "Enter"}) {
-            auto* button = entry->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
-            QVERIFY2(button, key);
-            Touch(button);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(entry.isNull(), 5000);
+        EnterOnKeypad(input, start, {"1", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("1"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), 1, 5000);
 
         // the word button's keypad writes holding register 100
-        Touch(word);
-        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
-        QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        for (const char* key : {"1", "2", "3", "4", "Enter"}) {
-            auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
-            QVERIFY2(button, key);
-            Touch(button);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        EnterOnKeypad(word, start, {"1", "2", "3", "4", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 100, 1), QList<quint16>{1234}, 10000);
         QCOMPARE(Coil0(device), quint16(0));
 
@@ -380,6 +383,69 @@ private Q_SLOTS:
 
         host.reset();
         QVERIFY2(m_Commands.Lines().isEmpty(), qPrintable(m_Commands.Lines().join(QLatin1Char('\n'))));
+    }
+
+    // The device refuses coil 0 and holding register 100 (exception 2,
+    // illegal data address): the bit button's press and the input's entry
+    // each reach it once; the faces go back to what the device holds; the
+    // banner names the refused address.
+    void aRefusedWriteIsNotShownAsDone()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
+        QVERIFY(device.Refuse(QStringLiteral("co"), 0));
+        QVERIFY(device.Refuse(QStringLiteral("hr"), 100));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Button* bit = ObjectAt(start, BitButtonAt);
+        Button* input = ObjectAt(start, NumberEntryAt);
+        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
+        Lamp* lamp = ObjectAt<Lamp>(start, CoilLampAt);
+        QVERIFY(bit && input && shown && lamp && host->Banner());
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        QVERIFY(number);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 10000);
+        const QImage off = bit->grab().toImage();
+        const QImage lampOff = lamp->grab().toImage();
+        const auto bannerSays = [&host](const QString& line) { return host->Banner()->Lines().contains(line); };
+
+        // the bit button: one write, refused; the faces show the coil's 0
+        Touch(bit);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Writes(QStringLiteral("co"), 0), 1L, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: bit 0")), 5000);
+        QCOMPARE(host->Banner()->Lines().first(), QString("Net Err: 0x202"));
+        QCOMPARE(Coil0(device), quint16(0));
+
+        // the input's keypad: one write, refused; the displays show 5
+        EnterOnKeypad(input, start, {"7", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(device.Writes(QStringLiteral("hr"), 100), 1L, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: word 100")), 5000);
+        QCOMPARE(Register100(device), quint16(5));
+        // never sent again
+        QTest::qWait(1500);
+        QCOMPARE(device.Writes(QStringLiteral("co"), 0), 1L);
+        QCOMPARE(device.Writes(QStringLiteral("hr"), 100), 1L);
+        host.reset();
     }
 
     void theDisplaysFollowTheDeviceAndTheInputWritesIt()
@@ -441,16 +507,9 @@ private Q_SLOTS:
         QCOMPARE(Middle(states), StateColours[2]);
 
         // the input's keypad writes the register; the displays follow
-        Touch(input);
-        QTRY_VERIFY_WITH_TIMEOUT(start->findChild<NumberKey*>(), 5000);
-        QPointer<NumberKey> keypad = start->findChild<NumberKey*>();
-        QVERIFY(QTest::qWaitForWindowExposed(keypad));
-        for (const char* key : {"1", "Enter"}) {
-            auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
-            QVERIFY2(button, key);
-            Touch(button);
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+        EnterOnKeypad(input, start, {"1", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("1"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(Middle(states), StateColours[1], 5000);

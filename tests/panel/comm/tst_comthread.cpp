@@ -12,6 +12,7 @@
 #include "CtrlAddr.h"
 #include "DataAccess.h"
 #include "HostLinkSimulator.h"
+#include "LoopbackDevice.h"
 #include "ModbusPeer.h"
 #include "PanelFormat.h"
 #include "PpiSimulator.h"
@@ -22,6 +23,7 @@
 #include "SendCache.h"
 #include "SpcData.h"
 #include "Utility.h"
+#include "WriteFaults.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -286,6 +288,103 @@ quint16 FreeTcpPort()
     return server.serverPort();
 }
 
+// A Modbus TCP device that takes each request and then either closes the
+// connection (Close) or never answers (Silent); it accepts again and again.
+class UnansweringDevice : public LoopbackDevice
+{
+public:
+    enum Mode { Close, Silent };
+    explicit UnansweringDevice(Mode mode)
+        : m_Mode(mode)
+    {
+    }
+    ~UnansweringDevice() override
+    {
+        m_Stop = true;
+        wait();
+    }
+    int Requests() const { return m_Requests; }
+
+protected:
+    void Serve(QTcpServer& server) override
+    {
+        QList<QTcpSocket*> open;
+        while (!m_Stop) {
+            if (!server.waitForNewConnection(50))
+                continue;
+            QTcpSocket* socket = server.nextPendingConnection();
+            while (!m_Stop && socket->state() == QAbstractSocket::ConnectedState && !socket->waitForReadyRead(50)) {
+            }
+            if (socket->bytesAvailable() > 0) {
+                socket->readAll();
+                ++m_Requests;
+            }
+            if (m_Mode == Close) {
+                socket->close();
+                delete socket;
+            } else {
+                open << socket;
+            }
+        }
+        qDeleteAll(open);
+    }
+
+private:
+    const Mode m_Mode;
+    std::atomic_bool m_Stop { false };
+    std::atomic_int m_Requests { 0 };
+};
+
+// The lines the channel thread reports on the log (qnpanel.comm warnings)
+// while it lives.
+class CommLog
+{
+public:
+    CommLog()
+    {
+        s_Current = this;
+        m_Previous = qInstallMessageHandler(&CommLog::Handler);
+    }
+    ~CommLog()
+    {
+        qInstallMessageHandler(m_Previous);
+        s_Current = nullptr;
+    }
+    QStringList Lines() const
+    {
+        QMutexLocker locker(&m_Lock);
+        return m_Lines;
+    }
+
+private:
+    static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (s_Current && type == QtWarningMsg && context.category && QByteArray(context.category) == "qnpanel.comm") {
+            QMutexLocker locker(&s_Current->m_Lock);
+            s_Current->m_Lines << text;
+            return;
+        }
+        if (s_Current && s_Current->m_Previous)
+            s_Current->m_Previous(type, context, text);
+    }
+
+    static CommLog* s_Current;
+    QtMessageHandler m_Previous = nullptr;
+    mutable QMutex m_Lock;
+    QStringList m_Lines;
+};
+CommLog* CommLog::s_Current = nullptr;
+
+// The standard block, and holding register 200 and coil 60, which the write
+// map writes, polled too (read-map entries 8 and 9).
+MasterBlock WrittenRegistersPolled(Link link, quint16 port)
+{
+    MasterBlock b = StandardBlock(link, port);
+    b.readMap << Words(200, 1, 300) << Bit(60, 301, 3);
+    b.alwaysList = { 0, 1, 8, 9 };
+    return b;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Link)
@@ -386,6 +485,7 @@ private Q_SLOTS:
         QVERIFY(m_Dir->isValid());
         Utility::s_DataBasePath = m_Dir->path();
         DrainQueues();
+        g_WriteFaults.Clear();
         // Requests left unanswered by earlier cases are no one's any more.
         PtyPeer(m_Line.Second()).Drain();
         ClearLocalWords();
@@ -652,6 +752,147 @@ private Q_SLOTS:
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 11, { 4321 }));
         QTRY_VERIFY_WITH_TIMEOUT(thread->GetStatus().code <= BaseComProtocol::ResultOk, 8000);
         QTRY_COMPARE(Image(), ServerImage());
+    }
+
+    // The device refuses holding register 200 and coil 60 (exception 2):
+    // each write is sent once, never again; the image takes what the device
+    // holds at once; the refusal stays in the status registers for a few
+    // seconds though the reads of the same station go on succeeding, and it
+    // names the address; then a success clears it.
+    void aRefusedWriteIsNotShownAsDone_data() { AddLinkRows(); }
+    void aRefusedWriteIsNotShownAsDone()
+    {
+        QFETCH(Link, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
+        QVERIFY(m_Server.Refuse(QStringLiteral("hr"), 200));
+        QVERIFY(m_Server.Refuse(QStringLiteral("co"), 60));
+        CommLog log;
+        const auto thread = Start(link, WrittenRegistersPolled(link, m_Server.Port()));
+        QVERIFY(thread);
+        QTRY_COMPARE(ImageWords(300, 1), QList<quint16>{ 1111 });
+
+        DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 2222);
+        QTRY_COMPARE(m_Server.Writes(QStringLiteral("hr"), 200), 1L);
+        QTRY_COMPARE(ImageWords(300, 1), QList<quint16>{ 1111 });
+        DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, true);
+        QTRY_COMPARE(m_Server.Writes(QStringLiteral("co"), 60), 1L);
+        QTRY_COMPARE(ImageWords(301, 1), QList<quint16>{ 0 });
+        QCOMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultRefused + 2));
+        QCOMPARE(thread->GetStatus().station, quint16(1));
+        WriteFaults::Fault fault;
+        QVERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
+        QVERIFY(!fault.dropped);
+        QCOMPARE(fault.code, quint16(0x202));
+        QCOMPARE(fault.Where(), QString("bit 60"));
+        const QStringList lines = log.Lines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains("word 200 refused by station 1, result 0x202"), qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains("bit 60 refused by station 1, result 0x202"), qPrintable(lines.at(1)));
+
+        // Reads go on (the image follows the server) while the refusal shows.
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 11, { 4321 }));
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 3000) {
+            QCOMPARE(thread->GetStatus().code, quint16(0x202));
+            QTest::qWait(100);
+        }
+        QCOMPARE(ImageWords(101, 1), QList<quint16>{ 4321 });
+        QCOMPARE(m_Server.Writes(QStringLiteral("hr"), 200), 1L);
+        QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 1L);
+        QCOMPARE(ImageWords(300, 2), (QList<quint16>{ 1111, 0 }));
+        if (link == Tcp) {
+            QTRY_VERIFY_WITH_TIMEOUT(thread->GetStatus().code <= BaseComProtocol::ResultOk, WriteFaults::HoldMs);
+            QVERIFY(!g_WriteFaults.Current(quint8(SlotOf(link)), fault));
+        }
+    }
+
+    // A write pressed while the device cannot be reached is dropped once
+    // the link's time-out and retries have passed, and reported; when the
+    // device comes back later the write is not sent, and the image shows
+    // what the device holds.
+    void aWriteThatCannotBeDeliveredIsNeverSentLater_data() { AddLinkRows(); }
+    void aWriteThatCannotBeDeliveredIsNeverSentLater()
+    {
+        QFETCH(Link, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        const quint16 port = m_Server.Port();
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
+        CommLog log;
+        const auto thread = Start(link, WrittenRegistersPolled(link, port));
+        QVERIFY(thread);
+        QTRY_VERIFY(thread->IsPassDone());
+        m_Server.Stop();
+        const quint16 down = link == Tcp ? quint16(ComThread::StatusNoConnection) : quint16(BaseComProtocol::ResultNoAnswer);
+        QTRY_COMPARE(thread->GetStatus().code, down);
+
+        QElapsedTimer pressed;
+        pressed.start();
+        DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, true);
+        WriteFaults::Fault fault;
+        QTRY_VERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
+        QVERIFY(pressed.elapsed() >= TimeoutMs / 2);
+        QVERIFY(fault.dropped);
+        QCOMPARE(fault.code, down);
+        QCOMPARE(fault.Where(), QString("bit 60"));
+        QVERIFY(g_SendCache.SendEmpty(quint8(SlotOf(link))));
+        QVERIFY2(log.Lines().size() == 1 && log.Lines().first().contains("bit 60 (station 1) dropped"),
+                 qPrintable(log.Lines().join('\n')));
+
+        // The device is back after that time: the write does not reach it.
+        QTest::qWait(2 * TimeoutMs);
+        if (link == Rtu)
+            PtyPeer(m_Line.Second()).Drain();   // what the panel sent to no one is gone, as on a real line
+        QVERIFY2(StartServer(link, port), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 11, { 4321 }));
+        QTRY_COMPARE_WITH_TIMEOUT(ImageWords(101, 1), QList<quint16>{ 4321 }, 8000);
+        QTRY_COMPARE(ImageWords(301, 1), QList<quint16>{ 0 });
+        QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 0L);
+        QCOMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 0 });
+    }
+
+    // A device that never delivers an answer is a fault that stays shown,
+    // whether the connection times out, is refused or is closed after each
+    // request: the status never shows success or the start code meanwhile.
+    void aLinkThatDeliversNoAnswerIsAFault_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<quint16>("status");
+        QTest::newRow("closes after each request") << "closes" << quint16(BaseComProtocol::ResultRecvFailed);
+        QTest::newRow("never answers") << "silent" << quint16(BaseComProtocol::ResultNoAnswer);
+        QTest::newRow("refuses the connection") << "refuses" << quint16(ComThread::StatusNoConnection);
+    }
+    void aLinkThatDeliversNoAnswerIsAFault()
+    {
+        QFETCH(QString, device);
+        QFETCH(quint16, status);
+        std::unique_ptr<UnansweringDevice> peer;
+        quint16 port = FreeTcpPort();
+        if (device != QLatin1String("refuses")) {
+            peer.reset(new UnansweringDevice(device == QLatin1String("closes") ? UnansweringDevice::Close
+                                                                               : UnansweringDevice::Silent));
+            peer->start();
+            port = peer->WaitForPort();
+            QVERIFY(port != 0);
+        }
+        const auto thread = Start(Tcp, StandardBlock(Tcp, port));
+        QVERIFY(thread);
+        QTRY_COMPARE_WITH_TIMEOUT(thread->GetStatus().code, status, 5000);
+        QElapsedTimer sampled;
+        sampled.start();
+        while (sampled.elapsed() < 2500) {
+            const quint16 code = thread->GetStatus().code;
+            QVERIFY2(code == status || (code > BaseComProtocol::ResultOk && device == "closes"),
+                     qPrintable(QString::number(code, 16)));
+            QTest::qWait(20);
+        }
+        // A device that closes is connected again and again; a silent one
+        // keeps its connection.
+        if (peer)
+            QVERIFY(peer->Requests() >= (device == QLatin1String("closes") ? 2 : 1));
     }
 
     void stopEndsWithinASecond_data()

@@ -3,12 +3,11 @@
 #include "BaseComProtocol.h"
 #include "ComPort.h"
 #include "Internet.h"
+#include "LoopbackDevice.h"
 #include "PtyPair.h"
-#include "SpcData.h"
 #include "Utility.h"
 
 #include <QElapsedTimer>
-#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -71,27 +70,18 @@ private:
 
 // A TCP device in its own thread: accepts one connection, reads one request
 // and answers with the chunks, pausing between them.
-class TcpScriptPeer : public QThread
+class TcpScriptPeer : public LoopbackDevice
 {
 public:
     TcpScriptPeer(const QList<QByteArray>& chunks, int pauseMs)
         : m_Chunks(chunks), m_PauseMs(pauseMs) {}
     ~TcpScriptPeer() override { wait(10000); }
 
-    quint16 WaitForPort()
-    {
-        m_Ready.tryAcquire(1, 5000);
-        return m_Port;
-    }
     QByteArray Request() const { return m_Request; }
 
 protected:
-    void run() override
+    void Serve(QTcpServer& server) override
     {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost, 0);
-        m_Port = server.serverPort();
-        m_Ready.release();
         if (!server.waitForNewConnection(5000))
             return;
         QTcpSocket* socket = server.nextPendingConnection();
@@ -110,8 +100,6 @@ protected:
 private:
     QList<QByteArray> m_Chunks;
     int m_PauseMs;
-    QSemaphore m_Ready;
-    quint16 m_Port = 0;
     QByteArray m_Request;
 };
 
@@ -385,8 +373,9 @@ private Q_SLOTS:
     }
 
     // A stop request ends every wait of a transport within a fraction of a
-    // second: a receive with a long time-out, a connection attempt and the
-    // reconnection of a dropped link whose device stays away.
+    // second: a receive with a long time-out on a serial line and on a TCP
+    // link whose device stays silent. A link whose device drops the
+    // connection ends its receive at once, as a failure.
     void stopEndsTheWaits()
     {
         std::atomic_bool stop { false };
@@ -410,6 +399,7 @@ private Q_SLOTS:
         const quint16 tcpPort = server.serverPort();
         stop = false;
         QAtomicInt phase(0);
+        QAtomicInt received(-100);
         QScopedPointer<QThread> channel(QThread::create([&] {
             Internet link;
             link.SetStopFlag(&stop);
@@ -417,20 +407,29 @@ private Q_SLOTS:
             link.SetIPPort("127.0.0.1", tcpPort);
             phase.storeRelease(link.TcpConnect() ? 1 : -1);
             char bytes[Internet::RecvBufferSize];
-            link.Receive(bytes, sizeof bytes, {});   // the drop starts the reconnection in here
+            received.storeRelease(link.Receive(bytes, sizeof bytes, {}));   // silent: ended by the stop
             phase.storeRelease(2);
+            while (stop)
+                QThread::msleep(5);
+            received.storeRelease(link.Receive(bytes, sizeof bytes, {}));   // ended by the drop
+            phase.storeRelease(3);
         }));
         channel->start();
         QVERIFY(server.waitForNewConnection(3000));
         QTRY_COMPARE_WITH_TIMEOUT(phase.loadAcquire(), 1, 3000);
         QScopedPointer<QTcpSocket> device(server.nextPendingConnection());
-        server.close();
-        device->abort();
-        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult), quint16(7), 3000);
+        QTest::qWait(200);
         clock.restart();
         stop = true;
-        QVERIFY2(channel->wait(1000), "the reconnection did not end on the stop request");
-        QCOMPARE(phase.loadAcquire(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(phase.loadAcquire(), 2, 1000);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(received.loadAcquire(), 0);
+        stop = false;
+        QTest::qWait(200);
+        device->abort();
+        QVERIFY2(channel->wait(3000), "the receive did not end on the drop");
+        QCOMPARE(phase.loadAcquire(), 3);
+        QCOMPARE(received.loadAcquire(), -1);
     }
 
     void recvTimesOutWithNothing_data()
@@ -695,52 +694,19 @@ private Q_SLOTS:
         QCOMPARE(link.NetRecv(buffer), 0);
     }
 
-    // A dropped connection is remade every 3 s; LW64405 shows 7 meanwhile and 0 again once it is back.
-    void linkReconnectsAfterDrop()
-    {
-        QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        const quint16 tcpPort = server.serverPort();
-        SpcData::Writer(SysReg::EthResult, 99);
-        QAtomicInt connected(0);
-        QAtomicInt result(-100);
-        QScopedPointer<QThread> channel(QThread::create([&] {
-            Internet link;
-            link.SetParameter(12000);
-            link.SetIPPort("127.0.0.1", tcpPort);
-            connected.storeRelease(link.TcpConnect() ? 1 : -1);
-            char buffer[Internet::RecvBufferSize];
-            result.storeRelease(link.NetRecv(buffer));
-        }));
-        channel->start();
-        QVERIFY(server.waitForNewConnection(3000));
-        QTRY_COMPARE_WITH_TIMEOUT(connected.loadAcquire(), 1, 3000);
-        QTcpSocket* first = server.nextPendingConnection();
-        server.close();
-        first->abort();
-
-        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult), quint16(7), 3000);
-        QVERIFY(server.listen(QHostAddress::LocalHost, tcpPort));
-        QVERIFY(server.waitForNewConnection(8000));
-        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult), quint16(0), 3000);
-        QTcpSocket* second = server.nextPendingConnection();
-        second->write("back");
-        second->waitForBytesWritten(2000);
-        QVERIFY(channel->wait(15000));
-        QVERIFY(result.loadAcquire() == 4 || result.loadAcquire() == 0);
-        delete first;
-        delete second;
-    }
-
-    // After a drop seen while waiting, the link made anew carries frames both
-    // ways (a socket connected again from inside its own drop signal is left
+    // A dropped connection sends nothing, not even after its device is back,
+    // until the link is connected anew: a frame meant for the old connection
+    // never goes out late. Made anew, the link carries frames both ways (a
+    // socket connected again from inside its own drop signal would be left
     // without a write channel).
-    void linkSendsAfterReconnect()
+    void aDroppedLinkSendsNothingUntilMadeAnew()
     {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         const quint16 tcpPort = server.serverPort();
         QAtomicInt stage(0);
+        QAtomicInt lateSend(-100);
+        QAtomicInt dropped(-100);
         QAtomicInt sent(-100);
         QAtomicInt received(-100);
         QScopedPointer<QThread> channel(QThread::create([&] {
@@ -751,9 +717,16 @@ private Q_SLOTS:
                 return;
             stage.storeRelease(1);
             char buffer[Internet::RecvBufferSize];
-            // The drop comes during this wait; the link is made anew in it.
-            while (stage.loadAcquire() < 2)
+            // The drop comes during this wait.
+            while (!link.IsDropped())
                 link.NetRecv(buffer);
+            dropped.storeRelease(link.Receive(buffer, sizeof buffer, {}));
+            stage.storeRelease(2);
+            while (stage.loadAcquire() < 3)
+                QThread::msleep(10);
+            lateSend.storeRelease(link.NetSend("late", 4));
+            if (!link.TcpConnect())
+                return;
             sent.storeRelease(link.NetSend("ping", 4));
             received.storeRelease(link.NetRecv(buffer));
         }));
@@ -762,14 +735,18 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(stage.loadAcquire(), 1, 3000);
         QScopedPointer<QTcpSocket> first(server.nextPendingConnection());
         first->abort();
+        QTRY_COMPARE_WITH_TIMEOUT(stage.loadAcquire(), 2, 3000);
+        QCOMPARE(dropped.loadAcquire(), -1);
+        // the device is back (the server listens all along)
+        stage.storeRelease(3);
         QVERIFY(server.waitForNewConnection(8000));
         QScopedPointer<QTcpSocket> second(server.nextPendingConnection());
-        stage.storeRelease(2);
         QTRY_VERIFY_WITH_TIMEOUT(second->bytesAvailable() >= 4 || second->waitForReadyRead(50), 3000);
         QCOMPARE(second->readAll(), QByteArray("ping"));
         second->write("pong");
         second->waitForBytesWritten(2000);
         QVERIFY(channel->wait(5000));
+        QCOMPARE(lateSend.loadAcquire(), -1);
         QCOMPARE(sent.loadAcquire(), 4);
         QCOMPARE(received.loadAcquire(), 4);
     }

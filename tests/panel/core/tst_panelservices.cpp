@@ -13,6 +13,10 @@
 #include "Utility.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QTimer>
+#include <QWaitCondition>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -20,19 +24,27 @@
 namespace {
 
 // Records when each command starts and ends; "date" takes a while, so a
-// command started before it ends shows up between its two lines.
+// command started before it ends shows up between its two lines. The clock
+// commands run on a thread of their own: the record is guarded, and "date"
+// can be held until the test lets it go.
 class TimedRunner : public ProcessRunner
 {
 public:
-    QStringList events;
     QByteArray output;
 
     ProcessResult Run(const QString& program, const QStringList& arguments, int, const QString&) override
     {
-        events << "begin " + (QStringList(program) + arguments).join(' ');
-        if (program == "date")
+        Record("begin " + (QStringList(program) + arguments).join(' '));
+        if (program == "date") {
             QThread::msleep(50);
-        events << "end " + program;
+            // held for 3 s at most, so that a runner on the GUI thread
+            // shows as a slow call rather than a hang
+            QMutexLocker locker(&m_Mutex);
+            QDeadlineTimer most(3000);
+            while (m_HoldDate && !most.hasExpired())
+                m_Released.wait(&m_Mutex, most);
+        }
+        Record("end " + program);
         ProcessResult result;
         result.started = result.finished = true;
         result.exitCode = 0;
@@ -41,9 +53,39 @@ public:
     }
     bool StartDetached(const QString& program, const QStringList& arguments, const QString&) override
     {
-        events << "detached " + (QStringList(program) + arguments).join(' ');
+        Record("detached " + (QStringList(program) + arguments).join(' '));
         return true;
     }
+
+    QStringList Events() const
+    {
+        QMutexLocker locker(&m_Mutex);
+        return m_Events;
+    }
+    void Clear()
+    {
+        QMutexLocker locker(&m_Mutex);
+        m_Events.clear();
+    }
+    // While held, "date" does not end (for 3 s at most).
+    void HoldDate(bool hold)
+    {
+        QMutexLocker locker(&m_Mutex);
+        m_HoldDate = hold;
+        m_Released.wakeAll();
+    }
+
+private:
+    void Record(const QString& event)
+    {
+        QMutexLocker locker(&m_Mutex);
+        m_Events << event;
+    }
+
+    mutable QMutex m_Mutex;
+    QWaitCondition m_Released;
+    QStringList m_Events;
+    bool m_HoldDate = false;
 };
 
 std::unique_ptr<ClockCon> MakeClock(bool fromPlc, bool trigger, qint8 period, quint16 timeAddress,
@@ -88,7 +130,8 @@ private Q_SLOTS:
     void init()
     {
         ClearLocalWords();
-        m_Runner.events.clear();
+        QVERIFY(ClockCon::WaitForSysDateTime(10000));
+        m_Runner.Clear();
         m_Runner.output.clear();
     }
 
@@ -128,15 +171,49 @@ private Q_SLOTS:
         SpcData::DataListWriter(100, {0x2024, 0x12, 0x31, 0x23, 0x59, 0x58});
         QList<unsigned short> now;
         clock->Run(now);
-        QCOMPARE(m_Runner.events,
+        QVERIFY(ClockCon::WaitForSysDateTime(10000));
+        QCOMPARE(m_Runner.Events(),
                  (QStringList{"begin date -s 2024-12-31 23:59:58", "end date",
                               "begin hwclock -w --adjfile " + Utility::s_AdjtimeFilePath, "end hwclock",
                               "begin sync", "end sync"}));
         // an impossible PLC time changes nothing
-        m_Runner.events.clear();
+        m_Runner.Clear();
         LocalWord[102] = 0x32;
         clock->Run(now);
-        QVERIFY(m_Runner.events.isEmpty());
+        QVERIFY(ClockCon::WaitForSysDateTime(10000));
+        QVERIFY(m_Runner.Events().isEmpty());
+    }
+
+    // The clock commands never hold the GUI thread: a refresh tick of 5 ms
+    // keeps running while "date" hangs, and a second setting waits for the
+    // first, so the commands still come in their order.
+    void aSlowClockCommandLeavesTheTickRunning()
+    {
+        auto clock = MakeClock(true, false, 0, 100);
+        QVERIFY(clock);
+        SpcData::DataListWriter(100, {0x2024, 0x12, 0x31, 0x23, 0x59, 0x58});
+        m_Runner.HoldDate(true);
+        int ticks = 0;
+        QTimer refresh;
+        refresh.setTimerType(Qt::PreciseTimer);
+        connect(&refresh, &QTimer::timeout, [&ticks] { ++ticks; });
+        refresh.start(5);
+        QList<unsigned short> now;
+        QElapsedTimer clockCall;
+        clockCall.start();
+        clock->Run(now);
+        clock->Run(now);
+        QVERIFY2(clockCall.elapsed() < 1000, qPrintable(QString::number(clockCall.elapsed())));
+        QTRY_VERIFY(m_Runner.Events().contains("begin date -s 2024-12-31 23:59:58"));
+        QTRY_VERIFY(ticks >= 20);
+        QCOMPARE(m_Runner.Events(), QStringList{"begin date -s 2024-12-31 23:59:58"});
+        QVERIFY(!ClockCon::WaitForSysDateTime(0));
+        m_Runner.HoldDate(false);
+        QVERIFY(ClockCon::WaitForSysDateTime(10000));
+        const QStringList once{"begin date -s 2024-12-31 23:59:58", "end date",
+                               "begin hwclock -w --adjfile " + Utility::s_AdjtimeFilePath, "end hwclock",
+                               "begin sync", "end sync"};
+        QCOMPARE(m_Runner.Events(), once + once);
     }
 
     void periodicWritesToPlc()
@@ -225,7 +302,7 @@ private Q_SLOTS:
         QFETCH(int, percent);
         m_Runner.output = df;
         QCOMPARE(PublicFnc::GetUsedCapacityPercentage(), percent);
-        QCOMPARE(m_Runner.events.first(), QString("begin df -h"));
+        QCOMPARE(m_Runner.Events().first(), QString("begin df -h"));
     }
 
     void locusGains()

@@ -110,6 +110,7 @@ private slots:
     void macroKeepsFirstValueOfAnIndex();
     void takeOperations();
     void valueStaysWithItsIndexAcrossADrop();
+    void lateWritesAreTakenOut();
     void macroWriterWaitsForRoom();
     void plcWritesReachTheQueues();
     void concurrentHmiLosesNothingUnreported();
@@ -265,6 +266,32 @@ void TestSendCache::valueStaysWithItsIndexAcrossADrop()
     QCOMPARE(rest.first().index, quint16(3));
     for (const Taken& t : rest)
         QCOMPARE(t.value, quint16(1000 + t.index));
+}
+
+// Entries queued longer ago than the bound leave both queues of their
+// channel, oldest first; younger ones and other channels stay.
+void TestSendCache::lateWritesAreTakenOut()
+{
+    SendCache cache;
+    cache.SetSendData(0x0001, 11, false);
+    cache.SetSendData(0x0002, 12, false);
+    cache.SetSendData(0x0003, 13, true);
+    cache.SetSendData(0x2004, 14, false);
+    QVERIFY(cache.TakeLate(0, 10000).isEmpty());
+    QTest::qWait(120);
+    cache.SetSendData(0x0005, 15, false);
+    const QList<SendCache::LateWrite> late = cache.TakeLate(0, 100);
+    QCOMPARE(late.size(), 3);
+    QCOMPARE(late[0].index, quint16(1));
+    QCOMPARE(late[0].value, quint16(11));
+    QVERIFY(!late[0].macro);
+    QCOMPARE(late[1].index, quint16(2));
+    QCOMPARE(late[2].index, quint16(3));
+    QVERIFY(late[2].macro);
+    QCOMPARE(cache.GetQueue(0), QList<quint16>{5});
+    QVERIFY(cache.MacroSendEmpty(0));
+    QCOMPARE(cache.GetQueue(1), QList<quint16>{4});
+    QVERIFY(cache.TakeLate(4, 0).isEmpty());
 }
 
 void TestSendCache::macroWriterWaitsForRoom()

@@ -4,6 +4,7 @@
 // service (its commands recorded, never run), the order in which the host
 // builds, centres, shows and announces dialogs and keyboards, and their end
 // with the frame page.
+#include "ClockCon.h"
 #include "CommandRecorder.h"
 #include "DataSave.h"
 #include "KeyBuff.h"
@@ -294,6 +295,8 @@ private Q_SLOTS:
         Settle();
         QVERIFY(dialog.isNull());
         QCOMPARE(g_KeyBuff.GetSysKey(), quint8(KeyBuff::NoDialog));
+        // the clock commands run on their own thread
+        QVERIFY(ClockCon::WaitForSysDateTime(10000));
         const QStringList lines = m_Commands.Lines();
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(0), "date -s " + shown.toString("yyyy-MM-dd hh:mm:ss"));
@@ -316,6 +319,7 @@ private Q_SLOTS:
         Click(Button(dialog, "exit"));
         Settle();
         QVERIFY(dialog.isNull());
+        QVERIFY(ClockCon::WaitForSysDateTime(10000));
         QVERIFY(m_Commands.Lines().isEmpty());
         QCOMPARE(g_KeyBuff.GetSysKey(), quint8(KeyBuff::NoDialog));
     }

@@ -284,6 +284,55 @@ private Q_SLOTS:
         QCOMPARE(Bells(), 0);
     }
 
+    // A press and a release that both fall between two refresh ticks act
+    // once, as a press held over one tick does: on the bit and on the
+    // word button, acting on press and on release.
+    void aTapBetweenTwoTicksActsOnce_data()
+    {
+        QTest::addColumn<QByteArray>("function");
+        QTest::addColumn<int>("word");   // the register the function writes; -1: the Output bit
+        QTest::addColumn<int>("afterFirst");
+        QTest::addColumn<int>("afterSecond");
+        const auto add = [](bool onPress) {
+            return Bytes([=](QDataStream& s) {
+                // add 1 to unsigned word 20, between 0 and 100, once per action
+                s << qint8(6) << qint8(0) << qint16(0) << qint16(20) << qint16(0) << qint16(1) << qint16(0)
+                  << qint16(100) << false << onPress;
+            });
+        };
+        QTest::newRow("bit set on press") << Record::BitFunction(0, true) << -1 << 1 << 1;
+        QTest::newRow("bit toggle on press") << Record::BitFunction(2, true) << -1 << 1 << 0;
+        QTest::newRow("bit toggle on release") << Record::BitFunction(2, false) << -1 << 1 << 0;
+        QTest::newRow("momentary bit: on, then let go") << Record::BitFunction(3, true) << -1 << 0 << 0;
+        QTest::newRow("word add on press") << add(true) << 20 << 1 << 2;
+        QTest::newRow("word add on release") << add(false) << 20 << 1 << 2;
+    }
+
+    void aTapBetweenTwoTicksActsOnce()
+    {
+        QFETCH(QByteArray, function);
+        QFETCH(int, word);
+        QFETCH(int, afterFirst);
+        QFETCH(int, afterSecond);
+        Record record;
+        record.function = function;
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        const auto value = [word] { return word < 0 ? int(Read(Output)) : int(LocalWord[word]); };
+        for (int expected : {afterFirst, afterSecond}) {
+            Set(Informed, false);
+            Press(button);
+            Release(button);
+            Ticks(button, 3);
+            QCOMPARE(value(), expected);
+            QVERIFY(Read(Informed));
+            QCOMPARE(Bells(), 1);
+            Ticks(button, 30);
+            QCOMPARE(value(), expected);
+            QCOMPARE(Bells(), 0);
+        }
+    }
+
     void holdingRepeatsThePressWithoutBellOrNotification()
     {
         Record record;

@@ -7,6 +7,11 @@
 //       get <co|di|hr|ir> <address> <count>    -> OK <values...>
 //       set <co|di|hr|ir> <address> <values...> -> OK
 //       requests                               -> OK <number of requests answered>
+//       refuse <co|hr> <address> [code]        -> OK   (writes that reach the address
+//                                                       are answered with the exception,
+//                                                       2 illegal data address by default)
+//       writes <co|hr> <address>               -> OK <writes that reached the address,
+//                                                     answered or refused>
 //   qnp_modbus_peer rtu-client <device> <baud> <station>
 //       station <n>                            -> OK
 //       read <hr|ir> <address> <count>         -> OK <values...>
@@ -22,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <netinet/in.h>
 #include <sstream>
 #include <string>
@@ -65,8 +71,64 @@ bool InTable(int address, int count)
     return address >= 0 && count >= 0 && address + count <= TableSize;
 }
 
+// Writes the server refuses, and the writes it was sent, by table ("co" or
+// "hr") and address.
+struct WriteLog
+{
+    std::map<std::pair<std::string, int>, int> refused;   // exception code
+    std::map<std::pair<std::string, int>, long> writes;
+};
+
+// The table and the address range a write request reaches; false for any
+// other request.
+bool WriteRange(const uint8_t* query, int headerLength, std::string& table, int& address, int& count)
+{
+    const uint8_t* pdu = query + headerLength;
+    address = (pdu[1] << 8) | pdu[2];
+    switch (pdu[0]) {
+    case 5:
+        table = "co";
+        count = 1;
+        return true;
+    case 6:
+        table = "hr";
+        count = 1;
+        return true;
+    case 15:
+        table = "co";
+        count = (pdu[3] << 8) | pdu[4];
+        return true;
+    case 16:
+        table = "hr";
+        count = (pdu[3] << 8) | pdu[4];
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Counts the write and answers it: with the exception of the first refused
+// address it reaches, else from the tables.
+void Answer(modbus_t* ctx, const uint8_t* query, int length, modbus_mapping_t* map, WriteLog& log)
+{
+    std::string table;
+    int address = 0, count = 0;
+    if (WriteRange(query, modbus_get_header_length(ctx), table, address, count)) {
+        for (int a = address; a < address + count; ++a)
+            ++log.writes[{table, a}];
+        for (int a = address; a < address + count; ++a) {
+            const auto refused = log.refused.find({table, a});
+            if (refused != log.refused.end()) {
+                modbus_reply_exception(ctx, query, unsigned(refused->second));
+                return;
+            }
+        }
+    }
+    modbus_reply(ctx, query, length, map);
+}
+
 // A server command; false for quit.
-bool ServerCommand(const std::string& line, modbus_mapping_t* map, long requests)
+bool ServerCommand(const std::string& line, modbus_mapping_t* map, long requests, WriteLog& log)
 {
     std::istringstream in(line);
     std::string verb, table;
@@ -80,6 +142,21 @@ bool ServerCommand(const std::string& line, modbus_mapping_t* map, long requests
     in >> table;
     int address = -1;
     in >> address;
+    if (verb == "refuse" || verb == "writes") {
+        if ((table != "co" && table != "hr") || !InTable(address, 1)) {
+            Reply("ERR range");
+            return true;
+        }
+        if (verb == "writes") {
+            Reply("OK " + std::to_string(log.writes[{table, address}]));
+            return true;
+        }
+        int code = MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS;
+        in >> code;
+        log.refused[{table, address}] = code;
+        Reply("OK");
+        return true;
+    }
     const bool bits = table == "co" || table == "di";
     uint8_t* bitTable = table == "co" ? map->tab_bits : map->tab_input_bits;
     uint16_t* wordTable = table == "hr" ? map->tab_registers : map->tab_input_registers;
@@ -139,6 +216,7 @@ int RunServer(modbus_t* ctx, int listenFd)
         clients.push_back(serialFd);
     uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
     long requests = 0;
+    WriteLog log;
     // stdin is read by fgets, so its lines are taken one at a time from stdio's buffer.
     setvbuf(stdin, nullptr, _IONBF, 0);
     for (;;) {
@@ -162,7 +240,7 @@ int RunServer(modbus_t* ctx, int listenFd)
         }
         if (FD_ISSET(0, &readable)) {
             std::string line;
-            if (!ReadLine(line) || !ServerCommand(line, map, requests))
+            if (!ReadLine(line) || !ServerCommand(line, map, requests, log))
                 break;
         }
         if (listenFd >= 0 && FD_ISSET(listenFd, &readable)) {
@@ -178,7 +256,7 @@ int RunServer(modbus_t* ctx, int listenFd)
             modbus_set_socket(ctx, fd);
             const int rc = modbus_receive(ctx, query);
             if (rc > 0) {
-                modbus_reply(ctx, query, rc, map);
+                Answer(ctx, query, rc, map, log);
                 ++requests;
             } else if (rc < 0 && listenFd >= 0 && errno != EMBBADCRC && errno != EMBBADDATA) {
                 close(fd);

@@ -16,6 +16,7 @@
 #include "RegisterMemory.h"
 #include "SpcData.h"
 #include "SysWarning.h"
+#include "WriteFaults.h"
 #include "Utility.h"
 #include "WinControl.h"
 
@@ -134,6 +135,24 @@ class TestScreens : public QObject
     QWidget m_Screen;
 
     QString Path(const QString& name) const { return m_Dir.filePath(name); }
+
+    // Control bit 0 switches COM1's station 5 off; every port's last
+    // failure is at the station; COM2 and Ethernet have settings.
+    static void SetUpBannerRegisters(int station)
+    {
+        const QByteArray ctrl = Bytes([](QDataStream& s) { s << quint16(1) << QStringList({"0_5.0"}); });
+        QDataStream ctrlStream(ctrl);
+        g_CtrlAddr.Init(ctrlStream);
+        g_CtrlAddr.SetAddrValue(0, true);
+        g_PublicFnc.SetProcotolStr(1, QStringLiteral("Modbus RTU"));
+        g_PublicFnc.SetProcotolStr(2, QStringLiteral("Modbus TCP"));
+        for (quint16 address : {64309, 64359, 64410})
+            SpcData::Writer(address, quint16(station));
+        const QList<QPair<quint16, quint16>> settings = {
+            {64361, 2}, {64351, 7}, {64354, 1}, {64352, 2}, {64353, 0}, {64406, 0xC0A8}, {64407, 0x0114}, {64408, 502}};
+        for (const auto& setting : settings)
+            SpcData::Writer(setting.first, setting.second);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -442,19 +461,7 @@ private Q_SLOTS:
         QFETCH(bool, expanded);
         QFETCH(QStringList, lines);
         QFETCH(int, height);
-        // control bit 0 switches COM1's station 5 off
-        const QByteArray ctrl = Bytes([](QDataStream& s) { s << quint16(1) << QStringList({"0_5.0"}); });
-        QDataStream ctrlStream(ctrl);
-        g_CtrlAddr.Init(ctrlStream);
-        g_CtrlAddr.SetAddrValue(0, true);
-        g_PublicFnc.SetProcotolStr(1, QStringLiteral("Modbus RTU"));
-        g_PublicFnc.SetProcotolStr(2, QStringLiteral("Modbus TCP"));
-        for (quint16 address : {64309, 64359, 64410})
-            SpcData::Writer(address, quint16(station));
-        const QList<QPair<quint16, quint16>> settings = {
-            {64361, 2}, {64351, 7}, {64354, 1}, {64352, 2}, {64353, 0}, {64406, 0xC0A8}, {64407, 0x0114}, {64408, 502}};
-        for (const auto& setting : settings)
-            SpcData::Writer(setting.first, setting.second);
+        SetUpBannerRegisters(station);
 
         SysWarning banner(&m_Screen);
         if (expanded)
@@ -464,6 +471,82 @@ private Q_SLOTS:
         QCOMPARE(banner.height(), height);
         // touches reach what lies below while nothing shows
         QCOMPARE(banner.testAttribute(Qt::WA_TransparentForMouseEvents), lines.isEmpty());
+    }
+
+    // A write the device refused, or that could not be delivered, is named
+    // on a line of its own while it is held, under the code it belongs to.
+    void theBannerNamesTheFailedWrite_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("faultChannel");
+        QTest::addColumn<bool>("dropped");
+        QTest::addColumn<int>("faultCode");
+        QTest::addColumn<bool>("bit");
+        QTest::addColumn<int>("bitNo");
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("height");
+        QTest::newRow("refused register, collapsed")
+            << 3 << 0x202 << 2 << false << 0x202 << false << -1 << false
+            << QStringList({"Net Err: 0x202", "Write refused: word 100"}) << 50;
+        QTest::newRow("refused bit of a register, expanded")
+            << 3 << 0x203 << 2 << false << 0x203 << true << 5 << true
+            << QStringList({"Net Err: 0x203", "Write refused: bit 100.5", "Port Type: LAN", "Driver: Modbus TCP",
+                            "Device Site: 3", "IP: 192.168.1.20", "Port: 502"})
+            << 150;
+        QTest::newRow("dropped coil on COM2, expanded")
+            << 2 << 2 << 1 << true << 2 << true << -1 << true
+            << QStringList({"Com2 Err: 0x2", "Write dropped: bit 100", "Port Type: RS485", "Driver: Modbus RTU",
+                            "Device Site: 3", "Baud: 115200", "Data: 8", "Parity: EVEN", "Stop: 1"})
+            << 190;
+        QTest::newRow("dropped while the link is down") << 3 << 7 << 2 << true << 7 << true << -1 << false
+                                                        << QStringList({"Net Err: 0x7", "Write dropped: bit 100"})
+                                                        << 50;
+        QTest::newRow("a later error of another code") << 3 << 0x20 << 2 << false << 0x202 << false << -1 << false
+                                                       << QStringList({"Net Err: 0x20"}) << 30;
+        QTest::newRow("a fault of another channel") << 1 << 0x202 << 2 << false << 0x202 << false << -1 << false
+                                                    << QStringList({"Com1 Err: 0x202"}) << 30;
+    }
+
+    void theBannerNamesTheFailedWrite()
+    {
+        QFETCH(int, port);
+        QFETCH(int, code);
+        QFETCH(int, faultChannel);
+        QFETCH(bool, dropped);
+        QFETCH(int, faultCode);
+        QFETCH(bool, bit);
+        QFETCH(int, bitNo);
+        QFETCH(bool, expanded);
+        QFETCH(QStringList, lines);
+        QFETCH(int, height);
+        SetUpBannerRegisters(3);
+        WriteFaults::Fault fault;
+        fault.dropped = dropped;
+        fault.code = quint16(faultCode);
+        fault.station = 3;
+        fault.bit = bit;
+        fault.bitNo = qint8(bitNo);
+        fault.address = 100;
+        g_WriteFaults.Report(quint8(faultChannel), fault);
+
+        SysWarning banner(&m_Screen);
+        if (expanded)
+            Press(&banner, QPoint(5, 5));
+        banner.SetWarning(quint8(port), quint16(code));
+        QCOMPARE(banner.Lines(), lines);
+        QCOMPARE(banner.height(), height);
+        // no longer held: the code and the settings alone
+        g_WriteFaults.Clear();
+        banner.SetWarning(quint8(port), quint16(code));
+        QStringList plain;
+        for (const QString& line : lines) {
+            if (!line.startsWith(QLatin1String("Write ")))
+                plain << line;
+        }
+        QCOMPARE(banner.Lines(), plain);
+        QCOMPARE(banner.height(), height - 20 * (lines.size() - plain.size()));
     }
 
     void settingTextsOutsideTheirTablesAreEmpty()

@@ -98,6 +98,19 @@ long ModbusPeer::Requests()
     return ok ? count : -1;
 }
 
+bool ModbusPeer::Refuse(const QString& table, int address, int exception)
+{
+    return Command(QStringLiteral("refuse %1 %2 %3").arg(table).arg(address).arg(exception)) == QLatin1String("OK");
+}
+
+long ModbusPeer::Writes(const QString& table, int address)
+{
+    const QString answer = Command(QStringLiteral("writes %1 %2").arg(table).arg(address));
+    bool ok = false;
+    const long count = answer.startsWith(QLatin1String("OK ")) ? answer.mid(3).toLong(&ok) : -1;
+    return ok ? count : -1;
+}
+
 void ModbusPeer::Stop()
 {
     if (m_Process.state() == QProcess::NotRunning)

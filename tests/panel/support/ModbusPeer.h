@@ -37,6 +37,12 @@ public:
     // Server tables: "co", "di", "hr", "ir".
     QList<quint16> Get(const QString& table, int address, int count);
     bool Set(const QString& table, int address, const QList<quint16>& values);
+    // From now on the server answers every write that reaches the address of
+    // table ("co" or "hr") with the exception; reads are served as before.
+    bool Refuse(const QString& table, int address, int exception = 2);
+    // Write requests that have reached the address, answered or refused; -1
+    // when the server does not say.
+    long Writes(const QString& table, int address);
 
     void Stop();
     QString Log() const { return m_Log; }

@@ -1,0 +1,51 @@
+#pragma once
+// The last write of each channel that did not reach its device as the
+// operator meant it: refused by the device (an exception answer), or
+// dropped because it could not be delivered within the link's time-out and
+// retries. The polling thread reports it; the communication-error banner
+// names its address for as long as it is held, a few seconds, so that the
+// operator sees which write did not happen.
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QString>
+#include <QtGlobal>
+
+class WriteFaults
+{
+public:
+    static constexpr int ChannelCount = 4;
+    // How long a reported fault stays on the banner (and its code in the
+    // channel's status registers) before a success may clear it.
+    static constexpr int HoldMs = 10000;
+
+    struct Fault
+    {
+        bool dropped = false;   // never delivered; otherwise refused by the device
+        quint16 code = 0;       // the result code that stopped it
+        quint8 station = 0;
+        bool bit = false;       // a single bit; otherwise words
+        qint8 bitNo = -1;       // the bit inside a word register; -1 a bit of its own
+        quint16 address = 0;    // device address
+
+        // "bit 60", "bit 220.5" or "word 200".
+        QString Where() const;
+    };
+
+    // Holds the channel's fault for HoldMs from now (replacing an earlier one).
+    void Report(quint8 channel, const Fault& fault);
+    // The channel's fault while it is held; false when there is none.
+    bool Current(quint8 channel, Fault& fault) const;
+    void Clear();
+
+private:
+    struct Held
+    {
+        Fault fault;
+        QDeadlineTimer until;   // default: expired
+    };
+
+    mutable QMutex m_Mutex;
+    Held m_Held[ChannelCount];
+};
+
+extern WriteFaults g_WriteFaults;
