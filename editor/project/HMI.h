@@ -21,6 +21,7 @@ class HMIConfig;
 class HMIParam;
 class HMIStatus;
 class LogVarTable;
+class MacroCheck;
 class MacroData;
 class MultiLang;
 class PLCControl;
@@ -122,6 +123,7 @@ public:
     // closed through ProjectScreens.
     QPointer<FrameEditForm> editForm;
     MacroData* macroData = nullptr;
+    MacroCheck* macroCheck = nullptr;   // the syntax check of the global set
     CommConnect* commConnect = nullptr;
     MultiLang* multiLang = nullptr;
     HMIConfig* hmiConfig = nullptr;

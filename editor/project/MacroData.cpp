@@ -1,10 +1,8 @@
 #include "MacroData.h"
 
-#include "EditorGlobals.h"
 #include "Utility.h"
 
 #include <QDataStream>
-#include <QMutexLocker>
 
 namespace MacroDataStream {
 void WriteList(QDataStream& s, const QList<StcMacro>& list)
@@ -27,17 +25,6 @@ void ReadList(QDataStream& s, QList<StcMacro>& list)
     }
 }
 } // namespace MacroDataStream
-
-MacroData::MacroData(QObject* parent)
-    : QThread(parent)
-{
-}
-
-MacroData::~MacroData()
-{
-    // a running check reads the lists that go with this object
-    wait();
-}
 
 QList<StcMacro>* MacroData::ListOf(int kind)
 {
@@ -79,35 +66,4 @@ int MacroData::LoadFromStream(QDataStream& s)
     else
         MacroDataStream::ReadList(s, protocolMacros);
     return 0;
-}
-
-void MacroData::run()
-{
-    QMutexLocker locker(&g_MacroMutex);
-    checkResult.clear();
-
-    struct CheckedList
-    {
-        int kind;
-        QString title;
-    };
-    const QList<CheckedList> lists = isGlobal
-        ? QList<CheckedList>{{StcMacro::Init, tr("全局初始化宏指令")},
-                             {StcMacro::Timer, tr("全局定时宏指令")},
-                             {StcMacro::BitTrigger, tr("全局位触发宏指令")},
-                             {StcMacro::Protocol, tr("用户自定义协议")}}
-        : QList<CheckedList>{{StcMacro::Init, tr("初始化宏指令")},
-                             {StcMacro::Close, tr("关闭宏指令")},
-                             {StcMacro::Timer, tr("定时宏指令")},
-                             {StcMacro::BitTrigger, tr("位触发宏指令")}};
-
-    for (const CheckedList& list : lists) {
-        for (const StcMacro& macro : *ListOf(list.kind)) {
-            QString compilerOutput;
-            if (Utility::CheckMacroSyntax(macro.source, compilerOutput))
-                continue;
-            checkResult = list.title + macro.TreeText(list.kind) + tr("语法错误！");
-            return;
-        }
-    }
 }

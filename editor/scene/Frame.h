@@ -13,6 +13,7 @@
 
 class GraphicsItemGroup;
 struct RecordContext;
+class MacroCheck;
 class MacroData;
 class QDataStream;
 struct StcGrid;
@@ -40,6 +41,8 @@ public:
     QString Name() const { return m_Name; }
     void SetName(const QString& name) { m_Name = name; }
     MacroData* GetMacroData() const { return m_MacroData; }
+    // The syntax check of the screen's macros.
+    MacroCheck* GetMacroCheck() const { return m_MacroCheck; }
 
     // The background and common-screen properties.
     const StcFrameProp& Prop() const { return m_Prop; }
@@ -168,6 +171,7 @@ protected:
     int m_Number = 0;
     QString m_Name;
     MacroData* m_MacroData;
+    MacroCheck* m_MacroCheck;
     StcFrameProp m_Prop;
 
 private:

@@ -7,7 +7,7 @@
 #include "GraphicsItem.h"
 #include "HMI.h"
 #include "HMIParam.h"
-#include "MacroData.h"
+#include "MacroCheck.h"
 #include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
 #include "UiService.h"
@@ -97,7 +97,7 @@ void FrameScreens::StartMacroChecks(HMI& hmi)
 
 void FrameScreens::StartMacroCheck(HMI& hmi, Frame* screen)
 {
-    QThread* thread = screen->GetMacroData();
+    QThread* thread = screen->GetMacroCheck();
     // a thread is watched once, however often the checks are started
     if (!thread->property("hmiWatched").toBool()) {
         thread->setProperty("hmiWatched", true);

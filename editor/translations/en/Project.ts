@@ -222,7 +222,7 @@ The project version differs from the software version. Back up the project first
     </message>
 </context>
 <context>
-    <name>MacroData</name>
+    <name>MacroCheck</name>
     <message>
         <source>全局初始化宏指令</source>
         <translation>global initialization macro</translation>

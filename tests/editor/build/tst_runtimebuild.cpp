@@ -14,6 +14,7 @@
 #include "HConnect.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "MacroCheck.h"
 #include "MacroData.h"
 #include "MainWindow.h"
 #include "OutputRows.h"
@@ -266,9 +267,9 @@ private Q_SLOTS:
         if (fault == "address") {
             m_Button->writeAddr.addrText = "99999";
         } else if (fault == "global macros") {
-            m_Root->macroData->checkResult = "bad macro";
+            m_Root->macroCheck->checkResult = "bad macro";
         } else if (fault == "frame macros") {
-            m_Root->editForm->frameList.at(1)->GetMacroData()->checkResult = "bad macro";
+            m_Root->editForm->frameList.at(1)->GetMacroCheck()->checkResult = "bad macro";
         } else {
             StcRecipe recipe;
             recipe.name = "R";

@@ -8,8 +8,12 @@
 #include "CommandRecorder.h"
 #include "DataAccess.h"
 #include "DataSave.h"
+#include "functions/ButtonFnc_MultiFnc.h"
+#include "functions/NewButtonFnc.h"
+#include "functions/system/ButtonFnc_SaveParam.h"
 #include "MyMsgBox.h"
 #include "PanelFiles.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "PanelServices.h"
@@ -20,9 +24,6 @@
 #include "UserRight.h"
 #include "Utility.h"
 #include "WinControl.h"
-#include "functions/ButtonFnc_MultiFnc.h"
-#include "functions/NewButtonFnc.h"
-#include "functions/system/ButtonFnc_SaveParam.h"
 
 #include <QDir>
 #include <QFile>
@@ -554,7 +555,7 @@ void TestServiceFunctions::editorRecords()
     QFETCH(int, tail);
     QFETCH(Effect, effect);
 
-    QFile fixture(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/buttons/" + file);
+    QFile fixture(PanelFixtures::Path("buttons/" + file));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     const QByteArray record = fixture.readAll().right(tail).append(char(Sentinel));
     const std::unique_ptr<BaseButtonFnc> fnc = Read(record);
