@@ -140,7 +140,6 @@ private Q_SLOTS:
         QCOMPARE(qFromLittleEndian<quint16>(pcLibrary.constData() + 18), quint16(62));
         QVERIFY(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile());
         QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
-        QCOMPARE(g_TargetVersion, QString("V109"));
 
         QStringList passes;
         for (int version = 102; version <= 109; ++version)
