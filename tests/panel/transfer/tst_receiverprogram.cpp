@@ -176,7 +176,7 @@ private slots:
         env.insert("QNPANEL_COMMAND_LOG", dir.filePath("commands"));
         receiver.setProcessEnvironment(env);
         receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        receiver.start(QNPANEL_RECEIVER, arguments);
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER, arguments);
         QVERIFY(receiver.waitForStarted(5000));
         QVERIFY(server.waitForNewConnection(5000));
         QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
