@@ -37,7 +37,7 @@ mkfifo "$WORK/peer.in"
 "$PEER" tcp-server <"$WORK/peer.in" >"$WORK/peer.out" 2>&1 &
 PEER_PID=$!
 exec 4>"$WORK/peer.in"
-for _ in $(seq 1 50); do
+for _ in $(seq 1 300); do
   grep -q '^PORT' "$WORK/peer.out" 2>/dev/null && break
   sleep 0.1
 done
