@@ -6,10 +6,14 @@
 
 namespace TransferProtocol {
 
-// A text message ends with this byte; data blocks are counted instead.
+// Texts (commands and replies) are written as their characters alone, with
+// no end mark; data blocks are counted. A text is whole when it is one the
+// step takes and no longer one can follow, or when the link has been silent
+// for TextSilenceMs after its last byte.
+constexpr int TextSilenceMs = 200;
+// Never sent; one that arrives ends a text (a peer may end its texts so).
 constexpr char TextEnd = '\0';
-// A longer text (no end byte within MaxTextBytes + 1 bytes) is not a message
-// of this protocol.
+// A longer text is not a message of this protocol.
 constexpr int MaxTextBytes = 255;
 // A size text has at most this many decimal digits.
 constexpr int MaxSizeDigits = 18;

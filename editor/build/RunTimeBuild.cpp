@@ -9,7 +9,7 @@
 #include "HMIConfig.h"
 #include "HMIParam.h"
 #include "HisdataSampleSet.h"
-#include "MacroData.h"
+#include "MacroCheck.h"
 #include "PanelFile.h"
 #include "ProjectShell.h"
 #include "RecipeDataSet.h"
@@ -119,10 +119,10 @@ int RunTimeBuild::CheckGlobalMacros(HMI& hmi)
 {
     ProjectShell::SetProgress(5);
     RunTimeBuildSteps::Show(HMI::tr("检查全局宏语法..."));
-    Utility::WaitThread(hmi.macroData);
-    if (hmi.macroData->checkResult.isEmpty())
+    Utility::WaitThread(hmi.macroCheck);
+    if (hmi.macroCheck->checkResult.isEmpty())
         return 0;
-    Utility::ShowMessage(hmi.macroData->checkResult, 2);
+    Utility::ShowMessage(hmi.macroCheck->checkResult, 2);
     return 22;
 }
 

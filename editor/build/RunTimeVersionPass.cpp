@@ -9,7 +9,7 @@
 #include "HMI.h"
 #include "HsParamFile.h"
 #include "LogParamFile.h"
-#include "MacroData.h"
+#include "MacroCheck.h"
 #include "ParameterFile.h"
 #include "PopupForm.h"
 #include "ProjectShell.h"
@@ -49,7 +49,6 @@ RunTimeVersionPass::RunTimeVersionPass(HMI& hmi, int version, AddressCollection&
 int RunTimeVersionPass::Run()
 {
     using namespace RunTimeVersionPassText;
-    g_TargetVersion = QStringLiteral("V%1").arg(m_Version);
 
     Utility::ShowMessage(HMI::tr("生成通信数据..."), 0);
     QDir().mkpath(m_Dir);
@@ -113,10 +112,10 @@ int RunTimeVersionPass::MakeScreens(const QList<Frame*>& screens, const QString&
     for (int i = 0; i < screens.size(); ++i) {
         Frame* screen = screens.at(i);
         if (!macroKind.isEmpty()) {
-            MacroData* macros = screen->GetMacroData();
-            Utility::WaitThread(macros);
-            if (!macros->checkResult.isEmpty()) {
-                Utility::ShowMessage(macroKind + ScreenText(*screen) + macros->checkResult, 2);
+            MacroCheck* check = screen->GetMacroCheck();
+            Utility::WaitThread(check);
+            if (!check->checkResult.isEmpty()) {
+                Utility::ShowMessage(macroKind + ScreenText(*screen) + check->checkResult, 2);
                 return code;
             }
         }

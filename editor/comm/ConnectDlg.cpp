@@ -285,9 +285,7 @@ void ConnectDlg::InitData()
     ui->ckbIsDisconnWhenNoComm->hide();
     ui->lbDisconnRetrytimes->hide();
 
-    ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
-    ui->BtnBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
-    ui->BtnBox->button(QDialogButtonBox::Help)->setText(tr("帮助"));
+    DialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
 
     // A box's new current text goes to its rule.

@@ -41,8 +41,7 @@ FrameDlg::~FrameDlg()
 void FrameDlg::InitDlg()
 {
     Utility::SetBtnColor(ui->BtnBgColor, QColor(240, 200, 100));
-    ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
-    ui->BtnBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+    DialogKit::SetButtonTexts(ui->BtnBox);
     ui->spinFrameID->setValue(ScreenDlgKit::DefaultNumber());
 
     m_Background->addButton(ui->rdoBtnSolidColor, 0);

@@ -9,6 +9,7 @@
 #include "FrameDlg.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
+#include "MacroCheck.h"
 #include "MacroData.h"
 #include "PopupForm.h"
 #include "PopupFormDlg.h"
@@ -175,7 +176,7 @@ void MainWindow::TakeScreen(bool window, int position)
     // once the check has ended. The screen itself stays alive, as undo
     // steps may still name its objects.
     SetBusyIndicator(true);
-    Utility::WaitThread(screen->GetMacroData());
+    Utility::WaitThread(screen->GetMacroCheck());
     SetBusyIndicator(false);
     if (window)
         form->popupList.removeAt(position);

@@ -59,8 +59,7 @@ void PopupFormDlg::InitDlg()
     ui->rdoDisplayCenter->setChecked(true);
 
     Utility::SetBtnColor(ui->BtnBgColor, QColor(240, 200, 100));
-    ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
-    ui->BtnBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+    DialogKit::SetButtonTexts(ui->BtnBox);
     ui->spinFormID->setValue(ScreenDlgKit::DefaultNumber());
 
     ui->spinWidth->setValue(240);

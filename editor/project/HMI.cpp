@@ -10,6 +10,7 @@
 #include "HMIParam.h"
 #include "HMIStatus.h"
 #include "LogVarTable.h"
+#include "MacroCheck.h"
 #include "MacroData.h"
 #include "MultiLang.h"
 #include "PLCControl.h"
@@ -33,8 +34,9 @@ HMI::HMI(const QString& name, QObject* parent)
 
     ProjectScreens::Instance()->ShowEditor(*this, false);
 
-    macroData = new MacroData(this);
+    macroData = new MacroData;
     macroData->isGlobal = true;
+    macroCheck = new MacroCheck(*macroData, this);
 
     commConnect = new CommConnect(this);
     multiLang = new MultiLang(this);
@@ -71,6 +73,8 @@ HMI::~HMI()
     WaitForRecordThreads();
     CloseEditForm();
     delete dataBaseEstimate;
+    delete macroCheck;
+    delete macroData;
     delete logVarTable;
     delete hisdataSampleSet;
     delete alarmItemTable;
@@ -86,7 +90,7 @@ void HMI::WaitForRecordThreads()
 
 QList<QThread*> HMI::WatchedRecordThreads() const
 {
-    return {macroData, &hmiConfig->hmiStart};
+    return {macroCheck, &hmiConfig->hmiStart};
 }
 
 void HMI::ShowEditForm()
@@ -106,7 +110,7 @@ void HMI::CloseEditForm()
 
 void HMI::StartMacroCheck()
 {
-    macroData->start(QThread::InheritPriority);
+    macroCheck->start(QThread::InheritPriority);
 }
 
 void HMI::StartAllMacroChecks()

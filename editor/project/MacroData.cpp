@@ -1,10 +1,9 @@
 #include "MacroData.h"
 
-#include "EditorGlobals.h"
+#include "RecordContext.h"
 #include "Utility.h"
 
 #include <QDataStream>
-#include <QMutexLocker>
 
 namespace MacroDataStream {
 void WriteList(QDataStream& s, const QList<StcMacro>& list)
@@ -14,30 +13,19 @@ void WriteList(QDataStream& s, const QList<StcMacro>& list)
         list[i].SaveToStream(s);
 }
 
-void ReadList(QDataStream& s, QList<StcMacro>& list)
+void ReadList(QDataStream& s, QList<StcMacro>& list, const RecordContext& context)
 {
     list.clear();
     quint8 count = 0;
     s >> count;
     for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
         StcMacro macro;
-        macro.LoadFromStream(s);
+        macro.LoadFromStream(s, context);
         if (s.status() == QDataStream::Ok)
             list << macro;
     }
 }
 } // namespace MacroDataStream
-
-MacroData::MacroData(QObject* parent)
-    : QThread(parent)
-{
-}
-
-MacroData::~MacroData()
-{
-    // a running check reads the lists that go with this object
-    wait();
-}
 
 QList<StcMacro>* MacroData::ListOf(int kind)
 {
@@ -69,45 +57,14 @@ int MacroData::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int MacroData::LoadFromStream(QDataStream& s)
+int MacroData::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     for (QList<StcMacro>* list : {&initMacros, &closeMacros, &timerMacros, &bitTriggerMacros})
-        MacroDataStream::ReadList(s, *list);
+        MacroDataStream::ReadList(s, *list, context);
     // the user-defined protocols came with V104T01
-    if (Utility::IsProjectOlderThan(QStringLiteral("V104T01")))
+    if (!context.ProjectAtLeast("V104T01"))
         protocolMacros.clear();
     else
-        MacroDataStream::ReadList(s, protocolMacros);
+        MacroDataStream::ReadList(s, protocolMacros, context);
     return 0;
-}
-
-void MacroData::run()
-{
-    QMutexLocker locker(&g_MacroMutex);
-    checkResult.clear();
-
-    struct CheckedList
-    {
-        int kind;
-        QString title;
-    };
-    const QList<CheckedList> lists = isGlobal
-        ? QList<CheckedList>{{StcMacro::Init, tr("全局初始化宏指令")},
-                             {StcMacro::Timer, tr("全局定时宏指令")},
-                             {StcMacro::BitTrigger, tr("全局位触发宏指令")},
-                             {StcMacro::Protocol, tr("用户自定义协议")}}
-        : QList<CheckedList>{{StcMacro::Init, tr("初始化宏指令")},
-                             {StcMacro::Close, tr("关闭宏指令")},
-                             {StcMacro::Timer, tr("定时宏指令")},
-                             {StcMacro::BitTrigger, tr("位触发宏指令")}};
-
-    for (const CheckedList& list : lists) {
-        for (const StcMacro& macro : *ListOf(list.kind)) {
-            QString compilerOutput;
-            if (Utility::CheckMacroSyntax(macro.source, compilerOutput))
-                continue;
-            checkResult = list.title + macro.TreeText(list.kind) + tr("语法错误！");
-            return;
-        }
-    }
 }

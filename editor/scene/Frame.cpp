@@ -4,6 +4,7 @@
 #include "FrameEditForm.h"
 #include "GraphicsItem.h"
 #include "GraphicsItemGroup.h"
+#include "MacroCheck.h"
 #include "MacroData.h"
 #include "SizeHandleRect.h"
 #include "StcGrid.h"
@@ -73,14 +74,16 @@ Frame::Frame(int number, const QString& name, const StcFrameProp& prop, QObject*
     : QGraphicsScene(parent)
     , m_Number(number)
     , m_Name(name)
-    , m_MacroData(new MacroData(this))
+    , m_MacroData(new MacroData)
+    , m_MacroCheck(new MacroCheck(*m_MacroData, this))
     , m_Prop(prop)
 {
 }
 
 Frame::Frame(QObject* parent)
     : QGraphicsScene(parent)
-    , m_MacroData(new MacroData(this))
+    , m_MacroData(new MacroData)
+    , m_MacroCheck(new MacroCheck(*m_MacroData, this))
 {
 }
 
@@ -94,9 +97,10 @@ Frame::~Frame()
         container->RemoveScreen(this);
     delete m_Grid;
     // The frame's macro check may still run (screens added after the project
-    // was opened are not counted by the root): it must end before the thread
-    // object goes with the frame.
-    m_MacroData->wait();
+    // was opened are not counted by the root): it must end before the
+    // macros it reads go with the frame.
+    m_MacroCheck->wait();
+    delete m_MacroData;
 }
 
 void Frame::SetGrid(StcGrid* grid)
@@ -109,7 +113,7 @@ void Frame::SetGrid(StcGrid* grid)
 
 void Frame::StartMacroThread()
 {
-    m_MacroData->start(QThread::InheritPriority);
+    m_MacroCheck->start(QThread::InheritPriority);
 }
 
 void Frame::DefaultMouseEvent(QGraphicsSceneMouseEvent* event)

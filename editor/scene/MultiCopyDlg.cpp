@@ -34,8 +34,7 @@ MultiCopyDlg::MultiCopyDlg(int* rows, int* columns, int* horSpace, int* verSpace
     m_Direction->addButton(ui->rdoAddrVerInc, 1);
     ui->rdoAddrHorInc->setChecked(true);
 
-    ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
-    ui->BtnBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+    DialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
     connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &MultiCopyDlg::accept);
     connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &MultiCopyDlg::reject);

@@ -41,9 +41,7 @@ HMIConfigDlg::HMIConfigDlg(HMIConfig* record, QWidget* parent)
     FillUsersPage();
     FillDownloadPrintPage();
     FillStoragePage();
-    ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
-    ui->BtnBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
-    ui->BtnBox->button(QDialogButtonBox::Help)->setText(tr("帮助"));
+    DialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
     ConnectPanelPage();
     ConnectUsersPage();

@@ -31,6 +31,19 @@ bool UsesExternalPictures()
     return g_HMI->hmiConfig->hmiStart.externalPictures;
 }
 
+// What the panel may answer at a step of the download: the step's own word,
+// or for the version queries any text, and the refusals that end it.
+PanelLink::Replies StepReplies(const char* word)
+{
+    PanelLink::Replies replies;
+    replies.words = QStringList{QStringLiteral("error"), QStringLiteral("empty"), QStringLiteral("downloading")};
+    if (word)
+        replies.words << QLatin1String(word);
+    else
+        replies.anyText = true;
+    return replies;
+}
+
 } // namespace
 
 DownloadExchange::DownloadExchange(DownloadFiles* files, QWidget* owner)
@@ -113,7 +126,7 @@ void DownloadExchange::Abort(const QString& message)
 
 bool DownloadExchange::Send(const QString& text, Step next, int timeoutMs)
 {
-    if (!m_Link || !m_Link->SendText(text)) {
+    if (!m_Link || !m_Link->SendText(text, Awaited(next))) {
         Fail(tr("发送指令失败,请重试!"));
         return false;
     }
@@ -133,6 +146,20 @@ void DownloadExchange::Fail(const QString& message)
     if (m_Step != Step::Finish || m_FileSent >= m_FileSize)
         SendStop();
     End(false);
+}
+
+PanelLink::Replies DownloadExchange::Awaited(Step step)
+{
+    switch (step) {
+    case Step::Start:
+        return StepReplies("start");
+    case Step::Ready:
+        return StepReplies("ready");
+    case Step::Finish:
+        return StepReplies("finish");
+    default:
+        return StepReplies(nullptr);
+    }
 }
 
 void DownloadExchange::SendStop()
@@ -291,6 +318,7 @@ void DownloadExchange::SendSize()
 void DownloadExchange::SendFile()
 {
     m_Step = Step::Finish;
+    m_Link->Expect(Awaited(Step::Finish));
     m_Timer.start(m_TransferMs);
     if (!m_Link->SendData(&m_File, m_FileSize))
         Fail(tr("发送指令失败,请重试!"));

@@ -6,13 +6,14 @@
 // after the panel asked for it, and the panel's "finish" to the last one
 // means it installed them. Every wait for the panel has a time-out, and
 // every end of a download, good or bad, is reported once through finished.
+#include "PanelLink.h"
+
 #include <QFile>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 
 class DownloadFiles;
-class PanelLink;
 class QWidget;
 
 class DownloadExchange : public QObject
@@ -71,6 +72,7 @@ private:
 
     // Sends a text and waits `timeoutMs` for the answer in step `next`.
     bool Send(const QString& text, Step next, int timeoutMs);
+    static PanelLink::Replies Awaited(Step step);
     // Gives up: `message` (when not empty), "stop" to the panel, the end.
     void Fail(const QString& message);
     void SendStop();

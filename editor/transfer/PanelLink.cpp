@@ -3,6 +3,7 @@
 #include "TransferProtocol.h"
 
 #include <QIODevice>
+#include <cstring>
 
 namespace {
 
@@ -10,11 +11,24 @@ namespace {
 constexpr qint64 SendWindow = 1 << 20;
 constexpr qint64 SendBlock = 64 * 1024;
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsPrintable(char c)
+{
+    return c >= 0x20 && c <= 0x7e;
+}
+
 } // namespace
 
 PanelLink::PanelLink(QObject* parent)
     : QObject(parent)
 {
+    m_Silence.setSingleShot(true);
+    m_Silence.setInterval(TransferProtocol::TextSilenceMs);
+    connect(&m_Silence, &QTimer::timeout, this, &PanelLink::OnSilence);
 }
 
 void PanelLink::SetDevice(QIODevice* device)
@@ -30,11 +44,12 @@ void PanelLink::SetDevice(QIODevice* device)
     }
 }
 
-bool PanelLink::SendText(const QString& text)
+bool PanelLink::SendText(const QString& text, const Replies& replies)
 {
+    m_Replies = replies;
     if (!m_Device || !m_Device->isOpen())
         return false;
-    const QByteArray bytes = text.toUtf8() + TransferProtocol::TextEnd;
+    const QByteArray bytes = text.toUtf8();
     return m_Device->write(bytes) == bytes.size();
 }
 
@@ -98,6 +113,7 @@ void PanelLink::Clear()
 {
     m_Buffer.clear();
     m_DataLeft = 0;
+    m_Silence.stop();
 }
 
 qint64 PanelLink::ParseSize(const QString& text)
@@ -119,7 +135,30 @@ void PanelLink::OnReadyRead()
     Process();
 }
 
-void PanelLink::Process()
+int PanelLink::ReplyLength(const char* bytes, int n, bool* longer) const
+{
+    int whole = 0;
+    *longer = false;
+    for (const QString& word : m_Replies.words) {
+        const QByteArray w = word.toLatin1();
+        if (n < w.size())
+            *longer = *longer || std::memcmp(bytes, w.constData(), size_t(n)) == 0;
+        else if (std::memcmp(bytes, w.constData(), size_t(w.size())) == 0)
+            whole = qMax(whole, int(w.size()));
+    }
+    // A size or a text has no length of its own: while every byte fits, it
+    // may go on, and only the silence ends it.
+    if (m_Replies.size || m_Replies.anyText) {
+        int end = 0;
+        while (end < n && (m_Replies.anyText ? IsPrintable(bytes[end]) : IsDigit(bytes[end])))
+            ++end;
+        if (end == n)
+            *longer = true;
+    }
+    return whole;
+}
+
+void PanelLink::Process(bool quiet)
 {
     // A handler may open a modal box whose event loop delivers more bytes:
     // they wait in the buffer for the loop that is already running.
@@ -135,23 +174,62 @@ void PanelLink::Process()
             emit dataReceived(block, m_DataLeft == 0);
             continue;
         }
-        const int end = m_Buffer.indexOf(TransferProtocol::TextEnd);
-        if (end < 0) {
-            if (m_Buffer.size() > TransferProtocol::MaxTextBytes) {
-                Clear();
-                emit protocolError();
-            }
-            break;
+        // A zero byte only ends a reply: one on its own is nothing.
+        if (m_Buffer.at(0) == TransferProtocol::TextEnd) {
+            m_Buffer.remove(0, 1);
+            continue;
         }
-        if (end > TransferProtocol::MaxTextBytes) {
+        const int scan = qMin(m_Buffer.size(), TransferProtocol::MaxTextBytes + 1);
+        const char* zero = static_cast<const char*>(std::memchr(m_Buffer.constData(), TransferProtocol::TextEnd, size_t(scan)));
+        const int length = zero ? int(zero - m_Buffer.constData()) : m_Buffer.size();
+        bool longer = false;
+        const int whole = ReplyLength(m_Buffer.constData(), qMin(length, scan), &longer);
+        int take = -1;
+        int end = 0;   // the zero byte that ends the reply goes with it
+        if (whole > 0 && !longer) {
+            take = whole;
+        } else if (zero) {
+            take = length;
+            end = 1;
+        } else if (quiet || (whole == 0 && !longer)) {
+            take = length;   // ended by the silence, or no reply the step waits for
+        }
+        if (take < 0 && length <= TransferProtocol::MaxTextBytes)
+            break;   // more bytes, or the silence, decide
+        if (take < 0 || take > TransferProtocol::MaxTextBytes) {
             Clear();
             emit protocolError();
             break;
         }
-        const QString text = QString::fromUtf8(m_Buffer.left(end));
-        m_Buffer.remove(0, end + 1);
+        const QString text = QString::fromLatin1(m_Buffer.constData(), take);
+        m_Buffer.remove(0, take + end);
         emit textReceived(text);
     }
-    if (alive)
-        m_Processing = false;
+    if (!alive)
+        return;
+    m_Processing = false;
+    // The bytes of a reply without an end of its own wait for the silence.
+    if (m_DataLeft == 0 && !m_Buffer.isEmpty()) {
+        m_Silence.start();
+        m_SilenceClock.start();
+    } else {
+        m_Silence.stop();
+    }
+}
+
+void PanelLink::OnSilence()
+{
+    // A timer that comes far too late means the event loop was held up:
+    // bytes may have come meanwhile that were not read yet, so the link has
+    // not been seen silent. It is watched for another silence.
+    if (m_SilenceClock.elapsed() > m_Silence.interval() * 3 / 2) {
+        m_Silence.start();
+        m_SilenceClock.start();
+        return;
+    }
+    if (m_Device && m_Device->bytesAvailable() > 0) {
+        OnReadyRead();
+        return;
+    }
+    Process(true);
 }

@@ -1,19 +1,38 @@
 #pragma once
 // The messages of one stream link to a panel (a TCP socket or the USB serial
-// port): texts that end with a zero byte, and counted data after a size.
-// Bytes are gathered until a message is whole, so a reply that arrives in
-// pieces or together with the next one is read right.
+// port). Commands and replies are plain texts with no end mark, data is
+// counted after a size. A reply is gathered across reads until one whole
+// reply that the step waits for stands (SendText names them): at once when
+// it is one of the step's words and no longer reply can follow ("fin" and
+// "ish" make "finish"), else when the link has been silent for
+// TransferProtocol::TextSilenceMs (a version text, a size, "0"). A prefix
+// of a longer reply is never taken for a whole one. A zero byte after a
+// reply ends it too, for panels that send one.
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
+#include <QTimer>
 
 class QIODevice;
+
+// The replies a step waits for: these words, and besides them a size
+// (decimal digits) or any text of printable characters.
+struct PanelReplies
+{
+    QStringList words;
+    bool size = false;
+    bool anyText = false;
+};
 
 class PanelLink : public QObject
 {
     Q_OBJECT
 
 public:
+    using Replies = PanelReplies;
+
     explicit PanelLink(QObject* parent = nullptr);
 
     // The device the messages go over (not owned); null detaches. Bytes
@@ -21,9 +40,13 @@ public:
     void SetDevice(QIODevice* device);
     QIODevice* Device() const { return m_Device; }
 
-    // Writes the text and its end byte; false when the device is missing or
-    // does not take all of it.
-    bool SendText(const QString& text);
+    // Writes the text as it stands and waits for `replies` (none: the
+    // command has no answer); false when the device is missing or does not
+    // take all of it.
+    bool SendText(const QString& text, const Replies& replies = Replies());
+    // What the step waits for next without a command of its own (the
+    // panel's answer to the data of a file).
+    void Expect(const Replies& replies) { m_Replies = replies; }
 
     // Sends `size` bytes read from `source` (kept open by the caller until
     // dataSent reports all of them or sendFailed), a little at a time as the
@@ -54,7 +77,12 @@ signals:
 
 private:
     void OnReadyRead();
-    void Process();
+    // With quiet the link has been silent: the bytes gathered are a reply.
+    void Process(bool quiet = false);
+    void OnSilence();
+    // How many of the first n bytes make the longest reply the step waits
+    // for (0: none); longer: more bytes could still make a longer one.
+    int ReplyLength(const char* bytes, int n, bool* longer) const;
     void OnBytesWritten();
     void FeedSend();
 
@@ -62,6 +90,9 @@ private:
     QByteArray m_Buffer;
     qint64 m_DataLeft = 0;
     bool m_Processing = false;
+    Replies m_Replies;
+    QTimer m_Silence;
+    QElapsedTimer m_SilenceClock;
 
     QPointer<QIODevice> m_Source;
     qint64 m_SendTotal = 0;

@@ -73,11 +73,15 @@ void PanelServer::OnNewConnection()
             socket->abort();
             continue;
         }
+        // Short commands go out at once, not gathered with later ones.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_Candidate = socket;
         connect(socket, &QTcpSocket::disconnected, this, &PanelServer::DropCandidate);
         m_CandidateLink.SetDevice(socket);
         m_HandshakeTimer.start();
-        if (!m_CandidateLink.SendText(QStringLiteral("CheckVersion")))
+        PanelLink::Replies model;
+        model.anyText = true;
+        if (!m_CandidateLink.SendText(QStringLiteral("CheckVersion"), model))
             DropCandidate();
     }
 }

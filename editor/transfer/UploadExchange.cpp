@@ -72,9 +72,30 @@ bool UploadExchange::Send(const QString& text)
     return m_Link && m_Link->SendText(text);
 }
 
+PanelLink::Replies UploadExchange::Awaited() const
+{
+    PanelLink::Replies replies;
+    replies.words = QStringList{QStringLiteral("error"), QStringLiteral("0"), QStringLiteral("empty"),
+                                QStringLiteral("prohibit")};
+    switch (m_Mode) {
+    case Mode::Upload:
+    case Mode::Log:
+        replies.size = true;
+        replies.words << QStringLiteral("close");
+        break;
+    case Mode::Update:
+        replies.words << QStringLiteral("start") << QStringLiteral("ready") << QStringLiteral("finish");
+        break;
+    default:
+        replies.anyText = true;   // versions, a model text
+        break;
+    }
+    return replies;
+}
+
 bool UploadExchange::Ask(const QString& text, int timeoutMs)
 {
-    if (!Send(text))
+    if (!m_Link || !m_Link->SendText(text, Awaited()))
         return false;
     m_Timer.start(timeoutMs);
     return true;

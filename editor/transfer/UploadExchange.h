@@ -4,13 +4,14 @@
 // stored project, sending new base software and asking for a calibration.
 // Every wait for the panel has a time-out, and every exchange ends with
 // finished(), so that the dialog never stays busy.
+#include "PanelLink.h"
+
 #include <QFile>
 #include <QObject>
 #include <QSaveFile>
 #include <QScopedPointer>
 #include <QTimer>
 
-class PanelLink;
 
 class UploadExchange : public QObject
 {
@@ -61,6 +62,8 @@ private:
     bool Send(const QString& text);
     // Sends the text and waits for the panel's answer.
     bool Ask(const QString& text, int timeoutMs);
+    // The answers the current exchange waits for.
+    PanelLink::Replies Awaited() const;
     // Waits until the last message is written out (the serial port closes next).
     void Flush();
     void Fail(const QString& line);

@@ -9,6 +9,7 @@ SerialLink::SerialLink(const QString& device, const PanelIdentity& identity, Ins
     : StreamLink(identity, installs, parent)
 {
     m_Port.setPortName(device);
+    m_Port.setReadBufferSize(ReadBufferBytes);
     connect(&m_Port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
         if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError || !m_Port.isOpen())
             return;

@@ -29,6 +29,10 @@ void StreamLink::Up(QIODevice* device)
     m_Session = new TransferSession(device, m_Identity, m_Installs, this);
     if (m_IdleTimeoutMs > 0)
         m_Session->SetIdleTimeout(m_IdleTimeoutMs);
+    if (m_StallTimeoutMs > 0)
+        m_Session->SetStallTimeout(m_StallTimeoutMs);
+    if (m_TextSilenceMs > 0)
+        m_Session->SetTextSilence(m_TextSilenceMs);
     // Closing the link from inside the session's own handler would pull
     // the session away under it.
     connect(m_Session, &TransferSession::DropLink, this, [this] { Close(); }, Qt::QueuedConnection);

@@ -17,6 +17,10 @@ class StreamLink : public QObject
     Q_OBJECT
 public:
     static constexpr int RetryMs = 1000;
+    // What the link's device may hold of the editor's bytes before the
+    // session reads them: a peer that sends faster than the session takes
+    // its bytes is held back by the link itself.
+    static constexpr qint64 ReadBufferBytes = 64 * 1024;
 
     StreamLink(const PanelIdentity& identity, InstallRunner* installs, QObject* parent = nullptr);
     ~StreamLink() override;
@@ -24,6 +28,10 @@ public:
     void Start();
     // For tests: a shorter pause before a partial transfer is dropped.
     void SetIdleTimeout(int ms) { m_IdleTimeoutMs = ms; }
+    // For tests: a shorter wait for an editor that takes no answers.
+    void SetStallTimeout(int ms) { m_StallTimeoutMs = ms; }
+    // For tests: a shorter silence to end a text.
+    void SetTextSilence(int ms) { m_TextSilenceMs = ms; }
     bool IsUp() const { return m_Session != nullptr; }
 
 protected:
@@ -41,4 +49,6 @@ private:
     QTimer m_Retry;
     TransferSession* m_Session = nullptr;
     int m_IdleTimeoutMs = -1;
+    int m_StallTimeoutMs = -1;
+    int m_TextSilenceMs = -1;
 };

@@ -8,8 +8,11 @@ TcpLink::TcpLink(const QString& host, quint16 port, const PanelIdentity& identit
     , m_Host(host)
     , m_Port(port)
 {
+    m_Socket.setReadBufferSize(ReadBufferBytes);
     connect(&m_Socket, &QTcpSocket::connected, this, [this] {
         qCInfo(lcTransfer) << "connected to the editor at" << m_Host << m_Port;
+        // Short answers go out at once, not gathered with later ones.
+        m_Socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         Up(&m_Socket);
     });
     connect(&m_Socket, &QTcpSocket::disconnected, this, [this] {

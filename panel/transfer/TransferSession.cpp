@@ -31,6 +31,22 @@ QString OperationLogPath()
     return Utility::s_DataBasePath + QStringLiteral("/HsLog.db");
 }
 
+// The editor's texts: its requests at any time (a new one gives up what
+// runs), "download-0" only to start a download, a size where one is asked
+// for.
+QVector<TransferReader::Form> Requests(bool downloadStart, bool size)
+{
+    using Form = TransferReader::Form;
+    QVector<Form> forms = {{"CheckVersion"}, {"GetVersion"}, {"download"},     {"upload"},
+                           {"UploadLog"},    {Stop},         {"version_ok"},   {Ready},
+                           {Finish},         {UpdatePrefix, Form::Rest},       {CalibratePrefix, Form::Rest}};
+    if (downloadStart)
+        forms.append({"download-0"});
+    if (size)
+        forms.append({QByteArray(), Form::Digits});
+    return forms;
+}
+
 } // namespace
 
 TransferSession::TransferSession(QIODevice* link, const PanelIdentity& identity, InstallRunner* installs,
@@ -46,13 +62,15 @@ TransferSession::TransferSession(QIODevice* link, const PanelIdentity& identity,
         qCWarning(lcTransfer) << "transfer dropped: no bytes for" << m_Idle.interval() << "ms";
         DropTransfer();
     });
+    m_Silence.setSingleShot(true);
+    m_Silence.setInterval(TransferProtocol::TextSilenceMs);
+    connect(&m_Silence, &QTimer::timeout, this, &TransferSession::SilenceEnded);
+    m_Stalled.setSingleShot(true);
+    m_Stalled.setInterval(TransferProtocol::QueryTimeoutMs);
+    connect(&m_Stalled, &QTimer::timeout, this, [this] { Drop("the editor reads no answers"); });
+    SetState(State::Idle);
     connect(m_Link, &QIODevice::readyRead, this, &TransferSession::ReadLink);
-    connect(m_Link, &QIODevice::bytesWritten, this, [this] {
-        if (m_State == State::Sending) {
-            m_Idle.start();
-            SendMore();
-        }
-    });
+    connect(m_Link, &QIODevice::bytesWritten, this, &TransferSession::AnswersLeft);
     connect(m_Installs, &InstallRunner::Installed, this, &TransferSession::Installed);
     // Bytes that came before the session existed.
     QTimer::singleShot(0, this, &TransferSession::ReadLink);
@@ -77,29 +95,41 @@ bool TransferSession::ParseSize(const QByteArray& text, qint64* size)
 
 void TransferSession::ReadLink()
 {
+    // Answers that wait to leave go first; the link's own buffer is bounded
+    // (StreamLink), so the editor waits meanwhile.
+    if (m_Paused)
+        return;
     const QByteArray bytes = m_Link->readAll();
     if (bytes.isEmpty())
         return;
     m_Reader.Append(bytes);
     if (m_State != State::Idle && m_State != State::Installing)
         m_Idle.start();
+    // While an upload goes out the editor has nothing to say but "finish"
+    // (or a new request that gives the upload up) once it has the data.
+    if (m_State == State::Sending && m_Reader.Pending() > TransferProtocol::MaxTextBytes) {
+        Drop("the editor sent more than a text while an upload went out");
+        return;
+    }
     Process();
 }
 
-void TransferSession::Process()
+void TransferSession::Process(bool quiet)
 {
     // While data goes out, what the editor sends waits: answers must not
     // land in the middle of the data.
     while (m_State != State::Sending) {
-        QByteArray text;
-        const TransferReader::Result result = m_Reader.Next(text);
-        if (result == TransferReader::NeedMore)
+        if (m_Link->bytesToWrite() > AnswerBacklog) {
+            m_Paused = true;
+            m_Stalled.start();
             return;
+        }
+        QByteArray text;
+        const TransferReader::Result result = m_Reader.Next(text, quiet);
+        if (result == TransferReader::NeedMore)
+            break;
         if (result == TransferReader::TooLong) {
-            qCWarning(lcTransfer) << "link dropped: a text without end";
-            DropTransfer();
-            m_Reader.Reset();
-            emit DropLink();
+            Drop("a text longer than the protocol's texts");
             return;
         }
         if (result == TransferReader::DataDone)
@@ -107,6 +137,61 @@ void TransferSession::Process()
         else
             HandleText(text);
     }
+    // A text without an end of its own is whole once the link is silent.
+    if (m_State != State::Sending && m_Reader.HoldsText()) {
+        m_Silence.start();
+        m_SilenceClock.start();
+    } else {
+        m_Silence.stop();
+    }
+}
+
+void TransferSession::SilenceEnded()
+{
+    if (m_Paused)
+        return;
+    // A timer that comes far too late means the event loop was held up:
+    // bytes may have come meanwhile that were not read yet, so the link
+    // has not been seen silent. It is watched for another silence.
+    if (m_SilenceClock.elapsed() > m_Silence.interval() * 3 / 2) {
+        m_Silence.start();
+        m_SilenceClock.start();
+        return;
+    }
+    if (m_Link->bytesAvailable() > 0) {
+        ReadLink();
+        return;
+    }
+    Process(true);
+}
+
+void TransferSession::AnswersLeft()
+{
+    if (m_State == State::Sending) {
+        m_Idle.start();
+        SendMore();
+        return;
+    }
+    if (!m_Paused)
+        return;
+    m_Stalled.start();   // the editor reads: it gets more time
+    if (m_Link->bytesToWrite() > AnswerBacklog / 2)
+        return;
+    m_Paused = false;
+    m_Stalled.stop();
+    Process();
+    ReadLink();
+}
+
+void TransferSession::Drop(const char* why)
+{
+    qCWarning(lcTransfer) << "link dropped:" << why;
+    DropTransfer();
+    m_Reader.Reset();
+    m_Paused = false;
+    m_Silence.stop();
+    m_Stalled.stop();
+    emit DropLink();
 }
 
 void TransferSession::HandleText(const QByteArray& text)
@@ -325,8 +410,7 @@ void TransferSession::SendMore()
             // The file shrank below its announced size: the editor would
             // take what follows as data, so the link has to go.
             qCWarning(lcTransfer) << "upload of" << m_Outgoing.fileName() << "cut short";
-            DropTransfer();
-            emit DropLink();
+            Drop("an upload cut short");
             return;
         }
         m_Link->write(chunk);
@@ -337,12 +421,12 @@ void TransferSession::SendMore()
     qCInfo(lcTransfer) << "sent" << m_Outgoing.fileName();
     m_Outgoing.close();
     SetState(State::Idle);
-    QTimer::singleShot(0, this, &TransferSession::Process);
+    QTimer::singleShot(0, this, [this] { Process(); });
 }
 
 void TransferSession::Answer(const QByteArray& text)
 {
-    m_Link->write(text + TransferProtocol::TextEnd);
+    m_Link->write(text);
 }
 
 void TransferSession::Refuse(const char* why)
@@ -372,7 +456,16 @@ void TransferSession::DropTransfer()
 
 void TransferSession::SetState(State state)
 {
+    static const QVector<TransferReader::Form> requests = Requests(true, false);
+    static const QVector<TransferReader::Form> between = Requests(false, false);
+    static const QVector<TransferReader::Form> size = Requests(true, true);
     m_State = state;
+    if (state == State::DownloadNext)
+        m_Reader.Expect(between);
+    else if (state == State::DownloadSize || state == State::UpdateSize)
+        m_Reader.Expect(size);
+    else
+        m_Reader.Expect(requests);
     if (m_State == State::Idle || m_State == State::Installing)
         m_Idle.stop();
     else

@@ -5,9 +5,17 @@
 // project copy and of the operation log, base software and calibration.
 // The session does not own the link; it reports a peer that does not speak
 // the protocol with DropLink, and the link owner closes it.
+//
+// What a peer can make the session hold is bounded by its kind: a text by
+// TransferProtocol::MaxTextBytes, data by the size announced for its file,
+// what comes while an upload goes out by one text, and the answers waiting
+// to leave by AnswerBacklog, past which the session reads nothing more until
+// they have left (and drops the link when they do not leave within
+// TransferProtocol::QueryTimeoutMs).
 #include "PanelIdentity.h"
 #include "TransferReader.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QScopedPointer>
@@ -25,8 +33,15 @@ public:
                     QObject* parent = nullptr);
     ~TransferSession() override;   // drops a partial transfer
 
+    // Answers that may wait for the link before the session stops reading.
+    static constexpr qint64 AnswerBacklog = 64 * 1024;
+
     // The pause after which a partial transfer is dropped.
     void SetIdleTimeout(int ms) { m_Idle.setInterval(ms); }
+    // How long answers may wait for an editor that does not take them.
+    void SetStallTimeout(int ms) { m_Stalled.setInterval(ms); }
+    // The silence that ends a text without an end of its own.
+    void SetTextSilence(int ms) { m_Silence.setInterval(ms); }
 
     // A size text: 1 to TransferProtocol::MaxSizeDigits decimal digits, no
     // sign; false for anything else.
@@ -49,7 +64,12 @@ private:
     };
 
     void ReadLink();
-    void Process();
+    // Handles the messages read; with quiet the link has been silent, so
+    // the bytes of a text gathered so far are the whole text.
+    void Process(bool quiet = false);
+    void SilenceEnded();
+    void AnswersLeft();
+    void Drop(const char* why);
     void HandleText(const QByteArray& text);
     void HandleRequest(const QByteArray& text);
     void HandleSize(const QByteArray& text);
@@ -73,6 +93,10 @@ private:
     InstallRunner* m_Installs;
     TransferReader m_Reader;
     QTimer m_Idle;
+    QTimer m_Silence;           // ends a text that has no end of its own
+    QElapsedTimer m_SilenceClock;
+    bool m_Paused = false;      // answers wait to leave: nothing is read
+    QTimer m_Stalled;           // how long they may wait
     State m_State = State::Idle;
 
     int m_FileIndex = 0;

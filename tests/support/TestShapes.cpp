@@ -42,11 +42,13 @@ int RecordRect::SaveToStream(QDataStream& stream)
     return 0;
 }
 
-int RecordRect::LoadFromStream(QDataStream& stream, const RecordContext&)
+int RecordRect::LoadFromStream(QDataStream& stream, const RecordContext& context)
 {
     double x = 0, y = 0, w = 0, h = 0;
     qint16 number = 0, marker = 0;
-    stream >> x >> y >> w >> h >> number >> text >> addr >> marker;
+    stream >> x >> y >> w >> h >> number >> text;
+    addr.LoadFromStream(stream, context);
+    stream >> marker;
     if (stream.status() != QDataStream::Ok || marker != EndMarker)
         return 1;
     prepareGeometryChange();

@@ -301,7 +301,7 @@ QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
     return {Row{role, [](Data& d) -> StcAddr& { return (d.*flashing).bit; }, false,
                 [](const Data&) { return BitRead(); },
                 [](const Data& d, const AddressWalk& walk) {
-                    return (d.*flashing).bitUsed && (walk.walker != AddressWalk::Collection || walk.target >= 107);
+                    return (d.*flashing).bitUsed && (walk.walker != AddressWalk::Collection || walk.TargetAtLeast(107));
                 },
                 nullptr, slot, "", ""}};
 }

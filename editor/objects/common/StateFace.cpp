@@ -85,8 +85,8 @@ const RecordLayout<StateFace>& StateFace::PictureRecord()
     using Layout = RecordLayout<StateFace>;
     static const Layout layout = {
         Layout::Value(&StateFace::picture),
-        Layout::OnRead([](StateFace& face, const RecordContext&) {
-            face.picture.path = Utility::LoadPicPath(face.picture.path, face.picture.external);
+        Layout::OnRead([](StateFace& face, const RecordContext& context) {
+            face.picture.path = Utility::LoadPicPath(face.picture.path, face.picture.external, context);
             face.picture.LoadImage();
         }),
     };

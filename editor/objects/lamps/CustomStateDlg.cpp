@@ -42,8 +42,7 @@ void CustomStateDlg::FillTable()
     table->setColumnWidth(0, 80);
     table->setColumnWidth(1, 120);
     table->horizontalHeader()->setStretchLastSection(true);
-    ui->BtnBox->button(QDialogButtonBox::Ok)->setText(tr("确定"));
-    ui->BtnBox->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+    DialogKit::SetButtonTexts(ui->BtnBox);
     Utility::AdjustChildrenSize(this);
     connect(ui->BtnBox, &QDialogButtonBox::accepted, this, &CustomStateDlg::accept);
     connect(ui->BtnBox, &QDialogButtonBox::rejected, this, &CustomStateDlg::reject);

@@ -15,14 +15,6 @@
         <source>值</source>
         <translation>Value</translation>
     </message>
-    <message>
-        <source>确定</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>LineEditDelegate</name>

@@ -498,18 +498,6 @@ It is recommended to check the conversion of pictures to JPG format</translation
         <translation>Bottom</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Help</translation>
-    </message>
-    <message>
         <source>选择颜色</source>
         <translation>Choose a color</translation>
     </message>

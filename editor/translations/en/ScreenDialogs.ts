@@ -47,14 +47,6 @@
         <source>间隔：</source>
         <translation>Interval:</translation>
     </message>
-    <message>
-        <source>确定</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
 </context>
 <context>
     <name>FrameDlg</name>
@@ -105,14 +97,6 @@
     <message>
         <source>使用公共画面</source>
         <translation>Use public</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>复制画面</source>
@@ -230,14 +214,6 @@
     <message>
         <source>使用公共画面</source>
         <translation>Use Public</translation>
-    </message>
-    <message>
-        <source>确定</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>复制窗口</source>

@@ -14,6 +14,7 @@
 #include "HConnect.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "MacroCheck.h"
 #include "MacroData.h"
 #include "MainWindow.h"
 #include "OutputRows.h"
@@ -138,7 +139,6 @@ private Q_SLOTS:
         QCOMPARE(qFromLittleEndian<quint16>(pcLibrary.constData() + 18), quint16(62));
         QVERIFY(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile());
         QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
-        QCOMPARE(g_TargetVersion, QString("V109"));
 
         QStringList passes;
         for (int version = 102; version <= 109; ++version)
@@ -239,9 +239,9 @@ private Q_SLOTS:
         if (fault == "address") {
             m_Button->writeAddr.addrText = "99999";
         } else if (fault == "global macros") {
-            m_Root->macroData->checkResult = "bad macro";
+            m_Root->macroCheck->checkResult = "bad macro";
         } else if (fault == "frame macros") {
-            m_Root->editForm->frameList.at(1)->GetMacroData()->checkResult = "bad macro";
+            m_Root->editForm->frameList.at(1)->GetMacroCheck()->checkResult = "bad macro";
         } else {
             StcRecipe recipe;
             recipe.name = "R";

@@ -3,6 +3,7 @@
 // list and its jump to a screen, the system-function file, and the main
 // window's macro commands.
 #include "DialogTestKit.h"
+#include "MacroCheck.h"
 #include "MacroData.h"
 #include "MacroEditForm.h"
 #include "MacroFindDlg.h"
@@ -481,6 +482,7 @@ private Q_SLOTS:
         QFETCH(QString, title);
         const bool global = action == "actGlobalMacro";
         MacroData* set = global ? m_Project.Root()->macroData : m_Project.FrameOne()->GetMacroData();
+        MacroCheck* check = global ? m_Project.Root()->macroCheck : m_Project.FrameOne()->GetMacroCheck();
         set->initMacros = {Named("Start", StcMacro::Init, 0)};
         set->initMacros[0].source = StcMacro::TemplateSource();
         g_PrjOpened = true;
@@ -496,7 +498,7 @@ private Q_SLOTS:
             Child<QAction>(editor, "actSaveMacro")->trigger();
             return int(QDialog::Accepted);
         };
-        QSignalSpy checked(set, &QThread::finished);
+        QSignalSpy checked(check, &QThread::finished);
         MainWindow::GetInstance()->findChild<QAction*>(action)->trigger();
         g_PrjOpened = false;
         QCOMPARE(shownTitle, title);

@@ -11,6 +11,7 @@
 #include "FrameDlg.h"
 #include "HisdataSampleSet.h"
 #include "InfoOutForm.h"
+#include "MacroCheck.h"
 #include "MacroData.h"
 #include "MacroEditForm.h"
 #include "MainWindow.h"
@@ -408,7 +409,8 @@ private Q_SLOTS:
         Editor()->curFrameIndex = 0;
         Editor()->curPopupIndex = 0;
         MacroData* macros = screen->GetMacroData();
-        QVERIFY(!macros->isRunning() && !macros->isFinished());
+        MacroCheck* check = screen->GetMacroCheck();
+        QVERIFY(!check->isRunning() && !check->isFinished());
         m_Project.Ui()->onExec = [macros, changed](QDialog*) {
             macros->changed = changed;
             return int(QDialog::Accepted);
@@ -416,9 +418,9 @@ private Q_SLOTS:
         window ? Window()->actPopupFormMacro_triggered() : Window()->actFrameMacro_triggered();
         QCOMPARE(m_Project.Ui()->execed.size(), 1);
         if (changed)
-            QTRY_VERIFY(macros->isFinished());
+            QTRY_VERIFY(check->isFinished());
         else
-            QVERIFY(!macros->isRunning() && !macros->isFinished());
+            QVERIFY(!check->isRunning() && !check->isFinished());
     }
 
     // ---- State and text-format selectors ----

@@ -4,6 +4,7 @@
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "LocalCodec.h"
+#include "MacroCheck.h"
 #include "MacroData.h"
 #include "ProcessRunner.h"
 #include "QNProject.h"
@@ -261,12 +262,12 @@ class TestMacro : public QObject
 private:
     TestAppDir* m_App = nullptr;
 
-    void RunCheck(MacroData& set)
+    void RunCheck(MacroCheck& check)
     {
         QElapsedTimer timer;
         timer.start();
-        set.start();
-        QVERIFY(set.wait(2 * CheckBoundMs));
+        check.start();
+        QVERIFY(check.wait(2 * CheckBoundMs));
         QVERIFY(timer.elapsed() < 2 * CheckBoundMs);
     }
 
@@ -407,7 +408,7 @@ private Q_SLOTS:
         set.protocolMacros << StcMacro();
         QDataStream in(bytes);
         PanelFormat::Pin(in);
-        QCOMPARE(set.LoadFromStream(in), 0);
+        QCOMPARE(set.LoadFromStream(in, ReadingContext()), 0);
         qint32 trailer = 0;
         in >> trailer;
         QCOMPARE(in.status(), QDataStream::Ok);
@@ -613,10 +614,11 @@ private Q_SLOTS:
 
         // in a set's thread the failure is reported in the result only
         MacroData set;
+        MacroCheck check(set);
         set.initMacros << SourceMacro(0, "Start", "void macro(){}");
-        RunCheck(set);
+        RunCheck(check);
         g_MacroDir = oldDir;
-        QCOMPARE(set.checkResult, QString::fromUtf8("初始化宏指令00:Start语法错误！"));
+        QCOMPARE(check.checkResult, QString::fromUtf8("初始化宏指令00:Start语法错误！"));
         QCOMPARE(ui.messages.size(), 1);
     }
 
@@ -624,20 +626,21 @@ private Q_SLOTS:
     {
         FakeUiService ui;
         MacroData set;
+        MacroCheck check(set);
         set.isGlobal = true;
         const QString good = Template("int n = 0;", "n = n + 1;");
         set.initMacros << SourceMacro(0, "Start", good);
         set.timerMacros << SourceMacro(2, "Pump", good) << SourceMacro(7, "Blink", Template("", "undefined_call();"))
                         << SourceMacro(9, "Later", Template("", "also_undefined();"));
-        set.checkResult = "stale";
-        RunCheck(set);
-        QCOMPARE(set.checkResult, QString::fromUtf8("全局定时宏指令07:Blink语法错误！"));
+        check.checkResult = "stale";
+        RunCheck(check);
+        QCOMPARE(check.checkResult, QString::fromUtf8("全局定时宏指令07:Blink语法错误！"));
         QVERIFY(ui.messages.isEmpty());
 
         set.timerMacros.removeAt(1);
         set.timerMacros.removeAt(1);
-        RunCheck(set);
-        QVERIFY2(set.checkResult.isEmpty(), qPrintable(set.checkResult));
+        RunCheck(check);
+        QVERIFY2(check.checkResult.isEmpty(), qPrintable(check.checkResult));
     }
 
     void setCheckOrderAndTitles_data()
@@ -672,6 +675,7 @@ private Q_SLOTS:
         FakeUiService ui;
         RecordingRunner runner;
         MacroData set;
+        MacroCheck check(set);
         set.isGlobal = global;
         QList<StcMacro>* lists[] = {&set.initMacros, &set.closeMacros, &set.timerMacros, &set.bitTriggerMacros,
                                     &set.protocolMacros};
@@ -679,8 +683,8 @@ private Q_SLOTS:
         const quint8 numbers[] = {0, 1, 12, 199, 0};
         for (int i = 0; i < 5; ++i)
             *lists[i] << SourceMacro(numbers[i], names[i], QString(names[i]) + (i == failingList ? " BAD" : ""));
-        RunCheck(set);
-        QCOMPARE(set.checkResult, result);
+        RunCheck(check);
+        QCOMPARE(check.checkResult, result);
         QStringList compiled;
         for (const QString& source : runner.sources)
             compiled << source.section(' ', 0, 0);

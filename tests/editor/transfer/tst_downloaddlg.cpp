@@ -80,15 +80,20 @@ bool IsSize(const QString& text)
     return digits.match(text).hasMatch();
 }
 
-// A panel as the transfer protocol describes it, on one end of a link: texts
-// end with a zero byte, the data of a file follows its size once "ready"
-// was answered. It answers by its script and keeps what it received.
+// A panel as the transfer protocol describes it, on one end of a link: a
+// command is what comes until the editor is silent (it waits for the
+// answer), the data of a file follows its size once "ready" was answered,
+// and replies are written as they stand. It answers by its script and keeps
+// what it received.
 class ScriptedPanel : public QObject
 {
 public:
     explicit ScriptedPanel(QIODevice* device) : m_Device(device)
     {
         connect(device, &QIODevice::readyRead, this, &ScriptedPanel::OnReadyRead);
+        m_Quiet.setSingleShot(true);
+        m_Quiet.setInterval(20);
+        connect(&m_Quiet, &QTimer::timeout, this, &ScriptedPanel::OnQuiet);
     }
 
     // the script
@@ -115,23 +120,39 @@ private:
     void OnReadyRead()
     {
         m_Buffer += m_Device->readAll();
-        while (!m_Buffer.isEmpty()) {
-            if (m_DataLeft > 0) {
-                const int n = int(qMin<qint64>(m_DataLeft, m_Buffer.size()));
-                m_Data += m_Buffer.left(n);
-                m_Buffer.remove(0, n);
-                m_DataLeft -= n;
-                if (m_DataLeft == 0)
-                    FileReceived();
-                continue;
-            }
-            const int end = m_Buffer.indexOf('\0');
-            if (end < 0)
-                return;
-            const QString text = QString::fromUtf8(m_Buffer.left(end));
-            m_Buffer.remove(0, end + 1);
-            OnText(text);
+        if (m_DataLeft > 0 && !m_Buffer.isEmpty()) {
+            const int n = int(qMin<qint64>(m_DataLeft, m_Buffer.size()));
+            m_Data += m_Buffer.left(n);
+            m_Buffer.remove(0, n);
+            m_DataLeft -= n;
+            if (m_DataLeft == 0)
+                FileReceived();
         }
+        if (m_DataLeft == 0 && !m_Buffer.isEmpty())
+            m_Quiet.start();
+    }
+
+    // A command that has no answer ("stop") may have the next one right
+    // behind it: the editor's commands are told apart by their words.
+    void OnQuiet()
+    {
+        if (m_DataLeft > 0 || m_Buffer.isEmpty())
+            return;
+        QString text = QString::fromUtf8(m_Buffer);
+        m_Buffer.clear();
+        static const QStringList words{"CheckVersion", "GetVersion", "download-0", "stop"};
+        for (bool more = true; more && !text.isEmpty();) {
+            more = false;
+            for (const QString& word : words) {
+                if (text.startsWith(word) && text.size() > word.size()) {
+                    OnText(word);
+                    text.remove(0, word.size());
+                    more = true;
+                    break;
+                }
+            }
+        }
+        OnText(text);
     }
 
     void OnText(const QString& text)
@@ -165,7 +186,7 @@ private:
 
     void Reply(const QString& text)
     {
-        const QByteArray bytes = text.toUtf8() + '\0';
+        const QByteArray bytes = text.toUtf8();
         if (!inPieces) {
             m_Device->write(bytes);
             return;
@@ -181,6 +202,7 @@ private:
     }
 
     QIODevice* m_Device;
+    QTimer m_Quiet;
     QByteArray m_Buffer;
     QByteArray m_Data;
     qint64 m_DataLeft = 0;

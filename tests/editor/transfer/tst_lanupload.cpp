@@ -54,15 +54,17 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// A text as it goes on the wire: its characters alone.
 QByteArray Text(const QByteArray& text)
 {
-    return text + '\0';
+    return text;
 }
 
 // A panel on the Ethernet link: it connects, answers the handshake like a
-// QN07000 and then answers each message of the editor (a text, or the data
-// announced by a size it answered "ready") with the next scripted reply,
-// written in pieces of `piece` bytes when piece > 0.
+// QN07000 and then answers each message of the editor (a text, which is
+// what comes until the editor is silent, or the data announced by a size it
+// answered "ready") with the next scripted reply, a short one (a text rather
+// than data) written in pieces of `piece` bytes when piece > 0.
 class NetPanel : public QObject
 {
 public:
@@ -71,6 +73,9 @@ public:
         , m_Piece(piece)
     {
         connect(&m_Socket, &QTcpSocket::readyRead, this, &NetPanel::OnRead);
+        m_Quiet.setSingleShot(true);
+        m_Quiet.setInterval(20);
+        connect(&m_Quiet, &QTimer::timeout, this, &NetPanel::OnQuiet);
         m_Socket.connectToHost(QHostAddress::LocalHost, port);
     }
 
@@ -83,28 +88,29 @@ private:
         if (m_Shaken)
             received += in;
         m_Pending += in;
-        while (!m_Pending.isEmpty()) {
-            if (m_DataLeft > 0) {
-                const int n = int(qMin<qint64>(m_DataLeft, m_Pending.size()));
-                m_Pending.remove(0, n);
-                m_DataLeft -= n;
-                if (m_DataLeft == 0)
-                    Answer(QString());
-                continue;
-            }
-            const int end = m_Pending.indexOf('\0');
-            if (end < 0)
-                return;
-            const QString text = QString::fromUtf8(m_Pending.left(end));
-            m_Pending.remove(0, end + 1);
-            if (!m_Shaken) {
-                m_Shaken = true;
-                received += m_Pending;   // bytes that came with the handshake
-                Write(Text("QN07000-V109"));
-                continue;
-            }
-            Answer(text);
+        if (m_DataLeft > 0 && !m_Pending.isEmpty()) {
+            const int n = int(qMin<qint64>(m_DataLeft, m_Pending.size()));
+            m_Pending.remove(0, n);
+            m_DataLeft -= n;
+            if (m_DataLeft == 0)
+                Answer(QString());
         }
+        if (m_DataLeft == 0 && !m_Pending.isEmpty())
+            m_Quiet.start();
+    }
+
+    void OnQuiet()
+    {
+        if (m_DataLeft > 0 || m_Pending.isEmpty())
+            return;
+        const QString text = QString::fromUtf8(m_Pending);
+        m_Pending.clear();
+        if (!m_Shaken) {
+            m_Shaken = true;
+            Write(Text("QN07000-V109"));
+            return;
+        }
+        Answer(text);
     }
 
     void Answer(const QString& text)
@@ -120,7 +126,7 @@ private:
 
     void Write(const QByteArray& bytes)
     {
-        if (m_Piece <= 0) {
+        if (m_Piece <= 0 || bytes.size() > ScriptedPtyPeer::ShortReply) {
             m_Socket.write(bytes);
             return;
         }
@@ -134,6 +140,7 @@ private:
     }
 
     QTcpSocket m_Socket;
+    QTimer m_Quiet;
     QList<QByteArray> m_Replies;
     int m_Piece;
     int m_Index = 0;
@@ -211,7 +218,7 @@ class TestLanUpLoad : public QObject
             m_Pty.reset(new PtyPair);
             QVERIFY2(m_Pty->Start(), "socat did not start");
             qputenv("QNTOUCH_PANEL_PORT", m_Pty->First().toLocal8Bit());
-            m_PtyPanel.reset(new ScriptedPtyPeer(m_Pty->Second(), replies));
+            m_PtyPanel.reset(new ScriptedPtyPeer(m_Pty->Second(), replies, 20, piece));
             m_PtyPanel->start();
             return;
         }
@@ -458,8 +465,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("serial");
         QTest::addColumn<int>("piece");
         QTest::newRow("Ethernet, whole") << false << 0;
-        QTest::newRow("Ethernet, in pieces of 7 bytes") << false << 7;
-        QTest::newRow("serial") << true << 0;
+        QTest::newRow("Ethernet, byte by byte") << false << 1;
+        QTest::newRow("serial, whole") << true << 0;
+        QTest::newRow("serial, byte by byte") << true << 1;
     }
     void uploadOpensTheProject()
     {
@@ -469,9 +477,13 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         g_CurPrjPath = "/somewhere/else.tq";
+        const QStringList recent = {"/p/a.tq"};
+        g_RecentPrjList = recent;
         Press("btnSelectUpPrj", "btnUpload");
         WaitIdle(10000);
         QVERIFY2(Info().contains("上传成功！"), qPrintable(Info().join('|') + OutputTexts().join('|')));
+        // the received file is a temporary copy, removed at once: not listed
+        QCOMPARE(g_RecentPrjList, recent);
         QVERIFY(g_HMI);
         QCOMPARE(g_HMI->hmiParam->name, QString("HMI1"));
         QVERIFY(g_CurPrjPath.isEmpty());

@@ -1,8 +1,9 @@
-// The editor's side of the link to a panel: messages read whole however the
-// bytes arrive, and the TCP server that takes only a peer answering like a
-// panel, one at a time.
+// The editor's side of the link to a panel: replies, which have no end mark,
+// read whole however the bytes arrive and never cut short, and the TCP
+// server that takes only a peer answering like a panel, one at a time.
 #include "PanelLink.h"
 #include "PanelServer.h"
+#include "TransferProtocol.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -49,7 +50,7 @@ QStringList Events(PanelLink& link)
     QObject::connect(&link, &PanelLink::textReceived, [events, &link](const QString& text) {
         *events << "T:" + text;
         const qint64 size = PanelLink::ParseSize(text);
-        if (size >= 0)
+        if (size > 0)
             link.ExpectData(size);   // as a dialog does after it answered "ready"
     });
     QObject::connect(&link, &PanelLink::dataReceived, [events](const QByteArray& block, bool last) {
@@ -77,7 +78,7 @@ public:
     {
         connect(this, &QTcpSocket::readyRead, this, [this] {
             m_Received += readAll();
-            if (m_Received.contains(QByteArray("CheckVersion") + '\0') && !m_Answer.isEmpty() && !m_Answered) {
+            if (m_Received.contains("CheckVersion") && !m_Answer.isEmpty() && !m_Answered) {
                 m_Answered = true;
                 write(m_Answer);
             }
@@ -97,45 +98,85 @@ class TstPanelLink : public QObject
     Q_OBJECT
 
 private slots:
-    void readsMessagesWholeHoweverTheyArrive_data()
+    void readsRepliesWholeHoweverTheyArrive_data()
     {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("sizeOrText");   // besides the words: a size ("size") or any text ("text")
         QTest::addColumn<QList<QByteArray>>("pieces");
-        QTest::addColumn<QStringList>("events");
-        const QByteArray two = QByteArray("ready\0finish\0", 13);
-        QTest::newRow("one text") << QList<QByteArray>{QByteArray("finish\0", 7)} << QStringList{"T:finish"};
-        QTest::newRow("a text in two pieces")
-            << QList<QByteArray>{"fin", QByteArray("ish\0", 4)} << QStringList{"T:finish"};
-        QTest::newRow("two texts in one piece") << QList<QByteArray>{two} << QStringList{"T:ready", "T:finish"};
-        QList<QByteArray> bytes;
-        for (char c : two)
-            bytes << QByteArray(1, c);
-        QTest::newRow("byte by byte") << bytes << QStringList{"T:ready", "T:finish"};
-        // data that reads "close" or holds zero bytes is data, and the text after it is a text
-        QTest::newRow("size, data and the next text together")
-            << QList<QByteArray>{QByteArray("7\0clo\0se", 8), QByteArray("\0ok\0", 4)}
-            << QStringList{"T:7", "D:636c6f00" "7365", "D:00|", "T:ok"};
-        QTest::newRow("data of length zero") << QList<QByteArray>{QByteArray("0\0next\0", 7)}
-                                             << QStringList{"T:0", "T:next"};
-        QTest::newRow("a text too long to be one")
-            << QList<QByteArray>{QByteArray(300, 'x')} << QStringList{"E"};
-        QTest::newRow("a text ending too late")
-            << QList<QByteArray>{QByteArray(256, 'x') + '\0'} << QStringList{"E"};
-        QTest::newRow("the longest text") << QList<QByteArray>{QByteArray(255, 'x') + '\0'}
-                                          << QStringList{"T:" + QString(255, 'x')};
+        QTest::addColumn<QStringList>("atOnce");   // what the link delivers before any silence
+        QTest::addColumn<QStringList>("events");   // all it delivers once the link is silent
+        const QStringList finish{"finish", "error", "empty", "downloading"};
+        const QStringList size{"error", "0", "empty", "prohibit", "close"};
+        const QStringList text{"error", "empty", "downloading"};
+        using L = QList<QByteArray>;
+        QTest::newRow("a word") << finish << false << L{"finish"} << QStringList{"T:finish"}
+                                << QStringList{"T:finish"};
+        QTest::newRow("a word in two pieces") << finish << false << L{"fin", "ish"} << QStringList{"T:finish"}
+                                              << QStringList{"T:finish"};
+        QTest::newRow("byte by byte") << finish << false << L{"f", "i", "n", "i", "s", "h"}
+                                      << QStringList{"T:finish"} << QStringList{"T:finish"};
+        QTest::newRow("a prefix waits, and the silence ends it as it stands")
+            << finish << false << L{"fin"} << QStringList() << QStringList{"T:fin"};
+        QTest::newRow("a text the step does not wait for") << finish << false << L{"start"}
+                                                           << QStringList{"T:start"} << QStringList{"T:start"};
+        QTest::newRow("two words together") << QStringList{"ready", "finish"} << false << L{"readyfinish"}
+                                            << QStringList{"T:ready", "T:finish"}
+                                            << QStringList{"T:ready", "T:finish"};
+        QTest::newRow("a version text ends with the silence")
+            << text << true << L{"QN07000-V1", "09"} << QStringList() << QStringList{"T:QN07000-V109"};
+        QTest::newRow("a refusal where any text may come") << text << true << L{"error"} << QStringList()
+                                                           << QStringList{"T:error"};
+        QTest::newRow("a size ends with the silence")
+            << size << true << L{"104", "8576"} << QStringList() << QStringList{"T:1048576"};
+        QTest::newRow("0 may be the start of a size") << size << true << L{"0"} << QStringList()
+                                                      << QStringList{"T:0"};
+        QTest::newRow("a size with a letter is no size") << size << true << L{"12a"} << QStringList{"T:12a"}
+                                                         << QStringList{"T:12a"};
+        // a zero byte after a reply ends it, for a panel that sends one
+        QTest::newRow("a zero byte ends a reply") << size << true << L{QByteArray("1234\0", 5)}
+                                                  << QStringList{"T:1234"} << QStringList{"T:1234"};
+        QTest::newRow("a reply too long to be one") << text << true << L{QByteArray(300, 'x')}
+                                                    << QStringList{"E"} << QStringList{"E"};
+        QTest::newRow("the longest reply") << text << true << L{QByteArray(255, 'x')} << QStringList()
+                                           << QStringList{"T:" + QString(255, 'x')};
     }
-    void readsMessagesWholeHoweverTheyArrive()
+    void readsRepliesWholeHoweverTheyArrive()
     {
+        QFETCH(QStringList, words);
+        QFETCH(bool, sizeOrText);
         QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QStringList, atOnce);
         QFETCH(QStringList, events);
         FeedDevice device;
         PanelLink link;
         link.SetDevice(&device);
+        PanelLink::Replies replies;
+        replies.words = words;
+        replies.size = sizeOrText && words.contains("0");
+        replies.anyText = sizeOrText && !replies.size;
+        link.Expect(replies);
         Events(link);
         for (const QByteArray& piece : pieces)
             device.Feed(piece);
-        QStringList got = Taken(link);
-        // "D:" pieces may be cut differently by the arrival; compare joined data
-        QCOMPARE(got.join(','), events.join(','));
+        QCOMPARE(static_cast<QStringList*>(link.property("events").value<void*>())->join(','), atOnce.join(','));
+        QTest::qWait(TransferProtocol::TextSilenceMs * 2);
+        QCOMPARE(Taken(link).join(','), events.join(','));
+    }
+
+    // Data is counted: whatever it reads, the reply after it is read anew.
+    void dataIsCounted()
+    {
+        FeedDevice device;
+        PanelLink link;
+        link.SetDevice(&device);
+        PanelLink::Replies finish;
+        finish.words = QStringList{"finish", "error"};
+        link.Expect(finish);
+        Events(link);
+        link.ExpectData(7);
+        device.Feed(QByteArray("clo\0se", 6));
+        device.Feed(QByteArray("\0finish", 7));
+        QCOMPARE(Taken(link), (QStringList{"D:636c6f007365", "D:00|", "T:finish"}));
     }
 
     void sizesAreDigitsOnly_data()
@@ -157,13 +198,13 @@ private slots:
         QCOMPARE(PanelLink::ParseSize(text), size);
     }
 
-    void sendsTextsWithTheirEndAndFilesWhole()
+    void sendsTextsAsTheyStandAndFilesWhole()
     {
         FeedDevice device;
         PanelLink link;
         link.SetDevice(&device);
         QVERIFY(link.SendText("download"));
-        QCOMPARE(device.m_Out, QByteArray("download\0", 9));
+        QCOMPARE(device.m_Out, QByteArray("download"));
         device.m_Out.clear();
 
         QByteArray content(300 * 1024, Qt::Uninitialized);
@@ -209,12 +250,12 @@ private slots:
         QCOMPARE(connected.count(), 0);
 
         // one that answers with a refusal is no panel either
-        FakePanel refusing(QByteArray("error\0", 6));
+        FakePanel refusing("error");
         refusing.connectToHost(QHostAddress::LocalHost, port);
         QTRY_COMPARE_WITH_TIMEOUT(refusing.state(), QAbstractSocket::UnconnectedState, 3000);
         QCOMPARE(connected.count(), 0);
 
-        FakePanel panel(QByteArray("QN07000-V109\0", 13));
+        FakePanel panel("QN07000-V109");
         panel.connectToHost(QHostAddress::LocalHost, port);
         QTRY_COMPARE_WITH_TIMEOUT(connected.count(), 1, 3000);
         QCOMPARE(connected.at(0).at(0).toString(), QString("127.0.0.1"));
@@ -223,7 +264,7 @@ private slots:
 
         // during a transfer nobody else gets in, not even a panel
         server.SetBusy(true);
-        FakePanel intruder(QByteArray("QN07000-V109\0", 13));
+        FakePanel intruder("QN07000-V109");
         intruder.connectToHost(QHostAddress::LocalHost, port);
         QTRY_COMPARE_WITH_TIMEOUT(intruder.state(), QAbstractSocket::UnconnectedState, 3000);
         QCOMPARE(connected.count(), 1);
@@ -232,7 +273,7 @@ private slots:
 
         // the messages reach the panel that answered
         QVERIFY(server.Link()->SendText("download"));
-        QTRY_VERIFY_WITH_TIMEOUT(panel.m_Received.endsWith(QByteArray("download\0", 9)), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.m_Received.endsWith("download"), 3000);
 
         server.SetBusy(false);
         server.DisconnectPanel();

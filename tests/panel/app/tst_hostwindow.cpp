@@ -4,16 +4,23 @@
 // loop, the touch calibration and the report of the parameter-error flag
 // file, with every outside program recorded instead of run; and the
 // emulator's command line, which puts the panel's folders in its working folder;
-// the USB-stick watcher's answers to a stick put in and taken out.
+// the USB-stick watcher's answers to a stick put in and taken out; the
+// host's services as the objects of its screens and their faces get them.
 #include "BakWidget.h"
+#include "faces/BaseLampFnc.h"
+#include "faces/LampFncFactory.h"
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
 #include "Dialog.h"
 #include "ErrorMemu.h"
 #include "KeyBuff.h"
 #include "Frame.h"
+#include "HsDataSpl.h"
 #include "MacroThread.h"
+#include "ObjectFactory.h"
 #include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "PanelServices.h"
 #include "ParamErrorReport.h"
 #include "PublicFnc.h"
 #include "SysWarning.h"
@@ -48,6 +55,26 @@ QByteArray WindowFile()
     s << QRect(0, 0, 300, 200) << QBrush(Qt::yellow) << true << QStringLiteral("W") << true << true << qint8(-51);
     return bytes;
 }
+
+// What a screen object and the face of a lamp were built with.
+const PanelServices* s_ObjectServices = nullptr;
+QObject* s_ObjectHost = nullptr;
+const PanelServices* s_FaceServices = nullptr;
+
+QWidget* NewServicesProbe(QDataStream&, const ObjectContext& context)
+{
+    s_ObjectServices = context.services;
+    s_ObjectHost = context.host;
+    return new QWidget(context.parent);
+}
+
+class ServicesProbeFace : public BaseLampFnc
+{
+public:
+    ServicesProbeFace(QDataStream&, const ObjectContext& context) { s_FaceServices = context.services; }
+    bool Refresh() override { return false; }
+    void Draw(QPainter*, QRectF) override {}
+};
 
 // What a modal message box showed and which button answered it.
 struct Answered
@@ -244,6 +271,31 @@ private Q_SLOTS:
         QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::KeyboardOpen));
         g_WinControl.SetFrame(0);
         QTRY_COMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::NoKeyboard));
+    }
+
+    // An object of frame 1 (kind 7 stands for any kind) and the face of a
+    // lamp there (code 9 for any face) reach the host's own services: its
+    // history-data sampler and its one-shot reads.
+    void theScreenObjectsReachTheHostsServices()
+    {
+        ObjectFactory::Register(7, &NewServicesProbe);
+        LampFncFactory::Register(9, &LampFncFactory::Make<ServicesProbeFace>);
+        const QByteArray objects = PanelFiles::Bytes([](QDataStream& s) {
+            s << qint8(0xAB) << qint8(7);
+            s << qint8(0xAB) << qint8(0) << QRect(0, 0, 10, 10) << qint8(0) << qint8(9);
+            s << qint8(PanelFormat::EndMarker);
+        });
+        QVERIFY(Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame().chopped(1) + objects));
+        g_WinControl.SetFrame(1);
+        QTRY_VERIFY(g_WinControl.GetFrame() == 1 && m_Host->CurrentFrame() && s_FaceServices);
+        QVERIFY(Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame()));
+        QCOMPARE(s_ObjectHost, m_Host.get());
+        QVERIFY(s_ObjectServices);
+        QCOMPARE(s_ObjectServices->host, static_cast<ScreenHost*>(m_Host.get()));
+        QVERIFY(s_ObjectServices->history);
+        QCOMPARE(s_ObjectServices->history->parent(), m_Host.get());
+        QCOMPARE(s_ObjectServices->keyboards, PanelServices::Process().keyboards);
+        QCOMPARE(s_FaceServices, s_ObjectServices);
     }
 
     void aWindowFileThatCannotBeReadStopsTheMainLoop()

@@ -1,10 +1,11 @@
 // The Delta DVP driver (Modbus ASCII) against a simulated controller over a
-// pseudo-terminal pair: exact request frames, values both ways, the 32-bit
+// pseudo-terminal pair (the simulated-device rig): exact request frames, values both ways, the 32-bit
 // counters, bits, refusals and faulty answers.
 #include "ComPro_DeltaDVP.h"
 #include "DeltaDvpSimulator.h"
 #include "PtyPair.h"
 #include "SerialRequests.h"
+#include "SimulatedDevice.h"
 
 #include <QtTest>
 
@@ -13,6 +14,8 @@ namespace {
 using Fault = PtyDeviceSimulator::Fault;
 
 using SerialRequests::Open;
+using Rig = SimulatedDevice::Rig<ComPro_DeltaDVP, DeltaDvpSimulator>;
+using ScriptRig = SimulatedDevice::Rig<ComPro_DeltaDVP, ScriptedPtyPeer>;
 
 QByteArray Ascii(const QByteArray& hex)
 {
@@ -72,34 +75,32 @@ private Q_SLOTS:
         QFETCH(quint16, count);
         QFETCH(QList<quint16>, values);
         QFETCH(QByteArray, request);
-        DeltaDvpSimulator plc(m_Line.Second(), 1);
+        Rig rig(m_Line, 1);
+        QVERIFY(rig.opened);
         for (int bit : { 0, 2, 8, 9, 16, 19 })
-            plc.SetBit(bit, true);
-        plc.SetRegister(0x1000, 0x2A5C);
-        plc.SetRegister(0x1001, 0x7E31);
-        plc.SetCounter32(0x0EFF, 0x00012A5C);
-        plc.SetCounter32(0x0EC8, 0x00010002);
-        plc.SetCounter32(0x0EC9, 0x00030004);
-        plc.start();
-        ComPro_DeltaDVP driver;
-        QVERIFY(Open(driver, m_Line.First()));
+            rig.device.SetBit(bit, true);
+        rig.device.SetRegister(0x1000, 0x2A5C);
+        rig.device.SetRegister(0x1001, 0x7E31);
+        rig.device.SetCounter32(0x0EFF, 0x00012A5C);
+        rig.device.SetCounter32(0x0EC8, 0x00010002);
+        rig.device.SetCounter32(0x0EC9, 0x00030004);
         if (write) {
             if (access == 1)
-                plc.SetBit(address, !values.first());
+                rig.device.SetBit(address, !values.first());
             QList<unsigned short> list = values;
-            QCOMPARE(driver.Writer(1, regType, access, address, count, list), quint16(1));
+            QCOMPARE(rig.driver.Writer(1, regType, access, address, count, list), quint16(1));
             for (int i = 0; i < count; ++i) {
                 if (access == 1)
-                    QCOMPARE(plc.Bit(address), values.first() != 0);
+                    QCOMPARE(rig.device.Bit(address), values.first() != 0);
                 else
-                    QCOMPARE(plc.Register(address + i), values.at(i));
+                    QCOMPARE(rig.device.Register(address + i), values.at(i));
             }
         } else {
             QList<unsigned short> list { 9 };
-            QCOMPARE(driver.Read(1, regType, access, address, count, list), quint16(1));
+            QCOMPARE(rig.driver.Read(1, regType, access, address, count, list), quint16(1));
             QCOMPARE(list, QList<unsigned short>{ 9 } + values);
         }
-        QCOMPARE(plc.Received(), QList<QByteArray>{ request });
+        QCOMPARE(rig.device.Received(), QList<QByteArray>{ request });
     }
 
     // Answers of every kind to a read of two registers at 0x1000 (or to the
@@ -129,19 +130,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
         QFETCH(QList<quint16>, values);
-        ScriptedPtyPeer device(m_Line.Second(), { answer });
-        device.start();
-        ComPro_DeltaDVP driver;
-        QVERIFY(Open(driver, m_Line.First()));
+        ScriptRig rig(m_Line, QList<QByteArray>{ answer });
+        QVERIFY(rig.opened);
         QList<unsigned short> list;
         if (write) {
             list = { 0x2A5C };
-            QCOMPARE(driver.Writer(1, 0, 0, 0x1000, 1, list), result);
+            QCOMPARE(rig.driver.Writer(1, 0, 0, 0x1000, 1, list), result);
         } else {
-            QCOMPARE(driver.Read(1, 0, 0, 0x1000, 2, list), result);
+            QCOMPARE(rig.driver.Read(1, 0, 0, 0x1000, 2, list), result);
             QCOMPARE(list, values);
         }
-        QCOMPARE(device.Received().size(), 1);
+        QCOMPARE(rig.device.Received().size(), 1);
     }
 
     // The simulated controller told to stay silent, refuse or spoil its LRC.
@@ -159,10 +158,9 @@ private Q_SLOTS:
         QFETCH(int, fault);
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
-        DeltaDvpSimulator plc(m_Line.Second(), 1);
-        ComPro_DeltaDVP driver;
-        QVERIFY(Open(driver, m_Line.First()));
-        SerialRequests::CheckFault(driver, plc, Fault(fault), { 1, 0, 0x1000 }, readResult, writeResult);
+        Rig rig(m_Line, 1);
+        QVERIFY(rig.opened);
+        SerialRequests::CheckFault(rig.driver, rig.device, Fault(fault), { 1, 0, 0x1000 }, readResult, writeResult);
     }
 
     // Writes the frame cannot carry are refused and send nothing.
@@ -189,16 +187,14 @@ private Q_SLOTS:
     // The most registers one write carries, read back in one request.
     void longestWriteRoundTrip()
     {
-        DeltaDvpSimulator plc(m_Line.Second(), 7);
-        plc.start();
-        ComPro_DeltaDVP driver;
-        QVERIFY(Open(driver, m_Line.First()));
+        Rig rig(m_Line, 7);
+        QVERIFY(rig.opened);
         QList<unsigned short> many;
         for (int i = 0; i < ComPro_DeltaDVP::MaxWriteRegisters; ++i)
             many.append(quint16(0xF00D - 3 * i));
-        QCOMPARE(driver.Writer(7, 0, 0, 0x1100, quint16(many.size()), many), quint16(1));
+        QCOMPARE(rig.driver.Writer(7, 0, 0, 0x1100, quint16(many.size()), many), quint16(1));
         QList<unsigned short> back;
-        QCOMPARE(driver.Read(7, 0, 0, 0x1100, quint16(many.size()), back), quint16(1));
+        QCOMPARE(rig.driver.Read(7, 0, 0, 0x1100, quint16(many.size()), back), quint16(1));
         QCOMPARE(back, many);
     }
 };

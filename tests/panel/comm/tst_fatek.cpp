@@ -5,6 +5,7 @@
 #include "FatekSimulator.h"
 #include "PtyPair.h"
 #include "SerialRequests.h"
+#include "SimulatedDevice.h"
 
 #include <QtTest>
 
@@ -13,6 +14,8 @@ namespace {
 using Fault = PtyDeviceSimulator::Fault;
 
 using SerialRequests::Open;
+using Rig = SimulatedDevice::Rig<ComPro_Fatekbus, FatekSimulator>;
+using ScriptRig = SimulatedDevice::Rig<ComPro_Fatekbus, ScriptedPtyPeer>;
 
 // STX, body, the sum given in hex, ETX.
 QByteArray Frame(const QByteArray& body, const QByteArray& sum)
@@ -72,24 +75,22 @@ private Q_SLOTS:
         QFETCH(quint16, count);
         QFETCH(QByteArray, request);
         QFETCH(QList<quint16>, values);
-        FatekSimulator plc(m_Line.Second(), 1);
-        plc.SetRegister("D", 0, 0x2A5C);
-        plc.SetRegister("D", 1, 0x7E31);
-        plc.SetRegister("D", 10000, 0xBEEF);
-        plc.SetRegister("R", 1234, 0x1234);
-        plc.SetRegister("DRC", 200, 0x00012A5C);
+        Rig rig(m_Line, 1);
+        QVERIFY(rig.opened);
+        rig.device.SetRegister("D", 0, 0x2A5C);
+        rig.device.SetRegister("D", 1, 0x7E31);
+        rig.device.SetRegister("D", 10000, 0xBEEF);
+        rig.device.SetRegister("R", 1234, 0x1234);
+        rig.device.SetRegister("DRC", 200, 0x00012A5C);
         for (int t : { 0, 2, 15 })
-            plc.SetBit("T", t, true);
+            rig.device.SetBit("T", t, true);
         for (int c : { 16, 47 })
-            plc.SetBit("C", c, true);
+            rig.device.SetBit("C", c, true);
         for (int m : { 16, 26 })
-            plc.SetBit("M", m, true);
-        plc.start();
-        ComPro_Fatekbus driver;
-        QVERIFY(Open(driver, m_Line.First()));
+            rig.device.SetBit("M", m, true);
         QList<unsigned short> list;
-        QCOMPARE(driver.Read(1, regType, 0, address, count, list), quint16(1));
-        QCOMPARE(plc.Received(), QList<QByteArray>{ request });
+        QCOMPARE(rig.driver.Read(1, regType, 0, address, count, list), quint16(1));
+        QCOMPARE(rig.device.Received(), QList<QByteArray>{ request });
         QCOMPARE(list, values);
     }
 
@@ -127,15 +128,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, request);
         QFETCH(QString, element);
         QFETCH(quint32, held);
-        FatekSimulator plc(m_Line.Second(), 1);
-        plc.SetBit("Y", 7, true);
-        plc.start();
-        ComPro_Fatekbus driver;
-        QVERIFY(Open(driver, m_Line.First()));
+        Rig rig(m_Line, 1);
+        QVERIFY(rig.opened);
+        rig.device.SetBit("Y", 7, true);
         QList<unsigned short> list = values;
-        QCOMPARE(driver.Writer(1, regType, access, address, quint16(values.size()), list), quint16(1));
-        QCOMPARE(plc.Received(), QList<QByteArray>{ request });
-        QCOMPARE(access == 1 ? quint32(plc.Bit(element, address)) : plc.Register(element, address), held);
+        QCOMPARE(rig.driver.Writer(1, regType, access, address, quint16(values.size()), list), quint16(1));
+        QCOMPARE(rig.device.Received(), QList<QByteArray>{ request });
+        QCOMPARE(access == 1 ? quint32(rig.device.Bit(element, address)) : rig.device.Register(element, address), held);
     }
 
     // Answers of every kind to a read of two D registers from D0 of
@@ -168,19 +167,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
         QFETCH(QList<quint16>, values);
-        ScriptedPtyPeer device(m_Line.Second(), { answer });
-        device.start();
-        ComPro_Fatekbus driver;
-        QVERIFY(Open(driver, m_Line.First()));
+        ScriptRig rig(m_Line, QList<QByteArray>{ answer });
+        QVERIFY(rig.opened);
         QList<unsigned short> list;
         if (write) {
             list = { 0x2A5C };
-            QCOMPARE(driver.Writer(0x12, 8, 0, 100, 1, list), result);
+            QCOMPARE(rig.driver.Writer(0x12, 8, 0, 100, 1, list), result);
         } else {
-            QCOMPARE(driver.Read(0x12, 8, 0, 0, 2, list), result);
+            QCOMPARE(rig.driver.Read(0x12, 8, 0, 0, 2, list), result);
             QCOMPARE(list, values);
         }
-        QCOMPARE(device.Received().size(), 1);
+        QCOMPARE(rig.device.Received().size(), 1);
     }
 
     // The simulated controller told to stay silent, refuse or spoil its sum.
@@ -198,10 +195,9 @@ private Q_SLOTS:
         QFETCH(int, fault);
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
-        FatekSimulator plc(m_Line.Second(), 3);
-        ComPro_Fatekbus driver;
-        QVERIFY(Open(driver, m_Line.First()));
-        SerialRequests::CheckFault(driver, plc, Fault(fault), { 3, 8, 0 }, readResult, writeResult);
+        Rig rig(m_Line, 3);
+        QVERIFY(rig.opened);
+        SerialRequests::CheckFault(rig.driver, rig.device, Fault(fault), { 3, 8, 0 }, readResult, writeResult);
     }
 
     // Requests the driver cannot make: 3 (or 1 for elements with nothing to

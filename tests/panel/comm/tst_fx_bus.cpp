@@ -9,6 +9,7 @@
 #include "ModbusPeer.h"
 #include "PtyPair.h"
 #include "SerialRequests.h"
+#include "SimulatedDevice.h"
 
 #include <QtTest>
 #include <memory>
@@ -20,6 +21,9 @@ using Fault = PtyDeviceSimulator::Fault;
 const quint8 Baud9600 = 3;
 const quint8 Baud115200 = 7;
 using SerialRequests::Open;
+using Fx3uRig = SimulatedDevice::Rig<ComPro_FX3Ubus, FxSimulator>;
+using Kz10Rig = SimulatedDevice::Rig<ComPro_VorlexKz10bus, FxSimulator>;
+using ScriptRig = SimulatedDevice::Rig<ComPro_FX3Ubus, ScriptedPtyPeer>;
 
 std::unique_ptr<BaseComProtocol> Make(const QString& kind)
 {
@@ -175,19 +179,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
         QFETCH(QList<quint16>, values);
-        ScriptedPtyPeer device(m_Line.Second(), { answer });
-        device.start();
-        ComPro_FX3Ubus driver;
-        QVERIFY(Open(driver, m_Line.First()));
+        ScriptRig rig(m_Line, QList<QByteArray>{ answer });
+        QVERIFY(rig.opened);
         QList<unsigned short> list { 7 };
         if (write) {
-            QCOMPARE(driver.Writer(0, 0, 0, 0x10, 1, list), result);
+            QCOMPARE(rig.driver.Writer(0, 0, 0, 0x10, 1, list), result);
         } else {
             list.clear();
-            QCOMPARE(driver.Read(0, 0, 0, 0x10, 3, list), result);
+            QCOMPARE(rig.driver.Read(0, 0, 0, 0x10, 3, list), result);
             QCOMPARE(list, values);
         }
-        QCOMPARE(device.Received().size(), 1);
+        QCOMPARE(rig.device.Received().size(), 1);
     }
 
     // The simulated controller told to stay silent, refuse or spoil its sum.
@@ -205,10 +207,9 @@ private Q_SLOTS:
         QFETCH(int, fault);
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
-        FxSimulator plc(m_Line.Second());
-        ComPro_FX3Ubus driver;
-        QVERIFY(Open(driver, m_Line.First()));
-        SerialRequests::CheckFault(driver, plc, Fault(fault), { 0, 0, 0x10 }, readResult, writeResult);
+        Fx3uRig rig(m_Line, 0);
+        QVERIFY(rig.opened);
+        SerialRequests::CheckFault(rig.driver, rig.device, Fault(fault), { 0, 0, 0x10 }, readResult, writeResult);
     }
 
     // Writes the frame cannot carry are refused and send nothing.
@@ -256,14 +257,12 @@ private Q_SLOTS:
         QFETCH(quint8, baud);
         QFETCH(QList<QByteArray>, sent);
         QFETCH(quint8, endBaud);
-        FxSimulator plc(m_Line.Second());
-        plc.start();
-        ComPro_VorlexKz10bus driver;
-        QVERIFY(Open(driver, m_Line.First(), portType, baud));
-        QTRY_COMPARE_WITH_TIMEOUT(plc.Received(), sent, 1000);
+        Kz10Rig rig(m_Line, 0, { 0, portType, baud });
+        QVERIFY(rig.opened);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received(), sent, 1000);
         ComPort reference;
         QVERIFY(reference.SetComPort(1) && reference.SetBaud(endBaud));
-        auto* port = static_cast<ComPort*>(driver.GetTransport());
+        auto* port = static_cast<ComPort*>(rig.driver.GetTransport());
         QCOMPARE(port->GetByteGap(), reference.GetByteGap());
     }
 
@@ -281,56 +280,52 @@ private Q_SLOTS:
     {
         QFETCH(quint8, baud);
         QFETCH(QByteArray, frame);
-        FxSimulator plc(m_Line.Second());
-        plc.start();
-        ComPro_VorlexKz10bus driver;
-        QVERIFY(Open(driver, m_Line.First(), 3, Baud9600));
-        QVERIFY(driver.ModifyPLC_Baud(baud));
-        QCOMPARE(plc.Received(), (QList<QByteArray>{ "\x05", frame, "\x05" }));
-        QCOMPARE(plc.SpeedChanges(), frame.mid(2, 1));
+        Kz10Rig rig(m_Line, 0, { 0, 3, Baud9600 });
+        QVERIFY(rig.opened);
+        QVERIFY(rig.driver.ModifyPLC_Baud(baud));
+        QCOMPARE(rig.device.Received(), (QList<QByteArray>{ "\x05", frame, "\x05" }));
+        QCOMPARE(rig.device.SpeedChanges(), frame.mid(2, 1));
     }
 
     // A failed request brings the line back to 9600; four good requests
     // later the fifth switches up again. A send failure never falls back.
     void kz10FallBackAndSwitchUp()
     {
-        FxSimulator plc(m_Line.Second());
-        plc.start();
-        ComPro_VorlexKz10bus driver;
-        QVERIFY(Open(driver, m_Line.First(), 3, Baud115200));
-        QTRY_COMPARE_WITH_TIMEOUT(plc.SpeedChanges(), QByteArray("5"), 1000);
+        Kz10Rig rig(m_Line, 0, { 0, 3, Baud115200 });
+        QVERIFY(rig.opened);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device.SpeedChanges(), QByteArray("5"), 1000);
         const QByteArray enq("\x05");
         const QByteArray read = Frame("E00000002", "CA");
         QList<unsigned short> list;
         auto readOnce = [&] {
-            plc.ClearReceived();
+            rig.device.ClearReceived();
             list.clear();
-            return driver.Read(0, 0, 0, 0, 1, list);
+            return rig.driver.Read(0, 0, 0, 0, 1, list);
         };
 
-        plc.SetFault(Fault::Silent);
+        rig.device.SetFault(Fault::Silent);
         QCOMPARE(readOnce(), quint16(2));
-        QCOMPARE(plc.Received(), QList<QByteArray>{ read });
+        QCOMPARE(rig.device.Received(), QList<QByteArray>{ read });
 
         // The controller silent still: five attempts of two probes each.
         QCOMPARE(readOnce(), quint16(2));
         QList<QByteArray> probes;
         for (int i = 0; i < 10; ++i)
             probes << enq;
-        QCOMPARE(plc.Received(), probes << read);
+        QCOMPARE(rig.device.Received(), probes << read);
 
-        plc.SetFault(Fault::None);
+        rig.device.SetFault(Fault::None);
         QCOMPARE(readOnce(), quint16(1));
-        QCOMPARE(plc.Received(), (QList<QByteArray>{ enq, read }));
+        QCOMPARE(rig.device.Received(), (QList<QByteArray>{ enq, read }));
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(readOnce(), quint16(1));
-            QCOMPARE(plc.Received(), QList<QByteArray>{ read });
+            QCOMPARE(rig.device.Received(), QList<QByteArray>{ read });
         }
         QCOMPARE(readOnce(), quint16(1));
-        QCOMPARE(plc.Received(), (QList<QByteArray>{ enq, Frame("A5", "79"), enq, read }));
-        QCOMPARE(plc.SpeedChanges(), QByteArray("55"));
+        QCOMPARE(rig.device.Received(), (QList<QByteArray>{ enq, Frame("A5", "79"), enq, read }));
+        QCOMPARE(rig.device.SpeedChanges(), QByteArray("55"));
         QCOMPARE(readOnce(), quint16(1));
-        QCOMPARE(plc.Received(), QList<QByteArray>{ read });
+        QCOMPARE(rig.device.Received(), QList<QByteArray>{ read });
     }
 };
 

@@ -1,15 +1,17 @@
 // The Modbus RTU master: reads and writes against a libmodbus server over a
-// pseudo-terminal pair, with the values going through the PLC image as the
+// pseudo-terminal pair (the simulated-device rig), with the values going through the PLC image as the
 // channel thread moves them; exact request bytes, answers of every kind and
 // refused requests against a scripted device on a second pair.
 #include "CComPro_Modbus.h"
-#include "ModbusPeer.h"
+#include "ModbusServer.h"
 #include "PtyPair.h"
 #include "RegisterMemory.h"
+#include "SimulatedDevice.h"
 #include "StcComDataMap.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include <memory>
 
 using ModbusTestFrames::CheckPollMatchesServer;
 using ModbusTestFrames::Hex;
@@ -21,16 +23,10 @@ using ModbusTestFrames::WithCrc;
 
 namespace {
 
-const quint8 Baud115200 = 7;
-const quint16 TimeoutMs = 600;
 const quint16 ImageBase = 200;
 
-// A driver on COM1 (port type 1) opened on device.
-bool OpenDriver(CComPro_Modbus& driver, const QString& device, quint16 retries = 0, quint16 delayMs = 0)
-{
-    ModbusTestFrames::MapCom1(device);
-    return driver.SetComPort(1) && driver.SetParameter(Baud115200, 1, 0, 0, TimeoutMs, delayMs, retries);
-}
+using ServerRig = SimulatedDevice::Rig<CComPro_Modbus, ModbusServer>;
+using ScriptRig = SimulatedDevice::Rig<CComPro_Modbus, ScriptedPtyPeer>;
 
 } // namespace
 
@@ -41,18 +37,18 @@ class TestModbusRtu : public QObject
 private:
     PtyPair m_ServerLine;   // libmodbus server on its second end
     PtyPair m_ScriptLine;   // scripted device on its second end
-    ModbusPeer m_Server;
-    CComPro_Modbus m_Driver;   // talks to the server
+    std::unique_ptr<ServerRig> m_Server;   // the driver talks to the server
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_ServerLine.Start() && m_ScriptLine.Start(), "socat could not make pseudo-terminal pairs");
-        QVERIFY2(m_Server.StartRtu("rtu-server", m_ServerLine.Second(), 115200, 1), qPrintable(m_Server.Log()));
-        QVERIFY(OpenDriver(m_Driver, m_ServerLine.First()));
+        m_Server.reset(new ServerRig(m_ServerLine, 1));
+        QVERIFY2(m_Server->device.Running(), qPrintable(m_Server->device.Log()));
+        QVERIFY(m_Server->opened);
         AllocComWord(4000);
     }
-    void cleanupTestCase() { m_Server.Stop(); }
+    void cleanupTestCase() { m_Server.reset(); }
 
     // --- against the libmodbus server ----------------------------------------
 
@@ -81,7 +77,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(quint16, count);
         QFETCH(QString, table);
-        CheckPollMatchesServer(m_Driver, m_Server, regType, access, address, count, table, ImageBase);
+        CheckPollMatchesServer(m_Server->driver, m_Server->device, regType, access, address, count, table, ImageBase);
     }
 
     void writesReachTheServer_data()
@@ -108,13 +104,13 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(QList<quint16>, image);
         QFETCH(QList<quint16>, server);
-        QCOMPARE(WriteFromImage(m_Driver, regType, 0, address, image, ImageBase), quint16(1));
-        QCOMPARE(m_Server.Get("hr", address, server.size()), server);
+        QCOMPARE(WriteFromImage(m_Server->driver, regType, 0, address, image, ImageBase), quint16(1));
+        QCOMPARE(m_Server->device.Get("hr", address, server.size()), server);
     }
 
     void coilWritesSetAndClear()
     {
-        QVERIFY(m_Server.Set("co", 77, { 0 }));
+        QVERIFY(m_Server->device.Set("co", 77, { 0 }));
         StcComDataMap entry;
         entry.BitMode = 2;
         entry.DevAddr = 77;
@@ -126,8 +122,8 @@ private Q_SLOTS:
                 entry.BitWrite(on);
             }
             QList<unsigned short> bit { entry.BitRead() ? quint16(7) : quint16(0) };   // any non-zero value sets
-            QCOMPARE(m_Driver.Writer(1, 0, 1, 77, 1, bit), quint16(1));
-            QCOMPARE(m_Server.Get("co", 77, 1), QList<quint16>{ quint16(on) });
+            QCOMPARE(m_Server->driver.Writer(1, 0, 1, 77, 1, bit), quint16(1));
+            QCOMPARE(m_Server->device.Get("co", 77, 1), QList<quint16>{ quint16(on) });
         }
     }
 
@@ -135,9 +131,9 @@ private Q_SLOTS:
     void serverExceptionIsReported()
     {
         QList<unsigned short> values { 5 };
-        QCOMPARE(m_Driver.Read(1, 0, 0, 9999, 2, values), quint16(512 + 2));
+        QCOMPARE(m_Server->driver.Read(1, 0, 0, 9999, 2, values), quint16(512 + 2));
         QCOMPARE(values, QList<unsigned short>{ 5 });
-        QCOMPARE(m_Driver.Writer(1, 0, 0, 10000, 1, values), quint16(512 + 2));
+        QCOMPARE(m_Server->driver.Writer(1, 0, 0, 10000, 1, values), quint16(512 + 2));
     }
 
     // --- against a scripted device ---------------------------------------------
@@ -207,14 +203,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QList<quint16>, after);
         const quint8 station = quint8(request.at(0));
-        ScriptedPtyPeer device(m_ScriptLine.Second(), { answer });
-        device.start();
-        CComPro_Modbus driver;
-        QVERIFY(OpenDriver(driver, m_ScriptLine.First()));
-        const quint16 result = write ? driver.Writer(station, regType, access, address, count, values)
-                                     : driver.Read(station, regType, access, address, count, values);
+        ScriptRig rig(m_ScriptLine, QList<QByteArray>{ answer });
+        QVERIFY(rig.opened);
+        const quint16 result = write ? rig.driver.Writer(station, regType, access, address, count, values)
+                                     : rig.driver.Read(station, regType, access, address, count, values);
         QCOMPARE(result, quint16(1));
-        QCOMPARE(device.Received(), QList<QByteArray>{ request });
+        QCOMPARE(rig.device.Received(), QList<QByteArray>{ request });
         QCOMPARE(values, after);
     }
 
@@ -247,18 +241,16 @@ private Q_SLOTS:
         QFETCH(bool, write);
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
-        ScriptedPtyPeer device(m_ScriptLine.Second(), { answer });
-        device.start();
-        CComPro_Modbus driver;
-        QVERIFY(OpenDriver(driver, m_ScriptLine.First()));
+        ScriptRig rig(m_ScriptLine, QList<QByteArray>{ answer });
+        QVERIFY(rig.opened);
         QList<unsigned short> values { 3 };
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(write ? driver.Writer(1, 0, 0, 1, 1, values) : driver.Read(1, 0, 0, 0, 1, values), result);
+        QCOMPARE(write ? rig.driver.Writer(1, 0, 0, 1, 1, values) : rig.driver.Read(1, 0, 0, 0, 1, values), result);
         QCOMPARE(values, QList<unsigned short>{ 3 });
-        QCOMPARE(device.Received().size(), 1);
+        QCOMPARE(rig.device.Received().size(), 1);
         if (answer.isEmpty())
-            QVERIFY(clock.elapsed() >= TimeoutMs - 20);
+            QVERIFY(clock.elapsed() >= SerialRequests::TimeoutMs - 20);
     }
 
     // Retries: each attempt is sent again after the delay; the last failure counts.
@@ -282,16 +274,14 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, answers);
         QFETCH(quint16, result);
         QFETCH(int, attempts);
-        ScriptedPtyPeer device(m_ScriptLine.Second(), answers);
-        device.start();
-        CComPro_Modbus driver;
         const quint16 delayMs = 40;
-        QVERIFY(OpenDriver(driver, m_ScriptLine.First(), retries, delayMs));
+        ScriptRig rig(m_ScriptLine, answers, { retries, 1, 7, delayMs });
+        QVERIFY(rig.opened);
         QList<unsigned short> values;
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), result);
-        QCOMPARE(device.Received().size(), attempts);
+        QCOMPARE(rig.driver.Read(1, 0, 0, 0, 1, values), result);
+        QCOMPARE(rig.device.Received().size(), attempts);
         QVERIFY(clock.elapsed() >= attempts * delayMs);
         QCOMPARE(values, result == 1 ? QList<unsigned short>{ 42 } : QList<unsigned short>{});
     }
@@ -319,7 +309,7 @@ private Q_SLOTS:
         QFETCH(int, listSize);
         PtyPeer device(m_ScriptLine.Second());
         CComPro_Modbus driver;
-        QVERIFY(OpenDriver(driver, m_ScriptLine.First()));
+        QVERIFY(SerialRequests::Open(driver, m_ScriptLine.First()));
         QList<unsigned short> values;
         for (int i = 0; i < listSize; ++i)
             values.append(quint16(i + 1));
@@ -333,7 +323,7 @@ private Q_SLOTS:
     {
         PtyPeer device(m_ScriptLine.Second());
         CComPro_Modbus driver;
-        QVERIFY(OpenDriver(driver, m_ScriptLine.First(), quint16(-1)));
+        QVERIFY(SerialRequests::Open(driver, m_ScriptLine.First(), 1, 7, quint16(-1)));
         QList<unsigned short> values { 1 };
         QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(0));
         QCOMPARE(driver.Writer(1, 0, 0, 0, 1, values), quint16(0));

@@ -1,10 +1,11 @@
 // The Modbus TCP master: reads and writes against a libmodbus server on
-// loopback, with the values going through the PLC image as the channel
+// loopback (the simulated-device rig), with the values going through the PLC image as the channel
 // thread moves them; exact requests, faulty and late answers against a
 // scripted device.
 #include "ComPro_ModbusTcp.h"
-#include "ModbusPeer.h"
+#include "ModbusServer.h"
 #include "RegisterMemory.h"
+#include "SimulatedDevice.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -24,7 +25,8 @@ using ModbusTestFrames::WriteFromImage;
 
 namespace {
 
-const quint16 TimeoutMs = 200;
+// The rig's receive time-out.
+constexpr quint16 TimeoutMs = SimulatedDevice::Tcp().timeoutMs;
 const quint16 ImageBase = 300;
 
 quint16 Transaction(const QByteArray& frame)
@@ -71,7 +73,11 @@ public:
     explicit ScriptedTcpDevice(Responder responder)
         : m_Responder(std::move(responder))
     {
-        start();
+    }
+    // Listening when it returns.
+    void start()
+    {
+        QThread::start();
         m_Ready.tryAcquire(1, 5000);
     }
     ~ScriptedTcpDevice() override
@@ -145,11 +151,9 @@ Responder AnswerEach(const QByteArray& frame)
     };
 }
 
-bool Connect(ComPro_ModbusTcp& driver, quint16 port, quint16 retries = 0)
-{
-    driver.SetIPPort(QStringLiteral("127.0.0.1"), port);
-    return driver.SetNetParameter(TimeoutMs, 0, retries) && driver.NetConnect();
-}
+using SimulatedDevice::Tcp;
+using ServerRig = SimulatedDevice::Rig<ComPro_ModbusTcp, ModbusServer>;
+using ScriptRig = SimulatedDevice::Rig<ComPro_ModbusTcp, ScriptedTcpDevice>;
 
 } // namespace
 
@@ -158,24 +162,19 @@ class TestModbusTcp : public QObject
     Q_OBJECT
 
 private:
-    ModbusPeer m_Server;
-    // Connected to the server; closed before the server stops, so that its
-    // link never starts to reconnect.
-    std::unique_ptr<ComPro_ModbusTcp> m_Driver;
+    // The driver connected to the server; the rig closes it before the
+    // server stops, so that its link never starts to reconnect.
+    std::unique_ptr<ServerRig> m_Server;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(m_Server.StartTcpServer(), qPrintable(m_Server.Log()));
-        m_Driver.reset(new ComPro_ModbusTcp);
-        QVERIFY(Connect(*m_Driver, m_Server.Port()));
+        m_Server.reset(new ServerRig(Tcp()));
+        QVERIFY2(m_Server->device.Running(), qPrintable(m_Server->device.Log()));
+        QVERIFY(m_Server->opened);
         AllocComWord(4000);
     }
-    void cleanupTestCase()
-    {
-        m_Driver.reset();
-        m_Server.Stop();
-    }
+    void cleanupTestCase() { m_Server.reset(); }
 
     // --- against the libmodbus server ----------------------------------------
 
@@ -202,7 +201,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(quint16, count);
         QFETCH(QString, table);
-        CheckPollMatchesServer(*m_Driver, m_Server, regType, access, address, count, table, ImageBase);
+        CheckPollMatchesServer(m_Server->driver, m_Server->device, regType, access, address, count, table, ImageBase);
     }
 
     void writesReachTheServer_data()
@@ -230,14 +229,14 @@ private Q_SLOTS:
         QFETCH(QList<quint16>, values);
         QFETCH(QString, table);
         QFETCH(QList<quint16>, server);
-        QCOMPARE(WriteFromImage(*m_Driver, 0, access, address, values, ImageBase), quint16(1));
-        QCOMPARE(m_Server.Get(table, address, server.size()), server);
+        QCOMPARE(WriteFromImage(m_Server->driver, 0, access, address, values, ImageBase), quint16(1));
+        QCOMPARE(m_Server->device.Get(table, address, server.size()), server);
     }
 
     void serverExceptionIsReported()
     {
         QList<unsigned short> values { 5 };
-        QCOMPARE(m_Driver->Read(1, 0, 0, 9999, 2, values), quint16(512 + 2));
+        QCOMPARE(m_Server->driver.Read(1, 0, 0, 9999, 2, values), quint16(512 + 2));
         QCOMPARE(values, QList<unsigned short>{ 5 });
     }
 
@@ -287,17 +286,16 @@ private Q_SLOTS:
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, answer);
         QFETCH(QList<quint16>, after);
-        ScriptedTcpDevice device(AnswerEach(answer));
-        ComPro_ModbusTcp driver;
-        QVERIFY(Connect(driver, device.Port()));
+        ScriptRig rig(Tcp(), AnswerEach(answer));
+        QVERIFY(rig.opened);
         const quint8 unit = quint8(request.at(4));
-        const quint16 result = write ? driver.Writer(unit, regType, access, address, count, values)
-                                     : driver.Read(unit, regType, access, address, count, values);
+        const quint16 result = write ? rig.driver.Writer(unit, regType, access, address, count, values)
+                                     : rig.driver.Read(unit, regType, access, address, count, values);
         QCOMPARE(result, quint16(1));
-        const QList<QByteArray> requests = device.Requests();
+        const QList<QByteArray> requests = rig.device.Requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().mid(2), request);
-        QCOMPARE(Transaction(requests.first()), driver.LastTransaction());
+        QCOMPARE(Transaction(requests.first()), rig.driver.LastTransaction());
         QCOMPARE(values, after);
     }
 
@@ -306,17 +304,16 @@ private Q_SLOTS:
     void transactionIsCountedPerRequest()
     {
         const QByteArray answer = Hex("00 00 00 00 00 05 01 03 02 00 09");
-        ScriptedTcpDevice device([answer](int index, const QList<QByteArray>& requests) {
+        ScriptRig rig(Tcp{ 1 }, [answer](int index, const QList<QByteArray>& requests) {
             if (index == 1)
                 return QList<Chunk>{};   // the second request's first attempt is not answered
             return QList<Chunk>{ { 0, WithTransaction(Transaction(requests.last()), answer) } };
         });
-        ComPro_ModbusTcp driver;
-        QVERIFY(Connect(driver, device.Port(), 1));
+        QVERIFY(rig.opened);
         QList<unsigned short> values;
-        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(1));
-        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(1));
-        const QList<QByteArray> requests = device.Requests();
+        QCOMPARE(rig.driver.Read(1, 0, 0, 0, 1, values), quint16(1));
+        QCOMPARE(rig.driver.Read(1, 0, 0, 0, 1, values), quint16(1));
+        const QList<QByteArray> requests = rig.device.Requests();
         QCOMPARE(requests.size(), 3);
         QCOMPARE(quint16(Transaction(requests.at(0)) + 1), Transaction(requests.at(1)));
         QCOMPARE(Transaction(requests.at(1)), Transaction(requests.at(2)));
@@ -345,11 +342,10 @@ private Q_SLOTS:
         QFETCH(bool, write);
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
-        ScriptedTcpDevice device(AnswerEach(answer));
-        ComPro_ModbusTcp driver;
-        QVERIFY(Connect(driver, device.Port()));
+        ScriptRig rig(Tcp(), AnswerEach(answer));
+        QVERIFY(rig.opened);
         QList<unsigned short> values { 3 };
-        QCOMPARE(write ? driver.Writer(1, 0, 0, 1, 1, values) : driver.Read(1, 0, 0, 0, 1, values), result);
+        QCOMPARE(write ? rig.driver.Writer(1, 0, 0, 1, 1, values) : rig.driver.Read(1, 0, 0, 0, 1, values), result);
         QCOMPARE(values, QList<unsigned short>{ 3 });
     }
 
@@ -369,7 +365,7 @@ private Q_SLOTS:
         QFETCH(quint16, result);
         const QList<quint16> stale { 0xDEAD, 0xDEAD };
         const QList<quint16> fresh { 0x1234, 0x5678 };
-        ScriptedTcpDevice device([&](int index, const QList<QByteArray>& requests) {
+        ScriptRig rig(Tcp(), [&](int index, const QList<QByteArray>& requests) {
             const quint16 first = Transaction(requests.first());
             if (index == 0)   // the first request is answered too late
                 return lateWhen == 0 ? QList<Chunk>{ { 2 * TimeoutMs, RegisterAnswer(first, stale) } } : QList<Chunk>{};
@@ -381,12 +377,11 @@ private Q_SLOTS:
                 return QList<Chunk>{ { 0, late } };
             return QList<Chunk>{ { 0, answer } };
         });
-        ComPro_ModbusTcp driver;
-        QVERIFY(Connect(driver, device.Port()));
+        QVERIFY(rig.opened);
         QList<unsigned short> values;
-        QCOMPARE(driver.Read(1, 0, 0, 100, 2, values), quint16(2));
+        QCOMPARE(rig.driver.Read(1, 0, 0, 100, 2, values), quint16(2));
         QTest::qSleep(3 * TimeoutMs);   // the late answer is waiting now
-        QCOMPARE(driver.Read(1, 0, 0, 200, 2, values), result);
+        QCOMPARE(rig.driver.Read(1, 0, 0, 200, 2, values), result);
         QCOMPARE(values, result == 1 ? fresh : QList<quint16>{});
     }
 
@@ -412,7 +407,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, cuts);
         QFETCH(int, pauseMs);
         const QList<quint16> fresh { 0x1234, 0x5678, 0x9ABC };
-        ScriptedTcpDevice device([&](int, const QList<QByteArray>& requests) {
+        ScriptRig rig(Tcp{ 0, 2000 }, [&](int, const QList<QByteArray>& requests) {
             const quint16 own = Transaction(requests.last());
             QByteArray bytes;
             for (int i = 0; i < staleAnswers; ++i)   // 13 bytes each
@@ -427,11 +422,9 @@ private Q_SLOTS:
             chunks.append({ chunks.isEmpty() ? 0 : pauseMs, bytes.mid(from) });
             return chunks;
         });
-        ComPro_ModbusTcp driver;
-        driver.SetIPPort(QStringLiteral("127.0.0.1"), device.Port());
-        QVERIFY(driver.SetNetParameter(2000, 0, 0) && driver.NetConnect());
+        QVERIFY(rig.opened);
         QList<unsigned short> values;
-        QCOMPARE(driver.Read(1, 0, 0, 0, 3, values), quint16(1));
+        QCOMPARE(rig.driver.Read(1, 0, 0, 0, 3, values), quint16(1));
         QCOMPARE(values, fresh);
     }
 
@@ -447,14 +440,12 @@ private Q_SLOTS:
     void garbledLengthFailsTheAttempt()
     {
         QFETCH(QByteArray, answer);
-        ScriptedTcpDevice device(AnswerEach(answer));
-        ComPro_ModbusTcp driver;
-        driver.SetIPPort(QStringLiteral("127.0.0.1"), device.Port());
-        QVERIFY(driver.SetNetParameter(2000, 0, 0) && driver.NetConnect());
+        ScriptRig rig(Tcp{ 0, 2000 }, AnswerEach(answer));
+        QVERIFY(rig.opened);
         QList<unsigned short> values;
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(256));
+        QCOMPARE(rig.driver.Read(1, 0, 0, 0, 1, values), quint16(256));
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(values.isEmpty());
     }
@@ -463,11 +454,10 @@ private Q_SLOTS:
     void truncatedAnswerIsBad()
     {
         const QByteArray whole = RegisterAnswer(0, { 1, 2 });
-        ScriptedTcpDevice device(AnswerEach(whole.left(whole.size() - 1)));
-        ComPro_ModbusTcp driver;
-        QVERIFY(Connect(driver, device.Port()));
+        ScriptRig rig(Tcp(), AnswerEach(whole.left(whole.size() - 1)));
+        QVERIFY(rig.opened);
         QList<unsigned short> values;
-        QCOMPARE(driver.Read(1, 0, 0, 0, 2, values), quint16(256));
+        QCOMPARE(rig.driver.Read(1, 0, 0, 0, 2, values), quint16(256));
         QVERIFY(values.isEmpty());
     }
 
@@ -493,29 +483,27 @@ private Q_SLOTS:
         QFETCH(quint8, access);
         QFETCH(quint16, count);
         QFETCH(int, listSize);
-        ScriptedTcpDevice device(AnswerEach(QByteArray()));
-        ComPro_ModbusTcp driver;
-        QVERIFY(Connect(driver, device.Port()));
+        ScriptRig rig(Tcp(), AnswerEach(QByteArray()));
+        QVERIFY(rig.opened);
         QList<unsigned short> values;
         for (int i = 0; i < listSize; ++i)
             values.append(quint16(i));
-        QCOMPARE(write ? driver.Writer(station, 0, access, 0, count, values)
-                       : driver.Read(station, 0, access, 0, count, values),
+        QCOMPARE(write ? rig.driver.Writer(station, 0, access, 0, count, values)
+                       : rig.driver.Read(station, 0, access, 0, count, values),
                  quint16(3));
         QTest::qSleep(100);
-        QCOMPARE(device.Requests().size(), 0);
+        QCOMPARE(rig.device.Requests().size(), 0);
     }
 
     void negativeRetryCountSendsNothing()
     {
-        ScriptedTcpDevice device(AnswerEach(QByteArray()));
-        ComPro_ModbusTcp driver;
-        QVERIFY(Connect(driver, device.Port(), quint16(-1)));
+        ScriptRig rig(Tcp{ quint16(-1) }, AnswerEach(QByteArray()));
+        QVERIFY(rig.opened);
         QList<unsigned short> values { 1 };
-        QCOMPARE(driver.Read(1, 0, 0, 0, 1, values), quint16(0));
-        QCOMPARE(driver.Writer(1, 0, 0, 0, 1, values), quint16(0));
+        QCOMPARE(rig.driver.Read(1, 0, 0, 0, 1, values), quint16(0));
+        QCOMPARE(rig.driver.Writer(1, 0, 0, 0, 1, values), quint16(0));
         QTest::qSleep(100);
-        QCOMPARE(device.Requests().size(), 0);
+        QCOMPARE(rig.device.Requests().size(), 0);
     }
 };
 

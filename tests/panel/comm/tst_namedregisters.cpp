@@ -10,6 +10,7 @@
 #include "HostLinkSimulator.h"
 #include "MewtocolSimulator.h"
 #include "ModbusPeer.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PpiSimulator.h"
 #include "RegisterMemory.h"
@@ -35,7 +36,7 @@ quint64 Reg(int area, quint32 cell)
 StcComChannel LoadCom1(const QString& name)
 {
     StcComChannel channel;
-    QFile f(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/comdata/" + name);
+    QFile f(PanelFixtures::Path("comdata/" + name));
     if (!f.open(QIODevice::ReadOnly))
         return channel;
     QDataStream s(&f);

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 using Fault = PtyDeviceSimulator::Fault;
+using Rig = SimulatedDevice::Rig<CComPro_OMRON, HostLinkSimulator>;
 
 class TestOmronHostLink : public QObject
 {
@@ -18,20 +19,12 @@ class TestOmronHostLink : public QObject
 
     PtyPair m_Line;
 
-    struct Rig : SimulatedDevice::Rig<CComPro_OMRON, HostLinkSimulator>
-    {
-        explicit Rig(const PtyPair& line, int station = 0, quint16 retries = 0)
-            : SimulatedDevice::Rig<CComPro_OMRON, HostLinkSimulator>(line, station, retries)
-        {
-        }
-    };
-
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_Line.Start(), "socat could not make a pseudo-terminal pair"); }
 
     void exactFrames()
     {
-        Rig rig(m_Line);
+        Rig rig(m_Line, 0);
         rig.device.SetCell(0x82, 100, 0x2A5C);
         rig.device.SetCell(0x82, 101, 0x7E31);
         QList<unsigned short> values;
@@ -185,7 +178,7 @@ private Q_SLOTS:
         QFETCH(int, answers);
         QFETCH(quint16, retries);
         QFETCH(quint16, result);
-        Rig rig(m_Line, 0, retries);
+        Rig rig(m_Line, 0, { retries });
         rig.device.SetFault(Fault(fault), answers);
         rig.device.SetCell(0x82, 9, 0x1111);
         QList<unsigned short> values { 0x4242 };
@@ -212,7 +205,7 @@ private Q_SLOTS:
     {
         QFETCH(int, station);
         QFETCH(QList<QByteArray>, frames);
-        Rig rig(m_Line, station, 2);
+        Rig rig(m_Line, station, { 2 });
         QVERIFY(!rig.driver.ShackHands(quint8(station)));
         QCOMPARE(rig.device.Received(), frames);
         QCOMPARE(rig.device.ModeChanges(), QList<int>{ 2 });

@@ -11,20 +11,14 @@
 #include <QtTest>
 
 using Fault = PtyDeviceSimulator::Fault;
+using Rig = SimulatedDevice::Rig<CComPro_Panasonic, MewtocolSimulator>;
+using ScriptRig = SimulatedDevice::Rig<CComPro_Panasonic, ScriptedPtyPeer>;
 
 class TestPanasonicMewtocol : public QObject
 {
     Q_OBJECT
 
     PtyPair m_Line;
-
-    struct Rig : SimulatedDevice::Rig<CComPro_Panasonic, MewtocolSimulator>
-    {
-        explicit Rig(const PtyPair& line, int station = 1, quint16 retries = 0)
-            : SimulatedDevice::Rig<CComPro_Panasonic, MewtocolSimulator>(line, station, retries)
-        {
-        }
-    };
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_Line.Start(), "socat could not make a pseudo-terminal pair"); }
@@ -62,7 +56,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(QList<unsigned short>, values);
         QFETCH(QByteArray, request);
-        Rig rig(m_Line);
+        Rig rig(m_Line, 1);
         const quint16 count = quint16(values.size());
         if (!write)
             values.clear();
@@ -103,7 +97,7 @@ private Q_SLOTS:
         QFETCH(int, area);
         QFETCH(quint32, first);
         QFETCH(int, count);
-        Rig rig(m_Line);
+        Rig rig(m_Line, 1);
         QList<unsigned short> values;
         for (int j = 0; j < count; ++j)
             values << quint16(0x2A5C + 0x0111 * j);
@@ -183,7 +177,7 @@ private Q_SLOTS:
         QFETCH(int, answers);
         QFETCH(quint16, retries);
         QFETCH(quint16, result);
-        Rig rig(m_Line, 1, retries);
+        Rig rig(m_Line, 1, { retries });
         rig.device.SetFault(Fault(fault), answers);
         rig.device.SetCell('D', 9, 0x1111);
         QList<unsigned short> values { 0x4242 };
@@ -226,14 +220,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
         QFETCH(QList<unsigned short>, values);
-        ScriptedPtyPeer device(m_Line.Second(), { answer });
-        device.start();
-        CComPro_Panasonic driver;
-        QVERIFY(SerialRequests::Open(driver, m_Line.First()));
+        ScriptRig rig(m_Line, QList<QByteArray>{ answer });
+        QVERIFY(rig.opened);
         QList<unsigned short> list;
         if (write)
             list << 1;
-        QCOMPARE(write ? driver.Writer(1, 9, 0, 100, 1, list) : driver.Read(1, 9, 0, 100, 2, list), result);
+        QCOMPARE(write ? rig.driver.Writer(1, 9, 0, 100, 1, list) : rig.driver.Read(1, 9, 0, 100, 2, list), result);
         QCOMPARE(list, values);
     }
 

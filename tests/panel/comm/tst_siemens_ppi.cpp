@@ -13,6 +13,8 @@
 
 using ModbusTestFrames::Hex;
 using Fault = PtyDeviceSimulator::Fault;
+using Rig = SimulatedDevice::Rig<CComPro_Siemens, PpiSimulator>;
+using ScriptRig = SimulatedDevice::Rig<CComPro_Siemens, ScriptedPtyPeer>;
 
 namespace {
 
@@ -50,22 +52,13 @@ class TestSiemensPpi : public QObject
 
     PtyPair m_Line;
 
-    struct Rig : SimulatedDevice::Rig<CComPro_Siemens, PpiSimulator>
-    {
-        explicit Rig(const PtyPair& line, int station = Station, quint16 retries = 0)
-            : SimulatedDevice::Rig<CComPro_Siemens, PpiSimulator>(line, station, retries)
-        {
-        }
-    };
-
-    // A simulator of station 2 on the line's far end, and a driver on its near end.
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(m_Line.Start(), "socat could not make a pseudo-terminal pair"); }
 
     // The telegrams of a read and a write of V memory byte 100, byte for byte.
     void exactTelegrams()
     {
-        Rig rig(m_Line);
+        Rig rig(m_Line, Station);
         rig.device.SetCell(0x84, 100, 0x5C);
         rig.device.SetCell(0x84, 101, 0x2A);
         QList<unsigned short> values;
@@ -116,7 +109,7 @@ private Q_SLOTS:
         QFETCH(quint8, access);
         QFETCH(quint16, address);
         QFETCH(quint16, count);
-        Rig rig(m_Line);
+        Rig rig(m_Line, Station);
         QList<unsigned short> expected;
         if (IsTimerOrCounter(area)) {
             for (int j = 0; j < count; ++j) {
@@ -173,7 +166,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(QList<unsigned short>, values);
         QFETCH(QList<quint16>, cells);
-        Rig rig(m_Line);
+        Rig rig(m_Line, Station);
         QCOMPARE(rig.driver.Writer(Station, area, 0, address, quint16(values.size()), values), quint16(1));
         QList<quint16> written;
         for (int j = 0; j < cells.size(); ++j)
@@ -252,7 +245,7 @@ private Q_SLOTS:
         QFETCH(int, answers);
         QFETCH(quint16, retries);
         QFETCH(quint16, result);
-        Rig rig(m_Line, Station, retries);
+        Rig rig(m_Line, Station, { retries });
         rig.device.SetFault(Fault(fault), answers);
         rig.device.SetCell(0x84, 8, 0x11);
         QList<unsigned short> values { 0x4242 };
@@ -296,17 +289,16 @@ private Q_SLOTS:
         QFETCH(bool, write);
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
-        ScriptedPtyPeer device(m_Line.Second(), { Hex("E5"), answer });
-        device.start();
-        CComPro_Siemens driver;
-        QVERIFY(SerialRequests::Open(driver, m_Line.First()));
+        ScriptRig rig(m_Line, QList<QByteArray>{ Hex("E5"), answer });
+        QVERIFY(rig.opened);
         QList<unsigned short> values { 0x2A5C };
-        QCOMPARE(write ? driver.Writer(Station, 0x84, 0, 8, 1, values) : driver.Read(Station, 0x84, 0, 8, 1, values),
+        QCOMPARE(write ? rig.driver.Writer(Station, 0x84, 0, 8, 1, values)
+                       : rig.driver.Read(Station, 0x84, 0, 8, 1, values),
                  result);
         const QList<unsigned short> expected = !write && result == 1 ? QList<unsigned short>{ 0x2A5C, 0x2211 }
                                                                      : QList<unsigned short>{ 0x2A5C };
         QCOMPARE(values, expected);
-        QCOMPARE(device.Received().size(), 2);
+        QCOMPARE(rig.device.Received().size(), 2);
     }
 
     // The start job goes to the station it is given, its check byte

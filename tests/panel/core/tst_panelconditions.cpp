@@ -3,6 +3,7 @@
 // the factories make and their answers for users' rights and bit states,
 // the values notifications write, the touch-ban picture's square, and
 // damaged records.
+#include "ButtonFncRecords.h"
 #include "ConditionRights.h"
 #include "DataAccess.h"
 #include "ExDisplayFnc.h"
@@ -22,29 +23,15 @@
 
 namespace {
 
-constexpr quint8 Sentinel = 0xC3;
+using ButtonFncRecords::Record;
+using ButtonFncRecords::Sentinel;
+using ButtonFncRecords::Triple;
+
 quint8 s_Rights = 0;
 
 quint8 TestRights()
 {
     return s_Rights;
-}
-
-// A record written field by field, followed by a sentinel byte so that a
-// reader taking too many or too few bytes shows.
-QByteArray Record(const std::function<void(QDataStream&)>& fields)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    PanelFormat::Pin(s);
-    fields(s);
-    s << Sentinel;
-    return bytes;
-}
-
-void Triple(QDataStream& s, quint16 attribute, quint16 address, quint16 sendCode)
-{
-    s << qint16(attribute) << qint16(address) << qint16(sendCode);
 }
 
 // Reads one record with read(stream) and checks that exactly its bytes

@@ -8,6 +8,7 @@
 #include "GraphBuff.h"
 #include "HsDataSpl.h"
 #include "LogVarEvent.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
@@ -23,7 +24,7 @@ namespace {
 // Reads the fixture `name` with `read`; false when it cannot be opened.
 bool ReadFixture(const QString& name, const std::function<bool(QDataStream&)>& read)
 {
-    QFile file(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/params/" + name);
+    QFile file(PanelFixtures::Path("params/" + name));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QDataStream stream(&file);

@@ -2,6 +2,7 @@
 // request leaves for its keyboard, the notification write of every kind,
 // and the shared press timers.
 #include "KeyBuff.h"
+#include "RegisterAttributes.h"
 #include "RegisterMemory.h"
 
 #include <QtTest>
@@ -43,13 +44,7 @@ qint64 FakeNow()
     return s_Now;
 }
 
-// Attribute words of local words by value class.
-constexpr quint16 U16 = 0;
-constexpr quint16 S16 = 1 << 13;
-constexpr quint16 U32 = 2 << 13;
-constexpr quint16 S32 = 3 << 13;
-constexpr quint16 F32 = 4 << 13;
-constexpr quint16 Bit = 6 << 13;
+using namespace RegisterAttributes;
 
 } // namespace
 

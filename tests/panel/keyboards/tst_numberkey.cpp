@@ -11,6 +11,7 @@
 #include "NumberKey.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
+#include "RegisterAttributes.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 #include "Utility.h"
@@ -24,15 +25,7 @@
 
 namespace {
 
-constexpr quint16 U16 = 0;
-constexpr quint16 S16 = 1 << 13;
-constexpr quint16 U32 = 2 << 13;
-constexpr quint16 S32 = 3 << 13;
-constexpr quint16 F32 = 4 << 13;
-constexpr quint16 BitClass = 6 << 13;
-constexpr quint16 Octal = 1 << 10;
-constexpr quint16 Hex = 3 << 10;
-constexpr quint16 Bcd = 4 << 10;
+using namespace RegisterAttributes;
 constexpr quint16 Target = 100;
 
 struct Request
@@ -138,7 +131,7 @@ private Q_SLOTS:
                                       << QStringList{"5", "Enter"} << quint16(0) << quint16(0x4000) << true;
         QTest::newRow("float above the maximum") << Request{F32, 2, -10.0, 10.0} << QStringList{"1", "1", "Enter"}
                                                  << quint16(0) << quint16(0) << false;
-        QTest::newRow("bit register") << Request{BitClass, 0, 0, 1} << QStringList{"1", "Enter"} << quint16(0)
+        QTest::newRow("bit register") << Request{Bit, 0, 0, 1} << QStringList{"1", "Enter"} << quint16(0)
                                       << quint16(0) << false;
 
         QTest::newRow("empty Enter") << Request{} << QStringList{"Enter"} << quint16(0) << quint16(0) << true;

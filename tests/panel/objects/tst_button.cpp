@@ -8,13 +8,14 @@
 // pressed look and ban sign on rendered images. The touch bell writes to a
 // fifo the test reads.
 #include "Button.h"
-#include "ConditionRights.h"
 #include "ButtonFncRecords.h"
+#include "ConditionRights.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "KeyBuff.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
@@ -161,7 +162,7 @@ class TestButton : public QObject
 
     QString FixturePath(const QString& name) const
     {
-        return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/buttons/" + name;
+        return PanelFixtures::Path("buttons/" + name);
     }
 
 private Q_SLOTS:

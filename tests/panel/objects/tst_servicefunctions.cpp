@@ -2,15 +2,21 @@
 // languages, the system functions (recipe commands, calibration, saving,
 // restart, sound switches, backlight) and the multi-function that runs a
 // list of functions. Each row reads the function from its record and
-// checks the state of the service after a touch.
+// checks the state of the service after a touch. Functions get their
+// button's context, also inside a multi-function.
 #include "ButtonFncRecords.h"
 #include "CommandRecorder.h"
 #include "DataAccess.h"
 #include "DataSave.h"
+#include "functions/ButtonFnc_MultiFnc.h"
+#include "functions/NewButtonFnc.h"
+#include "functions/system/ButtonFnc_SaveParam.h"
 #include "MyMsgBox.h"
 #include "PanelFiles.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
+#include "PanelServices.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
 #include "RegisterMemory.h"
@@ -18,9 +24,6 @@
 #include "UserRight.h"
 #include "Utility.h"
 #include "WinControl.h"
-#include "functions/ButtonFnc_MultiFnc.h"
-#include "functions/NewButtonFnc.h"
-#include "functions/system/ButtonFnc_SaveParam.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +75,20 @@ QByteArray MultiRecord(const QList<QByteArray>& entries)
 // Whether a function's action shows.
 using Effect = std::function<bool()>;
 
+// A function that keeps the services its context gave it; its record is
+// the acts-on-press flag.
+const PanelServices* s_SeenServices = nullptr;
+
+class ServicesProbeFnc : public BaseButtonFnc
+{
+public:
+    ServicesProbeFnc(QDataStream& stream, const ObjectContext& context)
+    {
+        stream >> m_ActOnPress;
+        s_SeenServices = context.services;
+    }
+};
+
 QByteArray FileText(const QString& path)
 {
     QFile file(path);
@@ -118,6 +135,7 @@ private slots:
     void multiFunctionEntriesSeeNoTouch();
     void multiFunctionRefused_data();
     void multiFunctionRefused();
+    void functionsGetTheButtonsContext();
 
 private:
     void StartRecipes();
@@ -537,7 +555,7 @@ void TestServiceFunctions::editorRecords()
     QFETCH(int, tail);
     QFETCH(Effect, effect);
 
-    QFile fixture(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/buttons/" + file);
+    QFile fixture(PanelFixtures::Path("buttons/" + file));
     QVERIFY(fixture.open(QIODevice::ReadOnly));
     const QByteArray record = fixture.readAll().right(tail).append(char(Sentinel));
     const std::unique_ptr<BaseButtonFnc> fnc = Read(record);
@@ -648,6 +666,24 @@ void TestServiceFunctions::multiFunctionRefused()
     QVERIFY(s.status() != QDataStream::Ok);
     // Nothing of it ran while it was read.
     QCOMPARE(DataRead<bool>(BitReg, 0, Bit), false);
+}
+
+// Code 41 stands for any function that takes a context.
+void TestServiceFunctions::functionsGetTheButtonsContext()
+{
+    ButtonFncFactory::Register(41, "ServicesProbeFnc", &ButtonFncFactory::Make<ServicesProbeFnc>);
+    const PanelServices services = PanelServices::Process();
+    ObjectContext context;
+    context.services = &services;
+    for (const QByteArray& record : {PlainRecord(41), MultiRecord({PlainRecord(41)})}) {
+        s_SeenServices = nullptr;
+        QDataStream s(record);
+        PanelFormat::Pin(s);
+        BaseButtonFnc* fnc = nullptr;
+        QVERIFY(NewButtonFnc(s, fnc, context));
+        delete fnc;
+        QCOMPARE(s_SeenServices, &services);
+    }
 }
 
 QTEST_MAIN(TestServiceFunctions)

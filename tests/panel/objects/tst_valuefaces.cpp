@@ -9,23 +9,24 @@
 #include "Button.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
-#include "FaceTesting.h"
-#include "PanelFiles.h"
-#include "PanelFormat.h"
-#include "Lamp.h"
-#include "ObjectFactory.h"
-#include "PublicFnc.h"
-#include "RegisterMemory.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FaceClock.h"
-#include "faces/LampFnc_Bit.h"
-#include "faces/LampFnc_StatesShow.h"
-#include "faces/LampFnc_StepStates.h"
-#include "faces/LampFnc_TimeStates.h"
 #include "faces/Lamp_ASCIIShow.h"
 #include "faces/Lamp_DateTime.h"
 #include "faces/Lamp_NumberShow.h"
 #include "faces/Lamp_WeekShow.h"
+#include "faces/LampFnc_Bit.h"
+#include "faces/LampFnc_StatesShow.h"
+#include "faces/LampFnc_StepStates.h"
+#include "faces/LampFnc_TimeStates.h"
+#include "FaceTesting.h"
+#include "Lamp.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFixtures.h"
+#include "PanelFormat.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
 
 #include <QPainter>
 #include <QTextCodec>
@@ -249,7 +250,7 @@ private Q_SLOTS:
         QFETCH(int, address);
         QFETCH(QList<int>, words);
         QFETCH(QString, shown);
-        QFile fixture(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/" + file);
+        QFile fixture(PanelFixtures::Path(file));
         QVERIFY(fixture.open(QIODevice::ReadOnly));
         const QByteArray list = fixture.readAll().append(char(PanelFormat::EndMarker));
         QWidget page;

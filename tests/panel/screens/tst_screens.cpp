@@ -11,6 +11,7 @@
 #include "MyTitleBar.h"
 #include "NotBuiltObject.h"
 #include "ObjectFactory.h"
+#include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
@@ -28,6 +29,8 @@
 #include <QtTest>
 
 namespace {
+
+using PanelFiles::Bytes;
 
 // Stands for the host window: the signals the factory connects.
 class Host : public QObject
@@ -67,15 +70,6 @@ public Q_SLOTS:
 QWidget* NewRectObject(QDataStream& stream, const ObjectContext& context)
 {
     return new RectObject(stream, context);
-}
-
-QByteArray Bytes(const std::function<void(QDataStream&)>& write)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    PanelFormat::Pin(s);
-    write(s);
-    return bytes;
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)

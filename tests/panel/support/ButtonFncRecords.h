@@ -3,6 +3,7 @@
 // from their layouts and followed by a sentinel byte, and their reading
 // through NewButtonFnc; and the operation log of HsLog.db, switched on for
 // a list of log variables, whose entries the tests read back.
+#include "RegisterAttributes.h"
 #include "functions/BaseButtonFnc.h"
 
 #include <QByteArray>
@@ -17,15 +18,8 @@ namespace ButtonFncRecords {
 
 constexpr quint8 Sentinel = 0xC3;
 
-// Attribute words of local registers: value classes, a bit number, the
-// BCD number base.
-constexpr quint16 U16 = 0x0000;
-constexpr quint16 S16 = 0x2000;
-constexpr quint16 U32 = 0x4000;
-constexpr quint16 S32 = 0x6000;
-constexpr quint16 F32 = 0x8000;
-constexpr quint16 Bit = 0xC000;
-constexpr quint16 Bcd = 0x1000;
+// The attribute words of local registers.
+using namespace RegisterAttributes;
 
 // The record `fields` writes, then the sentinel.
 QByteArray Record(const std::function<void(QDataStream&)>& fields);

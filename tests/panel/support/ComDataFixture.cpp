@@ -1,4 +1,5 @@
 #include "ComDataFixture.h"
+#include "PanelFixtures.h"
 
 #include "CtrlAddr.h"
 #include "PanelFormat.h"
@@ -11,7 +12,7 @@ ComDataFixture ReadComDataFixture(const QString& name)
     constexpr int Frames = 1;
     constexpr int Dialogs = 1;
     ComDataFixture r;
-    QFile f(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/comdata/" + name);
+    QFile f(PanelFixtures::Path("comdata/" + name));
     if (!f.open(QIODevice::ReadOnly))
         return r;
     QDataStream s(&f);

@@ -13,7 +13,7 @@ int Hex(const QByteArray& bytes, int at, int digits, bool* ok)
 
 using namespace FxSimulatorFrames;
 
-FxSimulator::FxSimulator(const QString& device) : PtyDeviceSimulator(device, 0), m_Words(Words, 0) {}
+FxSimulator::FxSimulator(const QString& device, int station) : PtyDeviceSimulator(device, station), m_Words(Words, 0) {}
 
 QByteArray FxSimulator::Frame(const QByteArray& body, bool spoilSum)
 {

@@ -11,7 +11,8 @@
 class FxSimulator : public PtyDeviceSimulator
 {
 public:
-    explicit FxSimulator(const QString& device);
+    // The programming port has no station: 0.
+    FxSimulator(const QString& device, int station = 0);
     ~FxSimulator() override;   // stops the thread before the memory goes
 
     quint16 Word(int wordAddress) const;

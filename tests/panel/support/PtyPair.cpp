@@ -123,10 +123,12 @@ void PtyPeer::Drain()
     }
 }
 
-ScriptedPtyPeer::ScriptedPtyPeer(const QString& device, const QList<QByteArray>& replies, int frameSilenceMs)
+ScriptedPtyPeer::ScriptedPtyPeer(const QString& device, const QList<QByteArray>& replies, int frameSilenceMs,
+                                 int piece)
     : m_Peer(device)
     , m_Replies(replies)
     , m_FrameSilenceMs(frameSilenceMs)
+    , m_Piece(piece)
 {
 }
 
@@ -161,7 +163,11 @@ void ScriptedPtyPeer::run()
             if (index < m_Replies.size())
                 reply = m_Replies.at(index);
         }
-        if (!reply.isEmpty())
-            m_Peer.Write(reply);
+        const int piece = m_Piece > 0 && reply.size() <= ShortReply ? m_Piece : reply.size();
+        for (int at = 0; at < reply.size(); at += piece) {
+            if (at > 0)
+                QThread::msleep(2);
+            m_Peer.Write(reply.mid(at, piece));
+        }
     }
 }

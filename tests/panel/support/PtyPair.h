@@ -58,13 +58,17 @@ private:
 };
 
 // A peer that runs in its own thread and answers each frame it receives with
-// the next scripted reply (an empty reply: stay silent). It records the
-// frames it received.
+// the next scripted reply (an empty reply: stay silent), whole or, when it
+// is short (up to ShortReply bytes, a text rather than data), in pieces of
+// `piece` bytes with a pause between them. It records the frames it
+// received.
 class ScriptedPtyPeer : public QThread
 {
 public:
-    ScriptedPtyPeer(const QString& device, const QList<QByteArray>& replies, int frameSilenceMs = 20);
+    ScriptedPtyPeer(const QString& device, const QList<QByteArray>& replies, int frameSilenceMs = 20,
+                    int piece = 0);
     ~ScriptedPtyPeer() override;   // stops and joins the thread
+    static constexpr int ShortReply = 255;
 
     QList<QByteArray> Received() const;
     void Stop();
@@ -76,6 +80,7 @@ private:
     PtyPeer m_Peer;
     QList<QByteArray> m_Replies;
     int m_FrameSilenceMs;
+    int m_Piece;
     mutable QMutex m_Mutex;
     QList<QByteArray> m_Received;
     QAtomicInt m_Stop { 0 };

@@ -1,8 +1,9 @@
 #pragma once
 // The editor's side of the transfer protocol for the receiver's tests,
-// written from the protocol's description and not from the receiver: texts
-// end with one zero byte; a size is decimal digits; data follows "ready"
-// and is counted. Also the download a built project becomes: a zip whose
+// written from the protocol's description and not from the receiver: a
+// text is its characters alone, and the editor waits for the panel's reply
+// before it sends the next; a reply is what comes until the link is silent;
+// a size is decimal digits; data follows "ready" and is counted. Also the download a built project becomes: a zip whose
 // entries begin with "RunTime/", its checksum line and the six companion
 // files, in the order they are sent.
 #include <QBuffer>
@@ -176,16 +177,15 @@ public:
     {
     }
 
-    // Sends a text with its end byte; split: one byte per write, the link
-    // flushed between them, so that the panel reads it in pieces.
+    // Sends a text; split: one byte per write, the link flushed between
+    // them, so that the panel reads it in pieces.
     void Send(const QByteArray& text, bool split = false)
     {
-        const QByteArray bytes = text + '\0';
         if (!split) {
-            Write(bytes);
+            Write(text);
             return;
         }
-        for (const char c : bytes) {
+        for (const char c : text) {
             Write(QByteArray(1, c));
             Wait(3);
         }
@@ -197,17 +197,29 @@ public:
         Flush();
     }
 
-    // The next text of the panel; a null array when none came in time.
+    // The panel's next reply: the bytes that come until the link has been
+    // silent for a while; a null array when none came in time.
     QByteArray Reply(int timeoutMs = 5000)
     {
         QDeadlineTimer deadline(timeoutMs);
-        while (!m_Buffer.contains('\0') && !deadline.hasExpired())
+        while (m_Buffer.isEmpty() && !deadline.hasExpired())
             Pump();
-        const int end = m_Buffer.indexOf('\0');
-        if (end < 0)
+        if (m_Buffer.isEmpty())
             return QByteArray();
-        const QByteArray text = m_Buffer.left(end);
-        m_Buffer.remove(0, end + 1);
+        // a word the panel answers with is whole as it stands
+        static const QList<QByteArray> words{"start", "ready", "finish", "error", "empty", "downloading", "prohibit"};
+        for (int size = -1; size != m_Buffer.size();) {
+            for (const QByteArray& word : words) {
+                if (m_Buffer.startsWith(word)) {
+                    m_Buffer.remove(0, word.size());
+                    return word;
+                }
+            }
+            size = m_Buffer.size();
+            Wait(ReplySilenceMs);
+        }
+        QByteArray text;
+        text.swap(m_Buffer);
         return text;
     }
 
@@ -294,6 +306,8 @@ public:
     }
 
 private:
+    static constexpr int ReplySilenceMs = 30;
+
     void Pump()
     {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

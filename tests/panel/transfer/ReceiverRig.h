@@ -2,7 +2,9 @@
 // The receiver's stream links in the test process, each with an editor at
 // its far end: over TCP the test is the editor's server on 127.0.0.1 and the
 // receiver connects to it; over serial a socat pseudo-terminal pair stands
-// for the USB gadget.
+// for the USB gadget. The texts that only a silence ends are ended by a
+// shorter one than the panel's unless a test asks for the panel's own
+// (textSilenceMs -1), so that the many downloads of the tests stay quick.
 #include "EditorScript.h"
 #include "InstallRunner.h"
 #include "PtyPair.h"
@@ -19,7 +21,10 @@ class ReceiverRig
 {
 public:
     // link: "tcp" or "serial". False (with a reason) when it cannot be set up.
-    bool Start(const QString& link, InstallRunner* installs, QString* why, int idleTimeoutMs = -1)
+    static constexpr int QuickSilenceMs = 20;
+
+    bool Start(const QString& link, InstallRunner* installs, QString* why, int idleTimeoutMs = -1,
+               int stallTimeoutMs = -1, int textSilenceMs = QuickSilenceMs)
     {
         const PanelIdentity identity = PanelIdentity::FromEnvironment(QProcessEnvironment());
         if (link == QLatin1String("tcp")) {
@@ -38,6 +43,10 @@ public:
         }
         if (idleTimeoutMs > 0)
             m_Link->SetIdleTimeout(idleTimeoutMs);
+        if (stallTimeoutMs > 0)
+            m_Link->SetStallTimeout(stallTimeoutMs);
+        if (textSilenceMs > 0)
+            m_Link->SetTextSilence(textSilenceMs);
         m_Link->Start();
         if (!Connect()) {
             *why = QStringLiteral("the receiver's link did not come up");

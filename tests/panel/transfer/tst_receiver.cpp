@@ -9,8 +9,10 @@
 #include "PanelPaths.h"
 #include "ReceiverRig.h"
 #include "RuntimeSupervisor.h"
+#include "TransferReader.h"
 #include "Utility.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +29,13 @@ private:
     CommandRecorder m_Recorder;
 
     QString Hmi(const QString& relative) const { return Utility::s_HMIPath + QLatin1Char('/') + relative; }
+
+    // 16 MB of version requests, one after the other.
+    static constexpr int Requests = 1600000;
+    static QByteArray Burst()
+    {
+        return QByteArray("GetVersion").repeated(Requests);
+    }
 
     // An installed runtime folder that a failed download must leave alone.
     void InstallOldRuntime()
@@ -73,7 +82,9 @@ private slots:
 
     void versions_data() { BothLinks(); }
 
-    // Texts in pieces and several texts in one write are read alike.
+    // Texts have no end mark: one in pieces, several in one write and one
+    // ended by a zero byte (as a peer may send it) are read alike, and the
+    // replies are written as they stand.
     void versions()
     {
         InstallRunner installs;
@@ -81,11 +92,11 @@ private slots:
         Editor& editor = rig.Editor();
         editor.Send("CheckVersion", true);
         QCOMPARE(editor.Reply(), QByteArray("QN07000-V109"));
-        editor.Write(QByteArray("GetVersion\0version_ok\0CheckVersion\0GetVersion\0", 46));
+        editor.Write("GetVersionversion_okCheckVersionGetVersion");
+        QCOMPARE(editor.Reply(), QByteArray("V109,V100,V109QN07000-V109V109,V100,V109"));
+        editor.Write(QByteArray("GetVersion\0", 11));
         QCOMPARE(editor.Reply(), QByteArray("V109,V100,V109"));
-        QCOMPARE(editor.Reply(), QByteArray("QN07000-V109"));
-        QCOMPARE(editor.Reply(), QByteArray("V109,V100,V109"));
-        QVERIFY(editor.Silent(100));
+        QVERIFY(editor.Silent(300));
     }
 
     void download_data()
@@ -108,7 +119,8 @@ private slots:
         QFETCH(bool, banUpload);
         InstallOldRuntime();
         InstallRunner installs;
-        START_RIG(rig, installs);
+        // texts in pieces are ended by the panel's own silence
+        START_RIG(rig, installs, -1, -1, split ? -1 : ReceiverRig::QuickSilenceMs);
         const QList<Entry> entries = RuntimeEntries();
         const auto files = Download(Zip(entries));
         QCOMPARE(rig.Editor().RunDownload(files, banUpload, split), FinishedDownload());
@@ -303,7 +315,7 @@ private slots:
         // A text that is no size is no answer to "start": the download is
         // dropped and the text taken as a request, which this one is not.
         if (answer.isEmpty())
-            QVERIFY(editor.Silent(200));
+            QVERIFY(editor.Silent(ReceiverRig::QuickSilenceMs + 300));
         else
             QCOMPARE(editor.Reply(), answer);
         if (answer != "ready")
@@ -444,19 +456,21 @@ private slots:
         QCOMPARE(m_Recorder.Lines(), commands);
     }
 
-    void textWithoutEnd_data() { BothLinks(); }
+    void textTooLong_data() { BothLinks(); }
 
-    // A text without end is no message of this protocol: the receiver
-    // drops the link (over TCP the connection) and takes it up again.
-    void textWithoutEnd()
+    // A text longer than any of the protocol is no message of it: the
+    // receiver drops the link (over TCP the connection) and takes it up
+    // again.
+    void textTooLong()
     {
         InstallRunner installs;
         START_RIG(rig, installs);
-        rig.Editor().Write(QByteArray(255, 'a') + '\0');   // the longest text: no answer, still up
-        QVERIFY(rig.Editor().Silent(100));
+        // the longest text: a base-software name of 244 bytes, answered
+        rig.Editor().Send("update_HMI-" + QByteArray(244, 'a'));
+        QCOMPARE(rig.Editor().Reply(), QByteArray("start"));
         if (rig.Socket())
             QCOMPARE(rig.Socket()->state(), QAbstractSocket::ConnectedState);
-        rig.Editor().Write(QByteArray(256, 'a'));
+        rig.Editor().Write("ts_calibrate-" + QByteArray(243, '1'));
         if (rig.Socket()) {
             QTRY_COMPARE_WITH_TIMEOUT(rig.Socket()->state(), QAbstractSocket::UnconnectedState, 3000);
             QVERIFY(rig.Connect());
@@ -467,6 +481,96 @@ private slots:
         }
         rig.Editor().Send("CheckVersion");
         QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
+        QVERIFY(m_Recorder.Lines().isEmpty());
+    }
+
+    // An editor that asks for an upload, stops reading and keeps sending
+    // is dropped once more than a text has come; the receiver serves the
+    // next connection.
+    void anUploadTheEditorDoesNotReadIsDropped()
+    {
+        QByteArray copy(4 * 1024 * 1024, 'p');
+        WriteFile(PackageInstaller::StoredCopyPath(), copy);
+        InstallRunner installs;
+        ReceiverRig rig;
+        QString why;
+        QVERIFY2(rig.Start("tcp", &installs, &why), qPrintable(why));
+        rig.Editor().Send("upload");
+        QCOMPARE(rig.Editor().Reply(), QByteArray::number(copy.size()));
+        rig.Editor().Send("ready");
+        QTcpSocket* socket = rig.Socket();
+        const QByteArray chatter(1024, 'x');
+        for (int i = 0; i < 64 && socket->state() == QAbstractSocket::ConnectedState; ++i) {
+            socket->write(chatter);
+            QTest::qWait(10);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 3000);
+        QVERIFY(rig.Connect());
+        rig.Editor().Send("CheckVersion");
+        QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
+    }
+
+    // Answers that the editor does not take wait to leave, and nothing more
+    // is read meanwhile; past the wait the link is dropped.
+    void anEditorThatTakesNoAnswersIsDropped()
+    {
+        InstallRunner installs;
+        ReceiverRig rig;
+        QString why;
+        QVERIFY2(rig.Start("tcp", &installs, &why, -1, 500), qPrintable(why));
+        QTcpSocket* socket = rig.Socket();
+        socket->setReadBufferSize(1);   // the test's socket takes a byte and no more
+        socket->write(Burst());
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 20000);
+        QVERIFY(rig.Connect());
+        rig.Editor().Send("CheckVersion");
+        QCOMPARE(rig.Editor().Reply(), QByteArray("QN07000-V109"));
+    }
+
+    // Each byte of a burst is looked at a bounded number of times: 16 MB of
+    // requests read in one go take far less than a second, not minutes.
+    void readerTakesABurstInLinearTime()
+    {
+        const QByteArray burst = Burst();
+        TransferReader reader;
+        reader.Expect({{"GetVersion"}, {"download"}, {"download-0"}, {"update_HMI-", TransferReader::Form::Rest}});
+        QElapsedTimer clock;
+        clock.start();
+        reader.Append(burst);
+        int texts = 0;
+        QByteArray text;
+        while (reader.Next(text) == TransferReader::Text && text == "GetVersion")
+            ++texts;
+        QCOMPARE(texts, Requests);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A burst of 16 MB of requests is answered whole, each answer in turn.
+    void aBurstOfRequestsIsAnswered()
+    {
+        InstallRunner installs;
+        ReceiverRig rig;
+        QString why;
+        QVERIFY2(rig.Start("tcp", &installs, &why), qPrintable(why));
+        QTcpSocket* socket = rig.Socket();
+        const QByteArray burst = Burst();
+        QElapsedTimer clock;
+        clock.start();
+        socket->write(burst);
+        const QByteArray answer("V109,V100,V109");
+        qint64 received = 0;
+        bool same = true;
+        while (received < qint64(Requests) * answer.size() && clock.elapsed() < 120000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            const QByteArray bytes = socket->readAll();
+            for (int i = 0; i < bytes.size(); ++i)
+                same = same && bytes.at(i) == answer.at(int((received + i) % answer.size()));
+            received += bytes.size();
+        }
+        QCOMPARE(received, qint64(Requests) * answer.size());
+        QVERIFY(same);
+        qInfo("answered in %lld ms", clock.elapsed());
+        QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);
     }
 };
 

@@ -1,0 +1,10 @@
+#include "PanelFixtures.h"
+
+namespace PanelFixtures {
+
+QString Path(const QString& path)
+{
+    return QStringLiteral(QN_TEST_SOURCE_DIR) + QStringLiteral("/fixtures/panel/") + path;
+}
+
+} // namespace PanelFixtures
