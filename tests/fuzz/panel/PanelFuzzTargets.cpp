@@ -11,10 +11,12 @@
 // its own station, then one received frame. Inputs of the communication-file
 // target are a whole file of a project with three frames and two pop-up
 // windows; its slave and user-protocol slots are left to their threads and
-// count as refused here. The recipe-names target reads a stored names blob
+// count as refused here. The serial drivers' target is in
+// DriverFuzzTargets.cpp. The recipe-names target reads a stored names blob
 // of Recipe.db; the USB-package target checks a whole ".uq" file. The
 // project files' targets are in PanelFileTargets.cpp.
 #include "FuzzTargets.h"
+#include "DriverFuzzTargets.h"
 #include "PanelFileTargets.h"
 #include "TransferTargets.h"
 
@@ -377,6 +379,6 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("com_data"), &ReadComData, &ComDataSeeds},
         {QStringLiteral("recipe_names"), &ReadRecipeNames, &RecipeNamesSeeds},
         {QStringLiteral("usb_package"), &ReadUsbPackage, &UsbPackageSeeds},
-    } + PanelFileTargets::All() + TransferTargets::All();
+    } + PanelFileTargets::All() + DriverFuzzTargets::All() + TransferTargets::All();
     return targets;
 }
