@@ -244,8 +244,8 @@ bool CheckPrjVersion(const QString& path, const QString& version)
         QNProject::tr("工程版本为%1\n工程版本与软件版本不一致，是否先备份？").arg(version),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes) {
-        const QString copy = UiService::Instance()->GetSaveFileName(
-            UiService::MainWindow(), QNProject::tr("备份工程"), path, QNProject::tr("HMI工程文件(*.tq)"));
+        const QString copy = QNProject::AskPrjFilePath(UiService::MainWindow(), QNProject::tr("备份工程"), path,
+                                                       QNProject::tr("HMI工程文件(*.tq)"));
         if (!copy.isEmpty())
             QFile::copy(path, copy);
     } else if (answer != QMessageBox::No) {
@@ -258,12 +258,18 @@ bool CheckPrjVersion(const QString& path, const QString& version)
 
 } // namespace QNProjectFile
 
-bool QNProject::OpenPrj(const QString& path)
+bool QNProject::OpenPrj(const QString& path, bool intoRecentList)
 {
     Utility::ClearMessages();
     const QFileInfo file(path);
     if (!file.exists()) {
         Utility::ShowMessage(tr("HMI工程文件%1不存在!").arg(path), 2);
+        // a listed project that is gone leaves the list once that is said
+        if (g_RecentPrjList.removeAll(QDir::toNativeSeparators(path)) > 0) {
+            if (g_UserSettings)
+                g_UserSettings->setValue("RecentPrj", g_RecentPrjList);
+            ProjectShell::UpdateRecentPrjMenu();
+        }
         return false;
     }
     if (!file.isReadable() || !file.isWritable()) {
@@ -274,11 +280,6 @@ bool QNProject::OpenPrj(const QString& path)
     }
     if (!AskSavePrj())
         return false;
-    // a project named on the command line is opened before the start-up
-    // has finished and is not put into the list
-    if (g_ShowMessageOn)
-        AddRecentPrj(g_RecentPrjList, path);
-    ProjectShell::UpdateRecentPrjMenu();
 
     ClearProject();
     ProjectShell::SetProgress(0);
@@ -337,6 +338,12 @@ bool QNProject::OpenPrj(const QString& path)
     if (g_HMI->hmiParam->orientation != 0)
         std::swap(width, height);
     QNProjectFile::SetPosSizeRanges(width, height);
+
+    // Only a project that opened is listed. A project named on the command
+    // line is opened before the start-up has finished and is not listed.
+    if (g_ShowMessageOn && intoRecentList)
+        AddRecentPrj(g_RecentPrjList, path);
+    ProjectShell::UpdateRecentPrjMenu();
     return true;
 }
 
