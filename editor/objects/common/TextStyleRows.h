@@ -96,6 +96,7 @@ private Q_SLOTS:
     void btngpPosClicked(int id);
 
 private:
+    void ShowFont();
     void ShowShared();
 
     TextStyleWidgets m_Widgets;
