@@ -150,6 +150,14 @@ void TextStyleRows::ShowAll()
     ShowShared();
 }
 
+void TextStyleRows::ShowQuietly(int lang)
+{
+    PropertyDialogKit::Quietly(this, [&] {
+        Load();
+        SetLanguage(lang);
+    });
+}
+
 // The family and the size of the shown language; one the lists do not hold
 // (a family not installed here, a size outside the list) shows no entry
 // and stays as it is until another is chosen.

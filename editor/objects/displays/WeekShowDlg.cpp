@@ -72,10 +72,7 @@ void WeekShowDlg::ShowDay(int day)
     const int lang = qMax(0, ui->language->Shown());
     ui->face->Load();
     ui->flashing->Load();
-    PropertyDialogKit::Quietly(ui->text, [&] {
-        ui->text->Load();
-        ui->text->SetLanguage(lang);
-    });
+    ui->text->ShowQuietly(lang);
     ApplyRules();
     Changed();
 }
@@ -140,10 +137,7 @@ void WeekShowDlg::ckbStateTextPropAllSameStateChanged(int state)
     if (d.curState != 0) {
         const int lang = qMax(0, ui->language->Shown());
         ui->flashing->Load();
-        PropertyDialogKit::Quietly(ui->text, [&] {
-            ui->text->Load();
-            ui->text->SetLanguage(lang);
-        });
+        ui->text->ShowQuietly(lang);
     }
     ApplyRules();
     Changed();

@@ -188,10 +188,7 @@ void MultiStatePages::ShowState(int state)
     const int lang = qMax(0, ui->language->Shown());
     ui->face->Load();
     ui->flashing->Load(true);
-    PropertyDialogKit::Quietly(ui->text, [&] {
-        ui->text->Load();
-        ui->text->SetLanguage(lang);
-    });
+    ui->text->ShowQuietly(lang);
     PropertyDialogKit::Quietly(ui->picture, [&] { ui->picture->Load(); });
     ui->picture->ShowPicture();
     ApplyFaceRules();
@@ -349,10 +346,7 @@ void MultiStatePages::ckbStateTextPropAllSameStateChanged(int state)
     }
     if (d.curState != 0) {
         const int lang = qMax(0, ui->language->Shown());
-        PropertyDialogKit::Quietly(ui->text, [&] {
-            ui->text->Load();
-            ui->text->SetLanguage(lang);
-        });
+        ui->text->ShowQuietly(lang);
     }
     ApplyTextRules();
     m_Changed();
