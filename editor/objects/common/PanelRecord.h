@@ -47,6 +47,9 @@ public:
     // the old panels' byte is written as the longest one that does, with a
     // warning naming `objectName` in the build's first pass.
     static quint8 PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context);
+    // The warning of a press time that the old panels' byte cannot hold,
+    // for a type that says it in a pass of its own.
+    static void WarnPressTimeForOldPanels(quint8 pressTime, const QString& objectName, const RecordContext& context);
 
     // A face's code and style, then from V107 on the flashing mode, the
     // flashing colour `flashColour`, the used flag and `flashingBit` (the

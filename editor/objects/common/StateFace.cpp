@@ -93,6 +93,46 @@ const RecordLayout<StateFace>& StateFace::PictureRecord()
     return layout;
 }
 
+void StateFace::NameForState(int state)
+{
+    texts[0] = QString::number(state);
+    for (int lang = 1; lang < MultiLang::MaxLangCount; ++lang)
+        texts[lang] = QStringLiteral("lang%1").arg(lang + 1);
+}
+
+void StateFace::WriteAllTexts(QDataStream& s, const std::vector<StateFace>& faces)
+{
+    QStringList texts;
+    for (const StateFace& face : faces) {
+        for (const QString& text : face.texts)
+            texts << text;
+    }
+    s << texts;
+}
+
+bool StateFace::ReadAllTexts(QDataStream& s, std::vector<StateFace>& faces)
+{
+    QStringList texts;
+    StreamRead::ReadStringList(s, texts);
+    int i = 0;
+    for (StateFace& face : faces) {
+        for (QString& text : face.texts)
+            text = texts.value(i++);
+    }
+    return true;
+}
+
+void StateFace::NoteLostFontsOfStates(const std::vector<StateFace>& faces, const QString& lostFontText,
+                                      const QString& objectName, const RecordContext& context)
+{
+    for (size_t state = 0; state < faces.size(); ++state) {
+        // The state number goes in first; the face fills in the rest.
+        QString text = lostFontText;
+        text.replace(QLatin1String("%2"), QString::number(state));
+        faces[state].NoteLostFonts(text, objectName, context);
+    }
+}
+
 void StateFace::NoteLostFonts(const QString& lostFontText, const QString& objectName,
                               const RecordContext& context) const
 {

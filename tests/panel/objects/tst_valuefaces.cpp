@@ -215,7 +215,7 @@ private Q_SLOTS:
         // The golden records of the editor's tests, in the forms this panel
         // reads: a text display of LW100, five characters with the bytes of
         // each word exchanged; a text input of six characters, masked; a bit
-        // lamp on LW3 bit 5; a multi-state lamp on LW100 and button on LW7,
+        // lamp on LW3 bit 5 (also with one text for both states); a multi-state lamp on LW100 and button on LW7,
         // unsigned 32-bit, states by the custom values 5, 9, 70000 and 0; a
         // number display of the signed 32-bit LW100 times 2.5 less 1, two
         // decimals, up to 5000; a number input of the 16-bit BCD LW100.
@@ -227,6 +227,8 @@ private Q_SLOTS:
                                                     << QList<int>{0x4142} << "******";
             QTest::addRow("bit lamp %s", version) << "lamps/bitlight_" + v + ".bin" << false << 3
                                                   << QList<int>{0x20} << "state 1";
+            QTest::addRow("bit lamp with one text for both states %s", version)
+                << "lamps/bitlight_sametext_" + v + ".bin" << false << 3 << QList<int>{0x20} << "state 1";
             QTest::addRow("multi-state lamp %s", version) << "lamps/mstatelight_" + v + ".bin" << false << 100
                                                           << QList<int>{0x1170, 0x0001} << "state 2";
             // the words held 0 when the lamp was built: state 3 (value 0) stays
