@@ -6,6 +6,7 @@ void RegisterTextTypes();
 void RegisterLampTypes();
 void RegisterNumberTypes();
 void RegisterFunctionButtonTypes();
+void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
 
 void RegisterObjectFamilies()
@@ -15,5 +16,6 @@ void RegisterObjectFamilies()
     RegisterLampTypes();
     RegisterNumberTypes();
     RegisterFunctionButtonTypes();
+    RegisterDisplayTypes();
     RegisterStepButtonTypes();
 }

@@ -49,6 +49,11 @@ void PanelRecord::WriteLampHead(QDataStream& s, const GraphicsItem& item, const 
     conditions.CompileDisplay(s, context);
 }
 
+void PanelRecord::WriteLampHead(QDataStream& s, const GraphicsItem& item)
+{
+    s << qint8(PanelFormat::ObjectMarker) << LampKind << PanelRect(item) << qint8(0);
+}
+
 quint8 PanelRecord::PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context)
 {
     if (context.TargetAtLeast(107))

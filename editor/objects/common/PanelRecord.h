@@ -46,6 +46,8 @@ public:
     // an object that cannot be touched.
     static void WriteLampHead(QDataStream& s, const GraphicsItem& item, const ObjectConditions& conditions,
                               const RecordContext& context);
+    // The same for an object without a display condition: always shown.
+    static void WriteLampHead(QDataStream& s, const GraphicsItem& item);
 
     // The minimum press time (units of 100 ms) as the target takes it: from
     // V107 on unchanged, before in units of 10 ms. A time that does not fit
