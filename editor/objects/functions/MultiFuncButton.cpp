@@ -28,16 +28,16 @@ constexpr qint64 MinStepBytes = 1 + 4 + 11 + 1 + 1 + 1 + 4 + 1;
 
 // The panel's button functions of the steps.
 enum Code : qint8 {
-    BitSet = 0,
-    BitReset = 1,
-    BitSwitch = 2,
-    BitPressOn = 3,
-    BitPressOff = 4,
-    Const = 5,
-    NumberInput = 10,
-    MultiFunction = 15,
-    Frame = 20,
-    OpenDialog = 21,
+    CodeBitSet = 0,
+    CodeBitReset = 1,
+    CodeBitSwitch = 2,
+    CodeBitPressOn = 3,
+    CodeBitPressOff = 4,
+    CodeConst = 5,
+    CodeNumberInput = 10,
+    CodeMultiFunction = 15,
+    CodeFrame = 20,
+    CodeOpenDialog = 21,
 };
 
 // A register's base in its triple: 9 stands for BCD.
@@ -236,7 +236,7 @@ int MultiFuncButton::CompileToPanel(QDataStream& s, const RecordContext& context
         written << i;
     }
     written << jumps;
-    s << qint8(MultiFunction) << qint8(written.size());
+    s << qint8(CodeMultiFunction) << qint8(written.size());
     for (int i : written)
         CompileStep(s, i, context);
     return 0;
@@ -257,13 +257,13 @@ void MultiFuncButton::CompileStep(QDataStream& s, int index, const RecordContext
         break;
     case StcMultiFunc::CoilJog:
         // A jog acts on press and on release alike.
-        s << qint8(step.jogLevel ? BitPressOn : BitPressOff) << Addresses().PanelForm(*this, StepSlot, index, context);
+        s << qint8(step.jogLevel ? CodeBitPressOn : CodeBitPressOff) << Addresses().PanelForm(*this, StepSlot, index, context);
         break;
     case StcMultiFunc::FrameJump:
         CompileJump(s, step, context);
         break;
     case StcMultiFunc::WriteData:
-        s << qint8(Const) << qint8(UtilityHMI::DataTypeToValueType(step.dataType))
+        s << qint8(CodeConst) << qint8(UtilityHMI::DataTypeToValueType(step.dataType))
           << Addresses().PanelForm(*this, StepSlot, index, context);
         if (pressFlag)
             s << step.actOnPress;
@@ -282,17 +282,17 @@ void MultiFuncButton::CompileJump(QDataStream& s, const StcMultiFunc& step, cons
     case StcMultiFunc::StartFrame: {
         const qint8 start = g_HMI && g_HMI->hmiConfig ? g_HMI->hmiConfig->hmiStart.startFrame : qint8(0);
         // Stored in a signed byte with -1 for none.
-        s << qint8(Frame) << qint16(start == -1 ? -1 : int(quint8(start)));
+        s << qint8(CodeFrame) << qint16(start == -1 ? -1 : int(quint8(start)));
         break;
     }
     case StcMultiFunc::PreviousFrame:
-        s << qint8(Frame) << PanelRecord::PreviousFramePosition(*this);
+        s << qint8(CodeFrame) << PanelRecord::PreviousFramePosition(*this);
         break;
     case StcMultiFunc::AFrame:
-        s << qint8(Frame) << qint16(step.targetPos);
+        s << qint8(CodeFrame) << qint16(step.targetPos);
         break;
     default:  // a pop-up window
-        s << qint8(OpenDialog) << qint8(step.targetPos);
+        s << qint8(CodeOpenDialog) << qint8(step.targetPos);
         break;
     }
     if (context.TargetAtLeast(107))
@@ -305,7 +305,7 @@ void MultiFuncButton::CompileUserInput(QDataStream& s, int index, const RecordCo
     const StcMultiFunc& step = steps[size_t(index)];
     // The keypad shows the register's present value (option bit 0); no
     // state table, fixed limits.
-    s << qint8(NumberInput) << false << qint8(1) << qint8(step.dataType == DataType_Float ? 4 : 0)
+    s << qint8(CodeNumberInput) << false << qint8(1) << qint8(step.dataType == DataType_Float ? 4 : 0)
       << Addresses().PanelForm(*this, StepSlot, index, context);
     if (context.TargetAtLeast(107))
         s << step.actOnPress;
