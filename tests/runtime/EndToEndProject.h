@@ -4,7 +4,11 @@
 // button that shows frame 1; below them a number display, a number input
 // and a three-state lamp on holding register 100 and a bit lamp on coil 0;
 // below them a text label that blinks while coil 0 is set, and the time
-// (with seconds), date and weekday displays of the panel's clock;
+// (with seconds), date and weekday displays of the panel's clock; a
+// function button that switches to the project's second language (its
+// text "中文", then "English"), and below all a multi-function button whose
+// one touch sets coil 1, writes 1234 to holding register 101 and shows
+// frame 1;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
@@ -15,8 +19,10 @@ class BitButton;
 class BitLight;
 class DateShow;
 class FrameButton;
+class FuncButton;
 class HMI;
 class MStateLight;
+class MultiFuncButton;
 class NumberInput;
 class NumberShow;
 class TextLabel;
@@ -37,6 +43,8 @@ struct EndToEndProject
     TimeShow* time = nullptr;
     DateShow* date = nullptr;
     WeekShow* week = nullptr;
+    FuncButton* language = nullptr;
+    MultiFuncButton* steps = nullptr;
 
     enum Link { Tcp, Rtu };
 
