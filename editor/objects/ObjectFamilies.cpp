@@ -5,6 +5,7 @@ void RegisterButtonTypes();
 void RegisterTextTypes();
 void RegisterLampTypes();
 void RegisterNumberTypes();
+void RegisterPictureTypes();
 
 void RegisterObjectFamilies()
 {
@@ -12,4 +13,5 @@ void RegisterObjectFamilies()
     RegisterTextTypes();
     RegisterLampTypes();
     RegisterNumberTypes();
+    RegisterPictureTypes();
 }

@@ -28,6 +28,13 @@ public:
     // The preview object; it lives as long as the dialog.
     T* Preview() const { return m_Preview; }
 
+    ~PropertyDialog() override
+    {
+        // A form without a preview view leaves the preview in no scene.
+        if (!m_Preview->scene())
+            delete m_Preview;
+    }
+
 protected:
     // `object` is read here once: its properties and its number.
     PropertyDialog(const T* object, QWidget* parent)
@@ -131,5 +138,5 @@ protected:
 
 private:
     Properties m_Value;
-    T* m_Preview;   // its scene deletes it
+    T* m_Preview;   // its scene deletes it, or the dialog when it is in none
 };

@@ -22,7 +22,10 @@ void PropertyDialogBase::SetUpFrame(QGraphicsItem* preview, const QString& idTex
     m_IdText = idText;
     m_HelpFolder = helpFolder;
     m_HelpTopic = helpTopic;
-    PropertyDialogKit::SetupPreview(this, DialogKit::Need<QGraphicsView>(this, "gvPreview"), preview);
+    // A dialog that previews its object otherwise (the GIF picture plays
+    // its file in a label) has no preview view.
+    if (auto* view = findChild<QGraphicsView*>(QStringLiteral("gvPreview")))
+        PropertyDialogKit::SetupPreview(this, view, preview);
     DialogKit::Need<QLineEdit>(this, "editControlID")->setText(idText);
     auto* box = DialogKit::Need<QDialogButtonBox>(this, "BtnBox");
     DialogKit::SetButtonTexts(box);
