@@ -3,11 +3,14 @@
 #include "common/ObjectRegistration.h"
 #include "pictures/GIFImage.h"
 #include "pictures/GIFImageDlg.h"
+#include "pictures/MStateImage.h"
+#include "pictures/MStateImageDlg.h"
 #include "pictures/StaticImage.h"
 #include "pictures/StaticImageDlg.h"
 
 void RegisterPictureTypes()
 {
     RegisterObjectType<StaticImage>();
+    RegisterObjectType<MStateImage>();
     RegisterObjectType<GIFImage>();
 }

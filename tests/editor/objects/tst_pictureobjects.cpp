@@ -17,10 +17,12 @@
 #include "TestAppDir.h"
 #include "Utility.h"
 #include "pictures/GIFImage.h"
+#include "pictures/MStateImage.h"
 #include "pictures/StaticImage.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPicture>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -87,6 +89,33 @@ QByteArray GifRecord(const QString& path, qint16 end = -21931)
         Addr(s, false, "", "");
         s << true;
         s << true << qint8(0x85);
+        s << end;
+    });
+}
+
+// A multi-state picture of `count` states of `type` (0 bit, 1 word, 2
+// timed): state i shows picture ":/p<i>.svg", stretched but for state 1
+// (bottom right, margin 5); states 1 and 2 flash by their bits.
+QByteArray MStateRecord(bool v107, bool v108, int count, int type, qint16 end = -21931)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << 200.0 << 100.0 << 100.0 << 50.0 << qint16(12);
+        s << qint8(1) << qint8(count) << qint8(type) << qint8(type == 0 ? 7 : 1);
+        Addr(s, type != 0, type == 0 ? "HW_Bit" : "HW", type == 0 ? "4.1" : "100");
+        s << qint16(25);
+        for (int i = 0; i < count; ++i)
+            s << false << QString(":/p%1.svg").arg(i) << true << (i != 1) << qint8(i == 1 ? 8 : 4) << qint8(i == 1 ? 5 : 0);
+        s << true;
+        Addr(s, false, "HW_Bit", "1.0");
+        s << true << false << qint8(0);
+        if (v107) {
+            for (int i = 0; i < count; ++i) {
+                s << qint8(i >= 1 && i <= 2 ? 1 : 0) << (i >= 1 && i <= 2);
+                Addr(s, false, i >= 1 && i <= 2 ? "HW_Bit" : "", i >= 1 && i <= 2 ? QString("6.%1").arg(i) : "");
+            }
+        }
+        if (v108)
+            ImgList(s, {":/a.svg"}, {true}, "Named");
         s << end;
     });
 }
@@ -168,6 +197,89 @@ QByteArray PanelGifGolden()
     });
 }
 
+// Three states: state 0 a library SVG, state 1 a picture placed bottom
+// right with margin 5, state 2 none; states 1 and 2 flash, state 1 by its bit.
+MStateImage* PanelMState(QGraphicsScene* scene, int type)
+{
+    auto* o = new MStateImage(QRectF(-50, -25, 100, 50));
+    scene->addItem(o);
+    o->setPos(200, 100);
+    o->stateType = quint8(type);
+    if (type == MStateImageData::BitState) {
+        o->RemoveLastState();
+        o->dataType = DataType_Bool;
+        o->readAddr = StcAddr();
+        o->readAddr.regName = "HW_Bit";
+        o->readAddr.addrText = "4.1";
+    } else {
+        o->dataType = DataType_UInt32;
+        o->readAddr.addrText = "100";
+    }
+    o->faces[0].picture.SetPath(LibrarySvg, true);
+    o->faces[1].picture.SetPath(LibrarySvg, true);
+    o->faces[1].picture.stretch = false;
+    o->faces[1].picture.alignment = Qt::AlignRight | Qt::AlignBottom;
+    o->faces[1].picture.margin = 5;
+    for (int i = 1; i < o->StateCount(); ++i)
+        o->flashings[size_t(i)].mode = 1;
+    o->flashings[1].bitUsed = true;
+    o->flashings[1].bit.regName = "HW_Bit";
+    o->flashings[1].bit.addrText = "6.1";
+    o->timeInterval = 15;
+    o->conditions.showGradeCtrl = {true, 0x03};
+    return o;
+}
+
+void PictureFace(QDataStream& s, int state)
+{
+    const QString path = state < 2 ? QString("./RunTime/SysPiclib/lamp003_2_1.svg") : QString();
+    s << true << path << (state != 1) << qint8(state == 1 ? 8 : 4) << qint8(state == 1 ? 5 : 0);
+    s << QColor() << QBrush() << QColor() << qint16(0x84) << qint8(0) << QList<QFont>{QGuiApplication::font()}
+      << QStringList{QString()};
+}
+
+QByteArray PanelMStateGolden(const QString& target, int type)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(0) << QRect(150, 75, 100, 50) << qint8(1) << qint8(0x03);
+        const bool v107 = AtLeast(target, "V107");
+        if (type == MStateImageData::BitState) {
+            s << qint8(1) << qint8(1);
+            if (v107) {
+                s << qint8(2) << qint8(0) << QColor() << QColor() << true;
+                BitTriple(s, 6, 1);
+                s << false;
+                BitTriple(s, 0, 0);
+            }
+            BitTriple(s, 4, 1);
+            PictureFace(s, 1);
+            PictureFace(s, 0);
+        } else if (type == MStateImageData::WordState) {
+            s << qint8(2) << qint8(2) << qint8(1) << Attr(2, 2, 0, 0) << qint16(100) << qint16(0);
+            if (AtLeast(target, "V105"))
+                s << qint16(3);
+            else
+                s << qint8(3);
+            s << qint8(0);
+            if (v107) {
+                s << qint32(3) << qint8(0) << qint8(2) << qint8(2) << QColor() << QColor() << QColor();
+                s << qint32(3) << false << true << false;
+                BitTriple(s, 0, 0);
+                BitTriple(s, 6, 1);
+                BitTriple(s, 0, 0);
+            }
+            for (int i = 0; i < 3; ++i)
+                PictureFace(s, i);
+            if (AtLeast(target, "V105"))
+                s << false;
+        } else {
+            s << qint8(3) << qint8(1) << qint8(3) << qint16(15);
+            for (int i = 0; i < 3; ++i)
+                PictureFace(s, i);
+        }
+    });
+}
+
 const VersionOrdinals Ordinals = {{"V102T05", 20}, {"V102T06", 30}, {"V103T01", 40}, {"V105", 100},
                                   {"V107", 140},    {"V108", 190},    {"V110", 250}};
 
@@ -197,11 +309,31 @@ class TestPictureObjects : public QObject
             g->runBit.address.regName = "HW_Bit";
             g->runBit.address.addrText = "7.1";
             g->conditions.showGradeCtrl = {true, 0x21};
+        } else if (auto* m = dynamic_cast<MStateImage*>(object)) {
+            m->AppendState();
+            m->curState = 3;
+            m->stateType = MStateImageData::TimedStates;
+            m->dataType = MStateImageData::NoDataType;
+            m->timeInterval = 600;
+            m->faces[2].picture.SetPath(LibrarySvg, true);
+            m->faces[2].picture.margin = 9;
+            m->flashings[3] = {1, true, StcAddr()};
+            m->flashings[3].bit.regName = "HW_Bit";
+            m->flashings[3].bit.addrText = "3.3";
+            m->conditions.showBitCtrl.enable = true;
+            m->imgList.objectName = "MImg0000";
         }
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_Project.Prepare(); }
+    void initTestCase()
+    {
+        m_Project.Prepare();
+        // The editor's own application font, which the picture faces carry.
+        QFont font("Times New Roman");
+        font.setPixelSize(13);
+        QGuiApplication::setFont(font);
+    }
     void cleanupTestCase() { m_Project.Finish(); }
     void init() { m_Project.Open(); }
     void cleanup()
@@ -225,6 +357,10 @@ private Q_SLOTS:
                                         << QStringList{"-闪烁-位控制闪烁"};
         QTest::newRow("GIF picture") << 65573 << "GImg" << "GIF Image" << "GIF图片"
                                      << QStringList{"-运行-控制位", "-显示-控制位"};
+        QTest::newRow("multi-state picture")
+            << 65572 << "MImg" << "Multi-State Image" << "多态图片"
+            << QStringList{"-监视地址", "-显示-控制位", "-状态0闪烁-位控制闪烁", "-状态1闪烁-位控制闪烁",
+                           "-状态2闪烁-位控制闪烁"};
     }
 
     void registration()
@@ -268,6 +404,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         QTest::newRow("static picture") << 65571;
         QTest::newRow("GIF picture") << 65573;
+        QTest::newRow("multi-state picture") << 65572;
     }
 
     void roundTrip()
@@ -384,6 +521,79 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(g_CustomlibDir + "/secret.png"));
     }
 
+    void mstateOlderForms_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("v107");
+        QTest::addColumn<bool>("v108");
+        QTest::newRow("V105") << "V105" << false << false;
+        QTest::newRow("V107") << "V107" << true << false;
+        QTest::newRow("V108") << "V108" << true << true;
+    }
+
+    void mstateOlderForms()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, v107);
+        QFETCH(bool, v108);
+        ScopedVersionTable table(Ordinals, version);
+        int result = -1;
+        bool atEnd = false;
+        QScopedPointer<MStateImage> o(Load<MStateImage>(MStateRecord(v107, v108, 4, 1), &result, &atEnd));
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(o->StateCount(), 4);
+        QCOMPARE(o->curState, quint16(1));
+        QCOMPARE(o->stateType, quint8(MStateImageData::WordState));
+        QCOMPARE(o->readAddr.addrText, QString("100"));
+        QCOMPARE(o->timeInterval, qint16(25));
+        QCOMPARE(o->faces[3].picture.path, QString(":/p3.svg"));
+        QVERIFY(!o->faces[1].picture.stretch);
+        QCOMPARE(o->faces[1].picture.alignment, int(Qt::AlignRight | Qt::AlignBottom));
+        QCOMPARE(o->faces[1].picture.margin, quint8(5));
+        QVERIFY(o->conditions.showBitCtrl.enable);
+        QCOMPARE(o->flashings[2].mode, quint8(v107 ? 1 : 0));
+        QCOMPARE(o->flashings[2].bitUsed, v107);
+        QCOMPARE(o->flashings[2].bit.addrText, v107 ? QString("6.2") : QString());
+        QCOMPARE(o->imgList.objectName, v108 ? QString("Named") : QString("MImg0012"));
+        const QStringList rebuilt{":/p0.svg", ":/p1.svg", ":/p2.svg", ":/p3.svg"};
+        QCOMPARE(o->imgList.paths, v108 ? QStringList{":/a.svg"} : rebuilt);
+        QCOMPARE(o->GetControlNo(), qint16(0));
+        QCOMPARE(o->pos(), QPointF(200, 100));
+    }
+
+    // A state count outside 2..32, a bit form of other than two states and
+    // a wrong end marker are refused with 7, never indexed later.
+    void mstateRefusedRecords_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("result");
+        QTest::newRow("one state") << 1 << 1 << -21931 << 7;
+        QTest::newRow("33 states") << 33 << 1 << -21931 << 7;
+        QTest::newRow("32 states") << 32 << 1 << -21931 << 0;
+        QTest::newRow("bit form of 3") << 3 << 0 << -21931 << 7;
+        QTest::newRow("state type 9 of 3") << 3 << 9 << -21931 << 7;
+        QTest::newRow("bit form of 2") << 2 << 0 << -21931 << 0;
+        QTest::newRow("timed, 3") << 3 << 2 << -21931 << 0;
+        QTest::newRow("end marker") << 3 << 1 << 0x55AA << 7;
+    }
+
+    void mstateRefusedRecords()
+    {
+        QFETCH(int, count);
+        QFETCH(int, type);
+        QFETCH(int, end);
+        QFETCH(int, result);
+        ScopedVersionTable table(Ordinals, "V110");
+        int got = -1;
+        bool atEnd = false;
+        QScopedPointer<MStateImage> o(
+            Load<MStateImage>(MStateRecord(true, true, count, type, qint16(end)), &got, &atEnd));
+        QCOMPARE(got, result);
+    }
+
     // ---- Painting ----
 
     // The picture stretched over the object: red on the left, blue on the
@@ -429,6 +639,25 @@ private Q_SLOTS:
     }
 
     // Objects that show one file share its decoded picture.
+    // The editor paints the shown state's picture, placed as its record
+    // says; a state without a picture paints nothing.
+    void mstatePainting()
+    {
+        QScopedPointer<MStateImage> o(new MStateImage(QRectF(-60, -30, 120, 60)));
+        o->faces[1].picture.SetPath(Imported("small.png", "ExtPic8.png"), false);
+        QCOMPARE(PaintedOnBlue(o.data()).pixel(10, 30), qRgb(0, 0, 255));
+        o->ShowState(1);
+        QImage image = PaintedOnBlue(o.data());
+        QCOMPARE(qRed(image.pixel(10, 30)) > 200, true);
+        QCOMPARE(qBlue(image.pixel(110, 30)) > 200, true);
+        // Not stretched: half the size, in the bottom right corner.
+        o->faces[1].picture.stretch = false;
+        o->faces[1].picture.alignment = Qt::AlignRight | Qt::AlignBottom;
+        image = PaintedOnBlue(o.data());
+        QCOMPARE(image.pixel(10, 10), qRgb(0, 0, 255));
+        QVERIFY(qRed(image.pixel(70, 50)) > 200);
+    }
+
     void picturesSharedByPath()
     {
         const QString path = Imported("small.png", "ExtPic6.png");
@@ -446,7 +675,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("target");
         for (const char* target : {"V102", "V103", "V104", "V105", "V107", "V109"}) {
-            for (const char* name : {"staticimage", "gifimage"})
+            for (const char* name : {"staticimage", "gifimage", "mstateimage_bit", "mstateimage_word",
+                                     "mstateimage_timed"})
                 QTest::newRow(qPrintable(QString("%1 %2").arg(name, target))) << QString(name) << QString(target);
         }
     }
@@ -460,6 +690,10 @@ private Q_SLOTS:
         if (name == "staticimage") {
             item = PanelStatic(m_Project.frame);
             golden = PanelStaticGolden(target);
+        } else if (name.startsWith("mstateimage")) {
+            const int type = name.endsWith("bit") ? 0 : name.endsWith("word") ? 1 : 2;
+            item = PanelMState(m_Project.frame, type);
+            golden = PanelMStateGolden(target, type);
         } else {
             const QString path = Imported("three_frames.gif", "ExtPic0.gif");
             Utility::MakeRunTimePic(path, 80, 40);
