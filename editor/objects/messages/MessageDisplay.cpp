@@ -3,6 +3,7 @@
 #include "common/ObjectRecord.h"
 #include "common/PanelRecord.h"
 #include "DataTypes.h"
+#include "ObjectTypeRegistry.h"
 #include "StreamRead.h"
 
 #include <QDataStream>
@@ -137,6 +138,12 @@ const RecordLayout<MessageDisplay>& MessageDisplay::Record()
         }),
     };
     return layout;
+}
+
+void MessageDisplay::AddOwnOperations(ObjectType& operations)
+{
+    operations.picturePaths = nullptr;
+    operations.imageList = nullptr;
 }
 
 void MessageDisplay::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

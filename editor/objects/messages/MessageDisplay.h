@@ -18,6 +18,7 @@ struct MessageDisplayData : MultiStateData
 };
 
 class MessageDisplayDlg;
+struct ObjectType;
 
 // The message display: shows the text of the state the monitor address
 // selects (a word's value, or a bit), each state with its own face, text
@@ -34,6 +35,9 @@ public:
 
     static const AddressTable<MessageDisplayData>& Addresses();
     static const RecordLayout<MessageDisplay>& Record();
+    // Its faces carry no picture: nothing of it goes through the picture
+    // walks or into the picture library's project groups.
+    static void AddOwnOperations(ObjectType& operations);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;

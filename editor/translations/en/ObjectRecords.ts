@@ -103,6 +103,14 @@
         <source>范围选项卡-最小值地址</source>
         <translation>Range tab-minimum address</translation>
     </message>
+    <message>
+        <source>-运行-控制位</source>
+        <translation>-Run-Control Bit</translation>
+    </message>
+    <message>
+        <source>运行选项卡-控制位地址</source>
+        <translation>Run tab-Control bit address</translation>
+    </message>
 </context>
 <context>
     <name>PanelRecord</name>
@@ -116,6 +124,13 @@
     <message>
         <source>%1：目标画面%2已不存在（被重新编号或删除），该按钮在触摸屏上不起作用，请重新选择目标画面!</source>
         <translation>%1: the target frame %2 no longer exists (renumbered or deleted), the button does nothing on the panel, please choose the target frame again!</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectRecord</name>
+    <message>
+        <source>%1：图片%2不在工程的图片文件夹中，已舍弃!</source>
+        <translation>%1: the picture %2 is not in the project's picture folders and was dropped!</translation>
     </message>
 </context>
 </TS>
