@@ -160,7 +160,9 @@ void SettingsAddresses::VisitMacro(StcMacro& macro, const AddressWalk& walk, con
 {
     using namespace SettingsAddressWalk;
     Walker w(walk, visit);
-    w.Trigger(macro.kind == StcMacro::BitTrigger || !w.Collecting(), macro.triggerAddr, false);
+    // only a bit-trigger macro uses its trigger address; the other kinds keep
+    // an empty one, which the build's address check must not refuse
+    w.Trigger(macro.kind == StcMacro::BitTrigger, macro.triggerAddr, false);
     for (StcMacroVar& var : macro.vars) {
         const int words = Words(var.dataType);
         QList<AddressUse> uses;

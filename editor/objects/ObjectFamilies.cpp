@@ -5,6 +5,8 @@ void RegisterButtonTypes();
 void RegisterTextTypes();
 void RegisterLampTypes();
 void RegisterNumberTypes();
+void RegisterDisplayTypes();
+void RegisterStepButtonTypes();
 void RegisterPictureTypes();
 void RegisterMessageTypes();
 
@@ -14,6 +16,8 @@ void RegisterObjectFamilies()
     RegisterTextTypes();
     RegisterLampTypes();
     RegisterNumberTypes();
+    RegisterDisplayTypes();
+    RegisterStepButtonTypes();
     RegisterPictureTypes();
     RegisterMessageTypes();
 }

@@ -294,7 +294,8 @@ QList<AddressRow<Data>> Conditions()
 
 // The flashing bit of face `flashing`, in use while it is switched on;
 // flashing bits reach the panel, and so the address collection, from V107 on.
-template<typename Data, FaceFlashing Data::*flashing>
+// The flashing may be a member of a part `Owner` that Data derives from.
+template<typename Data, typename Owner, FaceFlashing Owner::*flashing>
 QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
 {
     using Row = AddressRow<Data>;
@@ -304,6 +305,11 @@ QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
                     return (d.*flashing).bitUsed && (walk.walker != AddressWalk::Collection || walk.TargetAtLeast(107));
                 },
                 nullptr, slot, "", ""}};
+}
+template<typename Data, FaceFlashing Data::*flashing>
+QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
+{
+    return FlashingBit<Data, Data, flashing>(role, slot);
 }
 
 }  // namespace AddressRows

@@ -42,12 +42,17 @@ public:
     // an object that cannot be touched.
     static void WriteLampHead(QDataStream& s, const GraphicsItem& item, const ObjectConditions& conditions,
                               const RecordContext& context);
+    // The same for an object without a display condition: always shown.
+    static void WriteLampHead(QDataStream& s, const GraphicsItem& item);
 
     // The minimum press time (units of 100 ms) as the target takes it: from
     // V107 on unchanged, before in units of 10 ms. A time that does not fit
     // the old panels' byte is written as the longest one that does, with a
     // warning naming `objectName` in the build's first pass.
     static quint8 PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context);
+    // The warning of a press time that the old panels' byte cannot hold,
+    // for a type that says it in a pass of its own.
+    static void WarnPressTimeForOldPanels(quint8 pressTime, const QString& objectName, const RecordContext& context);
 
     // A face's code and style, then from V107 on the flashing mode, the
     // flashing colour `flashColour`, the used flag and `flashingBit` (the

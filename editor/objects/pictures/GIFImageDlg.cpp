@@ -16,7 +16,8 @@ GIFImageDlg::GIFImageDlg(const GIFImage* object, QWidget* parent)
     , m_RunState(new QButtonGroup(this))
 {
     ui->setupUi(this);
-    SetUpFrame("TextImage");
+    // The preview is the label that plays the file.
+    SetUpFrameWithoutPreview("TextImage");
     GIFImageData& d = Data();
     ui->lbPreview->setMovie(m_Movie);
     ui->lbPreview->setScaledContents(true);

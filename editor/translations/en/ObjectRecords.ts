@@ -127,6 +127,32 @@
     </message>
 </context>
 <context>
+    <name>SliderSwitch</name>
+    <message>
+        <source>%1：%2“%3”不是%4，按0写入!</source>
+        <translation>%1: the %2 "%3" is no %4 and is written as 0!</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>maximum</translation>
+    </message>
+</context>
+<context>
+    <name>StepStatesData</name>
+    <message>
+        <source>%1：V105之前版本的触摸屏没有该控件，V102至V104的画面中不含它!</source>
+        <translation>%1: panels before V105 have no such object; the screens for V102 to V104 leave it out!</translation>
+    </message>
+    <message>
+        <source>%1：状态%2的自定义状态值“%3”不是%4，按0写入!</source>
+        <translation>%1: the custom value "%3" of state %2 is no %4 and is written as 0!</translation>
+    </message>
+</context>
+<context>
     <name>ObjectRecord</name>
     <message>
         <source>%1：图片%2不在工程的图片文件夹中，已舍弃!</source>

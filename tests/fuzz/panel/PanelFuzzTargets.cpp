@@ -18,6 +18,7 @@
 #include "FuzzTargets.h"
 #include "DriverFuzzTargets.h"
 #include "PanelFileTargets.h"
+#include "TransferTargets.h"
 
 #include "ComDataBytes.h"
 #include "ComDataFile.h"
@@ -26,6 +27,7 @@
 #include "RecipeNames.h"
 #include "UsbPackage.h"
 #include "UsbPackageDigest.h"
+#include "PanelPaths.h"
 #include "Utility.h"
 
 #include "CComPro_Modbus.h"
@@ -360,9 +362,11 @@ void FuzzTargets::Prepare(int& argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
     }
-    // The control-bit section restores its bits from a database of its own.
-    static QTemporaryDir databases;
-    Utility::s_DataBasePath = databases.path();
+    // The panel's folders are the process's own: the control-bit section
+    // restores its bits from a database there, and the receiver's targets
+    // install and remove below its HMI folder.
+    static QTemporaryDir root;
+    PanelPaths::Use(root.path());
     Slave();
 }
 
@@ -375,6 +379,6 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("com_data"), &ReadComData, &ComDataSeeds},
         {QStringLiteral("recipe_names"), &ReadRecipeNames, &RecipeNamesSeeds},
         {QStringLiteral("usb_package"), &ReadUsbPackage, &UsbPackageSeeds},
-    } + PanelFileTargets::All() + DriverFuzzTargets::All();
+    } + PanelFileTargets::All() + DriverFuzzTargets::All() + TransferTargets::All();
     return targets;
 }

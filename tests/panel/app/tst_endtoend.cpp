@@ -225,6 +225,10 @@ class TestEndToEnd : public QObject
 
     // Runs qn_demoruntime on folder for the device ("rtu" or a TCP port)
     // and returns the emulator's command line it prints.
+    // Whether qn_demoruntime is there: a build for the panel's processor has
+    // no editor code.
+    static constexpr bool EditorBuilt = sizeof(QN_DEMORUNTIME) > 1;
+
     static QStringList MakeProject(const QString& folder, const QString& device, QString& report)
     {
         QProcess maker;
@@ -264,6 +268,8 @@ private Q_SLOTS:
 
     void theFirstProjectRunsAsAUserTriesIt()
     {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
         QFETCH(bool, rtu);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
@@ -389,6 +395,8 @@ private Q_SLOTS:
     // banner names the refused address.
     void aRefusedWriteIsNotShownAsDone()
     {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         ModbusPeer device;

@@ -3,6 +3,7 @@
 // the editor's server while it keeps a runtime (a small shell child)
 // running and restarts it around the install, and its end on SIGTERM.
 #include "EditorScript.h"
+#include "OwnProgram.h"
 #include "PanelPaths.h"
 #include "ReceiverOptions.h"
 #include "RuntimeSupervisor.h"
@@ -137,7 +138,7 @@ private slots:
     void wrongCommandLine()
     {
         QProcess receiver;
-        receiver.start(QNPANEL_RECEIVER, {"--port", "1103"});
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER, {"--port", "1103"});
         QVERIFY(receiver.waitForFinished(10000));
         QCOMPARE(receiver.exitCode(), 2);
         QVERIFY(receiver.readAllStandardError().contains("usage: QNPanelReceiver"));
@@ -175,7 +176,7 @@ private slots:
         env.insert("QNPANEL_COMMAND_LOG", dir.filePath("commands"));
         receiver.setProcessEnvironment(env);
         receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        receiver.start(QNPANEL_RECEIVER, arguments);
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER, arguments);
         QVERIFY(receiver.waitForStarted(5000));
         QVERIFY(server.waitForNewConnection(5000));
         QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
@@ -216,7 +217,7 @@ private slots:
         env.insert("QNPANEL_COMMAND_LOG", commands);
         receiver.setProcessEnvironment(env);
         receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        receiver.start(QNPANEL_RECEIVER,
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER,
                        {"--server", "127.0.0.1", "--port", QString::number(server.serverPort()), "--runtime", "sh",
                         "-c", "echo $$ >> " + pids + "; exec sleep 30"});
         QVERIFY(receiver.waitForStarted(5000));
@@ -233,7 +234,7 @@ private slots:
         const qint64 first = Pids(pids).first();
         QVERIFY(Alive(first));
 
-        const QList<Entry> entries = RuntimeEntries();
+        const QList<Entry> entries = RuntimeEntries(ShellLibrary());
         QCOMPARE(editor.RunDownload(Download(Zip(entries))), FinishedDownload());
         QCOMPARE(Tree(dir.filePath("hmi/RunTime")), Expected(entries));
         QTRY_COMPARE_WITH_TIMEOUT(Pids(pids).size(), 2, 3000);   // the new shell has written its number
