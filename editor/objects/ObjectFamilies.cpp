@@ -5,6 +5,7 @@ void RegisterButtonTypes();
 void RegisterTextTypes();
 void RegisterLampTypes();
 void RegisterNumberTypes();
+void RegisterFunctionButtonTypes();
 void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
 void RegisterPictureTypes();
@@ -16,6 +17,7 @@ void RegisterObjectFamilies()
     RegisterTextTypes();
     RegisterLampTypes();
     RegisterNumberTypes();
+    RegisterFunctionButtonTypes();
     RegisterDisplayTypes();
     RegisterStepButtonTypes();
     RegisterPictureTypes();

@@ -95,14 +95,23 @@ public:
     template<typename Object, typename Pictures>
     static RecordLayout<Object> TailRecord(Pictures pictures)
     {
+        return {PictureListRecord<Object>(pictures), RecordLayout<Object>::Marker(EndMarker)};
+    }
+    // The picture list alone, for a record that keeps later fields between
+    // it and the end marker.
+    template<typename Object>
+    static RecordLayout<Object> PictureListRecord()
+    {
+        return PictureListRecord<Object>([](const Object& object) { return object.FacePictures(); });
+    }
+    template<typename Object, typename Pictures>
+    static RecordLayout<Object> PictureListRecord(Pictures pictures)
+    {
         using Layout = RecordLayout<Object>;
-        return {
-            Layout::Value(&Object::imgList).Since("V108").Otherwise([pictures](Object& object, const RecordContext&) {
-                ResetPictureList(object.imgList, pictures(object));
-                object.imgList.objectName = object.ObjectName();
-            }),
-            Layout::Marker(EndMarker),
-        };
+        return Layout::Value(&Object::imgList).Since("V108").Otherwise([pictures](Object& object, const RecordContext&) {
+            ResetPictureList(object.imgList, pictures(object));
+            object.imgList.objectName = object.ObjectName();
+        });
     }
 
     // The picture `picture` of the object a record reader is filling, as
