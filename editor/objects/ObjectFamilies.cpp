@@ -5,6 +5,7 @@ void RegisterButtonTypes();
 void RegisterTextTypes();
 void RegisterLampTypes();
 void RegisterNumberTypes();
+void RegisterFunctionButtonTypes();
 void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
 
@@ -14,6 +15,7 @@ void RegisterObjectFamilies()
     RegisterTextTypes();
     RegisterLampTypes();
     RegisterNumberTypes();
+    RegisterFunctionButtonTypes();
     RegisterDisplayTypes();
     RegisterStepButtonTypes();
 }

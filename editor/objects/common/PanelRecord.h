@@ -10,6 +10,7 @@
 #include "StcRegTriple.h"
 
 class GraphicsItem;
+class QGraphicsItem;
 class QBrush;
 class QColor;
 class QDataStream;
@@ -30,6 +31,12 @@ public:
     // The object's rectangle on the panel: the scene position of its local
     // rect's top-left corner and its size, each rounded as qRound does.
     static QRect PanelRect(const GraphicsItem& item);
+
+    // The frame position a jump to the frame before the one that holds
+    // `item` writes: one less than its position in the frame list (0 for the
+    // first frame), -2 when it is on no frame of the list (a pop-up window),
+    // which the panel ignores.
+    static qint16 PreviousFramePosition(const QGraphicsItem& item);
 
     // Marker, kind, rectangle, minimum press time, repeat interval and, for
     // targets from V105 on, need confirmation and its time-out.
