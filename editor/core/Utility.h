@@ -342,6 +342,8 @@ public:
     // "012:Main": the user number of the frame at a position of the frame list
     // and its name; "" while the project has no frame.
     static QString GetFrameText(int position);
+    // The same for the pop-up window at a position of the pop-up window list.
+    static QString GetPopupWindowText(int position);
     // Renders the frame (isFrame) or pop-up window at a list position into the
     // picture file named by `path`; on failure `path` becomes "".
     static void SaveFrameImage(int position, bool isFrame, QString& path);
