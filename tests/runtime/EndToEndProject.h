@@ -4,11 +4,13 @@
 // button that shows frame 1; below them a number display, a number input
 // and a three-state lamp on holding register 100 and a bit lamp on coil 0;
 // below them a text label that blinks while coil 0 is set, and the time
-// (with seconds), date and weekday displays of the panel's clock; a
-// function button that switches to the project's second language (its
-// text "中文", then "English"), and below all a multi-function button whose
-// one touch sets coil 1, writes 1234 to holding register 101 and shows
-// frame 1;
+// (with seconds), date and weekday displays of the panel's clock; in the
+// last row a multi-state picture and a message display of three states on
+// holding register 100, a GIF picture that plays while coil 0 is set and
+// a scrolling text; a function button that switches to the project's
+// second language (its text "中文", then "English"), and a
+// multi-function button whose one touch sets coil 1, writes 1234 to
+// holding register 101 and shows frame 1;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
@@ -20,11 +22,15 @@ class BitLight;
 class DateShow;
 class FrameButton;
 class FuncButton;
+class GIFImage;
 class HMI;
+class MStateImage;
 class MStateLight;
 class MultiFuncButton;
+class MessageDisplay;
 class NumberInput;
 class NumberShow;
+class RollText;
 class TextLabel;
 class TimeShow;
 class WeekShow;
@@ -45,6 +51,10 @@ struct EndToEndProject
     WeekShow* week = nullptr;
     FuncButton* language = nullptr;
     MultiFuncButton* steps = nullptr;
+    MStateImage* pictures = nullptr;
+    MessageDisplay* message = nullptr;
+    GIFImage* gif = nullptr;
+    RollText* roll = nullptr;
 
     enum Link { Tcp, Rtu };
 
