@@ -46,15 +46,17 @@ protected:
 
     // The frame, with the type's ID prefix and help topic; the topics of
     // the buttons and lamps are in the help folder "ButtonLight", those of
-    // the number and text objects in "InputShow".
-    void SetUpFrame(const char* helpFolder = "ButtonLight")
+    // the number and text objects in "InputShow". The topic is named after
+    // the type's class unless `helpTopic` names it.
+    void SetUpFrame(const char* helpFolder = "ButtonLight", const char* helpTopic = nullptr)
     {
         const ObjectType* type = ObjectTypeRegistry::Find(T::Type);
         PropertyDialogBase::SetUpFrame(
             m_Preview,
             PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(T::Type),
                                              quint16(m_Preview->GetControlNo())),
-            QLatin1String(helpFolder), type ? type->className : QString());
+            QLatin1String(helpFolder),
+            helpTopic ? QString::fromLatin1(helpTopic) : type ? type->className : QString());
     }
 
     void Changed() override { m_Preview->SetProperties(m_Value); }
