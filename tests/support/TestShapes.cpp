@@ -1,6 +1,7 @@
 #include "TestShapes.h"
 
 #include "FrameEditForm.h"
+#include "ObjectTypeRow.h"
 #include "ObjectTypeRegistry.h"
 
 #include <QDataStream>
@@ -98,4 +99,17 @@ void RegisterShapeKinds(const QList<int>& kinds)
             types << type->type;
     }
     RegisterRecordShapes(types);
+}
+
+const ObjectTypeRow* UnbuiltToolboxRow()
+{
+    const ObjectTypeRow* unbuilt = nullptr;
+    for (const ObjectTypeRow* row = ObjectTypeRows::Begin(); row != ObjectTypeRows::End(); ++row) {
+        if (row->toolbox.page < 0 || !row->toolbox.action || (row->traits & PointByPoint))
+            continue;
+        const ObjectType* type = ObjectTypeRegistry::Find(row->type);
+        if (!type || !type->create || !type->openPropertyDialog)
+            unbuilt = row;
+    }
+    return unbuilt;
 }

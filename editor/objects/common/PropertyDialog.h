@@ -50,13 +50,12 @@ protected:
     // the type's class unless `helpTopic` names it.
     void SetUpFrame(const char* helpFolder = "ButtonLight", const char* helpTopic = nullptr)
     {
-        const ObjectType* type = ObjectTypeRegistry::Find(T::Type);
-        PropertyDialogBase::SetUpFrame(
-            m_Preview,
-            PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(T::Type),
-                                             quint16(m_Preview->GetControlNo())),
-            QLatin1String(helpFolder),
-            helpTopic ? QString::fromLatin1(helpTopic) : type ? type->className : QString());
+        PropertyDialogBase::SetUpFrame(m_Preview, OwnIdText(), QLatin1String(helpFolder), HelpTopic(helpTopic));
+    }
+    // The same for a form without preview and ID field.
+    void SetUpFrameWithoutPreview(const char* helpFolder)
+    {
+        PropertyDialogBase::SetUpFrameWithoutPreview(m_Preview, OwnIdText(), QLatin1String(helpFolder), HelpTopic());
     }
 
     void Changed() override { m_Preview->SetProperties(m_Value); }
@@ -132,6 +131,21 @@ protected:
     }
 
 private:
+    // The type's ID prefix and the object's number ("BBtn0007").
+    QString OwnIdText() const
+    {
+        return PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(T::Type),
+                                                quint16(m_Preview->GetControlNo()));
+    }
+    // The help topic: `topic` where given, else the type's class name.
+    static QString HelpTopic(const char* topic = nullptr)
+    {
+        if (topic)
+            return QString::fromLatin1(topic);
+        const ObjectType* type = ObjectTypeRegistry::Find(T::Type);
+        return type ? type->className : QString();
+    }
+
     Properties m_Value;
     T* m_Preview;   // its scene deletes it
 };
