@@ -76,12 +76,13 @@ struct AddressRow
     }
 };
 
-// Addresses of an object type that come one per state, as many as the
-// object has states: one row stands for all of them. Its role is the
-// translated prefix, the state number (from 0) and the translated suffix
-// (context "AddressRoles"). The panel reads them; they are bits of a
-// shared block (the states' flashing), so no dialog field edits them and a
-// multiple copy leaves them as they are.
+// Addresses of an object type that come one per state (or one per curve of
+// a chart), as many as the object has: one row stands for all of them. Its
+// role is the translated prefix, the entry's number (from `firstNumber`)
+// and the translated suffix (context "AddressRoles"). No dialog field of
+// the table edits them and a multiple copy leaves them as they are. By
+// default they are bits the panel reads (the states' flashing); `read` and
+// `uses` say otherwise (a chart's curve registers and cursor registers).
 template<typename Data>
 struct AddressListRow
 {
@@ -92,11 +93,21 @@ struct AddressListRow
     bool (*inUse)(const Data& data, int index, const AddressWalk& walk);
     int slot;
     bool strict = false;
+    int firstNumber = 0;
+    // How the panel reads entry `index`; null: a bit in base 10.
+    PanelRead (*read)(const Data& data, int index) = nullptr;
+    // What the collection registers for entry `index`; null: one read.
+    QList<AddressUse> (*uses)(const Data& data, int index, const AddressWalk& walk) = nullptr;
 
+    // A null suffix: the number ends the role.
     QString Role(int index) const
     {
-        return QCoreApplication::translate("AddressRoles", rolePrefix) + QString::number(index)
-               + QCoreApplication::translate("AddressRoles", roleSuffix);
+        return QCoreApplication::translate("AddressRoles", rolePrefix) + QString::number(index + firstNumber)
+               + (roleSuffix ? QCoreApplication::translate("AddressRoles", roleSuffix) : QString());
+    }
+    PanelRead Read(const Data& data, int index) const
+    {
+        return read ? read(data, index) : PanelRead{DataType_Bool, 10};
     }
 };
 
@@ -128,7 +139,7 @@ public:
             for (int i = 0; i < list.count(data); ++i) {
                 AddressUses uses;
                 if (walk.walker == AddressWalk::Collection) {
-                    uses.uses = {AddressUse{}};
+                    uses.uses = list.uses ? list.uses(data, i, walk) : QList<AddressUse>{AddressUse{}};
                     uses.strict = list.strict;
                 }
                 visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(i), 0, uses);
@@ -173,13 +184,15 @@ public:
         return StcRegTriple();
     }
 
-    // The panel form of entry `index` of the per-state row in `slot`, a
-    // bit read in base 10.
+    // The panel form of entry `index` of the list row in `slot`, read as
+    // the row says (a bit in base 10 by default).
     StcRegTriple PanelForm(const Data& data, int slot, int index, const RecordContext& context) const
     {
         for (const AddressListRow<Data>& list : m_Lists) {
-            if (list.slot == slot)
-                return context.Triple(DataType_Bool, 10, list.address(const_cast<Data&>(data), index));
+            if (list.slot != slot)
+                continue;
+            const PanelRead read = list.Read(data, index);
+            return context.Triple(read.dataType, read.radix, list.address(const_cast<Data&>(data), index));
         }
         return StcRegTriple();
     }
