@@ -43,20 +43,41 @@ QList<AddressRow<Data>> Triggers()
     };
 }
 
-// One register per curve of a trend buffer (`x`: the XY trend's X
-// registers), read as the curve's data type, in use for the curves in use.
-template<typename Data, bool x>
-AddressListRow<Data> CurveRegisters(const char* roleSuffix, int slot)
+// "-曲线<n><suffix>": a chart's curve-numbered role, from curve 1.
+inline QString CurveRole(int index, const char* suffix)
+{
+    return QCoreApplication::translate("AddressRoles", "-曲线") + QString::number(index + 1)
+           + QCoreApplication::translate("AddressRoles", suffix);
+}
+
+// Which register of a trend buffer's curves a row stands for.
+enum class CurveRegister { Value, XYX, XYY };
+
+// One register per curve of a trend buffer, read as the curve's data type,
+// in use for the curves in use.
+template<typename Data, CurveRegister which>
+AddressListRow<Data> CurveRegisters(int slot)
 {
     AddressListRow<Data> row{QT_TRANSLATE_NOOP("AddressRoles", "-曲线"),
-                             roleSuffix,
+                             QT_TRANSLATE_NOOP("AddressRoles", "读取地址"),
                              [](const Data&) { return int(StcTrendBuffer::MaxCurves); },
-                             [](Data& d, int i) -> StcAddr& { return x ? d.curves[i].xAddr : d.curves[i].valueAddr; },
+                             [](Data& d, int i) -> StcAddr& {
+                                 return which == CurveRegister::XYX ? d.curves[i].xAddr : d.curves[i].valueAddr;
+                             },
                              [](const Data& d, int i, const AddressWalk&) { return i < d.curveCount; },
                              slot};
-    row.firstNumber = 1;
-    row.read = [](const Data& d, int i) { return AddressRows::WordRead(d.curves[i].dataType); };
-    row.uses = [](const Data& d, int i, const AddressWalk&) {
+    row.roleOf = [](const Data&, int i) {
+        switch (which) {
+        case CurveRegister::XYX:
+            return CurveRole(i, QT_TRANSLATE_NOOP("AddressRoles", " X轴读取地址"));
+        case CurveRegister::XYY:
+            return CurveRole(i, QT_TRANSLATE_NOOP("AddressRoles", " Y轴读取地址"));
+        default:
+            return CurveRole(i, QT_TRANSLATE_NOOP("AddressRoles", "读取地址"));
+        }
+    };
+    row.readOf = [](const Data& d, int i) { return AddressRows::WordRead(d.curves[i].dataType); };
+    row.usesOf = [](const Data& d, int i, const AddressWalk&) {
         return AlwaysRead(quint8(Utility::GetRegCount(d.curves[i].dataType)));
     };
     return row;
@@ -74,9 +95,9 @@ AddressListRow<Data> CursorRegisters(int slot)
                              [](Data& d, int i) -> StcAddr& { return d.cursorWriteAddr[i]; },
                              [](const Data& d, int i, const AddressWalk&) { return d.enCursorX && i < d.CursorCurves(); },
                              slot};
-    row.firstNumber = 1;
-    row.read = [](const Data& d, int i) { return PanelRead{d.cursorDataType[i], 10}; };
-    row.uses = [](const Data& d, int i, const AddressWalk&) {
+    row.roleOf = [](const Data&, int i) { return CurveRole(i, QT_TRANSLATE_NOOP("AddressRoles", "游标线写入地址")); };
+    row.readOf = [](const Data& d, int i) { return PanelRead{d.cursorDataType[i], 10}; };
+    row.usesOf = [](const Data& d, int i, const AddressWalk&) {
         return AddressRows::Write(quint8(Utility::GetRegCount(d.cursorDataType[i])));
     };
     return row;

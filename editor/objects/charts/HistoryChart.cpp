@@ -23,18 +23,23 @@ const QList<StcHisdataSample>* Groups()
 }
 
 // The time registers: entry 0 is read as six words, the others as one each.
+// "-开始时间地址<n>" and "-结束时间地址<n>", from word 1.
 template<typename Data, std::array<StcAddr, HistoryChartData::TimeWords> Data::*times>
-AddressListRow<Data> TimeRegisters(const char* rolePrefix, int slot)
+AddressListRow<Data> TimeRegisters(int slot)
 {
-    AddressListRow<Data> row{rolePrefix,
-                             nullptr,
+    AddressListRow<Data> row{QT_TRANSLATE_NOOP("AddressRoles", "-开始时间地址"),
+                             QT_TRANSLATE_NOOP("AddressRoles", "-结束时间地址"),
                              [](const Data&) { return int(HistoryChartData::TimeWords); },
                              [](Data& d, int i) -> StcAddr& { return (d.*times)[i]; },
                              [](const Data& d, int, const AddressWalk&) { return d.enDisModeCtrl; },
                              slot};
-    row.firstNumber = 1;
-    row.read = [](const Data&, int) { return AddressRows::WordRead(DataType_UInt16); };
-    row.uses = [](const Data&, int i, const AddressWalk&) {
+    row.roleOf = [](const Data&, int i) {
+        const char* role = times == &Data::startTimeAddr ? QT_TRANSLATE_NOOP("AddressRoles", "-开始时间地址")
+                                                         : QT_TRANSLATE_NOOP("AddressRoles", "-结束时间地址");
+        return QCoreApplication::translate("AddressRoles", role) + QString::number(i + 1);
+    };
+    row.readOf = [](const Data&, int) { return AddressRows::WordRead(DataType_UInt16); };
+    row.usesOf = [](const Data&, int i, const AddressWalk&) {
         return QList<AddressUse>{AddressUse{AddressUse::Read, quint8(i == 0 ? HistoryChartData::TimeWords : 1), false}};
     };
     return row;
@@ -141,8 +146,8 @@ const AddressTable<HistoryChartData>& HistoryChart::Addresses()
               true, [](const Data& d) { return WordRead(d.yAxis.dataType); },
               [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMaxSlot, "", ""},
           DisplayCondition<Data>()}},
-        {TimeRegisters<Data, &Data::startTimeAddr>(QT_TRANSLATE_NOOP("AddressRoles", "-开始时间地址"), StartTimeSlot),
-         TimeRegisters<Data, &Data::endTimeAddr>(QT_TRANSLATE_NOOP("AddressRoles", "-结束时间地址"), EndTimeSlot),
+        {TimeRegisters<Data, &Data::startTimeAddr>(StartTimeSlot),
+         TimeRegisters<Data, &Data::endTimeAddr>(EndTimeSlot),
          ChartAddressRows::CursorRegisters<Data>(CursorSlot)});
     return table;
 }

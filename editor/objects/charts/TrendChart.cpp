@@ -84,7 +84,7 @@ const AddressTable<TrendChartData>& TrendChart::Addresses()
               true, [](const Data& d) { return WordRead(d.yAxis.dataType); },
               [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMaxSlot, "", ""},
           DisplayCondition<Data>()}},
-        {ChartAddressRows::CurveRegisters<Data, false>(QT_TRANSLATE_NOOP("AddressRoles", "读取地址"), -1),
+        {ChartAddressRows::CurveRegisters<Data, ChartAddressRows::CurveRegister::Value>(-1),
          ChartAddressRows::CursorRegisters<Data>(CursorSlot)});
     return table;
 }

@@ -51,8 +51,8 @@ const AddressTable<XYTrendChartData>& XYTrendChart::Addresses()
               true, [](const Data& d) { return WordRead(d.yAxis.dataType); },
               [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMaxSlot, "", ""},
           DisplayCondition<Data>()}},
-        {ChartAddressRows::CurveRegisters<Data, true>(QT_TRANSLATE_NOOP("AddressRoles", " X轴读取地址"), -1),
-         ChartAddressRows::CurveRegisters<Data, false>(QT_TRANSLATE_NOOP("AddressRoles", " Y轴读取地址"), -1)});
+        {ChartAddressRows::CurveRegisters<Data, ChartAddressRows::CurveRegister::XYX>(-1),
+         ChartAddressRows::CurveRegisters<Data, ChartAddressRows::CurveRegister::XYY>(-1)});
     return table;
 }
 

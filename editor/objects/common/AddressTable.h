@@ -76,13 +76,16 @@ struct AddressRow
     }
 };
 
-// Addresses of an object type that come one per state (or one per curve of
-// a chart), as many as the object has: one row stands for all of them. Its
-// role is the translated prefix, the entry's number (from `firstNumber`)
-// and the translated suffix (context "AddressRoles"). No dialog field of
-// the table edits them and a multiple copy leaves them as they are. By
-// default they are bits the panel reads (the states' flashing); `read` and
-// `uses` say otherwise (a chart's curve registers and cursor registers).
+// Addresses of an object type that come one per state, as many as the
+// object has states: one row stands for all of them. Its role is the
+// translated prefix, the state number (from 0) and the translated suffix
+// (context "AddressRoles"). The panel reads them; they are bits of a
+// shared block (the states' flashing), so no dialog field edits them and a
+// multiple copy leaves them as they are.
+//
+// Entries of another kind (the steps of a multi-function button: bits and
+// words of their own data types) say so with the optional functions: their
+// role, how the panel reads each and what the collection registers for it.
 template<typename Data>
 struct AddressListRow
 {
@@ -93,21 +96,32 @@ struct AddressListRow
     bool (*inUse)(const Data& data, int index, const AddressWalk& walk);
     int slot;
     bool strict = false;
-    int firstNumber = 0;
-    // How the panel reads entry `index`; null: a bit in base 10.
-    PanelRead (*read)(const Data& data, int index) = nullptr;
-    // What the collection registers for entry `index`; null: one read.
-    QList<AddressUse> (*uses)(const Data& data, int index, const AddressWalk& walk) = nullptr;
+    // null: prefix, number and suffix
+    QString (*roleOf)(const Data& data, int index) = nullptr;
+    // null: a bit in base 10
+    PanelRead (*readOf)(const Data& data, int index) = nullptr;
+    // null: one read of a bit
+    QList<AddressUse> (*usesOf)(const Data& data, int index, const AddressWalk& walk) = nullptr;
 
-    // A null suffix: the number ends the role.
-    QString Role(int index) const
+    QString Role(const Data& data, int index) const
     {
-        return QCoreApplication::translate("AddressRoles", rolePrefix) + QString::number(index + firstNumber)
-               + (roleSuffix ? QCoreApplication::translate("AddressRoles", roleSuffix) : QString());
+        if (roleOf)
+            return roleOf(data, index);
+        return QCoreApplication::translate("AddressRoles", rolePrefix) + QString::number(index)
+               + QCoreApplication::translate("AddressRoles", roleSuffix);
     }
     PanelRead Read(const Data& data, int index) const
     {
-        return read ? read(data, index) : PanelRead{DataType_Bool, 10};
+        return readOf ? readOf(data, index) : PanelRead{DataType_Bool, 10};
+    }
+    AddressUses Uses(const Data& data, int index, const AddressWalk& walk) const
+    {
+        AddressUses result;
+        if (walk.walker != AddressWalk::Collection)
+            return result;
+        result.uses = usesOf ? usesOf(data, index, walk) : QList<AddressUse>{AddressUse{}};
+        result.strict = strict;
+        return result;
     }
 };
 
@@ -136,14 +150,8 @@ public:
         for (const AddressRow<Data>& row : m_Rows)
             visit(row.InUse(data, walk), &row.address(data), row.Role(), 0, row.Uses(data, walk));
         for (const AddressListRow<Data>& list : m_Lists) {
-            for (int i = 0; i < list.count(data); ++i) {
-                AddressUses uses;
-                if (walk.walker == AddressWalk::Collection) {
-                    uses.uses = list.uses ? list.uses(data, i, walk) : QList<AddressUse>{AddressUse{}};
-                    uses.strict = list.strict;
-                }
-                visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(i), 0, uses);
-            }
+            for (int i = 0; i < list.count(data); ++i)
+                visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(data, i), 0, list.Uses(data, i, walk));
         }
     }
 
@@ -307,7 +315,8 @@ QList<AddressRow<Data>> Conditions()
 
 // The flashing bit of face `flashing`, in use while it is switched on;
 // flashing bits reach the panel, and so the address collection, from V107 on.
-template<typename Data, FaceFlashing Data::*flashing>
+// The flashing may be a member of a part `Owner` that Data derives from.
+template<typename Data, typename Owner, FaceFlashing Owner::*flashing>
 QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
 {
     using Row = AddressRow<Data>;
@@ -317,6 +326,11 @@ QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
                     return (d.*flashing).bitUsed && (walk.walker != AddressWalk::Collection || walk.TargetAtLeast(107));
                 },
                 nullptr, slot, "", ""}};
+}
+template<typename Data, FaceFlashing Data::*flashing>
+QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
+{
+    return FlashingBit<Data, Data, flashing>(role, slot);
 }
 
 }  // namespace AddressRows

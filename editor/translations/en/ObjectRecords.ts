@@ -103,6 +103,14 @@
         <source>范围选项卡-最小值地址</source>
         <translation>Range tab-minimum address</translation>
     </message>
+    <message>
+        <source>-运行-控制位</source>
+        <translation>-Run-Control Bit</translation>
+    </message>
+    <message>
+        <source>运行选项卡-控制位地址</source>
+        <translation>Run tab-Control bit address</translation>
+    </message>
 </context>
 <context>
     <name>PanelRecord</name>
@@ -116,6 +124,27 @@
     <message>
         <source>%1：目标画面%2已不存在（被重新编号或删除），该按钮在触摸屏上不起作用，请重新选择目标画面!</source>
         <translation>%1: the target frame %2 no longer exists (renumbered or deleted), the button does nothing on the panel, please choose the target frame again!</translation>
+    </message>
+</context>
+<context>
+    <name>FuncButton</name>
+    <message>
+        <source>%1：功能%2不存在，该按钮未写入触摸屏，请重新选择功能!</source>
+        <translation>%1: the function %2 does not exist, the button was not written to the panel, please choose the function again!</translation>
+    </message>
+</context>
+<context>
+    <name>MultiFuncButton</name>
+    <message>
+        <source>%1：第%2步的写入数值&quot;%3&quot;有误（%4），该步骤未写入触摸屏!</source>
+        <translation>%1: the value &quot;%3&quot; of step %2 is wrong (%4), the step was not written to the panel!</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectConditions</name>
+    <message>
+        <source>通知寄存器%1的设置值&quot;%2&quot;不是%3的数值（%4），该通知未写入触摸屏!</source>
+        <translation>The value &quot;%2&quot; of the notification register %1 is no %3 value (%4), the notification was not written to the panel!</translation>
     </message>
 </context>
 <context>
@@ -235,6 +264,13 @@
     <message>
         <source>%1: 曲线%2的数据源不是历史数据组“%3”的数据项!</source>
         <translation>%1: the data source of curve %2 is no item of the history data group "%3"!</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectRecord</name>
+    <message>
+        <source>%1：图片%2不在工程的图片文件夹中，已舍弃!</source>
+        <translation>%1: the picture %2 is not in the project's picture folders and was dropped!</translation>
     </message>
 </context>
 </TS>

@@ -79,27 +79,13 @@ struct DriverRequest
     }
 };
 
-// A serial driver over a script: the driver and its script.
-struct ScriptedDriver
-{
-    std::unique_ptr<BaseComProtocol> driver;
-    LinkScript* script = nullptr;
-};
-
-template <typename Driver>
-ScriptedDriver Scripted()
-{
-    auto* driver = new ScriptedLink<Driver>;
-    return {std::unique_ptr<BaseComProtocol>(driver), driver};
-}
-
 struct SerialDriver
 {
     const char* name;
     ScriptedDriver (*make)();
 };
 
-// Every driver of a serial channel, by protocol code.
+// Every driver of a serial channel, in the order of their protocol codes.
 const QList<SerialDriver>& SerialDrivers()
 {
     static const QList<SerialDriver> drivers{

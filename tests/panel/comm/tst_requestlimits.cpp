@@ -17,19 +17,6 @@
 
 namespace {
 
-struct ScriptedDriver
-{
-    std::unique_ptr<BaseComProtocol> driver;
-    LinkScript* script = nullptr;
-};
-
-template <typename Driver>
-ScriptedDriver Scripted()
-{
-    auto* driver = new ScriptedLink<Driver>;
-    return {std::unique_ptr<BaseComProtocol>(driver), driver};
-}
-
 using Maker = ScriptedDriver (*)();
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 struct LinkScript
 {
@@ -55,3 +56,17 @@ protected:
         return n;
     }
 };
+
+// A driver of any class over a script, seen as its base and its script.
+struct ScriptedDriver
+{
+    std::unique_ptr<BaseComProtocol> driver;
+    LinkScript* script = nullptr;
+};
+
+template <typename Driver>
+ScriptedDriver Scripted()
+{
+    auto* driver = new ScriptedLink<Driver>;
+    return {std::unique_ptr<BaseComProtocol>(driver), driver};
+}
