@@ -1,8 +1,8 @@
 // The real-time trend chart, the history chart and the XY trend chart in
 // the object-type registry.
-#include "charts/HistoryChart.h"
-#include "charts/TrendChart.h"
-#include "charts/XYTrendChart.h"
+#include "charts/HistoryChartDlg.h"
+#include "charts/TrendChartDlg.h"
+#include "charts/XYTrendChartDlg.h"
 #include "common/ObjectRegistration.h"
 
 void RegisterChartTypes()

@@ -83,7 +83,7 @@ class HistoryChart : public ObjectClass<HistoryChart, HistoryChartData, Graphics
 {
 public:
     enum { Type = ObjectTypeNumber::HistoryChart };
-    // DIALOG using Dialog = HistoryChartDlg;
+    using Dialog = HistoryChartDlg;
     enum Slot { DisModeSlot, StartTimeSlot, EndTimeSlot, CurvesDisSlot, XRangeSlot, YMinSlot, YMaxSlot, CursorSlot };
 
     explicit HistoryChart(const QRectF& rect, QGraphicsItem* parent = nullptr);

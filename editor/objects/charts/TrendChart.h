@@ -61,7 +61,7 @@ class TrendChart : public ObjectClass<TrendChart, TrendChartData, GraphicsRectIt
 {
 public:
     enum { Type = ObjectTypeNumber::TrendChart };
-    // DIALOG using Dialog = TrendChartDlg;
+    using Dialog = TrendChartDlg;
     enum Slot { XRangeSlot, YMinSlot, YMaxSlot, CursorSlot };
 
     explicit TrendChart(const QRectF& rect, QGraphicsItem* parent = nullptr);

@@ -35,7 +35,7 @@ class XYTrendChart : public ObjectClass<XYTrendChart, XYTrendChartData, Graphics
 {
 public:
     enum { Type = ObjectTypeNumber::XYTrendChart };
-    // DIALOG using Dialog = XYTrendChartDlg;
+    using Dialog = XYTrendChartDlg;
     enum Slot { XMinSlot, XMaxSlot, YMinSlot, YMaxSlot };
 
     explicit XYTrendChart(const QRectF& rect, QGraphicsItem* parent = nullptr);
