@@ -6,6 +6,7 @@
 #include "GraphicsItemGroup.h"
 #include "MacroCheck.h"
 #include "MacroData.h"
+#include "SelectionBatch.h"
 #include "SizeHandleRect.h"
 #include "StcGrid.h"
 
@@ -145,6 +146,7 @@ QList<QGraphicsItem*> Frame::GetSelectedItems() const
 
 GraphicsItemGroup* Frame::CreateItemGroup(const QList<QGraphicsItem*>& items, bool addToScene)
 {
+    const SelectionBatch batch(this);
     QList<QGraphicsItem*> members;
     for (QGraphicsItem* item : items) {
         if (item->type() != SizeHandleRect::Type)

@@ -23,6 +23,18 @@ StackingOrder::StackingOrder(const QGraphicsScene* scene)
 {
 }
 
+QList<QGraphicsItem*> StackingOrder::Sorted(const QList<QGraphicsItem*>& items) const
+{
+    const QSet<QGraphicsItem*> wanted(items.begin(), items.end());
+    QList<QGraphicsItem*> sorted;
+    sorted.reserve(wanted.size());
+    for (QGraphicsItem* item : m_Order) {
+        if (wanted.contains(item))
+            sorted.append(item);
+    }
+    return sorted;
+}
+
 void StackingOrder::Restore(const QGraphicsScene* scene, const QList<QGraphicsItem*>& returned) const
 {
     const QList<QGraphicsItem*> present = StackingOrderImpl::TopLevelItems(scene);

@@ -15,6 +15,9 @@ public:
     explicit StackingOrder(const QGraphicsScene* scene);
 
     bool IsEmpty() const { return m_Order.isEmpty(); }
+    // The items of `items` that the record holds, bottom first (the others
+    // are left out).
+    QList<QGraphicsItem*> Sorted(const QList<QGraphicsItem*>& items) const;
     // Puts each of `returned` (top-level items of the scene) directly below
     // the next item above it in the recorded order that is in the scene
     // now; one with none above stays on top. Items of the record that have
