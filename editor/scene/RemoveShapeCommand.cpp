@@ -45,9 +45,7 @@ void RemoveShapeCommand::redo()
 void RemoveShapeCommand::undo()
 {
     const SelectionBatch batch(m_Scene);
-    for (QGraphicsItem* item : qAsConst(m_TakenOut))
-        m_Scene->addItem(item);
-    m_Order.Restore(m_Scene, m_TakenOut);
+    m_Order.PutBack(m_Scene, m_TakenOut);
     m_TakenOut.clear();
     m_Scene->update();
 }

@@ -23,6 +23,13 @@ public:
     // now; one with none above stays on top. Items of the record that have
     // left the scene meanwhile are only compared, never touched.
     void Restore(const QGraphicsScene* scene, const QList<QGraphicsItem*>& returned) const;
+    // Adds `returned` (top-level items out of the scene, bottom first) to
+    // the scene at their recorded places, as adding them and Restore do.
+    // Many items put back between others (every second object of a screen)
+    // are placed by taking out what lies above the lowest of them and adding
+    // it all again in the recorded order: moving one item in the stacking
+    // order walks all top-level items, adding one does not.
+    void PutBack(QGraphicsScene* scene, const QList<QGraphicsItem*>& returned) const;
 
 private:
     QList<QGraphicsItem*> m_Order;

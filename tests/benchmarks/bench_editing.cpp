@@ -1,11 +1,14 @@
 // The editing commands on many objects: multiple copy, copy, paste (of the
 // editor's own clipboard objects and of record bytes from another editor),
-// delete, group, select all, and the undo and redo of each, on screens of
-// about 1,000, 4,000 and 16,000 word buttons. Every step is timed with the
-// event processing that follows it (the scene's index, the repaint), as the
-// user waits for it. Prints the time per object at each size and the ratio
-// of those times between neighbouring sizes: a command that costs the same
-// per object whatever the size is linear (ratio 1). Last, the time of a
+// delete (of all objects and of every second one), group and ungroup, select
+// all, and the undo and redo of each, on screens of 1,024, 4,096 and 16,384
+// word buttons. Every step is timed with the event processing that follows
+// it (the scene's index, the repaint), as the user waits for it, in
+// processor time of the program's thread, which other programs on a busy
+// machine disturb less than the wall clock. Prints the time per object at
+// each size and the ratio of those times between neighbouring sizes: a
+// command that costs the same per object whatever the size is linear
+// (ratio 1); each figure is the least of three rounds. Last, the time of a
 // multiple copy 90 x 90 (8,100 objects). It never fails on time.
 #include "EditingHelpers.h"
 #include "EditorGlobals.h"
@@ -14,6 +17,7 @@
 #include "GraphicsItemGroup.h"
 #include "HMI.h"
 #include "MainWindow.h"
+#include "SelectionBatch.h"
 #include "ShapeMimeData.h"
 #include "StartUp.h"
 #include "TestAppDir.h"
@@ -26,6 +30,7 @@
 #include <QMimeData>
 #include <QUndoStack>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <string>
@@ -37,6 +42,7 @@ namespace {
 const int s_Sides[] = {32, 64, 128};
 // The objects of one group (at most GraphicsItemGroup::MaxMembers).
 const int s_GroupSize = 250;
+const int s_Rounds = 3;
 
 struct Figures
 {
@@ -46,18 +52,29 @@ struct Figures
 
 Figures s_Figures;
 
+// Processor time of this thread, in seconds.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
 // Runs `step` and the events it leaves, and records the time per object.
 void Time(const std::string& name, int objects, const std::function<void()>& step)
 {
     QApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
+    const double start = ThreadSeconds();
     step();
     QApplication::processEvents();
-    const double seconds = timer.nsecsElapsed() / 1e9;
+    const double seconds = ThreadSeconds() - start;
     if (!s_Figures.perObject.count(name))
         s_Figures.steps.push_back(name);
-    s_Figures.perObject[name][objects] = seconds / qMax(objects, 1);
+    // The least of the rounds: what the step itself costs.
+    auto& row = s_Figures.perObject[name];
+    const double perObject = seconds / qMax(objects, 1);
+    if (!row.count(objects) || perObject < row[objects])
+        row[objects] = perObject;
 }
 
 void TimeUndoRedo(const std::string& name, int objects)
@@ -72,6 +89,14 @@ void TimeUndoRedo(const std::string& name, int objects)
 void Refused(const std::string& name, int objects)
 {
     s_Figures.perObject[name][objects] = -1;
+}
+
+// Selects the objects as a drag of the selection band does: the main
+// window hears of the new selection once.
+void Select(Frame* frame, const QList<QGraphicsItem*>& objects)
+{
+    const SelectionBatch batch(frame);
+    SelectOnly(frame, objects);
 }
 
 Frame* Show(HMI* root, Frame* frame)
@@ -136,12 +161,21 @@ void Measure(HMI* root, int side, int frameNumber)
     window->on_actSelectAll_triggered();
     Time("delete", n, [&] { window->on_actDelete_triggered(); });
     TimeUndoRedo("delete", n);
+    // Every second object: undo puts each back between two that stayed.
+    stack->undo();
+    QList<QGraphicsItem*> scattered;
+    const QList<QGraphicsItem*> all = TopLevel(grid);
+    for (int i = 0; i < all.size(); i += 2)
+        scattered << all.at(i);
+    Select(grid, scattered);
+    Time("delete every second", n, [&] { window->on_actDelete_triggered(); });
+    TimeUndoRedo("delete every second", n);
 
     // One group of s_GroupSize objects (a group holds at most 255) in a
     // screen of n: the time per object of the screen shows how the command
     // grows with the screen it works in.
     Show(root, pasted);
-    SelectOnly(pasted, TopLevel(pasted).mid(n / 2, s_GroupSize));
+    Select(pasted, TopLevel(pasted).mid(n / 2, s_GroupSize));
     Time("group (250 of n)", n, [&] { window->on_actGroup_triggered(); });
     TimeUndoRedo("group (250 of n)", n);
     Time("ungroup (250 of n)", n, [&] { window->on_actUngroup_triggered(); });
@@ -179,17 +213,26 @@ void PrintTable()
     }
 }
 
+// The least of the rounds' times of the 90 x 90 multiple copy: processor
+// and wall time of the command, and the same with the events that follow.
+double s_MultiCopy8100[4] = {1e9, 1e9, 1e9, 1e9};
+
 void MultiCopy8100(HMI* root)
 {
     Frame* frame = Show(root, root->editForm->NewFrame(100, QStringLiteral("8100")));
     AddSource(frame)->setSelected(true);
+    QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
+    const double start = ThreadSeconds();
     Window()->MultiCopy(90, 90, 0, 0, false, 1);
-    const double command = timer.nsecsElapsed() / 1e9;
+    const double figures[4] = {ThreadSeconds() - start, timer.nsecsElapsed() / 1e9, 0, 0};
     QApplication::processEvents();
-    std::printf("\nmultiple copy 90 x 90 (%d objects): %.3f s (%.3f s with the events that follow)\n",
-                int(TopLevel(frame).size()), command, timer.nsecsElapsed() / 1e9);
+    const double withEvents[2] = {ThreadSeconds() - start, timer.nsecsElapsed() / 1e9};
+    for (int i = 0; i < 4; ++i)
+        s_MultiCopy8100[i] = qMin(s_MultiCopy8100[i], i < 2 ? figures[i] : withEvents[i - 2]);
+    if (TopLevel(frame).size() != 8100)
+        std::printf("multiple copy 90 x 90 made %d objects\n", int(TopLevel(frame).size()));
     Stack()->clear();
 }
 
@@ -205,20 +248,25 @@ int main(int argc, char** argv)
     g_PanelModels = StartUp::PanelModelTable();
     MainWindow::GetInstance()->show();
 
-    HMI* root = NewSettledRoot(QStringLiteral("Bench"));
-    g_HMI = root;
-    root->ShowEditForm();
-    // The type lists are rebuilt from the screens every 200 ms in the
-    // editor; here they only grow, as between two of those rebuilds.
-    root->editForm->listTimer->stop();
-    int frameNumber = 1;
-    for (int side : s_Sides) {
-        Measure(root, side, frameNumber);
-        frameNumber += 3;
+    for (int round = 0; round < s_Rounds; ++round) {
+        HMI* root = NewSettledRoot(QStringLiteral("Bench"));
+        g_HMI = root;
+        root->ShowEditForm();
+        // The type lists are rebuilt from the screens every 200 ms in the
+        // editor; here they only grow, as between two of those rebuilds.
+        root->editForm->listTimer->stop();
+        int frameNumber = 1;
+        for (int side : s_Sides) {
+            Measure(root, side, frameNumber);
+            frameNumber += 3;
+        }
+        MultiCopy8100(root);
+        g_HMI = nullptr;
+        delete root;
     }
     PrintTable();
-    MultiCopy8100(root);
-    g_HMI = nullptr;
-    delete root;
+    std::printf("\nmultiple copy 90 x 90 (8,100 objects): %.3f s processor, %.3f s wall; with the events that "
+                "follow (the repaint): %.3f s processor, %.3f s wall\n",
+                s_MultiCopy8100[0], s_MultiCopy8100[1], s_MultiCopy8100[2], s_MultiCopy8100[3]);
     return 0;
 }
