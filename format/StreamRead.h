@@ -66,20 +66,27 @@ QDataStream& operator>>(QDataStream& s, CheckedValue<QBrush> brush);
 // limits above.
 QDataStream& operator>>(QDataStream& s, CheckedValue<QImage> image);
 
-// Empties `list` and reads up to `count` records through their
-// LoadFromStream; stops at the first record after which the stream is no
+// Empties `list` and reads up to `count` records, each through
+// `read(s, record)`; stops at the first record after which the stream is no
 // longer Ok and leaves that record out.
-template<typename Record>
-void ReadRecords(QDataStream& s, int count, QList<Record>& list)
+template<typename Record, typename Read>
+void ReadRecords(QDataStream& s, int count, QList<Record>& list, Read read)
 {
     list.clear();
     for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
         Record record;
-        record.LoadFromStream(s);
+        read(s, record);
         if (s.status() != QDataStream::Ok)
             return;
         list << record;
     }
+}
+
+// The same through the records' LoadFromStream.
+template<typename Record>
+void ReadRecords(QDataStream& s, int count, QList<Record>& list)
+{
+    ReadRecords(s, count, list, [](QDataStream& stream, Record& record) { record.LoadFromStream(stream); });
 }
 
 } // namespace StreamRead

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Times a clean configure, build and test run as CI makes it on a two-core
 # machine: a fresh build folder, two cores (taskset), ninja -j2, ctest -j2
-# and no ccache. Prints the minutes of each phase and where the build time
+# and no ccache; the panel programs for the panel's ARM processor are built
+# in its folder "arm" (where the cross compiler is installed) before the
+# tests, which run the panel's tests under qemu too. Prints the minutes of each phase and where the build time
 # went (ninja's log: summed job time of compiling, precompiled headers,
 # linking and the rest).
 #   scripts/ci-time.sh [BUILD_FOLDER]      (default: a new temporary folder)
@@ -44,9 +46,15 @@ phase() {
 
 phase configure "$BUILD/ci-configure.log" \
   taskset -c "$CPUS" cmake -S "$SRC" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DQN_PANEL_ARM_BUILD="$BUILD/arm" \
   || { cat "$BUILD/ci-configure.log"; exit 1; }
 phase build "$BUILD/ci-build.log" taskset -c "$CPUS" ninja -C "$BUILD" -j2 \
   || { tail -50 "$BUILD/ci-build.log"; exit 1; }
+if command -v arm-linux-gnueabihf-g++ >/dev/null 2>&1; then
+  phase build-arm "$BUILD/ci-build-arm.log" env QN_JOBS=2 taskset -c "$CPUS" \
+      "$SRC/scripts/build-panel-arm.sh" "$BUILD/arm" \
+    || { tail -50 "$BUILD/ci-build-arm.log"; exit 1; }
+fi
 test_status=0
 phase test "$BUILD/ci-test.log" env -C "$BUILD" QT_QPA_PLATFORM=offscreen \
   taskset -c "$CPUS" ctest -j2 --output-on-failure --timeout 300 || test_status=$?
@@ -57,6 +65,10 @@ awk '{ wall = ($3 - $2) / 60; cpu = ($4 + $5) / 60; tw += wall; tc += cpu
      END { printf "  %-10s %6.2f  %6.2f\n", "total", tw, tc }' "$TIMES"
 grep -E '^[0-9]+% tests passed|tests failed' "$BUILD/ci-test.log" | sed 's/^/  /'
 "$SRC/scripts/ninja-times.sh" "$BUILD"
+if [ -d "$BUILD/arm" ]; then
+  echo "The build for the panel's processor:"
+  "$SRC/scripts/ninja-times.sh" "$BUILD/arm"
+fi
 if [ "$test_status" -ne 0 ]; then
   echo "ci-time: tests failed, see $BUILD/ci-test.log" >&2
 fi

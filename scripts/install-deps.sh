@@ -11,9 +11,19 @@ PKGS="build-essential cmake ninja-build ccache mold pkg-config git python3
  unicode-data
  g++-arm-linux-gnueabihf qtbase5-private-dev file
  xvfb x11-apps
- x11-utils xdotool xclip openbox at-spi2-core python3 python3-pyatspi dbus-daemon dbus-bin"
+ x11-utils xdotool xclip openbox at-spi2-core python3 python3-pyatspi dbus-daemon dbus-bin
+ qemu-user-static"
+# QNPanel and QNPanelReceiver also build for the panel's processor (armhf,
+# scripts/build-panel-arm.sh) against Debian's multiarch libraries, and their
+# tests run under qemu-arm-static.
+ARM_PKGS="qtbase5-dev:armhf libqt5serialport5-dev:armhf libqt5svg5-dev:armhf
+ libqt5sql5-sqlite:armhf libquazip1-qt5-dev:armhf libmodbus-dev:armhf"
 SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+if ! dpkg --print-foreign-architectures | grep -qx armhf; then
+  $SUDO dpkg --add-architecture armhf
+fi
+PKGS="$PKGS $ARM_PKGS"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

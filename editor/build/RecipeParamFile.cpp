@@ -8,9 +8,9 @@
 #include "HMI.h"
 #include "HMIStatus.h"
 #include "MultiLang.h"
-#include "PLCControl.h"
 #include "PanelFile.h"
 #include "PanelFormat.h"
+#include "PLCControl.h"
 #include "RecipeDataSet.h"
 #include "RecordContext.h"
 #include "StcRecipeDataType.h"
@@ -106,7 +106,7 @@ bool WritePartAddrs(QDataStream& s, const StcRecipe& recipe, const CommConnect& 
     }
     s << qint32(addrs.size());
     for (const StcRecipeDataType& record : addrs) {
-        if (context.target == 102)
+        if (context.TargetIs(102))
             s << StcRecipeDataTypeV102(record);
         else
             s << record;
@@ -144,15 +144,14 @@ bool WriteData(QDataStream& s, const StcRecipe& recipe, const RecordContext& con
 bool WriteGroup(QDataStream& s, const StcRecipe& recipe, const HMI& hmi, bool precompiled,
                 const RecordContext& context, GroupLayout& layout)
 {
-    const int version = context.target;
     s << recipe.editableInHmi;
-    if (version > 105)
+    if (context.TargetAtLeast(106))
         s << recipe.showRatioNumber << recipe.appendRatio;
-    if (version > 106)
+    if (context.TargetAtLeast(107))
         s << recipe.exchangeTable << recipe.useMappingAddr << qint16(recipe.mappingAddr);
     s << qint16(recipe.parts.size()) << recipe.ratioCount;
 
-    if (version >= 105) {
+    if (context.TargetAtLeast(105)) {
         QStringList partNames[MultiLang::MaxLangCount];
         for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang) {
             s << recipe.ratioNames[lang];
@@ -163,7 +162,7 @@ bool WriteGroup(QDataStream& s, const StcRecipe& recipe, const HMI& hmi, bool pr
             s << names;
         for (const StcRecipePart& part : recipe.parts)
             s << qint8(part.dataType);
-        if (version == 108)
+        if (context.TargetIs(108))
             CheckCharacters(recipe, *hmi.multiLang, context);
     }
 
@@ -171,7 +170,7 @@ bool WriteGroup(QDataStream& s, const StcRecipe& recipe, const HMI& hmi, bool pr
         || !WriteData(s, recipe, context))
         return false;
 
-    if (version > 106) {
+    if (context.TargetAtLeast(107)) {
         QList<quint16> totalDigits;
         QList<quint16> fracDigits;
         for (const StcRecipePart& part : recipe.parts) {
@@ -245,7 +244,7 @@ bool RecipeParamFile::Write(const HMI& hmi, const RecordContext& context)
         PanelFile::Write(path, HMI::tr("警告"), HMI::tr("不能打开文件 %1: \n%2"), [&](QDataStream& s) {
             return WriteFile(s, recipes, hmi, false, context, layouts);
         });
-    if (written && context.target == 107)
+    if (written && context.TargetIs(107))
         CheckMappingOverlaps(recipes, layouts, context);
     return written;
 }

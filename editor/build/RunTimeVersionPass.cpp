@@ -49,7 +49,6 @@ RunTimeVersionPass::RunTimeVersionPass(HMI& hmi, int version, AddressCollection&
 int RunTimeVersionPass::Run()
 {
     using namespace RunTimeVersionPassText;
-    g_TargetVersion = QStringLiteral("V%1").arg(m_Version);
 
     Utility::ShowMessage(HMI::tr("生成通信数据..."), 0);
     QDir().mkpath(m_Dir);

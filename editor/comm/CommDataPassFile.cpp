@@ -16,6 +16,7 @@
 #include "HMI.h"
 #include "PanelFormat.h"
 #include "ReadBlockBuilder.h"
+#include "RecordContext.h"
 #include "StcRegTriple.h"
 #include "Utility1.h"
 
@@ -119,11 +120,12 @@ void FillPollLists(const QList<StcComMapEntry>& readMap, quint16 frameCount, qui
 
 // A map record: 11 bytes, or 9 for the V102 panel, which has no stations
 // taken from panel words and gets the connection's device station instead.
-void WriteMap(QDataStream& s, const QList<StcComMapEntry>& map, int version, const HConnect& connection)
+void WriteMap(QDataStream& s, const QList<StcComMapEntry>& map, const RecordContext& context,
+              const HConnect& connection)
 {
     s << qint32(map.size());
     for (const StcComMapEntry& e : map) {
-        if (version == 102) {
+        if (context.TargetIs(102)) {
             const quint8 station = e.IndirectStation ? connection.extendParam->deviceStation : quint8(e.Station);
             s << qint8(station);
         } else {
@@ -134,19 +136,19 @@ void WriteMap(QDataStream& s, const QList<StcComMapEntry>& map, int version, con
     }
 }
 
-void WriteMasterBlock(QDataStream& s, const Channel& channel, int version, bool ethernet)
+void WriteMasterBlock(QDataStream& s, const Channel& channel, const RecordContext& context, bool ethernet)
 {
     const HConnect& c = *channel.connection;
     const ExtendCommParam& settings = *c.extendParam;
-    s << qint8(PanelFormat::ObjectMarker) << qint8(Utility1::GetProtocolNo(c.firm, c.model, version));
-    if (version == 103)
+    s << qint8(PanelFormat::ObjectMarker) << qint8(Utility1::GetProtocolNo(c.firm, c.model, context.target));
+    if (context.TargetIs(103))
         s << qint8(Utility1::GetDeviceNo(c.firm, c.model));
-    else if (version >= 104)
+    else if (context.TargetAtLeast(104))
         s << Utility1::GetProtocolName(c.firm, c.model);
     if (ethernet)
         s << c.ethernetParam->ipAddress.toString() << qint16(c.ethernetParam->port);
     s << qint16(settings.readLength);
-    if (version >= 109)
+    if (context.TargetAtLeast(109))
         s << qint16(settings.writeLength);
     s << qint16(settings.blockGap);
     const PollLists& lists = channel.lists;
@@ -155,20 +157,20 @@ void WriteMasterBlock(QDataStream& s, const Channel& channel, int version, bool 
         s << list;
     for (const PollList& list : lists.windows)
         s << list;
-    if (version >= 109)
+    if (context.TargetAtLeast(109))
         s << lists.common << lists.frameTables << lists.windowTables << lists.singleRead;
-    WriteMap(s, channel.readMap, version, c);
-    WriteMap(s, channel.writeMap, version, c);
+    WriteMap(s, channel.readMap, context, c);
+    WriteMap(s, channel.writeMap, context, c);
     s << qint8(PanelFormat::EndMarker);
 }
 
 // A serial port: its master block, the Modbus slave, or unused. A device
 // the panel version does not drive yet leaves the slot unused, although
 // its addresses are placed like every other.
-void WriteSerialSlot(QDataStream& s, const Channel& channel, int version, bool recipes)
+void WriteSerialSlot(QDataStream& s, const Channel& channel, const RecordContext& context, bool recipes)
 {
     const HConnect& c = *channel.connection;
-    if (version < channel.minVersion) {
+    if (!context.TargetAtLeast(channel.minVersion)) {
         s << qint8(PanelFormat::EmptySlotMarker);
     } else if (c.model == QLatin1String(SlaveModel)) {
         if (c.enabled)
@@ -179,7 +181,7 @@ void WriteSerialSlot(QDataStream& s, const Channel& channel, int version, bool r
     } else if (channel.MapsEmpty() && !recipes) {
         s << qint8(PanelFormat::EmptySlotMarker);
     } else {
-        WriteMasterBlock(s, channel, version, false);
+        WriteMasterBlock(s, channel, context, false);
     }
 }
 
@@ -212,7 +214,9 @@ bool CommDataPass::WriteComData(const HMI& hmi, int target, AddressCollection& c
                                 quint16 windowCount, const QString& folder, QString& failure)
 {
     using namespace CommDataPassFile;
-    const int version = target;
+    // The file's fields are chosen by the panel version alone.
+    RecordContext context;
+    context.target = target;
     if (!hmi.commConnect || hmi.commConnect->connects.size() < 4) {
         failure = CommData::tr("工程的连接不全，通信数据无法生成!");
         return false;
@@ -271,18 +275,18 @@ bool CommDataPass::WriteComData(const HMI& hmi, int target, AddressCollection& c
     QDataStream s(&file);
     PanelFormat::Pin(s);
     s << qint16(ethernet.end);
-    if (version >= 104)
+    if (context.TargetAtLeast(104))
         s << QList<QList<quint16>>{Range(com1), Range(com2)};
-    if (version >= 108)
+    if (context.TargetAtLeast(108))
         s << qint16(ctrlNames.size()) << ctrlNames;
-    WriteSerialSlot(s, com1, version, recipes & 1);
-    WriteSerialSlot(s, com2, version, recipes & 2);
+    WriteSerialSlot(s, com1, context, recipes & 1);
+    WriteSerialSlot(s, com2, context, recipes & 2);
     if ((ethernet.MapsEmpty() && !(recipes & 4)) || !ethernet.connection->enabled)
         s << qint8(PanelFormat::EmptySlotMarker);
     else
-        WriteMasterBlock(s, ethernet, version, true);
+        WriteMasterBlock(s, ethernet, context, true);
     s << qint8(PanelFormat::EmptySlotMarker);  // a fourth master slot, which no port has
-    if (version >= 104) {
+    if (context.TargetAtLeast(104)) {
         WriteUserProtocolSlot(s, *com1.connection);
         WriteUserProtocolSlot(s, *com2.connection);
     }

@@ -25,7 +25,7 @@ public:
     }
 
     bool Collecting() const { return m_Walk.walker == AddressWalk::Collection; }
-    int Target() const { return m_Walk.target; }
+    bool TargetAtLeast(int version) const { return m_Walk.TargetAtLeast(version); }
 
     void Read(bool inUse, StcAddr& addr, int words) { Visit(inUse, addr, {Use(AddressUse::Read, words)}); }
     void Write(bool inUse, StcAddr& addr, int words) { Visit(inUse, addr, {Use(AddressUse::Write, words)}); }
@@ -98,7 +98,7 @@ void VisitPlcControl(PLCControl& control, Walker& w)
 // for it stops at watch lists that break their limit.
 bool VisitAlarms(AlarmItemTable& table, Walker& w)
 {
-    const bool watched = !w.Collecting() || w.Target() >= 109;
+    const bool watched = !w.Collecting() || w.TargetAtLeast(109);
     for (StcAlarmItem& alarm : table.alarms) {
         w.Read(true, alarm.addr, Words(alarm.dataType));
         const int watches = alarm.watchAddr.size();
@@ -160,7 +160,9 @@ void SettingsAddresses::VisitMacro(StcMacro& macro, const AddressWalk& walk, con
 {
     using namespace SettingsAddressWalk;
     Walker w(walk, visit);
-    w.Trigger(macro.kind == StcMacro::BitTrigger || !w.Collecting(), macro.triggerAddr, false);
+    // only a bit-trigger macro uses its trigger address; the other kinds keep
+    // an empty one, which the build's address check must not refuse
+    w.Trigger(macro.kind == StcMacro::BitTrigger, macro.triggerAddr, false);
     for (StcMacroVar& var : macro.vars) {
         const int words = Words(var.dataType);
         QList<AddressUse> uses;

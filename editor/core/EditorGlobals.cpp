@@ -4,8 +4,6 @@
 #include <QSettings>
 
 const QString g_AppVersion = QStringLiteral("V110");
-QString g_ProjectVersion;
-QString g_TargetVersion = QStringLiteral("V102");
 const QString g_FirstPanelVersion = QStringLiteral("V102");
 const QString g_LastPanelVersion = QStringLiteral("V109");
 QSettings* g_ProVersionIni = nullptr;

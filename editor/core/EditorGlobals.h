@@ -12,8 +12,6 @@ class QSettings;
 
 // Versions
 extern const QString g_AppVersion;          // the editor's own version, "V110"
-extern QString g_ProjectVersion;            // version of the project being read
-extern QString g_TargetVersion;             // panel version the build is writing, "V102".."V109"
 extern const QString g_FirstPanelVersion;   // "V102"
 extern const QString g_LastPanelVersion;    // "V109"
 extern QSettings* g_ProVersionIni;          // the installed version-ordering table, null until opened

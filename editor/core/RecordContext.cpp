@@ -23,17 +23,41 @@ RecordMessages* OutputWindowMessages::Building()
     return &building;
 }
 
+namespace RecordContextVersions {
+
+// The number of a version text: its three digits after the leading letter,
+// -1 for "1.0" (below every number).
+int Number(const QString& version)
+{
+    if (version == QLatin1String("1.0"))
+        return -1;
+    return int(version.mid(1, 3).toUInt());
+}
+
+} // namespace RecordContextVersions
+
 bool RecordContext::ProjectAtLeast(const ProjectVersion& version) const
 {
     switch (version.kind()) {
     case ProjectVersion::Kind::Ordinal:
         return project >= Utility::VersionNumber(QString::fromLatin1(version.key()));
-    case ProjectVersion::Kind::NewestUnlessKnownOlder:
+    case ProjectVersion::Kind::UnknownMatches:
         return Utility::CompareVersion(projectText, QString::fromLatin1(version.key())) >= 0;
-    case ProjectVersion::Kind::VersionNumber:
-        if (projectText == QLatin1String("1.0"))
-            return false;
-        return projectText.mid(1, 3).toUInt() >= uint(version.number());
+    case ProjectVersion::Kind::Numbered:
+        return RecordContextVersions::Number(projectText) >= version.number();
+    }
+    return false;
+}
+
+bool RecordContext::ProjectIs(const ProjectVersion& version) const
+{
+    switch (version.kind()) {
+    case ProjectVersion::Kind::Ordinal:
+        return projectText == QLatin1String(version.key());
+    case ProjectVersion::Kind::UnknownMatches:
+        return Utility::CompareVersion(projectText, QString::fromLatin1(version.key())) == 0;
+    case ProjectVersion::Kind::Numbered:
+        return RecordContextVersions::Number(projectText) == version.number();
     }
     return false;
 }
@@ -74,6 +98,11 @@ RecordContext RecordContext::ForProject(const QString& version, RecordMessages* 
     context.projectText = version;
     context.messages = messages;
     return context;
+}
+
+RecordContext RecordContext::ForEditor()
+{
+    return ForProject(g_AppVersion, OutputWindowMessages::Reading());
 }
 
 RecordContext RecordContext::ForPanel(int target, const AddressPlaces* places)

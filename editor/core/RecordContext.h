@@ -45,36 +45,36 @@ public:
     virtual StcRegTriple PlaceOf(const StcAddr& addr) const = 0;
 };
 
-// A version from which on a project record carries something, as a reader
-// asks for it. Versions are compared by their ordinals in the installed
-// version table (ProVersion.ini); the kinds differ in what a version the
-// table does not know counts as.
+// A project version as a reader asks for it: is the project at least this
+// version, or is it this version (RecordContext)? Versions are compared by
+// their ordinals in the installed version table (ProVersion.ini); the kinds
+// differ in what a version the table does not know counts as.
 class ProjectVersion
 {
 public:
     enum class Kind {
         // Ordinals compared directly: a version (the project's or the key)
-        // the table does not know counts as ordinal 0, older than every
+        // that the table does not know counts as ordinal 0, older than every
         // version it knows. Most gates are of this kind.
         Ordinal,
-        // The project is at least the key unless both are known and the
-        // project's ordinal is below the key's: an unknown version reads
-        // the newest form (the screen files and a few settings records).
-        NewestUnlessKnownOlder,
-        // The three digits after the version's leading letter, as a number,
-        // are at least `number`; "1.0" and a text without digits there are
-        // below every number (the bit button's confirmation fields).
-        VersionNumber,
+        // Ordinals compared, but where the table does not know the
+        // project's version or the key, the project counts as that version,
+        // so that the newest form is read (the screen files and a few
+        // settings records).
+        UnknownMatches,
+        // The three digits after the version's leading letter, as a number;
+        // "1.0" is below every number (the bit button's confirmation fields).
+        Numbered,
     };
 
-    // From the version named `key` on ("V107", "V103T03"), of the kind Ordinal.
+    // The version named `key` ("V107", "V103T03"), of the kind Ordinal.
     ProjectVersion(const char* key)
         : m_Kind(Kind::Ordinal)
         , m_Key(key)
     {
     }
-    static ProjectVersion NewestUnlessKnownOlder(const char* key) { return ProjectVersion(Kind::NewestUnlessKnownOlder, key, 0); }
-    static ProjectVersion Numbered(int number) { return ProjectVersion(Kind::VersionNumber, nullptr, number); }
+    static ProjectVersion UnknownMatches(const char* key) { return ProjectVersion(Kind::UnknownMatches, key, 0); }
+    static ProjectVersion Numbered(int number) { return ProjectVersion(Kind::Numbered, nullptr, number); }
 
     Kind kind() const { return m_Kind; }
     const char* key() const { return m_Key; }
@@ -108,11 +108,15 @@ struct RecordContext
     RecordMessages* messages = nullptr;
     const AddressPlaces* places = nullptr;
 
-    // Whether the project was written by `version` or a later one, each
-    // version gate of every project reader; a target version gate of every
-    // panel-record writer.
+    // Whether the project was written by `version` or a later one: every
+    // version gate of a project reader asks this or ProjectIs.
     bool ProjectAtLeast(const ProjectVersion& version) const;
+    // Whether the project was written by `version` itself: by the version
+    // of that name (Ordinal), by one of the same ordinal (UnknownMatches)
+    // or of the same number (Numbered).
+    bool ProjectIs(const ProjectVersion& version) const;
     bool TargetAtLeast(int version) const { return target >= version; }
+    bool TargetIs(int version) const { return target == version; }
     // The build writes the oldest panel version first; what holds for every
     // pass is said once, in that pass.
     bool FirstPass() const;
@@ -130,6 +134,9 @@ struct RecordContext
 
     // The context of a project written by `version`.
     static RecordContext ForProject(const QString& version, RecordMessages* messages);
+    // The context of records in the editor's own version (the clipboard,
+    // the installed system windows), its messages in the output window.
+    static RecordContext ForEditor();
     // The context of the build's pass for panel version `target` (102..109),
     // its messages in the output window.
     static RecordContext ForPanel(int target, const AddressPlaces* places = nullptr);

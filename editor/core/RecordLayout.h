@@ -16,7 +16,8 @@
 // refuses what it read; the record is then unusable. Counts are checked
 // against their limits before anything is allocated for them.
 //
-//     static const RecordLayout<Lamp> layout = {
+//     using Layout = RecordLayout<Lamp>;
+//     static const Layout layout = {
 //         Layout::Value(&Lamp::state),
 //         Layout::As<qint8>(&Lamp::face, &Face::style),
 //         Layout::Block(TextMarking::Record(), &Lamp::marking),
@@ -38,8 +39,19 @@
 #include <utility>
 #include <vector>
 
+template<typename R>
+class RecordLayout;
+
 namespace RecordValue {
 
+template<typename T, typename = void>
+struct HasRecord : std::false_type
+{
+};
+template<typename T>
+struct HasRecord<T, std::void_t<decltype(T::Record())>> : std::true_type
+{
+};
 template<typename T, typename = void>
 struct HasSaveToStream : std::false_type
 {
@@ -68,25 +80,32 @@ struct Loads<T, std::void_t<decltype(std::declval<T&>().LoadFromStream(std::decl
 {
 };
 
-// One value in its stored form: a record of its own through its
+// One value in its stored form: a record with a description of its own
+// (a static Record()) through it, a record of its own through its
 // SaveToStream, anything else in Qt's stream form.
 template<typename T>
 void Write(QDataStream& s, const T& value)
 {
-    if constexpr (HasSaveToStream<T>::value)
+    if constexpr (HasRecord<T>::value)
+        T::Record().Write(s, value);
+    else if constexpr (HasSaveToStream<T>::value)
         value.SaveToStream(s);
     else
         s << value;
 }
 
-// One value read back: a record of its own through its LoadFromStream (with
-// the context when it takes one); brushes, colours, pictures and string
-// lists through the checks of StreamRead, which never trust a stored count;
-// anything else through Qt's reader.
+// One value read back: a record with a description of its own through it
+// (a record it refuses damages the stream), a record of its own through its
+// LoadFromStream (with the context when it takes one); brushes, colours,
+// pictures and string lists through the checks of StreamRead, which never
+// trust a stored count; anything else through Qt's reader.
 template<typename T>
 void Read(QDataStream& s, T& value, const RecordContext& context)
 {
-    if constexpr (std::is_same_v<T, QBrush> || std::is_same_v<T, QColor> || std::is_same_v<T, QImage>)
+    if constexpr (HasRecord<T>::value) {
+        if (!T::Record().Read(s, value, context) && s.status() == QDataStream::Ok)
+            s.setStatus(QDataStream::ReadCorruptData);
+    } else if constexpr (std::is_same_v<T, QBrush> || std::is_same_v<T, QColor> || std::is_same_v<T, QImage>)
         s >> StreamRead::Checked(value);
     else if constexpr (std::is_same_v<T, QStringList>)
         StreamRead::ReadStringList(s, value);

@@ -1,6 +1,6 @@
 #include "StcAddr.h"
 
-#include "Utility.h"
+#include "RecordContext.h"
 
 void StcAddr::SaveToStream(QDataStream& s) const
 {
@@ -8,10 +8,10 @@ void StcAddr::SaveToStream(QDataStream& s) const
     s << wordFlag << qint8(connection) << qint8(hwFlag) << station << regName << addrText;
 }
 
-void StcAddr::LoadFromStream(QDataStream& s)
+void StcAddr::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     qint8 conn = 0;
-    if (Utility::IsProjectOlderThan(QStringLiteral("V103T01"))) {
+    if (!context.ProjectAtLeast("V103T01")) {
         // before V103T01: no HW flag and a one-byte station
         quint8 stationByte = 0;
         s >> wordFlag >> conn >> stationByte >> regName >> addrText;
@@ -37,8 +37,3 @@ QDataStream& operator<<(QDataStream& s, const StcAddr& a)
     return s;
 }
 
-QDataStream& operator>>(QDataStream& s, StcAddr& a)
-{
-    a.LoadFromStream(s);
-    return s;
-}

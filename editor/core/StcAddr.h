@@ -2,6 +2,8 @@
 #include <QDataStream>
 #include <QString>
 
+struct RecordContext;
+
 // One register address of the editor: a bit or word in the panel's own
 // memory (connection 0) or in a device on connection 1 to 3.
 // An empty address text means that no address is set.
@@ -17,11 +19,11 @@ struct StcAddr
     bool IsSet() const { return !addrText.isEmpty(); }
 
     void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s);
+    // Projects before V103T01 store no HW flag and a one-byte station.
+    void LoadFromStream(QDataStream& s, const RecordContext& context);
 
     bool operator==(const StcAddr& o) const;
     bool operator!=(const StcAddr& o) const { return !(*this == o); }
 };
 
 QDataStream& operator<<(QDataStream& s, const StcAddr& a);
-QDataStream& operator>>(QDataStream& s, StcAddr& a);

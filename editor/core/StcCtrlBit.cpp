@@ -1,15 +1,12 @@
 #include "StcCtrlBit.h"
 
-void StcCtrlBit::SaveToStream(QDataStream& s) const
+const RecordLayout<StcCtrlBit>& StcCtrlBit::Record()
 {
-    s << enable;
-    address.SaveToStream(s);
-    s << activeState;
-}
-
-void StcCtrlBit::LoadFromStream(QDataStream& s)
-{
-    s >> enable;
-    address.LoadFromStream(s);
-    s >> activeState;
+    using Layout = RecordLayout<StcCtrlBit>;
+    static const Layout layout = {
+        Layout::Value(&StcCtrlBit::enable),
+        Layout::Value(&StcCtrlBit::address),
+        Layout::Value(&StcCtrlBit::activeState),
+    };
+    return layout;
 }

@@ -1,13 +1,11 @@
 #include "StcCtrlLevel.h"
 
-void StcCtrlLevel::SaveToStream(QDataStream& s) const
+const RecordLayout<StcCtrlLevel>& StcCtrlLevel::Record()
 {
-    s << enable << qint8(userLevel);
-}
-
-void StcCtrlLevel::LoadFromStream(QDataStream& s)
-{
-    qint8 level = 0;
-    s >> enable >> level;
-    userLevel = quint8(level);
+    using Layout = RecordLayout<StcCtrlLevel>;
+    static const Layout layout = {
+        Layout::Value(&StcCtrlLevel::enable),
+        Layout::As<qint8>(&StcCtrlLevel::userLevel),
+    };
+    return layout;
 }

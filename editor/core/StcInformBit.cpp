@@ -1,15 +1,12 @@
 #include "StcInformBit.h"
 
-void StcInformBit::SaveToStream(QDataStream& s) const
+const RecordLayout<StcInformBit>& StcInformBit::Record()
 {
-    s << enable;
-    address.SaveToStream(s);
-    s << value;
-}
-
-void StcInformBit::LoadFromStream(QDataStream& s)
-{
-    s >> enable;
-    address.LoadFromStream(s);
-    s >> value;
+    using Layout = RecordLayout<StcInformBit>;
+    static const Layout layout = {
+        Layout::Value(&StcInformBit::enable),
+        Layout::Value(&StcInformBit::address),
+        Layout::Value(&StcInformBit::value),
+    };
+    return layout;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordLayout.h"
 #include "StcAddr.h"
 #include "StcRegTriple.h"
 
@@ -13,6 +14,6 @@ struct StcInformBit
     bool value = true;    // the value written
     StcRegTriple triple;  // panel form of the address, recomputed at every build; not streamed
 
-    void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s);
+    // Project record: enable flag, bit, value.
+    static const RecordLayout<StcInformBit>& Record();
 };

@@ -1,17 +1,13 @@
 #include "StcInformWord.h"
 
-void StcInformWord::SaveToStream(QDataStream& s) const
+const RecordLayout<StcInformWord>& StcInformWord::Record()
 {
-    s << enable;
-    address.SaveToStream(s);
-    s << qint8(dataType) << value;
-}
-
-void StcInformWord::LoadFromStream(QDataStream& s)
-{
-    qint8 type = 0;
-    s >> enable;
-    address.LoadFromStream(s);
-    s >> type >> value;
-    dataType = quint8(type);
+    using Layout = RecordLayout<StcInformWord>;
+    static const Layout layout = {
+        Layout::Value(&StcInformWord::enable),
+        Layout::Value(&StcInformWord::address),
+        Layout::As<qint8>(&StcInformWord::dataType),
+        Layout::Value(&StcInformWord::value),
+    };
+    return layout;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "RecordLayout.h"
 #include "StcAddr.h"
 #include "StcRegTriple.h"
 
@@ -14,6 +15,6 @@ struct StcInformWord
     QString value;        // the value written, as decimal text
     StcRegTriple triple;  // panel form of the address, recomputed at every build; not streamed
 
-    void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s);
+    // Project record: enable flag, register, data type as int8, value.
+    static const RecordLayout<StcInformWord>& Record();
 };

@@ -10,13 +10,13 @@ int StcMacroVar::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int StcMacroVar::LoadFromStream(QDataStream& s)
+int StcMacroVar::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     // What the stream does not carry starts over: count and interval 1.
     *this = StcMacroVar();
     qint8 type = 0, mode = 0, length = 0;
     s >> name >> type;
-    addr.LoadFromStream(s);
+    addr.LoadFromStream(s, context);
     s >> mode >> length;
     dataType = quint8(type);
     access = quint8(mode);

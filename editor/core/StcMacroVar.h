@@ -21,7 +21,7 @@ struct StcMacroVar
     StcRegTriple regTriple;     // the address's panel form, computed by the build; not stored
 
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
     // Same name, type, register (connection, register name, address text),
     // access and byte length.

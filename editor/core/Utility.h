@@ -17,6 +17,7 @@ class QPointF;
 class QRectF;
 class QThread;
 class QWidget;
+struct RecordContext;
 struct StcAddr;
 struct StcMacro;
 struct StcMacroVar;
@@ -36,16 +37,12 @@ public:
     static int IndexToAlign(int index);
 
     // ---- Project versions (UtilityVersion.cpp) ----
-    // Version gates come in three kinds; each reader names the kind it uses:
-    //  CompareProjectVersion(v) >= 0  : a missing key counts as equal (newest form is read)
-    //  IsProjectOlderThan(v)          : ordinals compared with a missing key counting as 0
-    //  IsProjectVersion(v)            : the project's version is exactly v
+    // The installed table's order of two versions: 1 a later, -1 earlier, 0
+    // the same or either not in the table (`ok` false then). Readers ask
+    // through their RecordContext (ProjectAtLeast, ProjectIs).
     static int CompareVersion(const QString& a, const QString& b, bool* ok = nullptr);
     // The version's ordinal in the installed table; 0 for a version it does not know.
     static uint VersionNumber(const QString& version);
-    static int CompareProjectVersion(const QString& b);
-    static bool IsProjectOlderThan(const QString& version);
-    static bool IsProjectVersion(const QString& version);
     // Opens the installed version-ordering table (null path: the installed ProVersion.ini).
     static bool OpenVersionTable(const QString& path = QString());
 
@@ -56,6 +53,10 @@ public:
     static void CheckFontLost(const QFont& font, const QString& objectNumber, const QString& typeName);
     // Refills g_InstalledFonts from the font database and g_FontSizeList with "5".."150".
     static void RefreshFontLists();
+    // Whether `family` is in g_InstalledFonts, exactly and case-sensitively.
+    // Loading a project asks once for every text style it reads: the answer
+    // comes from a set kept for the list as it stands, not from a search.
+    static bool FontInstalled(const QString& family);
 
     // ---- Threads and sizes (UtilityVersion.cpp) ----
     static void WaitThread(QThread* thread);
@@ -244,7 +245,8 @@ public:
     // The current project's path of a picture path read from a project file,
     // or "" when the picture is not there (and cannot be made from a file of
     // the project's own folders).
-    static QString LoadPicPath(const QString& storedPath, bool external);
+    // Projects before V105 (by the context) kept pictures in other formats.
+    static QString LoadPicPath(const QString& storedPath, bool external, const RecordContext& context);
     // Copies a picture of the work picture folders into the project folder
     // that the project file zips; false when that copy fails or the picture
     // lies elsewhere.
@@ -340,6 +342,8 @@ public:
     // "012:Main": the user number of the frame at a position of the frame list
     // and its name; "" while the project has no frame.
     static QString GetFrameText(int position);
+    // The same for the pop-up window at a position of the pop-up window list.
+    static QString GetPopupWindowText(int position);
     // Renders the frame (isFrame) or pop-up window at a list position into the
     // picture file named by `path`; on failure `path` becomes "".
     static void SaveFrameImage(int position, bool isFrame, QString& path);

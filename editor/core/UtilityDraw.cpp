@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 #include <QRadioButton>
 #include <QRectF>
+#include <QStyle>
 #include <cstring>
 
 namespace UtilityDraw {
@@ -293,8 +294,17 @@ bool Utility::IsValidName(const QString& name)
 
 void Utility::AdjustChildrenSize(QWidget* widget)
 {
-    for (QLabel* label : widget->findChildren<QLabel*>())
+    for (QLabel* label : widget->findChildren<QLabel*>()) {
+        // A label set right of its field's start keeps its text ending
+        // there: grown to the right it would run into the field.
+        const QRect before = label->geometry();
         label->adjustSize();
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align & Qt::AlignRight)
+            label->move(before.right() - label->width() + 1, label->y());
+        else if (align & Qt::AlignHCenter)
+            label->move(before.center().x() - label->width() / 2, label->y());
+    }
     for (QCheckBox* box : widget->findChildren<QCheckBox*>())
         box->adjustSize();
     for (QRadioButton* button : widget->findChildren<QRadioButton*>())

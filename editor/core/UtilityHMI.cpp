@@ -45,6 +45,40 @@ void UtilityHMI::WriteValueText(QDataStream& s, quint8 dataType, const QString& 
     }
 }
 
+bool UtilityHMI::ParseValueText(quint8 dataType, const QString& text, double* value)
+{
+    bool ok = false;
+    double number = 0;
+    switch (dataType) {
+    case DataType_Int16:
+        number = text.toShort(&ok);
+        break;
+    case DataType_UInt32:
+        number = text.toUInt(&ok);
+        break;
+    case DataType_Int32:
+        number = text.toInt(&ok);
+        break;
+    case DataType_Bcd16:
+        number = text.toUShort(&ok);
+        ok = ok && number <= 9999;
+        break;
+    case DataType_Bcd32:
+        number = text.toUInt(&ok);
+        ok = ok && number <= 99999999;
+        break;
+    case DataType_Float:
+        number = double(text.toFloat(&ok));
+        break;
+    default:  // 16-bit unsigned
+        number = text.toUShort(&ok);
+        break;
+    }
+    if (value)
+        *value = ok ? number : 0;
+    return ok;
+}
+
 QVariant UtilityHMI::ValueTextToVariant(quint8 dataType, const QString& text)
 {
     switch (dataType) {

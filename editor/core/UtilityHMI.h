@@ -29,6 +29,11 @@ public:
     // BCD types, float for the float type (written at the stream's
     // floating-point precision). A text that is not a number gives 0.
     static void WriteValueText(QDataStream& s, quint8 dataType, const QString& text);
+    // Whether the text is a number of the data type as WriteValueText
+    // writes it (a BCD value at most 4 or 8 decimal digits), and the number
+    // in `value`: ranges are compared as numbers of their type, which a
+    // double holds exactly for every integer type.
+    static bool ParseValueText(quint8 dataType, const QString& text, double* value = nullptr);
     // The text as a value of the data type, for a QVariant field of a panel
     // record: an int for the 16-bit types and the signed 32-bit type, an
     // unsigned int for the unsigned 32-bit types, a float for the float

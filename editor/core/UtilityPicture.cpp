@@ -1,8 +1,9 @@
 // Pictures: import, project copies, build copies and drawing.
 #include "EditorGlobals.h"
 #include "MissingPicture.h"
-#include "PictureScramble.h"
 #include "PicturePaths.h"
+#include "PictureScramble.h"
+#include "RecordContext.h"
 #include "StcImage.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -138,7 +139,7 @@ QString Utility::GetUniqueFileName(const QString& dir, const QString& baseName)
     return baseName + QString::number(n);
 }
 
-QString Utility::LoadPicPath(const QString& storedPath, bool external)
+QString Utility::LoadPicPath(const QString& storedPath, bool external, const RecordContext& context)
 {
     if (storedPath.isEmpty() || PicturePaths::IsResource(storedPath))
         return storedPath;
@@ -148,7 +149,7 @@ QString Utility::LoadPicPath(const QString& storedPath, bool external)
     bool convert = false;
     // Before V105 the project kept every other format as it was; those
     // pictures are JPEG files now.
-    if (IsProjectOlderThan("V105") && !UtilityPicture::KeepsFormat(QFileInfo(name).suffix())) {
+    if (!context.ProjectAtLeast("V105") && !UtilityPicture::KeepsFormat(QFileInfo(name).suffix())) {
         name = QFileInfo(name).completeBaseName() + ".jpg";
         convert = true;
     }

@@ -50,24 +50,6 @@ int Utility::CompareVersion(const QString& a, const QString& b, bool* ok)
     return va > vb ? 1 : (va < vb ? -1 : 0);
 }
 
-int Utility::CompareProjectVersion(const QString& b)
-{
-    return CompareVersion(g_ProjectVersion, b, nullptr);
-}
-
-bool Utility::IsProjectOlderThan(const QString& version)
-{
-    uint project = 0, reference = 0;
-    VersionOrdinal(g_ProjectVersion, project);   // a missing key counts as 0
-    VersionOrdinal(version, reference);
-    return project < reference;
-}
-
-bool Utility::IsProjectVersion(const QString& version)
-{
-    return g_ProjectVersion == version;
-}
-
 void Utility::WaitThread(QThread* thread)
 {
     if (!thread)

@@ -20,6 +20,7 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace MacroEditFormTexts {
 const char* const HelpTopic = "Macro/MacroEditForm.htm";
@@ -51,6 +52,14 @@ MacroEditForm::~MacroEditForm()
 void MacroEditForm::InitEditor()
 {
     InitToolBar();
+    // Each table fills its page of the tab widget, whatever height the
+    // style gives the row of tabs: no row is ever hidden below the page.
+    for (QTableWidget* table : {static_cast<QTableWidget*>(ui->tableMacroVar),
+                                static_cast<QTableWidget*>(ui->tableInfoOutput)}) {
+        auto* fill = new QVBoxLayout(table->parentWidget());
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(table);
+    }
     ui->tableMacroVar->setColumnWidth(0, 120);
     ui->tableMacroVar->setColumnWidth(1, 120);
     ui->tableMacroVar->setColumnWidth(2, 120);
@@ -159,8 +168,6 @@ void MacroEditForm::LayoutWidgets()
     const int a = int(w * 0.7478260869565218);
     const int b = int(h * 0.2702702702702703);
     ui->tabVarAndInfo->setGeometry(10, 10, a, b + 25);
-    ui->tableMacroVar->setGeometry(0, 0, a - 5, b);
-    ui->tableInfoOutput->setGeometry(0, 0, a, b + 15);
     m_Editor->setGeometry(10, b + 45, a, h - b - 55);
     ui->treeMacroList->setGeometry(a + 20, 30, w - a - 35, b);
     m_ToolBar->setGeometry(a + 20, b + 40, w - a - 35, 35);

@@ -181,11 +181,11 @@ void MainWindow::InitToolBars()
     fontSizeCombo->setCurrentText("12");
     textLangCombo = new QComboBox(textBar);
     textLangCombo->setObjectName("textLangCombo");
-    textLangCombo->addItem(tr("所有语言"));
+    textLangCombo->addItem(AllLanguagesText());
     textLangCombo->setCurrentIndex(0);
     textStateCombo = new QComboBox(textBar);
     textStateCombo->setObjectName("textStateCombo");
-    textStateCombo->addItem(tr("所有状态"));
+    textStateCombo->addItem(AllStatesText());
     MainWindowShell::FillStates(textStateCombo, tr("状态"), MainWindowShell::StateCount);
     textStateCombo->setCurrentIndex(0);
     textBar->addWidget(fontCombo);
@@ -333,12 +333,12 @@ void MainWindow::RetranslateShell()
 
     const QString state = english ? QStringLiteral("Status") : tr("状态");
     textStateCombo->clear();
-    textStateCombo->addItem(english ? QStringLiteral("All Status") : tr("所有状态"));
+    textStateCombo->addItem(AllStatesText());
     MainWindowShell::FillStates(textStateCombo, state, MainWindowShell::StateCount);
 
     if (textLangCombo->count() > 0)
         textLangCombo->removeItem(0);
-    textLangCombo->insertItem(0, english ? QStringLiteral("All Language") : tr("所有语言"));
+    textLangCombo->insertItem(0, AllLanguagesText());
     textLangCombo->setCurrentIndex(0);
 
     const int states = stateCombo->count();
@@ -346,6 +346,16 @@ void MainWindow::RetranslateShell()
         stateCombo->clear();
         MainWindowShell::FillStates(stateCombo, state, states);
     }
+}
+
+QString MainWindow::AllLanguagesText()
+{
+    return MainWindowShell::IsEnglish() ? QStringLiteral("All Language") : tr("所有语言");
+}
+
+QString MainWindow::AllStatesText()
+{
+    return MainWindowShell::IsEnglish() ? QStringLiteral("All Status") : tr("所有状态");
 }
 
 void MainWindow::cbLangTextChanged(int index)

@@ -377,6 +377,11 @@ public:
     // Lists the project languages in use in the two language selectors (the
     // text tool bar's after its all-languages entry) and chooses the first.
     void ShowProjectLanguages(const QStringList& names);
+    // The first entries of the text tool bar's language and state
+    // selectors, spelt alike at start-up and after a switch of the
+    // interface language (and as ShowProjectLanguages spells its entry).
+    static QString AllLanguagesText();
+    static QString AllStatesText();
     // Displayed language or state of every object of one screen.
     void SetSceneLanguage(Frame* scene, int index);
     void SetSceneState(Frame* scene, int index);

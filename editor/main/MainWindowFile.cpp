@@ -188,8 +188,8 @@ bool MainWindow::SavePrj()
                             QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return false;
-    const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("保存工程"), QFileInfo(g_CurPrjPath).path(), MainWindowFile::ProjectFilter());
+    const QString path = QNProject::AskPrjFilePath(this, tr("保存工程"), QFileInfo(g_CurPrjPath).path(),
+                                                   MainWindowFile::ProjectFilter());
     if (path.isEmpty())
         return false;
     return QNProject::SavePrj(path, false);
@@ -209,8 +209,8 @@ void MainWindow::on_actPrjSaveAs_triggered()
     if (!g_PrjOpened || ProjectBusyGuard::IsBusy())
         return;
     ProjectBusyGuard guard;
-    const QString path = UiService::Instance()->GetSaveFileName(
-        this, tr("工程另存为"), QFileInfo(g_CurPrjPath).path(), MainWindowFile::ProjectFilter());
+    const QString path = QNProject::AskPrjFilePath(this, tr("工程另存为"), QFileInfo(g_CurPrjPath).path(),
+                                                   MainWindowFile::ProjectFilter());
     if (path.isEmpty())
         return;
     if (!QNProject::SavePrj(path, false))

@@ -78,7 +78,6 @@ bool StartUp::InitGlobals()
     Utility::OpenVersionTable();
     ReadCommonTools();
 
-    g_ProjectVersion = g_AppVersion;
     Utility::InitFontNames();
     g_PanelModels = PanelModelTable();
     Utility::RefreshFontLists();

@@ -5,6 +5,9 @@ void RegisterButtonTypes();
 void RegisterTextTypes();
 void RegisterLampTypes();
 void RegisterNumberTypes();
+void RegisterFunctionButtonTypes();
+void RegisterDisplayTypes();
+void RegisterStepButtonTypes();
 
 void RegisterObjectFamilies()
 {
@@ -12,4 +15,7 @@ void RegisterObjectFamilies()
     RegisterTextTypes();
     RegisterLampTypes();
     RegisterNumberTypes();
+    RegisterFunctionButtonTypes();
+    RegisterDisplayTypes();
+    RegisterStepButtonTypes();
 }

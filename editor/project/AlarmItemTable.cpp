@@ -1,5 +1,6 @@
 #include "AlarmItemTable.h"
 
+#include "RecordContext.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
@@ -14,10 +15,10 @@ int AlarmItemTable::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int AlarmItemTable::LoadFromStream(QDataStream& s)
+int AlarmItemTable::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     int count = 0;
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V107"))) {
+    if (context.ProjectAtLeast("V107")) {
         quint16 stored = 0;
         s >> popupOnAlarm >> popupPos >> popupNumber >> stored;
         count = stored;
@@ -27,6 +28,6 @@ int AlarmItemTable::LoadFromStream(QDataStream& s)
         s >> stored;
         count = stored;
     }
-    StreamRead::ReadRecords(s, count, alarms);
+    StreamRead::ReadRecords(s, count, alarms, [&context](QDataStream& stream, auto& record) { record.LoadFromStream(stream, context); });
     return 0;
 }

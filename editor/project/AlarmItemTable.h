@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDataStream;
+struct RecordContext;
 
 // The project's alarm list with the pop-up window that opens on any alarm,
 // a record of the panel configuration.
@@ -16,7 +17,7 @@ public:
 
     int SaveToStream(QDataStream& s) const;
     // Reading stops at a damaged alarm, which is not taken over.
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
     QList<StcAlarmItem> alarms;
     bool popupOnAlarm = false;                    // open a pop-up window when an alarm comes

@@ -4,6 +4,7 @@
 #include "EditorGlobals.h"
 #include "Platform.h"
 #include "ProcessRunner.h"
+#include "QNProject.h"
 #include "SeriableBackupInfo.h"
 #include "UiService.h"
 #include "ui_backupdlg.h"
@@ -68,7 +69,8 @@ void BackupDlg::FillBackupList()
 
 void BackupDlg::accept()
 {
-    const QString path = UiService::Instance()->GetSaveFileName(
+    // the editor started on the recovered project opens only a ".tq" file
+    const QString path = QNProject::AskPrjFilePath(
         this, tr("保存工程"), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), "file(*.tq)");
     QListWidgetItem* item = ui->listBackup->currentItem();
     if (path.isEmpty() || !item || !m_Info)

@@ -2,6 +2,7 @@
 
 #include "ExtendCommParam.h"
 #include "HConnect.h"
+#include "RecordContext.h"
 
 #include <QDataStream>
 
@@ -66,7 +67,7 @@ int CommConnect::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int CommConnect::LoadFromStream(QDataStream& s)
+int CommConnect::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     quint8 lossByte = 0, retries = 0, count = 0;
     s >> lossByte >> retries >> count;
@@ -76,10 +77,10 @@ int CommConnect::LoadFromStream(QDataStream& s)
     // that the records after this list stay in place.
     for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
         if (i < connects.size()) {
-            connects[i]->LoadFromStream(s);
+            connects[i]->LoadFromStream(s, context);
         } else {
             HConnect surplus;
-            surplus.LoadFromStream(s);
+            surplus.LoadFromStream(s, context);
         }
     }
     return 0;

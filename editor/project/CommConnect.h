@@ -5,6 +5,7 @@
 
 class HConnect;
 class QDataStream;
+struct RecordContext;
 
 // The project's connection list: always the five connections panel memory,
 // COM1, COM2, Ethernet and CAN, at the positions of their numbers. They are
@@ -28,5 +29,5 @@ public:
 
     int SaveToStream(QDataStream& s) const;
     // Reads the stored connections into the existing entries, in order.
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 };

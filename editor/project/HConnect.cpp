@@ -4,6 +4,7 @@
 #include "COMParam.h"
 #include "EthernetParam.h"
 #include "ExtendCommParam.h"
+#include "RecordContext.h"
 #include "Utility.h"
 
 #include <QDataStream>
@@ -54,7 +55,7 @@ int HConnect::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int HConnect::LoadFromStream(QDataStream& s)
+int HConnect::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     quint8 enabledByte = 0, numberByte = 0, portKindByte = 0;
     s >> enabledByte >> numberByte >> name >> port >> firm >> model >> portKindByte;
@@ -82,11 +83,11 @@ int HConnect::LoadFromStream(QDataStream& s)
 
     ExtendCommParam& e = *extendParam;
     s >> e.hmiStation >> e.deviceStation >> e.delay >> e.timeout >> e.retries >> e.blockGap;
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V102T01")))
+    if (context.ProjectAtLeast("V102T01"))
         s >> e.readLength;
     else
         e.readLength = 100;
-    if (Utility::CompareProjectVersion(QStringLiteral("V109T03")) >= 0)
+    if (context.ProjectAtLeast(ProjectVersion::UnknownMatches("V109T03")))
         s >> e.writeLength;
     s >> e.multiStation;
 

@@ -10,6 +10,7 @@ class COMParam;
 class EthernetParam;
 class ExtendCommParam;
 class QDataStream;
+struct RecordContext;
 
 // One connection of the project: its port, the device on it (maker and
 // model), the port and link settings and the device's register table. The
@@ -39,5 +40,5 @@ public:
     int SaveToStream(QDataStream& s) const;
     // Reads into this connection; fields an older project does not carry keep
     // their values, except the read length, which such projects had at 100.
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 };

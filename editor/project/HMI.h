@@ -29,6 +29,7 @@ class PrjEncrypt;
 class QThread;
 class RecipeDataSet;
 class TextLibSet;
+struct RecordContext;
 
 class HMI : public QObject
 {
@@ -59,17 +60,19 @@ public:
     int SaveHMIParam();
     int LoadHMIParam();
     int SaveHMIConfig();
-    int LoadHMIConfig();
+    // The records are read as the context's project version wrote them.
+    int LoadHMIConfig(const RecordContext& context);
 
     // ---- Project save and load (HMIProjectFiles.cpp, HMIPictures.cpp) ----
     // The project folder below the save folder: the parameter files, the
     // pictures, one file per screen and the boot logos. 0 or an error code,
     // whose text the save and the load write to the output window.
     int SaveProject();
-    int LoadProject();
+    // The project is read as the context's project version wrote it.
+    int LoadProject(const RecordContext& context);
     // The part of the load after the parameter files and pictures: frames,
     // pop-up windows, system windows, then the panel model.
-    int LoadScreens();
+    int LoadScreens(const RecordContext& context);
     // Copies the pictures the project uses into the project folder: 0, or 33
     // (an object's or frame's picture), 34 / 35 (the boot pictures).
     int SavePictures();

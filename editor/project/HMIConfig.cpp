@@ -1,5 +1,7 @@
 #include "HMIConfig.h"
 
+#include "RecordContext.h"
+
 HMIConfig::HMIConfig(QObject* parent)
     : QObject(parent)
 {
@@ -16,11 +18,11 @@ int HMIConfig::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int HMIConfig::LoadFromStream(QDataStream& s)
+int HMIConfig::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
-    hmiStart.LoadFromStream(s);
+    hmiStart.LoadFromStream(s, context);
     hmiAlarm.LoadFromStream(s);
-    hmiUserPsw.LoadFromStream(s);
+    hmiUserPsw.LoadFromStream(s, context);
     hmiDnld.LoadFromStream(s);
     hmiPrint.LoadFromStream(s);
     hmiStorage.LoadFromStream(s);

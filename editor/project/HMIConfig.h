@@ -9,6 +9,7 @@
 #include <QObject>
 
 class QDataStream;
+struct RecordContext;
 
 // Everything the HMI configuration dialog edits, as six records held by
 // value and streamed in this order.
@@ -26,5 +27,5 @@ public:
     HMIStorage hmiStorage;
 
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 };

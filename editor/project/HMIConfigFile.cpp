@@ -15,6 +15,7 @@
 #include "PLCControl.h"
 #include "PrjEncrypt.h"
 #include "RecipeDataSet.h"
+#include "RecordLayout.h"
 #include "TextLibSet.h"
 #include "UiService.h"
 
@@ -35,8 +36,18 @@ namespace {
 struct HMIConfigRecord
 {
     std::function<int(QDataStream&)> save;
-    std::function<int(QDataStream&)> load;
+    std::function<int(QDataStream&, const RecordContext&)> load;
 };
+
+// Reads one record; a record whose reader knows versions gets the context.
+template<typename Record>
+int LoadRecord(Record* record, QDataStream& s, const RecordContext& context)
+{
+    if constexpr (RecordValue::LoadsInContext<Record>::value)
+        return record->LoadFromStream(s, context);
+    else
+        return record->LoadFromStream(s);
+}
 } // namespace
 
 // The records of HMIConfig.vmt in file order; the file has no header, count
@@ -45,14 +56,16 @@ static QList<HMIConfigRecord> HMIConfigRecords(HMI* hmi)
 {
     auto rec = [](auto* record) {
         return HMIConfigRecord{[record](QDataStream& s) { return record->SaveToStream(s); },
-                               [record](QDataStream& s) { return record->LoadFromStream(s); }};
+                               [record](QDataStream& s, const RecordContext& context) {
+                                   return LoadRecord(record, s, context);
+                               }};
     };
     // A data-collection list read whole has its database size estimated
     // anew in the background.
     auto estimated = [hmi](auto* record, DataBaseEstimate::Kind kind) {
         return HMIConfigRecord{[record](QDataStream& s) { return record->SaveToStream(s); },
-                               [record, hmi, kind](QDataStream& s) {
-                                   const int result = record->LoadFromStream(s);
+                               [record, hmi, kind](QDataStream& s, const RecordContext& context) {
+                                   const int result = LoadRecord(record, s, context);
                                    if (result == 0 && s.status() == QDataStream::Ok)
                                        hmi->dataBaseEstimate->Refresh(kind);
                                    return result;
@@ -60,8 +73,8 @@ static QList<HMIConfigRecord> HMIConfigRecords(HMI* hmi)
     };
     // The PLC control looks up frame files of old projects by the panel name.
     HMIConfigRecord plcControl{[hmi](QDataStream& s) { return hmi->plcControl->SaveToStream(s); },
-                               [hmi](QDataStream& s) {
-                                   return hmi->plcControl->LoadFromStream(s, hmi->hmiParam->name);
+                               [hmi](QDataStream& s, const RecordContext& context) {
+                                   return hmi->plcControl->LoadFromStream(s, hmi->hmiParam->name, context);
                                }};
     return {rec(hmi->macroData),
             rec(hmi->multiLang),
@@ -182,14 +195,14 @@ int HMI::SaveHMIConfig()
     return 0;
 }
 
-int HMI::LoadHMIConfig()
+int HMI::LoadHMIConfig(const RecordContext& context)
 {
     QString problem;
     // Stop at the first record that fails: everything after it would be
     // read at a wrong offset.
-    const bool ok = HMIReadFile(ProjectDir() + "/HMIConfig.vmt", [this](QDataStream& s) {
+    const bool ok = HMIReadFile(ProjectDir() + "/HMIConfig.vmt", [this, &context](QDataStream& s) {
         for (const HMIConfigRecord& record : HMIConfigRecords(this))
-            if (record.load(s) != 0 || s.status() != QDataStream::Ok)
+            if (record.load(s, context) != 0 || s.status() != QDataStream::Ok)
                 return false;
         return true;
     }, problem);

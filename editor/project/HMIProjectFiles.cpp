@@ -134,22 +134,22 @@ int HMI::SaveProject()
     return 0;
 }
 
-int HMI::LoadProject()
+int HMI::LoadProject(const RecordContext& context)
 {
     using namespace HMIProjectFiles;
-    for (int (HMI::*step)() : {&HMI::LoadHMIParam, &HMI::LoadHMIConfig}) {
-        const int code = (this->*step)();
-        if (code != 0) {
-            Utility::ShowMessage(Utility::GetErrorText(code), 2);
-            return code;
-        }
+    int code = LoadHMIParam();
+    if (code == 0)
+        code = LoadHMIConfig(context);
+    if (code != 0) {
+        Utility::ShowMessage(Utility::GetErrorText(code), 2);
+        return code;
     }
     CopyPicturesToWork(ProjectDir() + "/Piclib/ExtPiclib", g_ExtPiclibDir);
     CopyPicturesToWork(ProjectDir() + "/Piclib/Customlib", g_CustomlibDir);
-    return LoadScreens();
+    return LoadScreens(context);
 }
 
-int HMI::LoadScreens()
+int HMI::LoadScreens(const RecordContext& context)
 {
-    return ProjectScreens::Instance()->LoadScreens(*this, ProjectDir());
+    return ProjectScreens::Instance()->LoadScreens(*this, ProjectDir(), context);
 }

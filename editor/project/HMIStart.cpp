@@ -5,6 +5,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "ProcessRunner.h"
+#include "RecordContext.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
@@ -135,19 +136,19 @@ int HMIStart::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int HMIStart::LoadFromStream(QDataStream& s)
+int HMIStart::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     s >> startFrame >> touchSound >> flashPeriod >> screenSaver >> screenSaverFrame >> screenSaverTime;
-    if (!Utility::IsProjectOlderThan("V107")) {
+    if (context.ProjectAtLeast("V107")) {
         s >> externalPictures >> stage1Path >> stage1Copy;
         stage1Copy = HMIStartRules::RerootCopyPath(stage1Copy);
     }
-    if (!Utility::IsProjectOlderThan("V108")) {
+    if (context.ProjectAtLeast("V108")) {
         s >> stage1On >> stage2On >> stage2Path >> stage2Copy >> fitScreen;
         stage2Copy = HMIStartRules::RerootCopyPath(stage2Copy);
     }
     s >> defaultLanguage >> pressEffect >> StreamRead::Checked(pressEffectColor);
-    if (!Utility::IsProjectOlderThan("V104"))
+    if (context.ProjectAtLeast("V104"))
         s >> systemMenu >> systemMenuPressTime;
     return 0;
 }

@@ -7,6 +7,7 @@
 
 class HMIParam;
 class QDataStream;
+struct RecordContext;
 
 // Start-up, screen saver, touch and boot-picture settings of the panel. The
 // object is also the boot-logo conversion thread: its run turns the chosen
@@ -50,7 +51,7 @@ public:
     const HMIParam* panelParam = nullptr;
 
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
     // Converters of the two stages; the thread calls them.
     void MakeUbootLogo(const QString& copyPath);

@@ -1,5 +1,6 @@
 #include "HMIUserPsw.h"
 
+#include "RecordContext.h"
 #include "Utility.h"
 
 #include <QDataStream>
@@ -19,13 +20,13 @@ int HMIUserPsw::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int HMIUserPsw::LoadFromStream(QDataStream& s)
+int HMIUserPsw::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     for (StcUserPsw& user : users)
         user.LoadFromStream(s);
     s >> defaultUser >> masterPswOn >> masterMayUpload >> masterOperatesLevels >> masterPassword;
     s >> uploadAllowed >> uploadNeedsPsw >> uploadPassword >> usbUpdateNeedsPsw >> usbUpdatePassword;
-    if (!Utility::IsProjectOlderThan("V107"))
+    if (context.ProjectAtLeast("V107"))
         s >> timedLogout >> logoutTime;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDataStream;
+struct RecordContext;
 
 // The eight panel users and the passwords for upload and USB-disk update.
 class HMIUserPsw : public QObject
@@ -30,5 +31,5 @@ public:
     qint16 logoutTime = 60;           // seconds
 
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 };

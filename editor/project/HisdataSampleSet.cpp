@@ -1,5 +1,6 @@
 #include "HisdataSampleSet.h"
 
+#include "RecordContext.h"
 #include "StreamRead.h"
 
 #include <QDataStream>
@@ -13,10 +14,10 @@ int HisdataSampleSet::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int HisdataSampleSet::LoadFromStream(QDataStream& s)
+int HisdataSampleSet::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     quint8 count = 0;
     s >> count;
-    StreamRead::ReadRecords(s, count, groups);
+    StreamRead::ReadRecords(s, count, groups, [&context](QDataStream& stream, auto& record) { record.LoadFromStream(stream, context); });
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 
 class QDataStream;
+struct RecordContext;
 
 // The project's history-data sampling groups, a record of the panel
 // configuration.
@@ -14,7 +15,7 @@ public:
     static constexpr int MaxGroups = 255;
 
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
     QList<StcHisdataSample> groups;  // in project-tree order
 };

@@ -1,5 +1,6 @@
 #include "LogVarTable.h"
 
+#include "RecordContext.h"
 #include "StreamRead.h"
 
 #include <QDataStream>
@@ -14,10 +15,10 @@ int LogVarTable::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int LogVarTable::LoadFromStream(QDataStream& s)
+int LogVarTable::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     quint8 count = 0;
     s >> count;
-    StreamRead::ReadRecords(s, count, variables);
+    StreamRead::ReadRecords(s, count, variables, [&context](QDataStream& stream, auto& record) { record.LoadFromStream(stream, context); });
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 
 class QDataStream;
+struct RecordContext;
 
 // The project's log-variable table, a record of the panel configuration.
 class LogVarTable
@@ -14,7 +15,7 @@ public:
     static constexpr int MaxVariables = 255;
 
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
     QList<StcLogVarItem> variables;  // in table order
 };

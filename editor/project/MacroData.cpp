@@ -1,5 +1,6 @@
 #include "MacroData.h"
 
+#include "RecordContext.h"
 #include "Utility.h"
 
 #include <QDataStream>
@@ -12,14 +13,14 @@ void WriteList(QDataStream& s, const QList<StcMacro>& list)
         list[i].SaveToStream(s);
 }
 
-void ReadList(QDataStream& s, QList<StcMacro>& list)
+void ReadList(QDataStream& s, QList<StcMacro>& list, const RecordContext& context)
 {
     list.clear();
     quint8 count = 0;
     s >> count;
     for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
         StcMacro macro;
-        macro.LoadFromStream(s);
+        macro.LoadFromStream(s, context);
         if (s.status() == QDataStream::Ok)
             list << macro;
     }
@@ -56,14 +57,14 @@ int MacroData::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int MacroData::LoadFromStream(QDataStream& s)
+int MacroData::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     for (QList<StcMacro>* list : {&initMacros, &closeMacros, &timerMacros, &bitTriggerMacros})
-        MacroDataStream::ReadList(s, *list);
+        MacroDataStream::ReadList(s, *list, context);
     // the user-defined protocols came with V104T01
-    if (Utility::IsProjectOlderThan(QStringLiteral("V104T01")))
+    if (!context.ProjectAtLeast("V104T01"))
         protocolMacros.clear();
     else
-        MacroDataStream::ReadList(s, protocolMacros);
+        MacroDataStream::ReadList(s, protocolMacros, context);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QList>
 
 class QDataStream;
+struct RecordContext;
 
 // One macro set: the project's global set or the set of one frame or pop-up
 // window. Its syntax check is a worker of its own (MacroCheck).
@@ -24,6 +25,6 @@ public:
     const QList<StcMacro>* ListOf(int kind) const;
 
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
 };

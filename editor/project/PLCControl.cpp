@@ -1,6 +1,7 @@
 #include "PLCControl.h"
 
 #include "EditorGlobals.h"
+#include "RecordContext.h"
 #include "ShortAddrForm.h"
 #include "Utility.h"
 
@@ -36,7 +37,7 @@ int PLCControl::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int PLCControl::LoadFromStream(QDataStream& s, const QString& panelName)
+int PLCControl::LoadFromStream(QDataStream& s, const QString& panelName, const RecordContext& context)
 {
     ShortAddrForm::LoadSwitch(s, ctrlChangeRecipe, addrChangeRecipe);
     ShortAddrForm::LoadSwitch(s, ctrlWriteRecipe, addrWriteRecipe);
@@ -44,10 +45,10 @@ int PLCControl::LoadFromStream(QDataStream& s, const QString& panelName)
     s >> wordSwFrame;
 
     wordSwFrameList.clear();
-    if (Utility::IsProjectOlderThan(QStringLiteral("V104"))) {
+    if (!context.ProjectAtLeast("V104")) {
         // older projects had exactly one word switch, unused while its address is empty
         StcWordSwFrame entry;
-        entry.LoadFromStream(s);
+        entry.LoadFromStream(s, context);
         if (s.status() == QDataStream::Ok && entry.addr.IsSet())
             wordSwFrameList << entry;
     } else {
@@ -55,7 +56,7 @@ int PLCControl::LoadFromStream(QDataStream& s, const QString& panelName)
         s >> count;
         for (int i = 0; i < count; ++i) {
             StcWordSwFrame entry;
-            entry.LoadFromStream(s);
+            entry.LoadFromStream(s, context);
             if (s.status() != QDataStream::Ok)
                 break;
             wordSwFrameList << entry;
@@ -70,10 +71,10 @@ int PLCControl::LoadFromStream(QDataStream& s, const QString& panelName)
     bool frameFilesListed = false;
     for (int i = 0; i < count; ++i) {
         StcBitSwFrame entry;
-        entry.LoadFromStream(s);
+        entry.LoadFromStream(s, context);
         if (s.status() != QDataStream::Ok)
             break;
-        if (!StcBitSwFrame::StoresFrameNo()) {
+        if (!StcBitSwFrame::StoresFrameNo(context)) {
             if (!frameFilesListed) {
                 frameFiles = ListFrameFiles(panelName);
                 frameFilesListed = true;

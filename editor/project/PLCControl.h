@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QDataStream;
+struct RecordContext;
 
 // What the PLC controls on the panel: recipe change and write, the current
 // user level, and screen switching by PLC words and bits.
@@ -43,7 +44,7 @@ public:
     // it is taken from the names of the project's saved frame files in
     // <save folder>/<panelName>/Frame. Returns 3 when such a project has a
     // bit switch but that folder holds no frame file, else 0.
-    int LoadFromStream(QDataStream& s, const QString& panelName);
+    int LoadFromStream(QDataStream& s, const QString& panelName, const RecordContext& context);
 
 private:
     static QStringList ListFrameFiles(const QString& panelName);

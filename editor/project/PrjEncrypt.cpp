@@ -1,6 +1,7 @@
 #include "PrjEncrypt.h"
 
 #include "LocalCodec.h"
+#include "RecordContext.h"
 #include "Utility.h"
 
 #include <QByteArray>
@@ -84,11 +85,11 @@ int PrjEncrypt::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int PrjEncrypt::LoadFromStream(QDataStream& s)
+int PrjEncrypt::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     s >> enabled;
     QString stored;
-    if (Utility::IsProjectOlderThan(QStringLiteral("V107"))) {
+    if (!context.ProjectAtLeast("V107")) {
         s >> stored;
     } else {
         QByteArray bytes;

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDataStream;
+struct RecordContext;
 
 // The project password: when enabled, the editor asks for it whenever the
 // project is opened. The project keeps no clear password: `password` holds
@@ -27,7 +28,7 @@ public:
 
     // The stored field is scrambled as well, as it always was.
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
 private:
     static QString MakeDigest(const QString& clear, const QByteArray& salt, int iterations);

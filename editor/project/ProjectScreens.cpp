@@ -15,7 +15,7 @@ int ProjectScreens::SaveScreens(HMI&, const QString&)
     return 0;
 }
 
-int ProjectScreens::LoadScreens(HMI&, const QString&)
+int ProjectScreens::LoadScreens(HMI&, const QString&, const RecordContext&)
 {
     return 0;
 }

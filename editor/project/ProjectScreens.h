@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class HMI;
+struct RecordContext;
 struct StcTrendBuffer;
 
 class ProjectScreens
@@ -28,7 +29,9 @@ public:
     // frame editor is made when missing); 0, or the error code of the first
     // screen that failed, which is reported in the output window.
     virtual int SaveScreens(HMI& hmi, const QString& projectDir);
-    virtual int LoadScreens(HMI& hmi, const QString& projectDir);
+    // The screens' files are read as the context's project version wrote
+    // them; the installed system windows in the editor's own version.
+    virtual int LoadScreens(HMI& hmi, const QString& projectDir, const RecordContext& context);
     // The pictures the screens use, in the order the save copies them:
     // the frames' backgrounds, then the objects' pictures type by type.
     virtual QStringList PicturePaths(HMI& hmi);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 class QNProject : public QObject
 {
     Q_OBJECT
@@ -47,7 +49,10 @@ public:
     // Replaces the open project by a new one from the wizard; false when the
     // save prompt was cancelled.
     static bool NewPrj();
-    static bool OpenPrj(const QString& path);
+    // Opens a project file; one that opens goes into the recent-project
+    // list unless `intoRecentList` is false (a temporary copy). A path that
+    // does not exist leaves the list.
+    static bool OpenPrj(const QString& path, bool intoRecentList = true);
     // `backup`: an automatic backup, which keeps the current path, the
     // title, the recent list, the since-save flags and the output window.
     // The file is replaced only once the whole new file is written.
@@ -76,6 +81,12 @@ public:
     // separators): what the new-project wizard checks for and what the first
     // save writes.
     static QString PrjFilePath(const QString& folder, const QString& name);
+    // Asks with the save dialog for the project file to write. File -> Open
+    // lists only ".tq" files, so a name typed without ".tq" gets it; when
+    // that names an existing file the user is asked before it is replaced.
+    // "" when the user cancels.
+    static QString AskPrjFilePath(QWidget* parent, const QString& caption, const QString& dir,
+                                  const QString& filter);
 
     // ---- Automatic backups and recovery (QNProjectBackup.cpp) ----
     struct BackupTickState

@@ -8,6 +8,7 @@
 #include "PrjEncrypt.h"
 #include "ProjectShell.h"
 #include "ProjectZip.h"
+#include "RecordContext.h"
 #include "SeriableBackupInfo.h"
 #include "SeriableVXProject.h"
 #include "ShownState.h"
@@ -84,7 +85,6 @@ bool OpenFailed(const QString& text)
     if (!text.isEmpty())
         Utility::ShowMessage(text, 2);
     ProjectShell::SetProgress(100);
-    g_ProjectVersion = g_AppVersion;
     return false;
 }
 
@@ -225,15 +225,15 @@ bool UnpackPrjFile(const QString& path)
 
 // Accepts, asks about or refuses the version read from the project file;
 // false ends the open.
-bool CheckPrjVersion(const QString& path)
+bool CheckPrjVersion(const QString& path, const QString& version)
 {
     const quint16 app = VersionOrdinal16(g_AppVersion);
-    const quint16 project = VersionOrdinal16(g_ProjectVersion);
-    const bool refused = (project == 0 && g_ProjectVersion != "1.0") || project > app;
+    const quint16 project = VersionOrdinal16(version);
+    const bool refused = (project == 0 && version != "1.0") || project > app;
     if (refused) {
         UiService::Warning(UiService::MainWindow(), QNProject::tr("警告"),
                            QNProject::tr("工程版本为%1\n打开可能会出现工程文件解析错误, 不支持打开!")
-                               .arg(g_ProjectVersion));
+                               .arg(version));
         ProjectShell::SetProgress(100);
         return false;
     }
@@ -241,11 +241,11 @@ bool CheckPrjVersion(const QString& path)
         return true;
     const QMessageBox::StandardButton answer = UiService::Instance()->Message(
         UiService::MainWindow(), QMessageBox::Question, QNProject::tr("询问"),
-        QNProject::tr("工程版本为%1\n工程版本与软件版本不一致，是否先备份？").arg(g_ProjectVersion),
+        QNProject::tr("工程版本为%1\n工程版本与软件版本不一致，是否先备份？").arg(version),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes) {
-        const QString copy = UiService::Instance()->GetSaveFileName(
-            UiService::MainWindow(), QNProject::tr("备份工程"), path, QNProject::tr("HMI工程文件(*.tq)"));
+        const QString copy = QNProject::AskPrjFilePath(UiService::MainWindow(), QNProject::tr("备份工程"), path,
+                                                       QNProject::tr("HMI工程文件(*.tq)"));
         if (!copy.isEmpty())
             QFile::copy(path, copy);
     } else if (answer != QMessageBox::No) {
@@ -258,12 +258,18 @@ bool CheckPrjVersion(const QString& path)
 
 } // namespace QNProjectFile
 
-bool QNProject::OpenPrj(const QString& path)
+bool QNProject::OpenPrj(const QString& path, bool intoRecentList)
 {
     Utility::ClearMessages();
     const QFileInfo file(path);
     if (!file.exists()) {
         Utility::ShowMessage(tr("HMI工程文件%1不存在!").arg(path), 2);
+        // a listed project that is gone leaves the list once that is said
+        if (g_RecentPrjList.removeAll(QDir::toNativeSeparators(path)) > 0) {
+            if (g_UserSettings)
+                g_UserSettings->setValue("RecentPrj", g_RecentPrjList);
+            ProjectShell::UpdateRecentPrjMenu();
+        }
         return false;
     }
     if (!file.isReadable() || !file.isWritable()) {
@@ -274,11 +280,6 @@ bool QNProject::OpenPrj(const QString& path)
     }
     if (!AskSavePrj())
         return false;
-    // a project named on the command line is opened before the start-up
-    // has finished and is not put into the list
-    if (g_ShowMessageOn)
-        AddRecentPrj(g_RecentPrjList, path);
-    ProjectShell::UpdateRecentPrjMenu();
 
     ClearProject();
     ProjectShell::SetProgress(0);
@@ -298,12 +299,11 @@ bool QNProject::OpenPrj(const QString& path)
         return QNProjectFile::OpenFailed(tr("打开工程失败,工程文件损坏！"));
     g_HMI = new HMI(folders.first(), UiService::MainWindow());
 
-    if (!QNProjectFile::CheckPrjVersion(path)) {
-        g_ProjectVersion = g_AppVersion;
+    if (!QNProjectFile::CheckPrjVersion(path, info.version))
         return false;
-    }
 
-    const int code = g_HMI->LoadProject();
+    // Every record is read as the project's own version wrote it.
+    const int code = g_HMI->LoadProject(RecordContext::ForProject(info.version, OutputWindowMessages::Reading()));
     if (code != 0)
         return QNProjectFile::OpenFailed(tr("打开工程失败：") + Utility::GetErrorText(code));
 
@@ -319,7 +319,6 @@ bool QNProject::OpenPrj(const QString& path)
     QNProjectFile::ClearUndoStack();
     QNProjectFile::SetTitle(path);
     g_CurPrjPath = path;
-    g_ProjectVersion = g_AppVersion;
     if (ProjectShell::refreshSelectors)
         ProjectShell::refreshSelectors();
     ProjectShell::SetProgress(100);
@@ -339,12 +338,17 @@ bool QNProject::OpenPrj(const QString& path)
     if (g_HMI->hmiParam->orientation != 0)
         std::swap(width, height);
     QNProjectFile::SetPosSizeRanges(width, height);
+
+    // Only a project that opened is listed. A project named on the command
+    // line is opened before the start-up has finished and is not listed.
+    if (g_ShowMessageOn && intoRecentList)
+        AddRecentPrj(g_RecentPrjList, path);
+    ProjectShell::UpdateRecentPrjMenu();
     return true;
 }
 
 bool QNProject::NewPrj()
 {
-    g_ProjectVersion = g_AppVersion;
     if (!AskSavePrj())
         return false;
     RemoveWorkDir();

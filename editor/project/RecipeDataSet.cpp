@@ -2,6 +2,7 @@
 
 #include "DataTypes.h"
 #include "InlineAddr.h"
+#include "RecordContext.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
@@ -49,22 +50,22 @@ void RecipeDataSet::SavePart(QDataStream& s, const StcRecipePart& part)
     s << part.values << part.wordOffset << part.wordLength << part.totalDigits << part.fracDigits;
 }
 
-RecipeDataSet::StreamForm RecipeDataSet::ProjectStreamForm()
+RecipeDataSet::StreamForm RecipeDataSet::ProjectStreamForm(const RecordContext& context)
 {
     StreamForm form;
-    form.wideRatioFields = !Utility::IsProjectOlderThan(QStringLiteral("V107T01"));
-    form.ratioFlags = !Utility::IsProjectOlderThan(QStringLiteral("V106"));
-    form.exchangeFlag = !Utility::IsProjectOlderThan(QStringLiteral("V107"));
-    form.mapping = !Utility::IsProjectOlderThan(QStringLiteral("V107T03"));
-    form.wideCount = Utility::CompareProjectVersion(QStringLiteral("V110")) >= 0
-        || Utility::CompareProjectVersion(QStringLiteral("V109T02")) == 0;
-    form.hwStation = !Utility::IsProjectOlderThan(QStringLiteral("V107T05"));
+    form.wideRatioFields = context.ProjectAtLeast("V107T01");
+    form.ratioFlags = context.ProjectAtLeast("V106");
+    form.exchangeFlag = context.ProjectAtLeast("V107");
+    form.mapping = context.ProjectAtLeast("V107T03");
+    form.wideCount = context.ProjectAtLeast(ProjectVersion::UnknownMatches("V110"))
+        || context.ProjectIs(ProjectVersion::UnknownMatches("V109T02"));
+    form.hwStation = context.ProjectAtLeast("V107T05");
     return form;
 }
 
-int RecipeDataSet::LoadFromStream(QDataStream& s)
+int RecipeDataSet::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
-    const StreamForm form = ProjectStreamForm();
+    const StreamForm form = ProjectStreamForm(context);
     quint8 count = 0;
     s >> count;
     recipes.clear();

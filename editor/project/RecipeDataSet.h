@@ -4,6 +4,7 @@
 #include <QList>
 
 class QDataStream;
+struct RecordContext;
 
 // The project's recipes, a record of the panel configuration.
 class RecipeDataSet
@@ -12,7 +13,7 @@ public:
     // Always the newest form; both return 0, the file reader judges the stream.
     int SaveToStream(QDataStream& s) const;
     // Replaces the recipes; each recipe's components are laid out afresh.
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
     int RecipeCount() const { return recipes.size(); }
 
@@ -29,7 +30,7 @@ private:
         bool wideCount;         // int16 component count
         bool hwStation;         // the component address's HW flag and station
     };
-    static StreamForm ProjectStreamForm();
+    static StreamForm ProjectStreamForm(const RecordContext& context);
 
     static void SaveRecipe(QDataStream& s, const StcRecipe& recipe);
     static void SavePart(QDataStream& s, const StcRecipePart& part);

@@ -56,7 +56,6 @@ int SeriableVXProject::LoadFromFile()
     version = readVersion;
     projectName = readName;
     language = readLanguage;
-    g_ProjectVersion = version;
     g_CurPrjName = projectName;
     return 0;
 }

@@ -17,9 +17,9 @@ public:
     // Writes the editor's version, the current project name and the
     // interface language; 0, or 14 when the file cannot be written.
     int SaveToFile();
-    // Reads the three strings into the record and makes the version the
-    // open project's version and the name the current project name; 0, or
-    // 15 when the file cannot be read.
+    // Reads the three strings into the record and makes the name the
+    // current project name; 0, or 15 when the file cannot be read. The
+    // version is what the project's records are then read as.
     int LoadFromFile();
 
     QString version;

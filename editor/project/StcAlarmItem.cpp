@@ -1,6 +1,7 @@
 #include "StcAlarmItem.h"
 
 #include "InlineAddr.h"
+#include "RecordContext.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
@@ -20,20 +21,19 @@ void StcAlarmItem::SaveToStream(QDataStream& s) const
         s << watchAddr.at(i) << watchDataType.at(i);
 }
 
-void StcAlarmItem::LoadFromStream(QDataStream& s)
+void StcAlarmItem::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     for (QString& message : messages)
         s >> message;
     s >> dataType;
     // V106T2 already stored the HW flag and station
-    const bool withStation = Utility::IsProjectVersion(QStringLiteral("V106T2"))
-                             || !Utility::IsProjectOlderThan(QStringLiteral("V107"));
+    const bool withStation = context.ProjectIs("V106T2") || context.ProjectAtLeast("V107");
     InlineAddr::Read(s, addr, withStation);
     s >> consecutiveCount >> alarmType >> fixedValue >> lowerLimit >> upperLimit >> scanTime
       >> StreamRead::Checked(textColor) >> priority;
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V107")))
+    if (context.ProjectAtLeast("V107"))
         s >> jump >> jumpIndex >> jumpNumber >> jumpKind;
-    if (Utility::CompareProjectVersion(QStringLiteral("V109T03")) < 0)
+    if (!context.ProjectAtLeast(ProjectVersion::UnknownMatches("V109T03")))
         return;
     qint32 count = 0;
     s >> count;
@@ -45,6 +45,8 @@ void StcAlarmItem::LoadFromStream(QDataStream& s)
     }
     watchAddr.resize(count);
     watchDataType.resize(count);
-    for (int i = 0; i < count; ++i)
-        s >> watchAddr[i] >> watchDataType[i];
+    for (int i = 0; i < count; ++i) {
+        watchAddr[i].LoadFromStream(s, context);
+        s >> watchDataType[i];
+    }
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+struct RecordContext;
+
 // One alarm: a register watched against a condition, with a message per
 // project language, an optional jump to a frame or window from the alarm
 // table and up to eight registers whose values are recorded with it.
@@ -38,5 +40,5 @@ struct StcAlarmItem
     void SaveToStream(QDataStream& s) const;
     // A stored watch count outside 0..MaxWatch only comes from a damaged file:
     // the stream status becomes ReadCorruptData and nothing after it is read.
-    void LoadFromStream(QDataStream& s);
+    void LoadFromStream(QDataStream& s, const RecordContext& context);
 };

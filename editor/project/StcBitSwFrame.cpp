@@ -1,5 +1,6 @@
 #include "StcBitSwFrame.h"
 
+#include "RecordContext.h"
 #include "ShortAddrForm.h"
 #include "Utility.h"
 
@@ -11,17 +12,17 @@ void StcBitSwFrame::SaveToStream(QDataStream& s) const
     s << condition << autoReset << qint8(frameIndex) << frameNo << switchType;
 }
 
-void StcBitSwFrame::LoadFromStream(QDataStream& s)
+void StcBitSwFrame::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     ShortAddrForm::Load(s, addr);
     s >> condition >> autoReset >> frameIndex;
-    if (StoresFrameNo())
+    if (StoresFrameNo(context))
         s >> frameNo;
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V104")))
+    if (context.ProjectAtLeast("V104"))
         s >> switchType;
 }
 
-bool StcBitSwFrame::StoresFrameNo()
+bool StcBitSwFrame::StoresFrameNo(const RecordContext& context)
 {
-    return !Utility::IsProjectOlderThan(QStringLiteral("V103T04"));
+    return context.ProjectAtLeast("V103T04");
 }

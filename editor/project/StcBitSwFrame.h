@@ -5,6 +5,7 @@
 #include <QString>
 
 class QDataStream;
+struct RecordContext;
 
 // One bit-controlled screen switch: when the bit takes the state of
 // `condition`, the panel shows the target frame or opens the target window.
@@ -22,7 +23,7 @@ struct StcBitSwFrame
     // Reads into a fresh entry in the form the project's version stored.
     // When StoresFrameNo() is false the stream holds no target number and
     // frameNo keeps its value; the caller looks it up in the frame files.
-    void LoadFromStream(QDataStream& s);
+    void LoadFromStream(QDataStream& s, const RecordContext& context);
     // Whether the open project's version stores the target number.
-    static bool StoresFrameNo();
+    static bool StoresFrameNo(const RecordContext& context);
 };

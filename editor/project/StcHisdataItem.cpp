@@ -1,6 +1,7 @@
 #include "StcHisdataItem.h"
 
 #include "InlineAddr.h"
+#include "RecordContext.h"
 #include "Utility.h"
 
 StcHisdataItem::StcHisdataItem()
@@ -20,13 +21,13 @@ void StcHisdataItem::SaveToStream(QDataStream& s) const
     s << addrCount << totalDigits << fracDigits << scaling << double(gain) << double(offset);
 }
 
-void StcHisdataItem::LoadFromStream(QDataStream& s)
+void StcHisdataItem::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     for (QString& name : names)
         s >> name;
     s >> dataType >> showType;
-    InlineAddr::Read(s, addr, !Utility::IsProjectOlderThan(QStringLiteral("V107")));
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V103T02")))
+    InlineAddr::Read(s, addr, context.ProjectAtLeast("V107"));
+    if (context.ProjectAtLeast("V103T02"))
         s >> addrCount;
     double storedGain = 1.0, storedOffset = 0.0;
     s >> totalDigits >> fracDigits >> scaling >> storedGain >> storedOffset;

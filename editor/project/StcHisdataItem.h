@@ -5,6 +5,8 @@
 #include <QDataStream>
 #include <QString>
 
+struct RecordContext;
+
 // One register sampled by a history-data group.
 struct StcHisdataItem
 {
@@ -25,5 +27,5 @@ struct StcHisdataItem
     StcRegTriple panelReg;     // filled by the build; not part of the project stream
 
     void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s);
+    void LoadFromStream(QDataStream& s, const RecordContext& context);
 };

@@ -1,6 +1,7 @@
 #include "StcHisdataSample.h"
 
 #include "InlineAddr.h"
+#include "RecordContext.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
@@ -16,9 +17,9 @@ void StcHisdataSample::SaveToStream(QDataStream& s) const
         items.at(i).SaveToStream(s);
 }
 
-void StcHisdataSample::LoadFromStream(QDataStream& s)
+void StcHisdataSample::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
-    const bool withStation = !Utility::IsProjectOlderThan(QStringLiteral("V107"));
+    const bool withStation = context.ProjectAtLeast("V107");
     quint16 storedCount = 0, storedInterval = 0;
     s >> name >> storedCount >> sampleMode >> storedInterval;
     sampleCnt = storedCount;
@@ -26,7 +27,7 @@ void StcHisdataSample::LoadFromStream(QDataStream& s)
     InlineAddr::Read(s, triggerAddr, withStation);
     s >> autoReset;
     triggerCondition = 0;
-    if (!Utility::IsProjectOlderThan(QStringLiteral("V106"))) {
+    if (context.ProjectAtLeast("V106")) {
         qint32 cond = 0;
         s >> cond;
         triggerCondition = cond;
@@ -36,5 +37,5 @@ void StcHisdataSample::LoadFromStream(QDataStream& s)
     quint8 threshold = 0, count = 0;
     s >> threshold >> count;
     percentInform = threshold;
-    StreamRead::ReadRecords(s, count, items);
+    StreamRead::ReadRecords(s, count, items, [&context](QDataStream& stream, auto& record) { record.LoadFromStream(stream, context); });
 }

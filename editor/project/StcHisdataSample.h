@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+struct RecordContext;
+
 // One history-data sampling group: the registers it samples, periodically or
 // on a trigger bit, into the panel's history database.
 struct StcHisdataSample
@@ -30,5 +32,5 @@ struct StcHisdataSample
     QList<StcHisdataItem> items;
 
     void SaveToStream(QDataStream& s) const;
-    void LoadFromStream(QDataStream& s);
+    void LoadFromStream(QDataStream& s, const RecordContext& context);
 };

@@ -1,6 +1,7 @@
 #include "StcLogVarItem.h"
 
 #include "InlineAddr.h"
+#include "RecordContext.h"
 #include "Utility.h"
 
 void StcLogVarItem::SaveToStream(QDataStream& s) const
@@ -9,10 +10,10 @@ void StcLogVarItem::SaveToStream(QDataStream& s) const
     InlineAddr::Write(s, addr);
 }
 
-void StcLogVarItem::LoadFromStream(QDataStream& s)
+void StcLogVarItem::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     bool word = false;
     s >> name >> word;
     addrType = word ? 1 : 0;
-    InlineAddr::Read(s, addr, !Utility::IsProjectOlderThan(QStringLiteral("V107")));
+    InlineAddr::Read(s, addr, context.ProjectAtLeast("V107"));
 }

@@ -5,6 +5,8 @@
 #include <QDataStream>
 #include <QString>
 
+struct RecordContext;
+
 // One log variable: a register whose operator writes the panel records in its
 // operation log, shown there under its name.
 struct StcLogVarItem
@@ -17,5 +19,5 @@ struct StcLogVarItem
     void SaveToStream(QDataStream& s) const;
     // The HW flag and station are stored from V107 on; older projects keep the
     // address defaults.
-    void LoadFromStream(QDataStream& s);
+    void LoadFromStream(QDataStream& s, const RecordContext& context);
 };

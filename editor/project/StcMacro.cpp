@@ -1,5 +1,6 @@
 #include "StcMacro.h"
 
+#include "RecordContext.h"
 #include <QDataStream>
 
 QString StcMacro::TemplateSource()
@@ -43,18 +44,18 @@ int StcMacro::SaveToStream(QDataStream& s) const
     return 0;
 }
 
-int StcMacro::LoadFromStream(QDataStream& s)
+int StcMacro::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     *this = StcMacro();
     qint8 numberByte = 0;
     quint8 count = 0;
     s >> reservedByte >> reservedWord >> numberByte >> name >> name >> kind >> interval >> triggerCondition;
     number = quint8(numberByte);
-    triggerAddr.LoadFromStream(s);
+    triggerAddr.LoadFromStream(s, context);
     s >> reservedFlag >> count;
     for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
         StcMacroVar var;
-        var.LoadFromStream(s);
+        var.LoadFromStream(s, context);
         if (s.status() == QDataStream::Ok)
             vars << var;
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QDataStream;
+struct RecordContext;
 
 // One macro: its kind, trigger, variables and source text.
 struct StcMacro
@@ -39,7 +40,7 @@ struct StcMacro
     QString TreeText(int listKind) const;
 
     int SaveToStream(QDataStream& s) const;
-    int LoadFromStream(QDataStream& s);
+    int LoadFromStream(QDataStream& s, const RecordContext& context);
 
     // Writes a list's one-byte count and returns how many records may follow
     // it. A list too long for its count byte would misplace every later

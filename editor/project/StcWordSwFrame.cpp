@@ -1,5 +1,6 @@
 #include "StcWordSwFrame.h"
 
+#include "RecordContext.h"
 #include "ShortAddrForm.h"
 #include "Utility.h"
 
@@ -11,15 +12,15 @@ void StcWordSwFrame::SaveToStream(QDataStream& s) const
     s << autoReset << switchType;
 }
 
-void StcWordSwFrame::LoadFromStream(QDataStream& s)
+void StcWordSwFrame::LoadFromStream(QDataStream& s, const RecordContext& context)
 {
     ShortAddrForm::Load(s, addr);
-    if (Utility::IsProjectOlderThan(QStringLiteral("V104"))) {
-        if (!Utility::IsProjectOlderThan(QStringLiteral("V103T02")))
+    if (!context.ProjectAtLeast("V104")) {
+        if (context.ProjectAtLeast("V103T02"))
             s >> autoReset;
         return;
     }
-    if (Utility::CompareProjectVersion(QStringLiteral("V109")) >= 0)
+    if (context.ProjectAtLeast(ProjectVersion::UnknownMatches("V109")))
         s >> autoReset;
     s >> switchType;
 }

@@ -3,6 +3,7 @@
 #include "StcRegTriple.h"
 
 class QDataStream;
+struct RecordContext;
 
 // One word-controlled screen switch: the value of a PLC word selects the
 // frame or pop-up window to show.
@@ -18,5 +19,5 @@ struct StcWordSwFrame
     void SaveToStream(QDataStream& s) const;
     // Reads into a fresh entry in the form the project's version stored:
     // before V104 the record held a single switch without a control type.
-    void LoadFromStream(QDataStream& s);
+    void LoadFromStream(QDataStream& s, const RecordContext& context);
 };

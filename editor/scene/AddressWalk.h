@@ -18,6 +18,9 @@ struct AddressWalk
     {
     }
 
+    // Whether the panel version the walk is for is `version` or a later one.
+    bool TargetAtLeast(int version) const { return target >= version; }
+
     Walker walker;
     int target;  // 102..109, the panel version the collection is for
 };

@@ -56,7 +56,8 @@ public:
     // Project file and panel file of the screen; 0 = success, else the code
     // of the editor's error table.
     virtual int SaveToFile(const QString& path);
-    virtual int LoadFromFile(const QString& path);
+    // A project file is read as the context's project version wrote it.
+    virtual int LoadFromFile(const QString& path, const RecordContext& context);
     // The panel file for the context's panel version.
     virtual int CompileToFile(const QString& path, const RecordContext& context);
     // Screen objects from streams of object records (project files and
@@ -66,8 +67,9 @@ public:
     // number nothing can be constructed for, ends the reading: it is reported
     // in the output window, the stream's status becomes ReadCorruptData and
     // the result is false. The objects read before it stay.
-    bool LoadItems(QDataStream& stream);
-    // As LoadItems, and appends every top-level object added to `items`.
+    bool LoadItems(QDataStream& stream, const RecordContext& context);
+    // As LoadItems for data in the editor's own version, and appends every
+    // top-level object added to `items`.
     // Recipe display tables are not pasted (the user is told). More than
     // `maxObjects` objects (group members included) end the reading as a
     // damaged record does.
@@ -158,7 +160,8 @@ protected:
     // warning box; that and a damaged file give `errorCode`. The file is
     // replaced only when it was written completely.
     int WriteScreenFile(const QString& path, int errorCode, const std::function<void(QDataStream&)>& writeHead);
-    int ReadScreenFile(const QString& path, int errorCode, const std::function<bool(QDataStream&)>& readHead);
+    int ReadScreenFile(const QString& path, int errorCode, const std::function<bool(QDataStream&)>& readHead,
+                       const RecordContext& context);
     // The stored screen name: UTF-8 up to the first zero byte.
     static QString NameFromStored(const QByteArray& stored);
     // Where the common-screen picture of the editor is rendered.
@@ -166,7 +169,7 @@ protected:
     // For projects of V105 and later: the common-screen fields (picture
     // path, screen kind, common-screen number); the stored picture path gives
     // way to the editor's own.
-    void ReadCommonScreenFields(QDataStream& stream);
+    void ReadCommonScreenFields(QDataStream& stream, const RecordContext& context);
 
     int m_Number = 0;
     QString m_Name;

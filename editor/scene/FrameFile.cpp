@@ -44,9 +44,9 @@ QString Frame::SheetPicturePath()
     return AppPaths::AppDir() + QStringLiteral("/sheet.png");
 }
 
-void Frame::ReadCommonScreenFields(QDataStream& stream)
+void Frame::ReadCommonScreenFields(QDataStream& stream, const RecordContext& context)
 {
-    if (Utility::CompareProjectVersion(QStringLiteral("V105")) < 0)
+    if (!context.ProjectAtLeast(ProjectVersion::UnknownMatches("V105")))
         return;
     QString sheetPath;
     qint8 screenKind = 0;
@@ -78,7 +78,8 @@ int Frame::WriteScreenFile(const QString& path, int errorCode, const std::functi
     return file.commit() ? 0 : errorCode;
 }
 
-int Frame::ReadScreenFile(const QString& path, int errorCode, const std::function<bool(QDataStream&)>& readHead)
+int Frame::ReadScreenFile(const QString& path, int errorCode, const std::function<bool(QDataStream&)>& readHead,
+                          const RecordContext& context)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -88,13 +89,13 @@ int Frame::ReadScreenFile(const QString& path, int errorCode, const std::functio
     QDataStream stream(&file);
     PanelFormat::Pin(stream);
     if (!readHead(stream) || stream.status() != QDataStream::Ok
-        || m_MacroData->LoadFromStream(stream) != 0 || stream.status() != QDataStream::Ok) {
+        || m_MacroData->LoadFromStream(stream, context) != 0 || stream.status() != QDataStream::Ok) {
         Utility::ShowMessage(tr("文件%1已损坏，未能载入！").arg(QFileInfo(path).fileName()), 2);
         return errorCode;
     }
     // A damaged object record is reported by LoadItems; the file then counts
     // as unreadable, so that it is never saved back shortened.
-    return LoadItems(stream) ? 0 : errorCode;
+    return LoadItems(stream, context) ? 0 : errorCode;
 }
 
 int Frame::SaveToFile(const QString& path)
@@ -106,9 +107,9 @@ int Frame::SaveToFile(const QString& path)
     });
 }
 
-int Frame::LoadFromFile(const QString& path)
+int Frame::LoadFromFile(const QString& path, const RecordContext& context)
 {
-    return ReadScreenFile(path, 3, [this](QDataStream& s) {
+    return ReadScreenFile(path, 3, [this, &context](QDataStream& s) {
         double width = 0;
         double height = 0;
         bool colorOrImage = false;
@@ -121,11 +122,11 @@ int Frame::LoadFromFile(const QString& path)
         m_Prop.ColorOrImage = colorOrImage;
         m_Prop.BgColor = bgColor;
         m_Prop.BgImage = bgImage;
-        ReadCommonScreenFields(s);
+        ReadCommonScreenFields(s, context);
         // The picture is always taken from the project's external picture
         // folder, whatever folder the stored path names.
         QString picture = bgImage;
-        if (Utility::CompareProjectVersion(QStringLiteral("V107")) >= 0) {
+        if (context.ProjectAtLeast(ProjectVersion::UnknownMatches("V107"))) {
             QByteArray name;
             s >> picture >> name;
             m_Name = NameFromStored(name);
@@ -141,5 +142,5 @@ int Frame::LoadFromFile(const QString& path)
             m_Prop.SetBgImage(g_ExtPiclibDir + QLatin1Char('/') + fileName);
         }
         return true;
-    });
+    }, context);
 }

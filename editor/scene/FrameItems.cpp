@@ -72,11 +72,9 @@ int CountObjects(const QGraphicsItem* item)
 // recipe display tables are dropped and the user is told. More than
 // `maxObjects` objects (group members included) end the reading as a
 // damaged record does.
-bool ReadAll(Frame* frame, QDataStream& stream, QList<QGraphicsItem*>& items, bool pasting, int maxObjects)
+bool ReadAll(Frame* frame, QDataStream& stream, QList<QGraphicsItem*>& items, bool pasting, int maxObjects,
+             const RecordContext& context)
 {
-    // Screen files are read while their project loads, the clipboard in the
-    // editor's own version: both in the version g_ProjectVersion names.
-    const RecordContext context = RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading());
     int objects = 0;
     while (!stream.atEnd()) {
         qint32 type = 0;
@@ -119,14 +117,15 @@ GraphicsItemGroup* Frame::LoadGroup(QDataStream& stream, const RecordContext& co
         stream, [&context](qint32 type, QDataStream& s) { return FrameItems::ReadSingle(type, s, context); });
 }
 
-bool Frame::LoadItems(QDataStream& stream)
+bool Frame::LoadItems(QDataStream& stream, const RecordContext& context)
 {
     QList<QGraphicsItem*> items;
-    return FrameItems::ReadAll(this, stream, items, false, INT_MAX);
+    return FrameItems::ReadAll(this, stream, items, false, INT_MAX, context);
 }
 
 bool Frame::PasteItems(QDataStream& stream, QList<QGraphicsItem*>& items, int maxObjects)
 {
-    return FrameItems::ReadAll(this, stream, items, true, maxObjects);
+    // Copied objects are in the editor's own version.
+    return FrameItems::ReadAll(this, stream, items, true, maxObjects, RecordContext::ForEditor());
 }
 

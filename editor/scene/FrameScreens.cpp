@@ -36,9 +36,10 @@ bool SaveScreen(Frame* screen, const QString& path, int& code)
 
 // Loads one screen that `screen` was made for; deletes it and reports when
 // the file cannot be read.
-bool LoadScreen(Frame* screen, const QFileInfo& file, const QString& reportedName, int& code)
+bool LoadScreen(Frame* screen, const QFileInfo& file, const QString& reportedName, const RecordContext& context,
+                int& code)
 {
-    code = screen->LoadFromFile(file.filePath());
+    code = screen->LoadFromFile(file.filePath(), context);
     if (code == 0)
         return true;
     delete screen;
@@ -134,7 +135,7 @@ int FrameScreens::SaveScreens(HMI& hmi, const QString& projectDir)
     return 0;
 }
 
-int FrameScreens::LoadScreens(HMI& hmi, const QString& projectDir)
+int FrameScreens::LoadScreens(HMI& hmi, const QString& projectDir, const RecordContext& context)
 {
     using namespace FrameScreensImpl;
     if (!hmi.editForm)
@@ -149,15 +150,15 @@ int FrameScreens::LoadScreens(HMI& hmi, const QString& projectDir)
     const QFileInfoList frameFiles = HMI::ScreenFiles(frameDir, QStringLiteral("*.frm"));
     if (frameFiles.isEmpty())
         return 3;
-    bool oldNaming = false;
+    // Projects before V103T04 named their screen files after list positions.
+    const bool oldNaming = !context.ProjectAtLeast("V103T04");
     for (const QFileInfo& file : frameFiles) {
-        oldNaming = Utility::IsProjectOlderThan(QStringLiteral("V103T04"));
         int number = 0;
         QString name;
         HMI::ParseScreenFileName(file, oldNaming, number, name);
         auto* frame = new Frame(number, name, StcFrameProp(), form);
         frame->setSceneRect(0, 0, width, height);
-        if (!LoadScreen(frame, file, file.completeBaseName(), code))
+        if (!LoadScreen(frame, file, file.completeBaseName(), context, code))
             return code;
         form->frameList.append(frame);
     }
@@ -169,7 +170,7 @@ int FrameScreens::LoadScreens(HMI& hmi, const QString& projectDir)
         QString name;
         HMI::ParseScreenFileName(file, oldNaming, number, name);
         auto* popup = new PopupForm(number, name, form);
-        if (!LoadScreen(popup, file, file.completeBaseName(), code))
+        if (!LoadScreen(popup, file, file.completeBaseName(), context, code))
             return code;
         form->popupList.append(popup);
     }
@@ -182,7 +183,7 @@ int FrameScreens::LoadScreens(HMI& hmi, const QString& projectDir)
         for (const QFileInfo& file : files) {
             const QString base = file.completeBaseName();
             auto* window = new PopupForm(base.left(4).toInt(), base.mid(5), form);
-            if (!LoadScreen(window, file, base, code))
+            if (!LoadScreen(window, file, base, context, code))
                 return code;
             form->sysWindowList.append(window);
             window->setSceneRect(0, 0, width, height);
@@ -190,7 +191,6 @@ int FrameScreens::LoadScreens(HMI& hmi, const QString& projectDir)
     }
 
     if (!hasSysDialogs || (g_OlderPrjOpened && param->orientation != 0)) {
-        g_ProjectVersion = g_AppVersion;
         // The installed windows take the place of the loaded ones.
         const QList<PopupForm*> loaded = form->sysWindowList;
         form->sysWindowList.clear();

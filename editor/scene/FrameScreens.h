@@ -16,7 +16,7 @@ public:
     // project like every other check.
     static void StartMacroCheck(HMI& hmi, Frame* screen);
     int SaveScreens(HMI& hmi, const QString& projectDir) override;
-    int LoadScreens(HMI& hmi, const QString& projectDir) override;
+    int LoadScreens(HMI& hmi, const QString& projectDir, const RecordContext& context) override;
     QStringList PicturePaths(HMI& hmi) override;
     QList<StcTrendBuffer*> TrendBuffers(HMI& hmi, int type) override;
     QList<int> ScreenNumbers(HMI& hmi, ScreenList list) override;

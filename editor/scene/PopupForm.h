@@ -19,7 +19,7 @@ public:
     // The window file and the window's panel file; 0 = success, else the
     // code of the editor's error table.
     int SaveToFile(const QString& path) override;
-    int LoadFromFile(const QString& path) override;
+    int LoadFromFile(const QString& path, const RecordContext& context) override;
     int CompileToFile(const QString& path, const RecordContext& context) override;
 
     int xpos = 0;                 // left edge on the panel when not centred

@@ -16,9 +16,9 @@ int PopupForm::SaveToFile(const QString& path)
     });
 }
 
-int PopupForm::LoadFromFile(const QString& path)
+int PopupForm::LoadFromFile(const QString& path, const RecordContext& context)
 {
-    return ReadScreenFile(path, 5, [this](QDataStream& s) {
+    return ReadScreenFile(path, 5, [this, &context](QDataStream& s) {
         quint16 x = 0, y = 0, w = 0, h = 0;
         quint8 red = 0, green = 0, blue = 0, center = 0, titleBar = 0, closeButton = 0;
         QString title;
@@ -40,12 +40,12 @@ int PopupForm::LoadFromFile(const QString& path)
         if ((EnableTitleBar || EnableCloseButton) && height + 29 >= param->height)
             height -= 30;
         setSceneRect(0, 0, width, height);
-        ReadCommonScreenFields(s);
-        if (Utility::CompareProjectVersion(QStringLiteral("V107")) >= 0) {
+        ReadCommonScreenFields(s, context);
+        if (context.ProjectAtLeast(ProjectVersion::UnknownMatches("V107"))) {
             QByteArray name;
             s >> name;
             m_Name = NameFromStored(name);
         }
         return s.status() == QDataStream::Ok;
-    });
+    }, context);
 }

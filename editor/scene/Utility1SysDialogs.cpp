@@ -56,7 +56,8 @@ int Utility1::LoadSysDialogs(int vertical, const QString& model)
         if (!ok)
             number = 0;
         auto* window = new PopupForm(number, base.mid(5), form);
-        if (window->LoadFromFile(file.filePath()) != 0) {
+        // The installed windows are in the editor's own version.
+        if (window->LoadFromFile(file.filePath(), RecordContext::ForEditor()) != 0) {
             delete window;
             return 6;
         }

@@ -414,8 +414,9 @@ void LanUpLoad::ShowVersions(const QString& gui, const QString& system, const QS
 void LanUpLoad::OpenReceivedProject(const QString& path)
 {
     // The project opening unpacks the archive into the project's folder only:
-    // an entry that would land outside it fails the open.
-    const bool opened = QNProject::OpenPrj(path);
+    // an entry that would land outside it fails the open. The received file
+    // is removed at once: it never enters the recent-project list.
+    const bool opened = QNProject::OpenPrj(path, false);
     QFile::remove(path);
     if (opened) {
         // The upload has no file of its own yet: the next save asks for one,

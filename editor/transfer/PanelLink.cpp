@@ -222,7 +222,7 @@ void PanelLink::OnSilence()
     // A timer that comes far too late means the event loop was held up:
     // bytes may have come meanwhile that were not read yet, so the link has
     // not been seen silent. It is watched for another silence.
-    if (m_SilenceClock.elapsed() > m_Silence.interval() * 3 / 2) {
+    if (m_SilenceClock.elapsed() > m_Silence.interval() + qMax(m_Silence.interval() / 2, 50)) {
         m_Silence.start();
         m_SilenceClock.start();
         return;

@@ -808,11 +808,11 @@ The software may not be copied or distributed without permission.</translation>
     </message>
     <message>
         <source>所有语言</source>
-        <translation>All language</translation>
+        <translation>All Language</translation>
     </message>
     <message>
         <source>所有状态</source>
-        <translation>All status</translation>
+        <translation>All Status</translation>
     </message>
     <message>
         <source>左坐标:</source>

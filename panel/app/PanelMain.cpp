@@ -13,6 +13,7 @@
 #include "PublicFnc.h"
 #include "RuntimeVersion.h"
 #include "TermSignal.h"
+#include "TouchInput.h"
 #include "UserLog.h"
 #include "UserRight.h"
 #include "Utility.h"
@@ -53,6 +54,9 @@ int PanelMain::Run(int argc, char** argv)
         size.transpose();
     host.resize(size);
     host.show();
+    const QString touches = qEnvironmentVariable("QNPANEL_TOUCH_INPUT");
+    if (!touches.isEmpty())
+        new TouchInput(&host, touches);
     ParamErrorReport::Run(&host);
     if (TermSignal::Received())
         return 0;

@@ -4,6 +4,8 @@
 // of the first argument, the host window (whose construction loads the
 // project), the report of the parameter-error flag file, and the event loop
 // until SIGTERM. The power-fail watcher runs from a completed start-up on.
+// Whole-program tests touch the screen through the named pipe that
+// QNPANEL_TOUCH_INPUT names (TouchInput).
 class PanelMain
 {
 public:

@@ -215,7 +215,9 @@ quint16 CComPro_Siemens::PPI_GetReadValue(quint8 station, quint8 access, quint8 
 quint16 CComPro_Siemens::Read(quint8 station, quint8 regType, quint8 access, quint16 address, quint16 count,
                               QList<unsigned short>& values)
 {
-    if (station == 0)
+    // The element count of a byte area is one more than the count: its
+    // field of 16 bits must hold it.
+    if (station == 0 || (!SiemensPpi::IsTimerOrCounter(regType) && count == 0xFFFF))
         return ResultBadRequest;
     PPI_getReadReqPacket(station, regType, access, address, count);
     return RunJob([&]() -> quint16 {

@@ -167,8 +167,13 @@ quint16 ComPro_Fatekbus::Writer(quint8 station, quint8 regType, quint8 access, q
         at = PutElement(at, name, address);
     } else {
         const bool counter32 = regType == RegCounter32;
-        // One 32-bit register per request; others as many as the count's two digits name.
-        if (!element->writeName || count > (counter32 ? 2 : MaxRegisters))
+        // One 32-bit register per request; others as many as the count's two
+        // digits name and the send buffer holds: STX, station, command,
+        // count, name and number, four digits a value, sum and ETX.
+        if (!element->writeName)
+            return ResultBadRequest;
+        const int length = 5 + 2 + int(std::strlen(element->writeName)) + 4 + 4 * count + 3;
+        if (count > (counter32 ? 2 : MaxRegisters) || length > BufferSize)
             return ResultBadRequest;
         command = WriteRegistersCommand;
         at = OpenFrame(station, command);

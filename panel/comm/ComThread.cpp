@@ -2,6 +2,7 @@
 
 #include "ComPollList.h"
 #include "CtrlAddr.h"
+#include "ImageWrites.h"
 #include "PanelLog.h"
 #include "ProtocolFactory.h"
 #include "PublicFnc.h"
@@ -470,6 +471,7 @@ void ComThread::ComRead(const QVector<unsigned short>& group)
     const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
     QList<unsigned short> reply;
     quint16 result;
+    const quint32 asked = ImageWrites::Now();
     if (first.BitMode != BitKind) {
         int end = start;
         for (unsigned short index : group) {
@@ -497,7 +499,7 @@ void ComThread::ComRead(const QVector<unsigned short>& group)
             ComStatus(StatusBadLength, station);
             return;
         }
-        StoreWords(group, reply, twoWords);
+        StoreWords(group, reply, twoWords, asked);
     } else {
         const quint16 count = quint16(last.DevAddr + 1 - start);
         result = DeviceRead(station, first.RegCode, 1, start, count, reply);
@@ -510,26 +512,28 @@ void ComThread::ComRead(const QVector<unsigned short>& group)
             ComStatus(StatusBadLength, station);
             return;
         }
-        StoreBits(group, reply);
+        StoreBits(group, reply, asked);
     }
     ComStatus(result, station);
 }
 
-void ComThread::StoreWords(const QVector<unsigned short>& group, const QList<unsigned short>& reply, bool twoWords)
+void ComThread::StoreWords(const QVector<unsigned short>& group, const QList<unsigned short>& reply, bool twoWords,
+                           quint32 asked)
 {
     const QList<StcComDataMap>& map = m_Block.readMap;
     const quint16 start = map.at(group.first()).DevAddr;
     const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
     const int unit = siemens ? 2 : 1;
-    // A write still queued is newer than anything the device answered:
-    // entries whose image range meets one keep their image values.
+    // A write still queued, or made while the request was out, is newer
+    // than anything the device answered: entries whose image range meets
+    // one keep their image values.
     const QList<StcComDataMap> queued = QueuedWrites();
     QWriteLocker image(&g_ComDateLock);
     for (unsigned short index : group) {
         const StcComDataMap& e = map.at(index);
         const int first = e.ImageAddr;
         const int end = first + unit * e.WordCount;
-        bool overlaps = false;
+        bool overlaps = ImageWrites::WrittenSince(first, end - first, asked);
         for (const StcComDataMap& w : queued)
             overlaps = overlaps || (first < w.ImageAddr + unit * w.WordCount && w.ImageAddr < end);
         if (overlaps)
@@ -543,18 +547,21 @@ void ComThread::StoreWords(const QVector<unsigned short>& group, const QList<uns
     }
 }
 
-void ComThread::StoreBits(const QVector<unsigned short>& group, const QList<unsigned short>& reply)
+void ComThread::StoreBits(const QVector<unsigned short>& group, const QList<unsigned short>& reply, quint32 asked)
 {
     const QList<StcComDataMap>& map = m_Block.readMap;
     const quint16 start = map.at(group.first()).DevAddr;
     const int count = map.at(group.last()).DevAddr + 1 - start;
     const bool onePerBit = IsProtocol(ProtocolFactory::SiemensPpi) && reply.size() == count;
-    // From the first bit that lies in a queued write on, the bits keep
-    // their image values in this pass.
+    // From the first bit that lies in a queued write, or in a word written
+    // while the request was out, on, the bits keep their image values in
+    // this pass.
     const QList<StcComDataMap> queued = QueuedWrites();
     QWriteLocker image(&g_ComDateLock);
     for (unsigned short index : group) {
         const StcComDataMap& e = map.at(index);
+        if (ImageWrites::WrittenSince(e.ImageAddr, 1, asked))
+            return;
         for (const StcComDataMap& w : queued) {
             if (e.ImageAddr >= w.ImageAddr && e.ImageAddr <= w.ImageAddr + w.WordCount)
                 return;

@@ -116,8 +116,11 @@ private:
     void RecoverFromSingleMode();
     PassResult OneRound();
     void ComRead(const QVector<unsigned short>& group);
-    void StoreWords(const QVector<unsigned short>& group, const QList<unsigned short>& reply, bool twoWords);
-    void StoreBits(const QVector<unsigned short>& group, const QList<unsigned short>& reply);
+    // Store an answer into the image, except where a write is still queued or
+    // was made after `asked` (ImageWrites::Now() before the request went out).
+    void StoreWords(const QVector<unsigned short>& group, const QList<unsigned short>& reply, bool twoWords,
+                    quint32 asked);
+    void StoreBits(const QVector<unsigned short>& group, const QList<unsigned short>& reply, quint32 asked);
     QList<StcComDataMap> QueuedWrites() const;
     void ComWriter();
     quint16 WriteEntry(const StcComDataMap& entry, quint8 station, quint16 value);

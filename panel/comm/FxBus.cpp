@@ -21,6 +21,9 @@ quint16 FxBus::SealFrame(int etxAt)
 
 quint16 FxBus::Read(quint8, quint8, quint8, quint16 address, quint16 count, QList<unsigned short>& values)
 {
+    // A byte count its two digits cannot hold would ask for fewer words.
+    if (count > MaxWriteWords)
+        return ResultBadRequest;
     int at = OpenFrame(m_Commands.read);
     PutHexDigits(m_SendBuf + at, quint16(address * 2), 4);
     PutHexDigits(m_SendBuf + at + 4, quint8(count * 2), 2);

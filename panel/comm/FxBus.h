@@ -20,7 +20,8 @@ public:
     static constexpr char Etx = 0x03;
     static constexpr char Enq = 0x05;
     static constexpr char Ack = 0x06;
-    // The most words a write carries: their byte count is two hex digits.
+    // The most words a read asks for or a write carries: their byte count is
+    // two hex digits.
     static constexpr quint16 MaxWriteWords = 127;
 
 protected:

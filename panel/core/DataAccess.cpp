@@ -1,4 +1,6 @@
 #include "DataAccess.h"
+
+#include "ImageWrites.h"
 #include "RegisterMemory.h"
 #include "RegisterServices.h"
 #include "SpcData.h"
@@ -253,6 +255,8 @@ bool WriteImage(quint16 address, quint16 attribute, T value, quint16& queued)
         const quint16 bitNo = RegAttr::BitNo(attribute);
         if (ImageBit(address, bitNo) != value)
             SetImageBit(address, bitNo, value);
+        // the word that holds the bit: two bytes inside a byte range
+        ImageWrites::Mark(address, InSiemensRange(address) ? 2 : 1);
         queued = ImageBitWord(address);
     } else {
         if (!ImageFits(address, Words<T>))
@@ -261,6 +265,8 @@ bool WriteImage(quint16 address, quint16 attribute, T value, quint16& queued)
         const bool changed = ImageGet(address, Words<T>) != raw;
         if (changed)
             ImageSet(address, Words<T>, raw);
+        // queued even when unchanged: the device may hold another value
+        ImageWrites::Mark(address, InSiemensRange(address) ? 2 * Words<T> : Words<T>);
         if constexpr (Words<T> == 1)
             queued = quint16(raw);
         else if constexpr (std::is_same<T, float>::value)
@@ -464,6 +470,7 @@ void DataListWriter(quint16 address, quint16 sendCode, quint16 attribute, const 
                     a += 1;
                 }
             }
+            ImageWrites::Mark(address, a - address);
         }
         RegisterServices::Current()->SetSendData(sendCode, 0, false);
         break;

@@ -1,38 +1,87 @@
 #include "UsbPackage.h"
 
+#include "PackageEntryRule.h"
 #include "UsbPackageDigest.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QMap>
+#include <QTemporaryFile>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <quazip/quazipfileinfo.h>
 
-bool UsbPackage::IsSafeEntryName(const QString& name)
-{
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
-        || (name.size() >= 2 && name.at(1) == QLatin1Char(':')) || name.contains(QChar(0)))
-        return false;
-    QString normalised = name;
-    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    for (const QString& part : normalised.split(QLatin1Char('/'))) {
-        if (part == QLatin1String(".."))
-            return false;
-    }
-    return true;
-}
+#include <memory>
 
 namespace {
 
-// Reads one entry whole; false when it cannot be read or its checksum
-// does not match (a damaged or cut archive).
-bool ReadEntry(QuaZip& zip, QByteArray& content)
+constexpr qint64 Piece = 64 * 1024;
+// The digest entry lists the package's few files.
+constexpr qint64 MaxDigestBytes = 1024 * 1024;
+
+// What the package may still unpack to.
+struct Budget
+{
+    qint64 left = 0;
+
+    bool Takes(qint64 bytes) const { return bytes <= left; }
+};
+
+// Reads the current entry a piece at a time into the digest and the copy
+// (each when given), its bytes counted against the budget as they come.
+UsbPackage::Result ReadEntry(QuaZip& zip, Budget& budget, QCryptographicHash* digest, QIODevice* copy)
 {
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
-    content = file.readAll();
+        return UsbPackage::Unreadable;
+    QByteArray piece(int(Piece), Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = file.read(piece.data(), Piece);
+        if (n < 0)
+            return UsbPackage::Unreadable;
+        if (n == 0)
+            break;
+        if (!budget.Takes(n))
+            return UsbPackage::TooLarge;
+        budget.left -= n;
+        if (digest)
+            digest->addData(piece.constData(), int(n));
+        if (copy && copy->write(piece.constData(), n) != n)
+            return UsbPackage::Unreadable;
+    }
     file.close();
-    return file.getZipError() == UNZ_OK;
+    // a damaged or cut entry fails its checksum here
+    return file.getZipError() == UNZ_OK ? UsbPackage::Valid : UsbPackage::Unreadable;
+}
+
+// The entry's name and kind, and its announced size against the budget
+// (the bytes read are counted too: the announcement may lie).
+UsbPackage::Result CheckEntry(QuaZip& zip, const Budget& budget, QuaZipFileInfo64& info)
+{
+    if (!zip.getCurrentFileInfo(&info))
+        return UsbPackage::Unreadable;
+    if (!PackageEntryRule::IsSafe(info))
+        return UsbPackage::UnsafeEntry;
+    return budget.Takes(qint64(info.uncompressedSize)) ? UsbPackage::Valid : UsbPackage::TooLarge;
+}
+
+// The runtime package that the update script unpacks: the rule for every
+// entry, and its unpacked bytes within the same budget.
+UsbPackage::Result CheckRuntimePackage(const QString& path, Budget& budget)
+{
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return UsbPackage::Unreadable;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFileInfo64 info;
+        UsbPackage::Result result = CheckEntry(zip, budget, info);
+        if (result == UsbPackage::Valid && !info.name.endsWith(QLatin1Char('/')))
+            result = ReadEntry(zip, budget, nullptr, nullptr);
+        if (result != UsbPackage::Valid)
+            return result;
+    }
+    return zip.getZipError() == UNZ_OK ? UsbPackage::Valid : UsbPackage::Unreadable;
 }
 
 QMap<QByteArray, QByteArray> ParseDigest(const QByteArray& text, bool& ok)
@@ -55,50 +104,54 @@ QMap<QByteArray, QByteArray> ParseDigest(const QByteArray& text, bool& ok)
 
 } // namespace
 
-UsbPackage::Result UsbPackage::CheckNames(QIODevice* device)
+UsbPackage::Result UsbPackage::Verify(const QString& path, qint64 maxUnpackedBytes)
 {
-    QuaZip zip(device);
-    if (!zip.open(QuaZip::mdUnzip))
-        return Unreadable;
-    const QStringList names = zip.getFileNameList();
-    zip.close();
-    for (const QString& name : names) {
-        if (!IsSafeEntryName(name))
-            return UnsafeEntry;
-    }
-    return Valid;
-}
-
-UsbPackage::Result UsbPackage::Verify(const QString& path)
-{
+    Budget budget;
+    budget.left = qMin(maxUnpackedBytes, QFileInfo(path).size() * MaxRatio + RatioAllowance);
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdUnzip))
         return Unreadable;
     QMap<QByteArray, QByteArray> actual;
     QByteArray digestText;
     bool haveDigest = false;
+    // The runtime package is looked into from a copy beside the package (it
+    // may be as large as the package itself), once the digest has shown
+    // that it is the one the editor made.
+    std::unique_ptr<QTemporaryFile> runtime;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        const QString name = zip.getCurrentFileName();
-        if (!IsSafeEntryName(name))
-            return UnsafeEntry;
-        if (name.endsWith(QLatin1Char('/')))
+        QuaZipFileInfo64 info;
+        Result result = CheckEntry(zip, budget, info);
+        if (result != Valid)
+            return result;
+        if (info.name.endsWith(QLatin1Char('/')))
             continue;
-        QByteArray content;
-        if (!ReadEntry(zip, content))
-            return Unreadable;
-        if (name == QLatin1String(UsbPackageDigest::EntryName)) {
-            digestText = content;
+        if (info.name == QLatin1String(UsbPackageDigest::EntryName)) {
+            if (info.uncompressedSize > quint64(MaxDigestBytes))
+                return TooLarge;
+            QBuffer text(&digestText);
+            text.open(QIODevice::WriteOnly);
+            result = ReadEntry(zip, budget, nullptr, &text);
+            if (result != Valid)
+                return result;
+            if (digestText.size() > MaxDigestBytes)
+                return TooLarge;
             haveDigest = true;
             continue;
         }
-        if (name == QLatin1String(RuntimePackage)) {
-            QBuffer inner(&content);
-            const Result innerResult = CheckNames(&inner);
-            if (innerResult != Valid)
-                return innerResult;
+        QCryptographicHash digest(UsbPackageDigest::Algorithm);
+        if (info.name == QLatin1String(RuntimePackage)) {
+            runtime = std::make_unique<QTemporaryFile>(path + QStringLiteral(".runtime-XXXXXX"));
+            if (!runtime->open())
+                return Unreadable;
+            result = ReadEntry(zip, budget, &digest, runtime.get());
+            if (result == Valid && !runtime->flush())
+                result = Unreadable;
+        } else {
+            result = ReadEntry(zip, budget, &digest, nullptr);
         }
-        actual.insert(name.toUtf8(),
-                      QCryptographicHash::hash(content, UsbPackageDigest::Algorithm).toHex());
+        if (result != Valid)
+            return result;
+        actual.insert(info.name.toUtf8(), digest.result().toHex());
     }
     if (zip.getZipError() != UNZ_OK)
         return Unreadable;
@@ -109,5 +162,5 @@ UsbPackage::Result UsbPackage::Verify(const QString& path)
     const QMap<QByteArray, QByteArray> listed = ParseDigest(digestText, ok);
     if (!ok || listed != actual)
         return DigestMismatch;
-    return Valid;
+    return runtime ? CheckRuntimePackage(runtime->fileName(), budget) : Valid;
 }

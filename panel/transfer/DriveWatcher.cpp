@@ -1,8 +1,10 @@
 #include "DriveWatcher.h"
 
+#include "DriveFile.h"
 #include "InstallRunner.h"
 #include "PackageInstaller.h"
 #include "PanelLog.h"
+#include "TermSignal.h"
 #include "TouchCalibration.h"
 #include "TransferProtocol.h"
 
@@ -17,8 +19,11 @@ const char* const UploadAnswer = "UpldPrj";
 
 bool CopyFile(const QString& from, const QString& to, qint64 maxBytes)
 {
-    QFile::remove(to);
-    return QFileInfo(from).size() <= maxBytes && QFile::copy(from, to);
+    QString why;
+    if (DriveFile::Copy(from, to, maxBytes, &why))
+        return true;
+    qCWarning(lcTransfer).noquote() << "panel drive file refused:" << from << why;
+    return false;
 }
 
 } // namespace
@@ -68,7 +73,16 @@ void DriveWatcher::Scan()
 
 bool DriveWatcher::Exists(const char* name) const
 {
-    return QFileInfo(Path(QLatin1String(name))).isFile();
+    const QString path = Path(QLatin1String(name));
+    if (DriveFile::IsRegular(path))
+        return true;
+    // A link, pipe or folder under a request's name is no request: it goes,
+    // so that it is not looked at again and again.
+    if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
+        qCWarning(lcTransfer).noquote() << "panel drive:" << name << "is no regular file, refused";
+        DriveFile::Remove(path);
+    }
+    return false;
 }
 
 QString DriveWatcher::Path(const QString& name) const
@@ -78,7 +92,7 @@ QString DriveWatcher::Path(const QString& name) const
 
 void DriveWatcher::Remove(const char* name)
 {
-    QFile::remove(Path(QLatin1String(name)));
+    DriveFile::Remove(Path(QLatin1String(name)));
 }
 
 void DriveWatcher::Download()
@@ -119,17 +133,16 @@ void DriveWatcher::DownloadInstalled(QObject* owner, bool ok)
 void DriveWatcher::Upload()
 {
     if (PackageInstaller::UploadsBanned()) {
-        QFile prohibit(Path(QLatin1String(TransferProtocol::DriveProhibitAnswer)));
-        prohibit.open(QIODevice::WriteOnly);
+        DriveFile::Create(Path(QLatin1String(TransferProtocol::DriveProhibitAnswer)));
     } else {
         QFile copy(PackageInstaller::StoredCopyPath());
         // QSaveFile writes beside the target under a temporary name and
         // renames it when complete: the editor never opens half a project.
         QSaveFile answer(Path(QLatin1String(UploadAnswer)));
         const bool ok = copy.open(QIODevice::ReadOnly) && answer.open(QIODevice::WriteOnly);
-        while (ok && !copy.atEnd())
+        while (ok && !copy.atEnd() && !TermSignal::Received())
             answer.write(copy.read(1024 * 1024));
-        if (!ok || !answer.commit())
+        if (!ok || TermSignal::Received() || !answer.commit())
             qCWarning(lcTransfer) << "no project copy for the panel drive";
     }
     Remove(TransferProtocol::DriveUploadRequest);
@@ -137,8 +150,7 @@ void DriveWatcher::Upload()
 
 void DriveWatcher::Versions()
 {
-    QFile answer(Path(m_Identity.VersionFileName()));
-    answer.open(QIODevice::WriteOnly);
+    DriveFile::Create(Path(m_Identity.VersionFileName()));
     Remove(TransferProtocol::DriveVersionRequest);
 }
 
@@ -164,7 +176,7 @@ void DriveWatcher::BaseSoftware()
         && PackageInstaller::StoreBaseSoftware(received, name);
     if (ok) {
         qCInfo(lcTransfer) << "base software stored from the panel drive:" << name;
-        QFile::remove(Path(name));
+        DriveFile::Remove(Path(name));
     } else {
         qCWarning(lcTransfer) << "no single base-software file on the panel drive:" << others;
         QFile::remove(received);
@@ -174,15 +186,19 @@ void DriveWatcher::BaseSoftware()
 
 void DriveWatcher::Calibrate()
 {
-    QFile request(Path(QLatin1String(TransferProtocol::DriveCalibrateRequest)));
-    if (!request.open(QIODevice::ReadOnly))
+    const QString path = Path(QLatin1String(TransferProtocol::DriveCalibrateRequest));
+    QByteArray orientation;
+    QString why;
+    if (!DriveFile::Read(path, 8, &orientation, &why)) {
+        qCWarning(lcTransfer).noquote() << "panel drive calibration request refused:" << why;
+        DriveFile::Remove(path);
         return;
-    const QByteArray orientation = request.read(8).trimmed();
-    request.close();
+    }
+    orientation = orientation.trimmed();
     // The editor creates the file before it writes the digit: an empty one
     // is looked at again.
     if (orientation.isEmpty())
         return;
     TouchCalibration::Start(orientation);
-    request.remove();
+    DriveFile::Remove(path);
 }

@@ -8,9 +8,11 @@
 // - "GetVersion": an empty file "VersionText-" + the three versions;
 // - "update_HMI": the one other file in the folder is the base software;
 // - "ts_calibrate", holding the orientation digit: the touch calibration.
-// Each request file is removed once acted on. The folder is watched, and
-// looked at every PollMs as well, since a watch may miss what another
-// machine writes to the drive.
+// Each request file is removed once acted on. Only regular files are taken
+// from the drive, and answers are never written through a link (DriveFile);
+// anything else under a request's or a package file's name is refused and
+// logged. The folder is watched, and looked at every PollMs as well, since a
+// watch may miss what another machine writes to the drive.
 #include "PanelIdentity.h"
 
 #include <QFileSystemWatcher>

@@ -2,6 +2,7 @@
 
 #include "MacroLibraryChoice.h"
 #include "RuntimeUnpacker.h"
+#include "TermSignal.h"
 #include "TransferProtocol.h"
 #include "Utility.h"
 
@@ -37,8 +38,15 @@ QByteArray FileDigest(const QString& path)
 {
     QFile file(path);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+    if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
+    while (!file.atEnd()) {
+        // A large package must not hold off SIGTERM.
+        const QByteArray piece = file.read(1024 * 1024);
+        if (piece.isEmpty() || TermSignal::Received())
+            return QByteArray();
+        hash.addData(piece);
+    }
     return hash.result().toHex();
 }
 

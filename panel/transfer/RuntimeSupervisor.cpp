@@ -27,10 +27,12 @@ RuntimeSupervisor::~RuntimeSupervisor()
 {
     if (!IsRunning())
         return;
+    m_Process.disconnect(this);   // its end is this one, not one by itself
     m_Process.terminate();
-    if (!m_Process.waitForFinished(StopWaitMs)) {
+    if (!m_Process.waitForFinished(StopOnExitMs)) {
+        qCWarning(lcTransfer) << "runtime did not end in time, killed";
         m_Process.kill();
-        m_Process.waitForFinished(StopWaitMs);
+        m_Process.waitForFinished(StopOnExitMs);
     }
 }
 

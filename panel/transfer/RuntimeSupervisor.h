@@ -16,10 +16,13 @@ class RuntimeSupervisor : public QObject
     Q_OBJECT
 public:
     static constexpr int StopWaitMs = 5000;
+    // When the receiver ends (SIGTERM), it ends within a second, the
+    // runtime with it: killed when it has not ended by then.
+    static constexpr int StopOnExitMs = 700;
     static constexpr int StartWaitMs = 5000;
 
     RuntimeSupervisor(const QString& program, const QStringList& arguments, QObject* parent = nullptr);
-    ~RuntimeSupervisor() override;   // stops the runtime and waits for it
+    ~RuntimeSupervisor() override;   // stops the runtime, StopOnExitMs at most
 
     bool Start();
     // Ends the runtime, then calls stopped from the event loop (at once when

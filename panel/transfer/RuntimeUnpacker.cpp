@@ -1,6 +1,7 @@
 #include "RuntimeUnpacker.h"
 
-#include "UsbPackage.h"
+#include "PackageEntryRule.h"
+#include "TermSignal.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,11 @@ bool WriteEntry(QuaZip& zip, const QString& path, qint64& budget, QString* probl
     }
     char buffer[65536];
     for (;;) {
+        // The receiver ends within a second of SIGTERM, an install with it.
+        if (TermSignal::Received()) {
+            *problem = QStringLiteral("stopped by SIGTERM");
+            return false;
+        }
         const qint64 n = entry.read(buffer, sizeof buffer);
         if (n < 0) {
             *problem = QStringLiteral("damaged entry %1").arg(zip.getCurrentFileName());
@@ -60,8 +66,7 @@ bool UnpackAll(QuaZip& zip, const QString& targetFolder, qint64 maxBytes, int ma
             *problem = QStringLiteral("package has too many or unreadable entries");
             return false;
         }
-        if (!UsbPackage::IsSafeEntryName(name) || !name.startsWith(prefix) || name.contains(QLatin1Char('\\'))
-            || info.isSymbolicLink()) {
+        if (!PackageEntryRule::IsSafe(info) || !name.startsWith(prefix)) {
             *problem = QStringLiteral("package entry refused: %1").arg(name);
             return false;
         }

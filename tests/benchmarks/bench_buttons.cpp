@@ -98,7 +98,7 @@ Figures Measure(int frameCount, const QString& folder)
         timer.start();
         for (int n = 0; n < frameCount; ++n) {
             Frame* frame = bench.AddFrame(n);
-            if (frame->LoadFromFile(folder + QStringLiteral("/Frame/%1.frm").arg(n)) != 0)
+            if (frame->LoadFromFile(folder + QStringLiteral("/Frame/%1.frm").arg(n), RecordContext::ForEditor()) != 0)
                 std::printf("frame %d did not load\n", n);
         }
         figures.openSeconds = qMin(figures.openSeconds, timer.nsecsElapsed() / 1e9);

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
 
         root = OpenRoot();
         timer.restart();
-        const int loaded = root->LoadProject();
+        const int loaded = root->LoadProject(RecordContext::ForEditor());
         const double loadSeconds = timer.nsecsElapsed() / 1e9;
         root->editForm->UpdateControlList_Tick();
         const int listed = root->editForm->ControlList(s_ObjectType).size();

@@ -101,6 +101,15 @@ class Editor:
         d.find(self.main, 'menu item', self.words['file_menu'])
         self.settle_idle()
 
+    def expect_scope_selectors(self):
+        """The text tool bar's language and state selectors start with the
+        entries of all languages and all states, spelt as after a switch of
+        the interface language."""
+        want = [self.words['all_languages'], self.words['all_states']]
+        shown = [c.name for c in d.find_all(self.main, 'combo box')]
+        if not all(w in shown for w in want):
+            raise Failure('the tool bars show the selectors %s, not %s' % (shown, want))
+
     def exit(self):
         self.menu(self.words['file_menu'], self.words['exit'])
         self.session.wait_exit(30)
@@ -229,6 +238,22 @@ class Editor:
                 raise Failure('the HMI configuration shows the pages %s' % tabs)
             d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
         self.settle_idle()
+
+    def look_at_menu_dialog(self, menu, item, titles, role='dialog', visit=None):
+        """Chooses `item` of `menu`, waits for the window titled `titles[0]`,
+        hands it to `visit` (which may retitle it to one of the other
+        titles), then closes it with Escape as a user backing out does.
+        Returns the window's texts."""
+        with self.expecting(*titles):
+            self.menu(menu, item)
+            window = self.wait_window(titles[0], role)
+            d.wait_for('"%s" to take the keyboard' % titles[0], lambda: d.active(window))
+            texts = d.label_texts(window)
+            if visit is not None:
+                visit(window)
+            d.key('Escape')
+        self.settle_idle()
+        return texts
 
     def copy_frame(self):
         """Copies the frame shown through the Frame menu, confirming the copy

@@ -18,15 +18,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'scripts'))
 import xwd_check  # noqa: E402  (reads and writes the screenshots)
 
-# Lines the editor may print that are not its own fault. Every other line on
-# its standard output or error is a failure: Qt reports misuse (a recursive
-# repaint, a painter left active, a bad connection) only there.
-ALLOWED_OUTPUT = [
-    # Qt maps a window's position through the window manager's frame around
-    # it; when openbox has just destroyed that frame (a dialog closing) the
-    # X server answers BadWindow, which Qt prints and otherwise ignores.
-    re.compile(r'^qt\.qpa\.xcb: QXcbConnection: XCB error: 3 \(BadWindow\), .*major code: 40 \(TranslateCoords\)'),
-]
+# Every line the editor prints on its standard output or error is a
+# failure: Qt reports misuse (a recursive repaint, a painter left active, a
+# bad connection) only there. One kind of line is not the editor's doing:
+# when a window closes, Qt looks up the window manager's frame around it to
+# learn its margins, and when openbox has destroyed that frame in between,
+# the X server answers BadWindow for the frame, which Qt prints and
+# otherwise ignores. Such a line passes only when the window it names is
+# not one of the editor's own (X gives each client its own range of ids).
+FRAME_LOOKUP = re.compile(r'^qt\.qpa\.xcb: QXcbConnection: XCB error: 3 \(BadWindow\), .*resource id: (\d+), '
+                          r'major code: 40 \(TranslateCoords\)')
+CLIENT_ID_MASK = 0x1FFFFF      # the part of a window id that a client numbers itself
 
 
 class Failure(Exception):
@@ -47,6 +49,7 @@ class Session:
         self.editor = None
         self.lines = []          # everything the editor printed
         self.reported = 0        # lines already judged
+        self._editor_ids = None  # the range of the editor's window ids
         self._reader = None
 
     # ------------------------------------------------------------ start
@@ -174,7 +177,7 @@ class Session:
         not on the allow-list since the last check."""
         new = self.lines[self.reported:]
         self.reported += len(new)
-        bad = [line for line in new if not any(p.search(line) for p in ALLOWED_OUTPUT)]
+        bad = [line for line in new if not self._frame_lookup(line)]
         if bad:
             raise Failure('QNTouch printed:\n    ' + '\n    '.join(bad))
         status = self.editor.poll() if self.editor else None
@@ -183,6 +186,22 @@ class Session:
             tail = self.lines[self.reported:]
             how = 'signal %d' % -status if status < 0 else 'status %d' % status
             raise Failure('QNTouch ended (%s)%s' % (how, (':\n    ' + '\n    '.join(tail)) if tail else ''))
+
+    def _frame_lookup(self, line):
+        """Whether `line` is Qt's BadWindow for a window that is not the
+        editor's (a frame the window manager has destroyed)."""
+        found = FRAME_LOOKUP.search(line)
+        if not found:
+            return False
+        if self._editor_ids is None:
+            if self.editor is None:
+                return False
+            windows = subprocess.run(['xdotool', 'search', '--pid', str(self.editor.pid)],
+                                     capture_output=True, text=True).stdout.split()
+            if not windows:
+                return False
+            self._editor_ids = int(windows[0]) & ~CLIENT_ID_MASK
+        return int(found.group(1)) & ~CLIENT_ID_MASK != self._editor_ids
 
     def wait_exit(self, timeout):
         """Waits for the editor to end by itself; raises Failure unless it

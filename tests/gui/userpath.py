@@ -6,9 +6,10 @@ settings opened from the project tree and confirmed, undo and redo, copy and
 paste, the frame copied from the Frame menu and the copy deleted with the
 Delete key in the project tree, a second frame from the project tree's menu,
 save, close, a damaged project file refused, open again, a damaged clipboard
-refused, every object found back where it was, and the project downloaded to
-a panel over Ethernet. Fails when the
-editor ends, prints a warning or shows a window the step did not ask for.
+refused, every object found back where it was, every dialog the menus offer
+opened and closed, and the project downloaded to a panel over Ethernet.
+Fails when the editor ends, prints anything (a Qt warning) or shows a window
+the step did not ask for.
 
 usage: userpath.py <QNTouch> <Chinese|English> <output folder> [<QNPanelReceiver>]
 With the panel's receiver named, the project is also downloaded to it over
@@ -73,6 +74,9 @@ TEXTS = {
     'copy_frame': ('复制画面', 'Copy Frame'),
     'question': ('询问', 'Question'),
     'yes': ('是(Y)', 'Yes'),
+    # the first entries of the text tool bar's language and state selectors
+    'all_languages': ('所有语言', 'All Language'),
+    'all_states': ('所有状态', 'All Status'),
 }
 
 
@@ -104,6 +108,10 @@ OBJECT_TYPES = [
     ObjectType(('位指示灯', 'Bit Lamp'), ('位指示灯', 'Bit Lamp'), None),
     ObjectType(('多态指示灯', 'Multi-State Lamp'), ('多态指示灯', 'Multi-State Lamp'), None),
     ObjectType(('多态按钮', 'Multi-State Button'), ('多态按钮', 'Multi-State Button'), None),
+    ObjectType(('时间显示', 'Time Display'), ('时间显示', 'Time Display'), None),
+    ObjectType(('日期显示', 'Date Display'), ('日期显示', 'Date Display'), None),
+    ObjectType(('星期显示', 'Week Display'), ('星期显示', 'Week Display'), None),
+    ObjectType(('文本标签', 'Text Label'), ('文本标签', 'Text Label'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
     ObjectType(('配方选择框', 'Recipe Select Box'), None, NO_RECIPE),
@@ -128,6 +136,49 @@ DAMAGED_PROJECT_ROWS = [
 DAMAGED_CLIPBOARD_ROWS = [
     UNREADABLE_RECORD,
     ('剪贴板中的图元数据无法读取，未粘贴任何图元！', 'The objects on the clipboard cannot be read, nothing was pasted!'),
+]
+
+# Every dialog the menus offer (but New Project, whose wizard the path
+# starts with and whose cancelling closes the project), opened with an
+# object selected and closed again with Escape. Each text a pair (Chinese,
+# English) like TEXTS; `titles` the titles the window may take, the first
+# when it opens; `visit` the name of a Scenario method that works in the
+# window before it is closed.
+MenuDialog = namedtuple('MenuDialog', 'menu item titles role visit')
+FILE, EDIT, FRAME, HMI, SETTING, HELP = (('文件(F)', 'File(F)'), ('编辑(E)', 'Edit(E)'), ('画面(P)', 'Frame(P)'),
+                                         ('HMI(H)', 'HMI(H)'), ('设置(S)', 'Setting(S)'), ('帮助(H)', 'Help(H)'))
+UPLOAD_MODES = (('上传处理', 'Upload processing', '上传', 'Upload'),
+                ('获取版本', 'Get version', '获取版本', 'Get version'),
+                ('更新底层', 'Update the underlying', '更新底层', 'Update the underlying'),
+                ('屏幕校准', 'Screen calibration', '屏幕校准', 'Screen calibration'))
+
+
+def dialog(menu, item, *titles, role='dialog', visit=None):
+    return MenuDialog(menu, item, tuple(zip(*titles)), role, visit)
+
+
+MENU_DIALOGS = [
+    dialog(FILE, ('打开工程', 'Open Project'), ('打开工程', 'Open Project')),
+    dialog(FILE, ('工程另存为', 'Save as'), ('工程另存为', 'Save as')),
+    dialog(EDIT, ('多重复制', 'Multiple Copy'), ('多重复制', 'Multiple Copy')),
+    dialog(EDIT, ('属性设置', 'Attribute Setting'), ('位按钮', 'Bit Button')),
+    dialog(EDIT, ('宏指令查找', 'Find Macro'), ('宏指令查找', 'Find Macro')),
+    dialog(EDIT, ('宏指令列表', 'Macro List'), ('宏指令列表', 'Macro List')),
+    dialog(EDIT, ('图库', 'Gallery'), ('图库列表', 'Picture Library')),
+    dialog(FRAME, ('新建画面或窗口', 'New Frame or Window'), ('新建画面', 'New Frame')),
+    dialog(FRAME, ('复制画面或窗口', 'Copy Frame or Window'), ('复制画面', 'Copy Frame')),
+    dialog(FRAME, ('画面或窗口属性', 'Frame or Window Attribute'), ('画面属性', 'Frame Attribute')),
+    # answered No by Escape: the frame stays
+    dialog(FRAME, ('删除画面或窗口', 'Delete Frame or Window'), ('询问', 'Question'), role='alert'),
+    dialog(FRAME, ('画面或窗口宏指令', 'Frame or Window Macro'), ('宏指令编辑 - 000:画面1', 'Macro Editor - 000:Frame 1')),
+    dialog(HMI, ('制作U盘下载工程', 'Make U Disk Download Project'), ('U盘下载', 'Udisk Download')),
+    dialog(HMI, ('在线仿真', 'Online Simulation'), ('在线仿真配置', 'Online Emulator Config')),
+    dialog(HMI, ('下载', 'Download'), ('下载', 'Download')),
+    dialog(HMI, ('上传', 'Upload'), *[(m[2], m[3]) for m in UPLOAD_MODES], visit='upload_modes'),
+    dialog(SETTING, ('触摸屏配置', 'HMI Configuration'), ('触摸屏配置', 'HMI Configuration')),
+    dialog(SETTING, ('工程保护', 'Project Protect'), ('工程保护', 'Project Protect')),
+    dialog(SETTING, ('全局宏指令', 'Global Macro'), ('宏指令编辑 - 全局', 'Macro Editor - Global')),
+    dialog(HELP, ('关于QNTouch', 'About QNTouch'), ('产品信息', 'Product Information')),
 ]
 
 # Where objects go, in frame coordinates: a grid of cells, one object drawn
@@ -204,6 +255,7 @@ class Scenario:
         self.session.write_config(self.config())
         self.step('start QNTouch')
         ui.start()
+        ui.expect_scope_selectors()
         self.step('new project through the wizard')
         project_file = ui.new_project(PROJECT)
         ui.calibrate_frame_view()
@@ -217,6 +269,7 @@ class Scenario:
         self.check_offer(entries)
         self.place_all(entries)
         self.open_dialogs()
+        self.open_menu_dialogs()
         self.copy_paste_undo_redo()
         self.copy_and_delete_frame()
         self.step('a new frame from the project tree')
@@ -327,6 +380,40 @@ class Scenario:
             self.ui.confirm_property_dialog(item.probe, item.dialog)
             # confirming unchanged properties keeps the object as it was
             self.ui.expect_selected(item.probe, item.fields, 'after its property dialog')
+
+    # ------------------------------------------------------------ menus
+
+    def open_menu_dialogs(self):
+        """Every dialog of MENU_DIALOGS opened from its menu with the first
+        object selected, seen (a screenshot each in the output folder's
+        "dialogs") and closed; the project tree stays as it was."""
+        ui = self.ui
+        tree = ui.project_tree()
+        os.makedirs(os.path.join(self.session.out_dir, 'dialogs'), exist_ok=True)
+        ui.select(self.placed[0].probe)
+        for number, entry in enumerate(MENU_DIALOGS):
+            item = entry.item[self.index]
+            self.step('menu %s > %s' % (entry.menu[self.index], item))
+            titles = entry.titles[self.index]
+            visit = getattr(self, entry.visit) if entry.visit else None
+
+            def look(window, number=number, visit=visit):
+                self.session.screenshot(os.path.join('dialogs', '%02d' % number))
+                if visit is not None:
+                    visit(window)
+            ui.look_at_menu_dialog(entry.menu[self.index], item, titles, entry.role, look)
+        shown = ui.project_tree()
+        if shown != tree:
+            raise Failure('the dialogs of the menus changed the project tree from %s to %s' % (tree, shown))
+
+    def upload_modes(self, window):
+        """The upload dialog's four functions, each shown in turn."""
+        import driver as d     # loaded once the accessibility bus is known
+        for number, mode in enumerate(UPLOAD_MODES):
+            d.click(d.find(window, None, mode[self.index]))
+            d.wait_for('the upload dialog to show "%s"' % mode[2 + self.index],
+                       lambda mode=mode: window.name == mode[2 + self.index])
+            self.session.screenshot(os.path.join('dialogs', 'upload-%d' % number))
 
     # ------------------------------------------------------------ editing
 

@@ -2,6 +2,7 @@
 
 #include "RuntimeFolder.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -33,6 +34,24 @@ bool PanelProcess::StartProgram(const QString& program, const QStringList& argum
         m_Process.setWorkingDirectory(workingDir);
     m_Process.start(program, arguments);
     return m_Process.waitForStarted(5000);
+}
+
+QProcessEnvironment PanelProcess::Environment(const QString& root)
+{
+    const QDir dir(root);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QNPANEL_ROOT"), root);
+    env.insert(QStringLiteral("HMI_DIR"), dir.filePath(QStringLiteral("hmi")));
+    env.insert(QStringLiteral("HMI_DATABASE_DIR"), dir.filePath(QStringLiteral("db")));
+    env.insert(QStringLiteral("HMI_PARAM_DIR"), dir.filePath(QStringLiteral("param")));
+    env.insert(QStringLiteral("HMI_SHELL_DIR"), dir.filePath(QStringLiteral("shell")));
+    env.insert(QStringLiteral("TSLIB_RELOADFILE"), dir.filePath(QStringLiteral("hmi/Reload")));
+    env.insert(QStringLiteral("TSLIB_PRESSUREFILE"), dir.filePath(QStringLiteral("hmi/pressure")));
+    env.insert(QStringLiteral("HMI_CALIBRATE_DIR"), dir.filePath(QStringLiteral("hmi/Calibrate")));
+    env.insert(QStringLiteral("QNPANEL_COMMAND_LOG"), dir.filePath(QStringLiteral("commands.log")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qnpanel.*.debug=true;qt.qpa.*=false"));
+    return env;
 }
 
 QString PanelProcess::Report()

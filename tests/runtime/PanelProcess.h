@@ -25,6 +25,12 @@ public:
     bool StartProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
                       const QString& workingDir = QString());
 
+    // The environment of a panel-side program whose panel folders lie below
+    // `root` (hmi, db, param, shell; the fixed paths below root itself):
+    // outside programs are only written to root/commands.log, the screen is
+    // offscreen and the debug report lines are on.
+    static QProcessEnvironment Environment(const QString& root);
+
     QString Report();
     // Waits until a report line matches; the lines since `from` are searched.
     bool WaitFor(const QString& pattern, int timeoutMs = 10000, int from = 0);

@@ -1,5 +1,7 @@
 #include "RuntimeFolder.h"
 
+#include "PanelProcess.h"
+
 #include "buttons/BitButton.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
@@ -56,20 +58,9 @@ QString RuntimeFolder::CommandLog() const
 
 QProcessEnvironment RuntimeFolder::Environment(const QString& com1Device) const
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QNPANEL_ROOT"), m_Dir.path());
-    env.insert(QStringLiteral("HMI_DIR"), m_Dir.filePath(QStringLiteral("hmi")));
-    env.insert(QStringLiteral("HMI_DATABASE_DIR"), m_Dir.filePath(QStringLiteral("db")));
-    env.insert(QStringLiteral("HMI_PARAM_DIR"), m_Dir.filePath(QStringLiteral("param")));
-    env.insert(QStringLiteral("HMI_SHELL_DIR"), m_Dir.filePath(QStringLiteral("shell")));
-    env.insert(QStringLiteral("TSLIB_RELOADFILE"), m_Dir.filePath(QStringLiteral("hmi/Reload")));
-    env.insert(QStringLiteral("TSLIB_PRESSUREFILE"), m_Dir.filePath(QStringLiteral("hmi/pressure")));
-    env.insert(QStringLiteral("HMI_CALIBRATE_DIR"), m_Dir.filePath(QStringLiteral("hmi/Calibrate")));
-    env.insert(QStringLiteral("QNPANEL_COMMAND_LOG"), CommandLog());
+    QProcessEnvironment env = PanelProcess::Environment(m_Dir.path());
     if (!com1Device.isEmpty())
         env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), com1Device);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qnpanel.*.debug=true;qt.qpa.*=false"));
     return env;
 }
 

@@ -7,6 +7,7 @@
 // computer's serial ports first and passes them on; cancelled there, it
 // starts nothing.
 #include "EditorGlobals.h"
+#include "ElfFile.h"
 #include "EmulatorLaunch.h"
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
@@ -54,15 +55,6 @@ QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The machine field of an ELF header (62: x86-64, 40: ARM).
-int ElfMachine(const QString& path)
-{
-    const QByteArray head = FileBytes(path).left(20);
-    if (head.size() < 20 || !head.startsWith("\x7f" "ELF"))
-        return -1;
-    return quint8(head.at(18)) | (quint8(head.at(19)) << 8);
 }
 
 } // namespace
@@ -122,7 +114,7 @@ private Q_SLOTS:
         // what the emulator finds in its folder
         const QString runTime = m_App->Path() + "/RunTime";
         QVERIFY(QFile::exists(runTime + "/ParamNewV109/frame_0"));
-        QCOMPARE(ElfMachine(runTime + "/libMacro.so"), 62);
+        QCOMPARE(ElfFile::Machine(runTime + "/libMacro.so"), ElfFile::X86_64);
         QCOMPARE(FileBytes(m_App->Path() + "/version/version_QNTouch"), FileBytes(runTime + "/version"));
 
         PanelProcess panel;
@@ -178,7 +170,7 @@ private Q_SLOTS:
         }
         // the unpacked project stays for the next start either way
         QVERIFY(QFile::exists(m_App->Path() + "/RunTime/ParamNewV109/frame_0"));
-        QCOMPARE(ElfMachine(m_App->Path() + "/RunTime/libMacro.so"), 62);
+        QCOMPARE(ElfFile::Machine(m_App->Path() + "/RunTime/libMacro.so"), ElfFile::X86_64);
     }
 
     void aFailedBuildStartsNothing()

@@ -8,7 +8,8 @@
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp -noreset 3>"$1/display" 2>"$1/xvfb.log" &
   XVFB_PID=$!
-  for _ in $(seq 1 100); do
+  # generous: a busy machine starts it late, an idle one at once
+  for _ in $(seq 1 300); do
     [ -s "$1/display" ] && break
     sleep 0.1
   done
@@ -21,13 +22,15 @@ start_xvfb() {
 }
 
 # wait_for_picture <work folder> <program pid> <program log> <min colours> [picture.png]
-# Retries for 30 s until a screenshot of the root window holds at least
-# <min colours> distinct colours (xwd_check.py), then writes one more settled
-# shot to picture.png when given. Returns 1 when the program ended or the
-# screen stayed poorer; prints the check's last line.
+# Retries once a second, for 120 s by the clock (a busy machine slows each
+# try down, so the tries are not counted), until a screenshot of the root
+# window holds at least <min colours> distinct colours (xwd_check.py), then
+# writes one more settled shot to picture.png when given. Returns 1 when the
+# program ended or the screen stayed poorer; prints the check's last line.
 wait_for_picture() {
   _status=1
-  for _ in $(seq 1 30); do
+  _until=$(($(date +%s) + 120))
+  while [ "$(date +%s)" -lt "$_until" ]; do
     sleep 1
     if ! kill -0 "$2" 2>/dev/null; then
       echo "the program ended early:"; cat "$3"

@@ -3,14 +3,19 @@
 show more than a handful of distinct colours. Optionally writes it as a PNG.
 
 usage: xwd_check.py <dump.xwd> [min-colours] [out.png]
+       xwd_check.py <dump.xwd> --dark x y width height min-percent
 Exit status 0 when the picture holds at least min-colours (default 16)
-distinct colours, 1 when it does not, 2 when the dump cannot be read."""
+distinct colours (with --dark: when at least min-percent of the pixels of
+the rectangle are near black), 1 when it does not, 2 when the dump cannot be
+read."""
 import struct
 import sys
 import zlib
 
 
-def read_xwd(path):
+def read_xwd(path, wanted=None):
+    """The picture's rows as RGB bytes; only the rows in `wanted` (a range)
+    are decoded when it is given, the others are left empty."""
     with open(path, 'rb') as f:
         data = f.read()
     if len(data) < 100:
@@ -37,6 +42,9 @@ def read_xwd(path):
     rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
     rows = []
     for y in range(height):
+        if wanted is not None and y not in wanted:
+            rows.append(b'')
+            continue
         line = data[offset + y * bytes_per_line: offset + y * bytes_per_line + width * step]
         out = bytearray(width * 3)
         for x in range(width):
@@ -60,16 +68,34 @@ def write_png(path, width, height, rows):
         f.write(png)
 
 
+def dark_region(width, height, rows, args):
+    x0, y0, w, h, percent = args
+    dark = total = 0
+    for y in range(max(0, y0), min(height, y0 + h)):
+        row = rows[y]
+        for x in range(max(0, x0), min(width, x0 + w)):
+            r, g, b = row[x * 3], row[x * 3 + 1], row[x * 3 + 2]
+            total += 1
+            dark += r < 40 and g < 40 and b < 40
+    share = 100 * dark // total if total else 0
+    print('%d%% of %d pixels near black' % (share, total))
+    return 0 if share >= percent else 1
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
-    minimum = int(sys.argv[2]) if len(sys.argv) > 2 else 16
+    dark = len(sys.argv) > 2 and sys.argv[2] == '--dark'
+    region = [int(a) for a in sys.argv[3:8]] if dark else None
     try:
-        width, height, rows = read_xwd(sys.argv[1])
-    except (OSError, ValueError) as error:
+        width, height, rows = read_xwd(sys.argv[1], range(region[1], region[1] + region[3]) if dark else None)
+    except (OSError, ValueError, IndexError) as error:
         print('cannot read %s: %s' % (sys.argv[1], error))
         return 2
+    if dark:
+        return dark_region(width, height, rows, region)
+    minimum = int(sys.argv[2]) if len(sys.argv) > 2 else 16
     colours = set()
     for row in rows:
         for x in range(0, len(row), 3):

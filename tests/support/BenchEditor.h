@@ -20,7 +20,6 @@ inline void OpenBenchEditorFolders(const QTemporaryDir& appDir)
     QNProject::InitFolders(appDir.path());
     QNProject::MakeWorkDirs();
     Utility::OpenVersionTable();
-    g_ProjectVersion = g_AppVersion;
     g_ShowMessageOn = false;
 }
 

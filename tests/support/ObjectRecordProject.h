@@ -74,7 +74,7 @@ T* Load(const QByteArray& bytes, int* result, bool* atEnd)
     auto* object = static_cast<T*>(ObjectTypeRegistry::Create(T::Type));
     QDataStream s(bytes);
     PanelFormat::Pin(s);
-    *result = object->LoadFromStream(s, RecordContext::ForProject(g_ProjectVersion, OutputWindowMessages::Reading()));
+    *result = object->LoadFromStream(s, ReadingContext());
     *atEnd = s.atEnd();
     return object;
 }

@@ -257,7 +257,7 @@ inline void CompareRoundTrip(QGraphicsItem* source)
     QCOMPARE(storedType, qint32(source->type()));
     QScopedPointer<QGraphicsItem> loaded(ObjectTypeRegistry::Create(source->type()));
     auto* loadedShape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(loaded.data());
-    QCOMPARE(loadedShape->LoadFromStream(in, RecordContext::ForProject(g_ProjectVersion, nullptr)), 0);
+    QCOMPARE(loadedShape->LoadFromStream(in, ReadingContext(nullptr)), 0);
     QVERIFY(in.atEnd());
     QCOMPARE(loaded->pos(), QPointF(123.25, 45.5));
     QCOMPARE(loadedShape->GetLocalRect(), QRectF(-20, -10, 40, 20));

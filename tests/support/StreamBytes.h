@@ -1,6 +1,8 @@
 #pragma once
 // Building golden bytes and running records through pinned streams.
 #include "PanelFormat.h"
+#include "RecordContext.h"
+#include "RecordLayout.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -23,21 +25,27 @@ inline QByteArray StreamBytes(const std::function<void(QDataStream&)>& write)
     return bytes;
 }
 
-// What a record's SaveToStream writes.
+// The context of a record a test reads: of the project version the
+// innermost ScopedVersionTable that lives names (TestAppDir.h), else of the
+// editor's own version; its messages go to `messages`.
+RecordContext ReadingContext(RecordMessages* messages = OutputWindowMessages::Reading());
+
+// What a record writes (its description, or its SaveToStream).
 template<typename Record>
 QByteArray SaveBytes(const Record& record)
 {
-    return StreamBytes([&](QDataStream& s) { record.SaveToStream(s); });
+    return StreamBytes([&](QDataStream& s) { RecordValue::Write(s, record); });
 }
 
-// Runs LoadFromStream over the bytes; returns the stream status and tells
-// through `atEnd` whether every byte was consumed.
+// Reads the record from the bytes as ReadingContext's version wrote it;
+// returns the stream status and tells through `atEnd` whether every byte
+// was consumed.
 template<typename Record>
 QDataStream::Status LoadBytes(Record& record, const QByteArray& bytes, bool* atEnd = nullptr)
 {
     QDataStream s(bytes);
     PanelFormat::Pin(s);
-    record.LoadFromStream(s);
+    RecordValue::Read(s, record, ReadingContext());
     if (atEnd)
         *atEnd = s.atEnd();
     return s.status();

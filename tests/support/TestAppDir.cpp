@@ -42,7 +42,6 @@ void TestAppDir::OpenEditorFolders() const
     QNProject::InitFolders(Path());
     QNProject::MakeWorkDirs();
     Utility::OpenVersionTable();
-    g_ProjectVersion = g_AppVersion;
 }
 
 QString TestAppDir::WriteFile(const QString& name, const QByteArray& content) const
@@ -55,8 +54,13 @@ QString TestAppDir::WriteFile(const QString& name, const QByteArray& content) co
     return path;
 }
 
+namespace {
+const ScopedVersionTable* g_InnermostTable = nullptr;
+} // namespace
+
 ScopedVersionTable::ScopedVersionTable(const VersionOrdinals& ordinals, const QString& project)
-    : m_OldProject(g_ProjectVersion)
+    : m_Project(project)
+    , m_Outer(g_InnermostTable)
 {
     const QString path = m_Dir.filePath("ProVersion.ini");
     {
@@ -67,13 +71,18 @@ ScopedVersionTable::ScopedVersionTable(const VersionOrdinals& ordinals, const QS
             f.write(QString("%1=%2\n").arg(entry.first).arg(entry.second).toUtf8());
     }
     Utility::OpenVersionTable(path);
-    g_ProjectVersion = project;
+    g_InnermostTable = this;
 }
 
 ScopedVersionTable::~ScopedVersionTable()
 {
     delete g_ProVersionIni;
     g_ProVersionIni = nullptr;
-    g_ProjectVersion = m_OldProject;
+    g_InnermostTable = m_Outer;
+}
+
+RecordContext ReadingContext(RecordMessages* messages)
+{
+    return RecordContext::ForProject(g_InnermostTable ? g_InnermostTable->m_Project : g_AppVersion, messages);
 }
 

@@ -32,7 +32,8 @@ private:
 QString TestSourceDir();
 
 // Opens a version-ordering table with exactly these "Version/<name>" ordinals
-// as the process-wide table; `project` becomes g_ProjectVersion.
+// as the process-wide table; the records a test reads while it lives are of
+// the project version `project`.
 #include "StreamBytes.h"
 
 class ScopedVersionTable
@@ -42,6 +43,9 @@ public:
     ~ScopedVersionTable();
 
 private:
+    friend RecordContext ReadingContext(RecordMessages* messages);
+
     QTemporaryDir m_Dir;
-    QString m_OldProject;
+    QString m_Project;
+    const ScopedVersionTable* m_Outer;
 };

@@ -1,6 +1,7 @@
 #include "TestShapes.h"
 
 #include "FrameEditForm.h"
+#include "ObjectTypeRow.h"
 #include "ObjectTypeRegistry.h"
 
 #include <QDataStream>
@@ -42,11 +43,13 @@ int RecordRect::SaveToStream(QDataStream& stream)
     return 0;
 }
 
-int RecordRect::LoadFromStream(QDataStream& stream, const RecordContext&)
+int RecordRect::LoadFromStream(QDataStream& stream, const RecordContext& context)
 {
     double x = 0, y = 0, w = 0, h = 0;
     qint16 number = 0, marker = 0;
-    stream >> x >> y >> w >> h >> number >> text >> addr >> marker;
+    stream >> x >> y >> w >> h >> number >> text;
+    addr.LoadFromStream(stream, context);
+    stream >> marker;
     if (stream.status() != QDataStream::Ok || marker != EndMarker)
         return 1;
     prepareGeometryChange();
@@ -96,4 +99,17 @@ void RegisterShapeKinds(const QList<int>& kinds)
             types << type->type;
     }
     RegisterRecordShapes(types);
+}
+
+const ObjectTypeRow* UnbuiltToolboxRow()
+{
+    const ObjectTypeRow* unbuilt = nullptr;
+    for (const ObjectTypeRow* row = ObjectTypeRows::Begin(); row != ObjectTypeRows::End(); ++row) {
+        if (row->toolbox.page < 0 || !row->toolbox.action || (row->traits & PointByPoint))
+            continue;
+        const ObjectType* type = ObjectTypeRegistry::Find(row->type);
+        if (!type || !type->create || !type->openPropertyDialog)
+            unbuilt = row;
+    }
+    return unbuilt;
 }

@@ -68,14 +68,18 @@ public:
     template<typename Object>
     static RecordLayout<Object> TailRecord()
     {
+        return {PictureListRecord<Object>(), RecordLayout<Object>::Marker(EndMarker)};
+    }
+    // The picture list alone, for a record that keeps later fields between
+    // it and the end marker.
+    template<typename Object>
+    static RecordLayout<Object> PictureListRecord()
+    {
         using Layout = RecordLayout<Object>;
-        return {
-            Layout::Value(&Object::imgList).Since("V108").Otherwise([](Object& object, const RecordContext&) {
-                ResetPictureList(object.imgList, object.FacePictures());
-                object.imgList.objectName = object.ObjectName();
-            }),
-            Layout::Marker(EndMarker),
-        };
+        return Layout::Value(&Object::imgList).Since("V108").Otherwise([](Object& object, const RecordContext&) {
+            ResetPictureList(object.imgList, object.FacePictures());
+            object.imgList.objectName = object.ObjectName();
+        });
     }
 
     // The one-face objects' later fields, which projects carry from V107

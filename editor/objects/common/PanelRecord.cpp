@@ -3,6 +3,10 @@
 #include "common/FaceFlashing.h"
 #include "common/ObjectConditions.h"
 #include "common/StateFace.h"
+#include "EditorGlobals.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
 #include "GraphicsItem.h"
 #include "PanelFormat.h"
 #include "RecordContext.h"
@@ -15,6 +19,18 @@ QRect PanelRecord::PanelRect(const GraphicsItem& item)
 {
     const QPointF corner = item.mapToScene(item.GetLocalRect().topLeft());
     return QRect(qRound(corner.x()), qRound(corner.y()), qRound(item.GetWidth()), qRound(item.GetHeight()));
+}
+
+qint16 PanelRecord::PreviousFramePosition(const QGraphicsItem& item)
+{
+    if (g_HMI && g_HMI->editForm) {
+        const QList<Frame*>& frames = g_HMI->editForm->frameList;
+        for (int i = 0; i < frames.size(); ++i) {
+            if (frames.at(i) == item.scene())
+                return qint16(qMax(i - 1, 0));
+        }
+    }
+    return -2;
 }
 
 void PanelRecord::WriteHead(QDataStream& s, const GraphicsItem& item, quint8 pressTime, quint8 repeatInterval,
@@ -33,6 +49,11 @@ void PanelRecord::WriteLampHead(QDataStream& s, const GraphicsItem& item, const 
     conditions.CompileDisplay(s, context);
 }
 
+void PanelRecord::WriteLampHead(QDataStream& s, const GraphicsItem& item)
+{
+    s << qint8(PanelFormat::ObjectMarker) << LampKind << PanelRect(item) << qint8(0);
+}
+
 quint8 PanelRecord::PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context)
 {
     if (context.TargetAtLeast(107))
@@ -42,9 +63,15 @@ quint8 PanelRecord::PressTimeForTarget(quint8 pressTime, const QString& objectNa
         return quint8(tens);
     // Every pass before V107 clamps alike; the build's first pass says so once.
     if (context.FirstPass())
+        WarnPressTimeForOldPanels(pressTime, objectName, context);
+    return 255;
+}
+
+void PanelRecord::WarnPressTimeForOldPanels(quint8 pressTime, const QString& objectName, const RecordContext& context)
+{
+    if (int(pressTime) * 10 > 255)
         context.Warn(tr("%1：最小按压时间%2秒超出V107之前版本触摸屏的上限2.55秒，这些版本按2.55秒写入!")
                          .arg(objectName, QString::number(pressTime / 10.0)));
-    return 255;
 }
 
 void PanelRecord::WriteStaticFace(QDataStream& s, quint8 faceStyle, const FaceFlashing& flashing,

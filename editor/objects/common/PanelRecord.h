@@ -10,6 +10,7 @@
 #include "StcRegTriple.h"
 
 class GraphicsItem;
+class QGraphicsItem;
 class QBrush;
 class QColor;
 class QDataStream;
@@ -31,6 +32,12 @@ public:
     // rect's top-left corner and its size, each rounded as qRound does.
     static QRect PanelRect(const GraphicsItem& item);
 
+    // The frame position a jump to the frame before the one that holds
+    // `item` writes: one less than its position in the frame list (0 for the
+    // first frame), -2 when it is on no frame of the list (a pop-up window),
+    // which the panel ignores.
+    static qint16 PreviousFramePosition(const QGraphicsItem& item);
+
     // Marker, kind, rectangle, minimum press time, repeat interval and, for
     // targets from V105 on, need confirmation and its time-out.
     static void WriteHead(QDataStream& s, const GraphicsItem& item, quint8 pressTime, quint8 repeatInterval,
@@ -39,12 +46,17 @@ public:
     // an object that cannot be touched.
     static void WriteLampHead(QDataStream& s, const GraphicsItem& item, const ObjectConditions& conditions,
                               const RecordContext& context);
+    // The same for an object without a display condition: always shown.
+    static void WriteLampHead(QDataStream& s, const GraphicsItem& item);
 
     // The minimum press time (units of 100 ms) as the target takes it: from
     // V107 on unchanged, before in units of 10 ms. A time that does not fit
     // the old panels' byte is written as the longest one that does, with a
     // warning naming `objectName` in the build's first pass.
     static quint8 PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context);
+    // The warning of a press time that the old panels' byte cannot hold,
+    // for a type that says it in a pass of its own.
+    static void WarnPressTimeForOldPanels(quint8 pressTime, const QString& objectName, const RecordContext& context);
 
     // A face's code and style, then from V107 on the flashing mode, the
     // flashing colour `flashColour`, the used flag and `flashingBit` (the

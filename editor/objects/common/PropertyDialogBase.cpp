@@ -4,6 +4,7 @@
 #include "QNProject.h"
 
 #include <QDialogButtonBox>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineEdit>
 
@@ -17,13 +18,25 @@ PropertyDialogBase::~PropertyDialogBase() = default;
 void PropertyDialogBase::SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,
                                     const QString& helpTopic)
 {
+    SetUpButtons(idText, helpFolder, helpTopic);
+    PropertyDialogKit::SetupPreview(this, DialogKit::Need<QGraphicsView>(this, "gvPreview"), preview);
+    DialogKit::Need<QLineEdit>(this, "editControlID")->setText(idText);
+}
+
+void PropertyDialogBase::SetUpFrameWithoutPreview(QGraphicsItem* preview, const QString& idText,
+                                                  const QString& helpFolder, const QString& helpTopic)
+{
+    SetUpButtons(idText, helpFolder, helpTopic);
+    (new QGraphicsScene(this))->addItem(preview);
+}
+
+void PropertyDialogBase::SetUpButtons(const QString& idText, const QString& helpFolder, const QString& helpTopic)
+{
     DialogKit::SetWindowFlags(this);
     PropertyDialogKit::LetPromptWrap(this);
     m_IdText = idText;
     m_HelpFolder = helpFolder;
     m_HelpTopic = helpTopic;
-    PropertyDialogKit::SetupPreview(this, DialogKit::Need<QGraphicsView>(this, "gvPreview"), preview);
-    DialogKit::Need<QLineEdit>(this, "editControlID")->setText(idText);
     auto* box = DialogKit::Need<QDialogButtonBox>(this, "BtnBox");
     DialogKit::SetButtonTexts(box);
     connect(box, &QDialogButtonBox::accepted, this, &PropertyDialogBase::accept);

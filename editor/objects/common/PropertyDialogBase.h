@@ -39,6 +39,10 @@ protected:
     // `helpTopic` of the help folder `helpFolder`).
     void SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,
                     const QString& helpTopic);
+    // The frame of a form that shows no preview and no ID (the text label's):
+    // `preview` stays in a scene of the dialog that no view shows.
+    void SetUpFrameWithoutPreview(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,
+                                  const QString& helpTopic);
 
     // The touch, notification and display conditions the form places, and
     // the minimum press time where it has one, as a page of the dialog.
@@ -64,6 +68,10 @@ protected:
     QString IdText() const { return m_IdText; }
 
 private:
+    // Window flags, the description's wrapping, the ID text kept, the
+    // button box.
+    void SetUpButtons(const QString& idText, const QString& helpFolder, const QString& helpTopic);
+
     QString m_IdText;
     QString m_HelpFolder;
     QString m_HelpTopic;

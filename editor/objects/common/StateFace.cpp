@@ -56,7 +56,7 @@ namespace StateFaceFonts {
 
 bool Lost(const QString& lostFontText, const QString& family)
 {
-    return !lostFontText.isEmpty() && !g_InstalledFonts.contains(family);
+    return !lostFontText.isEmpty() && !Utility::FontInstalled(family);
 }
 
 } // namespace StateFaceFonts
@@ -85,12 +85,52 @@ const RecordLayout<StateFace>& StateFace::PictureRecord()
     using Layout = RecordLayout<StateFace>;
     static const Layout layout = {
         Layout::Value(&StateFace::picture),
-        Layout::OnRead([](StateFace& face, const RecordContext&) {
-            face.picture.path = Utility::LoadPicPath(face.picture.path, face.picture.external);
+        Layout::OnRead([](StateFace& face, const RecordContext& context) {
+            face.picture.path = Utility::LoadPicPath(face.picture.path, face.picture.external, context);
             face.picture.LoadImage();
         }),
     };
     return layout;
+}
+
+void StateFace::NameForState(int state)
+{
+    texts[0] = QString::number(state);
+    for (int lang = 1; lang < MultiLang::MaxLangCount; ++lang)
+        texts[lang] = QStringLiteral("lang%1").arg(lang + 1);
+}
+
+void StateFace::WriteAllTexts(QDataStream& s, const std::vector<StateFace>& faces)
+{
+    QStringList texts;
+    for (const StateFace& face : faces) {
+        for (const QString& text : face.texts)
+            texts << text;
+    }
+    s << texts;
+}
+
+bool StateFace::ReadAllTexts(QDataStream& s, std::vector<StateFace>& faces)
+{
+    QStringList texts;
+    StreamRead::ReadStringList(s, texts);
+    int i = 0;
+    for (StateFace& face : faces) {
+        for (QString& text : face.texts)
+            text = texts.value(i++);
+    }
+    return true;
+}
+
+void StateFace::NoteLostFontsOfStates(const std::vector<StateFace>& faces, const QString& lostFontText,
+                                      const QString& objectName, const RecordContext& context)
+{
+    for (size_t state = 0; state < faces.size(); ++state) {
+        // The state number goes in first; the face fills in the rest.
+        QString text = lostFontText;
+        text.replace(QLatin1String("%2"), QString::number(state));
+        faces[state].NoteLostFonts(text, objectName, context);
+    }
 }
 
 void StateFace::NoteLostFonts(const QString& lostFontText, const QString& objectName,
@@ -165,4 +205,26 @@ void StateFace::CompileFirstStyle(QDataStream& s, const QBrush& background, quin
     CompileLook(s, background, faceStyle, width, height);
     s << styles[0].color << qint16(styles[0].alignment) << textOption;
     s << QList<QFont>{PanelFont(0)} << QStringList();
+}
+
+void StateFace::CompileFonts(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
+                             double height, qint8 textOption) const
+{
+    CompileLook(s, background, faceStyle, width, height);
+    const StcTextStyle& shown = styles[StateFaceLanguages::Default()];
+    s << shown.color << qint16(shown.alignment) << textOption;
+    QList<QFont> fonts;
+    for (int i = 0; i < StateFaceLanguages::UsedCount(); ++i)
+        fonts << PanelFont(i);
+    s << fonts << QStringList{QString()};
+}
+
+int StateFace::PanelLanguageCount()
+{
+    return StateFaceLanguages::UsedCount();
+}
+
+bool StateFace::SecondLanguageUsed()
+{
+    return StateFaceLanguages::SecondUsed();
 }

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QString>
 
+#include <vector>
+
 class HButton;
 class QDataStream;
 class QPainter;
@@ -54,6 +56,26 @@ struct StateFace
         return {Layout::Value(face, &StateFace::borderBrush), Layout::Value(background),
                 Layout::Value(face, &StateFace::fgColor), Layout::Value(face, &StateFace::bgStyle)};
     }
+    // The texts of a new state `state`: its number in the first language,
+    // placeholders ("lang2" ... "lang6") in the others.
+    void NameForState(int state);
+    // The texts of every face of the list `faces` reaches in a record of
+    // `R`, as one list of six texts a face (a short list leaves the missing
+    // texts empty).
+    template<typename R>
+    static RecordLayout<R> AllTextsRecord(std::vector<StateFace> R::*faces)
+    {
+        return RecordLayout<R>::Custom(
+            [faces](QDataStream& s, const R& r) { WriteAllTexts(s, r.*faces); },
+            [faces](QDataStream& s, R& r, const RecordContext&) { return ReadAllTexts(s, r.*faces); });
+    }
+    static void WriteAllTexts(QDataStream& s, const std::vector<StateFace>& faces);
+    static bool ReadAllTexts(QDataStream& s, std::vector<StateFace>& faces);
+    // After the styles of every face of `faces`: `lostFontText` (%1 the
+    // object's name, %2 the state, %3 the language 1..6, %4 the family) for
+    // every style whose family is not installed.
+    static void NoteLostFontsOfStates(const std::vector<StateFace>& faces, const QString& lostFontText,
+                                      const QString& objectName, const RecordContext& context);
     // After the styles have been read: `lostFontText` (%1 the object's name,
     // %2 the language 1..6, %3 the family) as a plain row for each style
     // whose family is not installed; an empty text shows nothing.
@@ -97,6 +119,20 @@ struct StateFace
     // no texts.
     void CompileFirstStyle(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
                            qint8 textOption) const;
+
+    // The face block of a face whose texts the record carries elsewhere
+    // (the weekday display's day texts): the look as above, the text colour
+    // and alignment of the panel's start language, `textOption`, the fonts
+    // of the languages in use and one empty text.
+    void CompileFonts(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
+                      qint8 textOption) const;
+
+    // The languages the panel gets a text of: the leading run of the
+    // project's languages in use (at least the first).
+    static int PanelLanguageCount();
+    // Whether the project uses a second language, which the panel's faces
+    // follow.
+    static bool SecondLanguageUsed();
 
 private:
     // Picture, border colour and fill of the face block.

@@ -13,15 +13,6 @@
 
 namespace MultiStateRecord {
 
-// The first-language text of a new state is its number; the others are
-// placeholders.
-void NameTexts(StateFace& face, int state)
-{
-    face.texts[0] = QString::number(state);
-    for (int lang = 1; lang < MultiLang::MaxLangCount; ++lang)
-        face.texts[lang] = QStringLiteral("lang%1").arg(lang + 1);
-}
-
 // The panels before V105 count the states in one byte.
 int PanelStateCount(int count, const RecordContext& context)
 {
@@ -58,7 +49,7 @@ void MultiStateData::AppendState()
 {
     const int k = StateCount();
     faces.emplace_back();
-    MultiStateRecord::NameTexts(faces.back(), k);
+    faces.back().NameForState(k);
     bgBrushes.emplace_back(QColor(192, 192, 192), Qt::SolidPattern);
     flashings.emplace_back();
     customValues << QString::number(k);
@@ -117,25 +108,7 @@ const RecordLayout<MultiStateData>& MultiStateData::MarkingRecord()
 
 const RecordLayout<MultiStateData>& MultiStateData::TextsRecord()
 {
-    static const RecordLayout<MultiStateData> layout = {RecordLayout<MultiStateData>::Custom(
-        [](QDataStream& s, const MultiStateData& d) {
-            QStringList texts;
-            for (const StateFace& face : d.faces) {
-                for (const QString& text : face.texts)
-                    texts << text;
-            }
-            s << texts;
-        },
-        [](QDataStream& s, MultiStateData& d, const RecordContext&) {
-            QStringList texts;
-            StreamRead::ReadStringList(s, texts);
-            int i = 0;
-            for (StateFace& face : d.faces) {
-                for (QString& text : face.texts)
-                    text = texts.value(i++);
-            }
-            return true;
-        })};
+    static const RecordLayout<MultiStateData> layout = {StateFace::AllTextsRecord(&MultiStateData::faces)};
     return layout;
 }
 
@@ -163,12 +136,7 @@ const RecordLayout<MultiStateData>& MultiStateData::FlashingRecord()
 void MultiStateData::NoteLostFonts(const QString& lostFontText, const QString& objectName,
                                    const RecordContext& context) const
 {
-    for (int state = 0; state < StateCount(); ++state) {
-        // The state number goes in first; the face fills in the rest.
-        QString text = lostFontText;
-        text.replace(QLatin1String("%2"), QString::number(state));
-        faces[size_t(state)].NoteLostFonts(text, objectName, context);
-    }
+    StateFace::NoteLostFontsOfStates(faces, lostFontText, objectName, context);
 }
 
 // ---- Painting and panel record ----

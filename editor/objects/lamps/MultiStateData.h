@@ -141,7 +141,7 @@ AddressListRow<Data> FlashingBits(int slot)
         [](const Data& d) { return d.StateCount(); },
         [](Data& d, int i) -> StcAddr& { return d.flashings[size_t(i)].bit; },
         [](const Data& d, int i, const AddressWalk& walk) {
-            return d.flashings[size_t(i)].bitUsed && (walk.walker != AddressWalk::Collection || walk.target >= 107);
+            return d.flashings[size_t(i)].bitUsed && (walk.walker != AddressWalk::Collection || walk.TargetAtLeast(107));
         },
         slot, true};
 }

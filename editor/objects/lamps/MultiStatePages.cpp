@@ -22,20 +22,8 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
-#include <memory>
-#include <vector>
 
 namespace MultiStatePagesParts {
-
-// Runs `show` with every widget below `rows` silent: the rows take another
-// state's values without writing them anywhere.
-void Quietly(QWidget* rows, const std::function<void()>& show)
-{
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* widget : rows->findChildren<QWidget*>())
-        blockers.emplace_back(new QSignalBlocker(widget));
-    show();
-}
 
 void Enable(QWidget* root, const QStringList& names, bool on)
 {
@@ -188,19 +176,7 @@ void MultiStatePages::ApplyFaceRules()
 
 void MultiStatePages::ApplyTextRules()
 {
-    const bool sameStyles = ui->ckbStateTextPropAllSame->isChecked();
-    const bool sameText = ui->language->SameTextBox()->isChecked();
-    const bool firstLanguage = ui->language->Shown() <= 0;
-    auto* useLib = DialogKit::Need<QCheckBox>(ui->library, "ckbUseTextLib");
-    const bool haveLibs = DialogKit::Need<QComboBox>(ui->library, "cbTextLib")->count() > 0;
-    MultiStatePagesParts::Enable(ui->language, {"cbLang"}, !sameStyles && !sameText);
-    MultiStatePagesParts::Enable(ui->text, {"cbTextFont", "cbFontSize"}, !sameStyles);
-    MultiStatePagesParts::Enable(ui->text,
-                                 {"ckbFontBold", "ckbFontItalic", "ckbFontUnderline", "btnFontColor", "spinCharSpace",
-                                  "gbTextPos"},
-                                 !sameStyles && firstLanguage);
-    useLib->setEnabled(!sameStyles && haveLibs);
-    ui->ckbStateTextPropAllSame->setEnabled(!useLib->isChecked());
+    PropertyDialogKit::ApplySharedStyleRules(ui->language, ui->library, ui->text, ui->ckbStateTextPropAllSame);
 }
 
 // ---- The state shown ----
@@ -212,11 +188,8 @@ void MultiStatePages::ShowState(int state)
     const int lang = qMax(0, ui->language->Shown());
     ui->face->Load();
     ui->flashing->Load(true);
-    MultiStatePagesParts::Quietly(ui->text, [&] {
-        ui->text->Load();
-        ui->text->SetLanguage(lang);
-    });
-    MultiStatePagesParts::Quietly(ui->picture, [&] { ui->picture->Load(); });
+    ui->text->ShowQuietly(lang);
+    PropertyDialogKit::Quietly(ui->picture, [&] { ui->picture->Load(); });
     ui->picture->ShowPicture();
     ApplyFaceRules();
     ApplyTextRules();
@@ -373,10 +346,7 @@ void MultiStatePages::ckbStateTextPropAllSameStateChanged(int state)
     }
     if (d.curState != 0) {
         const int lang = qMax(0, ui->language->Shown());
-        MultiStatePagesParts::Quietly(ui->text, [&] {
-            ui->text->Load();
-            ui->text->SetLanguage(lang);
-        });
+        ui->text->ShowQuietly(lang);
     }
     ApplyTextRules();
     m_Changed();

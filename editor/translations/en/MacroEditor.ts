@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>双击添加系统函数</source>
-        <translation>Double-click to add a system function</translation>
+        <translation>Double-click to add</translation>
     </message>
     <message>
         <source>新建</source>

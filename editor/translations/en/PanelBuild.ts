@@ -64,10 +64,6 @@
         <translation>Make system dialog data...</translation>
     </message>
     <message>
-        <source>不能复制文件 %1 到 %2</source>
-        <translation>Cannot copy the file %1 to %2</translation>
-    </message>
-    <message>
         <source>配比名称包含非中、英文字符: </source>
         <translation>Proportion name contains non-Chinese and non-English characters:</translation>
     </message>

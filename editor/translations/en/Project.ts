@@ -4,6 +4,12 @@
 <context>
     <name>QNProject</name>
     <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
         <source>触摸屏工程</source>
         <translation>HMI Project</translation>
     </message>

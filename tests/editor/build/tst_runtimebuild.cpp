@@ -22,6 +22,7 @@
 #include "ProjectShell.h"
 #include "QNProject.h"
 #include "RecipeDataSet.h"
+#include "StcMacro.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -139,7 +140,6 @@ private Q_SLOTS:
         QCOMPARE(qFromLittleEndian<quint16>(pcLibrary.constData() + 18), quint16(62));
         QVERIFY(QFileInfo(g_MakeDir + "/Q07000PLZ112").isFile());
         QVERIFY(!QFileInfo::exists(BuildOutputGuard::AsidePath(g_MakeDir)));
-        QCOMPARE(g_TargetVersion, QString("V109"));
 
         QStringList passes;
         for (int version = 102; version <= 109; ++version)
@@ -210,6 +210,32 @@ private Q_SLOTS:
         addr.regName = reg;
         addr.addrText = text;
         QCOMPARE(AddressCheck::Problems(*m_Root, addr), problems);
+    }
+
+    // A macro's trigger address counts only for a bit-trigger macro: the
+    // other kinds have none, and one left empty there stops the build.
+    void macroTriggerAddresses_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
+        QTest::newRow("init") << int(StcMacro::Init) << 0;
+        QTest::newRow("timer") << int(StcMacro::Timer) << 0;
+        QTest::newRow("bit trigger") << int(StcMacro::BitTrigger) << 30;
+    }
+
+    void macroTriggerAddresses()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, code);
+        StcMacro macro;
+        macro.kind = qint8(kind);
+        macro.number = kind == StcMacro::Init ? 0 : 2;
+        macro.name = "M";
+        macro.source = StcMacro::TemplateSource();
+        QList<StcMacro>* list = m_Root->macroData->ListOf(kind);
+        QVERIFY(list);
+        *list = {macro};
+        QCOMPARE(Build(), code);
     }
 
     // What stops the build: its code, the rows it leaves and, whatever

@@ -52,7 +52,7 @@ T Load(const QByteArray& bytes, bool* clean = nullptr)
     T record;
     QDataStream s(bytes);
     PanelFormat::Pin(s);
-    record.LoadFromStream(s);
+    RecordValue::Read(s, record, ReadingContext());
     if (clean)
         *clean = s.status() == QDataStream::Ok && s.atEnd();
     return record;
@@ -98,7 +98,7 @@ RecordLoader Loader()
 {
     return [](QDataStream& s) {
         T record;
-        record.LoadFromStream(s);
+        RecordValue::Read(s, record, ReadingContext());
         return Describe(record);
     };
 }
@@ -290,7 +290,8 @@ private Q_SLOTS:
         QFETCH(RecordLoader, load);
         QFETCH(QByteArray, fixture);
         QFETCH(QString, expected);
-        g_ProjectVersion = "V102T06";
+        m_Table.reset();
+        m_Table.reset(new ScopedVersionTable(kVersions, "V102T06"));
         QDataStream s(fixture);
         PanelFormat::Pin(s);
         QCOMPARE(load(s), expected);

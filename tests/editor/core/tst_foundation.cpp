@@ -2,6 +2,7 @@
 // the small numeric helpers of the editor foundation.
 #include "EditorGlobals.h"
 #include "OutputRows.h"
+#include "RecordContext.h"
 #include "TestAppDir.h"
 #include "Utility.h"
 
@@ -121,12 +122,12 @@ private Q_SLOTS:
         QVERIFY(!ok);
     }
 
-    // The three gate flavours disagree exactly on missing keys.
+    // The gate kinds disagree exactly on missing keys.
     void versionGates_data()
     {
         QTest::addColumn<QString>("project");
-        QTest::addColumn<int>("compare");   // CompareProjectVersion("V105")
-        QTest::addColumn<bool>("older");    // IsProjectOlderThan("V105")
+        QTest::addColumn<int>("compare");   // CompareVersion(project, "V105")
+        QTest::addColumn<bool>("older");    // ordinals, a missing key counting as 0
         QTest::newRow("newer") << "V107" << 1 << false;
         QTest::newRow("equal") << "V105" << 0 << false;
         QTest::newRow("older") << "V104" << -1 << true;
@@ -138,16 +139,21 @@ private Q_SLOTS:
         QFETCH(int, compare);
         QFETCH(bool, older);
         ScopedVersionTable table({{"V104", 15}, {"V105", 20}, {"V107", 25}}, project);
-        QCOMPARE(Utility::CompareProjectVersion("V105"), compare);
-        QCOMPARE(Utility::IsProjectOlderThan("V105"), older);
-        QCOMPARE(Utility::IsProjectVersion("V105"), project == "V105");
+        const RecordContext context = RecordContext::ForProject(project, nullptr);
+        QCOMPARE(Utility::CompareVersion(project, "V105"), compare);
+        QCOMPARE(context.ProjectAtLeast(ProjectVersion::UnknownMatches("V105")), compare >= 0);
+        QCOMPARE(context.ProjectIs(ProjectVersion::UnknownMatches("V105")), compare == 0);
+        QCOMPARE(!context.ProjectAtLeast("V105"), older);
+        QCOMPARE(context.ProjectIs("V105"), project == "V105");
     }
 
     void gateReferenceMissingReadsNewest()
     {
         ScopedVersionTable table({{"V104", 15}}, "V104");
-        QCOMPARE(Utility::CompareProjectVersion("V200"), 0);
-        QVERIFY(!Utility::IsProjectOlderThan("V200"));
+        const RecordContext context = RecordContext::ForProject("V104", nullptr);
+        QCOMPARE(Utility::CompareVersion("V104", "V200"), 0);
+        QVERIFY(context.ProjectAtLeast(ProjectVersion::UnknownMatches("V200")));
+        QVERIFY(context.ProjectAtLeast("V200"));
     }
 
     void installedTableOrdersEveryGateVersion()

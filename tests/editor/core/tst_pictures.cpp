@@ -503,7 +503,7 @@ private Q_SLOTS:
         };
         const QStringList before = FileNames(g_ExtPiclibDir);
 
-        QCOMPARE(Utility::LoadPicPath(expand(stored), external), expand(expected));
+        QCOMPARE(Utility::LoadPicPath(expand(stored), external, ReadingContext()), expand(expected));
         if (expected.endsWith(".jpg")) {
             QCOMPARE(FormatOf(expand(expected)), QByteArray("jpeg"));
             QCOMPARE(SizeOf(expand(expected)), QSize(30, 20));
@@ -526,7 +526,7 @@ private Q_SLOTS:
                 noise.setPixel(x, y, seed >> 8);
             }
         QVERIFY(noise.save(Ext("noise.bmp"), "BMP"));
-        const QString result = Utility::LoadPicPath(Ext("noise.bmp"), false);
+        const QString result = Utility::LoadPicPath(Ext("noise.bmp"), false, ReadingContext());
         QCOMPARE(result, Ext("noise.jpg"));
         QByteArray q100;
         QBuffer buffer(&q100);
@@ -540,8 +540,8 @@ private Q_SLOTS:
         ScopedVersionTable table({{"V105", 20}}, "V105");
         WritePicture(Outside("secret.png"), 8, 8, "PNG", Qt::red);
         QVERIFY(QFile::link(Outside("secret.png"), Ext("linked.png")));
-        QCOMPARE(Utility::LoadPicPath("/x/ExtPiclib/linked.png", false), QString());
-        QCOMPARE(Utility::LoadPicPath(Ext("linked.png"), false), QString());
+        QCOMPARE(Utility::LoadPicPath("/x/ExtPiclib/linked.png", false, ReadingContext()), QString());
+        QCOMPARE(Utility::LoadPicPath(Ext("linked.png"), false, ReadingContext()), QString());
     }
 
     // ---- Copies for the project file ----

@@ -17,11 +17,13 @@
 
 namespace {
 
-// A pen of a chart: its width, colour and, from V107 on, its name.
+// A pen of a chart: its width, colour, marks (a list in the list) and,
+// from V107 on, its name.
 struct Pen
 {
     qint16 width = 1;
     QColor colour = Qt::black;
+    QList<QPointF> marks;   // at most 4
     QString name = QStringLiteral("unnamed");
 
     static const RecordLayout<Pen>& Record()
@@ -30,6 +32,7 @@ struct Pen
         static const Layout layout = {
             Layout::Value(&Pen::width),
             Layout::Value(&Pen::colour),
+            Layout::Counted<qint16>(&Pen::marks, RecordLayout<QPointF>{RecordLayout<QPointF>::Value()}, 4, 16),
             Layout::Value(&Pen::name).Since("V107"),
         };
         return layout;
@@ -66,7 +69,7 @@ struct Chart
             Layout::Value(&Chart::legend).Since("V103T03").Otherwise([](Chart& c, const RecordContext&) {
                 c.legend = true;
             }),
-            Layout::Value(&Chart::later).Since(ProjectVersion::NewestUnlessKnownOlder("V109T03")),
+            Layout::Value(&Chart::later).Since(ProjectVersion::UnknownMatches("V109T03")),
             Layout::Value(&Chart::numbered).Since(ProjectVersion::Numbered(105)),
             Layout::Each(&Chart::spare),
             Layout::Marker(qint16(0x55AA)),
@@ -88,15 +91,19 @@ struct Form
     bool numbered = true;
 };
 
-void WritePen(QDataStream& s, const Form& f, qint16 width, const QColor& colour, const QString& name)
+void WritePen(QDataStream& s, const Form& f, qint16 width, const QColor& colour, const QString& name,
+              qint16 marks = 0)
 {
-    s << width << colour;
+    s << width << colour << marks;
+    for (int i = 0; i < marks; ++i)
+        s << QPointF(i, 2 * i);
     if (f.penName)
         s << name;
 }
 
 // The chart every case reads, field by field.
-QByteArray ChartBytes(const Form& f, qint16 fillCount = 2, qint32 penCount = 2, qint16 marker = 0x55AA)
+QByteArray ChartBytes(const Form& f, qint16 fillCount = 2, qint32 penCount = 2, qint16 marker = 0x55AA,
+                      qint16 markCount = 2)
 {
     return StreamBytes([&](QDataStream& s) {
         s << quint8(3);
@@ -110,7 +117,7 @@ QByteArray ChartBytes(const Form& f, qint16 fillCount = 2, qint32 penCount = 2, 
         for (int i = 0; i < qMax(0, int(fillCount)); ++i)
             s << QBrush(QColor(10 * i, 0, 0), Qt::SolidPattern);
         s << penCount;
-        WritePen(s, f, 3, Qt::blue, "in");
+        WritePen(s, f, 3, Qt::blue, "in", markCount);
         WritePen(s, f, 4, Qt::green, "out");
         if (f.legend)
             s << false;
@@ -142,9 +149,9 @@ Chart Filled()
     chart.kind = 3;
     chart.shown = 300;
     chart.title = "Flow";
-    chart.frame = Pen{2, Qt::red, "frame"};
+    chart.frame = Pen{2, Qt::red, {}, "frame"};
     chart.fills = {QBrush(QColor(0, 0, 0), Qt::SolidPattern), QBrush(QColor(10, 0, 0), Qt::SolidPattern)};
-    chart.pens = {Pen{3, Qt::blue, "in"}, Pen{4, Qt::green, "out"}};
+    chart.pens = {Pen{3, Qt::blue, {QPointF(0, 0), QPointF(1, 2)}, "in"}, Pen{4, Qt::green, {}, "out"}};
     chart.legend = false;
     chart.later = 77;
     chart.numbered = true;
@@ -209,6 +216,7 @@ private Q_SLOTS:
         QCOMPARE(chart.fills.at(1).color(), QColor(10, 0, 0));
         QCOMPARE(chart.pens.size(), 2);
         QCOMPARE(chart.pens.at(1).width, qint16(4));
+        QCOMPARE(chart.pens.at(0).marks, (QList<QPointF>{QPointF(0, 0), QPointF(1, 2)}));
         QCOMPARE(chart.pens.at(1).name, form.penName ? QString("out") : QString("unnamed"));
         QCOMPARE(chart.legend, !form.legend);   // stored false; older charts are given true
         QCOMPARE(chart.later, form.later ? 77 : 5);
@@ -231,6 +239,8 @@ private Q_SLOTS:
             << ChartBytes(f, 2, 0x7FFFFFFF) << int(QDataStream::ReadCorruptData) << 2 << 0;
         QTest::newRow("list above its limit") << ChartBytes(f, 2, 17) << int(QDataStream::ReadCorruptData) << 2 << 0;
         QTest::newRow("negative list length") << ChartBytes(f, 2, -1) << int(QDataStream::ReadCorruptData) << 2 << 0;
+        QTest::newRow("inner list above its limit")
+            << ChartBytes(f, 2, 2, 0x55AA, 5) << int(QDataStream::ReadCorruptData) << 2 << 0;
         QTest::newRow("wrong marker") << ChartBytes(f, 2, 2, 0x55AB) << int(QDataStream::Ok) << 2 << 2;
         const QByteArray whole = ChartBytes(f);
         QTest::newRow("cut short") << whole.left(whole.size() - 10) << int(QDataStream::ReadPastEnd) << 2 << 2;

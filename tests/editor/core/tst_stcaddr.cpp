@@ -40,7 +40,7 @@ StcAddr Read(const QByteArray& bytes, QDataStream::Status* status = nullptr)
     a.addrText = "untouched";
     QDataStream s(bytes);
     PanelFormat::Pin(s);
-    s >> a;
+    a.LoadFromStream(s, ReadingContext());
     if (status)
         *status = s.status();
     return a;

@@ -5,6 +5,7 @@
 #include "CommandAvailability.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "MainWindow.h"
@@ -273,6 +274,63 @@ private Q_SLOTS:
         QCOMPARE(g_CurPrjPath, second);
     }
 
+    // File -> Open lists only ".tq" files: a name chosen without ".tq" is
+    // saved with it, on the first save and on Save As; the dialog asked
+    // about replacing the name typed, so an existing "name.tq" is replaced
+    // only when the user says so.
+    void savedNamesGetTheProjectExtension_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("answer");   // to the question whether to replace it
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("save as: no extension") << "actPrjSaveAs" << "plant" << false << 0 << "plant.tq";
+        QTest::newRow("save as: the extension typed") << "actPrjSaveAs" << "plant.tq" << false << 0 << "plant.tq";
+        QTest::newRow("save as: another case of it") << "actPrjSaveAs" << "plant.TQ" << false << 0 << "plant.TQ";
+        QTest::newRow("save as: another extension") << "actPrjSaveAs" << "plant.bak" << false << 0 << "plant.bak.tq";
+        QTest::newRow("first save: no extension") << "actSavePrj" << "plant" << false << 0 << "plant.tq";
+        QTest::newRow("plant.tq exists, replaced") << "actPrjSaveAs" << "plant" << true << int(QMessageBox::Yes)
+                                                   << "plant.tq";
+        QTest::newRow("plant.tq exists, kept") << "actPrjSaveAs" << "plant" << true << int(QMessageBox::No) << "";
+    }
+    void savedNamesGetTheProjectExtension()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, typed);
+        QFETCH(bool, exists);
+        QFETCH(int, answer);
+        QFETCH(QString, saved);
+        const QString existing = Dir() + "/plant.tq";
+        if (exists) {
+            QFile old(existing);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("kept");
+        }
+        OpenNewProject();
+        if (command == "actSavePrj")
+            m_Ui->answers << QMessageBox::Yes;  // choose a path for the project that has none
+        if (exists)
+            m_Ui->answers << QMessageBox::StandardButton(answer);
+        m_Ui->fileName = Dir() + "/" + typed;
+        Action(qPrintable(command))->trigger();
+
+        QStringList files = QDir(Dir()).entryList(QDir::Files);
+        if (saved.isEmpty()) {
+            QCOMPARE(files, QStringList{"plant.tq"});
+            QCOMPARE(FileBytes(existing), QByteArray("kept"));
+            QVERIFY(g_CurPrjPath.isEmpty());
+        } else {
+            QCOMPARE(files, QStringList{saved});
+            QCOMPARE(g_CurPrjPath, Dir() + "/" + saved);
+            QCOMPARE(g_RecentPrjList, QStringList{QDir::toNativeSeparators(g_CurPrjPath)});
+            QVERIFY(FileBytes(g_CurPrjPath) != "kept");
+        }
+        const QStringList asked = m_Ui->MessageTexts().filter("已存在");
+        QCOMPARE(asked, exists ? QStringList{QString("%1 已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(existing))}
+                               : QStringList());
+    }
+
     void saveAsFailureReported()
     {
         OpenNewProject();
@@ -327,10 +385,13 @@ private Q_SLOTS:
         QCOMPARE(FrameNames(), (QStringList{"Main", "Valves"}));
     }
 
+    // A listed project that is gone is said so and leaves the list (and
+    // the menu, and the stored list).
     void recentEntryOfADeletedFile()
     {
         const QString gone = Dir() + "/gone.tq";
-        g_RecentPrjList = QStringList{gone};
+        const QString kept = SavedProject("kept.tq");
+        g_RecentPrjList = QStringList{kept, gone};
         Window()->UpdateRecentPrjMenu();
         Window()->SetProgress(0);
         RecentMenu()->actions().first()->trigger();
@@ -339,6 +400,33 @@ private Q_SLOTS:
         QVERIFY(HasErrorRow(QString("HMI工程文件%1不存在!").arg(gone)));
         QVERIFY(Bar()->isHidden());
         QCOMPARE(Window()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(g_RecentPrjList, QStringList{kept});
+        QCOMPARE(m_User->value("RecentPrj").toStringList(), QStringList{kept});
+        QCOMPARE(RecentMenu()->actions().size(), 1);
+        QCOMPARE(RecentMenu()->actions().first()->data().toString(), kept);
+    }
+
+    // A project that fails to open is not listed; the list stays as it was.
+    void failedOpenIsNotListed_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a project file") << QByteArray("no zip, no Base64 of one");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void failedOpenIsNotListed()
+    {
+        QFETCH(QByteArray, content);
+        const QString kept = SavedProject("kept.tq");
+        QVERIFY(QNProject::OpenPrj(kept));
+        const QStringList listed = g_RecentPrjList;
+        QCOMPARE(listed, QStringList{QDir::toNativeSeparators(kept)});
+        const QString damaged = m_App->WriteFile("projects/damaged.tq", content);
+        m_Ui->fileName = damaged;
+        Action("actOpenPrj")->trigger();
+        QVERIFY(!g_PrjOpened);
+        QCOMPARE(g_RecentPrjList, listed);
+        QCOMPARE(m_User->value("RecentPrj").toStringList(), listed);
+        QCOMPARE(RecentMenu()->actions().size(), 1);
     }
 
     void openCancelledKeepsTheProject()

@@ -19,6 +19,7 @@
 #include "MacroEditForm.h"
 #include "MainWindow.h"
 #include "MyListWidget.h"
+#include "ObjectTypeRow.h"
 #include "OutputRows.h"
 #include "PopupForm.h"
 #include "PrjManagerForm.h"
@@ -1009,21 +1010,24 @@ private Q_SLOTS:
     }
 
     // A command becomes available by itself once its object type is
-    // registered: the text label (kind 8) here.
+    // registered: the last kind of the toolbox that no family has built yet.
     void registeredTypeMakesItsCommandAvailable()
     {
-        QAction* label = Find<QAction>("actTextLabel");
-        QVERIFY(!label->isEnabled());
-        QCOMPARE(label->toolTip(), QString("此功能尚未提供"));
-        RegisterShapeKinds({8});
+        const ObjectTypeRow* unbuilt = UnbuiltToolboxRow();
+        if (!unbuilt)
+            QSKIP("every object type of the toolbox is built");
+        QAction* command = Find<QAction>(unbuilt->toolbox.action);
+        QVERIFY(!command->isEnabled());
+        QCOMPARE(command->toolTip(), QString("此功能尚未提供"));
+        RegisterShapeKinds({unbuilt->toolbox.kind});
         Window()->RefreshCommandAvailability();
-        QVERIFY(label->isEnabled());
-        QCOMPARE(label->toolTip(), label->text());
-        QVERIFY(label->statusTip().isEmpty());
+        QVERIFY(command->isEnabled());
+        QCOMPARE(command->toolTip(), command->text());
+        QVERIFY(command->statusTip().isEmpty());
         SwitchTo("English");
-        const QString english = label->toolTip();
+        const QString english = command->toolTip();
         SwitchTo("Chinese");
-        QCOMPARE(english, QString("Text Label"));
+        QCOMPARE(english, QString::fromLatin1(unbuilt->toolbox.english));
         QVERIFY(SilentCommands().isEmpty());
     }
 

@@ -128,7 +128,7 @@ QDataStream::Status Load(CommConnect& c, const QByteArray& bytes, qint32* traile
 {
     QDataStream s(bytes);
     PanelFormat::Pin(s);
-    if (c.LoadFromStream(s) != 0)
+    if (c.LoadFromStream(s, ReadingContext()) != 0)
         return QDataStream::ReadCorruptData;
     if (trailer)
         s >> *trailer;
@@ -324,7 +324,7 @@ private Q_SLOTS:
         back.comParam->parity = 5;
         QDataStream in(bytes);
         PanelFormat::Pin(in);
-        QCOMPARE(back.LoadFromStream(in), 0);
+        QCOMPARE(back.LoadFromStream(in, ReadingContext()), 0);
         QTEST(back.comParam->parity, "back");
     }
 

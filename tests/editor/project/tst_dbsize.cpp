@@ -266,11 +266,8 @@ private Q_SLOTS:
             part.values = QStringList{"1", "2"};
         recipe.UpdateOffsets(0);
         root->recipeDataSet->recipes << recipe;
-        g_TargetVersion = "V102";
 
         QVERIFY(RunProbe(*root, DataBaseEstimate::Recipe));
-        // the probe makes its file without touching the build's target
-        QCOMPARE(g_TargetVersion, QString("V102"));
         // the project's own values are left alone
         QCOMPARE(root->recipeDataSet->recipes[0].parts[0].values, (QStringList{"1", "2"}));
         QCOMPARE(root->dataBaseEstimate->ProbeRecipes()[0].parts[1].values,
@@ -490,7 +487,7 @@ private Q_SLOTS:
             {DataBaseEstimate::History, groups}, {DataBaseEstimate::Alarm, alarms}, {DataBaseEstimate::Recipe, recipes}};
         {
             QMutexLocker hold(&g_DataBaseMutex);
-            QCOMPARE(root->LoadHMIConfig(), 0);
+            QCOMPARE(root->LoadHMIConfig(ReadingContext()), 0);
             for (const auto& list : filled) {
                 QCOMPARE(estimate->IsRunning(list.first), list.second);
                 // a probe started waits for the databases

@@ -621,7 +621,7 @@ private Q_SLOTS:
         AlarmItemTable table;
         QDataStream s(bytes);
         PanelFormat::Pin(s);
-        QCOMPARE(table.LoadFromStream(s), 0);
+        QCOMPARE(table.LoadFromStream(s, ReadingContext()), 0);
         QCOMPARE(s.status(), QDataStream::ReadCorruptData);
         QCOMPARE(s.device()->pos(), stopAt);
         QCOMPARE(table.alarms.size(), 1);

@@ -172,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(other->LoadHMIParam(), 0);
         QCOMPARE(other->hmiParam->model, QString("QN10100"));
         QCOMPARE(other->hmiParam->width, 1024);
-        QCOMPARE(other->LoadHMIConfig(), 0);
+        QCOMPARE(other->LoadHMIConfig(ReadingContext()), 0);
         QVERIFY(other->clockSync->dnldSysTime);
         QCOMPARE(int(other->multiLang->count), 3);
         QCOMPARE(other->plcControl->bitSwFrameList.size(), 1);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QScopedPointer<HMI> other(NewSettledRoot());
         other->clockSync->readTime = true;   // a later record's content must stay
         other->textLibSet->libs << StcTextLib();
-        QCOMPARE(other->LoadHMIConfig(), 19);
+        QCOMPARE(other->LoadHMIConfig(ReadingContext()), 19);
         QVERIFY(other->clockSync->readTime);
         QVERIFY(!other->clockSync->dnldSysTime);
         QCOMPARE(other->textLibSet->libs.size(), 1);
@@ -274,7 +274,7 @@ private Q_SLOTS:
         FakeUiService ui;
         QScopedPointer<HMI> root(NewSettledRoot("NoSuchPanel"));
         QCOMPARE(root->LoadHMIParam(), 17);
-        QCOMPARE(root->LoadHMIConfig(), 19);
+        QCOMPARE(root->LoadHMIConfig(ReadingContext()), 19);
         QCOMPARE(ui.messages.size(), 2);
         QVERIFY(ui.messages[0].text.startsWith("不能打开触摸屏信息文件 : \n"));
     }

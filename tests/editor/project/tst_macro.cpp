@@ -408,7 +408,7 @@ private Q_SLOTS:
         set.protocolMacros << StcMacro();
         QDataStream in(bytes);
         PanelFormat::Pin(in);
-        QCOMPARE(set.LoadFromStream(in), 0);
+        QCOMPARE(set.LoadFromStream(in, ReadingContext()), 0);
         qint32 trailer = 0;
         in >> trailer;
         QCOMPARE(in.status(), QDataStream::Ok);

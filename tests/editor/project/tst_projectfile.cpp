@@ -221,7 +221,6 @@ private Q_SLOTS:
         QCOMPARE(g_HMI->hmiParam->name, QString("HMI1"));
         QVERIFY(g_PrjOpened);
         QCOMPARE(g_CurPrjPath, path);
-        QCOMPARE(g_ProjectVersion, g_AppVersion);
         QCOMPARE(MainWindow::GetInstance()->windowTitle(),
                  QCoreApplication::applicationName() + " - " + QDir::toNativeSeparators(path));
         // the temporary decoding files are gone
@@ -428,7 +427,6 @@ private Q_SLOTS:
         QCOMPARE(m_Ui->messages.isEmpty() ? QString() : m_Ui->messages.first().title, box);
         if (box == "警告")
             QVERIFY(m_Ui->messages.first().text.startsWith("工程版本为" + version + "\n打开可能"));
-        QCOMPARE(g_ProjectVersion, g_AppVersion);
         if (!opened)
             return;
         QCOMPARE(g_CurPrjName, QString("工程"));

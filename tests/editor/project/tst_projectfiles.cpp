@@ -166,7 +166,6 @@ private Q_SLOTS:
         Utility::ClearMessages();
         g_NewPrjFlag = false;
         g_OlderPrjOpened = false;
-        g_ProjectVersion = g_AppVersion;
     }
 
     void cleanup()
@@ -244,7 +243,7 @@ private Q_SLOTS:
 
         QDir(g_ExtPiclibDir).removeRecursively();
         NewRoot(QStringLiteral("Plant"));
-        QCOMPARE(m_Root->LoadProject(), 0);
+        QCOMPARE(m_Root->LoadProject(ReadingContext()), 0);
         QVERIFY2(OutputTexts().isEmpty(), qPrintable(OutputTexts().join('\n')));
 
         QList<int> numbers;
@@ -317,7 +316,7 @@ private Q_SLOTS:
         ScopedVersionTable table(kNamingOrdinals, version);
         MakeFixtureFolders(files + QStringList{"2005-window1.pfm"});
 
-        QCOMPARE(m_Root->LoadScreens(), 0);
+        QCOMPARE(m_Root->LoadScreens(ReadingContext()), 0);
         QList<int> gotNumbers;
         QStringList gotNames;
         for (Frame* frame : Form()->frameList) {
@@ -339,11 +338,10 @@ private Q_SLOTS:
         ScopedVersionTable table(kNamingOrdinals, "NEW");
         MakeFixtureFolders({"0001-frame1.frm"});
         QDir(Dir() + "/SysDialog").removeRecursively();
-        QCOMPARE(m_Root->LoadScreens(), 0);
+        QCOMPARE(m_Root->LoadScreens(ReadingContext()), 0);
         QCOMPARE(Form()->sysWindowList.size(), 1);
         QCOMPARE(Form()->sysWindowList.first()->Number(), 1);
         QCOMPARE(Form()->sysWindowList.first()->sceneRect(), QRectF(0, 0, 800, 480));
-        QCOMPARE(g_ProjectVersion, g_AppVersion);
     }
 
     // ---- Boot logos ----
@@ -368,7 +366,7 @@ private Q_SLOTS:
 
         QDir(HMIStart::LogoDir()).removeRecursively();
         NewRoot(QStringLiteral("Plant"));
-        QCOMPARE(m_Root->LoadProject(), 0);
+        QCOMPARE(m_Root->LoadProject(ReadingContext()), 0);
         HMIStart& loaded = m_Root->hmiConfig->hmiStart;
         QVERIFY(loaded.externalPictures);
         QCOMPARE(m_Root->LoadBootLogos(), 0);
@@ -499,7 +497,7 @@ private Q_SLOTS:
                        s << QStringLiteral("../evil") << QStringLiteral("QN07000") << qint8(0) << qint16(800)
                          << qint16(480);
                    }));
-        QCOMPARE(m_Root->LoadProject(), 17);
+        QCOMPARE(m_Root->LoadProject(ReadingContext()), 17);
         QCOMPARE(m_Root->hmiParam->name, QStringLiteral("Plant"));
         QCOMPARE(m_Ui->messages.size(), 1);
         QVERIFY(m_Ui->messages.first().text.contains("../evil"));
@@ -542,7 +540,7 @@ private Q_SLOTS:
         }
         NewRoot(QStringLiteral("Plant"));
         Utility::ClearMessages();
-        QCOMPARE(m_Root->LoadProject(), code);
+        QCOMPARE(m_Root->LoadProject(ReadingContext()), code);
         QCOMPARE(Form()->frameList.size(), framesLoaded);
         if (!damaged.isEmpty())
             QVERIFY(OutputTexts().last().endsWith(": " + QFileInfo(damaged).completeBaseName()));

@@ -73,7 +73,7 @@ int LoadPlc(PLCControl& record, const QByteArray& bytes, QDataStream::Status* st
 {
     QDataStream s(bytes);
     PanelFormat::Pin(s);
-    const int result = record.LoadFromStream(s, QStringLiteral("HMI1"));
+    const int result = record.LoadFromStream(s, QStringLiteral("HMI1"), ReadingContext());
     if (status)
         *status = s.status();
     if (atEnd)

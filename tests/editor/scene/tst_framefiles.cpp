@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(ReadFile(Path("a.frm")), golden);
 
         Frame* back = NewFrame();
-        QCOMPARE(back->LoadFromFile(Path("a.frm")), 0);
+        QCOMPARE(back->LoadFromFile(Path("a.frm"), ReadingContext()), 0);
         QCOMPARE(back->sceneRect(), QRectF(0, 0, 800, 480));
         QCOMPARE(int(back->Prop().ColorOrImage), 0);
         QCOMPARE(back->Prop().BgColor, QColor(10, 20, 30));
@@ -228,7 +228,7 @@ private Q_SLOTS:
         });
         WriteFile(Path("old.frm"), bytes);
         Frame* frame = NewFrame();
-        QCOMPARE(frame->LoadFromFile(Path("old.frm")), 0);
+        QCOMPARE(frame->LoadFromFile(Path("old.frm"), ReadingContext()), 0);
         QCOMPARE(frame->sceneRect(), QRectF(0, 0, 640, 400));
         QCOMPARE(frame->Name(), QStringLiteral("F1"));
         QCOMPARE(frame->Prop().picPath, g_ExtPiclibDir + "/pic.bmp");
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(ReadFile(Path("w.pfm")), golden);
 
         auto* back = new PopupForm(9, QStringLiteral("x"), Editor());
-        QCOMPARE(back->LoadFromFile(Path("w.pfm")), 0);
+        QCOMPARE(back->LoadFromFile(Path("w.pfm"), ReadingContext()), 0);
         QCOMPARE(back->xpos, 40000);
         QCOMPARE(back->Prop().BgColor, QColor(200, 150, 250, 255));
         QVERIFY(!back->IsDisplayCenter);
@@ -295,7 +295,7 @@ private Q_SLOTS:
                       WriteNoMacros(s);
                   }));
         auto* window = new PopupForm(1, QStringLiteral("W1"), Editor());
-        QCOMPARE(window->LoadFromFile(Path("h.pfm")), 0);
+        QCOMPARE(window->LoadFromFile(Path("h.pfm"), ReadingContext()), 0);
         QCOMPARE(window->height, expected);
         QCOMPARE(window->sceneRect().height(), qreal(expected));
         QCOMPARE(window->Name(), QStringLiteral("W1"));
@@ -337,7 +337,7 @@ private Q_SLOTS:
 
         QCOMPARE(scene->SaveToFile(Path("r1")), 0);
         Frame* back = makeScene();
-        QCOMPARE(back->LoadFromFile(Path("r1")), 0);
+        QCOMPARE(back->LoadFromFile(Path("r1"), ReadingContext()), 0);
         QCOMPARE(back->SaveToFile(Path("r2")), 0);
         QCOMPARE(ReadFile(Path("r2")), ReadFile(Path("r1")));
 
@@ -391,7 +391,7 @@ private Q_SLOTS:
                                      WriteNoMacros(s);
                                  }) + tail);
         Frame* frame = NewFrame();
-        QCOMPARE(frame->LoadFromFile(Path("d.frm")), 3);
+        QCOMPARE(frame->LoadFromFile(Path("d.frm"), ReadingContext()), 3);
         QCOMPARE(TopLevel(frame).size(), readBefore);
         QCOMPARE(OutputTexts().size(), 1);
     }
@@ -404,9 +404,9 @@ private Q_SLOTS:
         auto* window = new PopupForm(1, QStringLiteral("W1"), Editor());
         const QString missing = Path("no/such/folder/x");
         QCOMPARE(frame->SaveToFile(missing), 2);
-        QCOMPARE(frame->LoadFromFile(missing), 3);
+        QCOMPARE(frame->LoadFromFile(missing, ReadingContext()), 3);
         QCOMPARE(window->SaveToFile(missing), 4);
-        QCOMPARE(window->LoadFromFile(missing), 5);
+        QCOMPARE(window->LoadFromFile(missing, ReadingContext()), 5);
         QCOMPARE(ui.messages.size(), 4);
         QCOMPARE(ui.messages.first().title, QStringLiteral("警告"));
         QVERIFY(ui.messages.first().text.startsWith(QStringLiteral("不能打开文件 ") + missing + ": \n"));
@@ -452,11 +452,11 @@ private Q_SLOTS:
         // Files keep their recipe tables; an empty stream gives nothing.
         QDataStream again(data);
         PanelFormat::Pin(again);
-        QVERIFY(frame->LoadItems(again));
+        QVERIFY(frame->LoadItems(again, ReadingContext()));
         QCOMPARE(TopLevel(frame).size(), 4);
         QByteArray empty;
         QDataStream none(empty);
-        QVERIFY(frame->LoadItems(none));
+        QVERIFY(frame->LoadItems(none, ReadingContext()));
         QCOMPARE(ui.messages.size(), 2);
         QVERIFY(OutputTexts().isEmpty());
     }

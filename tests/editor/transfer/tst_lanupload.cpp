@@ -477,9 +477,13 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         g_CurPrjPath = "/somewhere/else.tq";
+        const QStringList recent = {"/p/a.tq"};
+        g_RecentPrjList = recent;
         Press("btnSelectUpPrj", "btnUpload");
         WaitIdle(10000);
         QVERIFY2(Info().contains("上传成功！"), qPrintable(Info().join('|') + OutputTexts().join('|')));
+        // the received file is a temporary copy, removed at once: not listed
+        QCOMPARE(g_RecentPrjList, recent);
         QVERIFY(g_HMI);
         QCOMPARE(g_HMI->hmiParam->name, QString("HMI1"));
         QVERIFY(g_CurPrjPath.isEmpty());

@@ -289,7 +289,7 @@ private Q_SLOTS:
 
         const Provoke openProject = [](const QString& path) { QNProject::OpenPrj(path); };
         const Provoke loadFrame = [](const QString& path) {
-            g_HMI->editForm->NewFrame(1, QStringLiteral("F1"))->LoadFromFile(path);
+            g_HMI->editForm->NewFrame(1, QStringLiteral("F1"))->LoadFromFile(path, ReadingContext());
         };
         const Provoke checkPicture = [](const QString& path) { Utility::CheckPicValid(path, nullptr); };
 

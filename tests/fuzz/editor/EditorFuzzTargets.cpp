@@ -17,6 +17,7 @@
 #include "ImgLibDlg.h"
 #include "PopupForm.h"
 #include "QNProject.h"
+#include "RecordContext.h"
 #include "StcTextLibSel.h"
 #include "TextLibDlg.h"
 #include "Utility1.h"
@@ -51,7 +52,7 @@ bool ReadFrameFile(const QByteArray& bytes)
     return Run([&] {
         const QString path = Session::WriteInput(QStringLiteral("screen.frm"), bytes);
         std::unique_ptr<Frame> frame(new Frame(1, QStringLiteral("F1"), StcFrameProp(), Session::Root()->editForm));
-        return frame->LoadFromFile(path) == 0;
+        return frame->LoadFromFile(path, RecordContext::ForEditor()) == 0;
     });
 }
 
@@ -60,7 +61,7 @@ bool ReadWindowFile(const QByteArray& bytes)
     return Run([&] {
         const QString path = Session::WriteInput(QStringLiteral("window.pfm"), bytes);
         std::unique_ptr<PopupForm> window(new PopupForm(1, QStringLiteral("W1"), Session::Root()->editForm));
-        return window->LoadFromFile(path) == 0;
+        return window->LoadFromFile(path, RecordContext::ForEditor()) == 0;
     });
 }
 
@@ -111,7 +112,7 @@ bool ReadHMIConfig(const QByteArray& bytes)
             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 file.write(content);
             file.close();
-            return root->LoadHMIConfig() == 0;
+            return root->LoadHMIConfig(RecordContext::ForEditor()) == 0;
         };
         const bool taken = load(bytes);
         // Back to the settings of a new project for the next input.

@@ -11,11 +11,14 @@
 // its own station, then one received frame. Inputs of the communication-file
 // target are a whole file of a project with three frames and two pop-up
 // windows; its slave and user-protocol slots are left to their threads and
-// count as refused here. The recipe-names target reads a stored names blob
+// count as refused here. The serial drivers' target is in
+// DriverFuzzTargets.cpp. The recipe-names target reads a stored names blob
 // of Recipe.db; the USB-package target checks a whole ".uq" file. The
 // project files' targets are in PanelFileTargets.cpp.
 #include "FuzzTargets.h"
+#include "DriverFuzzTargets.h"
 #include "PanelFileTargets.h"
+#include "TransferTargets.h"
 
 #include "ComDataBytes.h"
 #include "ComDataFile.h"
@@ -24,6 +27,7 @@
 #include "RecipeNames.h"
 #include "UsbPackage.h"
 #include "UsbPackageDigest.h"
+#include "PanelPaths.h"
 #include "Utility.h"
 
 #include "CComPro_Modbus.h"
@@ -358,9 +362,11 @@ void FuzzTargets::Prepare(int& argc, char** argv)
             qputenv("QT_QPA_PLATFORM", "offscreen");
         new QApplication(argc, argv);
     }
-    // The control-bit section restores its bits from a database of its own.
-    static QTemporaryDir databases;
-    Utility::s_DataBasePath = databases.path();
+    // The panel's folders are the process's own: the control-bit section
+    // restores its bits from a database there, and the receiver's targets
+    // install and remove below its HMI folder.
+    static QTemporaryDir root;
+    PanelPaths::Use(root.path());
     Slave();
 }
 
@@ -373,6 +379,6 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("com_data"), &ReadComData, &ComDataSeeds},
         {QStringLiteral("recipe_names"), &ReadRecipeNames, &RecipeNamesSeeds},
         {QStringLiteral("usb_package"), &ReadUsbPackage, &UsbPackageSeeds},
-    } + PanelFileTargets::All();
+    } + PanelFileTargets::All() + DriverFuzzTargets::All() + TransferTargets::All();
     return targets;
 }

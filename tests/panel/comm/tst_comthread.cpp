@@ -216,6 +216,71 @@ void DrainQueues()
     }
 }
 
+// A register service whose write requests wait for Release(): the screen's
+// thread between a write into the image and its request in the queue.
+class HeldQueue : public RuntimeRegisterServices
+{
+public:
+    void SetSendData(quint16 sendCode, quint16 value, bool macro) override
+    {
+        held.append({sendCode, value, macro});
+    }
+    void Release()
+    {
+        for (const Request& r : held)
+            RuntimeRegisterServices::SetSendData(r.sendCode, r.value, r.macro);
+        held.clear();
+    }
+
+private:
+    struct Request
+    {
+        quint16 sendCode;
+        quint16 value;
+        bool macro;
+    };
+    QList<Request> held;
+};
+
+// One whole Modbus TCP request as a device receives it; empty after 5 s.
+QByteArray NextRequest(QTcpSocket& device)
+{
+    QByteArray frame;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        if (frame.size() >= 6 && frame.size() >= 6 + (quint8(frame.at(4)) << 8 | quint8(frame.at(5))))
+            return frame;
+        if (device.bytesAvailable() > 0 || device.waitForReadyRead(100))
+            frame.append(device.read(6 + 260 - frame.size()));
+    }
+    return QByteArray();
+}
+
+quint8 FunctionOf(const QByteArray& request)
+{
+    return request.size() > 7 ? quint8(request.at(7)) : 0;
+}
+
+// The answer to a read of holding registers (function 3), all `value`, or to
+// a write (functions 6 and 16).
+void Answer(QTcpSocket& device, const QByteArray& request, quint16 value)
+{
+    QByteArray pdu;
+    if (FunctionOf(request) == 3) {
+        const int count = quint8(request.at(10)) << 8 | quint8(request.at(11));
+        pdu.append(char(3)).append(char(2 * count));
+        for (int i = 0; i < count; ++i)
+            pdu.append(char(value >> 8)).append(char(value & 0xFF));
+    } else {
+        pdu = request.mid(7, 5);
+    }
+    QByteArray frame = request.left(4);
+    frame.append(char((pdu.size() + 1) >> 8)).append(char((pdu.size() + 1) & 0xFF)).append(request.at(6));
+    device.write(frame + pdu);
+    device.flush();
+}
+
 quint16 FreeTcpPort()
 {
     QTcpServer server;
@@ -625,6 +690,47 @@ private Q_SLOTS:
         QTRY_VERIFY(thread->IsPassDone());
         QCOMPARE(ImageWords(105, 1), QList<quint16>{ 2222 });
         QCOMPARE(m_Server.Get(QStringLiteral("hr"), 200, 1), QList<quint16>{ 0x103 });
+    }
+
+    // A write made while a read of its register is out, and not yet in its
+    // queue when the answer comes (the screen's thread between the image
+    // and the queue), is newer than the answer: the image keeps the written
+    // value, and the write sends it.
+    void writeDuringARequestKeepsItsImage()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        MasterBlock block = StandardBlock(Tcp, server.serverPort());
+        block.alwaysList = { 7 };   // register 105 into image word 602
+        block.writeMap.append(Words(105, 1, 602));
+        const auto thread = Start(Tcp, block);
+        QVERIFY(thread);
+        QVERIFY(server.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
+        QByteArray request = NextRequest(*device);
+        QCOMPARE(FunctionOf(request), quint8(3));
+        Answer(*device, request, 1111);
+        QTRY_COMPARE(ImageWords(602, 1), List{ 1111 });
+
+        request = NextRequest(*device);
+        QCOMPARE(FunctionOf(request), quint8(3));
+        HeldQueue queue;
+        RegisterServices::Install(&queue);
+        DataWrite<unsigned short>(602, SendCode(Tcp, 4), AttrPlc, 2222);
+        Answer(*device, request, 1111);
+        // the next request comes after that answer was stored
+        request = NextRequest(*device);
+        QCOMPARE(ImageWords(602, 1), List{ 2222 });
+        queue.Release();
+        RuntimeRegisterServices::Install();
+        for (int i = 0; i < 10 && FunctionOf(request) == 3; ++i) {
+            Answer(*device, request, 1111);
+            request = NextRequest(*device);
+        }
+        QVERIFY2(FunctionOf(request) == 6 || FunctionOf(request) == 16, request.toHex().constData());
+        QCOMPARE(request.right(2), QByteArray("\x08\xAE", 2));   // 2222
+        Answer(*device, request, 0);
+        QCOMPARE(ImageWords(602, 1), List{ 2222 });
     }
 
     void statusFollowsTheServer_data() { AddLinkRows(); }

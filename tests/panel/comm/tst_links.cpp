@@ -7,6 +7,7 @@
 #include "PtyPair.h"
 #include "Utility.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -42,8 +43,49 @@ QByteArray AllByteValues()
     return bytes;
 }
 
-// Writes the chunks to the peer one after the other, pausing between them;
-// joined on destruction.
+// Now on the monotonic clock, in microseconds: the writers and the
+// receivers of the timing tests note their moments on it.
+qint64 NowUs()
+{
+    return QDeadlineTimer::current().deadlineNSecs() / 1000;
+}
+
+// When a write began and when it had ended, on NowUs.
+struct WriteTimes
+{
+    qint64 begin = 0;
+    qint64 end = 0;
+};
+
+// The moments of a writer's chunks.
+struct ChunkTimes
+{
+    QVector<WriteTimes> times;
+
+    // The longest the line can have been silent between two chunks (from
+    // the beginning of one write to the end of the next).
+    qint64 LongestPauseUs() const
+    {
+        qint64 longest = 0;
+        for (int i = 1; i < times.size(); ++i)
+            longest = qMax(longest, times.at(i).end - times.at(i - 1).begin);
+        return longest;
+    }
+};
+
+// Timing cases on a busy machine: a writer's pause can come out longer, and
+// a receiver can be held up, longer than the case needs. An attempt whose
+// moments do not fit the case proves nothing and is made again, up to this
+// many times; the case fails when none fits.
+constexpr int TimingAttempts = 5;
+
+// What a case of the TCP reply boundaries needs of the moments.
+constexpr int AnyTiming = 0;
+constexpr int Joined = 1;
+constexpr int Split = 2;
+
+// Writes the chunks to the peer one after the other, pausing between them,
+// and notes when each write began and ended; joined on destruction.
 class PtyWriter
 {
 public:
@@ -54,17 +96,24 @@ public:
             for (int i = 0; i < chunks.size(); ++i) {
                 if (i > 0)
                     QThread::msleep(pauseMs);
+                m_Times.times[i].begin = NowUs();
                 peer.Write(chunks.at(i));
+                m_Times.times[i].end = NowUs();
             }
             QThread::msleep(300);   // keep the line open until the receiver is done
         }))
     {
+        m_Times.times.resize(chunks.size());
         m_Thread->start();
     }
     ~PtyWriter() { m_Thread->wait(10000); }
     bool Wait() { return m_Thread->wait(5000); }
+    // After Wait: the moments of each chunk's write.
+    const QVector<WriteTimes>& Times() const { return m_Times.times; }
+    qint64 LongestPauseUs() const { return m_Times.LongestPauseUs(); }
 
 private:
+    ChunkTimes m_Times;
     QScopedPointer<QThread> m_Thread;
 };
 
@@ -74,10 +123,15 @@ class TcpScriptPeer : public LoopbackDevice
 {
 public:
     TcpScriptPeer(const QList<QByteArray>& chunks, int pauseMs)
-        : m_Chunks(chunks), m_PauseMs(pauseMs) {}
+        : m_Chunks(chunks), m_PauseMs(pauseMs)
+    {
+        m_Times.times.resize(chunks.size());
+    }
     ~TcpScriptPeer() override { wait(10000); }
 
     QByteArray Request() const { return m_Request; }
+    // After the thread ended: the moments of each chunk's write.
+    const ChunkTimes& Times() const { return m_Times; }
 
 protected:
     void Serve(QTcpServer& server) override
@@ -90,8 +144,10 @@ protected:
         for (int i = 0; i < m_Chunks.size(); ++i) {
             if (i > 0)
                 QThread::msleep(m_PauseMs);
+            m_Times.times[i].begin = NowUs();
             socket->write(m_Chunks.at(i));
             socket->waitForBytesWritten(2000);
+            m_Times.times[i].end = NowUs();
         }
         QThread::msleep(300);
         socket->close();
@@ -101,6 +157,7 @@ private:
     QList<QByteArray> m_Chunks;
     int m_PauseMs;
     QByteArray m_Request;
+    ChunkTimes m_Times;
 };
 
 // A driver for the cycle tests: a Modbus-style holding-register read.
@@ -324,16 +381,31 @@ private Q_SLOTS:
         QFETCH(bool, oneFrame);
         ComPort port;
         QVERIFY(OpenConfigured(port, baudIndex, 2000));
-        PtyWriter writer(Device(), { "ABC", "DEF" }, 50, pauseMs);
+        const qint64 windowUs = port.GetByteGap() + 8000;
         char buffer[ComPort::RecvBufferSize];
-        const QByteArray first = Received(port.ComRecv(buffer), buffer);
+        QByteArray first;
+        QByteArray second;
+        for (int attempt = 1;; ++attempt) {
+            PtyWriter writer(Device(), { "ABC", "DEF" }, 50, pauseMs);
+            first = Received(port.ComRecv(buffer), buffer);
+            const qint64 firstEnded = NowUs();
+            second = oneFrame ? QByteArray() : Received(port.ComRecv(buffer), buffer);
+            QVERIFY(writer.Wait());
+            // One frame needs the line silent for less than the window; two
+            // need the first frame ended before the second part was there.
+            const bool fits = oneFrame ? writer.LongestPauseUs() < windowUs - 1000
+                                       : firstEnded < writer.Times().at(1).begin;
+            if (fits)
+                break;
+            QVERIFY2(attempt < TimingAttempts, "no attempt kept the pauses the case needs");
+            ::tcflush(port.GetFd(), TCIFLUSH);   // what is left of this attempt
+        }
         if (oneFrame) {
             QCOMPARE(first, QByteArray("ABCDEF"));
         } else {
             QCOMPARE(first, QByteArray("ABC"));
-            QCOMPARE(Received(port.ComRecv(buffer), buffer), QByteArray("DEF"));
+            QCOMPARE(second, QByteArray("DEF"));
         }
-        QVERIFY(writer.Wait());
     }
 
     // As a driver's transport, an answer ends as soon as its expected length
@@ -359,17 +431,27 @@ private Q_SLOTS:
         QFETCH(int, maxMs);
         ComPort port;
         QVERIFY(OpenConfigured(port, 7, 400));
-        PtyWriter writer(Device(), { "AB", "C" }, 50, 40);
         char buffer[ComPort::RecvBufferSize];
-        QElapsedTimer clock;
-        const Transport::AnswerLength length = [&](const char*, int) {
-            if (!clock.isValid())
-                clock.start();   // from the first byte on
-            return expected < 0 ? Transport::LengthUnknown : expected;
-        };
-        QCOMPARE(Received(port.Receive(buffer, sizeof buffer, length), buffer), first);
-        QVERIFY2(clock.elapsed() >= minMs && clock.elapsed() <= maxMs, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(writer.Wait());
+        // The lower bound holds however busy the machine is; an attempt
+        // that overran the upper one (a receiver held up, a pause come out
+        // long) is made again.
+        for (int attempt = 1;; ++attempt) {
+            PtyWriter writer(Device(), { "AB", "C" }, 50, 40);
+            QElapsedTimer clock;
+            const Transport::AnswerLength length = [&](const char*, int) {
+                if (!clock.isValid())
+                    clock.start();   // from the first byte on
+                return expected < 0 ? Transport::LengthUnknown : expected;
+            };
+            QCOMPARE(Received(port.Receive(buffer, sizeof buffer, length), buffer), first);
+            const qint64 elapsed = clock.elapsed();
+            QVERIFY(writer.Wait());
+            QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));
+            if (elapsed <= maxMs)
+                break;
+            QVERIFY2(attempt < TimingAttempts, qPrintable(QStringLiteral("%1 ms in every attempt").arg(elapsed)));
+            ::tcflush(port.GetFd(), TCIFLUSH);
+        }
     }
 
     // A stop request ends every wait of a transport within a fraction of a
@@ -487,16 +569,26 @@ private Q_SLOTS:
         QByteArray flood;
         for (int i = 0; i < 1500; ++i)
             flood.append(char(i * 7));
-        PtyWriter writer(Device(), { flood.left(700), flood.mid(700) }, 50, 2);
-        QByteArray buffer(ComPort::RecvBufferSize + 16, '\x5A');
-        QElapsedTimer clock;
-        clock.start();
-        const int n = slave ? port.SlaveComRecv(buffer.data(), [&] { return clock.elapsed() > 3000; })
-                            : port.ComRecv(buffer.data());
+        QByteArray buffer;
+        int n = 0;
+        // The two parts are one frame only when the line stays silent for
+        // less than the window between them.
+        for (int attempt = 1;; ++attempt) {
+            PtyWriter writer(Device(), { flood.left(700), flood.mid(700) }, 50, 2);
+            buffer = QByteArray(ComPort::RecvBufferSize + 16, '\x5A');
+            QElapsedTimer clock;
+            clock.start();
+            n = slave ? port.SlaveComRecv(buffer.data(), [&] { return clock.elapsed() > 3000; })
+                      : port.ComRecv(buffer.data());
+            QVERIFY(writer.Wait());
+            if (writer.LongestPauseUs() < port.GetByteGap() + 8000 - 1000)
+                break;
+            QVERIFY2(attempt < TimingAttempts, "no attempt kept the pauses the case needs");
+            ::tcflush(port.GetFd(), TCIFLUSH);
+        }
         QCOMPARE(n, capacity);
         QCOMPARE(buffer.left(n), flood.left(n));
         QCOMPARE(buffer.at(capacity), '\x5A');   // nothing written behind the frame's room
-        QVERIFY(writer.Wait());
     }
 
     // The slave's receive has no time-out for the first byte and ends on silence.
@@ -504,15 +596,31 @@ private Q_SLOTS:
     {
         ComPort port;
         QVERIFY(OpenConfigured(port, 4, 50));
-        PtyWriter writer(Device(), { QByteArray("\x01\x03", 2), QByteArray("\x00\x10\x00\x02", 4) }, 400, 3);
         char buffer[ComPort::SlaveBufferSize];
-        QElapsedTimer clock;
-        clock.start();
-        const int n = port.SlaveComRecv(buffer, [&] { return clock.elapsed() > 5000; });
-        const qint64 elapsed = clock.elapsed();
-        QCOMPARE(Received(n, buffer), QByteArray("\x01\x03\x00\x10\x00\x02", 6));
-        QVERIFY2(elapsed >= 390 && elapsed < 900, qPrintable(QString::number(elapsed)));
-        QVERIFY(writer.Wait());
+        for (int attempt = 1;; ++attempt) {
+            const qint64 started = NowUs();
+            PtyWriter writer(Device(), { QByteArray("\x01\x03", 2), QByteArray("\x00\x10\x00\x02", 4) }, 400, 3);
+            const int n = port.SlaveComRecv(buffer, [&] { return NowUs() - started > 5000000; });
+            const qint64 returned = NowUs();
+            QVERIFY(writer.Wait());
+            // The two parts are one request only when the line stayed silent
+            // for less than the window between them.
+            if (writer.LongestPauseUs() >= port.GetByteGap() + 8000 - 1000) {
+                QVERIFY2(attempt < TimingAttempts, "no attempt kept the pauses the case needs");
+                ::tcflush(port.GetFd(), TCIFLUSH);
+                continue;
+            }
+            QCOMPARE(Received(n, buffer), QByteArray("\x01\x03\x00\x10\x00\x02", 6));
+            // Waited for the first byte far beyond the 50 ms time-out ...
+            QVERIFY(returned >= writer.Times().at(1).begin);
+            QVERIFY(returned - started >= 390000);
+            // ... and ended on the silence behind the last one, unless the
+            // machine held the receiver up: then the attempt is made again.
+            const qint64 behindMs = (returned - writer.Times().at(1).end) / 1000;
+            if (behindMs < 300)
+                break;
+            QVERIFY2(attempt < TimingAttempts, qPrintable(QStringLiteral("%1 ms behind the last byte").arg(behindMs)));
+        }
     }
 
     void slaveRecvEndsOnStopRequest()
@@ -615,23 +723,29 @@ private Q_SLOTS:
         QTest::addColumn<int>("pauseMs");
         QTest::addColumn<int>("room");
         QTest::addColumn<QList<QByteArray>>("replies");
+        // What the case needs of the moments: nothing, every pause shorter
+        // than the 10 ms that end a reply, or every reply ended before the
+        // next part was sent.
+        QTest::addColumn<int>("timing");
         const int all = Internet::RecvBufferSize;
         const QByteArray full(512, 'f');
         QByteArray burst;
         for (int i = 0; i < 600; ++i)
             burst.append(char('a' + i % 26));
         using Replies = QList<QByteArray>;
-        QTest::newRow("512 bytes, then silence") << Replies { full } << 0 << all << Replies { full };
+        QTest::newRow("512 bytes, then silence") << Replies { full } << 0 << all << Replies { full } << AnyTiming;
         QTest::newRow("600 bytes: a full buffer, then the rest") << Replies { burst } << 0 << all
-                                                                 << Replies { burst.left(512), burst.mid(512) };
+                                                                 << Replies { burst.left(512), burst.mid(512) }
+                                                                 << AnyTiming;
         QTest::newRow("512 + rest within 10 ms: a full buffer, then the rest") << Replies { full, "rest" } << 2
-                                                                               << all << Replies { full, "rest" };
+                                                                               << all << Replies { full, "rest" }
+                                                                               << AnyTiming;
         QTest::newRow("two parts 2 ms apart: one reply") << Replies { "abc", "def" } << 2 << all
-                                                         << Replies { "abcdef" };
+                                                         << Replies { "abcdef" } << Joined;
         QTest::newRow("two parts 80 ms apart: two replies") << Replies { "abc", "def" } << 80 << all
-                                                            << Replies { "abc", "def" };
+                                                            << Replies { "abc", "def" } << Split;
         QTest::newRow("room of 4: one reply in pieces") << Replies { "abcdef" } << 0 << 4
-                                                        << Replies { "abcd", "ef" };
+                                                        << Replies { "abcd", "ef" } << AnyTiming;
     }
     void linkReplyBoundaries()
     {
@@ -639,23 +753,43 @@ private Q_SLOTS:
         QFETCH(int, pauseMs);
         QFETCH(int, room);
         QFETCH(QList<QByteArray>, replies);
-        TcpScriptPeer device(chunks, pauseMs);
-        device.start();
-        const quint16 tcpPort = device.WaitForPort();
-        QVERIFY(tcpPort != 0);
-        Internet link;
-        link.SetParameter(2000);
-        link.SetIPPort("127.0.0.1", tcpPort);
-        QVERIFY(link.TcpConnect());
-        QCOMPARE(link.NetSend("?", 1), 1);
-        char buffer[Internet::RecvBufferSize + 16];
-        for (const QByteArray& reply : replies) {
-            std::memset(buffer, 0x5A, sizeof buffer);
-            QCOMPARE(Received(link.NetRecv(buffer, room), buffer), reply);
-            QCOMPARE(buffer[room], '\x5A');   // nothing behind the room
+        QFETCH(int, timing);
+        QList<QByteArray> received;
+        for (int attempt = 1;; ++attempt) {
+            TcpScriptPeer device(chunks, pauseMs);
+            device.start();
+            const quint16 tcpPort = device.WaitForPort();
+            QVERIFY(tcpPort != 0);
+            Internet link;
+            link.SetParameter(2000);
+            link.SetIPPort("127.0.0.1", tcpPort);
+            QVERIFY(link.TcpConnect());
+            QCOMPARE(link.NetSend("?", 1), 1);
+            char buffer[Internet::RecvBufferSize + 16];
+            received.clear();
+            QList<qint64> ended;
+            for (int i = 0; i < replies.size(); ++i) {
+                std::memset(buffer, 0x5A, sizeof buffer);
+                received << Received(link.NetRecv(buffer, room), buffer);
+                ended << NowUs();
+                QCOMPARE(buffer[room], '\x5A');   // nothing behind the room
+            }
+            QVERIFY(device.wait(10000));
+            link.CloseNet();
+            const ChunkTimes& sent = device.Times();
+            bool fits = timing == AnyTiming;
+            if (timing == Joined)
+                fits = sent.LongestPauseUs() < (Internet::ReplyEndMs - 1) * 1000;
+            if (timing == Split) {
+                fits = true;
+                for (int i = 0; i + 1 < ended.size() && i + 1 < sent.times.size(); ++i)
+                    fits = fits && ended.at(i) < sent.times.at(i + 1).begin;
+            }
+            if (fits)
+                break;
+            QVERIFY2(attempt < TimingAttempts, "no attempt kept the pauses the case needs");
         }
-        QVERIFY(device.wait(10000));
-        link.CloseNet();
+        QCOMPARE(received, replies);
     }
 
     void linkRecvTimesOut()

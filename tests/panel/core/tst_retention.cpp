@@ -7,6 +7,7 @@
 #include "CommandRecorder.h"
 #include "CtrlAddr.h"
 #include "DataSave.h"
+#include "OwnProgram.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "PowerDown.h"
@@ -233,7 +234,7 @@ private Q_SLOTS:
         quint16 previous = 0;
         for (int round = 0; round < rounds; ++round) {
             QProcess child;
-            child.start(QCoreApplication::applicationFilePath(), {"--power-cut-child", root.path()});
+            OwnProgram::Start(child, QCoreApplication::applicationFilePath(), {"--power-cut-child", root.path()});
             QVERIFY(child.waitForStarted());
             // at least one store, then a cut at a random point
             QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine(), 10000);

@@ -29,8 +29,14 @@
 namespace {
 
 using Entries = QList<QPair<QString, QByteArray>>;
+// The Unix file type and mode of entries that are no plain file, by name,
+// as unzip tools read them from an archive made on Unix.
+using Kinds = QMap<QString, quint32>;
+constexpr quint32 LinkKind = 0120777;
+constexpr quint32 PipeKind = 0010644;
+constexpr quint32 DeviceKind = 0020644;
 
-QByteArray Zip(const Entries& entries)
+QByteArray Zip(const Entries& entries, const Kinds& kinds = {})
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -39,7 +45,10 @@ QByteArray Zip(const Entries& entries)
         return QByteArray();
     for (const auto& entry : entries) {
         QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(entry.first)))
+        QuaZipNewInfo info(entry.first);
+        if (kinds.contains(entry.first))
+            info.externalAttr = kinds.value(entry.first) << 16;
+        if (!file.open(QIODevice::WriteOnly, info))
             return QByteArray();
         file.write(entry.second);
         file.close();
@@ -74,12 +83,21 @@ Entries PackageEntries()
             {"version", "2.1.0"}};
 }
 
-QByteArray Package(Entries entries, const Entries& unlisted = {}, const Entries& listedOnly = {})
+QByteArray Package(Entries entries, const Entries& unlisted = {}, const Entries& listedOnly = {},
+                   const Kinds& kinds = {})
 {
     QByteArray digest = Digest(entries + listedOnly);
     entries += unlisted;
     entries.append({QString::fromLatin1(UsbPackageDigest::EntryName), digest});
-    return Zip(entries);
+    return Zip(entries, kinds);
+}
+
+// The package with these entries in its runtime package.
+QByteArray PackageWithRuntime(const Entries& runtime, const Kinds& kinds = {})
+{
+    Entries entries = PackageEntries();
+    entries[1].second = Zip(runtime, kinds);
+    return Package(entries);
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -193,6 +211,32 @@ private Q_SLOTS:
                                                   << int(UsbPackage::UnsafeEntry);
         altered[1].second = Zip({{"RunTime/version", "1"}, {"../../etc/passwd", "x"}});
         QTest::newRow("inner runtime package climbing") << Package(altered) << int(UsbPackage::UnsafeEntry);
+
+        // what no unpacker of the panel takes: links, pipes, devices, backslashes
+        const Entries link{{"RunTime/dir", "/etc"}, {"RunTime/dir/passwd", "x"}};
+        QTest::newRow("a link entry") << Package(entries + link, {}, {}, {{"RunTime/dir", LinkKind}})
+                                      << int(UsbPackage::UnsafeEntry);
+        QTest::newRow("a pipe entry") << Package(entries + Entries{{"fifo", ""}}, {}, {}, {{"fifo", PipeKind}})
+                                      << int(UsbPackage::UnsafeEntry);
+        QTest::newRow("a backslash in a name") << Package(entries + Entries{{"RunTime\\..\\x", "x"}})
+                                               << int(UsbPackage::UnsafeEntry);
+        QTest::newRow("inner runtime package with a link")
+            << PackageWithRuntime(Entries{{"RunTime/version", "1"}} + link, {{"RunTime/dir", LinkKind}})
+            << int(UsbPackage::UnsafeEntry);
+        QTest::newRow("inner runtime package with a device")
+            << PackageWithRuntime({{"RunTime/version", "1"}, {"RunTime/dev", ""}}, {{"RunTime/dev", DeviceKind}})
+            << int(UsbPackage::UnsafeEntry);
+        QTest::newRow("inner runtime package with a folder of the Unix kind")
+            << PackageWithRuntime({{"RunTime/", ""}, {"RunTime/version", "1"}}, {{"RunTime/", 0040755}})
+            << int(UsbPackage::Valid);
+
+        // a package that inflates far beyond its own size: 20 MB of zeros
+        // take some 20 kB
+        const QByteArray zeros(20 * 1024 * 1024, '\0');
+        QTest::newRow("an entry inflating a thousandfold") << Package(entries + Entries{{"RunTime/zeros", zeros}})
+                                                          << int(UsbPackage::TooLarge);
+        QTest::newRow("inner runtime package inflating a thousandfold")
+            << PackageWithRuntime({{"RunTime/version", "1"}, {"RunTime/zeros", zeros}}) << int(UsbPackage::TooLarge);
     }
 
     void packageCheck()
@@ -203,6 +247,31 @@ private Q_SLOTS:
         const QString path = m_Root.path() + "/check.uq";
         WriteFile(path, package);
         QCOMPARE(int(UsbPackage::Verify(path)), result);
+    }
+
+    // What a package unpacks to, the runtime package inside it included,
+    // is bounded by the panel's storage, counted as it is read.
+    void packageWithinTheStorage_data()
+    {
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<int>("result");
+        QTest::newRow("within") << qint64(1024 * 1024) << int(UsbPackage::Valid);
+        QTest::newRow("beyond") << qint64(400 * 1024) << int(UsbPackage::TooLarge);
+    }
+    void packageWithinTheStorage()
+    {
+        QFETCH(qint64, bound);
+        QFETCH(int, result);
+        // 300 kB that do not compress, in the package and in its runtime package
+        QByteArray noise(300 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 2654435761u) >> 13);
+        Entries entries = PackageEntries();
+        entries[1].second = Zip({{"RunTime/version", "1"}, {"RunTime/noise", noise}});
+        entries.append({"noise", noise.left(200 * 1024)});
+        const QString path = m_Root.path() + "/bounded.uq";
+        WriteFile(path, Package(entries));
+        QCOMPARE(int(UsbPackage::Verify(path, bound)), result);
     }
 
     void newerPanelInstalls()
@@ -233,6 +302,11 @@ private Q_SLOTS:
         const QByteArray valid = Package(PackageEntries());
         QTest::newRow("half written") << valid.left(valid.size() - 30) << quint8(UDiskWidget::UpdateRight);
         QTest::newRow("not digested") << Zip(PackageEntries()) << quint8(UDiskWidget::UpdateRight);
+        QTest::newRow("a link in the runtime package")
+            << PackageWithRuntime({{"RunTime/dir", "/etc"}, {"RunTime/dir/passwd", "x"}}, {{"RunTime/dir", LinkKind}})
+            << quint8(UDiskWidget::UpdateRight);
+        QTest::newRow("inflating") << Package(PackageEntries() + Entries{{"zeros", QByteArray(20 << 20, '\0')}})
+                                   << quint8(UDiskWidget::UpdateRight);
         QTest::newRow("operator without the right") << valid << quint8(0x7F);
         QTest::newRow("nobody logged in") << valid << quint8(0);
     }

@@ -215,7 +215,7 @@ private Q_SLOTS:
         // The golden records of the editor's tests, in the forms this panel
         // reads: a text display of LW100, five characters with the bytes of
         // each word exchanged; a text input of six characters, masked; a bit
-        // lamp on LW3 bit 5; a multi-state lamp on LW100 and button on LW7,
+        // lamp on LW3 bit 5 (also with one text for both states); a multi-state lamp on LW100 and button on LW7,
         // unsigned 32-bit, states by the custom values 5, 9, 70000 and 0; a
         // number display of the signed 32-bit LW100 times 2.5 less 1, two
         // decimals, up to 5000; a number input of the 16-bit BCD LW100.
@@ -227,6 +227,8 @@ private Q_SLOTS:
                                                     << QList<int>{0x4142} << "******";
             QTest::addRow("bit lamp %s", version) << "lamps/bitlight_" + v + ".bin" << false << 3
                                                   << QList<int>{0x20} << "state 1";
+            QTest::addRow("bit lamp with one text for both states %s", version)
+                << "lamps/bitlight_sametext_" + v + ".bin" << false << 3 << QList<int>{0x20} << "state 1";
             QTest::addRow("multi-state lamp %s", version) << "lamps/mstatelight_" + v + ".bin" << false << 100
                                                           << QList<int>{0x1170, 0x0001} << "state 2";
             // the words held 0 when the lamp was built: state 3 (value 0) stays
@@ -873,7 +875,11 @@ private Q_SLOTS:
         QTest::newRow("column, state 2") << 0x10 << 0 << 3 << 2u << 2;
         QTest::newRow("value beyond the states: none") << 0x00 << 0 << 3 << 3u << -1;
         QTest::newRow("set bit 2") << 0x00 << 1 << 3 << 4u << 2;
-        QTest::newRow("set bit 8 is out of reach") << 0x00 << 1 << 9 << 256u << -1;
+        // the whole value is compared: the states beyond the first eight show too
+        QTest::newRow("set bit 8") << 0x00 << 1 << 9 << 256u << 8;
+        QTest::newRow("set bit 15 of 16 states") << 0x00 << 1 << 16 << 32768u << 15;
+        QTest::newRow("set bit beyond the states: none") << 0x00 << 1 << 9 << 512u << -1;
+        QTest::newRow("two set bits: none") << 0x00 << 1 << 9 << 3u << -1;
     }
 
     void stepCellsHighlightTheCurrentState()
@@ -890,7 +896,7 @@ private Q_SLOTS:
         steps.highlight = QBrush(Magenta);
         QList<QColor> colours;
         for (int i = 0; i < states; ++i)
-            colours << QColor(0, 20 * i, 200);
+            colours << QColor(0, 15 * i, 200);
         steps.looks = Fills(colours);
         auto face = Face([&](QDataStream& s) { WriteSteps(s, steps); });
         QVERIFY(face);

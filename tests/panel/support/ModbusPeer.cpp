@@ -1,5 +1,7 @@
 #include "ModbusPeer.h"
 
+#include "OwnProgram.h"
+
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QtTest>
@@ -11,7 +13,7 @@ ModbusPeer::~ModbusPeer()
 
 bool ModbusPeer::Launch(const QStringList& arguments)
 {
-    m_Process.start(QStringLiteral(QNP_MODBUS_PEER), arguments);
+    OwnProgram::Start(m_Process, QStringLiteral(QNP_MODBUS_PEER), arguments);
     return m_Process.waitForStarted(5000);
 }
 

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMap>
+#include <QStandardPaths>
 #include <QThread>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -71,19 +72,44 @@ inline QByteArray PanelLibrary()
     return ElfLibrary(1, 40);
 }
 
+// A macro library built for the processor of a program: the start of the
+// program's file.
+inline QByteArray LibraryFor(const QString& program)
+{
+    QFile file(program);
+    file.open(QIODevice::ReadOnly);
+    return file.read(64);
+}
+
 // A macro library built for the processor these tests run on: the start of
 // the test program's own file.
 inline QByteArray ThisMachineLibrary()
 {
-    QFile self(QStringLiteral("/proc/self/exe"));
-    self.open(QIODevice::ReadOnly);
-    return self.read(64);
+    return LibraryFor(QStringLiteral("/proc/self/exe"));
+}
+
+// A macro library for the processor of the shell, the runtime of the
+// receiver tests: under an emulator another one than the tests'.
+inline QByteArray ShellLibrary()
+{
+    return LibraryFor(QStandardPaths::findExecutable(QStringLiteral("sh")));
+}
+
+// A macro library for another processor than this one: the panel's on a
+// PC, an x86-64 one on the panel.
+inline QByteArray OtherMachineLibrary()
+{
+    const QByteArray here = ThisMachineLibrary();
+    return here.mid(4, 1) + here.mid(18, 2) == PanelLibrary().mid(4, 1) + PanelLibrary().mid(18, 2)
+               ? ElfLibrary(2, 62)
+               : PanelLibrary();
 }
 
 // A small runtime folder with the kinds of entries a build packs: folders,
 // text, binary bytes of every value, a nested folder, an empty file, and
-// the macro libraries of the panel and of this computer.
-inline QList<Entry> RuntimeEntries()
+// the macro libraries of the panel and of this computer (or of the
+// processor the runtime runs on, when that is another one).
+inline QList<Entry> RuntimeEntries(const QByteArray& pcLibrary = ThisMachineLibrary())
 {
     QByteArray binary;
     for (int i = 0; i < 70000; ++i)
@@ -95,7 +121,7 @@ inline QList<Entry> RuntimeEntries()
         {QStringLiteral("RunTime/ParamNewV109/Frame0"), binary},
         {QStringLiteral("RunTime/FontLib/SimSun_16_50_0.qpf2"), binary.left(3000)},
         {QStringLiteral("RunTime/libMacro.so"), PanelLibrary()},
-        {QStringLiteral("RunTime/libMacroPC.so"), ThisMachineLibrary()},
+        {QStringLiteral("RunTime/libMacroPC.so"), pcLibrary},
         {QStringLiteral("RunTime/version"), QByteArray("V110")},
         {QStringLiteral("RunTime/Logo/empty"), QByteArray()},
     };

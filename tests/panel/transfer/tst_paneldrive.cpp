@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace EditorScript;
 
@@ -31,6 +32,21 @@ private:
     QString Drive(const QString& name = QString()) const { return m_Dir->filePath("drive/" + name); }
     QString Hmi(const QString& relative) const { return Utility::s_HMIPath + QLatin1Char('/') + relative; }
     QStringList DriveFiles() const { return QDir(Drive()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+    // Every entry of the drive: files, links (also broken ones), pipes.
+    QStringList DriveEntries() const
+    {
+        return QDir(Drive()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                       QDir::Name);
+    }
+
+    // A pipe or a link under a name on the drive.
+    void MakeOdd(const QString& name, const QString& kind, const QString& target)
+    {
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(Drive(name)).constData(), 0644), 0);
+        else
+            QVERIFY(QFile::link(target, Drive(name)));
+    }
 
     // The drive's files of a download, the marker last, as the editor writes them.
     void WriteDownload(const QList<QPair<QByteArray, QByteArray>>& files)
@@ -123,6 +139,64 @@ private slots:
         QVERIFY(done.wait(5000));
         QVERIFY(done.first().at(1).toBool());
         QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
+    }
+
+    void onlyRegularFilesAreTaken_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");   // "pipe" or "link"
+        QTest::newRow("a pipe named like a package file") << "RotateAngle" << "pipe";
+        QTest::newRow("the stored copy a link to a panel file") << "UpldPrj" << "link";
+        QTest::newRow("the package a link") << "Q07000PLZ112" << "link";
+        QTest::newRow("the marker a pipe") << "download" << "pipe";
+    }
+
+    // A pipe would hold the receiver in open(), a link would hand a panel
+    // file to the next upload: neither is taken, and the download is not
+    // installed. The drive's files go all the same.
+    void onlyRegularFilesAreTaken()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        WriteFile(Hmi("secret"), "a file of the panel");
+        QSignalSpy done(m_Installs.get(), &InstallRunner::Installed);
+        for (const auto& file : Download(Zip(RuntimeEntries()))) {
+            if (file.first != name)
+                WriteFile(Drive(file.first), file.second);
+        }
+        MakeOdd(name, kind, name == "Q07000PLZ112" ? Drive("package elsewhere") : Hmi("secret"));
+        if (name == "Q07000PLZ112")
+            WriteFile(Drive("package elsewhere"), Zip(RuntimeEntries()));
+        if (name != "download")
+            WriteFile(Drive("download"), QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(!DriveEntries().contains(name), 3000);
+        QVERIFY(!done.wait(300));
+        QVERIFY(!QFileInfo::exists(Hmi("RunTime")));
+        QVERIFY(!QFileInfo::exists(PackageInstaller::StoredCopyPath()));
+        QCOMPARE(ReadFile(Hmi("secret")), QByteArray("a file of the panel"));
+    }
+
+    void answersAreNotWrittenThroughLinks_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("uploads refused") << "upload" << "prohibit";
+        QTest::newRow("versions") << "GetVersion" << "VersionText-V109-V100-V109";
+    }
+
+    // A link left under an answer's name is replaced, not written through.
+    void answersAreNotWrittenThroughLinks()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, answer);
+        WriteFile(Hmi("update/BanUpload"), QByteArray());
+        WriteFile(PackageInstaller::StoredCopyPath(), "the stored copy");
+        MakeOdd(answer, "link", PackageInstaller::StoredCopyPath());
+        WriteFile(Drive(request), QByteArray());
+        QTRY_COMPARE_WITH_TIMEOUT(DriveEntries(), QStringList{answer}, 3000);
+        QVERIFY(!QFileInfo(Drive(answer)).isSymLink());
+        QCOMPARE(ReadFile(Drive(answer)), QByteArray());
+        QCOMPARE(ReadFile(PackageInstaller::StoredCopyPath()), QByteArray("the stored copy"));
     }
 
     void upload_data()

@@ -197,12 +197,14 @@ private slots:
         QTest::addColumn<QByteArray>("panel");   // libMacro.so of the package (null: none)
         QTest::addColumn<QByteArray>("pc");      // libMacroPC.so (null: none)
         QTest::addColumn<QByteArray>("kept");    // the installed libMacro.so (null: refused)
-        const QByteArray arm = PanelLibrary();
+        // the panel's library on a PC; when these tests run on the panel's
+        // processor, one for the PC's instead
+        const QByteArray other = OtherMachineLibrary();
         const QByteArray here = ThisMachineLibrary();
-        QTest::newRow("both: this computer's is kept") << arm << here << here;
+        QTest::newRow("both: this computer's is kept") << other << here << here;
         QTest::newRow("only this computer's, under the panel's name") << here << QByteArray() << here;
-        QTest::newRow("only the panel's") << arm << QByteArray() << QByteArray();
-        QTest::newRow("a 64-bit ARM one") << ElfLibrary(2, 183) << ElfLibrary(1, 40) << QByteArray();
+        QTest::newRow("only another processor's") << other << QByteArray() << QByteArray();
+        QTest::newRow("a 64-bit ARM one") << ElfLibrary(2, 183) << other << QByteArray();
         QTest::newRow("not ELF files") << QByteArray("library") << QByteArray("library") << QByteArray();
         QTest::newRow("none") << QByteArray() << QByteArray() << QByteArray();
     }
@@ -352,7 +354,7 @@ private slots:
         QString why;
         QVERIFY2(first.Start("tcp", &installs, &why), qPrintable(why));
         QVERIFY2(second.Start("tcp", &installs, &why), qPrintable(why));
-        const auto files = Download(Zip(RuntimeEntries()));
+        const auto files = Download(Zip(RuntimeEntries(ShellLibrary())));
         for (int i = 0; i < 6; ++i)
             QCOMPARE(first.Editor().SendFile("download", files.at(i).second).last(), QByteArray("finish"));
         first.Editor().Send("download");
@@ -364,7 +366,7 @@ private slots:
         QCOMPARE(second.Editor().SendFile("download", files.at(0).second), QList<QByteArray>{"downloading"});
         QCOMPARE(first.Editor().Reply(), QByteArray("finish"));
         QVERIFY(runtime.IsRunning());
-        QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
+        QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries(ShellLibrary())));
         QCOMPARE(second.Editor().RunDownload(files), FinishedDownload());
     }
 

@@ -3,6 +3,7 @@
 // the editor's server while it keeps a runtime (a small shell child)
 // running and restarts it around the install, and its end on SIGTERM.
 #include "EditorScript.h"
+#include "OwnProgram.h"
 #include "PanelPaths.h"
 #include "ReceiverOptions.h"
 #include "RuntimeSupervisor.h"
@@ -13,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace EditorScript;
 
@@ -135,10 +138,69 @@ private slots:
     void wrongCommandLine()
     {
         QProcess receiver;
-        receiver.start(QNPANEL_RECEIVER, {"--port", "1103"});
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER, {"--port", "1103"});
         QVERIFY(receiver.waitForFinished(10000));
         QCOMPARE(receiver.exitCode(), 2);
         QVERIFY(receiver.readAllStandardError().contains("usage: QNPanelReceiver"));
+    }
+
+    void sigtermEndsTheReceiverWithinASecond_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("idle") << "idle";
+        QTest::newRow("a pipe on the panel drive") << "pipe";
+        QTest::newRow("in the middle of a download") << "download";
+        QTest::newRow("a runtime that ignores SIGTERM") << "runtime";
+    }
+
+    // However the receiver stands, SIGTERM ends it, and the runtime it
+    // keeps, within a second (here two, for a busy machine).
+    void sigtermEndsTheReceiverWithinASecond()
+    {
+        QFETCH(QString, state);
+        QTemporaryDir dir;
+        const QString drive = dir.filePath("drive");
+        QDir().mkpath(drive);
+        if (state == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(drive + "/RotateAngle").constData(), 0644), 0);
+            WriteFile(drive + "/download", QByteArray());
+        }
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QStringList arguments{"--drive", drive, "--server", "127.0.0.1", "--port", QString::number(server.serverPort())};
+        const QString pids = dir.filePath("pids");
+        if (state == "runtime")
+            arguments << "--runtime" << "sh" << "-c" << "echo $$ >> " + pids + "; trap '' TERM; while :; do sleep 1; done";
+        QProcess receiver;
+        QProcessEnvironment env = PanelPaths::Environment(dir.path());
+        env.insert("QNPANEL_COMMAND_LOG", dir.filePath("commands"));
+        receiver.setProcessEnvironment(env);
+        receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER, arguments);
+        QVERIFY(receiver.waitForStarted(5000));
+        QVERIFY(server.waitForNewConnection(5000));
+        QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
+        Editor editor(socket.data());
+        editor.Send("CheckVersion");
+        QCOMPARE(editor.Reply(), QByteArray("QN07000-V109"));   // it serves: the drive did not hold it
+        if (state == "download") {
+            editor.Send("download");
+            QCOMPARE(editor.Reply(), QByteArray("start"));
+            editor.Send("1000");
+            QCOMPARE(editor.Reply(), QByteArray("ready"));
+            editor.Write(QByteArray(10, 'x'));
+        }
+        if (state == "runtime")
+            QTRY_COMPARE_WITH_TIMEOUT(Pids(pids).size(), 1, 5000);
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(receiver.processId()), SIGTERM);
+        QVERIFY(receiver.waitForFinished(2000));
+        qInfo("ended %lld ms after SIGTERM", clock.elapsed());
+        QCOMPARE(receiver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(receiver.exitCode(), 0);
+        if (state == "runtime")
+            QTRY_VERIFY_WITH_TIMEOUT(!Alive(Pids(pids).first()), 1000);
     }
 
     // The runtime is running before the download, is stopped for the
@@ -155,7 +217,7 @@ private slots:
         env.insert("QNPANEL_COMMAND_LOG", commands);
         receiver.setProcessEnvironment(env);
         receiver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        receiver.start(QNPANEL_RECEIVER,
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER,
                        {"--server", "127.0.0.1", "--port", QString::number(server.serverPort()), "--runtime", "sh",
                         "-c", "echo $$ >> " + pids + "; exec sleep 30"});
         QVERIFY(receiver.waitForStarted(5000));
@@ -172,7 +234,7 @@ private slots:
         const qint64 first = Pids(pids).first();
         QVERIFY(Alive(first));
 
-        const QList<Entry> entries = RuntimeEntries();
+        const QList<Entry> entries = RuntimeEntries(ShellLibrary());
         QCOMPARE(editor.RunDownload(Download(Zip(entries))), FinishedDownload());
         QCOMPARE(Tree(dir.filePath("hmi/RunTime")), Expected(entries));
         QTRY_COMPARE_WITH_TIMEOUT(Pids(pids).size(), 2, 3000);   // the new shell has written its number

@@ -4,8 +4,8 @@
 //
 // usage: qn_checkusbpackage <package>
 // prints the check's result (0 valid, 1 unreadable, 2 unsafe entry,
-// 3 no digest, 4 digest mismatch) and exits with 0 for a valid package,
-// 1 for any other.
+// 3 no digest, 4 digest mismatch, 5 unpacks beyond the panel's storage) and
+// exits with 0 for a valid package, 1 for any other.
 #include "UsbPackage.h"
 
 #include <QString>

@@ -36,7 +36,6 @@ int main(int argc, char** argv)
     QNProject::InitFolders(folder);
     QNProject::MakeWorkDirs();
     Utility::OpenVersionTable();
-    g_ProjectVersion = g_AppVersion;
     g_ShowMessageOn = false;
     HMI* root = OpenSettledRoot();
     // the project lives only here: nothing to save before the build

@@ -1,0 +1,49 @@
+#include "controls/MyLabel.h"
+
+#include "KeyBuff.h"
+#include "Utility.h"
+
+#include <QPixmap>
+
+MyLabel::MyLabel(QWidget* control, KeyBuff* keyboards)
+    : QLabel(control)
+    , m_Keyboards(keyboards)
+{
+    setGeometry(0, 0, control->width(), control->height());
+}
+
+void MyLabel::ShowBanPicture(bool banned)
+{
+    if (m_PictureShown == int(banned))
+        return;
+    m_PictureShown = int(banned);
+    if (!banned) {
+        clear();
+        return;
+    }
+    const QPixmap picture(Utility::s_BanTouchFilePath);
+    if (picture.isNull()) {
+        clear();
+        return;
+    }
+    setPixmap(picture.scaled(size(), Qt::KeepAspectRatio, Qt::FastTransformation));
+    setAlignment(Qt::AlignCenter);
+}
+
+void MyLabel::slotTimeUpdate(bool TempIsBan, bool TempChangeLevel)
+{
+    m_ChangeLevel = TempChangeLevel;
+    if (TempIsBan) {
+        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    } else {
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        setAttribute(Qt::WA_TranslucentBackground, true);
+    }
+}
+
+void MyLabel::mousePressEvent(QMouseEvent*)
+{
+    // The press ends here: a barred control never sees it.
+    if (m_ChangeLevel && m_Keyboards)
+        m_Keyboards->SetSysKey(KeyBuff::LoginDialog);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The touch-ban overlay of a control (the drop-down boxes, the slider): a
+// label over the whole control that, while the control's touch condition
+// bars it, takes every press so that none reaches the control, and asks
+// for the user login when the bar comes from the user's level. While the
+// control may be touched it lets every press through. Until its owner
+// first tells it the state, it takes presses as a barred label would.
+//
+// The owner connects its signalUpdateLabel(bool, bool) to slotTimeUpdate
+// on every refresh, and shows or clears the touch-ban picture on it.
+// GUI thread only.
+#include <QLabel>
+
+class KeyBuff;
+
+class MyLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    // Covers `control`; a login is asked for through `keyboards`.
+    MyLabel(QWidget* control, KeyBuff* keyboards);
+
+    // The touch-ban picture (Utility::s_BanTouchFilePath) scaled into the
+    // label, aspect ratio kept and centred, while banned; nothing else.
+    void ShowBanPicture(bool banned);
+
+    bool ChangeLevel() const { return m_ChangeLevel; }
+
+public Q_SLOTS:
+    // banned: the control may not be touched; changeLevel: a press asks
+    // for the login.
+    void slotTimeUpdate(bool TempIsBan, bool TempChangeLevel);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    KeyBuff* m_Keyboards;
+    bool m_ChangeLevel = false;
+    // The picture is loaded once per change of the ban, not on every tick.
+    int m_PictureShown = -1;
+};

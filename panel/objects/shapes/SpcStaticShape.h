@@ -1,0 +1,39 @@
+#pragma once
+// The static shape (object kind 7): a label that shows the picture the
+// editor recorded of its lines, rectangles, arcs, polygons, tables, scales
+// and static pictures, hidden by its display condition and, with a flicker
+// mode, blinking in the panel's flicker phase (always, or while its flicker
+// bit is on). It never takes a touch: presses reach what lies below.
+// GUI thread only.
+#include "StcRegTriple.h"
+
+#include <QLabel>
+#include <QPicture>
+#include <memory>
+
+class BaseExDisplayFnc;
+class QDataStream;
+struct ObjectContext;
+
+class SpcStaticShape : public QLabel
+{
+    Q_OBJECT
+public:
+    // Reads the record (rectangle, picture, display condition, flicker mode,
+    // flicker by bit, flicker bit) from stream, on context.parent.
+    SpcStaticShape(QDataStream& stream, const ObjectContext& context);
+    ~SpcStaticShape() override;
+
+    const QPicture& Picture() const { return m_Picture; }
+
+public Q_SLOTS:
+    // One refresh tick of the host window.
+    void slotTimeUpdate();
+
+private:
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+    QPicture m_Picture;
+    qint8 m_FlickerMode = 0;
+    StcRegTriple m_FlickerBit;
+    bool m_FlickerByBit = false;
+};

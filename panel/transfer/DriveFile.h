@@ -1,0 +1,25 @@
+#pragma once
+// Files of the panel drive, a folder that another machine writes: only
+// regular files are taken from it, opened without following links and
+// without blocking (a pipe named like a package file would hold the
+// receiver in open()), and answer files are made anew, never written through
+// a link left under their name. Everything refused says why.
+#include <QByteArray>
+#include <QString>
+
+class DriveFile
+{
+public:
+    // True when path is a regular file itself (not a link to one).
+    static bool IsRegular(const QString& path);
+
+    // Copies the regular file from to the panel's own file to (replaced),
+    // at most maxBytes; false with the reason.
+    static bool Copy(const QString& from, const QString& to, qint64 maxBytes, QString* why);
+    // The first bytes (at most maxBytes) of a regular file; false with the reason.
+    static bool Read(const QString& path, qint64 maxBytes, QByteArray* bytes, QString* why);
+    // Makes an empty answer file; whatever stood under its name goes first.
+    static bool Create(const QString& path);
+    // Removes the entry itself (a link, not what it points to).
+    static void Remove(const QString& path);
+};

@@ -1,0 +1,136 @@
+// The interface read whole, in English and in Chinese: the dialogs laid
+// out with the program's own font, style sheet and catalogue show every
+// text of their controls uncut, no control over another and no label
+// touching its field.
+#include "CutTexts.h"
+#include "DialogTestKit.h"
+#include "DownLoadDlg.h"
+#include "LanUpLoad.h"
+#include "MacroEditForm.h"
+#include "MainWindow.h"
+#include "StartUp.h"
+#include "buttons/BitButton.h"
+#include "buttons/BitButtonDlg.h"
+#include "buttons/FrameButton.h"
+#include "buttons/FrameButtonDlg.h"
+#include "buttons/WordButton.h"
+#include "buttons/WordButtonDlg.h"
+#include "lamps/BitLight.h"
+#include "lamps/BitLightDlg.h"
+#include "lamps/MStateButton.h"
+#include "lamps/MStateButtonDlg.h"
+#include "lamps/MStateLight.h"
+#include "lamps/MStateLightDlg.h"
+#include "numbers/NumberInput.h"
+#include "numbers/NumberInputDlg.h"
+#include "numbers/NumberShow.h"
+#include "numbers/NumberShowDlg.h"
+#include "texts/CharInput.h"
+#include "texts/CharInputDlg.h"
+#include "texts/CharShow.h"
+#include "texts/CharShowDlg.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using MakeDialog = std::function<QDialog*(DialogTestProject&)>;
+
+// The property dialog of a new object of that type, placed on frame 1.
+template<typename Object, typename Dialog>
+MakeDialog DialogOfNew()
+{
+    return [](DialogTestProject& project) -> QDialog* {
+        return new Dialog(project.Place(new Object(QRectF(-40, -20, 80, 40))));
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MakeDialog)
+
+class TestDialogTexts : public QObject
+{
+    Q_OBJECT
+
+    DialogTestProject m_Prj;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_Prj.Prepare();
+        StartUp::ApplyAppearance();
+    }
+
+    void cleanupTestCase()
+    {
+        g_CurLang = QStringLiteral("Chinese");
+        StartUp::InstallTranslators(g_CurLang);
+        qApp->setStyleSheet(QString());
+    }
+
+    void init()
+    {
+        m_Prj.Open();
+        m_Prj.Settle();
+    }
+
+    void cleanup() { m_Prj.Close(); }
+
+    void dialogsShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<MakeDialog>("make");
+        for (const char* language : {"English", "Chinese"}) {
+            for (const auto& [name, make] : Dialogs())
+                QTest::newRow(qPrintable(QString("%1, %2").arg(language, name))) << QString(language) << make;
+        }
+    }
+    void dialogsShowTheirTextsWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(MakeDialog, make);
+        g_CurLang = language;
+        StartUp::InstallTranslators(language);
+        QScopedPointer<QDialog> dialog(make(m_Prj));
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        const QStringList cut = CutTexts(dialog.data());
+        QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
+    }
+
+private:
+    static QList<std::pair<QString, MakeDialog>> Dialogs()
+    {
+        QList<std::pair<QString, MakeDialog>> dialogs;
+        dialogs.append({"bit button", DialogOfNew<BitButton, BitButtonDlg>()});
+        dialogs.append({"word button", DialogOfNew<WordButton, WordButtonDlg>()});
+        dialogs.append({"frame button", DialogOfNew<FrameButton, FrameButtonDlg>()});
+        dialogs.append({"bit lamp", DialogOfNew<BitLight, BitLightDlg>()});
+        dialogs.append({"multi-state lamp", DialogOfNew<MStateLight, MStateLightDlg>()});
+        dialogs.append({"multi-state button", DialogOfNew<MStateButton, MStateButtonDlg>()});
+        dialogs.append({"number display", DialogOfNew<NumberShow, NumberShowDlg>()});
+        dialogs.append({"number input", DialogOfNew<NumberInput, NumberInputDlg>()});
+        dialogs.append({"text display", DialogOfNew<CharShow, CharShowDlg>()});
+        dialogs.append({"text input", DialogOfNew<CharInput, CharInputDlg>()});
+        dialogs.append({"macro editor", [](DialogTestProject& p) -> QDialog* {
+                            return new MacroEditForm(p.Root()->macroData, true, MainWindow::GetInstance());
+                        }});
+        dialogs.append({"download", [](DialogTestProject&) -> QDialog* { return new DownLoadDlg; }});
+        for (const char* mode : {"btnSelectUpPrj", "btnSelectVersion", "btnSelectUpHMI", "btnSelectCalibra"}) {
+            dialogs.append({QString("upload, %1").arg(mode), [mode](DialogTestProject&) -> QDialog* {
+                                auto* dialog = new LanUpLoad;
+                                Child<QAbstractButton>(dialog, mode)->click();
+                                return dialog;
+                            }});
+        }
+        return dialogs;
+    }
+};
+
+QTEST_MAIN(TestDialogTexts)
+#include "tst_dialogtexts.moc"

@@ -1,0 +1,251 @@
+// The static shape and the touch-ban overlay of the controls: the static
+// shape read from an object list to the end of its record, shown steadily,
+// blinking in the flicker phase (always or while its bit is on) or hidden
+// by its display condition, never taking a touch, and refusing a picture
+// whose length the record cannot hold; the overlay taking or passing on
+// presses by the ban, asking for the login only when the ban comes from
+// the user's level, and showing the ban picture only while banned.
+#include "DataAccess.h"
+#include "FaceRecords.h"
+#include "FaceTesting.h"
+#include "KeyBuff.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "Utility.h"
+#include "controls/MyLabel.h"
+#include "shapes/SpcStaticShape.h"
+
+#include <QPainter>
+#include <QPicture>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace FaceRecords;
+using PanelFiles::Bytes;
+
+namespace {
+
+const Bit FlickerBit{120, 2};
+const Bit ShowBit{121, 0};
+
+// Counts the presses that reach it.
+class PressCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+// A drawing of a red rectangle over the whole of a 40 x 20 shape.
+QPicture RedRectangle()
+{
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 0, 40, 20), QColor(255, 0, 0));
+    painter.end();
+    return picture;
+}
+
+struct Shape
+{
+    QRect rect = QRect(10, 20, 40, 20);
+    QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
+    qint8 flickerMode = 0;
+    bool byBit = false;
+};
+
+// An object list holding the one shape, field by field.
+QByteArray List(const Shape& shape)
+{
+    return Bytes([&](QDataStream& s) {
+        s << quint8(PanelFormat::ObjectMarker) << qint8(7) << shape.rect << RedRectangle();
+        s.writeRawData(shape.display.constData(), shape.display.size());
+        s << shape.flickerMode << shape.byBit;
+        WriteBit(s, FlickerBit);
+        s << quint8(PanelFormat::EndMarker);
+    });
+}
+
+void SetBit(const Bit& bit, bool value)
+{
+    DataWrite<bool>(bit.word, 0, bit.bit, value);
+}
+
+} // namespace
+
+class TestStaticShape : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Dir;
+
+    SpcStaticShape* Read(const Shape& shape, QWidget* page)
+    {
+        const QByteArray list = List(shape);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context(page);
+        if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+            return nullptr;
+        const QList<SpcStaticShape*> shapes = page->findChildren<SpcStaticShape*>();
+        return shapes.size() == 1 ? shapes.first() : nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        ClearLocalWords();
+        g_KeyBuff.CloseSysKey();
+    }
+
+    // ---- the static shape ----
+
+    void theRecordIsReadToItsEndAndDrawn()
+    {
+        QWidget page;
+        page.resize(200, 100);
+        SpcStaticShape* shape = Read(Shape(), &page);
+        QVERIFY(shape);
+        QCOMPARE(shape->geometry(), QRect(10, 20, 40, 20));
+        const QImage image = shape->grab().toImage();
+        QCOMPARE(image.pixelColor(20, 10), FaceTesting::Red);
+    }
+
+    void shownBlinkingOrHidden_data()
+    {
+        QTest::addColumn<int>("flickerMode");
+        QTest::addColumn<bool>("byBit");
+        QTest::addColumn<bool>("bitOn");
+        QTest::addColumn<bool>("displayed");
+        QTest::addColumn<bool>("blinks");   // shown in one flicker phase only
+        QTest::addColumn<bool>("shown");    // in the first phase
+        QTest::newRow("steady") << 0 << false << true << true << false << true;
+        QTest::newRow("flickering") << 1 << false << false << true << true << true;
+        QTest::newRow("any mode but 0 flickers") << 3 << false << false << true << true << true;
+        QTest::newRow("flickering by its bit, bit off") << 1 << true << false << true << false << true;
+        QTest::newRow("flickering by its bit, bit on") << 1 << true << true << true << true << true;
+        QTest::newRow("not displayed, bit on") << 1 << true << true << false << false << false;
+        QTest::newRow("not displayed, steady") << 0 << false << false << false << false << false;
+    }
+
+    void shownBlinkingOrHidden()
+    {
+        QFETCH(int, flickerMode);
+        QFETCH(bool, byBit);
+        QFETCH(bool, bitOn);
+        QFETCH(bool, displayed);
+        QFETCH(bool, blinks);
+        QFETCH(bool, shown);
+        Shape record;
+        record.flickerMode = qint8(flickerMode);
+        record.byBit = byBit;
+        record.display = Bytes([](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, ShowBit);
+            s << true;
+        });
+        SetBit(FlickerBit, bitOn);
+        SetBit(ShowBit, displayed);
+        if (!g_PublicFnc.GetFlick())
+            FaceTesting::TurnPhase();
+        QWidget page;
+        SpcStaticShape* shape = Read(record, &page);
+        QVERIFY(shape);
+        QCOMPARE(!shape->isHidden(), shown);
+        FaceTesting::TurnPhase();
+        shape->slotTimeUpdate();
+        QCOMPARE(!shape->isHidden(), shown && !blinks);
+        FaceTesting::TurnPhase();
+        shape->slotTimeUpdate();
+        QCOMPARE(!shape->isHidden(), shown);
+    }
+
+    void pressesReachWhatLiesBelow()
+    {
+        PressCounter page;
+        page.resize(200, 100);
+        SpcStaticShape* shape = Read(Shape(), &page);
+        QVERIFY(shape);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTest::mousePress(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 25));
+        QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 25));
+        QCOMPARE(page.presses, 1);
+    }
+
+    void aPictureLongerThanTheRecordIsRefused()
+    {
+        const QByteArray list = Bytes([](QDataStream& s) {
+            s << quint8(PanelFormat::ObjectMarker) << qint8(7) << QRect(0, 0, 10, 10) << quint32(0x7FFFFFF0);
+            s << qint8(0) << qint8(0) << false;
+            WriteBit(s, FlickerBit);
+            s << quint8(PanelFormat::EndMarker);
+        });
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QWidget page;
+        QVERIFY(!ObjectFactory::ReadList(s, ObjectContext(&page)));
+        QVERIFY(s.status() != QDataStream::Ok);
+    }
+
+    // ---- the touch-ban overlay ----
+
+    void theOverlayTakesPressesOnlyWhileBanned_data()
+    {
+        QTest::addColumn<int>("state");      // -1: never told, else banned
+        QTest::addColumn<bool>("changeLevel");
+        QTest::addColumn<int>("presses");    // that reach the control
+        QTest::addColumn<int>("login");      // the system dialog asked for
+        QTest::newRow("never told: taken as if banned") << -1 << false << 0 << int(KeyBuff::NoDialog);
+        QTest::newRow("banned by a bit") << 1 << false << 0 << int(KeyBuff::NoDialog);
+        QTest::newRow("banned by the user's level") << 1 << true << 0 << int(KeyBuff::LoginDialog);
+        QTest::newRow("not banned") << 0 << false << 1 << int(KeyBuff::NoDialog);
+        QTest::newRow("not banned, level flag left") << 0 << true << 1 << int(KeyBuff::NoDialog);
+    }
+
+    void theOverlayTakesPressesOnlyWhileBanned()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, changeLevel);
+        QFETCH(int, presses);
+        QFETCH(int, login);
+        PressCounter control;
+        control.resize(120, 40);
+        auto* overlay = new MyLabel(&control, &g_KeyBuff);
+        QCOMPARE(overlay->geometry(), QRect(0, 0, 120, 40));
+        if (state >= 0)
+            overlay->slotTimeUpdate(state != 0, changeLevel);
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QTest::mousePress(control.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+        QTest::mouseRelease(control.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+        QCOMPARE(control.presses, presses);
+        QCOMPARE(int(g_KeyBuff.GetSysKey()), login);
+    }
+
+    void theBanPictureShowsOnlyWhileBanned()
+    {
+        QImage ban(10, 20, QImage::Format_ARGB32);
+        ban.fill(FaceTesting::Blue);
+        Utility::s_BanTouchFilePath = m_Dir.filePath("ban.png");
+        QVERIFY(ban.save(Utility::s_BanTouchFilePath));
+        QWidget control;
+        control.resize(60, 40);
+        MyLabel overlay(&control, &g_KeyBuff);
+        overlay.ShowBanPicture(true);
+        // the aspect ratio kept: 20 high, 10 wide
+        QCOMPARE(overlay.pixmap(Qt::ReturnByValue).size(), QSize(20, 40));
+        QCOMPARE(overlay.grab().toImage().pixelColor(30, 20), FaceTesting::Blue);
+        overlay.ShowBanPicture(false);
+        QVERIFY(overlay.pixmap(Qt::ReturnByValue).isNull());
+    }
+};
+
+QTEST_MAIN(TestStaticShape)
+#include "tst_staticshape.moc"
