@@ -8,6 +8,8 @@ void RegisterNumberTypes();
 void RegisterFunctionButtonTypes();
 void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
+void RegisterPictureTypes();
+void RegisterMessageTypes();
 
 void RegisterObjectFamilies()
 {
@@ -18,4 +20,6 @@ void RegisterObjectFamilies()
     RegisterFunctionButtonTypes();
     RegisterDisplayTypes();
     RegisterStepButtonTypes();
+    RegisterPictureTypes();
+    RegisterMessageTypes();
 }

@@ -77,17 +77,19 @@ void RecordRect::SetProperties(const Properties& properties)
 void RegisterRecordShapes(const QList<int>& types)
 {
     for (int type : types) {
-        ObjectTypeRegistry::RegisterFactory(type, [type](const QRectF& rect) -> QGraphicsItem* {
-            return new RecordRect(type, rect);
-        });
-        ObjectTypeRegistry::RegisterCopy(type, ObjectTypeRegistry::CopyFromOf<RecordRect>());
-        ObjectTypeRegistry::RegisterProperties(type, ObjectTypeRegistry::PropertiesReaderOf<RecordRect>(),
-                                               ObjectTypeRegistry::PropertiesWriterOf<RecordRect>());
+        // Every operation of the type is the stand-in's: none of the real
+        // class's may meet a RecordRect.
+        ObjectType operations;
+        operations.create = [type](const QRectF& rect) -> QGraphicsItem* { return new RecordRect(type, rect); };
+        operations.copyFrom = ObjectTypeRegistry::CopyFromOf<RecordRect>();
+        operations.readProperties = ObjectTypeRegistry::PropertiesReaderOf<RecordRect>();
+        operations.writeProperties = ObjectTypeRegistry::PropertiesWriterOf<RecordRect>();
         // a dialog that is always cancelled: the kind counts as built
-        ObjectTypeRegistry::RegisterPropertyDialog(type, [](QGraphicsItem*, QWidget*) { return int(QDialog::Rejected); });
-        ObjectTypeRegistry::RegisterCopyAddresses(type, [](QGraphicsItem* item) {
+        operations.openPropertyDialog = [](QGraphicsItem*, QWidget*) { return int(QDialog::Rejected); };
+        operations.copyAddresses = [](QGraphicsItem* item) {
             return QList<StcAddr*>{&static_cast<RecordRect*>(item)->addr};
-        });
+        };
+        ObjectTypeRegistry::RegisterOperations(type, operations);
     }
 }
 

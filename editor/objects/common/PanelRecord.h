@@ -24,9 +24,12 @@ class PanelRecord : public QObject
 public:
     PanelRecord() = delete;
 
-    // The panel's object kinds: lamps (shown only) and buttons (touched).
+    // The panel's object kinds: lamps (shown only), buttons (touched), GIF
+    // pictures and static shapes (a recorded drawing).
     static constexpr qint8 LampKind = 0;
     static constexpr qint8 ButtonKind = 1;
+    static constexpr qint8 GifKind = 5;
+    static constexpr qint8 StaticShapeKind = 7;
 
     // The object's rectangle on the panel: the scene position of its local
     // rect's top-left corner and its size, each rounded as qRound does.

@@ -28,6 +28,10 @@ void PropertyDialogBase::SetUpFrameWithoutPreview(QGraphicsItem* preview, const 
 {
     SetUpButtons(idText, helpFolder, helpTopic);
     (new QGraphicsScene(this))->addItem(preview);
+    // A form that shows its object otherwise (the GIF picture plays its
+    // file in a label) may still show the ID.
+    if (auto* id = findChild<QLineEdit*>(QStringLiteral("editControlID")))
+        id->setText(idText);
 }
 
 void PropertyDialogBase::SetUpButtons(const QString& idText, const QString& helpFolder, const QString& helpTopic)

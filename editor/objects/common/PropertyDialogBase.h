@@ -34,7 +34,8 @@ protected:
     explicit PropertyDialogBase(QWidget* parent);
 
     // Window flags, the description's wrapping, the preview of `preview`
-    // in "gvPreview", the ID text in "editControlID", and the button box
+    // in "gvPreview" where the form has one, the ID text in
+    // "editControlID", and the button box
     // "BtnBox" (its texts, OK, Cancel, and Help opening the topic
     // `helpTopic` of the help folder `helpFolder`).
     void SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,

@@ -103,6 +103,14 @@
         <source>范围选项卡-最小值地址</source>
         <translation>Range tab-minimum address</translation>
     </message>
+    <message>
+        <source>-运行-控制位</source>
+        <translation>-Run-Control Bit</translation>
+    </message>
+    <message>
+        <source>运行选项卡-控制位地址</source>
+        <translation>Run tab-Control bit address</translation>
+    </message>
 </context>
 <context>
     <name>PanelRecord</name>
@@ -163,6 +171,13 @@
     <message>
         <source>%1：状态%2的自定义状态值“%3”不是%4，按0写入!</source>
         <translation>%1: the custom value "%3" of state %2 is no %4 and is written as 0!</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectRecord</name>
+    <message>
+        <source>%1：图片%2不在工程的图片文件夹中，已舍弃!</source>
+        <translation>%1: the picture %2 is not in the project's picture folders and was dropped!</translation>
     </message>
 </context>
 </TS>
