@@ -83,6 +83,9 @@ public:
     static bool ParseCtrlAddrText(bool wordField, const QString& text, StcAddr& out, QString& error);
     // connection[:station]/register/address[/anything, which sets the HW flag]
     static bool ParseCsvAddr(const QString& csvText, StcAddr& out, const QList<ushort>* dataTypes = nullptr);
+    // The form ParseCsvAddr reads: connection:station/register/address, and
+    // "/1" when the HW flag is set ("1:2/D/100", "0:2/HW/10").
+    static QString GetCsvAddrText(const StcAddr& addr);
     // Whether the address n units after `first` is still in its register's
     // range; `lastText` gets that address. Mode picks the warning (0 multi-copy,
     // 1 macro variables, 2 alarm items, 3 history-data items, other: none).

@@ -58,6 +58,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <functional>
@@ -1160,6 +1161,26 @@ private Q_SLOTS:
             QCOMPARE(shown.at(i + 1).text, rows.at(i));
             QCOMPARE(shown.at(i + 1).icon, icons.at(i) ? LevelIcon(icons.at(i)) : QImage());
         }
+    }
+
+    // A burst of messages shows its last row once the burst is in.
+    void aBurstEndsScrolledToItsLastRow()
+    {
+        InfoOutForm* output = InfoOutForm::GetInstance();
+        const bool floating = output->isFloating();
+        output->setFloating(true);
+        output->resize(400, 120);
+        output->show();
+        QVERIFY(QTest::qWaitForWindowExposed(output));
+        for (int i = 0; i < 500; ++i)
+            output->AddMessage(QString("row %1").arg(i), 0);
+        QTableWidget* table = output->MessageTable();
+        QTRY_VERIFY(table->verticalScrollBar()->maximum() > 0);
+        QTRY_COMPARE(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
+        QVERIFY(table->viewport()->rect().intersects(table->visualItemRect(table->item(table->rowCount() - 1, 0))));
+        output->actClearAllMsg_triggered();
+        output->hide();
+        output->setFloating(floating);
     }
 
     void clearingRemovesEveryRow()

@@ -194,7 +194,9 @@ void SetWeek(WeekShow& w)
     w.days[5].flashing.bit.addrText = "6.2";
 }
 
-QByteArray WeekGolden(const QString& target)
+// With `twoLanguages` the project's two languages, the second the panel's
+// start language; else the first alone.
+QByteArray WeekGolden(const QString& target, bool twoLanguages = true)
 {
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(0) << QRect(61, 30, 80, 40) << qint8(0);
@@ -216,13 +218,21 @@ QByteArray WeekGolden(const QString& target)
             }
         }
         s << qint32(7);
-        for (int day = 0; day < 7; ++day)
-            s << QStringList{QString("Day%1").arg(day), QString("Tag%1").arg(day)};
         for (int day = 0; day < 7; ++day) {
-            const bool blinks = day == 2 || day == 5;
-            FaceBlock(s, {true, QString(), QColor(224, 224, 224), QBrush(QColor(day, 100, 100)), Qt::red, 0x21,
-                          qint8((blinks ? 1 : 0) + 16), {PanelFont("Times New Roman", 16, 0), PanelFont("Arial", 20, 0)},
-                          {QString()}});
+            if (twoLanguages)
+                s << QStringList{QString("Day%1").arg(day), QString("Tag%1").arg(day)};
+            else
+                s << QStringList{QString("Day%1").arg(day)};
+        }
+        for (int day = 0; day < 7; ++day) {
+            const qint8 blinks = day == 2 || day == 5 ? 1 : 0;
+            if (twoLanguages)
+                FaceBlock(s, {true, QString(), QColor(224, 224, 224), QBrush(QColor(day, 100, 100)), Qt::red, 0x21,
+                              qint8(blinks + 16), {PanelFont("Times New Roman", 16, 0), PanelFont("Arial", 20, 0)},
+                              {QString()}});
+            else
+                FaceBlock(s, {true, QString(), QColor(224, 224, 224), QBrush(QColor(day, 100, 100)), Qt::black, 0x84,
+                              blinks, {PanelFont("Times New Roman", 16, 0)}, {QString()}});
         }
     });
 }
@@ -690,11 +700,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("oneLanguage");   // else two, the second the panel's start language
         for (const char* target : {"V102", "V105", "V107", "V109"}) {
-            QTest::newRow(qPrintable(QString("time %1").arg(target))) << 65568 << QString(target);
-            QTest::newRow(qPrintable(QString("date %1").arg(target))) << 65569 << QString(target);
-            QTest::newRow(qPrintable(QString("weekday %1").arg(target))) << 65570 << QString(target);
-            QTest::newRow(qPrintable(QString("text label %1").arg(target))) << 65548 << QString(target);
+            QTest::newRow(qPrintable(QString("time %1").arg(target))) << 65568 << QString(target) << false;
+            QTest::newRow(qPrintable(QString("date %1").arg(target))) << 65569 << QString(target) << false;
+            QTest::newRow(qPrintable(QString("weekday %1").arg(target))) << 65570 << QString(target) << false;
+            // text options 0 and 1 (flashing) without a second language
+            QTest::newRow(qPrintable(QString("weekday, one language %1").arg(target)))
+                << 65570 << QString(target) << true;
+            QTest::newRow(qPrintable(QString("text label %1").arg(target))) << 65548 << QString(target) << false;
         }
     }
 
@@ -704,6 +718,11 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(QString, target);
+        QFETCH(bool, oneLanguage);
+        if (oneLanguage) {
+            m_Project.root->multiLang->entries[1].used = false;
+            m_Project.root->hmiConfig->hmiStart.defaultLanguage = 0;
+        }
         if (type == TimeShow::Type) {
             auto* time = Placed<TimeShow>(m_Project.frame);
             SetClockLook(*time);
@@ -723,7 +742,9 @@ private Q_SLOTS:
         } else if (type == WeekShow::Type) {
             auto* week = Placed<WeekShow>(m_Project.frame);
             SetWeek(*week);
-            CompareGolden("displays/weekshow_" + target + ".bin", WeekGolden(target), Compile(week, target));
+            const QString name = oneLanguage ? "weekshow_onelanguage_" : "weekshow_";
+            CompareGolden("displays/" + name + target + ".bin", WeekGolden(target, !oneLanguage),
+                          Compile(week, target));
         } else {
             auto* label = Placed<TextLabel>(m_Project.frame);
             SetLabel(*label);

@@ -114,6 +114,9 @@ private Q_SLOTS:
             QTest::addRow("time %s", version) << "timeshow_" + v + ".bin" << "12:34:56" << "12:34:56";
             QTest::addRow("date %s", version) << "dateshow_" + v + ".bin" << "2026-03-01" << "2026-03-01";
             QTest::addRow("weekday %s", version) << "weekshow_" + v + ".bin" << "Day6" << "Tag6";
+            // one text a day: the second language shows the first's
+            QTest::addRow("weekday of one language %s", version) << "weekshow_onelanguage_" + v + ".bin" << "Day6"
+                                                                 << "Day6";
             QTest::addRow("text label %s", version) << "textlabel_" + v + ".bin" << "" << "";
         }
     }
