@@ -76,6 +76,9 @@ public:
     // The screens (BakWidgetScreens.cpp).
     bool AddControl(QDataStream& stream, QWidget* parent, quint16 screen, bool isFrame);
     bool NewFrame();
+    // The frame switch of the 100 ms tick: the current frame goes with its
+    // windows, the frame WinControl names now is built.
+    bool SwitchFrame();
     void OpenDialog(quint8 n);
     void CloseDialog(quint8 n);
     void OpenSysDialog(quint8 n);

@@ -124,11 +124,7 @@ void BakWidget::RefreshBanner()
 void BakWidget::Tick100ms()
 {
     if (g_WinControl.FrameRefresh()) {
-        if (m_Frame) {
-            DeleteFrame();
-            m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
-        }
-        NewFrame();
+        SwitchFrame();
     } else {
         // the refresh settles the masks before they are read
         const quint64 dialogs = g_WinControl.DialogRefresh();
