@@ -149,6 +149,10 @@ private:
     int m_Timer300ms = 0;
     int m_Timer1s = 0;
     quint16 m_BannerSeconds = 0;
+    // What the last refresh of all screen objects saw (Tick5ms).
+    bool m_RefreshAll = true;
+    quint32 m_RefreshedRegisters = 0;
+    qint64 m_RefreshedSecond = -1;
     bool m_ComDataRead = false;
     bool m_AllPolled = false;
     quint8 m_BannerChannel = 0;

@@ -275,7 +275,7 @@ public:
                     QWriteLocker lock(&g_ComDateLock);
                     for (int i = int(value % 10); i < m_Words.size(); i += 10) {
                         if (size_t(m_Words.at(i)) < g_ComWord.size())
-                            g_ComWord[size_t(m_Words.at(i))] = value;
+                            StoreWord(g_ComWord[size_t(m_Words.at(i))], value);
                     }
                 }
                 ++value;
