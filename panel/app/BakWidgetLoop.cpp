@@ -1,12 +1,14 @@
 // The host window's main loop: its timers and file watchers.
 #include "BakWidget.h"
 
+#include "BarsBuff.h"
 #include "ComThread.h"
-#include "faces/FaceClock.h"
+#include "GraphBuff.h"
 #include "Frame.h"
 #include "KeyboardHost.h"
 #include "LogVarEvent.h"
 #include "MacroThread.h"
+#include "PanelClock.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
 #include "RefreshDemand.h"
@@ -73,7 +75,7 @@ void BakWidget::Tick5ms()
     // The count is read before the refresh: a change during it is seen on
     // the next tick.
     const quint32 registers = RegisterChanges();
-    const qint64 second = FaceClock::Second();
+    const qint64 second = PanelClock::Second();
     if (!m_RefreshAll && registers == m_RefreshedRegisters && second == m_RefreshedSecond) {
         RefreshDemand::TickHolders();
         return;
@@ -108,6 +110,8 @@ void BakWidget::Tick300ms()
 void BakWidget::Tick1s()
 {
     g_PublicFnc.Refresh1s();
+    if (g_BarsBuff.Refresh())
+        Q_EMIT signalUpRealBar();
     if (m_Banner)
         RefreshBanner();
 }
@@ -212,12 +216,19 @@ void BakWidget::SettleWindows(quint64 changed, int count, quint64 open, bool sys
 
 void BakWidget::InitTimerThread()
 {
-    if (!m_TimerTasks)
-        m_TimerTasks = new TimerThread;
     // Its tasks are the curve-buffer sampling (every 100 ms while the project
     // has curve buffers) and the history sampling (every second while it has
-    // history-data groups). Neither sampling is built yet, so no task is
-    // added and no timer-task thread runs.
+    // history-data groups; not built yet). The charts learn of new samples
+    // through signalUpRealGraph, delivered to them queued.
+    if (!m_TimerTasks) {
+        m_TimerTasks = new TimerThread;
+        if (g_GraphBuff.BufferCount() > 0) {
+            m_TimerTasks->AddTask(100, [this] {
+                if (g_GraphBuff.Refresh())
+                    Q_EMIT signalUpRealGraph();
+            });
+        }
+    }
     if (m_TimerTasks->TaskCount() == 0) {
         delete m_TimerTasks;
         m_TimerTasks = nullptr;

@@ -1,42 +1,22 @@
 #include "FaceClock.h"
 
+#include "PanelClock.h"
+
 namespace FaceClock {
-
-namespace {
-std::function<QDateTime()>& Source()
-{
-    static std::function<QDateTime()> source;
-    return source;
-}
-
-struct Cached
-{
-    qint64 second = -1;
-    QDateTime local;
-};
-} // namespace
 
 QDateTime Now()
 {
-    if (Source())
-        return Source()();
-    thread_local Cached cached;
-    const qint64 second = QDateTime::currentSecsSinceEpoch();
-    if (second != cached.second) {
-        cached.second = second;
-        cached.local = QDateTime::fromSecsSinceEpoch(second);
-    }
-    return cached.local;
+    return PanelClock::NowToTheSecond();
 }
 
 qint64 Second()
 {
-    return Source() ? Source()().toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+    return PanelClock::Second();
 }
 
 void SetSource(std::function<QDateTime()> source)
 {
-    Source() = std::move(source);
+    PanelClock::SetSource(std::move(source));
 }
 
 } // namespace FaceClock

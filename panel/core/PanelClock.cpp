@@ -1,0 +1,65 @@
+#include "PanelClock.h"
+
+#include <QMutex>
+
+namespace PanelClock {
+
+namespace {
+// The timer thread samples the curve buffers while the GUI thread draws.
+QMutex& SourceLock()
+{
+    static QMutex lock;
+    return lock;
+}
+std::function<QDateTime()>& Source()
+{
+    static std::function<QDateTime()> source;
+    return source;
+}
+} // namespace
+
+QDateTime Now()
+{
+    QMutexLocker locker(&SourceLock());
+    return Source() ? Source()() : QDateTime::currentDateTime();
+}
+
+qint64 NowMs()
+{
+    return Now().toMSecsSinceEpoch();
+}
+
+qint64 Second()
+{
+    QMutexLocker locker(&SourceLock());
+    return Source() ? Source()().toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+}
+
+QDateTime NowToTheSecond()
+{
+    {
+        QMutexLocker locker(&SourceLock());
+        if (Source())
+            return Source()();
+    }
+    struct Cached
+    {
+        qint64 second = -1;
+        QDateTime local;
+    };
+    thread_local Cached cached;
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != cached.second) {
+        cached.second = second;
+        cached.local = QDateTime::fromSecsSinceEpoch(second);
+    }
+    return cached.local;
+}
+
+void SetSource(std::function<QDateTime()> source)
+{
+    QMutexLocker locker(&SourceLock());
+    Source() = std::move(source);
+}
+
+} // namespace PanelClock
