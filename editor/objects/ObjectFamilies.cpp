@@ -10,6 +10,7 @@ void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
 void RegisterPictureTypes();
 void RegisterMessageTypes();
+void RegisterDataTableTypes();
 
 void RegisterObjectFamilies()
 {
@@ -22,4 +23,5 @@ void RegisterObjectFamilies()
     RegisterStepButtonTypes();
     RegisterPictureTypes();
     RegisterMessageTypes();
+    RegisterDataTableTypes();
 }
