@@ -11,6 +11,8 @@
 // second language (its text "中文", then "English"), and a
 // multi-function button whose one touch sets coil 1, writes 1234 to
 // holding register 101 and shows frame 1;
+// a recipe of two ratios whose three components are holding registers 200
+// to 202 (ratio 0: 11, 12, 13; ratio 1: 21, 22, 23);
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
