@@ -74,6 +74,9 @@ TEXTS = {
     'copy_screen': ('复制画面或窗口', 'Copy Frame or Window'),
     'copy_frame': ('复制画面', 'Copy Frame'),
     'question': ('询问', 'Question'),
+    'recipe_node': ('配方', 'Recipe'),
+    'recipe_dialog': ('配方数据', 'Recipe Data'),
+    'recipe_unnamed': ('配方名称不能为空!', 'The name of recipe ingredients should be set!'),
     'yes': ('是(Y)', 'Yes'),
     # the first entries of the text tool bar's language and state selectors
     'all_languages': ('所有语言', 'All Language'),
@@ -127,6 +130,8 @@ OBJECT_TYPES = [
                ('请选择一张GIF图片!', 'Please select a GIF picture!')),
     ObjectType(('消息显示', 'Message Display'), ('消息显示', 'Message Display'), None),
     ObjectType(('广告跑马灯', 'AD Lamp'), ('广告跑马灯', 'AD Lamp'), None),
+    ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
+    ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
     ObjectType(('操作日志显示器', 'Operation Log'), ('操作日志显示器', 'Operation Log'), None),
@@ -290,6 +295,9 @@ class Scenario:
         self.copy_and_delete_frame()
         self.step('a new frame from the project tree')
         ui.new_frame_from_tree()
+        self.step('a recipe from the project tree')
+        ui.new_recipe_from_tree('Dough')
+        self.session.screenshot(os.path.join('dialogs', 'recipe-tree'))
         ui.open_first_frame()
 
         self.step('save')
