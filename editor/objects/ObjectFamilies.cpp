@@ -6,6 +6,7 @@ void RegisterTextTypes();
 void RegisterLampTypes();
 void RegisterNumberTypes();
 void RegisterStepButtonTypes();
+void RegisterMeterTypes();
 
 void RegisterObjectFamilies()
 {
@@ -14,4 +15,5 @@ void RegisterObjectFamilies()
     RegisterLampTypes();
     RegisterNumberTypes();
     RegisterStepButtonTypes();
+    RegisterMeterTypes();
 }

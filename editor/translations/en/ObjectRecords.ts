@@ -4,6 +4,14 @@
 <context>
     <name>AddressRoles</name>
     <message>
+        <source>-控制地址</source>
+        <translation>-Control Address</translation>
+    </message>
+    <message>
+        <source>基本选项卡-控制地址</source>
+        <translation>Basic tab-Control address</translation>
+    </message>
+    <message>
         <source>-写入地址</source>
         <translation>-Write Address</translation>
     </message>
@@ -110,16 +118,6 @@
         <source>%1：最小按压时间%2秒超出V107之前版本触摸屏的上限2.55秒，这些版本按2.55秒写入!</source>
         <translation>%1: the minimum pressing time of %2 s exceeds the limit of 2.55 s of panels before V107; those panels get 2.55 s!</translation>
     </message>
-</context>
-<context>
-    <name>FrameButton</name>
-    <message>
-        <source>%1：目标画面%2已不存在（被重新编号或删除），该按钮在触摸屏上不起作用，请重新选择目标画面!</source>
-        <translation>%1: the target frame %2 no longer exists (renumbered or deleted), the button does nothing on the panel, please choose the target frame again!</translation>
-    </message>
-</context>
-<context>
-    <name>SliderSwitch</name>
     <message>
         <source>%1：%2“%3”不是%4，按0写入!</source>
         <translation>%1: the %2 "%3" is no %4 and is written as 0!</translation>
@@ -131,6 +129,13 @@
     <message>
         <source>最大值</source>
         <translation>maximum</translation>
+    </message>
+</context>
+<context>
+    <name>FrameButton</name>
+    <message>
+        <source>%1：目标画面%2已不存在（被重新编号或删除），该按钮在触摸屏上不起作用，请重新选择目标画面!</source>
+        <translation>%1: the target frame %2 no longer exists (renumbered or deleted), the button does nothing on the panel, please choose the target frame again!</translation>
     </message>
 </context>
 <context>
