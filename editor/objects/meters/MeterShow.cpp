@@ -4,6 +4,7 @@
 #include "common/ObjectRecord.h"
 #include "common/PanelRecord.h"
 #include "meters/DialLabels.h"
+#include "meters/DialRecord.h"
 #include "RecordContext.h"
 #include "Utility.h"
 #include "UtilityHMI.h"
@@ -96,20 +97,7 @@ MeterShow::MeterShow(const QRectF& rect, QGraphicsItem* parent)
 
 const AddressTable<MeterShowData>& MeterShow::Addresses()
 {
-    using Data = MeterShowData;
-    using Row = AddressRow<Data>;
-    using namespace AddressRows;
-    // A meter that cannot reach its register shows nothing: its addresses
-    // are strict.
-    static const AddressTable<Data> table = {
-        Strict<Data>({Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"), [](Data& d) -> StcAddr& { return d.readAddr; },
-                          true, [](const Data& d) { return PanelRead{d.dataType, 10}; }, nullptr,
-                          [](const Data&) { return true; }, ReadSlot, "editReadAddr",
-                          QT_TRANSLATE_NOOP("AddressRoles", "监视地址")},
-                      DisplayCondition<Data>()}),
-        Strict(FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot)),
-    };
-    return table;
+    return DialRecord::Addresses<MeterShowData>();
 }
 
 const RecordLayout<MeterShow>& MeterShow::Record()
@@ -262,16 +250,7 @@ void MeterShow::DrawNumbers(QPainter* painter, const Geometry& g) const
 
 int MeterShow::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
-    const AddressTable<MeterShowData>& addresses = Addresses();
-    PanelRecord::WriteLampHead(s, *this, conditions, context);
-    s << MeterShowRecord::FaceCode << qint8(UtilityHMI::DataTypeToValueType(dataType));
-    if (context.TargetAtLeast(107))
-        s << qint8(flashing.mode) << flashing.bitUsed << addresses.PanelForm(*this, FlashingSlot, context);
-    s << addresses.PanelForm(*this, ReadSlot, context);
-    PanelRecord::WriteValueText(s, dataType, rangeMinValue, ObjectName(), QT_TRANSLATE_NOOP("PanelRecord", "最小值"),
-                                context);
-    PanelRecord::WriteValueText(s, dataType, rangeMaxValue, ObjectName(), QT_TRANSLATE_NOOP("PanelRecord", "最大值"),
-                                context);
+    DialRecord::WriteHead(s, *this, MeterShowRecord::FaceCode, context);
     s << qint8(dialScale.numMajorScale) << qint8(dialScale.numMinorScale) << double(dialScale.MinShown())
       << double(dialScale.MaxShown()) << pointerDirection << bgTransparent << m_Brush.color() << valueTextColor
       << qint8(meterShape) << dialScale.majorScaleColor << dialScale.minorScaleColor << dialScale.scaleMarkFontColor

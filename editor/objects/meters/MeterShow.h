@@ -47,7 +47,6 @@ class MeterShow : public ObjectClass<MeterShow, MeterShowData, GraphicsRectItem>
 public:
     enum { Type = ObjectTypeNumber::MeterShow };
     using Dialog = MeterShowDlg;
-    enum Slot { ReadSlot, FlashingSlot };
 
     explicit MeterShow(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

@@ -62,7 +62,6 @@ class SectorDiagram : public ObjectClass<SectorDiagram, SectorDiagramData, Graph
 public:
     enum { Type = ObjectTypeNumber::SectorDiagram };
     using Dialog = SectorDiagramDlg;
-    enum Slot { ReadSlot, FlashingSlot };
 
     explicit SectorDiagram(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
