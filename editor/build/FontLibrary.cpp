@@ -41,7 +41,7 @@ bool FontLibrary::Generate(const QString& fontLibDir, QString& errorText)
         if (entry.font.family().isEmpty())
             entry.font.setFamily(Utility::GetFontSontiOrSimSun().family());
         // the objects that use a missing family were reported while gathering
-        if (!g_InstalledFonts.contains(entry.font.family()))
+        if (!Utility::FontInstalled(entry.font.family()))
             continue;
         if (!WriteFontFile(entry, fontLibDir, errorText))
             return false;

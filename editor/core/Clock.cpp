@@ -16,6 +16,11 @@ qint64 Clock::NowMs() const
     return steady.elapsed();
 }
 
+QDateTime Clock::Now() const
+{
+    return QDateTime::currentDateTime();
+}
+
 Clock* Clock::Instance()
 {
     static Clock realClock;

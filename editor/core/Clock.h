@@ -1,9 +1,11 @@
 #pragma once
+#include <QDateTime>
 #include <QtGlobal>
 
 // The editor's source of time where behaviour depends on it (the quick-click
-// rule of the selection tool, ...). Tests install a ManualClock and set the
-// time themselves, so that timing rules are tested without waiting.
+// rule of the selection tool, the time the clock displays draw, ...). Tests
+// install a ManualClock and set the time themselves, so that timing rules are
+// tested without waiting and nothing stored depends on the wall clock.
 class Clock
 {
 public:
@@ -11,6 +13,8 @@ public:
 
     // Milliseconds on a steady clock; only differences mean anything.
     virtual qint64 NowMs() const;
+    // The local date and time of the PC.
+    virtual QDateTime Now() const;
 
     static Clock* Instance();
     // Installs another clock (null restores the real one); the caller keeps ownership.
@@ -26,9 +30,12 @@ public:
     ~ManualClock() override { SetInstance(nullptr); }
 
     qint64 NowMs() const override { return m_Now; }
+    QDateTime Now() const override { return m_DateTime; }
     void SetMs(qint64 ms) { m_Now = ms; }
     void AdvanceMs(qint64 ms) { m_Now += ms; }
+    void SetNow(const QDateTime& now) { m_DateTime = now; }
 
 private:
     qint64 m_Now = 0;
+    QDateTime m_DateTime{QDate(2026, 3, 1), QTime(12, 34, 56)};
 };

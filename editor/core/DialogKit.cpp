@@ -32,9 +32,9 @@ void DialogKit::SetButtonTexts(QDialogButtonBox* box)
         help->setText(tr("帮助"));
 }
 
-void DialogKit::Warn(QWidget* dialog, const QString& text)
+void DialogKit::Warn(QWidget* dialog, const QString& text, RefusalTitle title)
 {
-    UiService::Warning(dialog, tr("警告"), text);
+    UiService::Warning(dialog, title == NoteTitle ? tr("提示") : tr("警告"), text);
 }
 
 bool DialogKit::PickColour(QWidget* dialog, QWidget* button, QColor* chosen)

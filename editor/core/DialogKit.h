@@ -44,8 +44,14 @@ public:
     static void Prepare(QDialog* dialog);
     // OK "确定", Cancel "取消", Help "帮助", those the box has.
     static void SetButtonTexts(QDialogButtonBox* box);
-    // The refusal box: title "警告", one OK button.
-    static void Warn(QWidget* dialog, const QString& text);
+    // The refusal box: title "警告" (or, for a refusal that is a note,
+    // "提示"), one OK button.
+    enum RefusalTitle
+    {
+        WarningTitle,
+        NoteTitle,
+    };
+    static void Warn(QWidget* dialog, const QString& text, RefusalTitle title = WarningTitle);
 
     // Colour chooser titled "选择颜色" starting from the colour `button`
     // shows; a chosen colour is shown on the button and returned through

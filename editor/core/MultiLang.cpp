@@ -64,12 +64,17 @@ int MultiLang::LoadFromStream(QDataStream& s)
     return 0;
 }
 
-void MultiLang::RefillLangCombos() const
+QStringList MultiLang::UsedNames() const
 {
     QStringList names;
     for (const StcLanguage& lang : entries) {
         if (lang.used)
             names << lang.name;
     }
-    ShownState::Instance()->ShowLanguages(names);
+    return names;
+}
+
+void MultiLang::RefillLangCombos() const
+{
+    ShownState::Instance()->ShowLanguages(UsedNames());
 }

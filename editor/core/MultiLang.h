@@ -3,6 +3,7 @@
 
 #include <QDataStream>
 #include <QObject>
+#include <QStringList>
 
 // The project's language table: which of the six languages are in use and
 // what they are called. Objects keep their texts per language index 0..5
@@ -22,6 +23,9 @@ public:
     // Shows the names of the languages in use in the main window's
     // language selectors, the first one chosen.
     void RefillLangCombos() const;
+    // The names of the languages in use, in order: a selector's index is the
+    // language's number.
+    QStringList UsedNames() const;
 
     quint8 count = 1;                    // number of languages in use, 1..6
     StcLanguage entries[MaxLangCount];   // entry i has number i

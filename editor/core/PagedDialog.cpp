@@ -44,11 +44,12 @@ bool PagedDialog::CheckPages(QString* failure)
 void PagedDialog::accept()
 {
     QString failure;
+    m_RefusedAsNote = false;
     const bool passed = Check(&failure);
     // A refused OK keeps what the checks before the refusal have read.
     Changed();
     if (!passed) {
-        DialogKit::Warn(this, failure);
+        DialogKit::Warn(this, failure, m_RefusedAsNote ? DialogKit::NoteTitle : DialogKit::WarningTitle);
         return;
     }
     for (DialogPage* page : qAsConst(m_Pages))

@@ -55,7 +55,11 @@ protected:
     virtual void WriteOwn() {}
     // OK has written everything back, just before the dialog closes.
     virtual void Accepted() {}
+    // A check that refuses with a note rather than a warning (title "提示")
+    // says so before it returns false.
+    void RefuseAsNote() { m_RefusedAsNote = true; }
 
 private:
     QList<DialogPage*> m_Pages;
+    bool m_RefusedAsNote = false;
 };

@@ -1,6 +1,7 @@
 #include "StcImage.h"
 
 #include "EditorGlobals.h"
+#include "PictureCache.h"
 #include "PicturePaths.h"
 #include "Utility.h"
 
@@ -54,5 +55,6 @@ void StcImage::LoadImage()
     if (path.isEmpty() || path.startsWith(QLatin1Char(':')) || svg)
         return;
 
-    image = PicturePaths::ReadFitted(path, QSize(1024, 600));
+    // Objects and states that show one file share its decoded picture.
+    image = PictureCache::Image(path);
 }

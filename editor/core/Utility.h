@@ -53,6 +53,10 @@ public:
     static void CheckFontLost(const QFont& font, const QString& objectNumber, const QString& typeName);
     // Refills g_InstalledFonts from the font database and g_FontSizeList with "5".."150".
     static void RefreshFontLists();
+    // Whether `family` is in g_InstalledFonts, exactly and case-sensitively.
+    // Loading a project asks once for every text style it reads: the answer
+    // comes from a set kept for the list as it stands, not from a search.
+    static bool FontInstalled(const QString& family);
 
     // ---- Threads and sizes (UtilityVersion.cpp) ----
     static void WaitThread(QThread* thread);
@@ -80,6 +84,9 @@ public:
     static bool ParseCtrlAddrText(bool wordField, const QString& text, StcAddr& out, QString& error);
     // connection[:station]/register/address[/anything, which sets the HW flag]
     static bool ParseCsvAddr(const QString& csvText, StcAddr& out, const QList<ushort>* dataTypes = nullptr);
+    // The form ParseCsvAddr reads: connection:station/register/address, and
+    // "/1" when the HW flag is set ("1:2/D/100", "0:2/HW/10").
+    static QString GetCsvAddrText(const StcAddr& addr);
     // Whether the address n units after `first` is still in its register's
     // range; `lastText` gets that address. Mode picks the warning (0 multi-copy,
     // 1 macro variables, 2 alarm items, 3 history-data items, other: none).
@@ -339,6 +346,8 @@ public:
     // "012:Main": the user number of the frame at a position of the frame list
     // and its name; "" while the project has no frame.
     static QString GetFrameText(int position);
+    // The same for the pop-up window at a position of the pop-up window list.
+    static QString GetPopupWindowText(int position);
     // Renders the frame (isFrame) or pop-up window at a list position into the
     // picture file named by `path`; on failure `path` becomes "".
     static void SaveFrameImage(int position, bool isFrame, QString& path);

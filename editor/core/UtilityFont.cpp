@@ -3,13 +3,14 @@
 #include "Utility.h"
 
 #include <QFontDatabase>
+#include <QSet>
 
 QFont Utility::GetDefaultFont()
 {
     if (g_CurLang == "Chinese") {
-        if (g_InstalledFonts.contains(QStringLiteral("宋体")))
+        if (FontInstalled(QStringLiteral("宋体")))
             return QFont(QStringLiteral("宋体"));
-        if (g_InstalledFonts.contains(QStringLiteral("SimSun")))
+        if (FontInstalled(QStringLiteral("SimSun")))
             return QFont(QStringLiteral("SimSun"));
         return QFont();
     }
@@ -21,7 +22,7 @@ QFont Utility::GetDefaultFont()
 QFont Utility::GetFontSontiOrSimSun()
 {
     QFont font(QStringLiteral("宋体"));
-    if (g_InstalledFonts.contains(QStringLiteral("SimSun")))
+    if (FontInstalled(QStringLiteral("SimSun")))
         font.setFamily(QStringLiteral("SimSun"));
     return font;
 }
@@ -40,7 +41,7 @@ QFont Utility::SetFontSimSun16ToSonti16(const QFont& font)
 void Utility::CheckFontLost(const QFont& font, const QString& objectNumber, const QString& typeName)
 {
     const QString family = font.family();
-    if (g_InstalledFonts.contains(family))
+    if (FontInstalled(family))
         return;
     QString text;
     if (g_CurLang == "Chinese")
@@ -61,4 +62,17 @@ void Utility::RefreshFontLists()
     g_FontSizeList.clear();
     for (int size = 5; size <= 150; ++size)
         g_FontSizeList << QString::number(size);
+}
+
+bool Utility::FontInstalled(const QString& family)
+{
+    // The set follows the list: a list assigned or changed anew no longer
+    // shares its data with the copy the set was made from.
+    static QStringList s_Listed;
+    static QSet<QString> s_Families;
+    if (!(s_Listed == g_InstalledFonts)) {
+        s_Listed = g_InstalledFonts;
+        s_Families = QSet<QString>(s_Listed.cbegin(), s_Listed.cend());
+    }
+    return s_Families.contains(family);
 }

@@ -10,6 +10,7 @@
 #include "StcMacroVar.h"
 #include "StcRegTriple.h"
 #include "Utility.h"
+#include "ValueText.h"
 
 #include <QDataStream>
 #include <QVariant>
@@ -95,34 +96,32 @@ bool HasInformForm(const StcInformWord& word)
 // Computes the triple of a notification word (0 to 6) and returns its value
 // as the keyboard's write takes it; `code` gets the write's kind (1 unsigned
 // 16-bit, 2 signed 16-bit, 3 unsigned 32-bit, 4 signed 32-bit, 5 float).
-// A value text that is not a number of the type gives 0.
+// The value is read as the dialogs read it (ValueText); the objects' writers
+// leave out a notification whose text it refuses, and 0 stands for one only
+// where nothing else has checked it.
 QVariant InformValue(StcInformWord& word, qint8& code)
 {
     Utility::MakeRegTriple(word.dataType, Utility::GetDataRadix(word.dataType), word.address, word.triple);
-    const QString& v = word.value;
     switch (word.dataType) {
     case DataType_UInt16:
-        code = 1;
-        return uint(v.toUShort());
     case DataType_Bcd16:
         code = 1;
-        return int(Utility::ToBcd(v.toUShort()));
+        break;
     case DataType_Int16:
         code = 2;
-        return int(v.toShort());
+        break;
     case DataType_UInt32:
-        code = 3;
-        return v.toUInt();
     case DataType_Bcd32:
         code = 3;
-        return qulonglong(Utility::ToBcd(v.toUInt()));
+        break;
     case DataType_Int32:
         code = 4;
-        return v.toInt();
+        break;
     default:  // float
         code = 5;
-        return v.toFloat();
+        break;
     }
+    return ValueText::Parse(word.value, word.dataType).Variant();
 }
 
 } // namespace UtilityRegTriple

@@ -33,7 +33,7 @@ void Utility::InitFontNames()
 
 QString Utility::ReplaceLostFontFamily(const QString& family)
 {
-    if (g_InstalledFonts.contains(family))
+    if (FontInstalled(family))
         return family;
     for (const QStringList& pair : qAsConst(g_FontNames)) {
         if (pair.size() != 2)

@@ -12,6 +12,7 @@
 
 #include <QCursor>
 #include <QHeaderView>
+#include <QTimer>
 #include <QIcon>
 #include <QMenu>
 #include <QRegularExpression>
@@ -141,7 +142,13 @@ void InfoOutForm::AddMessage(const QString& text, int level)
         }
         tableOutInfo->setItem(row, 0, item);
     }
-    tableOutInfo->scrollToBottom();
+    if (m_ScrollPending)
+        return;
+    m_ScrollPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_ScrollPending = false;
+        tableOutInfo->scrollToBottom();
+    });
 }
 
 void InfoOutForm::ClearMessages()

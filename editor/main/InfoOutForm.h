@@ -18,7 +18,9 @@ public:
 
     // Appends one row per line of the text ("\n" separated, empty lines
     // kept); non-empty rows of level 1 and 2 carry the level's icon. Scrolls
-    // to the last row.
+    // to the last row once the messages of a burst are in (at the next turn
+    // of the event loop): a load that writes a row for each of thousands of
+    // lost fonts would otherwise lay out the table again for every row.
     void AddMessage(const QString& text, int level);
     // Removes every row.
     void ClearMessages();
@@ -36,4 +38,5 @@ public Q_SLOTS:
 private:
     explicit InfoOutForm(QWidget* parent = nullptr);
     QTableWidget* tableOutInfo;
+    bool m_ScrollPending = false;
 };

@@ -94,6 +94,7 @@ MainWindow::MainWindow(QWidget* parent)
     InitOpenEncryptPrjDlg();
 
     InitConnections();
+    recordDialogs = DataCollectionDialogs();
     RefreshCommandAvailability();
     showMaximized();
 

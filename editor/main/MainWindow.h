@@ -8,6 +8,7 @@
 #include <functional>
 
 class AlarmItemTable;
+class LogVarTable;
 class Frame;
 struct StcHisdataSample;
 struct StcRecipe;
@@ -535,7 +536,10 @@ public:
         std::function<bool(StcHisdataSample& group, QWidget* parent)> hisdataGroup;
         std::function<bool(StcRecipe& recipe, QWidget* parent)> recipe;
         std::function<bool(AlarmItemTable& alarms, QWidget* parent)> alarmList;
+        std::function<bool(LogVarTable& variables, QWidget* parent)> logVariables;
     };
+    // The dialogs of the data-collection area that are built.
+    static RecordDialogs DataCollectionDialogs();
     void SetRecordDialogs(const RecordDialogs& dialogs);
     const RecordDialogs& Dialogs() const { return recordDialogs; }
     // The project-tree text of a group or recipe: its list position as two
@@ -564,6 +568,8 @@ private:
     // The alarm dialog on the project's alarm list; after OK the size
     // estimate of the list is brought up to date.
     void OpenAlarmTable();
+    // The log-variable dialog on the project's log variables.
+    void OpenLogVarTable();
     RecordDialogs recordDialogs;
 
 

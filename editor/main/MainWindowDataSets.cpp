@@ -9,7 +9,9 @@
 #include "FrameEditForm.h"
 #include "GraphicsItem.h"
 #include "HMI.h"
+#include "HisdataSampleDlg.h"
 #include "HisdataSampleSet.h"
+#include "LogVarTableDlg.h"
 #include "ObjectTypeRegistry.h"
 #include "PrjManagerForm.h"
 #include "QNProject.h"
@@ -80,6 +82,17 @@ void DeleteEntry(MainWindow* window, HMI& hmi, DataBaseEstimate::Kind kind, QLis
 }
 
 } // namespace MainWindowDataSets
+
+MainWindow::RecordDialogs MainWindow::DataCollectionDialogs()
+{
+    RecordDialogs dialogs;
+    dialogs.hisdataGroup = &HisdataSampleDlg::Edit;
+    dialogs.logVariables = [](LogVarTable& variables, QWidget* parent) {
+        // The dialog deletes itself when it closes.
+        return UiService::Instance()->Exec(new LogVarTableDlg(&variables, parent)) == QDialog::Accepted;
+    };
+    return dialogs;
+}
 
 void MainWindow::SetRecordDialogs(const RecordDialogs& dialogs)
 {
@@ -192,6 +205,14 @@ void MainWindow::OpenAlarmTable()
         return;
     QNProject::SetModified(4, true);
     hmi->dataBaseEstimate->Refresh(DataBaseEstimate::Alarm);
+}
+
+void MainWindow::OpenLogVarTable()
+{
+    // The log keeps its 5000 entries whatever is logged: its size estimate
+    // stays as it is.
+    if (HMI* hmi = g_HMI; hmi && recordDialogs.logVariables)
+        recordDialogs.logVariables(*hmi->logVarTable, this);
 }
 
 void MainWindow::FollowDataSource(const StcHisdataSample* group, const StcRecipe* recipe, int index, bool bindAnew)

@@ -39,7 +39,8 @@ MainWindow::TreeCommand MainWindow::TreeCommandOf(const QTreeWidgetItem* item) c
         return item == tree->itemRecipe ? &MainWindow::actNewRecipe_triggered : &MainWindow::actRecipeOpen_triggered;
     if (item && item == tree->itemAlarm && recordDialogs.alarmList)
         return &MainWindow::OpenAlarmTable;
-    // The log variables get their command later.
+    if (item && item == tree->itemLogVar && recordDialogs.logVariables)
+        return &MainWindow::OpenLogVarTable;
     return nullptr;
 }
 

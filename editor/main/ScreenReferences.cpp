@@ -10,6 +10,7 @@
 #include "ScreenDlgKit.h"
 #include "Utility.h"
 #include "buttons/FrameButton.h"
+#include "functions/MultiFuncButton.h"
 
 namespace ScreenReferencesImpl {
 
@@ -78,6 +79,10 @@ void ScreenReferences::SwapTargets(bool window, int a, int b)
     }
     for (FrameButton* button : FrameButtons(window))
         button->targetPos = quint16(AfterSwap(button->targetPos, a, b));
+    for (MultiFuncButton* button : MultiFuncButtons()) {
+        for (StcMultiFunc* step : button->JumpSteps(window))
+            step->targetPos = quint8(AfterSwap(step->targetPos, a, b));
+    }
 }
 
 void ScreenReferences::DropFrameFromStart(int removed)
@@ -136,6 +141,32 @@ void ScreenReferences::DropFromTargets(bool window, int removed)
             ResetButton(button, firstFrame);
         }
     }
+    for (MultiFuncButton* button : MultiFuncButtons()) {
+        for (StcMultiFunc* step : button->JumpSteps(window)) {
+            const int target = AfterRemoval(step->targetPos, removed);
+            if (target != Gone) {
+                step->targetPos = quint8(target);
+            } else if (!firstFrame.isEmpty()) {
+                step->targetKind = StcMultiFunc::AFrame;
+                step->targetPos = 0;
+                Warn(tr("已重新设置：%1 %2").arg(button->DisplayName()).arg(quint16(button->GetControlNo())));
+            }
+        }
+    }
+}
+
+QList<MultiFuncButton*> ScreenReferences::MultiFuncButtons() const
+{
+    QList<MultiFuncButton*> buttons;
+    FrameEditForm* form = m_Hmi.editForm;
+    if (!form)
+        return buttons;
+    form->UpdateControlList_Tick();
+    for (GraphicsItem* item : form->ControlList(MultiFuncButton::Type)) {
+        if (auto* button = dynamic_cast<MultiFuncButton*>(item))
+            buttons << button;
+    }
+    return buttons;
 }
 
 QList<FrameButton*> ScreenReferences::FrameButtons(bool window) const

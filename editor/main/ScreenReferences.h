@@ -6,10 +6,12 @@
 class Frame;
 class FrameButton;
 class HMI;
+class MultiFuncButton;
 
 // The stored list positions of frames and pop-up windows: the start and
 // screen-saver frames, the bit-triggered screen switches of the PLC control
-// settings and the targets of frame buttons. On the panel a screen is known
+// settings, the targets of frame buttons and of the frame-jump steps of
+// multi-function buttons. On the panel a screen is known
 // by its position in its list, so whoever reorders a list or takes a screen
 // out of it keeps these positions pointing at the screens they meant. A
 // reference to a screen that is gone is set to the first frame and reported
@@ -42,6 +44,8 @@ private:
     // The frame buttons on the screens of the project's lists that open a
     // frame (or a window).
     QList<FrameButton*> FrameButtons(bool window) const;
+    // The multi-function buttons on the screens of the project's lists.
+    QList<MultiFuncButton*> MultiFuncButtons() const;
     // The number text of the first frame; "" without frames.
     QString FirstFrameNumber() const;
     // Points a frame button at the first frame and reports it.

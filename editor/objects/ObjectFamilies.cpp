@@ -5,7 +5,11 @@ void RegisterButtonTypes();
 void RegisterTextTypes();
 void RegisterLampTypes();
 void RegisterNumberTypes();
+void RegisterFunctionButtonTypes();
+void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
+void RegisterPictureTypes();
+void RegisterMessageTypes();
 void RegisterMeterTypes();
 
 void RegisterObjectFamilies()
@@ -14,6 +18,10 @@ void RegisterObjectFamilies()
     RegisterTextTypes();
     RegisterLampTypes();
     RegisterNumberTypes();
+    RegisterFunctionButtonTypes();
+    RegisterDisplayTypes();
     RegisterStepButtonTypes();
+    RegisterPictureTypes();
+    RegisterMessageTypes();
     RegisterMeterTypes();
 }

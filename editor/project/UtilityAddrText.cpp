@@ -380,6 +380,14 @@ bool Utility::ParseCsvAddr(const QString& csvText, StcAddr& out, const QList<ush
     return ParseAddrText(addr.wordFlag, GetAddrText(addr), out, error, dataTypes);
 }
 
+QString Utility::GetCsvAddrText(const StcAddr& addr)
+{
+    QString text = QStringLiteral("%1:%2/%3/%4").arg(addr.connection).arg(addr.station).arg(addr.regName, addr.addrText);
+    if (addr.hwFlag)
+        text += QStringLiteral("/1");
+    return text;
+}
+
 bool Utility::CheckAddrRange(const StcAddr& first, uint n, QString& lastText, int mode)
 {
     using namespace UtilityAddrText;

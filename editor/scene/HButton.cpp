@@ -1,15 +1,12 @@
 #include "HButton.h"
 
 #include "FacePainter.h"
-#include "MissingPicture.h"
+#include "PicturePainter.h"
 #include "StcImage.h"
 #include "StcTextStyle.h"
-#include "SvgRendererCache.h"
 #include "Utility.h"
 
 #include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 
 namespace HButtonDraw {
 
@@ -57,20 +54,7 @@ void HButton::DrawPicture(QPainter* painter, const QRectF& rect, StcImage& pictu
         return;
     const QRectF face = HButtonDraw::FaceRect(rect, m_FaceStyle);
     const QRectF target = picture.stretch ? face : HButtonDraw::PictureBox(face, picture.alignment, picture.margin);
-    if (picture.svg) {
-        const QSharedPointer<QSvgRenderer> renderer = SvgRendererCache::Get(picture.path);
-        if (renderer->isValid())
-            renderer->render(painter, target);
-        else
-            MissingPicture::Draw(painter, target, picture.path);
-        return;
-    }
-    const QPixmap pixmap = QPixmap::fromImage(Utility::GetImage(picture));
-    if (pixmap.isNull()) {
-        MissingPicture::Draw(painter, target, picture.path);
-        return;
-    }
-    painter->drawPixmap(target.toRect(), pixmap, pixmap.rect());
+    PicturePainter::Draw(painter, target, picture.path, picture.svg);
 }
 
 void HButton::DrawText(QPainter* painter, const QRectF& rect, const QString& text, StcTextStyle& style) const

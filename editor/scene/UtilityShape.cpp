@@ -184,6 +184,16 @@ QString Utility::GetFrameText(int position)
                                        frame->Name());
 }
 
+QString Utility::GetPopupWindowText(int position)
+{
+    if (!g_HMI || !g_HMI->editForm || g_HMI->editForm->popupList.isEmpty())
+        return QString();
+    const QList<PopupForm*>& windows = g_HMI->editForm->popupList;
+    const PopupForm* window = windows.at(UtilityShape::FrameTextIndex(position, windows.size()));
+    return QStringLiteral("%1:%2").arg(QStringLiteral("%1").arg(window->Number(), 3, 10, QLatin1Char('0')),
+                                       window->Name());
+}
+
 void Utility::SaveFrameImage(int position, bool isFrame, QString& path)
 {
     Frame* scene = nullptr;

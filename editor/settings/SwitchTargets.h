@@ -9,10 +9,8 @@ namespace SwitchTargets {
 constexpr int MaxPosition = 255;
 // "005:Main" per screen of the type's list, in list order.
 QStringList Texts(int switchType);
-// Utility::GetFrameText's twin for the pop-up window list.
-QString GetPopupFormText(int position);
-// The text of the screen at a position (Utility::GetFrameText or its
-// pop-up window twin); empty while the list is empty.
+// The text of the screen at a position (Utility::GetFrameText or
+// Utility::GetPopupWindowText); empty while the list is empty.
 QString TextAt(int switchType, int position);
 // The three digits of a target text: its user number.
 inline QString NumberOf(const QString& text)

@@ -565,10 +565,21 @@ class Editor:
         if shown is not None:
             raise Failure('%s: there is still an object at %s: %s' % (what, point, shown))
 
-    def confirm_property_dialog(self, point, title):
-        with self.expecting(title):
+    def confirm_property_dialog(self, point, title, ok_refusal=None):
+        """Opens the object's dialog and confirms it; with `ok_refusal`, OK
+        must be refused with that warning, which is answered, and the dialog
+        is cancelled."""
+        warning = self.words['warning']
+        with self.expecting(title, warning):
             x, y = self.to_screen(*point)
             d.click_at(x, y, double=True)
             dialog = self.wait_window(title)
             d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+            if ok_refusal is not None:
+                box = self.wait_window(warning, 'alert')
+                shown = d.label_texts(box)
+                if ok_refusal not in shown:
+                    raise Failure('"%s" refused OK with %s, not "%s"' % (title, shown, ok_refusal))
+                d.click(d.find(box, 'push button', self.words['ok']))
+                d.click(d.find(dialog, 'push button', self.words['dialog_cancel']))
         self.settle_idle()

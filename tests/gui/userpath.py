@@ -48,6 +48,7 @@ TEXTS = {
     'finish': ('完成', 'Finish'),
     'ok': ('确定', 'OK'),               # message boxes
     'dialog_ok': ('确定', 'Ok'),        # property dialogs
+    'dialog_cancel': ('取消', 'Cancel'),
     'warning': ('警告', 'Warning'),
     'toolbox': ('控件箱', 'Tool Box'),
     'left': ('左坐标:', 'Left:'),
@@ -91,11 +92,14 @@ def words(language):
 #   refusal  the warning the toolbox gives instead of arming the type while
 #            the project lacks what the object shows (the user path makes no
 #            historical data and no recipe).
+#   ok_refusal  the warning the dialog's OK gives for a new object of the
+#            type (a GIF picture needs its file); the dialog is then
+#            cancelled.
 # Every other enabled toolbox entry is placed too, expecting a property
 # dialog titled like the entry: a new object type needs a line here only when
 # that is not so, or to make sure it does not go missing.
 # Each text a pair (Chinese, English), like TEXTS.
-ObjectType = namedtuple('ObjectType', 'caption dialog refusal')
+ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal', defaults=(None,))
 NO_HISTORY = ('请先建立历史数据!', 'Please create historical data first!')
 NO_RECIPE = ('请先建立配方!', 'Please build the recipe first!')
 OBJECT_TYPES = [
@@ -108,6 +112,16 @@ OBJECT_TYPES = [
     ObjectType(('位指示灯', 'Bit Lamp'), ('位指示灯', 'Bit Lamp'), None),
     ObjectType(('多态指示灯', 'Multi-State Lamp'), ('多态指示灯', 'Multi-State Lamp'), None),
     ObjectType(('多态按钮', 'Multi-State Button'), ('多态按钮', 'Multi-State Button'), None),
+    ObjectType(('时间显示', 'Time Display'), ('时间显示', 'Time Display'), None),
+    ObjectType(('日期显示', 'Date Display'), ('日期显示', 'Date Display'), None),
+    ObjectType(('星期显示', 'Week Display'), ('星期显示', 'Week Display'), None),
+    ObjectType(('文本标签', 'Text Label'), ('文本标签', 'Text Label'), None),
+    ObjectType(('静态图片', 'Static Image'), ('静态图片', 'Static Image'), None),
+    ObjectType(('多态图片', 'Multi-State Image'), ('多态图片', 'Multi-State Image'), None),
+    ObjectType(('GIF图片', 'GIF Image'), ('GIF图片', 'GIF Image'), None,
+               ('请选择一张GIF图片!', 'Please select a GIF picture!')),
+    ObjectType(('消息显示', 'Message Display'), ('消息显示', 'Message Display'), None),
+    ObjectType(('广告跑马灯', 'AD Lamp'), ('广告跑马灯', 'AD Lamp'), None),
     ObjectType(('仪表', 'Meter'), ('仪表', 'Meter'), None),
     ObjectType(('扇形图', 'Sector Diagram'), ('扇形图', 'Sector Diagram'), None),
     ObjectType(('饼图', 'Pie Chart'), ('饼图', 'Pie Chart'), None),
@@ -361,6 +375,7 @@ class Scenario:
             if fields is None:
                 raise Failure('placing "%s", which the toolbox offers enabled, made no object' % entry.caption)
             item = Placed(entry.caption, row.dialog[self.index] if row else entry.caption, cell)
+            item.ok_refusal = row.ok_refusal[self.index] if row and row.ok_refusal else None
             item.fields = fields
             self.check_geometry(item)
             self.placed.append(item)
@@ -377,7 +392,7 @@ class Scenario:
     def open_dialogs(self):
         for item in self.placed:
             self.step('property dialog of "%s"' % item.caption)
-            self.ui.confirm_property_dialog(item.probe, item.dialog)
+            self.ui.confirm_property_dialog(item.probe, item.dialog, item.ok_refusal)
             # confirming unchanged properties keeps the object as it was
             self.ui.expect_selected(item.probe, item.fields, 'after its property dialog')
 

@@ -13,6 +13,10 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "displays/DateShow.h"
+#include "displays/TextLabel.h"
+#include "displays/TimeShow.h"
+#include "displays/WeekShow.h"
 #include "lamps/BitLight.h"
 #include "lamps/MStateLight.h"
 #include "numbers/NumberInput.h"
@@ -97,7 +101,26 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     states->setPos(520, 140);
     states->readAddr = register100;
 
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states}) {
+    // the text blinks while coil 0 is set
+    label = new TextLabel(QRectF(0, 0, 120, 60));
+    label->setPos(40, 240);
+    label->face.texts[0] = QStringLiteral("Running");
+    label->flashing.mode = 1;
+    label->flashing.bitUsed = true;
+    label->flashing.bit = coil0;
+
+    time = new TimeShow(QRectF(0, 0, 120, 60));
+    time->setPos(200, 240);
+    time->showFormat = QStringLiteral("hh:mm:ss");
+
+    date = new DateShow(QRectF(0, 0, 120, 60));
+    date->setPos(360, 240);
+
+    week = new WeekShow(QRectF(0, 0, 120, 60));
+    week->setPos(520, 240);
+
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
+                                                                     label, time, date, week}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -3,6 +3,8 @@
 // coil 0, a word button whose keyboard sets holding register 100 and a frame
 // button that shows frame 1; below them a number display, a number input
 // and a three-state lamp on holding register 100 and a bit lamp on coil 0;
+// below them a text label that blinks while coil 0 is set, and the time
+// (with seconds), date and weekday displays of the panel's clock;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
@@ -11,11 +13,15 @@
 
 class BitButton;
 class BitLight;
+class DateShow;
 class FrameButton;
 class HMI;
 class MStateLight;
 class NumberInput;
 class NumberShow;
+class TextLabel;
+class TimeShow;
+class WeekShow;
 class WordButton;
 
 struct EndToEndProject
@@ -27,6 +33,10 @@ struct EndToEndProject
     NumberInput* input = nullptr;
     BitLight* lamp = nullptr;
     MStateLight* states = nullptr;
+    TextLabel* label = nullptr;
+    TimeShow* time = nullptr;
+    DateShow* date = nullptr;
+    WeekShow* week = nullptr;
 
     enum Link { Tcp, Rtu };
 

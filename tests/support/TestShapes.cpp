@@ -1,6 +1,7 @@
 #include "TestShapes.h"
 
 #include "FrameEditForm.h"
+#include "ObjectTypeRow.h"
 #include "ObjectTypeRegistry.h"
 
 #include <QDataStream>
@@ -76,17 +77,19 @@ void RecordRect::SetProperties(const Properties& properties)
 void RegisterRecordShapes(const QList<int>& types)
 {
     for (int type : types) {
-        ObjectTypeRegistry::RegisterFactory(type, [type](const QRectF& rect) -> QGraphicsItem* {
-            return new RecordRect(type, rect);
-        });
-        ObjectTypeRegistry::RegisterCopy(type, ObjectTypeRegistry::CopyFromOf<RecordRect>());
-        ObjectTypeRegistry::RegisterProperties(type, ObjectTypeRegistry::PropertiesReaderOf<RecordRect>(),
-                                               ObjectTypeRegistry::PropertiesWriterOf<RecordRect>());
+        // Every operation of the type is the stand-in's: none of the real
+        // class's may meet a RecordRect.
+        ObjectType operations;
+        operations.create = [type](const QRectF& rect) -> QGraphicsItem* { return new RecordRect(type, rect); };
+        operations.copyFrom = ObjectTypeRegistry::CopyFromOf<RecordRect>();
+        operations.readProperties = ObjectTypeRegistry::PropertiesReaderOf<RecordRect>();
+        operations.writeProperties = ObjectTypeRegistry::PropertiesWriterOf<RecordRect>();
         // a dialog that is always cancelled: the kind counts as built
-        ObjectTypeRegistry::RegisterPropertyDialog(type, [](QGraphicsItem*, QWidget*) { return int(QDialog::Rejected); });
-        ObjectTypeRegistry::RegisterCopyAddresses(type, [](QGraphicsItem* item) {
+        operations.openPropertyDialog = [](QGraphicsItem*, QWidget*) { return int(QDialog::Rejected); };
+        operations.copyAddresses = [](QGraphicsItem* item) {
             return QList<StcAddr*>{&static_cast<RecordRect*>(item)->addr};
-        });
+        };
+        ObjectTypeRegistry::RegisterOperations(type, operations);
     }
 }
 
@@ -98,4 +101,17 @@ void RegisterShapeKinds(const QList<int>& kinds)
             types << type->type;
     }
     RegisterRecordShapes(types);
+}
+
+const ObjectTypeRow* UnbuiltToolboxRow()
+{
+    const ObjectTypeRow* unbuilt = nullptr;
+    for (const ObjectTypeRow* row = ObjectTypeRows::Begin(); row != ObjectTypeRows::End(); ++row) {
+        if (row->toolbox.page < 0 || !row->toolbox.action || (row->traits & PointByPoint))
+            continue;
+        const ObjectType* type = ObjectTypeRegistry::Find(row->type);
+        if (!type || !type->create || !type->openPropertyDialog)
+            unbuilt = row;
+    }
+    return unbuilt;
 }

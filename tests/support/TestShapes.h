@@ -64,3 +64,9 @@ void RegisterRecordShapes(const QList<int>& types);
 // object classes, so that the tools and palettes offer them: for tests of
 // the rules around kinds whose own classes come later.
 void RegisterShapeKinds(const QList<int>& kinds);
+
+struct ObjectTypeRow;
+// The row of the last kind of the toolbox that is drawn on a rectangle and
+// not built yet (no property dialog registered), for tests of how the
+// editor offers such a kind; null once every kind is built.
+const ObjectTypeRow* UnbuiltToolboxRow();

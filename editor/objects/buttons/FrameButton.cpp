@@ -220,11 +220,9 @@ int FrameButton::CompileToPanel(QDataStream& s, const RecordContext& context) co
     case CloseSysDialog:
         s << qint8(function == CloseDialog ? 22 : 40) << qint8(HolderPosition(*this, function));
         break;
-    case OpenPreFrame: {
-        const int holder = HolderPosition(*this, function);
-        s << qint8(20) << qint16(holder < 0 ? -2 : qMax(holder - 1, 0));
+    case OpenPreFrame:
+        s << qint8(20) << PanelRecord::PreviousFramePosition(*this);
         break;
-    }
     default: {
         // A chosen target: written at the position its number text has now.
         // A target that was renumbered or deleted is written as a position

@@ -81,6 +81,10 @@ struct AddressRow
 // (context "AddressRoles"). The panel reads them; they are bits of a
 // shared block (the states' flashing), so no dialog field edits them and a
 // multiple copy leaves them as they are.
+//
+// Entries of another kind (the steps of a multi-function button: bits and
+// words of their own data types) say so with the optional functions: their
+// role, how the panel reads each and what the collection registers for it.
 template<typename Data>
 struct AddressListRow
 {
@@ -91,11 +95,32 @@ struct AddressListRow
     bool (*inUse)(const Data& data, int index, const AddressWalk& walk);
     int slot;
     bool strict = false;
+    // null: prefix, number and suffix
+    QString (*roleOf)(const Data& data, int index) = nullptr;
+    // null: a bit in base 10
+    PanelRead (*readOf)(const Data& data, int index) = nullptr;
+    // null: one read of a bit
+    QList<AddressUse> (*usesOf)(const Data& data, int index, const AddressWalk& walk) = nullptr;
 
-    QString Role(int index) const
+    QString Role(const Data& data, int index) const
     {
+        if (roleOf)
+            return roleOf(data, index);
         return QCoreApplication::translate("AddressRoles", rolePrefix) + QString::number(index)
                + QCoreApplication::translate("AddressRoles", roleSuffix);
+    }
+    PanelRead Read(const Data& data, int index) const
+    {
+        return readOf ? readOf(data, index) : PanelRead{DataType_Bool, 10};
+    }
+    AddressUses Uses(const Data& data, int index, const AddressWalk& walk) const
+    {
+        AddressUses result;
+        if (walk.walker != AddressWalk::Collection)
+            return result;
+        result.uses = usesOf ? usesOf(data, index, walk) : QList<AddressUse>{AddressUse{}};
+        result.strict = strict;
+        return result;
     }
 };
 
@@ -124,14 +149,8 @@ public:
         for (const AddressRow<Data>& row : m_Rows)
             visit(row.InUse(data, walk), &row.address(data), row.Role(), 0, row.Uses(data, walk));
         for (const AddressListRow<Data>& list : m_Lists) {
-            for (int i = 0; i < list.count(data); ++i) {
-                AddressUses uses;
-                if (walk.walker == AddressWalk::Collection) {
-                    uses.uses = {AddressUse{}};
-                    uses.strict = list.strict;
-                }
-                visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(i), 0, uses);
-            }
+            for (int i = 0; i < list.count(data); ++i)
+                visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(data, i), 0, list.Uses(data, i, walk));
         }
     }
 
@@ -172,13 +191,15 @@ public:
         return StcRegTriple();
     }
 
-    // The panel form of entry `index` of the per-state row in `slot`, a
-    // bit read in base 10.
+    // The panel form of entry `index` of the list row in `slot`, read as
+    // the row says (a bit in base 10 by default).
     StcRegTriple PanelForm(const Data& data, int slot, int index, const RecordContext& context) const
     {
         for (const AddressListRow<Data>& list : m_Lists) {
-            if (list.slot == slot)
-                return context.Triple(DataType_Bool, 10, list.address(const_cast<Data&>(data), index));
+            if (list.slot != slot)
+                continue;
+            const PanelRead read = list.Read(data, index);
+            return context.Triple(read.dataType, read.radix, list.address(const_cast<Data&>(data), index));
         }
         return StcRegTriple();
     }
@@ -293,7 +314,8 @@ QList<AddressRow<Data>> Conditions()
 
 // The flashing bit of face `flashing`, in use while it is switched on;
 // flashing bits reach the panel, and so the address collection, from V107 on.
-template<typename Data, FaceFlashing Data::*flashing>
+// The flashing may be a member of a part `Owner` that Data derives from.
+template<typename Data, typename Owner, FaceFlashing Owner::*flashing>
 QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
 {
     using Row = AddressRow<Data>;
@@ -303,6 +325,11 @@ QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
                     return (d.*flashing).bitUsed && (walk.walker != AddressWalk::Collection || walk.TargetAtLeast(107));
                 },
                 nullptr, slot, "", ""}};
+}
+template<typename Data, FaceFlashing Data::*flashing>
+QList<AddressRow<Data>> FlashingBit(const char* role, int slot)
+{
+    return FlashingBit<Data, Data, flashing>(role, slot);
 }
 
 }  // namespace AddressRows

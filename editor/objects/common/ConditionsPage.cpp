@@ -9,7 +9,7 @@
 ConditionsPage::Labels ConditionsPage::DefaultLabels()
 {
     return {tr("触摸选项卡-控制位地址"), tr("触摸选项卡-通知位地址"), tr("触摸选项卡-通知寄存器地址"),
-            tr("显示选项卡-控制位地址"), tr("触摸选项卡-通知寄存器-设置值 不能为空!")};
+            tr("显示选项卡-控制位地址"), tr("触摸选项卡-通知寄存器-设置值 不能为空!"), tr("触摸选项卡-通知寄存器-设置值")};
 }
 
 ConditionsPage::ConditionsPage(QWidget* dialog)
@@ -87,7 +87,7 @@ bool ConditionsPage::CheckAddresses(ObjectConditions& conditions, QString* failu
 
 bool ConditionsPage::CheckInformValue(QString* failure)
 {
-    return !m_Inform || m_Inform->CheckValue(m_Labels.informValue, failure);
+    return !m_Inform || m_Inform->CheckValue(m_Labels.informValue, m_Labels.informValueName, failure);
 }
 
 void ConditionsPage::WriteBack(ObjectConditions& conditions, quint8* minPressTime)

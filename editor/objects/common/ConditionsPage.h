@@ -42,6 +42,7 @@ public:
         QString informWord;     // "触摸选项卡-通知寄存器地址"
         QString showBit;        // "显示选项卡-控制位地址"
         QString informValue;    // "触摸选项卡-通知寄存器-设置值 不能为空!"
+        QString informValueName;   // "触摸选项卡-通知寄存器-设置值", before a value's refusal
     };
     static Labels DefaultLabels();
 
@@ -58,7 +59,8 @@ public:
     // and then cleared when its edit is hidden. Stops at the first failure
     // with its text in `failure`.
     bool CheckAddresses(ObjectConditions& conditions, QString* failure);
-    // OK: the notification register is on and its value is empty.
+    // OK: the notification register is on and its value is empty or not a
+    // value of the chosen data type.
     bool CheckInformValue(QString* failure);
     // OK: enables, active states, ban sign, re-login, level masks,
     // notification value; the minimum press time when the form has one and

@@ -57,8 +57,16 @@ QComboBox* FaceRows::FillStyleCombo() const
     return ui->cbBgStyle;
 }
 
+void FaceRows::HideFrameRows()
+{
+    for (QWidget* widget : QList<QWidget*>{ui->btnShape, ui->lbBorderColor, ui->btnBorderColor})
+        widget->hide();
+}
+
 void FaceRows::btnShapeClicked()
 {
+    if (!m_FaceStyle)
+        return;
     // The picker stores the clicked style through the pointer and closes
     // (deleting itself); the style byte lives here until then.
     quint8 style = *m_FaceStyle;

@@ -26,13 +26,17 @@ public:
 
     void Prepare();
     // `background` is the face's background brush (for an object's first
-    // face, its own brush); `faceStyle` the object's face style.
+    // face, its own brush); `faceStyle` the object's face style (null for
+    // an object without, whose rows hide the face style button).
     void Bind(StateFace* face, QBrush* background, quint8* faceStyle);
     // Widgets from the bound face, running no slot.
     void Load() override;
     void Connect() override;
 
     QComboBox* FillStyleCombo() const;
+    // Hides the face style button and the border colour: an object drawn
+    // as a plain filled rectangle (the text label) has neither.
+    void HideFrameRows();
 
 Q_SIGNALS:
     void changed();   // after every write

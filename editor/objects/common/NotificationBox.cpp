@@ -6,6 +6,7 @@
 #include "MyDoubleValidator.h"
 #include "Utility.h"
 #include "Utility1.h"
+#include "ValueText.h"
 #include "ui_notificationbox.h"
 
 #include <QButtonGroup>
@@ -77,14 +78,26 @@ bool NotificationBox::CheckAddresses(ObjectConditions& conditions, const QString
     return true;
 }
 
-bool NotificationBox::CheckValue(const QString& refusal, QString* failure) const
+bool NotificationBox::CheckValue(const QString& emptyRefusal, const QString& valueName, QString* failure) const
 {
-    if (ui->ckbInformReg->isChecked() && ui->editInformValue->text().isEmpty()) {
-        if (failure)
-            *failure = refusal;
-        return false;
+    if (!ui->ckbInformReg->isChecked())
+        return true;
+    const QString text = ui->editInformValue->text();
+    QString refusal;
+    if (text.isEmpty()) {
+        refusal = emptyRefusal;
+    } else {
+        // The validator only follows the type chosen last: a value typed for
+        // another type (70000 before the switch to 16 bits) is read again.
+        const int type = Utility::GetDataType(ui->cbInformDataType->currentText());
+        const ValueText value = ValueText::Parse(text, quint8(type < 0 ? 0 : type));
+        if (value.Ok())
+            return true;
+        refusal = valueName + QLatin1Char('-') + value.Refusal();
     }
-    return true;
+    if (failure)
+        *failure = refusal;
+    return false;
 }
 
 void NotificationBox::WriteBack(ObjectConditions& conditions) const

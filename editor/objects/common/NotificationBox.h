@@ -30,8 +30,10 @@ public:
     // cleared when its edit is hidden.
     bool CheckAddresses(ObjectConditions& conditions, const QString& bitLabel, const QString& wordLabel,
                         QString* failure);
-    // OK: the register is on and its value is empty; `refusal` is the text.
-    bool CheckValue(const QString& refusal, QString* failure) const;
+    // OK: the register is on and its value is empty (refused with
+    // `emptyRefusal`) or not a value of the chosen data type (refused with
+    // `valueName`, "-" and ValueText's refusal).
+    bool CheckValue(const QString& emptyRefusal, const QString& valueName, QString* failure) const;
     // OK: the enables, the bit's value and the register's value text.
     void WriteBack(ObjectConditions& conditions) const;
 

@@ -1,7 +1,9 @@
 #include "common/ObjectConditions.h"
 
+#include "DataTypes.h"
 #include "RecordContext.h"
 #include "Utility.h"
+#include "ValueText.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -39,6 +41,31 @@ const RecordLayout<ObjectConditions>& ObjectConditions::DisplayRecord()
     return layout;
 }
 
+namespace ObjectConditionsPanel {
+
+// The notification register as the panel gets it: one whose value text the
+// dialogs would refuse (a value left from another data type, a hand-made
+// project) is left out rather than written as 0 or cut to the register's
+// width, and the build's first pass says so.
+StcInformWord PanelWord(const StcInformWord& word, const StcInformBit& bit, const RecordContext& context)
+{
+    StcInformWord panelWord = word;
+    panelWord.triple = context.Place(word.address);
+    if (!word.enable || bit.enable || word.dataType > DataType_Float)
+        return panelWord;
+    const ValueText value = ValueText::Parse(word.value, word.dataType);
+    if (value.Ok())
+        return panelWord;
+    panelWord.enable = false;
+    if (context.FirstPass())
+        context.Warn(QCoreApplication::translate("ObjectConditions", "通知寄存器%1的设置值\"%2\"不是%3的数值（%4），该通知未写入触摸屏!")
+                         .arg(Utility::GetAddrText(word.address), word.value, Utility::GetDataTypeName(word.dataType),
+                              value.Refusal()));
+    return panelWord;
+}
+
+} // namespace ObjectConditionsPanel
+
 // The panel blocks are written from copies whose triples start on the image
 // places the build gave the addresses: the records keep theirs. The build
 // knows an address by its record, so the place is asked for the record
@@ -54,9 +81,8 @@ void ObjectConditions::CompileToPanel(QDataStream& s, bool withInform, const Rec
         return;
     }
     StcInformBit bit = informBit;
-    StcInformWord word = informWord;
+    StcInformWord word = ObjectConditionsPanel::PanelWord(informWord, informBit, context);
     bit.triple = context.Place(informBit.address);
-    word.triple = context.Place(informWord.address);
     Utility::CompileExInform(s, bit, word);
 }
 
@@ -70,8 +96,7 @@ void ObjectConditions::CompileDisplay(QDataStream& s, const RecordContext& conte
 void ObjectConditions::CompileInformVariant(QDataStream& s, const RecordContext& context) const
 {
     StcInformBit bit = informBit;
-    StcInformWord word = informWord;
+    StcInformWord word = ObjectConditionsPanel::PanelWord(informWord, informBit, context);
     bit.triple = context.Place(informBit.address);
-    word.triple = context.Place(informWord.address);
     Utility::CompileExInformVariant(s, bit, word);
 }

@@ -15,19 +15,46 @@
 
 void ObjectRecord::SaveHead(QDataStream& s, const GraphicsItem& item)
 {
-    s << item.pos().x() << item.pos().y() << item.GetWidth() << item.GetHeight() << item.GetControlNo();
+    SavePlace(s, item);
+    s << item.GetControlNo();
 }
 
 void ObjectRecord::LoadHead(QDataStream& s, GraphicsItem& item)
 {
-    double x = 0, y = 0, width = 0, height = 0;
+    LoadPlace(s, item);
     qint16 number = 0;
-    s >> x >> y >> width >> height >> number;
+    s >> number;
+    item.SetControlNo(number);
+}
+
+void ObjectRecord::SavePlace(QDataStream& s, const GraphicsItem& item)
+{
+    s << item.pos().x() << item.pos().y() << item.GetWidth() << item.GetHeight();
+}
+
+void ObjectRecord::LoadPlace(QDataStream& s, GraphicsItem& item)
+{
+    double x = 0, y = 0, width = 0, height = 0;
+    s >> x >> y >> width >> height;
     // The centre of the factories' rect (1, 1, 1, 1) lies at (1.5, 1.5).
     item.setPos(x - 1.5, y - 1.5);
     item.SetWidth(width);
     item.SetHeight(height);
-    item.SetControlNo(number);
+}
+
+void ObjectRecord::LoadPicture(StcImage& picture, const QString& objectName, const RecordContext& context)
+{
+    picture.path = LoadPicturePath(picture.path, picture.external, objectName, context);
+    picture.LoadImage();
+}
+
+QString ObjectRecord::LoadPicturePath(const QString& stored, bool external, const QString& objectName,
+                                      const RecordContext& context)
+{
+    const QString path = Utility::LoadPicPath(stored, external, context);
+    if (path.isEmpty() && !stored.isEmpty())
+        context.Warn(tr("%1：图片%2不在工程的图片文件夹中，已舍弃!").arg(objectName, stored));
+    return path;
 }
 
 void ObjectRecord::FinishLoad(GraphicsItem& item)

@@ -55,11 +55,31 @@ public:
     template<typename Object>
     static RecordLayout<Object> HeadRecord()
     {
-        return RecordLayout<Object>::Custom([](QDataStream& s, const Object& object) { SaveHead(s, object); },
+        return {PlaceRecord<Object>(), NumberRecord<Object>()};
+    }
+    // The head's two parts, for a record that keeps fields of its own
+    // between them: position x and y, width and height (SavePlace,
+    // LoadPlace), then the object number.
+    template<typename Object>
+    static RecordLayout<Object> PlaceRecord()
+    {
+        return RecordLayout<Object>::Custom([](QDataStream& s, const Object& object) { SavePlace(s, object); },
                                             [](QDataStream& s, Object& object, const RecordContext&) {
-                                                LoadHead(s, object);
+                                                LoadPlace(s, object);
                                                 return true;
                                             });
+    }
+    template<typename Object>
+    static RecordLayout<Object> NumberRecord()
+    {
+        return RecordLayout<Object>::Custom(
+            [](QDataStream& s, const Object& object) { s << object.GetControlNo(); },
+            [](QDataStream& s, Object& object, const RecordContext&) {
+                qint16 number = 0;
+                s >> number;
+                object.SetControlNo(number);
+                return true;
+            });
     }
 
     // The picture list, which projects carry from V108 on (an older one is
@@ -68,15 +88,41 @@ public:
     template<typename Object>
     static RecordLayout<Object> TailRecord()
     {
-        using Layout = RecordLayout<Object>;
-        return {
-            Layout::Value(&Object::imgList).Since("V108").Otherwise([](Object& object, const RecordContext&) {
-                ResetPictureList(object.imgList, object.FacePictures());
-                object.imgList.objectName = object.ObjectName();
-            }),
-            Layout::Marker(EndMarker),
-        };
+        return TailRecord<Object>([](const Object& object) { return object.FacePictures(); });
     }
+    // The same for an object whose pictures `pictures` gives (one without
+    // faces).
+    template<typename Object, typename Pictures>
+    static RecordLayout<Object> TailRecord(Pictures pictures)
+    {
+        return {PictureListRecord<Object>(pictures), RecordLayout<Object>::Marker(EndMarker)};
+    }
+    // The picture list alone, for a record that keeps later fields between
+    // it and the end marker.
+    template<typename Object>
+    static RecordLayout<Object> PictureListRecord()
+    {
+        return PictureListRecord<Object>([](const Object& object) { return object.FacePictures(); });
+    }
+    template<typename Object, typename Pictures>
+    static RecordLayout<Object> PictureListRecord(Pictures pictures)
+    {
+        using Layout = RecordLayout<Object>;
+        return Layout::Value(&Object::imgList).Since("V108").Otherwise([pictures](Object& object, const RecordContext&) {
+            ResetPictureList(object.imgList, pictures(object));
+            object.imgList.objectName = object.ObjectName();
+        });
+    }
+
+    // The picture `picture` of the object a record reader is filling, as
+    // the open project has it (Utility::LoadPicPath), and its cached image.
+    // A stored path that leads to no picture of the library or of the
+    // project's own folders is dropped with a warning naming the object:
+    // nothing is read or copied from anywhere else.
+    static void LoadPicture(StcImage& picture, const QString& objectName, const RecordContext& context);
+    // The same for a path alone (a picture kept without its record).
+    static QString LoadPicturePath(const QString& stored, bool external, const QString& objectName,
+                                   const RecordContext& context);
 
     // The one-face objects' later fields, which projects carry from V107
     // on: the flashing (mode, used flag, bit) and act on press.
@@ -146,6 +192,9 @@ public:
     // it lands on the stored position once its geometry is re-centred, and
     // keeps the stored number until the load renumbers it.
     static void LoadHead(QDataStream& s, GraphicsItem& item);
+    // The same without the object number.
+    static void SavePlace(QDataStream& s, const GraphicsItem& item);
+    static void LoadPlace(QDataStream& s, GraphicsItem& item);
 
     // The number a copy of an object of `type` takes in numbering mode
     // `mode`: 1 the smallest free number of the type's list, n >= 2 the

@@ -3,6 +3,10 @@
 #include "common/FaceFlashing.h"
 #include "common/ObjectConditions.h"
 #include "common/StateFace.h"
+#include "EditorGlobals.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HMI.h"
 #include "GraphicsItem.h"
 #include "PanelFormat.h"
 #include "RecordContext.h"
@@ -19,6 +23,18 @@ QRect PanelRecord::PanelRect(const GraphicsItem& item)
     return QRect(qRound(corner.x()), qRound(corner.y()), qRound(item.GetWidth()), qRound(item.GetHeight()));
 }
 
+qint16 PanelRecord::PreviousFramePosition(const QGraphicsItem& item)
+{
+    if (g_HMI && g_HMI->editForm) {
+        const QList<Frame*>& frames = g_HMI->editForm->frameList;
+        for (int i = 0; i < frames.size(); ++i) {
+            if (frames.at(i) == item.scene())
+                return qint16(qMax(i - 1, 0));
+        }
+    }
+    return -2;
+}
+
 void PanelRecord::WriteHead(QDataStream& s, const GraphicsItem& item, quint8 pressTime, quint8 repeatInterval,
                             bool needConfirm, quint8 confirmTimeout, const RecordContext& context)
 {
@@ -33,6 +49,11 @@ void PanelRecord::WriteLampHead(QDataStream& s, const GraphicsItem& item, const 
 {
     s << qint8(PanelFormat::ObjectMarker) << LampKind << PanelRect(item);
     conditions.CompileDisplay(s, context);
+}
+
+void PanelRecord::WriteLampHead(QDataStream& s, const GraphicsItem& item)
+{
+    s << qint8(PanelFormat::ObjectMarker) << LampKind << PanelRect(item) << qint8(0);
 }
 
 quint8 PanelRecord::PressTimeForTarget(quint8 pressTime, const QString& objectName, const RecordContext& context)

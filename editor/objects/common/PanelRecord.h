@@ -10,6 +10,7 @@
 #include "StcRegTriple.h"
 
 class GraphicsItem;
+class QGraphicsItem;
 class QBrush;
 class QColor;
 class QDataStream;
@@ -23,13 +24,22 @@ class PanelRecord : public QObject
 public:
     PanelRecord() = delete;
 
-    // The panel's object kinds: lamps (shown only) and buttons (touched).
+    // The panel's object kinds: lamps (shown only), buttons (touched), GIF
+    // pictures and static shapes (a recorded drawing).
     static constexpr qint8 LampKind = 0;
     static constexpr qint8 ButtonKind = 1;
+    static constexpr qint8 GifKind = 5;
+    static constexpr qint8 StaticShapeKind = 7;
 
     // The object's rectangle on the panel: the scene position of its local
     // rect's top-left corner and its size, each rounded as qRound does.
     static QRect PanelRect(const GraphicsItem& item);
+
+    // The frame position a jump to the frame before the one that holds
+    // `item` writes: one less than its position in the frame list (0 for the
+    // first frame), -2 when it is on no frame of the list (a pop-up window),
+    // which the panel ignores.
+    static qint16 PreviousFramePosition(const QGraphicsItem& item);
 
     // Marker, kind, rectangle, minimum press time, repeat interval and, for
     // targets from V105 on, need confirmation and its time-out.
@@ -39,6 +49,8 @@ public:
     // an object that cannot be touched.
     static void WriteLampHead(QDataStream& s, const GraphicsItem& item, const ObjectConditions& conditions,
                               const RecordContext& context);
+    // The same for an object without a display condition: always shown.
+    static void WriteLampHead(QDataStream& s, const GraphicsItem& item);
 
     // The minimum press time (units of 100 ms) as the target takes it: from
     // V107 on unchanged, before in units of 10 ms. A time that does not fit

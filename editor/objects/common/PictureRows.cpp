@@ -128,9 +128,17 @@ void PictureRows::ShowPicture()
     m_Item->update();
 }
 
+void PictureRows::ShowChoiceOnly()
+{
+    m_ChoiceOnly = true;
+    DialogKit::SetVisible({m_Widgets.fit, m_Widgets.remove, m_Widgets.view}, false);
+    ShowPlacementRows(true);
+}
+
 void PictureRows::ShowPlacementRows(bool stretch)
 {
-    DialogKit::SetVisible({m_Widgets.marginLabel, m_Widgets.margin, m_Widgets.positionBox}, !stretch);
+    DialogKit::SetVisible({m_Widgets.marginLabel, m_Widgets.margin, m_Widgets.positionBox},
+                          !stretch && !m_ChoiceOnly);
 }
 
 void PictureRows::ckbFitStateChanged(int state)

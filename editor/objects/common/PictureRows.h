@@ -68,6 +68,9 @@ public:
     void UseStateNames(const QString& state);
     // The choice button is the dialog's: Connect leaves it alone.
     void LeaveChoiceToDialog() { m_OwnChoice = false; }
+    // Only the choice button and its label: an object whose picture is
+    // always stretched over it and shown by its own preview.
+    void ShowChoiceOnly();
     void Prepare();
     // `entry` is the state's place in `list`; `objectName` names the list
     // after a choice (the dialog's ID text).
@@ -99,6 +102,7 @@ private:
     int m_Entry = 0;
     QString m_ObjectName;
     bool m_OwnChoice = true;
+    bool m_ChoiceOnly = false;
     QGraphicsScene* m_Scene = nullptr;
     ImgItem* m_Item = nullptr;
     QButtonGroup* m_Positions = nullptr;

@@ -49,12 +49,12 @@ protected:
     // the number and text objects in "InputShow".
     void SetUpFrame(const char* helpFolder = "ButtonLight")
     {
-        const ObjectType* type = ObjectTypeRegistry::Find(T::Type);
-        PropertyDialogBase::SetUpFrame(
-            m_Preview,
-            PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(T::Type),
-                                             quint16(m_Preview->GetControlNo())),
-            QLatin1String(helpFolder), type ? type->className : QString());
+        PropertyDialogBase::SetUpFrame(m_Preview, OwnIdText(), QLatin1String(helpFolder), HelpTopic());
+    }
+    // The same for a form without preview and ID field.
+    void SetUpFrameWithoutPreview(const char* helpFolder)
+    {
+        PropertyDialogBase::SetUpFrameWithoutPreview(m_Preview, OwnIdText(), QLatin1String(helpFolder), HelpTopic());
     }
 
     void Changed() override { m_Preview->SetProperties(m_Value); }
@@ -130,6 +130,19 @@ protected:
     }
 
 private:
+    // The type's ID prefix and the object's number ("BBtn0007").
+    QString OwnIdText() const
+    {
+        return PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(T::Type),
+                                                quint16(m_Preview->GetControlNo()));
+    }
+    // The help topic is the type's class name.
+    static QString HelpTopic()
+    {
+        const ObjectType* type = ObjectTypeRegistry::Find(T::Type);
+        return type ? type->className : QString();
+    }
+
     Properties m_Value;
     T* m_Preview;   // its scene deletes it
 };

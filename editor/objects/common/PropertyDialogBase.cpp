@@ -5,6 +5,7 @@
 #include "Utility.h"
 
 #include <QDialogButtonBox>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,15 +20,31 @@ PropertyDialogBase::~PropertyDialogBase() = default;
 void PropertyDialogBase::SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,
                                     const QString& helpTopic)
 {
+    SetUpButtons(idText, helpFolder, helpTopic);
+    PropertyDialogKit::SetupPreview(this, DialogKit::Need<QGraphicsView>(this, "gvPreview"), preview);
+    // a form without an ID field (the scale's) shows none
+    if (auto* id = findChild<QLineEdit*>(QStringLiteral("editControlID")))
+        id->setText(idText);
+}
+
+void PropertyDialogBase::SetUpFrameWithoutPreview(QGraphicsItem* preview, const QString& idText,
+                                                  const QString& helpFolder, const QString& helpTopic)
+{
+    SetUpButtons(idText, helpFolder, helpTopic);
+    (new QGraphicsScene(this))->addItem(preview);
+    // A form that shows its object otherwise (the GIF picture plays its
+    // file in a label) may still show the ID.
+    if (auto* id = findChild<QLineEdit*>(QStringLiteral("editControlID")))
+        id->setText(idText);
+}
+
+void PropertyDialogBase::SetUpButtons(const QString& idText, const QString& helpFolder, const QString& helpTopic)
+{
     DialogKit::SetWindowFlags(this);
     PropertyDialogKit::LetPromptWrap(this);
     m_IdText = idText;
     m_HelpFolder = helpFolder;
     m_HelpTopic = helpTopic;
-    PropertyDialogKit::SetupPreview(this, DialogKit::Need<QGraphicsView>(this, "gvPreview"), preview);
-    // a form without an ID field (the scale's) shows none
-    if (auto* id = findChild<QLineEdit*>(QStringLiteral("editControlID")))
-        id->setText(idText);
     auto* box = DialogKit::Need<QDialogButtonBox>(this, "BtnBox");
     DialogKit::SetButtonTexts(box);
     connect(box, &QDialogButtonBox::accepted, this, &PropertyDialogBase::accept);

@@ -37,11 +37,16 @@ protected:
     explicit PropertyDialogBase(QWidget* parent);
 
     // Window flags, the description's wrapping, the preview of `preview`
-    // in "gvPreview", the ID text in "editControlID", and the button box
+    // in "gvPreview" where the form has one, the ID text in
+    // "editControlID", and the button box
     // "BtnBox" (its texts, OK, Cancel, and Help opening the topic
     // `helpTopic` of the help folder `helpFolder`).
     void SetUpFrame(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,
                     const QString& helpTopic);
+    // The frame of a form that shows no preview and no ID (the text label's):
+    // `preview` stays in a scene of the dialog that no view shows.
+    void SetUpFrameWithoutPreview(QGraphicsItem* preview, const QString& idText, const QString& helpFolder,
+                                  const QString& helpTopic);
 
     // The touch, notification and display conditions the form places, and
     // the minimum press time where it has one, as a page of the dialog.
@@ -75,6 +80,10 @@ protected:
     QString IdText() const { return m_IdText; }
 
 private:
+    // Window flags, the description's wrapping, the ID text kept, the
+    // button box.
+    void SetUpButtons(const QString& idText, const QString& helpFolder, const QString& helpTopic);
+
     QString m_IdText;
     QString m_HelpFolder;
     QString m_HelpTopic;

@@ -3,16 +3,22 @@
 #include "HelpLauncher.h"
 #include "common/LanguageRow.h"
 #include "common/TextLibraryRow.h"
+#include "common/TextStyleRows.h"
 #include "ShownState.h"
 #include "Utility.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QSignalBlocker>
+
+#include <memory>
+#include <vector>
 
 void PropertyDialogKit::LetPromptWrap(QDialog* dialog)
 {
@@ -71,6 +77,38 @@ void PropertyDialogKit::LinkTextRows(LanguageRow* language, TextLibraryRow* libr
     library->SetLibraryLocked(QList<QWidget*>{language->SameTextBox()} + locked);
     language->AddTextRows(texts);
     library->AddTextRows(texts);
+}
+
+void PropertyDialogKit::ApplySharedStyleRules(LanguageRow* language, TextLibraryRow* library, TextStyleRows* text,
+                                              QCheckBox* sameStyles, const QList<QWidget*>& alsoShared)
+{
+    const bool same = sameStyles->isChecked();
+    const bool sameText = language->SameTextBox()->isChecked();
+    const bool firstLanguage = language->Shown() <= 0;
+    auto* useLib = Need<QCheckBox>(library, "ckbUseTextLib");
+    const bool haveLibs = Need<QComboBox>(library, "cbTextLib")->count() > 0;
+    const auto enable = [](QWidget* root, const QStringList& names, bool on) {
+        for (const QString& name : names) {
+            if (QWidget* widget = root->findChild<QWidget*>(name))
+                widget->setEnabled(on);
+        }
+    };
+    enable(language, {"cbLang"}, !same && !sameText);
+    enable(text, {"cbTextFont", "cbFontSize"}, !same);
+    enable(text, {"ckbFontBold", "ckbFontItalic", "ckbFontUnderline", "btnFontColor", "spinCharSpace", "gbTextPos"},
+           !same && firstLanguage);
+    for (QWidget* widget : alsoShared)
+        widget->setEnabled(!same && firstLanguage);
+    useLib->setEnabled(!same && haveLibs);
+    sameStyles->setEnabled(!useLib->isChecked());
+}
+
+void PropertyDialogKit::Quietly(QWidget* rows, const std::function<void()>& show)
+{
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QWidget* widget : rows->findChildren<QWidget*>())
+        blockers.emplace_back(new QSignalBlocker(widget));
+    show();
 }
 
 int PropertyDialogKit::MainDisplayLanguage()

@@ -56,6 +56,18 @@ public:
     // The three kinds of row are pages of their own, bound and added each.
     static void LinkTextRows(LanguageRow* language, TextLibraryRow* library, const QList<TextStyleRows*>& texts,
                              const QList<QWidget*>& locked);
+    // The rules of a dialog whose states may all take the first state's
+    // text styles (`sameStyles` checked): then neither the language, the
+    // family, the size nor the text library may be chosen; the shared
+    // styles only for the first language; `sameStyles` itself not while a
+    // library gives the texts. `alsoShared` are enabled as the shared
+    // styles are.
+    static void ApplySharedStyleRules(LanguageRow* language, TextLibraryRow* library, TextStyleRows* text,
+                                      QCheckBox* sameStyles, const QList<QWidget*>& alsoShared = {});
+    // Runs `show` with every widget below `rows` silent: the rows take
+    // another state's values without writing them anywhere.
+    static void Quietly(QWidget* rows, const std::function<void()>& show);
+
     // The display language that OK stores: the main window's language
     // selector (0 when there is none).
     static int MainDisplayLanguage();

@@ -56,7 +56,7 @@ namespace StateFaceFonts {
 
 bool Lost(const QString& lostFontText, const QString& family)
 {
-    return !lostFontText.isEmpty() && !g_InstalledFonts.contains(family);
+    return !lostFontText.isEmpty() && !Utility::FontInstalled(family);
 }
 
 } // namespace StateFaceFonts
@@ -205,4 +205,26 @@ void StateFace::CompileFirstStyle(QDataStream& s, const QBrush& background, quin
     CompileLook(s, background, faceStyle, width, height);
     s << styles[0].color << qint16(styles[0].alignment) << textOption;
     s << QList<QFont>{PanelFont(0)} << QStringList();
+}
+
+void StateFace::CompileFonts(QDataStream& s, const QBrush& background, quint8 faceStyle, double width,
+                             double height, qint8 textOption) const
+{
+    CompileLook(s, background, faceStyle, width, height);
+    const StcTextStyle& shown = styles[StateFaceLanguages::Default()];
+    s << shown.color << qint16(shown.alignment) << textOption;
+    QList<QFont> fonts;
+    for (int i = 0; i < StateFaceLanguages::UsedCount(); ++i)
+        fonts << PanelFont(i);
+    s << fonts << QStringList{QString()};
+}
+
+int StateFace::PanelLanguageCount()
+{
+    return StateFaceLanguages::UsedCount();
+}
+
+bool StateFace::SecondLanguageUsed()
+{
+    return StateFaceLanguages::SecondUsed();
 }

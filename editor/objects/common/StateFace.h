@@ -120,6 +120,20 @@ struct StateFace
     void CompileFirstStyle(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
                            qint8 textOption) const;
 
+    // The face block of a face whose texts the record carries elsewhere
+    // (the weekday display's day texts): the look as above, the text colour
+    // and alignment of the panel's start language, `textOption`, the fonts
+    // of the languages in use and one empty text.
+    void CompileFonts(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
+                      qint8 textOption) const;
+
+    // The languages the panel gets a text of: the leading run of the
+    // project's languages in use (at least the first).
+    static int PanelLanguageCount();
+    // Whether the project uses a second language, which the panel's faces
+    // follow.
+    static bool SecondLanguageUsed();
+
 private:
     // Picture, border colour and fill of the face block.
     void CompileLook(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height) const;

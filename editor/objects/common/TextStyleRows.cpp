@@ -102,9 +102,7 @@ void TextStyleRows::Load()
 {
     m_Lang = 0;
     m_Widgets.text->setPlainText(m_Face->texts[0]);
-    m_Widgets.font->setCurrentIndex(-1);
-    m_Widgets.font->setCurrentText(m_Face->styles[0].font.family());
-    m_Widgets.size->setCurrentText(QString::number(m_Face->styles[0].font.pixelSize()));
+    ShowFont();
     ShowShared();
 }
 
@@ -137,8 +135,7 @@ void TextStyleRows::SetLanguage(int lang)
             widget->setEnabled(first);
     }
     m_Widgets.text->setPlainText(m_Face->texts[lang]);
-    m_Widgets.font->setCurrentText(m_Face->styles[lang].font.family());
-    m_Widgets.size->setCurrentText(QString::number(m_Face->styles[lang].font.pixelSize()));
+    ShowFont();
 }
 
 void TextStyleRows::ShowText()
@@ -149,9 +146,28 @@ void TextStyleRows::ShowText()
 void TextStyleRows::ShowAll()
 {
     m_Widgets.text->setPlainText(m_Face->texts[m_Lang]);
-    m_Widgets.font->setCurrentText(m_Face->styles[m_Lang].font.family());
-    m_Widgets.size->setCurrentText(QString::number(m_Face->styles[m_Lang].font.pixelSize()));
+    ShowFont();
     ShowShared();
+}
+
+void TextStyleRows::ShowQuietly(int lang)
+{
+    PropertyDialogKit::Quietly(this, [&] {
+        Load();
+        SetLanguage(lang);
+    });
+}
+
+// The family and the size of the shown language; one the lists do not hold
+// (a family not installed here, a size outside the list) shows no entry
+// and stays as it is until another is chosen.
+void TextStyleRows::ShowFont()
+{
+    const QFont& font = m_Face->styles[m_Lang].font;
+    m_Widgets.font->setCurrentIndex(-1);
+    m_Widgets.font->setCurrentText(font.family());
+    m_Widgets.size->setCurrentIndex(-1);
+    m_Widgets.size->setCurrentText(QString::number(font.pixelSize()));
 }
 
 // The shared values as the shown language's style holds them.

@@ -75,6 +75,9 @@ public:
     // Shows every widget of the shown language, the shared ones included,
     // without blocking their slots (a copy between states uses it).
     void ShowAll();
+    // Every widget from the bound face in language `lang`, running no slot:
+    // after the rows were bound to another state.
+    void ShowQuietly(int lang);
 
     // Hides the text and its label: the face's text is not typed in.
     void HideText();
@@ -96,6 +99,7 @@ private Q_SLOTS:
     void btngpPosClicked(int id);
 
 private:
+    void ShowFont();
     void ShowShared();
 
     TextStyleWidgets m_Widgets;

@@ -52,6 +52,7 @@ void MultiStateData::AppendState()
     faces.back().NameForState(k);
     bgBrushes.emplace_back(QColor(192, 192, 192), Qt::SolidPattern);
     flashings.emplace_back();
+    scrolls.emplace_back();
     customValues << QString::number(k);
     imgList.paths << QString();
     imgList.svgFlags << false;
@@ -62,6 +63,7 @@ void MultiStateData::RemoveLastState()
     faces.pop_back();
     bgBrushes.pop_back();
     flashings.pop_back();
+    scrolls.pop_back();
     if (!customValues.isEmpty())
         customValues.removeLast();
     if (!imgList.paths.isEmpty())
@@ -77,6 +79,7 @@ void MultiStateData::ResizeStates(int count)
     faces.assign(size_t(count), StateFace());
     bgBrushes.assign(size_t(count), QBrush());
     flashings.assign(size_t(count), FaceFlashing());
+    scrolls.assign(size_t(count), StateScroll());
 }
 
 const RecordLayout<MultiStateData>& MultiStateData::StateValuesRecord()

@@ -42,10 +42,20 @@ struct MultiStateData
     // Three states with the pictures `pictures`.
     explicit MultiStateData(const QStringList& pictures);
 
+    // How a state's text moves through the face on the panel (the message
+    // display's; the lamps' texts stand still).
+    struct StateScroll
+    {
+        enum Way : quint8 { Static = 0, ToTheRight = 1, ToTheLeft = 2 };
+        quint8 way = Static;
+        quint8 speed = 10;   // 1..10
+    };
+
     quint16 curState = 0;                 // the state the editor paints
     std::vector<StateFace> faces;         // border brush, second colour, fill style, texts, styles, picture
     std::vector<QBrush> bgBrushes;
     std::vector<FaceFlashing> flashings;  // modes 0 none, 1 text, 2 whole face, 3 background switch
+    std::vector<StateScroll> scrolls;
     bool stateFaceAllSame = false;        // the dialog gives every state state 0's face
     quint8 dataType = 0;                  // of the watched word (and the written one): 0 16-bit, 1 32-bit unsigned
     StcAddr readAddr;                     // the watched word
@@ -62,7 +72,7 @@ struct MultiStateData
 
     // A state appended with the defaults of a new state `k`: grey face,
     // solid fill, its number as the first language's text and as its
-    // custom value, no picture, no flashing.
+    // custom value, no picture, no flashing, a text that stands still.
     void AppendState();
     void RemoveLastState();
 

@@ -1,5 +1,11 @@
 #pragma once
+#include "common/FaceRows.h"
+#include "common/FlashingRows.h"
+#include "common/LanguageRow.h"
+#include "common/PictureRows.h"
 #include "common/PropertyDialog.h"
+#include "common/TextLibraryRow.h"
+#include "common/TextStyleRows.h"
 #include "lamps/MultiStatePages.h"
 #include "lamps/StateValueRows.h"
 
@@ -17,13 +23,17 @@ protected:
     {
     }
 
-    void UseStatePages(MultiStatePages* pages)
+    // `flashingModes` are the type's own; a type whose states are not
+    // chosen by the lamps' state values (`stateValues` false) has no rows
+    // for them.
+    void UseStatePages(MultiStatePages* pages, const QStringList& flashingModes = MultiStatePages::FlashingModes(),
+                       bool stateValues = true)
     {
         auto& d = this->Data();
         const size_t cur = d.curState;
         quint8* faceStyle = &this->Edit().faceStyle;
         this->AddPage(pages->Face())->Bind(&d.faces[cur], &d.bgBrushes[cur], faceStyle);
-        this->AddPage(pages->Flashing(), MultiStatePages::FlashingModes(), true)->Bind(&d.flashings[cur]);
+        this->AddPage(pages->Flashing(), flashingModes, true)->Bind(&d.flashings[cur]);
         this->AddPage(pages->Language())->Bind(&d.marking);
         this->AddPage(pages->Library())->Bind(&d.marking, d.Faces());
         // the rows show the first face until the pages show the current state
@@ -33,6 +43,8 @@ protected:
         this->AddPage(pages->Picture())->Bind(&d.faces[cur].picture, &d.imgList, int(cur), this->IdText());
         pages->Bind(&d, faceStyle, this->IdText(), [this] { this->Changed(); });
         m_Pages = pages;
+        if (!stateValues)
+            return;
         m_Values = new StateValueRows(this);
         m_Values->Prepare();
         m_Values->Bind(&d);
@@ -42,11 +54,13 @@ protected:
     // The shared pieces loaded and connected (Finish), then the pages' own.
     void FinishStates()
     {
-        m_Values->Load();
+        if (m_Values)
+            m_Values->Load();
         this->Finish();
         m_Pages->Load();
         m_Pages->Connect();
-        m_Values->Connect();
+        if (m_Values)
+            m_Values->Connect();
     }
 
     bool CheckStates(QString* failure) { return m_Pages->CheckFlashing(failure); }

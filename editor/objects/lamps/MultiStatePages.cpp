@@ -20,22 +20,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTextEdit>
 
-#include <memory>
-#include <vector>
 
 namespace MultiStatePagesParts {
-
-// Runs `show` with every widget below `rows` silent: the rows take another
-// state's values without writing them anywhere.
-void Quietly(QWidget* rows, const std::function<void()>& show)
-{
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* widget : rows->findChildren<QWidget*>())
-        blockers.emplace_back(new QSignalBlocker(widget));
-    show();
-}
 
 void Enable(QWidget* root, const QStringList& names, bool on)
 {
@@ -109,6 +98,42 @@ QStringList MultiStatePages::FlashingModes()
     return {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")};
 }
 
+QStringList MultiStatePages::DisplayWays()
+{
+    return {tr("静态"), tr("向右移动"), tr("向左移动")};
+}
+
+void MultiStatePages::SetMaxStates(int count)
+{
+    ui->spinNumState->setMaximum(count);
+}
+
+void MultiStatePages::Use(const Options& options)
+{
+    m_Options = options;
+    SetMaxStates(options.maxStates);
+    if (!options.pictures)
+        ui->tabTextImg->removeTab(ui->tabTextImg->indexOf(ui->tabStateImg));
+    if (!options.texts)
+        ui->tabTextImg->removeTab(ui->tabTextImg->indexOf(ui->tabStateText));
+    if (!options.faces) {
+        ui->tabTextImg->removeTab(ui->tabTextImg->indexOf(ui->tabShape));
+        // The flashing goes with the pictures, below them.
+        ui->flashing->setParent(ui->tabStateImg);
+        ui->flashing->move(25, 215);
+        ui->flashing->show();
+    }
+    if (!options.styleAttributes) {
+        for (const char* name : {"ckbFontBold", "ckbFontItalic", "ckbFontUnderline", "lbCharSpace", "spinCharSpace",
+                                 "gbTextPos"})
+            DialogKit::Need<QWidget>(ui->text, name)->hide();
+    }
+    if (options.scrolling) {
+        ui->cbDisplayType->addItems(DisplayWays());
+        ui->scrolling->show();
+    }
+}
+
 void MultiStatePages::Bind(MultiStateData* data, quint8* faceStyle, const QString& idText,
                            std::function<void()> changed)
 {
@@ -142,6 +167,7 @@ void MultiStatePages::Load()
     ui->ckbAllStateSetTsp->setChecked(d.allTransparent);
     ui->ckbStateFaceAllSame->setChecked(d.stateFaceAllSame);
     ui->ckbStateTextPropAllSame->setChecked(d.stateTextPropAllSame);
+    ShowScroll();
     ApplyFaceRules();
     ApplyTextRules();
 }
@@ -158,6 +184,10 @@ void MultiStatePages::Connect()
     connect(ui->ckbStateTextPropAllSame, &QCheckBox::stateChanged, this,
             &MultiStatePages::ckbStateTextPropAllSameStateChanged);
     connect(ui->picture->SelectButton(), &QPushButton::clicked, this, &MultiStatePages::btnSelectImgClicked);
+    connect(ui->cbDisplayType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MultiStatePages::cbDisplayTypeIndexChange);
+    connect(ui->spinRollSpeed, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &MultiStatePages::spinRollSpeedValueChanged);
     // While state 0's face is every state's, what is chosen on it goes to all.
     auto spread = [this] {
         if (m_Data->stateFaceAllSame && m_Data->curState == 0) {
@@ -188,19 +218,11 @@ void MultiStatePages::ApplyFaceRules()
 
 void MultiStatePages::ApplyTextRules()
 {
-    const bool sameStyles = ui->ckbStateTextPropAllSame->isChecked();
-    const bool sameText = ui->language->SameTextBox()->isChecked();
-    const bool firstLanguage = ui->language->Shown() <= 0;
-    auto* useLib = DialogKit::Need<QCheckBox>(ui->library, "ckbUseTextLib");
-    const bool haveLibs = DialogKit::Need<QComboBox>(ui->library, "cbTextLib")->count() > 0;
-    MultiStatePagesParts::Enable(ui->language, {"cbLang"}, !sameStyles && !sameText);
-    MultiStatePagesParts::Enable(ui->text, {"cbTextFont", "cbFontSize"}, !sameStyles);
-    MultiStatePagesParts::Enable(ui->text,
-                                 {"ckbFontBold", "ckbFontItalic", "ckbFontUnderline", "btnFontColor", "spinCharSpace",
-                                  "gbTextPos"},
-                                 !sameStyles && firstLanguage);
-    useLib->setEnabled(!sameStyles && haveLibs);
-    ui->ckbStateTextPropAllSame->setEnabled(!useLib->isChecked());
+    // A state's display way is one of its shared text attributes; its speed
+    // is edited in the first language.
+    PropertyDialogKit::ApplySharedStyleRules(ui->language, ui->library, ui->text, ui->ckbStateTextPropAllSame,
+                                             {ui->cbDisplayType});
+    ui->spinRollSpeed->setEnabled(ui->language->Shown() <= 0);
 }
 
 // ---- The state shown ----
@@ -212,12 +234,10 @@ void MultiStatePages::ShowState(int state)
     const int lang = qMax(0, ui->language->Shown());
     ui->face->Load();
     ui->flashing->Load(true);
-    MultiStatePagesParts::Quietly(ui->text, [&] {
-        ui->text->Load();
-        ui->text->SetLanguage(lang);
-    });
-    MultiStatePagesParts::Quietly(ui->picture, [&] { ui->picture->Load(); });
+    ui->text->ShowQuietly(lang);
+    PropertyDialogKit::Quietly(ui->picture, [&] { ui->picture->Load(); });
     ui->picture->ShowPicture();
+    ShowScroll();
     ApplyFaceRules();
     ApplyTextRules();
     m_Changed();
@@ -275,8 +295,10 @@ void MultiStatePages::AddStates(int count)
         d.AppendState();
         StateFace& face = d.faces.back();
         if (d.stateTextPropAllSame) {
-            for (StcTextStyle& style : face.styles)
-                style = d.faces.front().styles[0];
+            for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
+                face.styles[lang] = d.faces.front().styles[m_Options.styleEachLanguage ? lang : 0];
+            if (m_Options.scrolling)
+                d.scrolls.back() = d.scrolls.front();
         }
         if (d.stateFaceAllSame) {
             const StateFace& first = d.faces.front();
@@ -370,15 +392,46 @@ void MultiStatePages::ckbStateTextPropAllSameStateChanged(int state)
     for (int i = 1; i < d.StateCount(); ++i) {
         for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
             d.faces[size_t(i)].styles[lang] = d.faces.front().styles[lang];
+        if (m_Options.scrolling)
+            d.scrolls[size_t(i)] = d.scrolls.front();
     }
     if (d.curState != 0) {
+        ShowScroll();
         const int lang = qMax(0, ui->language->Shown());
-        MultiStatePagesParts::Quietly(ui->text, [&] {
-            ui->text->Load();
-            ui->text->SetLanguage(lang);
-        });
+        ui->text->ShowQuietly(lang);
     }
     ApplyTextRules();
+    m_Changed();
+}
+
+// ---- Scrolling ----
+
+void MultiStatePages::ShowScroll()
+{
+    if (!m_Options.scrolling)
+        return;
+    const MultiStateData::StateScroll& scroll = m_Data->scrolls[m_Data->curState];
+    {
+        const QSignalBlocker blockWay(ui->cbDisplayType);
+        const QSignalBlocker blockSpeed(ui->spinRollSpeed);
+        ui->cbDisplayType->setCurrentIndex(scroll.way);
+        ui->spinRollSpeed->setValue(scroll.speed);
+    }
+    DialogKit::SetVisible({ui->lbRollSpeed, ui->spinRollSpeed}, scroll.way != MultiStateData::StateScroll::Static);
+}
+
+void MultiStatePages::cbDisplayTypeIndexChange(int index)
+{
+    if (index < 0)
+        return;
+    m_Data->scrolls[m_Data->curState].way = quint8(index);
+    DialogKit::SetVisible({ui->lbRollSpeed, ui->spinRollSpeed}, index != MultiStateData::StateScroll::Static);
+    m_Changed();
+}
+
+void MultiStatePages::spinRollSpeedValueChanged(int value)
+{
+    m_Data->scrolls[m_Data->curState].speed = quint8(value);
     m_Changed();
 }
 

@@ -29,14 +29,37 @@ class MultiStatePages;
 // changes, give every state state 0's face or text styles when asked, make
 // every face transparent, and choose the pictures of all states at once.
 //
+// What the pages offer differs by object (Use, before Bind): the message
+// display has no pictures, shows its texts in one plain style per language
+// and scrolls them, the multi-state picture has pictures and flashing
+// alone.
+//
 // Bind (after the dialog's Use... calls), Load and Connect (after its
 // Finish); at OK, CheckFlashing.
 class MultiStatePages : public QWidget
 {
     Q_OBJECT
 public:
+    struct Options
+    {
+        bool faces = true;             // the shape page: face, shared face, transparency
+        bool texts = true;             // the text page
+        bool pictures = true;          // the picture page
+        bool styleAttributes = true;   // bold, italic, underline, spacing and position of the texts
+        bool scrolling = false;        // each state's display way and speed on the text page
+        // A state added while every state uses state 0's text styles takes
+        // state 0's style of each language, not its first language's.
+        bool styleEachLanguage = false;
+        int maxStates = 512;
+    };
+
     explicit MultiStatePages(QWidget* parent = nullptr);
     ~MultiStatePages() override;
+
+    void Use(const Options& options);
+    // The highest state count the count offers; a lower one than the count
+    // shown removes the states above it.
+    void SetMaxStates(int count);
 
     FaceRows* Face() const;
     FlashingRows* Flashing() const;
@@ -48,6 +71,8 @@ public:
     QList<QWidget*> LibraryLocked() const;
     // The flashing modes of a multi-state face, by code.
     static QStringList FlashingModes();
+    // The display ways of a state's text, by code.
+    static QStringList DisplayWays();
 
     // `changed` repaints the dialog's preview; `idText` names the picture
     // list after a choice.
@@ -70,6 +95,8 @@ public Q_SLOTS:
     void slotCkbAllStateSetTspChanged(int state);
     void ckbStateTextPropAllSameStateChanged(int state);
     void btnSelectImgClicked();
+    void cbDisplayTypeIndexChange(int index);
+    void spinRollSpeedValueChanged(int value);
 
 private:
     // The rows show state `state`, running none of their slots.
@@ -84,8 +111,11 @@ private:
     bool LeaveState();
     void AddStates(int count);
     void RemoveStates(int count);
+    // The display way and speed of the state shown, running none of their slots.
+    void ShowScroll();
 
     Ui::MultiStatePages* ui;
+    Options m_Options;
     MultiStateData* m_Data = nullptr;
     quint8* m_FaceStyle = nullptr;
     QString m_IdText;

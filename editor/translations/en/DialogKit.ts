@@ -23,5 +23,9 @@
         <source>警告</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
 </context>
 </TS>

@@ -55,6 +55,26 @@
         <source>状态%1的位控制闪烁地址-输入格式错误!</source>
         <translation>Bit control flash address for status %1 - input format error!</translation>
     </message>
+    <message>
+        <source>文字显示方式：</source>
+        <translation>Text Display Way:</translation>
+    </message>
+    <message>
+        <source>滚动速度：</source>
+        <translation>Speed：</translation>
+    </message>
+    <message>
+        <source>静态</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>向右移动</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>向左移动</source>
+        <translation>Left</translation>
+    </message>
 </context>
 <context>
     <name>StateValueRows</name>

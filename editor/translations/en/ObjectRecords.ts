@@ -111,6 +111,14 @@
         <source>范围选项卡-最小值地址</source>
         <translation>Range tab-minimum address</translation>
     </message>
+    <message>
+        <source>-运行-控制位</source>
+        <translation>-Run-Control Bit</translation>
+    </message>
+    <message>
+        <source>运行选项卡-控制位地址</source>
+        <translation>Run tab-Control bit address</translation>
+    </message>
 </context>
 <context>
     <name>PanelRecord</name>
@@ -139,6 +147,27 @@
     </message>
 </context>
 <context>
+    <name>FuncButton</name>
+    <message>
+        <source>%1：功能%2不存在，该按钮未写入触摸屏，请重新选择功能!</source>
+        <translation>%1: the function %2 does not exist, the button was not written to the panel, please choose the function again!</translation>
+    </message>
+</context>
+<context>
+    <name>MultiFuncButton</name>
+    <message>
+        <source>%1：第%2步的写入数值&quot;%3&quot;有误（%4），该步骤未写入触摸屏!</source>
+        <translation>%1: the value &quot;%3&quot; of step %2 is wrong (%4), the step was not written to the panel!</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectConditions</name>
+    <message>
+        <source>通知寄存器%1的设置值&quot;%2&quot;不是%3的数值（%4），该通知未写入触摸屏!</source>
+        <translation>The value &quot;%2&quot; of the notification register %1 is no %3 value (%4), the notification was not written to the panel!</translation>
+    </message>
+</context>
+<context>
     <name>StepStatesData</name>
     <message>
         <source>%1：V105之前版本的触摸屏没有该控件，V102至V104的画面中不含它!</source>
@@ -147,6 +176,13 @@
     <message>
         <source>%1：状态%2的自定义状态值“%3”不是%4，按0写入!</source>
         <translation>%1: the custom value "%3" of state %2 is no %4 and is written as 0!</translation>
+    </message>
+</context>
+<context>
+    <name>ObjectRecord</name>
+    <message>
+        <source>%1：图片%2不在工程的图片文件夹中，已舍弃!</source>
+        <translation>%1: the picture %2 is not in the project's picture folders and was dropped!</translation>
     </message>
 </context>
 </TS>

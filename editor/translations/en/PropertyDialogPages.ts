@@ -23,6 +23,10 @@
         <source>触摸选项卡-通知寄存器-设置值 不能为空!</source>
         <translation>Touch Tab-Notification Register address-setting value can't be empty!</translation>
     </message>
+    <message>
+        <source>触摸选项卡-通知寄存器-设置值</source>
+        <translation>Touch Tab-Notification Register address-setting value</translation>
+    </message>
 </context>
 <context>
     <name>FaceRows</name>
@@ -283,6 +287,25 @@
     <message>
         <source>权限控制</source>
         <translation>Permission Control</translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>设置的数值不能为空!</source>
+        <translation>The set value cannot be empty!</translation>
+    </message>
+    <message>
+        <source>常数设置错误!</source>
+        <translation>Constant setting error!</translation>
+    </message>
+    <message>
+        <source>设置的数值超限或有误!</source>
+        <translation>The set value is out of limit or wrong!</translation>
+    </message>
+    <message>
+        <source>设置的数值超限!</source>
+        <translation>The set value is out of limit!</translation>
     </message>
 </context>
 </TS>

@@ -11,8 +11,6 @@ namespace StepStatesFace {
 
 constexpr quint8 WholeBlinks = 1;
 constexpr quint8 CellBlinks = 2;
-// A set bit chooses one of the first eight states only.
-constexpr int SetBitStates = 8;
 
 } // namespace StepStatesFace
 
@@ -52,7 +50,8 @@ bool LampFnc_StepStates<T>::SelectState(T value, bool& changed)
         state = int(value);
         break;
     case StateLooks::BySetBit:
-        state = StateLooks::SetBitState(quint64(value), n, StepStatesFace::SetBitStates);
+        // the whole value: a button of 16 states sets bits 8 to 15 too
+        state = StateLooks::SetBitState(quint64(value), n);
         break;
     case StateLooks::ByCustomValue: {
         // the last matched position holds while its value still matches, so

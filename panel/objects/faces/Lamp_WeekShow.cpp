@@ -72,6 +72,14 @@ bool Lamp_WeekShow::Refresh()
     return changed;
 }
 
+QString Lamp_WeekShow::Text() const
+{
+    if (m_Day < 0 || m_Day >= m_TextCounts)
+        return QString();
+    const DayLook& day = m_Days[size_t(m_Day)];
+    return day.look ? day.texts.value(day.look->Language()) : QString();
+}
+
 void Lamp_WeekShow::Draw(QPainter* painter, QRectF rect)
 {
     const int pos = m_Day < 0 || m_Day >= Days ? 0 : m_Day;

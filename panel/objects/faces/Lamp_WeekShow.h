@@ -25,6 +25,9 @@ public:
     void Draw(QPainter* painter, QRectF rect) override;
 
     int Day() const { return m_Day; }
+    // The text shown: the day's entry in the language its look shows (none
+    // before the first refresh or for a day without texts).
+    QString Text() const;
 
 private:
     struct DayLook

@@ -1,12 +1,14 @@
 // Values in panel records: the value kind of a data type, a value text in
-// the width its register takes, a value text as a typed variant, and the
-// user and history-data records of the parameter files.
+// the width its register takes, a value text as a typed variant, the one
+// reading of a typed constant that the dialogs and the panel records share,
+// and the user and history-data records of the parameter files.
 #include "DataTypes.h"
 #include "StcHisdateCalParam.h"
 #include "StcHsParam.h"
 #include "StcUser.h"
 #include "StreamBytes.h"
 #include "UtilityHMI.h"
+#include "ValueText.h"
 
 #include <QtTest>
 
@@ -73,6 +75,67 @@ private Q_SLOTS:
         const QVariant value = UtilityHMI::ValueTextToVariant(quint8(dataType), text);
         QCOMPARE(value.userType(), variant.userType());
         QCOMPARE(value, variant);
+    }
+
+    // A constant for a register of a data type (a write-data step, a
+    // notification value): whether it is taken, and if so the bytes the
+    // panel record carries, or which refusal the dialog shows.
+    void typedConstants_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("written");   // of an accepted text
+        const auto bytes = [](std::function<void(QDataStream&)> write) { return StreamBytes(write); };
+        const auto u16 = [&](quint16 v) { return bytes([=](QDataStream& s) { s << v; }); };
+        const QByteArray none;
+        using V = ValueText;
+        QTest::newRow("1e3 is a whole number") << "1e3" << 0 << int(V::Accepted) << u16(1000);
+        QTest::newRow("+5") << "+5" << 0 << int(V::Accepted) << u16(5);
+        QTest::newRow(" 7 with blanks") << " 7 " << 0 << int(V::Accepted) << u16(7);
+        QTest::newRow("65535 on 16 bits") << "65535" << 0 << int(V::Accepted) << u16(65535);
+        QTest::newRow("70000 on 16 bits") << "70000" << 0 << int(V::OutOfRange) << none;
+        QTest::newRow("-5 unsigned") << "-5" << 0 << int(V::BadForm) << none;
+        QTest::newRow("1.5 unsigned") << "1.5" << 0 << int(V::BadForm) << none;
+        QTest::newRow("empty") << "  " << 0 << int(V::Empty) << none;
+        QTest::newRow("letters") << "12a" << 0 << int(V::NotANumber) << none;
+        QTest::newRow("a group separator") << "1,000" << 0 << int(V::NotANumber) << none;
+        QTest::newRow("-32768 signed") << "-32768" << 2 << int(V::Accepted)
+                                       << bytes([](QDataStream& s) { s << qint16(-32768); });
+        QTest::newRow("-32769 signed") << "-32769" << 2 << int(V::OutOfRange) << none;
+        QTest::newRow("3.5 signed") << "3.5" << 2 << int(V::BadForm) << none;
+        QTest::newRow("1e-3 is no whole number") << "1e-3" << 2 << int(V::BadForm) << none;
+        QTest::newRow("4294967295 on 32 bits") << "4294967295" << 1 << int(V::Accepted)
+                                               << bytes([](QDataStream& s) { s << quint32(4294967295u); });
+        QTest::newRow("4294967296 on 32 bits") << "4294967296" << 1 << int(V::OutOfRange) << none;
+        QTest::newRow("-5 on 32 bits unsigned") << "-5" << 1 << int(V::BadForm) << none;
+        QTest::newRow("2147483647 signed") << "2147483647" << 3 << int(V::Accepted)
+                                           << bytes([](QDataStream& s) { s << qint32(2147483647); });
+        QTest::newRow("2147483648 signed") << "2147483648" << 3 << int(V::OutOfRange) << none;
+        QTest::newRow("BCD 93") << "93" << 4 << int(V::Accepted) << u16(0x0093);
+        QTest::newRow("BCD 9999") << "9999" << 4 << int(V::Accepted) << u16(0x9999);
+        QTest::newRow("BCD 10000") << "10000" << 4 << int(V::OutOfRange) << none;
+        QTest::newRow("BCD32 99999999") << "99999999" << 5 << int(V::Accepted)
+                                        << bytes([](QDataStream& s) { s << quint32(0x99999999); });
+        QTest::newRow("BCD32 100000000") << "100000000" << 5 << int(V::OutOfRange) << none;
+        QTest::newRow("float -1.5, a double on the stream") << "-1.5" << 6 << int(V::Accepted)
+                                                            << bytes([](QDataStream& s) { s << -1.5; });
+        QTest::newRow("float 20000000000") << "20000000000" << 6 << int(V::OutOfRange) << none;
+        QTest::newRow("float inf") << "inf" << 6 << int(V::NotANumber) << none;
+        QTest::newRow("a code beyond 6 reads 16 bits") << "70000" << 9 << int(V::OutOfRange) << none;
+    }
+    void typedConstants()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, dataType);
+        QFETCH(int, result);
+        QFETCH(QByteArray, written);
+        const ValueText value = ValueText::Parse(text, quint8(dataType));
+        QCOMPARE(int(value.result()), result);
+        QCOMPARE(value.Ok(), result == ValueText::Accepted);
+        QCOMPARE(value.Refusal().isEmpty(), value.Ok());
+        if (value.Ok())
+            QCOMPARE(StreamBytes([&](QDataStream& s) { value.Write(s); }).toHex(), written.toHex());
     }
 
     void records()

@@ -113,7 +113,9 @@ private Q_SLOTS:
         RegisterSwapType(65556);  // a bit button: nothing besides the copy
         RegisterSwapType(65542);  // a line: position and re-centring
         RegisterSwapType(65594);  // a corner flow block: re-centring
+        // a type that has no property copy (its family's, if any, taken away)
         ObjectTypeRegistry::RegisterFactory(65559, [](const QRectF&) -> QGraphicsItem* { return new SwapShape(65559); });
+        ObjectTypeRegistry::RegisterCopy(65559, nullptr);
     }
 
     void init()

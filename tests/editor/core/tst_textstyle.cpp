@@ -137,6 +137,25 @@ private Q_SLOTS:
         QCOMPARE(style.font.family(), expected);
     }
 
+    // The installed families are looked up in a set that follows the list
+    // however it changes: assigned anew, grown or emptied in place.
+    void installedFamiliesFollowTheList()
+    {
+        g_InstalledFonts = QStringList{"Arial"};
+        QVERIFY(Utility::FontInstalled("Arial"));
+        QVERIFY(!Utility::FontInstalled("arial"));
+        QVERIFY(!Utility::FontInstalled("SimSun"));
+        g_InstalledFonts << "SimSun";
+        QVERIFY(Utility::FontInstalled("SimSun"));
+        g_InstalledFonts.removeFirst();
+        QVERIFY(!Utility::FontInstalled("Arial"));
+        const QStringList copy = g_InstalledFonts;
+        g_InstalledFonts.clear();
+        QVERIFY(!Utility::FontInstalled("SimSun"));
+        g_InstalledFonts = copy;
+        QVERIFY(Utility::FontInstalled("SimSun"));
+    }
+
     void firstPairHoldingNameWins()
     {
         g_InstalledFonts.clear();

@@ -24,6 +24,7 @@
 #include "TestAppDir.h"
 #include "TestHome.h"
 #include "TestRoot.h"
+#include "ObjectTypeRow.h"
 #include "TestShapes.h"
 
 #include <QClipboard>
@@ -887,9 +888,13 @@ void TestDocks::translatedTexts()
 // caption is shown whole and is the entry's tooltip, in both languages.
 void TestDocks::toolsShowAvailabilityAndWholeCaptions()
 {
+    const ObjectTypeRow* unbuilt = UnbuiltToolboxRow();
+    if (!unbuilt)
+        QSKIP("every object type of the toolbox is built");
     g_CurLang = QStringLiteral("Chinese");
     StartUp::InstallTranslators(g_CurLang);
-    g_CommonTools = {9, 8, 11};   // bit button, text label (not built), frame button
+    const int notBuilt = unbuilt->toolbox.kind;
+    g_CommonTools = {9, notBuilt, 11};   // bit button, a kind not built, frame button
     g_CommonToolCount = 3;
     FakeUiService ui;
     CommonToolForm dock;
@@ -905,14 +910,15 @@ void TestDocks::toolsShowAvailabilityAndWholeCaptions()
         QCoreApplication::processEvents();
         for (int row = 0; row < dock.List()->count(); ++row) {
             QListWidgetItem* item = dock.List()->item(row);
-            const bool built = item->type() != 8;
+            const bool built = item->type() != notBuilt;
             QCOMPARE(bool(item->flags() & Qt::ItemIsEnabled), built);
             const QString tip = built ? item->text() : item->text() + "\n" + CommandAvailability::NotAvailableText();
             QCOMPARE(item->toolTip(), tip);
             QVERIFY2(ShowsWholeCaption(dock.List(), item), qPrintable(item->text()));
         }
     }
-    QCOMPARE(dock.List()->item(1)->toolTip(), QStringLiteral("Text Label\nThis function is not available yet"));
+    QCOMPARE(dock.List()->item(1)->toolTip(),
+             QString::fromLatin1(unbuilt->toolbox.english) + "\nThis function is not available yet");
     // the greyed entry is not armed by a click
     QListWidgetItem* label = dock.List()->item(1);
     QTest::mouseClick(dock.List()->viewport(), Qt::LeftButton, Qt::NoModifier,

@@ -19,6 +19,7 @@
 #include "MacroEditForm.h"
 #include "MainWindow.h"
 #include "MyListWidget.h"
+#include "ObjectTypeRow.h"
 #include "OutputRows.h"
 #include "PopupForm.h"
 #include "PrjManagerForm.h"
@@ -57,6 +58,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <functional>
@@ -1009,21 +1011,24 @@ private Q_SLOTS:
     }
 
     // A command becomes available by itself once its object type is
-    // registered: the text label (kind 8) here.
+    // registered: the last kind of the toolbox that no family has built yet.
     void registeredTypeMakesItsCommandAvailable()
     {
-        QAction* label = Find<QAction>("actTextLabel");
-        QVERIFY(!label->isEnabled());
-        QCOMPARE(label->toolTip(), QString("此功能尚未提供"));
-        RegisterShapeKinds({8});
+        const ObjectTypeRow* unbuilt = UnbuiltToolboxRow();
+        if (!unbuilt)
+            QSKIP("every object type of the toolbox is built");
+        QAction* command = Find<QAction>(unbuilt->toolbox.action);
+        QVERIFY(!command->isEnabled());
+        QCOMPARE(command->toolTip(), QString("此功能尚未提供"));
+        RegisterShapeKinds({unbuilt->toolbox.kind});
         Window()->RefreshCommandAvailability();
-        QVERIFY(label->isEnabled());
-        QCOMPARE(label->toolTip(), label->text());
-        QVERIFY(label->statusTip().isEmpty());
+        QVERIFY(command->isEnabled());
+        QCOMPARE(command->toolTip(), command->text());
+        QVERIFY(command->statusTip().isEmpty());
         SwitchTo("English");
-        const QString english = label->toolTip();
+        const QString english = command->toolTip();
         SwitchTo("Chinese");
-        QCOMPARE(english, QString("Text Label"));
+        QCOMPARE(english, QString::fromLatin1(unbuilt->toolbox.english));
         QVERIFY(SilentCommands().isEmpty());
     }
 
@@ -1156,6 +1161,26 @@ private Q_SLOTS:
             QCOMPARE(shown.at(i + 1).text, rows.at(i));
             QCOMPARE(shown.at(i + 1).icon, icons.at(i) ? LevelIcon(icons.at(i)) : QImage());
         }
+    }
+
+    // A burst of messages shows its last row once the burst is in.
+    void aBurstEndsScrolledToItsLastRow()
+    {
+        InfoOutForm* output = InfoOutForm::GetInstance();
+        const bool floating = output->isFloating();
+        output->setFloating(true);
+        output->resize(400, 120);
+        output->show();
+        QVERIFY(QTest::qWaitForWindowExposed(output));
+        for (int i = 0; i < 500; ++i)
+            output->AddMessage(QString("row %1").arg(i), 0);
+        QTableWidget* table = output->MessageTable();
+        QTRY_VERIFY(table->verticalScrollBar()->maximum() > 0);
+        QTRY_COMPARE(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
+        QVERIFY(table->viewport()->rect().intersects(table->visualItemRect(table->item(table->rowCount() - 1, 0))));
+        output->actClearAllMsg_triggered();
+        output->hide();
+        output->setFloating(floating);
     }
 
     void clearingRemovesEveryRow()

@@ -21,6 +21,7 @@
 #include "StreamBytes.h"
 #include "Utility.h"
 #include "buttons/FrameButton.h"
+#include "functions/MultiFuncButton.h"
 #include "buttons/WordButton.h"
 
 #include <QAction>
@@ -552,6 +553,56 @@ private Q_SLOTS:
         QCOMPARE(Editor()->curScreenKind, shownKind);
         QCOMPARE(Editor()->curPopupIndex, currentWindow);
         QVERIFY(QNProject::IsBackupModified(0));
+    }
+
+    // The frame-jump steps of multi-function buttons follow the frames and
+    // windows they open through moves and deletions; a step whose screen is
+    // deleted opens the first frame, and the button is named.
+    void jumpStepsFollowTheirScreens()
+    {
+        AddScreens(4, 3);
+        const auto jumper = [this](quint8 target, quint8 position, qint16 number) {
+            auto* button = new MultiFuncButton(QRectF(-20, -10, 40, 20));
+            m_Project.FrameOne()->addItem(button);
+            Window()->RegisterItem(button);
+            button->SetControlNo(number);
+            StcMultiFunc jump;
+            jump.kind = StcMultiFunc::FrameJump;
+            jump.targetKind = target;
+            jump.targetPos = position;
+            StcMultiFunc coil;
+            button->steps = {coil, jump};
+            return &button->steps[1];
+        };
+        StcMultiFunc* toFrame = jumper(StcMultiFunc::AFrame, 1, 5);
+        StcMultiFunc* toWindow = jumper(StcMultiFunc::AWindow, 2, 6);
+        StcMultiFunc* toPrevious = jumper(StcMultiFunc::PreviousFrame, 1, 8);
+        m_Project.Settle();
+
+        Editor()->curFrameIndex = 1;
+        Window()->actMoveDownFrame_triggered();
+        QCOMPARE(toFrame->targetPos, quint8(2));
+        QCOMPARE(toWindow->targetPos, quint8(2));
+        QCOMPARE(toPrevious->targetPos, quint8(1));
+        Editor()->curPopupIndex = 2;
+        Window()->actMoveUpPopupForm_triggered();
+        QCOMPARE(toWindow->targetPos, quint8(1));
+        QCOMPARE(toFrame->targetPos, quint8(2));
+        QVERIFY(OutputTexts().isEmpty());
+
+        SelectRows(Tree()->itemDialogs, {0});
+        Ui()->answers = {QMessageBox::Yes};
+        Window()->actDeletePopupForm_triggered();
+        QCOMPARE(toWindow->targetPos, quint8(0));
+        QCOMPARE(toWindow->targetKind, quint8(StcMultiFunc::AWindow));
+
+        SelectRows(Tree()->itemFrames, {2});
+        Ui()->answers = {QMessageBox::Yes};
+        Window()->actDeleteFrame_triggered();
+        QCOMPARE(toFrame->targetKind, quint8(StcMultiFunc::AFrame));
+        QCOMPARE(toFrame->targetPos, quint8(0));
+        QCOMPARE(toPrevious->targetPos, quint8(1));
+        QCOMPARE(OutputTexts(), QStringList{"已重新设置：多功能按钮 5"});
     }
 
     // The menu command deletes what the editor shows the kind of.

@@ -20,6 +20,7 @@
 #include "StartUp.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
+#include "ObjectTypeRow.h"
 #include "TestShapes.h"
 #include "ToolBoxForm.h"
 
@@ -595,32 +596,39 @@ void TestToolbox::unbuiltKindsGreyed()
     }
     QVERIFY(greyed > 0);
 
-    // the text label (page 2, entry 0) is not built: a click arms nothing
-    dock.toolBox->setCurrentIndex(2);
+    // a kind not built yet: a click arms nothing
+    const ObjectTypeRow* unbuilt = UnbuiltToolboxRow();
+    if (!unbuilt) {
+        MainWindow::GetInstance()->hide();
+        return;
+    }
+    const int kind = unbuilt->toolbox.kind;
+    const QString caption = QString::fromLatin1(unbuilt->toolbox.english);
+    dock.toolBox->setCurrentIndex(unbuilt->toolbox.page);
     QCoreApplication::processEvents();
-    MyListWidget* list = dock.lists[2];
-    QListWidgetItem* label = list->item(0);
-    QCOMPARE(label->type(), 8);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(label).center());
-    dock.listItemClicked(label);
+    MyListWidget* list = dock.lists[unbuilt->toolbox.page];
+    QListWidgetItem* entry = list->item(unbuilt->toolbox.position);
+    QCOMPARE(entry->type(), kind);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(entry).center());
+    dock.listItemClicked(entry);
     QCOMPARE(DrawTool::s_CurShapeKind, 0);
     QVERIFY(!dock.armed);
-    QVERIFY(!label->isSelected());
+    QVERIFY(!entry->isSelected());
     QVERIFY(ui.messages.isEmpty());
 
     // in English the tooltip says it in English
     g_CurLang = QStringLiteral("English");
     StartUp::InstallTranslators(g_CurLang);
     dock.Retranslate();
-    QCOMPARE(label->toolTip(), QStringLiteral("Text Label\nThis function is not available yet"));
+    QCOMPARE(entry->toolTip(), caption + "\nThis function is not available yet");
 
     // registered: the same entry is offered and armed by a click
-    RegisterShapeKinds({8});
+    RegisterShapeKinds({kind});
     dock.Retranslate();
-    QVERIFY(label->flags() & Qt::ItemIsEnabled);
-    QCOMPARE(label->toolTip(), QStringLiteral("Text Label"));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(label).center());
-    QCOMPARE(DrawTool::s_CurShapeKind, 8);
+    QVERIFY(entry->flags() & Qt::ItemIsEnabled);
+    QCOMPARE(entry->toolTip(), caption);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(entry).center());
+    QCOMPARE(DrawTool::s_CurShapeKind, kind);
     QVERIFY(dock.armed);
     MainWindow::GetInstance()->hide();
 }

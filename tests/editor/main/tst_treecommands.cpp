@@ -11,6 +11,7 @@
 #include "FrameDlg.h"
 #include "HisdataSampleSet.h"
 #include "InfoOutForm.h"
+#include "LogVarTable.h"
 #include "MacroCheck.h"
 #include "MacroData.h"
 #include "MacroEditForm.h"
@@ -136,6 +137,10 @@ class TestTreeCommands : public QObject
         };
         dialogs.alarmList = [this](AlarmItemTable& alarms, QWidget*) {
             m_Edited << QString::number(alarms.alarms.size());
+            return m_Accept;
+        };
+        dialogs.logVariables = [this](LogVarTable& variables, QWidget*) {
+            m_Edited << QStringLiteral("log:%1").arg(variables.variables.size());
             return m_Accept;
         };
         Window()->SetRecordDialogs(dialogs);
@@ -706,6 +711,25 @@ private Q_SLOTS:
             QCOMPARE(estimate->Result(kind).size, size);
         }
         QCOMPARE(estimate->Result(kind).ready, ready);
+    }
+
+    // The log-variable entry opens the dialog on the project's variables;
+    // without one the entry is not available. The main window starts with
+    // the data collection's own dialogs.
+    void logVariablesEntry()
+    {
+        QVERIFY(MainWindow::DataCollectionDialogs().logVariables);
+        QVERIFY(MainWindow::DataCollectionDialogs().hisdataGroup);
+        Root()->logVarTable->variables << StcLogVarItem();
+        LoadTree();
+        Window()->SetRecordDialogs({});
+        QVERIFY(!(Tree()->itemLogVar->flags() & Qt::ItemIsEnabled));
+        Window()->treePrjDoubleClicked(Tree()->itemLogVar, 0);
+        QVERIFY(m_Edited.isEmpty());
+        InstallEditors();
+        QVERIFY(Tree()->itemLogVar->flags() & Qt::ItemIsEnabled);
+        Window()->treePrjDoubleClicked(Tree()->itemLogVar, 0);
+        QCOMPARE(m_Edited, QStringList{"log:1"});
     }
 
     // ---- The context menu ----

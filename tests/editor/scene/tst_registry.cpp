@@ -13,6 +13,21 @@
 
 #include <algorithm>
 
+namespace {
+
+// A type of the table whose family has not registered a constructor yet;
+// 0 once every class is built.
+int UnbuiltType()
+{
+    for (int type : ObjectTypeRegistry::ScreenObjectTypes()) {
+        if (!ObjectTypeRegistry::Find(type)->create)
+            return type;
+    }
+    return 0;
+}
+
+} // namespace
+
 class TestRegistry : public QObject
 {
     Q_OBJECT
@@ -303,7 +318,8 @@ private Q_SLOTS:
         QTest::newRow("ellipse item") << 65539 << true << QRectF(1, 1, 1, 1);
         QTest::newRow("group") << 65540 << true << QRectF();
         QTest::newRow("polygon item (no rect)") << 65541 << true << QRectF();
-        QTest::newRow("class not built yet") << 65559 << false << QRectF();
+        if (const int unbuilt = UnbuiltType())
+            QTest::newRow("class not built yet") << unbuilt << false << QRectF();
         QTest::newRow("resize handle") << 65555 << false << QRectF();
         QTest::newRow("unknown") << 12345 << false << QRectF();
     }
@@ -334,16 +350,19 @@ private Q_SLOTS:
         QVERIFY(!ObjectTypeRegistry::RegisterCopy(70000, [](QGraphicsItem*, const QGraphicsItem*) {}));
         QVERIFY(!ObjectTypeRegistry::Find(70000));
 
-        QVERIFY(ObjectTypeRegistry::RegisterFactory(65559, bareOn));
-        QScopedPointer<QGraphicsItem> first(ObjectTypeRegistry::Create(65559, QRectF(0, 0, 8, 4)));
+        const int unbuilt = UnbuiltType();
+        if (!unbuilt)
+            QSKIP("every class of the table is built");
+        QVERIFY(ObjectTypeRegistry::RegisterFactory(unbuilt, bareOn));
+        QScopedPointer<QGraphicsItem> first(ObjectTypeRegistry::Create(unbuilt, QRectF(0, 0, 8, 4)));
         QVERIFY(first);
         QCOMPARE(first->boundingRect(), QRectF(0, 0, 8, 4));
-        QVERIFY(ObjectTypeRegistry::RegisterFactory(65559, nullptr));
-        QVERIFY(!ObjectTypeRegistry::Create(65559));
+        QVERIFY(ObjectTypeRegistry::RegisterFactory(unbuilt, nullptr));
+        QVERIFY(!ObjectTypeRegistry::Create(unbuilt));
 
-        QVERIFY(ObjectTypeRegistry::RegisterPropertyDialog(65559, [](QGraphicsItem*, QWidget*) { return 1; }));
-        QVERIFY(ObjectTypeRegistry::Find(65559)->openPropertyDialog);
-        QVERIFY(!ObjectTypeRegistry::Find(65559)->copyFrom);
+        QVERIFY(ObjectTypeRegistry::RegisterPropertyDialog(unbuilt, [](QGraphicsItem*, QWidget*) { return 1; }));
+        QVERIFY(ObjectTypeRegistry::Find(unbuilt)->openPropertyDialog);
+        QVERIFY(!ObjectTypeRegistry::Find(unbuilt)->copyFrom);
     }
 };
 

@@ -7,7 +7,10 @@
 // word button's keypad and enter 1234 (the holding register takes it) and
 // press the frame button (frame 1 comes up); the bit button's face and the
 // bit lamp follow the coil, and the number display and the three-state lamp
-// follow holding register 100, which the number input's keypad writes.
+// follow holding register 100, which the number input's keypad writes;
+// the text label blinks while the device holds coil 0 set and stands still
+// once it is cleared, and with the panel's clock at 2026-03-01 12:34:56 (a
+// Sunday) the time, date and weekday displays show it.
 //
 // The displays on a runtime folder written from the files' field tables: a
 // number display, a number input and a multi-state lamp on holding
@@ -22,7 +25,10 @@
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "faces/LampFnc_StatesShow.h"
+#include "faces/FaceClock.h"
+#include "faces/Lamp_DateTime.h"
 #include "faces/Lamp_NumberShow.h"
+#include "faces/Lamp_WeekShow.h"
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
 #include "Frame.h"
@@ -37,6 +43,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,6 +59,13 @@ const QPoint NumberDisplayAt(40, 140);
 const QPoint NumberEntryAt(200, 140);
 const QPoint CoilLampAt(360, 140);
 const QPoint RegisterLampAt(520, 140);
+const QPoint TextLabelAt(40, 240);
+const QPoint TimeAt(200, 240);
+const QPoint DateAt(360, 240);
+const QPoint WeekdayAt(520, 240);
+
+// The panel's clock while the first project runs.
+const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
 
 // A touch held long enough for the button's 5 ms refresh and the keys'
 // shortest press.
@@ -101,6 +115,21 @@ Object* ObjectAt(QWidget* page, QPoint topLeft)
             return object;
     }
     return nullptr;
+}
+
+// Whether the widget shows two different pictures within `ms` (longer
+// than a flicker period).
+bool Blinks(QWidget* widget, int ms)
+{
+    const QImage first = widget->grab().toImage();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < ms) {
+        QTest::qWait(40);
+        if (widget->grab().toImage() != first)
+            return true;
+    }
+    return false;
 }
 
 quint16 Coil0(ModbusPeer& device)
@@ -252,10 +281,12 @@ private Q_SLOTS:
     {
         QCoreApplication::setApplicationVersion(QString::fromLatin1(RuntimeVersion::Text));
         ProcessRunner::SetInstance(&m_Commands);
+        FaceClock::SetSource([] { return PanelNow; });
     }
 
     void cleanupTestCase()
     {
+        FaceClock::SetSource({});
         ProcessRunner::SetInstance(nullptr);
     }
 
@@ -309,7 +340,7 @@ private Q_SLOTS:
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         QCOMPARE(start->findChildren<Button*>().size(), 4);
-        QCOMPARE(start->findChildren<Lamp*>().size(), 3);
+        QCOMPARE(start->findChildren<Lamp*>().size(), 7);
         Button* bit = ObjectAt(start, BitButtonAt);
         Button* word = ObjectAt(start, WordButtonAt);
         Button* frame = ObjectAt(start, FrameButtonAt);
@@ -320,12 +351,29 @@ private Q_SLOTS:
         Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
         Lamp* lamp = ObjectAt<Lamp>(start, CoilLampAt);
         Lamp* states = ObjectAt<Lamp>(start, RegisterLampAt);
-        QVERIFY(shown && lamp && states);
-        for (Lamp* display : {shown, lamp, states})
+        Lamp* label = ObjectAt<Lamp>(start, TextLabelAt);
+        Lamp* time = ObjectAt<Lamp>(start, TimeAt);
+        Lamp* date = ObjectAt<Lamp>(start, DateAt);
+        Lamp* weekday = ObjectAt<Lamp>(start, WeekdayAt);
+        QVERIFY(shown && lamp && states && label && time && date && weekday);
+        for (Lamp* display : {shown, lamp, states, label, time, date, weekday})
             QVERIFY(display->RecordRead() && display->HasFace());
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
         const auto state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
         QVERIFY(number && state);
+
+        // the panel's clock in the displays' formats, and Sunday's text
+        const auto timeFace = dynamic_cast<const Lamp_DateTime*>(time->Face());
+        const auto dateFace = dynamic_cast<const Lamp_DateTime*>(date->Face());
+        const auto weekFace = dynamic_cast<const Lamp_WeekShow*>(weekday->Face());
+        QVERIFY(timeFace && dateFace && weekFace);
+        QTRY_COMPARE_WITH_TIMEOUT(timeFace->Text(), QString("12:34:56"), 5000);
+        QCOMPARE(dateFace->Text(), QString("2026/03/01"));
+        QCOMPARE(weekFace->Day(), 6);
+        QCOMPARE(weekFace->Text(), QString("Sunday"));
+        // coil 0 is clear: the label stands still
+        QVERIFY(!Blinks(label, 2500));
+        const QImage labelSteady = label->grab().toImage();
 
         // the bit button toggles coil 0; its face and the bit lamp show the
         // coil's state
@@ -344,13 +392,17 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
 
-        // the device sets and clears the coil: the faces follow the poll
+        // the device sets and clears the coil: the faces follow the poll,
+        // and the label blinks while the coil is set
         QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), on, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOn, 5000);
+        QVERIFY(Blinks(label, 5000));
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(label->grab().toImage(), labelSteady, 5000);
+        QVERIFY(!Blinks(label, 2500));
 
         // the displays of holding register 100 follow the device: state 2 of
         // three, then a value no state has, which keeps the lamp's state

@@ -875,7 +875,11 @@ private Q_SLOTS:
         QTest::newRow("column, state 2") << 0x10 << 0 << 3 << 2u << 2;
         QTest::newRow("value beyond the states: none") << 0x00 << 0 << 3 << 3u << -1;
         QTest::newRow("set bit 2") << 0x00 << 1 << 3 << 4u << 2;
-        QTest::newRow("set bit 8 is out of reach") << 0x00 << 1 << 9 << 256u << -1;
+        // the whole value is compared: the states beyond the first eight show too
+        QTest::newRow("set bit 8") << 0x00 << 1 << 9 << 256u << 8;
+        QTest::newRow("set bit 15 of 16 states") << 0x00 << 1 << 16 << 32768u << 15;
+        QTest::newRow("set bit beyond the states: none") << 0x00 << 1 << 9 << 512u << -1;
+        QTest::newRow("two set bits: none") << 0x00 << 1 << 9 << 3u << -1;
     }
 
     void stepCellsHighlightTheCurrentState()
@@ -892,7 +896,7 @@ private Q_SLOTS:
         steps.highlight = QBrush(Magenta);
         QList<QColor> colours;
         for (int i = 0; i < states; ++i)
-            colours << QColor(0, 20 * i, 200);
+            colours << QColor(0, 15 * i, 200);
         steps.looks = Fills(colours);
         auto face = Face([&](QDataStream& s) { WriteSteps(s, steps); });
         QVERIFY(face);

@@ -1,0 +1,79 @@
+#pragma once
+#include "common/AddressTable.h"
+#include "common/FaceFlashing.h"
+#include "common/ObjectClass.h"
+#include "common/ObjectConditions.h"
+#include "common/StateFace.h"
+#include "common/TextMarking.h"
+#include "functions/StcMultiFunc.h"
+#include "StcImgList.h"
+
+#include <QList>
+
+#include <vector>
+
+// The stored properties of a multi-function button, with their defaults.
+struct MultiFuncButtonData
+{
+    MultiFuncButtonData();
+
+    // The dialog's limits, which the panel record relies on: at most eight
+    // steps, one of them a frame jump (the record moves it to the end).
+    static constexpr int MaxSteps = 8;
+
+    // ---- Basic ----
+    StateFace face;                 // its background brush is the object's brush
+    // A vector, not a shared list: the build knows each step's address by
+    // its record, which a copy-on-write list would move on its next write.
+    std::vector<StcMultiFunc> steps;
+    // ---- Marking ----
+    TextMarking marking;
+    // ---- Extend and Display ----
+    ObjectConditions conditions;
+    quint8 minPressTime = 0;        // units of 100 ms, 0..70
+    // ---- Added later ----
+    FaceFlashing flashing;          // modes 0 none, 1 text, 2 whole face, 3 background switch
+    StcImgList imgList;
+
+    QList<StateFace*> Faces() { return {&face}; }
+    // How many steps are of `kind`.
+    int CountOf(quint8 kind) const;
+};
+
+class MultiFuncButtonDlg;
+
+// The multi-function button: runs up to eight function steps, one after
+// the other, when it is touched (coils set, reset, toggled or jogged,
+// constants written, a value typed in, and last a frame jump).
+class MultiFuncButton : public ObjectClass<MultiFuncButton, MultiFuncButtonData>
+{
+public:
+    enum { Type = ObjectTypeNumber::MultiFuncButton };
+    using Dialog = MultiFuncButtonDlg;
+    // Where the panel record takes the forms of its addresses.
+    enum Slot { FlashingSlot, StepSlot };
+
+    explicit MultiFuncButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
+
+    // The name of a step kind in the interface language (an unknown kind
+    // is named as a set coil).
+    static QString GetFuncName(quint8 kind);
+
+    static const AddressTable<MultiFuncButtonData>& Addresses();
+    // The project record after the type number, field by field. A record
+    // with more steps or frame jumps than the dialog allows is refused.
+    static const RecordLayout<MultiFuncButton>& Record();
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
+
+    // The frame-jump steps that open a frame (or, with `window`, a pop-up
+    // window) of the project's lists by its position.
+    QList<StcMultiFunc*> JumpSteps(bool window);
+
+private:
+    // One step's sub-function record.
+    void CompileStep(QDataStream& s, int index, const RecordContext& context) const;
+    void CompileJump(QDataStream& s, const StcMultiFunc& step, const RecordContext& context) const;
+    void CompileUserInput(QDataStream& s, int index, const RecordContext& context) const;
+};

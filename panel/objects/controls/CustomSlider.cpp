@@ -1,0 +1,115 @@
+#include "controls/CustomSlider.h"
+
+#include <QMouseEvent>
+#include <QProxyStyle>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace CustomSliderStyle {
+
+// A press anywhere on the groove takes the knob there: a touch screen has
+// no page steps, and the knob must be in hand for the drag that may follow.
+class AbsoluteSetStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_Slider_AbsoluteSetButtons)
+            return Qt::LeftButton;
+        if (hint == SH_Slider_PageSetButtons)
+            return Qt::NoButton;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace CustomSliderStyle
+
+CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent)
+    : QSlider(parent)
+    , m_Direction(direction)
+    , m_Increasing(increasing)
+{
+    auto* style = new CustomSliderStyle::AbsoluteSetStyle;
+    style->setParent(this);
+    setStyle(style);
+    // the panel has neither keys nor a wheel for it
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void CustomSlider::SetReference(const QPointF& first, const QPointF& last)
+{
+    m_First = first;
+    m_Last = last;
+}
+
+bool CustomSlider::MapPress(const QPointF& point, int* value) const
+{
+    const bool horizontal = m_Direction < 2;
+    const double a = horizontal ? m_First.x() : m_First.y();
+    const double b = horizontal ? m_Last.x() : m_Last.y();
+    if (a == b)
+        return false;
+    const double p = std::floor((horizontal ? point.x() : point.y()) + 0.5);
+    double fraction = 0;
+    if (horizontal)
+        fraction = m_Increasing ? (p - a) / (b - a) : (b - p) / (b - a);
+    else
+        fraction = m_Increasing ? (b - p) / (b - a) : (p - a) / (b - a);
+    fraction = qBound(0.0, fraction, 1.0);
+    // the span of an unsigned 32-bit range does not fit an int
+    float mapped = (float(maximum()) - float(minimum())) * float(fraction) + float(minimum());
+    mapped = qBound(float(minimum()), mapped, float(maximum()));
+    *value = int(std::floor(double(mapped) + 0.5));
+    *value = qBound(minimum(), *value, maximum());
+    return true;
+}
+
+void CustomSlider::mousePressEvent(QMouseEvent* event)
+{
+    QSlider::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_Pressed = true;
+    m_Moved = false;
+    int value = 0;
+    m_Mapped = MapPress(event->localPos(), &value);
+    if (!m_Mapped)
+        return;
+    m_LastValue = value;
+    setValue(value);
+    emit signalTouchedValue(value);
+}
+
+void CustomSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    QSlider::mouseMoveEvent(event);
+    if (m_Pressed && isSliderDown()) {
+        m_Moved = true;
+        m_LastValue = sliderPosition();
+    }
+}
+
+void CustomSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool wasPressed = m_Pressed;
+    // the slider takes the dragged position as its value here
+    QSlider::mouseReleaseEvent(event);
+    m_Pressed = false;
+    if (!wasPressed)
+        return;
+    if (m_Moved || !m_Mapped)
+        emit signalTouchedValue(value());
+    m_Moved = false;
+    emit signalSliderReleasedAt(m_LastValue);
+}
+
+void CustomSlider::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void CustomSlider::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}

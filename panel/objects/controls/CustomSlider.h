@@ -1,0 +1,48 @@
+#pragma once
+// The slider control of a slider object. A press jumps the knob to the
+// point of the scale the operator touched (the scale's first and last tick
+// as the range's ends) and keeps the knob in hand for a drag; the value is
+// taken from a touch only: the press, and the release after a drag. The
+// value the object sets from its register is no touch. Without a scale to
+// map onto, a press jumps the knob to the touched point of its groove and
+// the release takes it.
+#include <QPointF>
+#include <QSlider>
+
+class CustomSlider : public QSlider
+{
+    Q_OBJECT
+public:
+    // direction: 0 and 1 horizontal, 2 and 3 vertical; increasing: the
+    // value grows to the right or upwards.
+    CustomSlider(quint8 direction, bool increasing, QWidget* parent);
+
+    // The scale's first and last tick, in this slider's coordinates.
+    void SetReference(const QPointF& first, const QPointF& last);
+    // The value of the slider's range a press at `point` stands for; false
+    // without a scale to map onto (its first and last tick in one place).
+    bool MapPress(const QPointF& point, int* value) const;
+
+Q_SIGNALS:
+    // A touch set the value: the press, or the release after a drag.
+    void signalTouchedValue(int value);
+    // The release, with the last value a press or a move set.
+    void signalSliderReleasedAt(int value);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_Moved = false;
+    bool m_Pressed = false;
+    bool m_Mapped = false;   // the press took its value from the scale
+    int m_LastValue = 0;
+    quint8 m_Direction;
+    bool m_Increasing;
+    QPointF m_First;
+    QPointF m_Last;
+};

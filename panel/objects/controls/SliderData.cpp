@@ -1,0 +1,104 @@
+#include "controls/SliderData.h"
+
+#include "DataAccess.h"
+#include "functions/FncValue.h"
+
+#include <type_traits>
+
+namespace SliderRange {
+
+// The slider's range of a float register.
+constexpr int FloatSteps = 10000;
+constexpr qint64 Shift32 = qint64(1) << 31;
+
+template<typename T>
+int ToSlider(T value)
+{
+    if constexpr (std::is_same<T, unsigned int>::value)
+        return int(qint64(value) - Shift32);
+    else
+        return int(value);
+}
+
+} // namespace SliderRange
+
+BaseSliderData::~BaseSliderData() = default;
+
+std::unique_ptr<BaseSliderData> BaseSliderData::Read(QDataStream& stream, int valueType)
+{
+    switch (valueType) {
+    case 0:
+        return std::make_unique<SliderData<unsigned short>>(stream);
+    case 1:
+        return std::make_unique<SliderData<short>>(stream);
+    case 2:
+        return std::make_unique<SliderData<unsigned int>>(stream);
+    case 3:
+        return std::make_unique<SliderData<int>>(stream);
+    case 4:
+        return std::make_unique<SliderData<float>>(stream);
+    default:
+        return nullptr;
+    }
+}
+
+template<typename T>
+SliderData<T>::SliderData(QDataStream& stream)
+{
+    stream >> m_Reg;
+    m_Minimum = FncValue::Read<T>(stream);
+    m_Maximum = FncValue::Read<T>(stream);
+}
+
+template<typename T>
+int SliderData<T>::GetMin() const
+{
+    if constexpr (std::is_floating_point<T>::value)
+        return 0;
+    else
+        return SliderRange::ToSlider(m_Minimum);
+}
+
+template<typename T>
+int SliderData<T>::GetMax() const
+{
+    if constexpr (std::is_floating_point<T>::value)
+        return SliderRange::FloatSteps;
+    else
+        return SliderRange::ToSlider(m_Maximum);
+}
+
+template<typename T>
+int SliderData<T>::GetData() const
+{
+    const T value = DataRead<T>(m_Reg.address, m_Reg.sendCode, m_Reg.attribute);
+    if constexpr (std::is_floating_point<T>::value) {
+        if (!(value >= m_Minimum))   // below, or not a number
+            return 0;
+        if (value > m_Maximum || m_Maximum <= m_Minimum)
+            return SliderRange::FloatSteps;
+        return int((value - m_Minimum) / (m_Maximum - m_Minimum) * SliderRange::FloatSteps);
+    } else {
+        return qBound(GetMin(), SliderRange::ToSlider(value), qMax(GetMin(), GetMax()));
+    }
+}
+
+template<typename T>
+QString SliderData<T>::SetData(int value)
+{
+    T written{};
+    if constexpr (std::is_floating_point<T>::value)
+        written = m_Minimum + float(value) / SliderRange::FloatSteps * (m_Maximum - m_Minimum);
+    else if constexpr (std::is_same<T, unsigned int>::value)
+        written = T(qint64(value) + SliderRange::Shift32);
+    else
+        written = T(value);
+    DataWrite<T>(m_Reg.address, m_Reg.sendCode, m_Reg.attribute, written);
+    return FncValue::Text(written);
+}
+
+template class SliderData<unsigned short>;
+template class SliderData<short>;
+template class SliderData<unsigned int>;
+template class SliderData<int>;
+template class SliderData<float>;

@@ -1,0 +1,299 @@
+#include "controls/SpcSlider.h"
+
+#include "controls/CustomSlider.h"
+#include "controls/MyLabel.h"
+#include "controls/SliderData.h"
+#include "ExDisplayFnc.h"
+#include "ExInform.h"
+#include "ExTouchFnc.h"
+#include "LogVarEvent.h"
+#include "ObjectFactory.h"
+#include "PanelLog.h"
+#include "PanelServices.h"
+#include "StreamRead.h"
+#include "Utility.h"
+
+#include <QDataStream>
+#include <QMutex>
+#include <QPainter>
+#include <QSet>
+#include <QSignalBlocker>
+
+// Object kind 6.
+[[maybe_unused]] static const bool s_SpcSliderRegistered =
+    ObjectFactory::Register(6, &ObjectFactory::Make<SpcSlider>);
+
+namespace SpcSliderLook {
+
+const char* const HorizontalSheet =
+    "QSlider{background-color: %1;border-style: outset;border-radius: 0px;}"
+    "QSlider::groove:horizontal{height: 3px;background: %2;margin: 0px %3px}"
+    "QSlider::handle:horizontal{background: %4;width: %5px;margin: -%6px 0px -%6px 0px;border-radius:0px;"
+    "border: 1px solid %7;}";
+const char* const VerticalSheet =
+    "QSlider{background-color: %1;border-style: outset;border-radius: 0px;}"
+    "QSlider::groove:vertical{width: 3px;background: %2;margin: %3px 0px}"
+    "QSlider::handle:vertical{background: %4;height: %5px;margin: 0px -%6px 0px -%6px;border-radius:0px;"
+    "border: 1px solid %7;}";
+
+bool Horizontal(quint8 direction)
+{
+    return direction < 2;
+}
+
+// A value type is reported once per process: a project of many such
+// sliders would fill the log otherwise.
+void ReportValueType(int valueType)
+{
+    static QMutex mutex;
+    static QSet<int> reported;
+    QMutexLocker lock(&mutex);
+    if (reported.contains(valueType))
+        return;
+    reported.insert(valueType);
+    qCWarning(lcScreens).noquote() << QStringLiteral("a slider of value type %1, which the panel does not know, is "
+                                                     "skipped: neither it nor the objects after it are shown")
+                                          .arg(valueType);
+}
+
+} // namespace SpcSliderLook
+
+SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
+    : QWidget(context.parent)
+    , m_Log(context.services->operationLog)
+{
+    using namespace SpcSliderLook;
+    QRect rect;
+    stream >> rect;
+    setGeometry(rect);
+    qint8 direction = 0, major = 0, minor = 0;
+    double labelMin = 0, labelMax = 0;
+    stream >> m_ShowScale >> m_ShowLabels >> direction >> major >> minor >> StreamRead::Checked(m_ScaleColour)
+        >> labelMin >> labelMax >> m_Increasing >> m_ScaleFont >> m_Decimals;
+    m_Direction = quint8(direction);
+    m_Major = quint8(major);
+    m_Minor = quint8(minor);
+    m_LabelMin = float(labelMin);
+    m_LabelMax = float(labelMax);
+    m_ScaleFont = Utility::SetFontSimSun16ToSonti16(m_ScaleFont);
+    QColor background, groove, handle, border;
+    stream >> StreamRead::Checked(background) >> StreamRead::Checked(groove) >> StreamRead::Checked(handle)
+        >> StreamRead::Checked(border);
+    m_Slider = new CustomSlider(m_Direction, m_Increasing, this);
+    PlaceSlider(background, groove, handle, border);
+    m_Overlay = new MyLabel(m_Slider, context.services->keyboards);
+    qint8 valueType = -1;
+    stream >> valueType;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_Data = BaseSliderData::Read(stream, valueType);
+    if (!m_Data) {
+        ReportValueType(valueType);
+        context.recordOpen = true;
+        hide();
+        return;
+    }
+    m_Slider->setRange(m_Data->GetMin(), m_Data->GetMax());
+    m_Slider->setInvertedAppearance(!m_Increasing);
+    // a drag takes its value when the knob is let go
+    m_Slider->setTracking(false);
+    connect(m_Slider, &CustomSlider::signalTouchedValue, this, &SpcSlider::slotRelease);
+    connect(this, &SpcSlider::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
+    connect(m_Slider, &QSlider::sliderPressed, this, &SpcSlider::slotSliderPress);
+    connect(m_Slider, &QSlider::sliderReleased, this, &SpcSlider::slotSliderRelease);
+    BaseExDisplayFnc* display = nullptr;
+    BaseExTouchFnc* touch = nullptr;
+    BaseExInform* inform = nullptr;
+    if (NewExDisplayFnc(stream, display) && NewExTouchFnc(stream, touch))
+        NewExInform(stream, inform);
+    m_Display.reset(display);
+    m_Touch.reset(touch);
+    m_Inform.reset(inform);
+    // the press maps onto the scale's ends
+    const QList<Tick> ticks = Ticks();
+    if (m_ShowScale && ticks.size() > 1)
+        m_Slider->SetReference(TickPoint(ticks.first()) - m_Slider->pos(), TickPoint(ticks.last()) - m_Slider->pos());
+    if (stream.status() == QDataStream::Ok)
+        slotTimeUpdate();
+}
+
+SpcSlider::~SpcSlider() = default;
+
+void SpcSlider::PlaceSlider(const QColor& background, const QColor& groove, const QColor& handle,
+                            const QColor& border)
+{
+    const int w = width(), h = height();
+    QRect place;
+    switch (m_Direction) {
+    case 0:
+        place = QRect(QPoint(1, h / 2 + 1), QPoint(w - 2, 2 * (h / 2) - 2));
+        break;
+    case 1:
+        place = QRect(QPoint(1, 1), QPoint(w - 2, h / 2 - 2));
+        break;
+    case 2:
+        place = QRect(QPoint(w / 2 + 1, 1), QPoint(2 * (w / 2) - 2, h - 2));
+        break;
+    case 3:
+        place = QRect(QPoint(1, 1), QPoint(w / 2 - 2, h - 2));
+        break;
+    default:
+        return;
+    }
+    const bool horizontal = SpcSliderLook::Horizontal(m_Direction);
+    m_Slider->setGeometry(place);
+    m_Slider->setOrientation(horizontal ? Qt::Horizontal : Qt::Vertical);
+    const int length = horizontal ? place.width() : place.height();
+    const int thickness = horizontal ? place.height() : place.width();
+    m_Slider->setStyleSheet(QString::fromLatin1(horizontal ? SpcSliderLook::HorizontalSheet
+                                                           : SpcSliderLook::VerticalSheet)
+                                .arg(background.name(), groove.name())
+                                .arg(length / 60)
+                                .arg(handle.name())
+                                .arg(length / 10)
+                                .arg(3 * thickness / 10)
+                                .arg(border.name()));
+}
+
+void SpcSlider::slotTimeUpdate()
+{
+    if (!m_Data)
+        return;
+    if (m_Display && !m_Display->IsDisplay()) {
+        // hidden, not invisible: the page itself may not be shown yet
+        if (!isHidden())
+            hide();
+        return;
+    }
+    if (isHidden())
+        show();
+    const bool banned = m_Touch && m_Touch->BanTouch();
+    if (m_Touch && m_Touch->IsDrawBanPic())
+        m_Overlay->ShowBanPicture(banned);
+    m_Banned = banned;
+    emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
+    if (m_Slider->isSliderDown())
+        return;
+    // The register's value, clamped, is shown and not written back.
+    const QSignalBlocker quiet(m_Slider);
+    m_Slider->setValue(m_Data->GetData());
+}
+
+void SpcSlider::slotRelease(int value)
+{
+    if (!m_Data)
+        return;
+    const QString written = m_Data->SetData(value);
+    if (m_Inform)
+        m_Inform->Inform();
+    if (m_Log) {
+        const StcRegTriple& reg = m_Data->Register();
+        m_Log->CheckLog(reg.address, reg.sendCode, reg.attribute, written);
+    }
+}
+
+void SpcSlider::slotSliderPress()
+{
+    m_Held = true;
+    update();
+}
+
+void SpcSlider::slotSliderRelease()
+{
+    m_Held = false;
+    update();
+}
+
+int SpcSlider::BaseLine() const
+{
+    return SpcSliderLook::Horizontal(m_Direction) ? height() * 100 / 200 : width() * 100 / 200;
+}
+
+QPointF SpcSlider::TickPoint(const Tick& tick) const
+{
+    return SpcSliderLook::Horizontal(m_Direction) ? QPointF(tick.at, BaseLine()) : QPointF(BaseLine(), tick.at);
+}
+
+QList<SpcSlider::Tick> SpcSlider::Ticks() const
+{
+    QList<Tick> ticks;
+    if (m_Direction > 3 || m_Major == 0 || m_Minor == 0)
+        return ticks;
+    const double size = SpcSliderLook::Horizontal(m_Direction) ? width() : height();
+    const double first = size * 20 / 400 + size * 7 / 400;
+    const double step = (size * 360 / 400 - size * 7 / 200) / m_Major / m_Minor;
+    double at = first;
+    for (int j = 0; j <= m_Major * m_Minor; ++j) {
+        ticks << Tick{at, j % m_Minor == 0};
+        at += step;
+    }
+    return ticks;
+}
+
+QString SpcSlider::Label(int tick) const
+{
+    const int n = m_Major * m_Minor;
+    if (n == 0)
+        return QString();
+    const float step = (m_LabelMax - m_LabelMin) / float(n);
+    const bool fromEnd = SpcSliderLook::Horizontal(m_Direction) != m_Increasing;
+    const float value = m_LabelMin + float(fromEnd ? n - tick : tick) * step;
+    return QString::number(double(value), 'f', qMax(0, int(m_Decimals)));
+}
+
+void SpcSlider::paintEvent(QPaintEvent*)
+{
+    using namespace SpcSliderLook;
+    QPainter painter(this);
+    const int w = width(), h = height();
+    if (m_Held) {
+        painter.setPen(QPen(Qt::black, 2));
+        const QRect halves[4] = {QRect(0, h / 2, w, h / 2), QRect(0, 0, w, h / 2), QRect(w / 2, 0, w / 2, h),
+                                 QRect(0, 0, w / 2, h)};
+        if (m_Direction <= 3)
+            painter.drawRect(halves[m_Direction]);
+    }
+    if (!m_ShowScale)
+        return;
+    const QList<Tick> ticks = Ticks();
+    if (ticks.isEmpty())
+        return;
+    painter.setPen(m_ScaleColour);
+    painter.setFont(m_ScaleFont);
+    const bool horizontal = Horizontal(m_Direction);
+    const int across = horizontal ? h : w;
+    const int base = BaseLine();
+    const int majorLength = 30 * across / 200;
+    const int minorLength = 15 * across / 200;
+    // towards the scale's side: up, down, left, right
+    const int sign = m_Direction == 0 || m_Direction == 2 ? -1 : 1;
+    const QFontMetrics metrics(m_ScaleFont);
+    for (int j = 0; j < ticks.size(); ++j) {
+        const Tick& tick = ticks.at(j);
+        const int at = int(tick.at);
+        const int end = base + sign * (tick.major ? majorLength : minorLength);
+        if (horizontal)
+            painter.drawLine(at, base, at, end);
+        else
+            painter.drawLine(base, at, end, at);
+        if (!m_ShowLabels || !tick.major)
+            continue;
+        const QString text = Label(j);
+        QRectF box;
+        int alignment = 0;
+        if (horizontal) {
+            double textWidth = metrics.horizontalAdvance(text);
+            const double room = qMin(tick.at, double(w - 1) - tick.at);
+            if (textWidth / 2 > room)
+                textWidth = 2 * room;
+            const double top = m_Direction == 0 ? 0 : h / 2 + h * 30 / 200;
+            box = QRectF(tick.at - textWidth / 2, top, textWidth, h * 70 / 200);
+            alignment = Qt::AlignHCenter | (m_Direction == 0 ? Qt::AlignBottom : Qt::AlignTop);
+        } else {
+            const double left = m_Direction == 2 ? 0 : w / 2 + w * 30 / 200;
+            box = QRectF(left, tick.at - h * 20 / 400, w * 70 / 200, h * 40 / 400);
+            alignment = (m_Direction == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        }
+        painter.drawText(box, alignment, text);
+    }
+}

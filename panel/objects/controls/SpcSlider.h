@@ -1,0 +1,95 @@
+#pragma once
+// The slider (object kind 6): a slider control in one half of its
+// rectangle, a scale with marks in the other, showing the value of one
+// register and writing the value the operator chooses. Between touches the
+// knob follows the register, clamped into the slider's range; only a touch
+// (a press, or the release after a drag) writes, and then the notification
+// runs and the write is offered to the operation log. A register that
+// changed elsewhere, or holds a value outside the range, is shown clamped
+// and never written back. The display condition hides the whole object;
+// the touch condition bars the control through its overlay (MyLabel).
+// GUI thread only.
+#include <QFont>
+#include <QColor>
+#include <QPointF>
+#include <QWidget>
+#include <memory>
+
+class BaseExDisplayFnc;
+class BaseExInform;
+class BaseExTouchFnc;
+class BaseSliderData;
+class CustomSlider;
+class LogVarEvent;
+class MyLabel;
+class QDataStream;
+struct ObjectContext;
+
+class SpcSlider : public QWidget
+{
+    Q_OBJECT
+public:
+    // Reads the record after the kind byte from stream, on context.parent.
+    // A record with a value type the panel does not know is left unread
+    // after it (the object stays hidden and the list stops; reported once).
+    SpcSlider(QDataStream& stream, const ObjectContext& context);
+    ~SpcSlider() override;
+
+    CustomSlider* Slider() const { return m_Slider; }
+    MyLabel* Overlay() const { return m_Overlay; }
+    bool RecordRead() const { return m_Data != nullptr; }
+
+    // The scale's ticks along the slider (x of a horizontal, y of a
+    // vertical scale) in this object's coordinates, and whether each is
+    // major.
+    struct Tick
+    {
+        double at = 0;
+        bool major = false;
+    };
+    QList<Tick> Ticks() const;
+    // The number the major tick `tick` (an index into Ticks) is labelled
+    // with: the maximum at the right or top end of an increasing scale.
+    QString Label(int tick) const;
+
+Q_SIGNALS:
+    void signalUpdateLabel(bool TempIsBan, bool TempChangeLevel);
+
+public Q_SLOTS:
+    // One refresh tick of the host window.
+    void slotTimeUpdate();
+    // A touch chose `value`: written, then the notification.
+    void slotRelease(int value);
+    void slotSliderPress();
+    void slotSliderRelease();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PlaceSlider(const QColor& background, const QColor& groove, const QColor& handle, const QColor& border);
+    // The scale's base line and its first and last tick points.
+    int BaseLine() const;
+    QPointF TickPoint(const Tick& tick) const;
+
+    bool m_ShowScale = false;
+    bool m_ShowLabels = false;
+    quint8 m_Direction = 0;
+    quint8 m_Major = 1;
+    quint8 m_Minor = 1;
+    QColor m_ScaleColour;
+    float m_LabelMin = 0;
+    float m_LabelMax = 0;
+    bool m_Increasing = true;
+    QFont m_ScaleFont;
+    qint8 m_Decimals = 0;
+    CustomSlider* m_Slider = nullptr;
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+    std::unique_ptr<BaseExTouchFnc> m_Touch;
+    std::unique_ptr<BaseExInform> m_Inform;
+    std::unique_ptr<BaseSliderData> m_Data;
+    MyLabel* m_Overlay = nullptr;
+    LogVarEvent* m_Log = nullptr;
+    bool m_Banned = false;
+    bool m_Held = false;
+};

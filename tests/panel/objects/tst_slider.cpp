@@ -1,0 +1,450 @@
+// The slider and the stepping and radio buttons on the panel: the editor's
+// golden records read through the object factory to their last byte; the
+// slider showing its register clamped into its range without writing it
+// back, writing only what a touch chooses (a tap mapped onto its scale, a
+// drag when let go) with its notification, in every value type's range;
+// hidden by its display condition, barred by its touch condition; a record
+// of a value type the panel does not know skipped; its scale's ticks and
+// numbers. Touches are real mouse events on a shown page.
+#include "Button.h"
+#include "DataAccess.h"
+#include "FaceRecords.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFixtures.h"
+#include "PanelFormat.h"
+#include "RegisterMemory.h"
+#include "controls/CustomSlider.h"
+#include "controls/MyLabel.h"
+#include "controls/SpcSlider.h"
+#include "faces/LampFnc_StepStates.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace FaceRecords;
+using PanelFiles::Bytes;
+
+namespace {
+
+constexpr quint16 ValueWord = 300;
+const Bit Informed{310, 0};
+const Bit Shown{311, 0};
+const Bit Allowed{312, 0};
+
+// A slider record of kind 6, field by field; 200 x 100 at (20, 10).
+struct Slider
+{
+    bool showScale = true;
+    bool showLabels = true;
+    qint8 direction = 0;
+    qint8 major = 5;
+    qint8 minor = 5;
+    double labelMin = 0;
+    double labelMax = 100;
+    bool increasing = true;
+    qint8 decimals = 0;
+    qint8 valueType = 1;
+    double min = 0;
+    double max = 100;
+    QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
+    QByteArray touch = Bytes([](QDataStream& s) { s << qint8(0); });
+    QByteArray inform = Bytes([](QDataStream& s) {
+        s << qint8(1);
+        WriteBit(s, Informed);
+        s << true;
+    });
+};
+
+QByteArray List(const Slider& r)
+{
+    return Bytes([&](QDataStream& s) {
+        s << quint8(PanelFormat::ObjectMarker) << qint8(6) << QRect(20, 10, 200, 100);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(12);
+        s << r.showScale << r.showLabels << r.direction << r.major << r.minor << QColor(0, 0, 0) << r.labelMin
+          << r.labelMax << r.increasing << font << r.decimals;
+        s << QColor(0, 255, 255) << QColor(255, 255, 255) << QColor(255, 0, 0) << QColor(255, 0, 0);
+        s << r.valueType << qint16(r.valueType << 13) << qint16(ValueWord) << qint16(0);
+        switch (r.valueType) {
+        case 0:
+        case 1:
+            s << qint16(r.min) << qint16(r.max);
+            break;
+        case 2:
+        case 3:
+            s << qint32(qint64(r.min)) << qint32(qint64(r.max));
+            break;
+        case 4:
+            s << r.min << r.max;
+            break;
+        default:
+            s << qint16(0) << qint16(0);
+            break;
+        }
+        s.writeRawData(r.display.constData(), r.display.size());
+        s.writeRawData(r.touch.constData(), r.touch.size());
+        s.writeRawData(r.inform.constData(), r.inform.size());
+        s << quint8(PanelFormat::EndMarker);
+    });
+}
+
+bool Read(const Bit& bit)
+{
+    return DataRead<bool>(bit.word, 0, bit.bit);
+}
+
+void Set(const Bit& bit, bool value)
+{
+    DataWrite<bool>(bit.word, 0, bit.bit, value);
+}
+
+} // namespace
+
+class TestSlider : public QObject
+{
+    Q_OBJECT
+
+    QWidget* m_Page = nullptr;
+
+    SpcSlider* Make(const Slider& record)
+    {
+        const QByteArray list = List(record);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        if (!ObjectFactory::ReadList(s, ObjectContext(m_Page)) || !s.atEnd())
+            return nullptr;
+        const QList<SpcSlider*> sliders = m_Page->findChildren<SpcSlider*>();
+        return sliders.size() == 1 ? sliders.first() : nullptr;
+    }
+
+    bool Shows()
+    {
+        m_Page->show();
+        return QTest::qWaitForWindowExposed(m_Page);
+    }
+
+    // A press and release at `at` of the page, moving to `to` between them.
+    void Touch(QPoint at, QPoint to = QPoint())
+    {
+        QTest::mousePress(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        if (!to.isNull())
+            QTest::mouseMove(m_Page->windowHandle(), to);
+        QTest::mouseRelease(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, to.isNull() ? at : to);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        ClearLocalWords();
+        m_Page = new QWidget;
+        m_Page->resize(400, 300);
+    }
+
+    void cleanup()
+    {
+        delete m_Page;
+        m_Page = nullptr;
+    }
+
+    // ---- the editor's records ----
+
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("range");   // the slider's range, its maximum
+        for (const char* name : {"u16", "bcd16", "s16", "u32", "s32", "float"})
+            QTest::newRow(name) << QString("slider_%1_V109.bin").arg(name) << QRect(200, 151, 200, 100)
+                                << QMap<QString, int>{{"u16", 65535},       {"bcd16", 0x9999},
+                                                      {"s16", 32767},       {"u32", 2147483647},
+                                                      {"s32", 2147483647},  {"float", 10000}}
+                                       .value(name);
+    }
+
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(QRect, geometry);
+        QFETCH(int, range);
+        QFile fixture(PanelFixtures::Path("stepbuttons/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list = fixture.readAll() + char(PanelFormat::EndMarker);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(m_Page)));
+        QVERIFY(s.atEnd());   // the end marker came right after the record
+        const QList<SpcSlider*> sliders = m_Page->findChildren<SpcSlider*>();
+        QCOMPARE(sliders.size(), 1);
+        QCOMPARE(sliders.first()->geometry(), geometry);
+        QCOMPARE(sliders.first()->Slider()->maximum(), range);
+    }
+
+    // The states face shows the state the written register holds, and the
+    // stepping or radio function follows it.
+    void goldenButtonsShowTheirRegister_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<int>("state");
+        QTest::newRow("stepping, powers of two") << "stepbutton_V109.bin" << 8u << 3;
+        QTest::newRow("stepping, 32-bit custom values") << "stepbutton_custom32_V109.bin" << 70000u << 1;
+        QTest::newRow("radio, state numbers") << "singlebutton_V109.bin" << 2u << 2;
+    }
+
+    void goldenButtonsShowTheirRegister()
+    {
+        QFETCH(QString, file);
+        QFETCH(quint32, value);
+        QFETCH(int, state);
+        QFile fixture(PanelFixtures::Path("stepbuttons/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list = fixture.readAll() + char(PanelFormat::EndMarker);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(m_Page)));
+        QVERIFY(s.atEnd());
+        const QList<Button*> buttons = m_Page->findChildren<Button*>();
+        QCOMPARE(buttons.size(), 1);
+        QVERIFY(buttons.first()->HasFace() && buttons.first()->HasFunction());
+        if (file.contains("custom32"))
+            DataWrite<unsigned int>(100, 0, 2 << 13, value);
+        else
+            DataWrite<unsigned short>(100, 0, 0, quint16(value));
+        buttons.first()->slotTimeUpdate();
+        BaseLampFnc* face = buttons.first()->Face();
+        const int shown = file.contains("custom32")
+                              ? dynamic_cast<LampFnc_StepStates<unsigned int>*>(face)->CurrentState()
+                              : dynamic_cast<LampFnc_StepStates<unsigned short>*>(face)->CurrentState();
+        QCOMPARE(shown, state);
+    }
+
+    // ---- the slider ----
+
+    // Between touches the knob follows the register clamped into the range;
+    // nothing is written back and nothing is notified.
+    void theRegisterIsShownClampedAndNotWrittenBack_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("signed 16-bit above the range") << 1 << 0.0 << 100.0 << 250.0 << 100;
+        QTest::newRow("signed 16-bit below the range") << 1 << -50.0 << 100.0 << -300.0 << -50;
+        QTest::newRow("unsigned 16-bit in the range") << 0 << 0.0 << 60000.0 << 50000.0 << 50000;
+        QTest::newRow("unsigned 32-bit shifted into the signed range")
+            << 2 << 0.0 << 4000000000.0 << 3000000000.0 << int(3000000000LL - 2147483648LL);
+        QTest::newRow("float mapped onto 0..10000") << 4 << 0.0 << 50.0 << 12.5 << 2500;
+        QTest::newRow("float above the range") << 4 << 0.0 << 50.0 << 80.0 << 10000;
+    }
+
+    void theRegisterIsShownClampedAndNotWrittenBack()
+    {
+        QFETCH(int, valueType);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, value);
+        QFETCH(int, shown);
+        Slider record;
+        record.valueType = qint8(valueType);
+        record.min = min;
+        record.max = max;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        const auto put = [&] {
+            switch (valueType) {
+            case 0:
+                DataWrite<unsigned short>(ValueWord, 0, 0, quint16(value));
+                break;
+            case 1:
+                DataWrite<short>(ValueWord, 0, 0, qint16(value));
+                break;
+            case 2:
+                DataWrite<unsigned int>(ValueWord, 0, 0, quint32(value));
+                break;
+            default:
+                DataWrite<float>(ValueWord, 0, 0, float(value));
+                break;
+            }
+        };
+        put();
+        const QList<quint16> before = {DataRead<unsigned short>(ValueWord, 0, 0),
+                                       DataRead<unsigned short>(ValueWord + 1, 0, 0)};
+        slider->slotTimeUpdate();
+        slider->slotTimeUpdate();
+        QCOMPARE(slider->Slider()->value(), shown);
+        QCOMPARE((QList<quint16>{DataRead<unsigned short>(ValueWord, 0, 0),
+                                 DataRead<unsigned short>(ValueWord + 1, 0, 0)}),
+                 before);
+        QVERIFY(!Read(Informed));
+    }
+
+    // A tap jumps the knob to the touched point of the scale and writes it
+    // at once, with the notification.
+    void aTapWritesThePointOfTheScale_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<bool>("increasing");
+        QTest::addColumn<int>("x");          // on the page, the scale from 33.5 to 206.5
+        QTest::addColumn<double>("written");
+        QTest::newRow("float, the middle") << 4 << true << 120 << 25.0;
+        QTest::newRow("float, before the first tick") << 4 << true << 33 << 0.0;
+        QTest::newRow("float, beyond the last tick") << 4 << true << 215 << 50.0;
+        QTest::newRow("float, decreasing: the first tick is the maximum") << 4 << false << 33 << 50.0;
+        QTest::newRow("unsigned 32-bit, the last tick") << 2 << true << 207 << 4000000000.0;
+        QTest::newRow("signed 16-bit, a quarter") << 1 << true << 77 << 25.0;
+    }
+
+    void aTapWritesThePointOfTheScale()
+    {
+        QFETCH(int, valueType);
+        QFETCH(bool, increasing);
+        QFETCH(int, x);
+        QFETCH(double, written);
+        Slider record;
+        record.valueType = qint8(valueType);
+        record.increasing = increasing;
+        record.max = valueType == 2 ? 4000000000.0 : valueType == 4 ? 50.0 : 100.0;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        Touch(QPoint(x, 85));
+        switch (valueType) {
+        case 1:
+            QCOMPARE(double(DataRead<short>(ValueWord, 0, 0)), written);
+            break;
+        case 2:
+            QCOMPARE(double(DataRead<unsigned int>(ValueWord, 0, 0)), written);
+            break;
+        default:
+            QCOMPARE(double(DataRead<float>(ValueWord, 0, 0)), written);
+            break;
+        }
+        QVERIFY(Read(Informed));
+    }
+
+    // While the operator holds the knob the register does not move it, and
+    // a drag writes only when it is let go.
+    void aDragWritesWhenLetGo()
+    {
+        Slider record;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        DataWrite<short>(ValueWord, 0, 0, 10);
+        slider->slotTimeUpdate();
+        QTest::mousePress(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(34, 85));
+        QCOMPARE(DataRead<short>(ValueWord, 0, 0), short(0));   // the tap's point
+        Set(Informed, false);
+        QTest::mouseMove(m_Page->windowHandle(), QPoint(150, 85));
+        QVERIFY(slider->Slider()->isSliderDown());
+        DataWrite<short>(ValueWord, 0, 0, 90);
+        slider->slotTimeUpdate();
+        QCOMPARE(slider->Slider()->value(), 0);            // not moved by the register
+        QCOMPARE(DataRead<short>(ValueWord, 0, 0), short(90));   // nothing written while dragging
+        QVERIFY(!Read(Informed));
+        QTest::mouseRelease(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 85));
+        const short dropped = DataRead<short>(ValueWord, 0, 0);
+        QVERIFY2(dropped > 55 && dropped < 75, qPrintable(QString::number(dropped)));
+        QVERIFY(Read(Informed));
+    }
+
+    void theDisplayConditionHidesTheWholeSlider()
+    {
+        Slider record;
+        record.display = Bytes([](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, Shown);
+            s << true;
+        });
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(slider->isHidden());
+        Set(Shown, true);
+        slider->slotTimeUpdate();
+        QVERIFY(!slider->isHidden());
+        Set(Shown, false);
+        slider->slotTimeUpdate();
+        QVERIFY(slider->isHidden());
+    }
+
+    // A barred slider takes no touch at all: its overlay takes the press.
+    void aBarredSliderWritesNothing()
+    {
+        Slider record;
+        record.touch = Bytes([](QDataStream& s) {
+            s << qint8(2) << false;
+            WriteBit(s, Allowed);
+            s << true;
+        });
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        DataWrite<short>(ValueWord, 0, 0, 10);
+        slider->slotTimeUpdate();
+        Touch(QPoint(120, 85));
+        QCOMPARE(DataRead<short>(ValueWord, 0, 0), short(10));
+        QVERIFY(!Read(Informed));
+        Set(Allowed, true);
+        slider->slotTimeUpdate();
+        Touch(QPoint(120, 85));
+        QCOMPARE(DataRead<short>(ValueWord, 0, 0), short(50));
+    }
+
+    // The width of the range cannot be known: the rest of the list is not
+    // read, and nothing of it is shown.
+    void anUnknownValueTypeIsSkipped()
+    {
+        Slider record;
+        record.valueType = 7;
+        const QByteArray list = List(record);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(m_Page)));   // the list's file ends with its marker
+        const QList<SpcSlider*> sliders = m_Page->findChildren<SpcSlider*>();
+        QCOMPARE(sliders.size(), 1);
+        QVERIFY(!sliders.first()->RecordRead());
+        QVERIFY(sliders.first()->isHidden());
+    }
+
+    void theScaleHasItsTicksAndNumbers_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("increasing");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("horizontal, increasing") << 0 << true << QStringList{"0", "20", "40", "60", "80", "100"};
+        QTest::newRow("horizontal, decreasing") << 1 << false << QStringList{"100", "80", "60", "40", "20", "0"};
+        QTest::newRow("vertical, increasing: the maximum on top")
+            << 2 << true << QStringList{"100", "80", "60", "40", "20", "0"};
+        QTest::newRow("vertical, decreasing") << 3 << false << QStringList{"0", "20", "40", "60", "80", "100"};
+    }
+
+    void theScaleHasItsTicksAndNumbers()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, increasing);
+        QFETCH(QStringList, labels);
+        Slider record;
+        record.direction = qint8(direction);
+        record.increasing = increasing;
+        record.major = 5;
+        record.minor = 2;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        const QList<SpcSlider::Tick> ticks = slider->Ticks();
+        QCOMPARE(ticks.size(), 11);
+        QStringList shown;
+        for (int j = 0; j < ticks.size(); ++j) {
+            QCOMPARE(ticks.at(j).major, j % 2 == 0);
+            if (ticks.at(j).major)
+                shown << slider->Label(j);
+        }
+        QCOMPARE(shown, labels);
+        QCOMPARE(slider->Slider()->orientation(), direction < 2 ? Qt::Horizontal : Qt::Vertical);
+        QVERIFY(!slider->grab().isNull());
+    }
+};
+
+QTEST_MAIN(TestSlider)
+#include "tst_slider.moc"
