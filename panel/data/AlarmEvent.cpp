@@ -1,6 +1,7 @@
 #include "AlarmEvent.h"
 
 #include "ParamFile.h"
+#include "PublicFnc.h"
 #include "StreamRead.h"
 #include "StreamValues.h"
 
@@ -32,6 +33,14 @@ bool ReadAlarm(QDataStream& stream, AlarmData& alarm)
 }
 
 } // namespace AlarmEventFile
+
+QString AlarmData::GetText() const
+{
+    const int language = g_PublicFnc.GetLanguage();
+    if (language < messages.size() && !messages.at(language).isEmpty())
+        return messages.at(language);
+    return messages.value(0);
+}
 
 bool AlarmEvent::Init()
 {

@@ -25,6 +25,10 @@ struct AlarmData
     qint8 jumpKind = 0;     // 0 a frame, else a pop-up window
     qint16 jumpTarget = -1;
     QList<StcRegTriple> watchRegisters;
+
+    // The message in the panel's current language, or the first language's
+    // where that one has none.
+    QString GetText() const;
 };
 
 class AlarmEvent : public ActiveAlarms
@@ -44,11 +48,21 @@ public:
     const QList<AlarmData>& Alarms() const { return m_Alarms; }
     // The numbers of the active alarms.
     QList<quint16> GetAlarmIdList() const override { return QList<quint16>(); }
+    // Whether the set of active alarms changed since a scrolling alarm bar
+    // last looked: the alarm scan sets it, the first bar to see it clears it.
+    bool GetAlarmChange() const { return m_AlarmChange; }
+    void SetAlarmChange(bool changed) { m_AlarmChange = changed; }
+    // The alarm of that number; null for a number the project has not.
+    const AlarmData* Alarm(quint16 number) const
+    {
+        return number < m_Alarms.size() ? &m_Alarms.at(number) : nullptr;
+    }
 
 private:
     bool m_PopupOn = false;
     qint16 m_PopupWindow = -1;
     QList<AlarmData> m_Alarms;
+    bool m_AlarmChange = false;
 };
 
 extern AlarmEvent g_AlarmEvent;

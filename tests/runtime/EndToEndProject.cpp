@@ -21,6 +21,11 @@
 #include "lamps/MStateLight.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
+#include "messages/MessageDisplay.h"
+#include "messages/RollText.h"
+#include "pictures/GIFImage.h"
+#include "pictures/MStateImage.h"
+#include "Utility.h"
 
 namespace {
 
@@ -119,8 +124,44 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     week = new WeekShow(QRectF(0, 0, 120, 60));
     week->setPos(520, 240);
 
+    // three pictures of the library, one a state of the register
+    pictures = new MStateImage(QRectF(0, 0, 120, 60));
+    pictures->setPos(40, 340);
+    pictures->readAddr = register100;
+    for (int i = 0; i < pictures->StateCount(); ++i) {
+        const QString path =
+            QStringLiteral(":/newsyslib/images/pictures/lamp_svg/lamp003/lamp003_2/lamp003_2_%1.svg").arg(2 * i + 1);
+        pictures->faces[size_t(i)].picture.SetPath(path, true);
+        pictures->imgList.paths[i] = path;
+        pictures->imgList.svgFlags[i] = true;
+    }
+
+    message = new MessageDisplay(QRectF(0, 0, 120, 60));
+    message->setPos(200, 340);
+    message->readAddr = register100;
+    message->AppendState();
+    const QColor backgrounds[] = {Qt::red, Qt::green, Qt::blue};
+    const char* const messages[] = {"Stopped", "Running", "Fault"};
+    for (int i = 0; i < 3; ++i) {
+        message->faces[size_t(i)].texts[0] = QString::fromLatin1(messages[i]);
+        message->bgBrushes[size_t(i)] = QBrush(backgrounds[i]);
+    }
+
+    // the animation runs while coil 0 is set
+    gif = new GIFImage(QRectF(0, 0, 120, 60));
+    gif->setPos(360, 340);
+    gif->path = Utility::ImportPicFile(QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/pictures/three_frames.gif", nullptr);
+    gif->runBit.enable = true;
+    gif->runBit.address = coil0;
+
+    roll = new RollText(QRectF(0, 0, 120, 60));
+    roll->setPos(520, 340);
+    roll->face.texts[0] = QStringLiteral("Welcome");
+    roll->speed = 2;
+
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
-                                                                     label, time, date, week}) {
+                                                                     label, time, date, week, pictures, message, gif,
+                                                                     roll}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -4,7 +4,10 @@
 // button that shows frame 1; below them a number display, a number input
 // and a three-state lamp on holding register 100 and a bit lamp on coil 0;
 // below them a text label that blinks while coil 0 is set, and the time
-// (with seconds), date and weekday displays of the panel's clock;
+// (with seconds), date and weekday displays of the panel's clock; in the
+// last row a multi-state picture and a message display of three states on
+// holding register 100, a GIF picture that plays while coil 0 is set and
+// a scrolling text;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
@@ -15,10 +18,14 @@ class BitButton;
 class BitLight;
 class DateShow;
 class FrameButton;
+class GIFImage;
 class HMI;
+class MStateImage;
 class MStateLight;
+class MessageDisplay;
 class NumberInput;
 class NumberShow;
+class RollText;
 class TextLabel;
 class TimeShow;
 class WeekShow;
@@ -37,6 +44,10 @@ struct EndToEndProject
     TimeShow* time = nullptr;
     DateShow* date = nullptr;
     WeekShow* week = nullptr;
+    MStateImage* pictures = nullptr;
+    MessageDisplay* message = nullptr;
+    GIFImage* gif = nullptr;
+    RollText* roll = nullptr;
 
     enum Link { Tcp, Rtu };
 

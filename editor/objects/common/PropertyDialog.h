@@ -46,10 +46,11 @@ protected:
 
     // The frame, with the type's ID prefix and help topic; the topics of
     // the buttons and lamps are in the help folder "ButtonLight", those of
-    // the number and text objects in "InputShow".
-    void SetUpFrame(const char* helpFolder = "ButtonLight")
+    // the number and text objects in "InputShow". The topic is named after
+    // the type's class unless `helpTopic` names it.
+    void SetUpFrame(const char* helpFolder = "ButtonLight", const char* helpTopic = nullptr)
     {
-        PropertyDialogBase::SetUpFrame(m_Preview, OwnIdText(), QLatin1String(helpFolder), HelpTopic());
+        PropertyDialogBase::SetUpFrame(m_Preview, OwnIdText(), QLatin1String(helpFolder), HelpTopic(helpTopic));
     }
     // The same for a form without preview and ID field.
     void SetUpFrameWithoutPreview(const char* helpFolder)
@@ -136,9 +137,11 @@ private:
         return PropertyDialogKit::ControlIdText(ObjectTypeRegistry::DialogPrefix(T::Type),
                                                 quint16(m_Preview->GetControlNo()));
     }
-    // The help topic is the type's class name.
-    static QString HelpTopic()
+    // The help topic: `topic` where given, else the type's class name.
+    static QString HelpTopic(const char* topic = nullptr)
     {
+        if (topic)
+            return QString::fromLatin1(topic);
         const ObjectType* type = ObjectTypeRegistry::Find(T::Type);
         return type ? type->className : QString();
     }

@@ -18,7 +18,7 @@ class SingleButton : public ObjectClass<SingleButton, SingleButtonData>
 {
 public:
     enum { Type = ObjectTypeNumber::SingleButton };
-    // DIALOG using Dialog = SingleButtonDlg;
+    using Dialog = SingleButtonDlg;
 
     explicit SingleButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

@@ -52,7 +52,7 @@ class SliderSwitch : public ObjectClass<SliderSwitch, SliderSwitchData, Graphics
 {
 public:
     enum { Type = ObjectTypeNumber::SliderSwitch };
-    // DIALOG using Dialog = SliderSwitchDlg;
+    using Dialog = SliderSwitchDlg;
     enum Slot { WriteSlot };
 
     explicit SliderSwitch(const QRectF& rect, QGraphicsItem* parent = nullptr);

@@ -16,7 +16,7 @@ class StepButton : public ObjectClass<StepButton, StepButtonData>
 {
 public:
     enum { Type = ObjectTypeNumber::StepButton };
-    // DIALOG using Dialog = StepButtonDlg;
+    using Dialog = StepButtonDlg;
 
     explicit StepButton(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

@@ -2,8 +2,11 @@
 // registry.
 #include "common/ObjectRegistration.h"
 #include "stepbuttons/SingleButton.h"
+#include "stepbuttons/SingleButtonDlg.h"
 #include "stepbuttons/SliderSwitch.h"
+#include "stepbuttons/SliderSwitchDlg.h"
 #include "stepbuttons/StepButton.h"
+#include "stepbuttons/StepButtonDlg.h"
 
 void RegisterStepButtonTypes()
 {

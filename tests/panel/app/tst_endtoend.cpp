@@ -10,7 +10,10 @@
 // follow holding register 100, which the number input's keypad writes;
 // the text label blinks while the device holds coil 0 set and stands still
 // once it is cleared, and with the panel's clock at 2026-03-01 12:34:56 (a
-// Sunday) the time, date and weekday displays show it.
+// Sunday) the time, date and weekday displays show it; the multi-state
+// picture and the message display show the state of holding register 100,
+// the GIF picture plays while the device holds coil 0 set and stops once it
+// is cleared, and the scrolling text moves on the refresh tick.
 //
 // The displays on a runtime folder written from the files' field tables: a
 // number display, a number input and a multi-state lamp on holding
@@ -28,7 +31,9 @@
 #include "faces/FaceClock.h"
 #include "faces/Lamp_DateTime.h"
 #include "faces/Lamp_NumberShow.h"
+#include "faces/Lamp_TrotAlarm.h"
 #include "faces/Lamp_WeekShow.h"
+#include "pictures/SpcGif.h"
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
 #include "Frame.h"
@@ -63,6 +68,10 @@ const QPoint TextLabelAt(40, 240);
 const QPoint TimeAt(200, 240);
 const QPoint DateAt(360, 240);
 const QPoint WeekdayAt(520, 240);
+const QPoint PicturesAt(40, 340);
+const QPoint MessageAt(200, 340);
+const QPoint GifAt(360, 340);
+const QPoint RollTextAt(520, 340);
 
 // The panel's clock while the first project runs.
 const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
@@ -244,6 +253,12 @@ QColor Middle(QWidget* widget)
     return widget->grab().toImage().pixelColor(widget->rect().center());
 }
 
+// A face's background below its centred text.
+QColor Background(QWidget* widget)
+{
+    return widget->grab().toImage().pixelColor(widget->width() / 6, widget->height() * 5 / 6);
+}
+
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -340,7 +355,8 @@ private Q_SLOTS:
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         QCOMPARE(start->findChildren<Button*>().size(), 4);
-        QCOMPARE(start->findChildren<Lamp*>().size(), 7);
+        QCOMPARE(start->findChildren<Lamp*>().size(), 10);
+        QCOMPARE(start->findChildren<SpcGif*>().size(), 1);
         Button* bit = ObjectAt(start, BitButtonAt);
         Button* word = ObjectAt(start, WordButtonAt);
         Button* frame = ObjectAt(start, FrameButtonAt);
@@ -355,12 +371,24 @@ private Q_SLOTS:
         Lamp* time = ObjectAt<Lamp>(start, TimeAt);
         Lamp* date = ObjectAt<Lamp>(start, DateAt);
         Lamp* weekday = ObjectAt<Lamp>(start, WeekdayAt);
-        QVERIFY(shown && lamp && states && label && time && date && weekday);
-        for (Lamp* display : {shown, lamp, states, label, time, date, weekday})
+        Lamp* pictures = ObjectAt<Lamp>(start, PicturesAt);
+        Lamp* message = ObjectAt<Lamp>(start, MessageAt);
+        Lamp* roll = ObjectAt<Lamp>(start, RollTextAt);
+        SpcGif* gif = ObjectAt<SpcGif>(start, GifAt);
+        QVERIFY(shown && lamp && states && label && time && date && weekday && pictures && message && roll && gif);
+        for (Lamp* display : {shown, lamp, states, label, time, date, weekday, pictures, message, roll})
             QVERIFY(display->RecordRead() && display->HasFace());
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
         const auto state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
-        QVERIFY(number && state);
+        const auto picture = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(pictures->Face());
+        const auto text = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(message->Face());
+        const auto marquee = dynamic_cast<const Lamp_TrotAlarm*>(roll->Face());
+        QVERIFY(number && state && picture && text && marquee);
+        QCOMPARE(gif->FrameCount(), 3);
+
+        // the scrolling text moves on the refresh tick
+        const quint16 offset = marquee->Offset();
+        QTRY_VERIFY_WITH_TIMEOUT(marquee->Offset() != offset, 5000);
 
         // the panel's clock in the displays' formats, and Sunday's text
         const auto timeFace = dynamic_cast<const Lamp_DateTime*>(time->Face());
@@ -394,25 +422,43 @@ private Q_SLOTS:
 
         // the device sets and clears the coil: the faces follow the poll,
         // and the label blinks while the coil is set
+        // the GIF picture stands still while the coil is clear
+        const int frame0 = gif->FrameIndex();
+        QTest::qWait(600);
+        QCOMPARE(gif->FrameIndex(), frame0);
         QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), on, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOn, 5000);
         QVERIFY(Blinks(label, 5000));
+        // ... and plays while it is set
+        QVERIFY(Blinks(gif, 2000));
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(label->grab().toImage(), labelSteady, 5000);
         QVERIFY(!Blinks(label, 2500));
+        QVERIFY(!Blinks(gif, 1000));
 
         // the displays of holding register 100 follow the device: state 2 of
         // three, then a value no state has, which keeps the lamp's state
         QCOMPARE(state->CurrentState(), 0);
+        QCOMPARE(picture->CurrentState(), 0);
+        QCOMPARE(text->CurrentState(), 0);
+        const QImage pictureZero = pictures->grab().toImage();
+        const QImage messageZero = message->grab().toImage();
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {2}));
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("2"), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->CurrentState(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(text->CurrentState(), 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(pictures->grab().toImage() != pictureZero, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Background(message), QColor(Qt::blue), 5000);
+        QVERIFY(message->grab().toImage() != messageZero);
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("7"), 10000);
         QCOMPARE(state->CurrentState(), 2);
+        QCOMPARE(picture->CurrentState(), 2);
+        QCOMPARE(text->CurrentState(), 2);
 
         // the number input's keypad writes the register; the displays follow
         EnterOnKeypad(input, start, {"1", "Enter"});
@@ -421,6 +467,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("1"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->CurrentState(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Background(message), QColor(Qt::green), 5000);
 
         // the word button's keypad writes holding register 100
         EnterOnKeypad(word, start, {"1", "2", "3", "4", "Enter"});

@@ -1,0 +1,120 @@
+#include "pictures/SpcGif.h"
+
+#include "DataAccess.h"
+#include "ExDisplayFnc.h"
+#include "ObjectContext.h"
+#include "ObjectFactory.h"
+#include "PanelLog.h"
+#include "Utility.h"
+
+#include <QDataStream>
+#include <QMovie>
+#include <QPainter>
+
+// Object kind 5.
+[[maybe_unused]] static const bool s_SpcGifRegistered = ObjectFactory::Register(5, &ObjectFactory::Make<SpcGif>);
+
+namespace SpcGifRecord {
+
+// A frame every this many refresh ticks (200 ms).
+constexpr int StepTicks = 40;
+
+// The picture's file below the runtime's folder: the record's path with its
+// leading "." replaced. A path that climbs out of the runtime's folders
+// is not opened.
+QString PanelPath(const QString& recorded)
+{
+    if (recorded.isEmpty())
+        return recorded;
+    if (recorded.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+        WarnOnce(lcScreens(), QStringLiteral("picture %1 leaves the runtime's folders: not shown").arg(recorded));
+        return QString();
+    }
+    return Utility::s_HMIPath + recorded.mid(1);
+}
+
+} // namespace SpcGifRecord
+
+SpcGif::SpcGif(QDataStream& stream, const ObjectContext& context)
+    : QWidget(context.parent)
+    , m_Parent(context.parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    QRect rect;
+    stream >> rect;
+    setGeometry(rect);
+    BaseExDisplayFnc* display = nullptr;
+    NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    QString recorded;
+    stream >> recorded >> m_RunMode >> m_RunBit;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_Path = SpcGifRecord::PanelPath(recorded);
+    // The format comes from the file; the movie is never started.
+    m_Movie.reset(new QMovie(m_Path, QByteArray()));
+    m_FrameCount = qMax(0, m_Movie->frameCount());
+    slotTimeUpdate();
+}
+
+SpcGif::~SpcGif() = default;
+
+bool SpcGif::Runs() const
+{
+    switch (m_RunMode) {
+    case AlwaysRuns:
+        return true;
+    case RunsWhileOff:
+        return !DataRead<bool>(m_RunBit.address, m_RunBit.sendCode, m_RunBit.attribute);
+    case RunsWhileOn:
+        return DataRead<bool>(m_RunBit.address, m_RunBit.sendCode, m_RunBit.attribute);
+    default:
+        return false;
+    }
+}
+
+void SpcGif::TakeFrame()
+{
+    if (m_Movie && m_Movie->jumpToFrame(m_FrameIndex))
+        m_Frame = m_Movie->currentPixmap();
+}
+
+void SpcGif::slotTimeUpdate()
+{
+    using namespace SpcGifRecord;
+    if ((m_Display && !m_Display->IsDisplay()) || (m_Parent && !m_Parent->isVisible())) {
+        // Hidden, so that the page shown again shows the frame at once.
+        if (!isHidden())
+            hide();
+        return;
+    }
+    bool repaint = false;
+    if (isHidden()) {
+        show();
+        TakeFrame();
+        repaint = true;
+    }
+    if (++m_Ticks >= StepTicks) {
+        m_Ticks = 0;
+        if (m_FrameIndex >= m_FrameCount) {
+            // The step after the last frame shows nothing new.
+            m_FrameIndex = 0;
+        } else {
+            TakeFrame();
+            if (Runs()) {
+                ++m_FrameIndex;
+                repaint = true;
+            }
+        }
+    }
+    if (repaint)
+        update();
+}
+
+void SpcGif::paintEvent(QPaintEvent*)
+{
+    if (m_Frame.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(QRect(0, 0, width(), height()), m_Frame, m_Frame.rect());
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The GIF picture (object kind 5): shows the frames of an animated picture
+// one after another, stretched over the widget. The refresh tick steps it,
+// a frame every 40 ticks whatever delays the file declares, while its run
+// condition holds (always, or while its run bit is off or on); the movie is
+// only a frame decoder and never runs by itself. Hidden by its display
+// condition and while its page is not shown. GUI thread only.
+#include "StcRegTriple.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class BaseExDisplayFnc;
+class QDataStream;
+class QMovie;
+struct ObjectContext;
+
+class SpcGif : public QWidget
+{
+    Q_OBJECT
+public:
+    // How the animation follows its run bit.
+    enum RunMode : qint8 { AlwaysRuns = 0, RunsWhileOff = 1, RunsWhileOn = 2 };
+
+    // Reads the record (rectangle, display condition, picture path, run
+    // mode, run bit) from stream, on context.parent.
+    SpcGif(QDataStream& stream, const ObjectContext& context);
+    ~SpcGif() override;
+
+    int FrameCount() const { return m_FrameCount; }
+    // The frame the next step shows.
+    int FrameIndex() const { return m_FrameIndex; }
+    const QPixmap& CurrentFrame() const { return m_Frame; }
+    QString PicturePath() const { return m_Path; }
+
+public Q_SLOTS:
+    // One refresh tick of the host window.
+    void slotTimeUpdate();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool Runs() const;
+    void TakeFrame();
+
+    qint8 m_RunMode = AlwaysRuns;
+    StcRegTriple m_RunBit;
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+    QString m_Path;
+    std::unique_ptr<QMovie> m_Movie;
+    QPixmap m_Frame;
+    int m_FrameIndex = 0;
+    int m_FrameCount = 0;
+    int m_Ticks = 0;
+    QWidget* m_Parent;
+};

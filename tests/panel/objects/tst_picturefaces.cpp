@@ -1,0 +1,456 @@
+// The editor's pictures, message displays and scrolling texts as the panel
+// reads them: the golden V109 records of the editor's tests are read to
+// their end (lamps with the picture, two-state, multi-state, timed and
+// marquee faces, and the GIF picture, kind 5) and show the state their
+// register holds; the GIF picture steps its frames on the refresh tick
+// while its run bit allows and hides with its page; the marquee moves its
+// text a step every 40 ticks and starts over once it has left the face,
+// and as an alarm bar shows only the active alarms of its range.
+#include "AlarmEvent.h"
+#include "DataAccess.h"
+#include "FaceTesting.h"
+#include "Lamp.h"
+#include "ObjectContext.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFixtures.h"
+#include "PanelFormat.h"
+#include "PanelServices.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "Utility.h"
+#include "FaceRecords.h"
+#include "faces/LampFnc_Bit.h"
+#include "faces/LampFnc_StatesShow.h"
+#include "faces/LampFnc_TimeStates.h"
+#include "faces/Lamp_TrotAlarm.h"
+#include "faces/StaticImage.h"
+#include "pictures/SpcGif.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+using namespace FaceTesting;
+
+namespace {
+
+// The 32-bit word HW100 of the records, and a local bit.
+const quint16 Word32 = quint16((2 << 13) | (2 << 10));
+const quint16 BitClass = quint16((6 << 13) | (2 << 10));
+
+void SetBit(int word, int bit, bool value)
+{
+    DataWrite<bool>(quint16(word), 0, quint16(BitClass | bit), value);
+}
+
+QString FixturePicture(const QString& name)
+{
+    return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/pictures/" + name;
+}
+
+// The panel's alarm engine with alarms 0 to 4 ("A0" ...) of which those
+// of `active` are active.
+class ActiveAlarmEngine : public AlarmEvent
+{
+public:
+    ActiveAlarmEngine()
+    {
+        const QByteArray file = PanelFiles::Bytes([](QDataStream& s) {
+            s << true << false << qint16(-1) << quint16(5);
+            for (int i = 0; i < 5; ++i) {
+                s << qint8(0) << qint16(1);
+                FaceRecords::WriteWord(s, {quint16(i), 0});
+                s << QVariant(1) << QVariant(0) << QColor(Qt::red) << QStringList{QString("A%1").arg(i)};
+                s << false << qint8(0) << qint16(-1) << qint32(0);
+            }
+            s << quint8(PanelFormat::EndMarker);
+        });
+        QDataStream s(file);
+        PanelFormat::Pin(s);
+        loaded = Init(s);
+    }
+    QList<quint16> GetAlarmIdList() const override { return active; }
+
+    QList<quint16> active;
+    bool loaded = false;
+};
+
+// A marquee record (face code 9) over a 200 x 40 lamp: blink mode 0,
+// `step` pixels a step, a roll text "MMMM" or an alarm bar of alarms 1 to 3;
+// `lamps` of them in a list.
+QByteArray MarqueeLamp(bool alarmBar, int step, int lamps = 1)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        for (int lamp = 0; lamp < lamps; ++lamp) {
+            s << quint8(PanelFormat::ObjectMarker) << qint8(0) << QRect(0, 0, 200, 40) << qint8(0);
+            s << qint8(9) << qint8(1);
+            s << qint8(0) << QColor(Qt::magenta) << false;
+            FaceRecords::WriteBit(s, {});
+            s << false << qint8(step) << alarmBar;
+            if (alarmBar)
+                s << qint16(1) << qint16(3);
+            FaceRecords::Look look = FaceRecords::WithText({}, "MMMM");
+            look.fill = QBrush(Qt::white);
+            FaceRecords::WriteLook(s, look);
+        }
+        s << quint8(PanelFormat::EndMarker);
+    });
+}
+
+// A GIF picture record (kind 5) of the three-frame fixture, copied below
+// the runtime's folder, with `mode` and the run bit LW3 bit 0.
+QByteArray GifRecord(qint8 mode, const QString& picture = QStringLiteral("./RunTime/ExtPiclib/three.gif"))
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << quint8(PanelFormat::ObjectMarker) << qint8(5) << QRect(10, 10, 32, 16) << qint8(0);
+        s << picture << mode;
+        FaceRecords::WriteBit(s, {3, 0});
+        s << quint8(PanelFormat::EndMarker);
+    });
+}
+
+QRgb FrameColour(const SpcGif& gif)
+{
+    return gif.CurrentFrame().isNull() ? 0 : gif.CurrentFrame().toImage().pixel(2, 2);
+}
+
+const QRgb FrameRed = qRgb(255, 0, 0);
+const QRgb FrameGreen = qRgb(0, 255, 0);
+const QRgb FrameBlue = qRgb(0, 0, 255);
+
+} // namespace
+
+class TestPictureFaces : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Dir;
+    QWidget m_Page;
+
+    // The objects a list builds on the page, as the screen's reader builds them.
+    bool ReadList(const QByteArray& list, const PanelServices* services = nullptr)
+    {
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &m_Page;
+        if (services)
+            context.services = services;
+        return ObjectFactory::ReadList(s, context) && s.atEnd();
+    }
+
+    bool ReadFixture(const QString& file)
+    {
+        QFile fixture(PanelFixtures::Path(file));
+        if (!fixture.open(QIODevice::ReadOnly))
+            return false;
+        return ReadList(fixture.readAll().append(char(PanelFormat::EndMarker)));
+    }
+
+    template<typename Face>
+    Face* FaceOf()
+    {
+        const QList<Lamp*> lamps = m_Page.findChildren<Lamp*>();
+        return lamps.size() == 1 ? dynamic_cast<Face*>(lamps.first()->Face()) : nullptr;
+    }
+
+    SpcGif* Gif()
+    {
+        const QList<SpcGif*> gifs = m_Page.findChildren<SpcGif*>();
+        return gifs.size() == 1 ? gifs.first() : nullptr;
+    }
+
+    static void Tick(QObject* object, int ticks)
+    {
+        for (int i = 0; i < ticks; ++i)
+            QMetaObject::invokeMethod(object, "slotTimeUpdate", Qt::DirectConnection);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_Dir.isValid());
+        Utility::s_HMIPath = m_Dir.filePath("hmi");
+        QVERIFY(QDir().mkpath(Utility::s_HMIPath + "/RunTime/ExtPiclib"));
+        QVERIFY(QFile::copy(FixturePicture("three_frames.gif"), Utility::s_HMIPath + "/RunTime/ExtPiclib/three.gif"));
+        // The name the editor's build gave the GIF picture of its record.
+        QVERIFY(QFile::copy(FixturePicture("three_frames.gif"),
+                            Utility::s_HMIPath + "/RunTime/ExtPiclib/MakeExtPic0.gif"));
+        // Where a path that climbs out of the runtime's folders would lead.
+        QVERIFY(QFile::copy(FixturePicture("three_frames.gif"), m_Dir.filePath("three.gif")));
+        m_Page.resize(800, 480);
+        m_Page.show();
+    }
+
+    void init()
+    {
+        ClearLocalWords();
+        g_PublicFnc.Reset();
+        qDeleteAll(m_Page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    }
+
+    // ---- The editor's records ----
+
+    // Each V109 record is read to its end as the object and face it names.
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("static picture") << "pictures/staticimage_V109.bin" << "StaticImage";
+        QTest::newRow("multi-state picture, bit") << "pictures/mstateimage_bit_V109.bin" << "LampFnc_Bit";
+        QTest::newRow("multi-state picture, word") << "pictures/mstateimage_word_V109.bin" << "LampFnc_StatesShow";
+        QTest::newRow("multi-state picture, timed") << "pictures/mstateimage_timed_V109.bin" << "LampFnc_TimeStates";
+        QTest::newRow("GIF picture") << "pictures/gifimage_V109.bin" << "SpcGif";
+        QTest::newRow("message display") << "messages/messagedisplay_V109.bin" << "LampFnc_StatesShow";
+        QTest::newRow("scrolling text") << "messages/rolltext_V109.bin" << "Lamp_TrotAlarm";
+    }
+
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, face);
+        QVERIFY(ReadFixture(file));
+        if (face == "SpcGif") {
+            SpcGif* gif = Gif();
+            QVERIFY(gif);
+            QCOMPARE(gif->FrameCount(), 3);
+            QCOMPARE(gif->geometry(), QRect(11, 40, 80, 40));
+            return;
+        }
+        const QList<Lamp*> lamps = m_Page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        QVERIFY(lamps.first()->RecordRead());
+        BaseLampFnc* built = lamps.first()->Face();
+        QVERIFY(built);
+        if (face == "StaticImage")
+            QVERIFY(dynamic_cast<StaticImage*>(built));
+        else if (face == "LampFnc_Bit")
+            QVERIFY(dynamic_cast<LampFnc_Bit*>(built));
+        else if (face == "LampFnc_StatesShow")
+            QVERIFY(dynamic_cast<LampFnc_StatesShow<unsigned int>*>(built));
+        else if (face == "LampFnc_TimeStates")
+            QVERIFY(dynamic_cast<LampFnc_TimeStates*>(built));
+        else
+            QVERIFY(dynamic_cast<Lamp_TrotAlarm*>(built));
+    }
+
+    // The multi-state picture and the message display show the state the
+    // 32-bit word HW100 holds; a value beyond the states keeps the one shown.
+    void statesFollowTheirWord_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("multi-state picture") << "pictures/mstateimage_word_V109.bin";
+        QTest::newRow("message display") << "messages/messagedisplay_V109.bin";
+    }
+
+    void statesFollowTheirWord()
+    {
+        QFETCH(QString, file);
+        QVERIFY(ReadFixture(file));
+        auto* face = FaceOf<LampFnc_StatesShow<unsigned int>>();
+        QVERIFY(face);
+        // The face is looked at whatever the display condition of the record.
+        for (unsigned int value : {2u, 1u, 7u, 0u}) {
+            DataWrite<unsigned int>(100, 0, Word32, value);
+            face->Refresh();
+            QCOMPARE(face->CurrentState(), value == 7 ? 1 : int(value));
+        }
+    }
+
+    // The bit form shows state 1 while its bit (HW_Bit 4.1) is 1.
+    void bitPictureFollowsItsBit()
+    {
+        QVERIFY(ReadFixture("pictures/mstateimage_bit_V109.bin"));
+        auto* face = FaceOf<LampFnc_Bit>();
+        QVERIFY(face);
+        SetBit(4, 1, true);
+        face->Refresh();
+        QVERIFY(face->ShownValue());
+        SetBit(4, 1, false);
+        face->Refresh();
+        QVERIFY(!face->ShownValue());
+    }
+
+    // The timed form moves on every 15 x 20 ticks.
+    void timedPictureMovesOn()
+    {
+        QVERIFY(ReadFixture("pictures/mstateimage_timed_V109.bin"));
+        auto* face = FaceOf<LampFnc_TimeStates>();
+        QVERIFY(face);
+        const int start = face->CurrentState();
+        for (int i = 0; i < 15 * 20 && face->CurrentState() == start; ++i)
+            face->Refresh();
+        QCOMPARE(face->CurrentState(), (start + 1) % 3);
+    }
+
+    // ---- GIF picture ----
+
+    // Run mode 0: frame 0 at tick 40, 1 at 80, 2 at 120, still 2 at 160 (the
+    // index wraps) and 0 again at 200; the first refresh (its construction)
+    // showed the widget with frame 0 at once.
+    void gifStepsItsFrames()
+    {
+        QVERIFY(ReadList(GifRecord(SpcGif::AlwaysRuns)));
+        SpcGif* gif = Gif();
+        QVERIFY(gif);
+        QCOMPARE(gif->FrameCount(), 3);
+        QVERIFY(gif->isVisible());
+        QCOMPARE(FrameColour(*gif), FrameRed);
+        const QList<QRgb> shown{FrameRed, FrameGreen, FrameBlue, FrameBlue, FrameRed};
+        for (int step = 0; step < shown.size(); ++step) {
+            Tick(gif, step == 0 ? 39 : 40);   // construction counted the first tick
+            QCOMPARE(FrameColour(*gif), shown.at(step));
+        }
+    }
+
+    // Run mode 1 freezes while the bit is on and resumes with the next
+    // frame; run mode 3 never advances.
+    void gifFollowsItsRunBit()
+    {
+        SetBit(3, 0, true);
+        QVERIFY(ReadList(GifRecord(SpcGif::RunsWhileOff)));
+        SpcGif* gif = Gif();
+        Tick(gif, 39 + 80);
+        QCOMPARE(gif->FrameIndex(), 0);
+        QCOMPARE(FrameColour(*gif), FrameRed);
+        SetBit(3, 0, false);
+        Tick(gif, 40);
+        QCOMPARE(gif->FrameIndex(), 1);
+        Tick(gif, 40);
+        QCOMPARE(FrameColour(*gif), FrameGreen);
+        SetBit(3, 0, true);
+        Tick(gif, 80);
+        QCOMPARE(FrameColour(*gif), FrameBlue);
+        QCOMPARE(gif->FrameIndex(), 2);
+
+        init();
+        QVERIFY(ReadList(GifRecord(3)));
+        gif = Gif();
+        Tick(gif, 400);
+        QCOMPARE(gif->FrameIndex(), 0);
+    }
+
+    // Hidden with its page; shown again, it shows the frame of its index at once.
+    void gifHidesWithItsPage()
+    {
+        QVERIFY(ReadList(GifRecord(SpcGif::AlwaysRuns)));
+        SpcGif* gif = Gif();
+        Tick(gif, 39 + 40);
+        QCOMPARE(gif->FrameIndex(), 2);
+        m_Page.hide();
+        Tick(gif, 1);
+        QVERIFY(gif->isHidden());
+        m_Page.show();
+        Tick(gif, 1);
+        QVERIFY(gif->isVisible());
+        QCOMPARE(FrameColour(*gif), FrameBlue);
+    }
+
+    // A missing or truncated file has no frames: every step only resets the
+    // index and nothing is painted; a path leaving the runtime's folders is
+    // not opened.
+    void gifWithoutFrames_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("missing") << "./RunTime/ExtPiclib/none.gif";
+        QTest::newRow("empty") << "";
+        QTest::newRow("outside") << "./RunTime/../../three.gif";
+    }
+
+    void gifWithoutFrames()
+    {
+        QFETCH(QString, picture);
+        QVERIFY(ReadList(GifRecord(SpcGif::AlwaysRuns, picture)));
+        SpcGif* gif = Gif();
+        QCOMPARE(gif->FrameCount(), 0);
+        Tick(gif, 200);
+        QCOMPARE(gif->FrameIndex(), 0);
+        QVERIFY(gif->CurrentFrame().isNull());
+    }
+
+    // ---- Marquee ----
+
+    // A roll text moves a step every 40 ticks; at an offset past the text's
+    // width and the face's the draw shows nothing and starts over.
+    void rollTextMoves()
+    {
+        QVERIFY(ReadList(MarqueeLamp(false, 10)));
+        auto* face = FaceOf<Lamp_TrotAlarm>();
+        QVERIFY(face && !face->IsAlarmBar());
+        // The lamp's construction refreshed it once.
+        for (int i = 2; i < 40; ++i)
+            QVERIFY(!face->Refresh());
+        QVERIFY(face->Refresh());
+        QCOMPARE(face->Offset(), quint16(10));
+        // Moving left: the text enters at the right edge.
+        QImage image = Render(*face, QSize(200, 40));
+        QVERIFY(Count(image, Black) > 0);
+        QCOMPARE(Count(image.copy(0, 0, 150, 40), Black), 0);
+        while (face->Offset() != 0) {
+            for (int i = 0; i < 40; ++i)
+                face->Refresh();
+            Render(*face, QSize(200, 40));
+            QVERIFY(face->Offset() < 1000);
+        }
+    }
+
+    void stepZeroNeverMoves()
+    {
+        QVERIFY(ReadList(MarqueeLamp(false, 0)));
+        auto* face = FaceOf<Lamp_TrotAlarm>();
+        for (int i = 0; i < 400; ++i)
+            face->Refresh();
+        QCOMPARE(face->Offset(), quint16(0));
+    }
+
+    // The alarm bar scrolls only while an alarm of its range is active,
+    // from the refresh after the change, and starts over when none is.
+    void alarmBarShowsItsRange()
+    {
+        ActiveAlarmEngine alarms;
+        QVERIFY(alarms.loaded);
+        PanelServices services = PanelServices::Process();
+        services.alarms = &alarms;
+        QVERIFY(ReadList(MarqueeLamp(true, 10, 2), &services));
+        const QList<Lamp*> lamps = m_Page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 2);
+        auto* first = dynamic_cast<Lamp_TrotAlarm*>(lamps.at(0)->Face());
+        auto* second = dynamic_cast<Lamp_TrotAlarm*>(lamps.at(1)->Face());
+        QVERIFY(first && second && first->IsAlarmBar());
+
+        // Alarms outside the range are never shown.
+        alarms.active = {0, 4};
+        alarms.SetAlarmChange(true);
+        QVERIFY(!first->Refresh());
+        QCOMPARE(first->Offset(), quint16(0));
+        QCOMPARE(first->AlarmText(), QString());
+        QCOMPARE(Count(Render(*first, QSize(200, 40)), Black), 0);
+
+        alarms.active = {4, 2, 1};
+        alarms.SetAlarmChange(true);
+        QVERIFY(first->Refresh());
+        QCOMPARE(first->Offset(), quint16(10));
+        QVERIFY(!alarms.GetAlarmChange());   // the first bar took the change
+        QCOMPARE(first->AlarmText(), QStringLiteral(" A1 A2"));
+        // The other catches up at its next step.
+        int ticks = 0;
+        while (second->Offset() == 0 && ticks < 40) {
+            second->Refresh();
+            ++ticks;
+        }
+        QCOMPARE(second->Offset(), quint16(10));
+
+        alarms.active = {0};
+        alarms.SetAlarmChange(true);
+        QVERIFY(first->Refresh());
+        QCOMPARE(first->Offset(), quint16(0));
+        QCOMPARE(Count(Render(*first, QSize(200, 40)), Black), 0);
+    }
+};
+
+QTEST_MAIN(TestPictureFaces)
+#include "tst_picturefaces.moc"
