@@ -17,17 +17,12 @@
 #include "buttons/WordButton.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
 
 const int s_ButtonsPerFrame = 50;
 const int s_FrameCounts[] = {50, 100, 200};
-const int s_Rounds = 3;
 
 // One frame of buttons in a 10 x 5 grid; frame buttons open the next frame.
 void FillFrame(Frame* frame, int frameCount)
@@ -65,57 +60,6 @@ void FillFrame(Frame* frame, int frameCount)
     }
 }
 
-struct Figures
-{
-    double openSeconds = 0;
-    double buildSeconds = 0;
-};
-
-Figures Measure(int frameCount, const QString& folder)
-{
-    BenchRoot bench;
-    HMI* root = bench.hmi;
-    root->multiLang->entries[1].used = true;
-
-    // The project: frame files written once.
-    QDir().mkpath(folder + "/Frame");
-    QDir().mkpath(folder + "/Param");
-    for (int n = 0; n < frameCount; ++n) {
-        Frame* frame = bench.AddFrame(n);
-        FillFrame(frame, frameCount);
-        frame->SaveToFile(folder + QStringLiteral("/Frame/%1.frm").arg(n));
-    }
-    qDeleteAll(root->editForm->frameList);
-    root->editForm->frameList.clear();
-
-    // The best of a few rounds: the machine's other work only ever adds time.
-    Figures figures {1e9, 1e9};
-    for (int round = 0; round < s_Rounds; ++round) {
-        qDeleteAll(root->editForm->frameList);
-        root->editForm->frameList.clear();
-        root->editForm->UpdateControlList_Tick();
-        QElapsedTimer timer;
-        timer.start();
-        for (int n = 0; n < frameCount; ++n) {
-            Frame* frame = bench.AddFrame(n);
-            if (frame->LoadFromFile(folder + QStringLiteral("/Frame/%1.frm").arg(n), RecordContext::ForEditor()) != 0)
-                std::printf("frame %d did not load\n", n);
-        }
-        figures.openSeconds = qMin(figures.openSeconds, timer.nsecsElapsed() / 1e9);
-
-        timer.restart();
-        for (int version = 102; version <= 109; ++version) {
-            const RecordContext context = RecordContext::ForPanel(version);
-            for (int n = 0; n < frameCount; ++n)
-                root->editForm->frameList.at(n)->CompileToFile(folder + QStringLiteral("/Param/frame_%1").arg(n),
-                                                               context);
-        }
-        figures.buildSeconds = qMin(figures.buildSeconds, timer.nsecsElapsed() / 1e9);
-    }
-
-    return figures;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,7 +70,8 @@ int main(int argc, char** argv)
                 "build ms/frame");
     double firstOpen = 0, firstBuild = 0;
     for (int frameCount : s_FrameCounts) {
-        const Figures f = Measure(frameCount, app.Path(QStringLiteral("p%1").arg(frameCount)));
+        const OpenAndBuildFigures f = MeasureOpenAndBuild(frameCount, app.Path(QStringLiteral("p%1").arg(frameCount)),
+                                                          [frameCount](Frame* frame) { FillFrame(frame, frameCount); });
         const double openPerFrame = f.openSeconds * 1000 / frameCount;
         const double buildPerFrame = f.buildSeconds * 1000 / frameCount;
         if (firstOpen == 0) {

@@ -106,6 +106,8 @@ OBJECT_TYPES = [
     ObjectType(('位按钮', 'Bit Button'), ('位按钮', 'Bit Button'), None),
     ObjectType(('字按钮', 'Word Button'), ('字按钮', 'Word Button'), None),
     ObjectType(('画面按钮', 'Frame Button'), ('画面按钮', 'Frame Button'), None),
+    ObjectType(('功能按钮', 'Function Button'), ('功能按钮', 'Function Button'), None),
+    ObjectType(('多功能按钮', 'Multi-Function Button'), ('多功能按钮', 'Multi-Function Button'), None),
     ObjectType(('文本显示', 'Text Show'), ('文本显示', 'Text Show'), None),
     ObjectType(('文本输入', 'Text Input'), ('文本输入', 'Text Input'), None),
     ObjectType(('数值输入', 'Numerical Input'), ('数值输入', 'Numerical Input'), None),

@@ -9,6 +9,7 @@
 #include "FrameEditForm.h"
 #include "HConnect.h"
 #include "HMI.h"
+#include "MultiLang.h"
 
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
@@ -17,6 +18,8 @@
 #include "displays/TextLabel.h"
 #include "displays/TimeShow.h"
 #include "displays/WeekShow.h"
+#include "functions/FuncButton.h"
+#include "functions/MultiFuncButton.h"
 #include "lamps/BitLight.h"
 #include "lamps/MStateLight.h"
 #include "numbers/NumberInput.h"
@@ -159,9 +162,35 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     roll->face.texts[0] = QStringLiteral("Welcome");
     roll->speed = 2;
 
+    // the second language and the button that switches to it
+    root->multiLang->entries[1].used = true;
+    root->multiLang->count = 2;
+    language = new FuncButton(QRectF(0, 0, 120, 60));
+    language->setPos(520, 40);
+    language->function = FuncButton::SwitchLanguage;
+    language->switchLang = 1;
+    language->face.texts[0] = QStringLiteral("中文");
+    language->face.texts[1] = QStringLiteral("English");
+
+    // one touch: coil 1 set, 1234 into holding register 101, frame 1 shown
+    steps = new MultiFuncButton(QRectF(0, 0, 120, 60));
+    steps->setPos(680, 140);
+    StcMultiFunc set;
+    set.kind = StcMultiFunc::SetCoil;
+    set.address = DeviceAddress(connection, false, "MB", "1");
+    StcMultiFunc write;
+    write.kind = StcMultiFunc::WriteData;
+    write.address = DeviceAddress(connection, true, "MW", "101");
+    write.value = QStringLiteral("1234");
+    StcMultiFunc jump;
+    jump.kind = StcMultiFunc::FrameJump;
+    jump.targetKind = StcMultiFunc::AFrame;
+    jump.targetPos = 1;
+    steps->steps = {set, write, jump};
+
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
-                                                                     roll}) {
+                                                                     roll, language, steps}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

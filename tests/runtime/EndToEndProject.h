@@ -7,7 +7,10 @@
 // (with seconds), date and weekday displays of the panel's clock; in the
 // last row a multi-state picture and a message display of three states on
 // holding register 100, a GIF picture that plays while coil 0 is set and
-// a scrolling text;
+// a scrolling text; a function button that switches to the project's
+// second language (its text "中文", then "English"), and a
+// multi-function button whose one touch sets coil 1, writes 1234 to
+// holding register 101 and shows frame 1;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
@@ -18,10 +21,12 @@ class BitButton;
 class BitLight;
 class DateShow;
 class FrameButton;
+class FuncButton;
 class GIFImage;
 class HMI;
 class MStateImage;
 class MStateLight;
+class MultiFuncButton;
 class MessageDisplay;
 class NumberInput;
 class NumberShow;
@@ -44,6 +49,8 @@ struct EndToEndProject
     TimeShow* time = nullptr;
     DateShow* date = nullptr;
     WeekShow* week = nullptr;
+    FuncButton* language = nullptr;
+    MultiFuncButton* steps = nullptr;
     MStateImage* pictures = nullptr;
     MessageDisplay* message = nullptr;
     GIFImage* gif = nullptr;

@@ -7,12 +7,19 @@
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "MainWindow.h"
+#include "MultiLang.h"
 #include "QNProject.h"
+#include "RecordContext.h"
 #include "Utility.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstdio>
+#include <functional>
 
 inline void OpenBenchEditorFolders(const QTemporaryDir& appDir)
 {
@@ -79,3 +86,53 @@ public:
 
     HMI* const hmi;
 };
+
+// Seconds to open a project's frames from their files and to build their
+// screen files for the eight panel versions V102..V109, the best of
+// `rounds` rounds each (the machine's other work only ever adds time).
+struct OpenAndBuildFigures
+{
+    double openSeconds = 1e9;
+    double buildSeconds = 1e9;
+};
+
+// A project of `frameCount` frames, each filled by `fill`, saved once as
+// frame files below `folder`, then opened and built.
+inline OpenAndBuildFigures MeasureOpenAndBuild(int frameCount, const QString& folder,
+                                               const std::function<void(Frame*)>& fill, int rounds = 3)
+{
+    BenchRoot bench;
+    HMI* root = bench.hmi;
+    root->multiLang->entries[1].used = true;
+    QDir().mkpath(folder + "/Frame");
+    QDir().mkpath(folder + "/Param");
+    for (int n = 0; n < frameCount; ++n) {
+        Frame* frame = bench.AddFrame(n);
+        fill(frame);
+        frame->SaveToFile(folder + QStringLiteral("/Frame/%1.frm").arg(n));
+    }
+    OpenAndBuildFigures figures;
+    for (int round = 0; round < rounds; ++round) {
+        qDeleteAll(root->editForm->frameList);
+        root->editForm->frameList.clear();
+        root->editForm->UpdateControlList_Tick();
+        QElapsedTimer timer;
+        timer.start();
+        for (int n = 0; n < frameCount; ++n) {
+            Frame* frame = bench.AddFrame(n);
+            if (frame->LoadFromFile(folder + QStringLiteral("/Frame/%1.frm").arg(n), RecordContext::ForEditor()) != 0)
+                std::printf("frame %d did not load\n", n);
+        }
+        figures.openSeconds = qMin(figures.openSeconds, timer.nsecsElapsed() / 1e9);
+
+        timer.restart();
+        for (int version = 102; version <= 109; ++version) {
+            const RecordContext context = RecordContext::ForPanel(version);
+            for (int n = 0; n < frameCount; ++n)
+                root->editForm->frameList.at(n)->CompileToFile(folder + QStringLiteral("/Param/frame_%1").arg(n),
+                                                               context);
+        }
+        figures.buildSeconds = qMin(figures.buildSeconds, timer.nsecsElapsed() / 1e9);
+    }
+    return figures;
+}

@@ -15,6 +15,13 @@
 #include "buttons/FrameButtonDlg.h"
 #include "buttons/WordButton.h"
 #include "buttons/WordButtonDlg.h"
+#include "functions/CoilFuncDlg.h"
+#include "functions/FrameJogFuncDlg.h"
+#include "functions/FuncButton.h"
+#include "functions/FuncButtonDlg.h"
+#include "functions/MultiFuncButton.h"
+#include "functions/MultiFuncButtonDlg.h"
+#include "functions/SetDataFuncDlg.h"
 #include "lamps/BitLight.h"
 #include "lamps/BitLightDlg.h"
 #include "lamps/MStateButton.h"
@@ -110,6 +117,33 @@ private:
         dialogs.append({"bit button", DialogOfNew<BitButton, BitButtonDlg>()});
         dialogs.append({"word button", DialogOfNew<WordButton, WordButtonDlg>()});
         dialogs.append({"frame button", DialogOfNew<FrameButton, FrameButtonDlg>()});
+        for (int function : {0, 2, 25, 26}) {
+            dialogs.append({QString("function button, function %1").arg(function), [function](DialogTestProject& p) -> QDialog* {
+                                auto* button = p.Place(new FuncButton(QRectF(-40, -20, 80, 40)));
+                                button->function = quint8(function);
+                                button->importProtected = button->exportProtected = true;
+                                return new FuncButtonDlg(button);
+                            }});
+        }
+        dialogs.append({"multi-function button", DialogOfNew<MultiFuncButton, MultiFuncButtonDlg>()});
+        // the step dialogs, on a step each kind of theirs
+        static StcMultiFunc step;
+        for (quint8 kind : {0, 6}) {
+            dialogs.append({QString("coil step %1").arg(kind), [kind](DialogTestProject&) -> QDialog* {
+                                step.kind = kind;
+                                return new CoilFuncDlg(&step);
+                            }});
+        }
+        dialogs.append({"frame jump step", [](DialogTestProject&) -> QDialog* {
+                            step.kind = StcMultiFunc::FrameJump;
+                            return new FrameJogFuncDlg(&step);
+                        }});
+        for (quint8 kind : {4, 5}) {
+            dialogs.append({QString("register step %1").arg(kind), [kind](DialogTestProject&) -> QDialog* {
+                                step.kind = kind;
+                                return new SetDataFuncDlg(&step);
+                            }});
+        }
         dialogs.append({"bit lamp", DialogOfNew<BitLight, BitLightDlg>()});
         dialogs.append({"multi-state lamp", DialogOfNew<MStateLight, MStateLightDlg>()});
         dialogs.append({"multi-state button", DialogOfNew<MStateButton, MStateButtonDlg>()});

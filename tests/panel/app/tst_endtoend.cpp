@@ -41,6 +41,7 @@
 #include "ModbusPeer.h"
 #include "NumberKey.h"
 #include "PtyPair.h"
+#include "PublicFnc.h"
 #include "RuntimeVersion.h"
 #include "SysWarning.h"
 #include "Utility.h"
@@ -72,6 +73,8 @@ const QPoint PicturesAt(40, 340);
 const QPoint MessageAt(200, 340);
 const QPoint GifAt(360, 340);
 const QPoint RollTextAt(520, 340);
+const QPoint LanguageButtonAt(520, 40);
+const QPoint StepsButtonAt(680, 140);
 
 // The panel's clock while the first project runs.
 const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
@@ -354,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(g_WinControl.GetFrame(), 0);
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        QCOMPARE(start->findChildren<Button*>().size(), 4);
+        QCOMPARE(start->findChildren<Button*>().size(), 6);
         QCOMPARE(start->findChildren<Lamp*>().size(), 10);
         QCOMPARE(start->findChildren<SpcGif*>().size(), 1);
         Button* bit = ObjectAt(start, BitButtonAt);
@@ -487,6 +490,57 @@ private Q_SLOTS:
 
         host.reset();
         QVERIFY2(m_Commands.Lines().isEmpty(), qPrintable(m_Commands.Lines().join(QLatin1Char('\n'))));
+    }
+
+    // The function buttons of the first project: the language button shows
+    // the second language's texts; one touch of the multi-function button
+    // sets coil 1 and writes 1234 to holding register 101 on the device,
+    // then shows frame 1.
+    void theFunctionButtonsDoWhatTheySay()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 1, {0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {0}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Button* language = ObjectAt(start, LanguageButtonAt);
+        Button* steps = ObjectAt(start, StepsButtonAt);
+        QVERIFY(language && steps);
+        for (Button* button : {language, steps})
+            QVERIFY(button->RecordRead() && button->HasFace() && button->HasFunction());
+
+        // "中文" becomes "English": the panel shows the second language
+        QCOMPARE(int(g_PublicFnc.GetLanguage()), 0);
+        const QImage first = language->grab().toImage();
+        Touch(language);
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_PublicFnc.GetLanguage()), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(language->grab().toImage() != first, 5000);
+
+        // one touch: the coil, the register, then the frame
+        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        Touch(steps);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("co"), 1, 1), QList<quint16>{1}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{1234}, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        QCOMPARE(g_WinControl.GetFrame(), 1);
+        host.reset();
     }
 
     // The device refuses coil 0 and holding register 100 (exception 2,
