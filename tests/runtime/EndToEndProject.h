@@ -10,7 +10,8 @@
 // a scrolling text; a function button that switches to the project's
 // second language (its text "中文", then "English"), and a
 // multi-function button whose one touch sets coil 1, writes 1234 to
-// holding register 101 and shows frame 1;
+// holding register 101 and shows frame 1; at the right a meter of holding
+// register 100 over 0 to 10 and a pie chart of holding registers 100 to 103;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
@@ -27,9 +28,11 @@ class HMI;
 class MStateImage;
 class MStateLight;
 class MultiFuncButton;
+class MeterShow;
 class MessageDisplay;
 class NumberInput;
 class NumberShow;
+class PieChart;
 class RollText;
 class TextLabel;
 class TimeShow;
@@ -55,6 +58,8 @@ struct EndToEndProject
     MessageDisplay* message = nullptr;
     GIFImage* gif = nullptr;
     RollText* roll = nullptr;
+    MeterShow* meter = nullptr;
+    PieChart* pie = nullptr;
 
     enum Link { Tcp, Rtu };
 
