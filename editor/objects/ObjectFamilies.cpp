@@ -11,6 +11,7 @@ void RegisterStepButtonTypes();
 void RegisterPictureTypes();
 void RegisterMessageTypes();
 void RegisterMeterTypes();
+void RegisterDataTableTypes();
 
 void RegisterObjectFamilies()
 {
@@ -24,4 +25,5 @@ void RegisterObjectFamilies()
     RegisterPictureTypes();
     RegisterMessageTypes();
     RegisterMeterTypes();
+    RegisterDataTableTypes();
 }
