@@ -4,10 +4,6 @@
 <context>
     <name>AddressRoles</name>
     <message>
-        <source>-控制地址</source>
-        <translation>-Control Address</translation>
-    </message>
-    <message>
         <source>基本选项卡-控制地址</source>
         <translation>Basic tab-Control address</translation>
     </message>
