@@ -11,6 +11,7 @@ void RegisterStepButtonTypes();
 void RegisterPictureTypes();
 void RegisterMessageTypes();
 void RegisterMeterTypes();
+void RegisterChartTypes();
 void RegisterDataTableTypes();
 
 void RegisterObjectFamilies()
@@ -25,5 +26,6 @@ void RegisterObjectFamilies()
     RegisterPictureTypes();
     RegisterMessageTypes();
     RegisterMeterTypes();
+    RegisterChartTypes();
     RegisterDataTableTypes();
 }

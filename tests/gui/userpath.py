@@ -131,6 +131,8 @@ OBJECT_TYPES = [
     ObjectType(('扇形图', 'Sector Diagram'), ('扇形图', 'Sector Diagram'), None),
     ObjectType(('饼图', 'Pie Chart'), ('饼图', 'Pie Chart'), None),
     ObjectType(('刻度', 'Scale'), ('刻度', 'Scale'), None),
+    ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
+    ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
     ObjectType(('操作日志显示器', 'Operation Log'), ('操作日志显示器', 'Operation Log'), None),
