@@ -1,6 +1,8 @@
 // One 5 ms refresh tick of a panel frame of 200 meters and pie charts (100
-// pointer meters, 50 arch meters, 50 pies), shown offscreen: the host's
-// refresh of every object and the repaints it asks for. Printed for a
+// pointer meters, 50 arch meters, 50 pies), shown offscreen: the refresh of
+// every object that the host runs on a tick after a change, and the
+// repaints it asks for (bench_panelframe measures the host's whole loop,
+// which skips the ticks without a change). Printed for a
 // frame where nothing changes, where a tenth of the registers change every
 // tick, and where a quarter of the pies blink (they repaint on every tick,
 // the others only on a change), each beside the same frame repainted whole
