@@ -97,9 +97,12 @@ struct OpenAndBuildFigures
 };
 
 // A project of `frameCount` frames, each filled by `fill`, saved once as
-// frame files below `folder`, then opened and built.
+// frame files below `folder`, then opened and built; `beforeOpening` runs
+// once the project root stands, before the first opening (to change what
+// the machine offers, say).
 inline OpenAndBuildFigures MeasureOpenAndBuild(int frameCount, const QString& folder,
-                                               const std::function<void(Frame*)>& fill, int rounds = 3)
+                                               const std::function<void(Frame*)>& fill, int rounds = 3,
+                                               const std::function<void()>& beforeOpening = {})
 {
     BenchRoot bench;
     HMI* root = bench.hmi;
@@ -111,6 +114,8 @@ inline OpenAndBuildFigures MeasureOpenAndBuild(int frameCount, const QString& fo
         fill(frame);
         frame->SaveToFile(folder + QStringLiteral("/Frame/%1.frm").arg(n));
     }
+    if (beforeOpening)
+        beforeOpening();
     OpenAndBuildFigures figures;
     for (int round = 0; round < rounds; ++round) {
         qDeleteAll(root->editForm->frameList);
