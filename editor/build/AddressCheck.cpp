@@ -7,9 +7,11 @@
 #include "GraphicsItem.h"
 #include "HConnect.h"
 #include "HMI.h"
+#include "HisdataSampleSet.h"
 #include "MacroData.h"
 #include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
+#include "RecipeDataSet.h"
 #include "SettingsAddresses.h"
 #include "StcAddr.h"
 #include "Utility.h"
@@ -109,4 +111,41 @@ bool AddressCheck::CheckAllAddr(HMI& hmi)
     for (PopupForm* window : form->popupList)
         checkScreen(QCoreApplication::translate("AddrListDlg", "窗口-"), *window);
     return passed;
+}
+
+int AddressCheck::CheckDataBindings(HMI& hmi)
+{
+    const FrameEditForm* form = hmi.editForm;
+    if (!form)
+        return 0;
+    int code = 0;
+    const int groups = hmi.hisdataSampleSet ? hmi.hisdataSampleSet->groups.size() : 0;
+    const int recipes = hmi.recipeDataSet ? hmi.recipeDataSet->recipes.size() : 0;
+    const auto checkScreen = [&](const QString& prefix, Frame& screen) {
+        const QString screenPlace = AddressCheckRules::ScreenPlace(prefix, screen);
+        for (QGraphicsItem* item : screen.items(Qt::AscendingOrder)) {
+            const ObjectType* type = ObjectTypeRegistry::Find(item->type());
+            if (!type || !type->dataBinding)
+                continue;
+            const ObjectType::DataBinding binding = type->dataBinding(item);
+            const bool history = binding.kind == ObjectType::DataBinding::HistoryGroup;
+            const int count = history ? groups : recipes;
+            if (binding.kind == ObjectType::DataBinding::None || (binding.index >= 0 && binding.index < count))
+                continue;
+            const QString missing = history ? QCoreApplication::translate("AddrListDlg", " 的历史数据组%1不存在")
+                                            : QCoreApplication::translate("AddrListDlg", " 的配方%1不存在");
+            Utility::ShowMessage(QCoreApplication::translate("AddrListDlg", "错误: ")
+                                     + AddressCheckRules::ObjectPlace(screenPlace, item)
+                                     + missing.arg(binding.index, 2, 10, QLatin1Char('0')),
+                                 2);
+            ++g_BuildErrorCount;
+            if (code == 0)
+                code = history ? 27 : 29;
+        }
+    };
+    for (Frame* frame : form->frameList)
+        checkScreen(QCoreApplication::translate("AddrListDlg", "画面-"), *frame);
+    for (PopupForm* window : form->popupList)
+        checkScreen(QCoreApplication::translate("AddrListDlg", "窗口-"), *window);
+    return code;
 }

@@ -20,6 +20,13 @@ public:
     // True when every address passes.
     static bool CheckAllAddr(HMI& hmi);
 
+    // Every object that shows a history-data group or a recipe must find
+    // it in the project: each one that does not is an error row naming it
+    // and one count in the build's error count. 0 when all find theirs,
+    // else the build's code of the missing kind (27 history data, 29
+    // recipes).
+    static int CheckDataBindings(HMI& hmi);
+
     // What is wrong with one address, as the row's ending (" 格式有误",
     // " 连接未启用", " 地址范围超限"); empty when it passes. A register
     // name the connection's table does not have is not checked.

@@ -64,6 +64,10 @@ int RunTimeBuild::BuildRunTime(HMI& hmi)
     int code = MakeFolders();
     if (code == 0)
         code = CheckAddresses(hmi);
+    // a table or chart whose group or recipe was deleted would be left out
+    // of the panel without a word
+    if (code == 0)
+        code = AddressCheck::CheckDataBindings(hmi);
     if (code == 0)
         code = CheckGlobalMacros(hmi);
     if (code == 0)

@@ -4,6 +4,7 @@
 #include "Utility.h"
 
 #include <QColor>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -46,6 +47,16 @@ bool DialogKit::PickColour(QWidget* dialog, QWidget* button, QColor* chosen)
     if (chosen)
         *chosen = colour;
     return true;
+}
+
+void DialogKit::ShowEntry(QComboBox* box, const QString& text)
+{
+    int at = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at < 0) {
+        box->addItem(text);
+        at = box->count() - 1;
+    }
+    box->setCurrentIndex(at);
 }
 
 void DialogKit::SetVisible(const QList<QWidget*>& widgets, bool visible)

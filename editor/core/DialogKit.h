@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QColor;
+class QComboBox;
 class QDialog;
 class QDialogButtonBox;
 
@@ -57,6 +58,11 @@ public:
     // shows; a chosen colour is shown on the button and returned through
     // `chosen`. False when the user cancelled (nothing changes).
     static bool PickColour(QWidget* dialog, QWidget* button, QColor* chosen = nullptr);
+    // Makes `text` the combo box's current entry, adding it at the end when
+    // the list lacks it: a stored value the lists do not offer (a font
+    // family not installed here, a size out of the list) stays as stored
+    // through a dialog's OK.
+    static void ShowEntry(QComboBox* box, const QString& text);
     // Shows or hides each widget of the list (null ones are skipped).
     static void SetVisible(const QList<QWidget*>& widgets, bool visible);
 

@@ -74,6 +74,14 @@ QStringList MultiLang::UsedNames() const
     return names;
 }
 
+int MultiLang::UsedCount() const
+{
+    int used = 1;
+    while (used < MaxLangCount && entries[used].used)
+        ++used;
+    return used;
+}
+
 void MultiLang::RefillLangCombos() const
 {
     ShownState::Instance()->ShowLanguages(UsedNames());

@@ -26,6 +26,9 @@ public:
     // The names of the languages in use, in order: a selector's index is the
     // language's number.
     QStringList UsedNames() const;
+    // How many languages the panel gets texts for: the leading run of
+    // languages in use (the first is always one of them).
+    int UsedCount() const;
 
     quint8 count = 1;                    // number of languages in use, 1..6
     StcLanguage entries[MaxLangCount];   // entry i has number i

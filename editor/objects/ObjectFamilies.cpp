@@ -10,6 +10,8 @@ void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
 void RegisterPictureTypes();
 void RegisterMessageTypes();
+void RegisterChartTypes();
+void RegisterDataTableTypes();
 
 void RegisterObjectFamilies()
 {
@@ -22,4 +24,6 @@ void RegisterObjectFamilies()
     RegisterStepButtonTypes();
     RegisterPictureTypes();
     RegisterMessageTypes();
+    RegisterChartTypes();
+    RegisterDataTableTypes();
 }

@@ -2,6 +2,8 @@
 
 #include "ParamFile.h"
 
+#include <QDebug>
+
 namespace HsDataSplFile {
 // The fixed fields of a group, an empty item list and an empty text.
 constexpr int MinRecordBytes = 3 + 2 + 6 + 1 + 4 + 4 + 6 + 4 + 4;
@@ -13,11 +15,18 @@ HsDataSpl::HsDataSpl(QObject* parent)
 {
 }
 
-QString HsDataSpl::InsertStatement(int group, int itemCount)
+void HsDataSpl::GetDataType(quint16 group, QVector<quint16>& attributes, const QVector<quint8>& items) const
 {
-    return QStringLiteral("INSERT INTO HsData%1 VALUES(?,?%2)")
-        .arg(group)
-        .arg(QStringLiteral(",?").repeated(qMax(0, itemCount)));
+    if (group >= m_Groups.size())
+        return;
+    const QList<StcRegTriple>& registers = m_Groups.at(group).items;
+    attributes.clear();
+    for (quint8 item : items) {
+        if (item < registers.size())
+            attributes.append(registers.at(item).attribute);
+        else
+            qDebug() << Q_FUNC_INFO << " : the index is out of range ";
+    }
 }
 
 bool HsDataSpl::Init()

@@ -1,12 +1,14 @@
 #pragma once
 // History-data sampling. So far the groups of the HsParam file are read and
-// kept; the sampling, its database and its export are not built yet.
+// kept; the sampling, its database (HsDataSchema) and its export are not
+// built yet.
 #include "StcRegTriple.h"
 
 #include <QDataStream>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 struct StcHsParam
 {
@@ -21,7 +23,7 @@ struct StcHsParam
     StcRegTriple notifyBit;
     QList<StcRegTriple> items;
     // The file's bind placeholders, read and not used: the insert statement
-    // takes its placeholders from the item count (InsertStatement).
+    // takes its placeholders from the item count (HsDataSchema).
     QString placeholders;
     qint32 triggerCondition = 0;
     // per item
@@ -46,10 +48,14 @@ public:
     bool IsHsParamEmpty() const { return m_Groups.isEmpty(); }
     const QList<StcHsParam>& Groups() const { return m_Groups; }
 
-    // The insert statement of group's samples: two bound values for the
-    // sampling time, then one per item. The statement text comes from the
-    // group's number and item count only, never from a file's text.
-    static QString InsertStatement(int group, int itemCount);
+    // The attribute words of the items `items` of `group`, in place of what
+    // `attributes` held; an item the group does not have is left out (and
+    // logged), a group that does not exist leaves `attributes` as it is.
+    void GetDataType(quint16 group, QVector<quint16>& attributes, const QVector<quint8>& items) const;
+
+Q_SIGNALS:
+    // The table of `group` changed: rows were written or cleared.
+    void signalHsChange(quint16 group);
 
 private:
     bool ReadScaling(QDataStream& stream, StcHsParam& group);

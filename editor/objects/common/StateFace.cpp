@@ -19,12 +19,7 @@ namespace StateFaceLanguages {
 // project uses (the first is always used).
 int UsedCount()
 {
-    if (!g_HMI || !g_HMI->multiLang)
-        return 1;
-    int count = 1;
-    while (count < MultiLang::MaxLangCount && g_HMI->multiLang->entries[count].used)
-        ++count;
-    return count;
+    return g_HMI && g_HMI->multiLang ? g_HMI->multiLang->UsedCount() : 1;
 }
 
 bool SecondUsed()
@@ -135,6 +130,12 @@ void StateFace::NoteLostFontsOfStates(const std::vector<StateFace>& faces, const
 
 void StateFace::NoteLostFonts(const QString& lostFontText, const QString& objectName,
                               const RecordContext& context) const
+{
+    NoteLostStyleFonts(styles, lostFontText, objectName, context);
+}
+
+void StateFace::NoteLostStyleFonts(const StcTextStyle (&styles)[MultiLang::MaxLangCount], const QString& lostFontText,
+                                   const QString& objectName, const RecordContext& context)
 {
     for (int i = 0; i < MultiLang::MaxLangCount; ++i) {
         const QString family = styles[i].font.family();

@@ -79,6 +79,10 @@ struct StateFace
     // After the styles have been read: `lostFontText` (%1 the object's name,
     // %2 the language 1..6, %3 the family) as a plain row for each style
     // whose family is not installed; an empty text shows nothing.
+    // The same rows for the six styles of `styles`, one per language (the
+    // title rows of the tables).
+    static void NoteLostStyleFonts(const StcTextStyle (&styles)[MultiLang::MaxLangCount], const QString& lostFontText,
+                                   const QString& objectName, const RecordContext& context);
     void NoteLostFonts(const QString& lostFontText, const QString& objectName, const RecordContext& context) const;
     // The same for the first style alone (%1 the object's name, %2 the
     // family), for an object with one text style for every language.

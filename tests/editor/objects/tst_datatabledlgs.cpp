@@ -1,0 +1,289 @@
+// The property dialogs of the history-data table and the operation-log
+// table, driven headless on objects of a test project with two languages
+// and a history-data group: what they show, the title languages, the group
+// and its items, OK's refusals and write-back (the control register of
+// older projects and a font not installed here kept as stored), Cancel,
+// help, and the way through the main window's dispatcher.
+#include "DialogTestKit.h"
+#include "HMIConfig.h"
+#include "HMIParam.h"
+#include "HelpRecorder.h"
+#include "HisdataSampleSet.h"
+#include "MultiLang.h"
+#include "MyTableWidget.h"
+#include "PlcAddr.h"
+#include "datatables/HistoryDataTable.h"
+#include "datatables/HistoryDataTableDlg.h"
+#include "datatables/LogTable.h"
+#include "datatables/LogTableDlg.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+bool Shown(QWidget* dialog, const char* name)
+{
+    return !Child<QWidget>(dialog, name)->isHidden();
+}
+
+bool PressOk(QDialog* dialog)
+{
+    QSignalSpy finished(dialog, &QDialog::finished);
+    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
+    return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
+}
+
+StcHisdataSample Group(const QString& name, const QStringList& items)
+{
+    StcHisdataSample group;
+    group.name = name;
+    for (const QString& text : items) {
+        StcHisdataItem item;
+        item.names[0] = text;
+        item.names[1] = text + "-2";
+        group.items << item;
+    }
+    return group;
+}
+
+QCheckBox* RowBox(QDialog* dialog, int row)
+{
+    return qobject_cast<QCheckBox*>(Child<MyTableWidget>(dialog, "tableHistoryDataShow")->cellWidget(row, 1));
+}
+
+QStringList RowNames(QDialog* dialog)
+{
+    const auto* table = Child<MyTableWidget>(dialog, "tableHistoryDataShow");
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row)
+        names << table->item(row, 0)->text();
+    return names;
+}
+
+} // namespace
+
+class TestDataTableDialogs : public QObject
+{
+    Q_OBJECT
+
+    DialogTestProject m_Prj;
+
+    template<typename T>
+    T* Add(qint16 number = 3)
+    {
+        auto* object = new T(QRectF(-150, -50, 300, 100));
+        object->SetControlNo(number);
+        return m_Prj.Place(object);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_Prj.Prepare(); }
+    void init()
+    {
+        m_Prj.Open();
+        MultiLang* langs = m_Prj.Root()->multiLang;
+        langs->entries[0].name = "L1";
+        langs->entries[1].used = true;
+        langs->entries[1].name = "L2";
+        langs->count = 2;
+        m_Prj.Root()->hisdataSampleSet->groups = {Group("Oven", {"Temp", "Press", "Flow"}),
+                                                  Group("Press", {"A", "B"})};
+        g_InstalledFonts = QStringList{"Arial", "Times New Roman"};
+        m_Prj.Settle();
+    }
+    void cleanup() { m_Prj.Close(); }
+
+    // ---- History-data table ----
+
+    void historyTableOpens()
+    {
+        HistoryDataTableDlg dialog(Add<HistoryDataTable>());
+        QCOMPARE(Edit(&dialog, "editControlID")->text(), QString("HdTb0003"));
+        QCOMPARE(Combo(&dialog, "cbColumnTitleLang")->currentIndex(), 0);
+        QCOMPARE(Combo(&dialog, "cbTimeShowFormat")->currentText(), QString("hh:mm"));
+        QCOMPARE(Combo(&dialog, "cbDateShowFormat")->currentText(), QString("yy/MM/dd"));
+        QVERIFY(!Check(&dialog, "ckbEnShowEndTimeDateCol")->isChecked());
+        QVERIFY(!Shown(&dialog, "editEndTimeDateColTitle"));
+        QVERIFY(!Shown(&dialog, "cbEndTimeShowFormat"));
+        QCOMPARE(Spin(&dialog, "spinNumVisibleRows")->value(), 4);
+        QVERIFY(!Shown(&dialog, "spinFixedColumnWidth"));
+        QVERIFY(!Shown(&dialog, "ckbEnCtrlAddr"));
+        QVERIFY(!Shown(&dialog, "ckbEnShowSeqNumberCol"));
+        QCOMPARE(Combo(&dialog, "cbHistoryData")->itemText(1), QString("01:Press"));
+        QCOMPARE(RowNames(&dialog), (QStringList{"Temp", "Press", "Flow"}));
+        QVERIFY(RowBox(&dialog, 0)->isChecked() && RowBox(&dialog, 2)->isChecked());
+    }
+
+    // Another group: its items, all shown; select-all cleared leaves the
+    // first; none shown is refused.
+    void historyTableItems()
+    {
+        auto* object = Add<HistoryDataTable>();
+        HistoryDataTableDlg dialog(object);
+        Combo(&dialog, "cbHistoryData")->setCurrentIndex(1);
+        QCOMPARE(RowNames(&dialog), (QStringList{"A", "B"}));
+        Combo(&dialog, "cbHistoryDataLang")->setCurrentIndex(1);
+        QCOMPARE(RowNames(&dialog), (QStringList{"A-2", "B-2"}));
+        Check(&dialog, "ckbEnShowAllData")->setChecked(false);
+        QVERIFY(RowBox(&dialog, 0)->isChecked());
+        QVERIFY(!RowBox(&dialog, 1)->isChecked());
+        RowBox(&dialog, 0)->setChecked(false);
+        QVERIFY(!PressOk(&dialog));
+        QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{"历史数据选项卡至少选择显示一项历史数据!"});
+        RowBox(&dialog, 1)->setChecked(true);
+        QVERIFY(PressOk(&dialog));
+        const HistoryDataTableData& d = dialog.Value().data;
+        QCOMPARE(d.hisdataIndex, 1);
+        QCOMPARE(d.historyDataShow, (QList<bool>{false, true}));
+        QCOMPARE(d.historyDataName, (QStringList{"A-2", "B-2"}));
+        // both languages are the editor's again
+        QCOMPARE(int(d.historyDataLang), 0);
+        QCOMPARE(int(d.columnTitleLang), 0);
+    }
+
+    // Each language's titles and font; the title colours only with the
+    // first; a colour is one for all languages.
+    void historyTableTitles()
+    {
+        HistoryDataTableDlg dialog(Add<HistoryDataTable>());
+        Edit(&dialog, "editTimeDateColTitle")->setText("Start");
+        Combo(&dialog, "cbColumnTitleFont")->setCurrentText("Arial");
+        Combo(&dialog, "cbColumnTitleFontSize")->setCurrentText("30");
+        Combo(&dialog, "cbColumnTitleLang")->setCurrentIndex(1);
+        QVERIFY(!Shown(&dialog, "btnColumnTitleColor"));
+        QVERIFY(!Shown(&dialog, "btnColumnTitleBgColor"));
+        QCOMPARE(Edit(&dialog, "editTimeDateColTitle")->text(), QString("开始时间"));
+        Edit(&dialog, "editTimeDateColTitle")->setText("Beginn");
+        Combo(&dialog, "cbColumnTitleLang")->setCurrentIndex(0);
+        QVERIFY(Shown(&dialog, "btnColumnTitleColor"));
+        QCOMPARE(Edit(&dialog, "editTimeDateColTitle")->text(), QString("Start"));
+        m_Prj.Ui()->colour = QColor(9, 8, 7);
+        Child<QPushButton>(&dialog, "btnColumnTitleColor")->click();
+        Check(&dialog, "ckbEnShowEndTimeDateCol")->setChecked(true);
+        QVERIFY(Shown(&dialog, "cbEndDateShowFormat"));
+        Combo(&dialog, "cbEndDateShowFormat")->setCurrentIndex(1);
+        QVERIFY(PressOk(&dialog));
+        const HistoryDataTableData& d = dialog.Value().data;
+        QCOMPARE(d.timeDateColTitle[0], QString("Start"));
+        QCOMPARE(d.timeDateColTitle[1], QString("Beginn"));
+        QCOMPARE(d.columnTitleFont[0].font.family(), QString("Arial"));
+        QCOMPARE(d.columnTitleFont[0].font.pixelSize(), 30);
+        for (const StcTextStyle& style : d.columnTitleFont)
+            QCOMPARE(style.color, QColor(9, 8, 7));
+        QVERIFY(d.enShowEndTimeDateCol);
+        QCOMPARE(d.endDateShowFormat, QString("yyyy/MM/dd"));
+    }
+
+    // What the dialog does not offer stays as it was: the control register
+    // of an older project and a font family not installed here.
+    void historyTableKeepsWhatItDoesNotShow()
+    {
+        auto* object = Add<HistoryDataTable>();
+        object->enCtrlAddr = true;
+        object->ctrlAddr = ParsedAddr(true, "HW300");
+        object->columnTitleFont[0].font.setFamily("NotHereFamily");
+        object->columnTitleFont[0].font.setPixelSize(200);
+        HistoryDataTableDlg dialog(object);
+        QCOMPARE(Combo(&dialog, "cbColumnTitleFont")->currentText(), QString("NotHereFamily"));
+        QVERIFY(PressOk(&dialog));
+        const HistoryDataTableData& d = dialog.Value().data;
+        QVERIFY(d.enCtrlAddr);
+        QCOMPARE(d.ctrlAddr, ParsedAddr(true, "HW300"));
+        QCOMPARE(d.columnTitleFont[0].font.family(), QString("NotHereFamily"));
+        QCOMPARE(d.columnTitleFont[0].font.pixelSize(), 200);
+    }
+
+    // ---- Operation-log table ----
+
+    void logTableOpensAndWrites()
+    {
+        m_Prj.Root()->hmiConfig->hmiStart.defaultLanguage = 1;
+        m_Prj.Root()->hmiParam->width = 480;
+        auto* object = Add<LogTable>(5);
+        LogTableDlg dialog(object);
+        QCOMPARE(Edit(&dialog, "editControlID")->text(), QString("LgT0005"));
+        QCOMPARE(Edit(&dialog, "editTimeColumn")->text(), QString("时间"));
+        QCOMPARE(Combo(&dialog, "cbTitleFontSize")->currentText(), QString("25"));
+        QVERIFY(!Shown(&dialog, "spinTimeWidth"));
+        QVERIFY(!Shown(&dialog, "cbFontSize"));
+        QCOMPARE(Spin(&dialog, "spinRowCount")->value(), 5);
+        QCOMPARE(Spin(&dialog, "spinContentWidth")->maximum(), 480);
+        Check(&dialog, "ckbFixColumn")->setChecked(true);
+        QVERIFY(Shown(&dialog, "spinTimeWidth"));
+        Spin(&dialog, "spinUserWidth")->setValue(120);
+        Edit(&dialog, "editTimeColumn")->setText("Wann");
+        Combo(&dialog, "cbLang")->setCurrentIndex(1);
+        QVERIFY(!Shown(&dialog, "btnTitleFontColor"));
+        Edit(&dialog, "editUserColumn")->setText("Wer");
+        // OK while the second language is shown keeps its titles
+        QVERIFY(PressOk(&dialog));
+        const LogTableData& d = dialog.Value().data;
+        QCOMPARE(d.timeColumn[0], QString("Wann"));
+        QCOMPARE(d.userColumn[1], QString("Wer"));
+        QVERIFY(d.fixColumn);
+        QCOMPARE(int(d.userWidth), 120);
+        // drawn in the panel's default language
+        QCOMPARE(int(d.lang), 1);
+        QVERIFY(QNProject::IsBackupModified(5));
+    }
+
+    void logTableRefusesABitWithoutAddress()
+    {
+        LogTableDlg dialog(Add<LogTable>());
+        Check(&dialog, "ckbShowBitCtrl")->setChecked(true);
+        QVERIFY(!PressOk(&dialog));
+        QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{AddressFailure("显示选项卡-控制位地址", false, "")});
+        Edit(&dialog, "editShowBitCtrl")->setText("HW_Bit4.1");
+        QVERIFY(PressOk(&dialog));
+        QCOMPARE(dialog.Value().data.conditions.showBitCtrl.address, ParsedAddr(false, "HW_Bit4.1"));
+    }
+
+    // ---- Both ----
+
+    void helpTopic_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("history data") << 65581 << "::/Controls/GraphicsChart/HistoryDataTable.htm";
+        QTest::newRow("operation log") << 65593 << "::/Controls/GraphicsChart/LogTable.htm";
+    }
+    void helpTopic()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, topic);
+        QScopedPointer<QDialog> dialog(type == HistoryDataTable::Type
+                                           ? static_cast<QDialog*>(new HistoryDataTableDlg(Add<HistoryDataTable>()))
+                                           : new LogTableDlg(Add<LogTable>()));
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(dialog.data(), "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        QVERIFY2(runner.arguments.value(0).value(0).endsWith(topic), qPrintable(runner.arguments.value(0).value(0)));
+    }
+
+    // Through the main window's dispatcher: OK makes one undo step; a
+    // table whose group is gone opens no dialog.
+    void throughDispatcher()
+    {
+        auto* object = Add<HistoryDataTable>();
+        const int steps = Stack()->count();
+        m_Prj.Ui()->onExec = [](QDialog* dialog) {
+            Spin(dialog, "spinNumVisibleRows")->setValue(9);
+            PressOk(dialog);
+            return dialog->result();
+        };
+        QVERIFY(Window()->OpenPropertyDlg(object));
+        QCOMPARE(Stack()->count(), steps + 1);
+        QCOMPARE(int(object->numVisibleRows), 9);
+        Stack()->undo();
+        QCOMPARE(int(object->numVisibleRows), 4);
+        object->hisdataIndex = 5;
+        QVERIFY(!Window()->OpenPropertyDlg(object));
+        QCOMPARE(m_Prj.Ui()->MessageTexts().last(), QString("当前历史数据组不存在, 该控件无效!"));
+    }
+};
+
+QTEST_MAIN(TestDataTableDialogs)
+#include "tst_datatabledlgs.moc"

@@ -1,0 +1,533 @@
+// The history-data table and the operation-log table: their registration,
+// defaults, project records (round trip and the form before V106, built
+// field by field), how a table follows its history-data group, the column
+// layout (in a font of the fixtures whose every character is half an em
+// wide), the editor drawing, the panel records per target version against
+// golden bytes built from the record tables, and the build's refusal of a
+// table whose group is gone.
+#include "AddressCheck.h"
+#include "HisdataSampleSet.h"
+#include "LogVarTable.h"
+#include "ObjectRecordProject.h"
+#include "ObjectTextAccess.h"
+#include "OutputRows.h"
+#include "RecordFields.h"
+#include "StreamBytes.h"
+#include "datatables/ColumnFit.h"
+#include "datatables/HistoryDataTable.h"
+#include "datatables/LogTable.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+const QString FixtureFamily = QStringLiteral("QN Fixture");
+
+QFont FixtureFont(int px)
+{
+    QFont font(FixtureFamily);
+    font.setPixelSize(px);
+    return font;
+}
+
+// Three items: Temp, Press and Flow (温度, 压力, 流量 in the second language).
+StcHisdataSample Group()
+{
+    StcHisdataSample group;
+    group.name = "Oven";
+    const QStringList first{"Temp", "Press", "Flow"};
+    const QStringList second{"温度", "压力", "流量"};
+    const qint8 fractions[] = {1, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        StcHisdataItem item;
+        item.names[0] = first.at(i);
+        item.names[1] = second.at(i);
+        item.fracDigits = fractions[i];
+        item.scaling = i == 1;
+        item.gain = i == 1 ? 0.5f : 1.0f;
+        item.offset = i == 1 ? -3.0f : 0.0f;
+        group.items << item;
+    }
+    return group;
+}
+
+template<typename T>
+T* Placed(QGraphicsScene* scene, const QRectF& rect, const QPointF& at)
+{
+    auto* object = new T(rect);
+    scene->addItem(object);
+    object->setPos(at);
+    return object;
+}
+
+// On frame 0 at (200.5, 100.25), 300 x 100: the panel rectangle (51, 50,
+// 300, 100). Titles "Start time" / "Beginn" and "End" / "Ende" in the
+// fixture font of 20 pixels (language 2: "黑体" 18), the second item
+// hidden, both time columns, shown to user levels 1 and 3.
+void SetHistoryTable(HistoryDataTable& t)
+{
+    t.columnTitleFont[0].font = FixtureFont(20);
+    t.columnTitleFont[1].font = QFont("黑体");
+    t.columnTitleFont[1].font.setPixelSize(18);
+    t.timeDateColTitle[0] = "Start time";
+    t.timeDateColTitle[1] = "Beginn";
+    t.endTimeDateColTitle[0] = "End";
+    t.endTimeDateColTitle[1] = "Ende";
+    t.enShowEndTimeDateCol = true;
+    t.endTimeShowFormat = "hh:mm:ss";
+    t.endDateShowFormat = "yyyy/MM/dd";
+    t.historyDataShow = {true, false, true};
+    t.SetBrushColor(QColor(250, 250, 240));
+    t.borderColor = QColor(1, 2, 3);
+    t.historyDataFont.color = QColor(10, 20, 30);
+    t.conditions.showGradeCtrl = {true, 0x05};
+}
+
+QByteArray HistoryGolden(int target)
+{
+    return StreamBytes([target](QDataStream& s) {
+        s << qint8(0xAB) << qint8(9) << QRect(51, 50, 300, 100) << qint8(1) << qint8(0x05);
+        s << qint16(0);
+        if (target != 102)
+            s << QList<qint8>{1, 0, 2} << QList<bool>{false, true, false} << QList<double>{1, 0.5, 1}
+              << QList<double>{0, -3, 0};
+        const bool withEnd = target >= 106;
+        QVector<QStringList> titles{{"Start time", "Beginn"}};
+        if (withEnd) {
+            s << QList<qint16>{0, 1, 2, 3, 4};
+            titles << QStringList{"End", "Ende"};
+        } else {
+            s << QList<qint16>{0, 1, 2, 3};
+        }
+        titles << QStringList{"Temp", "温度"} << QStringList{"Press", "压力"} << QStringList{"Flow", "流量"};
+        s << titles << QString("hh:mm yy/MM/dd");
+        if (withEnd) {
+            // 10 pixels a character: the start title keeps its 120, the
+            // three others share the 180 left
+            s << QString("hh:mm:ss yyyy/MM/dd") << QList<qint16>{3} << QList<qint16>{120, 60, 60, 60} << qint16(19)
+              << qint16(4);
+        } else {
+            // one width for all, the start time counting twice: 300 / 4
+            s << QList<qint16>{2} << qint16(75) << qint16(20) << qint16(3);
+        }
+        s << true << false << QColor(250, 250, 240) << QColor(1, 2, 3) << QColor(175, 238, 238) << QColor(Qt::blue)
+          << QColor(10, 20, 30) << QString("16") << QStringList{FixtureFamily, "\"黑体\""}
+          << QStringList{"20", "18"};
+    });
+}
+
+// On frame 0 at (300.5, 100.25), 400 x 180: the panel rectangle (101, 10,
+// 400, 180); fixed widths 80, 80, 160; five rows of 30; titles in "Arial"
+// 20 and "Times New Roman" 18 bold; shown by bit HW_Bit1.0.
+void SetLogTable(LogTable& t)
+{
+    t.fixColumn = true;
+    t.titleTextFont[0].font = QFont("Arial");
+    t.titleTextFont[0].font.setPixelSize(20);
+    t.titleTextFont[0].color = Qt::darkGreen;
+    t.titleTextFont[1].font = QFont("Times New Roman");
+    t.titleTextFont[1].font.setPixelSize(18);
+    t.titleTextFont[1].font.setBold(true);
+    t.titleTextFont[1].color = Qt::red;   // the panel takes the first colour
+    t.timeColumn[1] = "Zeit";
+    t.userColumn[1] = "Benutzer";
+    t.contentColumn[1] = "Inhalt";
+    t.fontColor = QColor(5, 6, 7);
+    t.conditions.showBitCtrl.enable = true;
+    t.conditions.showBitCtrl.address.regName = "HW_Bit";
+    t.conditions.showBitCtrl.address.addrText = "1.0";
+}
+
+QByteArray LogGolden(int target)
+{
+    return StreamBytes([target](QDataStream& s) {
+        s << qint8(0xAB) << qint8(16) << QRect(101, 10, 400, 180) << qint8(2);
+        BitTriple(s, 1, 0);
+        s << true;
+        s << QColor(224, 224, 224);
+        QFont first("Arial");
+        first.setPixelSize(20);
+        QFont second("Times New Roman");
+        second.setPixelSize(18);
+        second.setBold(true);
+        s << QVector<QFont>{first, second};
+        s << QVector<QStringList>{{"时间", "Zeit"}, {"用户", "Benutzer"}, {"操作内容", "Inhalt"}};
+        QFont body(QStringLiteral("宋体"));
+        body.setPixelSize(16);
+        s << QVector<QFont>{body} << QVector<QColor>{QColor(5, 6, 7)};
+        // from V107 on the content column reaches the right edge
+        s << qint32(80) << qint32(80) << qint32(target >= 107 ? 240 : 160) << qint32(30);
+        s << QColor(224, 224, 224) << QColor(Qt::black) << QColor(Qt::yellow) << QColor(Qt::darkGreen);
+    });
+}
+
+} // namespace
+
+class TestDataTables : public QObject
+{
+    Q_OBJECT
+
+    ObjectRecordProject m_Project;
+
+    QList<StcHisdataSample>& Groups() { return m_Project.root->hisdataSampleSet->groups; }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_Project.Prepare();
+        QVERIFY(QFontDatabase::addApplicationFont(TestSourceDir() + "/fixtures/fonts/QNFixture.ttf") >= 0);
+        // every character half an em wide
+        QCOMPARE(QFontMetrics(FixtureFont(20)).horizontalAdvance("Start time"), 100);
+    }
+    void cleanupTestCase() { m_Project.Finish(); }
+    void init()
+    {
+        m_Project.Open();
+        g_InstalledFonts << FixtureFamily;
+    }
+    void cleanup() { m_Project.Close(); }
+
+    // ---- Registry and defaults ----
+
+    void registration_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("abbreviation");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<bool>("bound");
+        QTest::addColumn<QStringList>("roles");
+        QTest::newRow("history data") << 65581 << "HdTb" << "History Data Table" << "历史数据显示表" << true
+                                      << QStringList{"-控制地址", "-显示-控制位"};
+        QTest::newRow("operation log") << 65593 << "LgT" << "Operation Log" << "操作日志显示器" << false
+                                       << QStringList{"-显示-控制位"};
+    }
+    void registration()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, abbreviation);
+        QFETCH(QString, english);
+        QFETCH(QString, chinese);
+        QFETCH(bool, bound);
+        QFETCH(QStringList, roles);
+        const ObjectType* t = ObjectTypeRegistry::Find(type);
+        QVERIFY(t && t->create && t->copyFrom && t->writePanelRecord && t->openPropertyDialog && t->fontTexts);
+        QVERIFY(t->textAccess && t->textAccess->setDisplayedLang);
+        QVERIFY(!t->picturePaths && !t->imageList);
+        QCOMPARE(bool(t->dataBinding), bound);
+        QCOMPARE(Utility::GetShapeName(type, 3), abbreviation + "0003");
+        QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
+        auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item.data());
+        for (const QString& lang : {"English", "Chinese"}) {
+            g_CurLang = lang;
+            QCOMPARE(shape->DisplayName(), lang == "English" ? english : chinese);
+        }
+        g_CurLang = "Chinese";
+        QStringList seen;
+        t->addressRoles(item.data(), 1, [&](bool, StcAddr*, const QString& role, int, const AddressUses&) { seen << role; });
+        QCOMPARE(seen, roles);
+    }
+
+    void defaults()
+    {
+        const HistoryDataTable none(QRectF(0, 0, 10, 10));
+        QVERIFY(none.historyDataShow.isEmpty());
+        Groups() << Group();
+        const HistoryDataTable table(QRectF(0, 0, 10, 10));
+        QCOMPARE(table.historyDataShow, (QList<bool>{true, true, true}));
+        QCOMPARE(table.historyDataName, (QStringList{"Temp", "Press", "Flow"}));
+        QCOMPARE(table.timeDateColTitle[5], QString("开始时间"));
+        QCOMPARE(table.endTimeDateColTitle[0], QString("结束时间"));
+        QCOMPARE(table.columnTitleFont[3].color, QColor(Qt::blue));
+        QCOMPARE(table.columnTitleBgColor, QBrush(QColor(175, 238, 238)));
+        QCOMPARE(table.historyDataFont.font.pixelSize(), 16);
+        QCOMPARE(table.GetBrush(), QBrush(Qt::white));
+        const LogTable log(QRectF(0, 0, 10, 10));
+        QCOMPARE(log.timeColumn[4], QString("时间"));
+        QCOMPARE(log.contentColumn[0], QString("操作内容"));
+        QCOMPARE(log.GetBrush(), QBrush(QColor(224, 224, 224)));
+        QCOMPARE(log.titleBgColor, QBrush(Qt::yellow));
+        g_CurLang = "English";
+        const LogTable english(QRectF(0, 0, 10, 10));
+        QCOMPARE(english.userColumn[2], QString("User"));
+        const HistoryDataTable englishTable(QRectF(0, 0, 10, 10));
+        QCOMPARE(englishTable.endTimeDateColTitle[2], QString("End Time"));
+        g_CurLang = "Chinese";
+    }
+
+    // ---- Project records ----
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("history data") << 65581;
+        QTest::newRow("operation log") << 65593;
+    }
+    void roundTrip()
+    {
+        QFETCH(int, type);
+        Groups() << Group();
+        QScopedPointer<QGraphicsItem> source(ObjectTypeRegistry::Create(type, QRectF(-20, -10, 40, 20)));
+        source->setPos(123.25, 45.5);
+        if (auto* history = dynamic_cast<HistoryDataTable*>(source.data())) {
+            SetHistoryTable(*history);
+            history->enCtrlAddr = true;
+            history->ctrlAddr.regName = "HW";
+            history->ctrlAddr.addrText = "50";
+        } else {
+            SetLogTable(*static_cast<LogTable*>(source.data()));
+        }
+        CompareRoundTrip(source.data());
+    }
+
+    // A table stored by a project before V106 has neither end titles, nor
+    // the end column's flag or formats; its languages are read as 0.
+    void historyRecordBeforeV106_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("V105") << "V105";
+        QTest::newRow("V106") << "V106";
+    }
+    void historyRecordBeforeV106()
+    {
+        QFETCH(QString, version);
+        const bool end = version >= "V106";
+        ScopedVersionTable table({{"V103T01", 40}, {"V105", 100}, {"V106", 120}, {"V110", 250}}, version);
+        Groups() << Group();
+        const QByteArray record = StreamBytes([&](QDataStream& s) {
+            s << 100.0 << 50.0 << 200.0 << 80.0 << qint16(3);
+            s << QColor(1, 2, 3) << QBrush(Qt::white) << false;
+            WriteAddrFields(s, true, 0, 0, 2, "", "");
+            s << qint8(1);
+            for (int lang = 0; lang < 6; ++lang)
+                Style(s, "Arial", 20, false, Qt::blue, 0, 4);
+            for (int lang = 0; lang < 6; ++lang) {
+                s << QString("S%1").arg(lang);
+                if (end)
+                    s << QString("E%1").arg(lang);
+            }
+            s << QBrush(QColor(175, 238, 238)) << true;
+            if (end)
+                s << true;
+            s << false << QString("hh:mm:ss") << QString("yyyy/MM/dd");
+            if (end)
+                s << QString("hh:mm") << QString("yy/MM/dd");
+            Style(s, "Arial", 16, false, Qt::black, 0, 4);
+            s << qint8(6) << true << qint8(90) << qint8(1) << qint32(0) << false;
+            s << quint32(2) << true << false << QStringList{"old1", "old2"};
+            Display(s, {});
+            s << qint16(-21931);
+        });
+        int result = -1;
+        bool atEnd = false;
+        QScopedPointer<HistoryDataTable> t(Load<HistoryDataTable>(record, &result, &atEnd));
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(int(t->columnTitleLang), 0);
+        QCOMPARE(int(t->historyDataLang), 0);
+        QCOMPARE(t->timeDateColTitle[2], QString("S2"));
+        QCOMPARE(t->endTimeDateColTitle[2], end ? QString("E2") : QString("结束时间"));
+        QCOMPARE(t->enShowEndTimeDateCol, end);
+        QCOMPARE(t->endTimeShowFormat, end ? QString("hh:mm") : QString("hh:mm"));
+        QCOMPARE(t->timeShowFormat, QString("hh:mm:ss"));
+        QCOMPARE(int(t->numVisibleRows), 6);
+        QVERIFY(t->enFixedColumnWidth);
+        QCOMPARE(int(t->fixedColumnWidth), 90);
+        // the group's third item is added, shown, and the names follow the group
+        QCOMPARE(t->historyDataShow, (QList<bool>{true, false, true}));
+        QCOMPARE(t->historyDataName, (QStringList{"Temp", "Press", "Flow"}));
+        QCOMPARE(t->conditions.showGradeCtrl.userLevel, quint8(0x05));
+    }
+
+    // A wrong end marker refuses the record; a lost title font is named
+    // for its language.
+    void loadOutcomes()
+    {
+        LogTable source(QRectF(-20, -10, 40, 20));
+        for (StcTextStyle& style : source.titleTextFont)
+            style.font.setFamily("Arial");
+        source.titleTextFont[2].font.setFamily("NoSuchFamily");
+        QByteArray bytes = StreamBytes([&](QDataStream& s) { source.SaveToStream(s); }).mid(4);
+        int result = -1;
+        bool atEnd = false;
+        Utility::ClearMessages();
+        QScopedPointer<LogTable> loaded(Load<LogTable>(bytes, &result, &atEnd));
+        QCOMPARE(result, 0);
+        const QStringList rows = OutputTexts();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().contains("在语言3下丢失字体NoSuchFamily"), qPrintable(rows.first()));
+        bytes[bytes.size() - 1] = 0;
+        QScopedPointer<LogTable> damaged(Load<LogTable>(bytes, &result, &atEnd));
+        QCOMPARE(result, 7);
+    }
+
+    // ---- Following the group ----
+
+    void followingTheGroup()
+    {
+        Groups() << Group();
+        HistoryDataTable table(QRectF(0, 0, 100, 100));
+        table.historyDataShow = {false, true, true};
+        const ObjectType* type = ObjectTypeRegistry::Find(HistoryDataTable::Type);
+        QCOMPARE(type->dataBinding(&table).index, 0);
+        // an edited group with one item less: the table's lists follow it
+        StcHisdataSample edited = Group();
+        edited.items.removeLast();
+        edited.items[0].names[0] = "Hot";
+        QVERIFY(!type->followDataSource(&table, {&edited, nullptr, false}));
+        QCOMPARE(table.historyDataShow, (QList<bool>{false, true}));
+        QCOMPARE(table.historyDataName, (QStringList{"Hot", "Press"}));
+        // the project's first group: every item shown again
+        QVERIFY(!type->followDataSource(&table, {&edited, nullptr, true}));
+        QCOMPARE(table.historyDataShow, (QList<bool>{true, true}));
+    }
+
+    // ---- Column layout ----
+
+    void columnFit_data()
+    {
+        QTest::addColumn<QList<int>>("natural");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("narrow ones share") << QList<int>{120, 60, 30} << 300.0 << QList<int>{120, 90, 90};
+        QTest::newRow("equal share") << QList<int>{50, 50} << 300.0 << QList<int>{150, 150};
+        QTest::newRow("too wide") << QList<int>{200, 200} << 300.0 << QList<int>{200, 200};
+        QTest::newRow("equal widths keep their order") << QList<int>{40, 100, 40} << 200.0 << QList<int>{50, 100, 50};
+        QTest::newRow("share truncated") << QList<int>{10, 10, 10} << 100.0 << QList<int>{33, 33, 33};
+        QTest::newRow("no column") << QList<int>{} << 100.0 << QList<int>{};
+    }
+    void columnFit()
+    {
+        QFETCH(QList<int>, natural);
+        QFETCH(double, width);
+        QFETCH(QList<int>, widths);
+        QCOMPARE(ColumnFit::Share(natural, width), widths);
+    }
+
+    void fixedColumns_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("room left") << 300.0 << QList<int>{80, 80, 140};
+        QTest::newRow("too narrow") << 200.0 << QList<int>{80, 80, 80};
+    }
+    void fixedColumns()
+    {
+        QFETCH(double, width);
+        QFETCH(QList<int>, widths);
+        QCOMPARE(ColumnFit::Fixed(3, 80, width), widths);
+    }
+
+    // The layout from the titles in the fixture font: a time column 1.2
+    // and an item 1.5 times its title; an empty time title takes the fixed
+    // width; the row height is a row's share less half a pixel.
+    void historyLayout_data()
+    {
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("fitted") << 100.0 << "Start time" << 19 << QList<int>{120, 60, 60, 60};
+        QTest::newRow("taller") << 104.0 << "Start time" << 20 << QList<int>{120, 60, 60, 60};
+        QTest::newRow("empty start title") << 100.0 << "" << 19 << QList<int>{80, 73, 73, 73};
+    }
+    void historyLayout()
+    {
+        QFETCH(double, height);
+        QFETCH(QString, start);
+        QFETCH(int, rowHeight);
+        QFETCH(QList<int>, widths);
+        Groups() << Group();
+        HistoryDataTable table(QRectF(0, 0, 300, height));
+        SetHistoryTable(table);
+        table.timeDateColTitle[0] = start;
+        const HistoryDataTable::Layout layout = table.ColumnLayout();
+        QCOMPARE(int(layout.rowHeight), rowHeight);
+        QCOMPARE(layout.widths, widths);
+    }
+
+    // The drawing: background, title row and grid lines where the layout
+    // puts them.
+    void drawing()
+    {
+        LogTable log(QRectF(-60, -30, 120, 60));
+        log.rowCount = 2;   // rows of 20
+        for (QString* titles : {log.timeColumn, log.userColumn, log.contentColumn})
+            titles[0].clear();
+        const QImage image = PaintedOnBlue(&log);
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::yellow));          // the title row
+        QCOMPARE(image.pixelColor(5, 30), QColor(224, 224, 224));      // a body row
+        QCOMPARE(image.pixelColor(5, 40), QColor(200, 200, 200));      // the line between the rows
+        QCOMPARE(image.pixelColor(30, 50), QColor(200, 200, 200));     // the line after the time column
+        QCOMPARE(image.pixelColor(0, 50), QColor(Qt::black));          // the outline
+    }
+
+    // ---- Panel records ----
+
+    void panelRecords_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("target");
+        for (int target : {102, 105, 107, 109}) {
+            QTest::newRow(qPrintable(QString("history data V%1").arg(target))) << 65581 << target;
+            QTest::newRow(qPrintable(QString("operation log V%1").arg(target))) << 65593 << target;
+        }
+    }
+    void panelRecords()
+    {
+        QFETCH(int, type);
+        QFETCH(int, target);
+        const QString version = QString("V%1").arg(target);
+        Groups() << Group();
+        if (type == HistoryDataTable::Type) {
+            auto* table = Placed<HistoryDataTable>(m_Project.frame, QRectF(-150, -50, 300, 100), {200.5, 100.25});
+            SetHistoryTable(*table);
+            CompareGolden("datatables/historydatatable_" + version + ".bin", HistoryGolden(target),
+                          Compile(table, version));
+        } else {
+            auto* log = Placed<LogTable>(m_Project.frame, QRectF(-200, -90, 400, 180), {300.5, 100.25});
+            SetLogTable(*log);
+            const QByteArray written = Compile(log, version);
+            if (target < 105)
+                QVERIFY(written.isEmpty());
+            else
+                CompareGolden("datatables/logtable_" + version + ".bin", LogGolden(target), written);
+        }
+    }
+
+    // Widths of a table that does not fix them, and a narrow one that does.
+    void logWidths()
+    {
+        LogTable log(QRectF(0, 0, 401.6, 180));
+        log.rowCount = 7;
+        QCOMPARE(log.ColumnWidths(true), (QList<int>{100, 100, 200}));
+        log.fixColumn = true;
+        QCOMPARE(log.ColumnWidths(true), (QList<int>{80, 80, 241}));
+        LogTable narrow(QRectF(0, 0, 300, 180));
+        narrow.fixColumn = true;
+        QCOMPARE(narrow.ColumnWidths(true), (QList<int>{80, 80, 160}));
+    }
+
+    // A table over a group that is gone writes nothing, and the build stops
+    // before it, naming the table.
+    void missingGroup()
+    {
+        auto* table = Placed<HistoryDataTable>(m_Project.frame, QRectF(-50, -50, 100, 100), {100, 100});
+        table->hisdataIndex = 2;
+        table->SetControlNo(4);
+        QVERIFY(Compile(table, "V109").isEmpty());
+        Utility::ClearMessages();
+        QCOMPARE(AddressCheck::CheckDataBindings(*m_Project.root), 27);
+        const QStringList rows = OutputTexts();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows.first().contains("历史数据显示表0004") && rows.first().contains("历史数据组02不存在"),
+                 qPrintable(rows.first()));
+        Groups() << Group() << Group() << Group();
+        QCOMPARE(AddressCheck::CheckDataBindings(*m_Project.root), 0);
+    }
+};
+
+QTEST_MAIN(TestDataTables)
+#include "tst_datatables.moc"
