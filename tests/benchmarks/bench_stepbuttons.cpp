@@ -3,8 +3,9 @@
 // files for all eight panel versions, on a machine without the editor's
 // default font families: every text style of every state is then a lost
 // font, and each one a row in the real output window while the project
-// opens. The per-button ratios show whether opening and building grow
-// linearly (best of three rounds each). It never fails on time.
+// opens; beside each opening, that of the same project where the families
+// are installed. The per-button ratios show whether opening and building
+// grow linearly (best of three rounds each). It never fails on time.
 #include "BenchEditor.h"
 #include "EditorGlobals.h"
 #include "InfoOutForm.h"
@@ -60,14 +61,17 @@ int main(int argc, char** argv)
             g_InstalledFonts.removeAll(family);
     };
 
-    std::printf("%8s %12s %16s %12s %16s %10s\n", "buttons", "open s", "open us/button", "build s",
-                "build us/button", "rows");
+    std::printf("%8s %12s %16s %12s %16s %10s %14s\n", "buttons", "open s", "open us/button", "build s",
+                "build us/button", "rows", "open/installed");
     double firstOpen = 0, firstBuild = 0;
     for (int frameCount : s_FrameCounts) {
         const int buttons = frameCount * s_ButtonsPerFrame;
+        // the reference: the same project where the families are there
+        const OpenAndBuildFigures installed =
+            MeasureOpenAndBuild(frameCount, app.Path(QStringLiteral("i%1").arg(frameCount)), FillFrame);
         InfoOutForm::GetInstance()->ClearMessages();
-        const OpenAndBuildFigures f =
-            MeasureOpenAndBuild(frameCount, app.Path(QStringLiteral("p%1").arg(frameCount)), FillFrame, 3, withoutDefaults);
+        const OpenAndBuildFigures f = MeasureOpenAndBuild(frameCount, app.Path(QStringLiteral("p%1").arg(frameCount)),
+                                                          FillFrame, 3, withoutDefaults);
         const int rows = InfoOutForm::GetInstance()->MessageTable()->rowCount();
         const double openEach = f.openSeconds * 1e6 / buttons;
         const double buildEach = f.buildSeconds * 1e6 / buttons;
@@ -75,9 +79,11 @@ int main(int argc, char** argv)
             firstOpen = openEach;
             firstBuild = buildEach;
         }
-        std::printf("%8d %12.3f %16.1f %12.3f %16.1f %10d   (per-button ratio to %d buttons: open %.2f, build %.2f)\n",
+        std::printf("%8d %12.3f %16.1f %12.3f %16.1f %10d %14.2f   (per-button ratio to %d buttons: open %.2f, "
+                    "build %.2f)\n",
                     buttons, f.openSeconds, openEach, f.buildSeconds, buildEach, rows,
-                    s_FrameCounts[0] * s_ButtonsPerFrame, openEach / firstOpen, buildEach / firstBuild);
+                    f.openSeconds / installed.openSeconds, s_FrameCounts[0] * s_ButtonsPerFrame, openEach / firstOpen,
+                    buildEach / firstBuild);
     }
     std::printf("rows = output-window rows of the three openings (a lost font per state and language) and "
                 "the builds\n");
