@@ -37,9 +37,7 @@ void FillFrame(Frame* frame)
             button->faces[size_t(state)].texts[1] = QStringLiteral("S%1").arg(state);
         }
         button->writeAddr.addrText = QString::number(n % 1000);
-        frame->addItem(button);
-        button->setPos(40 + (i % 10) * 75, 25 + (i / 10) * 45);
-        button->SetControlNo(qint16(n));
+        PlaceInGrid(frame, button, i, n);
     }
 }
 

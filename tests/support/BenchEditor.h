@@ -87,6 +87,17 @@ public:
     HMI* const hmi;
 };
 
+// An object of 70 x 40 (drawn about its centre) into its cell of a
+// frame's 10-column grid, as the `index`-th of the frame, with its object
+// number.
+template<typename Object>
+void PlaceInGrid(Frame* frame, Object* object, int index, int number)
+{
+    frame->addItem(object);
+    object->setPos(40 + (index % 10) * 75, 25 + (index / 10) * 45);
+    object->SetControlNo(qint16(number));
+}
+
 // Seconds to open a project's frames from their files and to build their
 // screen files for the eight panel versions V102..V109, the best of
 // `rounds` rounds each (the machine's other work only ever adds time).
