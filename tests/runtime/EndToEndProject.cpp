@@ -26,6 +26,9 @@
 #include "meters/PieChart.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
+#include "stepbuttons/SingleButton.h"
+#include "stepbuttons/SliderSwitch.h"
+#include "stepbuttons/StepButton.h"
 #include "messages/MessageDisplay.h"
 #include "messages/RollText.h"
 #include "pictures/GIFImage.h"
@@ -204,9 +207,22 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     pie->totalDigital = 3;
     pie->controlAddr = register100;
 
+    slider = new SliderSwitch(QRectF(0, 0, 280, 64));
+    slider->setPos(40, 410);
+    slider->writeAddr = register100;
+
+    step = new StepButton(QRectF(0, 0, 120, 60));
+    step->setPos(360, 410);
+    step->writeAddr = DeviceAddress(connection, true, "MW", "101");
+
+    radio = new SingleButton(QRectF(0, 0, 240, 60));
+    radio->setPos(520, 410);
+    radio->writeAddr = DeviceAddress(connection, true, "MW", "102");
+
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
-                                                                     roll, language, steps, meter, pie}) {
+                                                                     roll, language, steps, slider, step, radio, meter,
+                                                                     pie}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

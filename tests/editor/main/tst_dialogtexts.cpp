@@ -47,6 +47,12 @@
 #include "texts/CharInputDlg.h"
 #include "texts/CharShow.h"
 #include "texts/CharShowDlg.h"
+#include "stepbuttons/SingleButton.h"
+#include "stepbuttons/SingleButtonDlg.h"
+#include "stepbuttons/SliderSwitch.h"
+#include "stepbuttons/SliderSwitchDlg.h"
+#include "stepbuttons/StepButton.h"
+#include "stepbuttons/StepButtonDlg.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -171,6 +177,9 @@ private:
                             return new PieChartDlg(pie);
                         }});
         dialogs.append({"scale", DialogOfNew<BasicScale, BasicScaleDlg>()});
+        dialogs.append({"stepping button", DialogOfNew<StepButton, StepButtonDlg>()});
+        dialogs.append({"radio button", DialogOfNew<SingleButton, SingleButtonDlg>()});
+        dialogs.append({"slider", DialogOfNew<SliderSwitch, SliderSwitchDlg>()});
         dialogs.append({"macro editor", [](DialogTestProject& p) -> QDialog* {
                             return new MacroEditForm(p.Root()->macroData, true, MainWindow::GetInstance());
                         }});
