@@ -13,7 +13,12 @@
 // Sunday) the time, date and weekday displays show it; the multi-state
 // picture and the message display show the state of holding register 100,
 // the GIF picture plays while the device holds coil 0 set and stops once it
-// is cleared, and the scrolling text moves on the refresh tick.
+// is cleared, and the scrolling text moves on the refresh tick; the slider
+// moves to the 500 the device holds in holding register 100 without
+// writing it back, and a drag writes the value it is let go at; the
+// stepping button steps register 101 through 1, 2 and 0, a press each, and
+// a cell of the radio button writes its value to register 102, their faces
+// showing what the device holds.
 //
 // The displays on a runtime folder written from the files' field tables: a
 // number display, a number input and a multi-state lamp on holding
@@ -27,7 +32,10 @@
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
+#include "faces/LampFnc_Pie.h"
+#include "faces/LampFnc_PointerMeter.h"
 #include "faces/LampFnc_StatesShow.h"
+#include "faces/LampFnc_StepStates.h"
 #include "faces/FaceClock.h"
 #include "faces/Lamp_DateTime.h"
 #include "faces/Lamp_NumberShow.h"
@@ -48,13 +56,18 @@
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
+#include "controls/CustomSlider.h"
+#include "controls/SpcSlider.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
+
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -77,6 +90,11 @@ const QPoint GifAt(360, 340);
 const QPoint RollTextAt(520, 340);
 const QPoint LanguageButtonAt(520, 40);
 const QPoint StepsButtonAt(680, 140);
+const QPoint MeterAt(680, 40);
+const QPoint PieAt(690, 240);
+const QPoint SliderAt(40, 410);
+const QPoint StepAt(360, 410);
+const QPoint RadioAt(520, 410);
 
 // The panel's clock while the first project runs.
 const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
@@ -87,9 +105,10 @@ constexpr int HoldMs = 60;
 
 // A button that changes the frame on its press is gone before the finger
 // lifts: the release then lands on what the window shows there.
-void Touch(QWidget* widget)
+void Touch(QWidget* widget, QPoint centre = QPoint(-1, -1))
 {
-    const QPoint centre = widget->rect().center();
+    if (centre == QPoint(-1, -1))
+        centre = widget->rect().center();
     QWidget* window = widget->window();
     const QPoint inWindow = widget->mapTo(window, centre);
     QPointer<QWidget> touched = widget;
@@ -119,6 +138,21 @@ void EnterOnKeypad(QWidget* object, QWidget* page, std::initializer_list<const c
         Touch(button);
     }
     QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+}
+
+// A press at `from` of the widget, a move to `to` and the release there,
+// given to its window as the panel's touch screen gives them.
+void Drag(QWidget* widget, QPoint from, QPoint to)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, origin + from);
+    QTest::qWait(HoldMs);
+    QTest::mouseMove(window, origin + (from + to) / 2);
+    QTest::mouseMove(window, origin + to);
+    QTest::qWait(HoldMs);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, origin + to);
+    QTest::qWait(HoldMs);
 }
 
 template<typename Object = Button>
@@ -253,6 +287,29 @@ Object* At(QWidget* page, const QRect& rect)
     return nullptr;
 }
 
+// The colour of `widget` at `radius` from its middle in the direction of
+// `degrees` (counter-clockwise from 3 o'clock).
+QColor Towards(QWidget* widget, double degrees, double radius)
+{
+    const double a = qDegreesToRadians(degrees);
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(int(std::lround(image.width() / 2.0 + radius * std::cos(a))),
+                            int(std::lround(image.height() / 2.0 - radius * std::sin(a))));
+}
+
+// The meter's red needle points in the direction of `degrees`.
+bool NeedleAt(QWidget* meter, double degrees)
+{
+    // near the hub, where the needle is widest
+    const QColor c = Towards(meter, degrees, 0.22 * qMin(meter->width(), meter->height()) / 2);
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+
+QColor SliceColour(QWidget* pie, double degrees)
+{
+    return Towards(pie, degrees, pie->width() / 4.0);
+}
+
 QColor Middle(QWidget* widget)
 {
     return widget->grab().toImage().pixelColor(widget->rect().center());
@@ -359,8 +416,8 @@ private Q_SLOTS:
         QCOMPARE(g_WinControl.GetFrame(), 0);
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        QCOMPARE(start->findChildren<Button*>().size(), 6);
-        QCOMPARE(start->findChildren<Lamp*>().size(), 10);
+        QCOMPARE(start->findChildren<Button*>().size(), 8);
+        QCOMPARE(start->findChildren<Lamp*>().size(), 12);
         QCOMPARE(start->findChildren<SpcGif*>().size(), 1);
         Button* bit = ObjectAt(start, BitButtonAt);
         Button* word = ObjectAt(start, WordButtonAt);
@@ -379,16 +436,21 @@ private Q_SLOTS:
         Lamp* pictures = ObjectAt<Lamp>(start, PicturesAt);
         Lamp* message = ObjectAt<Lamp>(start, MessageAt);
         Lamp* roll = ObjectAt<Lamp>(start, RollTextAt);
+        Lamp* meter = ObjectAt<Lamp>(start, MeterAt);
+        Lamp* pie = ObjectAt<Lamp>(start, PieAt);
         SpcGif* gif = ObjectAt<SpcGif>(start, GifAt);
-        QVERIFY(shown && lamp && states && label && time && date && weekday && pictures && message && roll && gif);
-        for (Lamp* display : {shown, lamp, states, label, time, date, weekday, pictures, message, roll})
+        QVERIFY(shown && lamp && states && label && time && date && weekday && pictures && message && roll && gif
+                && meter && pie);
+        for (Lamp* display : {shown, lamp, states, label, time, date, weekday, pictures, message, roll, meter, pie})
             QVERIFY(display->RecordRead() && display->HasFace());
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
         const auto state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
         const auto picture = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(pictures->Face());
         const auto text = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(message->Face());
         const auto marquee = dynamic_cast<const Lamp_TrotAlarm*>(roll->Face());
-        QVERIFY(number && state && picture && text && marquee);
+        const auto needle = dynamic_cast<const LampFnc_PointerMeter<unsigned short>*>(meter->Face());
+        const auto slices = dynamic_cast<const LampFnc_Pie<unsigned short>*>(pie->Face());
+        QVERIFY(number && state && picture && text && marquee && needle && slices);
         QCOMPARE(gif->FrameCount(), 3);
 
         // the scrolling text moves on the refresh tick
@@ -465,6 +527,26 @@ private Q_SLOTS:
         QCOMPARE(picture->CurrentState(), 2);
         QCOMPARE(text->CurrentState(), 2);
 
+        // the meter points at what the register holds: the range's start,
+        // its middle and its end (the dial's three quarters from half past
+        // seven to half past four)
+        const QImage meterBefore = meter->grab().toImage();
+        for (quint16 value : {quint16(0), quint16(5), quint16(10)}) {
+            QVERIFY(device.Set(QStringLiteral("hr"), 100, {value}));
+            QTRY_COMPARE_WITH_TIMEOUT(needle->Fraction(), value / 10.0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(NeedleAt(meter, 225 - 27 * value), 5000);
+        }
+        QVERIFY(meter->grab().toImage() != meterBefore);
+        // the pie's slices have the shares the four registers hold
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {1, 1, 2, 4}));
+        QTRY_COMPARE_WITH_TIMEOUT(slices->Angles(), (QList<double>{45, 45, 90, 180}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SliceColour(pie, 135), QColor(255, 0, 0), 5000);
+        QCOMPARE(SliceColour(pie, 270), QColor(128, 0, 0));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7, 0, 0, 0}));
+        QTRY_COMPARE_WITH_TIMEOUT(slices->Angles(), (QList<double>{360, 0, 0, 0}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SliceColour(pie, 202.5), QColor(160, 160, 164), 5000);
+        QCOMPARE(needle->Fraction(), 0.7);
+
         // the number input's keypad writes the register; the displays follow
         EnterOnKeypad(input, start, {"1", "Enter"});
         if (QTest::currentTestFailed())
@@ -481,6 +563,49 @@ private Q_SLOTS:
             return;
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 100, 1), QList<quint16>{1234}, 10000);
         QCOMPARE(Coil0(device), quint16(0));
+
+        // the slider shows holding register 100 and writes what a drag
+        // chooses when it is let go
+        SpcSlider* slider = ObjectAt<SpcSlider>(start, SliderAt);
+        QVERIFY(slider && slider->RecordRead());
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
+        QTRY_COMPARE_WITH_TIMEOUT(slider->Slider()->value(), 500, 10000);
+        QCOMPARE(Register100(device), quint16(500));   // shown, not written back
+        Drag(slider->Slider(), slider->Slider()->rect().center() - QPoint(100, 0),
+             slider->Slider()->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(Register100(device) > 20000 && Register100(device) < 45000, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(Register100(device)), slider->Slider()->value(), 5000);
+
+        // the stepping button steps register 101 through its three states
+        Button* step = ObjectAt(start, StepAt);
+        QVERIFY(step && step->RecordRead() && step->HasFace() && step->HasFunction());
+        const auto stepFace = dynamic_cast<const LampFnc_StepStates<unsigned short>*>(step->Face());
+        QVERIFY(stepFace);
+        // the face shows the state the device holds
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {2}));
+        QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), 2, 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), 0, 10000);
+        for (quint16 next : {1, 2, 0}) {
+            Touch(step);
+            QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{next}, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), int(next), 5000);
+        }
+
+        // a cell of the radio button writes its value to register 102: the
+        // third, then the first
+        Button* radio = ObjectAt(start, RadioAt);
+        QVERIFY(radio && radio->RecordRead() && radio->HasFace() && radio->HasFunction());
+        const auto radioFace = dynamic_cast<const LampFnc_StepStates<unsigned short>*>(radio->Face());
+        QVERIFY(radioFace);
+        QVERIFY(device.Set(QStringLiteral("hr"), 102, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), 1, 10000);
+        Touch(radio, QPoint(203, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 102, 1), QList<quint16>{2}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), 2, 5000);
+        Touch(radio, QPoint(36, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 102, 1), QList<quint16>{0}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), 0, 5000);
 
         // the frame button shows frame 1, which is empty
         Touch(frame);
