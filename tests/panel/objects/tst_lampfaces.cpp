@@ -15,6 +15,7 @@
 #include "PanelFormat.h"
 #include "PictureScramble.h"
 #include "PublicFnc.h"
+#include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
 #include "faces/BaseLampFnc.h"
@@ -543,6 +544,40 @@ private Q_SLOTS:
         SetBit(ShowBit, false);
         lamp->slotTimeUpdate();
         QVERIFY(lamp->isHidden());
+    }
+
+    // The host skips a lamp's refresh while nothing it shows changed; only
+    // a lamp whose face moves with the ticks themselves asks for every one,
+    // for as long as it lives.
+    void onlyALampWhoseFaceMovesWithTheTicksAsksForEveryTick_data()
+    {
+        QTest::addColumn<QByteArray>("face");
+        QTest::addColumn<bool>("everyTick");
+        QTest::newRow("static") << Bytes([](QDataStream& s) { WriteStatic(s, 1, {}, Filled(Red)); }) << false;
+        QTest::newRow("date and time")
+            << Bytes([](QDataStream& s) { WriteDateTime(s, 1, {}, QStringLiteral("hh:mm:ss"), WithText(Filled(Red))); })
+            << false;
+        QTest::newRow("states in turn")
+            << Bytes([](QDataStream& s) { WriteTimeStates(s, 1, 2, {Filled(Red), Filled(Green)}); }) << true;
+    }
+
+    void onlyALampWhoseFaceMovesWithTheTicksAsksForEveryTick()
+    {
+        QFETCH(QByteArray, face);
+        QFETCH(bool, everyTick);
+        const QByteArray record = Bytes([&](QDataStream& s) {
+            s << QRect(0, 0, 60, 30) << qint8(0);
+            s.writeRawData(face.constData(), face.size());
+        });
+        const int before = RefreshDemand::Holders();
+        QWidget page;
+        QDataStream s(record);
+        PanelFormat::Pin(s);
+        auto* lamp = new Lamp(s, &page);
+        QVERIFY(lamp->HasFace());
+        QCOMPARE(RefreshDemand::Holders() - before, everyTick ? 1 : 0);
+        delete lamp;
+        QCOMPARE(RefreshDemand::Holders(), before);
     }
 
     void aPressOnALampReachesTheWidgetBelow()
