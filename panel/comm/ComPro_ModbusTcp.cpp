@@ -3,31 +3,11 @@
 #include "ModbusPdu.h"
 
 #include <QElapsedTimer>
-#include <QTcpSocket>
-
 #include <cstring>
-#include <sys/ioctl.h>
-
-void ComPro_ModbusTcp::DiscardStaleInput()
-{
-    QTcpSocket* socket = m_Link ? m_Link->GetSocket() : nullptr;
-    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
-        return;
-    // Without an event loop the socket fetches what the system holds for it
-    // only while it waits. Asking the system first spares that wait (a
-    // select) on every request of a link that has nothing stale.
-    int pending = 0;
-    if (socket->bytesAvailable() == 0 && ::ioctl(int(socket->socketDescriptor()), FIONREAD, &pending) == 0
-        && pending == 0)
-        return;
-    socket->waitForReadyRead(0);
-    socket->readAll();
-}
 
 quint16 ComPro_ModbusTcp::BeginRequest(quint8 station, int pduLength)
 {
     ++m_Transaction;
-    DiscardStaleInput();
     ModbusPdu::PutWord(m_SendBuf, m_Transaction);
     ModbusPdu::PutWord(m_SendBuf + 2, 0);   // protocol identifier: Modbus
     ModbusPdu::PutWord(m_SendBuf + 4, quint16(pduLength + 1));

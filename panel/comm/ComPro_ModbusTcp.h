@@ -31,11 +31,10 @@ public:
     static int AnswerLength(const char* bytes, int received);
 
 private:
-    // Starts a request: a new transaction identifier, stale input discarded,
-    // the MBAP header for a PDU of pduLength bytes written to the send
-    // buffer. Returns the request's total length.
+    // Starts a request: a new transaction identifier and the MBAP header for
+    // a PDU of pduLength bytes written to the send buffer (the link drops
+    // stale input as it sends). Returns the request's total length.
     quint16 BeginRequest(quint8 station, int pduLength);
-    void DiscardStaleInput();
     // Runs the request cycle; judge(answer, length) examines the whole
     // answer frame that carries the request's transaction identifier.
     template <typename Judge>

@@ -46,7 +46,12 @@ bool Internet::TcpConnect()
         const QSignalBlocker quiet(m_Socket);
         m_Socket->abort();
     }
-    m_Socket->connectToHost(QHostAddress(m_Address), m_Port, QIODevice::ReadWrite);
+    // Unbuffered: a frame goes to the system at once and an answer is read
+    // straight into the caller's buffer. The buffered socket would arm its
+    // write and read notifiers for an event loop this thread does not run,
+    // waking its dispatcher twice and copying every answer once more, at
+    // every request.
+    m_Socket->connectToHost(QHostAddress(m_Address), m_Port, QIODevice::ReadWrite | QIODevice::Unbuffered);
     QElapsedTimer clock;
     clock.start();
     while (!m_Socket->waitForConnected(StopSliceMs)) {
@@ -83,16 +88,16 @@ int Internet::NetSend(const char* data, quint16 length)
 
 bool Internet::WaitForBytes(int timeoutMs)
 {
+    // The unbuffered socket holds nothing of its own, so the wait (one poll
+    // of the system) is also the look at what has come.
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         if (!m_Socket || StopRequested())
             return false;
-        if (m_Socket->bytesAvailable() > 0)
-            return true;
         const qint64 left = timeoutMs - clock.elapsed();
         if (left <= 0)
-            return false;
+            return m_Socket->bytesAvailable() > 0;
         if (m_Socket->waitForReadyRead(int(qMin<qint64>(left, StopSliceMs))))
             return true;
         // A socket that is not connected returns at once: no busy waiting.

@@ -72,14 +72,23 @@ void CtrlAddr::Init(QDataStream& stream)
     RestoreSaved();
 
     // The editor writes channel "_" station "." bit index; a later name of
-    // the same station replaces the earlier index.
+    // the same station replaces the earlier index. A name whose station part
+    // is not a channel and station in their plain decimal form names no
+    // station that is ever asked for.
     for (const QString& name : names) {
         const QString key = name.section(QLatin1Char('.'), 0, 0);
         bool ok = false;
         quint16 index = name.section(QLatin1Char('.'), -1).toUShort(&ok, 10);
         if (!ok)
             index = 0;
-        m_StationMap.insert(key, index);
+        bool channelOk = false;
+        bool stationOk = false;
+        const uint channel = key.section(QLatin1Char('_'), 0, 0).toUInt(&channelOk, 10);
+        const uint station = key.section(QLatin1Char('_'), 1).toUInt(&stationOk, 10);
+        if (!channelOk || !stationOk || channel > 255 || station > 255
+            || key != StationKeyText(quint8(channel), quint8(station)))
+            continue;
+        m_StationMap.insert(StationKey(quint8(channel), quint8(station)), index);
     }
 }
 
@@ -154,9 +163,14 @@ void CtrlAddr::SetAddrValue(quint16 index, bool value)
         g_ComCtrlBit[index] = value ? 1 : 0;
 }
 
-QString CtrlAddr::StationKey(quint8 channel, quint8 station)
+QString CtrlAddr::StationKeyText(quint8 channel, quint8 station)
 {
     return QStringLiteral("%1_%2").arg(channel).arg(station);
+}
+
+quint16 CtrlAddr::StationKey(quint8 channel, quint8 station)
+{
+    return quint16(channel << 8 | station);
 }
 
 bool CtrlAddr::CheckCtrlAddr(quint8 channel, quint8 station)

@@ -8,7 +8,7 @@
 // power failure in table Ctrl of SaveParam.db, bit k as bit (k mod 8) of
 // byte k div 8.
 #include <QDataStream>
-#include <QMap>
+#include <QHash>
 #include <QReadWriteLock>
 #include <QString>
 #include <QtGlobal>
@@ -39,12 +39,15 @@ public:
     quint16 Count() const { return m_Count; }
 
 private:
-    static QString StationKey(quint8 channel, quint8 station);
+    // A station's name in the file, and the key it is looked up by: every
+    // request of every channel asks, so the lookup formats no text.
+    static QString StationKeyText(quint8 channel, quint8 station);
+    static quint16 StationKey(quint8 channel, quint8 station);
     void RestoreSaved();
     QByteArray Packed();
 
     quint16 m_Count = 0;
-    QMap<QString, quint16> m_StationMap;
+    QHash<quint16, quint16> m_StationMap;
     QReadWriteLock m_Lock;
 };
 

@@ -276,6 +276,11 @@ void TestCtrlAddr::stationChecks_data()
         << QStringList{"0_1.0", "0_1.2"} << 3 << QVector<int>{2} << QList<QVector<int>>{{0, 1, 0}};
     QTest::newRow("large channel and station numbers")
         << QStringList{"3_255.1"} << 2 << QVector<int>{1} << QList<QVector<int>>{{3, 255, 0}, {3, 25, 1}};
+    QTest::newRow("names not in plain decimal form stop no station")
+        << QStringList{"01_2.0", "1_02.0", "1_2_3.0", "1_256.0", "256_0.0", "_2.0", "1_.0", "1 _2.0"} << 1
+        << QVector<int>{0} << QList<QVector<int>>{{1, 2, 1}, {1, 0, 1}, {0, 0, 1}, {0, 2, 1}, {1, 3, 1}};
+    QTest::newRow("a plain name among them still stops its station")
+        << QStringList{"01_2.0", "1_2.1"} << 2 << QVector<int>{1} << QList<QVector<int>>{{1, 2, 0}, {1, 1, 1}};
 }
 
 void TestCtrlAddr::stationChecks()
