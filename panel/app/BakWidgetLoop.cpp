@@ -3,6 +3,7 @@
 
 #include "ComThread.h"
 #include "Frame.h"
+#include "HsDataSpl.h"
 #include "KeyboardHost.h"
 #include "LogVarEvent.h"
 #include "MacroThread.h"
@@ -137,6 +138,8 @@ void BakWidget::Tick100ms()
         SettleWindows(sysDialogs, g_WinControl.GetMaxSysDialog(), g_WinControl.GetSysDialog(), true);
         if (g_LogVarEvent.Refresh())
             emit signalUpLogTable();
+        if (m_Sampler)
+            m_Sampler->EmptySql();
         g_PublicFnc.Refresh100ms();
     }
     g_UserRight.ParRefresh();
@@ -200,9 +203,13 @@ void BakWidget::InitTimerThread()
     if (!m_TimerTasks)
         m_TimerTasks = new TimerThread;
     // Its tasks are the curve-buffer sampling (every 100 ms while the project
-    // has curve buffers) and the history sampling (every second while it has
-    // history-data groups). Neither sampling is built yet, so no task is
-    // added and no timer-task thread runs.
+    // has curve buffers, not built yet) and the history sampling (every
+    // second while it has history-data groups); without a task no
+    // timer-task thread runs.
+    if (m_Sampler && !m_Sampler->IsHsParamEmpty() && m_TimerTasks->TaskCount() == 0) {
+        HsDataSpl* sampler = m_Sampler;
+        m_TimerTasks->AddTask(1000, [sampler] { sampler->Refresh(); });
+    }
     if (m_TimerTasks->TaskCount() == 0) {
         delete m_TimerTasks;
         m_TimerTasks = nullptr;
