@@ -1,5 +1,6 @@
 #include "LogVarEvent.h"
 
+#include "DataAccess.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
 #include "SpcData.h"
@@ -19,6 +20,9 @@ const char* const Connection = "HsLogcon";
 // The value class of a write: bits 13 to 15 of the attribute word.
 constexpr int BitClass = 6;
 constexpr int LastWordClass = 4;
+// The users' names and passwords in the local words.
+constexpr quint16 UserWordsFirst = SysReg::UserPasswords;
+constexpr quint16 UserWordsLast = SysReg::UserPasswords + 35;
 } // namespace LogVarEventFile
 
 using namespace LogVarEventFile;
@@ -81,6 +85,10 @@ void LogVarEvent::OpenDatabase()
 void LogVarEvent::CheckLog(quint16 address, quint16, quint16 attribute, const QString& content)
 {
     if (!GetUsLogVar() || !m_Enabled)
+        return;
+    // The users' names and passwords are never written into the log, from
+    // whichever keyboard or button they came.
+    if (RegAttr::Area(attribute) == RegAttr::AreaLocal && address >= UserWordsFirst && address <= UserWordsLast)
         return;
     const int valueClass = attribute >> 13;
     for (int i = 0; i < m_Variables.size(); ++i) {
