@@ -524,16 +524,18 @@ void ComThread::StoreWords(const QVector<unsigned short>& group, const QList<uns
     const quint16 start = map.at(group.first()).DevAddr;
     const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
     const int unit = siemens ? 2 : 1;
-    // A write still queued, or made while the request was out, is newer
-    // than anything the device answered: entries whose image range meets
-    // one keep their image values.
-    const QList<StcComDataMap> queued = QueuedWrites();
+    // A write still queued, on its way to the queue, or made while the
+    // request was out, is newer than anything the device answered: entries
+    // whose image range meets one keep their image values. The queue is
+    // looked at under the image lock, after the holds, so that a write
+    // leaving its hold for the queue is seen in one of the two.
     QWriteLocker image(&g_ComDateLock);
+    const QList<StcComDataMap> queued = QueuedWrites();
     for (unsigned short index : group) {
         const StcComDataMap& e = map.at(index);
         const int first = e.ImageAddr;
         const int end = first + unit * e.WordCount;
-        bool overlaps = ImageWrites::WrittenSince(first, end - first, asked);
+        bool overlaps = ImageWrites::Unqueued(first, end - first) || ImageWrites::WrittenSince(first, end - first, asked);
         for (const StcComDataMap& w : queued)
             overlaps = overlaps || (first < w.ImageAddr + unit * w.WordCount && w.ImageAddr < end);
         if (overlaps)
@@ -553,14 +555,14 @@ void ComThread::StoreBits(const QVector<unsigned short>& group, const QList<unsi
     const quint16 start = map.at(group.first()).DevAddr;
     const int count = map.at(group.last()).DevAddr + 1 - start;
     const bool onePerBit = IsProtocol(ProtocolFactory::SiemensPpi) && reply.size() == count;
-    // From the first bit that lies in a queued write, or in a word written
-    // while the request was out, on, the bits keep their image values in
-    // this pass.
-    const QList<StcComDataMap> queued = QueuedWrites();
+    // From the first bit that lies in a queued write, one on its way to the
+    // queue, or a word written while the request was out, on, the bits keep
+    // their image values in this pass (the queue is looked at as for words).
     QWriteLocker image(&g_ComDateLock);
+    const QList<StcComDataMap> queued = QueuedWrites();
     for (unsigned short index : group) {
         const StcComDataMap& e = map.at(index);
-        if (ImageWrites::WrittenSince(e.ImageAddr, 1, asked))
+        if (ImageWrites::Unqueued(e.ImageAddr, 1) || ImageWrites::WrittenSince(e.ImageAddr, 1, asked))
             return;
         for (const StcComDataMap& w : queued) {
             if (e.ImageAddr >= w.ImageAddr && e.ImageAddr <= w.ImageAddr + w.WordCount)

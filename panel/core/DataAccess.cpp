@@ -243,10 +243,11 @@ void WriteLocal(quint16 address, quint16 attribute, T value)
     }
 }
 
-// Stores value into the image and tells what to queue; false when the
-// register lies outside the image (nothing is then queued either).
+// Stores value into the image and tells what to queue and which addresses
+// it marked; false when the register lies outside the image (nothing is then
+// marked or queued either).
 template<typename T>
-bool WriteImage(quint16 address, quint16 attribute, T value, quint16& queued)
+bool WriteImage(quint16 address, quint16 attribute, T value, quint16& queued, ImageWrites::Range& marked)
 {
     QWriteLocker locker(&g_ComDateLock);
     if constexpr (IsBit<T>) {
@@ -256,7 +257,7 @@ bool WriteImage(quint16 address, quint16 attribute, T value, quint16& queued)
         if (ImageBit(address, bitNo) != value)
             SetImageBit(address, bitNo, value);
         // the word that holds the bit: two bytes inside a byte range
-        ImageWrites::Mark(address, InSiemensRange(address) ? 2 : 1);
+        marked = ImageWrites::Mark(address, InSiemensRange(address) ? 2 : 1);
         queued = ImageBitWord(address);
     } else {
         if (!ImageFits(address, Words<T>))
@@ -266,7 +267,7 @@ bool WriteImage(quint16 address, quint16 attribute, T value, quint16& queued)
         if (changed)
             ImageSet(address, Words<T>, raw);
         // queued even when unchanged: the device may hold another value
-        ImageWrites::Mark(address, InSiemensRange(address) ? 2 * Words<T> : Words<T>);
+        marked = ImageWrites::Mark(address, InSiemensRange(address) ? 2 * Words<T> : Words<T>);
         if constexpr (Words<T> == 1)
             queued = quint16(raw);
         else if constexpr (std::is_same<T, float>::value)
@@ -298,9 +299,13 @@ void Write(quint16 address, quint16 sendCode, quint16 attribute, T value, bool m
         break;
     case RegAttr::AreaPlc: {
         quint16 queued = 0;
-        // The request is queued after the image lock is released.
-        if (WriteImage(address, attribute, value, queued))
+        ImageWrites::Range marked;
+        // The request is queued after the image lock is released (a macro's
+        // queue may make it wait); the mark holds the words meanwhile.
+        if (WriteImage(address, attribute, value, queued, marked)) {
             RegisterServices::Current()->SetSendData(sendCode, queued, macro);
+            ImageWrites::Queued(marked);
+        }
         break;
     }
     case RegAttr::AreaRecipe:
@@ -450,6 +455,7 @@ void DataListWriter(quint16 address, quint16 sendCode, quint16 attribute, const 
         SpcData::DataListWriter(address, values);
         break;
     case RegAttr::AreaPlc: {
+        ImageWrites::Range marked;
         {
             QWriteLocker locker(&g_ComDateLock);
             int a = address;
@@ -470,9 +476,10 @@ void DataListWriter(quint16 address, quint16 sendCode, quint16 attribute, const 
                     a += 1;
                 }
             }
-            ImageWrites::Mark(address, a - address);
+            marked = ImageWrites::Mark(address, a - address);
         }
         RegisterServices::Current()->SetSendData(sendCode, 0, false);
+        ImageWrites::Queued(marked);
         break;
     }
     case RegAttr::AreaRecipe: {

@@ -9,6 +9,8 @@ constexpr int AddressCount = 0x10000;
 std::atomic<quint32> s_Count {0};
 // the count of each address's last write; 0: never written
 quint32 s_Marks[AddressCount] = {};
+// writes marked and not queued yet, per address
+std::atomic<quint16> s_Held[AddressCount] = {};
 
 } // namespace
 
@@ -17,11 +19,29 @@ quint32 ImageWrites::Now()
     return s_Count.load();
 }
 
-void ImageWrites::Mark(int address, int count)
+ImageWrites::Range ImageWrites::Mark(int address, int count)
 {
     const quint32 now = ++s_Count;
-    for (int a = qMax(address, 0); a < address + count && a < AddressCount; ++a)
+    for (int a = qMax(address, 0); a < address + count && a < AddressCount; ++a) {
         s_Marks[a] = now;
+        ++s_Held[a];
+    }
+    return {address, count};
+}
+
+void ImageWrites::Queued(const Range& range)
+{
+    for (int a = qMax(range.address, 0); a < range.address + range.count && a < AddressCount; ++a)
+        --s_Held[a];
+}
+
+bool ImageWrites::Unqueued(int address, int count)
+{
+    for (int a = qMax(address, 0); a < address + count && a < AddressCount; ++a) {
+        if (s_Held[a].load() != 0)
+            return true;
+    }
+    return false;
 }
 
 bool ImageWrites::WrittenSince(int address, int count, quint32 since)

@@ -7,17 +7,33 @@
 // operator's write is between the image and its queue puts the device's old
 // value into the image, and the write then sends that old value.
 //
+// A write also stays held from its mark until it is queued: an answer
+// stored in that gap finds it neither in the queue nor newer than its
+// request, yet must keep it.
+//
 // The marks are guarded by g_ComDateLock: set under its write lock, read
-// under either; the count itself may be read without the lock.
+// under either; the count and the holds may be read without the lock.
 #include <QtGlobal>
 
 namespace ImageWrites {
 
 // The number of writes so far.
 quint32 Now();
-// Marks `count` image addresses from `address` on as written now; the caller
-// holds the image's write lock.
-void Mark(int address, int count);
+// Image addresses that one write marked.
+struct Range {
+    int address = 0;
+    int count = 0;
+};
+
+// Marks `count` image addresses from `address` on as written now and holds
+// them until Queued(); the caller holds the image's write lock.
+Range Mark(int address, int count);
+// The write that marked `range` is in its queue now (or was not queued).
+void Queued(const Range& range);
+// Whether one of `count` image addresses from `address` on holds a write
+// that is not queued yet. A reader that stores an answer asks this, and then
+// the queue, under the image's write lock.
+bool Unqueued(int address, int count);
 // Whether one of `count` image addresses from `address` on was written after
 // the moment `since` (a value of Now()).
 bool WrittenSince(int address, int count, quint32 since);

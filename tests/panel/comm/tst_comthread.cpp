@@ -28,12 +28,14 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWaitCondition>
 #include <QtTest>
 #include <memory>
+#include <thread>
 
 using ComDataBytes::MapEntry;
 using ComDataBytes::MasterBlock;
@@ -240,6 +242,22 @@ private:
         bool macro;
     };
     QList<Request> held;
+};
+
+// Keeps the screen's thread inside the queueing of its write, as a busy
+// machine may, until released.
+class StalledQueue : public RuntimeRegisterServices
+{
+public:
+    void SetSendData(quint16 sendCode, quint16 value, bool macro) override
+    {
+        entered.release();
+        released.acquire();
+        RuntimeRegisterServices::SetSendData(sendCode, value, macro);
+    }
+
+    QSemaphore entered;
+    QSemaphore released;
 };
 
 // One whole Modbus TCP request as a device receives it; empty after 5 s.
@@ -731,6 +749,50 @@ private Q_SLOTS:
         QCOMPARE(request.right(2), QByteArray("\x08\xAE", 2));   // 2222
         Answer(*device, request, 0);
         QCOMPARE(ImageWords(602, 1), List{ 2222 });
+    }
+
+    // A write whose words are in the image but not yet in its queue when a
+    // read goes out and its answer comes is just as new: the answer leaves
+    // the image alone, and the write sends the written value.
+    void writeOnItsWayToTheQueueKeepsItsImage()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        MasterBlock block = StandardBlock(Tcp, server.serverPort());
+        block.alwaysList = { 7 };   // register 105 into image word 602
+        block.writeMap.append(Words(105, 1, 602));
+        const auto thread = Start(Tcp, block);
+        QVERIFY(thread);
+        QVERIFY(server.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
+        QByteArray request = NextRequest(*device);
+        Answer(*device, request, 1111);
+        QTRY_COMPARE(ImageWords(602, 1), List{ 1111 });
+
+        StalledQueue queue;
+        RegisterServices::Install(&queue);
+        std::thread screen([] { DataWrite<unsigned short>(602, SendCode(Tcp, 4), AttrPlc, 2222); });
+        QVERIFY(queue.entered.tryAcquire(1, 5000));
+        // the request out now may have left before the write; the next one
+        // leaves after it, and its answer holds the device's old value
+        request = NextRequest(*device);
+        Answer(*device, request, 1111);
+        request = NextRequest(*device);
+        QCOMPARE(FunctionOf(request), quint8(3));
+        Answer(*device, request, 1111);
+        request = NextRequest(*device);
+        const QList<quint16> kept = ImageWords(602, 1);
+        queue.released.release();
+        screen.join();
+        RuntimeRegisterServices::Install();
+        QCOMPARE(kept, List{ 2222 });
+        for (int i = 0; i < 10 && FunctionOf(request) == 3; ++i) {
+            Answer(*device, request, 1111);
+            request = NextRequest(*device);
+        }
+        QVERIFY2(FunctionOf(request) == 6 || FunctionOf(request) == 16, request.toHex().constData());
+        QCOMPARE(request.right(2), QByteArray("\x08\xAE", 2));   // 2222
+        Answer(*device, request, 0);
     }
 
     void statusFollowsTheServer_data() { AddLinkRows(); }
