@@ -147,6 +147,8 @@ QSqlDatabase HsDataSpl::Database() const
 
 void HsDataSpl::OpenDatabase()
 {
+    // a fresh emulator folder has no database folder yet
+    QDir().mkpath(Utility::s_DataBasePath);
     m_Open = true;
     QSqlDatabase db = Database();
     if (!db.isOpen()) {

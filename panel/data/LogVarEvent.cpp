@@ -8,6 +8,7 @@
 #include "Utility.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -72,6 +73,8 @@ void LogVarEvent::OpenDatabase()
     m_Db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
                                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     m_Db.close();
+    // a fresh emulator folder has no database folder yet
+    QDir().mkpath(Utility::s_DataBasePath);
     m_Db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsLog.db"));
     if (!m_Db.open()) {
         m_Enabled = false;

@@ -9,11 +9,16 @@
 #include "FrameEditForm.h"
 #include "HConnect.h"
 #include "HMI.h"
+#include "HMIConfig.h"
+#include "HisdataSampleSet.h"
+#include "LogVarTable.h"
 #include "MultiLang.h"
 
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "datatables/HistoryDataTable.h"
+#include "datatables/LogTable.h"
 #include "displays/DateShow.h"
 #include "displays/TextLabel.h"
 #include "displays/TimeShow.h"
@@ -188,9 +193,43 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     jump.targetPos = 1;
     steps->steps = {set, write, jump};
 
+    // holding register 100 sampled every second, and logged when an
+    // operator writes it
+    StcHisdataSample group;
+    group.name = QStringLiteral("Line");
+    group.sampleCnt = 1000;
+    group.interval = 1;
+    StcHisdataItem item;
+    item.names[0] = QStringLiteral("Register 100");
+    item.names[1] = QStringLiteral("寄存器100");
+    item.addr = register100;
+    group.items << item;
+    root->hisdataSampleSet->groups << group;
+    StcLogVarItem variable;
+    variable.name = QStringLiteral("Speed");
+    variable.addrType = 1;
+    variable.addr = register100;
+    root->logVarTable->variables << variable;
+    // the operator the panel logs in at start, whom the log names
+    StcUserPsw& operatorUser = root->hmiConfig->hmiUserPsw.users[0];
+    operatorUser.enabled = 1;
+    operatorUser.name = QStringLiteral("Operator");
+    operatorUser.password = QStringLiteral("2468");
+    root->hmiConfig->hmiUserPsw.defaultUser = 1;
+
+    history = new HistoryDataTable(QRectF(0, 0, 360, 66));
+    history->setPos(40, 410);
+    history->timeShowFormat = QStringLiteral("hh:mm:ss");
+    history->numVisibleRows = 2;
+    history->BindGroup(root->hisdataSampleSet->groups.first(), 0);
+
+    log = new LogTable(QRectF(0, 0, 360, 66));
+    log->setPos(420, 410);
+    log->rowCount = 2;
+
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
-                                                                     roll, language, steps}) {
+                                                                     roll, language, steps, history, log}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

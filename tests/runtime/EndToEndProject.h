@@ -10,7 +10,10 @@
 // a scrolling text; a function button that switches to the project's
 // second language (its text "中文", then "English"), and a
 // multi-function button whose one touch sets coil 1, writes 1234 to
-// holding register 101 and shows frame 1;
+// holding register 101 and shows frame 1; in the bottom row a history
+// data table of the group that samples holding register 100 every second
+// and an operation log table, holding register 100 being a log variable
+// and the user "Operator" logged in from the start;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
@@ -24,6 +27,8 @@ class FrameButton;
 class FuncButton;
 class GIFImage;
 class HMI;
+class HistoryDataTable;
+class LogTable;
 class MStateImage;
 class MStateLight;
 class MultiFuncButton;
@@ -55,6 +60,8 @@ struct EndToEndProject
     MessageDisplay* message = nullptr;
     GIFImage* gif = nullptr;
     RollText* roll = nullptr;
+    HistoryDataTable* history = nullptr;
+    LogTable* log = nullptr;
 
     enum Link { Tcp, Rtu };
 
