@@ -41,8 +41,8 @@ bool ParameterFile::WriteTrendCharts(HMI& hmi, QDataStream& stream, const Record
     stream << qint32(charts.size());
     for (int i = 0; i < charts.size(); ++i) {
         StcTrendBuffer& b = *charts.at(i);
-        b.bufferIndex = quint16(i);
-        const int curves = b.curves.size();
+        b.bufferIndex = qint16(i);
+        const int curves = b.curveCount;
         stream << b.readAutoReset << b.clearAutoReset << qint8(curves);
         if (context.TargetAtLeast(109))
             stream << b.recordsPerCurve << b.readTrigger << b.clearTrigger << b.samplePeriod << b.xPattern;
@@ -51,15 +51,14 @@ bool ParameterFile::WriteTrendCharts(HMI& hmi, QDataStream& stream, const Record
         if (curves > MaxTrendCurves)
             return false;
         if (context.TargetAtLeast(109)) {
-            for (StcTrendCurve& curve : b.curves)
+            for (int c = 0; c < curves; ++c) {
+                StcTrendCurve& curve = b.curves[c];
                 WriteValueTriple(stream, curve.dataType, curve.valueAddr, curve.valueTriple, context);
-        } else if (curves > 0) {
-            StcTrendCurve& first = b.curves.first();
-            WriteValueTriple(stream, first.dataType, first.valueAddr, first.valueTriple, context);
+            }
         } else {
-            // The older record always holds one value triple.
-            StcTrendCurve none;
-            WriteValueTriple(stream, none.dataType, none.valueAddr, none.valueTriple, context);
+            // The older record always holds the first curve's value triple.
+            StcTrendCurve& first = b.curves.front();
+            WriteValueTriple(stream, first.dataType, first.valueAddr, first.valueTriple, context);
         }
         WriteTriggerTriples(stream, b, context);
     }
@@ -77,11 +76,13 @@ bool ParameterFile::WriteXYTrendCharts(HMI& hmi, QDataStream& stream, const Reco
     stream << qint32(charts.size());
     for (int j = 0; j < charts.size(); ++j) {
         StcTrendBuffer& b = *charts.at(j);
-        b.bufferIndex = quint16(trendCharts + j);
-        stream << b.samplePeriod << qint8(b.curves.size()) << b.recordsPerCurve << b.readTrigger << b.clearTrigger
+        b.bufferIndex = qint16(trendCharts + j);
+        const int curves = qMin(int(b.curveCount), MaxTrendCurves);
+        stream << b.samplePeriod << qint8(curves) << b.recordsPerCurve << b.readTrigger << b.clearTrigger
                << b.readAutoReset << b.clearAutoReset;
         WriteTriggerTriples(stream, b, context);
-        for (StcTrendCurve& curve : b.curves) {
+        for (int c = 0; c < curves; ++c) {
+            StcTrendCurve& curve = b.curves[c];
             WriteValueTriple(stream, curve.dataType, curve.xAddr, curve.xTriple, context);
             WriteValueTriple(stream, curve.dataType, curve.valueAddr, curve.valueTriple, context);
         }

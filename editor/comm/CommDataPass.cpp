@@ -89,6 +89,8 @@ bool CommDataPass::CollectScreenAddr(Frame& screen, quint8 listKind, quint16 lis
         const ObjectType* type = ObjectTypeRegistry::Find(item->type());
         if (!type || !type->addressRoles)
             continue;
+        if (type->prepareCollection && !type->prepareCollection(item, &failure))
+            return false;
         type->addressRoles(item, walk, registrar);
         if (const StcAddr* failed = collection.StrictFailure()) {
             const QString place = listKind == StcComMapEntry::WindowList ? CommData::tr("窗口-%1")

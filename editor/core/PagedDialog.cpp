@@ -56,6 +56,8 @@ void PagedDialog::accept()
         page->WriteBack();
     WriteOwn();
     Changed();
+    if (!Confirm())
+        return;
     Accepted();
     QDialog::accept();
 }

@@ -16,7 +16,8 @@
 // A page's change runs Changed(). OK runs Check (the pages' checks in their
 // order unless the dialog gives its own order); the first refusal is shown
 // and the dialog stays open. Then every page writes back, then the dialog's
-// own fields (WriteOwn), then Accepted().
+// own fields (WriteOwn); a Confirm the user declines keeps the dialog open;
+// then Accepted().
 class PagedDialog : public QDialog
 {
     Q_OBJECT
@@ -53,6 +54,10 @@ protected:
     virtual bool Check(QString* failure) { return CheckPages(failure); }
     // Writes the dialog's own fields at OK, after the pages.
     virtual void WriteOwn() {}
+    // After the write-back: the user may still go back to editing (a
+    // question about settings that are usable but doubtful); false keeps
+    // the dialog open.
+    virtual bool Confirm() { return true; }
     // OK has written everything back, just before the dialog closes.
     virtual void Accepted() {}
     // A check that refuses with a note rather than a warning (title "提示")

@@ -4,13 +4,13 @@
 
 void StcHisCurvePen::SaveToStream(QDataStream& s) const
 {
-    s << firstByte;
+    s << itemIndex;
     StcCurvePen::SaveLine(s, lineStyle, colour);
 }
 
 void StcHisCurvePen::LoadFromStream(QDataStream& s)
 {
-    s >> firstByte;
+    s >> itemIndex;
     StcCurvePen::LoadLine(s, lineStyle, colour);
 }
 

@@ -6,8 +6,7 @@
 // Line of one curve of the history chart.
 struct StcHisCurvePen
 {
-    qint8 firstByte = 0;       // the history chart keeps the index of the curve's data item here;
-                               // streamed with the pen, never written to the panel
+    qint8 itemIndex = 0;       // the curve's item: its place in the history chart's group
     quint8 lineStyle = 1;      // line styles as for StcCurvePen
     QColor colour = Qt::blue;  // line colour
 

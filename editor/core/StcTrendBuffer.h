@@ -1,8 +1,9 @@
 #pragma once
 #include "StcAddr.h"
+#include "StcCurvePen.h"
 #include "StcRegTriple.h"
 
-#include <QList>
+#include <array>
 
 // One curve of a trend chart's sample buffer on the panel.
 struct StcTrendCurve
@@ -10,6 +11,7 @@ struct StcTrendCurve
     quint8 dataType = 0;        // EnumDataType of the curve's values
     StcAddr valueAddr;          // the value; of an XY trend chart the Y value
     StcAddr xAddr;              // XY trend charts only: the X value
+    StcCurvePen pen;            // the line the chart draws it with
     StcRegTriple valueTriple;   // panel forms, refreshed by the Parameter-file writer
     StcRegTriple xTriple;
 };
@@ -18,11 +20,13 @@ struct StcTrendCurve
 // which exists from the panel's start-up whatever screen is shown. The
 // chart objects hold it; the Parameter-file writer of the build describes
 // it (ParameterFile::WriteTrendCharts, WriteXYTrendCharts) and sets the
-// buffer index
-// that the chart's own panel record carries.
+// buffer index that the chart's own panel record carries.
 struct StcTrendBuffer
 {
-    QList<StcTrendCurve> curves;    // 1 to 6 for a real-time chart
+    static constexpr int MaxCurves = 6;
+
+    quint8 curveCount = 1;                          // the first curveCount curves are in use
+    std::array<StcTrendCurve, MaxCurves> curves;    // all six are kept, in use or not
     qint32 samplePeriod = 10;       // x 100 ms
     qint32 recordsPerCurve = 1000;  // the most samples a curve keeps
     bool readTrigger = false;       // sample only while the read-trigger bit is 1
@@ -34,6 +38,6 @@ struct StcTrendBuffer
     bool clearAutoReset = false;
     StcRegTriple clearTriple;
     qint8 xPattern = 0;             // real-time only: 0 sample points, 1 absolute time, 2 relative time
-    qint16 xRange = 30;             // real-time only: X-axis range in points
-    quint16 bufferIndex = 0;        // place in the panel's buffer list, set by the writer
+    quint16 xRange = 30;            // real-time only: X-axis range in points or seconds
+    qint16 bufferIndex = -1;        // place in the panel's buffer list, set by the writer of each build pass
 };

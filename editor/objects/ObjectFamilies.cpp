@@ -10,6 +10,7 @@ void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
 void RegisterPictureTypes();
 void RegisterMessageTypes();
+void RegisterChartTypes();
 void RegisterDataTableTypes();
 
 void RegisterObjectFamilies()
@@ -23,5 +24,6 @@ void RegisterObjectFamilies()
     RegisterStepButtonTypes();
     RegisterPictureTypes();
     RegisterMessageTypes();
+    RegisterChartTypes();
     RegisterDataTableTypes();
 }

@@ -137,6 +137,11 @@ struct ObjectType : ObjectTypeFacts
     // Run on the object just before its property dialog is built (an
     // animation brings its track points into scene coordinates).
     using DialogPreparation = std::function<void(QGraphicsItem* item)>;
+    // Run by the build on the object before it collects the object's
+    // addresses: brings what the object derives from the project's data up
+    // to date (a history chart its cursor registers from its group's
+    // items) and checks it; false with the refusal, which stops the build.
+    using CollectionPreparation = std::function<bool(QGraphicsItem* item, QString* failure)>;
     // Hands every text the panel draws of `item`, with its font, to `sink`:
     // the texts of the first `langCount` project languages, state by state.
     using FontTexts = std::function<void(const QGraphicsItem* item, int langCount, FontTextSink& sink)>;
@@ -157,6 +162,7 @@ struct ObjectType : ObjectTypeFacts
     DataBindingAccess dataBinding;
     DataSourceFollow followDataSource;
     DialogPreparation prepareDialog;
+    CollectionPreparation prepareCollection;
     FontTexts fontTexts;
     // How the text tool bar and the displayed language and state reach the
     // type's texts; null for a type without texts. The family keeps it.

@@ -196,8 +196,9 @@ const ObjectTypeRow kRows[] = {
      {0, 9, 54, QT_TRANSLATE_NOOP("ToolBoxForm", "单选按钮"), "Radio Button", ":/control/singlebutton",
       "actSingleBtn"},
      TextBar, {9, 19}},
-    // The XY charts have no object names, but pick lists name them.
-    {N::XYTrendChart, "XYTrendChart", {"", nullptr, nullptr, "XYTrC"}, {"xy趋势图", "xy Trend Chart"},
+    // The XY charts have no object names, but pick lists and the XY trend
+    // chart's dialog name them.
+    {N::XYTrendChart, "XYTrendChart", {"", "XYTrC", nullptr, "XYTrC"}, {"xy趋势图", "xy Trend Chart"},
      {3, 2, 56, QT_TRANSLATE_NOOP("ToolBoxForm", "XY趋势图"), "XY Trend Chart", ":/control/xytrendchart",
       "actXYTrendChart"}},
     {N::XYCurveChart, "XYCurveChart", {"", nullptr, nullptr, "XYCurve"}, {"xy曲线图", "xy Curve Chart"},

@@ -1,7 +1,9 @@
 // The host window's main loop: its timers and file watchers.
 #include "BakWidget.h"
 
+#include "BarsBuff.h"
 #include "ComThread.h"
+#include "GraphBuff.h"
 #include "Frame.h"
 #include "HsDataSpl.h"
 #include "KeyboardHost.h"
@@ -91,6 +93,8 @@ void BakWidget::Tick300ms()
 void BakWidget::Tick1s()
 {
     g_PublicFnc.Refresh1s();
+    if (g_BarsBuff.Refresh())
+        Q_EMIT signalUpRealBar();
     if (m_Banner)
         RefreshBanner();
 }
@@ -200,15 +204,23 @@ void BakWidget::SettleWindows(quint64 changed, int count, quint64 open, bool sys
 
 void BakWidget::InitTimerThread()
 {
-    if (!m_TimerTasks)
-        m_TimerTasks = new TimerThread;
     // Its tasks are the curve-buffer sampling (every 100 ms while the project
-    // has curve buffers, not built yet) and the history sampling (every
-    // second while it has history-data groups); without a task no
-    // timer-task thread runs.
-    if (m_Sampler && !m_Sampler->IsHsParamEmpty() && m_TimerTasks->TaskCount() == 0) {
-        HsDataSpl* sampler = m_Sampler;
-        m_TimerTasks->AddTask(1000, [sampler] { sampler->Refresh(); });
+    // has curve buffers) and the history sampling (every second while it has
+    // history-data groups). The charts learn of new samples through
+    // signalUpRealGraph, the history tables through the sampler's
+    // signalHsChange, both delivered to them queued.
+    if (!m_TimerTasks) {
+        m_TimerTasks = new TimerThread;
+        if (g_GraphBuff.BufferCount() > 0) {
+            m_TimerTasks->AddTask(100, [this] {
+                if (g_GraphBuff.Refresh())
+                    Q_EMIT signalUpRealGraph();
+            });
+        }
+        if (m_Sampler && !m_Sampler->IsHsParamEmpty()) {
+            HsDataSpl* sampler = m_Sampler;
+            m_TimerTasks->AddTask(1000, [sampler] { sampler->Refresh(); });
+        }
     }
     if (m_TimerTasks->TaskCount() == 0) {
         delete m_TimerTasks;

@@ -1,14 +1,60 @@
 #include "BarsBuff.h"
 
+#include "DataAccess.h"
 #include "ParamFile.h"
 
 BarsBuff g_BarsBuff;
 
 namespace BarsBuffFile {
-// Flags, counts, an empty channel list and two triples.
+
+// Flags, counts, an empty group list and two triples.
 constexpr int MinRecordBytes = 20;
 constexpr int TripleBytes = 6;
+
+template<typename T>
+void AppendGroup(const StcRegTriple& start, int count, QVector<double>& group)
+{
+    QList<T> read;
+    if (DataListRead<T>(start.address, start.attribute, count, read)) {
+        for (const T& value : read)
+            group.append(double(value));
+    } else {
+        group.fill(0.0, count);
+    }
+}
+
 } // namespace BarsBuffFile
+
+void StcBarData::ReadData()
+{
+    using BarsBuffFile::AppendGroup;
+    values = QVector<QVector<double>>(groupCount);
+    if (startRegisters.isEmpty())
+        return;
+    const quint16 valueClass = RegAttr::ValueClass(startRegisters.first().attribute);
+    if (valueClass > 4)
+        return;
+    for (int i = 0; i < values.size() && i < startRegisters.size(); ++i) {
+        const StcRegTriple& start = startRegisters.at(i);
+        switch (valueClass) {
+        case 0:
+            AppendGroup<unsigned short>(start, valueCount, values[i]);
+            break;
+        case 1:
+            AppendGroup<short>(start, valueCount, values[i]);
+            break;
+        case 2:
+            AppendGroup<unsigned int>(start, valueCount, values[i]);
+            break;
+        case 3:
+            AppendGroup<int>(start, valueCount, values[i]);
+            break;
+        default:
+            AppendGroup<float>(start, valueCount, values[i]);
+            break;
+        }
+    }
+}
 
 bool BarsBuff::Init(QDataStream& stream)
 {
@@ -20,14 +66,45 @@ bool BarsBuff::Init(QDataStream& stream)
         return false;
     for (qint32 i = 0; i < count; ++i) {
         StcBarData bar;
-        qint8 channels = 0;
-        stream >> bar.autoResetRead >> bar.autoResetClear >> bar.valuesPerChannel >> channels;
-        if (!ParamFile::ReadCounted(stream, bar.channels, BarsBuffFile::TripleBytes))
+        stream >> bar.readAutoReset >> bar.clearAutoReset >> bar.valueCount >> bar.groupCount;
+        if (!ParamFile::ReadCounted(stream, bar.startRegisters, BarsBuffFile::TripleBytes))
             return false;
-        stream >> bar.readTrigger >> bar.clearTrigger;
+        stream >> bar.readBit >> bar.clearBit;
         if (stream.status() != QDataStream::Ok)
             return false;
+        bar.values = QVector<QVector<double>>(bar.groupCount);
         m_Buffers.append(bar);
     }
     return true;
+}
+
+bool BarsBuff::Refresh()
+{
+    bool changed = false;
+    for (StcBarData& bar : m_Buffers) {
+        const StcRegTriple& clear = bar.clearBit;
+        if (DataRead<bool>(clear.address, clear.sendCode, clear.attribute)) {
+            if (!bar.values.isEmpty() && !bar.values.first().isEmpty()) {
+                for (QVector<double>& group : bar.values)
+                    group.clear();
+                changed = true;
+            }
+            if (bar.clearAutoReset)
+                DataWrite<bool>(clear.address, clear.sendCode, clear.attribute, false);
+            continue;
+        }
+        const StcRegTriple& read = bar.readBit;
+        if (DataRead<bool>(read.address, read.sendCode, read.attribute)) {
+            bar.ReadData();
+            if (bar.readAutoReset)
+                DataWrite<bool>(read.address, read.sendCode, read.attribute, false);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QVector<QVector<double>> BarsBuff::GetOneBarBuff(quint16 buffer) const
+{
+    return buffer < m_Buffers.size() ? m_Buffers.at(buffer).values : QVector<QVector<double>>();
 }

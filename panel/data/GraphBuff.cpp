@@ -1,43 +1,155 @@
 #include "GraphBuff.h"
 
+#include "DataAccess.h"
+#include "PanelClock.h"
 #include "StreamRead.h"
 
 #include <QReadLocker>
 #include <QWriteLocker>
 
+#include <algorithm>
+
 GraphBuff g_GraphBuff;
 
 namespace GraphBuffFile {
 
-// The smallest buffer record of each kind: flags, counts and two triples.
+// The smallest buffer record of either kind: flags, counts and two triples.
 constexpr int MinRecordBytes = 20;
-
-void ReadRealTimeCurve(QDataStream& stream, StcGraphBuffer& buffer)
-{
-    qint8 curves = 0;
-    stream >> buffer.autoResetTrigger >> buffer.autoResetClear >> curves >> buffer.capacity >> buffer.triggerUsed
-        >> buffer.clearUsed >> buffer.period >> buffer.xAxisMode;
-    for (int i = 0; i < curves && stream.status() == QDataStream::Ok; ++i) {
-        StcRegTriple curve;
-        stream >> curve;
-        buffer.registers.append(curve);
-    }
-    stream >> buffer.trigger >> buffer.clear;
-}
-
-void ReadXYTrend(QDataStream& stream, StcGraphBuffer& buffer)
-{
-    qint8 curves = 0;
-    stream >> buffer.period >> curves >> buffer.capacity >> buffer.triggerUsed >> buffer.clearUsed
-        >> buffer.autoResetTrigger >> buffer.autoResetClear >> buffer.trigger >> buffer.clear;
-    for (int i = 0; i < 2 * curves && stream.status() == QDataStream::Ok; ++i) {
-        StcRegTriple value;
-        stream >> value;
-        buffer.registers.append(value);
-    }
-}
+constexpr int PassMs = 100;
 
 } // namespace GraphBuffFile
+
+bool StcGraphData::ReadTriple(QDataStream& stream, quint16 (&triple)[3])
+{
+    qint16 attribute = 0, address = 0, sendCode = 0;
+    stream >> attribute >> address >> sendCode;
+    triple[0] = quint16(attribute);
+    triple[1] = quint16(address);
+    triple[2] = quint16(sendCode);
+    return stream.status() == QDataStream::Ok;
+}
+
+void StcGraphData::ResetSamples()
+{
+    samples = QVector<CurveSamples>(curveCount);
+}
+
+bool StcGraphData::ReadRealTimeCurve(QDataStream& stream)
+{
+    qint8 pattern = 0;
+    stream >> triggerAutoReset >> clearAutoReset >> curveCount >> recordCount >> triggerUsed >> clearUsed
+        >> samplePeriod >> pattern;
+    xPattern = pattern;
+    if (stream.status() != QDataStream::Ok || curveCount > MaxCurves)
+        return false;
+    for (int i = 0; i < curveCount; ++i) {
+        quint16 value[3];
+        if (!ReadTriple(stream, value))
+            return false;
+        valueAttributes.append(value[0]);
+        valueAddresses.append(value[1]);
+        valueSendCodes.append(value[2]);
+    }
+    if (!ReadTriple(stream, trigger) || !ReadTriple(stream, clear))
+        return false;
+    ResetSamples();
+    if (xPattern == RelativeTime)
+        startMs = PanelClock::NowMs();
+    return true;
+}
+
+bool StcGraphData::ReadXYTrend(QDataStream& stream)
+{
+    stream >> samplePeriod >> curveCount >> recordCount >> triggerUsed >> clearUsed >> triggerAutoReset
+        >> clearAutoReset;
+    if (stream.status() != QDataStream::Ok || curveCount > MaxCurves || !ReadTriple(stream, trigger)
+        || !ReadTriple(stream, clear))
+        return false;
+    xPattern = XRegister;
+    for (int i = 0; i < curveCount; ++i) {
+        quint16 x[3], value[3];
+        if (!ReadTriple(stream, x) || !ReadTriple(stream, value))
+            return false;
+        xAttributes.append(x[0]);
+        xAddresses.append(x[1]);
+        xSendCodes.append(x[2]);
+        valueAttributes.append(value[0]);
+        valueAddresses.append(value[1]);
+        valueSendCodes.append(value[2]);
+    }
+    ResetSamples();
+    return true;
+}
+
+double StcGraphData::GetNextX(quint8 curve) const
+{
+    switch (xPattern) {
+    case SampleNumber:
+        return curve < samples.size() && !samples.at(curve).IsEmpty() ? samples.at(curve).Newest().x() + 1 : 0;
+    case AbsoluteTime:
+        return double(PanelClock::NowMs()) / 1000.0;
+    case RelativeTime:
+        return startMs ? double(PanelClock::NowMs() - *startMs) / 1000.0 : 0;
+    case XRegister:
+        return curve < xAddresses.size()
+                   ? DataReadWithCast<double>(xAddresses.at(curve), xSendCodes.at(curve), xAttributes.at(curve))
+                   : 0;
+    default:
+        return 0;
+    }
+}
+
+void StcGraphData::ReadData()
+{
+    for (CurveSamples& curve : samples) {
+        if (curve.Size() >= recordCount)
+            curve.DropOldest();
+    }
+    const auto valueOf = [this](int i) {
+        return DataReadWithCast<double>(valueAddresses.at(i), valueSendCodes.at(i), valueAttributes.at(i));
+    };
+    const int curves = std::min(int(samples.size()), int(valueAddresses.size()));
+    if (xPattern >= SampleNumber && xPattern <= RelativeTime) {
+        // every curve of a sample shares the x of curve 0
+        const double x = GetNextX(0);
+        for (int i = 0; i < curves; ++i)
+            samples[i].Append(QPointF(x, valueOf(i)));
+    } else if (xPattern == XRegister) {
+        for (int i = 0; i < curves; ++i) {
+            const QPointF point(GetNextX(quint8(i)), valueOf(i));
+            CurveSamples& curve = samples[i];
+            // an unchanged pair is kept once (compared exactly, not as QPointF does)
+            if (!curve.IsEmpty() && curve.Newest().x() == point.x() && curve.Newest().y() == point.y())
+                continue;
+            curve.Append(point);
+        }
+    }
+}
+
+void StcGraphData::GetData(quint8 curve, double from, double to, QVector<double>& xs, QVector<double>& ys,
+                           int extra) const
+{
+    if (curve >= samples.size())
+        return;
+    const CurveSamples& points = samples.at(curve);
+    int lower = points.LowerBound(from);
+    int upper = lower;
+    while (upper < points.Size() && points.At(upper).x() <= to)
+        ++upper;
+    points.CopyTo(lower, upper, xs, ys);
+    for (int i = 0; i < extra; ++i) {
+        if (lower > 0) {
+            --lower;
+            xs.prepend(points.At(lower).x());
+            ys.prepend(points.At(lower).y());
+        }
+        if (upper < points.Size()) {
+            xs.append(points.At(upper).x());
+            ys.append(points.At(upper).y());
+            ++upper;
+        }
+    }
+}
 
 bool GraphBuff::Init(QDataStream& stream, EnumControlType kind)
 {
@@ -46,37 +158,132 @@ bool GraphBuff::Init(QDataStream& stream, EnumControlType kind)
     if (stream.status() != QDataStream::Ok || count < 0
         || !StreamRead::CountFits(stream, quint64(count), GraphBuffFile::MinRecordBytes))
         return false;
-    QList<StcGraphBuffer> buffers;
-    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
-        StcGraphBuffer buffer;
-        buffer.kind = quint8(kind);
-        if (kind == RealTimeCurve)
-            GraphBuffFile::ReadRealTimeCurve(stream, buffer);
-        else
-            GraphBuffFile::ReadXYTrend(stream, buffer);
-        buffers.append(buffer);
+    bool sound = true;
+    for (qint32 i = 0; i < count && sound; ++i) {
+        StcGraphData buffer;
+        sound = kind == RealTimeCurve ? buffer.ReadRealTimeCurve(stream) : buffer.ReadXYTrend(stream);
+        if (sound) {
+            QWriteLocker lock(&m_Lock);
+            m_Buffers.append(buffer);
+        }
     }
-    if (stream.status() != QDataStream::Ok)
-        return false;
-    QWriteLocker lock(&m_Lock);
-    m_Buffers += buffers;
-    return true;
-}
-
-int GraphBuff::BufferCount() const
-{
-    QReadLocker lock(&m_Lock);
-    return m_Buffers.size();
-}
-
-QList<StcGraphBuffer> GraphBuff::Buffers() const
-{
-    QReadLocker lock(&m_Lock);
-    return m_Buffers;
+    return sound;
 }
 
 void GraphBuff::Clear()
 {
     QWriteLocker lock(&m_Lock);
     m_Buffers.clear();
+}
+
+bool GraphBuff::Refresh()
+{
+    using GraphBuffFile::PassMs;
+    QWriteLocker lock(&m_Lock);
+    bool changed = false;
+    QList<const StcGraphData*> clearResets;
+    QList<const StcGraphData*> triggerResets;
+    for (StcGraphData& buffer : m_Buffers) {
+        if (buffer.clearUsed && DataRead<bool>(buffer.clear[1], buffer.clear[2], buffer.clear[0])) {
+            if (!buffer.samples.isEmpty() && !buffer.samples.first().IsEmpty()) {
+                for (CurveSamples& curve : buffer.samples)
+                    curve.Clear();
+                changed = true;
+            }
+            if (buffer.clearAutoReset)
+                clearResets.append(&buffer);
+            continue;
+        }
+        if (!buffer.triggerUsed || DataRead<bool>(buffer.trigger[1], buffer.trigger[2], buffer.trigger[0])) {
+            buffer.countdown -= PassMs;
+            if (buffer.countdown > 0)
+                continue;
+            buffer.countdown = buffer.samplePeriod * PassMs;
+            buffer.ReadData();
+            changed = true;
+            if (buffer.triggerUsed && buffer.triggerAutoReset)
+                triggerResets.append(&buffer);
+        } else {
+            // the first sample comes on the period-th pass after the bit is set
+            buffer.countdown = buffer.samplePeriod * PassMs;
+        }
+    }
+    for (const StcGraphData* buffer : clearResets)
+        DataWrite<bool>(buffer->clear[1], buffer->clear[2], buffer->clear[0], false);
+    for (const StcGraphData* buffer : triggerResets)
+        DataWrite<bool>(buffer->trigger[1], buffer->trigger[2], buffer->trigger[0], false);
+    return changed;
+}
+
+void GraphBuff::GetBuff(quint16 buffer, quint8 curve, double from, double to, QVector<double>& xs,
+                        QVector<double>& ys, int extra) const
+{
+    QReadLocker lock(&m_Lock);
+    if (buffer < m_Buffers.size())
+        m_Buffers.at(buffer).GetData(curve, from, to, xs, ys, extra);
+}
+
+void GraphBuff::GetBuff(quint16 buffer, quint8 curve, QVector<double>& xs, QVector<double>& ys) const
+{
+    QReadLocker lock(&m_Lock);
+    if (buffer >= m_Buffers.size() || curve >= m_Buffers.at(buffer).samples.size())
+        return;
+    const CurveSamples& points = m_Buffers.at(buffer).samples.at(curve);
+    xs.clear();
+    ys.clear();
+    points.CopyTo(0, points.Size(), xs, ys);
+}
+
+bool GraphBuff::GetXRange(quint16 buffer, double& first, double& last) const
+{
+    QReadLocker lock(&m_Lock);
+    if (buffer >= m_Buffers.size() || m_Buffers.at(buffer).samples.isEmpty()
+        || m_Buffers.at(buffer).samples.first().IsEmpty())
+        return false;
+    const CurveSamples& points = m_Buffers.at(buffer).samples.first();
+    first = points.Oldest().x();
+    last = points.Newest().x();
+    return true;
+}
+
+double GraphBuff::GetOldestX(quint16 buffer) const
+{
+    double first = 0, last = 0;
+    return GetXRange(buffer, first, last) ? first : 0;
+}
+
+double GraphBuff::GetUpToDateX(quint16 buffer) const
+{
+    double first = 0, last = 0;
+    return GetXRange(buffer, first, last) ? last : 0;
+}
+
+QVector<unsigned short> GraphBuff::GetDataType(quint16 buffer) const
+{
+    QReadLocker lock(&m_Lock);
+    return buffer < m_Buffers.size() ? m_Buffers.at(buffer).valueAttributes : QVector<unsigned short>();
+}
+
+quint8 GraphBuff::GetDataNum(quint16 buffer) const
+{
+    QReadLocker lock(&m_Lock);
+    return buffer < m_Buffers.size() ? m_Buffers.at(buffer).curveCount : 0;
+}
+
+int GraphBuff::GetDataLen(quint16 buffer) const
+{
+    QReadLocker lock(&m_Lock);
+    return buffer < m_Buffers.size() ? m_Buffers.at(buffer).recordCount : 0;
+}
+
+int GraphBuff::GetXAxisPattern(quint16 buffer) const
+{
+    QReadLocker lock(&m_Lock);
+    return buffer < m_Buffers.size() ? m_Buffers.at(buffer).xPattern : -1;
+}
+
+int GraphBuff::BufferCount() const
+{
+    QReadLocker lock(&m_Lock);
+    return m_Buffers.size();
 }

@@ -1,6 +1,7 @@
 #include "HsDataSpl.h"
 
 #include "DataAccess.h"
+#include "HsDataSchema.h"
 #include "PanelLog.h"
 #include "ParamFile.h"
 #include "ProcessRunner.h"
@@ -11,8 +12,8 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTextCodec>
+#include <QDebug>
 #include <cmath>
-#include <limits>
 
 namespace HsDataSplFile {
 // The fixed fields of a group, an empty item list and an empty text.
@@ -21,7 +22,6 @@ constexpr int TripleBytes = 6;
 // Above this share of the database partition in use, every due group
 // first makes room.
 constexpr int FullPartitionPercent = 94;
-constexpr int BusyTimeoutMs = 5000;
 constexpr int FloatClass = 4;
 constexpr int BitClass = 6;
 } // namespace HsDataSplFile
@@ -41,13 +41,6 @@ HsDataSpl::~HsDataSpl()
     QMutexLocker lock(&m_ConnectionLock);
     for (const QString& name : qAsConst(m_Connections))
         QSqlDatabase::removeDatabase(name);
-}
-
-QString HsDataSpl::InsertStatement(int group, int itemCount)
-{
-    return QStringLiteral("INSERT INTO HsData%1 VALUES(?,?%2)")
-        .arg(group)
-        .arg(QStringLiteral(",?").repeated(qMax(0, itemCount)));
 }
 
 bool HsDataSpl::Init()
@@ -134,15 +127,11 @@ QSqlDatabase HsDataSpl::Database() const
     const QString name = m_ConnectionPrefix + QStringLiteral("-%1").arg(thread);
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     {
         QMutexLocker lock(&m_ConnectionLock);
         m_Connections << name;
     }
-    db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(HsDataSplFile::BusyTimeoutMs));
-    db.open();
-    return db;
+    return HsDataSchema::Connection(name);
 }
 
 void HsDataSpl::OpenDatabase()
@@ -164,13 +153,11 @@ void HsDataSpl::OpenDatabase()
 
 void HsDataSpl::CreateTable(QSqlDatabase& db, int group)
 {
-    const QString table = TableName(group);
+    const QString table = HsDataSchema::TableName(group);
+    const int items = m_Groups.at(group).items.size();
     QStringList wanted{QStringLiteral("stime"), QStringLiteral("etime")};
-    QString columns;
-    for (int item = 0; item < m_Groups.at(group).items.size(); ++item) {
-        wanted << QStringLiteral("data%1").arg(item);
-        columns += QStringLiteral(",data%1 NONE").arg(item);
-    }
+    for (int item = 0; item < items; ++item)
+        wanted << HsDataSchema::ItemColumn(item);
     QSqlQuery query(db);
     QStringList present;
     query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table));
@@ -201,7 +188,7 @@ void HsDataSpl::CreateTable(QSqlDatabase& db, int group)
                                                           "could not be set aside: its rows are not stored")
                                                .arg(table);
     }
-    query.exec(QStringLiteral("create table if not exists %1(stime INT8, etime INT8%2)").arg(table, columns));
+    query.exec(HsDataSchema::CreateStatement(group, items));
     // the tables list their rows by start time, newest first
     query.exec(QStringLiteral("create index if not exists %1_stime on %1(stime)").arg(table));
     if (query.exec(QStringLiteral("select count(*) from %1").arg(table)) && query.next())
@@ -217,7 +204,7 @@ qint64 HsDataSpl::RowCount(int group) const
 void HsDataSpl::DeleteOldest(QSqlDatabase& db, int group)
 {
     QSqlQuery query(db);
-    if (query.exec(QStringLiteral("delete from %1 where rowid = (select rowid from %1 limit 1)").arg(TableName(group)))
+    if (query.exec(QStringLiteral("delete from %1 where rowid = (select rowid from %1 limit 1)").arg(HsDataSchema::TableName(group)))
         && query.numRowsAffected() > 0)
         m_RowCounts[group] = qMax<qint64>(0, m_RowCounts.at(group) - 1);
 }
@@ -381,7 +368,7 @@ void HsDataSpl::SampleBuffToDisk()
     for (int g = 0; g < m_Groups.size(); ++g) {
         const int items = m_Groups.at(g).items.size();
         QSqlQuery insert(db);
-        if (m_Buffers.at(g).isEmpty() || !insert.prepare(InsertStatement(g, items)))
+        if (m_Buffers.at(g).isEmpty() || !insert.prepare(HsDataSchema::InsertStatement(g, items)))
             continue;
         for (const StcHsDataItem& row : m_Buffers.at(g)) {
             insert.addBindValue(row.stime);
@@ -429,7 +416,7 @@ void HsDataSpl::EmptySql()
     QMutexLocker lock(&m_WriteLock);
     QSqlDatabase db = Database();
     const auto clear = [&](int group) {
-        if (QSqlQuery(db).exec(QStringLiteral("delete from %1").arg(TableName(group))))
+        if (QSqlQuery(db).exec(QStringLiteral("delete from %1").arg(HsDataSchema::TableName(group))))
             m_RowCounts[group] = 0;
         emit signalHsChange(quint16(group));
     };
@@ -487,7 +474,7 @@ QString HsDataSpl::HeaderLine(int group) const
 {
     QStringList names{QStringLiteral("stime"), QStringLiteral("etime")};
     for (int item = 0; item < m_Groups.at(group).items.size(); ++item)
-        names << QStringLiteral("data%1").arg(item);
+        names << HsDataSchema::ItemColumn(item);
     return names.join(QStringLiteral(", ")) + QLatin1Char('\n');
 }
 
@@ -545,7 +532,7 @@ void HsDataSpl::SavaDataToUdisk()
             const int items = m_Groups.at(g).items.size();
             QSqlQuery query(db);
             query.setForwardOnly(true);
-            query.exec(QStringLiteral("select * from %1").arg(TableName(g)));
+            query.exec(QStringLiteral("select * from %1").arg(HsDataSchema::TableName(g)));
             while (query.next()) {
                 QStringList fields{CsvTime(query.value(0).toLongLong()), CsvTime(query.value(1).toLongLong())};
                 for (int item = 0; item < items; ++item)

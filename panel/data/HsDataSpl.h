@@ -2,8 +2,8 @@
 // History-data sampling. The groups of the HsParam file are sampled from
 // the registers once a second on the timer thread (every period, or when
 // the group's trigger bit says so), buffered, and written into one table a
-// group, HsData<n> of HsData.db in the database folder, which is kept below
-// the group's row limit. The GUI thread clears tables on request and
+// group, HsData<n> of HsData.db in the database folder (HsDataSchema), which
+// is kept below the group's row limit. The GUI thread clears tables on request and
 // copies them to a USB stick in full; the timer thread appends every
 // second's rows to the stick while the project asks for it.
 //
@@ -41,7 +41,7 @@ struct StcHsParam
     StcRegTriple notifyBit;
     QList<StcRegTriple> items;
     // The file's bind placeholders, read and not used: the insert statement
-    // takes its placeholders from the item count (InsertStatement).
+    // takes its placeholders from the item count (HsDataSchema).
     QString placeholders;
     qint32 triggerCondition = 0;
     // per item
@@ -118,11 +118,6 @@ public:
     // with the item's decimals, the others rounded (halves up) with the
     // decimals' point set into the digits.
     static QString FormatValue(double value, int valueClass, int decimals);
-    // The insert statement of group's samples: two bound values for the
-    // sampling time, then one per item. The statement text comes from the
-    // group's number and item count only, never from a file's text.
-    static QString InsertStatement(int group, int itemCount);
-    static QString TableName(int group) { return QStringLiteral("HsData%1").arg(group); }
 
     // The clock the sampler stamps its rows and files with (tests set it).
     void SetClock(std::function<QDateTime()> clock) { m_Clock = std::move(clock); }

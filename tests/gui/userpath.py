@@ -127,6 +127,8 @@ OBJECT_TYPES = [
                ('请选择一张GIF图片!', 'Please select a GIF picture!')),
     ObjectType(('消息显示', 'Message Display'), ('消息显示', 'Message Display'), None),
     ObjectType(('广告跑马灯', 'AD Lamp'), ('广告跑马灯', 'AD Lamp'), None),
+    ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
+    ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
     ObjectType(('操作日志显示器', 'Operation Log'), ('操作日志显示器', 'Operation Log'), None),

@@ -43,14 +43,13 @@ const char* const PanelTexts[] = {" 改变成 ", " change to ", "user login: ", 
 
 } // namespace LogTableRecord
 
-using namespace LogTableRecord;
 
 LogTableData::LogTableData()
 {
     for (int i = 0; i < LangCount; ++i) {
-        timeColumn[i] = DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "时间"), QT_TRANSLATE_NOOP("GraphicsItem", "Time"));
-        userColumn[i] = DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "用户"), QT_TRANSLATE_NOOP("GraphicsItem", "User"));
-        contentColumn[i] = DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "操作内容"),
+        timeColumn[i] = LogTableRecord::DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "时间"), QT_TRANSLATE_NOOP("GraphicsItem", "Time"));
+        userColumn[i] = LogTableRecord::DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "用户"), QT_TRANSLATE_NOOP("GraphicsItem", "User"));
+        contentColumn[i] = LogTableRecord::DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "操作内容"),
                                         QT_TRANSLATE_NOOP("GraphicsItem", "Operating content"));
     }
 }
@@ -77,7 +76,7 @@ const RecordLayout<LogTable>& LogTable::Record()
         Layout::Value(&T::borderColor),
         Layout::Value(&T::lang),
         // a language the table does not have is drawn as the first
-        Layout::OnRead([](T& t, const RecordContext&) { t.lang = quint8(Bounded(t.lang)); }),
+        Layout::OnRead([](T& t, const RecordContext&) { t.lang = quint8(LogTableRecord::Bounded(t.lang)); }),
         Layout::Each(&T::titleTextFont),
         Layout::OnRead([](T& t, const RecordContext& context) {
             StateFace::NoteLostStyleFonts(
@@ -128,7 +127,7 @@ void LogTable::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     TableGrid::PaintFrame(painter, r, borderColor, m_Brush, titleBgColor, rowHeight, rowCount, rowHeight, grid);
     const QList<int> widths = ColumnWidths(false);
     TableGrid::PaintColumnLines(painter, r, widths, grid);
-    const int shown = Bounded(lang);
+    const int shown = LogTableRecord::Bounded(lang);
     TableGrid::PaintTitles(painter, r, rowHeight, widths,
                            {timeColumn[shown], userColumn[shown], contentColumn[shown]}, titleTextFont[shown], true);
 }
@@ -137,12 +136,12 @@ int LogTable::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
     if (!context.TargetAtLeast(105))
         return 0;
-    s << qint8(PanelFormat::ObjectMarker) << Kind << PanelRecord::PanelRect(*this);
+    s << qint8(PanelFormat::ObjectMarker) << LogTableRecord::Kind << PanelRecord::PanelRect(*this);
     conditions.CompileDisplay(s, context);
     s << m_Brush.color();
     QVector<QFont> titleFonts;
     QStringList times, users, contents;
-    for (int i = 0; i < UsedLanguages(); ++i) {
+    for (int i = 0; i < LogTableRecord::UsedLanguages(); ++i) {
         times << timeColumn[i];
         users << userColumn[i];
         contents << contentColumn[i];
@@ -170,11 +169,11 @@ void LogTable::AddOwnOperations(ObjectType& operations)
                        | ObjectTextAccess::Italic | ObjectTextAccess::Underline);
         };
         text.style = [](QGraphicsItem* item, int, int lang) -> StcTextStyle* {
-            return &static_cast<LogTable*>(item)->titleTextFont[Bounded(lang)];
+            return &static_cast<LogTable*>(item)->titleTextFont[LogTableRecord::Bounded(lang)];
         };
         text.displayedLang = [](const QGraphicsItem* item) { return int(static_cast<const LogTable*>(item)->lang); };
         text.setDisplayedLang = [](QGraphicsItem* item, int shown) {
-            static_cast<LogTable*>(item)->lang = quint8(Bounded(shown));
+            static_cast<LogTable*>(item)->lang = quint8(LogTableRecord::Bounded(shown));
         };
         return text;
     }();
@@ -190,7 +189,7 @@ void LogTable::AddOwnOperations(ObjectType& operations)
         QFont body(Utility::GetFontSontiOrSimSun().family());
         body.setPixelSize(qMax(1, int(table->fontSize)));
         QString texts;
-        for (const char* text : PanelTexts)
+        for (const char* text : LogTableRecord::PanelTexts)
             texts += QString::fromUtf8(text);
         if (g_HMI && g_HMI->logVarTable) {
             for (const StcLogVarItem& variable : g_HMI->logVarTable->variables)

@@ -33,7 +33,11 @@ GIFImageDlg::GIFImageDlg(const GIFImage* object, QWidget* parent)
     m_RunState->button(d.runBit.activeState ? 1 : 0)->setChecked(true);
     ShowRunRows(d.runBit.enable);
     UseConditions(&d.conditions);
+    // The labels take the size of their texts; the preview keeps its own,
+    // over which the frames are scaled.
+    const QRect preview = ui->lbPreview->geometry();
     Finish();
+    ui->lbPreview->setGeometry(preview);
 
     connect(ui->btnImagePath, &QPushButton::clicked, this, &GIFImageDlg::btnImagePathClicked);
     connect(ui->btnGIFRun, &QPushButton::clicked, this, &GIFImageDlg::btnGIFRunClicked);

@@ -174,6 +174,99 @@
     </message>
 </context>
 <context>
+    <name>AddressRoles</name>
+    <message>
+        <source>-读取触发位</source>
+        <translation>-Read Trigger Bit</translation>
+    </message>
+    <message>
+        <source>-清除触发位</source>
+        <translation>-Clear Trigger Bit</translation>
+    </message>
+    <message>
+        <source>-曲线</source>
+        <translation>-Curve </translation>
+    </message>
+    <message>
+        <source>读取地址</source>
+        <translation> Read Address</translation>
+    </message>
+    <message>
+        <source> X轴读取地址</source>
+        <translation> X-axis Read Address</translation>
+    </message>
+    <message>
+        <source> Y轴读取地址</source>
+        <translation> Y-axis Read Address</translation>
+    </message>
+    <message>
+        <source>游标线写入地址</source>
+        <translation> Cursor Line Write Address</translation>
+    </message>
+    <message>
+        <source>-X轴范围地址</source>
+        <translation>-X-axis Range Address</translation>
+    </message>
+    <message>
+        <source>-X轴最小值地址</source>
+        <translation>-X-axis Minimum Address</translation>
+    </message>
+    <message>
+        <source>-X轴最大值地址</source>
+        <translation>-X-axis Maximum Address</translation>
+    </message>
+    <message>
+        <source>-Y轴最小值地址</source>
+        <translation>-Y-axis Minimum Address</translation>
+    </message>
+    <message>
+        <source>-Y轴最大值地址</source>
+        <translation>-Y-axis Maximum Address</translation>
+    </message>
+    <message>
+        <source>-显示模式控制地址</source>
+        <translation>-Display Mode Control Address</translation>
+    </message>
+    <message>
+        <source>-曲线显示控制地址</source>
+        <translation>-Curve Display Control Address</translation>
+    </message>
+    <message>
+        <source>-开始时间地址</source>
+        <translation>-Start Time Address </translation>
+    </message>
+    <message>
+        <source>-结束时间地址</source>
+        <translation>-End Time Address </translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>[画点标记]和[画连接线]功能都未勾选，无法绘制曲线。</source>
+        <translation>The functions of drawing dots and connecting lines are not selected, and curves cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>[单条曲线记录数]小于2。</source>
+        <translation>The number of records for a single curve is less than 2.</translation>
+    </message>
+    <message>
+        <source>开启[权限控制]但未设置权限。</source>
+        <translation>Enable [Permission Control] but do not set permissions.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryChart</name>
+    <message>
+        <source>游标线写入地址</source>
+        <translation>Write address of cursor line</translation>
+    </message>
+    <message>
+        <source>%1: 曲线%2的数据源不是历史数据组“%3”的数据项!</source>
+        <translation>%1: the data source of curve %2 is no item of the history data group "%3"!</translation>
+    </message>
+</context>
+<context>
     <name>ObjectRecord</name>
     <message>
         <source>%1：图片%2不在工程的图片文件夹中，已舍弃!</source>

@@ -1,5 +1,6 @@
 #include "datatables/HsSqlModel.h"
 
+#include "HsDataSchema.h"
 #include "HsDataSpl.h"
 #include "ParamFile.h"
 #include "PanelStream.h"
@@ -55,7 +56,7 @@ void HsSqlModel::Query()
     // before the table is read anew.
     QSqlQuery running = query();
     running.finish();
-    setQuery(QStringLiteral("select * from %1 order by stime desc").arg(HsDataSpl::TableName(m_Group)),
+    setQuery(QStringLiteral("select * from %1 order by stime desc").arg(HsDataSchema::TableName(m_Group)),
              m_Sampler->Database());
 }
 

@@ -1,23 +1,17 @@
 #include "FaceClock.h"
 
-namespace FaceClock {
+#include "PanelClock.h"
 
-namespace {
-std::function<QDateTime()>& Source()
-{
-    static std::function<QDateTime()> source;
-    return source;
-}
-} // namespace
+namespace FaceClock {
 
 QDateTime Now()
 {
-    return Source() ? Source()() : QDateTime::currentDateTime();
+    return PanelClock::Now();
 }
 
 void SetSource(std::function<QDateTime()> source)
 {
-    Source() = std::move(source);
+    PanelClock::SetSource(std::move(source));
 }
 
 } // namespace FaceClock

@@ -13,6 +13,7 @@
 // It never fails on time.
 #include "CommandRecorder.h"
 #include "DataAccess.h"
+#include "HsDataSchema.h"
 #include "HsDataSpl.h"
 #include "LogVarEvent.h"
 #include "ObjectContext.h"
@@ -144,7 +145,7 @@ int main(int argc, char** argv)
         for (int g = 0; g < Groups; ++g) {
             db.transaction();
             QSqlQuery insert(db);
-            insert.prepare(HsDataSpl::InsertStatement(g, Items));
+            insert.prepare(HsDataSchema::InsertStatement(g, Items));
             for (int r = 0; r < Rows; ++r) {
                 insert.addBindValue(qint64(r) * 1000);
                 insert.addBindValue(qint64(r) * 1000);

@@ -50,11 +50,11 @@ const StcAddr kClear = PlcAddr(false, "HW_Bit", "10.2", 0);
 StcTrendBuffer TrendBuffer(int curves)
 {
     StcTrendBuffer b;
-    for (int i = 0; i < curves; ++i) {
-        StcTrendCurve c;
+    b.curveCount = quint8(curves);
+    for (int i = 0; i < curves && i < StcTrendBuffer::MaxCurves; ++i) {
+        StcTrendCurve& c = b.curves[i];
         c.dataType = i == 1 ? DataType_Bcd16 : DataType_Int16;
         c.valueAddr = PlcAddr(true, "HW", QString::number(100 + i), 0);
-        b.curves << c;
     }
     b.samplePeriod = 5;
     b.recordsPerCurve = 200;
@@ -77,15 +77,15 @@ int Radix(quint8 dataType)
 // Block F's record of `b`, written field by field from the table.
 void WriteTrendRecord(QDataStream& s, const StcTrendBuffer& b, int version)
 {
-    s << b.readAutoReset << b.clearAutoReset << qint8(b.curves.size());
+    s << b.readAutoReset << b.clearAutoReset << qint8(b.curveCount);
     if (version >= 109) {
         s << qint32(b.recordsPerCurve) << b.readTrigger << b.clearTrigger << qint32(b.samplePeriod)
           << qint8(b.xPattern);
-        for (const StcTrendCurve& c : b.curves)
-            s << Triple(c.dataType, Radix(c.dataType), c.valueAddr);
+        for (int i = 0; i < b.curveCount; ++i)
+            s << Triple(b.curves[i].dataType, Radix(b.curves[i].dataType), b.curves[i].valueAddr);
     } else {
         s << qint16(b.xRange);
-        const StcTrendCurve& first = b.curves.first();
+        const StcTrendCurve& first = b.curves.front();
         s << Triple(first.dataType, Radix(first.dataType), first.valueAddr);
     }
     s << Triple(DataType_Bool, 10, b.readAddr) << Triple(DataType_Bool, 10, b.clearAddr);
@@ -93,11 +93,13 @@ void WriteTrendRecord(QDataStream& s, const StcTrendBuffer& b, int version)
 
 void WriteXYRecord(QDataStream& s, const StcTrendBuffer& b)
 {
-    s << qint32(b.samplePeriod) << qint8(b.curves.size()) << qint32(b.recordsPerCurve) << b.readTrigger
+    s << qint32(b.samplePeriod) << qint8(b.curveCount) << qint32(b.recordsPerCurve) << b.readTrigger
       << b.clearTrigger << b.readAutoReset << b.clearAutoReset << Triple(DataType_Bool, 10, b.readAddr)
       << Triple(DataType_Bool, 10, b.clearAddr);
-    for (const StcTrendCurve& c : b.curves)
+    for (int i = 0; i < b.curveCount; ++i) {
+        const StcTrendCurve& c = b.curves[i];
         s << Triple(c.dataType, Radix(c.dataType), c.xAddr) << Triple(c.dataType, Radix(c.dataType), c.valueAddr);
+    }
 }
 
 } // namespace
@@ -204,10 +206,10 @@ private Q_SLOTS:
         bool ok = false;
         QCOMPARE(Blocks(version, &ok), expected);
         QVERIFY(ok);
-        QCOMPARE(a->buffer.bufferIndex, quint16(0));
-        QCOMPARE(b->buffer.bufferIndex, quint16(1));
-        if (version >= 109)
-            QCOMPARE(c->buffer.bufferIndex, quint16(2));
+        QCOMPARE(a->buffer.bufferIndex, qint16(0));
+        QCOMPARE(b->buffer.bufferIndex, qint16(1));
+        // an XY trend chart's buffer exists from V109 on only
+        QCOMPARE(c->buffer.bufferIndex, qint16(version >= 109 ? 2 : 99));
         // the triples written are kept for the charts' own records
         QCOMPARE(a->buffer.readTriple, Triple(DataType_Bool, 10, kRead));
     }

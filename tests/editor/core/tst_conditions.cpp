@@ -90,7 +90,7 @@ QString Describe(const StcCurvePen& r)
 }
 QString Describe(const StcHisCurvePen& r)
 {
-    return QString("%1 %2 %3").arg(r.firstByte).arg(r.lineStyle).arg(r.colour.name(QColor::HexArgb));
+    return QString("%1 %2 %3").arg(r.itemIndex).arg(r.lineStyle).arg(r.colour.name(QColor::HexArgb));
 }
 
 template<typename T>
@@ -227,7 +227,7 @@ private Q_SLOTS:
         }));
 
         StcHisCurvePen hisPen;
-        hisPen.firstByte = 5;
+        hisPen.itemIndex = 5;
         hisPen.lineStyle = 200;
         hisPen.colour = Qt::red;
         AddRoundTripRow("history pen, style above 127", hisPen, Bytes([](QDataStream& s) {
@@ -254,7 +254,7 @@ private Q_SLOTS:
         const StcHisCurvePen pen = Load<StcHisCurvePen>(Bytes([](QDataStream& s) {
             s << qint8(-1) << qint8(8) << QColor(Qt::green);
         }));
-        QCOMPARE(int(pen.firstByte), -1);
+        QCOMPARE(int(pen.itemIndex), -1);
         QCOMPARE(int(pen.lineStyle), 8);
         QCOMPARE(pen.colour, QColor(Qt::green));
     }

@@ -268,6 +268,8 @@ private Q_SLOTS:
         QMovie* movie = Child<QLabel>(&dialog, "lbPreview")->movie();
         QVERIFY(movie);
         QCOMPARE(movie->frameCount(), 3);
+        // The frames are scaled over the whole preview.
+        QCOMPARE(Child<QLabel>(&dialog, "lbPreview")->size(), QSize(300, 240));
         auto* run = Child<QPushButton>(&dialog, "btnGIFRun");
         run->click();
         QCOMPARE(run->text(), QStringLiteral("停止运行"));

@@ -1,7 +1,7 @@
-// History-data samples: the insert statement takes one bound value per
-// item, derived from the item count, and runs against a real SQLite table
-// of the group's columns.
-#include "HsDataSpl.h"
+// The history-data tables: a group's table and its insert statement are
+// built from its number and item count alone; the insert takes one bound
+// value per item and runs against the table the create statement makes.
+#include "HsDataSchema.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -28,7 +28,25 @@ private Q_SLOTS:
         QFETCH(int, group);
         QFETCH(int, items);
         QFETCH(QString, statement);
-        QCOMPARE(HsDataSpl::InsertStatement(group, items), statement);
+        QCOMPARE(HsDataSchema::InsertStatement(group, items), statement);
+    }
+
+    void createStatement_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("no item") << 0 << 0 << "create table if not exists HsData0(stime INT8, etime INT8)";
+        QTest::newRow("two items") << 3 << 2
+                                   << "create table if not exists HsData3(stime INT8, etime INT8,data0 NONE,data1 NONE)";
+    }
+
+    void createStatement()
+    {
+        QFETCH(int, group);
+        QFETCH(int, items);
+        QFETCH(QString, statement);
+        QCOMPARE(HsDataSchema::CreateStatement(group, items), statement);
     }
 
     void statementRunsWithItsValues()
@@ -39,15 +57,12 @@ private Q_SLOTS:
             db.setDatabaseName(":memory:");
             QVERIFY(db.open());
             QSqlQuery q(db);
-            QStringList columns{"t", "d"};
-            for (int i = 0; i < items; ++i)
-                columns << QString("v%1").arg(i);
-            QVERIFY(q.exec("create table HsData5 (" + columns.join(',') + ")"));
-            QVERIFY(q.prepare(HsDataSpl::InsertStatement(5, items)));
+            QVERIFY(q.exec(HsDataSchema::CreateStatement(5, items)));
+            QVERIFY(q.prepare(HsDataSchema::InsertStatement(5, items)));
             for (int i = 0; i < items + 2; ++i)
                 q.addBindValue(i);
             QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-            QVERIFY(q.exec("select v7 from HsData5"));
+            QVERIFY(q.exec("select " + HsDataSchema::ItemColumn(7) + " from " + HsDataSchema::TableName(5)));
             QVERIFY(q.next());
             QCOMPARE(q.value(0).toInt(), 9);
         }

@@ -1,0 +1,85 @@
+#pragma once
+#include "DialogPage.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+struct ChartValueAxis;
+
+// A numeric axis of a chart dialog, over widgets of the dialog's own form:
+// tick counts, ticks and labels shown, the labels' font size, unit and
+// digits, and the range, fixed or read from two registers of one data type.
+// The dialogs place its widgets under their own names (Widgets). Its
+// checks are steps the dialog runs in its own order: the range registers,
+// the fixed range and the unit. The registers the pickers choose are
+// written at once, the rest at OK.
+class ChartAxisPage : public QObject, public DialogPage
+{
+    Q_OBJECT
+public:
+    struct Widgets
+    {
+        QSpinBox* major = nullptr;
+        QSpinBox* minor = nullptr;         // null: the axis's minor count is not edited
+        QCheckBox* showScale = nullptr;
+        QCheckBox* showLabels = nullptr;
+        QComboBox* fontSize = nullptr;
+        QLineEdit* unit = nullptr;         // null for an axis without unit and digits
+        QSpinBox* totalDigits = nullptr;
+        QSpinBox* fracDigits = nullptr;
+        QCheckBox* adjust = nullptr;
+        QComboBox* dataType = nullptr;
+        QLineEdit* minValue = nullptr;
+        QLineEdit* maxValue = nullptr;
+        QLineEdit* minAddr = nullptr;      // the same edits as the values on the trend chart's form
+        QLineEdit* maxAddr = nullptr;
+        QPushButton* pickMin = nullptr;
+        QPushButton* pickMax = nullptr;
+        QList<QWidget*> labelRows;         // shown while labels are
+        QList<QWidget*> scaleRows;         // enabled while ticks are
+        QList<QWidget*> rangeRows;         // shown while the range comes from registers
+    };
+
+    ChartAxisPage(QWidget* dialog, const Widgets& widgets);
+
+    void Bind(ChartValueAxis* axis);
+    void Load() override;
+    void Connect() override;
+    void WriteBack() override;
+
+    // OK: the two range registers while the range comes from them, the
+    // minimum first (or the maximum, `maxFirst`), as words of the chosen
+    // data type.
+    bool CheckRegisters(const QString& minLabel, const QString& maxLabel, bool maxFirst, QString* failure);
+    // OK: the fixed range as decimal integers into the axis; a text that is
+    // no integer is refused with `minNotNumber` or `maxNotNumber`, or reads
+    // as 0 where that is empty; `notBelow` refuses a minimum not below the
+    // maximum. On the trend chart's form, whose edits show the registers
+    // while the range comes from them, only a fixed range is read.
+    bool CheckRange(const QString& minNotNumber, const QString& maxNotNumber, const QString& notBelow,
+                    QString* failure);
+    // OK: the unit while ticks and labels are shown may not exceed 100
+    // characters; otherwise it is emptied.
+    bool CheckUnit(QString* failure);
+
+    static constexpr int MaxUnit = 100;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool SharedEdits() const { return m_W.minAddr == m_W.minValue; }
+    void ShowRangeMode(bool registers);
+    void ConnectPicker(QPushButton* button, QLineEdit* edit, bool minimum);
+
+    QWidget* m_Dialog;
+    Widgets m_W;
+    ChartValueAxis* m_Axis = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "HsDataSchema.h"
+
+#include "Utility.h"
+
+namespace HsDataSchema {
+
+QString DatabaseFile()
+{
+    return Utility::s_DataBasePath + QStringLiteral("/HsData.db");
+}
+
+QString TableName(int group)
+{
+    return QStringLiteral("HsData%1").arg(group);
+}
+
+QString ItemColumn(int item)
+{
+    return QStringLiteral("data%1").arg(item);
+}
+
+QString CreateStatement(int group, int itemCount)
+{
+    QString items;
+    for (int i = 0; i < itemCount; ++i)
+        items += QStringLiteral(",%1 NONE").arg(ItemColumn(i));
+    return QStringLiteral("create table if not exists %1(stime INT8, etime INT8%2)").arg(TableName(group), items);
+}
+
+QString InsertStatement(int group, int itemCount)
+{
+    return QStringLiteral("INSERT INTO %1 VALUES(?,?%2)")
+        .arg(TableName(group), QStringLiteral(",?").repeated(qMax(0, itemCount)));
+}
+
+QSqlDatabase Connection(const QString& name, const QString& file)
+{
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    const QString path = file.isEmpty() ? DatabaseFile() : file;
+    if (db.isOpen() && db.databaseName() == path)
+        return db;
+    db.close();
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    db.open();
+    return db;
+}
+
+} // namespace HsDataSchema
