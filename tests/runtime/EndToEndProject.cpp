@@ -29,6 +29,9 @@
 #include "lamps/MStateLight.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
+#include "stepbuttons/SingleButton.h"
+#include "stepbuttons/SliderSwitch.h"
+#include "stepbuttons/StepButton.h"
 #include "messages/MessageDisplay.h"
 #include "messages/RollText.h"
 #include "pictures/GIFImage.h"
@@ -77,7 +80,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     device.extendParam->deviceStation = 1;
 
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
-    root->editForm->NewFrame(1, QStringLiteral("Second"));
+    Frame* second = root->editForm->NewFrame(1, QStringLiteral("Second"));
 
     const StcAddr coil0 = DeviceAddress(connection, false, "MB", "0");
     const StcAddr register100 = DeviceAddress(connection, true, "MW", "100");
@@ -193,6 +196,18 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     jump.targetPos = 1;
     steps->steps = {set, write, jump};
 
+    slider = new SliderSwitch(QRectF(0, 0, 280, 64));
+    slider->setPos(40, 410);
+    slider->writeAddr = register100;
+
+    step = new StepButton(QRectF(0, 0, 120, 60));
+    step->setPos(360, 410);
+    step->writeAddr = DeviceAddress(connection, true, "MW", "101");
+
+    radio = new SingleButton(QRectF(0, 0, 240, 60));
+    radio->setPos(520, 410);
+    radio->writeAddr = DeviceAddress(connection, true, "MW", "102");
+
     // holding register 100 sampled every second, and logged when an
     // operator writes it
     StcHisdataSample group;
@@ -217,19 +232,26 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     operatorUser.password = QStringLiteral("2468");
     root->hmiConfig->hmiUserPsw.defaultUser = 1;
 
-    history = new HistoryDataTable(QRectF(0, 0, 360, 66));
-    history->setPos(40, 410);
+    // frame 1 shows the history data table and the operation log table
+    history = new HistoryDataTable(QRectF(0, 0, 720, 200));
+    history->setPos(40, 30);
     history->timeShowFormat = QStringLiteral("hh:mm:ss");
-    history->numVisibleRows = 2;
+    history->enFixedColumnWidth = true;
+    history->fixedColumnWidth = 200;
     history->BindGroup(root->hisdataSampleSet->groups.first(), 0);
 
-    log = new LogTable(QRectF(0, 0, 360, 66));
-    log->setPos(420, 410);
-    log->rowCount = 2;
+    log = new LogTable(QRectF(0, 0, 720, 200));
+    log->setPos(40, 250);
+    log->rowCount = 5;
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{history, log}) {
+        second->addItem(item);
+        root->editForm->AddToControlList(item);
+    }
+
 
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
-                                                                     roll, language, steps, history, log}) {
+                                                                     roll, language, steps, slider, step, radio}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -10,14 +10,15 @@
 // a scrolling text; a function button that switches to the project's
 // second language (its text "中文", then "English"), and a
 // multi-function button whose one touch sets coil 1, writes 1234 to
-// holding register 101 and shows frame 1; in the bottom row a history
-// data table of the group that samples holding register 100 every second
-// and an operation log table, holding register 100 being a log variable
-// and the user "Operator" logged in from the start;
+// holding register 101 and shows frame 1; in the bottom row a slider on holding register 100, a
+// stepping button of three states on register 101 and a radio button of
+// three cells on register 102;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
-// (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
-// empty.
+// (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1
+// shows a history data table of the group that samples holding register
+// 100 every second and an operation log table, holding register 100 being
+// a log variable and the user "Operator" logged in from the start.
 #include <QtGlobal>
 
 class BitButton;
@@ -36,6 +37,9 @@ class MessageDisplay;
 class NumberInput;
 class NumberShow;
 class RollText;
+class SingleButton;
+class SliderSwitch;
+class StepButton;
 class TextLabel;
 class TimeShow;
 class WeekShow;
@@ -62,6 +66,9 @@ struct EndToEndProject
     RollText* roll = nullptr;
     HistoryDataTable* history = nullptr;
     LogTable* log = nullptr;
+    SliderSwitch* slider = nullptr;
+    StepButton* step = nullptr;
+    SingleButton* radio = nullptr;
 
     enum Link { Tcp, Rtu };
 
