@@ -63,6 +63,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -653,21 +654,30 @@ private Q_SLOTS:
         Button* number = ObjectAt(start, NumberEntryAt);
         Button* frame = ObjectAt(start, FrameButtonAt);
         QVERIFY(number && frame);
-        const auto shown = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(ObjectAt<Lamp>(start, NumberDisplayAt)->Face());
-        QVERIFY(shown);
 
-        // what the device holds, a second or more each
+        // what the device holds, each until the sampler has stored it
+        const auto latest = [] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-history"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-history"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-history"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QSqlQuery query(db);
+            return db.open() && query.exec(QStringLiteral("select data0 from HsData0 order by rowid desc limit 1"))
+                    && query.next()
+                ? query.value(0).toString()
+                : QString();
+        };
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
         for (quint16 value : {1, 2, 3}) {
             QVERIFY(device.Set(QStringLiteral("hr"), 100, {value}));
-            QTRY_COMPARE_WITH_TIMEOUT(shown->Shown().text, QString::number(value), 10000);
-            QTest::qWait(1500);
+            QTRY_COMPARE_WITH_TIMEOUT(latest(), QString::number(value), 10000);
         }
         // the operator's write
         EnterOnKeypad(number, start, {"1", "2", "3", "4", "Enter"});
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1234), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(latest(), QString("1234"), 10000);
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {3}));
 
         // frame 1 shows the two tables
@@ -698,13 +708,14 @@ private Q_SLOTS:
             QCOMPARE(rows->data(rows->index(row, 0)).toString(),
                      QDateTime::fromMSecsSinceEpoch(sampled).toString(QStringLiteral("hh:mm:ss yy/MM/dd")));
         }
-        QCOMPARE(runs.mid(0, 5), (QStringList{"3", "1234", "3", "2", "1"}));
+        QVERIFY2(runs.mid(0, 5) == (QStringList{"3", "1234", "3", "2", "1"}), qPrintable(runs.join(' ')));
 
         LogVarModel* entries = log->Model();
         QCOMPARE(entries->rowCount(), 1);
         QCOMPARE(entries->data(entries->index(0, 2)).toString(), QString("Speed 改变成 1234"));
         QCOMPARE(entries->data(entries->index(0, 1)).toString(), QString("Operator"));
         host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-history"));
     }
 
     // The device refuses coil 0 and holding register 100 (exception 2,
