@@ -21,13 +21,6 @@
 
 namespace RecipeParamRecords {
 
-int PartWordCount(const StcRecipePart& part)
-{
-    if (part.dataType == DataType_String)
-        return (qMax<int>(part.totalDigits, 0) + 1) / 2;
-    return Utility::GetRegCount(part.dataType);
-}
-
 // Characters a panel shows in recipe texts: printable ASCII (with NUL, TAB,
 // LF and VT), the common CJK ideographs and the Chinese punctuation marks.
 bool IsShownCharacter(QChar c)
@@ -93,7 +86,7 @@ bool WritePartAddrs(QDataStream& s, const StcRecipe& recipe, const CommConnect& 
 {
     QList<StcRecipeDataType> addrs;
     for (const StcRecipePart& part : recipe.parts) {
-        const int words = PartWordCount(part);
+        const int words = part.WordsPerValue();
         StcRecipeDataType record;
         if (!record.SetComInfor(connects, part.dataAddr, quint8(words)) && !precompiled) {
             ReportError(context, HMI::tr("配方 %1: 成分 %2 的地址不能用于它的设备").arg(recipe.name, part.names[0]));
@@ -125,7 +118,7 @@ bool WriteData(QDataStream& s, const StcRecipe& recipe, const RecordContext& con
             const QString value = part.values.value(ratio);
             const QList<quint16> words =
                 Utility::ValueToWords(part.dataType, value, part.totalDigits, part.fracDigits);
-            if (words.size() != PartWordCount(part)) {
+            if (words.size() != part.WordsPerValue()) {
                 ReportError(context, HMI::tr("配方 %1: 成分 %2, 配比 %3: 数据 \"%4\" 不是有效的%5")
                                          .arg(recipe.name, part.names[0])
                                          .arg(ratio + 1)

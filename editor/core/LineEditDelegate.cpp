@@ -11,12 +11,13 @@ LineEditDelegate::LineEditDelegate(const QString& mode, QObject* parent)
 {
 }
 
-QWidget* LineEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+QWidget* LineEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
     auto* editor = new QLineEdit(parent);
-    if (m_Mode != Utility::GetDataTypeName(DataType_String)) {
+    const QString mode = m_Mode.isEmpty() ? index.data(ModeRole).toString() : m_Mode;
+    if (mode != Utility::GetDataTypeName(DataType_String)) {
         // each editor owns its validator, so that it goes with the editor
-        MyDoubleValidator* validator = Utility::GetValidator(m_Mode);
+        MyDoubleValidator* validator = Utility::GetValidator(mode);
         validator->setParent(editor);
         editor->setValidator(validator);
     }

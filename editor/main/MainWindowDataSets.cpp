@@ -15,6 +15,7 @@
 #include "ObjectTypeRegistry.h"
 #include "PrjManagerForm.h"
 #include "QNProject.h"
+#include "RecipeDataDlg.h"
 #include "RecipeDataSet.h"
 #include "UiService.h"
 #include "Utility.h"
@@ -87,6 +88,7 @@ MainWindow::RecordDialogs MainWindow::DataCollectionDialogs()
 {
     RecordDialogs dialogs;
     dialogs.hisdataGroup = &HisdataSampleDlg::Edit;
+    dialogs.recipe = &RecipeDataDlg::Edit;
     dialogs.logVariables = [](LogVarTable& variables, QWidget* parent) {
         // The dialog deletes itself when it closes.
         return UiService::Instance()->Exec(new LogVarTableDlg(&variables, parent)) == QDialog::Accepted;

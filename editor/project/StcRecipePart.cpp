@@ -1,5 +1,8 @@
 #include "StcRecipePart.h"
 
+#include "DataTypes.h"
+#include "Utility.h"
+
 #include <algorithm>
 
 StcRecipePart::StcRecipePart()
@@ -10,6 +13,13 @@ StcRecipePart::StcRecipePart()
     dataAddr.wordFlag = true;
     dataAddr.connection = 0;
     dataAddr.regName = QStringLiteral("HW");
+}
+
+int StcRecipePart::WordsPerValue() const
+{
+    if (dataType == DataType_String)
+        return (qMax<int>(totalDigits, 0) + 1) / 2;
+    return Utility::GetRegCount(dataType);
 }
 
 bool StcRecipePart::operator==(const StcRecipePart& o) const

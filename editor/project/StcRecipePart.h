@@ -21,6 +21,10 @@ struct StcRecipePart
     qint16 totalDigits = 5;                   // for ASCII strings the character count
     qint16 fracDigits = 0;
 
+    // 16-bit words of one value: for an ASCII string its characters, two a
+    // word (an odd count rounds up), else the data type's register count.
+    int WordsPerValue() const;
+
     bool operator==(const StcRecipePart& o) const;
     bool operator!=(const StcRecipePart& o) const { return !(*this == o); }
 };

@@ -302,6 +302,36 @@ class Editor:
             raise Failure('a new frame changed the project tree from %s to %s' % (before, after))
         return added[0]
 
+    def new_recipe_from_tree(self, name):
+        """Double-clicks the recipe branch of the project tree: the recipe
+        dialog refuses OK while the recipe has no name, then takes the name
+        typed and the branch lists the recipe as its first row."""
+        title = self.words['recipe_dialog']
+        warning = self.words['warning']
+        before = self.project_tree()
+        node = before.index(self.words['recipe_node'])
+        cell = d.find_all(self.main, 'table cell', before[node])[0]
+        with self.expecting(title, warning):
+            d.click(cell)
+            d.click(cell, double=True)
+            dialog = self.wait_window(title)
+            self.session.screenshot(os.path.join('dialogs', 'recipe'))
+            with self.expecting(warning):
+                d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+                box = self.wait_window(warning, 'alert')
+                shown = d.label_texts(box)
+                if self.words['recipe_unnamed'] not in shown:
+                    raise Failure('the recipe dialog refused a recipe without a name with %s' % shown)
+                d.click(d.find(box, 'push button', self.words['ok']))
+            d.click(d.find(dialog, 'text'))
+            d.type_text(name)
+            d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+        self.settle_idle()
+        after = self.project_tree()
+        want = before[:node + 1] + ['00:' + name] + before[node + 1:]
+        if after != want:
+            raise Failure('a new recipe changed the project tree from %s to %s' % (before, after))
+
     def open_first_frame(self):
         cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))
         d.click(cell, double=True)

@@ -74,6 +74,9 @@ TEXTS = {
     'copy_screen': ('复制画面或窗口', 'Copy Frame or Window'),
     'copy_frame': ('复制画面', 'Copy Frame'),
     'question': ('询问', 'Question'),
+    'recipe_node': ('配方', 'Recipe'),
+    'recipe_dialog': ('配方数据', 'Recipe Data'),
+    'recipe_unnamed': ('配方名称不能为空!', 'The name of recipe ingredients should be set!'),
     'yes': ('是(Y)', 'Yes'),
     # the first entries of the text tool bar's language and state selectors
     'all_languages': ('所有语言', 'All Language'),
@@ -292,6 +295,9 @@ class Scenario:
         self.copy_and_delete_frame()
         self.step('a new frame from the project tree')
         ui.new_frame_from_tree()
+        self.step('a recipe from the project tree')
+        ui.new_recipe_from_tree('Dough')
+        self.session.screenshot(os.path.join('dialogs', 'recipe-tree'))
         ui.open_first_frame()
 
         self.step('save')

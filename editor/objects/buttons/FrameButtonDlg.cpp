@@ -1,10 +1,5 @@
 #include "buttons/FrameButtonDlg.h"
 
-#include "common/FaceRows.h"
-#include "common/FlashingRows.h"
-#include "common/PictureRows.h"
-#include "common/PictureSourceRow.h"
-#include "common/TextStyleRows.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -56,14 +51,7 @@ FrameButtonDlg::FrameButtonDlg(const FrameButton* object, QWidget* parent)
     ui->setupUi(this);
     SetUpFrame();
     FrameButtonData& d = Data();
-    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
-    AddPage(ui->flashing, QStringList{tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")})->Bind(&d.flashing);
-    AddPage(ui->language)->Bind(&d.marking);
-    AddPage(ui->library)->Bind(&d.marking, {&d.face});
-    AddPage(ui->text)->Bind(&d.face);
-    PropertyDialogKit::LinkTextRows(ui->language, ui->library, {ui->text}, {ui->text->TextEdit()});
-    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
-    AddPage(ui->pictureSource)->Bind(&d.face.picture);
+    UseOneFacePages(ui, {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")});
     UseConditions(&d.conditions, &d.minPressTime);
 
     m_FuncGroup = new QButtonGroup(this);

@@ -68,14 +68,7 @@ WordButtonDlg::WordButtonDlg(const WordButton* object, QWidget* parent)
     QStringList modes;
     for (const char* mode : FlashingModes)
         modes << tr(mode);
-    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
-    AddPage(ui->flashing, modes, true)->Bind(&d.flashing);
-    AddPage(ui->language)->Bind(&d.marking);
-    AddPage(ui->library)->Bind(&d.marking, {&d.face});
-    AddPage(ui->text)->Bind(&d.face);
-    PropertyDialogKit::LinkTextRows(ui->language, ui->library, {ui->text}, {ui->text->TextEdit()});
-    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
-    AddPage(ui->pictureSource)->Bind(&d.face.picture);
+    UseOneFacePages(ui, modes, true);
     ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
     labels.touchBit = tr("触摸选项卡-控制位地址");
     labels.informBit = tr("触摸选项卡-通知位地址");

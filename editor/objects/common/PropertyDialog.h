@@ -1,8 +1,15 @@
 #pragma once
 #include "AddressFields.h"
 #include "common/AddressTable.h"
+#include "common/FaceRows.h"
+#include "common/FlashingRows.h"
+#include "common/LanguageRow.h"
+#include "common/PictureRows.h"
+#include "common/PictureSourceRow.h"
 #include "common/PropertyDialogBase.h"
 #include "common/PropertyDialogKit.h"
+#include "common/TextLibraryRow.h"
+#include "common/TextStyleRows.h"
 #include "ObjectTypeRegistry.h"
 #include "Utility1.h"
 
@@ -59,6 +66,26 @@ protected:
     }
 
     void Changed() override { m_Preview->SetProperties(m_Value); }
+
+    // The pages of a form with one face (the word, frame, function and
+    // multi-function buttons): shape, flashing in `modes`, language, text
+    // library, text, picture and its source, bound to the data's `face`,
+    // `flashing`, `marking` and `imgList`. `ui` is the dialog's form, whose
+    // pages are "face", "flashing", "language", "library", "text",
+    // "picture" and "pictureSource".
+    template<typename Form>
+    void UseOneFacePages(Form* ui, const QStringList& modes, bool showEmptyFlashingAddress = false)
+    {
+        DataType& d = Data();
+        AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
+        AddPage(ui->flashing, modes, showEmptyFlashingAddress)->Bind(&d.flashing);
+        AddPage(ui->language)->Bind(&d.marking);
+        AddPage(ui->library)->Bind(&d.marking, {&d.face});
+        AddPage(ui->text)->Bind(&d.face);
+        PropertyDialogKit::LinkTextRows(ui->language, ui->library, {ui->text}, {ui->text->TextEdit()});
+        AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
+        AddPage(ui->pictureSource)->Bind(&d.face.picture);
+    }
 
     // The type's own address fields of its table show their addresses.
     void LoadAddressFields()

@@ -1,10 +1,5 @@
 #include "functions/FuncButtonDlg.h"
 
-#include "common/FaceRows.h"
-#include "common/FlashingRows.h"
-#include "common/PictureRows.h"
-#include "common/PictureSourceRow.h"
-#include "common/TextStyleRows.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "MultiLang.h"
@@ -20,14 +15,7 @@ FuncButtonDlg::FuncButtonDlg(const FuncButton* object, QWidget* parent)
     ui->setupUi(this);
     SetUpFrame();
     FuncButtonData& d = Data();
-    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
-    AddPage(ui->flashing, QStringList{tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")})->Bind(&d.flashing);
-    AddPage(ui->language)->Bind(&d.marking);
-    AddPage(ui->library)->Bind(&d.marking, {&d.face});
-    AddPage(ui->text)->Bind(&d.face);
-    PropertyDialogKit::LinkTextRows(ui->language, ui->library, {ui->text}, {ui->text->TextEdit()});
-    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
-    AddPage(ui->pictureSource)->Bind(&d.face.picture);
+    UseOneFacePages(ui, {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")});
     UseConditions(&d.conditions, &d.minPressTime);
 
     // Only makes the two trigger buttons exclusive; read at OK.

@@ -1,10 +1,5 @@
 #include "functions/MultiFuncButtonDlg.h"
 
-#include "common/FaceRows.h"
-#include "common/FlashingRows.h"
-#include "common/PictureRows.h"
-#include "common/PictureSourceRow.h"
-#include "common/TextStyleRows.h"
 #include "functions/CoilFuncDlg.h"
 #include "functions/FrameJogFuncDlg.h"
 #include "functions/SetDataFuncDlg.h"
@@ -20,14 +15,7 @@ MultiFuncButtonDlg::MultiFuncButtonDlg(const MultiFuncButton* object, QWidget* p
     ui->setupUi(this);
     SetUpFrame();
     MultiFuncButtonData& d = Data();
-    AddPage(ui->face)->Bind(&d.face, &Edit().brush, &Edit().faceStyle);
-    AddPage(ui->flashing, QStringList{tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")})->Bind(&d.flashing);
-    AddPage(ui->language)->Bind(&d.marking);
-    AddPage(ui->library)->Bind(&d.marking, {&d.face});
-    AddPage(ui->text)->Bind(&d.face);
-    PropertyDialogKit::LinkTextRows(ui->language, ui->library, {ui->text}, {ui->text->TextEdit()});
-    AddPage(ui->picture)->Bind(&d.face.picture, &d.imgList, 0, IdText());
-    AddPage(ui->pictureSource)->Bind(&d.face.picture);
+    UseOneFacePages(ui, {tr("不闪烁"), tr("文字显隐"), tr("控件显隐"), tr("背景切换")});
     // The field names end with a "-" of their own here.
     ConditionsPage::Labels labels = ConditionsPage::DefaultLabels();
     labels.touchBit = tr("触摸选项卡-控制位地址-");

@@ -8,6 +8,9 @@
 #include "LanUpLoad.h"
 #include "MacroEditForm.h"
 #include "MainWindow.h"
+#include "RecipeDataDlg.h"
+#include "RecipePartDlg.h"
+#include "StcRecipe.h"
 #include "StartUp.h"
 #include "buttons/BitButton.h"
 #include "buttons/BitButtonDlg.h"
@@ -154,6 +157,17 @@ private:
         dialogs.append({"macro editor", [](DialogTestProject& p) -> QDialog* {
                             return new MacroEditForm(p.Root()->macroData, true, MainWindow::GetInstance());
                         }});
+        // the recipe dialogs, with the mapping field shown and a text component
+        static StcRecipe recipe;
+        recipe.useMappingAddr = true;
+        dialogs.append({"recipe", [](DialogTestProject&) -> QDialog* { return new RecipeDataDlg(&recipe); }});
+        static StcRecipePart part;
+        for (quint8 dataType : {DataType_Float, DataType_String}) {
+            dialogs.append({QString("recipe component, type %1").arg(dataType), [dataType](DialogTestProject&) -> QDialog* {
+                                part.dataType = dataType;
+                                return new RecipePartDlg(&part);
+                            }});
+        }
         dialogs.append({"download", [](DialogTestProject&) -> QDialog* { return new DownLoadDlg; }});
         for (const char* mode : {"btnSelectUpPrj", "btnSelectVersion", "btnSelectUpHMI", "btnSelectCalibra"}) {
             dialogs.append({QString("upload, %1").arg(mode), [mode](DialogTestProject&) -> QDialog* {

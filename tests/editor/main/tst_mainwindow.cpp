@@ -17,6 +17,7 @@
 #include "InfoOutForm.h"
 #include "StartUp.h"
 #include "MacroEditForm.h"
+#include "RecipeDataDlg.h"
 #include "MainWindow.h"
 #include "MyListWidget.h"
 #include "ObjectTypeRow.h"
@@ -671,19 +672,28 @@ private Q_SLOTS:
         QCOMPARE(config->parentWidget(), static_cast<QWidget*>(Window()));
         delete config;
 
-        for (QTreeWidgetItem* entry : {tree->itemAlarm, tree->itemRecipe}) {
-            QVERIFY2(!(entry->flags() & Qt::ItemIsEnabled), qPrintable(entry->text(0)));
-            QCOMPARE(entry->toolTip(0), QString("此功能尚未提供"));
-        }
+        QVERIFY(!(tree->itemAlarm->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(tree->itemAlarm->toolTip(0), QString("此功能尚未提供"));
         g_PrjOpened = true;
         doubleClick(tree->itemAlarm);
         g_PrjOpened = false;
         QCOMPARE(ui.execed.size(), 2);
+        // the recipe branch opens the recipe dialog on a new recipe
+        QVERIFY(tree->itemRecipe->flags() & Qt::ItemIsEnabled);
+        QVERIFY(tree->itemRecipe->toolTip(0).isEmpty());
+        g_PrjOpened = true;
+        doubleClick(tree->itemRecipe);
+        g_PrjOpened = false;
+        QCOMPARE(ui.execed.size(), 3);
+        auto* recipe = qobject_cast<RecipeDataDlg*>(ui.execed.last());
+        QVERIFY(recipe);
+        QCOMPARE(recipe->parentWidget(), static_cast<QWidget*>(Window()));
+        delete recipe;
         // the global macros open the macro editor on the global set
         g_PrjOpened = true;
         Window()->treePrjDoubleClicked(tree->itemGlobalMacro, 0);
         g_PrjOpened = false;
-        QCOMPARE(ui.execed.size(), 3);
+        QCOMPARE(ui.execed.size(), 4);
         auto* macros = qobject_cast<MacroEditForm*>(ui.execed.last());
         QVERIFY(macros);
         QCOMPARE(macros->windowTitle(), QString("宏指令编辑 - 全局"));
