@@ -7,6 +7,7 @@
 #include "GraphicsItemGroup.h"
 #include "QNProject.h"
 #include "RemoveShapeCommand.h"
+#include "SelectionBatch.h"
 #include "ShapeMimeData.h"
 #include "ShapeOps.h"
 
@@ -77,6 +78,7 @@ void MainWindow::on_actPaste_triggered()
     if (!data)
         return;
     QList<QGraphicsItem*> pasted;
+    const SelectionBatch batch(frame);
     if (const auto* mime = qobject_cast<const ShapeMimeData*>(data)) {
         frame->clearSelection();
         const bool sameFrame = mime->GetProjectPath() == g_CurPrjPath && mime->GetFrameNumber() == frame->Number();

@@ -18,6 +18,7 @@
 #include "ObjectTypeRegistry.h"
 #include "QNProject.h"
 #include "RemoveShapeCommand.h"
+#include "SelectionBatch.h"
 #include "ResizeShapeCommand.h"
 #include "ShapeOps.h"
 #include "StcImgList.h"
@@ -198,6 +199,7 @@ void MainWindow::on_actGroup_triggered()
             return;
     }
     const StackingOrder before(frame);
+    const SelectionBatch batch(frame);
     GraphicsItemGroup* group = frame->CreateItemGroup(items, true);
     if (group)
         UndoStack()->push(new GroupShapeCommand(group, frame, before));
@@ -221,6 +223,7 @@ void MainWindow::on_actSelectAll_triggered()
     QGraphicsScene* scene = g_HMI->editForm->view->scene();
     if (!scene)
         return;
+    const SelectionBatch batch(scene);
     for (QGraphicsItem* item : scene->items()) {
         if (!item->isSelected())
             item->setSelected(true);

@@ -1,5 +1,7 @@
 #include "AddShapesCommand.h"
 
+#include "SelectionBatch.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
@@ -21,6 +23,7 @@ AddShapesCommand::~AddShapesCommand()
 
 void AddShapesCommand::redo()
 {
+    const SelectionBatch batch(m_Scene);
     m_Outside.clear();
     const QRectF area = m_Scene->sceneRect();
     for (int i = 0; i < m_Items.size(); ++i) {
@@ -39,6 +42,7 @@ void AddShapesCommand::redo()
 
 void AddShapesCommand::undo()
 {
+    const SelectionBatch batch(m_Scene);
     for (QGraphicsItem* item : qAsConst(m_Items)) {
         if (item->scene()) {
             item->scene()->removeItem(item);

@@ -6,6 +6,7 @@
 #include "GraphicsItemGroup.h"
 #include "MacroCheck.h"
 #include "MacroData.h"
+#include "SelectionBatch.h"
 #include "SizeHandleRect.h"
 #include "StcGrid.h"
 
@@ -68,6 +69,14 @@ bool TouchesEdge(const QGraphicsItem* item, int key, const QRectF& sceneRect)
     }
 }
 
+// The depth of the scene's index. Left to itself, the index grows one level
+// deeper with every doubling of the items, so that on a screen of fixed size
+// its cells end smaller than an object's resize mark (eight to an object)
+// and adding or removing an object touches ever more cells: commands on n
+// objects then cost more per object the more there are. 2^13 cells leave a
+// cell of a 800 x 480 screen about the size of a mark.
+constexpr int IndexDepth = 13;
+
 } // namespace FrameScene
 
 Frame::Frame(int number, const QString& name, const StcFrameProp& prop, QObject* parent)
@@ -78,6 +87,7 @@ Frame::Frame(int number, const QString& name, const StcFrameProp& prop, QObject*
     , m_MacroCheck(new MacroCheck(*m_MacroData, this))
     , m_Prop(prop)
 {
+    setBspTreeDepth(FrameScene::IndexDepth);
 }
 
 Frame::Frame(QObject* parent)
@@ -85,6 +95,7 @@ Frame::Frame(QObject* parent)
     , m_MacroData(new MacroData)
     , m_MacroCheck(new MacroCheck(*m_MacroData, this))
 {
+    setBspTreeDepth(FrameScene::IndexDepth);
 }
 
 Frame::~Frame()
@@ -145,6 +156,7 @@ QList<QGraphicsItem*> Frame::GetSelectedItems() const
 
 GraphicsItemGroup* Frame::CreateItemGroup(const QList<QGraphicsItem*>& items, bool addToScene)
 {
+    const SelectionBatch batch(this);
     QList<QGraphicsItem*> members;
     for (QGraphicsItem* item : items) {
         if (item->type() != SizeHandleRect::Type)

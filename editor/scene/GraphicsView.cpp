@@ -1,5 +1,7 @@
 #include "GraphicsView.h"
 
+#include "SizeHandleRect.h"
+
 #include <QApplication>
 #include <QWheelEvent>
 
@@ -16,4 +18,14 @@ void GraphicsView::wheelEvent(QWheelEvent* event)
     }
     const double factor = event->angleDelta().y() > 0 ? 1.05 : 1 / 1.05;
     scale(factor, factor);
+}
+
+void GraphicsView::paintEvent(QPaintEvent* event)
+{
+    if (transform() != m_MarksTransform || scene() != m_MarksScene) {
+        m_MarksTransform = transform();
+        m_MarksScene = scene();
+        SizeHandleRect::FollowView(scene());
+    }
+    QGraphicsView::paintEvent(event);
 }

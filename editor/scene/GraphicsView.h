@@ -3,7 +3,8 @@
 
 // The view of the screen being edited: Control with the mouse wheel zooms
 // (one step of 1.05 per wheel event, no limits); the wheel with any other
-// modifiers scrolls as usual.
+// modifiers scrolls as usual. Before it paints a new zoom or a new screen,
+// the shown resize marks take their size on screen again.
 class GraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -12,4 +13,10 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // What the marks were last sized for.
+    QTransform m_MarksTransform;
+    const QGraphicsScene* m_MarksScene = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "GroupShapeCommand.h"
 
 #include "GraphicsItemGroup.h"
+#include "SelectionBatch.h"
 #include "ShapeOps.h"
 
 #include <QGraphicsScene>
@@ -21,6 +22,7 @@ GroupShapeCommand::~GroupShapeCommand()
 
 void GroupShapeCommand::Dissolve(GraphicsItemGroup* group, QGraphicsScene* scene)
 {
+    const SelectionBatch batch(scene);
     group->setSelected(false);
     for (QGraphicsItem* member : group->Members()) {
         WithShapeOps(member, [](auto* shape) { shape->SetNoClamp(true); });
@@ -39,6 +41,7 @@ void GroupShapeCommand::Dissolve(GraphicsItemGroup* group, QGraphicsScene* scene
 void GroupShapeCommand::Rebuild(GraphicsItemGroup* group, const QList<QGraphicsItem*>& members,
                                 QGraphicsScene* scene)
 {
+    const SelectionBatch batch(scene);
     if (!group->scene())
         scene->addItem(group);
     for (QGraphicsItem* member : members) {

@@ -1,5 +1,7 @@
 #include "RemoveShapeCommand.h"
 
+#include "SelectionBatch.h"
+
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 
@@ -14,10 +16,12 @@ bool InGroup(const QGraphicsItem* item)
 } // namespace RemoveShapeCommandImpl
 
 RemoveShapeCommand::RemoveShapeCommand(QGraphicsScene* scene)
-    : m_Items(scene->selectedItems())
-    , m_Scene(scene)
+    : m_Scene(scene)
     , m_Order(scene)
 {
+    // Bottom first: the scene and its index find each item near the front
+    // of their lists then, and undo puts them back in their order.
+    m_Items = m_Order.Sorted(scene->selectedItems());
 }
 
 RemoveShapeCommand::~RemoveShapeCommand()
@@ -27,6 +31,7 @@ RemoveShapeCommand::~RemoveShapeCommand()
 
 void RemoveShapeCommand::redo()
 {
+    const SelectionBatch batch(m_Scene);
     m_TakenOut.clear();
     for (QGraphicsItem* item : qAsConst(m_Items)) {
         if (RemoveShapeCommandImpl::InGroup(item) || item->scene() != m_Scene)
@@ -39,9 +44,8 @@ void RemoveShapeCommand::redo()
 
 void RemoveShapeCommand::undo()
 {
-    for (QGraphicsItem* item : qAsConst(m_TakenOut))
-        m_Scene->addItem(item);
-    m_Order.Restore(m_Scene, m_TakenOut);
+    const SelectionBatch batch(m_Scene);
+    m_Order.PutBack(m_Scene, m_TakenOut);
     m_TakenOut.clear();
     m_Scene->update();
 }

@@ -1,6 +1,20 @@
 #include "SizeHandleRect.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
+#include <QSet>
+
+namespace SizeHandleRectImpl {
+
+// The marks that are shown: the ones a new zoom has to resize.
+QSet<SizeHandleRect*>& Shown()
+{
+    static QSet<SizeHandleRect*> shown;
+    return shown;
+}
+
+} // namespace SizeHandleRectImpl
 
 SizeHandleRect::SizeHandleRect(QGraphicsItem* parent, int number, bool controlPoint)
     : QGraphicsRectItem(-3, -3, 6, 6, parent)
@@ -8,8 +22,12 @@ SizeHandleRect::SizeHandleRect(QGraphicsItem* parent, int number, bool controlPo
     , m_ControlPoint(controlPoint)
 {
     setAcceptHoverEvents(true);
-    setFlag(ItemIgnoresTransformations);
     hide();
+}
+
+SizeHandleRect::~SizeHandleRect()
+{
+    SizeHandleRectImpl::Shown().remove(this);
 }
 
 void SizeHandleRect::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -37,16 +55,53 @@ void SizeHandleRect::SetVisibleState(int state)
 {
     if (state == m_VisibleState)
         return;
-    if (state == 0)
+    if (state == 0) {
         hide();
-    else if (state == 1 || state == 2)
+        // A hidden mark keeps the geometry of zoom 1: it still counts in its
+        // object's children's bounds (a group made of the object measures
+        // them), which must not depend on the zoom.
+        setTransform(QTransform());
+        SizeHandleRectImpl::Shown().remove(this);
+    } else if (state == 1 || state == 2) {
+        FollowView();
         show();
+        SizeHandleRectImpl::Shown().insert(this);
+    }
     m_VisibleState = state;
 }
 
 void SizeHandleRect::Move(double x, double y)
 {
     setPos(x, y);
+}
+
+void SizeHandleRect::FollowView()
+{
+    const QGraphicsScene* s = scene();
+    const QGraphicsView* view = s && !s->views().isEmpty() ? s->views().first() : nullptr;
+    const QTransform viewTransform = view ? view->viewportTransform() : QTransform();
+    const QTransform shown = parentItem() ? parentItem()->deviceTransform(viewTransform) : viewTransform;
+    // Only the scaling and turning are undone; where the mark sits stays.
+    bool invertible = false;
+    const QTransform linear(shown.m11(), shown.m12(), shown.m21(), shown.m22(), 0, 0);
+    const QTransform undo = linear.inverted(&invertible);
+    if (invertible && undo != transform())
+        setTransform(undo);
+}
+
+QVariant SizeHandleRect::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged && isVisible())
+        FollowView();
+    return QGraphicsRectItem::itemChange(change, value);
+}
+
+void SizeHandleRect::FollowView(const QGraphicsScene* scene)
+{
+    for (SizeHandleRect* mark : qAsConst(SizeHandleRectImpl::Shown())) {
+        if (mark->scene() == scene)
+            mark->FollowView();
+    }
 }
 
 bool SizeHandleRect::IsHitAt(const QPointF& scenePos) const

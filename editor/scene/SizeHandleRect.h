@@ -7,6 +7,13 @@
 // the geometry). It is a child item of its object and keeps its size on screen
 // whatever the zoom or the object's transform.
 //
+// It keeps its size by a transform of its own that undoes the scaling and
+// turning between its object and the view (FollowView), not by ignoring
+// transformations: the scene's index keeps every item that ignores them in
+// one list that each query and each removal walks, which made clicks and
+// deletes on a screen of thousands of objects (eight marks each) cost in
+// proportion to all marks.
+//
 // Numbers: 1 to 8 are the resize handles clockwise from the top-left corner
 // (n and n + 4 face each other), 9 and up are control points.
 class SizeHandleRect : public QGraphicsRectItem
@@ -15,6 +22,7 @@ public:
     enum { Type = UserType + 19 };
 
     SizeHandleRect(QGraphicsItem* parent, int number, bool controlPoint);
+    ~SizeHandleRect() override;
 
     int type() const override { return Type; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -31,10 +39,22 @@ public:
     // Whether a press at this scene point hits the (visible) mark.
     bool IsHitAt(const QPointF& scenePos) const;
 
+    // Sets the mark's transform for the first view of its scene (none: the
+    // scene itself at scale 1), so that it is 6 x 6 pixels there.
+    void FollowView();
+    // FollowView for every shown mark of the scene: after the view's zoom or
+    // scene changed (GraphicsView does it before it paints).
+    static void FollowView(const QGraphicsScene* scene);
+
     int GetHighlight() const { return m_Highlight; }
     int GetNumber() const { return m_Number; }
     bool IsControlPoint() const { return m_ControlPoint; }
     int GetVisibleState() const { return m_VisibleState; }
+
+protected:
+    // A shown mark that comes into a scene with its object follows that
+    // scene's view.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     int m_Highlight = 0;

@@ -4,6 +4,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "PopupForm.h"
+#include "RecordContext.h"
 #include "StcAddr.h"
 #include "Utility.h"
 #include "Utility1.h"

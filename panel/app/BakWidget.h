@@ -76,6 +76,9 @@ public:
     // The screens (BakWidgetScreens.cpp).
     bool AddControl(QDataStream& stream, QWidget* parent, quint16 screen, bool isFrame);
     bool NewFrame();
+    // The frame switch of the 100 ms tick: the current frame goes with its
+    // windows, the frame WinControl names now is built.
+    bool SwitchFrame();
     void OpenDialog(quint8 n);
     void CloseDialog(quint8 n);
     void OpenSysDialog(quint8 n);
@@ -146,6 +149,10 @@ private:
     int m_Timer300ms = 0;
     int m_Timer1s = 0;
     quint16 m_BannerSeconds = 0;
+    // What the last refresh of all screen objects saw (Tick5ms).
+    bool m_RefreshAll = true;
+    quint32 m_RefreshedRegisters = 0;
+    qint64 m_RefreshedSecond = -1;
     bool m_ComDataRead = false;
     bool m_AllPolled = false;
     quint8 m_BannerChannel = 0;

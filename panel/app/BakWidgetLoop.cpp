@@ -8,8 +8,11 @@
 #include "KeyboardHost.h"
 #include "LogVarEvent.h"
 #include "MacroThread.h"
+#include "PanelClock.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
+#include "RefreshDemand.h"
+#include "RegisterMemory.h"
 #include "SpcData.h"
 #include "SysWarning.h"
 #include "TimerThread.h"
@@ -65,6 +68,21 @@ void BakWidget::timerEvent(QTimerEvent* event)
 
 void BakWidget::Tick5ms()
 {
+    // Nothing a screen object shows can have changed while no register
+    // changed, the clock shows the same second and no 100 ms duty ran (they
+    // switch screens and windows, the blink phase, the language and the
+    // rights): then only the objects that time something are refreshed.
+    // The count is read before the refresh: a change during it is seen on
+    // the next tick.
+    const quint32 registers = RegisterChanges();
+    const qint64 second = PanelClock::Second();
+    if (!m_RefreshAll && registers == m_RefreshedRegisters && second == m_RefreshedSecond) {
+        RefreshDemand::TickHolders();
+        return;
+    }
+    m_RefreshAll = false;
+    m_RefreshedRegisters = registers;
+    m_RefreshedSecond = second;
     Q_EMIT signalUpControl();
 }
 
@@ -128,11 +146,7 @@ void BakWidget::RefreshBanner()
 void BakWidget::Tick100ms()
 {
     if (g_WinControl.FrameRefresh()) {
-        if (m_Frame) {
-            DeleteFrame();
-            m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
-        }
-        NewFrame();
+        SwitchFrame();
     } else {
         // the refresh settles the masks before they are read
         const quint64 dialogs = g_WinControl.DialogRefresh();
@@ -146,6 +160,7 @@ void BakWidget::Tick100ms()
     g_UserRight.ParRefresh();
     RefreshRecipe();
     KeyboardHost::Serve(m_Frame, [this] { Q_EMIT signalOpenDialog(); });
+    m_RefreshAll = true;
 
     if (g_PublicFnc.GetCalibrate()) {
         QMessageBox question(QMessageBox::Question, QString(),

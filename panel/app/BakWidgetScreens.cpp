@@ -80,6 +80,15 @@ bool BakWidget::NewFrame()
     return true;
 }
 
+bool BakWidget::SwitchFrame()
+{
+    if (m_Frame) {
+        DeleteFrame();
+        m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
+    }
+    return NewFrame();
+}
+
 Dialog* BakWidget::BuildWindow(quint8 n, const QString& name, bool showBeforeObjects)
 {
     QFile file(Utility::s_PathFileFolder + name);

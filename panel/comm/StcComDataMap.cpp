@@ -45,7 +45,7 @@ void StcComDataMap::WordWrite(const QList<unsigned short>& values) const
     if (!StcComDataMapImage::HasWords(ImageAddr, n))
         return;
     for (int i = 0; i < n; ++i)
-        g_ComWord[size_t(ImageAddr) + i] = values.at(i);
+        StoreWord(g_ComWord[size_t(ImageAddr) + i], values.at(i));
 }
 
 void StcComDataMap::WordRead(QList<unsigned short>& values) const
@@ -81,7 +81,7 @@ void StcComDataMap::BitWrite(bool value) const
     if (!StcComDataMapImage::HasWords(ImageAddr, 1))
         return;
     quint16& word = g_ComWord[ImageAddr];
-    word = value ? quint16(word | mask) : quint16(word & ~mask);
+    StoreWord(word, value ? quint16(word | mask) : quint16(word & ~mask));
 }
 
 bool StcComDataMap::BitRead() const
@@ -132,7 +132,7 @@ bool StcComDataMap::WordBitCompareTo(QList<unsigned short>& deviceWord, quint16 
         if (byteWord)
             StcComDataMapImage::SetByteWord(ImageAddr, device);
         else
-            g_ComWord[ImageAddr] = device;
+            StoreWord(g_ComWord[ImageAddr], device);
         return false;
     }
     const quint16 changed = wanted ? quint16(device | mask) : quint16(device & ~mask);
@@ -140,7 +140,7 @@ bool StcComDataMap::WordBitCompareTo(QList<unsigned short>& deviceWord, quint16 
     if (byteWord)
         SetComImageByte(ImageAddr, quint8(changed & 0xFF));
     else
-        g_ComWord[ImageAddr] = changed;
+        StoreWord(g_ComWord[ImageAddr], changed);
     return true;
 }
 

@@ -64,9 +64,9 @@ quint32 LocalGet(int address, int words)
 
 void LocalSet(int address, int words, quint32 raw)
 {
-    LocalWord[address] = quint16(raw);
+    StoreWord(LocalWord[address], quint16(raw));
     if (words == 2)
-        LocalWord[address + 1] = quint16(raw >> 16);
+        StoreWord(LocalWord[address + 1], quint16(raw >> 16));
 }
 
 // --- PLC image; the caller holds g_ComDateLock ----------------------------
@@ -103,9 +103,9 @@ void ImageSet(quint16 address, int words, quint32 raw)
         }
         return;
     }
-    g_ComWord[address] = quint16(raw);
+    StoreWord(g_ComWord[address], quint16(raw));
     if (words == 2)
-        g_ComWord[size_t(address) + 1] = quint16(raw >> 16);
+        StoreWord(g_ComWord[size_t(address) + 1], quint16(raw >> 16));
 }
 
 // Bit n of a PLC register: bit n of word a, or inside a range bit (n mod 8)
@@ -133,7 +133,7 @@ void SetImageBit(quint16 address, quint16 bitNo, bool on)
         return;
     }
     quint16& word = g_ComWord[address];
-    word = on ? quint16(word | BIT_TEST[bitNo]) : quint16(word & ~BIT_TEST[bitNo]);
+    StoreWord(word, on ? quint16(word | BIT_TEST[bitNo]) : quint16(word & ~BIT_TEST[bitNo]));
 }
 
 // The word holding a bit, as the polling thread sends it: inside a range
@@ -232,8 +232,7 @@ void WriteLocal(quint16 address, quint16 attribute, T value)
         const quint16 mask = BIT_TEST[RegAttr::BitNo(attribute)];
         const quint16 old = LocalWord[address];
         const quint16 now = value ? quint16(old | mask) : quint16(old & ~mask);
-        if (now != old)
-            LocalWord[address] = now;
+        StoreWord(LocalWord[address], now);
     } else {
         if (!LocalFits(address, Words<T>))
             return;
@@ -472,7 +471,7 @@ void DataListWriter(quint16 address, quint16 sendCode, quint16 attribute, const 
                     a += 2;
                 } else {
                     if (size_t(a) < g_ComWord.size())
-                        g_ComWord[a] = value;
+                        StoreWord(g_ComWord[size_t(a)], value);
                     a += 1;
                 }
             }

@@ -102,7 +102,8 @@ void DataSave::Init(QDataStream& stream)
         const int words = qMin(RetainedWords, stored.size() / 2);
         QWriteLocker locker(&g_InDateLock);
         for (int i = 0; i < words; ++i)
-            LocalWord[RetainedFirst + i] = quint16(quint8(stored.at(2 * i)) | (quint8(stored.at(2 * i + 1)) << 8));
+            StoreWord(LocalWord[RetainedFirst + i],
+                      quint16(quint8(stored.at(2 * i)) | (quint8(stored.at(2 * i + 1)) << 8)));
     }
 
     if (SpcData::Read(SysReg::TouchSound) == 0)
@@ -169,7 +170,7 @@ void DataSave::ApplySystemPart(const QByteArray& blob)
             value |= quint16(quint8(blob.at(entry.offset + 1)) << 8);
         if (entry.flag)
             value = value != 0 ? 1 : 0;
-        LocalWord[entry.address] = qMin(value, entry.limit);
+        StoreWord(LocalWord[entry.address], qMin(value, entry.limit));
     }
 }
 

@@ -29,6 +29,33 @@ qint64 NowMs()
     return Now().toMSecsSinceEpoch();
 }
 
+qint64 Second()
+{
+    QMutexLocker locker(&SourceLock());
+    return Source() ? Source()().toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
+}
+
+QDateTime NowToTheSecond()
+{
+    {
+        QMutexLocker locker(&SourceLock());
+        if (Source())
+            return Source()();
+    }
+    struct Cached
+    {
+        qint64 second = -1;
+        QDateTime local;
+    };
+    thread_local Cached cached;
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != cached.second) {
+        cached.second = second;
+        cached.local = QDateTime::fromSecsSinceEpoch(second);
+    }
+    return cached.local;
+}
+
 void SetSource(std::function<QDateTime()> source)
 {
     QMutexLocker locker(&SourceLock());

@@ -8,6 +8,7 @@ QReadWriteLock g_InDateLock;
 
 std::vector<quint16> g_ComWord;
 QReadWriteLock g_ComDateLock;
+std::atomic<quint32> g_RegisterChanges{0};
 
 quint16 g_Com1Start = 0;
 quint16 g_Com1End = 0;
@@ -23,12 +24,14 @@ void ClearLocalWords()
 {
     QWriteLocker locker(&g_InDateLock);
     std::memset(LocalWord, 0, sizeof(LocalWord));
+    NoteRegisterChange();
 }
 
 void AllocComWord(quint16 count)
 {
     QWriteLocker locker(&g_ComDateLock);
     g_ComWord.assign(count, 0);
+    NoteRegisterChange();
 }
 
 namespace RegisterMemoryRange {
@@ -81,7 +84,7 @@ void SetComImageByte(int byteAddress, quint8 value)
 {
     quint16& word = g_ComWord[size_t(byteAddress) / 2];
     if (byteAddress & 1)
-        word = quint16((word & 0x00FF) | (quint16(value) << 8));
+        StoreWord(word, quint16((word & 0x00FF) | (quint16(value) << 8)));
     else
-        word = quint16((word & 0xFF00) | value);
+        StoreWord(word, quint16((word & 0xFF00) | value));
 }

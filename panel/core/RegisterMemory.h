@@ -8,6 +8,7 @@
 // Typed access goes through the functions of DataAccess.h.
 #include <QReadWriteLock>
 #include <QtGlobal>
+#include <atomic>
 #include <vector>
 
 // Number of local words: LW0 to LW65534 (address 65535 does not exist).
@@ -31,6 +32,28 @@ extern quint16 g_Com1Start;
 extern quint16 g_Com1End;
 extern quint16 g_Com2Start;
 extern quint16 g_Com2End;
+
+// The count of changes to the local words and the PLC image. While it
+// stands still no register changed, and the screens need not look at their
+// registers again. Every store into either memory goes through StoreWord,
+// or notes its change itself when it replaces many words at once.
+extern std::atomic<quint32> g_RegisterChanges;
+inline void NoteRegisterChange()
+{
+    g_RegisterChanges.fetch_add(1, std::memory_order_relaxed);
+}
+inline quint32 RegisterChanges()
+{
+    return g_RegisterChanges.load(std::memory_order_relaxed);
+}
+// Stores a word, counting the change when it is one.
+inline void StoreWord(quint16& word, quint16 value)
+{
+    if (word != value) {
+        word = value;
+        NoteRegisterChange();
+    }
+}
 
 // Single-bit masks: BIT_TEST[n] == 1 << n.
 extern const quint16 BIT_TEST[16];

@@ -181,7 +181,7 @@ void SpcData::Writer(quint16 address, quint16 value)
     if (address >= LocalWordCount)
         return;
     QWriteLocker locker(&g_InDateLock);
-    LocalWord[address] = value;
+    StoreWord(LocalWord[address], value);
 }
 
 void SpcData::DataListWriter(quint16 address, const QList<quint16>& values)
@@ -191,6 +191,6 @@ void SpcData::DataListWriter(quint16 address, const QList<quint16>& values)
     for (quint16 value : values) {
         if (a >= LocalWordCount)
             break;
-        LocalWord[a++] = value;
+        StoreWord(LocalWord[a++], value);
     }
 }

@@ -76,9 +76,17 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
     setVisible(!m_Display || m_Display->IsDisplay());
     m_LongPress = false;
     m_HoldTicks = 0;
+    UpdateDemand();
 }
 
 Button::~Button() = default;
+
+void Button::UpdateDemand()
+{
+    // a barred button waits for a change of rights, not for the ticks
+    m_Demand.Set((m_Face && m_Face->MovesWithTicks()) || (m_State & ~Barred) != 0 || m_ReleasePending
+                 || !m_LoginIdle || m_Ticks != 0 || m_HoldTicks != 0);
+}
 
 bool Button::ActsOnPress() const
 {
@@ -124,6 +132,7 @@ void Button::mousePress(QPoint p)
         m_State |= Touched | PressedLook;
         m_PressSeen = false;
         m_ReleasePending = false;
+        m_Demand.Set(true);
     }
     PassOn(p, &Button::mousePress);
 }
@@ -136,6 +145,8 @@ void Button::mouseRelease(QPoint p)
         m_ReleasePending = true;
     else
         m_State &= ~(Touched | PressedLook);
+    // the next tick takes the release up
+    m_Demand.Set(true);
     update();
     PassOn(p, &Button::mouseRelease);
 }
@@ -155,6 +166,7 @@ void Button::slotDialogMouseRelease()
 {
     m_State &= ~(Touched | PressedLook);
     m_ReleasePending = false;
+    m_Demand.Set(true);
 }
 
 // ---- the refresh tick ----
@@ -221,6 +233,7 @@ void Button::slotTimeUpdate()
         ++m_HoldTicks;
         m_LongPress = m_HoldTicks >= m_WorkDelay * TicksPerUnit;
     }
+    UpdateDemand();
 }
 
 void Button::TakeUpBarredTouch()
@@ -348,6 +361,8 @@ void Button::slotConfirmExec()
     else
         m_Fnc->Release();
     AfterMainAction();
+    // the face takes the function's new state at the next tick
+    m_Demand.Set(true);
 }
 
 // ---- painting ----

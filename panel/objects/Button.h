@@ -7,6 +7,8 @@
 //
 // Time counts in refresh ticks of the host window (5 ms); the record's
 // press delay and repeat interval count units of 20 ticks. GUI thread only.
+#include "RefreshDemand.h"
+
 #include <QPoint>
 #include <QWidget>
 #include <memory>
@@ -64,6 +66,9 @@ private:
     void AfterMainAction();
     void TouchTick(bool& changed);
     void TakeUpBarredTouch();
+    // Every tick while a touch is timed or its release is still to be
+    // served, and while the face moves with the ticks.
+    void UpdateDemand();
     // Calls op of the button under p, this one let through.
     void PassOn(QPoint p, void (Button::*op)(QPoint));
 
@@ -92,4 +97,5 @@ private:
     bool m_Resumed = false;
     bool m_LoginIdle = true;
     bool m_RecordRead = true;
+    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
 };

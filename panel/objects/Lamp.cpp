@@ -29,6 +29,7 @@ Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
     context.recordOpen = !m_RecordRead;
     if (m_Face)
         m_Face->Refresh();
+    m_Demand.Set(m_Face && m_Face->MovesWithTicks());
     setVisible(!m_Display || m_Display->IsDisplay());
 }
 

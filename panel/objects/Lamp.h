@@ -2,6 +2,8 @@
 // The lamp (object kind 0): a display-only object that covers its rectangle,
 // shows or hides itself by its display condition and lets its face read
 // its registers and paint. Touches pass through it to what lies below.
+#include "RefreshDemand.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -37,4 +39,5 @@ private:
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     std::unique_ptr<BaseLampFnc> m_Face;
     bool m_RecordRead = true;
+    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
 };

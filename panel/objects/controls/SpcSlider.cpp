@@ -157,6 +157,8 @@ void SpcSlider::PlaceSlider(const QColor& background, const QColor& groove, cons
 
 void SpcSlider::slotTimeUpdate()
 {
+    // held, and the tick after the release that shows the register again
+    m_Demand.Set(m_Held);
     if (!m_Data)
         return;
     if (m_Display && !m_Display->IsDisplay()) {
@@ -195,6 +197,7 @@ void SpcSlider::slotRelease(int value)
 void SpcSlider::slotSliderPress()
 {
     m_Held = true;
+    m_Demand.Set(true);
     update();
 }
 

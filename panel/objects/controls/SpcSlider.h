@@ -9,6 +9,8 @@
 // and never written back. The display condition hides the whole object;
 // the touch condition bars the control through its overlay (MyLabel).
 // GUI thread only.
+#include "RefreshDemand.h"
+
 #include <QFont>
 #include <QColor>
 #include <QPointF>
@@ -92,4 +94,5 @@ private:
     LogVarEvent* m_Log = nullptr;
     bool m_Banned = false;
     bool m_Held = false;
+    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
 };

@@ -21,6 +21,10 @@ public:
     // Paints the face into rect (the owner's local coordinates).
     virtual void Draw(QPainter* painter, QRectF rect) = 0;
     virtual void Draw(QPainter* painter, QRectF rect, unsigned short ownerState);
+    // True for a face whose look moves with the refresh ticks themselves
+    // (states that follow one another in time, scrolling texts), not only
+    // with its registers, the blink phase and the clock.
+    virtual bool MovesWithTicks() const { return false; }
 
     // The state an owner with a state of its own (a button) exchanges with
     // its face.

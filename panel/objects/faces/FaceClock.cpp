@@ -6,7 +6,12 @@ namespace FaceClock {
 
 QDateTime Now()
 {
-    return PanelClock::Now();
+    return PanelClock::NowToTheSecond();
+}
+
+qint64 Second()
+{
+    return PanelClock::Second();
 }
 
 void SetSource(std::function<QDateTime()> source)

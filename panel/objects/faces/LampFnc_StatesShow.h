@@ -26,6 +26,7 @@ public:
     ~LampFnc_StatesShow() override;
 
     bool Refresh() override;
+    bool MovesWithTicks() const override { return m_Scrolls; }
     void Draw(QPainter* painter, QRectF rect) override;
 
     int CurrentState() const { return m_Current; }

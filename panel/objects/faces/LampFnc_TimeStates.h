@@ -16,6 +16,7 @@ public:
     ~LampFnc_TimeStates() override;
 
     bool Refresh() override;
+    bool MovesWithTicks() const override { return true; }
     void Draw(QPainter* painter, QRectF rect) override;
 
     int CurrentState() const { return m_Current; }

@@ -19,10 +19,15 @@ Lamp_DateTime::~Lamp_DateTime() = default;
 bool Lamp_DateTime::Refresh()
 {
     bool changed = m_Blink.Refresh(*m_Look);
-    const QDateTime now = FaceClock::Now();
-    if (now.toString(m_Format) != m_Shown.toString(m_Format)) {
-        m_Shown = now;
-        changed = true;
+    // the formats show the time to the second at most
+    const qint64 second = FaceClock::Second();
+    if (second != m_ShownSecond) {
+        m_ShownSecond = second;
+        QString text = FaceClock::Now().toString(m_Format);
+        if (text != m_Text) {
+            m_Text = std::move(text);
+            changed = true;
+        }
     }
     return changed;
 }

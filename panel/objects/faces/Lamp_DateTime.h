@@ -6,7 +6,6 @@
 #include "TextFaceBlink.h"
 
 #include <QDataStream>
-#include <QDateTime>
 #include <QString>
 #include <memory>
 
@@ -21,12 +20,13 @@ public:
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
 
-    QString Text() const { return m_Shown.toString(m_Format); }
+    QString Text() const { return m_Text; }
 
 private:
     quint8 m_Shape = 0;
     TextFaceBlink m_Blink;
     QString m_Format;
     std::unique_ptr<PaintLamp> m_Look;
-    QDateTime m_Shown;
+    qint64 m_ShownSecond = -1;
+    QString m_Text;
 };

@@ -24,6 +24,7 @@ public:
     ~Lamp_TrotAlarm() override;
 
     bool Refresh() override;
+    bool MovesWithTicks() const override { return true; }
     void Draw(QPainter* painter, QRectF rect) override;
 
     bool IsAlarmBar() const { return m_AlarmBar; }

@@ -53,10 +53,14 @@ bool Lamp_WeekShow::Refresh()
     if (!m_Days.back().look)
         return false;
     bool changed = false;
-    const int day = FaceClock::Now().date().dayOfWeek() - 1;
-    if (day != m_Day) {
-        m_Day = day;
-        changed = true;
+    const qint64 second = FaceClock::Second();
+    if (second != m_DaySecond) {
+        m_DaySecond = second;
+        const int day = FaceClock::Now().date().dayOfWeek() - 1;
+        if (day != m_Day) {
+            m_Day = day;
+            changed = true;
+        }
     }
     DayLook& shown = m_Days[size_t(m_Day)];
     // the day texts carry the languages, the looks do not follow them

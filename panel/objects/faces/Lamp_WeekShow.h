@@ -40,6 +40,7 @@ private:
     quint8 m_Shape = 0;
     std::vector<DayLook> m_Days;
     int m_Day = -1;
+    qint64 m_DaySecond = -1;
     // the days that have a text entry
     int m_TextCounts = 0;
     // one blink-active state for all days

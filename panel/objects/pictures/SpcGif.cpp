@@ -54,6 +54,8 @@ SpcGif::SpcGif(QDataStream& stream, const ObjectContext& context)
     // The format comes from the file; the movie is never started.
     m_Movie.reset(new QMovie(m_Path, QByteArray()));
     m_FrameCount = qMax(0, m_Movie->frameCount());
+    // the frames step on with the ticks
+    m_Demand.Set(true);
     slotTimeUpdate();
 }
 

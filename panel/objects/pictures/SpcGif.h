@@ -5,6 +5,7 @@
 // condition holds (always, or while its run bit is off or on); the movie is
 // only a frame decoder and never runs by itself. Hidden by its display
 // condition and while its page is not shown. GUI thread only.
+#include "RefreshDemand.h"
 #include "StcRegTriple.h"
 
 #include <QPixmap>
@@ -55,5 +56,6 @@ private:
     int m_FrameIndex = 0;
     int m_FrameCount = 0;
     int m_Ticks = 0;
+    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
     QWidget* m_Parent;
 };

@@ -12,12 +12,16 @@
 #include "HMI.h"
 #include "MainWindow.h"
 #include "QNProject.h"
+#include "ShapeMimeData.h"
 #include "SizeHandleRect.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TestShapes.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QUndoStack>
 #include <QtTest>
@@ -218,6 +222,76 @@ private Q_SLOTS:
         // Grouping marks nothing.
         SelectOnlyGroupable(c);
         QVERIFY(!QNProject::IsBackupModified(0));
+    }
+
+    // ---- The selection's signal ----
+
+    // A command on many objects reports its new selection once, so that the
+    // text bar and the fields, which read the whole selection, follow it
+    // once; a command that leaves the selection as it was reports nothing.
+    void commandsSignalTheSelectionOnce_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("emitted");
+        QTest::addColumn<int>("selected");
+        const QStringList none;
+        QTest::newRow("select all") << none << "select all" << 1 << 20;
+        QTest::newRow("select all again") << QStringList{"all"} << "select all" << 0 << 20;
+        QTest::newRow("delete") << QStringList{"all"} << "delete" << 1 << 0;
+        QTest::newRow("delete, undo") << QStringList{"all", "delete"} << "undo" << 1 << 20;
+        QTest::newRow("delete, redo") << QStringList{"all", "delete", "undo"} << "redo" << 1 << 0;
+        QTest::newRow("multiple copy") << QStringList{"first"} << "multiple copy" << 1 << 12;
+        QTest::newRow("multiple copy, undo") << QStringList{"first", "multiple copy"} << "undo" << 1 << 1;
+        QTest::newRow("paste") << QStringList{"copy"} << "paste" << 1 << 20;
+        QTest::newRow("paste, undo") << QStringList{"copy", "paste"} << "undo" << 1 << 0;
+        QTest::newRow("paste, redo") << QStringList{"copy", "paste", "undo"} << "redo" << 1 << 20;
+        QTest::newRow("paste of record bytes") << QStringList{"copy", "bytes only"} << "paste" << 1 << 20;
+        QTest::newRow("group") << QStringList{"half"} << "group" << 1 << 1;
+        QTest::newRow("group, undo") << QStringList{"half", "group"} << "undo" << 1 << 10;
+        QTest::newRow("group, redo") << QStringList{"half", "group", "undo"} << "redo" << 1 << 1;
+        QTest::newRow("ungroup") << QStringList{"half", "group"} << "ungroup" << 1 << 10;
+    }
+    void commandsSignalTheSelectionOnce()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, command);
+        QFETCH(int, emitted);
+        QFETCH(int, selected);
+        QList<QGraphicsItem*> objects;
+        for (int i = 0; i < 20; ++i)
+            objects << AddSource(QPointF(10 + (i % 5) * 50, 10 + (i / 5) * 30), QString::number(i));
+        const QMap<QString, std::function<void()>> steps{
+            {"all", [&] { SelectOnly(m_Frame, objects); }},
+            {"first", [&] { SelectOnly(m_Frame, {objects.first()}); }},
+            {"half", [&] { SelectOnly(m_Frame, objects.mid(0, 10)); }},
+            {"copy", [&] {
+                 SelectOnly(m_Frame, objects);
+                 Window()->on_actCopy_triggered();
+             }},
+            // The clipboard as another editor leaves it: the record bytes.
+            {"bytes only", [&] {
+                 auto* foreign = new QMimeData;
+                 foreign->setData(ShapeMimeData::Format,
+                                  QApplication::clipboard()->mimeData()->data(ShapeMimeData::Format));
+                 QApplication::clipboard()->setMimeData(foreign);
+                 m_Frame->clearSelection();
+             }},
+            {"select all", [] { Window()->on_actSelectAll_triggered(); }},
+            {"delete", [] { Window()->on_actDelete_triggered(); }},
+            {"multiple copy", [] { QVERIFY(Window()->MultiCopy(3, 4, 1, 1, false, 1)); }},
+            {"paste", [] { Window()->on_actPaste_triggered(); }},
+            {"group", [] { Window()->on_actGroup_triggered(); }},
+            {"ungroup", [] { Window()->on_actUngroup_triggered(); }},
+            {"undo", [] { Stack()->undo(); }},
+            {"redo", [] { Stack()->redo(); }},
+        };
+        for (const QString& step : before)
+            steps.value(step)();
+        QSignalSpy spy(m_Frame, &QGraphicsScene::selectionChanged);
+        steps.value(command)();
+        QCOMPARE(spy.count(), emitted);
+        QCOMPARE(m_Frame->selectedItems().size(), selected);
     }
 
     // ---- Free control numbers ----

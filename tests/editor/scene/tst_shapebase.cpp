@@ -2,6 +2,7 @@
 // opposite handle, re-centring, the position clamp, group membership,
 // copying and the outline of stroked paths.
 #include "GraphicsRectItem.h"
+#include "GraphicsView.h"
 #include "MarkingTranslator.h"
 #include "ShapeFromPath.h"
 #include "SizeHandleRect.h"
@@ -142,7 +143,6 @@ void TestShapeBase::marksOfNewObject()
         QCOMPARE(mark->GetVisibleState(), 0);
         QCOMPARE(mark->GetHighlight(), 0);
         QCOMPARE(mark->rect(), QRectF(-3, -3, 6, 6));
-        QVERIFY(mark->flags().testFlag(QGraphicsItem::ItemIgnoresTransformations));
         QVERIFY(mark->acceptHoverEvents());
     }
 }
@@ -301,14 +301,32 @@ void TestShapeBase::markKeepsScreenSize()
     item->setPos(400, 300);
     item->setScale(objectScale);
     item->setRotation(objectRotation);
-    QGraphicsView view(&scene);
+    GraphicsView view;
+    view.setScene(&scene);
     view.scale(zoom, zoom);
+    const auto checkMarks = [&](const char* when) {
+        for (SizeHandleRect* mark : item->GetHandles()) {
+            const QRectF onScreen = mark->deviceTransform(view.viewportTransform()).mapRect(mark->rect());
+            QVERIFY2(qAbs(onScreen.width() - 6) < 1e-9 && qAbs(onScreen.height() - 6) < 1e-9,
+                     qPrintable(QString("%1: mark %2 is %3 x %4")
+                                    .arg(when)
+                                    .arg(mark->GetNumber())
+                                    .arg(onScreen.width())
+                                    .arg(onScreen.height())));
+            // Where it is hit is what it shows.
+            const QPointF centre = mark->mapToScene(QPointF(0, 0));
+            const QPointF inside = view.mapToScene(view.mapFromScene(centre) + QPoint(2, 2));
+            QVERIFY(mark->IsHitAt(inside));
+        }
+    };
 
-    for (SizeHandleRect* mark : item->GetHandles()) {
-        const QRectF onScreen = mark->deviceTransform(view.viewportTransform()).mapRect(mark->rect());
-        QVERIFY2(qAbs(onScreen.width() - 6) < 1e-9 && qAbs(onScreen.height() - 6) < 1e-9,
-                 qPrintable(QString("mark %1 is %2 x %3").arg(mark->GetNumber()).arg(onScreen.width()).arg(onScreen.height())));
-    }
+    // Shown at this zoom.
+    item->setSelected(true);
+    checkMarks("shown");
+    // Shown before the zoom changed: resized before the view paints.
+    view.scale(3, 3);
+    view.grab();
+    checkMarks("zoomed while shown");
 }
 
 void TestShapeBase::selectionShowsMarks()

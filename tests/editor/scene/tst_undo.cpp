@@ -20,6 +20,7 @@
 #include "ResizeShapeCommand.h"
 #include "ShapeMimeData.h"
 #include "SizeHandleRect.h"
+#include "StackingOrder.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TestShapes.h"
@@ -509,6 +510,52 @@ private Q_SLOTS:
         QCOMPARE(TopLevel(m_Frame), (QList<QGraphicsItem*>{all.at(1), all.at(4)}));
         Stack()->undo();
         QCOMPARE(TopLevel(m_Frame), all);
+    }
+
+    // Items put back into a scene go to their recorded places however many
+    // there are and wherever they lie; many between others are placed by
+    // adding again what lies above them, which leaves the others' selection
+    // as it was. An item the record does not know stays on top.
+    void putBackKeepsTheRecordedOrder_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("firstTaken");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("unrecorded");
+        QTest::newRow("few between others") << 20 << 0 << 2 << false;
+        QTest::newRow("many between others") << 14000 << 0 << 2 << false;
+        QTest::newRow("many from the top") << 14000 << 7000 << 1 << false;
+        QTest::newRow("one unrecorded") << 2000 << 0 << 2 << true;
+    }
+    void putBackKeepsTheRecordedOrder()
+    {
+        QFETCH(int, count);
+        QFETCH(int, firstTaken);
+        QFETCH(int, step);
+        QFETCH(bool, unrecorded);
+        QGraphicsScene scene(0, 0, 800, 480);
+        QList<QGraphicsItem*> all;
+        for (int i = 0; i < count; ++i) {
+            auto* item = scene.addRect(0, 0, 2, 2);
+            item->setFlag(QGraphicsItem::ItemIsSelectable);
+            item->setPos((i % 300) * 2.5, (i / 300) * 2.5);
+            item->setSelected(i % 3 == 1);
+            all << item;
+        }
+        const StackingOrder order(&scene);
+        QList<QGraphicsItem*> taken;
+        for (int i = firstTaken; i < count; i += step) {
+            scene.removeItem(all.at(i));
+            taken << all.at(i);
+        }
+        QList<QGraphicsItem*> expected = all;
+        if (unrecorded)
+            expected << scene.addRect(0, 0, 1, 1);
+        order.PutBack(&scene, taken);
+        QCOMPARE(TopLevel(&scene), expected);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(all.at(i)->isSelected(), i % 3 == 1);
+        QCOMPARE(scene.selectedItems().size(), (count + 1) / 3);
     }
 
     // The command applies its own copies: the dialog's preview may be gone.

@@ -11,6 +11,7 @@
 #include "faces/LampFncFactory.h"
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
+#include "DataAccess.h"
 #include "Dialog.h"
 #include "ErrorMemu.h"
 #include "KeyBuff.h"
@@ -23,6 +24,9 @@
 #include "PanelServices.h"
 #include "ParamErrorReport.h"
 #include "PublicFnc.h"
+#include "RefreshDemand.h"
+#include "RegisterMemory.h"
+#include "SpcData.h"
 #include "SysWarning.h"
 #include "UDiskWidget.h"
 #include "UdiskWaringMsg.h"
@@ -74,6 +78,39 @@ public:
     ServicesProbeFace(QDataStream&, const ObjectContext& context) { s_FaceServices = context.services; }
     bool Refresh() override { return false; }
     void Draw(QPainter*, QRectF) override {}
+};
+
+// A screen object that counts its refreshes; its record's byte asks for
+// every tick. The objects that ask count the ticks for the others.
+int s_Ticks = 0;
+
+class RefreshProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    RefreshProbe(QDataStream& stream, const ObjectContext& context)
+        : QWidget(context.parent)
+    {
+        qint8 everyTick = 0;
+        stream >> everyTick;
+        m_Demand.Set(everyTick != 0);
+    }
+    bool EveryTick() const { return m_Demand.IsSet(); }
+
+    int refreshes = 0;
+    int lastTick = -1;
+
+public Q_SLOTS:
+    void slotTimeUpdate()
+    {
+        ++refreshes;
+        if (EveryTick())
+            ++s_Ticks;
+        lastTick = s_Ticks;
+    }
+
+private:
+    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
 };
 
 // What a modal message box showed and which button answered it.
@@ -296,6 +333,55 @@ private Q_SLOTS:
         QCOMPARE(s_ObjectServices->history->parent(), m_Host.get());
         QCOMPARE(s_ObjectServices->keyboards, PanelServices::Process().keyboards);
         QCOMPARE(s_FaceServices, s_ObjectServices);
+    }
+
+    // The 5 ms tick refreshes the objects only when what they show may have
+    // changed: a register, the clock's second, or a 100 ms duty (screens,
+    // windows, blink phase, language, rights); an object that times
+    // something is refreshed on every tick all the same.
+    void theObjectsAreRefreshedWhenWhatTheyShowMayHaveChanged()
+    {
+        ObjectFactory::Register(7, &ObjectFactory::Make<RefreshProbe>);
+        const QByteArray objects = PanelFiles::Bytes([](QDataStream& s) {
+            s << qint8(0xAB) << qint8(7) << qint8(0);
+            s << qint8(0xAB) << qint8(7) << qint8(1);
+            s << qint8(PanelFormat::EndMarker);
+        });
+        QVERIFY(Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame().chopped(1) + objects));
+        g_WinControl.SetFrame(1);
+        QTRY_VERIFY(m_Host->CurrentFrame() && m_Host->CurrentFrame()->findChildren<RefreshProbe*>().size() == 2);
+        QVERIFY(Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame()));
+        const QList<RefreshProbe*> probes = m_Host->CurrentFrame()->findChildren<RefreshProbe*>();
+        RefreshProbe* shows = probes.at(0)->EveryTick() ? probes.at(1) : probes.at(0);
+        RefreshProbe* times = probes.at(0)->EveryTick() ? probes.at(0) : probes.at(1);
+        QVERIFY(!shows->EveryTick() && times->EveryTick());
+
+        // Idle, only the 100 ms duties and the clock's seconds refresh it,
+        // however many ticks a busy machine lets through in that time.
+        const int ticks = s_Ticks, refreshes = shows->refreshes;
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(s_Ticks >= ticks + 200, 20000);
+        const qint64 ms = clock.elapsed();
+        const int idle = shows->refreshes - refreshes;
+        QVERIFY2(idle >= 1 && idle <= ms / 90 + ms / 1000 + 3 && idle * 2 < s_Ticks - ticks,
+                 qPrintable(QStringLiteral("%1 refreshes in %2 ticks, %3 ms").arg(idle).arg(s_Ticks - ticks).arg(ms)));
+
+        // A changed register is shown at the next tick, whichever way it
+        // came; writing what a register holds already changes nothing.
+        for (quint16 value = 1; value <= 6; ++value) {
+            const int before = shows->refreshes;
+            QTRY_VERIFY(shows->refreshes > before);
+            const int written = s_Ticks;
+            if (value % 2)
+                SpcData::Writer(600, value);
+            else
+                DataWrite<quint16>(600, 0, 0, value);
+            const int seen = shows->refreshes;
+            QTRY_VERIFY(shows->refreshes > seen);
+            QVERIFY2(shows->lastTick - written <= 2,
+                     qPrintable(QStringLiteral("written at tick %1, shown at %2").arg(written).arg(shows->lastTick)));
+        }
     }
 
     void aWindowFileThatCannotBeReadStopsTheMainLoop()

@@ -188,10 +188,19 @@ private Q_SLOTS:
         QFETCH(bool, byteAddressed);
         Image(ranges);
         const StcComDataMap e = Entry(quint16(imageAddr), 2);
+        const quint32 before = RegisterChanges();
         {
             QWriteLocker lock(&g_ComDateLock);
             e.WordWrite({ 0x2A5C, 0x7E31 });
         }
+        QVERIFY(RegisterChanges() != before);
+        // the same words polled again change nothing the screens show
+        const quint32 written = RegisterChanges();
+        {
+            QWriteLocker lock(&g_ComDateLock);
+            e.WordWrite({ 0x2A5C, 0x7E31 });
+        }
+        QCOMPARE(RegisterChanges(), written);
         QList<unsigned short> read { 0x1111 };
         e.WordRead(read);
         if (byteAddressed) {

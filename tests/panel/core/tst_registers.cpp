@@ -218,6 +218,56 @@ private Q_SLOTS:
         QCOMPARE(DataReadWithCast<double>(quint16(address), 0, attr), value);
     }
 
+    // The screens skip their refresh while the change count stands still:
+    // every way into either memory counts a change, and a write that leaves
+    // the memory as it was counts none (the polling stores the same values
+    // again and again).
+    void everyChangeIsCounted_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<int>("address");
+        for (int area : {0, 1}) {
+            const char* a = area == 0 ? "local" : "plc";
+            QTest::addRow("%s u16", a) << "write" << area << int(U16) << 100;
+            QTest::addRow("%s u32, high word only", a) << "write" << area << int(U32) << 100;
+            QTest::addRow("%s bit", a) << "write" << area << int(Bit) << 100;
+            QTest::addRow("%s by a macro", a) << "macro" << area << int(U16) << 100;
+            QTest::addRow("%s list", a) << "list" << area << int(U16) << 100;
+        }
+        QTest::newRow("plc u16 in a byte range") << "write" << 1 << int(U16) << 150;
+        QTest::newRow("plc bit in a byte range") << "write" << 1 << int(Bit) << 150;
+        QTest::newRow("plc list in a byte range") << "list" << 1 << int(U16) << 150;
+        QTest::newRow("system register") << "system" << 0 << int(U16) << 64100;
+    }
+
+    void everyChangeIsCounted()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, area);
+        QFETCH(int, cls);
+        QFETCH(int, address);
+        SetRanges({{140, 199}, {0, 0}});
+        const quint16 attr = Attr(area, cls, cls == Bit ? 3 : 0);
+        // 0x10000 leaves the low word of a 32-bit value as it was
+        const double value = cls == U32 ? double(0x10000) : 9;
+        const auto write = [&] {
+            if (way == QLatin1String("write") || way == QLatin1String("macro"))
+                WriteAs(cls, quint16(address), 0, attr, value, way == QLatin1String("macro"));
+            else if (way == QLatin1String("list"))
+                DataListWriter(quint16(address), 0, attr, Words({9, 8}));
+            else
+                SpcData::Writer(quint16(address), quint16(value));
+        };
+        const quint32 before = RegisterChanges();
+        write();
+        const quint32 changed = RegisterChanges();
+        QVERIFY(changed != before);
+        write();
+        QCOMPARE(RegisterChanges(), changed);
+    }
+
     // Inside a range the address is a byte offset and a single value keeps
     // the device's order, most significant byte first.
     void rangeLayout_data()

@@ -14,6 +14,7 @@
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
+#include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 #include "SysWarning.h"
@@ -658,6 +659,46 @@ private Q_SLOTS:
         QCOMPARE(charts.at(0)->locusIndex, quint16(0));
         QCOMPARE(charts.at(1)->locusIndex, quint16(1));
         QVERIFY(!charts.at(0)->isFrame);
+    }
+
+    // The objects that time something are refreshed on the ticks that skip
+    // the others, in the order they took their demand; one that lets go,
+    // or is deleted, during a round is not refreshed after that.
+    void theHoldersOfADemandAreRefreshedAlone()
+    {
+        QCOMPARE(RefreshDemand::Holders(), 0);
+        QStringList calls;
+        auto first = std::make_unique<RefreshDemand>([&] { calls << "first"; });
+        std::unique_ptr<RefreshDemand> second;
+        RefreshDemand third([&] {
+            calls << "third";
+            // the first lets go again, the second is deleted
+            first->Set(false);
+            second.reset();
+        });
+        second = std::make_unique<RefreshDemand>([&] { calls << "second"; });
+        RefreshDemand quiet([&] { calls << "quiet"; });
+        third.Set(true);
+        first->Set(true);
+        second->Set(true);
+        first->Set(true);
+        QCOMPARE(RefreshDemand::Holders(), 3);
+
+        RefreshDemand::TickHolders();
+        QCOMPARE(calls, (QStringList{"third"}));
+        QCOMPARE(RefreshDemand::Holders(), 1);
+
+        calls.clear();
+        first->Set(true);
+        RefreshDemand::TickHolders();
+        QCOMPARE(calls, (QStringList{"third"}));
+        third.Set(false);
+        first->Set(true);
+        first.reset();
+        QCOMPARE(RefreshDemand::Holders(), 0);
+        calls.clear();
+        RefreshDemand::TickHolders();
+        QVERIFY(calls.isEmpty());
     }
 };
 

@@ -1,0 +1,488 @@
+// The panel's main loop on frames of 300 screen objects of every kind the
+// panel builds, made and built by the editor's own code (qn_benchframes):
+// every type the editor can write whose record the panel reads to its end
+// takes part, so that a new object family is measured without a change
+// here. All objects are bound to registers of one Modbus TCP device (the
+// libmodbus peer), polled with the 5 ms delay.
+//
+// Printed, each beside a reference measured in the same run:
+// - processor time of the host window's thread per 5 ms refresh tick, with
+//   nothing changing and with a tenth of the frame's registers changing
+//   every tick (a thread writes them into the PLC image), beside the
+//   processor time that a libmodbus client spends on one pass over the same
+//   requests;
+// - the time of a frame change (the old frame deleted, the new one built
+//   and painted), beside building, showing and painting 300 plain widgets;
+// - QNPanel as a whole program, idle on the frame, beside a libmodbus client
+//   polling the same requests with the same delay: processor share of each
+//   and their ratio.
+// It never fails on time.
+#include "BakWidget.h"
+#include "CommandRecorder.h"
+#include "ComDataFile.h"
+#include "ComPollList.h"
+#include "EmulatorArgs.h"
+#include "Frame.h"
+#include "ModbusPeer.h"
+#include "NotBuiltObject.h"
+#include "ObjectContext.h"
+#include "ObjectFactory.h"
+#include "PanelFormat.h"
+#include "ProcessRunner.h"
+#include "RegisterMemory.h"
+#include "Utility.h"
+#include "WinControl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <thread>
+#include <modbus.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Objects = 300;
+constexpr int Frames = 3;
+constexpr int TickMs = 5;
+constexpr int MeasureMs = 6000;
+
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
+}
+
+// Processor seconds (user and system) of a process so far.
+double ProcessSeconds(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QString line = QString::fromLatin1(stat.readAll());
+    // The fields after the program's name, which is in parentheses.
+    const QStringList fields = line.mid(line.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+// The command line of an emulated 800 x 480 panel, offline.
+QStringList EmulatorArguments()
+{
+    return {QStringLiteral("false"), QString(), QString(), QString(), QStringLiteral("800*480"),
+            QStringLiteral("English")};
+}
+
+// Runs qn_benchframes; its output lines, or none when it failed.
+QStringList MakeProject(const QStringList& arguments)
+{
+    QProcess maker;
+    maker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    maker.start(QStringLiteral(QN_BENCHFRAMES), arguments);
+    if (!maker.waitForStarted(10000) || !maker.waitForFinished(300000) || maker.exitCode() != 0)
+        return {};
+    return QString::fromLatin1(maker.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString ScreenFile(const QString& folder, int frame)
+{
+    return folder + QStringLiteral("/RunTime/ParamNewV109/frame_%1").arg(frame);
+}
+
+// Whether the probe frame's two objects were built and read to their ends:
+// an object the panel has not built, or one whose record it left open,
+// stops the list before the second.
+bool ProbeReads(const QString& folder, int frame)
+{
+    QFile file(ScreenFile(folder, frame));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream stream(&file);
+    PanelFormat::Pin(stream);
+    Frame page(stream, nullptr);
+    ObjectContext context(&page);
+    context.screen = quint16(frame);
+    if (!ObjectFactory::ReadList(stream, context))
+        return false;
+    const QList<QWidget*> objects = page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (objects.size() != 2)
+        return false;
+    for (QWidget* object : objects) {
+        if (qobject_cast<NotBuiltObject*>(object))
+            return false;
+    }
+    return true;
+}
+
+// The Ethernet channel's block of the communication file.
+StcComChannel EthernetBlock(const QString& folder)
+{
+    QFile file(folder + QStringLiteral("/RunTime/ParamNewV109/ComData"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QDataStream stream(&file);
+    PanelFormat::Pin(stream);
+    StcComDataHead head;
+    ComDataFile::ReadHead(stream, head);
+    quint16 controlBits = 0;
+    QStringList names;
+    stream >> controlBits >> names;
+    for (quint8 slot = 0; slot < ComDataFile::SlotCount && stream.status() == QDataStream::Ok; ++slot) {
+        qint8 marker = 0;
+        stream >> marker;
+        if (quint8(marker) == PanelFormat::ObjectMarker && slot < ComDataFile::MasterSlots) {
+            const StcComChannel block = ComDataFile::ReadChannel(stream, slot, Frames, 0);
+            if (slot == ComDataFile::EthernetSlot)
+                return block;
+        } else if (quint8(marker) != PanelFormat::EmptySlotMarker) {
+            break;
+        }
+    }
+    return {};
+}
+
+// One request of a polling pass: bits or words from an address.
+struct Request
+{
+    bool bits = false;
+    int address = 0;
+    int count = 0;
+};
+
+// The requests of one pass over frame 0, merged as the channel thread
+// merges them.
+QList<Request> PassRequests(const StcComChannel& block)
+{
+    const QList<unsigned short> list = ComPollList::ForFrame(block, 0);
+    QList<Request> requests;
+    int first = -1, last = -1;
+    const auto close = [&] {
+        if (first < 0)
+            return;
+        const StcComDataMap& a = block.readMap.at(first);
+        const StcComDataMap& b = block.readMap.at(last);
+        requests << Request{a.BitMode == ComPollList::BitKind, a.DevAddr, b.DevAddr + b.WordCount - a.DevAddr};
+    };
+    for (unsigned short entry : list) {
+        if (entry >= block.readMap.size())
+            continue;
+        if (first >= 0 && ComPollList::IsReadContinue(block, quint16(first), quint16(last), entry)) {
+            last = entry;
+            continue;
+        }
+        close();
+        first = last = entry;
+    }
+    close();
+    return requests;
+}
+
+// The PLC-image words that frame 0's read entries fill.
+QList<int> FrameImageWords(const StcComChannel& block)
+{
+    QList<int> words;
+    for (unsigned short entry : ComPollList::ForFrame(block, 0)) {
+        if (entry >= block.readMap.size())
+            continue;
+        const StcComDataMap& map = block.readMap.at(entry);
+        const int count = map.BitMode == ComPollList::BitKind ? (map.WordCount + 15) / 16 : qMax<int>(1, map.WordCount);
+        for (int i = 0; i < count; ++i) {
+            if (!words.contains(map.ImageAddr + i))
+                words << map.ImageAddr + i;
+        }
+    }
+    return words;
+}
+
+// A libmodbus client that makes the pass's requests, each after the delay,
+// as the panel's channel thread does; counts passes and its processor time.
+class ReferencePoller
+{
+public:
+    ReferencePoller(quint16 port, QList<Request> requests)
+        : m_Port(port)
+        , m_Requests(std::move(requests))
+    {
+    }
+
+    // Polls for `ms`; the processor share of its thread over that time.
+    double Run(int ms)
+    {
+        modbus_t* ctx = modbus_new_tcp("127.0.0.1", m_Port);
+        if (!ctx || modbus_connect(ctx) < 0) {
+            if (ctx)
+                modbus_free(ctx);
+            return -1;
+        }
+        modbus_set_slave(ctx, 1);
+        std::vector<uint16_t> words(MODBUS_MAX_READ_REGISTERS);
+        std::vector<uint8_t> bits(MODBUS_MAX_READ_BITS);
+        QElapsedTimer clock;
+        clock.start();
+        const double start = ThreadSeconds();
+        m_Passes = 0;
+        while (clock.elapsed() < ms) {
+            for (const Request& r : qAsConst(m_Requests)) {
+                usleep(TickMs * 1000);
+                if (r.bits)
+                    modbus_read_bits(ctx, r.address, r.count, bits.data());
+                else
+                    modbus_read_registers(ctx, r.address, r.count, words.data());
+            }
+            ++m_Passes;
+        }
+        const double share = (ThreadSeconds() - start) / (clock.elapsed() / 1000.0);
+        modbus_close(ctx);
+        modbus_free(ctx);
+        return share;
+    }
+    int Passes() const { return m_Passes; }
+
+private:
+    quint16 m_Port;
+    QList<Request> m_Requests;
+    int m_Passes = 0;
+};
+
+// Writes a tenth of the frame's image words with new values every tick,
+// from a thread of its own, until stopped.
+class ChangingRegisters
+{
+public:
+    explicit ChangingRegisters(QList<int> words)
+        : m_Words(std::move(words))
+    {
+    }
+    ~ChangingRegisters() { Stop(); }
+
+    void Start()
+    {
+        m_Stop = false;
+        m_Thread = std::thread([this] {
+            quint16 value = 1;
+            auto next = std::chrono::steady_clock::now();
+            while (!m_Stop) {
+                next += std::chrono::milliseconds(TickMs);
+                {
+                    QWriteLocker lock(&g_ComDateLock);
+                    for (int i = int(value % 10); i < m_Words.size(); i += 10) {
+                        if (size_t(m_Words.at(i)) < g_ComWord.size())
+                            StoreWord(g_ComWord[size_t(m_Words.at(i))], value);
+                    }
+                }
+                ++value;
+                std::this_thread::sleep_until(next);
+            }
+        });
+    }
+    void Stop()
+    {
+        m_Stop = true;
+        if (m_Thread.joinable())
+            m_Thread.join();
+    }
+
+private:
+    QList<int> m_Words;
+    std::atomic_bool m_Stop{false};
+    std::thread m_Thread;
+};
+
+// The host window's processor time per tick over `ms` of its main loop.
+double CpuPerTick(int ms)
+{
+    QTest::qWait(500);
+    const double start = ThreadSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(ms);
+    return (ThreadSeconds() - start) / (clock.elapsed() / double(TickMs));
+}
+
+struct Timing
+{
+    double wall = 1e9;
+    double cpu = 1e9;
+    void Take(double w, double c)
+    {
+        wall = qMin(wall, w);
+        cpu = qMin(cpu, c);
+    }
+};
+
+// Frame changes round the frames, each until the new frame is painted.
+Timing FrameChanges(BakWidget& host, int changes)
+{
+    Timing best;
+    for (int i = 1; i <= changes; ++i) {
+        QApplication::processEvents();
+        g_WinControl.SetFrame(quint16(i % Frames));
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = ThreadSeconds();
+        if (g_WinControl.FrameRefresh())
+            host.SwitchFrame();
+        if (host.CurrentFrame())
+            host.CurrentFrame()->repaint();
+        best.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+    }
+    return best;
+}
+
+// 300 plain widgets on a page of the screen's size, built, shown and
+// painted, the page deleted before each round.
+Timing PlainWidgets(QWidget& host, int rounds)
+{
+    Timing best;
+    std::unique_ptr<QWidget> page;
+    for (int i = 0; i < rounds; ++i) {
+        QApplication::processEvents();
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = ThreadSeconds();
+        page.reset(new QWidget(&host));
+        page->setGeometry(0, 0, 800, 480);
+        for (int k = 0; k < Objects; ++k) {
+            auto* w = new QWidget(page.get());
+            w->setGeometry((k % 20) * 40, (k / 20) * 32, 38, 30);
+            w->setAutoFillBackground(true);
+        }
+        page->show();
+        page->repaint();
+        best.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+    }
+    return best;
+}
+
+// QNPanel on the folder, idle on frame 0 for `ms` after it settled: its
+// processor share.
+double PanelProgramShare(const QString& folder, const QStringList& arguments, int ms)
+{
+    QProcess panel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QNPANEL_COMMAND_LOG"), folder + QStringLiteral("/commands.log"));
+    panel.setProcessEnvironment(env);
+    panel.setWorkingDirectory(folder);
+    panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    panel.start(QStringLiteral(QNPANEL_PROGRAM), arguments);
+    if (!panel.waitForStarted(10000))
+        return -1;
+    QTest::qWait(3000);
+    const double start = ProcessSeconds(panel.processId());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(ms);
+    const double share = (ProcessSeconds(panel.processId()) - start) / (clock.elapsed() / 1000.0);
+    panel.terminate();
+    if (!panel.waitForFinished(10000))
+        panel.kill();
+    return share;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("V109"));
+    CommandRecorder commands;
+    ProcessRunner::SetInstance(&commands);
+    QTemporaryDir probeDir, frameDir;
+    ModbusPeer device;
+    if (!device.StartTcpServer()) {
+        std::printf("the libmodbus peer did not start: %s\n", qPrintable(device.Log()));
+        return 1;
+    }
+    const QString port = QString::number(device.Port());
+
+    // The kinds the panel builds: the editor's types whose probe frames read.
+    const QStringList probes = MakeProject({probeDir.path(), port, QStringLiteral("probe")});
+    if (probes.isEmpty()) {
+        std::printf("qn_benchframes made no probe project\n");
+        return 1;
+    }
+    const EmulatorArgs emulator = EmulatorArgs::Parse(EmulatorArguments());
+    Utility::InitPaths(emulator.Environment(QProcessEnvironment(), probeDir.path()));
+    QStringList types;
+    for (const QString& line : probes) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 2 && ProbeReads(probeDir.path(), parts.at(1).toInt()))
+            types << parts.at(0);
+    }
+    std::printf("object types the editor writes and the panel reads: %d of %d (%s)\n", int(types.size()),
+                int(probes.size()), qPrintable(types.join(QLatin1Char(' '))));
+    if (types.isEmpty())
+        return 1;
+
+    const QStringList made = MakeProject(QStringList{frameDir.path(), port, QStringLiteral("frames"),
+                                                     QString::number(Objects), QString::number(Frames)}
+                                         + types);
+    if (made.isEmpty()) {
+        std::printf("qn_benchframes made no frames\n");
+        return 1;
+    }
+    std::printf("%d frames of %d objects, bound to %s and %s\n", Frames, Objects,
+                qPrintable(made.value(0)), qPrintable(made.value(1)));
+    const StcComChannel block = EthernetBlock(frameDir.path());
+    const QList<Request> requests = PassRequests(block);
+    const QList<int> imageWords = FrameImageWords(block);
+    std::printf("frame 0 is polled in %d requests per pass, filling %d image words\n", int(requests.size()),
+                int(imageWords.size()));
+
+    // The reference: one pass of a libmodbus client over the same requests.
+    ReferencePoller poller(device.Port(), requests);
+    const double pollerShare = poller.Run(MeasureMs);
+    const double pollerCpuPerPass = pollerShare * MeasureMs / 1000.0 / qMax(1, poller.Passes());
+
+    // The host window in this process.
+    Utility::InitPaths(emulator.Environment(QProcessEnvironment(), frameDir.path()));
+    auto host = std::make_unique<BakWidget>();
+    host->resize(emulator.panelSize);
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host.get()) || !host->GetInitStatus() || !host->CurrentFrame()) {
+        std::printf("the panel did not show frame 0\n");
+        return 1;
+    }
+    const int shown = host->CurrentFrame()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+    QTest::qWait(1000);
+    const double idle = CpuPerTick(MeasureMs);
+    ChangingRegisters changing(imageWords);
+    changing.Start();
+    const double busy = CpuPerTick(MeasureMs);
+    changing.Stop();
+    const Timing change = FrameChanges(*host, 3 * Frames);
+    const Timing plain = PlainWidgets(*host, 3 * Frames);
+    host.reset();
+
+    const double panelShare = PanelProgramShare(frameDir.path(), EmulatorArguments(), MeasureMs);
+    const double pollerAgain = poller.Run(MeasureMs);
+
+    std::printf("\nframe 0 shows %d objects (and its banner)\n", shown - 1);
+    std::printf("reference: a libmodbus client's pass over frame 0's %d requests: %.1f us processor\n",
+                int(requests.size()), pollerCpuPerPass * 1e6);
+    std::printf("host window, processor per 5 ms tick, nothing changing:        %7.1f us  (%.2f x the pass)\n",
+                idle * 1e6, idle / pollerCpuPerPass);
+    std::printf("host window, processor per 5 ms tick, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
+                "the pass)\n",
+                busy * 1e6, busy / pollerCpuPerPass);
+    std::printf("frame change (delete, build, paint): %.1f ms wall, %.1f ms processor; 300 plain widgets: %.1f ms "
+                "wall, %.1f ms processor (%.1f x)\n",
+                change.wall * 1e3, change.cpu * 1e3, plain.wall * 1e3, plain.cpu * 1e3, change.cpu / plain.cpu);
+    std::printf("QNPanel idle on frame 0: %.2f %% of a core; libmodbus client polling the same requests with the "
+                "same delay: %.2f %% (%.2f %% and %.2f %%); ratio %.2f\n",
+                panelShare * 100, (pollerShare + pollerAgain) / 2 * 100, pollerShare * 100, pollerAgain * 100,
+                panelShare / ((pollerShare + pollerAgain) / 2));
+    ProcessRunner::SetInstance(nullptr);
+    return 0;
+}

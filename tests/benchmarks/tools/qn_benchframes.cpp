@@ -1,0 +1,197 @@
+// Builds, with the editor's own code, the project that the panel's frame
+// benchmark (bench_panelframe) runs, and prepares the emulator's folder from
+// the build as the Emulate command does. Every object is bound to registers
+// of one Modbus TCP device (connection 3, 127.0.0.1:<port>, 5 ms poll delay):
+// each address the panel reads gets a register of its own, words from
+// holding register 0 up, bits from coil 0 up.
+//
+//   qn_benchframes <folder> <port> probe
+//       One frame per screen-object type the editor can make and write for
+//       the panel, each with two objects of the type; prints a line
+//       "<type> <frame>" per frame. Types bound to a history-data group or a
+//       recipe are left out: the benchmark's project has none.
+//   qn_benchframes <folder> <port> frames <objects> <frames> <type>...
+//       <frames> frames of <objects> objects each, the types taken in turn,
+//       in a grid over the screen; prints "words <n>" and "bits <n>", the
+//       holding registers and coils bound.
+#include "EditorGlobals.h"
+#include "EmulatorLaunch.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "HConnect.h"
+#include "HMI.h"
+#include "HMIParam.h"
+#include "CommConnect.h"
+#include "CommData.h"
+#include "EthernetParam.h"
+#include "ExtendCommParam.h"
+#include "ObjectTypeRegistry.h"
+#include "ProjectShell.h"
+#include "QNProject.h"
+#include "StcAddr.h"
+#include "TestRoot.h"
+#include "Utility.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGraphicsItem>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int Connection = 3;
+
+struct Registers
+{
+    int words = 0;
+    int bits = 0;
+};
+
+void SetUpDevice(HMI* root, quint16 port)
+{
+    HConnect& device = *root->commConnect->connects[Connection];
+    device.enabled = true;
+    device.port = QStringLiteral("Ethernet");
+    device.portKind = 2;
+    device.firm = QStringLiteral("Modbus TCP");
+    device.model = QStringLiteral("Modbus Master TCP/IP");
+    device.ethernetParam->ipAddress = QHostAddress(QStringLiteral("127.0.0.1"));
+    device.ethernetParam->port = port;
+    CommData::GetRegTypeList(device.firm, device.model, device.regTypes);
+    device.extendParam->deviceStation = 1;
+    device.extendParam->delay = 5;
+}
+
+// A type the editor can make and write a panel record of, and that shows
+// nothing the project would have to define first.
+bool Buildable(int type)
+{
+    const ObjectType* row = ObjectTypeRegistry::Find(type);
+    return row && row->create && row->writePanelRecord && !row->dataBinding;
+}
+
+// Binds every address the panel reads of the object to a register of its own.
+void Bind(QGraphicsItem* item, Registers& next)
+{
+    const ObjectType* row = ObjectTypeRegistry::Find(item->type());
+    if (!row->addressRoles)
+        return;
+    row->addressRoles(item, AddressWalk(AddressWalk::Collection),
+                      [&](bool inUse, StcAddr* addr, const QString&, int, const AddressUses&) {
+                          if (!inUse || !addr)
+                              return;
+                          addr->connection = Connection;
+                          addr->hwFlag = 0;
+                          if (addr->wordFlag) {
+                              addr->regName = QStringLiteral("MW");
+                              addr->addrText = QString::number(next.words);
+                              // room for a 32-bit value
+                              next.words += 2;
+                          } else {
+                              addr->regName = QStringLiteral("MB");
+                              addr->addrText = QString::number(next.bits++);
+                          }
+                      });
+}
+
+void Place(Frame* frame, HMI* root, int type, const QRectF& cell, Registers& registers)
+{
+    QGraphicsItem* item = ObjectTypeRegistry::Create(type, QRectF(0, 0, cell.width() - 2, cell.height() - 2));
+    if (!item)
+        return;
+    Bind(item, registers);
+    frame->addItem(item);
+    item->setPos(cell.topLeft() + QPointF(1, 1));
+    root->editForm->AddToControlList(item);
+}
+
+// The cells of a grid of `count` cells over the screen, row by row.
+QList<QRectF> Cells(int count, const QSize& screen)
+{
+    const int columns = qMax(1, int(std::ceil(std::sqrt(count * double(screen.width()) / screen.height()))));
+    const int rows = (count + columns - 1) / columns;
+    const double w = double(screen.width()) / columns, h = double(screen.height()) / rows;
+    QList<QRectF> cells;
+    for (int i = 0; i < count; ++i)
+        cells << QRectF((i % columns) * w, (i / columns) * h, w, h);
+    return cells;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: qn_benchframes <folder> <port> probe\n"
+                         "       qn_benchframes <folder> <port> frames <objects> <frames> <type>...\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 4)
+        return Usage();
+    const QString folder = QDir(args.at(1)).absolutePath();
+    const quint16 port = quint16(args.at(2).toUInt());
+    const bool probe = args.at(3) == QLatin1String("probe");
+    if (!probe && (args.at(3) != QLatin1String("frames") || args.size() < 7))
+        return Usage();
+
+    QDir().mkpath(folder);
+    qputenv("QNTOUCH_APP_DIR", folder.toUtf8());
+    QNProject::InitFolders(folder);
+    QNProject::MakeWorkDirs();
+    Utility::OpenVersionTable();
+    g_ShowMessageOn = false;
+    HMI* root = OpenSettledRoot();
+    // the project lives only here: nothing to save before the build
+    ProjectShell::savePrj = [] { return true; };
+    SetUpDevice(root, port);
+    const QSize screen(root->hmiParam->width, root->hmiParam->height);
+
+    Registers registers;
+    if (probe) {
+        int frame = 0;
+        for (int type : ObjectTypeRegistry::ScreenObjectTypes()) {
+            if (!Buildable(type))
+                continue;
+            Frame* page = root->editForm->NewFrame(frame, QStringLiteral("Probe%1").arg(frame));
+            for (const QRectF& cell : Cells(2, screen))
+                Place(page, root, type, cell.adjusted(0, 0, -cell.width() / 2, -cell.height() / 2), registers);
+            std::printf("%d %d\n", type, frame++);
+        }
+    } else {
+        const int objects = args.at(4).toInt(), frames = args.at(5).toInt();
+        QList<int> types;
+        for (int i = 6; i < args.size(); ++i) {
+            if (Buildable(args.at(i).toInt()))
+                types << args.at(i).toInt();
+        }
+        if (types.isEmpty() || objects < 1 || frames < 1)
+            return Usage();
+        const QList<QRectF> cells = Cells(objects, screen);
+        for (int f = 0; f < frames; ++f) {
+            Frame* page = root->editForm->NewFrame(f, QStringLiteral("Bench%1").arg(f));
+            for (int i = 0; i < objects; ++i)
+                Place(page, root, types.at((f + i) % types.size()), cells.at(i), registers);
+        }
+        std::printf("words %d\nbits %d\n", registers.words, registers.bits);
+    }
+
+    const int built = QNProject::BuildPrj();
+    if (built != 0) {
+        std::fprintf(stderr, "the build failed with code %d\n", built);
+        return 1;
+    }
+    if (!EmulatorLaunch::PrepareFolder(g_MakeDir + QStringLiteral("/Q07000PLZ112"), folder,
+                                       Utility::HostMacroLibPath())) {
+        std::fprintf(stderr, "the build holds no runtime folder\n");
+        return 1;
+    }
+    CloseTestRoot(root);
+    return 0;
+}
