@@ -39,6 +39,7 @@ ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     setGeometry(rect);
     m_Layout->setContentsMargins(0, 0, 0, 5);
     m_Layout->setSpacing(0);
+    m_Demand.Set(true);
 }
 
 ChartPlot::~ChartPlot() = default;

@@ -4,10 +4,12 @@
 // plot-area backgrounds, the axis look, the Y axis whose labelled ticks are
 // computed from its range (value / 10^decimals, then the unit), a Y range
 // that may follow two registers, the BCD decoding of curves kept in BCD
-// registers, and the refresh rhythm: the host's 5 ms tick shows or hides the
-// chart by its display condition, and every 101st tick runs the chart's
-// update step, which redraws only when something asked for it.
+// registers, and the refresh rhythm: every 5 ms tick of the host (the chart
+// holds a refresh demand, so idle ticks count too) shows or hides the chart
+// by its display condition, and every 101st tick runs the chart's update
+// step, which redraws only when something asked for it.
 // GUI thread only.
+#include "RefreshDemand.h"
 #include "StcRegTriple.h"
 
 #include <QColor>
@@ -99,4 +101,6 @@ private:
     double m_YLo = 0, m_YHi = 0;
     int m_Ticks = 0;
     bool m_Replot = false;
+    // the update step counts the ticks themselves, changed or not
+    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
 };
