@@ -304,8 +304,10 @@ class Editor:
 
     def new_recipe_from_tree(self, name):
         """Double-clicks the recipe branch of the project tree: the recipe
-        dialog refuses OK while the recipe has no name, then takes the name
-        typed and the branch lists the recipe as its first row."""
+        dialog shows the component dialog of a new component (cancelled) and
+        its exchanged table, refuses OK while the recipe has no name, then
+        takes the name typed and the branch lists the recipe as its first
+        row."""
         title = self.words['recipe_dialog']
         warning = self.words['warning']
         before = self.project_tree()
@@ -316,6 +318,20 @@ class Editor:
             d.click(cell, double=True)
             dialog = self.wait_window(title)
             self.session.screenshot(os.path.join('dialogs', 'recipe'))
+            # the component dialog of a new component, seen and cancelled
+            part_title = self.words['recipe_part_dialog']
+            with self.expecting(part_title):
+                d.click(d.find(dialog, 'push button', self.words['recipe_new']))
+                part = self.wait_window(part_title)
+                self.session.screenshot(os.path.join('dialogs', 'recipe-part'))
+                d.click(d.find(part, 'push button', self.words['dialog_cancel']))
+            # the exchanged table, seen and exchanged back
+            swap = d.find(dialog, 'check box', self.words['recipe_swap'])
+            d.click(swap)
+            d.wait_for('the exchange box to be checked', lambda: d.checked(swap))
+            self.session.screenshot(os.path.join('dialogs', 'recipe-exchanged'))
+            d.click(swap)
+            d.wait_for('the exchange box to be cleared', lambda: not d.checked(swap))
             with self.expecting(warning):
                 d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
                 box = self.wait_window(warning, 'alert')
@@ -331,6 +347,47 @@ class Editor:
         want = before[:node + 1] + ['00:' + name] + before[node + 1:]
         if after != want:
             raise Failure('a new recipe changed the project tree from %s to %s' % (before, after))
+
+    def protect_csv_export(self, point, title, password):
+        """Opens the function button's dialog at `point`, chooses the CSV
+        export (the last function of the list) and switches its password
+        protection on: OK is refused while the password is empty, then takes
+        the password typed. Opened again, the dialog shows the export
+        protected and its password's field."""
+        warning = self.words['warning']
+        x, y = self.to_screen(*point)
+        with self.expecting(title, warning):
+            d.click_at(x, y, double=True)
+            dialog = self.wait_window(title)
+            d.click(d.find(dialog, 'combo box'))
+            d.key('End')
+            d.key('Return')
+            protect = d.find(dialog, 'check box', self.words['password_protection'])
+            d.click(protect)
+            d.wait_for('the password protection to be on', lambda: d.checked(protect))
+            with self.expecting(warning):
+                d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+                box = self.wait_window(warning, 'alert')
+                shown = d.label_texts(box)
+                if self.words['empty_password'] not in shown:
+                    raise Failure('a protected export without a password was refused with %s' % shown)
+                d.click(d.find(box, 'push button', self.words['ok']))
+            d.click(d.find(dialog, 'password text'))
+            d.type_text(password)
+            d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+        self.settle_idle()
+        with self.expecting(title):
+            d.click_at(x, y, double=True)
+            dialog = self.wait_window(title)
+            protect = d.find(dialog, 'check box', self.words['password_protection'])
+            # the password's field is shown only while protection is on;
+            # accessibility does not give its text away
+            d.find(dialog, 'password text')
+            if not d.checked(protect):
+                raise Failure('the function button did not keep its protected CSV export')
+            self.session.screenshot(os.path.join('dialogs', 'function-button-export'))
+            d.click(d.find(dialog, 'push button', self.words['dialog_cancel']))
+        self.settle_idle()
 
     def open_first_frame(self):
         cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))

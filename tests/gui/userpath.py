@@ -74,9 +74,14 @@ TEXTS = {
     'copy_screen': ('复制画面或窗口', 'Copy Frame or Window'),
     'copy_frame': ('复制画面', 'Copy Frame'),
     'question': ('询问', 'Question'),
+    'password_protection': ('密码保护', 'Password protection'),
+    'empty_password': ('密码保护的密码不能为空!', 'Password protected password cannot be empty!'),
     'recipe_node': ('配方', 'Recipe'),
     'recipe_dialog': ('配方数据', 'Recipe Data'),
     'recipe_unnamed': ('配方名称不能为空!', 'The name of recipe ingredients should be set!'),
+    'recipe_new': ('新增', 'New'),
+    'recipe_swap': ('行列交换', 'Row and column swap'),
+    'recipe_part_dialog': ('配方成分', 'Recipe Element'),
     'yes': ('是(Y)', 'Yes'),
     # the first entries of the text tool bar's language and state selectors
     'all_languages': ('所有语言', 'All Language'),
@@ -105,11 +110,12 @@ def words(language):
 ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal', defaults=(None,))
 NO_HISTORY = ('请先建立历史数据!', 'Please create historical data first!')
 NO_RECIPE = ('请先建立配方!', 'Please build the recipe first!')
+FUNCTION_BUTTON = ('功能按钮', 'Function Button')
 OBJECT_TYPES = [
     ObjectType(('位按钮', 'Bit Button'), ('位按钮', 'Bit Button'), None),
     ObjectType(('字按钮', 'Word Button'), ('字按钮', 'Word Button'), None),
     ObjectType(('画面按钮', 'Frame Button'), ('画面按钮', 'Frame Button'), None),
-    ObjectType(('功能按钮', 'Function Button'), ('功能按钮', 'Function Button'), None),
+    ObjectType(FUNCTION_BUTTON, FUNCTION_BUTTON, None),
     ObjectType(('多功能按钮', 'Multi-Function Button'), ('多功能按钮', 'Multi-Function Button'), None),
     ObjectType(('文本显示', 'Text Show'), ('文本显示', 'Text Show'), None),
     ObjectType(('文本输入', 'Text Input'), ('文本输入', 'Text Input'), None),
@@ -290,6 +296,7 @@ class Scenario:
         self.check_offer(entries)
         self.place_all(entries)
         self.open_dialogs()
+        self.protect_csv_export()
         self.open_menu_dialogs()
         self.copy_paste_undo_redo()
         self.copy_and_delete_frame()
@@ -405,6 +412,15 @@ class Scenario:
             self.ui.confirm_property_dialog(item.probe, item.dialog, item.ok_refusal)
             # confirming unchanged properties keeps the object as it was
             self.ui.expect_selected(item.probe, item.fields, 'after its property dialog')
+
+    def protect_csv_export(self):
+        """The placed function button becomes a password-protected CSV
+        export: there is no built-in password, so OK asks for one."""
+        caption = FUNCTION_BUTTON[self.index]
+        item = next(p for p in self.placed if p.caption == caption)
+        self.step('a protected CSV export on "%s"' % caption)
+        self.ui.protect_csv_export(item.probe, item.dialog, 'Ab12')
+        self.ui.expect_selected(item.probe, item.fields, 'after protecting its export')
 
     # ------------------------------------------------------------ menus
 
