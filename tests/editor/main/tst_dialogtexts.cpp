@@ -45,6 +45,12 @@
 #include "texts/CharInputDlg.h"
 #include "texts/CharShow.h"
 #include "texts/CharShowDlg.h"
+#include "stepbuttons/SingleButton.h"
+#include "stepbuttons/SingleButtonDlg.h"
+#include "stepbuttons/SliderSwitch.h"
+#include "stepbuttons/SliderSwitchDlg.h"
+#include "stepbuttons/StepButton.h"
+#include "stepbuttons/StepButtonDlg.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -160,6 +166,9 @@ private:
         dialogs.append({"number input", DialogOfNew<NumberInput, NumberInputDlg>()});
         dialogs.append({"text display", DialogOfNew<CharShow, CharShowDlg>()});
         dialogs.append({"text input", DialogOfNew<CharInput, CharInputDlg>()});
+        dialogs.append({"stepping button", DialogOfNew<StepButton, StepButtonDlg>()});
+        dialogs.append({"radio button", DialogOfNew<SingleButton, SingleButtonDlg>()});
+        dialogs.append({"slider", DialogOfNew<SliderSwitch, SliderSwitchDlg>()});
         dialogs.append({"trend chart", DialogOfNew<TrendChart, TrendChartDlg>()});
         dialogs.append({"history chart", DialogOfNew<HistoryChart, HistoryChartDlg>()});
         dialogs.append({"XY trend chart", DialogOfNew<XYTrendChart, XYTrendChartDlg>()});
