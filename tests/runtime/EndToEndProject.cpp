@@ -21,6 +21,8 @@
 #include "buttons/WordButton.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/LogTable.h"
+#include "charts/TrendChart.h"
+#include "charts/XYTrendChart.h"
 #include "displays/DateShow.h"
 #include "displays/TextLabel.h"
 #include "displays/TimeShow.h"
@@ -226,6 +228,20 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     radio->setPos(520, 410);
     radio->writeAddr = DeviceAddress(connection, true, "MW", "102");
 
+    // frame 1: the charts of holding registers 100 and 101, sampled in the
+    // background whatever frame is shown
+    trend = new TrendChart(QRectF(0, 0, 360, 240));
+    trend->setPos(20, 20);
+    trend->samplePeriod = 2;
+    trend->curves[0].valueAddr = register100;
+    xyTrend = new XYTrendChart(QRectF(0, 0, 360, 240));
+    xyTrend->setPos(420, 20);
+    xyTrend->samplePeriod = 2;
+    xyTrend->xAxis.maxValue = 300;
+    xyTrend->yAxis.maxValue = 300;
+    xyTrend->curves[0].xAddr = register100;
+    xyTrend->curves[0].valueAddr = DeviceAddress(connection, true, "MW", "101");
+
     // holding register 100 sampled every second, and logged when an
     // operator writes it
     StcHisdataSample group;
@@ -250,22 +266,22 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     operatorUser.password = QStringLiteral("2468");
     root->hmiConfig->hmiUserPsw.defaultUser = 1;
 
-    // frame 1 shows the history data table and the operation log table
-    history = new HistoryDataTable(QRectF(0, 0, 720, 200));
-    history->setPos(40, 30);
+    // below the charts of frame 1 the history data table and the operation
+    // log table
+    history = new HistoryDataTable(QRectF(0, 0, 370, 190));
+    history->setPos(20, 280);
     history->timeShowFormat = QStringLiteral("hh:mm:ss");
     history->enFixedColumnWidth = true;
-    history->fixedColumnWidth = 200;
+    history->fixedColumnWidth = 150;
     history->BindGroup(root->hisdataSampleSet->groups.first(), 0);
 
-    log = new LogTable(QRectF(0, 0, 720, 200));
-    log->setPos(40, 250);
+    log = new LogTable(QRectF(0, 0, 370, 190));
+    log->setPos(410, 280);
     log->rowCount = 5;
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{history, log}) {
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log}) {
         second->addItem(item);
         root->editForm->AddToControlList(item);
     }
-
 
     // a recipe of two ratios on holding registers 200 to 202
     StcRecipe recipe;
