@@ -337,6 +337,20 @@ public:
     }
 };
 
+// Counts the paint events of widgets by class name: what repaints while
+// nothing changes shows which kinds still paint on every tick.
+class PaintEvents : public QObject
+{
+public:
+    QMap<QString, int> byClass;
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++byClass[QString::fromLatin1(object->metaObject()->className())];
+        return false;
+    }
+};
+
 // The host window's processor time per 5 ms tick over `ms` of its main
 // loop, and the ticks a second it had (its timer events less those of its
 // 20 ms, 100 ms and 1 s timers; the project flashes no alarms, so the
@@ -514,6 +528,10 @@ int main(int argc, char** argv)
     }
     const int shown = host->CurrentFrame()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
     RunEvents(1000);
+    PaintEvents idlePaints;
+    qApp->installEventFilter(&idlePaints);
+    RunEvents(2000);
+    qApp->removeEventFilter(&idlePaints);
     const PerTick idle = CpuPerTick(*host, MeasureMs);
     ChangingRegisters changing(imageWords);
     changing.Start();
@@ -533,6 +551,10 @@ int main(int argc, char** argv)
     std::printf("host window, processor per 5 ms tick, nothing changing:        %7.1f us  (%.2f x the pass; %.0f "
                 "ticks a second)\n",
                 idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.ticksPerSecond);
+    std::printf("  paints a second with nothing changing, by class:");
+    for (auto it = idlePaints.byClass.cbegin(); it != idlePaints.byClass.cend(); ++it)
+        std::printf(" %s %.0f", qPrintable(it.key()), it.value() / 2.0);
+    std::printf("\n");
     std::printf("host window, processor per 5 ms tick, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
                 "the pass; %.0f ticks a second)\n",
                 busy.cpu * 1e6, busy.cpu / pollerCpuPerPass, busy.ticksPerSecond);
