@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -337,16 +338,21 @@ public:
     }
 };
 
-// Counts the paint events of widgets by class name: what repaints while
-// nothing changes shows which kinds still paint on every tick.
+// Counts the paint events of widgets, and the widgets that painted, by
+// class name: what repaints while nothing changes shows which kinds still
+// paint on every tick.
 class PaintEvents : public QObject
 {
 public:
     QMap<QString, int> byClass;
+    QMap<QString, QSet<QObject*>> widgets;
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++byClass[QString::fromLatin1(object->metaObject()->className())];
+        if (event->type() == QEvent::Paint) {
+            const QString name = QString::fromLatin1(object->metaObject()->className());
+            ++byClass[name];
+            widgets[name].insert(object);
+        }
         return false;
     }
 };
@@ -553,7 +559,8 @@ int main(int argc, char** argv)
                 idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.ticksPerSecond);
     std::printf("  paints a second with nothing changing, by class:");
     for (auto it = idlePaints.byClass.cbegin(); it != idlePaints.byClass.cend(); ++it)
-        std::printf(" %s %.0f", qPrintable(it.key()), it.value() / 2.0);
+        std::printf(" %s %.0f (%d widgets)", qPrintable(it.key()), it.value() / 2.0,
+                    int(idlePaints.widgets.value(it.key()).size()));
     std::printf("\n");
     std::printf("host window, processor per 5 ms tick, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
                 "the pass; %.0f ticks a second)\n",
