@@ -133,6 +133,12 @@ public:
     // How the CSV import dialog takes a file in (set by the import button).
     void SetCsvImportMode(quint16 mode) { m_CsvImportMode = mode; }
     quint16 CsvImportMode() const { return m_CsvImportMode; }
+    // Puts whole ratios of `words` into the current group, replacing its
+    // ratios or after them, each named `prefix` and its number; stops at
+    // MaxRatios. The ratio count reaches LW64693, the tables redraw and the
+    // mirrors take the current ratio. The number (from 1) of the first
+    // ratio of `words` left out, 0 when all were taken.
+    int ImportRatios(const QList<quint16>& words, bool replace, const QString& prefix);
     // CSV export to the U-disk (settings set by the export button first).
     void SetCsvExport(quint16 startRatio, quint16 ratioCount, const QString& fileName, quint8 namingMode);
     void ExportRecipeToCSV();

@@ -1,8 +1,10 @@
 // The recipe memory's CSV export of ratios of the current group to the
-// U-disk ("/mnt/usb"), reported in a non-modal message box.
+// U-disk ("/mnt/usb"), reported in a non-modal message box, and the ratios
+// a CSV import brings in.
 #include "MyMsgBox.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
+#include "SpcData.h"
 #include "Utility.h"
 
 #include <QDateTime>
@@ -101,4 +103,43 @@ void Recipe::ExportRecipeToCSV()
         return;
     }
     box->setText(text("Success in export!", "导出完成!"));
+}
+
+int Recipe::ImportRatios(const QList<quint16>& words, bool replace, const QString& prefix)
+{
+    int leftOut = 0;
+    {
+        QWriteLocker locker(&m_Lock);
+        if (!ValidGroup(m_CurrentGroup))
+            return 0;
+        StcRecipeParam& group = m_Groups[m_CurrentGroup];
+        const int perRatio = group.WordsPerRatio();
+        if (perRatio <= 0)
+            return 0;
+        if (replace) {
+            group.data.clear();
+            for (QStringList& names : group.ratioNames)
+                names.clear();
+            group.ratioCount = 0;
+        }
+        const int ratios = words.size() / perRatio;
+        for (int r = 0; r < ratios; ++r) {
+            if (group.ratioCount >= MaxRatios) {
+                leftOut = r + 1;
+                break;
+            }
+            for (QStringList& names : group.ratioNames) {
+                // a language short of names keeps each new name at its ratio
+                while (names.size() < group.ratioCount)
+                    names.append(QString());
+                names.append(prefix + QString::number(group.ratioCount));
+            }
+            group.data += words.mid(r * perRatio, perRatio);
+            ++group.ratioCount;
+        }
+        SpcData::Writer(SysReg::RecipeRatioCount, group.ratioCount);
+        m_UpdateTable = true;
+    }
+    SaveRatioDataToRegister();
+    return leftOut;
 }

@@ -1,6 +1,7 @@
 #include "KeyboardHost.h"
 
 #include "ASCIIKey.h"
+#include "CSVFileDlg.h"
 #include "KeyBuff.h"
 #include "NumberKey.h"
 #include "PyKeyBoard.h"
@@ -32,9 +33,11 @@ QWidget* BuildDialog(quint8 dialog, QWidget* page)
         return new UserLogin(page);
     case KeyBuff::DateTimeDialog:
         return new SetDateTime(page);
+    case KeyBuff::CsvImportDialog:
+        return new CSVFileDlg(page);
     default:
-        // The CSV recipe import dialog is not built yet; its request is
-        // dropped so that it does not bar every later system dialog.
+        // an unknown request is dropped so that it does not bar every later
+        // system dialog
         g_KeyBuff.CloseSysKey();
         return nullptr;
     }

@@ -53,9 +53,7 @@ void FillFrame(Frame* frame)
             w->writeAddr.addrText = QString::number(n);
             button = w;
         }
-        frame->addItem(button);
-        button->setPos(40 + (i % 10) * 75, 25 + (i / 10) * 45);
-        button->SetControlNo(qint16(i));
+        PlaceInGrid(frame, button, i, i);
     }
 }
 

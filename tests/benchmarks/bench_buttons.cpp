@@ -54,9 +54,7 @@ void FillFrame(Frame* frame, int frameCount)
             break;
         }
         }
-        frame->addItem(button);
-        button->setPos(40 + (i % 10) * 75, 25 + (i / 10) * 45);
-        button->SetControlNo(qint16(frame->Number() * s_ButtonsPerFrame + i));
+        PlaceInGrid(frame, button, i, frame->Number() * s_ButtonsPerFrame + i);
     }
 }
 

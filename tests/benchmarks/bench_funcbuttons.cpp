@@ -25,9 +25,7 @@ void FillFrame(Frame* frame)
         button->function = functions.at(n % functions.size()).index;
         button->exportFileName = QStringLiteral("Batch%1").arg(n);
         button->face.texts[0] = QString::number(n);
-        frame->addItem(button);
-        button->setPos(40 + (i % 10) * 75, 25 + (i / 10) * 45);
-        button->SetControlNo(qint16(n));
+        PlaceInGrid(frame, button, i, n);
     }
 }
 

@@ -304,8 +304,10 @@ class Editor:
 
     def new_recipe_from_tree(self, name):
         """Double-clicks the recipe branch of the project tree: the recipe
-        dialog refuses OK while the recipe has no name, then takes the name
-        typed and the branch lists the recipe as its first row."""
+        dialog shows the component dialog of a new component (cancelled) and
+        its exchanged table, refuses OK while the recipe has no name, then
+        takes the name typed and the branch lists the recipe as its first
+        row."""
         title = self.words['recipe_dialog']
         warning = self.words['warning']
         before = self.project_tree()
@@ -316,6 +318,20 @@ class Editor:
             d.click(cell, double=True)
             dialog = self.wait_window(title)
             self.session.screenshot(os.path.join('dialogs', 'recipe'))
+            # the component dialog of a new component, seen and cancelled
+            part_title = self.words['recipe_part_dialog']
+            with self.expecting(part_title):
+                d.click(d.find(dialog, 'push button', self.words['recipe_new']))
+                part = self.wait_window(part_title)
+                self.session.screenshot(os.path.join('dialogs', 'recipe-part'))
+                d.click(d.find(part, 'push button', self.words['dialog_cancel']))
+            # the exchanged table, seen and exchanged back
+            swap = d.find(dialog, 'check box', self.words['recipe_swap'])
+            d.click(swap)
+            d.wait_for('the exchange box to be checked', lambda: d.checked(swap))
+            self.session.screenshot(os.path.join('dialogs', 'recipe-exchanged'))
+            d.click(swap)
+            d.wait_for('the exchange box to be cleared', lambda: not d.checked(swap))
             with self.expecting(warning):
                 d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
                 box = self.wait_window(warning, 'alert')

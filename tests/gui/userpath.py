@@ -79,6 +79,9 @@ TEXTS = {
     'recipe_node': ('配方', 'Recipe'),
     'recipe_dialog': ('配方数据', 'Recipe Data'),
     'recipe_unnamed': ('配方名称不能为空!', 'The name of recipe ingredients should be set!'),
+    'recipe_new': ('新增', 'New'),
+    'recipe_swap': ('行列交换', 'Row and column swap'),
+    'recipe_part_dialog': ('配方成分', 'Recipe Element'),
     'yes': ('是(Y)', 'Yes'),
     # the first entries of the text tool bar's language and state selectors
     'all_languages': ('所有语言', 'All Language'),

@@ -24,6 +24,9 @@
 #include "lamps/MStateLight.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
+#include "stepbuttons/SingleButton.h"
+#include "stepbuttons/SliderSwitch.h"
+#include "stepbuttons/StepButton.h"
 #include "messages/MessageDisplay.h"
 #include "messages/RollText.h"
 #include "pictures/GIFImage.h"
@@ -188,9 +191,21 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     jump.targetPos = 1;
     steps->steps = {set, write, jump};
 
+    slider = new SliderSwitch(QRectF(0, 0, 280, 64));
+    slider->setPos(40, 410);
+    slider->writeAddr = register100;
+
+    step = new StepButton(QRectF(0, 0, 120, 60));
+    step->setPos(360, 410);
+    step->writeAddr = DeviceAddress(connection, true, "MW", "101");
+
+    radio = new SingleButton(QRectF(0, 0, 240, 60));
+    radio->setPos(520, 410);
+    radio->writeAddr = DeviceAddress(connection, true, "MW", "102");
+
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
-                                                                     roll, language, steps}) {
+                                                                     roll, language, steps, slider, step, radio}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

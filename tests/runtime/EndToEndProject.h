@@ -10,7 +10,9 @@
 // a scrolling text; a function button that switches to the project's
 // second language (its text "中文", then "English"), and a
 // multi-function button whose one touch sets coil 1, writes 1234 to
-// holding register 101 and shows frame 1;
+// holding register 101 and shows frame 1; in the bottom row a slider on holding register 100, a
+// stepping button of three states on register 101 and a radio button of
+// three cells on register 102;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
@@ -31,6 +33,9 @@ class MessageDisplay;
 class NumberInput;
 class NumberShow;
 class RollText;
+class SingleButton;
+class SliderSwitch;
+class StepButton;
 class TextLabel;
 class TimeShow;
 class WeekShow;
@@ -55,6 +60,9 @@ struct EndToEndProject
     MessageDisplay* message = nullptr;
     GIFImage* gif = nullptr;
     RollText* roll = nullptr;
+    SliderSwitch* slider = nullptr;
+    StepButton* step = nullptr;
+    SingleButton* radio = nullptr;
 
     enum Link { Tcp, Rtu };
 

@@ -87,6 +87,17 @@ public:
     HMI* const hmi;
 };
 
+// An object of 70 x 40 (drawn about its centre) into its cell of a
+// frame's 10-column grid, as the `index`-th of the frame, with its object
+// number.
+template<typename Object>
+void PlaceInGrid(Frame* frame, Object* object, int index, int number)
+{
+    frame->addItem(object);
+    object->setPos(40 + (index % 10) * 75, 25 + (index / 10) * 45);
+    object->SetControlNo(qint16(number));
+}
+
 // Seconds to open a project's frames from their files and to build their
 // screen files for the eight panel versions V102..V109, the best of
 // `rounds` rounds each (the machine's other work only ever adds time).
@@ -97,9 +108,12 @@ struct OpenAndBuildFigures
 };
 
 // A project of `frameCount` frames, each filled by `fill`, saved once as
-// frame files below `folder`, then opened and built.
+// frame files below `folder`, then opened and built; `beforeOpening` runs
+// once the project root stands, before the first opening (to change what
+// the machine offers, say).
 inline OpenAndBuildFigures MeasureOpenAndBuild(int frameCount, const QString& folder,
-                                               const std::function<void(Frame*)>& fill, int rounds = 3)
+                                               const std::function<void(Frame*)>& fill, int rounds = 3,
+                                               const std::function<void()>& beforeOpening = {})
 {
     BenchRoot bench;
     HMI* root = bench.hmi;
@@ -111,6 +125,8 @@ inline OpenAndBuildFigures MeasureOpenAndBuild(int frameCount, const QString& fo
         fill(frame);
         frame->SaveToFile(folder + QStringLiteral("/Frame/%1.frm").arg(n));
     }
+    if (beforeOpening)
+        beforeOpening();
     OpenAndBuildFigures figures;
     for (int round = 0; round < rounds; ++round) {
         qDeleteAll(root->editForm->frameList);

@@ -39,6 +39,12 @@
 #include "texts/CharInputDlg.h"
 #include "texts/CharShow.h"
 #include "texts/CharShowDlg.h"
+#include "stepbuttons/SingleButton.h"
+#include "stepbuttons/SingleButtonDlg.h"
+#include "stepbuttons/SliderSwitch.h"
+#include "stepbuttons/SliderSwitchDlg.h"
+#include "stepbuttons/StepButton.h"
+#include "stepbuttons/StepButtonDlg.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -154,6 +160,9 @@ private:
         dialogs.append({"number input", DialogOfNew<NumberInput, NumberInputDlg>()});
         dialogs.append({"text display", DialogOfNew<CharShow, CharShowDlg>()});
         dialogs.append({"text input", DialogOfNew<CharInput, CharInputDlg>()});
+        dialogs.append({"stepping button", DialogOfNew<StepButton, StepButtonDlg>()});
+        dialogs.append({"radio button", DialogOfNew<SingleButton, SingleButtonDlg>()});
+        dialogs.append({"slider", DialogOfNew<SliderSwitch, SliderSwitchDlg>()});
         dialogs.append({"macro editor", [](DialogTestProject& p) -> QDialog* {
                             return new MacroEditForm(p.Root()->macroData, true, MainWindow::GetInstance());
                         }});

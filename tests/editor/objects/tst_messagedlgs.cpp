@@ -285,6 +285,28 @@ private Q_SLOTS:
         QCOMPARE(d.faces[0].texts[0], QStringLiteral("0"));
     }
 
+    // A family this computer lacks stays as stored while the pages go from
+    // state to state and other fields of its style change.
+    void messageKeepsAFontNotInstalled()
+    {
+        MessageDisplay* display = Place(new MessageDisplay(QRectF(-50, -25, 100, 50)));
+        display->faces[1].styles[0].font.setFamily(QStringLiteral("No Such Family 50"));
+        MessageDisplayDlg dialog(display, Window());
+        const QString installed = dialog.Value().data.faces[0].styles[0].font.family();
+        Combo(&dialog, "cbCurState")->setCurrentIndex(1);
+        Combo(&dialog, "cbFontSize")->setCurrentText("31");
+        Combo(&dialog, "cbCurState")->setCurrentIndex(0);
+        Combo(&dialog, "cbCurState")->setCurrentIndex(1);
+        m_Prj.Ui()->colour = QColor(9, 8, 7);
+        Child<QPushButton>(&dialog, "btnFontColor")->click();
+        QVERIFY(PressOk(dialog));
+        const MessageDisplayData& d = dialog.Value().data;
+        QCOMPARE(d.faces[1].styles[0].color, QColor(9, 8, 7));
+        QCOMPARE(d.faces[1].styles[0].font.family(), QStringLiteral("No Such Family 50"));
+        QCOMPARE(d.faces[1].styles[0].font.pixelSize(), 31);
+        QCOMPARE(d.faces[0].styles[0].font.family(), installed);
+    }
+
     void messageDispatcher()
     {
         MessageDisplay* display = Place(new MessageDisplay(QRectF(-50, -25, 100, 50)));

@@ -13,7 +13,9 @@
 // windows; its slave and user-protocol slots are left to their threads and
 // count as refused here. The serial drivers' target is in
 // DriverFuzzTargets.cpp. The recipe-names target reads a stored names blob
-// of Recipe.db; the USB-package target checks a whole ".uq" file. The
+// of Recipe.db, the recipe-CSV target a CSV file imported into a group of
+// one element of every type; the USB-package target checks a whole ".uq"
+// file. The
 // project files' targets are in PanelFileTargets.cpp.
 #include "FuzzTargets.h"
 #include "DriverFuzzTargets.h"
@@ -24,6 +26,8 @@
 #include "ComDataFile.h"
 #include "CtrlAddr.h"
 #include "PanelFormat.h"
+#include "Recipe.h"
+#include "RecipeCsvImport.h"
 #include "RecipeNames.h"
 #include "UsbPackage.h"
 #include "UsbPackageDigest.h"
@@ -296,6 +300,45 @@ bool ReadRecipeNames(const QByteArray& bytes)
     return RecipeNames::Decode(bytes, names);
 }
 
+// A group of one element of every type a recipe holds, a text of five
+// bytes last.
+const StcRecipeParam& CsvGroup()
+{
+    static const StcRecipeParam group = [] {
+        StcRecipeParam g;
+        const quint8 types[] = {0, 1, 2, 3, 4, 5, 6, 8};
+        quint16 offset = 0;
+        for (quint8 type : types) {
+            StcRecipeDataType element;
+            element.WordCount = type == 8 ? 3 : (type == 1 || type == 3 || type == 5 || type == 6) ? 2 : 1;
+            element.DataOffset = offset;
+            offset = quint16(offset + element.WordCount);
+            g.elements.append(element);
+            g.dataTypes.append(type);
+            g.totalDigits.append(5);
+            g.fractionDigits.append(type == 6 ? 2 : 0);
+            g.elementNames[0].append(QStringLiteral("e%1").arg(type));
+        }
+        g.elementCount = quint16(g.elements.size());
+        return g;
+    }();
+    return group;
+}
+
+bool ReadRecipeCsv(const QByteArray& bytes)
+{
+    return RecipeCsvImport::Parse(bytes, CsvGroup(), true).outcome == RecipeCsvImport::Read;
+}
+
+QMap<QString, QByteArray> RecipeCsvSeeds()
+{
+    return {
+        {QStringLiteral("two-ratios"), QByteArray("e0,e1,e2,e3,e4,e5,e6,e8\n1,70000,-3,-70000,1234,12345678,1.25,abc\n"
+                                                  ",,,,,,,\n")},
+        {QStringLiteral("line-ends-crlf"), QByteArray("e0,e1,e2,e3,e4,e5,e6,e8\r\n5,6\r\n")},
+    };
+}
+
 QMap<QString, QByteArray> RecipeNamesSeeds()
 {
     QStringList names[RecipeNames::LanguageCount];
@@ -378,6 +421,7 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("tcp_answer"), &ReadTcpAnswer, &TcpAnswerSeeds},
         {QStringLiteral("com_data"), &ReadComData, &ComDataSeeds},
         {QStringLiteral("recipe_names"), &ReadRecipeNames, &RecipeNamesSeeds},
+        {QStringLiteral("recipe_csv"), &ReadRecipeCsv, &RecipeCsvSeeds},
         {QStringLiteral("usb_package"), &ReadUsbPackage, &UsbPackageSeeds},
     } + PanelFileTargets::All() + DriverFuzzTargets::All() + TransferTargets::All();
     return targets;

@@ -13,7 +13,12 @@
 // Sunday) the time, date and weekday displays show it; the multi-state
 // picture and the message display show the state of holding register 100,
 // the GIF picture plays while the device holds coil 0 set and stops once it
-// is cleared, and the scrolling text moves on the refresh tick.
+// is cleared, and the scrolling text moves on the refresh tick; the slider
+// moves to the 500 the device holds in holding register 100 without
+// writing it back, and a drag writes the value it is let go at; the
+// stepping button steps register 101 through 1, 2 and 0, a press each, and
+// a cell of the radio button writes its value to register 102, their faces
+// showing what the device holds.
 //
 // The displays on a runtime folder written from the files' field tables: a
 // number display, a number input and a multi-state lamp on holding
@@ -28,6 +33,7 @@
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "faces/LampFnc_StatesShow.h"
+#include "faces/LampFnc_StepStates.h"
 #include "faces/FaceClock.h"
 #include "faces/Lamp_DateTime.h"
 #include "faces/Lamp_NumberShow.h"
@@ -46,6 +52,8 @@
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
+#include "controls/CustomSlider.h"
+#include "controls/SpcSlider.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -75,6 +83,9 @@ const QPoint GifAt(360, 340);
 const QPoint RollTextAt(520, 340);
 const QPoint LanguageButtonAt(520, 40);
 const QPoint StepsButtonAt(680, 140);
+const QPoint SliderAt(40, 410);
+const QPoint StepAt(360, 410);
+const QPoint RadioAt(520, 410);
 
 // The panel's clock while the first project runs.
 const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
@@ -85,9 +96,10 @@ constexpr int HoldMs = 60;
 
 // A button that changes the frame on its press is gone before the finger
 // lifts: the release then lands on what the window shows there.
-void Touch(QWidget* widget)
+void Touch(QWidget* widget, QPoint centre = QPoint(-1, -1))
 {
-    const QPoint centre = widget->rect().center();
+    if (centre == QPoint(-1, -1))
+        centre = widget->rect().center();
     QWidget* window = widget->window();
     const QPoint inWindow = widget->mapTo(window, centre);
     QPointer<QWidget> touched = widget;
@@ -117,6 +129,21 @@ void EnterOnKeypad(QWidget* object, QWidget* page, std::initializer_list<const c
         Touch(button);
     }
     QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+}
+
+// A press at `from` of the widget, a move to `to` and the release there,
+// given to its window as the panel's touch screen gives them.
+void Drag(QWidget* widget, QPoint from, QPoint to)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, origin + from);
+    QTest::qWait(HoldMs);
+    QTest::mouseMove(window, origin + (from + to) / 2);
+    QTest::mouseMove(window, origin + to);
+    QTest::qWait(HoldMs);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, origin + to);
+    QTest::qWait(HoldMs);
 }
 
 template<typename Object = Button>
@@ -357,7 +384,7 @@ private Q_SLOTS:
         QCOMPARE(g_WinControl.GetFrame(), 0);
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
-        QCOMPARE(start->findChildren<Button*>().size(), 6);
+        QCOMPARE(start->findChildren<Button*>().size(), 8);
         QCOMPARE(start->findChildren<Lamp*>().size(), 10);
         QCOMPARE(start->findChildren<SpcGif*>().size(), 1);
         Button* bit = ObjectAt(start, BitButtonAt);
@@ -479,6 +506,49 @@ private Q_SLOTS:
             return;
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 100, 1), QList<quint16>{1234}, 10000);
         QCOMPARE(Coil0(device), quint16(0));
+
+        // the slider shows holding register 100 and writes what a drag
+        // chooses when it is let go
+        SpcSlider* slider = ObjectAt<SpcSlider>(start, SliderAt);
+        QVERIFY(slider && slider->RecordRead());
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
+        QTRY_COMPARE_WITH_TIMEOUT(slider->Slider()->value(), 500, 10000);
+        QCOMPARE(Register100(device), quint16(500));   // shown, not written back
+        Drag(slider->Slider(), slider->Slider()->rect().center() - QPoint(100, 0),
+             slider->Slider()->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(Register100(device) > 20000 && Register100(device) < 45000, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(Register100(device)), slider->Slider()->value(), 5000);
+
+        // the stepping button steps register 101 through its three states
+        Button* step = ObjectAt(start, StepAt);
+        QVERIFY(step && step->RecordRead() && step->HasFace() && step->HasFunction());
+        const auto stepFace = dynamic_cast<const LampFnc_StepStates<unsigned short>*>(step->Face());
+        QVERIFY(stepFace);
+        // the face shows the state the device holds
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {2}));
+        QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), 2, 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), 0, 10000);
+        for (quint16 next : {1, 2, 0}) {
+            Touch(step);
+            QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 101, 1), QList<quint16>{next}, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(stepFace->CurrentState(), int(next), 5000);
+        }
+
+        // a cell of the radio button writes its value to register 102: the
+        // third, then the first
+        Button* radio = ObjectAt(start, RadioAt);
+        QVERIFY(radio && radio->RecordRead() && radio->HasFace() && radio->HasFunction());
+        const auto radioFace = dynamic_cast<const LampFnc_StepStates<unsigned short>*>(radio->Face());
+        QVERIFY(radioFace);
+        QVERIFY(device.Set(QStringLiteral("hr"), 102, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), 1, 10000);
+        Touch(radio, QPoint(203, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 102, 1), QList<quint16>{2}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), 2, 5000);
+        Touch(radio, QPoint(36, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 102, 1), QList<quint16>{0}, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), 0, 5000);
 
         // the frame button shows frame 1, which is empty
         Touch(frame);

@@ -8,7 +8,9 @@
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "Recipe.h"
+#include "RecipeCsvImport.h"
 #include "RecipeNames.h"
+#include "RecipeParamBytes.h"
 #include "RecipeStore.h"
 #include "RegisterMemory.h"
 #include "RuntimeRegisterServices.h"
@@ -29,77 +31,7 @@
 
 namespace {
 
-struct Element
-{
-    qint8 connection;
-    qint8 words;
-    quint16 address;
-    qint8 type;
-    quint16 total;
-    quint16 fraction;
-};
-
-struct Group
-{
-    bool editable = true;
-    bool mayAdd = false;
-    bool mapped = false;
-    quint16 mapping = 0;
-    quint16 ratios = 3;
-    QList<Element> elements;
-    QList<quint16> data;   // empty: ratios x words, word k = k + 1
-    int dataWords = -1;    // >= 0: write this many words instead
-    QStringList ratioNames;
-    QStringList elementNames;
-};
-
-int Words(const Group& g)
-{
-    int words = 0;
-    for (const Element& e : g.elements)
-        words += e.words;
-    return words;
-}
-
-QByteArray RecipeParam(const QList<Group>& groups)
-{
-    QByteArray bytes;
-    QDataStream s(&bytes, QIODevice::WriteOnly);
-    PanelFormat::Pin(s);
-    s << true << qint16(groups.size());
-    for (const Group& g : groups) {
-        s << g.editable << true << g.mayAdd << false << g.mapped << qint16(g.mapping) << qint16(g.elements.size())
-          << qint16(g.ratios);
-        for (int l = 0; l < 6; ++l)
-            s << (l == 0 ? g.ratioNames : QStringList());
-        for (int l = 0; l < 6; ++l)
-            s << (l == 0 ? g.elementNames : QStringList());
-        for (const Element& e : g.elements)
-            s << e.type;
-        s << qint32(g.elements.size());
-        int offset = 0;
-        for (const Element& e : g.elements) {
-            s << qint8(0) << e.connection << qint16(1) << qint8(3) << qint8(16) << e.words << qint16(offset)
-              << qint16(e.address);
-            offset += e.words;
-        }
-        QList<quint16> data = g.data;
-        const int count = g.dataWords >= 0 ? g.dataWords : Words(g) * g.ratios;
-        for (int k = data.size(); k < count; ++k)
-            data.append(quint16(k + 1));
-        s << qint32(data.size());
-        for (quint16 w : data)
-            s << w;
-        s << qint32(g.elements.size());
-        for (const Element& e : g.elements)
-            s << e.total;
-        s << qint32(g.elements.size());
-        for (const Element& e : g.elements)
-            s << e.fraction;
-    }
-    s << qint8(0);
-    return bytes;
-}
+using namespace RecipeParamBytes;
 
 // 3 elements of 1, 2 and 1 words.
 Group ThreeElements()
@@ -460,6 +392,140 @@ private Q_SLOTS:
         }
         g_Recipe.SetCsvExport(0, 1, "name", 1);
         QCOMPARE(g_Recipe.CsvFilePath(), usb + "/name-2.csv");
+    }
+
+    // A file read against a group of a 16-bit unsigned, a 32-bit signed, a
+    // 16-bit BCD and a five-character text element: the words of its
+    // ratios, or where it first fails.
+    void csvImportRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QList<quint16>>("words");
+        const QString header = "甲,b,c,txt\n";
+        using R = RecipeCsvImport;
+        QTest::newRow("two ratios") << header + "12,-2,1234,ab\n65535,70000,0,\n" << true << int(R::Read) << 0 << 0
+                                    << QList<quint16>{12, 0xFFFE, 0xFFFF, 0x1234, 0x6261, 0, 0,
+                                                      65535, 0x1170, 0x0001, 0, 0, 0, 0};
+        QTest::newRow("empty and missing fields, extra ones, no last line end")
+            << header + "12,,3\n1,2,3,abcdef,99" << true << int(R::Read) << 0 << 0
+            << QList<quint16>{12, 0, 0, 3, 0, 0, 0, 1, 2, 0, 3, 0x6261, 0x6463, 0x65};
+        QTest::newRow("a blank line is a ratio of zeros")
+            << header + "1,1,1,a\n\n" << true << int(R::Read) << 0 << 0
+            << QList<quint16>{1, 1, 0, 1, 0x61, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("white space and CR around a line") << header + "  7,8,9,x \r\n" << true << int(R::Read) << 0
+                                                          << 0 << QList<quint16>{7, 8, 0, 9, 0x78, 0, 0};
+        QTest::newRow("GBK text cut to its length")
+            << header + "0,0,0,中文字\n" << true << int(R::Read) << 0 << 0
+            << QList<quint16>{0, 0, 0, 0, 0xD0D6, 0xC4CE, 0xD7};
+        QTest::newRow("header only, appending") << header << false << int(R::Read) << 0 << 0 << QList<quint16>{};
+        QTest::newRow("header only, replacing") << header << true << int(R::NoRatio) << 0 << 0 << QList<quint16>{};
+        QTest::newRow("empty file") << "" << false << int(R::ColumnCount) << 1 << 0 << QList<quint16>{};
+        QTest::newRow("a column more") << "甲,b,c,txt,d\n1\n" << true << int(R::ColumnCount) << 1 << 0
+                                       << QList<quint16>{};
+        QTest::newRow("names in another order") << "b,甲,c,txt\n1\n" << true << int(R::Names) << 1 << 0
+                                                << QList<quint16>{};
+        QTest::newRow("names in another case") << "甲,B,c,txt\n1\n" << true << int(R::Names) << 1 << 0
+                                               << QList<quint16>{};
+        QTest::newRow("unsigned -1") << header + "1,1,1,a\n-1,1,1,a\n" << true << int(R::BadField) << 3 << 1
+                                     << QList<quint16>{};
+        QTest::newRow("16-bit above 65535") << header + "65536\n" << true << int(R::BadField) << 2 << 1
+                                            << QList<quint16>{};
+        QTest::newRow("32-bit signed beyond") << header + "1,2147483648\n" << true << int(R::BadField) << 2 << 2
+                                              << QList<quint16>{};
+        QTest::newRow("BCD 10000") << header + "1,1,10000\n" << true << int(R::BadField) << 2 << 3
+                                   << QList<quint16>{};
+        QTest::newRow("not a number") << header + "1,1,1,a\n1,x,1,a\n" << true << int(R::BadField) << 3 << 2
+                                      << QList<quint16>{};
+    }
+
+    void csvImportRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, replacing);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(QList<quint16>, words);
+        Group g;
+        g.elements = {{0, 1, 100, 0, 5, 0}, {0, 2, 200, 3, 10, 0}, {0, 1, 300, 4, 4, 0}, {0, 3, 400, 8, 5, 0}};
+        g.elementNames = QStringList{"甲", "b", "c", "txt"};
+        g.ratioNames = QStringList{"r0", "r1", "r2"};
+        QVERIFY(Start({g}));
+        const RecipeCsvImport::Result read = RecipeCsvImport::Parse(QTextCodec::codecForName("GBK")->fromUnicode(text),
+                                                                   g_Recipe.Groups().first(), replacing);
+        QTEST(int(read.outcome), "outcome");
+        QCOMPARE(read.line, line);
+        QCOMPARE(read.column, column);
+        QCOMPARE(read.words, words);
+        QCOMPARE(read.ratios, words.size() / 7);
+    }
+
+    void csvImportFloatAndOtherTypes()
+    {
+        QList<quint16> words;
+        QVERIFY(RecipeCsvImport::AppendField("1.5", 6, 0, 2, words));
+        QCOMPARE(words, (QList<quint16>{0x0000, 0x3FC0}));
+        QVERIFY(RecipeCsvImport::AppendField("99999999", 5, 0, 2, words));
+        QCOMPARE(words.mid(2), (QList<quint16>{0x9999, 0x9999}));
+        QVERIFY(!RecipeCsvImport::AppendField("100000000", 5, 0, 2, words));
+        QVERIFY(!RecipeCsvImport::AppendField("1e40", 6, 0, 2, words));
+        // bits and unknown codes have no CSV form
+        QVERIFY(!RecipeCsvImport::AppendField("1", 7, 0, 1, words));
+        QVERIFY(!RecipeCsvImport::AppendField("1", 9, 0, 1, words));
+        QCOMPARE(words.size(), 4);
+    }
+
+    // Replacing names the ratios from 0, appending from the ratio count;
+    // the count reaches LW64693 and a mapped group's mirror the current
+    // ratio's new values.
+    void csvImportRatios_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<int>("imported");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<QString>("firstNew");
+        QTest::newRow("replace 3 by 2") << 3 << true << 2 << 2 << 0 << "配比0";
+        QTest::newRow("append 2 to 3") << 3 << false << 2 << 5 << 0 << "配比3";
+        QTest::newRow("append 20 to 490") << 490 << false << 20 << 500 << 11 << "配比490";
+    }
+
+    void csvImportRatios()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, replace);
+        QFETCH(int, imported);
+        QFETCH(int, after);
+        QFETCH(int, leftOut);
+        QFETCH(QString, firstNew);
+        Group g = ThreeElements();
+        g.ratios = quint16(before);
+        g.ratioNames.clear();
+        for (int r = 0; r < before; ++r)
+            g.ratioNames << QString("r%1").arg(r);
+        g.mapped = true;
+        g.mapping = 500;
+        QVERIFY(Start({g}));
+        QList<quint16> words;
+        for (int r = 0; r < imported; ++r)
+            words << quint16(1000 + r) << quint16(r) << 0 << 7;
+        QCOMPARE(g_Recipe.ImportRatios(words, replace, "配比"), leftOut);
+        QCOMPARE(int(g_Recipe.RatioCount(0)), after);
+        QCOMPARE(int(SpcData::Read(SysReg::RecipeRatioCount)), after);
+        QCOMPARE(g_Recipe.Groups().first().data.size(), after * 4);
+        const QStringList names = g_Recipe.RatioNames(0, 5);
+        QCOMPARE(names.size(), after);
+        QCOMPARE(names.at(replace ? 0 : before), firstNew);
+        QVERIFY(g_Recipe.GetUpdateTable());
+        // ratio 0 is current: the mirror holds its words
+        const quint16 first = replace ? 1000 : 1;
+        QCOMPARE(LocalWord[500], first);
+        if (!replace)
+            QCOMPARE(g_Recipe.GetRecipe(quint16(before * 4)), quint16(1000));
     }
 
     void csvExportMessages()

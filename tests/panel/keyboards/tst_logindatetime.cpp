@@ -371,12 +371,19 @@ private Q_SLOTS:
         QVERIFY(!Serve());
     }
 
-    // The CSV recipe import dialog is not built: its request is dropped and
-    // does not bar the login.
-    void csvImportRequestDropped()
+    // The CSV recipe import request opens its dialog, which bars the login
+    // until it closes.
+    void csvImportRequestOpensItsDialog()
     {
         g_KeyBuff.SetSysKey(KeyBuff::CsvImportDialog);
+        QWidget* dialog = Serve();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QString("CSVFileDlg"));
+        QCOMPARE(g_KeyBuff.GetSysKey(), quint8(KeyBuff::CsvImportDialog + KeyBuff::DialogOpen));
+        g_KeyBuff.SetSysKey(KeyBuff::LoginDialog);
         QVERIFY(!Serve());
+        dialog->close();
+        Settle();
         QCOMPARE(g_KeyBuff.GetSysKey(), quint8(KeyBuff::NoDialog));
         g_KeyBuff.SetSysKey(KeyBuff::LoginDialog);
         QVERIFY(Serve());

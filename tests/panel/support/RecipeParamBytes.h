@@ -1,0 +1,85 @@
+#pragma once
+// The panel's RecipeParam file of recipe groups, written from its field
+// table: what the recipe memory's tests start the memory from.
+#include "PanelFormat.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QList>
+#include <QStringList>
+
+namespace RecipeParamBytes {
+
+struct Element
+{
+    qint8 connection;
+    qint8 words;
+    quint16 address;
+    qint8 type;
+    quint16 total;
+    quint16 fraction;
+};
+
+struct Group
+{
+    bool editable = true;
+    bool mayAdd = false;
+    bool mapped = false;
+    quint16 mapping = 0;
+    quint16 ratios = 3;
+    QList<Element> elements;
+    QList<quint16> data;   // empty: ratios x words, word k = k + 1
+    int dataWords = -1;    // >= 0: write this many words instead
+    QStringList ratioNames;
+    QStringList elementNames;
+};
+
+inline int Words(const Group& g)
+{
+    int words = 0;
+    for (const Element& e : g.elements)
+        words += e.words;
+    return words;
+}
+
+inline QByteArray RecipeParam(const QList<Group>& groups)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    PanelFormat::Pin(s);
+    s << true << qint16(groups.size());
+    for (const Group& g : groups) {
+        s << g.editable << true << g.mayAdd << false << g.mapped << qint16(g.mapping) << qint16(g.elements.size())
+          << qint16(g.ratios);
+        for (int l = 0; l < 6; ++l)
+            s << (l == 0 ? g.ratioNames : QStringList());
+        for (int l = 0; l < 6; ++l)
+            s << (l == 0 ? g.elementNames : QStringList());
+        for (const Element& e : g.elements)
+            s << e.type;
+        s << qint32(g.elements.size());
+        int offset = 0;
+        for (const Element& e : g.elements) {
+            s << qint8(0) << e.connection << qint16(1) << qint8(3) << qint8(16) << e.words << qint16(offset)
+              << qint16(e.address);
+            offset += e.words;
+        }
+        QList<quint16> data = g.data;
+        const int count = g.dataWords >= 0 ? g.dataWords : Words(g) * g.ratios;
+        for (int k = data.size(); k < count; ++k)
+            data.append(quint16(k + 1));
+        s << qint32(data.size());
+        for (quint16 w : data)
+            s << w;
+        s << qint32(g.elements.size());
+        for (const Element& e : g.elements)
+            s << e.total;
+        s << qint32(g.elements.size());
+        for (const Element& e : g.elements)
+            s << e.fraction;
+    }
+    s << qint8(0);
+    return bytes;
+}
+
+} // namespace RecipeParamBytes
