@@ -133,8 +133,8 @@ private Q_SLOTS:
                              << FaceRecord::Read << true;
         QTest::newRow("picture") << Bytes([&](QDataStream& s) { WritePicture(s, 1, {}, look); }) << FaceRecord::Read
                                  << true;
-        QTest::newRow("bar graph of floats, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(10) << qint8(4); }) << FaceRecord::NotBuilt << true;
+        QTest::newRow("arch meter of floats, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(11) << qint8(4); }) << FaceRecord::NotBuilt << true;
         QTest::newRow("pointer meter of signed words, not built yet")
             << Bytes([](QDataStream& s) { s << qint8(12) << qint8(1); }) << FaceRecord::NotBuilt << true;
         QTest::newRow("pie of 32 bits, not built yet")
