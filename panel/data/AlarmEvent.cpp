@@ -11,6 +11,8 @@ namespace AlarmEventFile {
 
 // Kind, scan time, register, two empty variants, colour, empty list, jump.
 constexpr int MinRecordBytes = 1 + 2 + 6 + 2 * 5 + 11 + 4 + 4 + 4;
+// One watch register: attribute, address and send code.
+constexpr int WatchBytes = 6;
 
 bool ReadAlarm(QDataStream& stream, AlarmData& alarm)
 {
@@ -21,13 +23,16 @@ bool ReadAlarm(QDataStream& stream, AlarmData& alarm)
     StreamRead::ReadStringList(stream, alarm.messages);
     qint32 watches = 0;
     stream >> alarm.jump >> alarm.jumpKind >> alarm.jumpTarget >> watches;
-    // a longer watch list is none
-    if (watches > 0 && watches <= AlarmEvent::MaxWatchRegisters) {
-        for (int i = 0; i < watches; ++i) {
-            StcRegTriple watch;
-            stream >> watch;
+    if (stream.status() != QDataStream::Ok || watches < 0
+        || !StreamRead::CountFits(stream, quint64(watches), WatchBytes))
+        return false;
+    // A longer watch list is taken as none, but its entries are read all the
+    // same: the next alarm starts after them.
+    for (qint32 i = 0; i < watches; ++i) {
+        StcRegTriple watch;
+        stream >> watch;
+        if (watches <= AlarmEvent::MaxWatchRegisters)
             alarm.watchRegisters.append(watch);
-        }
     }
     return stream.status() == QDataStream::Ok;
 }
