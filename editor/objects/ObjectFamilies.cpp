@@ -10,6 +10,7 @@ void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
 void RegisterPictureTypes();
 void RegisterMessageTypes();
+void RegisterMeterTypes();
 void RegisterChartTypes();
 void RegisterDataTableTypes();
 
@@ -24,6 +25,7 @@ void RegisterObjectFamilies()
     RegisterStepButtonTypes();
     RegisterPictureTypes();
     RegisterMessageTypes();
+    RegisterMeterTypes();
     RegisterChartTypes();
     RegisterDataTableTypes();
 }

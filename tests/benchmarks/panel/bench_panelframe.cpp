@@ -15,7 +15,7 @@
 //   and painted), beside building, showing and painting 300 plain widgets;
 // - QNPanel as a whole program, idle on the frame, beside a libmodbus client
 //   polling the same requests with the same delay: processor share of each
-//   and their ratio.
+//   and their ratio, and QNPanel's share by thread.
 // It never fails on time.
 #include "BakWidget.h"
 #include "CommandRecorder.h"
@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,16 +63,32 @@ double ThreadSeconds()
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// Processor seconds (user and system) of a process so far.
-double ProcessSeconds(qint64 pid)
+// Processor seconds (user and system) of a process or thread so far, from
+// its stat file.
+double StatSeconds(const QString& statPath)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(statPath);
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QString line = QString::fromLatin1(stat.readAll());
     // The fields after the program's name, which is in parentheses.
     const QStringList fields = line.mid(line.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+// Processor seconds of a process so far by thread name ("QNPanel" for its
+// main thread), and of the whole process under "".
+QMap<QString, double> SecondsByThread(qint64 pid)
+{
+    QMap<QString, double> seconds;
+    seconds[QString()] = StatSeconds(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            seconds[QString::fromLatin1(comm.readAll()).trimmed()] += StatSeconds(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
+    }
+    return seconds;
 }
 
 // The command line of an emulated 800 x 480 panel, offline.
@@ -363,8 +380,8 @@ Timing PlainWidgets(QWidget& host, int rounds)
 }
 
 // QNPanel on the folder, idle on frame 0 for `ms` after it settled: its
-// processor share.
-double PanelProgramShare(const QString& folder, const QStringList& arguments, int ms)
+// processor share by thread name ("" for the whole program).
+QMap<QString, double> PanelProgramShares(const QString& folder, const QStringList& arguments, int ms)
 {
     QProcess panel;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -375,17 +392,20 @@ double PanelProgramShare(const QString& folder, const QStringList& arguments, in
     panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     panel.start(QStringLiteral(QNPANEL_PROGRAM), arguments);
     if (!panel.waitForStarted(10000))
-        return -1;
+        return {};
     QTest::qWait(3000);
-    const double start = ProcessSeconds(panel.processId());
+    const QMap<QString, double> start = SecondsByThread(panel.processId());
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(ms);
-    const double share = (ProcessSeconds(panel.processId()) - start) / (clock.elapsed() / 1000.0);
+    QMap<QString, double> shares = SecondsByThread(panel.processId());
+    const double seconds = clock.elapsed() / 1000.0;
+    for (auto it = shares.begin(); it != shares.end(); ++it)
+        it.value() = (it.value() - start.value(it.key())) / seconds;
     panel.terminate();
     if (!panel.waitForFinished(10000))
         panel.kill();
-    return share;
+    return shares;
 }
 
 } // namespace
@@ -465,7 +485,8 @@ int main(int argc, char** argv)
     const Timing plain = PlainWidgets(*host, 3 * Frames);
     host.reset();
 
-    const double panelShare = PanelProgramShare(frameDir.path(), EmulatorArguments(), MeasureMs);
+    const QMap<QString, double> panelShares = PanelProgramShares(frameDir.path(), EmulatorArguments(), MeasureMs);
+    const double panelShare = panelShares.value(QString(), -1);
     const double pollerAgain = poller.Run(MeasureMs);
 
     std::printf("\nframe 0 shows %d objects (and its banner)\n", shown - 1);
@@ -483,6 +504,12 @@ int main(int argc, char** argv)
                 "same delay: %.2f %% (%.2f %% and %.2f %%); ratio %.2f\n",
                 panelShare * 100, (pollerShare + pollerAgain) / 2 * 100, pollerShare * 100, pollerAgain * 100,
                 panelShare / ((pollerShare + pollerAgain) / 2));
+    std::printf("  QNPanel's threads:");
+    for (auto it = panelShares.cbegin(); it != panelShares.cend(); ++it) {
+        if (!it.key().isEmpty())
+            std::printf(" %s %.2f %%", qPrintable(it.key()), it.value() * 100);
+    }
+    std::printf("\n");
     ProcessRunner::SetInstance(nullptr);
     return 0;
 }
