@@ -72,6 +72,18 @@ MakeDialog DialogOfNew()
     };
 }
 
+// The same for an object that blinks while a bit is set.
+template<typename Object, typename Dialog>
+MakeDialog DialogBlinkingByABit()
+{
+    return [](DialogTestProject& project) -> QDialog* {
+        auto* object = project.Place(new Object(QRectF(-40, -40, 80, 80)));
+        object->flashing.mode = 1;
+        object->flashing.bitUsed = true;
+        return new Dialog(object);
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(MakeDialog)
@@ -177,6 +189,11 @@ private:
                             return new PieChartDlg(pie);
                         }});
         dialogs.append({"scale", DialogOfNew<BasicScale, BasicScaleDlg>()});
+        // blinking by a bit shows the bit's address beside the mode
+        dialogs.append({"meter blinking by a bit", DialogBlinkingByABit<MeterShow, MeterShowDlg>()});
+        dialogs.append({"sector diagram blinking by a bit", DialogBlinkingByABit<SectorDiagram, SectorDiagramDlg>()});
+        dialogs.append({"pie chart blinking by a bit", DialogBlinkingByABit<PieChart, PieChartDlg>()});
+        dialogs.append({"scale blinking by a bit", DialogBlinkingByABit<BasicScale, BasicScaleDlg>()});
         dialogs.append({"stepping button", DialogOfNew<StepButton, StepButtonDlg>()});
         dialogs.append({"radio button", DialogOfNew<SingleButton, SingleButtonDlg>()});
         dialogs.append({"slider", DialogOfNew<SliderSwitch, SliderSwitchDlg>()});
