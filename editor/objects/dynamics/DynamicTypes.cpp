@@ -1,0 +1,10 @@
+// The dynamic circle and rectangle in the object-type registry.
+#include "common/ObjectRegistration.h"
+#include "dynamics/DynamicCircle.h"
+#include "dynamics/DynamicRectangle.h"
+
+void RegisterDynamicTypes()
+{
+    RegisterObjectType<DynamicCircle>();
+    RegisterObjectType<DynamicRectangle>();
+}
