@@ -10,6 +10,8 @@
 #include "HConnect.h"
 #include "HMI.h"
 #include "MultiLang.h"
+#include "RecipeDataSet.h"
+#include "StcRecipe.h"
 
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
@@ -218,6 +220,22 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     radio = new SingleButton(QRectF(0, 0, 240, 60));
     radio->setPos(520, 410);
     radio->writeAddr = DeviceAddress(connection, true, "MW", "102");
+
+    // a recipe of two ratios on holding registers 200 to 202
+    StcRecipe recipe;
+    recipe.name = QStringLiteral("Dough");
+    recipe.ratioCount = 2;
+    for (QStringList& names : recipe.ratioNames)
+        names = QStringList{QStringLiteral("first"), QStringLiteral("second")};
+    for (int k = 0; k < 3; ++k) {
+        StcRecipePart& part = recipe.parts[k];
+        part.dataAddr = DeviceAddress(connection, true, "MW", "200");
+        part.dataAddr.addrText = QString::number(200 + k);
+        part.values = QStringList{QString::number(11 + k), QString::number(21 + k)};
+        part.wordLength = 2;
+    }
+    recipe.UpdateOffsets(0);
+    root->recipeDataSet->recipes.append(recipe);
 
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,

@@ -15,6 +15,8 @@
 // in the bottom row a slider on holding register 100, a stepping button of
 // three states on register 101 and a radio button of three cells on
 // register 102;
+// a recipe of two ratios whose three components are holding registers 200
+// to 202 (ratio 0: 11, 12, 13; ratio 1: 21, 22, 23);
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is

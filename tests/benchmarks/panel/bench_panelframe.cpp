@@ -36,10 +36,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <atomic>
 #include <cstdio>
@@ -313,15 +315,51 @@ private:
     std::thread m_Thread;
 };
 
-// The host window's processor time per tick over `ms` of its main loop.
-double CpuPerTick(int ms)
+// Runs the event loop for `ms`. QTest::qWait sleeps between its rounds of
+// events, which would let only every second 5 ms tick through.
+void RunEvents(int ms)
 {
-    QTest::qWait(500);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Counts the timer events an object receives.
+class TimerEvents : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
+// The host window's processor time per 5 ms tick over `ms` of its main
+// loop, and the ticks a second it had (its timer events less those of its
+// 20 ms, 100 ms and 1 s timers; the project flashes no alarms, so the
+// 300 ms timer does not run).
+struct PerTick
+{
+    double cpu = 0;
+    double ticksPerSecond = 0;
+};
+PerTick CpuPerTick(QWidget& host, int ms)
+{
+    RunEvents(500);
+    TimerEvents timers;
+    host.installEventFilter(&timers);
     const double start = ThreadSeconds();
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(ms);
-    return (ThreadSeconds() - start) / (clock.elapsed() / double(TickMs));
+    RunEvents(ms);
+    const double cpu = ThreadSeconds() - start;
+    const double seconds = clock.elapsed() / 1000.0;
+    host.removeEventFilter(&timers);
+    const double ticks = qMax(1.0, timers.count - seconds * (1000.0 / 20 + 1000.0 / 100 + 1));
+    return {cpu / ticks, ticks / seconds};
 }
 
 struct Timing
@@ -475,11 +513,11 @@ int main(int argc, char** argv)
         return 1;
     }
     const int shown = host->CurrentFrame()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
-    QTest::qWait(1000);
-    const double idle = CpuPerTick(MeasureMs);
+    RunEvents(1000);
+    const PerTick idle = CpuPerTick(*host, MeasureMs);
     ChangingRegisters changing(imageWords);
     changing.Start();
-    const double busy = CpuPerTick(MeasureMs);
+    const PerTick busy = CpuPerTick(*host, MeasureMs);
     changing.Stop();
     const Timing change = FrameChanges(*host, 3 * Frames);
     const Timing plain = PlainWidgets(*host, 3 * Frames);
@@ -492,11 +530,12 @@ int main(int argc, char** argv)
     std::printf("\nframe 0 shows %d objects (and its banner)\n", shown - 1);
     std::printf("reference: a libmodbus client's pass over frame 0's %d requests: %.1f us processor\n",
                 int(requests.size()), pollerCpuPerPass * 1e6);
-    std::printf("host window, processor per 5 ms tick, nothing changing:        %7.1f us  (%.2f x the pass)\n",
-                idle * 1e6, idle / pollerCpuPerPass);
+    std::printf("host window, processor per 5 ms tick, nothing changing:        %7.1f us  (%.2f x the pass; %.0f "
+                "ticks a second)\n",
+                idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.ticksPerSecond);
     std::printf("host window, processor per 5 ms tick, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
-                "the pass)\n",
-                busy * 1e6, busy / pollerCpuPerPass);
+                "the pass; %.0f ticks a second)\n",
+                busy.cpu * 1e6, busy.cpu / pollerCpuPerPass, busy.ticksPerSecond);
     std::printf("frame change (delete, build, paint): %.1f ms wall, %.1f ms processor; 300 plain widgets: %.1f ms "
                 "wall, %.1f ms processor (%.1f x)\n",
                 change.wall * 1e3, change.cpu * 1e3, plain.wall * 1e3, plain.cpu * 1e3, change.cpu / plain.cpu);

@@ -50,7 +50,9 @@
 #include "NumberKey.h"
 #include "PtyPair.h"
 #include "PublicFnc.h"
+#include "Recipe.h"
 #include "RuntimeVersion.h"
+#include "SpcData.h"
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -665,6 +667,49 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
         QCOMPARE(g_WinControl.GetFrame(), 1);
+        host.reset();
+    }
+
+    // The first project's recipe: ratio 1 chosen and downloaded reaches
+    // holding registers 200 to 202 of the device; values the device then
+    // holds come back into the ratio by an upload.
+    void theRecipeGoesToTheDeviceAndComesBack()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QVERIFY(g_Recipe.IsConfigured());
+        QCOMPARE(g_Recipe.Groups().size(), 1);
+        QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
+        QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 21, 22, 23}));
+
+        // ratio 1, then the download command
+        SpcData::Writer(SysReg::RecipeRatio, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
+
+        // the device changes them; an upload brings them into ratio 1
+        QVERIFY(device.Set(QStringLiteral("hr"), 200, {31, 32, 33}));
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommand), quint16(0), 10000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
+        QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
+        QCOMPARE(g_Recipe.GetRecipeToTable(0, 3, 0, 5, 0).toInt(), 31);
         host.reset();
     }
 
