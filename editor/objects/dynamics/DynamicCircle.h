@@ -9,6 +9,8 @@ struct DynamicCircleData : DynamicShapeData
 {
     // The values the panel reads: x, y and radius.
     static constexpr int Values = 3;
+    static constexpr const char* MonitorField = "editMonitorAddr";
+    static constexpr const char* MonitorFieldName = QT_TRANSLATE_NOOP("AddressRoles", "基本选项卡-监视地址");
 
     QColor borderColour = Qt::black;   // its alpha is the transparency's wherever it is used
     bool centreControlled = true;
@@ -19,10 +21,13 @@ struct DynamicCircleData : DynamicShapeData
 // The dynamic circle: a filled, outlined circle that the panel places at
 // the centre two registers give, sizes by a radius register, or both, and
 // may blink. The editor draws it in its rectangle.
+class DynamicCircleDlg;
+
 class DynamicCircle : public ObjectClass<DynamicCircle, DynamicCircleData, GraphicsRectItem>
 {
 public:
     enum { Type = ObjectTypeNumber::DynamicCircle };
+    using Dialog = DynamicCircleDlg;
 
     explicit DynamicCircle(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

@@ -13,6 +13,8 @@ struct DynamicRectangleData : DynamicShapeData
 
     // The values the panel reads: x, y, width and height.
     static constexpr int Values = 4;
+    static constexpr const char* MonitorField = "editReadAddr";
+    static constexpr const char* MonitorFieldName = QT_TRANSLATE_NOOP("AddressRoles", "监视地址");
 
     enum Corner : quint8 { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
     enum CornerStyle : quint8 { Square = 0, Chamfered = 1, Rounded = 2 };
@@ -30,10 +32,13 @@ struct DynamicRectangleData : DynamicShapeData
 // The dynamic rectangle: a filled, outlined rectangle with square,
 // chamfered or rounded corners that the panel moves by its top-left
 // corner, sizes around a fixed corner, or both, and may blink.
+class DynamicRectangleDlg;
+
 class DynamicRectangle : public ObjectClass<DynamicRectangle, DynamicRectangleData, GraphicsRectItem>
 {
 public:
     enum { Type = ObjectTypeNumber::DynamicRectangle };
+    using Dialog = DynamicRectangleDlg;
 
     explicit DynamicRectangle(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

@@ -54,7 +54,8 @@ struct DynamicShapePanel
 namespace DynamicShapeRows {
 
 // The monitor address (a read of the shape's `Data::Values` consecutive
-// values), the display bit and the flashing bit.
+// values; its dialog field `Data::MonitorField`), the display bit and the
+// flashing bit.
 template<typename Data>
 const AddressTable<Data>& Addresses()
 {
@@ -64,8 +65,8 @@ const AddressTable<Data>& Addresses()
         {Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
              [](Data& d) -> StcAddr& { return d.monitorAddr; }, true,
              [](const Data& d) { return PanelRead{d.dataType, 10}; }, nullptr,
-             [](const Data&) { return true; }, DynamicShapeData::MonitorSlot, "editMonitorAddr",
-             QT_TRANSLATE_NOOP("AddressRoles", "基本选项卡-监视地址"),
+             [](const Data&) { return true; }, DynamicShapeData::MonitorSlot, Data::MonitorField,
+             Data::MonitorFieldName,
              [](const Data& d, const AddressWalk&) {
                  return QList<AddressUse>{
                      AddressUse{AddressUse::Read, quint8(Data::Values * Utility::GetRegCount(d.dataType)), false}};
