@@ -28,6 +28,7 @@
 #include "lamps/MStateLight.h"
 #include "meters/MeterShow.h"
 #include "meters/PieChart.h"
+#include "dynamics/DynamicRectangle.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -236,7 +237,11 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     xyTrend->yAxis.maxValue = 300;
     xyTrend->curves[0].xAddr = register100;
     xyTrend->curves[0].valueAddr = DeviceAddress(connection, true, "MW", "101");
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend}) {
+    dynamicRect = new DynamicRectangle(QRectF(0, 0, 60, 30));
+    dynamicRect->setPos(400, 300);
+    dynamicRect->lineWidth = 0;
+    dynamicRect->monitorAddr = register100;
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, dynamicRect}) {
         second->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -21,7 +21,9 @@
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1
 // holds a trend chart of holding register 100 and an XY trend chart of
-// holding registers 100 (X) and 101 (Y), both sampled every 200 ms.
+// holding registers 100 (X) and 101 (Y), both sampled every 200 ms, and a
+// 60 x 30 dynamic rectangle whose top-left corner follows holding
+// registers 100 (X) and 101 (Y).
 #include <QtGlobal>
 
 class BitButton;
@@ -49,6 +51,7 @@ class WeekShow;
 class WordButton;
 class TrendChart;
 class XYTrendChart;
+class DynamicRectangle;
 
 struct EndToEndProject
 {
@@ -76,6 +79,7 @@ struct EndToEndProject
     SingleButton* radio = nullptr;
     TrendChart* trend = nullptr;
     XYTrendChart* xyTrend = nullptr;
+    DynamicRectangle* dynamicRect = nullptr;
 
     enum Link { Tcp, Rtu };
 
