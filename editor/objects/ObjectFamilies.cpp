@@ -13,6 +13,7 @@ void RegisterMessageTypes();
 void RegisterMeterTypes();
 void RegisterChartTypes();
 void RegisterDataTableTypes();
+void RegisterXYCurvesBarsTypes();
 void RegisterDynamicTypes();
 
 void RegisterObjectFamilies()
@@ -29,5 +30,6 @@ void RegisterObjectFamilies()
     RegisterMeterTypes();
     RegisterChartTypes();
     RegisterDataTableTypes();
+    RegisterXYCurvesBarsTypes();
     RegisterDynamicTypes();
 }
