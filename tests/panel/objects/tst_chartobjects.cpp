@@ -340,6 +340,7 @@ private Q_SLOTS:
         QTest::newRow("unit") << 0.0 << 1000.0 << 5 << 1 << "°C"
                               << QStringList{"0°C", "20°C", "40°C", "60°C", "80°C", "100°C"};
         QTest::newRow("negative") << -50.0 << 50.0 << 2 << 0 << "" << QStringList{"-50", "0", "50"};
+        QTest::newRow("no major ticks") << 0.0 << 100.0 << 0 << 0 << "" << QStringList();
         QTest::newRow("full 32-bit range") << -2147483648.0 << 2147483647.0 << 1 << 0 << ""
                                            << QStringList{"-2147483648", "2147483647"};
     }
