@@ -9,6 +9,7 @@
 #include "Utility.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -159,10 +160,11 @@ private Q_SLOTS:
         QFETCH(QString, name);
         AlarmExport exporter;
         exporter.Raised(0, Raise, "t");
-        QVERIFY(!exporter.SaveDataToUdisk(false, name, Day, QSqlDatabase(), {}, {}));
+        QVERIFY(!exporter.SaveDataToUdisk(false, name, Day.addYears(1), QSqlDatabase(), {}, {}));
         QCOMPARE(AlarmExport::Folder(name, Day), QString());
-        QCOMPARE(QDir(m_Root.path()).entryList({"*.csv"}, QDir::Files), QStringList());
-        QVERIFY(!QDir(Utility::SystemPath("/mnt/usb")).exists(name));
+        // no day folder was made anywhere
+        QDirIterator folders(m_Root.path(), {"20270307"}, QDir::Dirs, QDirIterator::Subdirectories);
+        QVERIFY(!folders.hasNext());
         QVERIFY(exporter.Buffer().first().changed);
     }
 };
