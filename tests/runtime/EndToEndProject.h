@@ -24,7 +24,8 @@
 // holding registers 100 (X) and 101 (Y), both sampled every 200 ms, and
 // below them a history data table of the group that samples holding
 // register 100 every second and an operation log table, holding register
-// 100 being a log variable and the user "Operator" logged in from the start.
+// 100 being a log variable and the user "Operator" logged in from the start;
+// a bit alarm on coil 2 and a word alarm on holding register 100 above 500.
 #include <QtGlobal>
 
 class BitButton;
