@@ -32,6 +32,7 @@
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
+#include "faces/LampFnc_Histogram.h"
 #include "faces/LampFnc_Pie.h"
 #include "faces/LampFnc_PointerMeter.h"
 #include "faces/LampFnc_StatesShow.h"
@@ -101,6 +102,7 @@ const QPoint LanguageButtonAt(520, 40);
 const QPoint StepsButtonAt(680, 140);
 const QPoint MeterAt(680, 40);
 const QPoint PieAt(690, 240);
+const QPoint BarAt(700, 336);
 const QPoint SliderAt(40, 410);
 const QPoint StepAt(360, 410);
 const QPoint RadioAt(520, 410);
@@ -426,7 +428,7 @@ private Q_SLOTS:
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         QCOMPARE(start->findChildren<Button*>().size(), 8);
-        QCOMPARE(start->findChildren<Lamp*>().size(), 12);
+        QCOMPARE(start->findChildren<Lamp*>().size(), 13);
         QCOMPARE(start->findChildren<SpcGif*>().size(), 1);
         Button* bit = ObjectAt(start, BitButtonAt);
         Button* word = ObjectAt(start, WordButtonAt);
@@ -555,6 +557,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(slices->Angles(), (QList<double>{360, 0, 0, 0}), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(SliceColour(pie, 202.5), QColor(160, 160, 164), 5000);
         QCOMPARE(needle->Fraction(), 0.7);
+        // the bar graph fills seven tenths of its track, from the bottom
+        Lamp* bar = ObjectAt<Lamp>(start, BarAt);
+        QVERIFY(bar && bar->RecordRead() && bar->HasFace());
+        const auto fill = dynamic_cast<const LampFnc_Histogram<unsigned short>*>(bar->Face());
+        QVERIFY(fill);
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.7f, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->grab().toImage().pixelColor(65, 50), QColor(Qt::green), 5000);
+        QCOMPARE(bar->grab().toImage().pixelColor(65, 10), QColor(192, 192, 192));
 
         // the number input's keypad writes the register; the displays follow
         EnterOnKeypad(input, start, {"1", "Enter"});
