@@ -35,6 +35,8 @@
 #include "lamps/MStateLight.h"
 #include "meters/MeterShow.h"
 #include "meters/PieChart.h"
+#include "xycurvesbars/BarChart.h"
+#include "dynamics/DynamicRectangle.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -218,6 +220,13 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     pie->totalDigital = 3;
     pie->controlAddr = register100;
 
+    // a plain bar growing up over the register's 0 to 10
+    bar = new BarChart(QRectF(0, 0, 80, 66));
+    bar->setPos(700, 336);
+    bar->readAddr = register100;
+    bar->maxValueText = QStringLiteral("10");
+    bar->scaleMax = 10;
+
     slider = new SliderSwitch(QRectF(0, 0, 280, 64));
     slider->setPos(40, 410);
     slider->writeAddr = register100;
@@ -280,7 +289,11 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     log = new LogTable(QRectF(0, 0, 370, 190));
     log->setPos(410, 280);
     log->rowCount = 5;
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log}) {
+    dynamicRect = new DynamicRectangle(QRectF(0, 0, 60, 30));
+    dynamicRect->setPos(400, 300);
+    dynamicRect->lineWidth = 0;
+    dynamicRect->monitorAddr = register100;
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect}) {
         second->addItem(item);
         root->editForm->AddToControlList(item);
     }
@@ -318,7 +331,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
                                                                      roll, language, steps, slider, step, radio, meter,
-                                                                     pie}) {
+                                                                     pie, bar}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }
