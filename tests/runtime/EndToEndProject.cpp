@@ -1,8 +1,10 @@
 #include "EndToEndProject.h"
 
+#include "AlarmItemTable.h"
 #include "COMParam.h"
 #include "CommConnect.h"
 #include "CommData.h"
+#include "DataTypes.h"
 #include "EthernetParam.h"
 #include "ExtendCommParam.h"
 #include "Frame.h"
@@ -311,6 +313,20 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     }
     recipe.UpdateOffsets(0);
     root->recipeDataSet->recipes.append(recipe);
+
+    // alarm 0 while coil 2 is set, alarm 1 while holding register 100 is
+    // above 500
+    StcAlarmItem coilAlarm;
+    coilAlarm.addr = DeviceAddress(connection, false, "MB", "2");
+    coilAlarm.messages[0] = QStringLiteral("Coil 2 set");
+    StcAlarmItem highAlarm;
+    highAlarm.dataType = DataType_UInt16;
+    highAlarm.addr = register100;
+    highAlarm.alarmType = AlarmType_OutOfRange;
+    highAlarm.lowerLimit = QStringLiteral("0");
+    highAlarm.upperLimit = QStringLiteral("500");
+    highAlarm.messages[0] = QStringLiteral("Register 100 above 500");
+    root->alarmItemTable->alarms << coilAlarm << highAlarm;
 
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,

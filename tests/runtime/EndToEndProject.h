@@ -27,7 +27,8 @@
 // register 100 every second and an operation log table, holding register
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
-// registers 100 (X) and 101 (Y).
+// registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
+// holding register 100 above 500.
 #include <QtGlobal>
 
 class BarChart;
