@@ -16,6 +16,8 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "charts/TrendChart.h"
+#include "charts/XYTrendChart.h"
 #include "displays/DateShow.h"
 #include "displays/TextLabel.h"
 #include "displays/TimeShow.h"
@@ -79,7 +81,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     device.extendParam->deviceStation = 1;
 
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
-    root->editForm->NewFrame(1, QStringLiteral("Second"));
+    Frame* second = root->editForm->NewFrame(1, QStringLiteral("Second"));
 
     const StcAddr coil0 = DeviceAddress(connection, false, "MB", "0");
     const StcAddr register100 = DeviceAddress(connection, true, "MW", "100");
@@ -220,6 +222,24 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     radio = new SingleButton(QRectF(0, 0, 240, 60));
     radio->setPos(520, 410);
     radio->writeAddr = DeviceAddress(connection, true, "MW", "102");
+
+    // frame 1: the charts of holding registers 100 and 101, sampled in the
+    // background whatever frame is shown
+    trend = new TrendChart(QRectF(0, 0, 360, 240));
+    trend->setPos(20, 20);
+    trend->samplePeriod = 2;
+    trend->curves[0].valueAddr = register100;
+    xyTrend = new XYTrendChart(QRectF(0, 0, 360, 240));
+    xyTrend->setPos(420, 20);
+    xyTrend->samplePeriod = 2;
+    xyTrend->xAxis.maxValue = 300;
+    xyTrend->yAxis.maxValue = 300;
+    xyTrend->curves[0].xAddr = register100;
+    xyTrend->curves[0].valueAddr = DeviceAddress(connection, true, "MW", "101");
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend}) {
+        second->addItem(item);
+        root->editForm->AddToControlList(item);
+    }
 
     // a recipe of two ratios on holding registers 200 to 202
     StcRecipe recipe;
