@@ -5,6 +5,7 @@
 #include "ComThread.h"
 #include "GraphBuff.h"
 #include "Frame.h"
+#include "HsDataSpl.h"
 #include "KeyboardHost.h"
 #include "LogVarEvent.h"
 #include "MacroThread.h"
@@ -155,6 +156,8 @@ void BakWidget::Tick100ms()
         SettleWindows(sysDialogs, g_WinControl.GetMaxSysDialog(), g_WinControl.GetSysDialog(), true);
         if (g_LogVarEvent.Refresh())
             emit signalUpLogTable();
+        if (m_Sampler)
+            m_Sampler->EmptySql();
         g_PublicFnc.Refresh100ms();
     }
     g_UserRight.ParRefresh();
@@ -218,8 +221,9 @@ void BakWidget::InitTimerThread()
 {
     // Its tasks are the curve-buffer sampling (every 100 ms while the project
     // has curve buffers) and the history sampling (every second while it has
-    // history-data groups; not built yet). The charts learn of new samples
-    // through signalUpRealGraph, delivered to them queued.
+    // history-data groups). The charts learn of new samples through
+    // signalUpRealGraph, the history tables through the sampler's
+    // signalHsChange, both delivered to them queued.
     if (!m_TimerTasks) {
         m_TimerTasks = new TimerThread;
         if (g_GraphBuff.BufferCount() > 0) {
@@ -227,6 +231,10 @@ void BakWidget::InitTimerThread()
                 if (g_GraphBuff.Refresh())
                     Q_EMIT signalUpRealGraph();
             });
+        }
+        if (m_Sampler && !m_Sampler->IsHsParamEmpty()) {
+            HsDataSpl* sampler = m_Sampler;
+            m_TimerTasks->AddTask(1000, [sampler] { sampler->Refresh(); });
         }
     }
     if (m_TimerTasks->TaskCount() == 0) {
