@@ -13,6 +13,7 @@ void RegisterMessageTypes();
 void RegisterMeterTypes();
 void RegisterChartTypes();
 void RegisterDataTableTypes();
+void RegisterXYCurvesBarsTypes();
 
 void RegisterObjectFamilies()
 {
@@ -28,4 +29,5 @@ void RegisterObjectFamilies()
     RegisterMeterTypes();
     RegisterChartTypes();
     RegisterDataTableTypes();
+    RegisterXYCurvesBarsTypes();
 }

@@ -1,6 +1,8 @@
 // The host window's main loop: its timers and file watchers.
 #include "BakWidget.h"
 
+#include "AlarmEvent.h"
+
 #include "BarsBuff.h"
 #include "ComThread.h"
 #include "GraphBuff.h"
@@ -144,6 +146,28 @@ void BakWidget::RefreshBanner()
     }
 }
 
+void BakWidget::RefreshAlarms()
+{
+    bool tablesTold = false;
+    if (g_AlarmEvent.ToEmpty()) {
+        Q_EMIT signalUpAlameTable();
+        tablesTold = true;
+    }
+    if (g_AlarmEvent.GetNeedUpHsTable()) {
+        g_AlarmEvent.SetNeedUpHsTable(false);
+        if (!tablesTold)
+            Q_EMIT signalUpAlameTable();
+        tablesTold = true;
+    }
+    if (!g_AlarmEvent.Refresh())
+        return;
+    Q_EMIT signalUpAlameTable();
+    g_PublicFnc.AlarmBell();
+    g_AlarmEvent.SetAlarmChange(true);
+    if (g_AlarmEvent.HasAlarmDialog())
+        g_WinControl.SetDialog(quint16(g_AlarmEvent.AlarmDialog()) & 0xFF, !g_AlarmEvent.GetAlarmIdList().isEmpty());
+}
+
 void BakWidget::Tick100ms()
 {
     if (g_WinControl.FrameRefresh()) {
@@ -156,6 +180,7 @@ void BakWidget::Tick100ms()
         SettleWindows(sysDialogs, g_WinControl.GetMaxSysDialog(), g_WinControl.GetSysDialog(), true);
         if (g_LogVarEvent.Refresh())
             emit signalUpLogTable();
+        RefreshAlarms();
         if (m_Sampler)
             m_Sampler->EmptySql();
         g_PublicFnc.Refresh100ms();

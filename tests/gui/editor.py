@@ -302,6 +302,27 @@ class Editor:
             raise Failure('a new frame changed the project tree from %s to %s' % (before, after))
         return added[0]
 
+    def alarm_list_from_tree(self):
+        """Double-clicks the alarm branch of the project tree: the alarm list
+        shows, its New button opens the dialog of one alarm (seen and
+        cancelled), and the list is cancelled."""
+        title = self.words['alarm_list']
+        tree = self.project_tree()
+        cell = d.find_all(self.main, 'table cell', tree[tree.index(self.words['alarm_node'])])[0]
+        with self.expecting(title):
+            d.click(cell)
+            d.click(cell, double=True)
+            dialog = self.wait_window(title)
+            self.session.screenshot(os.path.join('dialogs', 'alarm-list'))
+            item_title = self.words['alarm_dialog']
+            with self.expecting(item_title):
+                d.click(d.find(dialog, 'push button', self.words['recipe_new']))
+                item = self.wait_window(item_title)
+                self.session.screenshot(os.path.join('dialogs', 'alarm-item'))
+                d.click(d.find(item, 'push button', self.words['dialog_cancel']))
+            d.click(d.find(dialog, 'push button', self.words['dialog_cancel']))
+        self.settle_idle()
+
     def new_recipe_from_tree(self, name):
         """Double-clicks the recipe branch of the project tree: the recipe
         dialog shows the component dialog of a new component (cancelled) and

@@ -76,6 +76,9 @@ TEXTS = {
     'question': ('询问', 'Question'),
     'password_protection': ('密码保护', 'Password protection'),
     'empty_password': ('密码保护的密码不能为空!', 'Password protected password cannot be empty!'),
+    'alarm_node': ('报警', 'Alarm'),
+    'alarm_list': ('报警列表', 'Alarm List'),
+    'alarm_dialog': ('设置报警项', 'Alarm Setting'),
     'recipe_node': ('配方', 'Recipe'),
     'recipe_dialog': ('配方数据', 'Recipe Data'),
     'recipe_unnamed': ('配方名称不能为空!', 'The name of recipe ingredients should be set!'),
@@ -321,6 +324,8 @@ class Scenario:
         self.copy_and_delete_frame()
         self.step('a new frame from the project tree')
         ui.new_frame_from_tree()
+        self.step('the alarm list from the project tree')
+        ui.alarm_list_from_tree()
         self.step('a recipe from the project tree')
         ui.new_recipe_from_tree('Dough')
         self.session.screenshot(os.path.join('dialogs', 'recipe-tree'))
