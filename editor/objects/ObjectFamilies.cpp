@@ -14,6 +14,7 @@ void RegisterMeterTypes();
 void RegisterChartTypes();
 void RegisterDataTableTypes();
 void RegisterXYCurvesBarsTypes();
+void RegisterDynamicTypes();
 
 void RegisterObjectFamilies()
 {
@@ -30,4 +31,5 @@ void RegisterObjectFamilies()
     RegisterChartTypes();
     RegisterDataTableTypes();
     RegisterXYCurvesBarsTypes();
+    RegisterDynamicTypes();
 }

@@ -158,6 +158,8 @@ OBJECT_TYPES = [
     ObjectType(('扇形图', 'Sector Diagram'), ('扇形图', 'Sector Diagram'), None),
     ObjectType(('饼图', 'Pie Chart'), ('饼图', 'Pie Chart'), None),
     ObjectType(('刻度', 'Scale'), ('刻度', 'Scale'), None),
+    ObjectType(('动态圆', 'Dynamic Circle'), ('动态圆', 'Dynamic Circle'), None),
+    ObjectType(('动态矩形', 'Dynamic Rectangle'), ('动态矩形', 'Dynamic Rectangle'), None),
     ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
     ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),

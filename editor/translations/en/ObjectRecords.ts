@@ -28,6 +28,10 @@
         <translation>Basic tab-Control address</translation>
     </message>
     <message>
+        <source>基本选项卡-监视地址</source>
+        <translation>Basic tab-monitoring address</translation>
+    </message>
+    <message>
         <source>-写入地址</source>
         <translation>-Write Address</translation>
     </message>
