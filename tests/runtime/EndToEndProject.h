@@ -11,7 +11,8 @@
 // second language (its text "中文", then "English"), and a
 // multi-function button whose one touch sets coil 1, writes 1234 to
 // holding register 101 and shows frame 1; at the right a meter of holding
-// register 100 over 0 to 10 and a pie chart of holding registers 100 to 103;
+// register 100 over 0 to 10 and a pie chart of holding registers 100 to 103,
+// and below the pie a bar graph of holding register 100 over 0 to 10;
 // in the bottom row a slider on holding register 100, a stepping button of
 // three states on register 101 and a radio button of three cells on
 // register 102;
@@ -26,9 +27,11 @@
 // register 100 every second and an operation log table, holding register
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
-// registers 100 (X) and 101 (Y).
+// registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
+// holding register 100 above 500.
 #include <QtGlobal>
 
+class BarChart;
 class BitButton;
 class BitLight;
 class DateShow;
@@ -81,6 +84,7 @@ struct EndToEndProject
     LogTable* log = nullptr;
     MeterShow* meter = nullptr;
     PieChart* pie = nullptr;
+    BarChart* bar = nullptr;
     SliderSwitch* slider = nullptr;
     StepButton* step = nullptr;
     SingleButton* radio = nullptr;
