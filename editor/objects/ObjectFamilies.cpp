@@ -12,6 +12,7 @@ void RegisterPictureTypes();
 void RegisterMessageTypes();
 void RegisterChartTypes();
 void RegisterDataTableTypes();
+void RegisterShapeTypes();
 
 void RegisterObjectFamilies()
 {
@@ -26,4 +27,5 @@ void RegisterObjectFamilies()
     RegisterMessageTypes();
     RegisterChartTypes();
     RegisterDataTableTypes();
+    RegisterShapeTypes();
 }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QPainter>
 
 // Object kind 7.
 [[maybe_unused]] static const bool s_SpcStaticShapeRegistered =
@@ -45,7 +46,6 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
     StaticShapeRecord::ReadPicture(stream, m_Picture);
     if (stream.status() != QDataStream::Ok)
         return;
-    setPicture(m_Picture);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);
@@ -56,6 +56,12 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
 }
 
 SpcStaticShape::~SpcStaticShape() = default;
+
+void SpcStaticShape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPicture(0, 0, m_Picture);
+}
 
 void SpcStaticShape::slotTimeUpdate()
 {
