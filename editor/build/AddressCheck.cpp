@@ -52,7 +52,7 @@ QString ObjectPlace(const QString& screenPlace, const QGraphicsItem* item)
 
 } // namespace AddressCheckRules
 
-QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr)
+QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int words)
 {
     using AddressCheckRules::AddressNumber;
     if (addr.addrText.isEmpty() || addr.regName.isEmpty())
@@ -67,7 +67,7 @@ QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr)
         quint32 number = 0;
         if (!AddressNumber(addr, reg.radix, number))
             problems << QCoreApplication::translate("AddrListDlg", " 格式有误");
-        else if (number < reg.minimum || number > reg.maximum)
+        else if (number < reg.minimum || quint64(number) + quint64(qMax(1, words)) - 1 > reg.maximum)
             problems << QCoreApplication::translate("AddrListDlg", " 地址范围超限");
     }
     return problems;
@@ -76,18 +76,22 @@ QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr)
 bool AddressCheck::CheckAllAddr(HMI& hmi)
 {
     bool passed = true;
-    const auto report = [&](const QString& place, const StcAddr& addr) {
-        for (const QString& problem : Problems(hmi, addr)) {
+    const auto report = [&](const QString& place, const StcAddr& addr, int words) {
+        for (const QString& problem : Problems(hmi, addr, words)) {
             Utility::ShowMessage(QCoreApplication::translate("AddrListDlg", "错误: ") + place + problem, 2);
             ++g_BuildErrorCount;
             passed = false;
         }
     };
-    // the addresses in use, each after the place given and its role text
+    // the addresses in use, each after the place given and its role text,
+    // with every register the panel reads or writes from it on
     const auto checker = [&report](const QString& place) -> ObjectType::AddressVisitor {
-        return [&report, place](bool inUse, StcAddr* addr, const QString& role, int, const AddressUses&) {
+        return [&report, place](bool inUse, StcAddr* addr, const QString& role, int, const AddressUses& uses) {
+            int words = 1;
+            for (const AddressUse& use : uses.uses)
+                words = qMax(words, int(use.words));
             if (inUse && addr)
-                report(place + role, *addr);
+                report(place + role, *addr, words);
         };
     };
     const AddressWalk walk(AddressWalk::List);

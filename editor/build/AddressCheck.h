@@ -27,8 +27,9 @@ public:
     // recipes).
     static int CheckDataBindings(HMI& hmi);
 
-    // What is wrong with one address, as the row's ending (" 格式有误",
-    // " 连接未启用", " 地址范围超限"); empty when it passes. A register
-    // name the connection's table does not have is not checked.
-    static QStringList Problems(const HMI& hmi, const StcAddr& addr);
+    // What is wrong with one address of `words` registers from its own
+    // on, as the row's ending (" 格式有误", " 连接未启用", " 地址范围超限");
+    // empty when it passes. A register name the connection's table does not
+    // have is not checked.
+    static QStringList Problems(const HMI& hmi, const StcAddr& addr, int words = 1);
 };

@@ -72,7 +72,8 @@ public:
     // The connections are those of the open project (g_HMI); without an open
     // project only panel-memory texts can be shown, and nothing parses.
     // `dataTypes` describes the value a word field stores: data-type code
-    // (EnumDataType) and, for a string, its length in characters.
+    // (EnumDataType) and, for a string, its length in characters, or for a
+    // number the count of values that follow one another (a pie's slices).
     static QString GetAddrText(const StcAddr& addr);
     static QString GetAddrShortText(const StcAddr& addr);
     // Sets connection, station, register name and address text of `out` on

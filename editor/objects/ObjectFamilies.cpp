@@ -10,6 +10,7 @@ void RegisterDisplayTypes();
 void RegisterStepButtonTypes();
 void RegisterPictureTypes();
 void RegisterMessageTypes();
+void RegisterMeterTypes();
 void RegisterChartTypes();
 void RegisterDataTableTypes();
 void RegisterShapeTypes();
@@ -25,6 +26,7 @@ void RegisterObjectFamilies()
     RegisterStepButtonTypes();
     RegisterPictureTypes();
     RegisterMessageTypes();
+    RegisterMeterTypes();
     RegisterChartTypes();
     RegisterDataTableTypes();
     RegisterShapeTypes();

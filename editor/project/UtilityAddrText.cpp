@@ -100,12 +100,14 @@ const StcRegType* FindRow(const HConnect* c, bool wordField, const QString& text
 }
 
 // Registers (16 bits each) that the value described by the data-type list
-// occupies: data-type code first, a string's length in characters second.
+// occupies: data-type code first; second a string's length in characters,
+// or for a number how many values of the type follow one another.
 int ValueRegCount(const QList<ushort>& dataTypes)
 {
     if (dataTypes.first() == DataType_String)
         return dataTypes.size() > 1 ? (dataTypes.at(1) + 1) / 2 : Utility::GetRegCount(DataType_String);
-    return Utility::GetRegCount(quint8(dataTypes.first()));
+    const int values = dataTypes.size() > 1 ? qMax(1, int(dataTypes.at(1))) : 1;
+    return Utility::GetRegCount(quint8(dataTypes.first())) * values;
 }
 
 // Addresses a value occupies on a register of the kind (kinds 0, 1, 2, 4).

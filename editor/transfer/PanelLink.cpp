@@ -112,6 +112,7 @@ void PanelLink::ExpectData(qint64 size)
 void PanelLink::Clear()
 {
     m_Buffer.clear();
+    m_Cut = 0;
     m_DataLeft = 0;
     m_Silence.stop();
 }
@@ -135,10 +136,11 @@ void PanelLink::OnReadyRead()
     Process();
 }
 
-int PanelLink::ReplyLength(const char* bytes, int n, bool* longer) const
+int PanelLink::ReplyLength(const char* bytes, int n, bool* longer, bool* cut) const
 {
     int whole = 0;
     *longer = false;
+    bool open = false;
     for (const QString& word : m_Replies.words) {
         const QByteArray w = word.toLatin1();
         if (n < w.size())
@@ -153,8 +155,9 @@ int PanelLink::ReplyLength(const char* bytes, int n, bool* longer) const
         while (end < n && (m_Replies.anyText ? IsPrintable(bytes[end]) : IsDigit(bytes[end])))
             ++end;
         if (end == n)
-            *longer = true;
+            *longer = open = true;
     }
+    *cut = *longer && whole == 0 && !open;
     return whole;
 }
 
@@ -183,14 +186,22 @@ void PanelLink::Process(bool quiet)
         const char* zero = static_cast<const char*>(std::memchr(m_Buffer.constData(), TransferProtocol::TextEnd, size_t(scan)));
         const int length = zero ? int(zero - m_Buffer.constData()) : m_Buffer.size();
         bool longer = false;
-        const int whole = ReplyLength(m_Buffer.constData(), qMin(length, scan), &longer);
+        bool cut = false;
+        const int whole = ReplyLength(m_Buffer.constData(), qMin(length, scan), &longer, &cut);
+        const int held = m_Cut;
+        m_Cut = 0;
         int take = -1;
         int end = 0;   // the zero byte that ends the reply goes with it
-        if (whole > 0 && !longer) {
+        if (held > 0 && whole == 0 && !longer) {
+            take = held;   // a word's start that the next bytes do not go on
+        } else if (whole > 0 && !longer) {
             take = whole;
         } else if (zero) {
             take = length;
             end = 1;
+        } else if (quiet && cut) {
+            m_Cut = length;   // waits for the rest of the word
+            break;
         } else if (quiet || (whole == 0 && !longer)) {
             take = length;   // ended by the silence, or no reply the step waits for
         }
@@ -208,8 +219,9 @@ void PanelLink::Process(bool quiet)
     if (!alive)
         return;
     m_Processing = false;
-    // The bytes of a reply without an end of its own wait for the silence.
-    if (m_DataLeft == 0 && !m_Buffer.isEmpty()) {
+    // The bytes of a reply without an end of its own wait for the silence
+    // (a word's start that a silence found waits for more bytes only).
+    if (m_DataLeft == 0 && m_Buffer.size() > m_Cut) {
         m_Silence.start();
         m_SilenceClock.start();
     } else {

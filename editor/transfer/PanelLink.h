@@ -6,7 +6,10 @@
 // it is one of the step's words and no longer reply can follow ("fin" and
 // "ish" make "finish"), else when the link has been silent for
 // TransferProtocol::TextSilenceMs (a version text, a size, "0"). A prefix
-// of a longer reply is never taken for a whole one. A zero byte after a
+// of a longer reply is never taken for a whole one, not even after a
+// silence (a busy panel may pause inside a word): it waits for its rest,
+// and only when the next bytes do not go on into a reply is it taken as a
+// reply of its own. A zero byte after a
 // reply ends it too, for panels that send one.
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -82,12 +85,15 @@ private:
     void OnSilence();
     // How many of the first n bytes make the longest reply the step waits
     // for (0: none); longer: more bytes could still make a longer one.
-    int ReplyLength(const char* bytes, int n, bool* longer) const;
+    // cut tells whether the bytes are only the start of a word the step
+    // waits for, which no silence ends.
+    int ReplyLength(const char* bytes, int n, bool* longer, bool* cut) const;
     void OnBytesWritten();
     void FeedSend();
 
     QPointer<QIODevice> m_Device;
     QByteArray m_Buffer;
+    int m_Cut = 0;   // bytes of a word's start a silence found (0: none)
     qint64 m_DataLeft = 0;
     bool m_Processing = false;
     Replies m_Replies;

@@ -24,25 +24,39 @@ void RefreshDemand::Set(bool everyTick)
         return;
     m_On = everyTick;
     std::vector<RefreshDemand*>& all = All();
-    if (everyTick)
+    if (everyTick) {
         all.push_back(this);
+        ++s_Holders;
+        return;
+    }
+    --s_Holders;
+    const auto place = std::find(all.begin(), all.end(), this);
+    if (s_Rounds > 0)
+        *place = nullptr;
     else
-        all.erase(std::find(all.begin(), all.end(), this));
+        all.erase(place);
 }
 
 int RefreshDemand::Holders()
 {
-    return int(All().size());
+    return s_Holders;
 }
 
 void RefreshDemand::TickHolders()
 {
-    // A refresh may change the list: the round goes over the holders it
-    // began with that still hold.
-    const std::vector<RefreshDemand*> round = All();
-    for (RefreshDemand* holder : round) {
-        const std::vector<RefreshDemand*>& now = All();
-        if (std::find(now.begin(), now.end(), holder) != now.end() && holder->m_Refresh)
+    // A refresh may add holders (refreshed from the next round on), let
+    // others go or delete them (their places stay empty until the round
+    // ends), and a refresh that waits in an event loop of its own may see
+    // a round within this one.
+    ++s_Rounds;
+    const size_t count = All().size();
+    for (size_t i = 0; i < count; ++i) {
+        RefreshDemand* holder = All()[i];
+        if (holder && holder->m_Refresh)
             holder->m_Refresh();
+    }
+    if (--s_Rounds == 0) {
+        std::vector<RefreshDemand*>& all = All();
+        all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
     }
 }

@@ -28,7 +28,11 @@ public:
     static void TickHolders();
 
 private:
+    // The holders in the order they took their demand; during a round one
+    // that lets go leaves an empty place, taken out when the round ends.
     static std::vector<RefreshDemand*>& All();
+    static inline int s_Holders = 0;
+    static inline int s_Rounds = 0;
 
     std::function<void()> m_Refresh;
     bool m_On = false;

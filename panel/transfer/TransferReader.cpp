@@ -29,6 +29,7 @@ void TransferReader::Reset()
     m_Pos = 0;
     m_DataLeft = -1;
     m_Sink = nullptr;
+    m_Cut = 0;
 }
 
 void TransferReader::Append(const QByteArray& bytes)
@@ -42,10 +43,11 @@ void TransferReader::Append(const QByteArray& bytes)
     m_Buffer.append(bytes);
 }
 
-int TransferReader::WholeLength(const char* p, int n, bool* longer) const
+int TransferReader::WholeLength(const char* p, int n, bool* longer, bool* cut) const
 {
     int whole = 0;
     *longer = false;
+    bool open = false;
     for (const Form& form : m_Forms) {
         const int head = form.head.size();
         if (std::memcmp(p, form.head.constData(), size_t(qMin(n, head))) != 0)
@@ -61,9 +63,10 @@ int TransferReader::WholeLength(const char* p, int n, bool* longer) const
             while (end < n && InTail(form.tail, p[end]))
                 ++end;
             if (end == n)
-                *longer = true;
+                *longer = open = true;
         }
     }
+    *cut = *longer && whole == 0 && !open;
     return whole;
 }
 
@@ -103,12 +106,25 @@ TransferReader::Result TransferReader::Next(QByteArray& text, bool quiet)
     const void* zero = std::memchr(p, TransferProtocol::TextEnd, size_t(scan));
     const int length = zero ? int(static_cast<const char*>(zero) - p) : pending;
     bool longer = false;
+    bool cut = false;
     // Beyond the bound of texts nothing more is looked at.
-    const int whole = WholeLength(p, qMin(length, TransferProtocol::MaxTextBytes + 1), &longer);
+    const int whole = WholeLength(p, qMin(length, TransferProtocol::MaxTextBytes + 1), &longer, &cut);
+    if (m_Cut > 0) {
+        // A word's start that a silence found: the bytes after it either go
+        // on into a text, or it was a text of its own.
+        const int held = m_Cut;
+        m_Cut = 0;
+        if (whole == 0 && !longer)
+            return Take(text, held, 0);
+    }
     if (whole > 0 && !longer)
         return Take(text, whole, 0);
     if (zero)
         return Take(text, length, 1);
+    if (quiet && cut) {
+        m_Cut = length;
+        return NeedMore;
+    }
     if (quiet || (whole == 0 && !longer))
         return Take(text, length, 0);
     return length > TransferProtocol::MaxTextBytes ? TooLong : NeedMore;

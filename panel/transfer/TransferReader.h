@@ -9,7 +9,10 @@
 //   follow, and the texts that end in a number or a name (a size, a
 //   calibration, a base-software name);
 // - at once as an unexpected text, when no text the step takes begins so.
-// A prefix of a longer text is never taken for a whole one. Data is counted
+// A prefix of a longer text is never taken for a whole one, not even after a
+// silence (a busy sender may pause inside a word): it waits for the rest,
+// and only when the next bytes do not go on into a text the step takes is
+// it taken as an unexpected text of its own. Data is counted
 // instead, after the panel has announced that it is ready for a given
 // number of bytes. A text longer than TransferProtocol::MaxTextBytes is not a
 // message of the protocol: the caller drops the link. Each byte is looked at
@@ -56,8 +59,9 @@ public:
     Result Next(QByteArray& text, bool quiet = false);
 
     bool InData() const { return m_DataLeft >= 0; }
-    // Bytes of a text wait for more, or for the silence that ends it.
-    bool HoldsText() const { return !InData() && Pending() > 0; }
+    // Bytes of a text wait for more, or for the silence that ends it (a
+    // word's start that a silence did not end waits for more bytes only).
+    bool HoldsText() const { return !InData() && Pending() > m_Cut; }
     // Bytes read and not yet taken.
     int Pending() const { return m_Buffer.size() - m_Pos; }
     // True when a write to the sink failed during the last data block; the
@@ -69,7 +73,9 @@ private:
     // that the n bytes at p begin with (0: none); longer tells whether more
     // bytes could still make a longer text the step takes, or the bytes are
     // an open text (a tail) that only the silence ends.
-    int WholeLength(const char* p, int n, bool* longer) const;
+    // cut tells whether the bytes are only the start of a word the step
+    // takes, which no silence ends.
+    int WholeLength(const char* p, int n, bool* longer, bool* cut) const;
     Result Take(QByteArray& text, int length, int skip);
 
     QVector<Form> m_Forms;
@@ -78,4 +84,5 @@ private:
     qint64 m_DataLeft = -1;   // -1: reading texts
     QIODevice* m_Sink = nullptr;
     bool m_SinkFailed = false;
+    int m_Cut = 0;            // bytes of a word's start a silence found (0: none)
 };

@@ -22,6 +22,8 @@
 #include "functions/MultiFuncButton.h"
 #include "lamps/BitLight.h"
 #include "lamps/MStateLight.h"
+#include "meters/MeterShow.h"
+#include "meters/PieChart.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -191,6 +193,20 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     jump.targetPos = 1;
     steps->steps = {set, write, jump};
 
+    // the meter's needle spans the register's 0 to 10, numbered 0, 2 .. 10
+    meter = new MeterShow(QRectF(0, 0, 110, 90));
+    meter->setPos(680, 40);
+    meter->readAddr = register100;
+    meter->rangeMaxValue = QStringLiteral("10");
+    meter->dialScale.scaleMarkMaxValue = 10;
+    meter->dialScale.numMajorScale = 6;
+
+    // four slices, holding registers 100 to 103
+    pie = new PieChart(QRectF(0, 0, 90, 90));
+    pie->setPos(690, 240);
+    pie->totalDigital = 3;
+    pie->controlAddr = register100;
+
     slider = new SliderSwitch(QRectF(0, 0, 280, 64));
     slider->setPos(40, 410);
     slider->writeAddr = register100;
@@ -205,7 +221,8 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
 
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
-                                                                     roll, language, steps, slider, step, radio}) {
+                                                                     roll, language, steps, slider, step, radio, meter,
+                                                                     pie}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -10,9 +10,11 @@
 // a scrolling text; a function button that switches to the project's
 // second language (its text "中文", then "English"), and a
 // multi-function button whose one touch sets coil 1, writes 1234 to
-// holding register 101 and shows frame 1; in the bottom row a slider on holding register 100, a
-// stepping button of three states on register 101 and a radio button of
-// three cells on register 102;
+// holding register 101 and shows frame 1; at the right a meter of holding
+// register 100 over 0 to 10 and a pie chart of holding registers 100 to 103;
+// in the bottom row a slider on holding register 100, a stepping button of
+// three states on register 101 and a radio button of three cells on
+// register 102;
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
@@ -29,9 +31,11 @@ class HMI;
 class MStateImage;
 class MStateLight;
 class MultiFuncButton;
+class MeterShow;
 class MessageDisplay;
 class NumberInput;
 class NumberShow;
+class PieChart;
 class RollText;
 class SingleButton;
 class SliderSwitch;
@@ -60,6 +64,8 @@ struct EndToEndProject
     MessageDisplay* message = nullptr;
     GIFImage* gif = nullptr;
     RollText* roll = nullptr;
+    MeterShow* meter = nullptr;
+    PieChart* pie = nullptr;
     SliderSwitch* slider = nullptr;
     StepButton* step = nullptr;
     SingleButton* radio = nullptr;

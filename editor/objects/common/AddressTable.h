@@ -61,12 +61,11 @@ struct AddressRow
     const StcAddr& Address(const Data& data) const { return address(const_cast<Data&>(data)); }
     QString Role() const { return QCoreApplication::translate("AddressRoles", role); }
     bool InUse(const Data& data, const AddressWalk& walk) const { return !inUse || inUse(data, walk); }
-    // What the collection registers; nothing for the other walks.
+    // What the collection registers, which the build's address check also
+    // reads for the registers an address covers.
     AddressUses Uses(const Data& data, const AddressWalk& walk) const
     {
         AddressUses result;
-        if (walk.walker != AddressWalk::Collection)
-            return result;
         if (uses)
             result.uses = uses(data, walk);
         else

@@ -11,6 +11,8 @@
 #include "PanelFormat.h"
 #include "RecordContext.h"
 #include "StcRegTriple.h"
+#include "Utility.h"
+#include "UtilityHMI.h"
 
 #include <QColor>
 #include <QDataStream>
@@ -72,6 +74,15 @@ void PanelRecord::WarnPressTimeForOldPanels(quint8 pressTime, const QString& obj
     if (int(pressTime) * 10 > 255)
         context.Warn(tr("%1：最小按压时间%2秒超出V107之前版本触摸屏的上限2.55秒，这些版本按2.55秒写入!")
                          .arg(objectName, QString::number(pressTime / 10.0)));
+}
+
+void PanelRecord::WriteValueText(QDataStream& s, quint8 dataType, const QString& text, const QString& objectName,
+                                 const char* which, const RecordContext& context)
+{
+    if (!UtilityHMI::ParseValueText(dataType, text) && context.FirstPass())
+        context.Warn(tr("%1：%2“%3”不是%4，按0写入!")
+                         .arg(objectName, tr(which), text, Utility::GetDataTypeName(dataType)));
+    UtilityHMI::WriteValueText(s, dataType, text);
 }
 
 void PanelRecord::WriteStaticFace(QDataStream& s, quint8 faceStyle, const FaceFlashing& flashing,

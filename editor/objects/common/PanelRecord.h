@@ -61,6 +61,14 @@ public:
     // for a type that says it in a pass of its own.
     static void WarnPressTimeForOldPanels(quint8 pressTime, const QString& objectName, const RecordContext& context);
 
+    // A value text written as its data type takes it on the panel
+    // (UtilityHMI::WriteValueText); a text that is no number of the type is
+    // written as 0, and the build's first pass says so, naming the object
+    // and the value (`which`, a source text of this class's context:
+    // "最小值", "最大值").
+    static void WriteValueText(QDataStream& s, quint8 dataType, const QString& text, const QString& objectName,
+                               const char* which, const RecordContext& context);
+
     // A face's code and style, then from V107 on the flashing mode, the
     // flashing colour `flashColour`, the used flag and `flashingBit` (the
     // flashing bit's panel form).

@@ -2,11 +2,13 @@
 
 #include "common/PropertyDialogKit.h"
 #include "QNProject.h"
+#include "Utility.h"
 
 #include <QDialogButtonBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QPushButton>
 
 PropertyDialogBase::PropertyDialogBase(QWidget* parent)
     : PagedDialog(parent)
@@ -20,7 +22,9 @@ void PropertyDialogBase::SetUpFrame(QGraphicsItem* preview, const QString& idTex
 {
     SetUpButtons(idText, helpFolder, helpTopic);
     PropertyDialogKit::SetupPreview(this, DialogKit::Need<QGraphicsView>(this, "gvPreview"), preview);
-    DialogKit::Need<QLineEdit>(this, "editControlID")->setText(idText);
+    // a form without an ID field (the scale's) shows none
+    if (auto* id = findChild<QLineEdit*>(QStringLiteral("editControlID")))
+        id->setText(idText);
 }
 
 void PropertyDialogBase::SetUpFrameWithoutPreview(QGraphicsItem* preview, const QString& idText,
@@ -55,6 +59,27 @@ void PropertyDialogBase::UseConditions(ObjectConditions* conditions, quint8* pre
     m_Conditions = AddPage(new ConditionsPage(this));
     m_Conditions->SetLabels(labels);
     m_Conditions->Bind(conditions, pressTime);
+}
+
+void PropertyDialogBase::ColourButton(QPushButton* button, QColor* colour)
+{
+    Utility::SetBtnColor(button, *colour);
+    connect(button, &QPushButton::clicked, this, [this, button, colour] {
+        if (DialogKit::PickColour(this, button, colour))
+            Changed();
+    });
+}
+
+void PropertyDialogBase::ColourButton(QPushButton* button, QBrush* brush)
+{
+    Utility::SetBtnColor(button, brush->color());
+    connect(button, &QPushButton::clicked, this, [this, button, brush] {
+        QColor chosen;
+        if (!DialogKit::PickColour(this, button, &chosen))
+            return;
+        *brush = QBrush(chosen, Qt::SolidPattern);
+        Changed();
+    });
 }
 
 bool PropertyDialogBase::CheckConditionAddresses(QString* failure)

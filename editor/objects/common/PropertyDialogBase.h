@@ -4,7 +4,10 @@
 
 #include <QString>
 
+class QBrush;
+class QColor;
 class QGraphicsItem;
+class QPushButton;
 class QWidget;
 struct ObjectConditions;
 
@@ -52,6 +55,14 @@ protected:
     // Loads and connects the pages (FinishPages). Run once the dialog's own
     // widgets are filled.
     void Finish() { FinishPages(); }
+
+    // A colour button of the dialog's own: it shows `colour` (or the
+    // colour of `brush`, which then takes a chosen colour as a solid
+    // brush), and a click on it sets it from the colour chooser and
+    // repaints the preview. Made while the widgets are filled; runs nothing
+    // until clicked.
+    void ColourButton(QPushButton* button, QColor* colour);
+    void ColourButton(QPushButton* button, QBrush* brush);
 
     // OK's checks of the conditions, for the type's Check.
     bool CheckConditionAddresses(QString* failure);

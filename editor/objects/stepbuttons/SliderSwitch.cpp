@@ -155,16 +155,6 @@ void SliderSwitch::DrawScale(QPainter* painter) const
     AddrLabel::Paint(painter, r, writeAddr, true);
 }
 
-void SliderSwitch::WriteRangeValue(QDataStream& s, const QString& text, const char* which,
-                                   const RecordContext& context) const
-{
-    if (!UtilityHMI::ParseValueText(slideDataType, text) && context.FirstPass())
-        context.Warn(QCoreApplication::translate("SliderSwitch", "%1：%2“%3”不是%4，按0写入!")
-                         .arg(ObjectName(), QCoreApplication::translate("SliderSwitch", which), text,
-                              Utility::GetDataTypeName(slideDataType)));
-    UtilityHMI::WriteValueText(s, slideDataType, text);
-}
-
 int SliderSwitch::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
     s << qint8(PanelFormat::ObjectMarker) << SliderSwitchRecord::Kind << PanelRecord::PanelRect(*this);
@@ -173,8 +163,11 @@ int SliderSwitch::CompileToPanel(QDataStream& s, const RecordContext& context) c
       << Utility::SetFontSimSun16ToSonti16(ScaleMarkFont()) << qint8(scaleMarkFracDigits);
     s << m_Brush.color() << slideRailColor << slideBgBrush.color() << slideBorderColor;
     s << qint8(UtilityHMI::DataTypeToValueType(slideDataType)) << Addresses().PanelForm(*this, WriteSlot, context);
-    WriteRangeValue(s, rangeMinValue, QT_TRANSLATE_NOOP("SliderSwitch", "最小值"), context);
-    WriteRangeValue(s, rangeMaxValue, QT_TRANSLATE_NOOP("SliderSwitch", "最大值"), context);
+    // a range text that is no number of the data type is written as 0
+    PanelRecord::WriteValueText(s, slideDataType, rangeMinValue, ObjectName(),
+                                QT_TRANSLATE_NOOP("PanelRecord", "最小值"), context);
+    PanelRecord::WriteValueText(s, slideDataType, rangeMaxValue, ObjectName(),
+                                QT_TRANSLATE_NOOP("PanelRecord", "最大值"), context);
     conditions.CompileToPanel(s, true, context);
     return 0;
 }

@@ -67,7 +67,4 @@ public:
 
 private:
     void DrawScale(QPainter* painter) const;
-    // A range text that is no number of the data type is written as 0, and
-    // the build's first pass says so.
-    void WriteRangeValue(QDataStream& s, const QString& text, const char* which, const RecordContext& context) const;
 };

@@ -4,6 +4,10 @@
 <context>
     <name>AddressRoles</name>
     <message>
+        <source>基本选项卡-控制地址</source>
+        <translation>Basic tab-Control address</translation>
+    </message>
+    <message>
         <source>-写入地址</source>
         <translation>-Write Address</translation>
     </message>
@@ -118,6 +122,18 @@
         <source>%1：最小按压时间%2秒超出V107之前版本触摸屏的上限2.55秒，这些版本按2.55秒写入!</source>
         <translation>%1: the minimum pressing time of %2 s exceeds the limit of 2.55 s of panels before V107; those panels get 2.55 s!</translation>
     </message>
+    <message>
+        <source>%1：%2“%3”不是%4，按0写入!</source>
+        <translation>%1: the %2 "%3" is no %4 and is written as 0!</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>maximum</translation>
+    </message>
 </context>
 <context>
     <name>FrameButton</name>
@@ -145,21 +161,6 @@
     <message>
         <source>通知寄存器%1的设置值&quot;%2&quot;不是%3的数值（%4），该通知未写入触摸屏!</source>
         <translation>The value &quot;%2&quot; of the notification register %1 is no %3 value (%4), the notification was not written to the panel!</translation>
-    </message>
-</context>
-<context>
-    <name>SliderSwitch</name>
-    <message>
-        <source>%1：%2“%3”不是%4，按0写入!</source>
-        <translation>%1: the %2 "%3" is no %4 and is written as 0!</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>minimum</translation>
-    </message>
-    <message>
-        <source>最大值</source>
-        <translation>maximum</translation>
     </message>
 </context>
 <context>

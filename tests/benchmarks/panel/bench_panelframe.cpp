@@ -15,7 +15,7 @@
 //   and painted), beside building, showing and painting 300 plain widgets;
 // - QNPanel as a whole program, idle on the frame, beside a libmodbus client
 //   polling the same requests with the same delay: processor share of each
-//   and their ratio.
+//   and their ratio, and QNPanel's share by thread.
 // It never fails on time.
 #include "BakWidget.h"
 #include "CommandRecorder.h"
@@ -36,9 +36,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <atomic>
 #include <cstdio>
@@ -62,16 +65,32 @@ double ThreadSeconds()
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// Processor seconds (user and system) of a process so far.
-double ProcessSeconds(qint64 pid)
+// Processor seconds (user and system) of a process or thread so far, from
+// its stat file.
+double StatSeconds(const QString& statPath)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    QFile stat(statPath);
     if (!stat.open(QIODevice::ReadOnly))
         return -1;
     const QString line = QString::fromLatin1(stat.readAll());
     // The fields after the program's name, which is in parentheses.
     const QStringList fields = line.mid(line.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
+}
+
+// Processor seconds of a process so far by thread name ("QNPanel" for its
+// main thread), and of the whole process under "".
+QMap<QString, double> SecondsByThread(qint64 pid)
+{
+    QMap<QString, double> seconds;
+    seconds[QString()] = StatSeconds(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            seconds[QString::fromLatin1(comm.readAll()).trimmed()] += StatSeconds(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
+    }
+    return seconds;
 }
 
 // The command line of an emulated 800 x 480 panel, offline.
@@ -296,15 +315,51 @@ private:
     std::thread m_Thread;
 };
 
-// The host window's processor time per tick over `ms` of its main loop.
-double CpuPerTick(int ms)
+// Runs the event loop for `ms`. QTest::qWait sleeps between its rounds of
+// events, which would let only every second 5 ms tick through.
+void RunEvents(int ms)
 {
-    QTest::qWait(500);
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Counts the timer events an object receives.
+class TimerEvents : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
+// The host window's processor time per 5 ms tick over `ms` of its main
+// loop, and the ticks a second it had (its timer events less those of its
+// 20 ms, 100 ms and 1 s timers; the project flashes no alarms, so the
+// 300 ms timer does not run).
+struct PerTick
+{
+    double cpu = 0;
+    double ticksPerSecond = 0;
+};
+PerTick CpuPerTick(QWidget& host, int ms)
+{
+    RunEvents(500);
+    TimerEvents timers;
+    host.installEventFilter(&timers);
     const double start = ThreadSeconds();
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(ms);
-    return (ThreadSeconds() - start) / (clock.elapsed() / double(TickMs));
+    RunEvents(ms);
+    const double cpu = ThreadSeconds() - start;
+    const double seconds = clock.elapsed() / 1000.0;
+    host.removeEventFilter(&timers);
+    const double ticks = qMax(1.0, timers.count - seconds * (1000.0 / 20 + 1000.0 / 100 + 1));
+    return {cpu / ticks, ticks / seconds};
 }
 
 struct Timing
@@ -363,8 +418,8 @@ Timing PlainWidgets(QWidget& host, int rounds)
 }
 
 // QNPanel on the folder, idle on frame 0 for `ms` after it settled: its
-// processor share.
-double PanelProgramShare(const QString& folder, const QStringList& arguments, int ms)
+// processor share by thread name ("" for the whole program).
+QMap<QString, double> PanelProgramShares(const QString& folder, const QStringList& arguments, int ms)
 {
     QProcess panel;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -375,17 +430,20 @@ double PanelProgramShare(const QString& folder, const QStringList& arguments, in
     panel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     panel.start(QStringLiteral(QNPANEL_PROGRAM), arguments);
     if (!panel.waitForStarted(10000))
-        return -1;
+        return {};
     QTest::qWait(3000);
-    const double start = ProcessSeconds(panel.processId());
+    const QMap<QString, double> start = SecondsByThread(panel.processId());
     QElapsedTimer clock;
     clock.start();
     QTest::qWait(ms);
-    const double share = (ProcessSeconds(panel.processId()) - start) / (clock.elapsed() / 1000.0);
+    QMap<QString, double> shares = SecondsByThread(panel.processId());
+    const double seconds = clock.elapsed() / 1000.0;
+    for (auto it = shares.begin(); it != shares.end(); ++it)
+        it.value() = (it.value() - start.value(it.key())) / seconds;
     panel.terminate();
     if (!panel.waitForFinished(10000))
         panel.kill();
-    return share;
+    return shares;
 }
 
 } // namespace
@@ -455,27 +513,29 @@ int main(int argc, char** argv)
         return 1;
     }
     const int shown = host->CurrentFrame()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
-    QTest::qWait(1000);
-    const double idle = CpuPerTick(MeasureMs);
+    RunEvents(1000);
+    const PerTick idle = CpuPerTick(*host, MeasureMs);
     ChangingRegisters changing(imageWords);
     changing.Start();
-    const double busy = CpuPerTick(MeasureMs);
+    const PerTick busy = CpuPerTick(*host, MeasureMs);
     changing.Stop();
     const Timing change = FrameChanges(*host, 3 * Frames);
     const Timing plain = PlainWidgets(*host, 3 * Frames);
     host.reset();
 
-    const double panelShare = PanelProgramShare(frameDir.path(), EmulatorArguments(), MeasureMs);
+    const QMap<QString, double> panelShares = PanelProgramShares(frameDir.path(), EmulatorArguments(), MeasureMs);
+    const double panelShare = panelShares.value(QString(), -1);
     const double pollerAgain = poller.Run(MeasureMs);
 
     std::printf("\nframe 0 shows %d objects (and its banner)\n", shown - 1);
     std::printf("reference: a libmodbus client's pass over frame 0's %d requests: %.1f us processor\n",
                 int(requests.size()), pollerCpuPerPass * 1e6);
-    std::printf("host window, processor per 5 ms tick, nothing changing:        %7.1f us  (%.2f x the pass)\n",
-                idle * 1e6, idle / pollerCpuPerPass);
+    std::printf("host window, processor per 5 ms tick, nothing changing:        %7.1f us  (%.2f x the pass; %.0f "
+                "ticks a second)\n",
+                idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.ticksPerSecond);
     std::printf("host window, processor per 5 ms tick, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
-                "the pass)\n",
-                busy * 1e6, busy / pollerCpuPerPass);
+                "the pass; %.0f ticks a second)\n",
+                busy.cpu * 1e6, busy.cpu / pollerCpuPerPass, busy.ticksPerSecond);
     std::printf("frame change (delete, build, paint): %.1f ms wall, %.1f ms processor; 300 plain widgets: %.1f ms "
                 "wall, %.1f ms processor (%.1f x)\n",
                 change.wall * 1e3, change.cpu * 1e3, plain.wall * 1e3, plain.cpu * 1e3, change.cpu / plain.cpu);
@@ -483,6 +543,12 @@ int main(int argc, char** argv)
                 "same delay: %.2f %% (%.2f %% and %.2f %%); ratio %.2f\n",
                 panelShare * 100, (pollerShare + pollerAgain) / 2 * 100, pollerShare * 100, pollerAgain * 100,
                 panelShare / ((pollerShare + pollerAgain) / 2));
+    std::printf("  QNPanel's threads:");
+    for (auto it = panelShares.cbegin(); it != panelShares.cend(); ++it) {
+        if (!it.key().isEmpty())
+            std::printf(" %s %.2f %%", qPrintable(it.key()), it.value() * 100);
+    }
+    std::printf("\n");
     ProcessRunner::SetInstance(nullptr);
     return 0;
 }

@@ -31,6 +31,14 @@
 #include "lamps/MStateButtonDlg.h"
 #include "lamps/MStateLight.h"
 #include "lamps/MStateLightDlg.h"
+#include "meters/BasicScale.h"
+#include "meters/BasicScaleDlg.h"
+#include "meters/MeterShow.h"
+#include "meters/MeterShowDlg.h"
+#include "meters/PieChart.h"
+#include "meters/PieChartDlg.h"
+#include "meters/SectorDiagram.h"
+#include "meters/SectorDiagramDlg.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberInputDlg.h"
 #include "numbers/NumberShow.h"
@@ -61,6 +69,18 @@ MakeDialog DialogOfNew()
 {
     return [](DialogTestProject& project) -> QDialog* {
         return new Dialog(project.Place(new Object(QRectF(-40, -20, 80, 40))));
+    };
+}
+
+// The same for an object that blinks while a bit is set.
+template<typename Object, typename Dialog>
+MakeDialog DialogBlinkingByABit()
+{
+    return [](DialogTestProject& project) -> QDialog* {
+        auto* object = project.Place(new Object(QRectF(-40, -40, 80, 80)));
+        object->flashing.mode = 1;
+        object->flashing.bitUsed = true;
+        return new Dialog(object);
     };
 }
 
@@ -160,6 +180,20 @@ private:
         dialogs.append({"number input", DialogOfNew<NumberInput, NumberInputDlg>()});
         dialogs.append({"text display", DialogOfNew<CharShow, CharShowDlg>()});
         dialogs.append({"text input", DialogOfNew<CharInput, CharInputDlg>()});
+        dialogs.append({"meter", DialogOfNew<MeterShow, MeterShowDlg>()});
+        dialogs.append({"sector diagram", DialogOfNew<SectorDiagram, SectorDiagramDlg>()});
+        // every slice's colour row shown
+        dialogs.append({"pie chart of 12 slices", [](DialogTestProject& p) -> QDialog* {
+                            auto* pie = p.Place(new PieChart(QRectF(-40, -40, 80, 80)));
+                            pie->totalDigital = 11;
+                            return new PieChartDlg(pie);
+                        }});
+        dialogs.append({"scale", DialogOfNew<BasicScale, BasicScaleDlg>()});
+        // blinking by a bit shows the bit's address beside the mode
+        dialogs.append({"meter blinking by a bit", DialogBlinkingByABit<MeterShow, MeterShowDlg>()});
+        dialogs.append({"sector diagram blinking by a bit", DialogBlinkingByABit<SectorDiagram, SectorDiagramDlg>()});
+        dialogs.append({"pie chart blinking by a bit", DialogBlinkingByABit<PieChart, PieChartDlg>()});
+        dialogs.append({"scale blinking by a bit", DialogBlinkingByABit<BasicScale, BasicScaleDlg>()});
         dialogs.append({"stepping button", DialogOfNew<StepButton, StepButtonDlg>()});
         dialogs.append({"radio button", DialogOfNew<SingleButton, SingleButtonDlg>()});
         dialogs.append({"slider", DialogOfNew<SliderSwitch, SliderSwitchDlg>()});

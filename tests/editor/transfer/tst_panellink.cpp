@@ -115,8 +115,8 @@ private slots:
                                               << QStringList{"T:finish"};
         QTest::newRow("byte by byte") << finish << false << L{"f", "i", "n", "i", "s", "h"}
                                       << QStringList{"T:finish"} << QStringList{"T:finish"};
-        QTest::newRow("a prefix waits, and the silence ends it as it stands")
-            << finish << false << L{"fin"} << QStringList() << QStringList{"T:fin"};
+        QTest::newRow("a word's start waits for its rest, also across a silence")
+            << finish << false << L{"fin"} << QStringList() << QStringList();
         QTest::newRow("a text the step does not wait for") << finish << false << L{"start"}
                                                            << QStringList{"T:start"} << QStringList{"T:start"};
         QTest::newRow("two words together") << QStringList{"ready", "finish"} << false << L{"readyfinish"}
@@ -160,6 +160,37 @@ private slots:
             device.Feed(piece);
         QCOMPARE(static_cast<QStringList*>(link.property("events").value<void*>())->join(','), atOnce.join(','));
         QTest::qWait(TransferProtocol::TextSilenceMs * 2);
+        QCOMPARE(Taken(link).join(','), events.join(','));
+    }
+
+    // A busy panel may pause inside a word for longer than the silence that
+    // ends open replies: the word is whole once its rest comes, and a start
+    // that does not go on is a reply of its own.
+    void aWordSplitBySilence_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");   // a silence after each
+        QTest::addColumn<QStringList>("events");
+        using L = QList<QByteArray>;
+        QTest::newRow("rest after a silence") << L{"fin", "ish"} << QStringList{"T:finish"};
+        QTest::newRow("rest after two silences") << L{"f", "ini", "sh"} << QStringList{"T:finish"};
+        QTest::newRow("a start, then another reply") << L{"fin", "error"} << QStringList{"T:fin", "T:error"};
+        QTest::newRow("a start, then a stray text") << L{"dow", "x"} << QStringList{"T:dow", "T:x"};
+    }
+    void aWordSplitBySilence()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        QFETCH(QStringList, events);
+        FeedDevice device;
+        PanelLink link;
+        link.SetDevice(&device);
+        PanelLink::Replies replies;
+        replies.words = QStringList{"finish", "error", "empty", "downloading"};
+        link.Expect(replies);
+        Events(link);
+        for (const QByteArray& piece : pieces) {
+            device.Feed(piece);
+            QTest::qWait(TransferProtocol::TextSilenceMs * 2);
+        }
         QCOMPARE(Taken(link).join(','), events.join(','));
     }
 

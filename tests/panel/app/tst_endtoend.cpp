@@ -32,6 +32,8 @@
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
+#include "faces/LampFnc_Pie.h"
+#include "faces/LampFnc_PointerMeter.h"
 #include "faces/LampFnc_StatesShow.h"
 #include "faces/LampFnc_StepStates.h"
 #include "faces/FaceClock.h"
@@ -60,7 +62,10 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <QtTest>
+
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -83,6 +88,8 @@ const QPoint GifAt(360, 340);
 const QPoint RollTextAt(520, 340);
 const QPoint LanguageButtonAt(520, 40);
 const QPoint StepsButtonAt(680, 140);
+const QPoint MeterAt(680, 40);
+const QPoint PieAt(690, 240);
 const QPoint SliderAt(40, 410);
 const QPoint StepAt(360, 410);
 const QPoint RadioAt(520, 410);
@@ -278,6 +285,29 @@ Object* At(QWidget* page, const QRect& rect)
     return nullptr;
 }
 
+// The colour of `widget` at `radius` from its middle in the direction of
+// `degrees` (counter-clockwise from 3 o'clock).
+QColor Towards(QWidget* widget, double degrees, double radius)
+{
+    const double a = qDegreesToRadians(degrees);
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(int(std::lround(image.width() / 2.0 + radius * std::cos(a))),
+                            int(std::lround(image.height() / 2.0 - radius * std::sin(a))));
+}
+
+// The meter's red needle points in the direction of `degrees`.
+bool NeedleAt(QWidget* meter, double degrees)
+{
+    // near the hub, where the needle is widest
+    const QColor c = Towards(meter, degrees, 0.22 * qMin(meter->width(), meter->height()) / 2);
+    return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+}
+
+QColor SliceColour(QWidget* pie, double degrees)
+{
+    return Towards(pie, degrees, pie->width() / 4.0);
+}
+
 QColor Middle(QWidget* widget)
 {
     return widget->grab().toImage().pixelColor(widget->rect().center());
@@ -385,7 +415,7 @@ private Q_SLOTS:
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         QCOMPARE(start->findChildren<Button*>().size(), 8);
-        QCOMPARE(start->findChildren<Lamp*>().size(), 10);
+        QCOMPARE(start->findChildren<Lamp*>().size(), 12);
         QCOMPARE(start->findChildren<SpcGif*>().size(), 1);
         Button* bit = ObjectAt(start, BitButtonAt);
         Button* word = ObjectAt(start, WordButtonAt);
@@ -404,16 +434,21 @@ private Q_SLOTS:
         Lamp* pictures = ObjectAt<Lamp>(start, PicturesAt);
         Lamp* message = ObjectAt<Lamp>(start, MessageAt);
         Lamp* roll = ObjectAt<Lamp>(start, RollTextAt);
+        Lamp* meter = ObjectAt<Lamp>(start, MeterAt);
+        Lamp* pie = ObjectAt<Lamp>(start, PieAt);
         SpcGif* gif = ObjectAt<SpcGif>(start, GifAt);
-        QVERIFY(shown && lamp && states && label && time && date && weekday && pictures && message && roll && gif);
-        for (Lamp* display : {shown, lamp, states, label, time, date, weekday, pictures, message, roll})
+        QVERIFY(shown && lamp && states && label && time && date && weekday && pictures && message && roll && gif
+                && meter && pie);
+        for (Lamp* display : {shown, lamp, states, label, time, date, weekday, pictures, message, roll, meter, pie})
             QVERIFY(display->RecordRead() && display->HasFace());
         const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
         const auto state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
         const auto picture = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(pictures->Face());
         const auto text = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(message->Face());
         const auto marquee = dynamic_cast<const Lamp_TrotAlarm*>(roll->Face());
-        QVERIFY(number && state && picture && text && marquee);
+        const auto needle = dynamic_cast<const LampFnc_PointerMeter<unsigned short>*>(meter->Face());
+        const auto slices = dynamic_cast<const LampFnc_Pie<unsigned short>*>(pie->Face());
+        QVERIFY(number && state && picture && text && marquee && needle && slices);
         QCOMPARE(gif->FrameCount(), 3);
 
         // the scrolling text moves on the refresh tick
@@ -489,6 +524,26 @@ private Q_SLOTS:
         QCOMPARE(state->CurrentState(), 2);
         QCOMPARE(picture->CurrentState(), 2);
         QCOMPARE(text->CurrentState(), 2);
+
+        // the meter points at what the register holds: the range's start,
+        // its middle and its end (the dial's three quarters from half past
+        // seven to half past four)
+        const QImage meterBefore = meter->grab().toImage();
+        for (quint16 value : {quint16(0), quint16(5), quint16(10)}) {
+            QVERIFY(device.Set(QStringLiteral("hr"), 100, {value}));
+            QTRY_COMPARE_WITH_TIMEOUT(needle->Fraction(), value / 10.0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(NeedleAt(meter, 225 - 27 * value), 5000);
+        }
+        QVERIFY(meter->grab().toImage() != meterBefore);
+        // the pie's slices have the shares the four registers hold
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {1, 1, 2, 4}));
+        QTRY_COMPARE_WITH_TIMEOUT(slices->Angles(), (QList<double>{45, 45, 90, 180}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SliceColour(pie, 135), QColor(255, 0, 0), 5000);
+        QCOMPARE(SliceColour(pie, 270), QColor(128, 0, 0));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7, 0, 0, 0}));
+        QTRY_COMPARE_WITH_TIMEOUT(slices->Angles(), (QList<double>{360, 0, 0, 0}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(SliceColour(pie, 202.5), QColor(160, 160, 164), 5000);
+        QCOMPARE(needle->Fraction(), 0.7);
 
         // the number input's keypad writes the register; the displays follow
         EnterOnKeypad(input, start, {"1", "Enter"});

@@ -356,15 +356,16 @@ private Q_SLOTS:
         RefreshProbe* times = probes.at(0)->EveryTick() ? probes.at(0) : probes.at(1);
         QVERIFY(!shows->EveryTick() && times->EveryTick());
 
-        // Idle, only the 100 ms duties and the clock's seconds refresh it,
-        // however many ticks a busy machine lets through in that time.
+        // Idle, only the 100 ms duties, the clock's seconds and the
+        // registers the host's own duties write refresh it: some 12 times
+        // a second, however many ticks a busy machine lets through.
         const int ticks = s_Ticks, refreshes = shows->refreshes;
         QElapsedTimer clock;
         clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(s_Ticks >= ticks + 200, 20000);
         const qint64 ms = clock.elapsed();
         const int idle = shows->refreshes - refreshes;
-        QVERIFY2(idle >= 1 && idle <= ms / 90 + ms / 1000 + 3 && idle * 2 < s_Ticks - ticks,
+        QVERIFY2(idle >= 1 && idle <= ms / 50 + 5,
                  qPrintable(QStringLiteral("%1 refreshes in %2 ticks, %3 ms").arg(idle).arg(s_Ticks - ticks).arg(ms)));
 
         // A changed register is shown at the next tick, whichever way it

@@ -18,6 +18,7 @@
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
+#include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 #include "Utility.h"
@@ -283,6 +284,41 @@ private Q_SLOTS:
         Ticks(button, 30);
         QCOMPARE(Read(Output), output);
         QCOMPARE(Bells(), 0);
+    }
+
+    // While nothing changes the host refreshes only the objects that time
+    // something: an idle button asks for no tick, a touched one is timed
+    // on those ticks alone and lets go once its release is served.
+    void aTouchIsTimedOnTheTicksThatSkipTheOthers_data()
+    {
+        QTest::addColumn<bool>("onPress");
+        QTest::newRow("acting on press") << true;
+        QTest::newRow("acting on release") << false;
+    }
+
+    void aTouchIsTimedOnTheTicksThatSkipTheOthers()
+    {
+        QFETCH(bool, onPress);
+        const int before = RefreshDemand::Holders();
+        Record record;
+        record.delay = 1;
+        record.function = Record::BitFunction(0, onPress);
+        Button* button = Make(record, &m_Page);
+        QVERIFY(button);
+        QCOMPARE(RefreshDemand::Holders(), before);
+        Press(button);
+        QCOMPARE(RefreshDemand::Holders(), before + 1);
+        for (int i = 0; i < 20; ++i)
+            RefreshDemand::TickHolders();
+        QVERIFY(!Read(Output));
+        RefreshDemand::TickHolders();
+        QCOMPARE(Read(Output), onPress);
+        Release(button);
+        RefreshDemand::TickHolders();
+        QVERIFY(Read(Output));
+        QCOMPARE(Bells(), 1);
+        RefreshDemand::TickHolders();
+        QCOMPARE(RefreshDemand::Holders(), before);
     }
 
     // A press and a release that both fall between two refresh ticks act

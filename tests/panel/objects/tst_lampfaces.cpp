@@ -15,6 +15,7 @@
 #include "PanelFormat.h"
 #include "PictureScramble.h"
 #include "PublicFnc.h"
+#include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
 #include "faces/BaseLampFnc.h"
@@ -135,10 +136,6 @@ private Q_SLOTS:
                                  << true;
         QTest::newRow("bar graph of floats, not built yet")
             << Bytes([](QDataStream& s) { s << qint8(10) << qint8(4); }) << FaceRecord::NotBuilt << true;
-        QTest::newRow("pointer meter of signed words, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(12) << qint8(1); }) << FaceRecord::NotBuilt << true;
-        QTest::newRow("pie of 32 bits, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(14) << qint8(2); }) << FaceRecord::NotBuilt << true;
         QTest::newRow("flow block, not built yet") << Bytes([](QDataStream& s) { s << qint8(15); })
                                                    << FaceRecord::NotBuilt << true;
         QTest::newRow("code 13") << Bytes([](QDataStream& s) { s << qint8(13); }) << FaceRecord::Damaged << false;
@@ -146,6 +143,8 @@ private Q_SLOTS:
         QTest::newRow("code 200") << Bytes([](QDataStream& s) { s << qint8(-56); }) << FaceRecord::Damaged << false;
         QTest::newRow("multi-state of signed words")
             << Bytes([](QDataStream& s) { s << qint8(2) << qint8(1); }) << FaceRecord::Damaged << false;
+        QTest::newRow("pointer meter of bits") << Bytes([](QDataStream& s) { s << qint8(12) << qint8(5); })
+                                               << FaceRecord::Damaged << false;
         QTest::newRow("pie of floats") << Bytes([](QDataStream& s) { s << qint8(14) << qint8(4); })
                                        << FaceRecord::Damaged << false;
         QTest::newRow("step states of signed words")
@@ -183,9 +182,10 @@ private Q_SLOTS:
     {
         WarningLines warnings;
         for (int i = 0; i < 3; ++i)
-            Build(Bytes([](QDataStream& s) { s << qint8(11) << qint8(0); }));
-        QCOMPARE(warnings.Lines().filter(QStringLiteral("face code 11 (LampFnc_ArchMeter) is not built yet")).size(),
-                 1);
+            Build(Bytes([](QDataStream& s) { s << qint8(18); }));
+        QCOMPARE(
+            warnings.Lines().filter(QStringLiteral("face code 18 (LampFnc_CornerFlowBlock) is not built yet")).size(),
+            1);
     }
 
     // ---- the face look ----
@@ -546,6 +546,40 @@ private Q_SLOTS:
         QVERIFY(lamp->isHidden());
     }
 
+    // The host skips a lamp's refresh while nothing it shows changed; only
+    // a lamp whose face moves with the ticks themselves asks for every one,
+    // for as long as it lives.
+    void onlyALampWhoseFaceMovesWithTheTicksAsksForEveryTick_data()
+    {
+        QTest::addColumn<QByteArray>("face");
+        QTest::addColumn<bool>("everyTick");
+        QTest::newRow("static") << Bytes([](QDataStream& s) { WriteStatic(s, 1, {}, Filled(Red)); }) << false;
+        QTest::newRow("date and time")
+            << Bytes([](QDataStream& s) { WriteDateTime(s, 1, {}, QStringLiteral("hh:mm:ss"), WithText(Filled(Red))); })
+            << false;
+        QTest::newRow("states in turn")
+            << Bytes([](QDataStream& s) { WriteTimeStates(s, 1, 2, {Filled(Red), Filled(Green)}); }) << true;
+    }
+
+    void onlyALampWhoseFaceMovesWithTheTicksAsksForEveryTick()
+    {
+        QFETCH(QByteArray, face);
+        QFETCH(bool, everyTick);
+        const QByteArray record = Bytes([&](QDataStream& s) {
+            s << QRect(0, 0, 60, 30) << qint8(0);
+            s.writeRawData(face.constData(), face.size());
+        });
+        const int before = RefreshDemand::Holders();
+        QWidget page;
+        QDataStream s(record);
+        PanelFormat::Pin(s);
+        auto* lamp = new Lamp(s, &page);
+        QVERIFY(lamp->HasFace());
+        QCOMPARE(RefreshDemand::Holders() - before, everyTick ? 1 : 0);
+        delete lamp;
+        QCOMPARE(RefreshDemand::Holders(), before);
+    }
+
     void aPressOnALampReachesTheWidgetBelow()
     {
         QWidget page;
@@ -573,8 +607,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("face");
         QTest::addColumn<bool>("listRead");
         QTest::addColumn<int>("lampsBuilt");
-        QTest::newRow("arch meter, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(11) << qint8(0) << qint32(77) << qint8(0); }) << true << 1;
+        QTest::newRow("bar graph, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(10) << qint8(0) << qint32(77) << qint8(0); }) << true << 1;
         QTest::newRow("code 13, damaged") << Bytes([](QDataStream& s) { s << qint8(13) << qint8(0); }) << false << 1;
         QTest::newRow("built face") << Bytes([](QDataStream& s) { WriteStatic(s, 1, {}, Filled(Red)); }) << true << 2;
     }

@@ -547,6 +547,51 @@ private slots:
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     }
 
+    // What the reader takes from pieces that come with silences between
+    // them ("|" stands for a silence long enough to end an open text).
+    void readerAcrossSilences_data()
+    {
+        QTest::addColumn<QByteArray>("pieces");
+        QTest::addColumn<QByteArrayList>("texts");
+        // a busy sender paused inside a word: the word is whole once its rest comes
+        QTest::newRow("word split by a silence") << QByteArray("CheckVersio|n") << QByteArrayList{"CheckVersion"};
+        QTest::newRow("word split twice") << QByteArray("Ch|eckVer|sion") << QByteArrayList{"CheckVersion"};
+        // a start that never goes on is a text of its own, and the next request still counts
+        QTest::newRow("cut word, then a request") << QByteArray("CheckVer|GetVersion")
+                                                  << QByteArrayList{"CheckVer", "GetVersion"};
+        QTest::newRow("cut word, then a stray byte") << QByteArray("GetVer|x|") << QByteArrayList{"GetVer", "x"};
+        // open texts end with the silence, as before
+        QTest::newRow("download, then its -0 late") << QByteArray("download|-0|")
+                                                    << QByteArrayList{"download", "-0"};
+        QTest::newRow("size") << QByteArray("1234|") << QByteArrayList{"1234"};
+        QTest::newRow("base-software name") << QByteArray("update_HMI-V2|") << QByteArrayList{"update_HMI-V2"};
+    }
+    void readerAcrossSilences()
+    {
+        QFETCH(QByteArray, pieces);
+        QFETCH(QByteArrayList, texts);
+        TransferReader reader;
+        reader.Expect({{"CheckVersion"},
+                       {"GetVersion"},
+                       {"download"},
+                       {"download-0"},
+                       {"update_HMI-", TransferReader::Form::Rest},
+                       {QByteArray(), TransferReader::Form::Digits}});
+        QByteArrayList taken;
+        QByteArray text;
+        const QList<QByteArray> parts = pieces.split('|');
+        for (int i = 0; i < parts.size(); ++i) {
+            reader.Append(parts.at(i));
+            while (reader.Next(text) == TransferReader::Text)
+                taken.append(text);
+            if (i + 1 < parts.size() && reader.HoldsText()) {
+                while (reader.Next(text, true) == TransferReader::Text)
+                    taken.append(text);
+            }
+        }
+        QCOMPARE(taken, texts);
+    }
+
     // A burst of 16 MB of requests is answered whole, each answer in turn.
     void aBurstOfRequestsIsAnswered()
     {

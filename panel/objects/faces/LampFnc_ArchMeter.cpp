@@ -1,0 +1,207 @@
+#include "LampFnc_ArchMeter.h"
+
+#include "DataAccess.h"
+#include "DialFace.h"
+#include "LampFncFactory.h"
+#include "PanelLog.h"
+#include "StreamRead.h"
+#include "Utility.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <initializer_list>
+#include <utility>
+
+// Face code 11.
+[[maybe_unused]] static const bool s_LampFnc_ArchMeterRegistered =
+    LampFncFactory::Register(11, &LampFncFactory::MakeNumber<LampFnc_ArchMeter>);
+
+namespace ArchMeterFace {
+
+// A radial gradient round `centre` of `radius` with stops of greys.
+QBrush Greys(const QPointF& centre, double radius, std::initializer_list<std::pair<double, int>> stops)
+{
+    QRadialGradient gradient(centre, radius);
+    for (const auto& stop : stops)
+        gradient.setColorAt(stop.first, QColor(stop.second, stop.second, stop.second));
+    return QBrush(gradient);
+}
+
+void Disc(QPainter* painter, const QPointF& centre, double radius, const QBrush& brush)
+{
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush);
+    painter->drawEllipse(centre, radius, radius);
+}
+
+// Sixteenths of a degree, cut towards zero.
+int Sixteenths(double degrees)
+{
+    return int(degrees * 16);
+}
+
+} // namespace ArchMeterFace
+
+template<typename T>
+LampFnc_ArchMeter<T>::LampFnc_ArchMeter(QDataStream& stream)
+{
+    m_Blink.Read(stream);
+    stream >> m_Value;
+    m_Minimum = DialFace::ReadLimit<T>(stream);
+    m_Maximum = DialFace::ReadLimit<T>(stream);
+    double lowEnd = 0, highStart = 0, scaleStart = 0, scaleEnd = 0;
+    qint8 major = 0, minor = 0, decimals = 0;
+    qint16 start = 0, span = 0;
+    stream >> lowEnd >> highStart >> major >> minor >> scaleStart >> scaleEnd >> m_Clockwise >> m_Bands
+        >> StreamRead::Checked(m_LowColour) >> StreamRead::Checked(m_HighColour)
+        >> StreamRead::Checked(m_NormalColour) >> StreamRead::Checked(m_SpareColour)
+        >> StreamRead::Checked(m_ValueColour) >> StreamRead::Checked(m_MajorColour)
+        >> StreamRead::Checked(m_MinorColour) >> StreamRead::Checked(m_NumberColour) >> m_ShowTicks
+        >> m_ShowNumbers >> decimals >> m_NumberFont >> m_ValueFont >> start >> span;
+    m_LowEnd = float(lowEnd);
+    m_HighStart = float(highStart);
+    m_ScaleStart = float(scaleStart);
+    m_ScaleEnd = float(scaleEnd);
+    m_MajorTicks = quint8(major);
+    m_MinorDivisions = quint8(minor);
+    m_Decimals = quint8(decimals);
+    m_StartAngle = quint16(start);
+    m_Span = quint16(span);
+    m_NumberFont = Utility::SetFontSimSun16ToSonti16(m_NumberFont);
+    m_ValueFont = Utility::SetFontSimSun16ToSonti16(m_ValueFont);
+    // no editor writes a scale without ticks: such a record shows nothing
+    m_Valid = m_MajorTicks != 0 && m_MinorDivisions != 0;
+    if (!m_Valid && stream.status() == QDataStream::Ok)
+        WarnOnce(lcScreens(), QStringLiteral("an arch meter record has %1 major ticks of %2 divisions: it is not shown")
+                                  .arg(m_MajorTicks)
+                                  .arg(m_MinorDivisions));
+}
+
+template<typename T>
+bool LampFnc_ArchMeter<T>::Refresh()
+{
+    if (!m_Valid)
+        return false;
+    const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
+    bool changed = m_Blink.Refresh(VisibilityBlink::OnPhaseChange);
+    if (value != m_Shown) {
+        m_Shown = value;
+        changed = true;
+    }
+    // the place stays where it was while the range is empty
+    if (m_Maximum != m_Minimum)
+        m_Position = DialFace::ScalePosition(double(m_Shown), double(m_Minimum), double(m_Maximum), m_ScaleStart,
+                                             m_ScaleEnd);
+    return changed;
+}
+
+template<typename T>
+double LampFnc_ArchMeter<T>::ValueAngle() const
+{
+    const int n = quint8(m_MinorDivisions * (m_MajorTicks - 1));
+    if (n == 0 || m_ScaleEnd == m_ScaleStart)
+        return -1;
+    return m_Position * m_Span / (double(m_ScaleEnd) - double(m_ScaleStart));
+}
+
+template<typename T>
+void LampFnc_ArchMeter<T>::Draw(QPainter* painter, QRectF rect)
+{
+    using namespace ArchMeterFace;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    if (!m_Valid || !m_Blink.visible)
+        return;
+    const DialFace::Geometry g(rect);
+    const double r = g.radius;
+    const QPointF c = g.centre;
+    Disc(painter, c, r, Greys(c, r, {{0, 130}, {0.9, 130}, {0.95, 200}, {1, 130}}));
+    Disc(painter, c, 0.8 * r, Greys(c, 0.8 * r, {{0, 180}, {1, 130}}));
+
+    // the bands, clockwise when so directed
+    const QRectF ring = g.RingSquare();
+    const int s = Sixteenths(m_StartAngle);
+    int p = Sixteenths(m_Span), a1 = Sixteenths(m_LowEnd), a2 = Sixteenths(m_HighStart);
+    if (m_Clockwise) {
+        p = -p;
+        a1 = -a1;
+        a2 = -a2;
+    }
+    painter->setPen(Qt::NoPen);
+    if (m_Bands) {
+        painter->setBrush(m_LowColour);
+        painter->drawPie(ring, s, a1);
+        painter->setBrush(m_HighColour);
+        painter->drawPie(ring, s + a2, p - a2);
+        painter->setBrush(m_NormalColour);
+        painter->drawPie(ring, s + a1, a2 - a1);
+    } else {
+        painter->setBrush(m_NormalColour);
+        painter->drawPie(ring, s, p);
+    }
+
+    const int n = quint8(m_MinorDivisions * (m_MajorTicks - 1));
+    const double angle = ValueAngle();
+    if (angle >= 0) {
+        // grey over the arch from the value to its end
+        painter->setPen(QPen(QColor(150, 150, 150)));
+        painter->setBrush(Greys(c, 0.6 * r, {{0, 180}, {0.7, 150}, {0.85, 180}, {1, 150}}));
+        if (m_Clockwise)
+            painter->drawPie(ring, Sixteenths(double(m_StartAngle) - m_Span), Sixteenths(m_Span - angle));
+        else
+            painter->drawPie(ring, Sixteenths(double(m_StartAngle) + m_Span), -Sixteenths(m_Span - angle));
+    }
+    Disc(painter, c, 0.42 * r, Greys(c, 0.42 * r, {{0, 180}, {1, 150}}));
+
+    if (m_ShowTicks && n != 0)
+        DrawTicks(painter, c, r, g.unit, n);
+    if (m_ShowTicks && m_ShowNumbers && m_MajorTicks >= 2)
+        DrawNumbers(painter, rect);
+
+    painter->setPen(m_ValueColour);
+    painter->setFont(m_ValueFont);
+    painter->drawText(ring, Qt::AlignCenter, QString::number(m_ScaleStart + m_Position, 'f', m_Decimals));
+}
+
+template<typename T>
+void LampFnc_ArchMeter<T>::DrawTicks(QPainter* painter, const QPointF& centre, double radius, double unit,
+                                     int n) const
+{
+    for (int i = 0; i <= n; ++i) {
+        const double step = double(i) * m_Span / n;
+        const double theta = m_Clockwise ? m_StartAngle - step : m_StartAngle + step;
+        const bool major = i % m_MinorDivisions == 0;
+        painter->setPen(major ? m_MajorColour : m_MinorColour);
+        DialFace::RadialLine(painter, centre, theta, 0.6 * radius + 0.1 * unit, major ? unit : 0.5 * unit);
+    }
+}
+
+template<typename T>
+void LampFnc_ArchMeter<T>::DrawNumbers(QPainter* painter, const QRectF& rect) const
+{
+    const DialFace::Geometry g(rect);
+    double step = m_Span * DialFace::RadiansPerDegree / (m_MajorTicks - 1);
+    if (!m_Clockwise)
+        step = -step;
+    const int count = m_Span >= 360 ? m_MajorTicks - 1 : m_MajorTicks;
+    const float interval = (m_ScaleEnd - m_ScaleStart) / float(m_MajorTicks - 1);
+    painter->setPen(m_NumberColour);
+    painter->setFont(m_NumberFont);
+    for (int i = 0; i < count; ++i) {
+        double theta = m_StartAngle * DialFace::RadiansPerDegree - i * step;
+        if (theta < 0)
+            theta += 6.283;
+        else if (theta > 6.283)
+            theta -= 6.283;
+        const QString text = QString::number(m_ScaleStart + i * interval, 'f', m_Decimals);
+        const QSizeF box = g.NumberBox(m_NumberFont, text);
+        painter->drawText(QRectF(DialFace::ArchBoxCorner(theta, g.Anchor(theta), box), box), text, QTextOption());
+    }
+}
+
+template class LampFnc_ArchMeter<unsigned short>;
+template class LampFnc_ArchMeter<short>;
+template class LampFnc_ArchMeter<unsigned int>;
+template class LampFnc_ArchMeter<int>;
+template class LampFnc_ArchMeter<float>;

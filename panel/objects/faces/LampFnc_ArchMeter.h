@@ -1,0 +1,69 @@
+#pragma once
+// The arch meter face (face code 11, the editor's sector diagram): a round
+// gauge whose coloured ring (one band, or low, normal and high bands split
+// at two angles) is uncovered from its start angle up to the value, with
+// ticks, scale numbers and the value in the middle. The register value is
+// mapped from its range onto the scale. It blinks whole. One template over
+// the register's value type T: unsigned short, short, unsigned int, int,
+// float. A record with no major or no minor ticks is not shown and is
+// reported once.
+#include "BaseLampFnc.h"
+#include "VisibilityBlink.h"
+#include "StcRegTriple.h"
+
+#include <QColor>
+#include <QDataStream>
+#include <QFont>
+#include <QPointF>
+
+template<typename T>
+class LampFnc_ArchMeter : public BaseLampFnc
+{
+public:
+    explicit LampFnc_ArchMeter(QDataStream& stream);
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    // The value's place on the scale.
+    double Position() const { return m_Position; }
+    // The degrees of the arch uncovered by the value, or -1 without a cover.
+    double ValueAngle() const;
+    bool Shown() const { return m_Valid; }
+
+private:
+    void DrawTicks(QPainter* painter, const QPointF& centre, double radius, double unit, int n) const;
+    void DrawNumbers(QPainter* painter, const QRectF& rect) const;
+
+    VisibilityBlink m_Blink;
+    StcRegTriple m_Value;
+    T m_Minimum{};
+    T m_Maximum{};
+    float m_LowEnd = 0;
+    float m_HighStart = 0;
+    quint8 m_MajorTicks = 0;
+    quint8 m_MinorDivisions = 0;
+    float m_ScaleStart = 0;
+    float m_ScaleEnd = 0;
+    bool m_Clockwise = true;
+    bool m_Bands = false;
+    QColor m_LowColour;
+    QColor m_HighColour;
+    QColor m_NormalColour;
+    QColor m_SpareColour;
+    QColor m_ValueColour;
+    QColor m_MajorColour;
+    QColor m_MinorColour;
+    QColor m_NumberColour;
+    bool m_ShowTicks = false;
+    bool m_ShowNumbers = false;
+    quint8 m_Decimals = 0;
+    QFont m_NumberFont;
+    QFont m_ValueFont;
+    quint16 m_StartAngle = 0;
+    quint16 m_Span = 0;
+
+    T m_Shown{};
+    double m_Position = 0;
+    bool m_Valid = true;
+};

@@ -1,0 +1,114 @@
+#include "LampFnc_Pie.h"
+
+#include "DataAccess.h"
+#include "LampFncFactory.h"
+#include "PanelLog.h"
+#include "StreamRead.h"
+
+#include <QPainter>
+
+// Face code 14.
+[[maybe_unused]] static const bool s_LampFnc_PieRegistered =
+    LampFncFactory::Register(14, &LampFncFactory::MakeUnsigned<LampFnc_Pie>);
+
+namespace PieFace {
+
+// A colour takes 11 bytes on the stream; a damaged count is not trusted
+// beyond what is left of the record.
+constexpr qint64 ColourBytes = 11;
+constexpr quint64 MostColours = 0xFFFF;
+
+void ReadColours(QDataStream& stream, QVector<QColor>& colours)
+{
+    quint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || !StreamRead::CountFits(stream, count, ColourBytes, MostColours))
+        return;
+    for (quint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        QColor colour;
+        stream >> StreamRead::Checked(colour);
+        colours << colour;
+    }
+}
+
+} // namespace PieFace
+
+template<typename T>
+LampFnc_Pie<T>::LampFnc_Pie(QDataStream& stream)
+{
+    qint16 attribute = 0, address = 0, count = 0;
+    stream >> attribute >> address >> count;
+    m_Attribute = quint16(attribute);
+    m_Address = quint16(address);
+    m_Count = quint16(count);
+    m_Valid = m_Count <= MaxSlices;
+    if (m_Valid && stream.status() == QDataStream::Ok)
+        DataListRead<T>(m_Address, m_Attribute, m_Count, m_Values);
+    PieFace::ReadColours(stream, m_Colours);
+    m_Blink.Read(stream);
+    // a slice without a colour would have none to be drawn in
+    m_Valid = m_Valid && m_Colours.size() >= m_Count;
+    if (!m_Valid) {
+        m_Values.clear();
+        if (stream.status() == QDataStream::Ok)
+            WarnOnce(lcScreens(), QStringLiteral("a pie record has %1 slices and %2 colours: it is not shown")
+                                      .arg(m_Count)
+                                      .arg(m_Colours.size()));
+    }
+}
+
+template<typename T>
+bool LampFnc_Pie<T>::Refresh()
+{
+    if (!m_Valid)
+        return false;
+    const bool blinked = m_Blink.Refresh(VisibilityBlink::EveryTick);
+    const int n = quint8(m_Values.size());
+    QList<T> fresh;
+    if (!DataListRead<T>(m_Address, m_Attribute, n, fresh))
+        return false;
+    bool changed = blinked;
+    for (int i = n - 1; i >= 0; --i) {
+        if (fresh.at(i) != m_Values.at(i)) {
+            m_Values[i] = fresh.at(i);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+template<typename T>
+QList<double> LampFnc_Pie<T>::Angles() const
+{
+    // the sum in 64 bits: twelve 32-bit values overflow 32
+    quint64 sum = 0;
+    for (T value : m_Values)
+        sum += value;
+    QList<double> angles;
+    if (!m_Values.isEmpty() && sum != 0) {
+        for (T value : m_Values)
+            angles << double(value) * 360.0 / double(sum);
+    } else {
+        for (int i = 0; i < m_Count; ++i)
+            angles << 360.0 / m_Count;
+    }
+    return angles;
+}
+
+template<typename T>
+void LampFnc_Pie<T>::Draw(QPainter* painter, QRectF rect)
+{
+    if (!m_Valid || !m_Blink.visible)
+        return;
+    const QList<double> angles = Angles();
+    double start = 0;
+    painter->setPen(Qt::NoPen);
+    for (int i = 0; i < angles.size(); ++i) {
+        painter->setBrush(QBrush(m_Colours.at(i), Qt::SolidPattern));
+        painter->drawPie(rect, int(start * 16), int(angles.at(i) * 16));
+        start += angles.at(i);
+    }
+}
+
+template class LampFnc_Pie<unsigned short>;
+template class LampFnc_Pie<unsigned int>;

@@ -1,0 +1,42 @@
+#pragma once
+// The pie face (face code 14, the editor's pie chart): the values of a run
+// of consecutive registers as the slices of a pie, each as large as its
+// value's share of their sum (formed in 64 bits), each in its own colour,
+// counter-clockwise from 3 o'clock; all values 0 give equal slices. It
+// blinks whole, repainting on every refresh while it blinks. One template
+// over the values' type T: unsigned short, unsigned int. A record of more
+// than twelve slices or fewer colours than slices is not shown and is
+// reported once.
+#include "BaseLampFnc.h"
+#include "VisibilityBlink.h"
+
+#include <QColor>
+#include <QDataStream>
+#include <QList>
+#include <QVector>
+
+template<typename T>
+class LampFnc_Pie : public BaseLampFnc
+{
+public:
+    explicit LampFnc_Pie(QDataStream& stream);
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    // The slices' spans in degrees, in slice order.
+    QList<double> Angles() const;
+    const QList<T>& Values() const { return m_Values; }
+    bool Shown() const { return m_Valid; }
+
+    static constexpr int MaxSlices = 12;
+
+private:
+    quint16 m_Attribute = 0;
+    quint16 m_Address = 0;
+    quint16 m_Count = 0;
+    QVector<QColor> m_Colours;
+    VisibilityBlink m_Blink;
+    QList<T> m_Values;
+    bool m_Valid = true;
+};

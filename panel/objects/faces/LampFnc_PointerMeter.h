@@ -1,0 +1,65 @@
+#pragma once
+// The pointer meter face (face code 12, the editor's meter): a dial of one
+// of four shapes (upper half, full from the top, full from the bottom,
+// three quarters open at the bottom) with ticks and scale numbers, a
+// triangular needle turned to the value and a hub over its root. The
+// register value is mapped from its range onto the scale. It blinks whole.
+// One template over the register's value type T: unsigned short, short,
+// unsigned int, int, float. A record whose scale has no intervals (no major
+// or minor ticks, a single major tick) has no place for the needle: it is
+// not shown and is reported once.
+#include "BaseLampFnc.h"
+#include "VisibilityBlink.h"
+#include "StcRegTriple.h"
+
+#include <QColor>
+#include <QDataStream>
+#include <QFont>
+
+template<typename T>
+class LampFnc_PointerMeter : public BaseLampFnc
+{
+public:
+    explicit LampFnc_PointerMeter(QDataStream& stream);
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    // The needle's share of the scale, 0 at its start, 1 at its end.
+    double Fraction() const { return m_Fraction; }
+    // The needle's rotation in degrees (clockwise, 0 pointing down from
+    // the centre).
+    double NeedleRotation() const;
+    bool Shown() const { return m_Valid; }
+
+private:
+    void DrawTicks(QPainter* painter, const QRectF& rect) const;
+    void DrawNumbers(QPainter* painter, const QRectF& rect) const;
+
+    VisibilityBlink m_Blink;
+    StcRegTriple m_Value;
+    T m_Minimum{};
+    T m_Maximum{};
+    quint8 m_MajorTicks = 0;
+    quint8 m_MinorDivisions = 0;
+    float m_ScaleStart = 0;
+    float m_ScaleEnd = 0;
+    bool m_Clockwise = true;
+    bool m_NoFill = false;
+    QColor m_DialColour;
+    QColor m_HubColour;
+    quint8 m_DialType = 0;
+    QColor m_MajorColour;
+    QColor m_MinorColour;
+    QColor m_NumberColour;
+    QFont m_NumberFont;
+    QFont m_SpareFont;
+    bool m_ShowTicks = false;
+    bool m_ShowNumbers = false;
+    QColor m_NeedleColour;
+    quint8 m_Decimals = 0;
+
+    T m_Shown{};
+    double m_Fraction = 0;
+    bool m_Valid = true;
+};

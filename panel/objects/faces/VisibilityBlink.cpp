@@ -1,0 +1,35 @@
+#include "VisibilityBlink.h"
+
+#include "DataAccess.h"
+#include "PublicFnc.h"
+
+void VisibilityBlink::Read(QDataStream& stream)
+{
+    qint8 modeByte = 0;
+    stream >> modeByte >> byBit >> bit;
+    mode = quint8(modeByte);
+}
+
+bool VisibilityBlink::Refresh(Repaint repaint)
+{
+    if (mode == 0) {
+        visible = true;
+        return false;
+    }
+    if (mode != 1)
+        return false;
+    const bool active = !byBit || DataRead<bool>(bit.address, bit.sendCode, bit.attribute);
+    bool changed = false;
+    if (active) {
+        const bool shown = g_PublicFnc.GetFlick();
+        changed = repaint == EveryTick || shown != visible;
+        visible = shown;
+    } else {
+        visible = true;
+    }
+    if (active != lastActive) {
+        lastActive = active;
+        changed = true;
+    }
+    return changed;
+}

@@ -1,0 +1,678 @@
+// The meters' and the pie's faces and the scale's static shape: the
+// editor's golden records read to their end through the object list; the
+// pointer meter's needle at the range's ends and middle (clamped beyond
+// them) and per dial type and direction on rendered images; the arch
+// meter's uncovered arch, bands and cover, its scale without intervals and
+// its numbers on a full circle; the pie's slices in the proportions of the
+// values (summed in 64 bits), equal slices of zeros; the whole-face blink
+// (a blinking pie repaints on every refresh, the meters only on a change);
+// damaged records read to their end, not shown and reported once.
+#include "DataAccess.h"
+#include "FaceRecords.h"
+#include "FaceTesting.h"
+#include "Lamp.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFixtures.h"
+#include "PanelFormat.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "faces/LampFnc_ArchMeter.h"
+#include "faces/LampFnc_Pie.h"
+#include "faces/LampFnc_PointerMeter.h"
+#include "shapes/SpcStaticShape.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace FaceRecords;
+using namespace FaceTesting;
+using PanelFiles::Bytes;
+
+namespace {
+
+constexpr quint16 ValueWord = 300;
+const Bit BlinkBit{310, 1};
+
+// The fixture font of the drawing probes: the records' "Times New Roman"
+// drawn in a font the install script installs.
+const char* const FixtureFamily = "WenQuanYi Micro Hei";
+
+QFont Times(int px)
+{
+    QFont font("Times New Roman");
+    font.setPixelSize(px);
+    return font;
+}
+
+void ValueTriple(QDataStream& s, int valueClass)
+{
+    s << qint16(valueClass << 13 | 2 << 10) << qint16(ValueWord) << qint16(0);
+}
+
+// ---- Records, field by field from the face tables ----
+
+struct Pointer
+{
+    qint8 valueType = 0;
+    qint8 blinkMode = 0;
+    bool byBit = false;
+    double min = 0, max = 100;      // in the width of the value type
+    qint8 major = 5, minor = 2;
+    double scaleStart = 0, scaleEnd = 100;
+    bool clockwise = true;
+    qint8 dialType = 0;
+    bool ticks = false, numbers = false;
+};
+
+void Limit(QDataStream& s, qint8 valueType, double value)
+{
+    if (valueType == 4)
+        s << value;
+    else if (valueType < 2)
+        s << qint16(qint64(value));
+    else
+        s << qint32(qint64(value));
+}
+
+QByteArray PointerRecord(const Pointer& p)
+{
+    return Bytes([&](QDataStream& s) {
+        s << qint8(12) << p.valueType << p.blinkMode << p.byBit;
+        WriteBit(s, BlinkBit);
+        ValueTriple(s, p.valueType);
+        Limit(s, p.valueType, p.min);
+        Limit(s, p.valueType, p.max);
+        s << p.major << p.minor << p.scaleStart << p.scaleEnd << p.clockwise << false << QColor(0, 0, 255)
+          << QColor(0, 0, 0) << p.dialType << QColor(0, 200, 0) << QColor(0, 200, 0) << QColor(0, 0, 0) << Times(12)
+          << QFont() << p.ticks << p.numbers << QColor(255, 0, 0) << qint8(0);
+    });
+}
+
+struct Arch
+{
+    qint8 valueType = 0;
+    qint8 blinkMode = 0;
+    double min = 0, max = 100;
+    double lowEnd = 36, highStart = 144;
+    qint8 major = 6, minor = 4;
+    double scaleStart = 0, scaleEnd = 100;
+    bool clockwise = true;
+    bool bands = false;
+    bool ticks = false, numbers = false;
+    qint16 start = 180, span = 180;
+};
+
+QByteArray ArchRecord(const Arch& a)
+{
+    return Bytes([&](QDataStream& s) {
+        s << qint8(11) << a.valueType << a.blinkMode << false;
+        WriteBit(s, BlinkBit);
+        ValueTriple(s, a.valueType);
+        Limit(s, a.valueType, a.min);
+        Limit(s, a.valueType, a.max);
+        s << a.lowEnd << a.highStart << a.major << a.minor << a.scaleStart << a.scaleEnd << a.clockwise << a.bands;
+        s << QColor(0, 255, 0) << QColor(255, 0, 0) << QColor(255, 255, 0) << QColor(0, 255, 255) << QColor(0, 0, 0);
+        s << QColor(0, 0, 0) << QColor(0, 0, 0) << QColor(0, 0, 0) << a.ticks << a.numbers << qint8(0) << Times(12)
+          << Times(8) << a.start << a.span;
+    });
+}
+
+struct Pie
+{
+    qint8 valueType = 0;
+    qint16 count = 3;
+    int colours = 3;
+    qint8 blinkMode = 0;
+    bool byBit = false;
+};
+
+const QColor SliceColours[] = {QColor(255, 0, 0),   QColor(0, 0, 255),   QColor(0, 200, 0),   QColor(255, 255, 0),
+                               QColor(255, 0, 255), QColor(0, 255, 255), QColor(128, 0, 0),   QColor(0, 128, 0),
+                               QColor(0, 0, 128),   QColor(128, 128, 0), QColor(128, 0, 128), QColor(0, 128, 128),
+                               QColor(64, 64, 64)};
+
+QByteArray PieRecord(const Pie& p)
+{
+    return Bytes([&](QDataStream& s) {
+        s << qint8(14) << p.valueType << qint16((p.valueType == 2 ? 2 : 0) << 13 | 2 << 10) << qint16(ValueWord)
+          << p.count;
+        QVector<QColor> colours;
+        for (int i = 0; i < p.colours; ++i)
+            colours << SliceColours[i % 13];
+        s << colours << p.blinkMode << p.byBit;
+        WriteBit(s, BlinkBit);
+    });
+}
+
+// The face of a record read exactly, else null.
+std::unique_ptr<BaseLampFnc> FaceOf(const QByteArray& record)
+{
+    Built built = Build(record);
+    return built.exact ? std::move(built.face) : nullptr;
+}
+
+template<typename Face>
+Face* As(const std::unique_ptr<BaseLampFnc>& face)
+{
+    return dynamic_cast<Face*>(face.get());
+}
+
+void Values(std::initializer_list<quint32> values, bool wide)
+{
+    quint16 address = ValueWord;
+    for (quint32 value : values) {
+        if (wide) {
+            DataWrite<unsigned int>(address, 0, 0, value);
+            address += 2;
+        } else {
+            DataWrite<unsigned short>(address++, 0, 0, (unsigned short)value);
+        }
+    }
+}
+
+// The colour at `radius` from the middle of `image` in the direction of
+// `degrees` (counter-clockwise from 3 o'clock).
+QColor At(const QImage& image, double degrees, double radius)
+{
+    const double a = degrees * M_PI / 180;
+    return image.pixelColor(int(std::lround(image.width() / 2.0 + radius * std::cos(a))),
+                            int(std::lround(image.height() / 2.0 - radius * std::sin(a))));
+}
+
+// Columns of `area` that hold a dark pixel.
+int InkedColumns(const QImage& image, const QRect& area)
+{
+    int columns = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (image.pixelColor(x, y).value() < 100) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+class TestMeterFaces : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QFont::insertSubstitution("Times New Roman", FixtureFamily);
+        QCOMPARE(QFontInfo(Times(12)).family(), QString(FixtureFamily));
+    }
+
+    void init()
+    {
+        ClearLocalWords();
+        g_PublicFnc.Reset();
+    }
+
+    // ---- the editor's records ----
+
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("meter") << "metershow_V109.bin" << QRect(61, 21, 100, 80);
+        QTest::newRow("float meter") << "metershow_float_V109.bin" << QRect(61, 21, 100, 80);
+        QTest::newRow("sector diagram") << "sectordiagram_V109.bin" << QRect(250, 151, 100, 100);
+        QTest::newRow("pie chart") << "piechart_V109.bin" << QRect(460, 260, 80, 80);
+        QTest::newRow("scale") << "basicscale_V109.bin" << QRect(150, 51, 100, 200);
+    }
+
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(QRect, geometry);
+        QFile fixture(PanelFixtures::Path("meters/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list = fixture.readAll().append(char(PanelFormat::EndMarker));
+        QWidget page;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        QVERIFY(s.atEnd());   // the end marker came right after the record
+        if (file.startsWith("basicscale")) {
+            const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
+            QCOMPARE(shapes.size(), 1);
+            QCOMPARE(shapes.first()->geometry(), geometry);
+            QCOMPARE(shapes.first()->Picture().boundingRect(), QRect(-50, -100, 100, 200));
+            return;
+        }
+        const QList<Lamp*> lamps = page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        QCOMPARE(lamps.first()->geometry(), geometry);
+        BaseLampFnc* face = lamps.first()->Face();
+        QVERIFY(face);
+        if (file == "metershow_V109.bin")
+            QVERIFY(dynamic_cast<LampFnc_PointerMeter<short>*>(face));
+        else if (file == "metershow_float_V109.bin")
+            QVERIFY(dynamic_cast<LampFnc_PointerMeter<float>*>(face));
+        else if (file.startsWith("sector"))
+            QVERIFY(dynamic_cast<LampFnc_ArchMeter<unsigned int>*>(face));
+        else
+            QCOMPARE(dynamic_cast<LampFnc_Pie<unsigned int>*>(face)->Values().size(), 4);
+    }
+
+    // ---- the pointer meter ----
+
+    // The needle's share of the scale follows the register between the
+    // range's ends, clamped beyond them.
+    void needleFollowsTheValue_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("minimum") << 0 << 0.0 << 100.0 << 0.0 << 0.0;
+        QTest::newRow("half") << 0 << 0.0 << 100.0 << 50.0 << 0.5;
+        QTest::newRow("maximum") << 0 << 0.0 << 100.0 << 100.0 << 1.0;
+        QTest::newRow("above the maximum") << 0 << 0.0 << 100.0 << 150.0 << 1.0;
+        QTest::newRow("signed, below the minimum") << 1 << -50.0 << 50.0 << -70.0 << 0.0;
+        QTest::newRow("signed, a quarter") << 1 << -50.0 << 50.0 << -25.0 << 0.25;
+        QTest::newRow("32-bit unsigned") << 2 << 0.0 << 4000000.0 << 3000000.0 << 0.75;
+        QTest::newRow("32-bit signed") << 3 << -100000.0 << 100000.0 << 50000.0 << 0.75;
+        QTest::newRow("float") << 4 << -1.0 << 1.0 << 0.5 << 0.75;
+    }
+
+    void needleFollowsTheValue()
+    {
+        QFETCH(int, valueType);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        QFETCH(double, value);
+        QFETCH(double, fraction);
+        Pointer p;
+        p.valueType = qint8(valueType);
+        p.min = min;
+        p.max = max;
+        const Built built = Build(PointerRecord(p));
+        QCOMPARE(built.outcome, FaceRecord::Read);
+        QVERIFY(built.exact);
+        switch (valueType) {
+        case 0:
+            DataWrite<unsigned short>(ValueWord, 0, 0, (unsigned short)value);
+            break;
+        case 1:
+            DataWrite<short>(ValueWord, 0, 0, short(value));
+            break;
+        case 2:
+            DataWrite<unsigned int>(ValueWord, 0, 0, (unsigned int)value);
+            break;
+        case 3:
+            DataWrite<int>(ValueWord, 0, 0, int(value));
+            break;
+        default:
+            DataWrite<float>(ValueWord, 0, 0, float(value));
+            break;
+        }
+        QCOMPARE(built.face->Refresh(), value != 0);
+        double shown = 0;
+        if (auto* f = dynamic_cast<LampFnc_PointerMeter<unsigned short>*>(built.face.get()))
+            shown = f->Fraction();
+        else if (auto* f = dynamic_cast<LampFnc_PointerMeter<short>*>(built.face.get()))
+            shown = f->Fraction();
+        else if (auto* f = dynamic_cast<LampFnc_PointerMeter<unsigned int>*>(built.face.get()))
+            shown = f->Fraction();
+        else if (auto* f = dynamic_cast<LampFnc_PointerMeter<int>*>(built.face.get()))
+            shown = f->Fraction();
+        else
+            shown = dynamic_cast<LampFnc_PointerMeter<float>*>(built.face.get())->Fraction();
+        QVERIFY2(std::abs(shown - fraction) < 1e-6, qPrintable(QString::number(shown)));
+        // nothing changed: no repaint
+        QVERIFY(!built.face->Refresh());
+    }
+
+    // Where the needle points, per dial type and direction, at the scale's
+    // start and end: on 200 x 200, the needle 60 long.
+    void needleDirections_data()
+    {
+        QTest::addColumn<int>("dialType");
+        QTest::addColumn<bool>("clockwise");
+        QTest::addColumn<bool>("atEnd");
+        QTest::addColumn<double>("degrees");   // Qt's angle of the needle's tip
+        QTest::newRow("half dial, clockwise, start: 9 o'clock") << 0 << true << false << 180.0;
+        QTest::newRow("half dial, clockwise, end: 3 o'clock") << 0 << true << true << 0.0;
+        QTest::newRow("half dial, anticlockwise, start: 3 o'clock") << 0 << false << false << 0.0;
+        QTest::newRow("half dial, anticlockwise, end: 9 o'clock") << 0 << false << true << 180.0;
+        QTest::newRow("full from the top, clockwise: up") << 1 << true << false << 90.0;
+        QTest::newRow("full from the top, anticlockwise: up") << 1 << false << false << 90.0;
+        QTest::newRow("full from the bottom: down") << 2 << true << false << 270.0;
+        QTest::newRow("three quarters, clockwise: down-left") << 3 << true << false << 225.0;
+        QTest::newRow("three quarters, clockwise, end: down-right") << 3 << true << true << 315.0;
+        QTest::newRow("three quarters, anticlockwise: down-right") << 3 << false << false << 315.0;
+    }
+
+    void needleDirections()
+    {
+        QFETCH(int, dialType);
+        QFETCH(bool, clockwise);
+        QFETCH(bool, atEnd);
+        QFETCH(double, degrees);
+        Pointer p;
+        p.dialType = qint8(dialType);
+        p.clockwise = clockwise;
+        std::unique_ptr<BaseLampFnc> face = FaceOf(PointerRecord(p));
+        QVERIFY(face);
+        DataWrite<unsigned short>(ValueWord, 0, 0, atEnd ? 100 : 0);
+        face->Refresh();
+        const QImage image = Render(*face, QSize(200, 200));
+        // the needle's tip is narrow: its pixels are red, some of them blended
+        const auto needle = [&image](double at) {
+            const QColor c = At(image, at, 40);
+            return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        };
+        QVERIFY(needle(degrees));
+        QVERIFY(!needle(degrees + 180));
+        QVERIFY(!needle(degrees + 90));
+        QCOMPARE(At(image, 0, 0), Black);   // the hub
+    }
+
+    // A dial's numbers with the fixture font: the upper half's 0 stands left
+    // of 9 o'clock clockwise, right of 3 o'clock anticlockwise.
+    void pointerNumbers_data()
+    {
+        QTest::addColumn<bool>("clockwise");
+        QTest::newRow("clockwise") << true;
+        QTest::newRow("anticlockwise") << false;
+    }
+
+    void pointerNumbers()
+    {
+        QFETCH(bool, clockwise);
+        Pointer p;
+        p.clockwise = clockwise;
+        p.ticks = true;
+        p.numbers = true;
+        p.major = 9;
+        p.scaleEnd = 8;
+        auto face = FaceOf(PointerRecord(p));
+        QVERIFY(face);
+        face->Refresh();
+        const QImage image = Render(*face, QSize(200, 200));
+        // numbers at 70 from the centre: at 9 o'clock right-aligned on the
+        // anchor, at 3 o'clock left-aligned on it
+        const QRect left(100 - 70 - 12, 92, 12, 16);
+        const QRect right(100 + 70, 92, 12, 16);
+        QVERIFY(InkedColumns(image, left) > 0);
+        QVERIFY(InkedColumns(image, right) > 0);
+        p.scaleEnd = 0.0001;   // every number "0"
+        auto zeros = FaceOf(PointerRecord(p));
+        zeros->Refresh();
+        const QImage zero = Render(*zeros, QSize(200, 200));
+        const QRect start = clockwise ? left : right;
+        const QRect end = clockwise ? right : left;
+        QCOMPARE(image.copy(start), zero.copy(start));
+        QVERIFY(image.copy(end) != zero.copy(end));
+    }
+
+    // A scale whose numbers are equal (which the meter's dialog lets pass
+    // while its numbers are hidden) still spreads the range over the dial.
+    void equalScaleNumbersStillPlaceTheNeedle()
+    {
+        Pointer p;
+        p.scaleStart = 5;
+        p.scaleEnd = 5;
+        auto face = FaceOf(PointerRecord(p));
+        QVERIFY(face);
+        DataWrite<unsigned short>(ValueWord, 0, 0, 25);
+        face->Refresh();
+        QCOMPARE(As<LampFnc_PointerMeter<unsigned short>>(face)->Fraction(), 0.25);
+    }
+
+    // ---- the arch meter ----
+
+    // The arch is uncovered from the start to the value: 0..100 on the scale
+    // 0..50 over 180 degrees from 9 o'clock clockwise.
+    void archFollowsTheValue_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("angle");
+        QTest::newRow("minimum") << 0 << 0.0;
+        QTest::newRow("a quarter") << 25 << 45.0;
+        QTest::newRow("clamped above the maximum") << 150 << 180.0;
+    }
+
+    void archFollowsTheValue()
+    {
+        QFETCH(int, value);
+        QFETCH(double, angle);
+        Arch a;
+        a.scaleEnd = 50;
+        auto face = FaceOf(ArchRecord(a));
+        QVERIFY(face);
+        DataWrite<unsigned short>(ValueWord, 0, 0, quint16(value));
+        face->Refresh();
+        auto* arch = As<LampFnc_ArchMeter<unsigned short>>(face);
+        QCOMPARE(arch->ValueAngle(), angle);
+        QCOMPARE(arch->Position(), angle / 180 * 50);
+        const QImage image = Render(*face, QSize(100, 100));
+        // the ring between 0.42 R and 0.6 R: yellow up to the value, grey after it
+        if (angle > 10)
+            QCOMPARE(At(image, 180 - angle / 2, 25), QColor(255, 255, 0));
+        if (angle < 170) {
+            const QColor cover = At(image, 180 - (angle + 180) / 2, 25);
+            QVERIFY(cover.red() == cover.green() && cover.green() == cover.blue());
+        }
+    }
+
+    // The bands split at the two angles; counter-clockwise mirrors them
+    // about the start.
+    void archBands_data()
+    {
+        QTest::addColumn<bool>("clockwise");
+        QTest::addColumn<double>("degrees");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("low band") << true << 170.0 << QColor(0, 255, 0);
+        QTest::newRow("normal band") << true << 90.0 << QColor(255, 255, 0);
+        QTest::newRow("high band") << true << 10.0 << QColor(255, 0, 0);
+        QTest::newRow("counter-clockwise, low band") << false << 190.0 << QColor(0, 255, 0);
+        QTest::newRow("counter-clockwise, high band") << false << 350.0 << QColor(255, 0, 0);
+    }
+
+    void archBands()
+    {
+        QFETCH(bool, clockwise);
+        QFETCH(double, degrees);
+        QFETCH(QColor, colour);
+        Arch a;
+        a.bands = true;
+        a.clockwise = clockwise;
+        auto face = FaceOf(ArchRecord(a));
+        DataWrite<unsigned short>(ValueWord, 0, 0, 100);   // all uncovered
+        face->Refresh();
+        QCOMPARE(At(Render(*face, QSize(100, 100)), degrees, 25), colour);
+    }
+
+    // A single major tick leaves the scale without intervals: no cover, so
+    // the whole arch shows; a full circle of five majors draws four numbers.
+    void archScaleEdges()
+    {
+        Arch a;
+        a.major = 1;
+        auto face = FaceOf(ArchRecord(a));
+        face->Refresh();
+        QCOMPARE(As<LampFnc_ArchMeter<unsigned short>>(face)->ValueAngle(), -1.0);
+        QCOMPARE(At(Render(*face, QSize(100, 100)), 20, 25), QColor(255, 255, 0));
+
+        a.major = 5;
+        a.start = 90;
+        a.span = 360;
+        a.ticks = true;
+        a.numbers = true;
+        face = FaceOf(ArchRecord(a));
+        face->Refresh();
+        const QImage image = Render(*face, QSize(300, 300));
+        // at the top "0" alone: the last number, "100", would fall on it
+        const int top = InkedColumns(image, QRect(120, 0, 60, 68));
+        QVERIFY2(top > 0 && top < 12, qPrintable(QString::number(top)));
+        QVERIFY(InkedColumns(image, QRect(0, 130, 68, 40)) >= 12);   // "75" at 9 o'clock
+    }
+
+    // ---- the pie ----
+
+    void pieSlices_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<QList<quint32>>("values");
+        QTest::addColumn<QList<double>>("angles");
+        QTest::newRow("1, 1, 2") << 0 << QList<quint32>{1, 1, 2} << QList<double>{90, 90, 180};
+        QTest::newRow("all zero: equal") << 0 << QList<quint32>{0, 0, 0, 0} << QList<double>{90, 90, 90, 90};
+        QTest::newRow("one slice") << 0 << QList<quint32>{7} << QList<double>{360};
+        // a sum beyond 32 bits
+        QTest::newRow("32-bit values") << 2 << QList<quint32>{0xC0000000u, 0x40000000u} << QList<double>{270, 90};
+        QTest::newRow("twelve large values")
+            << 2 << QList<quint32>{4000000000u, 4000000000u, 4000000000u, 4000000000u, 4000000000u, 4000000000u,
+                                   4000000000u, 4000000000u, 4000000000u, 4000000000u, 4000000000u, 4000000000u}
+            << QList<double>{30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
+    }
+
+    void pieSlices()
+    {
+        QFETCH(int, valueType);
+        QFETCH(QList<quint32>, values);
+        QFETCH(QList<double>, angles);
+        quint16 address = ValueWord;
+        for (quint32 value : values) {
+            if (valueType == 2) {
+                DataWrite<unsigned int>(address, 0, 0, value);
+                address += 2;
+            } else {
+                DataWrite<unsigned short>(address++, 0, 0, (unsigned short)value);
+            }
+        }
+        Pie p;
+        p.valueType = qint8(valueType);
+        p.count = qint16(values.size());
+        p.colours = values.size();
+        auto face = FaceOf(PieRecord(p));
+        QVERIFY(face);
+        QVERIFY(!face->Refresh());   // read at construction
+        QList<double> seen;
+        if (valueType == 2)
+            seen = As<LampFnc_Pie<unsigned int>>(face)->Angles();
+        else
+            seen = As<LampFnc_Pie<unsigned short>>(face)->Angles();
+        QCOMPARE(seen, angles);
+        // each slice in its colour, counter-clockwise from 3 o'clock
+        const QImage image = Render(*face, QSize(100, 100));
+        double start = 0;
+        for (int i = 0; i < angles.size(); ++i) {
+            QCOMPARE(At(image, start + angles.at(i) / 2, 30), SliceColours[i]);
+            start += angles.at(i);
+        }
+    }
+
+    // A changed register repaints; a count of 0 draws nothing.
+    void pieFollowsTheRegisters()
+    {
+        Values({1, 1, 2}, false);
+        Pie p;
+        auto face = FaceOf(PieRecord(p));
+        auto* pie = As<LampFnc_Pie<unsigned short>>(face);
+        DataWrite<unsigned short>(ValueWord + 2, 0, 0, 0);
+        QVERIFY(face->Refresh());
+        QCOMPARE(pie->Angles(), (QList<double>{180, 180, 0}));
+        QVERIFY(!face->Refresh());
+        p.count = 0;
+        p.colours = 0;
+        auto none = FaceOf(PieRecord(p));
+        QVERIFY(Blank(Render(*none)));
+    }
+
+    // ---- blinking ----
+
+    // A blinking pie repaints on every refresh, a blinking meter only when
+    // the phase turns; held back by its bit a face is steady, and the first
+    // refresh after the bit fell reports one change.
+    void blinking()
+    {
+        Pie pieRecord;
+        pieRecord.blinkMode = 1;
+        pieRecord.byBit = true;
+        Pointer pointerRecord;
+        pointerRecord.blinkMode = 1;
+        pointerRecord.byBit = true;
+        DataWrite<bool>(BlinkBit.word, 0, BlinkBit.bit, true);
+        auto pie = FaceOf(PieRecord(pieRecord));
+        auto meter = FaceOf(PointerRecord(pointerRecord));
+        QVERIFY(pie && meter);
+        pie->Refresh();
+        meter->Refresh();
+        for (int tick = 0; tick < 3; ++tick) {
+            QVERIFY(pie->Refresh());
+            QVERIFY(!meter->Refresh());
+        }
+        TurnPhase();
+        QVERIFY(pie->Refresh());
+        QVERIFY(meter->Refresh());
+        QVERIFY(!meter->Refresh());
+        DataWrite<bool>(BlinkBit.word, 0, BlinkBit.bit, false);
+        QVERIFY(pie->Refresh());
+        QVERIFY(meter->Refresh());
+        QVERIFY(!pie->Refresh());
+        QVERIFY(!meter->Refresh());
+        TurnPhase();
+        QVERIFY(!pie->Refresh());
+        QVERIFY(!Blank(Render(*pie)));
+    }
+
+    // ---- damaged records ----
+
+    // Records no editor writes are read to their end, not shown and
+    // reported once: the panel neither divides by zero nor indexes past
+    // the colours.
+    void damagedRecordsAreSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        Pointer noMinor;
+        noMinor.minor = 0;
+        Pointer oneMajor;
+        oneMajor.major = 1;
+        Arch noMajor;
+        noMajor.major = 0;
+        Pie many;
+        many.count = 13;
+        many.colours = 13;
+        Pie fewColours;
+        fewColours.count = 4;
+        fewColours.colours = 3;
+        QTest::newRow("pointer meter without minor divisions") << PointerRecord(noMinor);
+        QTest::newRow("pointer meter of one major tick") << PointerRecord(oneMajor);
+        QTest::newRow("arch meter without major ticks") << ArchRecord(noMajor);
+        QTest::newRow("pie of 13 slices") << PieRecord(many);
+        QTest::newRow("pie with fewer colours than slices") << PieRecord(fewColours);
+    }
+
+    void damagedRecordsAreSkipped()
+    {
+        QFETCH(QByteArray, record);
+        DataWrite<unsigned short>(ValueWord, 0, 0, 10);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("record has .*: it is not shown"));
+        const Built built = Build(record);
+        QCOMPARE(built.outcome, FaceRecord::Read);
+        QVERIFY(built.exact);
+        QVERIFY(!built.face->Refresh());
+        QVERIFY(Blank(Render(*built.face)));
+        // once: a second such record says nothing more
+        const Built again = Build(record);
+        QVERIFY(again.exact);
+    }
+};
+
+QTEST_MAIN(TestMeterFaces)
+#include "tst_meterfaces.moc"
