@@ -124,17 +124,16 @@ void StaticImage::CompileStaticShape(QDataStream& s, const RecordContext&) const
 
 void StaticImage::PaintForPanel(QPicture& drawing) const
 {
-    // In the coordinates of the panel's rectangle, whose top-left corner
-    // is 0, 0: the panel draws the picture there as it is.
     const QRectF r = GetLocalRect();
-    const QRect rounded(0, 0, qRound(r.width()), qRound(r.height()));
+    const QRect rounded(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
     const QByteArray bytes = StaticImageRecord::PanelPictureBytes(picture.path);
     {
         QPainter painter(&drawing);
         if (!bytes.isEmpty() && picture.svg)
-            QSvgRenderer(bytes).render(&painter, QRectF(0, 0, r.width(), r.height()));
+            QSvgRenderer(bytes).render(&painter, r);
         else if (!bytes.isEmpty())
             painter.drawImage(rounded, QImage::fromData(bytes));
     }
+    // Set once the painting is done, which would compute its own.
     drawing.setBoundingRect(rounded);
 }

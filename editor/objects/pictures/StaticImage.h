@@ -49,6 +49,6 @@ private:
     void CompileLamp(QDataStream& s, const RecordContext& context) const;
     void CompileStaticShape(QDataStream& s, const RecordContext& context) const;
     // The drawing of the panels before V104: the picture as the build
-    // copied it, stretched over the object's rectangle on the panel.
+    // copied it, stretched over the local rect.
     void PaintForPanel(QPicture& picture) const;
 };

@@ -1,6 +1,10 @@
 #pragma once
 #include "GraphicsEllipseItem.h"
 #include "shapes/BasicShape.h"
+#include "shapes/ShapeStyleRows.h"
+
+template<typename T>
+class BasicShapeDlg;
 
 // The open arc of the ellipse over its rectangle, from the start angle
 // counter-clockwise to the end angle (equal angles: the whole outline),
@@ -9,6 +13,9 @@ class BasicArc : public BasicShape<BasicArc, GraphicsEllipseItem>
 {
 public:
     enum { Type = ObjectTypeNumber::BasicArc };
+    using Dialog = BasicShapeDlg<BasicArc>;
+    // The look rows its dialog offers.
+    static constexpr unsigned StyleRows = ShapeStyleRows::EndStyle;
 
     explicit BasicArc(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

@@ -1,12 +1,19 @@
 #pragma once
 #include "GraphicsRectItem.h"
 #include "shapes/BasicShape.h"
+#include "shapes/ShapeStyleRows.h"
+
+template<typename T>
+class BasicShapeDlg;
 
 // The rectangle: square, cut or rounded corners, outlined and filled.
 class BasicRect : public BasicShape<BasicRect, GraphicsRectItem>
 {
 public:
     enum { Type = ObjectTypeNumber::BasicRect };
+    using Dialog = BasicShapeDlg<BasicRect>;
+    // The look rows its dialog offers.
+    static constexpr unsigned StyleRows = ShapeStyleRows::Fill | ShapeStyleRows::CornerShape;
 
     explicit BasicRect(const QRectF& rect, QGraphicsItem* parent = nullptr);
 

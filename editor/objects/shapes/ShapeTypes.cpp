@@ -2,6 +2,7 @@
 #include "shapes/BasicArc.h"
 #include "shapes/BasicEllipse.h"
 #include "shapes/BasicRect.h"
+#include "shapes/BasicShapeDlg.h"
 #include "common/ObjectRegistration.h"
 
 void RegisterShapeTypes()

@@ -30,11 +30,18 @@ void Write(QDataStream& s, const GraphicsItem& item, const std::function<void(QP
     s << qint8(PanelFormat::ObjectMarker) << PanelRecord::StaticShapeKind << place;
     // The drawing is kept in the coordinates of its place on the panel
     // (its top-left corner at 0, 0), with every turn and scale the item
-    // shows with: the panel draws it there as it is, whatever part of the
-    // place the drawing covers.
+    // shows with. The panel lines up the rectangle a picture covers with
+    // its place, and the stream keeps no rectangle set on the picture: the
+    // drawing is clipped to the place, and an empty rectangle over all of
+    // it makes the whole place the covered one, whatever the shape covers.
+    const QRect local(QPoint(0, 0), place.size());
     QPicture drawing;
     {
         QPainter painter(&drawing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(local);
+        painter.setClipRect(local);
         painter.setTransform(item.sceneTransform() * QTransform::fromTranslate(-place.x(), -place.y()), false);
         paint(&painter);
     }

@@ -30,11 +30,6 @@ public Q_SLOTS:
     // One refresh tick of the host window.
     void slotTimeUpdate();
 
-protected:
-    // The picture drawn in its own coordinates, which are those of the
-    // shape's rectangle: never moved by the part of it the drawing covers.
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     QPicture m_Picture;

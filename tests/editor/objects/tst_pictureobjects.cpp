@@ -142,9 +142,9 @@ QPicture StaticDrawing()
     QPicture drawing;
     {
         QPainter painter(&drawing);
-        QSvgRenderer(Utility::ReadEncryptPic(LibrarySvg)).render(&painter, QRectF(0, 0, 100, 50));
+        QSvgRenderer(Utility::ReadEncryptPic(LibrarySvg)).render(&painter, QRectF(-50, -25, 100, 50));
     }
-    drawing.setBoundingRect(QRect(0, 0, 100, 50));
+    drawing.setBoundingRect(QRect(-50, -25, 100, 50));
     return drawing;
 }
 

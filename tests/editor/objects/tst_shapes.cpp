@@ -134,7 +134,12 @@ QPicture Drawing(int type, QRectF* bounds)
         *bounds = ShapeFromPath(full, type == BasicArc::Type ? arcPen : ellipsePen).controlPointRect();
     const QRect place = Rounded(bounds->translated(100.5, 50.25));
     {
+        // The whole place covered and the drawing clipped to it.
         QPainter p(&drawing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(0, 0), place.size()));
+        p.setClipRect(QRect(QPoint(0, 0), place.size()));
         p.setTransform(QTransform::fromTranslate(100.5 - place.x(), 50.25 - place.y()), false);
         if (type == BasicRect::Type) {
             p.setPen(QPen(QBrush(Qt::red), 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -489,8 +494,8 @@ private Q_SLOTS:
         QCOMPARE(Saved(item), before);
     }
 
-    // The recorded picture, drawn as the panel draws it (at the top-left
-    // corner of the record's rectangle), gives the pixels the editor's
+    // The recorded picture, drawn as the panel draws it (the rectangle it
+    // covers at the record's rectangle), gives the pixels the editor's
     // scene shows there, a rotated shape included.
     void recordedPictureMatchesTheScene_data()
     {
@@ -507,7 +512,8 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(double, rotation);
         QGraphicsItem* item = PlacedOfType(type, m_Project.frame);
-        item->setPos(200, 120);
+        // Off the half pixels, where a line edge would fall either way.
+        item->setPos(200.3, 120.3);
         item->setRotation(rotation);
         const QByteArray record = Compile(item, "V109");
         QDataStream s(record);
@@ -525,13 +531,15 @@ private Q_SLOTS:
             painter.setTransform(item->sceneTransform());
             item->paint(&painter, nullptr, nullptr);
         }
-        // The panel draws the picture at its rectangle's top-left corner.
+        // The panel draws the rectangle the picture covers at the top-left
+        // corner of the record's rectangle.
         QImage shown(rect.size(), QImage::Format_RGB32);
         shown.fill(Qt::white);
         {
             QPainter painter(&shown);
-            painter.drawPicture(0, 0, picture);
+            painter.drawPicture(-picture.boundingRect().topLeft(), picture);
         }
+        QCOMPARE(picture.boundingRect(), QRect(QPoint(0, 0), rect.size()));
         int differing = 0;
         for (int y = 0; y < rect.height(); ++y) {
             for (int x = 0; x < rect.width(); ++x)
