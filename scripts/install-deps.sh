@@ -17,7 +17,7 @@ PKGS="build-essential cmake ninja-build ccache mold pkg-config git python3
 # scripts/build-panel-arm.sh) against Debian's multiarch libraries, and their
 # tests run under qemu-arm-static.
 ARM_PKGS="qtbase5-dev:armhf libqt5serialport5-dev:armhf libqt5svg5-dev:armhf
- libqt5sql5-sqlite:armhf libquazip1-qt5-dev:armhf libmodbus-dev:armhf"
+ libqt5sql5-sqlite:armhf libquazip1-qt5-dev:armhf libmodbus-dev:armhf libqcustomplot-dev:armhf"
 SUDO=""
 if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 if ! dpkg --print-foreign-architectures | grep -qx armhf; then

@@ -24,7 +24,8 @@ void RecipeTableModel::Reset(int ratioCount, const QStringList (&ratioNames)[Mul
                              const QList<StcRecipePart>& parts, qint16 startOffset)
 {
     beginResetModel();
-    m_RatioCount = ratioCount;
+    // a damaged record's count is held to what the dialog offers
+    m_RatioCount = qBound(1, ratioCount, MaxRatios);
     for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang)
         m_RatioNames[lang] = ratioNames[lang];
     m_Parts = parts;

@@ -91,6 +91,9 @@ bool BakWidget::StartUp()
     m_ComDataRead = false;
     m_AllPolled = false;
     ClearLocalWords();
+    // The recipe memory, the logs and the history keep their databases in
+    // this folder; an emulator starts on a folder of its own that has none.
+    QDir().mkpath(Utility::s_DataBasePath);
 
     if (!ReadParameterFile())
         return StartUpFailed(ErrorMemu::SystemParameter);

@@ -305,7 +305,8 @@ class Editor:
     def new_recipe_from_tree(self, name):
         """Double-clicks the recipe branch of the project tree: the recipe
         dialog shows the component dialog of a new component (cancelled) and
-        its exchanged table, refuses OK while the recipe has no name, then
+        its exchanged table, sends its components through a CSV file and
+        back, refuses OK while the recipe has no name, then
         takes the name typed and the branch lists the recipe as its first
         row."""
         title = self.words['recipe_dialog']
@@ -332,6 +333,7 @@ class Editor:
             self.session.screenshot(os.path.join('dialogs', 'recipe-exchanged'))
             d.click(swap)
             d.wait_for('the exchange box to be cleared', lambda: not d.checked(swap))
+            self.recipe_csv_round_trip(dialog)
             with self.expecting(warning):
                 d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
                 box = self.wait_window(warning, 'alert')
@@ -388,6 +390,54 @@ class Editor:
             self.session.screenshot(os.path.join('dialogs', 'function-button-export'))
             d.click(d.find(dialog, 'push button', self.words['dialog_cancel']))
         self.settle_idle()
+
+    def recipe_file(self, dialog, button, title, path):
+        """Clicks the recipe dialog's export or import button and gives
+        `path` to its file chooser."""
+        with self.expecting(title):
+            d.click(d.find(dialog, 'push button', self.words[button]))
+            chooser = self.wait_window(title)
+            # the file-name field has the focus
+            d.wait_for('the file dialog to take the keyboard', lambda: d.active(chooser))
+            d.type_text(path)
+            d.key('Return')
+
+    def expect_information(self, text):
+        """Waits for the information box with `text` and closes it."""
+        box = self.wait_window(self.words['information'], 'alert')
+        shown = d.label_texts(box)
+        if text not in shown:
+            raise Failure('the recipe dialog said %s, not "%s"' % (shown, text))
+        d.click(d.find(box, 'push button', self.words['ok']))
+
+    def recipe_csv_round_trip(self, dialog):
+        """Exports the recipe's components to a CSV file, deletes them all
+        and imports them again: the file holds them, the dialog says each
+        step succeeded and shows the three components again."""
+        path = os.path.join(self.session.out_dir, 'recipe-%d.csv' % os.getpid())
+        if os.path.exists(path):
+            os.remove(path)
+        information = self.words['information']
+        with self.expecting(information):
+            self.recipe_file(dialog, 'recipe_export', self.words['recipe_export_dialog'], path)
+            self.expect_information(self.words['recipe_exported'])
+        with open(path, 'rb') as f:
+            rows = f.read().decode('gbk').splitlines()
+        if len(rows) != 5 or rows[0] != 'RecipePart2,' or not rows[2].startswith('1,part1,'):
+            raise Failure('the exported recipe file holds %s' % rows)
+        question = self.words['question']
+        with self.expecting(question):
+            d.click(d.find(dialog, 'push button', self.words['recipe_delete_all']))
+            box = self.wait_window(question, 'alert')
+            d.click(d.find(box, 'push button', self.words['yes']))
+        d.wait_for('the components to be deleted',
+                   lambda: not d.find_all(dialog, 'table cell', 'part1'))
+        with self.expecting(information):
+            self.recipe_file(dialog, 'recipe_import', self.words['recipe_import_dialog'], path)
+            self.expect_information(self.words['recipe_imported'])
+        d.wait_for('the imported components to show',
+                   lambda: all(d.find_all(dialog, 'table cell', 'part%d' % k) for k in (1, 2, 3)))
+        self.session.screenshot(os.path.join('dialogs', 'recipe-imported'))
 
     def open_first_frame(self):
         cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))

@@ -252,6 +252,8 @@ class Session:
                     line[left * 3:right * 3] = picture[row][(left - x) * 3:(right - x) * 3]
                     rows[y + row] = bytes(line)
         png = os.path.join(self.out_dir, name + '.png')
+        # a name may reach into a folder that no earlier step has made
+        os.makedirs(os.path.dirname(png), exist_ok=True)
         xwd_check.write_png(png, width, height, rows)
         return png
 

@@ -10,10 +10,14 @@
 #include "HConnect.h"
 #include "HMI.h"
 #include "MultiLang.h"
+#include "RecipeDataSet.h"
+#include "StcRecipe.h"
 
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "charts/TrendChart.h"
+#include "charts/XYTrendChart.h"
 #include "displays/DateShow.h"
 #include "displays/TextLabel.h"
 #include "displays/TimeShow.h"
@@ -77,7 +81,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     device.extendParam->deviceStation = 1;
 
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
-    root->editForm->NewFrame(1, QStringLiteral("Second"));
+    Frame* second = root->editForm->NewFrame(1, QStringLiteral("Second"));
 
     const StcAddr coil0 = DeviceAddress(connection, false, "MB", "0");
     const StcAddr register100 = DeviceAddress(connection, true, "MW", "100");
@@ -218,6 +222,40 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     radio = new SingleButton(QRectF(0, 0, 240, 60));
     radio->setPos(520, 410);
     radio->writeAddr = DeviceAddress(connection, true, "MW", "102");
+
+    // frame 1: the charts of holding registers 100 and 101, sampled in the
+    // background whatever frame is shown
+    trend = new TrendChart(QRectF(0, 0, 360, 240));
+    trend->setPos(20, 20);
+    trend->samplePeriod = 2;
+    trend->curves[0].valueAddr = register100;
+    xyTrend = new XYTrendChart(QRectF(0, 0, 360, 240));
+    xyTrend->setPos(420, 20);
+    xyTrend->samplePeriod = 2;
+    xyTrend->xAxis.maxValue = 300;
+    xyTrend->yAxis.maxValue = 300;
+    xyTrend->curves[0].xAddr = register100;
+    xyTrend->curves[0].valueAddr = DeviceAddress(connection, true, "MW", "101");
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend}) {
+        second->addItem(item);
+        root->editForm->AddToControlList(item);
+    }
+
+    // a recipe of two ratios on holding registers 200 to 202
+    StcRecipe recipe;
+    recipe.name = QStringLiteral("Dough");
+    recipe.ratioCount = 2;
+    for (QStringList& names : recipe.ratioNames)
+        names = QStringList{QStringLiteral("first"), QStringLiteral("second")};
+    for (int k = 0; k < 3; ++k) {
+        StcRecipePart& part = recipe.parts[k];
+        part.dataAddr = DeviceAddress(connection, true, "MW", "200");
+        part.dataAddr.addrText = QString::number(200 + k);
+        part.values = QStringList{QString::number(11 + k), QString::number(21 + k)};
+        part.wordLength = 2;
+    }
+    recipe.UpdateOffsets(0);
+    root->recipeDataSet->recipes.append(recipe);
 
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,

@@ -15,10 +15,13 @@
 // in the bottom row a slider on holding register 100, a stepping button of
 // three states on register 101 and a radio button of three cells on
 // register 102;
+// a recipe of two ratios whose three components are holding registers 200
+// to 202 (ratio 0: 11, 12, 13; ratio 1: 21, 22, 23);
 // all on one Modbus device (station 1): a TCP
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
-// (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1 is
-// empty.
+// (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1
+// holds a trend chart of holding register 100 and an XY trend chart of
+// holding registers 100 (X) and 101 (Y), both sampled every 200 ms.
 #include <QtGlobal>
 
 class BitButton;
@@ -44,6 +47,8 @@ class TextLabel;
 class TimeShow;
 class WeekShow;
 class WordButton;
+class TrendChart;
+class XYTrendChart;
 
 struct EndToEndProject
 {
@@ -69,6 +74,8 @@ struct EndToEndProject
     SliderSwitch* slider = nullptr;
     StepButton* step = nullptr;
     SingleButton* radio = nullptr;
+    TrendChart* trend = nullptr;
+    XYTrendChart* xyTrend = nullptr;
 
     enum Link { Tcp, Rtu };
 

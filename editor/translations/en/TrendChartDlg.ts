@@ -25,8 +25,7 @@
     </message>
     <message>
         <source>单条曲线记录数：</source>
-        <translation>Number of records
- per curve:</translation>
+        <translation>Records per curve:</translation>
     </message>
     <message>
         <source>读取触发位</source>
@@ -158,7 +157,7 @@
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal places：</translation>
+        <translation>Decimals：</translation>
     </message>
     <message>
         <source>动态调整Y轴范围</source>

@@ -25,8 +25,7 @@
     </message>
     <message>
         <source>单条曲线记录数：</source>
-        <translation>Number of records
- per curve:</translation>
+        <translation>Records per curve:</translation>
     </message>
     <message>
         <source>读取触发位</source>

@@ -278,6 +278,14 @@ private Q_SLOTS:
         QCOMPARE(int(recipe.ratioCount), 2);
         QCOMPARE(int(recipe.totalWords), 6);
         QCOMPARE(recipe.ratioNames[0], (QStringList{"Recipe0", "配比1"}));
+
+        // a damaged record's count of no ratio opens as one ratio
+        recipe.ratioCount = 0;
+        dialog = new RecipeDataDlg(&recipe);
+        QCOMPARE(dialog->Model()->RatioCount(), 1);
+        QCOMPARE(Spin(dialog, "spinRecipeRatioCnt")->value(), 1);
+        QCOMPARE(Lengths(dialog->Model()->Parts()), (QList<int>{1, 2}));
+        delete dialog;
     }
 
     // New, Edit and Delete go through the component dialog and the

@@ -18,6 +18,12 @@
 #include "buttons/FrameButtonDlg.h"
 #include "buttons/WordButton.h"
 #include "buttons/WordButtonDlg.h"
+#include "charts/HistoryChart.h"
+#include "charts/HistoryChartDlg.h"
+#include "charts/TrendChart.h"
+#include "charts/TrendChartDlg.h"
+#include "charts/XYTrendChart.h"
+#include "charts/XYTrendChartDlg.h"
 #include "functions/CoilFuncDlg.h"
 #include "functions/FrameJogFuncDlg.h"
 #include "functions/FuncButton.h"
@@ -197,6 +203,9 @@ private:
         dialogs.append({"stepping button", DialogOfNew<StepButton, StepButtonDlg>()});
         dialogs.append({"radio button", DialogOfNew<SingleButton, SingleButtonDlg>()});
         dialogs.append({"slider", DialogOfNew<SliderSwitch, SliderSwitchDlg>()});
+        dialogs.append({"trend chart", DialogOfNew<TrendChart, TrendChartDlg>()});
+        dialogs.append({"history chart", DialogOfNew<HistoryChart, HistoryChartDlg>()});
+        dialogs.append({"XY trend chart", DialogOfNew<XYTrendChart, XYTrendChartDlg>()});
         dialogs.append({"macro editor", [](DialogTestProject& p) -> QDialog* {
                             return new MacroEditForm(p.Root()->macroData, true, MainWindow::GetInstance());
                         }});

@@ -42,6 +42,8 @@
 #include "faces/Lamp_TrotAlarm.h"
 #include "faces/Lamp_WeekShow.h"
 #include "pictures/SpcGif.h"
+#include "charts/RealTimeCurve.h"
+#include "charts/XYTrendChart.h"
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
 #include "Frame.h"
@@ -50,7 +52,9 @@
 #include "NumberKey.h"
 #include "PtyPair.h"
 #include "PublicFnc.h"
+#include "Recipe.h"
 #include "RuntimeVersion.h"
+#include "SpcData.h"
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -64,6 +68,7 @@
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
+#include <qcustomplot.h>
 
 #include <cmath>
 #include <memory>
@@ -665,6 +670,122 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
         QCOMPARE(g_WinControl.GetFrame(), 1);
+        host.reset();
+    }
+
+    // The first project's recipe: ratio 1 chosen and downloaded reaches
+    // holding registers 200 to 202 of the device; values the device then
+    // holds come back into the ratio by an upload.
+    void theRecipeGoesToTheDeviceAndComesBack()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QVERIFY(g_Recipe.IsConfigured());
+        QCOMPARE(g_Recipe.Groups().size(), 1);
+        QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
+        QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 21, 22, 23}));
+
+        // ratio 1, then the download command
+        SpcData::Writer(SysReg::RecipeRatio, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
+
+        // the device changes them; an upload brings them into ratio 1
+        QVERIFY(device.Set(QStringLiteral("hr"), 200, {31, 32, 33}));
+        QTRY_COMPARE_WITH_TIMEOUT(SpcData::Read(SysReg::RecipeCommand), quint16(0), 10000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
+        QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
+        QCOMPARE(g_Recipe.GetRecipeToTable(0, 3, 0, 5, 0).toInt(), 31);
+        host.reset();
+    }
+
+    // The charts of frame 1 while the device holds 0, 100 and 200 in
+    // holding register 100 (and 5, 6 and 7 in 101) for a second each: the
+    // trend chart's curve takes those values in that order and no other,
+    // the XY trend chart's points are the pairs the device held.
+    void theChartsDrawWhatTheDeviceHeld()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0, 5}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Touch(ObjectAt(start, FrameButtonAt));
+        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        Frame* second = host->CurrentFrame();
+        auto* trend = second->findChild<RealTimeCurve*>();
+        auto* xy = second->findChild<XYTrendChart*>();
+        QVERIFY(trend && xy);
+        QCOMPARE(trend->Plot()->graphCount(), 1);
+        QCOMPARE(xy->Curves().size(), 1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        const QList<QList<quint16>> held{{0, 5}, {100, 6}, {200, 7}};
+        for (const QList<quint16>& pair : held) {
+            QVERIFY(device.Set(QStringLiteral("hr"), 100, pair));
+            QTest::qWait(1000);
+        }
+        // the charts redraw on their update step, about every half second
+        const auto values = [trend] {
+            QVector<double> shown;
+            for (const QCPGraphData& point : *trend->Plot()->graph(0)->data())
+                shown.append(point.value);
+            return shown;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!values().isEmpty() && values().last() == 200, 5000);
+        QVector<double> runs;
+        for (double value : values()) {
+            QVERIFY2(value == 0 || value == 100 || value == 200, qPrintable(QString::number(value)));
+            if (runs.isEmpty() || runs.last() != value)
+                runs.append(value);
+        }
+        QCOMPARE(runs, (QVector<double>{0, 100, 200}));
+
+        QVector<QPointF> pairs;
+        QTRY_VERIFY_WITH_TIMEOUT(!xy->Curves().first()->data()->isEmpty()
+                                     && (xy->Curves().first()->data()->constEnd() - 1)->key == 200,
+                                 5000);
+        for (const QCPCurveData& point : *xy->Curves().first()->data()) {
+            const QPointF at(point.key, point.value);
+            QVERIFY2(at == QPointF(0, 5) || at == QPointF(100, 6) || at == QPointF(200, 7),
+                     qPrintable(QString("%1, %2").arg(at.x()).arg(at.y())));
+            if (pairs.isEmpty() || pairs.last() != at)
+                pairs.append(at);
+        }
+        QCOMPARE(pairs, (QVector<QPointF>{{0, 5}, {100, 6}, {200, 7}}));
         host.reset();
     }
 

@@ -1,0 +1,267 @@
+#include "charts/ChartPlot.h"
+
+#include "DataAccess.h"
+#include "ExDisplayFnc.h"
+
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+#include <cmath>
+
+namespace ChartPlotLook {
+
+constexpr int AxisOffset = 5;
+constexpr int MarkerSize = 5;
+// The lower bound sits this much below the lowest tick so that the tick
+// at the minimum is drawn.
+constexpr double LowerMargin = 1e-6;
+
+QPen AxisPen(const QColor& colour, int width)
+{
+    return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+int NumberBase(quint16 attribute)
+{
+    return (attribute >> 10) & 0x7;
+}
+
+constexpr int BcdBase = 4;
+
+} // namespace ChartPlotLook
+
+ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
+    : QWidget(parent)
+    , m_Plot(new QCustomPlot(this))
+    , m_Layout(new QVBoxLayout(this))
+{
+    setGeometry(rect);
+    m_Layout->setContentsMargins(0, 0, 0, 5);
+    m_Layout->setSpacing(0);
+    m_Demand.Set(true);
+}
+
+ChartPlot::~ChartPlot() = default;
+
+bool ChartPlot::ReadDisplayCondition(QDataStream& stream)
+{
+    BaseExDisplayFnc* display = nullptr;
+    const bool read = NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    return read;
+}
+
+void ChartPlot::slotTimeUpdate()
+{
+    const bool shown = !m_Display || m_Display->IsDisplay();
+    if (shown && isHidden())
+        show();
+    else if (!shown && !isHidden())
+        hide();
+    if (++m_Ticks <= 100)
+        return;
+    m_Ticks = 0;
+    UpdateStep();
+}
+
+void ChartPlot::RedrawIfRequested()
+{
+    if (!m_Replot)
+        return;
+    UpdatePlotData();
+    m_Plot->replot(QCustomPlot::rpQueuedReplot);
+    m_Replot = false;
+}
+
+void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
+{
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(chart));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    m_Plot->axisRect()->setBackground(QBrush(plotArea));
+    m_Plot->setBackground(QBrush(Qt::transparent));
+    m_Plot->setStyleSheet(QStringLiteral("background: transparent;"));
+    m_Layout->addWidget(m_Plot);
+}
+
+void ChartPlot::SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColor& colour, const QFont& font,
+                             bool grid, const QColor& gridColour)
+{
+    using namespace ChartPlotLook;
+    axis->setOffset(AxisOffset);
+    axis->setTicks(ticks);
+    if (ticks) {
+        axis->setTickPen(AxisPen(colour, 2));
+        axis->setSubTickPen(AxisPen(colour, 2));
+        axis->setBasePen(AxisPen(colour, 2));
+        axis->setTickLength(0, 10);
+        axis->setSubTickLength(0, 5);
+        if (axis->axisType() == QCPAxis::atLeft)
+            axis->setSubTicks(true);
+    }
+    axis->setTickLabels(labels);
+    if (labels) {
+        axis->setTickLabelFont(font);
+        axis->setTickLabelColor(colour);
+    }
+    axis->grid()->setVisible(grid);
+    if (grid)
+        axis->grid()->setPen(AxisPen(gridColour, 1));
+    axis->grid()->setSubGridVisible(false);
+}
+
+QString ChartPlot::YTickLabel(double value, int decimals, const QString& unit)
+{
+    static const QRegularExpression trailingZeros(QStringLiteral("(\\.){0,1}0+$"));
+    QString text = QString::number(value / std::pow(10.0, decimals), 'f', 2);
+    text.remove(trailingZeros);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text + unit;
+}
+
+void ChartPlot::InitYAxisTicker(double minimum, double maximum, int major, int minor)
+{
+    if (!m_YTicker) {
+        m_YTicker.reset(new QCPAxisTickerText);
+        m_YTicker->setTickCount(major);
+        m_YTicker->setSubTickCount(minor);
+    }
+    SetYAxisRange(minimum, maximum);
+    m_YTicker->setTickStepStrategy(QCPAxisTicker::tssMeetTickCount);
+    m_Plot->yAxis->setTicker(m_YTicker);
+}
+
+void ChartPlot::SetYAxisRange(double lo, double hi)
+{
+    if (!(lo < hi) || (lo == m_YLo && hi == m_YHi))
+        return;
+    QCPAxis* axis = m_Plot->yAxis;
+    axis->setRange(lo, hi);
+    if (axis->range().lower != lo || axis->range().upper != hi)
+        return;
+    m_YLo = lo;
+    m_YHi = hi;
+    axis->setRangeLower(lo - ChartPlotLook::LowerMargin);
+    m_Replot = true;
+    const int n = m_YTicker ? m_YTicker->tickCount() : 0;
+    if (n <= 0)
+        return;
+    m_YTicker->clear();
+    for (int i = 0; i < n; ++i) {
+        const double at = lo + (hi - lo) / n * i;
+        m_YTicker->addTick(at, YTickLabel(at, m_Decimals, m_Unit));
+    }
+    m_YTicker->addTick(hi, YTickLabel(hi, m_Decimals, m_Unit));
+}
+
+void ChartPlot::SetXAxisRange(double lo, double hi)
+{
+    QCPAxis* axis = m_Plot->xAxis;
+    if (!(lo < hi) || (axis->range().lower == lo && axis->range().upper == hi))
+        return;
+    axis->setRange(lo, hi);
+    if (axis->range().lower == lo && axis->range().upper == hi)
+        m_Replot = true;
+}
+
+bool ChartPlot::ReadNumber(const StcRegTriple& reg, double& value)
+{
+    value = DataReadWithCast<double>(reg.address, reg.sendCode, reg.attribute);
+    if (ChartPlotLook::NumberBase(reg.attribute) != ChartPlotLook::BcdBase)
+        return true;
+    bool ok = true;
+    switch (RegAttr::ValueClass(reg.attribute)) {
+    case 0:
+        value = BcdFromDec<unsigned short>(static_cast<unsigned short>(value), &ok);
+        break;
+    case 2:
+        value = BcdFromDec<unsigned int>(static_cast<unsigned int>(value), &ok);
+        break;
+    default:
+        break;
+    }
+    return ok;
+}
+
+void ChartPlot::UpdateYAxisRange()
+{
+    if (!m_YFromRegisters)
+        return;
+    double lo = 0, hi = 0;
+    const bool loRead = ReadNumber(m_YMinReg, lo);
+    if (ReadNumber(m_YMaxReg, hi) && loRead)
+        SetYAxisRange(lo, hi);
+}
+
+void ChartPlot::SetPlottableStyle(QCPAbstractPlottable* plottable, const QPen& pen, bool markers, bool lines,
+                                  bool fill)
+{
+    plottable->setAntialiased(false);
+    m_Plot->setNoAntialiasingOnDrag(true);
+    if (markers) {
+        QCPScatterStyle scatter(QCPScatterStyle::ssDisc, ChartPlotLook::MarkerSize);
+        scatter.setPen(pen);
+        if (auto* graph = qobject_cast<QCPGraph*>(plottable))
+            graph->setScatterStyle(scatter);
+        else if (auto* curve = qobject_cast<QCPCurve*>(plottable))
+            curve->setScatterStyle(scatter);
+    }
+    plottable->setPen(lines ? pen : QPen(Qt::NoPen));
+    plottable->setBrush(fill ? QBrush(pen.color()) : QBrush(Qt::NoBrush));
+    if (auto* graph = qobject_cast<QCPGraph*>(plottable))
+        graph->setLineStyle(QCPGraph::lsLine);
+    else if (auto* curve = qobject_cast<QCPCurve*>(plottable))
+        curve->setLineStyle(QCPCurve::lsLine);
+}
+
+bool ChartPlot::IsBcdCurve(quint16 attribute)
+{
+    const int valueClass = RegAttr::ValueClass(attribute);
+    return ChartPlotLook::NumberBase(attribute) == ChartPlotLook::BcdBase && (valueClass == 0 || valueClass == 2);
+}
+
+void ChartPlot::SetBcdCurves(const QVector<quint16>& attributes)
+{
+    m_BcdCurves.clear();
+    for (int i = 0; i < attributes.size(); ++i) {
+        if (IsBcdCurve(attributes[i]))
+            m_BcdCurves.insert(i, attributes[i]);
+    }
+}
+
+void ChartPlot::BcdFilter(quint16 attribute, QVector<double>& xs, QVector<double>& ys, bool decodeX)
+{
+    if (xs.size() != ys.size())
+        return;
+    const bool wide = RegAttr::ValueClass(attribute) == 2;
+    const auto decode = [wide](double& value) {
+        bool ok = true;
+        if (wide)
+            value = BcdFromDec<unsigned int>(static_cast<unsigned int>(value), &ok);
+        else
+            value = BcdFromDec<unsigned short>(static_cast<unsigned short>(value), &ok);
+        return ok;
+    };
+    int kept = 0;
+    for (int i = 0; i < xs.size(); ++i) {
+        double x = xs[i], y = ys[i];
+        const bool xValid = !decodeX || decode(x);
+        if (decode(y) && xValid) {
+            xs[kept] = x;
+            ys[kept] = y;
+            ++kept;
+        }
+    }
+    xs.resize(kept);
+    ys.resize(kept);
+}
+
+void ChartPlot::BcdCurveFilter(int curve, QVector<double>& xs, QVector<double>& ys, bool decodeX) const
+{
+    const auto found = m_BcdCurves.constFind(curve);
+    if (found != m_BcdCurves.constEnd())
+        BcdFilter(found.value(), xs, ys, decodeX);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// What the panel's charts (the real-time trend, the history trend and the
+// XY trend chart) share: a QCustomPlot filling the widget, the chart and
+// plot-area backgrounds, the axis look, the Y axis whose labelled ticks are
+// computed from its range (value / 10^decimals, then the unit), a Y range
+// that may follow two registers, the BCD decoding of curves kept in BCD
+// registers, and the refresh rhythm: every 5 ms tick of the host (the chart
+// holds a refresh demand, so idle ticks count too) shows or hides the chart
+// by its display condition, and every 101st tick runs the chart's update
+// step, which redraws only when something asked for it.
+// GUI thread only.
+#include "RefreshDemand.h"
+#include "StcRegTriple.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMap>
+#include <QPen>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class BaseExDisplayFnc;
+class QCPAbstractPlottable;
+class QCPAxis;
+class QCPAxisTickerText;
+class QCustomPlot;
+class QDataStream;
+class QVBoxLayout;
+
+class ChartPlot : public QWidget
+{
+    Q_OBJECT
+public:
+    ~ChartPlot() override;
+
+    QCustomPlot* Plot() const { return m_Plot; }
+    // Set by every change that needs a redraw; the update step clears it.
+    bool ReplotPending() const { return m_Replot; }
+    // Hands the curves' points to the plot.
+    virtual void UpdatePlotData() = 0;
+
+    // The label of a Y tick at value: value / 10^decimals with two decimals,
+    // trailing zeros (and a point before them) removed, then the unit.
+    static QString YTickLabel(double value, int decimals, const QString& unit);
+    // The register's value as a number; a 16- or 32-bit BCD register is
+    // decoded, and false for a value whose BCD digits are invalid.
+    static bool ReadNumber(const StcRegTriple& reg, double& value);
+    // Whether curve values of this attribute word are shown BCD-decoded.
+    static bool IsBcdCurve(quint16 attribute);
+    // Decodes the BCD digits of each y (and of each x with decodeX); points
+    // with invalid digits are dropped, the rest keep their order. Nothing
+    // for vectors of different lengths.
+    static void BcdFilter(quint16 attribute, QVector<double>& xs, QVector<double>& ys, bool decodeX);
+
+public Q_SLOTS:
+    // The host's 5 ms tick.
+    void slotTimeUpdate();
+
+protected:
+    ChartPlot(QWidget* parent, const QRect& rect);
+
+    // The display condition of the record, which comes right after the
+    // rectangle; false for a damaged one.
+    bool ReadDisplayCondition(QDataStream& stream);
+    // The update step, every 101st tick.
+    virtual void UpdateStep() = 0;
+
+    void SetAppearance(const QColor& chart, const QColor& plotArea);
+    static void SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColor& colour, const QFont& font, bool grid,
+                             const QColor& gridColour);
+    void InitYAxisTicker(double minimum, double maximum, int major, int minor);
+    void SetYAxisRange(double lo, double hi);
+    void SetXAxisRange(double lo, double hi);
+    void UpdateYAxisRange();
+    // The look of one curve (graph or XY curve).
+    void SetPlottableStyle(QCPAbstractPlottable* plottable, const QPen& pen, bool markers, bool lines, bool fill);
+    // Curves whose value attribute word is BCD, by curve index.
+    void SetBcdCurves(const QVector<quint16>& attributes);
+    void BcdCurveFilter(int curve, QVector<double>& xs, QVector<double>& ys, bool decodeX = false) const;
+    void RequestReplot() { m_Replot = true; }
+    // When a redraw was asked for: the points, a queued replot, and the
+    // request cleared.
+    void RedrawIfRequested();
+
+    QCustomPlot* m_Plot;
+    QVBoxLayout* m_Layout;
+    QSharedPointer<QCPAxisTickerText> m_YTicker;
+    QString m_Unit;
+    quint8 m_TotalDigits = 4;
+    quint8 m_Decimals = 0;
+    bool m_YFromRegisters = false;
+    StcRegTriple m_YMinReg, m_YMaxReg;
+
+private:
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+    QMap<int, quint16> m_BcdCurves;
+    // the Y range last applied, so that the same range again costs nothing
+    double m_YLo = 0, m_YHi = 0;
+    int m_Ticks = 0;
+    bool m_Replot = false;
+    // the update step counts the ticks themselves, changed or not
+    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+};

@@ -1,0 +1,258 @@
+#include "charts/HistoryCurve.h"
+
+#include "DataAccess.h"
+#include "HsDataSchema.h"
+#include "HsDataSpl.h"
+#include "ObjectFactory.h"
+#include "PanelServices.h"
+#include "StreamRead.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QVariant>
+#include <qcustomplot.h>
+
+// Object kind 11.
+[[maybe_unused]] static const bool s_HistoryCurveRegistered =
+    ObjectFactory::Register(11, &ObjectFactory::Make<HistoryCurve>);
+
+namespace HistoryCurveData {
+
+constexpr int TimeWords = 6;
+constexpr int MaxCurves = 6;
+
+QRect ReadRect(QDataStream& stream)
+{
+    QRect rect;
+    stream >> rect;
+    return rect;
+}
+
+// The chart's own connection: the sampler writes through its own, in the
+// timer thread.
+QSqlDatabase Database()
+{
+    return HsDataSchema::Connection(QStringLiteral("HistoryCurve"));
+}
+
+// Six registers from `first` as a local date and time; invalid when they
+// do not make one.
+QDateTime ReadTime(const StcRegTriple& first)
+{
+    QList<unsigned short> words;
+    if (!DataListRead<unsigned short>(first.address, first.attribute, TimeWords, words) || words.size() < TimeWords)
+        return QDateTime();
+    const QDate date(words[0], words[1], words[2]);
+    const QTime time(words[3], words[4], words[5]);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time);
+}
+
+} // namespace HistoryCurveData
+
+HistoryCurve::HistoryCurve(QDataStream& stream, const ObjectContext& context)
+    : TrendPlot(context.parent, HistoryCurveData::ReadRect(stream))
+    , m_Sampler(context.services->history)
+{
+    using namespace HistoryCurveData;
+    using StreamRead::Checked;
+    m_Newest = double(QDateTime::currentSecsSinceEpoch());
+    if (!ReadDisplayCondition(stream))
+        return;
+    qint16 group = 0;
+    StcRegTriple unusedTime;
+    stream >> group >> m_Sources >> m_ModeControl >> m_ModeReg >> m_StartReg;
+    for (int i = 1; i < TimeWords; ++i)
+        stream >> unusedTime;
+    stream >> m_EndReg;
+    for (int i = 1; i < TimeWords; ++i)
+        stream >> unusedTime;
+    QString timeFormat, dateFormat;
+    qint8 xMajor = 0, xMinor = 0, yMajor = 0, yMinor = 0, totalDigits = 4, decimals = 0;
+    bool xTicks = false, xLabels = false, yTicks = false, yLabels = false;
+    QFont xFont, yFont;
+    qint32 xRange = 0;
+    double yMin = 0, yMax = 0;
+    stream >> m_CurveControl >> m_CurveReg >> timeFormat >> dateFormat >> xMajor >> xMinor >> xTicks >> xLabels
+        >> xFont >> xRange >> m_XFromRegister >> m_XRangeReg;
+    stream >> yMajor >> yMinor >> yTicks >> yLabels >> yFont >> m_Unit >> totalDigits >> decimals
+        >> m_YFromRegisters >> yMin >> yMax >> m_YMinReg >> m_YMaxReg;
+    QColor chart, plotArea, axisColour, gridColour, cursorColour;
+    bool xGrid = false, yGrid = false, markers = false, lines = false, scrollBar = false, cursor = false;
+    stream >> Checked(chart) >> Checked(plotArea) >> Checked(axisColour) >> Checked(gridColour) >> xGrid >> yGrid
+        >> markers >> lines >> scrollBar >> cursor >> Checked(cursorColour);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    const int count = m_Sources.size();
+    if (count > MaxCurves) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    QVector<QPen> pens(count);
+    m_CursorRegisters.resize(count);
+    for (int i = 0; i < count; ++i)
+        stream >> m_CursorRegisters[i];
+    for (int i = 0; i < count; ++i)
+        stream >> pens[i];
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_Group = quint16(group);
+    m_XRange = quint32(qMax(xRange, 0));
+    m_TotalDigits = quint8(totalDigits);
+    m_Decimals = quint8(decimals);
+
+    SetAppearance(chart, plotArea);
+    if (scrollBar)
+        AddScrollBar();
+    QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
+    ticker->setTickCount(xMajor);
+    ticker->setTickStepStrategy(QCPAxisTicker::tssMeetTickCount);
+    ticker->setDateTimeFormat(timeFormat + QLatin1Char('\n') + dateFormat);
+    m_Plot->xAxis->setTicker(ticker);
+    m_Plot->xAxis->setSubTicks(false);
+    m_Plot->xAxis->setRange(m_Newest, m_Newest + m_XRange);
+    SetAxisStyle(m_Plot->xAxis, xTicks, xLabels, axisColour, xFont, xGrid, gridColour);
+    InitYAxisTicker(yMin, yMax, yMajor, yMinor);
+    SetAxisStyle(m_Plot->yAxis, yTicks, yLabels, axisColour, yFont, yGrid, gridColour);
+    SetCurveStyle(count, markers, lines, pens, QVector<bool>(count, false));
+    m_Plot->setNotAntialiasedElements(QCP::aeAll);
+    if (cursor) {
+        InitVerticalReferLine(cursorColour);
+        connect(m_Plot, &QCustomPlot::mouseRelease, this, &HistoryCurve::SlotMouseRelease);
+        InitTextLabel(xFont, cursorColour);
+    }
+    if (m_Sampler) {
+        connect(m_Sampler, &HsDataSpl::signalHsChange, this, &HistoryCurve::SlotHsChange);
+        // curve by curve, so that an item the group lacks leaves only its
+        // own curve undecoded
+        QVector<quint16> attributes;
+        for (unsigned char item : m_Sources) {
+            QVector<quint16> one;
+            m_Sampler->GetDataType(m_Group, one, QVector<quint8>{item});
+            attributes.append(one.isEmpty() ? quint16(0) : one.first());
+        }
+        SetBcdCurves(attributes);
+    }
+}
+
+HistoryCurve::~HistoryCurve() = default;
+
+bool HistoryCurve::InQueryMode() const
+{
+    return m_ModeControl && DataRead<unsigned short>(m_ModeReg.address, m_ModeReg.sendCode, m_ModeReg.attribute) == 1;
+}
+
+void HistoryCurve::SlotHsChange(unsigned short group)
+{
+    if (group != m_Group)
+        return;
+    QSqlDatabase db = HistoryCurveData::Database();
+    const QString table = HsDataSchema::TableName(m_Group);
+    // the table's first and last rows, in the order they were written
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (query.exec(QStringLiteral("select etime from %1 order by rowid limit 1;").arg(table)) && query.next())
+        m_Oldest = double(query.value(0).toLongLong() / 1000);
+    if (query.exec(QStringLiteral("select etime from %1 order by rowid desc limit 1;").arg(table)) && query.next())
+        m_Newest = double(query.value(0).toLongLong() / 1000);
+    if (m_Plot->xAxis->range().contains(m_Newest))
+        RequestReplot();
+}
+
+void HistoryCurve::UpdateStep()
+{
+    if (InQueryMode()) {
+        QueryMode();
+    } else {
+        XAxisStepping();
+        CurveAlignLLeft(true);
+        UpdateHScrollBar();
+        UpdateXAxisRange();
+    }
+    UpdateYAxisRange();
+    UpdateCurve();
+    RedrawIfRequested();
+}
+
+void HistoryCurve::QueryMode()
+{
+    const QDateTime start = HistoryCurveData::ReadTime(m_StartReg);
+    const QDateTime end = HistoryCurveData::ReadTime(m_EndReg);
+    if (start.isValid() && end.isValid())
+        SetXAxisRange(double(start.toSecsSinceEpoch()), double(end.toSecsSinceEpoch()));
+}
+
+void HistoryCurve::UpdateCurve()
+{
+    if (!m_CurveControl)
+        return;
+    const unsigned short bits = DataRead<unsigned short>(m_CurveReg.address, m_CurveReg.sendCode, m_CurveReg.attribute);
+    for (int i = 0; i < m_Plot->graphCount(); ++i) {
+        const bool shown = i < 16 && (bits >> i) & 1;
+        if (m_Plot->graph(i)->visible() != shown) {
+            m_Plot->graph(i)->setVisible(shown);
+            RequestReplot();
+        }
+    }
+}
+
+void HistoryCurve::UpdateXAxisRange()
+{
+    double width = m_XRange;
+    if (m_XFromRegister && !XWidthFromRegister(width))
+        return;
+    ApplyXWidth(width);
+}
+
+bool HistoryCurve::DataSpan(double& oldest, double& newest) const
+{
+    oldest = m_Oldest;
+    newest = m_Newest;
+    return true;
+}
+
+void HistoryCurve::UpdatePlotData()
+{
+    const int count = qMin(m_Sources.size(), m_Plot->graphCount());
+    if (count == 0)
+        return;
+    const QCPRange range = m_Plot->xAxis->range();
+    const qint64 lower = qint64(range.lower * 1000);
+    const qint64 upper = qint64(range.upper * 1000);
+    const QString table = HsDataSchema::TableName(m_Group);
+    QVector<QVector<double>> xs(count), ys(count);
+    QSqlDatabase db = HistoryCurveData::Database();
+    const auto collect = [&](const QString& statement, const QVector<qint64>& bounds) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(statement.arg(table)))
+            return;
+        for (qint64 bound : bounds)
+            query.addBindValue(bound);
+        if (!query.exec())
+            return;
+        while (query.next()) {
+            const double x = double(query.value(1).toLongLong()) / 1000;
+            for (int i = 0; i < count; ++i) {
+                xs[i].append(x);
+                ys[i].append(query.value(m_Sources[i] + HsDataSchema::FirstItemColumn).toDouble());
+            }
+        }
+    };
+    // the row before the window and the row after it, so that the curves
+    // reach the plot's edges
+    collect(QStringLiteral("select * from %1 where etime < ? order by etime desc LIMIT 1;"), {lower});
+    collect(QStringLiteral(" select * from %1 where etime >= ? and etime <= ? ;"), {lower, upper});
+    collect(QStringLiteral("select * from %1 where etime > ? LIMIT 1;"), {upper});
+    for (int i = 0; i < count; ++i) {
+        BcdCurveFilter(i, xs[i], ys[i]);
+        m_Plot->graph(i)->setData(xs[i], ys[i], true);
+    }
+}
+
+QString HistoryCurve::CursorLabel(double x) const
+{
+    return QDateTime::fromSecsSinceEpoch(qint64(x)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The history trend chart (object kind 11): up to six items of one
+// history-data group, read from the group's table in HsData.db, against a
+// date-and-time X axis. It follows the newest rows like the real-time trend
+// chart, or, while its display-mode register holds 1, shows the period
+// between the start and end times held in two runs of six registers (year,
+// month, day, hour, minute, second). Bit i of the curve-display register
+// shows curve i. The chart reads through a database connection of its own
+// in the GUI thread, never the sampler's.
+#include "charts/TrendPlot.h"
+
+class HsDataSpl;
+struct ObjectContext;
+
+class HistoryCurve : public TrendPlot
+{
+    Q_OBJECT
+public:
+    // Reads the record after the kind byte, on context.parent.
+    HistoryCurve(QDataStream& stream, const ObjectContext& context);
+    ~HistoryCurve() override;
+
+    quint16 Group() const { return m_Group; }
+    const QVector<unsigned char>& DataSources() const { return m_Sources; }
+    double Oldest() const { return m_Oldest; }
+    double Newest() const { return m_Newest; }
+    void UpdatePlotData() override;
+    // Whether the display-mode register asks for the queried period.
+    bool InQueryMode() const;
+
+public Q_SLOTS:
+    // The table of `group` changed.
+    void SlotHsChange(unsigned short group);
+
+protected:
+    void UpdateStep() override;
+    bool DataSpan(double& oldest, double& newest) const override;
+    QString CursorLabel(double x) const override;
+    bool SliderMoves() const override { return !InQueryMode(); }
+
+private:
+    void QueryMode();
+    void UpdateCurve();
+    void UpdateXAxisRange();
+
+    HsDataSpl* m_Sampler;
+    quint16 m_Group = 0;
+    QVector<unsigned char> m_Sources;
+    bool m_ModeControl = false;
+    StcRegTriple m_ModeReg;
+    StcRegTriple m_StartReg, m_EndReg;
+    bool m_CurveControl = false;
+    StcRegTriple m_CurveReg;
+    quint32 m_XRange = 0;
+    double m_Oldest = 0;
+    double m_Newest = 0;
+};

@@ -1,0 +1,198 @@
+#include "charts/RealTimeCurve.h"
+
+#include "GraphBuff.h"
+#include "ObjectFactory.h"
+#include "PanelLog.h"
+#include "PanelServices.h"
+#include "StreamRead.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <qcustomplot.h>
+
+// Object kind 10.
+[[maybe_unused]] static const bool s_RealTimeCurveRegistered = ObjectFactory::Register(
+    10, &ObjectFactory::Make<RealTimeCurve>, SIGNAL(signalUpRealGraph()), SLOT(slotGraphUpdate()));
+
+namespace {
+
+QRect ReadRect(QDataStream& stream)
+{
+    QRect rect;
+    stream >> rect;
+    return rect;
+}
+
+} // namespace
+
+RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
+    : TrendPlot(context.parent, ReadRect(stream))
+    , m_Curves(context.services->curves)
+{
+    using StreamRead::Checked;
+    if (!ReadDisplayCondition(stream))
+        return;
+    qint16 buffer = 0;
+    QColor chart, plotArea, axisColour, gridColour, cursorColour;
+    bool scrollBar = false, cursor = false, xGrid = false, xTicks = false, xLabels = false;
+    qint8 xMajor = 0, xMinor = 0, yMajor = 0, yMinor = 0, totalDigits = 4, decimals = 0, count = 0;
+    QString timeFormat, dateFormat;
+    QFont xFont, yFont;
+    // the editor's ranges reach 65535 points
+    quint16 xRange = 0;
+    bool yGrid = false, yTicks = false, yLabels = false, markers = false, lines = false;
+    double yMin = 0, yMax = 0;
+    stream >> buffer >> Checked(chart) >> Checked(plotArea) >> scrollBar >> cursor >> Checked(axisColour)
+        >> Checked(gridColour) >> m_XPattern >> xMajor >> xMinor >> xGrid >> xTicks >> xLabels >> timeFormat
+        >> dateFormat >> xFont >> m_XFromRegister >> xRange >> m_XRangeReg;
+    stream >> yMajor >> yMinor >> yGrid >> yTicks >> yLabels >> yFont >> m_Unit >> totalDigits >> decimals
+        >> m_YFromRegisters >> yMin >> yMax >> m_YMinReg >> m_YMaxReg >> markers >> lines >> count;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    // the editor keeps at most six curves; more is a damaged record
+    if (count < 0 || count > 6) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    QVector<QPen> pens(count);
+    QVector<bool> fills(count);
+    for (int i = 0; i < count; ++i)
+        stream >> pens[i] >> fills[i];
+    stream >> Checked(cursorColour);
+    m_CursorRegisters.resize(count);
+    for (int i = 0; i < count; ++i)
+        stream >> m_CursorRegisters[i];
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_Buffer = quint16(buffer);
+    m_TotalDigits = quint8(totalDigits);
+    m_Decimals = quint8(decimals);
+    // sample numbers (and an unknown pattern, drawn as them) carry no
+    // labels; hidden time labels keep a plain format
+    if (m_XPattern != StcGraphData::AbsoluteTime && m_XPattern != StcGraphData::RelativeTime)
+        xLabels = false;
+    else if (!xLabels)
+        timeFormat = QStringLiteral("hh:mm:ss");
+
+    SetAppearance(chart, plotArea);
+    if (scrollBar)
+        AddScrollBar();
+    InitXAxisTicker(m_XPattern, xRange, xMajor, timeFormat, dateFormat);
+    SetAxisStyle(m_Plot->xAxis, xTicks, xLabels, axisColour, xFont, xGrid, gridColour);
+    InitYAxisTicker(yMin, yMax, yMajor, yMinor);
+    SetAxisStyle(m_Plot->yAxis, yTicks, yLabels, axisColour, yFont, yGrid, gridColour);
+    SetCurveStyle(count, markers, lines, pens, fills);
+    if (cursor)
+        InitVerticalReferLine(cursorColour);
+    SetBcdCurves(m_Curves ? m_Curves->GetDataType(m_Buffer) : QVector<unsigned short>());
+    if (cursor) {
+        connect(m_Plot, &QCustomPlot::mouseRelease, this, &RealTimeCurve::SlotMouseRelease);
+        InitTextLabel(xFont, cursorColour);
+    }
+}
+
+RealTimeCurve::~RealTimeCurve() = default;
+
+void RealTimeCurve::InitXAxisTicker(int pattern, int range, int major, const QString& timeFormat,
+                                    const QString& dateFormat)
+{
+    QCPAxis* axis = m_Plot->xAxis;
+    switch (pattern) {
+    case StcGraphData::AbsoluteTime: {
+        QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
+        ticker->setTickCount(major);
+        ticker->setTickStepStrategy(QCPAxisTicker::tssMeetTickCount);
+        ticker->setDateTimeFormat(timeFormat + QLatin1Char('\n') + dateFormat);
+        axis->setTicker(ticker);
+        axis->setSubTicks(false);
+        const double now = double(QDateTime::currentSecsSinceEpoch());
+        axis->setRange(now, now + range);
+        return;
+    }
+    case StcGraphData::RelativeTime: {
+        QSharedPointer<QCPAxisTickerTime> ticker(new QCPAxisTickerTime);
+        ticker->setTickCount(major);
+        ticker->setTickStepStrategy(QCPAxisTicker::tssMeetTickCount);
+        ticker->setTimeFormat(timeFormat == QLatin1String("hh:mm") ? QStringLiteral("%h:%m")
+                                                                   : QStringLiteral("%h:%m:%s"));
+        axis->setTicker(ticker);
+        axis->setSubTicks(false);
+        axis->setRange(0, range);
+        return;
+    }
+    case StcGraphData::SampleNumber:
+        break;
+    default:
+        qCDebug(lcScreens) << Q_FUNC_INFO << "x axis pattern is wrong!";
+        break;
+    }
+    axis->setRange(0, range);
+    axis->setTickLabels(false);
+    axis->setSubTicks(false);
+    axis->ticker()->setTickCount(major);
+}
+
+void RealTimeCurve::slotGraphUpdate()
+{
+    if (!m_Curves)
+        return;
+    const double newest = m_Curves->GetUpToDateX(m_Buffer);
+    if (m_Plot->xAxis->range().contains(newest))
+        RequestReplot();
+}
+
+void RealTimeCurve::UpdateStep()
+{
+    UpdateXAxisRange();
+    UpdateYAxisRange();
+    UpdateHScrollBar();
+    XAxisStepping();
+    CurveAlignLLeft(false);
+    RedrawIfRequested();
+}
+
+void RealTimeCurve::UpdateXAxisRange()
+{
+    double width = 0;
+    if (m_XFromRegister && XWidthFromRegister(width))
+        ApplyXWidth(width);
+}
+
+bool RealTimeCurve::DataSpan(double& oldest, double& newest) const
+{
+    return m_Curves && m_Curves->GetXRange(m_Buffer, oldest, newest);
+}
+
+void RealTimeCurve::UpdatePlotData()
+{
+    if (!m_Curves)
+        return;
+    const QCPRange range = m_Plot->xAxis->range();
+    const int count = qMin(int(m_Curves->GetDataNum(m_Buffer)), m_Plot->graphCount());
+    for (int i = 0; i < count; ++i) {
+        QVector<double> xs, ys;
+        m_Curves->GetBuff(m_Buffer, quint8(i), range.lower, range.upper, xs, ys, 1);
+        BcdCurveFilter(i, xs, ys);
+        m_Plot->graph(i)->setData(xs, ys, true);
+    }
+}
+
+QString RealTimeCurve::CursorLabel(double x) const
+{
+    // a position that names no buffer labels by the record's own pattern
+    int pattern = m_Curves ? m_Curves->GetXAxisPattern(m_Buffer) : -1;
+    if (pattern < 0)
+        pattern = m_XPattern;
+    switch (pattern) {
+    case StcGraphData::SampleNumber:
+        return QString::number(x, 'g', 6);
+    case StcGraphData::AbsoluteTime:
+        return QDateTime::fromMSecsSinceEpoch(qint64(x * 1000)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    default: {
+        const int hours = int(x / 3600);
+        const int minutes = int(x / 60 - hours * 60);
+        const int seconds = int(x) % 60;
+        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes).arg(seconds);
+    }
+    }
+}

@@ -1,0 +1,767 @@
+// The trend, history and XY trend charts on the panel: the editor's golden
+// records read through the object factory to their last byte; the Y labels
+// computed from the range; the X axis of each pattern; a real-time chart
+// following a real curve buffer (left edge, a fifth of the width, a
+// restart), its scroll bar holding the window and its cursor writing the
+// curves' values; a history chart over a seeded HsData.db (the rows around
+// the window, the queried period, the curve-display bits); an XY chart
+// drawing a path that turns back and dropping BCD points with bad digits.
+// Axes, labels and data are read through QCustomPlot's API.
+#include "DataAccess.h"
+#include "GraphBuff.h"
+#include "HsDataSchema.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFixtures.h"
+#include "PanelFormat.h"
+#include "PanelServices.h"
+#include "RegisterAttributes.h"
+#include "RegisterMemory.h"
+#include "Utility.h"
+#include "charts/HistoryCurve.h"
+#include "charts/HorizontalScrollBar.h"
+#include "charts/RealTimeCurve.h"
+#include "charts/XYTrendChart.h"
+
+#include <QFile>
+#include <QSlider>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <qcustomplot.h>
+
+using namespace RegisterAttributes;
+
+namespace {
+
+struct Triple
+{
+    quint16 attribute = 0;
+    quint16 address = 0;
+    quint16 sendCode = 0;
+};
+
+QDataStream& operator<<(QDataStream& s, const Triple& t)
+{
+    return s << qint16(t.attribute) << qint16(t.address) << qint16(t.sendCode);
+}
+
+Triple Local(quint16 address, quint16 attribute = U16)
+{
+    return {attribute, address, 0};
+}
+
+void SetWord(quint16 address, quint16 value)
+{
+    DataWrite<unsigned short>(address, 0, U16, value);
+}
+
+quint16 Word(quint16 address)
+{
+    return DataRead<unsigned short>(address, 0, U16);
+}
+
+// Kind 10, field by field, 400 x 300 at (10, 10).
+struct TrendRecord
+{
+    qint16 buffer = 0;
+    bool scrollBar = false;
+    bool cursor = false;
+    qint8 pattern = 0;
+    qint8 xMajor = 5;
+    bool xLabels = true;
+    QString timeFormat = "hh:mm";
+    QString dateFormat = "yy/MM/dd";
+    bool xFromRegister = false;
+    qint16 xRange = 10;
+    Triple xRangeReg;
+    qint8 yMajor = 4;
+    QString unit;
+    qint8 decimals = 0;
+    bool yFromRegisters = false;
+    double yMin = 0, yMax = 100;
+    Triple yMinReg, yMaxReg;
+    int curves = 1;
+    QVector<Triple> cursorRegs = {Local(500), Local(501), Local(502)};
+
+    QByteArray Bytes() const
+    {
+        return PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint8(PanelFormat::ObjectMarker) << qint8(10) << QRect(10, 10, 400, 300) << qint8(0);
+            s << buffer << QColor(Qt::white) << QColor(Qt::lightGray) << scrollBar << cursor << QColor(Qt::black)
+              << QColor(Qt::gray) << pattern << xMajor << qint8(1) << true << true << xLabels << timeFormat << dateFormat
+              << QFont() << xFromRegister << xRange << xRangeReg;
+            s << yMajor << qint8(2) << true << true << true << QFont() << unit << qint8(4) << decimals << yFromRegisters
+              << yMin << yMax << yMinReg << yMaxReg << true << true << qint8(curves);
+            for (int i = 0; i < curves; ++i)
+                s << QPen(Qt::blue) << false;
+            s << QColor(Qt::red);
+            for (int i = 0; i < curves; ++i)
+                s << cursorRegs.value(i);
+            s << qint8(PanelFormat::EndMarker);
+        });
+    }
+};
+
+// Kind 11, field by field.
+struct HistoryRecord
+{
+    qint16 group = 0;
+    QVector<unsigned char> sources = {0, 1, 2};
+    bool modeControl = false;
+    Triple modeReg = Local(600);
+    Triple startReg = Local(610);
+    Triple endReg = Local(620);
+    bool curveControl = false;
+    Triple curveReg = Local(630);
+    qint32 xRange = 100;
+
+    QByteArray Bytes() const
+    {
+        return PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint8(PanelFormat::ObjectMarker) << qint8(11) << QRect(10, 10, 400, 300) << qint8(0);
+            s << group << sources << modeControl << modeReg;
+            for (int j = 0; j < 6; ++j)
+                s << Local(quint16(startReg.address + j));
+            for (int j = 0; j < 6; ++j)
+                s << Local(quint16(endReg.address + j));
+            s << curveControl << curveReg << QString("hh:mm") << QString("yy/MM/dd") << qint8(4) << qint8(1) << true
+              << true << QFont() << xRange << false << Triple();
+            s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << false << 0.0
+              << 100.0 << Triple() << Triple();
+            s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
+              << false << true << false << false << QColor(Qt::red);
+            for (int i = 0; i < sources.size(); ++i)
+                s << Local(quint16(700 + i));
+            for (int i = 0; i < sources.size(); ++i)
+                s << QPen(Qt::blue);
+            s << qint8(PanelFormat::EndMarker);
+        });
+    }
+};
+
+// Kind 18, field by field.
+struct XYRecord
+{
+    qint16 buffer = 0;
+    int curves = 1;
+    qint32 xMin = 0, xMax = 100;
+    bool xFromRegisters = false;
+    Triple xMinReg = Local(800), xMaxReg = Local(801);
+
+    QByteArray Bytes() const
+    {
+        return PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint8(PanelFormat::ObjectMarker) << qint8(18) << QRect(10, 10, 400, 300) << qint8(0);
+            s << buffer << qint8(curves) << qint8(5) << qint8(3) << true << true << QFont() << xMin << xMax
+              << xFromRegisters << xMinReg << xMaxReg;
+            s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << false
+              << qint32(0) << qint32(100) << Triple() << Triple();
+            s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
+              << true << true;
+            for (int i = 0; i < curves; ++i)
+                s << QPen(Qt::blue) << false;
+            s << qint8(PanelFormat::EndMarker);
+        });
+    }
+};
+
+// A block of real-time curve buffers (sample numbers, one sample a pass),
+// curve i reading LW100 + i; or of XY trend buffers, curve i's X from
+// LW200 + i.
+QByteArray RealTimeBuffers(int curves, qint32 records, quint16 attribute = U16, qint8 pattern = 0)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint32(1) << false << false << quint8(curves) << records << false << false << qint32(1) << pattern;
+        for (int i = 0; i < curves; ++i)
+            s << Local(quint16(100 + i), attribute);
+        s << Local(10, Bit) << Local(11, Bit);
+    });
+}
+
+QByteArray XYBuffers(int curves, qint32 records, quint16 attribute = U16)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint32(1) << qint32(1) << quint8(curves) << records << false << false << false << false;
+        s << Local(10, Bit) << Local(11, Bit);
+        for (int i = 0; i < curves; ++i)
+            s << Local(quint16(200 + i), attribute) << Local(quint16(100 + i), attribute);
+    });
+}
+
+bool Load(GraphBuff& buffers, const QByteArray& block, GraphBuff::EnumControlType kind)
+{
+    buffers.Clear();
+    QDataStream s(block);
+    PanelFormat::Pin(s);
+    return buffers.Init(s, kind);
+}
+
+QStringList YLabels(const QCustomPlot* plot)
+{
+    const auto ticker = qSharedPointerDynamicCast<QCPAxisTickerText>(plot->yAxis->ticker());
+    return ticker ? QStringList(ticker->ticks().values()) : QStringList();
+}
+
+QVector<double> Keys(const QCPGraph* graph)
+{
+    QVector<double> keys;
+    for (const QCPGraphData& point : *graph->data())
+        keys.append(point.key);
+    return keys;
+}
+
+QVector<double> Values(const QCPGraph* graph)
+{
+    QVector<double> values;
+    for (const QCPGraphData& point : *graph->data())
+        values.append(point.value);
+    return values;
+}
+
+} // namespace
+
+class TestCharts : public QObject
+{
+    Q_OBJECT
+
+    QWidget* m_Page = nullptr;
+    GraphBuff m_Buffers;
+    PanelServices m_Services;
+
+    template<typename Chart>
+    Chart* Read(const QByteArray& list)
+    {
+        ObjectContext context(m_Page);
+        context.services = &m_Services;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+            return nullptr;
+        const QList<Chart*> charts = m_Page->findChildren<Chart*>();
+        return charts.size() == 1 ? charts.first() : nullptr;
+    }
+
+    // The chart's update step (every 101st tick of the 5 ms refresh).
+    static void Step(ChartPlot* chart)
+    {
+        for (int i = 0; i < 101; ++i)
+            chart->slotTimeUpdate();
+    }
+
+    void Sample(int passes)
+    {
+        for (int i = 0; i < passes; ++i)
+            m_Buffers.Refresh();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        ClearLocalWords();
+        m_Buffers.Clear();
+        m_Services = PanelServices::Process();
+        m_Services.curves = &m_Buffers;
+        m_Page = new QWidget;
+        m_Page->resize(800, 480);
+    }
+
+    void cleanup()
+    {
+        delete m_Page;
+        m_Page = nullptr;
+    }
+
+    // ---- the editor's records ----
+
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("curves");
+        QTest::addColumn<QStringList>("yLabels");
+        QTest::newRow("trend") << "trendchart_V109.bin" << 1 << QStringList{"0", "250", "500", "750", "1000"};
+        QTest::newRow("trend, maximal") << "trendchart_max_V109.bin" << 6
+                                        << QStringList{"-10°C", "-5°C", "0°C", "5°C", "10°C"};
+        QTest::newRow("history") << "historychart_V109.bin" << 1 << QStringList();
+        QTest::newRow("history, maximal") << "historychart_max_V109.bin" << 3 << QStringList();
+        QTest::newRow("XY trend") << "xytrendchart_V109.bin" << 1 << QStringList();
+        QTest::newRow("XY trend, maximal") << "xytrendchart_max_V109.bin" << 6 << QStringList();
+    }
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, curves);
+        QFETCH(QStringList, yLabels);
+        QFile fixture(PanelFixtures::Path("charts/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        ObjectContext context(m_Page);
+        context.services = &m_Services;
+        const QByteArray list = fixture.readAll() + char(PanelFormat::EndMarker);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        QVERIFY(s.atEnd());   // the end marker came right after the record
+        const QList<ChartPlot*> charts = m_Page->findChildren<ChartPlot*>();
+        QCOMPARE(charts.size(), 1);
+        QCOMPARE(charts.first()->geometry(), QRect(50, 40, 200, 120));
+        const QCustomPlot* plot = charts.first()->Plot();
+        if (auto* xy = qobject_cast<XYTrendChart*>(charts.first()))
+            QCOMPARE(xy->Curves().size(), curves);
+        else
+            QCOMPARE(plot->graphCount(), curves);
+        if (!yLabels.isEmpty())
+            QCOMPARE(YLabels(plot), yLabels);
+        if (file == "trendchart_max_V109.bin") {
+            auto* trend = qobject_cast<RealTimeCurve*>(charts.first());
+            QVERIFY(trend->ScrollBar());
+            QVERIFY(trend->CursorLine());
+            QCOMPARE(trend->BufferPosition(), quint16(1));
+            // absolute time: the time above the date
+            const auto ticker = qSharedPointerDynamicCast<QCPAxisTickerDateTime>(plot->xAxis->ticker());
+            QVERIFY(ticker);
+            QCOMPARE(ticker->dateTimeFormat(), QString("hh:mm:ss\ndd/MM/yy"));
+            // an X range above 32767 points is the unsigned number it was
+            QCOMPARE(plot->xAxis->range().size(), 40000.0);
+        }
+    }
+
+    // ---- the axes ----
+
+    void yLabelsFollowTheRange_data()
+    {
+        QTest::addColumn<double>("lo");
+        QTest::addColumn<double>("hi");
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("plain") << 0.0 << 100.0 << 4 << 0 << "" << QStringList{"0", "25", "50", "75", "100"};
+        QTest::newRow("two decimals") << 0.0 << 100.0 << 4 << 2 << "" << QStringList{"0", "0.25", "0.5", "0.75", "1"};
+        QTest::newRow("unit") << 0.0 << 1000.0 << 5 << 1 << "°C"
+                              << QStringList{"0°C", "20°C", "40°C", "60°C", "80°C", "100°C"};
+        QTest::newRow("negative") << -50.0 << 50.0 << 2 << 0 << "" << QStringList{"-50", "0", "50"};
+        QTest::newRow("full 32-bit range") << -2147483648.0 << 2147483647.0 << 1 << 0 << ""
+                                           << QStringList{"-2147483648", "2147483647"};
+    }
+    void yLabelsFollowTheRange()
+    {
+        QFETCH(double, lo);
+        QFETCH(double, hi);
+        QFETCH(int, major);
+        QFETCH(int, decimals);
+        QFETCH(QString, unit);
+        QFETCH(QStringList, labels);
+        TrendRecord record;
+        record.yMin = lo;
+        record.yMax = hi;
+        record.yMajor = qint8(major);
+        record.decimals = qint8(decimals);
+        record.unit = unit;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        QCOMPARE(YLabels(chart->Plot()), labels);
+        QCOMPARE(chart->Plot()->yAxis->range().upper, hi);
+        QVERIFY(chart->Plot()->yAxis->range().lower < lo);   // the lowest tick is inside the range
+    }
+
+    void yRangeFromRegistersIgnoresAnEmptyRange()
+    {
+        TrendRecord record;
+        record.yFromRegisters = true;
+        record.yMinReg = Local(40);
+        record.yMaxReg = Local(41, U16 | Bcd);
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        SetWord(40, 0);
+        SetWord(41, 0x200);   // BCD 200
+        Step(chart);
+        QCOMPARE(chart->Plot()->yAxis->range().upper, 200.0);
+        QCOMPARE(YLabels(chart->Plot()).last(), QString("200"));
+        SetWord(40, 300);     // minimum above maximum
+        Step(chart);
+        QCOMPARE(chart->Plot()->yAxis->range().upper, 200.0);
+        SetWord(40, 0);
+        SetWord(41, 0x1A0);   // a nibble above 9
+        Step(chart);
+        QCOMPARE(chart->Plot()->yAxis->range().upper, 200.0);
+    }
+
+    void xAxisByPattern_data()
+    {
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<QString>("timeFormat");
+        QTest::addColumn<bool>("labels");
+        QTest::addColumn<QString>("format");   // the ticker's, empty for numbers
+        QTest::newRow("sample number") << 0 << "hh:mm" << false << "";
+        QTest::newRow("absolute time") << 1 << "hh:mm" << true << "hh:mm\nyy/MM/dd";
+        QTest::newRow("relative time, minutes") << 2 << "hh:mm" << true << "%h:%m";
+        QTest::newRow("relative time, seconds") << 2 << "hh:mm:ss" << true << "%h:%m:%s";
+        QTest::newRow("unknown pattern") << 7 << "hh:mm" << false << "";
+    }
+    void xAxisByPattern()
+    {
+        QFETCH(int, pattern);
+        QFETCH(QString, timeFormat);
+        QFETCH(bool, labels);
+        QFETCH(QString, format);
+        TrendRecord record;
+        record.pattern = qint8(pattern);
+        record.timeFormat = timeFormat;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        const QCPAxis* axis = chart->Plot()->xAxis;
+        QCOMPARE(axis->tickLabels(), labels);
+        QVERIFY(!axis->subTicks());
+        if (const auto dates = qSharedPointerDynamicCast<QCPAxisTickerDateTime>(axis->ticker()))
+            QCOMPARE(dates->dateTimeFormat(), format);
+        else if (const auto times = qSharedPointerDynamicCast<QCPAxisTickerTime>(axis->ticker()))
+            QCOMPARE(times->timeFormat(), format);
+        else
+            QVERIFY(format.isEmpty());
+        QCOMPARE(axis->ticker()->tickCount(), 5);
+    }
+
+    // ---- the real-time trend chart on its buffer ----
+
+    void realTimeChartFollowsItsBuffer()
+    {
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 1000), GraphBuff::RealTimeCurve));
+        TrendRecord record;
+        record.xRange = 10;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        for (int i = 0; i < 4; ++i) {
+            SetWord(100, quint16(i * 10));
+            Sample(1);
+        }
+        chart->slotGraphUpdate();
+        Step(chart);
+        // fewer samples than the width: drawn from the left edge
+        QCOMPARE(chart->Plot()->xAxis->range().lower, 0.0);
+        QCOMPARE(Values(chart->Plot()->graph(0)), (QVector<double>{0, 10, 20, 30}));
+        // past the right edge: a fifth of the width, or more
+        for (int i = 4; i < 12; ++i) {
+            SetWord(100, quint16(i * 10));
+            Sample(1);
+        }
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().lower, 2.0);
+        QCOMPARE(chart->Plot()->xAxis->range().upper, 12.0);
+        Sample(1);   // newest 12: within the window
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().upper, 12.0);
+        Sample(1);   // newest 13: one past, the step is a fifth
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().upper, 14.0);
+        // the window and one point on each side
+        const QVector<double> keys = Keys(chart->Plot()->graph(0));
+        QCOMPARE(keys.first(), 3.0);
+        QCOMPARE(keys.last(), 13.0);
+    }
+
+    void realTimeChartJumpsBackAfterARestart()
+    {
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 1000), GraphBuff::RealTimeCurve));
+        TrendRecord record;
+        record.xRange = 10;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        Sample(40);
+        Step(chart);
+        QVERIFY(chart->Plot()->xAxis->range().lower > 20);
+        m_Buffers.Clear();   // the numbering starts again
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 1000), GraphBuff::RealTimeCurve));
+        Sample(1);
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().lower, 0.0);
+        QCOMPARE(chart->Plot()->xAxis->range().size(), 10.0);
+    }
+
+    void bcdSamplesWithBadDigitsAreNotDrawn()
+    {
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 100, U16 | Bcd), GraphBuff::RealTimeCurve));
+        TrendRecord record;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        for (quint16 word : {0x12, 0x1A, 0x34}) {
+            SetWord(100, word);
+            Sample(1);
+        }
+        chart->slotGraphUpdate();
+        Step(chart);
+        QCOMPARE(Keys(chart->Plot()->graph(0)), (QVector<double>{0, 2}));
+        QCOMPARE(Values(chart->Plot()->graph(0)), (QVector<double>{12, 34}));
+    }
+
+    void scrollBarHoldsTheWindow()
+    {
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 1000), GraphBuff::RealTimeCurve));
+        TrendRecord record;
+        record.xRange = 10;
+        record.scrollBar = true;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        Sample(101);   // samples 0 to 100
+        Step(chart);
+        HorizontalScrollBar* bar = chart->ScrollBar();
+        QVERIFY(!bar->Hold());   // following never holds
+        QCOMPARE(bar->Value(), bar->Maximum());
+        // the window covers a tenth of the buffer
+        QCOMPARE(bar->HandleLength(), qMax(20, int(bar->Slider()->width() * 0.1)));
+        QTest::mouseClick(bar->LeftButton(), Qt::LeftButton);
+        QVERIFY(bar->Hold());
+        const double held = chart->Plot()->xAxis->range().lower;
+        QVERIFY(held < 90);
+        Sample(20);
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().lower, held);   // held: no following
+        QTest::mouseClick(bar->PauseButton(), Qt::LeftButton);
+        QVERIFY(!bar->Hold());
+        Step(chart);
+        QVERIFY(chart->Plot()->xAxis->range().upper >= 120);
+    }
+
+    void scrollBarHandleAndGroove()
+    {
+        HorizontalScrollBar bar;
+        bar.resize(600, 25);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QSlider* slider = bar.Slider();
+        slider->setFixedWidth(400);
+        QTRY_COMPARE(slider->width(), 400);
+        bar.SetHandleSize(0.05);
+        QCOMPARE(bar.HandleLength(), 20);
+        bar.SetHandleSize(0.57);   // cut to tenths
+        QCOMPARE(bar.HandleLength(), 200);
+        bar.SetHandleSize(1.5);
+        QCOMPARE(bar.HandleLength(), 400);
+        bar.SetHandleSize(0.1);
+        bar.SetValue(0, true);
+        QVERIFY(!bar.Hold());
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(200, 12));
+        QCOMPARE(bar.Value(), 500);   // at once, where the press lands
+        QVERIFY(bar.Hold());
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(200, 12));
+    }
+
+    void cursorWritesTheCurvesValues()
+    {
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(3, 100), GraphBuff::RealTimeCurve));
+        TrendRecord record;
+        record.cursor = true;
+        record.curves = 3;
+        record.xRange = 10;
+        // the third curve's cursor register is a bit: skipped
+        record.cursorRegs = {Local(500), Local(501, U32), Local(503, Bit)};
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        for (int i = 0; i < 4; ++i) {
+            SetWord(100, quint16(10 + i));
+            SetWord(101, quint16(20 + i));
+            SetWord(102, 1);
+            Sample(1);
+        }
+        chart->slotGraphUpdate();
+        Step(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        chart->Plot()->replot();
+        // halfway between samples 1 and 2: the later one
+        const int pixel = int(chart->Plot()->xAxis->coordToPixel(1.5));
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(pixel, 100), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        const double at = chart->Plot()->xAxis->pixelToCoord(pixel);
+        chart->SlotMouseRelease(&release);
+        const int expected = at < 1.5 ? 1 : 2;   // the pixel grid decides which side of the middle it is
+        QCOMPARE(Word(500), quint16(10 + expected));
+        QCOMPARE(DataRead<unsigned int>(501, 0, U32), 20u + expected);
+        QCOMPARE(DataRead<bool>(503, 0, Bit), false);
+        QCOMPARE(chart->CursorLine()->point1->key(), double(expected));
+        QCOMPARE(chart->CursorText()->text(), QString::number(expected));
+    }
+
+    void closestKeyAndCursorTexts()
+    {
+        const QVector<double> keys{0, 1, 2, 4};
+        QCOMPARE(TrendPlot::GetClosest(keys, -5), 0);
+        QCOMPARE(TrendPlot::GetClosest(keys, 1.5), 2);   // a tie goes to the later key
+        QCOMPARE(TrendPlot::GetClosest(keys, 1.4), 1);
+        QCOMPARE(TrendPlot::GetClosest(keys, 3.1), 3);
+        QCOMPARE(TrendPlot::GetClosest(keys, 9), 3);
+    }
+
+    // ---- the history trend chart on HsData.db ----
+
+    void historyChartReadsTheRowsAroundItsWindow()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString savedPath = Utility::s_DataBasePath;
+        Utility::s_DataBasePath = folder.path();
+        {
+            QSqlDatabase db = HsDataSchema::Connection("seed");
+            QSqlQuery q(db);
+            QVERIFY(q.exec(HsDataSchema::CreateStatement(0, 3)));
+            QVERIFY(q.prepare(HsDataSchema::InsertStatement(0, 3)));
+            // a row every 10 s from 1000 s, item i holding i * 100 + row
+            for (int row = 0; row < 30; ++row) {
+                const qint64 ms = (1000 + row * 10) * 1000LL;
+                q.addBindValue(ms);
+                q.addBindValue(ms);
+                for (int item = 0; item < 3; ++item)
+                    q.addBindValue(QString::number(item * 100 + row));
+                QVERIFY(q.exec());
+            }
+        }
+        HistoryRecord record;
+        record.sources = {2, 0};
+        record.xRange = 50;
+        record.modeControl = true;
+        record.curveControl = true;
+        HistoryCurve* chart = Read<HistoryCurve>(record.Bytes());
+        QVERIFY(chart);
+        chart->SlotHsChange(1);   // another group's change
+        QVERIFY(chart->Oldest() == 0);
+        chart->SlotHsChange(0);
+        QCOMPARE(chart->Oldest(), 1000.0);
+        QCOMPARE(chart->Newest(), 1290.0);
+        SetWord(630, 0b11);
+        Step(chart);
+        // following: the newest row at the right; the rows just outside
+        // the window reach the edges
+        const QCPRange range = chart->Plot()->xAxis->range();
+        QVERIFY(range.contains(1290));
+        const QVector<double> keys = Keys(chart->Plot()->graph(0));
+        QVERIFY(keys.first() < range.lower);
+        QCOMPARE(Values(chart->Plot()->graph(0)).last(), 229.0);   // item 2, last row
+        QCOMPARE(Values(chart->Plot()->graph(1)).last(), 29.0);    // item 0
+        // queried period: 1970-01-01 00:16:50 to 00:18:20 local, written
+        // in the registers as local date and time
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(1010);
+        const QDateTime end = QDateTime::fromSecsSinceEpoch(1100);
+        const auto writeTime = [](quint16 first, const QDateTime& t) {
+            const QList<int> parts{t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
+                                   t.time().minute(), t.time().second()};
+            for (int j = 0; j < 6; ++j)
+                SetWord(quint16(first + j), quint16(parts[j]));
+        };
+        writeTime(610, start);
+        writeTime(620, end);
+        SetWord(600, 1);
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().lower, 1010.0);
+        QCOMPARE(chart->Plot()->xAxis->range().upper, 1100.0);
+        QCOMPARE(Keys(chart->Plot()->graph(0)).first(), 1000.0);   // the row before
+        QCOMPARE(Keys(chart->Plot()->graph(0)).last(), 1110.0);    // the row after
+        // an invalid start date leaves the period
+        SetWord(612, 30);
+        SetWord(611, 2);
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().lower, 1010.0);
+        // bit 0 only: the second curve hidden
+        SetWord(630, 0b01);
+        Step(chart);
+        QVERIFY(chart->Plot()->graph(0)->visible());
+        QVERIFY(!chart->Plot()->graph(1)->visible());
+        // back to following: the configured width again
+        SetWord(600, 0);
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range().size(), 50.0);
+        delete chart;
+        QSqlDatabase::removeDatabase("seed");
+        Utility::s_DataBasePath = savedPath;
+    }
+
+    // ---- the XY trend chart ----
+
+    void xyChartDrawsThePathItsRegistersTook()
+    {
+        QVERIFY(Load(m_Buffers, XYBuffers(1, 100), GraphBuff::XYTrend));
+        XYRecord record;
+        XYTrendChart* chart = Read<XYTrendChart>(record.Bytes());
+        QVERIFY(chart);
+        // ticks from the default numeric ticker, no sub-ticks
+        QCOMPARE(chart->Plot()->xAxis->ticker()->tickCount(), 5);
+        QVERIFY(!chart->Plot()->xAxis->subTicks());
+        const QList<QPair<quint16, quint16>> points{{0, 5}, {10, 6}, {20, 7}, {10, 8}};
+        for (const auto& [x, y] : points) {
+            SetWord(200, x);
+            SetWord(100, y);
+            Sample(1);
+        }
+        chart->SlotGraphUpdate();
+        Step(chart);
+        QVector<double> xs, ys;
+        for (const QCPCurveData& point : *chart->Curves().first()->data()) {
+            xs.append(point.key);
+            ys.append(point.value);
+        }
+        QCOMPARE(xs, (QVector<double>{0, 10, 20, 10}));   // turns back: a path
+        QCOMPARE(ys, (QVector<double>{5, 6, 7, 8}));
+    }
+
+    void xyChartRangeFromRegisters()
+    {
+        XYRecord record;
+        record.xFromRegisters = true;
+        XYTrendChart* chart = Read<XYTrendChart>(record.Bytes());
+        QVERIFY(chart);
+        SetWord(800, 20);
+        SetWord(801, 80);
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range(), QCPRange(20, 80));
+        SetWord(800, 50);
+        SetWord(801, 20);   // minimum above maximum
+        Step(chart);
+        QCOMPARE(chart->Plot()->xAxis->range(), QCPRange(20, 80));
+    }
+
+    void xyBcdPointsWithBadDigitsAreDropped()
+    {
+        QVERIFY(Load(m_Buffers, XYBuffers(1, 100, U16 | Bcd), GraphBuff::XYTrend));
+        XYRecord record;
+        XYTrendChart* chart = Read<XYTrendChart>(record.Bytes());
+        QVERIFY(chart);
+        const QList<QPair<quint16, quint16>> points{{0x10, 0x1}, {0x1A, 0x2}, {0x30, 0x3}};
+        for (const auto& [x, y] : points) {
+            SetWord(200, x);
+            SetWord(100, y);
+            Sample(1);
+        }
+        chart->SlotGraphUpdate();
+        Step(chart);
+        QVector<double> xs;
+        for (const QCPCurveData& point : *chart->Curves().first()->data())
+            xs.append(point.key);
+        QCOMPARE(xs, (QVector<double>{10, 30}));
+    }
+
+    void damagedCurveCountsStopTheList_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        TrendRecord trend;
+        trend.curves = 7;
+        trend.cursorRegs.resize(7);
+        XYRecord xy;
+        xy.curves = 9;
+        QTest::newRow("trend, 7 curves") << trend.Bytes();
+        QTest::newRow("XY trend, 9 curves") << xy.Bytes();
+    }
+    void damagedCurveCountsStopTheList()
+    {
+        QFETCH(QByteArray, list);
+        ObjectContext context(m_Page);
+        context.services = &m_Services;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(!ObjectFactory::ReadList(s, context));
+        for (ChartPlot* chart : m_Page->findChildren<ChartPlot*>())
+            QCOMPARE(chart->Plot()->plottableCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestCharts)
+#include "tst_chartobjects.moc"
