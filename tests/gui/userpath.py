@@ -111,11 +111,14 @@ def words(language):
 #   ok_refusal  the warning the dialog's OK gives for a new object of the
 #            type (a GIF picture needs its file); the dialog is then
 #            cancelled.
+#   probe    where in its drawn box a click hits an object that is picked
+#            only on its line (an arc), as fractions of the box; the
+#            middle of the box by default.
 # Every other enabled toolbox entry is placed too, expecting a property
 # dialog titled like the entry: a new object type needs a line here only when
 # that is not so, or to make sure it does not go missing.
 # Each text a pair (Chinese, English), like TEXTS.
-ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal', defaults=(None,))
+ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal probe', defaults=(None, None))
 NO_HISTORY = ('请先建立历史数据!', 'Please create historical data first!')
 NO_RECIPE = ('请先建立配方!', 'Please build the recipe first!')
 FUNCTION_BUTTON = ('功能按钮', 'Function Button')
@@ -149,6 +152,10 @@ OBJECT_TYPES = [
     ObjectType(('饼图', 'Pie Chart'), ('饼图', 'Pie Chart'), None),
     ObjectType(('刻度', 'Scale'), ('刻度', 'Scale'), None),
     ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
+    ObjectType(('矩形', 'Rectangle'), ('矩形', 'Rectangle'), None),
+    ObjectType(('椭圆', 'Ellipse'), ('椭圆', 'Ellipse'), None),
+    # the arc from 30 to 180 degrees: its top is on the line
+    ObjectType(('弧线', 'Arc'), ('弧线', 'Arc'), None, None, (0.5, 0.0)),
     ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
@@ -405,6 +412,8 @@ class Scenario:
                 raise Failure('placing "%s", which the toolbox offers enabled, made no object' % entry.caption)
             item = Placed(entry.caption, row.dialog[self.index] if row else entry.caption, cell)
             item.ok_refusal = row.ok_refusal[self.index] if row and row.ok_refusal else None
+            if row is not None and row.probe is not None:
+                item.probe = item.inside(*row.probe)
             item.fields = fields
             self.check_geometry(item)
             self.placed.append(item)

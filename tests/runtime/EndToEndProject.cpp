@@ -37,6 +37,7 @@
 #include "messages/RollText.h"
 #include "pictures/GIFImage.h"
 #include "pictures/MStateImage.h"
+#include "shapes/BasicRect.h"
 #include "Utility.h"
 
 namespace {
@@ -257,10 +258,18 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     recipe.UpdateOffsets(0);
     root->recipeDataSet->recipes.append(recipe);
 
+    // shown while coil 3 is set
+    rect = new BasicRect(QRectF(0, 0, 100, 40));
+    rect->setPos(680, 345);
+    rect->SetBrush(QBrush(Qt::green));
+    rect->conditions.showBitCtrl.enable = true;
+    rect->conditions.showBitCtrl.activeState = true;
+    rect->conditions.showBitCtrl.address = DeviceAddress(connection, false, "MB", "3");
+
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
                                                                      roll, language, steps, slider, step, radio, meter,
-                                                                     pie}) {
+                                                                     pie, rect}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -14,7 +14,8 @@
 // register 100 over 0 to 10 and a pie chart of holding registers 100 to 103;
 // in the bottom row a slider on holding register 100, a stepping button of
 // three states on register 101 and a radio button of three cells on
-// register 102;
+// register 102; a rectangle at the right of the last row, shown while
+// coil 3 is set;
 // a recipe of two ratios whose three components are holding registers 200
 // to 202 (ratio 0: 11, 12, 13; ratio 1: 21, 22, 23);
 // all on one Modbus device (station 1): a TCP
@@ -24,6 +25,7 @@
 // holding registers 100 (X) and 101 (Y), both sampled every 200 ms.
 #include <QtGlobal>
 
+class BasicRect;
 class BitButton;
 class BitLight;
 class DateShow;
@@ -76,6 +78,7 @@ struct EndToEndProject
     SingleButton* radio = nullptr;
     TrendChart* trend = nullptr;
     XYTrendChart* xyTrend = nullptr;
+    BasicRect* rect = nullptr;
 
     enum Link { Tcp, Rtu };
 
