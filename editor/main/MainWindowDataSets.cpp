@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include "AlarmItemTable.h"
+#include "AlarmTableDlg.h"
 #include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
 #include "FrameEditForm.h"
@@ -89,6 +90,10 @@ MainWindow::RecordDialogs MainWindow::DataCollectionDialogs()
     RecordDialogs dialogs;
     dialogs.hisdataGroup = &HisdataSampleDlg::Edit;
     dialogs.recipe = &RecipeDataDlg::Edit;
+    dialogs.alarmList = [](AlarmItemTable& alarms, QWidget* parent) {
+        // The dialog deletes itself when it closes.
+        return UiService::Instance()->Exec(new AlarmTableDlg(&alarms, parent)) == QDialog::Accepted;
+    };
     dialogs.logVariables = [](LogVarTable& variables, QWidget* parent) {
         // The dialog deletes itself when it closes.
         return UiService::Instance()->Exec(new LogVarTableDlg(&variables, parent)) == QDialog::Accepted;

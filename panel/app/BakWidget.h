@@ -137,6 +137,9 @@ private:
     void Tick5ms();
     void Tick20ms();
     void Tick100ms();
+    // The alarm scan and what follows a change: the tables, the buzzer,
+    // the alarm bars and the alarm pop-up window.
+    void RefreshAlarms();
     void Tick300ms();
     void Tick1s();
     void RefreshBanner();

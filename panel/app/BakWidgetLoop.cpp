@@ -1,10 +1,13 @@
 // The host window's main loop: its timers and file watchers.
 #include "BakWidget.h"
 
+#include "AlarmEvent.h"
+
 #include "BarsBuff.h"
 #include "ComThread.h"
 #include "GraphBuff.h"
 #include "Frame.h"
+#include "HsDataSpl.h"
 #include "KeyboardHost.h"
 #include "LogVarEvent.h"
 #include "MacroThread.h"
@@ -143,6 +146,28 @@ void BakWidget::RefreshBanner()
     }
 }
 
+void BakWidget::RefreshAlarms()
+{
+    bool tablesTold = false;
+    if (g_AlarmEvent.ToEmpty()) {
+        Q_EMIT signalUpAlameTable();
+        tablesTold = true;
+    }
+    if (g_AlarmEvent.GetNeedUpHsTable()) {
+        g_AlarmEvent.SetNeedUpHsTable(false);
+        if (!tablesTold)
+            Q_EMIT signalUpAlameTable();
+        tablesTold = true;
+    }
+    if (!g_AlarmEvent.Refresh())
+        return;
+    Q_EMIT signalUpAlameTable();
+    g_PublicFnc.AlarmBell();
+    g_AlarmEvent.SetAlarmChange(true);
+    if (g_AlarmEvent.HasAlarmDialog())
+        g_WinControl.SetDialog(quint16(g_AlarmEvent.AlarmDialog()) & 0xFF, !g_AlarmEvent.GetAlarmIdList().isEmpty());
+}
+
 void BakWidget::Tick100ms()
 {
     if (g_WinControl.FrameRefresh()) {
@@ -155,6 +180,9 @@ void BakWidget::Tick100ms()
         SettleWindows(sysDialogs, g_WinControl.GetMaxSysDialog(), g_WinControl.GetSysDialog(), true);
         if (g_LogVarEvent.Refresh())
             emit signalUpLogTable();
+        RefreshAlarms();
+        if (m_Sampler)
+            m_Sampler->EmptySql();
         g_PublicFnc.Refresh100ms();
     }
     g_UserRight.ParRefresh();
@@ -218,8 +246,9 @@ void BakWidget::InitTimerThread()
 {
     // Its tasks are the curve-buffer sampling (every 100 ms while the project
     // has curve buffers) and the history sampling (every second while it has
-    // history-data groups; not built yet). The charts learn of new samples
-    // through signalUpRealGraph, delivered to them queued.
+    // history-data groups). The charts learn of new samples through
+    // signalUpRealGraph, the history tables through the sampler's
+    // signalHsChange, both delivered to them queued.
     if (!m_TimerTasks) {
         m_TimerTasks = new TimerThread;
         if (g_GraphBuff.BufferCount() > 0) {
@@ -227,6 +256,10 @@ void BakWidget::InitTimerThread()
                 if (g_GraphBuff.Refresh())
                     Q_EMIT signalUpRealGraph();
             });
+        }
+        if (m_Sampler && !m_Sampler->IsHsParamEmpty()) {
+            HsDataSpl* sampler = m_Sampler;
+            m_TimerTasks->AddTask(1000, [sampler] { sampler->Refresh(); });
         }
     }
     if (m_TimerTasks->TaskCount() == 0) {

@@ -3,6 +3,7 @@
 // says whether the stick can be used at all.
 #include "BakWidget.h"
 
+#include "HsDataSpl.h"
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
 #include "UDiskWidget.h"
@@ -41,8 +42,14 @@ void BakWidget::UdiskArrived()
         m_UdiskMessage->show();
     }
     m_UdiskWatcher->addPath(Utility::s_UdiskCheckPath);
-    // The history-data and history-alarm exports to the stick join here
-    // with the history and alarm stores.
+    // The history data goes to the stick in full; the rows sampled
+    // meanwhile wait in the sampler's buffers. The history-alarm export
+    // joins here with the alarm store.
+    if (m_Sampler && g_PublicFnc.GetIsHisDataStorage()) {
+        m_Sampler->SetSaveHistoryData(false);
+        m_Sampler->SavaDataToUdisk();
+        m_Sampler->SetSaveHistoryData(true);
+    }
 
     if (!packages.isEmpty()) {
         m_UdiskWindow->SetPackages(packages);

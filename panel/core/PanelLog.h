@@ -9,7 +9,9 @@
 // - qnpanel.comm: each channel's block as read and each poll list it is
 //   given (debug);
 // - qnpanel.transfer: the receiver of downloads and uploads: links that
-//   come and go, exchanges and installs (info), refused transfers (warning).
+//   come and go, exchanges and installs (info), refused transfers (warning);
+// - qnpanel.data: the history data and the operation log: tables set
+//   aside, exports refused (warning).
 // Debug lines are off unless QT_LOGGING_RULES switches them on
 // ("qnpanel.*.debug=true").
 #include <QLoggingCategory>
@@ -18,6 +20,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcScreens)
 Q_DECLARE_LOGGING_CATEGORY(lcBanner)
 Q_DECLARE_LOGGING_CATEGORY(lcComm)
 Q_DECLARE_LOGGING_CATEGORY(lcTransfer)
+Q_DECLARE_LOGGING_CATEGORY(lcData)
 
 // A warning line reported once per process: a damaged or unknown part that
 // every refresh or every screen would meet again.

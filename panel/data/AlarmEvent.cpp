@@ -1,9 +1,15 @@
 #include "AlarmEvent.h"
 
+#include "PanelClock.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
 #include "StreamValues.h"
+#include "Utility.h"
+
+#include <QSqlQuery>
+#include <QVariantList>
+#include <sys/statvfs.h>
 
 AlarmEvent g_AlarmEvent;
 
@@ -11,6 +17,9 @@ namespace AlarmEventFile {
 
 // Kind, scan time, register, two empty variants, colour, empty list, jump.
 constexpr int MinRecordBytes = 1 + 2 + 6 + 2 * 5 + 11 + 4 + 4 + 4;
+// One watch register: attribute, address and send code.
+constexpr int WatchBytes = 6;
+const char* const Connection = "HsAlarmcon";
 
 bool ReadAlarm(QDataStream& stream, AlarmData& alarm)
 {
@@ -21,38 +30,64 @@ bool ReadAlarm(QDataStream& stream, AlarmData& alarm)
     StreamRead::ReadStringList(stream, alarm.messages);
     qint32 watches = 0;
     stream >> alarm.jump >> alarm.jumpKind >> alarm.jumpTarget >> watches;
-    // a longer watch list is none
-    if (watches > 0 && watches <= AlarmEvent::MaxWatchRegisters) {
-        for (int i = 0; i < watches; ++i) {
-            StcRegTriple watch;
-            stream >> watch;
+    if (stream.status() != QDataStream::Ok || watches < 0
+        || !StreamRead::CountFits(stream, quint64(watches), WatchBytes))
+        return false;
+    // A longer watch list is taken as none, but its entries are read all the
+    // same: the next alarm starts after them.
+    for (qint32 i = 0; i < watches; ++i) {
+        StcRegTriple watch;
+        stream >> watch;
+        if (watches <= AlarmEvent::MaxWatchRegisters)
             alarm.watchRegisters.append(watch);
-        }
     }
+    alarm.watchValues.fill(0.0, alarm.watchRegisters.size());
     return stream.status() == QDataStream::Ok;
+}
+
+// The share of the file system holding `path` that is in use, in percent;
+// -1 when it cannot be told.
+int UsedPercent(const QString& path)
+{
+    struct statvfs fs {};
+    if (statvfs(QFile::encodeName(path).constData(), &fs) != 0 || fs.f_blocks == 0)
+        return -1;
+    const double used = double(fs.f_blocks - fs.f_bfree);
+    const double usable = used + double(fs.f_bavail);
+    return usable > 0 ? int(used * 100.0 / usable + 0.5) : -1;
 }
 
 } // namespace AlarmEventFile
 
-QString AlarmData::GetText() const
+AlarmEvent::~AlarmEvent()
 {
-    const int language = g_PublicFnc.GetLanguage();
-    if (language < messages.size() && !messages.at(language).isEmpty())
-        return messages.at(language);
-    return messages.value(0);
+    m_Db.close();
+}
+
+void AlarmEvent::Reset()
+{
+    m_Configured = false;
+    m_Alarms.clear();
+    m_Active.clear();
+    m_PopupOn = false;
+    m_PopupWindow = -1;
+    m_AlarmChange = false;
+    m_Emptied = false;
 }
 
 bool AlarmEvent::Init()
 {
-    m_Alarms.clear();
-    m_PopupOn = false;
-    m_PopupWindow = -1;
-    return ParamFile::Read(QStringLiteral("AlarmParam"), [this](QDataStream& stream) { return Init(stream); });
+    Reset();
+    if (!ParamFile::Read(QStringLiteral("AlarmParam"), [this](QDataStream& stream) { return Init(stream); }))
+        return false;
+    if (m_Configured)
+        OpenDatabase();
+    return true;
 }
 
 bool AlarmEvent::Init(QDataStream& stream)
 {
-    m_Alarms.clear();
+    Reset();
     bool configured = false;
     quint16 count = 0;
     stream >> configured >> m_PopupOn >> m_PopupWindow >> count;
@@ -65,5 +100,175 @@ bool AlarmEvent::Init(QDataStream& stream)
             return false;
         m_Alarms.append(alarm);
     }
-    return ParamFile::ReadEnd(stream);
+    if (!ParamFile::ReadEnd(stream))
+        return false;
+    m_Configured = configured && !m_Alarms.isEmpty();
+    return true;
+}
+
+void AlarmEvent::OpenDatabase()
+{
+    const QString connection = QString::fromLatin1(AlarmEventFile::Connection);
+    m_Db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
+                                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    m_Db.close();
+    m_Db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsAlarm.db"));
+    if (!m_Db.open()) {
+        m_Configured = false;
+        return;
+    }
+    QSqlQuery query(m_Db);
+    query.exec(QStringLiteral("create table if not exists HsAlarm(id INTEGER PRIMARY KEY autoincrement, stime "
+                              "INT8,etime INT8,alarm INT4 NOT NULL, ackType INT4, data0 TEXT, data1 TEXT, data2 "
+                              "TEXT, data3 TEXT, data4 TEXT, data5 TEXT, data6 TEXT, data7 TEXT)"));
+    // Every alarm starts cleared: a row left open when the panel went down
+    // would never close, so it ends now.
+    query.prepare(QStringLiteral("update HsAlarm set etime = ? where etime is NULL"));
+    query.addBindValue(quint32(PanelClock::Second()));
+    query.exec();
+}
+
+int AlarmEvent::UsedSpacePercent() const
+{
+    return m_UsedSpace ? m_UsedSpace() : AlarmEventFile::UsedPercent(Utility::s_DataBasePath);
+}
+
+void AlarmEvent::StoreRaises(const QList<quint16>& raised, quint32 now)
+{
+    QSqlQuery query(m_Db);
+    int rows = 0;
+    if (query.exec(QStringLiteral("select count(*) from HsAlarm")) && query.next())
+        rows = query.value(0).toInt();
+    const int after = rows + raised.size();
+    int oldest = 0;
+    if (after > MaxHistoryRows)
+        oldest = after - MaxHistoryRows;
+    else if (after < MaxHistoryRows && UsedSpacePercent() > FullDiskPercent)
+        oldest = 1;
+    if (oldest > 0) {
+        query.prepare(QStringLiteral("delete from HsAlarm where id in (select id from HsAlarm order by id limit ?)"));
+        query.addBindValue(oldest);
+        query.exec();
+    }
+    QVariantList stimes, numbers, acks;
+    QVariantList data[AlarmData::MaxWatch];
+    for (quint16 number : raised) {
+        stimes << now;
+        numbers << number;
+        acks << 0;
+        for (int i = 0; i < AlarmData::MaxWatch; ++i)
+            data[i] << m_Alarms.at(number).GetWatchValue(i);
+    }
+    query.prepare(QStringLiteral("insert into HsAlarm(stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,"
+                                 "data6,data7) values(?,NULL,?,?,?,?,?,?,?,?,?,?)"));
+    query.addBindValue(stimes);
+    query.addBindValue(numbers);
+    query.addBindValue(acks);
+    for (const QVariantList& values : data)
+        query.addBindValue(values);
+    query.execBatch();
+}
+
+void AlarmEvent::StoreClears(const QList<quint16>& cleared, quint32 now)
+{
+    QVariantList etimes, numbers, stimes;
+    for (quint16 number : cleared) {
+        etimes << now;
+        numbers << number;
+        stimes << m_Alarms.at(number).raiseTime;
+    }
+    QSqlQuery query(m_Db);
+    query.prepare(QStringLiteral("update HsAlarm set etime = ? where etime is NULL and alarm = ? and stime = ?"));
+    query.addBindValue(etimes);
+    query.addBindValue(numbers);
+    query.addBindValue(stimes);
+    query.execBatch();
+}
+
+bool AlarmEvent::Refresh()
+{
+    if (!m_Configured)
+        return false;
+    const quint32 now = quint32(PanelClock::Second());
+    QList<quint16> raised;
+    QList<quint16> cleared;
+    for (int number = 0; number < m_Alarms.size(); ++number) {
+        AlarmData& alarm = m_Alarms[number];
+        if (!alarm.Check())
+            continue;
+        if (alarm.raised) {
+            m_Active.prepend(quint16(number));
+            alarm.raiseTime = now;
+            raised << quint16(number);
+        } else {
+            m_Active.removeOne(quint16(number));
+            cleared << quint16(number);
+        }
+    }
+    bool changed = !raised.isEmpty() || !cleared.isEmpty();
+    if (changed) {
+        m_Db.transaction();
+        if (!raised.isEmpty())
+            StoreRaises(raised, now);
+        if (!cleared.isEmpty())
+            StoreClears(cleared, now);
+        m_Db.commit();
+    }
+    const int language = g_PublicFnc.GetLanguage();
+    if (language != m_Language) {
+        m_Language = language;
+        changed = true;
+    }
+    return changed;
+}
+
+bool AlarmEvent::UpdateAckAlarm(bool acknowledge)
+{
+    if (!m_Configured)
+        return false;
+    m_Db.transaction();
+    QVariantList ids, ones;
+    for (int id : m_AckList) {
+        ids << id;
+        ones << 1;
+    }
+    QSqlQuery query(m_Db);
+    if (acknowledge) {
+        // only the rows of alarms still active are acknowledged
+        query.prepare(QStringLiteral("update HsAlarm set ackType = ? where etime is NULL and  id = ?"));
+        query.addBindValue(ones);
+    } else {
+        // only the rows of alarms that have cleared are deleted
+        query.prepare(QStringLiteral("delete from HsAlarm where etime NOT NULL and  id = ? "));
+    }
+    query.addBindValue(ids);
+    const bool done = query.execBatch();
+    m_Db.commit();
+    return done;
+}
+
+void AlarmEvent::EmptySql(quint16 number)
+{
+    if (!m_Db.isOpen())
+        return;
+    QSqlQuery query(m_Db);
+    if (number == AllAlarms) {
+        query.exec(QStringLiteral("delete from HsAlarm"));
+        for (AlarmData& alarm : m_Alarms)
+            alarm.raised = false;
+        m_Active.clear();
+        m_Emptied = true;
+    } else if (number < m_Alarms.size()) {
+        query.prepare(QStringLiteral("delete from HsAlarm where alarm = ?"));
+        query.addBindValue(number);
+        query.exec();
+        m_Emptied = true;
+    }
+}
+
+bool AlarmEvent::ToEmpty()
+{
+    const bool emptied = m_Emptied;
+    m_Emptied = false;
+    return emptied;
 }

@@ -1,55 +1,64 @@
 #pragma once
-// The project's alarms. So far the alarm list of the AlarmParam file is
-// read and kept, with the pop-up window the panel opens while an alarm is
-// active; watching the alarm registers, the alarm store and its export are
-// not built yet, so no alarm is ever active.
+// The alarm engine: the alarms of the AlarmParam file, checked on the
+// 100 ms scan, the list of the active ones (newest first), and the history
+// of raises and clears in the table HsAlarm of HsAlarm.db in the database
+// folder, where the operator acknowledges open rows and deletes closed
+// ones. The history keeps at most 10000 rows and gives up its oldest row
+// for a new one while the disk is more than 94 % full. Rows left open when
+// the panel went down are closed with the start time. Everything runs on
+// the GUI thread.
 #include "ActiveAlarms.h"
-#include "StcRegTriple.h"
+#include "AlarmData.h"
 
-#include <QColor>
 #include <QDataStream>
 #include <QList>
-#include <QStringList>
-#include <QVariant>
-
-struct AlarmData
-{
-    qint8 condition = 0;   // 0 equal to the first value, 1 within, 2 outside the limits
-    qint16 scanTime = 1;
-    StcRegTriple alarmRegister;
-    QVariant firstValue;
-    QVariant secondValue;
-    QColor textColour;
-    QStringList messages;   // one per project language
-    bool jump = false;
-    qint8 jumpKind = 0;     // 0 a frame, else a pop-up window
-    qint16 jumpTarget = -1;
-    QList<StcRegTriple> watchRegisters;
-
-    // The message in the panel's current language, or the first language's
-    // where that one has none.
-    QString GetText() const;
-};
+#include <QSqlDatabase>
+#include <functional>
 
 class AlarmEvent : public ActiveAlarms
 {
 public:
-    static constexpr int MaxWatchRegisters = 8;
+    static constexpr int MaxWatchRegisters = AlarmData::MaxWatch;
+    static constexpr int MaxHistoryRows = 10000;
+    static constexpr int FullDiskPercent = 94;
+    static constexpr quint16 AllAlarms = 0xFFFF;
 
-    // Reads <project folder>/AlarmParam; false when it cannot be opened, is
-    // damaged or lacks its end byte.
+    ~AlarmEvent() override;
+
+    // Reads <project folder>/AlarmParam and opens the history; false when
+    // the file cannot be opened, is damaged or lacks its end byte. A history
+    // that does not open leaves the alarms unwatched without failing.
     bool Init();
     bool Init(QDataStream& stream);
+    // Opens <database folder>/HsAlarm.db and closes the rows left open.
+    void OpenDatabase();
+
+    // One scan: true when an alarm was raised or cleared, or the project
+    // language changed since the last scan.
+    bool Refresh();
+    // Acknowledges (true) the open rows, or deletes (false) the closed rows,
+    // of the acknowledge list.
+    bool UpdateAckAlarm(bool acknowledge);
+    // Deletes the history of one alarm, or of all with AllAlarms (which also
+    // clears every alarm; those still true come again at their next check).
+    void EmptySql(quint16 number);
+    // True once after EmptySql deleted rows.
+    bool ToEmpty();
+
+    void SetAckAlarmList(const QList<int>& ids) { m_AckList = ids; }
+    QList<int> GetAckAlarmList() const { return m_AckList; }
+    void SetNeedUpHsTable(bool need) { m_NeedUpHsTable = need; }
+    bool GetNeedUpHsTable() const { return m_NeedUpHsTable; }
 
     // Whether the project opens a pop-up window while alarms are active, and
     // which.
     bool HasAlarmDialog() const { return m_PopupOn; }
     qint16 AlarmDialog() const { return m_PopupWindow; }
     const QList<AlarmData>& Alarms() const { return m_Alarms; }
-    // The numbers of the active alarms.
-    QList<quint16> GetAlarmIdList() const override { return QList<quint16>(); }
+    // The numbers of the active alarms, the newest first.
+    QList<quint16> GetAlarmIdList() const override { return m_Active; }
     // Whether the set of active alarms changed since a scrolling alarm bar
-    // last looked: the alarm scan sets it, the first bar to see it clears it.
+    // last looked: the scan's caller sets it, the first bar to see it clears it.
     bool GetAlarmChange() const { return m_AlarmChange; }
     void SetAlarmChange(bool changed) { m_AlarmChange = changed; }
     // The alarm of that number; null for a number the project has not.
@@ -57,12 +66,31 @@ public:
     {
         return number < m_Alarms.size() ? &m_Alarms.at(number) : nullptr;
     }
+    QSqlDatabase GetAlarmDB() const { return m_Db; }
+    bool Configured() const { return m_Configured; }
+
+    // The disk use of the database folder in percent; tests give their own.
+    // An empty function gives the folder's file system figure back.
+    void SetUsedSpaceSource(std::function<int()> source) { m_UsedSpace = std::move(source); }
 
 private:
+    void Reset();
+    int UsedSpacePercent() const;
+    void StoreRaises(const QList<quint16>& raised, quint32 now);
+    void StoreClears(const QList<quint16>& cleared, quint32 now);
+
+    bool m_Configured = false;
     bool m_PopupOn = false;
     qint16 m_PopupWindow = -1;
     QList<AlarmData> m_Alarms;
+    QList<quint16> m_Active;
+    QList<int> m_AckList;
     bool m_AlarmChange = false;
+    bool m_NeedUpHsTable = false;
+    bool m_Emptied = false;
+    int m_Language = 0;
+    QSqlDatabase m_Db;
+    std::function<int()> m_UsedSpace;
 };
 
 extern AlarmEvent g_AlarmEvent;

@@ -1,14 +1,32 @@
 #pragma once
-// History-data sampling. So far the groups of the HsParam file are read and
-// kept; the sampling, its database (HsDataSchema) and its export are not
-// built yet.
+// History-data sampling. The groups of the HsParam file are sampled from
+// the registers once a second on the timer thread (every period, or when
+// the group's trigger bit says so), buffered, and written into one table a
+// group, HsData<n> of HsData.db in the database folder (HsDataSchema), which
+// is kept below the group's row limit. The GUI thread clears tables on request and
+// copies them to a USB stick in full; the timer thread appends every
+// second's rows to the stick while the project asks for it.
+//
+// SQLite connections belong to the thread that opened them: every thread
+// that touches the database gets a connection of its own on the same file
+// with a busy timeout (Database()), and the two writers (the sampling pass
+// and a clear) take turns under one lock, which also keeps the row counts
+// true. The row counts are taken once at Init and followed from then on,
+// so that no pass counts a table whole.
 #include "StcRegTriple.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QList>
+#include <QMutex>
+#include <QRecursiveMutex>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+#include <atomic>
+#include <functional>
 
 struct StcHsParam
 {
@@ -37,28 +55,120 @@ class HsDataSpl : public QObject
 {
     Q_OBJECT
 public:
-    explicit HsDataSpl(QObject* parent = nullptr);
+    // The pending clear request: none, every group, or group n - 1 for n.
+    static constexpr quint16 NoClear = 0xFFFE;
+    static constexpr quint16 ClearAll = 0xFFFF;
+    // Rows a group buffers while saving is off (a full export runs).
+    static constexpr int BufferRows = 25;
 
-    // Reads <project folder>/HsParam; false when it cannot be opened, is
-    // damaged or lacks its end byte.
+    // One sampled row: start and end in milliseconds since 1970, the
+    // values as the table stores them.
+    struct StcHsDataItem
+    {
+        qint64 stime = 0;
+        qint64 etime = 0;
+        QStringList values;
+    };
+
+    explicit HsDataSpl(QObject* parent = nullptr);
+    ~HsDataSpl() override;
+
+    // Reads <project folder>/HsParam, opens HsData.db and creates the
+    // group tables; false when the file cannot be opened, is damaged or
+    // lacks its end byte. A database that does not open leaves the panel
+    // without history data and is no failure.
     bool Init();
     bool Init(QDataStream& stream);
 
     // No history-data group.
     bool IsHsParamEmpty() const { return m_Groups.isEmpty(); }
     const QList<StcHsParam>& Groups() const { return m_Groups; }
+    bool DatabaseOpen() const { return m_Open; }
 
-    // The attribute words of the items `items` of `group`, in place of what
-    // `attributes` held; an item the group does not have is left out (and
-    // logged), a group that does not exist leaves `attributes` as it is.
+    // The calling thread's connection to HsData.db (opened on first use),
+    // for the tables and charts that show the groups; a closed connection
+    // when the database could not be opened.
+    QSqlDatabase Database() const;
+
+    // One sampling pass, once a second on the timer thread.
+    void Refresh();
+    void AddSampleBuff(quint16 group, qint64 stime, qint64 etime, const QStringList& values);
+    // Writes the buffered rows in one transaction, signals every group and
+    // hands the rows to the stick while the copy is on.
+    void SampleBuffToDisk();
+
+    // Posts a clear request (NoClear, ClearAll or group + 1), replacing a
+    // pending one; EmptySql serves it on the GUI thread's 100 ms tick.
+    static void SetEmpty(quint16 request);
+    static quint16 PendingClear() { return s_EmptyNum; }
+    void EmptySql();
+
+    // Buffered rows reach the database only while saving is on.
+    void SetSaveHistoryData(bool on);
+    // The full copy of every group's table to the stick (saving off).
+    void SavaDataToUdisk();
+    // Appends a group's lines to its file of the day on the stick.
+    void SavaDataToUdisk(quint16 group, const QStringList& lines);
+
+    // The attribute words of the listed items of a group; an invalid group
+    // leaves attributes as they were.
     void GetDataType(quint16 group, QVector<quint16>& attributes, const QVector<quint8>& items) const;
 
+    // The stored text of an item's value: value class 4 in fixed notation
+    // with the item's decimals, the others rounded (halves up) with the
+    // decimals' point set into the digits.
+    static QString FormatValue(double value, int valueClass, int decimals);
+
+    // The clock the sampler stamps its rows and files with (tests set it).
+    void SetClock(std::function<QDateTime()> clock) { m_Clock = std::move(clock); }
+    // The used share of the database partition in per cent (tests set it).
+    void SetCapacity(std::function<int()> usedPercent) { m_UsedPercent = std::move(usedPercent); }
+    // The export folder of the day, empty when the project's folder name
+    // could leave the stick.
+    QString ExportFolder() const;
+    int ExportFileNumber() const { return m_FileNumber; }
+    qint64 RowCount(int group) const;
+
 Q_SIGNALS:
-    // The table of `group` changed: rows were written or cleared.
     void signalHsChange(quint16 group);
 
 private:
+    // The sampling state of a group, touched by the timer thread only.
+    struct GroupState
+    {
+        quint16 periodCounter = 0;
+        bool edgeStarted = false;
+        qint64 edgeStart = 0;
+        bool lastTrigger = false;
+    };
+
     bool ReadScaling(QDataStream& stream, StcHsParam& group);
+    void OpenDatabase();
+    void CreateTable(QSqlDatabase& db, int group);
+    // Whether the group is due this second (and the trigger's own writes).
+    bool Due(int group);
+    QString ItemText(const StcHsParam& group, int item) const;
+    // Deletes the group's oldest row; the count follows.
+    void DeleteOldest(QSqlDatabase& db, int group);
+    QString DayFilePrefix() const;
+    QString HeaderLine(int group) const;
+    QString CsvTime(qint64 ms) const;
+    void Sync() const;
 
     QList<StcHsParam> m_Groups;
+    QVector<GroupState> m_States;
+    QVector<QVector<StcHsDataItem>> m_Buffers;
+    bool m_Open = false;
+    std::atomic<bool> m_Save{true};
+    std::atomic<int> m_FileNumber{0};
+    // Held by each writer of the tables: a sampling pass, a clear.
+    mutable QRecursiveMutex m_WriteLock;
+    QVector<qint64> m_RowCounts;   // under m_WriteLock
+    QString m_ConnectionPrefix;
+    mutable QMutex m_ConnectionLock;
+    mutable QStringList m_Connections;
+    std::function<QDateTime()> m_Clock;
+    std::function<int()> m_UsedPercent;
+
+    static quint16 s_EmptyNum;
 };

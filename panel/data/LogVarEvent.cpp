@@ -1,5 +1,6 @@
 #include "LogVarEvent.h"
 
+#include "DataAccess.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
 #include "SpcData.h"
@@ -7,6 +8,7 @@
 #include "Utility.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -19,6 +21,9 @@ const char* const Connection = "HsLogcon";
 // The value class of a write: bits 13 to 15 of the attribute word.
 constexpr int BitClass = 6;
 constexpr int LastWordClass = 4;
+// The users' names and passwords in the local words.
+constexpr quint16 UserWordsFirst = SysReg::UserPasswords;
+constexpr quint16 UserWordsLast = SysReg::UserPasswords + 35;
 } // namespace LogVarEventFile
 
 using namespace LogVarEventFile;
@@ -68,6 +73,8 @@ void LogVarEvent::OpenDatabase()
     m_Db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
                                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     m_Db.close();
+    // a fresh emulator folder has no database folder yet
+    QDir().mkpath(Utility::s_DataBasePath);
     m_Db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsLog.db"));
     if (!m_Db.open()) {
         m_Enabled = false;
@@ -81,6 +88,10 @@ void LogVarEvent::OpenDatabase()
 void LogVarEvent::CheckLog(quint16 address, quint16, quint16 attribute, const QString& content)
 {
     if (!GetUsLogVar() || !m_Enabled)
+        return;
+    // The users' names and passwords are never written into the log, from
+    // whichever keyboard or button they came.
+    if (RegAttr::Area(attribute) == RegAttr::AreaLocal && address >= UserWordsFirst && address <= UserWordsLast)
         return;
     const int valueClass = attribute >> 13;
     for (int i = 0; i < m_Variables.size(); ++i) {

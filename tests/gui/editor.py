@@ -302,6 +302,27 @@ class Editor:
             raise Failure('a new frame changed the project tree from %s to %s' % (before, after))
         return added[0]
 
+    def alarm_list_from_tree(self):
+        """Double-clicks the alarm branch of the project tree: the alarm list
+        shows, its New button opens the dialog of one alarm (seen and
+        cancelled), and the list is cancelled."""
+        title = self.words['alarm_list']
+        tree = self.project_tree()
+        cell = d.find_all(self.main, 'table cell', tree[tree.index(self.words['alarm_node'])])[0]
+        with self.expecting(title):
+            d.click(cell)
+            d.click(cell, double=True)
+            dialog = self.wait_window(title)
+            self.session.screenshot(os.path.join('dialogs', 'alarm-list'))
+            item_title = self.words['alarm_dialog']
+            with self.expecting(item_title):
+                d.click(d.find(dialog, 'push button', self.words['recipe_new']))
+                item = self.wait_window(item_title)
+                self.session.screenshot(os.path.join('dialogs', 'alarm-item'))
+                d.click(d.find(item, 'push button', self.words['dialog_cancel']))
+            d.click(d.find(dialog, 'push button', self.words['dialog_cancel']))
+        self.settle_idle()
+
     def new_recipe_from_tree(self, name):
         """Double-clicks the recipe branch of the project tree: the recipe
         dialog shows the component dialog of a new component (cancelled) and
@@ -349,6 +370,45 @@ class Editor:
         want = before[:node + 1] + ['00:' + name] + before[node + 1:]
         if after != want:
             raise Failure('a new recipe changed the project tree from %s to %s' % (before, after))
+
+    def new_history_group_from_tree(self, name, address):
+        """Double-clicks the history-data branch of the project tree: the
+        group dialog takes the name typed and one data item, made in the item
+        dialog with a name and the address typed; the branch then lists the
+        group as its first row."""
+        title = self.words['history_dialog']
+        item_title = self.words['history_item']
+        before = self.project_tree()
+        node = before.index(self.words['history_node'])
+        cell = d.find_all(self.main, 'table cell', before[node])[0]
+        with self.expecting(title, item_title):
+            d.click(cell)
+            d.click(cell, double=True)
+            dialog = self.wait_window(title)
+            d.click(d.find(dialog, 'text'))
+            d.type_text(name)
+            d.click(d.find(dialog, 'page tab', self.words['history_items']))
+            d.click(d.find(dialog, 'push button', self.words['history_new']))
+            item = self.wait_window(item_title)
+            # the name and the address are the text fields of the left
+            # column, the name at its top and the address at its foot
+            texts = d.find_all(item, 'text')
+            left = min(d.extents(t)[0] for t in texts)
+            column = sorted((t for t in texts if d.extents(t)[0] <= left + 10), key=lambda t: d.extents(t)[1])
+            for field, text in ((column[0], name + ' 1'), (column[-1], address)):
+                d.click(field)
+                d.key('ctrl+a')
+                d.type_text(text)
+            self.session.screenshot(os.path.join('dialogs', 'history-item'))
+            d.click(d.find(item, 'push button', self.words['dialog_ok']))
+            d.wait_for('the item dialog to close', lambda: not any(w.name == item_title for w in self.windows()))
+            self.session.screenshot(os.path.join('dialogs', 'history-group'))
+            d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
+        self.settle_idle()
+        after = self.project_tree()
+        want = before[:node + 1] + ['00:' + name] + before[node + 1:]
+        if after != want:
+            raise Failure('a new history-data group changed the project tree from %s to %s' % (before, after))
 
     def protect_csv_export(self, point, title, password):
         """Opens the function button's dialog at `point`, chooses the CSV
@@ -702,15 +762,18 @@ class Editor:
         if shown is not None:
             raise Failure('%s: there is still an object at %s: %s' % (what, point, shown))
 
-    def confirm_property_dialog(self, point, title, ok_refusal=None):
+    def confirm_property_dialog(self, point, title, ok_refusal=None, shot=None):
         """Opens the object's dialog and confirms it; with `ok_refusal`, OK
         must be refused with that warning, which is answered, and the dialog
-        is cancelled."""
+        is cancelled. With `shot`, the open dialog is kept as that screenshot."""
         warning = self.words['warning']
         with self.expecting(title, warning):
             x, y = self.to_screen(*point)
             d.click_at(x, y, double=True)
             dialog = self.wait_window(title)
+            if shot is not None:
+                time.sleep(1)
+                self.session.screenshot(shot)
             d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
             if ok_refusal is not None:
                 box = self.wait_window(warning, 'alert')

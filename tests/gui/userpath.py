@@ -76,9 +76,19 @@ TEXTS = {
     'question': ('询问', 'Question'),
     'password_protection': ('密码保护', 'Password protection'),
     'empty_password': ('密码保护的密码不能为空!', 'Password protected password cannot be empty!'),
+    'alarm_node': ('报警', 'Alarm'),
+    'alarm_list': ('报警列表', 'Alarm List'),
+    'alarm_dialog': ('设置报警项', 'Alarm Setting'),
     'recipe_node': ('配方', 'Recipe'),
     'recipe_dialog': ('配方数据', 'Recipe Data'),
     'recipe_unnamed': ('配方名称不能为空!', 'The name of recipe ingredients should be set!'),
+    'history_node': ('历史数据', 'Historical Data'),
+    'history_dialog': ('历史数据组设置', 'Historical Data Group Setting'),
+    'history_items': ('数据项', 'Data Item'),
+    'history_new': ('新增', 'New'),
+    'history_item': ('历史数据项', 'Historical Data Item'),
+    'history_table': ('历史数据显示表', 'Historical Data Table'),
+    'history_table_dialog': ('历史数据显示表', 'History Data Table'),
     'recipe_new': ('新增', 'New'),
     'recipe_swap': ('行列交换', 'Row and column swap'),
     'recipe_part_dialog': ('配方成分', 'Recipe Element'),
@@ -321,10 +331,13 @@ class Scenario:
         self.copy_and_delete_frame()
         self.step('a new frame from the project tree')
         ui.new_frame_from_tree()
+        self.step('the alarm list from the project tree')
+        ui.alarm_list_from_tree()
         self.step('a recipe from the project tree')
         ui.new_recipe_from_tree('Dough')
         self.session.screenshot(os.path.join('dialogs', 'recipe-tree'))
         ui.open_first_frame()
+        self.history_table(entries)
 
         self.step('save')
         ui.save_project()
@@ -396,7 +409,7 @@ class Scenario:
 
     def place_all(self, entries):
         known = self.known()
-        cells = self.cells()
+        cells = self.free_cells = self.cells()
         for entry in (e for e in entries if e.enabled):
             row = known.get(entry.caption)
             self.step('place "%s"' % entry.caption)
@@ -417,6 +430,30 @@ class Scenario:
             item.fields = fields
             self.check_geometry(item)
             self.placed.append(item)
+
+    def history_table(self, entries):
+        """Once a history-data group is made from the project tree, the
+        history data table the toolbox refused before is placed, and its
+        dialog, which lists the group's item, is confirmed."""
+        self.step('a history-data group from the project tree')
+        self.ui.new_history_group_from_tree('Oven', 'HW100')
+        caption = self.ui.words['history_table']
+        entry = next((e for e in self.ui.toolbox_entries() if e.caption == caption), None)
+        if entry is None or not entry.enabled:
+            raise Failure('the toolbox offers no "%s" once the project has a history-data group' % caption)
+        cell = next(self.free_cells, None)
+        if cell is None:
+            raise Failure('the frame has no room left for "%s"' % caption)
+        self.step('place "%s"' % caption)
+        fields = self.ui.place(entry, cell)
+        if fields is None:
+            raise Failure('placing "%s" over a history-data group made no object' % caption)
+        item = Placed(caption, self.ui.words['history_table_dialog'], cell)
+        item.fields = fields
+        self.check_geometry(item)
+        self.step('property dialog of "%s"' % caption)
+        self.ui.confirm_property_dialog(item.probe, item.dialog, shot=os.path.join('dialogs', 'history-table'))
+        self.ui.expect_selected(item.probe, item.fields, 'after its property dialog')
 
     def check_geometry(self, item):
         name, left, top, width, height = item.fields

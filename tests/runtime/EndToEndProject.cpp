@@ -9,6 +9,9 @@
 #include "FrameEditForm.h"
 #include "HConnect.h"
 #include "HMI.h"
+#include "HMIConfig.h"
+#include "HisdataSampleSet.h"
+#include "LogVarTable.h"
 #include "MultiLang.h"
 #include "RecipeDataSet.h"
 #include "StcRecipe.h"
@@ -16,6 +19,8 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "datatables/HistoryDataTable.h"
+#include "datatables/LogTable.h"
 #include "charts/TrendChart.h"
 #include "charts/XYTrendChart.h"
 #include "displays/DateShow.h"
@@ -237,7 +242,44 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     xyTrend->yAxis.maxValue = 300;
     xyTrend->curves[0].xAddr = register100;
     xyTrend->curves[0].valueAddr = DeviceAddress(connection, true, "MW", "101");
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend}) {
+
+    // holding register 100 sampled every second, and logged when an
+    // operator writes it
+    StcHisdataSample group;
+    group.name = QStringLiteral("Line");
+    group.sampleCnt = 1000;
+    group.interval = 1;
+    StcHisdataItem item;
+    item.names[0] = QStringLiteral("Register 100");
+    item.names[1] = QStringLiteral("寄存器100");
+    item.addr = register100;
+    group.items << item;
+    root->hisdataSampleSet->groups << group;
+    StcLogVarItem variable;
+    variable.name = QStringLiteral("Speed");
+    variable.addrType = 1;
+    variable.addr = register100;
+    root->logVarTable->variables << variable;
+    // the operator the panel logs in at start, whom the log names
+    StcUserPsw& operatorUser = root->hmiConfig->hmiUserPsw.users[0];
+    operatorUser.enabled = 1;
+    operatorUser.name = QStringLiteral("Operator");
+    operatorUser.password = QStringLiteral("2468");
+    root->hmiConfig->hmiUserPsw.defaultUser = 1;
+
+    // below the charts of frame 1 the history data table and the operation
+    // log table
+    history = new HistoryDataTable(QRectF(0, 0, 370, 190));
+    history->setPos(20, 280);
+    history->timeShowFormat = QStringLiteral("hh:mm:ss");
+    history->enFixedColumnWidth = true;
+    history->fixedColumnWidth = 150;
+    history->BindGroup(root->hisdataSampleSet->groups.first(), 0);
+
+    log = new LogTable(QRectF(0, 0, 370, 190));
+    log->setPos(410, 280);
+    log->rowCount = 5;
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log}) {
         second->addItem(item);
         root->editForm->AddToControlList(item);
     }

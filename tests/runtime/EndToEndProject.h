@@ -22,7 +22,10 @@
 // server at 127.0.0.1 on connection 3, or an RTU slave on COM1
 // (connection 1, RS485, 115200 baud, 8 data bits, no parity); frame 1
 // holds a trend chart of holding register 100 and an XY trend chart of
-// holding registers 100 (X) and 101 (Y), both sampled every 200 ms.
+// holding registers 100 (X) and 101 (Y), both sampled every 200 ms, and
+// below them a history data table of the group that samples holding
+// register 100 every second and an operation log table, holding register
+// 100 being a log variable and the user "Operator" logged in from the start.
 #include <QtGlobal>
 
 class BasicRect;
@@ -33,6 +36,8 @@ class FrameButton;
 class FuncButton;
 class GIFImage;
 class HMI;
+class HistoryDataTable;
+class LogTable;
 class MStateImage;
 class MStateLight;
 class MultiFuncButton;
@@ -71,6 +76,8 @@ struct EndToEndProject
     MessageDisplay* message = nullptr;
     GIFImage* gif = nullptr;
     RollText* roll = nullptr;
+    HistoryDataTable* history = nullptr;
+    LogTable* log = nullptr;
     MeterShow* meter = nullptr;
     PieChart* pie = nullptr;
     SliderSwitch* slider = nullptr;

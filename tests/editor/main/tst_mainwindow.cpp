@@ -1,6 +1,7 @@
 // The main window's form and shell, the output window and the about box,
 // in Chinese (the source texts) and English (the embedded translation).
 #include "AboutDlg.h"
+#include "AlarmTableDlg.h"
 #include "CommandAvailability.h"
 #include "CommConnect.h"
 #include "CommonToolForm.h"
@@ -672,12 +673,18 @@ private Q_SLOTS:
         QCOMPARE(config->parentWidget(), static_cast<QWidget*>(Window()));
         delete config;
 
-        QVERIFY(!(tree->itemAlarm->flags() & Qt::ItemIsEnabled));
-        QCOMPARE(tree->itemAlarm->toolTip(0), QString("此功能尚未提供"));
+        // the alarm branch opens the alarm list
+        QVERIFY(tree->itemAlarm->flags() & Qt::ItemIsEnabled);
+        QVERIFY(tree->itemAlarm->toolTip(0).isEmpty());
         g_PrjOpened = true;
         doubleClick(tree->itemAlarm);
         g_PrjOpened = false;
-        QCOMPARE(ui.execed.size(), 2);
+        QCOMPARE(ui.execed.size(), 3);
+        auto* alarms = qobject_cast<AlarmTableDlg*>(ui.execed.last());
+        QVERIFY(alarms);
+        QCOMPARE(alarms->parentWidget(), static_cast<QWidget*>(Window()));
+        delete alarms;
+        ui.execed.removeLast();
         // the recipe branch opens the recipe dialog on a new recipe
         QVERIFY(tree->itemRecipe->flags() & Qt::ItemIsEnabled);
         QVERIFY(tree->itemRecipe->toolTip(0).isEmpty());
@@ -699,9 +706,16 @@ private Q_SLOTS:
         QCOMPARE(macros->windowTitle(), QString("宏指令编辑 - 全局"));
         delete macros;
 
+        // without its dialog the branch says so, in either language
+        MainWindow::RecordDialogs withoutAlarms = MainWindow::DataCollectionDialogs();
+        withoutAlarms.alarmList = nullptr;
+        Window()->SetRecordDialogs(withoutAlarms);
+        QVERIFY(!(tree->itemAlarm->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(tree->itemAlarm->toolTip(0), QString("此功能尚未提供"));
         SwitchTo("English");
         const QString english = tree->itemAlarm->toolTip(0);
         SwitchTo("Chinese");
+        Window()->SetRecordDialogs(MainWindow::DataCollectionDialogs());
         QCOMPARE(english, QString("This function is not available yet"));
         Window()->hide();
     }

@@ -41,6 +41,10 @@
 #include "faces/Lamp_NumberShow.h"
 #include "faces/Lamp_TrotAlarm.h"
 #include "faces/Lamp_WeekShow.h"
+#include "datatables/HsDataTable.h"
+#include "datatables/HsSqlModel.h"
+#include "datatables/LogVarModel.h"
+#include "datatables/LogVarTable.h"
 #include "pictures/SpcGif.h"
 #include "charts/RealTimeCurve.h"
 #include "charts/XYTrendChart.h"
@@ -66,6 +70,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
@@ -624,7 +630,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 102, 1), QList<quint16>{0}, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(radioFace->CurrentState(), 0, 5000);
 
-        // the frame button shows frame 1, which is empty
+        // the frame button shows frame 1, which has no buttons
         Touch(frame);
         QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
@@ -633,7 +639,10 @@ private Q_SLOTS:
         QVERIFY(host->CurrentFrame()->findChildren<Button*>().isEmpty());
 
         host.reset();
-        QVERIFY2(m_Commands.Lines().isEmpty(), qPrintable(m_Commands.Lines().join(QLatin1Char('\n'))));
+        // the disk-use check of the history sampling and the log is the
+        // only outside program
+        const QStringList commands = m_Commands.Lines().filter(QRegularExpression(QStringLiteral("^(?!df -h$)")));
+        QVERIFY2(commands.isEmpty(), qPrintable(commands.join(QLatin1Char('\n'))));
     }
 
     // The function buttons of the first project: the language button shows
@@ -685,6 +694,102 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
         QCOMPARE(g_WinControl.GetFrame(), 1);
         host.reset();
+    }
+
+    // The history group samples holding register 100 every second: what
+    // the device held (1, 2, then 3) stands in the history data table of
+    // frame 1, newest first, each row with the time it was sampled, and
+    // the table follows the samples while it is shown. The register is a
+    // log variable: the number input's keypad writes 1234 and the
+    // operation log table shows the entry with the user and the change.
+    void theHistoryAndTheLogKeepWhatHappened()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        const qint64 began = QDateTime::currentMSecsSinceEpoch();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Button* number = ObjectAt(start, NumberEntryAt);
+        Button* frame = ObjectAt(start, FrameButtonAt);
+        QVERIFY(number && frame);
+
+        // what the device holds, each until the sampler has stored it
+        const auto latest = [] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-history"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-history"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-history"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QSqlQuery query(db);
+            return db.open() && query.exec(QStringLiteral("select data0 from HsData0 order by rowid desc limit 1"))
+                    && query.next()
+                ? query.value(0).toString()
+                : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        for (quint16 value : {1, 2, 3}) {
+            QVERIFY(device.Set(QStringLiteral("hr"), 100, {value}));
+            QTRY_COMPARE_WITH_TIMEOUT(latest(), QString::number(value), 10000);
+        }
+        // the operator's write
+        EnterOnKeypad(number, start, {"1", "2", "3", "4", "Enter"});
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1234), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(latest(), QString("1234"), 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {3}));
+
+        // frame 1 shows the two tables
+        Touch(frame);
+        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        QPointer<Frame> second = host->CurrentFrame();
+        auto* history = second->findChild<HsDataTable*>();
+        auto* log = second->findChild<LogVarTable*>();
+        QVERIFY(history && history->Model() && log && log->Model());
+        QVERIFY(history->isVisible() && log->isVisible());
+        HsSqlModel* rows = history->Model();
+        QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QString("Register 100"));
+        // the table follows the samples: the device's 3 after the 1234
+        QTRY_COMPARE_WITH_TIMEOUT(rows->data(rows->index(0, 2)).toString(), QString("3"), 10000);
+
+        // newest first, only what the device held, each at its time
+        QStringList runs;
+        qint64 later = QDateTime::currentMSecsSinceEpoch();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QString value = rows->data(rows->index(row, 2)).toString();
+            QVERIFY2(QStringList({"0", "1", "2", "3", "1234"}).contains(value), qPrintable(value));
+            if (runs.isEmpty() || runs.last() != value)
+                runs << value;
+            const qint64 sampled = rows->record(row).value(QStringLiteral("stime")).toLongLong();
+            QVERIFY(sampled >= began - 1000 && sampled <= later);
+            later = sampled;
+            QCOMPARE(rows->data(rows->index(row, 0)).toString(),
+                     QDateTime::fromMSecsSinceEpoch(sampled).toString(QStringLiteral("hh:mm:ss yy/MM/dd")));
+        }
+        QVERIFY2(runs.mid(0, 5) == (QStringList{"3", "1234", "3", "2", "1"}), qPrintable(runs.join(' ')));
+
+        LogVarModel* entries = log->Model();
+        QCOMPARE(entries->rowCount(), 1);
+        QCOMPARE(entries->data(entries->index(0, 2)).toString(), QString("Speed 改变成 1234"));
+        QCOMPARE(entries->data(entries->index(0, 1)).toString(), QString("Operator"));
+        host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-history"));
     }
 
     // The first project's recipe: ratio 1 chosen and downloaded reaches

@@ -97,7 +97,7 @@ private Q_SLOTS:
             s << qint8(1) << qint16(1) << qint16(0) << qint16(50) << qint16(0) << QVariant(int(10))
               << QVariant(int(2)) << QColor(Qt::red) << QStringList({QStringLiteral("hot")}) << false << qint8(0)
               << qint16(-1) << watches;
-            for (int i = 0; i < qMin(watches, 8); ++i)
+            for (int i = 0; i < watches; ++i)
                 s << qint16(0) << qint16(60 + i) << qint16(0);
         };
         QTest::newRow("no alarm") << PanelFiles::AlarmParam() << true << false << 0;
@@ -106,6 +106,19 @@ private Q_SLOTS:
             alarm(s, 2);
             s << qint8(-51);
         }) << true << true << 1;
+        // the nine watches are dropped, and the next alarm is read after them
+        QTest::newRow("nine watches, then an alarm with two") << Bytes([&](QDataStream& s) {
+            s << true << true << qint16(3) << qint16(2);
+            alarm(s, 9);
+            alarm(s, 2);
+            s << qint8(-51);
+        }) << true << true << 2;
+        QTest::newRow("a watch count the file cannot hold") << Bytes([&](QDataStream& s) {
+            s << true << true << qint16(3) << qint16(1);
+            alarm(s, 0);
+            s.device()->seek(s.device()->pos() - 4);
+            s << qint32(0x7FFFFFFF) << qint8(-51);
+        }) << false << true << 0;
         QTest::newRow("an alarm count the file cannot hold") << Bytes([](QDataStream& s) {
             s << true << false << qint16(-1) << qint16(-1) << qint8(-51);
         }) << false << false << 0;
@@ -128,10 +141,12 @@ private Q_SLOTS:
         if (!accepted)
             return;
         QCOMPARE(events.Alarms().size(), alarms);
-        if (alarms == 1) {
+        if (alarms > 0) {
             QCOMPARE(events.AlarmDialog(), qint16(3));
-            QCOMPARE(events.Alarms().first().watchRegisters.size(), 2);
-            QCOMPARE(events.Alarms().first().firstValue, QVariant(int(10)));
+            QCOMPARE(events.Alarms().first().watchRegisters.size(), alarms == 1 ? 2 : 0);
+            QCOMPARE(events.Alarms().last().watchRegisters.size(), 2);
+            QCOMPARE(events.Alarms().last().watchRegisters.last().address, quint16(61));
+            QCOMPARE(events.Alarms().last().firstValue, QVariant(int(10)));
         }
     }
 

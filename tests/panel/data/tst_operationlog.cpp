@@ -19,16 +19,19 @@ namespace {
 constexpr quint16 BitAttribute = 6 << 13;
 constexpr quint16 WordAttribute = 0;
 
-// Logging on, a bit variable "Valve" at 10 and a word variable "Speed" at 20.
+// Logging on, a bit variable "Valve" at 10, a word variable "Speed" at 20
+// and one on a user's password, LW64650.
 QByteArray LogParam(bool enabled = true, bool withEnd = true)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
         s << enabled;
         if (enabled) {
-            s << quint16(2) << QString("Valve") << false;
+            s << quint16(3) << QString("Valve") << false;
             PanelFiles::Triple(s, 10, BitAttribute);
             s << QString("Speed") << true;
             PanelFiles::Triple(s, 20, WordAttribute);
+            s << QString("Password") << true;
+            PanelFiles::Triple(s, 64650, WordAttribute);
         }
         if (withEnd)
             s << quint8(0xCD);
@@ -110,6 +113,8 @@ private Q_SLOTS:
             << quint16(10) << quint16(WordAttribute) << true << QList<Entry>{};
         QTest::newRow("another register") << quint16(11) << BitAttribute << true << QList<Entry>{};
         QTest::newRow("logging off") << quint16(10) << BitAttribute << false << QList<Entry>{};
+        // the users' names and passwords never reach the log
+        QTest::newRow("a user's password") << quint16(64650) << WordAttribute << true << QList<Entry>{};
     }
 
     void writesThatAreLogged()

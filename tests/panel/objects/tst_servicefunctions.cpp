@@ -8,6 +8,7 @@
 #include "CommandRecorder.h"
 #include "DataAccess.h"
 #include "DataSave.h"
+#include "HsDataSpl.h"
 #include "functions/ButtonFnc_MultiFnc.h"
 #include "functions/NewButtonFnc.h"
 #include "functions/system/ButtonFnc_SaveParam.h"
@@ -124,6 +125,7 @@ private slots:
     void saveParameters_data();
     void saveParameters();
     void saveData();
+    void clearHistoryData();
     void servicesNotBuilt_data();
     void servicesNotBuilt();
 
@@ -505,11 +507,22 @@ void TestServiceFunctions::saveData()
     QCOMPARE(DataRead<unsigned short>(60005, 0, 0), quint16(4321));
 }
 
+// The button leaves its request to the sampler, which serves it on its
+// next 100 ms tick: the editor's -1 asks for every group.
+void TestServiceFunctions::clearHistoryData()
+{
+    HsDataSpl::SetEmpty(HsDataSpl::NoClear);
+    const std::unique_ptr<BaseButtonFnc> fnc = Read(NumberRecord(29, -1, true));
+    QVERIFY(fnc);
+    Touch(*fnc);
+    QCOMPARE(HsDataSpl::PendingClear(), HsDataSpl::ClearAll);
+    HsDataSpl::SetEmpty(HsDataSpl::NoClear);
+}
+
 void TestServiceFunctions::servicesNotBuilt_data()
 {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<QString>("report");
-    QTest::newRow("clear history data") << NumberRecord(29, -1, true) << "clearing history data";
     QTest::newRow("clear alarm history") << NumberRecord(30, -1, true) << "deleting alarm history";
     QTest::newRow("acknowledge alarms") << NumberRecord(38, 0, false) << "acknowledging alarms";
 }

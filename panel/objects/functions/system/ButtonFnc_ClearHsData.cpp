@@ -1,7 +1,7 @@
 #include "ButtonFnc_ClearHsData.h"
 
+#include "HsDataSpl.h"
 #include "functions/NewButtonFnc.h"
-#include "PanelLog.h"
 
 ButtonFnc_ClearHsData::ButtonFnc_ClearHsData(QDataStream& stream)
     : ParamButtonFnc<qint16>(stream)
@@ -10,10 +10,8 @@ ButtonFnc_ClearHsData::ButtonFnc_ClearHsData(QDataStream& stream)
 
 void ButtonFnc_ClearHsData::ButtonFnc()
 {
-    // The history-data sampler that carries out the clear request is not
-    // built yet.
-    WarnOnce(lcScreens(),
-        QStringLiteral("clearing history data (button function 29) is not built yet: the button does nothing"));
+    // The sampler clears on its next 100 ms tick (0xFFFF: every group).
+    HsDataSpl::SetEmpty(m_Param);
 }
 
 // Code 29.

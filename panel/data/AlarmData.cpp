@@ -1,0 +1,160 @@
+#include "AlarmData.h"
+
+#include "DataAccess.h"
+#include "PublicFnc.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace AlarmDataValues {
+
+constexpr quint16 BcdBase = 4;
+
+bool IsBcd(quint16 attribute)
+{
+    return ((attribute >> 10) & 0x7) == BcdBase;
+}
+
+bool IsFloatClass(quint16 valueClass)
+{
+    return valueClass == 4 || valueClass == 5;
+}
+
+} // namespace AlarmDataValues
+
+QVariant AlarmData::ReadRegister() const
+{
+    using namespace AlarmDataValues;
+    const StcRegTriple& r = alarmRegister;
+    const bool bcd = IsBcd(r.attribute);
+    bool ok = true;
+    switch (RegAttr::ValueClass(r.attribute)) {
+    case 0: {
+        const quint16 value = DataRead<quint16>(r.address, r.sendCode, r.attribute);
+        return int(bcd ? BcdFromDec<quint16>(value, &ok) : value);
+    }
+    case 1:
+        return int(DataRead<qint16>(r.address, r.sendCode, r.attribute));
+    case 2: {
+        const quint32 value = DataRead<quint32>(r.address, r.sendCode, r.attribute);
+        return uint(bcd ? BcdFromDec<quint32>(value, &ok) : value);
+    }
+    case 3:
+        return int(DataRead<qint32>(r.address, r.sendCode, r.attribute));
+    case 4:
+        return DataRead<float>(r.address, r.sendCode, r.attribute);
+    case 6:
+        return DataRead<bool>(r.address, r.sendCode, r.attribute);
+    default:
+        // no register has these classes
+        return int(0);
+    }
+}
+
+bool AlarmData::Holds(const QVariant& value) const
+{
+    switch (condition) {
+    case 0:
+        return value == firstValue;
+    case 1:
+        return !(value > firstValue) && !(value < secondValue);
+    case 2:
+        return value > firstValue || value < secondValue;
+    default:
+        return false;
+    }
+}
+
+bool AlarmData::Check()
+{
+    if (skipped < quint16(scanTime)) {
+        ++skipped;
+        return false;
+    }
+    skipped = 0;
+    const bool now = Holds(ReadRegister());
+    if (now == raised)
+        return false;
+    raised = now;
+    if (raised) {
+        watchValues.clear();
+        for (const StcRegTriple& watch : watchRegisters)
+            watchValues.append(DataReadWithCast<double>(watch.address, watch.sendCode, watch.attribute));
+    }
+    return true;
+}
+
+QString AlarmData::GetWatchValue(int i) const
+{
+    if (i < 0 || i >= watchRegisters.size())
+        return QString();
+    const double value = watchValues.value(i);
+    if (AlarmDataValues::IsFloatClass(RegAttr::ValueClass(watchRegisters.at(i).attribute)))
+        return QString::number(value, 'f', 6);
+    return QString::number(qint64(value));
+}
+
+QString AlarmData::Format(double value, const QString& letter, quint16 attribute, int digit)
+{
+    using namespace AlarmDataValues;
+    const quint16 valueClass = RegAttr::ValueClass(attribute);
+    if (IsBcd(attribute) && (valueClass == 0 || valueClass == 2)) {
+        bool ok = true;
+        value = valueClass == 0 ? double(BcdFromDec<quint16>(quint16(qint64(value)), &ok))
+                                : double(BcdFromDec<quint32>(quint32(qint64(value)), &ok));
+        if (!ok)
+            return QStringLiteral("***");
+    }
+    if (letter == QLatin1String("d"))
+        return QString::number(value / std::pow(10.0, digit), 'f', digit);
+    if (letter == QLatin1String("f"))
+        return QString::number(value, 'f', digit);
+    if (letter == QLatin1String("x"))
+        return QString::number(qint64(value), 16);
+    if (letter == QLatin1String("X"))
+        return QString::number(qint64(value), 16).toUpper();
+    if (IsFloatClass(valueClass))
+        return QString::number(value, 'f', 6);
+    return QString::number(qint64(value));
+}
+
+QString AlarmData::GetText(const QStringList* stored) const
+{
+    return TextIn(g_PublicFnc.GetLanguage(), stored);
+}
+
+QString AlarmData::TextIn(int language, const QStringList* stored) const
+{
+    QString text = language >= 0 && language < messages.size() ? messages.at(language) : messages.value(0);
+    if (watchRegisters.isEmpty())
+        return text;
+    static const QRegularExpression placeholder(QStringLiteral("%\\(([1-8])\\)([dfxX])?(\\.)?([0-9])?"));
+    int from = 0;
+    for (;;) {
+        const QRegularExpressionMatch match = placeholder.match(text, from);
+        if (!match.hasMatch())
+            return text;
+        const int n = match.captured(1).toInt();
+        if (n > watchRegisters.size()) {
+            from = match.capturedEnd();
+            continue;
+        }
+        // In the matched text the letter stands at 4 and the digit from 6
+        // on: "%(1)d.2" has the digit 2, "%(1)d2" none.
+        const QString matched = match.captured(0);
+        const QString letter = matched.mid(4, 1);
+        const int digit = matched.mid(6).toInt();
+        const quint16 attribute = watchRegisters.at(n - 1).attribute;
+        QString replacement;
+        if (stored && n - 1 < stored->size()) {
+            const QString& value = stored->at(n - 1);
+            bool ok = false;
+            const double number = value.contains(QLatin1Char('.')) ? value.toDouble(&ok) : double(value.toLongLong(&ok));
+            replacement = ok ? Format(number, letter, attribute, digit) : value;
+        } else {
+            replacement = Format(watchValues.value(n - 1), letter, attribute, digit);
+        }
+        text.replace(match.capturedStart(), match.capturedLength(), replacement);
+        from = match.capturedStart() + replacement.size();
+    }
+}

@@ -1,0 +1,94 @@
+#include "datatables/HsSqlModel.h"
+
+#include "HsDataSchema.h"
+#include "HsDataSpl.h"
+#include "ParamFile.h"
+#include "PanelStream.h"
+#include "datatables/TableLanguage.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+namespace HsSqlModelRecord {
+
+// The titles: a vector with one list of texts per column.
+bool ReadTitles(QDataStream& stream, QVector<QStringList>& titles)
+{
+    titles.clear();
+    qint32 count = 0;
+    if (!PanelStream::ReadCount(stream, count, 4))
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        QStringList list;
+        StreamRead::ReadStringList(stream, list);
+        if (stream.status() != QDataStream::Ok) {
+            titles.clear();
+            return false;
+        }
+        titles << list;
+    }
+    return true;
+}
+
+} // namespace HsSqlModelRecord
+
+HsSqlModel::HsSqlModel(QDataStream& stream, HsDataSpl* sampler, QObject* parent)
+    : QSqlQueryModel(parent)
+    , m_Sampler(sampler)
+{
+    qint16 group = 0;
+    stream >> group;
+    m_Group = quint16(group);
+    if (!ParamFile::ReadCounted(stream, m_Decimals, 1) || !ParamFile::ReadCounted(stream, m_Scaling, 1)
+        || !ParamFile::ReadCounted(stream, m_Gains, 8) || !ParamFile::ReadCounted(stream, m_Offsets, 8)
+        || !ParamFile::ReadCounted(stream, m_Columns, 2) || !HsSqlModelRecord::ReadTitles(stream, m_Titles))
+        return;
+    stream >> m_StartFormat >> m_EndFormat;
+    if (stream.status() == QDataStream::Ok)
+        Query();
+}
+
+void HsSqlModel::Query()
+{
+    if (!m_Sampler || m_Group >= m_Sampler->Groups().size())
+        return;
+    // An open statement keeps the view of the table it began with: it ends
+    // before the table is read anew.
+    QSqlQuery running = query();
+    running.finish();
+    setQuery(QStringLiteral("select * from %1 order by stime desc").arg(HsDataSchema::TableName(m_Group)),
+             m_Sampler->Database());
+}
+
+void HsSqlModel::slotUpdate(quint16 group)
+{
+    if (group == m_Group)
+        Query();
+}
+
+void HsSqlModel::slotChangeHeaderData()
+{
+    if (!m_Columns.isEmpty())
+        emit headerDataChanged(Qt::Horizontal, 0, m_Columns.size() - 1);
+}
+
+QVariant HsSqlModel::data(const QModelIndex& index, int role) const
+{
+    const QVariant value = QSqlQueryModel::data(index, role);
+    if (role != Qt::DisplayRole || !value.isValid() || value.isNull() || index.column() > 1)
+        return value;
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(value.toLongLong());
+    return time.toString(index.column() == 0 ? m_StartFormat : m_EndFormat);
+}
+
+QVariant HsSqlModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) || section < 0
+        || section >= m_Columns.size())
+        return QSqlQueryModel::headerData(section, orientation, role);
+    if (section >= m_Titles.size())
+        return QVariant();
+    const QStringList& titles = m_Titles.at(section);
+    const int language = TableLanguage::Current(Languages());
+    return language < titles.size() ? QVariant(titles.at(language)) : QVariant();
+}

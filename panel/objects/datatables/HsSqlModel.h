@@ -1,0 +1,48 @@
+#pragma once
+// The rows of one history-data group for the history-data table, newest
+// first, read on the GUI thread's own connection to HsData.db. The two time
+// columns hold milliseconds since 1970 and are shown in the record's
+// formats; the item columns as the sampler stored them. The header titles
+// follow the project language.
+#include <QSqlQueryModel>
+#include <QStringList>
+#include <QVector>
+
+class HsDataSpl;
+class QDataStream;
+
+class HsSqlModel : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    // Reads the model's part of the record (group, the item lists, column
+    // entries, titles, the two formats) and runs the query; without a
+    // sampler the model stays empty.
+    HsSqlModel(QDataStream& stream, HsDataSpl* sampler, QObject* parent = nullptr);
+
+    quint16 Group() const { return m_Group; }
+    int Languages() const { return m_Titles.isEmpty() ? 0 : m_Titles.first().size(); }
+
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+public Q_SLOTS:
+    // The sampler changed a group's table: the model's own reads it again.
+    void slotUpdate(quint16 group);
+    // The project language changed.
+    void slotChangeHeaderData();
+
+private:
+    void Query();
+
+    HsDataSpl* m_Sampler;
+    quint16 m_Group = 0;
+    QList<qint8> m_Decimals;
+    QList<bool> m_Scaling;
+    QList<float> m_Gains;
+    QList<float> m_Offsets;
+    QList<quint16> m_Columns;
+    QVector<QStringList> m_Titles;
+    QString m_StartFormat;
+    QString m_EndFormat;
+};

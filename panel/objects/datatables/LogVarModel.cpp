@@ -1,0 +1,158 @@
+#include "datatables/LogVarModel.h"
+
+#include "LogVarEvent.h"
+#include "PanelStream.h"
+#include "ParamFile.h"
+#include "PublicFnc.h"
+#include "Utility.h"
+#include "datatables/TableLanguage.h"
+
+#include <QBrush>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace LogVarModelRecord {
+
+// Log identifiers from here on are logins and logouts: no variable.
+constexpr int FirstUserEntry = 6000;
+// The smallest a font takes on the stream.
+constexpr int FontBytes = 8;
+
+bool ReadFonts(QDataStream& stream, QList<QFont>& fonts)
+{
+    if (!ParamFile::ReadCounted(stream, fonts, FontBytes))
+        return false;
+    for (QFont& font : fonts)
+        font = Utility::SetFontSimSun16ToSonti16(font);
+    return true;
+}
+
+bool ReadColours(QDataStream& stream, QList<QColor>& colours)
+{
+    colours.clear();
+    qint32 count = 0;
+    if (!PanelStream::ReadCount(stream, count, 11))
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        QColor colour;
+        stream >> StreamRead::Checked(colour);
+        if (stream.status() != QDataStream::Ok) {
+            colours.clear();
+            return false;
+        }
+        colours << colour;
+    }
+    return true;
+}
+
+bool ReadTitles(QDataStream& stream, QVector<QStringList>& titles)
+{
+    titles.clear();
+    qint32 count = 0;
+    if (!PanelStream::ReadCount(stream, count, 4))
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        QStringList list;
+        StreamRead::ReadStringList(stream, list);
+        if (stream.status() != QDataStream::Ok) {
+            titles.clear();
+            return false;
+        }
+        titles << list;
+    }
+    return true;
+}
+
+} // namespace LogVarModelRecord
+
+using namespace LogVarModelRecord;
+
+LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
+    : QSqlQueryModel(parent)
+    , m_Log(log)
+{
+    slotUpdate();
+    stream >> StreamRead::Checked(m_Background);
+    if (stream.status() != QDataStream::Ok || !ReadFonts(stream, m_HeaderFonts) || !ReadTitles(stream, m_Titles)
+        || !ReadFonts(stream, m_CellFonts))
+        return;
+    ReadColours(stream, m_CellColours);
+}
+
+void LogVarModel::slotUpdate()
+{
+    if (!m_Log)
+        return;
+    QSqlQuery running = query();
+    running.finish();
+    // entries of one second newest first as well
+    setQuery(QStringLiteral("SELECT * FROM HsLogTable order by stime desc, id desc"), m_Log->GetLogDB());
+}
+
+int LogVarModel::columnCount(const QModelIndex&) const
+{
+    return Columns;
+}
+
+QString LogVarModel::Content(int row) const
+{
+    const QSqlRecord entry = record(row);
+    const QString logId = entry.value(QStringLiteral("logid")).toString();
+    const QString content = entry.value(QStringLiteral("content")).toString();
+    bool number = false;
+    const int id = logId.toInt(&number);
+    if (logId.isEmpty() || (number && (id & 0xFFFF) >= FirstUserEntry))
+        return content;
+    const QString change = PublicFnc::GetSysLanguage() == QLatin1String("English") ? QStringLiteral(" change to ")
+                                                                                   : QStringLiteral(" 改变成 ");
+    return m_Log->GetLogVarName(id) + change + content;
+}
+
+QVariant LogVarModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QSqlRecord entry = record(index.row());
+        switch (index.column()) {
+        case 0:
+            return QDateTime::fromSecsSinceEpoch(entry.value(QStringLiteral("stime")).toLongLong())
+                .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        case 1:
+            return entry.isNull(QStringLiteral("user")) ? QVariant() : entry.value(QStringLiteral("user"));
+        case 2:
+            return entry.isNull(QStringLiteral("content")) ? QVariant() : QVariant(Content(index.row()));
+        default:
+            break;
+        }
+        break;
+    }
+    case Qt::FontRole:
+        if (!m_CellFonts.isEmpty())
+            return m_CellFonts.first();
+        break;
+    case Qt::BackgroundRole:
+        return QBrush(m_Background);
+    case Qt::ForegroundRole:
+        if (!m_CellColours.isEmpty())
+            return m_CellColours.first();
+        break;
+    default:
+        break;
+    }
+    return QSqlQueryModel::data(index, role);
+}
+
+QVariant LogVarModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const int language = TableLanguage::Current(qMax(m_HeaderFonts.size(), m_Titles.value(0).size()));
+    if (role == Qt::FontRole)
+        return language < m_HeaderFonts.size() ? QVariant(m_HeaderFonts.at(language)) : QVariant();
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_Titles.size())
+        return language < m_Titles.at(section).size() ? QVariant(m_Titles.at(section).at(language)) : QVariant();
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return QVariant();
+    return QSqlQueryModel::headerData(section, orientation, role);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The operation log for the operation-log table, newest entry first, in
+// three columns: the time, the user and what was done ("<variable> change
+// to <value>", or the text alone for a login or logout). The header titles
+// and fonts follow the project language.
+#include <QColor>
+#include <QFont>
+#include <QSqlQueryModel>
+#include <QStringList>
+#include <QVector>
+
+class LogVarEvent;
+class QDataStream;
+
+class LogVarModel : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    static constexpr int Columns = 3;
+
+    // Reads the model's part of the record (cell background, title fonts
+    // and titles per language, cell font and colour) and runs the query;
+    // without a log the model stays empty.
+    LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent = nullptr);
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+public Q_SLOTS:
+    // A new entry was stored or the language changed.
+    void slotUpdate();
+
+private:
+    QString Content(int row) const;
+
+    LogVarEvent* m_Log;
+    QColor m_Background;
+    QList<QFont> m_HeaderFonts;
+    QVector<QStringList> m_Titles;
+    QList<QFont> m_CellFonts;
+    QList<QColor> m_CellColours;
+};

@@ -1,0 +1,71 @@
+#include "datatables/LogVarTable.h"
+
+#include "ExDisplayFnc.h"
+#include "ObjectContext.h"
+#include "ObjectFactory.h"
+#include "PanelServices.h"
+#include "StreamRead.h"
+#include "datatables/LogVarModel.h"
+
+#include <QDataStream>
+#include <QHeaderView>
+
+// Object kind 16.
+[[maybe_unused]] static const bool s_LogVarTableRegistered = ObjectFactory::Register(
+    16, &ObjectFactory::Make<LogVarTable>, SIGNAL(signalUpLogTable()), SLOT(slotLogUpdate()));
+
+LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
+    : QTableView(context.parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    QRect rect;
+    stream >> rect;
+    setGeometry(rect);
+    BaseExDisplayFnc* display = nullptr;
+    NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_Model = new LogVarModel(stream, context.services->operationLog, this);
+    setModel(m_Model);
+    qint32 time = 0, user = 0, content = 0, rowHeight = 0;
+    QColor background, border, headerBackground, headerText;
+    stream >> time >> user >> content >> rowHeight >> StreamRead::Checked(background) >> StreamRead::Checked(border)
+        >> StreamRead::Checked(headerBackground) >> StreamRead::Checked(headerText);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    setColumnWidth(0, time);
+    setColumnWidth(1, user);
+    setColumnWidth(2, int(content - 1.5));
+    verticalHeader()->hide();
+    setStyleSheet(QStringLiteral("QTableView {background: %1 ; border: 1px solid  %2}").arg(background.name(), border.name())
+                  + QStringLiteral("QHeaderView::section{background: %1; color: %2}")
+                        .arg(headerBackground.name(), headerText.name()));
+    // after the style sheet, which sets the header's sizes from its font
+    verticalHeader()->setMinimumSectionSize(qMin(int(rowHeight), verticalHeader()->minimumSectionSize()));
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setMinimumHeight(rowHeight);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVisible(!m_Display || m_Display->IsDisplay());
+}
+
+LogVarTable::~LogVarTable() = default;
+
+void LogVarTable::slotTimeUpdate()
+{
+    const bool shown = !m_Display || m_Display->IsDisplay();
+    if (shown && isHidden())
+        show();
+    else if (!shown && !isHidden())
+        hide();
+}
+
+void LogVarTable::slotLogUpdate()
+{
+    if (m_Model)
+        m_Model->slotUpdate();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The operation-log table (object kind 16): the panel's operation log,
+// newest entry first, in a time, a user and an operation column. It reads
+// the log again when the host window says a new entry was stored or the
+// language changed, and shows or hides itself by its display condition.
+// GUI thread only. (The editor's list of log variables has the same name;
+// the two programs share no code.)
+#include <QTableView>
+#include <memory>
+
+class BaseExDisplayFnc;
+class LogVarModel;
+class QDataStream;
+struct ObjectContext;
+
+class LogVarTable : public QTableView
+{
+    Q_OBJECT
+public:
+    // Reads the record after the kind byte, on context.parent; the entries
+    // come from the context's operation log.
+    LogVarTable(QDataStream& stream, const ObjectContext& context);
+    ~LogVarTable() override;
+
+    LogVarModel* Model() const { return m_Model; }
+
+public Q_SLOTS:
+    // One refresh tick of the host window.
+    void slotTimeUpdate();
+    // The host window stored a log entry or changed the language.
+    void slotLogUpdate();
+
+private:
+    LogVarModel* m_Model = nullptr;
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+};

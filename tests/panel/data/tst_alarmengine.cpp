@@ -1,0 +1,388 @@
+// The alarm engine on a real SQLite file with a clock and a disk-use figure
+// of the test's own: conditions at their edges, the scan interval, raises
+// and clears as history rows (and rows left open by a restart), the 10000
+// rows and the 94 % trim, acknowledging and deleting, emptying, and the
+// alarm texts with their placeholders.
+#include "AlarmEvent.h"
+#include "DataAccess.h"
+#include "PanelClock.h"
+#include "PanelFiles.h"
+#include "PanelPaths.h"
+#include "RegisterMemory.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr quint16 Bit = 6 << 13;
+constexpr quint16 U16 = 0;
+constexpr quint16 Bcd16 = 4 << 10;
+constexpr quint16 Float = 4 << 13;
+
+struct Spec
+{
+    qint8 condition;
+    qint16 scanTime;
+    quint16 address;
+    quint16 attribute;
+    QVariant first;
+    QVariant second;
+    QList<QPair<quint16, quint16>> watches;   // address, attribute
+};
+
+// The alarms of the tests: 0 the bit at 10 set, 1 the word at 20 within
+// 10..20, 2 the word at 21 outside 10..20, 3 the word at 30 equal to 5 with
+// two watch registers (40 a word, 42 a float), 4 the word at 50 equal to 1,
+// checked on every fifth scan.
+QByteArray AlarmParam(const QList<Spec>& alarms)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << true << false << qint16(-1) << qint16(alarms.size());
+        for (const Spec& a : alarms) {
+            s << a.condition << a.scanTime;
+            PanelFiles::Triple(s, a.address, a.attribute);
+            s << a.first << a.second << QColor(Qt::red) << QStringList({"alarm", "Alarm"}) << false << qint8(0)
+              << qint16(-1) << qint32(a.watches.size());
+            for (const auto& watch : a.watches)
+                PanelFiles::Triple(s, watch.first, watch.second);
+        }
+        s << quint8(0xCD);
+    });
+}
+
+const QList<Spec> Alarms = {
+    {0, 0, 10, Bit, QVariant(true), QVariant(true), {}},
+    {1, 0, 20, U16, QVariant(int(20)), QVariant(int(10)), {}},
+    {2, 0, 21, U16, QVariant(int(20)), QVariant(int(10)), {}},
+    {0, 0, 30, U16, QVariant(int(5)), QVariant(int(0)), {{40, U16}, {42, Float}}},
+    {0, 4, 50, U16, QVariant(int(1)), QVariant(int(0)), {}},
+};
+
+struct Row
+{
+    int alarm;
+    qint64 stime;
+    QVariant etime;
+    int ack;
+    QString data0;
+    bool operator==(const Row& o) const
+    {
+        const bool sameEnd = etime.isNull() ? o.etime.isNull() : !o.etime.isNull() && etime.toLongLong() == o.etime.toLongLong();
+        return alarm == o.alarm && stime == o.stime && sameEnd && ack == o.ack && data0 == o.data0;
+    }
+};
+
+char* toString(const Row& r)
+{
+    return qstrdup(qPrintable(QString("alarm %1 %2..%3 ack %4 '%5'")
+                                  .arg(r.alarm)
+                                  .arg(r.stime)
+                                  .arg(r.etime.isNull() ? QString("open") : r.etime.toString())
+                                  .arg(r.ack)
+                                  .arg(r.data0)));
+}
+
+} // namespace
+
+class TestAlarmEngine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Root;
+    qint64 m_Now = 1700000000;
+    int m_Used = 50;
+
+    bool Start(const QByteArray& param)
+    {
+        QDir().mkpath(Utility::s_PathFileFolder);
+        QFile file(Utility::s_PathFileFolder + "/AlarmParam");
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write(param);
+        file.close();
+        return g_AlarmEvent.Init();
+    }
+
+    static QList<Row> Rows()
+    {
+        QList<Row> rows;
+        QSqlQuery query(g_AlarmEvent.GetAlarmDB());
+        query.exec("select alarm, stime, etime, ackType, data0 from HsAlarm order by id");
+        while (query.next())
+            rows << Row {query.value(0).toInt(), query.value(1).toLongLong(), query.value(2), query.value(3).toInt(),
+                         query.value(4).toString()};
+        return rows;
+    }
+
+    static QList<int> Ids()
+    {
+        QList<int> ids;
+        QSqlQuery query(g_AlarmEvent.GetAlarmDB());
+        query.exec("select id from HsAlarm order by id");
+        while (query.next())
+            ids << query.value(0).toInt();
+        return ids;
+    }
+
+    static void FillRows(int count)
+    {
+        QSqlDatabase db = g_AlarmEvent.GetAlarmDB();
+        db.transaction();
+        QSqlQuery query(db);
+        query.prepare("insert into HsAlarm(stime,etime,alarm,ackType) values(1,2,0,0)");
+        for (int i = 0; i < count; ++i)
+            query.exec();
+        db.commit();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion("V109");
+        PanelPaths::Use(m_Root.path());
+        PanelClock::SetSource([this] { return QDateTime::fromSecsSinceEpoch(m_Now); });
+        g_AlarmEvent.SetUsedSpaceSource([this] { return m_Used; });
+    }
+    void cleanupTestCase()
+    {
+        PanelClock::SetSource({});
+        g_AlarmEvent.SetUsedSpaceSource({});
+    }
+
+    void init()
+    {
+        ClearLocalWords();
+        m_Used = 50;
+        QVERIFY(Start(AlarmParam(Alarms)));
+        QVERIFY(g_AlarmEvent.Configured());
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        g_AlarmEvent.Refresh();
+    }
+
+    // Range limits belong to the range; the outside starts past them.
+    void conditionsAtTheirEdges_data()
+    {
+        QTest::addColumn<quint16>("value");
+        QTest::addColumn<bool>("inRange");
+        QTest::addColumn<bool>("outOfRange");
+        QTest::newRow("9") << quint16(9) << false << true;
+        QTest::newRow("10") << quint16(10) << true << false;
+        QTest::newRow("20") << quint16(20) << true << false;
+        QTest::newRow("21") << quint16(21) << false << true;
+    }
+    void conditionsAtTheirEdges()
+    {
+        QFETCH(quint16, value);
+        QFETCH(bool, inRange);
+        QFETCH(bool, outOfRange);
+        DataWrite<quint16>(20, 0, U16, value);
+        DataWrite<quint16>(21, 0, U16, value);
+        g_AlarmEvent.Refresh();
+        const QList<quint16> active = g_AlarmEvent.GetAlarmIdList();
+        QCOMPARE(active.contains(1), inRange);
+        QCOMPARE(active.contains(2), outOfRange);
+    }
+
+    // Two raises in one scan go to the front in number order and share
+    // their time; a clear closes the row, a new raise makes a new one.
+    void raisesAndClearsAreHistoryRows()
+    {
+        // the in-range alarm is out of its range at 0, the out-of-range one
+        // raised: take both out of the way
+        DataWrite<quint16>(21, 0, U16, 15);
+        g_AlarmEvent.Refresh();
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        m_Now += 10;
+        DataWrite<bool>(10, 0, Bit, true);
+        DataWrite<quint16>(30, 0, U16, 5);
+        DataWrite<quint16>(40, 0, U16, 77);
+        QVERIFY(g_AlarmEvent.Refresh());
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>({3, 0}));
+        const qint64 raised = m_Now;
+        QCOMPARE(Rows(), QList<Row>({{0, raised, QVariant(), 0, ""}, {3, raised, QVariant(), 0, "77"}}));
+        QVERIFY(!g_AlarmEvent.Refresh());
+
+        m_Now += 5;
+        DataWrite<bool>(10, 0, Bit, false);
+        QVERIFY(g_AlarmEvent.Refresh());
+        QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>({3}));
+        m_Now += 5;
+        DataWrite<bool>(10, 0, Bit, true);
+        QVERIFY(g_AlarmEvent.Refresh());
+        const QList<Row> rows = Rows();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0).etime.toLongLong(), raised + 5);
+        QCOMPARE(rows.at(2), (Row {0, raised + 10, QVariant(), 0, ""}));
+        QCOMPARE(g_AlarmEvent.Alarm(3)->GetWatchValue(0), QString("77"));
+        QCOMPARE(g_AlarmEvent.Alarm(3)->GetWatchValue(1), QString("0.000000"));
+        QCOMPARE(g_AlarmEvent.Alarm(3)->GetWatchValue(2), QString());
+    }
+
+    // With a scan time of 4 the register is read on every fifth scan: a
+    // value that is gone by then never raises.
+    void scanTimeSkipsScans()
+    {
+        // the scan of init() was the first; the fifth checks
+        for (int i = 0; i < 4; ++i)
+            g_AlarmEvent.Refresh();
+        DataWrite<quint16>(50, 0, U16, 1);
+        for (int i = 0; i < 4; ++i)
+            g_AlarmEvent.Refresh();
+        QVERIFY(!g_AlarmEvent.GetAlarmIdList().contains(4));
+        DataWrite<quint16>(50, 0, U16, 0);
+        g_AlarmEvent.Refresh();
+        QVERIFY(!g_AlarmEvent.GetAlarmIdList().contains(4));
+        DataWrite<quint16>(50, 0, U16, 1);
+        for (int i = 0; i < 4; ++i)
+            g_AlarmEvent.Refresh();
+        QVERIFY(!g_AlarmEvent.GetAlarmIdList().contains(4));
+        g_AlarmEvent.Refresh();
+        QVERIFY(g_AlarmEvent.GetAlarmIdList().contains(4));
+    }
+
+    // The history keeps 10000 rows; a nearly full disk gives up the oldest
+    // row for each new one, but not at exactly 10000.
+    void historyIsBounded_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("used");
+        QTest::addColumn<int>("raises");
+        QTest::addColumn<int>("dropped");   // oldest rows deleted
+        QTest::newRow("10000 rows, three raises") << 10000 << 50 << 3 << 3;
+        QTest::newRow("500 rows, disk at 95 %") << 500 << 95 << 1 << 1;
+        QTest::newRow("500 rows, disk at 94 %") << 500 << 94 << 1 << 0;
+        QTest::newRow("9999 rows, disk full, one raise") << 9999 << 99 << 1 << 0;
+    }
+    void historyIsBounded()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, used);
+        QFETCH(int, raises);
+        QFETCH(int, dropped);
+        DataWrite<quint16>(21, 0, U16, 15);
+        g_AlarmEvent.Refresh();
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        FillRows(rows);
+        const QList<int> before = Ids();
+        m_Used = used;
+        DataWrite<bool>(10, 0, Bit, true);
+        if (raises > 1) {
+            DataWrite<quint16>(20, 0, U16, 15);
+            DataWrite<quint16>(30, 0, U16, 5);
+        }
+        QVERIFY(g_AlarmEvent.Refresh());
+        const QList<int> after = Ids();
+        QCOMPARE(after.size(), rows - dropped + raises);
+        QCOMPARE(after.first(), before.at(dropped));
+    }
+
+    // Only open rows are acknowledged and only closed rows deleted.
+    void acknowledgeOpenDeleteClosed()
+    {
+        DataWrite<quint16>(21, 0, U16, 15);
+        g_AlarmEvent.Refresh();
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        DataWrite<bool>(10, 0, Bit, true);
+        DataWrite<quint16>(30, 0, U16, 5);
+        g_AlarmEvent.Refresh();
+        DataWrite<quint16>(30, 0, U16, 0);
+        g_AlarmEvent.Refresh();
+        const QList<int> ids = Ids();   // the bit alarm's row open, the word alarm's closed
+        g_AlarmEvent.SetAckAlarmList(ids);
+        QVERIFY(g_AlarmEvent.UpdateAckAlarm(true));
+        QList<Row> rows = Rows();
+        QCOMPARE(rows.at(0).ack, 1);
+        QCOMPARE(rows.at(1).ack, 0);
+        QVERIFY(g_AlarmEvent.UpdateAckAlarm(false));
+        QCOMPARE(Ids(), QList<int>({ids.first()}));
+    }
+
+    // Emptying everything clears the alarms at once; those still true come
+    // back with new rows at the next scan.
+    void emptyingAll()
+    {
+        DataWrite<bool>(10, 0, Bit, true);
+        g_AlarmEvent.Refresh();
+        QVERIFY(!g_AlarmEvent.GetAlarmIdList().isEmpty());
+        g_AlarmEvent.EmptySql(AlarmEvent::AllAlarms);
+        QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
+        QVERIFY(Rows().isEmpty());
+        QVERIFY(g_AlarmEvent.ToEmpty());
+        QVERIFY(!g_AlarmEvent.ToEmpty());
+        QVERIFY(g_AlarmEvent.Refresh());
+        QVERIFY(g_AlarmEvent.GetAlarmIdList().contains(0));
+        QCOMPARE(Rows().size(), 2);   // the bit alarm and the out-of-range alarm at 0
+        // a number the project has not deletes nothing
+        g_AlarmEvent.EmptySql(9);
+        QVERIFY(!g_AlarmEvent.ToEmpty());
+    }
+
+    // A row left open when the panel went down is closed with the start
+    // time, so a later clear does not leave it open for good.
+    void openRowsCloseAtStart()
+    {
+        DataWrite<bool>(10, 0, Bit, true);
+        g_AlarmEvent.Refresh();
+        const qint64 raised = m_Now;
+        m_Now += 100;
+        QVERIFY(Start(AlarmParam(Alarms)));
+        QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
+        for (const Row& row : Rows())
+            QCOMPARE(row.etime.toLongLong(), m_Now);
+        QCOMPARE(Rows().first().stime, raised);
+    }
+
+    // ---- Texts ----
+
+    void placeholders_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<quint16>("attribute");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("d with point and digit") << "v=%(1)d.2" << U16 << 3150.0 << "v=31.50";
+        QTest::newRow("d with a digit only") << "v=%(1)d2" << U16 << 3150.0 << "v=3150";
+        QTest::newRow("upper-case hexadecimal") << "%(1)X!" << U16 << 255.0 << "FF!";
+        QTest::newRow("lower-case hexadecimal") << "%(1)x" << U16 << 255.0 << "ff";
+        QTest::newRow("f with two decimals") << "%(1)f.2" << Float << 2.5 << "2.50";
+        QTest::newRow("float without a letter") << "%(1)" << Float << 2.5 << "2.500000";
+        QTest::newRow("bcd") << "%(1)" << Bcd16 << double(0x12) << "12";
+        QTest::newRow("bcd with a nibble above 9") << "%(1)" << Bcd16 << double(0x1A) << "***";
+        QTest::newRow("watch the alarm has not") << "%(3) and %(1)" << U16 << 7.0 << "%(3) and 7";
+    }
+    void placeholders()
+    {
+        QFETCH(QString, message);
+        QFETCH(quint16, attribute);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        AlarmData alarm;
+        alarm.messages = QStringList {message};
+        alarm.watchRegisters = {StcRegTriple {attribute, 40, 0}, StcRegTriple {U16, 41, 0}};
+        alarm.watchValues = {value, 0.0};
+        QCOMPARE(alarm.TextIn(0), shown);
+    }
+
+    // A history row's stored texts fill the placeholders; an empty one
+    // shows nothing, and a language the alarm has no text for shows the
+    // first.
+    void storedValuesAndLanguages()
+    {
+        AlarmData alarm;
+        alarm.messages = QStringList {"a=%(1) b=%(2)d.1", "second"};
+        alarm.watchRegisters = {StcRegTriple {U16, 40, 0}, StcRegTriple {U16, 41, 0}};
+        alarm.watchValues = {1.0, 2.0};
+        const QStringList stored {"", "125"};
+        QCOMPARE(alarm.TextIn(0, &stored), QString("a= b=12.5"));
+        QCOMPARE(alarm.TextIn(0), QString("a=1 b=0.2"));
+        QCOMPARE(alarm.TextIn(1), QString("second"));
+        QCOMPARE(alarm.TextIn(5, &stored), QString("a= b=12.5"));
+    }
+};
+
+QTEST_MAIN(TestAlarmEngine)
+#include "tst_alarmengine.moc"

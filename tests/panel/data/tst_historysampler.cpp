@@ -1,0 +1,552 @@
+// The history-data sampler on a real HsData.db with a clock of the test:
+// the stored texts of values, when periodic and triggered groups sample,
+// the row limit and the notification bit, clear requests, a table left by
+// an earlier project, a reader that keeps its query open on another thread,
+// and the copies to a stick folder.
+#include "CommandRecorder.h"
+#include "DataAccess.h"
+#include "HsDataSpl.h"
+#include "PanelFiles.h"
+#include "PanelPaths.h"
+#include "ProcessRunner.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+constexpr quint16 Unsigned = 0;
+constexpr quint16 Signed = 1 << 13;
+constexpr quint16 Float = 4 << 13;
+constexpr quint16 Bit = 6 << 13;
+
+struct Group
+{
+    bool stopWhenFull = false;
+    bool notify = false;
+    bool periodic = true;
+    qint16 interval = 1;
+    quint16 trigger = 0;   // a bit of LW900
+    bool autoReset = false;
+    qint32 limit = 1000;
+    qint32 notifyAt = 0;
+    quint16 notifyBit = 1;   // a bit of LW901
+    qint32 mode = 0;
+    // items: address, attribute, decimals, scaling, gain, offset
+    struct Item
+    {
+        quint16 address;
+        quint16 attribute;
+        qint8 decimals = 0;
+        bool scaling = false;
+        float gain = 1;
+        float offset = 0;
+    };
+    QList<Item> items;
+};
+
+QByteArray HsParam(const QList<Group>& groups)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << true << qint32(groups.size());
+        for (const Group& g : groups) {
+            s << g.stopWhenFull << g.notify << g.periodic << g.interval;
+            PanelFiles::Triple(s, 900, quint16(Bit | g.trigger));
+            s << g.autoReset << g.limit << g.notifyAt;
+            PanelFiles::Triple(s, 901, quint16(Bit | g.notifyBit));
+            s << qint32(g.items.size());
+            for (const Group::Item& item : g.items)
+                PanelFiles::Triple(s, item.address, item.attribute);
+            s << QStringLiteral(",?").repeated(g.items.size());
+        }
+        s << qint32(groups.size());
+        for (const Group& g : groups)
+            s << g.mode;
+        s << qint32(groups.size());
+        for (const Group& g : groups) {
+            s << qint32(g.items.size());
+            for (const Group::Item& item : g.items)
+                s << item.decimals;
+            s << qint32(g.items.size());
+            for (const Group::Item& item : g.items)
+                s << item.scaling;
+            s << qint32(g.items.size());
+            for (const Group::Item& item : g.items)
+                s << item.gain;
+            s << qint32(g.items.size());
+            for (const Group::Item& item : g.items)
+                s << item.offset;
+        }
+        s << quint8(0xCD);
+    });
+}
+
+// The panel settings with the history copy to the stick on or off.
+void SetStickCopy(bool on, const QString& folder = QStringLiteral("hd"))
+{
+    const QByteArray settings = PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint8(0) << qint8(0) << qint8(1) << QStringLiteral("English") << false << qint8(5) << false << false
+          << QColor(Qt::red) << false << qint8(3) << on << folder << false << QString();
+    });
+    QDataStream s(settings);
+    g_PublicFnc.Init(s);
+}
+
+bool Bit900(int bit)
+{
+    return DataRead<bool>(900, 0, quint16(Bit | bit));
+}
+
+void SetBit900(int bit, bool on)
+{
+    DataWrite<bool>(900, 0, quint16(Bit | bit), on);
+}
+
+// Group g's rows, oldest first: start, end and values.
+QList<QStringList> Rows(const HsDataSpl& sampler, int group)
+{
+    QList<QStringList> rows;
+    QSqlQuery query(sampler.Database());
+    query.exec(QString("select * from HsData%1 order by rowid").arg(group));
+    while (query.next()) {
+        QStringList row;
+        for (int i = 0; i < query.record().count(); ++i)
+            row << query.value(i).toString();
+        rows << row;
+    }
+    return rows;
+}
+
+QString StartOf(const QDateTime& t)
+{
+    return QString::number(t.toMSecsSinceEpoch());
+}
+
+} // namespace
+
+class TestHistorySampler : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Root;
+    CommandRecorder m_Commands;
+    QDateTime m_Now;
+
+    // A sampler over `groups`, its tables emptied, the clock at m_Now.
+    std::unique_ptr<HsDataSpl> Start(const QList<Group>& groups)
+    {
+        QFile file(Utility::s_PathFileFolder + "/HsParam");
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return nullptr;
+        file.write(HsParam(groups));
+        file.close();
+        auto sampler = std::make_unique<HsDataSpl>();
+        sampler->SetClock([this] { return m_Now; });
+        sampler->SetCapacity([] { return 10; });
+        if (!sampler->Init() || !sampler->DatabaseOpen())
+            return nullptr;
+        return sampler;
+    }
+
+    // One pass a second.
+    void Tick(HsDataSpl& sampler, int seconds = 1)
+    {
+        for (int i = 0; i < seconds; ++i) {
+            m_Now = m_Now.addSecs(1);
+            sampler.Refresh();
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion("V109");
+        PanelPaths::Use(m_Root.path());
+        QDir().mkpath(Utility::s_PathFileFolder);
+        ProcessRunner::SetInstance(&m_Commands);
+    }
+
+    void cleanupTestCase() { ProcessRunner::SetInstance(nullptr); }
+
+    void init()
+    {
+        ClearLocalWords();
+        SetStickCopy(false);
+        QFile::remove(Utility::s_DataBasePath + "/HsData.db");
+        QFile::remove(Utility::s_DataBasePath + "/HsData.db-wal");
+        QFile::remove(Utility::s_DataBasePath + "/HsData.db-shm");
+        QFile::remove(Utility::s_UdiskFilePath);
+        QDir(Utility::SystemPath("/mnt/usb")).removeRecursively();
+        HsDataSpl::SetEmpty(HsDataSpl::NoClear);
+        m_Now = QDateTime(QDate(2024, 5, 7), QTime(8, 0, 0));
+        m_Commands.Clear();
+    }
+
+    void storedTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("valueClass");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two decimals") << 3705.0 << 0 << 2 << "37.05";
+        QTest::newRow("more decimals than digits") << 5.0 << 0 << 3 << "0.005";
+        QTest::newRow("negative, as many decimals as digits") << -5.0 << 1 << 1 << "-0.5";
+        QTest::newRow("negative, more decimals") << -7.0 << 1 << 3 << "-0.007";
+        QTest::newRow("zero") << 0.0 << 0 << 2 << "0.00";
+        QTest::newRow("half rounds up") << 2.5 << 0 << 0 << "3";
+        QTest::newRow("negative half rounds up") << -2.5 << 1 << 0 << "-2";
+        QTest::newRow("float") << 3.14159 << 4 << 2 << "3.14";
+        QTest::newRow("32-bit") << 4000000000.0 << 2 << 1 << "400000000.0";
+    }
+
+    void storedTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(int, valueClass);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(HsDataSpl::FormatValue(value, valueClass, decimals), text);
+    }
+
+    // Registers of each class, one scaled, reach the table as texts with
+    // the pass's times.
+    void aPassStoresTheRegisters()
+    {
+        Group g;
+        g.items = {{10, Unsigned, 2}, {11, Signed, 0}, {12, Float, 1}, {14, Unsigned, 0, true, 0.1f, 0}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        DataWrite<quint16>(10, 0, Unsigned, 3705);
+        DataWrite<qint16>(11, 0, Signed, -12);
+        DataWrite<float>(12, 0, Float, 2.25f);
+        DataWrite<quint16>(14, 0, Unsigned, 25);
+        QSignalSpy changed(sampler.get(), &HsDataSpl::signalHsChange);
+        Tick(*sampler);
+        QCOMPARE(Rows(*sampler, 0), (QList<QStringList>{{StartOf(m_Now), StartOf(m_Now), "37.05", "-12", "2.3", "3"}}));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(sampler->RowCount(0), 1);
+    }
+
+    void periods_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("rowsAfterTen");
+        QTest::newRow("0 every second") << 0 << 10;
+        QTest::newRow("1 every second") << 1 << 10;
+        QTest::newRow("5 every fifth") << 5 << 2;
+    }
+
+    void periods()
+    {
+        QFETCH(int, period);
+        QFETCH(int, rowsAfterTen);
+        Group g;
+        g.interval = qint16(period);
+        g.items = {{10, Unsigned}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        Tick(*sampler, 4);
+        QCOMPARE(Rows(*sampler, 0).size(), period == 5 ? 0 : 4);
+        Tick(*sampler, 6);
+        QCOMPARE(Rows(*sampler, 0).size(), rowsAfterTen);
+    }
+
+    // Mode 0 takes a row while the bit is 1 and with auto-reset clears it
+    // first; mode 1 the same for 0; mode 2 makes one row of each interval
+    // between two changes.
+    void triggers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("autoReset");
+        QTest::addColumn<QList<bool>>("bits");   // the bit before each pass; the PLC sets it
+        QTest::addColumn<QList<int>>("rows");    // rows after each pass
+        QTest::addColumn<bool>("bitAfter");
+        QTest::newRow("0, auto-reset: a bit set once is one row")
+            << 0 << true << QList<bool>{true} << QList<int>{1} << false;
+        QTest::newRow("0 held on: a row every second")
+            << 0 << false << QList<bool>{true, true, true} << QList<int>{1, 2, 3} << true;
+        QTest::newRow("0 off: nothing") << 0 << false << QList<bool>{false, false} << QList<int>{0, 0} << false;
+        QTest::newRow("1, auto-reset: 0 is one row and set again")
+            << 1 << true << QList<bool>{false} << QList<int>{1} << true;
+        QTest::newRow("2: an interval between two changes")
+            << 2 << false << QList<bool>{true, true, false, true} << QList<int>{0, 0, 1, 1} << true;
+        QTest::newRow("9: never") << 9 << false << QList<bool>{true, false} << QList<int>{0, 0} << false;
+    }
+
+    void triggers()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, autoReset);
+        QFETCH(QList<bool>, bits);
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, bitAfter);
+        Group g;
+        g.periodic = false;
+        g.mode = mode;
+        g.autoReset = autoReset;
+        g.trigger = 3;
+        g.items = {{10, Unsigned}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        const QDateTime opened = m_Now.addSecs(1);
+        for (int i = 0; i < bits.size(); ++i) {
+            SetBit900(3, bits.at(i));
+            Tick(*sampler);
+            QCOMPARE(Rows(*sampler, 0).size(), rows.at(i));
+        }
+        QCOMPARE(Bit900(3), bitAfter);
+        if (mode == 2) {
+            const QStringList row = Rows(*sampler, 0).first();
+            QCOMPARE(row.at(0), StartOf(opened));                // the interval's start
+            QCOMPARE(row.at(1), StartOf(opened.addSecs(2)));     // its end
+        }
+    }
+
+    // At the limit the oldest row goes for each new one, or sampling stops
+    // until a clear; the notification bit is set by the sample that finds
+    // the count at the notification count.
+    void rowLimit_data()
+    {
+        QTest::addColumn<bool>("stopWhenFull");
+        QTest::addColumn<QStringList>("values");   // the table after 6 passes, value n in pass n
+        QTest::newRow("rolling") << false << QStringList{"3", "4", "5", "6"};
+        QTest::newRow("stop when full") << true << QStringList{"1", "2", "3", "4"};
+    }
+
+    void rowLimit()
+    {
+        QFETCH(bool, stopWhenFull);
+        QFETCH(QStringList, values);
+        Group g;
+        g.limit = 4;
+        g.stopWhenFull = stopWhenFull;
+        g.notify = true;
+        g.notifyAt = 3;
+        g.items = {{10, Unsigned}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        for (int n = 1; n <= 6; ++n) {
+            DataWrite<quint16>(10, 0, Unsigned, quint16(n));
+            Tick(*sampler);
+            // the fourth pass finds 3 rows
+            QCOMPARE(DataRead<bool>(901, 0, Bit | 1), n >= 4);
+        }
+        QStringList stored;
+        for (const QStringList& row : Rows(*sampler, 0))
+            stored << row.at(2);
+        QCOMPARE(stored, values);
+        QCOMPARE(sampler->RowCount(0), 4);
+        if (stopWhenFull) {
+            HsDataSpl::SetEmpty(1);
+            sampler->EmptySql();
+            Tick(*sampler);
+            QCOMPARE(Rows(*sampler, 0).size(), 1);
+        }
+    }
+
+    void aFullPartitionMakesRoom()
+    {
+        Group g;
+        g.items = {{10, Unsigned}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        Tick(*sampler, 3);
+        sampler->SetCapacity([] { return 95; });
+        Tick(*sampler, 2);
+        QCOMPARE(Rows(*sampler, 0).size(), 3);
+    }
+
+    void clearRequests_data()
+    {
+        QTest::addColumn<quint16>("request");
+        QTest::addColumn<QList<int>>("rowsLeft");
+        QTest::addColumn<QList<int>>("signalled");
+        QTest::newRow("all") << quint16(0xFFFF) << QList<int>{0, 0, 0} << QList<int>{0, 1, 2};
+        QTest::newRow("2 is the second group") << quint16(2) << QList<int>{2, 0, 2} << QList<int>{1};
+        QTest::newRow("beyond the groups") << quint16(4) << QList<int>{2, 2, 2} << QList<int>{};
+        QTest::newRow("none") << quint16(0xFFFE) << QList<int>{2, 2, 2} << QList<int>{};
+    }
+
+    void clearRequests()
+    {
+        QFETCH(quint16, request);
+        QFETCH(QList<int>, rowsLeft);
+        QFETCH(QList<int>, signalled);
+        Group g;
+        g.items = {{10, Unsigned}};
+        auto sampler = Start({g, g, g});
+        QVERIFY(sampler);
+        Tick(*sampler, 2);
+        QSignalSpy changed(sampler.get(), &HsDataSpl::signalHsChange);
+        HsDataSpl::SetEmpty(request);
+        sampler->EmptySql();
+        QCOMPARE(HsDataSpl::PendingClear(), HsDataSpl::NoClear);
+        QList<int> rows, groups;
+        for (int i = 0; i < 3; ++i) {
+            rows << Rows(*sampler, i).size();
+            QCOMPARE(sampler->RowCount(i), rowsLeft.at(i));
+        }
+        for (const QList<QVariant>& args : changed)
+            groups << args.first().toInt();
+        QCOMPARE(rows, rowsLeft);
+        QCOMPARE(groups, signalled);
+    }
+
+    // A table of an earlier project with other columns is set aside, its
+    // rows kept, and the group's rows go into a new table.
+    void aTableOfAnotherProjectIsSetAside()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "old");
+            db.setDatabaseName(Utility::s_DataBasePath + "/HsData.db");
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("create table HsData0(stime INT8, etime INT8, data0 NONE)"));
+            QVERIFY(q.exec("insert into HsData0 values(1, 2, 'old')"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("old");
+        Group g;
+        g.items = {{10, Unsigned}, {11, Unsigned}};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history table HsData0 had the columns "
+                                                              "stime,etime,data0 instead of stime,etime,data0,data1: "
+                                                              "kept as HsData0_20240507080000"));
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        Tick(*sampler);
+        QCOMPARE(Rows(*sampler, 0).size(), 1);
+        QCOMPARE(Rows(*sampler, 0).first().size(), 4);
+        QSqlQuery old(sampler->Database());
+        QVERIFY(old.exec("select data0 from HsData0_20240507080000"));
+        QVERIFY(old.next());
+        QCOMPARE(old.value(0).toString(), QString("old"));
+        // a table that fits is kept as it is
+        auto again = Start({g});
+        QVERIFY(again);
+        QCOMPARE(again->RowCount(0), 1);
+    }
+
+    // A table that shows a long group keeps its query open while it
+    // scrolls; the sampler on its own thread goes on writing meanwhile.
+    void aReaderDoesNotStopTheSampler()
+    {
+        Group g;
+        g.items = {{10, Unsigned}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        {
+            QSqlDatabase db = sampler->Database();
+            QVERIFY(db.transaction());
+            QSqlQuery fill(db);
+            fill.prepare("insert into HsData0 values(?, ?, ?)");
+            for (int i = 0; i < 2000; ++i) {
+                fill.addBindValue(i);
+                fill.addBindValue(i);
+                fill.addBindValue(QString::number(i));
+                QVERIFY(fill.exec());
+            }
+            QVERIFY(db.commit());
+        }
+        QSqlQueryModel model;
+        model.setQuery("select * from HsData0 order by stime desc", sampler->Database());
+        QVERIFY(model.canFetchMore());   // the reader's statement stays open
+        QThread timer;
+        QObject worker;
+        worker.moveToThread(&timer);
+        timer.start();
+        QElapsedTimer took;
+        took.start();
+        QMetaObject::invokeMethod(&worker, [&] { Tick(*sampler, 3); }, Qt::BlockingQueuedConnection);
+        timer.quit();
+        timer.wait();
+        QVERIFY2(took.elapsed() < 4000, "the passes waited for the reader");
+        // the reader's open statement holds its view of the table until it ends
+        model.clear();
+        model.setQuery("select count(*) from HsData0", sampler->Database());
+        QCOMPARE(model.data(model.index(0, 0)).toInt(), 2003);
+    }
+
+    // While a stick is in and the copy is on, every second's rows are
+    // appended to the day's file, the header once; a full export takes the
+    // first free file name, and the seconds after it append to that file.
+    void copiesToTheStick()
+    {
+        SetStickCopy(true);
+        Group g;
+        g.items = {{10, Unsigned}, {11, Unsigned, 1}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
+        QFile marker(Utility::s_UdiskFilePath);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        DataWrite<quint16>(10, 0, Unsigned, 17);
+        DataWrite<quint16>(11, 0, Unsigned, 25);
+        Tick(*sampler, 2);
+        const QString folder = Utility::SystemPath("/mnt/usb/") + "hd/20240507";
+        const auto read = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString("(none)");
+        };
+        const QString header = "stime, etime, data0, data1\n";
+        QCOMPARE(read(folder + "/07-0.csv"), header + " 2024-05-07 08:00:01, 2024-05-07 08:00:01, 17, 2.5\n"
+                                                      " 2024-05-07 08:00:02, 2024-05-07 08:00:02, 17, 2.5\n");
+        QVERIFY(m_Commands.Lines().contains("sync"));
+
+        sampler->SetSaveHistoryData(false);
+        sampler->SavaDataToUdisk();
+        Tick(*sampler);   // buffered while the export runs
+        sampler->SetSaveHistoryData(true);
+        QCOMPARE(sampler->ExportFileNumber(), 1);
+        QCOMPARE(read(folder + "/07-0-1.csv"), header + " 2024-05-07 08:00:01, 2024-05-07 08:00:01, 17, 2.5\n"
+                                                        " 2024-05-07 08:00:02, 2024-05-07 08:00:02, 17, 2.5\n");
+        Tick(*sampler);
+        QCOMPARE(Rows(*sampler, 0).size(), 4);
+        QVERIFY(read(folder + "/07-0-1.csv").endsWith(" 2024-05-07 08:00:03, 2024-05-07 08:00:03, 17, 2.5\n"
+                                                      " 2024-05-07 08:00:04, 2024-05-07 08:00:04, 17, 2.5\n"));
+    }
+
+    // A project's folder name that leads off the stick copies nothing.
+    void anExportFolderStaysOnTheStick_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("up") << "..";
+        QTest::newRow("a path") << "a/../../b";
+        QTest::newRow("a slash") << "x/y";
+    }
+
+    void anExportFolderStaysOnTheStick()
+    {
+        QFETCH(QString, name);
+        SetStickCopy(true, name);
+        Group g;
+        g.items = {{10, Unsigned}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
+        QFile marker(Utility::s_UdiskFilePath);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("would leave the USB stick"));
+        Tick(*sampler);
+        sampler->SavaDataToUdisk();
+        QCOMPARE(Rows(*sampler, 0).size(), 1);
+        const QStringList written =
+            QDir(m_Root.path()).entryList(QStringList{"*.csv"}, QDir::Files, QDir::Name)
+            + QDir(Utility::SystemPath("/mnt")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QVERIFY2(!QDirIterator(m_Root.path(), {"*.csv"}, QDir::Files, QDirIterator::Subdirectories).hasNext(),
+                 qPrintable(written.join(' ')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistorySampler)
+#include "tst_historysampler.moc"
