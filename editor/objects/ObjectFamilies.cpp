@@ -14,6 +14,8 @@ void RegisterMeterTypes();
 void RegisterChartTypes();
 void RegisterDataTableTypes();
 void RegisterShapeTypes();
+void RegisterXYCurvesBarsTypes();
+void RegisterDynamicTypes();
 
 void RegisterObjectFamilies()
 {
@@ -30,4 +32,6 @@ void RegisterObjectFamilies()
     RegisterChartTypes();
     RegisterDataTableTypes();
     RegisterShapeTypes();
+    RegisterXYCurvesBarsTypes();
+    RegisterDynamicTypes();
 }

@@ -33,6 +33,7 @@
 #include "lamps/MStateLight.h"
 #include "meters/MeterShow.h"
 #include "meters/PieChart.h"
+#include "dynamics/DynamicRectangle.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -279,7 +280,11 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     log = new LogTable(QRectF(0, 0, 370, 190));
     log->setPos(410, 280);
     log->rowCount = 5;
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log}) {
+    dynamicRect = new DynamicRectangle(QRectF(0, 0, 60, 30));
+    dynamicRect->setPos(400, 300);
+    dynamicRect->lineWidth = 0;
+    dynamicRect->monitorAddr = register100;
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect}) {
         second->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -25,7 +25,9 @@
 // holding registers 100 (X) and 101 (Y), both sampled every 200 ms, and
 // below them a history data table of the group that samples holding
 // register 100 every second and an operation log table, holding register
-// 100 being a log variable and the user "Operator" logged in from the start.
+// 100 being a log variable and the user "Operator" logged in from the start,
+// and a 60 x 30 dynamic rectangle whose top-left corner follows holding
+// registers 100 (X) and 101 (Y).
 #include <QtGlobal>
 
 class BasicRect;
@@ -56,6 +58,7 @@ class WeekShow;
 class WordButton;
 class TrendChart;
 class XYTrendChart;
+class DynamicRectangle;
 
 struct EndToEndProject
 {
@@ -86,6 +89,7 @@ struct EndToEndProject
     TrendChart* trend = nullptr;
     XYTrendChart* xyTrend = nullptr;
     BasicRect* rect = nullptr;
+    DynamicRectangle* dynamicRect = nullptr;
 
     enum Link { Tcp, Rtu };
 

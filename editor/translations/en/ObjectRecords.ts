@@ -4,8 +4,32 @@
 <context>
     <name>AddressRoles</name>
     <message>
+        <source>-最小值地址</source>
+        <translation>-Minimum Address</translation>
+    </message>
+    <message>
+        <source>-最大值地址</source>
+        <translation>-Maximum Address</translation>
+    </message>
+    <message>
+        <source>最小值地址</source>
+        <translation>Minimum address</translation>
+    </message>
+    <message>
+        <source>最大值地址</source>
+        <translation>Maximum address</translation>
+    </message>
+    <message>
+        <source>位控制闪烁地址</source>
+        <translation>Control flicker bit address</translation>
+    </message>
+    <message>
         <source>基本选项卡-控制地址</source>
         <translation>Basic tab-Control address</translation>
+    </message>
+    <message>
+        <source>基本选项卡-监视地址</source>
+        <translation>Basic tab-monitoring address</translation>
     </message>
     <message>
         <source>-写入地址</source>

@@ -126,7 +126,9 @@ void ChartPlot::InitYAxisTicker(double minimum, double maximum, int major, int m
 {
     if (!m_YTicker) {
         m_YTicker.reset(new QCPAxisTickerText);
-        m_YTicker->setTickCount(major);
+        m_YMajor = major;
+        if (major > 0)
+            m_YTicker->setTickCount(major);
         m_YTicker->setSubTickCount(minor);
     }
     SetYAxisRange(minimum, maximum);
@@ -146,7 +148,7 @@ void ChartPlot::SetYAxisRange(double lo, double hi)
     m_YHi = hi;
     axis->setRangeLower(lo - ChartPlotLook::LowerMargin);
     m_Replot = true;
-    const int n = m_YTicker ? m_YTicker->tickCount() : 0;
+    const int n = m_YTicker ? m_YMajor : 0;
     if (n <= 0)
         return;
     m_YTicker->clear();

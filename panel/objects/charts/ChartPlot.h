@@ -99,6 +99,8 @@ private:
     QMap<int, quint16> m_BcdCurves;
     // the Y range last applied, so that the same range again costs nothing
     double m_YLo = 0, m_YHi = 0;
+    // the record's major Y tick count (the ticker refuses 0 and keeps its own)
+    int m_YMajor = 0;
     int m_Ticks = 0;
     bool m_Replot = false;
     // the update step counts the ticks themselves, changed or not

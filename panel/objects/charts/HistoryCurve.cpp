@@ -29,11 +29,12 @@ QRect ReadRect(QDataStream& stream)
     return rect;
 }
 
-// The chart's own connection: the sampler writes through its own, in the
-// timer thread.
-QSqlDatabase Database()
+// The GUI thread's connection to HsData.db: the sampler's for this thread
+// (it writes through the timer thread's), or, for a chart built without a
+// sampler, one of the chart's own on the same file.
+QSqlDatabase Database(const HsDataSpl* sampler)
 {
-    return HsDataSchema::Connection(QStringLiteral("HistoryCurve"));
+    return sampler ? sampler->Database() : HsDataSchema::Connection(QStringLiteral("HistoryCurve"));
 }
 
 // Six registers from `first` as a local date and time; invalid when they
@@ -148,7 +149,7 @@ void HistoryCurve::SlotHsChange(unsigned short group)
 {
     if (group != m_Group)
         return;
-    QSqlDatabase db = HistoryCurveData::Database();
+    QSqlDatabase db = HistoryCurveData::Database(m_Sampler);
     const QString table = HsDataSchema::TableName(m_Group);
     // the table's first and last rows, in the order they were written
     QSqlQuery query(db);
@@ -223,7 +224,7 @@ void HistoryCurve::UpdatePlotData()
     const qint64 upper = qint64(range.upper * 1000);
     const QString table = HsDataSchema::TableName(m_Group);
     QVector<QVector<double>> xs(count), ys(count);
-    QSqlDatabase db = HistoryCurveData::Database();
+    QSqlDatabase db = HistoryCurveData::Database(m_Sampler);
     const auto collect = [&](const QString& statement, const QVector<qint64>& bounds) {
         QSqlQuery query(db);
         query.setForwardOnly(true);

@@ -5,8 +5,8 @@
 // chart, or, while its display-mode register holds 1, shows the period
 // between the start and end times held in two runs of six registers (year,
 // month, day, hour, minute, second). Bit i of the curve-display register
-// shows curve i. The chart reads through a database connection of its own
-// in the GUI thread, never the sampler's.
+// shows curve i. The chart reads through the GUI thread's own connection
+// to the database, never the one the sampler writes through.
 #include "charts/TrendPlot.h"
 
 class HsDataSpl;

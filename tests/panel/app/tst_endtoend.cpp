@@ -65,6 +65,7 @@
 #include "controls/CustomSlider.h"
 #include "controls/SpcSlider.h"
 #include "shapes/SpcStaticShape.h"
+#include "shapes/SpcDynamic.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -905,6 +906,54 @@ private Q_SLOTS:
                 pairs.append(at);
         }
         QCOMPARE(pairs, (QVector<QPointF>{{0, 5}, {100, 6}, {200, 7}}));
+        host.reset();
+    }
+
+    // Frame 1's dynamic rectangle stands where holding registers 100 and
+    // 101 put its top-left corner, one pixel in as the panel places it, and
+    // moves when the device's value changes; it never stands anywhere the
+    // device's values do not put it once the first poll has come.
+    void theDynamicRectangleFollowsTheDevice()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {150, 320}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Touch(ObjectAt(start, FrameButtonAt));
+        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        auto* shape = host->CurrentFrame()->findChild<SpcDynamic*>();
+        QVERIFY(shape);
+        QVERIFY(shape->IsRectangle());
+        QCOMPARE(shape->size(), QSize(60, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(shape->pos(), QPoint(151, 321), 5000);
+
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {250}));
+        QElapsedTimer waited;
+        waited.start();
+        while (shape->pos() != QPoint(251, 321) && waited.elapsed() < 5000) {
+            QVERIFY2(shape->pos() == QPoint(151, 321),
+                     qPrintable(QString("%1, %2").arg(shape->pos().x()).arg(shape->pos().y())));
+            QTest::qWait(10);
+        }
+        QCOMPARE(shape->pos(), QPoint(251, 321));
+        QCOMPARE(shape->size(), QSize(60, 30));
         host.reset();
     }
 

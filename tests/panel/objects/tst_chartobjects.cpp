@@ -10,10 +10,12 @@
 #include "DataAccess.h"
 #include "GraphBuff.h"
 #include "HsDataSchema.h"
+#include "HsDataSpl.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
+#include "PanelPaths.h"
 #include "PanelServices.h"
 #include "RegisterAttributes.h"
 #include "RegisterMemory.h"
@@ -23,6 +25,7 @@
 #include "charts/RealTimeCurve.h"
 #include "charts/XYTrendChart.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSlider>
 #include <QSqlQuery>
@@ -340,6 +343,7 @@ private Q_SLOTS:
         QTest::newRow("unit") << 0.0 << 1000.0 << 5 << 1 << "°C"
                               << QStringList{"0°C", "20°C", "40°C", "60°C", "80°C", "100°C"};
         QTest::newRow("negative") << -50.0 << 50.0 << 2 << 0 << "" << QStringList{"-50", "0", "50"};
+        QTest::newRow("no major ticks") << 0.0 << 100.0 << 0 << 0 << "" << QStringList();
         QTest::newRow("full 32-bit range") << -2147483648.0 << 2147483647.0 << 1 << 0 << ""
                                            << QStringList{"-2147483648", "2147483647"};
     }
@@ -673,6 +677,60 @@ private Q_SLOTS:
         delete chart;
         QSqlDatabase::removeDatabase("seed");
         Utility::s_DataBasePath = savedPath;
+    }
+
+    // The sampler's rows reach the chart through its change signal; the
+    // BCD item is drawn decoded.
+    void historyChartFollowsTheSampler()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        PanelPaths::Use(root.path());
+        QDir().mkpath(Utility::s_PathFileFolder);
+        // one group sampled every second: LW10 plain, LW11 in BCD
+        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
+        QVERIFY(hsParam.open(QIODevice::WriteOnly));
+        hsParam.write(PanelFiles::Bytes([](QDataStream& s) {
+            s << true << qint32(1);
+            s << false << false << true << qint16(1);
+            PanelFiles::Triple(s, 900, Bit);
+            s << false << qint32(1000) << qint32(0);
+            PanelFiles::Triple(s, 901, Bit);
+            s << qint32(2);
+            PanelFiles::Triple(s, 10);
+            PanelFiles::Triple(s, 11, U16 | Bcd);
+            s << QStringLiteral(",?,?") << qint32(1) << qint32(0) << qint32(1);
+            s << qint32(2) << qint8(0) << qint8(0);
+            s << qint32(2) << false << false;
+            s << qint32(2) << 1.0f << 1.0f;
+            s << qint32(2) << 0.0f << 0.0f;
+            s << quint8(0xCD);
+        }));
+        hsParam.close();
+        QDateTime now(QDate(2024, 5, 7), QTime(8, 0, 0));
+        HsDataSpl sampler;
+        sampler.SetClock([&now] { return now; });
+        sampler.SetCapacity([] { return 10; });
+        QVERIFY(sampler.Init());
+        m_Services.history = &sampler;
+        HistoryRecord record;
+        record.sources = {0, 1};
+        record.xRange = 60;
+        HistoryCurve* chart = Read<HistoryCurve>(record.Bytes());
+        QVERIFY(chart);
+        for (int second = 0; second < 5; ++second) {
+            SetWord(10, quint16(second));
+            SetWord(11, quint16(0x10 + second));   // BCD 10 to 14
+            sampler.Refresh();
+            now = now.addSecs(1);
+        }
+        sampler.SampleBuffToDisk();   // signals the group's change
+        QCOMPARE(chart->Newest(), double(now.addSecs(-1).toSecsSinceEpoch()));
+        Step(chart);
+        QCOMPARE(Values(chart->Plot()->graph(0)), (QVector<double>{0, 1, 2, 3, 4}));
+        QCOMPARE(Values(chart->Plot()->graph(1)), (QVector<double>{10, 11, 12, 13, 14}));
+        delete chart;
+        m_Services.history = nullptr;
     }
 
     // ---- the XY trend chart ----

@@ -134,8 +134,6 @@ private Q_SLOTS:
                              << FaceRecord::Read << true;
         QTest::newRow("picture") << Bytes([&](QDataStream& s) { WritePicture(s, 1, {}, look); }) << FaceRecord::Read
                                  << true;
-        QTest::newRow("bar graph of floats, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(10) << qint8(4); }) << FaceRecord::NotBuilt << true;
         QTest::newRow("flow block, not built yet") << Bytes([](QDataStream& s) { s << qint8(15); })
                                                    << FaceRecord::NotBuilt << true;
         QTest::newRow("code 13") << Bytes([](QDataStream& s) { s << qint8(13); }) << FaceRecord::Damaged << false;
@@ -607,8 +605,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("face");
         QTest::addColumn<bool>("listRead");
         QTest::addColumn<int>("lampsBuilt");
-        QTest::newRow("bar graph, not built yet")
-            << Bytes([](QDataStream& s) { s << qint8(10) << qint8(0) << qint32(77) << qint8(0); }) << true << 1;
+        QTest::newRow("flow block, not built yet")
+            << Bytes([](QDataStream& s) { s << qint8(15) << qint32(77) << qint8(0); }) << true << 1;
         QTest::newRow("code 13, damaged") << Bytes([](QDataStream& s) { s << qint8(13) << qint8(0); }) << false << 1;
         QTest::newRow("built face") << Bytes([](QDataStream& s) { WriteStatic(s, 1, {}, Filled(Red)); }) << true << 2;
     }

@@ -1,0 +1,110 @@
+#pragma once
+// The bar graph face (face code 10): one register shown as the filling of
+// a bar, of a rectangular tank window or of a tank outline whose walls are
+// slanted, between a minimum and a maximum (constants or two registers),
+// with other colours below a lower or above an upper limit, a scale, and
+// blinking of the whole face or of the bar alone. One template over the
+// register's value type T: unsigned short, short, unsigned int, int, float.
+#include "BaseLampFnc.h"
+#include "StcRegTriple.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDataStream>
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+template<typename T>
+class LampFnc_Histogram : public BaseLampFnc
+{
+public:
+    explicit LampFnc_Histogram(QDataStream& stream);
+
+    bool Refresh() override;
+    void Draw(QPainter* painter, QRectF rect) override;
+
+    enum LimitState { Normal = 0, Below = 1, Above = 2 };
+    float Ratio() const { return m_Ratio; }
+    int Limit() const { return m_LimitState; }
+    bool FaceVisible() const { return m_FaceVisible; }
+    bool BarVisible() const { return m_BarVisible; }
+    quint8 Style() const { return m_Style; }
+    QString PicturePath() const { return m_PicturePath; }
+
+private:
+    void ReadPair(QDataStream& stream, bool registers, StcRegTriple& first, StcRegTriple& second, T& a, T& b);
+    bool Blink();
+    QBrush TrackBrush() const;
+    QBrush LimitBar(const QBrush& bar) const;
+    void DrawRectangle(QPainter* painter, const QRectF& r);
+    void DrawImg(QPainter* painter, const QRectF& r);
+    void DrawBarChrt(QPainter* painter, const QRectF& r);
+    void DrawBaseBarChrt(QPainter* painter, const QRectF& r, float fx, float fy, float fw, float fh);
+    void DrawTank(QPainter* painter, const QRectF& r);
+    void DrawBasicScale(QPainter* painter, const QRectF& s);
+    void DrawScale(QPainter* painter, const QRectF& s);
+
+    // the record
+    quint8 m_Style = 0;
+    QColor m_TrackColor;
+    QColor m_BorderColor;
+    QBrush m_BarBrush;
+    quint8 m_BlinkMode = 0;
+    bool m_BlinkByBit = false;
+    StcRegTriple m_BlinkBit;
+    QString m_PicturePath;
+    bool m_Transparent = false;
+    bool m_ShowScale = false;
+    bool m_ShowScaleValues = false;
+    bool m_ShowBorder = false;
+    quint16 m_TickLength = 0;
+    QColor m_ScaleColor;
+    quint16 m_ScalePosition = 0;
+    quint16 m_Major = 1;
+    quint16 m_Minor = 1;
+    qint16 m_LabelPixels = 12;
+    QColor m_LabelColor;
+    float m_ScaleMin = 0;
+    float m_ScaleMax = 0;
+    quint16 m_LabelDecimals = 0;
+    float m_LabelLow = 0;
+    float m_LabelHigh = 0;
+    QFont m_LabelFont;
+    QPointF m_LineStart;
+    QPointF m_LineEnd;
+    QBrush m_FillBrush;
+    QColor m_PatternColor;
+    quint8 m_FillStyle = 0;
+    QList<QList<float>> m_TrackTable;
+    StcRegTriple m_Value;
+    bool m_RangeRegisters = false;
+    StcRegTriple m_MinReg;
+    StcRegTriple m_MaxReg;
+    quint8 m_Direction = 0;
+    bool m_Limits = false;
+    bool m_LimitRegisters = false;
+    StcRegTriple m_LowerReg;
+    StcRegTriple m_UpperReg;
+    QColor m_BelowBar;
+    QColor m_BelowTrack;
+    QColor m_AboveBar;
+    QColor m_AboveTrack;
+
+    // what the last refresh found
+    T m_Shown {};
+    T m_Min {};
+    T m_Max {};
+    T m_Lower {};
+    T m_Upper {};
+    float m_Ratio = -1;
+    int m_LimitState = Normal;
+    bool m_FaceVisible = true;
+    bool m_BarVisible = true;
+    bool m_LastActive = false;
+};
+
+// The bar fill of `rect`: none, solid, a pattern in `colour` or a gradient
+// between `colour` and the brush's colour, by the fill code.
+QBrush HistogramFill(const QRectF& rect, QBrush brush, const QColor& colour, quint8 code);

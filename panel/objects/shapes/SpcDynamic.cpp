@@ -1,0 +1,193 @@
+#include "shapes/SpcDynamic.h"
+
+#include "DataAccess.h"
+#include "ExDisplayFnc.h"
+#include "ObjectFactory.h"
+
+#include <QDataStream>
+#include <QPainter>
+#include <QPolygonF>
+
+// Object kind 3.
+[[maybe_unused]] static const bool s_SpcDynamicRegistered =
+    ObjectFactory::Register(3, &ObjectFactory::Make<SpcDynamic>);
+
+namespace DynamicShape {
+
+// Where a shape that the flashing hides while only its place is
+// controlled waits: off every panel's screen, keeping its size.
+constexpr int Away = 2000;
+
+} // namespace DynamicShape
+
+SpcDynamic::SpcDynamic(QDataStream& stream, const ObjectContext& context)
+    : QWidget(context.parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QRect rect;
+    stream >> rect;
+    setGeometry(rect);
+    BaseExDisplayFnc* display = nullptr;
+    NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    qint8 valueType = 0;
+    stream >> valueType >> m_ShapeMode;
+    m_WideValues = valueType != 0;
+    m_Blink.Read(stream);
+    bool corners = false;
+    stream >> m_Monitor >> m_Reference >> m_LineWidth >> m_Border >> m_Fill >> corners;
+    if (corners) {
+        qint16 x = 0, y = 0;
+        stream >> m_CornerStyle >> x >> y;
+        m_XRadius = quint16(x);
+        m_YRadius = quint16(y);
+    }
+    if (stream.status() != QDataStream::Ok)
+        return;
+    slotTimeUpdate();
+}
+
+SpcDynamic::~SpcDynamic() = default;
+
+int SpcDynamic::ValueCount() const
+{
+    switch (ControlKind()) {
+    case 0: return IsRectangle() ? 4 : 3;
+    case 1: return IsRectangle() ? 2 : 1;
+    case 2: return 2;
+    default: return 0;
+    }
+}
+
+bool SpcDynamic::ReadValues(QList<int>* values) const
+{
+    const int count = ValueCount();
+    if (count == 0)
+        return false;
+    if (m_WideValues)
+        return DataListRead<int>(m_Monitor.address, m_Monitor.attribute, count, *values);
+    QList<short> words;
+    if (!DataListRead<short>(m_Monitor.address, m_Monitor.attribute, count, words))
+        return false;
+    for (short w : words)
+        values->append(w);
+    return true;
+}
+
+bool SpcDynamic::Place(const QList<int>& v, bool shown, const QRect& current, QRect* placed) const
+{
+    using DynamicShape::Away;
+    if (v.size() < ValueCount() || ValueCount() == 0)
+        return false;
+    const int kind = ControlKind();
+    if (!IsRectangle()) {
+        // the square of side 2r around a centre
+        const auto square = [](int x, int y, int r) {
+            const int side = 2 * r;
+            return QRect(x - (side - 1) / 2, y - (side - 1) / 2, side, side);
+        };
+        if (kind == 0) {
+            *placed = shown ? square(v[0], v[1], v[2]) : QRect(v[0], v[1], 0, 0);
+        } else if (kind == 1) {
+            *placed = shown ? square(m_Reference.x(), m_Reference.y(), v[0]) : QRect(m_Reference, QSize(0, 0));
+        } else {
+            const int halfW = (current.right() - current.left()) / 2;
+            const int halfH = (current.bottom() - current.top()) / 2;
+            *placed = shown ? QRect(QPoint(v[0] - halfW, v[1] - halfH), current.size())
+                            : QRect(QPoint(Away - halfW, Away - halfH), current.size());
+        }
+        return true;
+    }
+    if (kind == 0) {
+        *placed = shown ? QRect(v[0], v[1], v[2], v[3]) : QRect(v[0], v[1], 0, 0);
+    } else if (kind == 1) {
+        if (!shown) {
+            *placed = QRect(m_Reference, QSize(0, 0));
+            return true;
+        }
+        const int w = v[0], h = v[1];
+        const int x = m_Reference.x(), y = m_Reference.y();
+        switch (m_ShapeMode & 0xF0) {
+        case 0x00: *placed = QRect(x, y, w, h); break;
+        case 0x10: *placed = QRect(x, y - h + 1, w, h); break;
+        case 0x20: *placed = QRect(x - w + 1, y, w, h); break;
+        case 0x30: *placed = QRect(x - w + 1, y - h + 1, w, h); break;
+        default: return false;
+        }
+    } else {
+        *placed = shown ? QRect(QPoint(v[0] + 1, v[1] + 1), current.size())
+                        : QRect(QPoint(Away, Away), current.size());
+    }
+    return true;
+}
+
+void SpcDynamic::slotTimeUpdate()
+{
+    if (m_Display && !m_Display->IsDisplay()) {
+        // hidden, not invisible: the page itself may not be shown yet
+        if (!isHidden())
+            hide();
+        return;
+    }
+    if (isHidden())
+        show();
+    m_Blink.Refresh(VisibilityBlink::OnPhaseChange);
+    QList<int> values;
+    if (!ReadValues(&values))
+        return;
+    QRect placed;
+    // moving a widget costs a repaint of what it covered: only on a change
+    if (Place(values, m_Blink.visible, geometry(), &placed) && placed != geometry())
+        setGeometry(placed);
+}
+
+void SpcDynamic::paintEvent(QPaintEvent*)
+{
+    const int w = width(), h = height();
+    const int lw = m_LineWidth;
+    QPainter painter(this);
+    QPen pen(QBrush(m_Border), lw, Qt::SolidLine, Qt::SquareCap);
+    painter.setBrush(QBrush(m_Fill, Qt::SolidPattern));
+    if (!IsRectangle()) {
+        pen.setJoinStyle(Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawEllipse(QRect(lw / 2, lw / 2, w - lw, h - lw));
+        return;
+    }
+    // the corner cuts never reach past the middle of a side
+    const double cx = qMin(quint16(quint16(w) / 2), m_XRadius);
+    const double cy = qMin(quint16(quint16(h) / 2), m_YRadius);
+    QRectF inner(0, 0, w - 1 - lw, h - 1 - lw);
+    inner.moveCenter(QPointF(w / 2.0, h / 2.0));
+    switch (m_CornerStyle) {
+    case 0:
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawRect(QRect(lw / 2, lw / 2, w - lw, h - lw));
+        break;
+    case 1: {
+        pen.setJoinStyle(Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = inner;
+        painter.drawPolygon(QPolygonF(QVector<QPointF>{{r.left() + cx, r.top()},
+                                                       {r.right() - cx, r.top()},
+                                                       {r.right(), r.top() + cy},
+                                                       {r.right(), r.bottom() - cy},
+                                                       {r.right() - cx, r.bottom()},
+                                                       {r.left() + cx, r.bottom()},
+                                                       {r.left(), r.bottom() - cy},
+                                                       {r.left(), r.top() + cy}}));
+        break;
+    }
+    case 2:
+        pen.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRoundedRect(inner, cx, cy, Qt::AbsoluteSize);
+        break;
+    default:
+        break;
+    }
+}

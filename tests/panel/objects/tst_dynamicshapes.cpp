@@ -1,0 +1,288 @@
+// The dynamic shape (object kind 3): the editor's golden records read to
+// their end, the place and size the registers give for every control kind
+// of the circle and the rectangle (values signed, 16-bit or 32-bit, also
+// where the editor names an unsigned type), the shape standing aside while
+// its flashing hides it, a failed read leaving it where it is, the display
+// condition hiding it, and the drawing of its outline and fill.
+#include "DataAccess.h"
+#include "FaceRecords.h"
+#include "FaceTesting.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFixtures.h"
+#include "PanelFormat.h"
+#include "PublicFnc.h"
+#include "RegisterMemory.h"
+#include "shapes/SpcDynamic.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace FaceRecords;
+using PanelFiles::Bytes;
+
+namespace {
+
+constexpr quint16 FirstValue = 400;
+const Bit FlashBit{410, 3};
+const Bit ShowBit{411, 0};
+
+// Attribute of a local word: value class and number base 10.
+qint16 WordAttribute(int valueClass)
+{
+    return qint16((valueClass << 13) | (2 << 10));
+}
+
+struct Shape
+{
+    QRect rect = QRect(50, 40, 20, 10);
+    QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
+    bool wide = false;
+    qint8 mode = 0;
+    qint8 flashMode = 0;
+    bool flashByBit = false;
+    int valueClass = 1;
+    QPoint reference = QPoint(60, 44);
+    qint8 lineWidth = 1;
+    bool corners = false;
+    qint8 cornerStyle = 0;
+};
+
+// An object list holding the one shape, field by field.
+QByteArray List(const Shape& shape)
+{
+    return Bytes([&](QDataStream& s) {
+        s << quint8(PanelFormat::ObjectMarker) << qint8(3) << shape.rect;
+        s.writeRawData(shape.display.constData(), shape.display.size());
+        s << qint8(shape.wide ? 1 : 0) << shape.mode << shape.flashMode << shape.flashByBit;
+        WriteBit(s, FlashBit);
+        s << WordAttribute(shape.valueClass) << qint16(FirstValue) << qint16(0);
+        s << shape.reference << shape.lineWidth << QColor(0, 0, 255) << QColor(255, 0, 0) << shape.corners;
+        if (shape.corners)
+            s << shape.cornerStyle << qint16(4) << qint16(4);
+        s << quint8(PanelFormat::EndMarker);
+    });
+}
+
+void SetBit(const Bit& bit, bool value)
+{
+    DataWrite<bool>(bit.word, 0, bit.bit, value);
+}
+
+void SetValues(const QList<int>& values, bool wide)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        if (wide)
+            DataWrite<int>(quint16(FirstValue + 2 * i), 0, quint16(WordAttribute(3)), values[i]);
+        else
+            DataWrite<short>(quint16(FirstValue + i), 0, quint16(WordAttribute(1)), short(values[i]));
+    }
+}
+
+} // namespace
+
+class TestDynamicShapes : public QObject
+{
+    Q_OBJECT
+
+    SpcDynamic* Read(const QByteArray& list, QWidget* page)
+    {
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        if (!ObjectFactory::ReadList(s, ObjectContext(page)) || !s.atEnd())
+            return nullptr;
+        const QList<SpcDynamic*> shapes = page->findChildren<SpcDynamic*>();
+        return shapes.size() == 1 ? shapes.first() : nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        ClearLocalWords();
+        if (!g_PublicFnc.GetFlick())
+            FaceTesting::TurnPhase();
+    }
+
+    // The editor's records of every panel version are read to their end.
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("rectangle");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QPoint>("reference");
+        for (const char* v : {"V107", "V109"}) {
+            QTest::newRow(qPrintable(QString("circle ") + v))
+                << QString("dynamiccircle_%1.bin").arg(v) << false << 2 << QPoint(100, 80);
+            QTest::newRow(qPrintable(QString("rectangle ") + v))
+                << QString("dynamicrectangle_%1.bin").arg(v) << true << 1 << QPoint(251, 124);
+        }
+    }
+
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, rectangle);
+        QFETCH(int, kind);
+        QFETCH(QPoint, reference);
+        QFile fixture(PanelFixtures::Path("dynamics/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        QWidget page;
+        // the end marker comes right after the record
+        SpcDynamic* shape = Read(fixture.readAll().append(char(PanelFormat::EndMarker)), &page);
+        QVERIFY(shape);
+        QCOMPARE(shape->IsRectangle(), rectangle);
+        QCOMPARE(shape->ControlKind(), kind);
+        QCOMPARE(shape->Reference(), reference);
+        QCOMPARE(shape->CornerStyle(), qint8(rectangle ? 2 : 0));
+    }
+
+    // Where the values put the shape, in the phase that shows it and in the
+    // one that hides it, from a shape on (50, 40, 20, 10).
+    void theRegistersPlaceTheShape_data()
+    {
+        QTest::addColumn<qint8>("mode");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QRect>("shown");
+        QTest::addColumn<QRect>("hidden");
+        using L = QList<int>;
+        QTest::newRow("circle, centre and radius") << qint8(0) << false << L{100, 60, 10} << QRect(91, 51, 20, 20)
+                                                   << QRect(100, 60, 0, 0);
+        QTest::newRow("circle, radius around the reference") << qint8(2) << false << L{5} << QRect(56, 40, 10, 10)
+                                                             << QRect(60, 44, 0, 0);
+        QTest::newRow("circle, radius 0") << qint8(2) << false << L{0} << QRect(60, 44, 0, 0) << QRect(60, 44, 0, 0);
+        QTest::newRow("circle, centre") << qint8(4) << false << L{100, 60} << QRect(91, 56, 20, 10)
+                                        << QRect(1991, 1996, 20, 10);
+        QTest::newRow("circle, negative centre") << qint8(4) << false << L{-10, -20} << QRect(-19, -24, 20, 10)
+                                                 << QRect(1991, 1996, 20, 10);
+        QTest::newRow("circle, 32-bit centre") << qint8(4) << true << L{70000, -70000} << QRect(69991, -70004, 20, 10)
+                                               << QRect(1991, 1996, 20, 10);
+        QTest::newRow("rectangle, all four") << qint8(1) << false << L{10, 20, 30, 40} << QRect(10, 20, 30, 40)
+                                             << QRect(10, 20, 0, 0);
+        QTest::newRow("rectangle, place") << qint8(5) << false << L{10, 20} << QRect(11, 21, 20, 10)
+                                          << QRect(2000, 2000, 20, 10);
+        QTest::newRow("rectangle, size from top-left") << qint8(0x03) << false << L{30, 8} << QRect(60, 44, 30, 8)
+                                                       << QRect(60, 44, 0, 0);
+        QTest::newRow("rectangle, size from bottom-left") << qint8(0x13) << false << L{30, 8} << QRect(60, 37, 30, 8)
+                                                          << QRect(60, 44, 0, 0);
+        QTest::newRow("rectangle, size from top-right") << qint8(0x23) << false << L{30, 8} << QRect(31, 44, 30, 8)
+                                                        << QRect(60, 44, 0, 0);
+        QTest::newRow("rectangle, size from bottom-right") << qint8(0x33) << false << L{30, 8} << QRect(31, 37, 30, 8)
+                                                           << QRect(60, 44, 0, 0);
+        QTest::newRow("rectangle, unknown corner") << qint8(0x43) << false << L{30, 8} << QRect(50, 40, 20, 10)
+                                                   << QRect(60, 44, 0, 0);
+    }
+
+    void theRegistersPlaceTheShape()
+    {
+        QFETCH(qint8, mode);
+        QFETCH(bool, wide);
+        QFETCH(QList<int>, values);
+        QFETCH(QRect, shown);
+        QFETCH(QRect, hidden);
+        Shape record;
+        record.mode = mode;
+        record.wide = wide;
+        record.valueClass = wide ? 3 : 1;
+        record.flashMode = 1;
+        record.flashByBit = true;
+        record.corners = mode & 1;
+        SetValues(values, wide);
+        SetBit(FlashBit, false);
+        QWidget page;
+        SpcDynamic* shape = Read(List(record), &page);
+        QVERIFY(shape);
+        QCOMPARE(shape->geometry(), shown);
+        // the flashing bit on: the next phase hides it, the one after shows it again
+        SetBit(FlashBit, true);
+        FaceTesting::TurnPhase();
+        shape->slotTimeUpdate();
+        QCOMPARE(shape->geometry(), hidden);
+        FaceTesting::TurnPhase();
+        shape->slotTimeUpdate();
+        // a corner the shape does not know never places it again
+        QCOMPARE(shape->geometry(), mode == 0x43 ? hidden : shown);
+    }
+
+    // A circle the editor calls unsigned reads its registers as signed: a
+    // centre at 65526 stands at -10.
+    void unsignedValuesAreReadAsSigned()
+    {
+        Shape record;
+        record.mode = 4;
+        record.valueClass = 0;   // 16-bit unsigned in the triple
+        DataWrite<unsigned short>(FirstValue, 0, quint16(WordAttribute(0)), 65526);
+        DataWrite<unsigned short>(FirstValue + 1, 0, quint16(WordAttribute(0)), 5);
+        QWidget page;
+        SpcDynamic* shape = Read(List(record), &page);
+        QVERIFY(shape);
+        QCOMPARE(shape->geometry(), QRect(-19, 1, 20, 10));
+    }
+
+    // A read that does not fit its area leaves the shape where it was.
+    void aFailedReadLeavesTheShape()
+    {
+        Shape record;
+        record.mode = 1;
+        record.corners = true;
+        const QByteArray list = List(record).replace(
+            Bytes([](QDataStream& s) { s << qint16(FirstValue); }), Bytes([](QDataStream& s) { s << qint16(-2); }));
+        QWidget page;
+        SpcDynamic* shape = Read(list, &page);
+        QVERIFY(shape);
+        QCOMPARE(shape->geometry(), QRect(50, 40, 20, 10));
+    }
+
+    void theDisplayConditionHidesIt()
+    {
+        Shape record;
+        record.mode = 4;
+        record.display = Bytes([](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, ShowBit);
+            s << true;
+        });
+        SetValues({100, 60}, false);
+        SetBit(ShowBit, false);
+        QWidget page;
+        SpcDynamic* shape = Read(List(record), &page);
+        QVERIFY(shape);
+        QVERIFY(shape->isHidden());
+        SetBit(ShowBit, true);
+        shape->slotTimeUpdate();
+        QVERIFY(!shape->isHidden());
+        QCOMPARE(shape->geometry(), QRect(91, 56, 20, 10));
+    }
+
+    // The fill inside, the outline at the edge, nothing in the corners of
+    // the circle's square; the rectangle's square corners filled.
+    void theShapeIsDrawn_data()
+    {
+        QTest::addColumn<bool>("rectangle");
+        QTest::newRow("circle") << false;
+        QTest::newRow("square rectangle") << true;
+    }
+
+    void theShapeIsDrawn()
+    {
+        QFETCH(bool, rectangle);
+        Shape record;
+        record.rect = QRect(0, 0, 40, 40);
+        record.mode = rectangle ? 5 : 4;
+        record.corners = rectangle;
+        record.lineWidth = 4;
+        SetValues({rectangle ? -1 : 19, rectangle ? -1 : 19}, false);
+        QWidget page;
+        page.resize(100, 100);
+        SpcDynamic* shape = Read(List(record), &page);
+        QVERIFY(shape);
+        QCOMPARE(shape->geometry(), QRect(0, 0, 40, 40));
+        const QImage image = shape->grab().toImage();
+        QCOMPARE(image.pixelColor(20, 20), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(20, 2), QColor(0, 0, 255));
+        QCOMPARE(image.pixelColor(2, 2) == QColor(0, 0, 255), rectangle);
+    }
+};
+
+QTEST_MAIN(TestDynamicShapes)
+#include "tst_dynamicshapes.moc"
