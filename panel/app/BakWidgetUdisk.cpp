@@ -3,6 +3,8 @@
 // says whether the stick can be used at all.
 #include "BakWidget.h"
 
+#include "AlarmEvent.h"
+
 #include "HsDataSpl.h"
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
@@ -42,14 +44,16 @@ void BakWidget::UdiskArrived()
         m_UdiskMessage->show();
     }
     m_UdiskWatcher->addPath(Utility::s_UdiskCheckPath);
-    // The history data goes to the stick in full; the rows sampled
-    // meanwhile wait in the sampler's buffers. The history-alarm export
-    // joins here with the alarm store.
+    // The history data and the alarm history go to the stick in full; the
+    // rows sampled meanwhile wait in the sampler's buffers.
     if (m_Sampler && g_PublicFnc.GetIsHisDataStorage()) {
         m_Sampler->SetSaveHistoryData(false);
         m_Sampler->SavaDataToUdisk();
         m_Sampler->SetSaveHistoryData(true);
     }
+
+    if (g_PublicFnc.GetIsHisAlarmStorage())
+        g_AlarmEvent.SaveDataToUdisk(true);
 
     if (!packages.isEmpty()) {
         m_UdiskWindow->SetPackages(packages);

@@ -190,6 +190,8 @@ bool AlarmEvent::Refresh()
     if (!m_Configured)
         return false;
     const quint32 now = quint32(PanelClock::Second());
+    const bool toStick = g_PublicFnc.GetIsHisAlarmStorage();
+    const bool stick = toStick && QFile::exists(Utility::s_UdiskFilePath);
     QList<quint16> raised;
     QList<quint16> cleared;
     for (int number = 0; number < m_Alarms.size(); ++number) {
@@ -200,9 +202,12 @@ bool AlarmEvent::Refresh()
             m_Active.prepend(quint16(number));
             alarm.raiseTime = now;
             raised << quint16(number);
+            if (stick)
+                m_Export.Raised(number, now, alarm.GetText());
         } else {
             m_Active.removeOne(quint16(number));
             cleared << quint16(number);
+            m_Export.Cleared(number, alarm.raiseTime, now);
         }
     }
     bool changed = !raised.isEmpty() || !cleared.isEmpty();
@@ -213,6 +218,10 @@ bool AlarmEvent::Refresh()
         if (!cleared.isEmpty())
             StoreClears(cleared, now);
         m_Db.commit();
+        if (stick)
+            SaveDataToUdisk(false);
+        else if (toStick)
+            m_Export.Clear();
     }
     const int language = g_PublicFnc.GetLanguage();
     if (language != m_Language) {
@@ -257,6 +266,7 @@ void AlarmEvent::EmptySql(quint16 number)
         for (AlarmData& alarm : m_Alarms)
             alarm.raised = false;
         m_Active.clear();
+        m_Export.Clear();
         m_Emptied = true;
     } else if (number < m_Alarms.size()) {
         query.prepare(QStringLiteral("delete from HsAlarm where alarm = ?"));
@@ -271,4 +281,9 @@ bool AlarmEvent::ToEmpty()
     const bool emptied = m_Emptied;
     m_Emptied = false;
     return emptied;
+}
+
+void AlarmEvent::SaveDataToUdisk(bool full)
+{
+    m_Export.SaveDataToUdisk(full, g_PublicFnc.GetHisAlarmUDiskName(), PanelClock::Now(), m_Db, m_Alarms, m_Active);
 }

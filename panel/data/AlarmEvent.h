@@ -9,6 +9,7 @@
 // the GUI thread.
 #include "ActiveAlarms.h"
 #include "AlarmData.h"
+#include "AlarmExport.h"
 
 #include <QDataStream>
 #include <QList>
@@ -42,6 +43,10 @@ public:
     // Deletes the history of one alarm, or of all with AllAlarms (which also
     // clears every alarm; those still true come again at their next check).
     void EmptySql(quint16 number);
+    // The history's copy on the USB stick: in full (true, when a stick was
+    // plugged in) or the rows that changed.
+    void SaveDataToUdisk(bool full);
+    const AlarmExport& Export() const { return m_Export; }
     // True once after EmptySql deleted rows.
     bool ToEmpty();
 
@@ -91,6 +96,7 @@ private:
     int m_Language = 0;
     QSqlDatabase m_Db;
     std::function<int()> m_UsedSpace;
+    AlarmExport m_Export;
 };
 
 extern AlarmEvent g_AlarmEvent;

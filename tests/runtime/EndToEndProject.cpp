@@ -1,8 +1,10 @@
 #include "EndToEndProject.h"
 
+#include "AlarmItemTable.h"
 #include "COMParam.h"
 #include "CommConnect.h"
 #include "CommData.h"
+#include "DataTypes.h"
 #include "EthernetParam.h"
 #include "ExtendCommParam.h"
 #include "Frame.h"
@@ -33,6 +35,7 @@
 #include "lamps/MStateLight.h"
 #include "meters/MeterShow.h"
 #include "meters/PieChart.h"
+#include "xycurvesbars/BarChart.h"
 #include "dynamics/DynamicRectangle.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
@@ -218,6 +221,13 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     pie->totalDigital = 3;
     pie->controlAddr = register100;
 
+    // a plain bar growing up over the register's 0 to 10
+    bar = new BarChart(QRectF(0, 0, 80, 66));
+    bar->setPos(700, 336);
+    bar->readAddr = register100;
+    bar->maxValueText = QStringLiteral("10");
+    bar->scaleMax = 10;
+
     slider = new SliderSwitch(QRectF(0, 0, 280, 64));
     slider->setPos(40, 410);
     slider->writeAddr = register100;
@@ -306,17 +316,31 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     root->recipeDataSet->recipes.append(recipe);
 
     // shown while coil 3 is set
-    rect = new BasicRect(QRectF(0, 0, 100, 40));
-    rect->setPos(680, 345);
+    rect = new BasicRect(QRectF(0, 0, 50, 30));
+    rect->setPos(645, 350);
     rect->SetBrush(QBrush(Qt::green));
     rect->conditions.showBitCtrl.enable = true;
     rect->conditions.showBitCtrl.activeState = true;
     rect->conditions.showBitCtrl.address = DeviceAddress(connection, false, "MB", "3");
 
+    // alarm 0 while coil 2 is set, alarm 1 while holding register 100 is
+    // above 500
+    StcAlarmItem coilAlarm;
+    coilAlarm.addr = DeviceAddress(connection, false, "MB", "2");
+    coilAlarm.messages[0] = QStringLiteral("Coil 2 set");
+    StcAlarmItem highAlarm;
+    highAlarm.dataType = DataType_UInt16;
+    highAlarm.addr = register100;
+    highAlarm.alarmType = AlarmType_OutOfRange;
+    highAlarm.lowerLimit = QStringLiteral("0");
+    highAlarm.upperLimit = QStringLiteral("500");
+    highAlarm.messages[0] = QStringLiteral("Register 100 above 500");
+    root->alarmItemTable->alarms << coilAlarm << highAlarm;
+
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
                                                                      roll, language, steps, slider, step, radio, meter,
-                                                                     pie, rect}) {
+                                                                     pie, bar, rect}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -11,11 +11,12 @@
 // second language (its text "中文", then "English"), and a
 // multi-function button whose one touch sets coil 1, writes 1234 to
 // holding register 101 and shows frame 1; at the right a meter of holding
-// register 100 over 0 to 10 and a pie chart of holding registers 100 to 103;
+// register 100 over 0 to 10 and a pie chart of holding registers 100 to 103,
+// and below the pie a bar graph of holding register 100 over 0 to 10;
 // in the bottom row a slider on holding register 100, a stepping button of
 // three states on register 101 and a radio button of three cells on
-// register 102; a rectangle at the right of the last row, shown while
-// coil 3 is set;
+// register 102; a rectangle between the scrolling text and the bar graph,
+// shown while coil 3 is set;
 // a recipe of two ratios whose three components are holding registers 200
 // to 202 (ratio 0: 11, 12, 13; ratio 1: 21, 22, 23);
 // all on one Modbus device (station 1): a TCP
@@ -27,9 +28,11 @@
 // register 100 every second and an operation log table, holding register
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
-// registers 100 (X) and 101 (Y).
+// registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
+// holding register 100 above 500.
 #include <QtGlobal>
 
+class BarChart;
 class BasicRect;
 class BitButton;
 class BitLight;
@@ -83,6 +86,7 @@ struct EndToEndProject
     LogTable* log = nullptr;
     MeterShow* meter = nullptr;
     PieChart* pie = nullptr;
+    BarChart* bar = nullptr;
     SliderSwitch* slider = nullptr;
     StepButton* step = nullptr;
     SingleButton* radio = nullptr;

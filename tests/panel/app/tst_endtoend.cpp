@@ -32,6 +32,7 @@
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
+#include "faces/LampFnc_Histogram.h"
 #include "faces/LampFnc_Pie.h"
 #include "faces/LampFnc_PointerMeter.h"
 #include "faces/LampFnc_StatesShow.h"
@@ -53,6 +54,7 @@
 #include "Frame.h"
 #include "KeyBuff.h"
 #include "ModbusPeer.h"
+#include "AlarmEvent.h"
 #include "NumberKey.h"
 #include "PtyPair.h"
 #include "PublicFnc.h"
@@ -69,6 +71,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QSqlQuery>
@@ -103,11 +106,12 @@ const QPoint LanguageButtonAt(520, 40);
 const QPoint StepsButtonAt(680, 140);
 const QPoint MeterAt(680, 40);
 const QPoint PieAt(690, 240);
+const QPoint BarAt(700, 336);
 const QPoint SliderAt(40, 410);
 const QPoint StepAt(360, 410);
 const QPoint RadioAt(520, 410);
 // The rectangle's place: its rectangle grown by its line, rounded.
-const QPoint RectangleAt(679, 344);
+const QPoint RectangleAt(644, 349);
 
 // The panel's clock while the first project runs.
 const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
@@ -431,7 +435,7 @@ private Q_SLOTS:
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         QCOMPARE(start->findChildren<Button*>().size(), 8);
-        QCOMPARE(start->findChildren<Lamp*>().size(), 12);
+        QCOMPARE(start->findChildren<Lamp*>().size(), 13);
         QCOMPARE(start->findChildren<SpcGif*>().size(), 1);
         Button* bit = ObjectAt(start, BitButtonAt);
         Button* word = ObjectAt(start, WordButtonAt);
@@ -526,7 +530,7 @@ private Q_SLOTS:
         QVERIFY(rectangle->isHidden());
         QVERIFY(device.Set(QStringLiteral("co"), 3, {1}));
         QTRY_VERIFY_WITH_TIMEOUT(!rectangle->isHidden(), 10000);
-        QCOMPARE(rectangle->grab().toImage().pixelColor(50, 20), QColor(Qt::green));
+        QCOMPARE(rectangle->grab().toImage().pixelColor(25, 15), QColor(Qt::green));
         QVERIFY(device.Set(QStringLiteral("co"), 3, {0}));
         QTRY_VERIFY_WITH_TIMEOUT(rectangle->isHidden(), 10000);
 
@@ -570,6 +574,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(slices->Angles(), (QList<double>{360, 0, 0, 0}), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(SliceColour(pie, 202.5), QColor(160, 160, 164), 5000);
         QCOMPARE(needle->Fraction(), 0.7);
+        // the bar graph fills seven tenths of its track, from the bottom
+        Lamp* bar = ObjectAt<Lamp>(start, BarAt);
+        QVERIFY(bar && bar->RecordRead() && bar->HasFace());
+        const auto fill = dynamic_cast<const LampFnc_Histogram<unsigned short>*>(bar->Face());
+        QVERIFY(fill);
+        QTRY_COMPARE_WITH_TIMEOUT(fill->Ratio(), 0.7f, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->grab().toImage().pixelColor(65, 50), QColor(Qt::green), 5000);
+        QCOMPARE(bar->grab().toImage().pixelColor(65, 10), QColor(192, 192, 192));
 
         // the number input's keypad writes the register; the displays follow
         EnterOnKeypad(input, start, {"1", "Enter"});
@@ -694,6 +706,70 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
         QCOMPARE(g_WinControl.GetFrame(), 1);
+        host.reset();
+    }
+
+    // The device raises both alarms (coil 2 set, holding register 100 at
+    // 600): they become active, newest first, each with an open history
+    // row; when the device clears them the rows get their end time, and the
+    // export writes them into the stick's folder.
+    void alarmsFollowTheDevice()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QCOMPARE(g_AlarmEvent.Alarms().size(), 2);
+        const auto rows = [] {
+            QStringList shown;
+            QSqlQuery query(g_AlarmEvent.GetAlarmDB());
+            query.exec(QStringLiteral("select alarm, etime is NULL from HsAlarm order by id"));
+            while (query.next())
+                shown << QStringLiteral("%1 %2").arg(query.value(0).toInt()).arg(query.value(1).toBool() ? "open" : "closed");
+            return shown;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
+        QVERIFY(rows().isEmpty());
+
+        QVERIFY(device.Set(QStringLiteral("co"), 2, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), QList<quint16>{0}, 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {600}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
+        QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
+        QCOMPARE(g_AlarmEvent.Alarm(1)->GetText(), QString("Register 100 above 500"));
+
+        QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
+        QTRY_VERIFY_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList().isEmpty(), 10000);
+        QCOMPARE(rows(), QStringList({"0 closed", "1 closed"}));
+
+        g_AlarmEvent.SaveDataToUdisk(true);
+        QDirIterator files(Utility::SystemPath(QStringLiteral("/mnt/usb")), {QStringLiteral("*.csv")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QVERIFY(files.hasNext());
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), QByteArray("start time, end time, alarm"));
+        QVERIFY(lines.at(1).endsWith(",Coil 2 set"));
+        QVERIFY(lines.at(2).endsWith(",Register 100 above 500"));
         host.reset();
     }
 

@@ -98,7 +98,7 @@ public:
     bool EveryTick() const { return m_Demand.IsSet(); }
 
     int refreshes = 0;
-    int lastTick = -1;
+    QList<int> ticks;   // the tick of each refresh
 
 public Q_SLOTS:
     void slotTimeUpdate()
@@ -106,7 +106,7 @@ public Q_SLOTS:
         ++refreshes;
         if (EveryTick())
             ++s_Ticks;
-        lastTick = s_Ticks;
+        ticks.append(s_Ticks);
     }
 
 private:
@@ -380,8 +380,10 @@ private Q_SLOTS:
                 DataWrite<quint16>(600, 0, 0, value);
             const int seen = shows->refreshes;
             QTRY_VERIFY(shows->refreshes > seen);
-            QVERIFY2(shows->lastTick - written <= 2,
-                     qPrintable(QStringLiteral("written at tick %1, shown at %2").arg(written).arg(shows->lastTick)));
+            // the first refresh after the write; later ones may follow while the test waits
+            const int shown = shows->ticks.at(seen);
+            QVERIFY2(shown - written <= 2,
+                     qPrintable(QStringLiteral("written at tick %1, shown at %2").arg(written).arg(shown)));
         }
     }
 

@@ -147,12 +147,13 @@ private:
         PtyPeer master(m_Line.Second());
         if (!master.Write(request))
             return "write failed";
-        const QByteArray answer = master.Read(500, 40);
+        // The slave records its status once it has answered: the answer is
+        // then on the line, however long a busy machine took to make it.
         QElapsedTimer clock;
         clock.start();
-        while (SpcData::Read(Com1 + SysReg::PortResultOffset) == 99 && clock.elapsed() < 2000)
+        while (SpcData::Read(Com1 + SysReg::PortResultOffset) == 99 && clock.elapsed() < 5000)
             QThread::msleep(5);
-        return answer;
+        return master.Read(200, 100);
     }
 
 private Q_SLOTS:

@@ -1,0 +1,149 @@
+#include "AlarmExport.h"
+
+#include "AlarmData.h"
+#include "ProcessRunner.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTextCodec>
+
+namespace AlarmExportFile {
+
+const char* const TimeFormat = "yyyy-MM-dd hh:mm:ss";
+constexpr int TimeWidth = 20;   // a blank and the time
+
+QString TimeField(quint32 time)
+{
+    if (time == 0)
+        return QString(TimeWidth, QLatin1Char(' '));
+    return QLatin1Char(' ') + QDateTime::fromSecsSinceEpoch(time).toString(QLatin1String(TimeFormat));
+}
+
+QByteArray Encoded(const QString& text)
+{
+    return QTextCodec::codecForName("GBK")->fromUnicode(text);
+}
+
+} // namespace AlarmExportFile
+
+QString AlarmExport::AlarmItemCsv(const StcAlarmItemText& row)
+{
+    using namespace AlarmExportFile;
+    QString text = row.text;
+    // quoted as spreadsheets read it, so that any text comes back whole
+    const bool enclose = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"'))
+        || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    if (enclose)
+        text = QLatin1Char('"') + text + QLatin1Char('"');
+    return TimeField(row.raiseTime) + QLatin1Char(',') + TimeField(row.clearTime) + QLatin1Char(',') + text
+        + QLatin1Char('\n');
+}
+
+QString AlarmExport::Folder(const QString& exportName, const QDateTime& now)
+{
+    // the folder must stay on the stick
+    if (exportName.contains(QLatin1Char('/')) || exportName.contains(QLatin1String("..")))
+        return QString();
+    return Utility::SystemPath(QStringLiteral("/mnt/usb/")) + exportName + QLatin1Char('/')
+        + now.toString(QStringLiteral("yyyyMMdd"));
+}
+
+void AlarmExport::Raised(int alarm, quint32 time, const QString& text)
+{
+    StcAlarmItemText row;
+    row.alarm = alarm;
+    row.raiseTime = time;
+    row.text = text;
+    row.changed = true;
+    m_Buffer.append(row);
+}
+
+void AlarmExport::Cleared(int alarm, quint32 raiseTime, quint32 clearTime)
+{
+    for (StcAlarmItemText& row : m_Buffer) {
+        if (row.alarm == alarm && row.raiseTime == raiseTime) {
+            row.clearTime = clearTime;
+            row.changed = true;
+            return;
+        }
+    }
+}
+
+void AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms,
+                                  const QList<quint16>& active)
+{
+    using namespace AlarmExportFile;
+    m_Buffer.clear();
+    if (!db.isOpen() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(Encoded(QStringLiteral("start time, end time, alarm\n")));
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("select stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,data6,data7 from "
+                              "HsAlarm"));
+    while (query.next()) {
+        StcAlarmItemText row;
+        row.raiseTime = query.value(0).toUInt();
+        row.clearTime = query.value(1).isNull() ? 0 : query.value(1).toUInt();
+        row.alarm = query.value(2).toInt();
+        QStringList stored;
+        for (int i = 0; i < AlarmData::MaxWatch; ++i)
+            stored << query.value(4 + i).toString();
+        // a row of an alarm the project no longer has keeps an empty text
+        if (row.alarm >= 0 && row.alarm < alarms.size())
+            row.text = alarms.at(row.alarm).GetText(&stored);
+        if (row.alarm >= 0 && active.contains(quint16(row.alarm))) {
+            row.offset = file.size();
+            m_Buffer.append(row);
+        }
+        file.write(Encoded(AlarmItemCsv(row)));
+    }
+    file.close();
+}
+
+void AlarmExport::BufferToUdisk(QFile& file)
+{
+    if (!file.open(QIODevice::ReadWrite))
+        return;
+    for (StcAlarmItemText& row : m_Buffer) {
+        if (!row.changed)
+            continue;
+        const qint64 offset = row.offset < 0 ? file.size() : row.offset;
+        if (!file.seek(offset))
+            continue;
+        row.offset = offset;
+        if (file.write(AlarmExportFile::Encoded(AlarmItemCsv(row))) >= 0)
+            row.changed = false;
+    }
+    file.close();
+}
+
+bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QDateTime& now, QSqlDatabase db,
+                                  const QList<AlarmData>& alarms, const QList<quint16>& active)
+{
+    const QString folder = Folder(exportName, now);
+    if (folder.isEmpty())
+        return false;
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + now.toString(QStringLiteral("dd")) + QStringLiteral(".csv");
+    // Past midnight the offsets belong to the day before: rows still to be
+    // written go to the end of the new day's file.
+    if (path != m_OffsetFile)
+        for (StcAlarmItemText& row : m_Buffer)
+            row.offset = -1;
+    m_OffsetFile = path;
+    QFile file(path);
+    if (full) {
+        DatabaseToUdisk(file, db, alarms, active);
+    } else {
+        BufferToUdisk(file);
+        // a row written with its clear time is final
+        for (int i = m_Buffer.size() - 1; i >= 0; --i)
+            if (!m_Buffer.at(i).changed && m_Buffer.at(i).clearTime != 0)
+                m_Buffer.removeAt(i);
+    }
+    ProcessRunner::Instance()->Run(QStringLiteral("sync"), {});
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The copy of the alarm history on the USB stick: one CSV file per day,
+// "<stick>/<export name>/yyyyMMdd/dd.csv", rebuilt in full when a stick is
+// plugged in and kept up to date after every scan that raised or cleared
+// alarms. Rows of alarms still active wait in a buffer: their end-time
+// field has a fixed width, so the row is rewritten in place when they
+// clear.
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+class QFile;
+struct AlarmData;
+
+// One row of the export.
+struct StcAlarmItemText
+{
+    int alarm = -1;
+    quint32 raiseTime = 0;
+    quint32 clearTime = 0;   // 0 while active
+    QString text;
+    qint64 offset = -1;      // in the day's file; -1 not written yet
+    bool changed = false;
+};
+
+class AlarmExport
+{
+public:
+    // The row of the file, line feed included: two time fields of 20
+    // characters and the text, quoted where it holds a comma, a quote or a
+    // line break. The same row has the same length whenever it is written.
+    static QString AlarmItemCsv(const StcAlarmItemText& row);
+    // The day's folder on the stick; empty when the export name would lead
+    // out of the stick's folder.
+    static QString Folder(const QString& exportName, const QDateTime& now);
+
+    void Raised(int alarm, quint32 time, const QString& text);
+    void Cleared(int alarm, quint32 raiseTime, quint32 clearTime);
+    void Clear() { m_Buffer.clear(); }
+    const QList<StcAlarmItemText>& Buffer() const { return m_Buffer; }
+
+    // Writes every row of the history into `file` (truncated); the rows of
+    // alarms in `active` stay in the buffer for their clear.
+    void DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms,
+                         const QList<quint16>& active);
+    // Writes the changed rows of the buffer into `file`.
+    void BufferToUdisk(QFile& file);
+    // Builds today's folder and file on the stick and runs the full (true)
+    // or the incremental export, then syncs; false when the folder is
+    // refused.
+    bool SaveDataToUdisk(bool full, const QString& exportName, const QDateTime& now, QSqlDatabase db,
+                         const QList<AlarmData>& alarms, const QList<quint16>& active);
+
+private:
+    QList<StcAlarmItemText> m_Buffer;
+    QString m_OffsetFile;   // the file the buffer's offsets are in
+};

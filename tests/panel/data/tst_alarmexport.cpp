@@ -1,0 +1,173 @@
+// The alarm history's copy on the USB stick (a folder of the test's own):
+// the rows as bytes with their fixed-width times and quoted texts, a clear
+// rewritten in place, the full export of a real SQLite history with a row
+// whose alarm the project no longer has, and an export name that would
+// leave the stick.
+#include "AlarmExport.h"
+#include "AlarmData.h"
+#include "PanelPaths.h"
+#include "Utility.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QtTest>
+
+namespace {
+
+const QDateTime Day = QDateTime(QDate(2026, 3, 7), QTime(12, 0, 0));
+const quint32 Raise = quint32(QDateTime(QDate(2026, 3, 7), QTime(8, 30, 5)).toSecsSinceEpoch());
+const quint32 Clear = Raise + 65;
+const QString Blank20 = QString(20, ' ');
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestAlarmExport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_Root;
+
+    QString DayFile(const QString& name) const
+    {
+        return Utility::SystemPath("/mnt/usb/") + name + "/20260307/07.csv";
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion("V109");
+        PanelPaths::Use(m_Root.path());
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "Overheat" << "Overheat";
+        QTest::newRow("comma") << "Pump 1, left" << "\"Pump 1, left\"";
+        QTest::newRow("quote") << "say \"stop\"" << "\"say \"\"stop\"\"\"";
+        QTest::newRow("line break") << "two\nlines" << "\"two\nlines\"";
+    }
+    void rows()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        StcAlarmItemText row;
+        row.raiseTime = Raise;
+        row.text = text;
+        const QString open = AlarmExport::AlarmItemCsv(row);
+        QCOMPARE(open, " " + QDateTime::fromSecsSinceEpoch(Raise).toString("yyyy-MM-dd hh:mm:ss") + "," + Blank20
+                           + "," + field + "\n");
+        row.clearTime = Clear;
+        QCOMPARE(AlarmExport::AlarmItemCsv(row).size(), open.size());
+        QCOMPARE(row.text, text);
+    }
+
+    // Raised rows are appended; a clear rewrites the same bytes in place and
+    // leaves the rest of the file as it was; a written row with its clear
+    // time leaves the buffer.
+    void incrementalExport()
+    {
+        AlarmExport exporter;
+        exporter.Raised(0, Raise, "first");
+        exporter.Raised(1, Raise, "second, with a comma");
+        QVERIFY(exporter.SaveDataToUdisk(false, "alarms", Day, QSqlDatabase(), {}, {}));
+        const QString path = DayFile("alarms");
+        const QByteArray before = ReadAll(path);
+        const QByteArray firstRow = AlarmExport::AlarmItemCsv(exporter.Buffer().at(0)).toLatin1();
+        QVERIFY(before.startsWith(firstRow));
+        QCOMPARE(exporter.Buffer().size(), 2);
+
+        exporter.Cleared(0, Raise, Clear);
+        QVERIFY(exporter.SaveDataToUdisk(false, "alarms", Day, QSqlDatabase(), {}, {}));
+        const QByteArray after = ReadAll(path);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.mid(firstRow.size()), before.mid(firstRow.size()));
+        QVERIFY(after.startsWith(firstRow.left(21)));
+        QCOMPARE(after.mid(21, 20), (" " + QDateTime::fromSecsSinceEpoch(Clear).toString("yyyy-MM-dd hh:mm:ss")).toLatin1());
+        QCOMPARE(exporter.Buffer().size(), 1);
+        QCOMPARE(exporter.Buffer().first().alarm, 1);
+
+        // past midnight the active row goes to the end of the new day's file
+        exporter.Cleared(1, Raise, Clear);
+        const QDateTime nextDay = Day.addDays(1);
+        QVERIFY(exporter.SaveDataToUdisk(false, "alarms", nextDay, QSqlDatabase(), {}, {}));
+        QCOMPARE(ReadAll(path), after);
+        QVERIFY(ReadAll(Utility::SystemPath("/mnt/usb/") + "alarms/20260308/08.csv").endsWith("\"second, with a comma\"\n"));
+        QVERIFY(exporter.Buffer().isEmpty());
+    }
+
+    // The full export writes the header and every history row; the rows of
+    // active alarms stay in the buffer, and a row whose alarm the project
+    // no longer has is written without a text.
+    void fullExport()
+    {
+        const QString dbPath = m_Root.filePath("HsAlarm.db");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "exporttest");
+            db.setDatabaseName(dbPath);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec("create table HsAlarm(id INTEGER PRIMARY KEY autoincrement, stime INT8,etime INT8,alarm "
+                               "INT4 NOT NULL, ackType INT4, data0 TEXT, data1 TEXT, data2 TEXT, data3 TEXT, data4 "
+                               "TEXT, data5 TEXT, data6 TEXT, data7 TEXT)"));
+            query.prepare("insert into HsAlarm(stime,etime,alarm,ackType,data0) values(?,?,?,0,?)");
+            const QList<QVariantList> rows = {{Raise, Clear, 0, "42"}, {Raise, QVariant(QVariant::LongLong), 1, ""},
+                                              {Raise, Clear, 7, ""}};
+            for (const QVariantList& values : rows) {
+                for (const QVariant& value : values)
+                    query.addBindValue(value);
+                QVERIFY(query.exec());
+            }
+            AlarmData heat;
+            heat.messages = QStringList {"heat %(1)"};
+            heat.watchRegisters = {StcRegTriple {}};
+            AlarmData pump;
+            pump.messages = QStringList {"pump"};
+            AlarmExport exporter;
+            QVERIFY(exporter.SaveDataToUdisk(true, "full", Day, db, {heat, pump}, {1}));
+            QCOMPARE(exporter.Buffer().size(), 1);
+            QCOMPARE(exporter.Buffer().first().alarm, 1);
+            const QString time = " " + QDateTime::fromSecsSinceEpoch(Raise).toString("yyyy-MM-dd hh:mm:ss");
+            const QString cleared = " " + QDateTime::fromSecsSinceEpoch(Clear).toString("yyyy-MM-dd hh:mm:ss");
+            const QString expected = "start time, end time, alarm\n" + time + "," + cleared + ",heat 42\n" + time
+                + "," + Blank20 + ",pump\n" + time + "," + cleared + ",\n";
+            QCOMPARE(QString::fromLatin1(ReadAll(DayFile("full"))), expected);
+            QCOMPARE(exporter.Buffer().first().offset, qint64(QString("start time, end time, alarm\n").size()
+                                                               + (time + "," + cleared + ",heat 42\n").size()));
+        }
+        QSqlDatabase::removeDatabase("exporttest");
+    }
+
+    void exportNameMustStayOnTheStick_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slash") << "a/b";
+        QTest::newRow("parent") << "..";
+        QTest::newRow("parent inside") << "x..y";
+    }
+    void exportNameMustStayOnTheStick()
+    {
+        QFETCH(QString, name);
+        AlarmExport exporter;
+        exporter.Raised(0, Raise, "t");
+        QVERIFY(!exporter.SaveDataToUdisk(false, name, Day.addYears(1), QSqlDatabase(), {}, {}));
+        QCOMPARE(AlarmExport::Folder(name, Day), QString());
+        // no day folder was made anywhere
+        QDirIterator folders(m_Root.path(), {"20270307"}, QDir::Dirs, QDirIterator::Subdirectories);
+        QVERIFY(!folders.hasNext());
+        QVERIFY(exporter.Buffer().first().changed);
+    }
+};
+
+QTEST_MAIN(TestAlarmExport)
+#include "tst_alarmexport.moc"
