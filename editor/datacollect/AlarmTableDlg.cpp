@@ -41,8 +41,7 @@ AlarmTableDlg::AlarmTableDlg(AlarmItemTable* table, QWidget* parent)
     if (g_HMI)
         ui->cbLang->addItems(g_HMI->multiLang->UsedNames());
     ui->cbLang->setCurrentIndex(0);
-    for (const StcAlarmItem& alarm : m_Alarms)
-        AppendRow(alarm);
+    ShowAllRows();
     const int widths[AlarmTableForm::Columns] = {100, 140, 300, 80, 80};
     for (int column = 0; column < AlarmTableForm::Columns; ++column)
         ui->tableAlarmItem->setColumnWidth(column, widths[column]);
@@ -102,6 +101,20 @@ void AlarmTableDlg::AppendRow(const StcAlarmItem& alarm)
     ui->tableAlarmItem->insertRow(row);
     ui->tableAlarmItem->setVerticalHeaderItem(row, new MyTableWidgetItem(QString::number(row + 1)));
     ShowRow(row, alarm);
+}
+
+void AlarmTableDlg::ShowAllRows()
+{
+    // one resize of the table: inserting 65535 rows one by one moves the
+    // rows below each time
+    QTableWidget* table = ui->tableAlarmItem;
+    table->setUpdatesEnabled(false);
+    table->setRowCount(m_Alarms.size());
+    for (int row = 0; row < m_Alarms.size(); ++row) {
+        table->setVerticalHeaderItem(row, new MyTableWidgetItem(QString::number(row + 1)));
+        ShowRow(row, m_Alarms.at(row));
+    }
+    table->setUpdatesEnabled(true);
 }
 
 void AlarmTableDlg::ShowRow(int row, const StcAlarmItem& alarm)
@@ -232,11 +245,8 @@ void AlarmTableDlg::btnImportClicked()
     if (import.result == AlarmCsvFile::Import::Read || import.result == AlarmCsvFile::Import::RowRefused) {
         // an import replaces the list, up to a refused row
         ClearRows();
-        ui->tableAlarmItem->setUpdatesEnabled(false);
-        for (const StcAlarmItem& alarm : import.alarms)
-            AppendRow(alarm);
-        ui->tableAlarmItem->setUpdatesEnabled(true);
         m_Alarms = import.alarms;
+        ShowAllRows();
     }
     UiService::Information(this, tr("提示"), AlarmCsvFile::Message(import));
 }

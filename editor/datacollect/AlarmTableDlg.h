@@ -45,6 +45,8 @@ private Q_SLOTS:
 private:
     void EditAlarm(int row);
     void AppendRow(const StcAlarmItem& alarm);
+    // The rows of the whole working list.
+    void ShowAllRows();
     void ShowRow(int row, const StcAlarmItem& alarm);
     void RenumberRows();
     void ClearRows();

@@ -1,5 +1,6 @@
 #include "LampFnc_Histogram.h"
 
+#include "ConstantField.h"
 #include "DataAccess.h"
 #include "LampFncFactory.h"
 #include "PanelLog.h"
@@ -21,12 +22,6 @@
 #include <type_traits>
 
 namespace HistogramFace {
-
-// The constants of the range and the limits have the width of T; a float
-// travels as a double.
-template<typename T>
-using ConstantField = std::conditional_t<std::is_floating_point<T>::value, float,
-                                         std::conditional_t<(sizeof(T) == 2), qint16, qint32>>;
 
 constexpr int LastStyle = 31;
 constexpr int FramedBar = 0;
@@ -273,7 +268,7 @@ void LampFnc_Histogram<T>::ReadPair(QDataStream& stream, bool registers, StcRegT
         stream >> first >> second;
         return;
     }
-    HistogramFace::ConstantField<T> x {}, y {};
+    ConstantField<T> x {}, y {};
     stream >> x >> y;
     a = T(x);
     b = T(y);

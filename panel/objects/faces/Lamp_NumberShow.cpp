@@ -1,5 +1,6 @@
 #include "Lamp_NumberShow.h"
 
+#include "ConstantField.h"
 #include "DataAccess.h"
 #include "LampFncFactory.h"
 #include "NumberText.h"
@@ -9,12 +10,6 @@
 #include <type_traits>
 
 namespace NumberShowFace {
-
-// The constants of the limits have the width of T on the stream; a float
-// travels as a double.
-template<typename T>
-using LimitField = std::conditional_t<std::is_floating_point<T>::value, float,
-                                      std::conditional_t<(sizeof(T) == 2), qint16, qint32>>;
 
 // The value class of a 32-bit register in the attribute word (bits 13-15).
 constexpr int Unsigned16 = 0;
@@ -53,7 +48,7 @@ Lamp_NumberShow<T>::~Lamp_NumberShow() = default;
 template<typename T>
 void Lamp_NumberShow<T>::ReadLimit(QDataStream& stream, T& limit)
 {
-    NumberShowFace::LimitField<T> field {};
+    ConstantField<T> field {};
     stream >> field;
     limit = T(field);
 }

@@ -22,6 +22,17 @@ QByteArray Fixture(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Reads the object list `list` onto `page`; true when the list was read
+// whole and to its last byte.
+bool ReadOnto(const QByteArray& list, QWidget* page)
+{
+    QDataStream s(list);
+    PanelFormat::Pin(s);
+    ObjectContext context;
+    context.parent = page;
+    return ObjectFactory::ReadList(s, context) && s.atEnd();
+}
+
 // The face's ratio and limit state, whatever its value type.
 bool RatioOf(BaseLampFnc* face, float* ratio, int* limit)
 {
@@ -89,12 +100,7 @@ private Q_SLOTS:
         QVERIFY(!record.isEmpty());
         const QByteArray list = record + record + char(PanelFormat::EndMarker);
         QWidget page;
-        QDataStream s(list);
-        PanelFormat::Pin(s);
-        ObjectContext context;
-        context.parent = &page;
-        QVERIFY(ObjectFactory::ReadList(s, context));
-        QVERIFY(s.atEnd());
+        QVERIFY(ReadOnto(list, &page));
         const QList<Lamp*> lamps = page.findChildren<Lamp*>();
         QCOMPARE(lamps.size(), 2);
         if (file.contains("tank")) {
@@ -122,11 +128,7 @@ private Q_SLOTS:
     {
         const QByteArray list = Fixture("bars/bar_V109.bin") + char(PanelFormat::EndMarker);
         QWidget page;
-        QDataStream s(list);
-        PanelFormat::Pin(s);
-        ObjectContext context;
-        context.parent = &page;
-        QVERIFY(ObjectFactory::ReadList(s, context));
+        QVERIFY(ReadOnto(list, &page));
         BaseLampFnc* face = page.findChild<Lamp*>()->Face();
         DataWrite<unsigned short>(0, 0, 0, 32768);
         QVERIFY(face->Refresh());
@@ -153,12 +155,7 @@ private Q_SLOTS:
         record[styleAt] = char(40);
         const QByteArray list = record + char(PanelFormat::EndMarker);
         QWidget page;
-        QDataStream s(list);
-        PanelFormat::Pin(s);
-        ObjectContext context;
-        context.parent = &page;
-        QVERIFY(ObjectFactory::ReadList(s, context));
-        QVERIFY(s.atEnd());
+        QVERIFY(ReadOnto(list, &page));
         BaseLampFnc* face = page.findChild<Lamp*>()->Face();
         DataWrite<unsigned short>(0, 0, 0, 65535);
         face->Refresh();

@@ -1,0 +1,144 @@
+#include "controls/SpcComboBox.h"
+
+#include "controls/MyLabel.h"
+#include "ExDisplayFnc.h"
+#include "ExInform.h"
+#include "ExTouchFnc.h"
+#include "ObjectFactory.h"
+#include "PanelServices.h"
+#include "PublicFnc.h"
+#include "Utility.h"
+#include "VariantData.h"
+
+#include <QAbstractItemView>
+#include <QDataStream>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QListView>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+// Object kind 2.
+[[maybe_unused]] static const bool s_SpcComboBoxRegistered =
+    ObjectFactory::Register(2, &ObjectFactory::Make<SpcComboBox>);
+
+namespace SpcComboBoxLook {
+
+const char* const Sheet = "QComboBox{background:%1; color:%2}QComboBox QAbstractItemView{outline: 0px}"
+                          "QComboBox QAbstractItemView::item{height:%3px;color:%2;}"
+                          "QComboBox QAbstractItemView::item:selected{background:%1;}";
+
+} // namespace SpcComboBoxLook
+
+SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
+    : QComboBox(context.parent)
+{
+    QRect rect;
+    stream >> rect;
+    setGeometry(rect);
+    m_Overlay = new MyLabel(this, context.services->keyboards);
+    qint16 attribute = 0, address = 0, sendCode = 0;
+    stream >> attribute >> address >> sendCode >> m_Texts >> m_Fonts;
+    m_Attribute = quint16(attribute);
+    m_Address = quint16(address);
+    m_SendCode = quint16(sendCode);
+    for (QFont& font : m_Fonts)
+        font = Utility::SetFontSimSun16ToSonti16(font);
+    quint8 rows = 0;
+    stream >> m_Values >> rows;
+    m_Language = g_PublicFnc.GetLanguage();
+    // a language without its own list shows the first one
+    const QStringList texts = m_Texts.value(m_Language, m_Texts.value(0));
+    for (int i = 0; i < m_Values.size(); ++i)
+        addItem(texts.value(i), m_Values.at(i));
+    // the operator never picks the error entry
+    if (auto* list = qobject_cast<QListView*>(view()))
+        list->setRowHidden(ErrorIndex(), true);
+    setAutoFillBackground(true);
+    stream >> m_Background >> m_TextColour;
+    ApplyLook();
+    setMaxVisibleItems(rows);
+
+    BaseExDisplayFnc* display = nullptr;
+    BaseExTouchFnc* touch = nullptr;
+    BaseExInform* inform = nullptr;
+    if (NewExDisplayFnc(stream, display) && NewExTouchFnc(stream, touch))
+        NewExInform(stream, inform);
+    m_Display.reset(display);
+    m_Touch.reset(touch);
+    m_Inform.reset(inform);
+    slotTimeUpdate();
+    // only the operator's choice writes: a refresh that moves the box onto
+    // the entry of the register's value is no choice
+    connect(this, qOverload<int>(&QComboBox::activated), this, &SpcComboBox::slotLoadList);
+    connect(this, &SpcComboBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
+}
+
+SpcComboBox::~SpcComboBox() = default;
+
+void SpcComboBox::ApplyLook()
+{
+    const QFont font = m_Fonts.value(m_Language, m_Fonts.value(0, this->font()));
+    setFont(font);
+    setItemDelegate(new QStyledItemDelegate(this));
+    const double rowHeight = QFontMetrics(font).height() * 1.5;
+    setStyleSheet(QString::fromLatin1(SpcComboBoxLook::Sheet)
+                      .arg(m_Background, m_TextColour, QString::number(rowHeight, 'g', 6)));
+}
+
+void SpcComboBox::slotTimeUpdate()
+{
+    if (m_Display && !m_Display->IsDisplay()) {
+        // hidden, not invisible: the page itself may not be shown yet
+        if (!isHidden())
+            hide();
+        return;
+    }
+    if (isHidden())
+        show();
+    const bool banned = m_Touch && m_Touch->BanTouch();
+    if (m_Touch && m_Touch->IsDrawBanPic())
+        m_Overlay->ShowBanPicture(banned);
+    emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
+
+    // the entry of the register's value, else the error entry; shown only
+    const QVariant value = VariantDataRead(m_Address, m_SendCode, m_Attribute);
+    const int found = value.isValid() ? findData(value) : -1;
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(found < 0 || found == ErrorIndex() ? ErrorIndex() : found);
+    }
+
+    const quint8 language = g_PublicFnc.GetLanguage();
+    if (language != m_Language) {
+        m_Language = language;
+        if (language < m_Texts.size()) {
+            const QStringList& texts = m_Texts.at(language);
+            for (int i = 0; i < texts.size() && i < count(); ++i)
+                setItemText(i, texts.at(i));
+            ApplyLook();
+        }
+        update();
+    }
+}
+
+void SpcComboBox::slotLoadList(int index)
+{
+    if (index < 0 || index >= ErrorIndex())
+        return;
+    VariantDataWrite(m_Address, m_SendCode, m_Attribute, itemData(index));
+    if (m_Inform)
+        m_Inform->Inform();
+}
+
+void SpcComboBox::mousePressEvent(QMouseEvent* event)
+{
+    PublicFnc::TouchBell();
+    QComboBox::mousePressEvent(event);
+}
+
+void SpcComboBox::focusOutEvent(QFocusEvent* event)
+{
+    clearFocus();
+    QComboBox::focusOutEvent(event);
+}

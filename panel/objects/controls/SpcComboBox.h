@@ -1,0 +1,67 @@
+#pragma once
+// The drop-down box (object kind 2): a combo box whose entries stand for
+// values of one register, with a hidden last entry, the error entry, whose
+// text shows while the register holds a value no entry has. Every refresh
+// shows the entry of the register's value; only the operator's choice of
+// an entry writes its value, then the notification runs. A value that no
+// entry has is shown, never written back. Texts and fonts follow the
+// panel's language. The display condition hides the box; the touch
+// condition bars it through its overlay (MyLabel). GUI thread only.
+#include <QComboBox>
+#include <QFont>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class BaseExDisplayFnc;
+class BaseExInform;
+class BaseExTouchFnc;
+class MyLabel;
+class QDataStream;
+struct ObjectContext;
+
+class SpcComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    // Reads the record after the kind byte from stream, on context.parent.
+    SpcComboBox(QDataStream& stream, const ObjectContext& context);
+    ~SpcComboBox() override;
+
+    MyLabel* Overlay() const { return m_Overlay; }
+    // The error entry's index: the last one.
+    int ErrorIndex() const { return count() - 1; }
+    quint8 ShownLanguage() const { return m_Language; }
+
+Q_SIGNALS:
+    void signalUpdateLabel(bool TempIsBan, bool TempChangeLevel);
+
+public Q_SLOTS:
+    // One refresh tick of the host window.
+    void slotTimeUpdate();
+    // The operator chose entry `index`: its value is written.
+    void slotLoadList(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // The shown language's font, the row height and the style sheet.
+    void ApplyLook();
+
+    quint8 m_Language = 0;
+    quint16 m_Attribute = 0;
+    quint16 m_Address = 0;
+    quint16 m_SendCode = 0;
+    QList<QStringList> m_Texts;
+    QList<QVariant> m_Values;
+    QString m_Background;
+    QString m_TextColour;
+    QList<QFont> m_Fonts;
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+    std::unique_ptr<BaseExTouchFnc> m_Touch;
+    std::unique_ptr<BaseExInform> m_Inform;
+    MyLabel* m_Overlay = nullptr;
+};

@@ -1,0 +1,217 @@
+// The drop-down box on the panel, from records built field by field: read
+// through the object factory to the next object's marker; its error entry
+// hidden from the list; the entry of the register's value shown without a
+// write, a value no entry has shown as the error entry and never written
+// back; the operator's choice written with its notification; 16- and
+// 32-bit registers; hidden by its display condition; and the register
+// access by value class that it reads and writes through.
+#include "DataAccess.h"
+#include "FaceRecords.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFormat.h"
+#include "RegisterMemory.h"
+#include "VariantData.h"
+#include "controls/SpcComboBox.h"
+
+#include <QListView>
+#include <QtTest>
+
+using namespace FaceRecords;
+using PanelFiles::Bytes;
+
+namespace {
+
+constexpr quint16 ValueWord = 300;
+const Bit Informed{310, 0};
+const Bit Shown{311, 0};
+
+// A drop-down box record of kind 2, field by field; 120 x 30 at (20, 10).
+struct Box
+{
+    quint16 valueClass = 0;
+    QList<QStringList> texts{{"stop", "slow", "fast", "?"}, {"Stop", "Slow", "Fast", "?"}};
+    QList<QVariant> values{QVariant(0), QVariant(10), QVariant(20), QVariant(0)};
+    qint8 rows = 5;
+    QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
+};
+
+QByteArray List(const Box& r)
+{
+    return Bytes([&](QDataStream& s) {
+        s << quint8(PanelFormat::ObjectMarker) << qint8(2) << QRect(20, 10, 120, 30);
+        s << qint16(r.valueClass << 13) << qint16(ValueWord) << qint16(0);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(16);
+        s << r.texts << QList<QFont>{font, font} << r.values << r.rows << QString("#ffffff") << QString("#000000");
+        s.writeRawData(r.display.constData(), r.display.size());
+        s << qint8(0);   // no touch condition
+        s << qint8(1);   // the notification bit
+        WriteBit(s, Informed);
+        s << true;
+        s << quint8(PanelFormat::EndMarker);
+    });
+}
+
+bool Read(const Bit& bit)
+{
+    return DataRead<bool>(bit.word, 0, bit.bit);
+}
+
+} // namespace
+
+class TestComboBox : public QObject
+{
+    Q_OBJECT
+
+    QWidget* m_Page = nullptr;
+
+    SpcComboBox* Make(const Box& record)
+    {
+        const QByteArray list = List(record);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        if (!ObjectFactory::ReadList(s, ObjectContext(m_Page)) || !s.atEnd())
+            return nullptr;
+        const QList<SpcComboBox*> boxes = m_Page->findChildren<SpcComboBox*>();
+        return boxes.size() == 1 ? boxes.first() : nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        ClearLocalWords();
+        m_Page = new QWidget;
+        m_Page->resize(400, 300);
+    }
+
+    void cleanup()
+    {
+        delete m_Page;
+        m_Page = nullptr;
+    }
+
+    void readsItsRecordToTheEnd()
+    {
+        Box record;
+        record.rows = qint8(200);
+        SpcComboBox* box = Make(record);
+        QVERIFY(box);
+        QCOMPARE(box->geometry(), QRect(20, 10, 120, 30));
+        QCOMPARE(box->count(), 4);
+        QCOMPARE(box->itemText(2), QString("fast"));
+        QCOMPARE(box->itemData(2), QVariant(20));
+        // a byte of 200 is 200 rows, not -56
+        QCOMPARE(box->maxVisibleItems(), 200);
+        auto* list = qobject_cast<QListView*>(box->view());
+        QVERIFY(list && list->isRowHidden(box->ErrorIndex()) && !list->isRowHidden(0));
+        QVERIFY(box->styleSheet().contains("background:#ffffff; color:#000000"));
+        QVERIFY(box->Overlay());
+    }
+
+    // What a refresh shows for the register's value; it never writes.
+    void aRefreshShowsAndNeverWrites_data()
+    {
+        QTest::addColumn<QList<QVariant>>("values");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("shown");
+        const QList<QVariant> values{QVariant(0), QVariant(10), QVariant(20), QVariant(7)};
+        QTest::newRow("an entry's value") << values << 20 << 2;
+        QTest::newRow("a value no entry has") << values << 99 << 3;
+        QTest::newRow("the error entry's own value") << QList<QVariant>{QVariant(5), QVariant(10), QVariant(20), QVariant(0)}
+                                                     << 0 << 3;
+    }
+    void aRefreshShowsAndNeverWrites()
+    {
+        QFETCH(QList<QVariant>, values);
+        QFETCH(int, value);
+        Box record;
+        record.values = values;
+        SpcComboBox* box = Make(record);
+        QVERIFY(box);
+        LocalWord[ValueWord] = quint16(value);
+        box->slotTimeUpdate();
+        QTEST(box->currentIndex(), "shown");
+        QCOMPARE(box->currentText(), record.texts.first().at(box->currentIndex()));
+        box->slotTimeUpdate();
+        QCOMPARE(LocalWord[ValueWord], quint16(value));
+        QVERIFY(!Read(Informed));
+    }
+
+    // The operator's choice writes the entry's value and notifies; the
+    // next refresh shows it.
+    void theOperatorsChoiceIsWritten_data()
+    {
+        QTest::addColumn<int>("valueClass");
+        QTest::addColumn<QVariant>("chosen");
+        QTest::addColumn<QList<quint16>>("words");
+        QTest::newRow("16-bit") << 0 << QVariant(10) << QList<quint16>{10, 0};
+        QTest::newRow("32-bit unsigned") << 2 << QVariant(70000u) << QList<quint16>{70000 & 0xFFFF, 1};
+    }
+    void theOperatorsChoiceIsWritten()
+    {
+        QFETCH(int, valueClass);
+        QFETCH(QVariant, chosen);
+        QFETCH(QList<quint16>, words);
+        Box record;
+        record.valueClass = quint16(valueClass);
+        if (valueClass == 2)
+            record.values = {QVariant(0u), QVariant(70000u), QVariant(20u), QVariant(0u)};
+        SpcComboBox* box = Make(record);
+        QVERIFY(box);
+        // the register's 0 is entry 0's value
+        QCOMPARE(box->currentIndex(), 0);
+        emit box->activated(1);
+        QCOMPARE((QList<quint16>{LocalWord[ValueWord], LocalWord[ValueWord + 1]}), words);
+        QCOMPARE(VariantDataRead(ValueWord, 0, quint16(valueClass << 13)), chosen);
+        QVERIFY(Read(Informed));
+        box->slotTimeUpdate();
+        QCOMPARE(box->currentIndex(), 1);
+        QCOMPARE(box->currentText(), QString("slow"));
+    }
+
+    void theDisplayConditionHidesIt()
+    {
+        Box record;
+        record.display = Bytes([](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, Shown);
+            s << true;
+        });
+        SpcComboBox* box = Make(record);
+        QVERIFY(box);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        box->slotTimeUpdate();
+        QVERIFY(box->isHidden());
+        DataWrite<bool>(Shown.word, 0, Shown.bit, true);
+        box->slotTimeUpdate();
+        QVERIFY(!box->isHidden());
+    }
+
+    void registersByValueClass_data()
+    {
+        QTest::addColumn<int>("valueClass");
+        QTest::addColumn<QVariant>("written");
+        QTest::addColumn<QVariant>("read");
+        QTest::newRow("16-bit unsigned") << 0 << QVariant(65535) << QVariant(65535);
+        QTest::newRow("16-bit signed") << 1 << QVariant(-2) << QVariant(-2);
+        QTest::newRow("32-bit unsigned") << 2 << QVariant(4000000000u) << QVariant(4000000000u);
+        QTest::newRow("32-bit signed") << 3 << QVariant(-70000) << QVariant(-70000);
+        QTest::newRow("float") << 4 << QVariant(1.5f) << QVariant(1.5f);
+        QTest::newRow("no numeric class") << 5 << QVariant(3) << QVariant();
+    }
+    void registersByValueClass()
+    {
+        QFETCH(int, valueClass);
+        QFETCH(QVariant, written);
+        const quint16 attribute = quint16(valueClass << 13);
+        VariantDataWrite(ValueWord, 0, attribute, written);
+        QTEST(VariantDataRead(ValueWord, 0, attribute), "read");
+        if (valueClass == 5)
+            QCOMPARE(LocalWord[ValueWord], quint16(0));
+    }
+};
+
+QTEST_MAIN(TestComboBox)
+#include "tst_combobox.moc"
