@@ -13,6 +13,7 @@ void RegisterMessageTypes();
 void RegisterMeterTypes();
 void RegisterChartTypes();
 void RegisterDataTableTypes();
+void RegisterShapeTypes();
 void RegisterXYCurvesBarsTypes();
 void RegisterDynamicTypes();
 
@@ -30,6 +31,7 @@ void RegisterObjectFamilies()
     RegisterMeterTypes();
     RegisterChartTypes();
     RegisterDataTableTypes();
+    RegisterShapeTypes();
     RegisterXYCurvesBarsTypes();
     RegisterDynamicTypes();
 }

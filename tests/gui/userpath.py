@@ -121,11 +121,15 @@ def words(language):
 #   ok_refusal  the warning the dialog's OK gives for a new object of the
 #            type (a GIF picture needs its file); the dialog is then
 #            cancelled.
+#   probe    where in its drawn box a click hits an object that is picked
+#            only on its line (an arc), as fractions of the box; the
+#            middle of the box by default.
+#   shot     a screenshot of the open dialog under dialogs/, by that name.
 # Every other enabled toolbox entry is placed too, expecting a property
 # dialog titled like the entry: a new object type needs a line here only when
 # that is not so, or to make sure it does not go missing.
 # Each text a pair (Chinese, English), like TEXTS.
-ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal', defaults=(None,))
+ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal probe shot', defaults=(None, None, None))
 NO_HISTORY = ('请先建立历史数据!', 'Please create historical data first!')
 NO_RECIPE = ('请先建立配方!', 'Please build the recipe first!')
 FUNCTION_BUTTON = ('功能按钮', 'Function Button')
@@ -161,6 +165,10 @@ OBJECT_TYPES = [
     ObjectType(('动态圆', 'Dynamic Circle'), ('动态圆', 'Dynamic Circle'), None),
     ObjectType(('动态矩形', 'Dynamic Rectangle'), ('动态矩形', 'Dynamic Rectangle'), None),
     ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
+    ObjectType(('矩形', 'Rectangle'), ('矩形', 'Rectangle'), None, shot='rectangle'),
+    ObjectType(('椭圆', 'Ellipse'), ('椭圆', 'Ellipse'), None),
+    # the arc from 30 to 180 degrees: its top is on the line
+    ObjectType(('弧线', 'Arc'), ('弧线', 'Arc'), None, None, (0.5, 0.0), 'arc'),
     ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
@@ -282,6 +290,7 @@ class Placed:
         self.cell = cell            # (left, top, right, bottom) drawn, frame coordinates
         self.fields = None          # (name, left, top, width, height) read back
         self.probe = self.inside(0.5, 0.5)   # where a click hits this object only
+        self.shot = None            # the screenshot of its open dialog
 
     def inside(self, fx, fy):
         left, top, right, bottom = self.cell
@@ -420,6 +429,9 @@ class Scenario:
                 raise Failure('placing "%s", which the toolbox offers enabled, made no object' % entry.caption)
             item = Placed(entry.caption, row.dialog[self.index] if row else entry.caption, cell)
             item.ok_refusal = row.ok_refusal[self.index] if row and row.ok_refusal else None
+            if row is not None and row.probe is not None:
+                item.probe = item.inside(*row.probe)
+            item.shot = os.path.join('dialogs', row.shot) if row is not None and row.shot else None
             item.fields = fields
             self.check_geometry(item)
             self.placed.append(item)
@@ -460,7 +472,7 @@ class Scenario:
     def open_dialogs(self):
         for item in self.placed:
             self.step('property dialog of "%s"' % item.caption)
-            self.ui.confirm_property_dialog(item.probe, item.dialog, item.ok_refusal)
+            self.ui.confirm_property_dialog(item.probe, item.dialog, item.ok_refusal, item.shot)
             # confirming unchanged properties keeps the object as it was
             self.ui.expect_selected(item.probe, item.fields, 'after its property dialog')
 

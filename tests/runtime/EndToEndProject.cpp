@@ -46,6 +46,7 @@
 #include "messages/RollText.h"
 #include "pictures/GIFImage.h"
 #include "pictures/MStateImage.h"
+#include "shapes/BasicRect.h"
 #include "Utility.h"
 
 namespace {
@@ -314,6 +315,14 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     recipe.UpdateOffsets(0);
     root->recipeDataSet->recipes.append(recipe);
 
+    // shown while coil 3 is set
+    rect = new BasicRect(QRectF(0, 0, 50, 30));
+    rect->setPos(645, 350);
+    rect->SetBrush(QBrush(Qt::green));
+    rect->conditions.showBitCtrl.enable = true;
+    rect->conditions.showBitCtrl.activeState = true;
+    rect->conditions.showBitCtrl.address = DeviceAddress(connection, false, "MB", "3");
+
     // alarm 0 while coil 2 is set, alarm 1 while holding register 100 is
     // above 500
     StcAlarmItem coilAlarm;
@@ -331,7 +340,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
                                                                      roll, language, steps, slider, step, radio, meter,
-                                                                     pie, bar}) {
+                                                                     pie, bar, rect}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

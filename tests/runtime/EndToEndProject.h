@@ -15,7 +15,8 @@
 // and below the pie a bar graph of holding register 100 over 0 to 10;
 // in the bottom row a slider on holding register 100, a stepping button of
 // three states on register 101 and a radio button of three cells on
-// register 102;
+// register 102; a rectangle between the scrolling text and the bar graph,
+// shown while coil 3 is set;
 // a recipe of two ratios whose three components are holding registers 200
 // to 202 (ratio 0: 11, 12, 13; ratio 1: 21, 22, 23);
 // all on one Modbus device (station 1): a TCP
@@ -32,6 +33,7 @@
 #include <QtGlobal>
 
 class BarChart;
+class BasicRect;
 class BitButton;
 class BitLight;
 class DateShow;
@@ -90,6 +92,7 @@ struct EndToEndProject
     SingleButton* radio = nullptr;
     TrendChart* trend = nullptr;
     XYTrendChart* xyTrend = nullptr;
+    BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
 
     enum Link { Tcp, Rtu };

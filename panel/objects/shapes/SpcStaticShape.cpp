@@ -8,6 +8,9 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 
 // Object kind 7.
 [[maybe_unused]] static const bool s_SpcStaticShapeRegistered =
@@ -33,6 +36,19 @@ void ReadPicture(QDataStream& stream, QPicture& picture)
     picture.setData(data.constData(), length);
 }
 
+// The picture drawn once, pixel for pixel: the rectangle its drawing
+// covers at the shape's top-left corner. A label given the picture itself
+// would scale it by the screen's resolution and centre it upright.
+QPixmap Drawn(const QPicture& picture, const QSize& size)
+{
+    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawPicture(-picture.boundingRect().topLeft(), picture);
+    painter.end();
+    return QPixmap::fromImage(image);
+}
+
 } // namespace StaticShapeRecord
 
 SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context)
@@ -45,7 +61,7 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
     StaticShapeRecord::ReadPicture(stream, m_Picture);
     if (stream.status() != QDataStream::Ok)
         return;
-    setPicture(m_Picture);
+    setPixmap(StaticShapeRecord::Drawn(m_Picture, rect.size()));
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);

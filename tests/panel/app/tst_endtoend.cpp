@@ -66,6 +66,7 @@
 #include "WinControl.h"
 #include "controls/CustomSlider.h"
 #include "controls/SpcSlider.h"
+#include "shapes/SpcStaticShape.h"
 #include "shapes/SpcDynamic.h"
 
 #include <QAbstractButton>
@@ -109,6 +110,8 @@ const QPoint BarAt(700, 336);
 const QPoint SliderAt(40, 410);
 const QPoint StepAt(360, 410);
 const QPoint RadioAt(520, 410);
+// The rectangle's place: its rectangle grown by its line, rounded.
+const QPoint RectangleAt(644, 349);
 
 // The panel's clock while the first project runs.
 const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
@@ -409,6 +412,7 @@ private Q_SLOTS:
             QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         }
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
+        QVERIFY(device.Set(QStringLiteral("co"), 3, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
 
         // the project, built and unpacked as the Emulate command does
@@ -519,6 +523,16 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(label->grab().toImage(), labelSteady, 5000);
         QVERIFY(!Blinks(label, 2500));
         QVERIFY(!Blinks(gif, 1000));
+
+        // the rectangle is shown only while the device holds coil 3 set
+        SpcStaticShape* rectangle = ObjectAt<SpcStaticShape>(start, RectangleAt);
+        QVERIFY(rectangle);
+        QVERIFY(rectangle->isHidden());
+        QVERIFY(device.Set(QStringLiteral("co"), 3, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(!rectangle->isHidden(), 10000);
+        QCOMPARE(rectangle->grab().toImage().pixelColor(25, 15), QColor(Qt::green));
+        QVERIFY(device.Set(QStringLiteral("co"), 3, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(rectangle->isHidden(), 10000);
 
         // the displays of holding register 100 follow the device: state 2 of
         // three, then a value no state has, which keeps the lamp's state

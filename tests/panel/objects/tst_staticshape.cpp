@@ -11,6 +11,7 @@
 #include "KeyBuff.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
@@ -115,6 +116,50 @@ private Q_SLOTS:
         QCOMPARE(shape->geometry(), QRect(10, 20, 40, 20));
         const QImage image = shape->grab().toImage();
         QCOMPARE(image.pixelColor(20, 10), FaceTesting::Red);
+    }
+
+    // The editor's rectangle, ellipse and arc (red lines 3 wide, blue
+    // fills, on the local rect (-40, -20, 80, 40) at (100.5, 50.25)) are
+    // read to the end of their records and drawn where the editor shows
+    // them: the picture's coordinates are those of the shape's rectangle,
+    // whatever part of it the drawing covers (the arc leaves its lower
+    // half bare).
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QPoint>("blue");   // a fill pixel, or none
+        QTest::addColumn<QPoint>("red");    // a line pixel
+        QTest::newRow("rectangle") << "rect" << QRect(58, 28, 85, 45) << QPoint(42, 22) << QPoint(2, 22);
+        QTest::newRow("ellipse") << "ellipse" << QRect(59, 29, 83, 43) << QPoint(41, 21) << QPoint(1, 21);
+        QTest::newRow("arc") << "arc" << QRect(59, 29, 83, 43) << QPoint(-1, -1) << QPoint(41, 1);
+    }
+
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QPoint, blue);
+        QFETCH(QPoint, red);
+        QFile file(PanelFixtures::Path("shapes/" + name + "_V109.bin"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray list = file.readAll();
+        list.append(char(PanelFormat::EndMarker));
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QWidget page;
+        page.resize(800, 480);
+        ObjectContext context(&page);
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        QVERIFY(s.atEnd());
+        const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
+        QCOMPARE(shapes.size(), 1);
+        QCOMPARE(shapes.first()->geometry(), rect);
+        const QImage image = shapes.first()->grab().toImage();
+        if (blue.x() >= 0)
+            QCOMPARE(image.pixelColor(blue), QColor(Qt::blue));
+        const QColor line = image.pixelColor(red);
+        QVERIFY2(line.red() > 200 && line.blue() < 60, qPrintable(line.name()));
     }
 
     void shownBlinkingOrHidden_data()

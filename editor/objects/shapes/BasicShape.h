@@ -1,0 +1,51 @@
+#pragma once
+#include "common/AddressTable.h"
+#include "common/ObjectClass.h"
+#include "shapes/BasicShapeData.h"
+#include "shapes/StaticShapeRecord.h"
+
+#include <QPainter>
+
+// What the basic shapes answer alike: the display condition and the
+// flashing bit as their only addresses, painting through the class's own
+// routine (`Self::PaintShape(QPainter*) const`), and the panel record, a
+// picture of that routine's drawing. The editor always shows the shape
+// steadily; the condition and the flashing act on the panel only.
+template<typename Self, typename Base>
+class BasicShape : public ObjectClass<Self, BasicShapeData, Base>
+{
+public:
+    using ObjectClass<Self, BasicShapeData, Base>::ObjectClass;
+
+    // Where the panel record takes the form of its flashing bit.
+    enum Slot { FlashingSlot };
+
+    static const AddressTable<BasicShapeData>& Addresses()
+    {
+        using namespace AddressRows;
+        static const AddressTable<BasicShapeData> table = {
+            {DisplayCondition<BasicShapeData>()},
+            FlashingBit<BasicShapeData, &BasicShapeData::flashing>(
+                QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot),
+        };
+        return table;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->save();
+        Own().PaintShape(painter);
+        painter->restore();
+    }
+
+    int CompileToPanel(QDataStream& s, const RecordContext& context) const override
+    {
+        StaticShapeRecord::Write(
+            s, *this, [this](QPainter* painter) { Own().PaintShape(painter); }, this->conditions, this->flashing,
+            Addresses().PanelForm(*this, FlashingSlot, context), context);
+        return 0;
+    }
+
+private:
+    const Self& Own() const { return static_cast<const Self&>(*this); }
+};

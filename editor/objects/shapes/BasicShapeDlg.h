@@ -1,0 +1,49 @@
+#pragma once
+#include "common/PropertyDialog.h"
+#include "shapes/ShapeStyleRows.h"
+#include "ui_basicshapedlg.h"
+
+#include <QCoreApplication>
+#include <QSize>
+
+namespace BasicShapeScreen {
+// The screen of the open project (800 x 480 without one).
+QSize Size();
+}
+
+// The property dialog of a basic shape (PropertyDialog), without preview:
+// on the basic tab the look rows the shape has (T::StyleRows, a set of
+// ShapeStyleRows::Row) and the flashing, on the display tab the display
+// condition. OK checks the display bit, then the flashing bit, and gives
+// the line and fill colours the transparency as their alpha. The window
+// is titled with the type's name.
+template<typename T>
+class BasicShapeDlg : public PropertyDialog<T>
+{
+public:
+    BasicShapeDlg(const T* object, QWidget* parent = nullptr)
+        : PropertyDialog<T>(object, parent)
+    {
+        ui.setupUi(this);
+        this->SetUpFrameWithoutPreview("BasicGraph");
+        this->setWindowTitle(ObjectTypeRegistry::DisplayName(T::Type));
+        auto& d = this->Data();
+        this->AddPage(ui.style, T::StyleRows, BasicShapeScreen::Size())->Bind(&d, &this->Edit().brush);
+        this->AddPage(ui.flashing, QStringList{QCoreApplication::translate("BasicShapeDlg", "不闪烁"),
+                                               QCoreApplication::translate("BasicShapeDlg", "控件显隐")})
+            ->Bind(&d.flashing);
+        this->UseConditions(&d.conditions);
+        this->Finish();
+    }
+
+protected:
+    bool Check(QString* failure) override
+    {
+        return this->CheckConditionAddresses(failure) && ui.flashing->CheckFlashing(failure);
+    }
+    // Every field is a page's, which writes it.
+    void WriteOwn() override {}
+
+private:
+    Ui::BasicShapeDlg ui;
+};

@@ -1,0 +1,126 @@
+#include "shapes/ShapeStyleRows.h"
+
+#include "DialogKit.h"
+#include "shapes/BasicShapeData.h"
+#include "Utility.h"
+#include "ui_shapestylerows.h"
+
+#include <QBrush>
+#include <QSignalBlocker>
+
+ShapeStyleRows::ShapeStyleRows(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::ShapeStyleRows)
+{
+    ui->setupUi(this);
+}
+
+ShapeStyleRows::~ShapeStyleRows()
+{
+    delete ui;
+}
+
+void ShapeStyleRows::Prepare(unsigned rows, const QSize& screen)
+{
+    m_Rows = rows;
+    Utility::InitPenCombo(ui->cbLineType);
+    Utility::InitArrowCombo(ui->cbEndArrowShape);
+    Utility::InitBrushCombo(ui->cbBgStyle);
+    for (QComboBox* combo : {ui->cbCornerStyle, ui->cbTerminalShape})
+        combo->addItems({tr("直角"), tr("截角"), tr("圆角")});
+    ui->spinXCurveRadius->setMaximum(screen.width() / 2);
+    ui->spinYCurveRadius->setMaximum(screen.height() / 2);
+    auto show = [](bool on, std::initializer_list<QWidget*> widgets) {
+        for (QWidget* widget : widgets)
+            widget->setVisible(on);
+    };
+    show(rows & (Join | CornerShape), {ui->lbCornerStyle, ui->cbCornerStyle});
+    show(rows & EndStyle, {ui->lbTerminalShape, ui->cbTerminalShape});
+    show(rows & EndArrow, {ui->lbEndArrowShape, ui->cbEndArrowShape});
+    show(rows & Fill, {ui->lbBgStyle, ui->cbBgStyle, ui->lbBgColor, ui->btnBgColor, ui->lbBgStyleColor,
+                       ui->btnBgStyleColor});
+    ShowRadii(-1);
+}
+
+void ShapeStyleRows::Bind(BasicShapeData* data, QBrush* fill)
+{
+    m_Data = data;
+    m_Fill = fill;
+}
+
+void ShapeStyleRows::Load()
+{
+    const BasicShapeData& d = *m_Data;
+    ui->cbCornerStyle->setCurrentIndex(d.cornerStyle);
+    ShowRadii(d.cornerStyle);
+    ui->spinTransparency->setValue(d.transparency);
+    ui->cbLineType->setCurrentIndex(d.lineType);
+    ui->spinLineWidth->setValue(d.lineWidth);
+    Utility::SetBtnColor(ui->btnLineColor, d.lineColor);
+    ui->cbTerminalShape->setCurrentIndex(d.endStyle);
+    ui->cbEndArrowShape->setCurrentIndex(d.endArrow);
+    ui->cbBgStyle->setCurrentIndex(d.fillStyle);
+    Utility::SetBtnColor(ui->btnBgColor, m_Fill->color());
+    Utility::SetBtnColor(ui->btnBgStyleColor, d.patternColor);
+}
+
+void ShapeStyleRows::Connect()
+{
+    connect(ui->cbCornerStyle, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ShapeStyleRows::ShowRadii);
+    connect(ui->btnLineColor, &QPushButton::clicked, this,
+            [this] { PickColour(ui->btnLineColor, [this](const QColor& c) { m_Data->lineColor = c; }); });
+    connect(ui->btnBgColor, &QPushButton::clicked, this,
+            [this] { PickColour(ui->btnBgColor, [this](const QColor& c) { m_Fill->setColor(c); }); });
+    connect(ui->btnBgStyleColor, &QPushButton::clicked, this,
+            [this] { PickColour(ui->btnBgStyleColor, [this](const QColor& c) { m_Data->patternColor = c; }); });
+}
+
+void ShapeStyleRows::WriteBack()
+{
+    BasicShapeData& d = *m_Data;
+    if (m_Rows & (Join | CornerShape))
+        d.cornerStyle = qint8(ui->cbCornerStyle->currentIndex());
+    if ((m_Rows & CornerShape) && d.cornerStyle != BasicShapeData::SquareCorners) {
+        d.xRadius = quint16(ui->spinXCurveRadius->value());
+        d.yRadius = quint16(ui->spinYCurveRadius->value());
+    }
+    d.transparency = quint8(ui->spinTransparency->value());
+    d.lineType = qint8(ui->cbLineType->currentIndex());
+    d.lineWidth = quint8(ui->spinLineWidth->value());
+    d.lineColor.setAlpha(d.transparency);
+    if (m_Rows & EndStyle)
+        d.endStyle = qint8(ui->cbTerminalShape->currentIndex());
+    if (m_Rows & EndArrow)
+        d.endArrow = qint8(ui->cbEndArrowShape->currentIndex());
+    if (m_Rows & Fill) {
+        d.fillStyle = qint8(ui->cbBgStyle->currentIndex());
+        QColor fill = m_Fill->color();
+        fill.setAlpha(d.transparency);
+        m_Fill->setColor(fill);
+    }
+}
+
+// The radii belong to cut and rounded corners; choosing one shows the
+// stored radii again.
+void ShapeStyleRows::ShowRadii(int cornerStyle)
+{
+    const bool shown = (m_Rows & CornerShape) && (cornerStyle == BasicShapeData::CutCorners
+                                                  || cornerStyle == BasicShapeData::RoundedCorners);
+    for (QWidget* widget : {static_cast<QWidget*>(ui->lbXCurveRadius), static_cast<QWidget*>(ui->spinXCurveRadius),
+                            static_cast<QWidget*>(ui->lbYCurveRadius), static_cast<QWidget*>(ui->spinYCurveRadius)})
+        widget->setVisible(shown);
+    if (shown && m_Data) {
+        ui->spinXCurveRadius->setValue(m_Data->xRadius);
+        ui->spinYCurveRadius->setValue(m_Data->yRadius);
+    }
+}
+
+void ShapeStyleRows::PickColour(QWidget* button, const std::function<void(const QColor&)>& store)
+{
+    QColor colour;
+    if (!DialogKit::PickColour(window(), button, &colour))
+        return;
+    store(colour);
+    emit changed();
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "DialogPage.h"
+
+#include <QWidget>
+
+class QBrush;
+struct BasicShapeData;
+
+namespace Ui {
+class ShapeStyleRows;
+}
+
+// The look rows of a basic shape's dialog: transparency, line type, width
+// and colour, and as the shape has them the corner style (with the corner
+// radii of a rectangle), the end-point style, the end arrow and the fill
+// (style, fill and pattern colours). Colours are written at once, the rest
+// at OK, which also gives the line and fill colours the transparency as
+// their alpha.
+//
+// Prepare (the rows the shape has), Bind, Load, then Connect.
+class ShapeStyleRows : public QWidget, public DialogPage
+{
+    Q_OBJECT
+public:
+    enum Row : unsigned {
+        Fill = 1,           // fill style and colours
+        Join = 2,           // corner style as the pen join
+        CornerShape = 4,    // corner style as the rectangle's corners, with radii
+        EndStyle = 8,       // the pen cap
+        EndArrow = 16,
+    };
+
+    explicit ShapeStyleRows(QWidget* parent = nullptr);
+    ~ShapeStyleRows() override;
+
+    // `rows` a set of Row; the radii go up to half the screen's size.
+    void Prepare(unsigned rows, const QSize& screen);
+    // `fill` is the shape's brush, whose colour is the fill colour.
+    void Bind(BasicShapeData* data, QBrush* fill);
+    void Load() override;
+    void Connect() override;
+    void WriteBack() override;
+
+Q_SIGNALS:
+    void changed();   // after every write
+
+private:
+    void ShowRadii(int cornerStyle);
+    void PickColour(QWidget* button, const std::function<void(const QColor&)>& store);
+
+    Ui::ShapeStyleRows* ui;
+    unsigned m_Rows = 0;
+    BasicShapeData* m_Data = nullptr;
+    QBrush* m_Fill = nullptr;
+};
