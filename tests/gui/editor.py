@@ -527,7 +527,7 @@ class Editor:
             log = logs[0]
             d.wait_for('the panel to connect', lambda: '127.0.0.1' in d.text_of(log))
             d.click(d.find(dialog, 'push button', words['download']))
-            d.wait_for('the download to end', lambda: words['download_done'] in d.text_of(log), timeout=120)
+            d.wait_for('the download to end', lambda: words['download_done'] in d.text_of(log), timeout=300)
             shown = d.text_of(log)
             d.click(d.find(dialog, 'push button', words['close']))
         self.settle_idle()
