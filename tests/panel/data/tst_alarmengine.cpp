@@ -23,7 +23,7 @@ constexpr quint16 U16 = 0;
 constexpr quint16 Bcd16 = 4 << 10;
 constexpr quint16 Float = 4 << 13;
 
-struct Spec
+struct Declared
 {
     qint8 condition;
     qint16 scanTime;
@@ -38,11 +38,11 @@ struct Spec
 // 10..20, 2 the word at 21 outside 10..20, 3 the word at 30 equal to 5 with
 // two watch registers (40 a word, 42 a float), 4 the word at 50 equal to 1,
 // checked on every fifth scan.
-QByteArray AlarmParam(const QList<Spec>& alarms)
+QByteArray AlarmParam(const QList<Declared>& alarms)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
         s << true << false << qint16(-1) << qint16(alarms.size());
-        for (const Spec& a : alarms) {
+        for (const Declared& a : alarms) {
             s << a.condition << a.scanTime;
             PanelFiles::Triple(s, a.address, a.attribute);
             s << a.first << a.second << QColor(Qt::red) << QStringList({"alarm", "Alarm"}) << false << qint8(0)
@@ -54,7 +54,7 @@ QByteArray AlarmParam(const QList<Spec>& alarms)
     });
 }
 
-const QList<Spec> Alarms = {
+const QList<Declared> Alarms = {
     {0, 0, 10, Bit, QVariant(true), QVariant(true), {}},
     {1, 0, 20, U16, QVariant(int(20)), QVariant(int(10)), {}},
     {2, 0, 21, U16, QVariant(int(20)), QVariant(int(10)), {}},
