@@ -162,6 +162,7 @@ OBJECT_TYPES = [
     ObjectType(('扇形图', 'Sector Diagram'), ('扇形图', 'Sector Diagram'), None),
     ObjectType(('饼图', 'Pie Chart'), ('饼图', 'Pie Chart'), None),
     ObjectType(('刻度', 'Scale'), ('刻度', 'Scale'), None),
+    ObjectType(('柱状图', 'Bar Graph'), ('柱状图', 'Bar Graph'), None, shot='bargraph'),
     ObjectType(('动态圆', 'Dynamic Circle'), ('动态圆', 'Dynamic Circle'), None),
     ObjectType(('动态矩形', 'Dynamic Rectangle'), ('动态矩形', 'Dynamic Rectangle'), None),
     ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),

@@ -21,26 +21,10 @@ namespace {
 
 // Gain and offset: signed decimals.
 const char* const ScalingPattern = "^(-?[0]|-?[1-9][0-9]{0,20})(?:\\.\\d{1,20})?$|(^\\t?$)";
-// The limit edits while they name registers.
-const char* const AddressPattern = "[A-Za-z0-9_\\:]+$";
-
 template<typename T>
 T* Find(QWidget* dialog, const char* name)
 {
     return DialogKit::Need<T>(dialog, QLatin1String(name));
-}
-
-// A constant limit reads no register: its record keeps only its kind (and
-// the station where the dialog's type keeps it).
-void Empty(StcAddr& addr, bool keepStation)
-{
-    if (addr.addrText.isEmpty())
-        return;
-    addr.connection = 0;
-    if (!keepStation)
-        addr.station = 2;
-    addr.regName.clear();
-    addr.addrText.clear();
 }
 
 } // namespace
@@ -123,11 +107,8 @@ void NumberFacePage::Load()
     m_Gain->setText(d.gain);
     m_Offset->setText(d.offset);
     ckbZoomStateChanged(d.zoom ? Qt::Checked : Qt::Unchecked);
-    for (LimitPair& pair : m_Pairs) {
-        pair.used->setChecked(*pair.usedValue);
-        pair.variable->setChecked(*pair.variableValue);
-        SwitchPair(pair, *pair.variableValue);
-    }
+    for (LimitPair& pair : m_Pairs)
+        pair.Load(Utility::GetDataTypeName(ChosenDataType()));
     Utility::SetBtnColor(Find<QWidget>(m_Dialog, "btnLowerTextColor"), d.lowerTextColor);
     Utility::SetBtnColor(Find<QWidget>(m_Dialog, "btnLowerBgColor"), d.lowerBgBrush.color());
     Utility::SetBtnColor(Find<QWidget>(m_Dialog, "btnUpperTextColor"), d.upperTextColor);
@@ -148,9 +129,10 @@ void NumberFacePage::Connect()
             &NumberFacePage::btnZoomCalculateClicked);
     for (int i = 0; i < m_Pairs.size(); ++i) {
         const LimitPair& pair = m_Pairs.at(i);
-        connect(pair.used, &QCheckBox::stateChanged, this, [this, i] { ShowPairRows(m_Pairs.at(i)); });
-        connect(pair.variable, &QCheckBox::stateChanged, this,
-                [this, i](int state) { SwitchPair(m_Pairs[i], state != Qt::Unchecked); });
+        connect(pair.used, &QCheckBox::stateChanged, this, [this, i] { m_Pairs.at(i).ShowRows(); });
+        connect(pair.variable, &QCheckBox::stateChanged, this, [this, i](int state) {
+            m_Pairs[i].Switch(state != Qt::Unchecked, Utility::GetDataTypeName(ChosenDataType()));
+        });
         connect(pair.lowerButton, &QPushButton::clicked, this, [this, edit = pair.lower] { m_PickAddress(edit); });
         connect(pair.upperButton, &QPushButton::clicked, this, [this, edit = pair.upper] { m_PickAddress(edit); });
     }
@@ -279,38 +261,6 @@ void NumberFacePage::slotSetData(const QString& gain, const QString& offset)
     m_Offset->setText(offset);
 }
 
-void NumberFacePage::SwitchPair(LimitPair& pair, bool variable)
-{
-    if (variable) {
-        auto* pattern = new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(AddressPattern)),
-                                                        pair.upper);
-        pair.lower->setValidator(pattern);
-        pair.upper->setValidator(pattern);
-        // the typed constants come back when the pair is constant again
-        *pair.lowerValue = pair.lower->text();
-        *pair.upperValue = pair.upper->text();
-        AddressFields::Show(pair.lower, *pair.lowerAddr);
-        AddressFields::Show(pair.upper, *pair.upperAddr);
-    } else {
-        MyDoubleValidator* number = Utility::GetValidator(Utility::GetDataTypeName(ChosenDataType()));
-        number->setParent(pair.upper);
-        pair.lower->setValidator(number);
-        pair.upper->setValidator(number);
-        pair.lower->setReadOnly(false);
-        pair.upper->setReadOnly(false);
-        pair.lower->setText(*pair.lowerValue);
-        pair.upper->setText(*pair.upperValue);
-    }
-    ShowPairRows(pair);
-}
-
-void NumberFacePage::ShowPairRows(const LimitPair& pair)
-{
-    const bool used = pair.used->isChecked();
-    DialogKit::SetVisible(pair.rows, used);
-    DialogKit::SetVisible({pair.lowerButton, pair.upperButton}, used && pair.variable->isChecked());
-}
-
 bool NumberFacePage::CheckZoom(QString* failure) const
 {
     if (!m_Zoom->isChecked())
@@ -326,30 +276,7 @@ bool NumberFacePage::CheckZoom(QString* failure) const
 
 bool NumberFacePage::CheckPair(const LimitPair& pair, QString* failure, const AddressCheck& addresses) const
 {
-    if (!pair.used->isChecked())
-        return true;
-    if (pair.variable->isChecked())
-        return addresses(failure);
-    const QString lower = pair.lower->text();
-    const QString upper = pair.upper->text();
-    if (lower.isEmpty()) {
-        *failure = pair.lowerEmpty;
-        return false;
-    }
-    if (upper.isEmpty()) {
-        *failure = pair.upperEmpty;
-        return false;
-    }
-    // compared as the panel holds them, in single precision
-    const float low = lower.toFloat();
-    const float high = upper.toFloat();
-    if (pair.strict ? low >= high : low > high) {
-        *failure = pair.misordered;
-        return false;
-    }
-    Empty(*pair.lowerAddr, pair.keepStation);
-    Empty(*pair.upperAddr, pair.keepStation);
-    return true;
+    return pair.Check(failure, addresses);
 }
 
 void NumberFacePage::WriteBack()
@@ -359,14 +286,8 @@ void NumberFacePage::WriteBack()
     d.zoom = m_Zoom->isChecked();
     d.gain = m_Gain->text();
     d.offset = m_Offset->text();
-    for (const LimitPair& pair : m_Pairs) {
-        *pair.usedValue = pair.used->isChecked();
-        *pair.variableValue = pair.variable->isChecked();
-        if (!*pair.variableValue) {
-            *pair.lowerValue = pair.lower->text();
-            *pair.upperValue = pair.upper->text();
-        }
-    }
+    for (const LimitPair& pair : m_Pairs)
+        pair.WriteBack();
 }
 
 QStringList NumberFacePage::FlashingModes()

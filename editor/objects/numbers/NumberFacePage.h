@@ -1,5 +1,6 @@
 #pragma once
 #include "DialogPage.h"
+#include "common/LimitPair.h"
 
 #include <QList>
 #include <QObject>
@@ -11,7 +12,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
 class QWidget;
 struct NumberFace;
@@ -38,34 +38,9 @@ public:
     // Runs the address picker for the table's address that `edit` shows;
     // true when confirmed.
     using AddressPicker = std::function<bool(QLineEdit*)>;
+    using LimitPair = ::LimitPair;
     // OK's parse of the pair's register fields, the dialog's address table's.
-    using AddressCheck = std::function<bool(QString*)>;
-
-    // Two limits that are constants or name two registers: the box that
-    // uses them, the box that makes them registers, the edits and their
-    // address buttons, what else is shown while they are used, the fields
-    // they edit and OK's refusals of their constants.
-    struct LimitPair
-    {
-        QCheckBox* used = nullptr;
-        QCheckBox* variable = nullptr;
-        QLineEdit* lower = nullptr;
-        QLineEdit* upper = nullptr;
-        QPushButton* lowerButton = nullptr;
-        QPushButton* upperButton = nullptr;
-        QList<QWidget*> rows;
-        bool* usedValue = nullptr;
-        bool* variableValue = nullptr;
-        QString* lowerValue = nullptr;
-        QString* upperValue = nullptr;
-        StcAddr* lowerAddr = nullptr;
-        StcAddr* upperAddr = nullptr;
-        QString lowerEmpty;            // refusal of an empty lower constant
-        QString upperEmpty;
-        QString misordered;            // refusal of a lower above the upper
-        bool strict = false;           // equal constants are refused too
-        bool keepStation = false;      // constants empty the registers but keep their station
-    };
+    using AddressCheck = LimitPair::AddressCheck;
 
     NumberFacePage(QWidget* dialog, NumberFace* face, const AddressPicker& pickAddress);
 
@@ -121,10 +96,6 @@ public Q_SLOTS:
     void RebuildSample();
 
 private:
-    // Registers: the edits show them; constants: the remembered values.
-    void SwitchPair(LimitPair& pair, bool variable);
-    void ShowPairRows(const LimitPair& pair);
-
     QWidget* m_Dialog;
     NumberFace* m_Face;
     AddressPicker m_PickAddress;

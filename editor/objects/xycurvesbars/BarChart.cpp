@@ -102,16 +102,10 @@ const AddressTable<BarChartData>& BarChart::Addresses()
              QT_TRANSLATE_NOOP("AddressRoles", "范围选项卡-下限值地址")},
          Row{QT_TRANSLATE_NOOP("AddressRoles", "-范围-上限值"), [](Data& d) -> StcAddr& { return d.upperLimitAddr; },
              true, valueRead, limitsInUse, nullptr, UpperSlot, "editUpperLimitValue",
-             QT_TRANSLATE_NOOP("AddressRoles", "范围选项卡-上限值地址")},
-         // the flashing bit reaches the panel from V107 on
-         Row{QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), [](Data& d) -> StcAddr& { return d.flashAddr; },
-             false, [](const Data&) { return BitRead(); },
-             [](const Data& d, const AddressWalk& walk) {
-                 return d.flashMode != 0 && d.flashCtrl
-                        && (walk.walker != AddressWalk::Collection || walk.TargetAtLeast(107));
-             },
-             nullptr, FlashSlot, "editControlFlashingAddr", QT_TRANSLATE_NOOP("AddressRoles", "位控制闪烁地址")},
-         DisplayCondition<Data>()},
+             QT_TRANSLATE_NOOP("AddressRoles", "范围选项卡-上限值地址")}},
+        // the flashing bit reaches the panel from V107 on
+        FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashSlot),
+        {DisplayCondition<Data>()},
     };
     return table;
 }
@@ -151,9 +145,7 @@ const RecordLayout<BarChart>& BarChart::Record()
         Layout::Value(&T::upperBgBrush),
         Layout::Block(ObjectConditions::DisplayRecord(), &T::conditions),
         Layout{
-            Layout::Value(&T::flashMode),
-            Layout::Value(&T::flashCtrl),
-            Layout::Value(&T::flashAddr),
+            Layout::Block(FaceFlashing::Record(), &T::flashing),
             Layout::Value(&T::showBorder),
             Layout::Value(&T::scaleColor),
             Layout::Value(&T::scaleLength),
@@ -351,7 +343,7 @@ int BarChart::CompileToPanel(QDataStream& s, const RecordContext& context) const
     const double w = m_Width, h = m_Height;
     s << (shapeStyle == 0 ? BarFill(QRectF(0.05 * w, 0.5 * h, 0.9 * w, 0.45 * h)) : BarFill(QRectF(0, 0.5 * h, w, 0.5 * h)));
     if (newForm) {
-        s << qint8(flashMode) << flashCtrl << table.PanelForm(*this, FlashSlot, context);
+        s << qint8(flashing.mode) << flashing.bitUsed << table.PanelForm(*this, FlashSlot, context);
         if (shapeStyle >= 2)
             s << Utility::GetRunTimePicPath(TankPictures().value(shapeStyle - 2));
         s << bgTransparent << showScale << showScaleValues << showBorder << scaleLength << scaleColor << scalePosition

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/AddressTable.h"
+#include "common/FaceFlashing.h"
 #include "common/ObjectClass.h"
 #include "common/ObjectConditions.h"
 #include "GraphicsRectItem.h"
@@ -49,9 +50,7 @@ struct BarChartData
     QBrush upperBgBrush;
     ObjectConditions conditions;       // the display condition only
     // from V107 on
-    quint8 flashMode = 0;              // 0 none, 1 the whole object, 2 the bar alone
-    bool flashCtrl = false;            // flashes only while flashAddr is 1
-    StcAddr flashAddr;
+    FaceFlashing flashing;             // modes 0 none, 1 the whole object, 2 the bar alone
     bool showBorder = false;
     QColor scaleColor = QColor(255, 0, 0);
     qint16 scaleLength = 2;
@@ -81,6 +80,7 @@ class BarChart : public ObjectClass<BarChart, BarChartData, GraphicsRectItem>
 {
 public:
     enum { Type = ObjectTypeNumber::BarChart };
+    using Dialog = BarChartDlg;
     enum Slot { ReadSlot, MinSlot, MaxSlot, LowerSlot, UpperSlot, FlashSlot };
     static constexpr int TankCount = 30;
     static constexpr int StyleCount = 32;

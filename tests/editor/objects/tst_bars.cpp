@@ -71,10 +71,10 @@ void Set(BarChart* b, Case c)
         b->upperLimitAddr = PanelWord(16);
         b->growDirection = 3;
         b->scalePosition = 0;
-        b->flashMode = 1;
-        b->flashCtrl = true;
-        b->flashAddr.regName = "HW_Bit";
-        b->flashAddr.addrText = "5.3";
+        b->flashing.mode = 1;
+        b->flashing.bitUsed = true;
+        b->flashing.bit.regName = "HW_Bit";
+        b->flashing.bit.addrText = "5.3";
         b->barFillStyle = 17;
         b->bgTransparent = true;
     }
@@ -229,7 +229,7 @@ private Q_SLOTS:
         ScopedVersionTable table(Ordinals, "V110");
         BarChart source(QRectF(-20, -10, 40, 20));
         source.growDirection = 2;
-        source.flashMode = 2;
+        source.flashing.mode = 2;
         source.scaleMax = 7;
         QByteArray bytes = StreamBytes([&](QDataStream& s) { source.SaveToStream(s); });
         // drop the type number and the fields stored from V107 on (group 3 and
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
         QCOMPARE(int(b->growDirection), 2);
-        QCOMPARE(int(b->flashMode), 0);
+        QCOMPARE(int(b->flashing.mode), 0);
         QCOMPARE(b->scaleMax, 100.f);
         QVERIFY(b->showScale && b->showScaleValues);
         QCOMPARE(int(b->scalePosition), 2);
