@@ -62,7 +62,21 @@ bool CommDataPass::CollectAddr(HMI& hmi, AddressCollection& collection, QString&
         if (!CollectScreenAddr(*form->popupList.at(i), StcComMapEntry::WindowList, quint16(i), collection, failure))
             return false;
     }
-    return true;
+    if (collection.Target() < 109)
+        return true;
+    if (!CollectXyTrendAddr(hmi, collection, failure))
+        return false;
+    for (int i = 0; i < form->frameList.size(); ++i) {
+        if (!CollectScreenXyCurveAddr(*form->frameList.at(i), StcComMapEntry::FrameXyCurveTable, quint16(i),
+                                      collection, failure))
+            return false;
+    }
+    for (int i = 0; i < form->popupList.size(); ++i) {
+        if (!CollectScreenXyCurveAddr(*form->popupList.at(i), StcComMapEntry::WindowXyCurveTable, quint16(i),
+                                      collection, failure))
+            return false;
+    }
+    return CollectXyCurveAddr(hmi, collection, failure);
 }
 
 bool CommDataPass::CollectSettingsAddr(HMI& hmi, AddressCollection& collection, QString& failure)

@@ -43,8 +43,10 @@ public:
 
     // Every scan in its fixed order into `collection`, which Begin has
     // started: the project settings and global macros, every frame, every
-    // pop-up window. The XY chart tables of panel version 109 are scanned
-    // by the XY chart types; until those exist a project has none.
+    // pop-up window; from panel version 109 on then the XY charts' tables:
+    // the XY trend charts' curves, the periodically refreshed XY curve
+    // charts of every frame and pop-up window, the XY curve charts
+    // refreshed on request.
     static bool CollectAddr(HMI& hmi, AddressCollection& collection, QString& failure);
     // The project settings and the global macros (always list); false only
     // for an alarm whose watch addresses break their limit.
@@ -54,6 +56,22 @@ public:
     // converted.
     static bool CollectScreenAddr(Frame& screen, quint8 listKind, quint16 listPos, AddressCollection& collection,
                                   QString& failure);
+    // ---- The XY charts' tables, V109 on (CommDataPassCharts.cpp) ----
+
+    // Each curve of every XY trend chart, in the project's list order, is a
+    // table of list kind 3 (its X and Y register).
+    static bool CollectXyTrendAddr(HMI& hmi, AddressCollection& collection, QString& failure);
+    // Each periodically refreshed XY curve chart of the screen, topmost
+    // first, is a table of the screen's list (kind 4 frame, 5 pop-up
+    // window) with every point of its curves.
+    static bool CollectScreenXyCurveAddr(Frame& screen, quint8 listKind, quint16 listPos,
+                                         AddressCollection& collection, QString& failure);
+    // Each XY curve chart refreshed on request, in the project's list
+    // order, is a one-shot table (kind 6), whose number the chart takes as
+    // its single-read index. A curve whose points do not match its count,
+    // or a point that cannot be converted, fails the scan naming the chart.
+    static bool CollectXyCurveAddr(HMI& hmi, AddressCollection& collection, QString& failure);
+
     // An address on a PLC connection: set and not in the panel's own memory.
     static bool IsPlcAddr(const StcAddr& addr);
     // Bit 0, 1, 2: some recipe component lies on connection 1, 2, 3, which

@@ -23,6 +23,7 @@ struct StcImgList;
 struct StcRecipe;
 struct StcTextLib;
 struct StcTrendBuffer;
+struct StcXYCurves;
 
 // What the row of a type in the object-type table says: class,
 // object-name abbreviation, ID prefixes, shape kind and toolbox entry,
@@ -98,6 +99,9 @@ struct ObjectType : ObjectTypeFacts
     // The curve buffer of a real-time or XY trend chart, which the
     // Parameter file describes.
     using TrendBufferAccess = std::function<StcTrendBuffer*(QGraphicsItem* item)>;
+    // The curves of an XY curve chart, whose point registers the
+    // communication file reads in tables of their own.
+    using XYCurvesAccess = std::function<StcXYCurves*(QGraphicsItem* item)>;
     // The picture list of an object that shows pictures per state, its
     // object name set to the object's name (Utility::GetShapeName).
     using ImageListAccess = std::function<StcImgList*(QGraphicsItem* item)>;
@@ -157,6 +161,7 @@ struct ObjectType : ObjectTypeFacts
     CopyAddresses copyAddresses;
     PicturePaths picturePaths;
     TrendBufferAccess trendBuffer;
+    XYCurvesAccess xyCurves;
     ImageListAccess imageList;
     TextLibUpdate textLibUpdate;
     DataBindingAccess dataBinding;

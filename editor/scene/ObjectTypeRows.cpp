@@ -201,7 +201,7 @@ const ObjectTypeRow kRows[] = {
     {N::XYTrendChart, "XYTrendChart", {"", "XYTrC", nullptr, "XYTrC"}, {"xy趋势图", "xy Trend Chart"},
      {3, 2, 56, QT_TRANSLATE_NOOP("ToolBoxForm", "XY趋势图"), "XY Trend Chart", ":/control/xytrendchart",
       "actXYTrendChart"}},
-    {N::XYCurveChart, "XYCurveChart", {"", nullptr, nullptr, "XYCurve"}, {"xy曲线图", "xy Curve Chart"},
+    {N::XYCurveChart, "XYCurveChart", {"", "XYCurve", "XYCurve", "XYCurve"}, {"xy曲线图", "xy Curve Chart"},
      {3, 3, 57, QT_TRANSLATE_NOOP("ToolBoxForm", "XY曲线图"), "XY Curve Chart", ":/control/xycurvechart",
       "actXYCurveChart"}},
     {N::RollText, "RollText", {"ADRoll"}, {"广告走马灯", "AD Lamp"},

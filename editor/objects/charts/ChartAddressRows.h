@@ -64,7 +64,12 @@ AddressListRow<Data> CurveRegisters(int slot)
                              [](Data& d, int i) -> StcAddr& {
                                  return which == CurveRegister::XYX ? d.curves[i].xAddr : d.curves[i].valueAddr;
                              },
-                             [](const Data& d, int i, const AddressWalk&) { return i < d.curveCount; },
+                             // the XY trend charts' curves are tables of their own in the
+                             // communication file, which its own scan collects
+                             [](const Data& d, int i, const AddressWalk& walk) {
+                                 return i < d.curveCount
+                                        && (which == CurveRegister::Value || walk.walker != AddressWalk::Collection);
+                             },
                              slot};
     row.roleOf = [](const Data&, int i) {
         switch (which) {

@@ -2,6 +2,7 @@
 
 #include "charts/ChartAddressRows.h"
 #include "charts/ChartPanelRecord.h"
+#include "charts/XYChartRecord.h"
 #include "RecordContext.h"
 
 #include <QDataStream>
@@ -60,7 +61,6 @@ const RecordLayout<XYTrendChart>& XYTrendChart::Record()
 {
     using Layout = RecordLayout<XYTrendChart>;
     using T = XYTrendChart;
-    using V = ChartValueAxis;
     // A chart draws one to six curves: another count is a damaged record,
     // whose pens and registers the panel files could not hold.
     const auto curveCount = Layout::Custom([](QDataStream& s, const T& t) { s << t.curveCount; },
@@ -86,40 +86,9 @@ const RecordLayout<XYTrendChart>& XYTrendChart::Record()
         Layout::Value(&T::clearAddr),
         Layout::Value(&T::clearAutoReset),
         Layout::EachBlock(&T::curves, curve),
-        Layout::Value(&T::xAxis, &V::numMajorScale),
-        Layout::Value(&T::xAxis, &V::numMinorScale),
-        Layout::Value(&T::xAxis, &V::showScale),
-        Layout::Value(&T::xAxis, &V::showScaleLab),
-        Layout::Value(&T::xAxis, &V::markFontSize),
-        Layout::Value(&T::xAxis, &V::minValue),
-        Layout::Value(&T::xAxis, &V::maxValue),
-        Layout::Value(&T::xAxis, &V::adjustRange),
-        Layout::Value(&T::xAxis, &V::dataType),
-        Layout::Value(&T::xAxis, &V::minAddr),
-        Layout::Value(&T::xAxis, &V::maxAddr),
-        Layout::Value(&T::yAxis, &V::numMajorScale),
-        Layout::Value(&T::yAxis, &V::numMinorScale),
-        Layout::Value(&T::yAxis, &V::showScale),
-        Layout::Value(&T::yAxis, &V::showScaleLab),
-        Layout::Value(&T::yAxis, &V::markFontSize),
-        Layout::Value(&T::yAxis, &V::unit),
-        Layout::Value(&T::yAxis, &V::totalDigits),
-        Layout::Value(&T::yAxis, &V::fracDigits),
-        Layout::Value(&T::yAxis, &V::adjustRange),
-        Layout::Value(&T::yAxis, &V::minValue),
-        Layout::Value(&T::yAxis, &V::maxValue),
-        Layout::Value(&T::yAxis, &V::dataType),
-        Layout::Value(&T::yAxis, &V::minAddr),
-        Layout::Value(&T::yAxis, &V::maxAddr),
+        XYChartRecord::AxesRecord<T>(),
         Layout::Value(&T::m_Brush),
-        Layout::Value(&T::bgTransparency),
-        Layout::Value(&T::curveBgColor),
-        Layout::Value(&T::scaleColor),
-        Layout::Value(&T::gridColor),
-        Layout::Value(&T::showGridX),
-        Layout::Value(&T::showGridY),
-        Layout::Value(&T::drawPointSign),
-        Layout::Value(&T::drawConnectLine),
+        XYChartRecord::LookRecord<T>(),
         Layout::Block(ObjectConditions::DisplayRecord(), &T::conditions),
         Layout::Marker(ObjectRecord::EndMarker),
     };
@@ -133,18 +102,7 @@ void XYTrendChart::AddOwnOperations(ObjectType& operations)
 
 ChartPreview XYTrendChart::Preview() const
 {
-    ChartPreview preview(ChartPreview::XY, *this, yAxis);
-    preview.axisBackground = m_Brush;
-    preview.gridBackground = QBrush(curveBgColor);
-    preview.showScaleX = xAxis.showScale;
-    preview.showScaleLabX = xAxis.showScaleLab;
-    preview.xMarkFontSize = xAxis.markFontSize;
-    preview.numMajorScaleX = xAxis.numMajorScale;
-    preview.numMinorScaleX = xAxis.numMinorScale;
-    preview.adjustX = xAxis.adjustRange;
-    preview.xMin = xAxis.minValue;
-    preview.xMax = xAxis.maxValue;
-    return preview;
+    return XYChartRecord::Preview(*this, m_Brush);
 }
 
 void XYTrendChart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

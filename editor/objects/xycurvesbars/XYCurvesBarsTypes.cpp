@@ -1,8 +1,10 @@
-// The bar graph in the object-type registry.
+// The bar graph and the XY curve chart in the object-type registry.
 #include "common/ObjectRegistration.h"
 #include "xycurvesbars/BarChart.h"
+#include "xycurvesbars/XYCurveChart.h"
 
 void RegisterXYCurvesBarsTypes()
 {
     RegisterObjectType<BarChart>();
+    RegisterObjectType<XYCurveChart>();
 }

@@ -55,5 +55,13 @@
         <source>%1的PLC映像超过%2个字，不能写入通信数据!</source>
         <translation>The PLC image of %1 exceeds %2 words; the communication data cannot be written!</translation>
     </message>
+    <message>
+        <source>%1 : 曲线%2 相关参数错误，通信数据无法生成!</source>
+        <translation>%1 : The parameters of curve%2 are wrong; the communication data cannot be generated!</translation>
+    </message>
+    <message>
+        <source>%1 : 曲线%2 的 %3 不能转换为连接设备的地址，通信数据无法生成!</source>
+        <translation>%1 : %3 of curve%2 cannot be converted into an address of the connected device; the communication data cannot be generated!</translation>
+    </message>
 </context>
 </TS>

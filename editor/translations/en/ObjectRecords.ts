@@ -139,6 +139,10 @@
         <source>运行选项卡-控制位地址</source>
         <translation>Run tab-Control bit address</translation>
     </message>
+    <message>
+        <source>控制地址</source>
+        <translation>Control address</translation>
+    </message>
 </context>
 <context>
     <name>PanelRecord</name>
@@ -296,6 +300,17 @@
     <message>
         <source>%1：图片%2不在工程的图片文件夹中，已舍弃!</source>
         <translation>%1: the picture %2 is not in the project's picture folders and was dropped!</translation>
+    </message>
+</context>
+<context>
+    <name>XYCurveChart</name>
+    <message>
+        <source>%1 : 曲线数目 %2 超出 0 到 6，无法正常编译。</source>
+        <translation>%1 : The number of curves %2 is outside 0 to 6, unable to compile properly.</translation>
+    </message>
+    <message>
+        <source>%1 : 曲线%2 相关参数错误，无法正常编译。</source>
+        <translation>%1 : Error in parameters related to curve%2, unable to compile properly.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,11 @@
 #include "CommConnect.h"
 #include "CommDataPass.h"
 #include "EthernetParam.h"
+#include "Frame.h"
+#include "FrameEditForm.h"
+#include "PopupForm.h"
+#include "charts/XYTrendChart.h"
+#include "xycurvesbars/XYCurveChart.h"
 #include "ExtendCommParam.h"
 #include "HConnect.h"
 #include "PlcAddr.h"
@@ -411,6 +416,129 @@ private Q_SLOTS:
             }
             QCOMPARE(ReadFile(FixturePath(names.at(i))), goldens.at(i));
         }
+    }
+
+    // The XY charts' tables from real charts of a project on the Modbus
+    // TCP master: the XY trend chart's two curves (list kind 3), the
+    // periodically refreshed XY curve charts of each frame and pop-up
+    // window numbered per screen, topmost first (kinds 4 and 5), and those
+    // refreshed on request numbered over the project (kind 6), a chart
+    // without curves keeping its number. Registers 20 apart, so that each
+    // entry is a read of its own, in device-address order. Kept as the
+    // fixture the panel's reader reads back.
+    void xyChartTables()
+    {
+        HConnect& net = Connection(3);
+        net.enabled = true;
+        net.ethernetParam->ipAddress = QHostAddress("192.168.1.10");
+        net.ethernetParam->port = 502;
+        FrameEditForm* form = m_Root->editForm;
+        QList<Frame*> frames;
+        for (int i = 0; i < 2; ++i) {
+            frames << new Frame(i, QStringLiteral("F%1").arg(i), StcFrameProp(), form);
+            form->frameList.append(frames.last());
+        }
+        auto* window = new PopupForm(1, QStringLiteral("W1"), form);
+        form->popupList.append(window);
+        const auto word = [](int n) { return PlcAddr(true, "MW", QString::number(n), 3); };
+
+        auto* trend = new XYTrendChart(QRectF(0, 0, 100, 100));
+        frames[0]->addItem(trend);
+        trend->curveCount = 2;
+        trend->curves[0].xAddr = word(100);
+        trend->curves[0].valueAddr = word(120);
+        trend->curves[1].xAddr = word(140);
+        trend->curves[1].valueAddr = word(160);
+        // X then Y of each point from `first` on, 20 apart
+        const auto chart = [&](QGraphicsScene* screen, bool automatic, int points, int first, qreal z) {
+            auto* x = new XYCurveChart(QRectF(0, 0, 100, 100));
+            screen->addItem(x);
+            x->setZValue(z);
+            x->autoUpdate = automatic;
+            x->numCurves = points ? 1 : 0;
+            if (points) {
+                x->SetPointCount(0, points);
+                for (int j = 0; j < points; ++j) {
+                    x->curves[0].xAddrs[size_t(j)] = word(first + 40 * j);
+                    x->curves[0].yAddrs[size_t(j)] = word(first + 40 * j + 20);
+                }
+            }
+            return x;
+        };
+        chart(frames[0], true, 2, 200, 2);      // topmost: table 0 of frame 0
+        chart(frames[0], true, 1, 280, 1);      // table 1 of frame 0
+        chart(frames[1], true, 1, 320, 0);      // table 0 of frame 1
+        chart(window, true, 1, 360, 0);         // table 0 of the window
+        XYCurveChart* a = chart(frames[0], false, 1, 400, 0);
+        XYCurveChart* b = chart(frames[1], false, 0, 0, 0);
+        XYCurveChart* c = chart(window, false, 1, 440, 0);
+
+        QString failure;
+        QVERIFY2(CommDataPass::MakeComData(*m_Root, 109, Folder(), *m_Places, failure), qPrintable(failure));
+        QCOMPARE(a->singleReadIndex, 0);
+        QCOMPARE(b->singleReadIndex, 1);
+        QCOMPARE(c->singleReadIndex, 2);
+
+        Block tcp;
+        tcp.protocol = 2;
+        tcp.driverName = "Modbus TCP";
+        tcp.ip = "192.168.1.10";
+        tcp.port = 502;
+        tcp.frames = {{}, {}};
+        tcp.windows = {{}};
+        tcp.common = {{0, 1}, {2, 3}};
+        tcp.frameTables = {{{4, 5, 6, 7}, {8, 9}}, {{10, 11}}};
+        tcp.windowTables = {{{12, 13}}};
+        tcp.singleRead = {{14, 15}, {}, {16, 17}};
+        quint16 image = 0;
+        for (int dev : {100, 120, 140, 160, 200, 220, 240, 260, 280, 300, 320, 340, 360, 380, 400, 420, 440, 460})
+            tcp.readMap << MapRecord{0, 2, 3, 0, 1, 0, quint16(dev), image++};
+        const QByteArray golden = File(109, 18, {{0, 0}, {0, 0}}, {}, {Empty(), Empty(), Master(109, 2, tcp)});
+        const QByteArray written = Written();
+        QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
+        const QString fixture = FixturePath("ComData_V109_xycharts");
+        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
+            QFile f(fixture);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(golden);
+        }
+        QCOMPARE(ReadFile(fixture), golden);
+
+        // no tables before V109, and the charts keep their numbers
+        a->singleReadIndex = 9;
+        m_Places.reset(new AddressCollection);
+        QVERIFY2(CommDataPass::MakeComData(*m_Root, 108, Folder(), *m_Places, failure), qPrintable(failure));
+        QVERIFY(m_Places->entries.isEmpty());
+        QCOMPARE(a->singleReadIndex, 9);
+    }
+
+    // A counted curve whose points do not match its count fails the build,
+    // naming the chart; so does a point the device cannot address.
+    void xyChartFailures_data()
+    {
+        QTest::addColumn<bool>("brokenList");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("broken curve") << true << "xy曲线图 XYCurve0004 : 曲线1 相关参数错误，通信数据无法生成!";
+        QTest::newRow("bad point") << false << "xy曲线图 XYCurve0004 : 曲线1 的 3\\MW99999 不能转换为连接设备的地址，通信数据无法生成!";
+    }
+    void xyChartFailures()
+    {
+        QFETCH(bool, brokenList);
+        QFETCH(QString, failure);
+        Connection(3).enabled = true;
+        auto* frame = new Frame(0, QStringLiteral("F0"), StcFrameProp(), m_Root->editForm);
+        m_Root->editForm->frameList.append(frame);
+        auto* x = new XYCurveChart(QRectF(0, 0, 100, 100));
+        frame->addItem(x);
+        x->SetControlNo(4);
+        if (brokenList)
+            x->curves[0].yAddrs.pop_back();
+        else
+            x->curves[0].yAddrs[3] = PlcAddr(true, "MW", "99999", 3);
+        QString text;
+        QVERIFY(!CommDataPass::MakeComData(*m_Root, 109, Folder(), *m_Places, text));
+        QCOMPARE(text, failure);
+        QVERIFY(!QFile::exists(Folder() + "/ComData"));
     }
 
     // Projects on the devices of the character protocols, kept for the

@@ -200,7 +200,7 @@ private Q_SLOTS:
         QTest::newRow("recipe select box") << 65579 << "RpSl" << "RSB";
         QTest::newRow("recipe table") << 65580 << "RpSw" << "AmS";
         QTest::newRow("corner flow block") << 65594 << "CFB" << "CornerFB";
-        QTest::newRow("xy curve chart") << 65601 << "" << "";
+        QTest::newRow("xy curve chart") << 65601 << "XYCurve" << "XYCurve";
         QTest::newRow("unknown") << 65555 << "" << "";
     }
     void prefixes()

@@ -4,6 +4,7 @@
 // and device addresses the editor gave its addresses.
 #include "ComDataFile.h"
 #include "ComDataFixture.h"
+#include "ComPollList.h"
 #include "CtrlAddr.h"
 #include "PanelFormat.h"
 #include "Utility.h"
@@ -31,10 +32,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("markers");
         QTest::addColumn<int>("imageWords");
         QTest::addColumn<int>("ctrlBits");
+        QTest::addColumn<int>("frames");
         QTest::newRow("three masters") << "ComData_V109_masters" << QList<int>{0xAB, 0xAB, 0xAB, 18, 18, 18} << 11
-                                       << 2;
+                                       << 2 << 1;
         QTest::newRow("slave and user protocol")
-            << "ComData_V109_slave_userprotocol" << QList<int>{18, 0xAC, 18, 18, 0xAB, 18} << 1 << 0;
+            << "ComData_V109_slave_userprotocol" << QList<int>{18, 0xAC, 18, 18, 0xAB, 18} << 1 << 0 << 1;
+        QTest::newRow("XY chart tables") << "ComData_V109_xycharts" << QList<int>{18, 18, 0xAB, 18, 18, 18} << 18 << 0
+                                         << 2;
     }
 
     void walksEverySlot()
@@ -43,7 +47,8 @@ private Q_SLOTS:
         QFETCH(QList<int>, markers);
         QFETCH(int, imageWords);
         QFETCH(int, ctrlBits);
-        const ComDataFixture r = ReadComDataFixture(name);
+        QFETCH(int, frames);
+        const ComDataFixture r = ReadComDataFixture(name, frames);
         QVERIFY(r.whole);
         QCOMPARE(r.markers, markers);
         QCOMPARE(int(r.head.imageWords), imageWords);
@@ -99,6 +104,33 @@ private Q_SLOTS:
         QCOMPARE(net.readMap.size(), 5);
         QCOMPARE(int(net.readMap.at(4).DevAddr), 43);
         QCOMPARE(int(net.readMap.at(4).ImageAddr), 10);
+    }
+
+    // The XY charts' tables: the XY trend chart's curves polled always,
+    // the periodically refreshed XY curve charts with their screens, the
+    // others read once on request; a chart without curves keeps its table.
+    void xyChartTables()
+    {
+        const ComDataFixture r = ReadComDataFixture("ComData_V109_xycharts", 2);
+        QVERIFY(r.whole);
+        const StcComChannel net = r.masters.value(2);
+        QVERIFY(net.complete);
+        QVERIFY(net.alwaysList.isEmpty());
+        QCOMPARE(net.frameLists.size(), 2);
+        QCOMPARE(net.alwaysGroups, (QVector<QList<unsigned short>>{{0, 1}, {2, 3}}));
+        QCOMPARE(net.frameGroups.value(0), (QVector<QList<unsigned short>>{{4, 5, 6, 7}, {8, 9}}));
+        QCOMPARE(net.frameGroups.value(1), (QVector<QList<unsigned short>>{{10, 11}}));
+        QCOMPARE(net.dialogGroups.value(0), (QVector<QList<unsigned short>>{{12, 13}}));
+        QCOMPARE(net.singleLists, (QVector<QList<unsigned short>>{{14, 15}, {}, {16, 17}}));
+        QCOMPARE(net.readMap.size(), 18);
+        QCOMPARE(int(net.readMap.at(17).DevAddr), 460);
+        QCOMPARE(int(net.readMap.at(17).ImageAddr), 17);
+        // the poll list of frame 0 with the window open takes its own tables
+        const QList<unsigned short> polled = ComPollList::ForScreens(net, 0, 1);
+        for (unsigned short entry : {0, 1, 2, 3, 4, 9, 12, 13})
+            QVERIFY2(polled.contains(entry), qPrintable(QString::number(entry)));
+        for (unsigned short entry : {10, 11, 14, 16})
+            QVERIFY2(!polled.contains(entry), qPrintable(QString::number(entry)));
     }
 
     void slaveAndUserProtocolTexts()

@@ -7,10 +7,8 @@
 #include <QDataStream>
 #include <QFile>
 
-ComDataFixture ReadComDataFixture(const QString& name)
+ComDataFixture ReadComDataFixture(const QString& name, int frames, int dialogs)
 {
-    constexpr int Frames = 1;
-    constexpr int Dialogs = 1;
     ComDataFixture r;
     QFile f(PanelFixtures::Path("comdata/" + name));
     if (!f.open(QIODevice::ReadOnly))
@@ -25,7 +23,7 @@ ComDataFixture ReadComDataFixture(const QString& name)
         s >> marker;
         r.markers << marker;
         if (marker == PanelFormat::ObjectMarker && slot < ComDataFile::MasterSlots) {
-            const StcComChannel block = ComDataFile::ReadChannel(s, quint8(slot), Frames, Dialogs);
+            const StcComChannel block = ComDataFile::ReadChannel(s, quint8(slot), frames, dialogs);
             r.masters.insert(slot, block);
             r.ends << (block.complete ? PanelFormat::EndMarker : 0);
         } else if (marker != PanelFormat::EmptySlotMarker) {

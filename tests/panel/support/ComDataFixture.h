@@ -17,6 +17,6 @@ struct ComDataFixture
     bool whole = false;        // read to the last byte, the stream in order
 };
 
-// The fixture of that name; its projects have one frame and one pop-up
-// window. The control bits go to g_CtrlAddr.
-ComDataFixture ReadComDataFixture(const QString& name);
+// The fixture of that name, of a project with `frames` frames and
+// `dialogs` pop-up windows. The control bits go to g_CtrlAddr.
+ComDataFixture ReadComDataFixture(const QString& name, int frames = 1, int dialogs = 1);
