@@ -36,6 +36,7 @@
 #include "meters/MeterShow.h"
 #include "meters/PieChart.h"
 #include "xycurvesbars/BarChart.h"
+#include "xycurvesbars/XYCurveChart.h"
 #include "dynamics/DynamicRectangle.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
@@ -253,6 +254,17 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     xyTrend->yAxis.maxValue = 300;
     xyTrend->curves[0].xAddr = register100;
     xyTrend->curves[0].valueAddr = DeviceAddress(connection, true, "MW", "101");
+    // drawn on request: the device sets register 110 to 1
+    xyCurve = new XYCurveChart(QRectF(0, 0, 170, 110));
+    xyCurve->setPos(600, 140);
+    xyCurve->ctrlAddr = DeviceAddress(connection, true, "MW", "110");
+    xyCurve->SetPointCount(0, 2);
+    for (int j = 0; j < 2; ++j) {
+        xyCurve->curves[0].xAddrs[size_t(j)] =
+            DeviceAddress(connection, true, "MW", qPrintable(QString::number(111 + 2 * j)));
+        xyCurve->curves[0].yAddrs[size_t(j)] =
+            DeviceAddress(connection, true, "MW", qPrintable(QString::number(112 + 2 * j)));
+    }
 
     // holding register 100 sampled every second, and logged when an
     // operator writes it
@@ -294,7 +306,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     dynamicRect->setPos(400, 300);
     dynamicRect->lineWidth = 0;
     dynamicRect->monitorAddr = register100;
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect}) {
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect, xyCurve}) {
         second->addItem(item);
         root->editForm->AddToControlList(item);
     }

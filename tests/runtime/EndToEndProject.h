@@ -28,8 +28,10 @@
 // register 100 every second and an operation log table, holding register
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
-// registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
-// holding register 100 above 500.
+// registers 100 (X) and 101 (Y), and over the XY trend chart's lower
+// right an XY curve chart of two points, holding registers 111 to 114 (X
+// and Y side by side), drawn when holding register 110 is 1; a bit alarm
+// on coil 2 and a word alarm on holding register 100 above 500.
 #include <QtGlobal>
 
 class BarChart;
@@ -60,6 +62,7 @@ class TimeShow;
 class WeekShow;
 class WordButton;
 class TrendChart;
+class XYCurveChart;
 class XYTrendChart;
 class DynamicRectangle;
 
@@ -92,6 +95,7 @@ struct EndToEndProject
     SingleButton* radio = nullptr;
     TrendChart* trend = nullptr;
     XYTrendChart* xyTrend = nullptr;
+    XYCurveChart* xyCurve = nullptr;
     BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
 

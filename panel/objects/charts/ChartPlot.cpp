@@ -59,7 +59,7 @@ void ChartPlot::slotTimeUpdate()
         show();
     else if (!shown && !isHidden())
         hide();
-    if (++m_Ticks <= 100)
+    if (++m_Ticks < m_StepTicks)
         return;
     m_Ticks = 0;
     UpdateStep();

@@ -65,8 +65,10 @@ protected:
     // The display condition of the record, which comes right after the
     // rectangle; false for a damaged one.
     bool ReadDisplayCondition(QDataStream& stream);
-    // The update step, every 101st tick.
+    // The update step, every 101st tick (or every tick after StepEveryTick).
     virtual void UpdateStep() = 0;
+    // A chart that counts its own refresh period in ticks steps on each.
+    void StepEveryTick() { m_StepTicks = 1; }
 
     void SetAppearance(const QColor& chart, const QColor& plotArea);
     static void SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColor& colour, const QFont& font, bool grid,
@@ -102,6 +104,7 @@ private:
     // the record's major Y tick count (the ticker refuses 0 and keeps its own)
     int m_YMajor = 0;
     int m_Ticks = 0;
+    int m_StepTicks = 101;
     bool m_Replot = false;
     // the update step counts the ticks themselves, changed or not
     RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};

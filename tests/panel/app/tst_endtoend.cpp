@@ -48,6 +48,7 @@
 #include "datatables/LogVarTable.h"
 #include "pictures/SpcGif.h"
 #include "charts/RealTimeCurve.h"
+#include "charts/XYCurveChart.h"
 #include "charts/XYTrendChart.h"
 #include "CommandRecorder.h"
 #include "EmulatorArgs.h"
@@ -915,7 +916,8 @@ private Q_SLOTS:
     // The charts of frame 1 while the device holds 0, 100 and 200 in
     // holding register 100 (and 5, 6 and 7 in 101) for a second each: the
     // trend chart's curve takes those values in that order and no other,
-    // the XY trend chart's points are the pairs the device held.
+    // the XY trend chart's points are the pairs the device held; the XY
+    // curve chart draws the points the device holds when it asks.
     void theChartsDrawWhatTheDeviceHeld()
     {
         if (!EditorBuilt)
@@ -925,6 +927,7 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0, 5}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 110, {0, 30, 40, 50, 60}));
         QString report;
         const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
         const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
@@ -982,6 +985,18 @@ private Q_SLOTS:
                 pairs.append(at);
         }
         QCOMPARE(pairs, (QVector<QPointF>{{0, 5}, {100, 6}, {200, 7}}));
+
+        // the XY curve chart draws its points when the device asks, then
+        // the device's request word reads 0 again
+        auto* curve = second->findChild<XYCurveChart*>();
+        QVERIFY(curve && curve->Curves().size() == 1);
+        QVERIFY(curve->Curves().first()->data()->isEmpty());
+        QVERIFY(device.Set(QStringLiteral("hr"), 110, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 110, 1), QList<quint16>{0}, 10000);
+        QVector<QPointF> drawn;
+        for (const QCPCurveData& point : *curve->Curves().first()->data())
+            drawn.append(QPointF(point.key, point.value));
+        QCOMPARE(drawn, (QVector<QPointF>{{30, 40}, {50, 60}}));
         host.reset();
     }
 

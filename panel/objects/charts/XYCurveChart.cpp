@@ -1,0 +1,173 @@
+#include "charts/XYCurveChart.h"
+
+#include "DataAccess.h"
+#include "ObjectFactory.h"
+#include "PanelLog.h"
+#include "PanelServices.h"
+#include "ScreenHost.h"
+#include "StreamRead.h"
+
+#include <QDataStream>
+#include <qcustomplot.h>
+
+// Object kind 19.
+[[maybe_unused]] static const bool s_XYCurveChartRegistered =
+    ObjectFactory::Register(19, &ObjectFactory::Make<XYCurveChart>);
+
+namespace XYCurveChartData {
+
+constexpr int MaxCurves = 6;
+// Two register triples of three 16-bit words.
+constexpr qint64 PointBytes = 12;
+
+QRect ReadRect(QDataStream& stream)
+{
+    QRect rect;
+    stream >> rect;
+    return rect;
+}
+
+} // namespace XYCurveChartData
+
+XYCurveChart::XYCurveChart(QDataStream& stream, const ObjectContext& context)
+    : ChartPlot(context.parent, XYCurveChartData::ReadRect(stream))
+    , m_Host(context.services->host)
+{
+    using StreamRead::Checked;
+    if (!ReadDisplayCondition(stream))
+        return;
+    qint16 count = 0;
+    stream >> m_Auto >> m_SingleRead >> m_Period >> m_Trigger >> count;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    if (count < 0 || count > XYCurveChartData::MaxCurves) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    QVector<QPen> pens(count);
+    m_Points.resize(count);
+    for (int i = 0; i < count; ++i) {
+        bool unusedFill = false, unusedDiff = false;
+        quint16 points = 0;
+        stream >> pens[i] >> unusedFill >> points >> unusedDiff;
+        if (stream.status() != QDataStream::Ok
+            || stream.device()->bytesAvailable() < qint64(points) * XYCurveChartData::PointBytes) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        m_Points[i].resize(points);
+        for (Point& point : m_Points[i])
+            stream >> point.x >> point.y;
+    }
+    qint8 xMajor = 0, xMinor = 0, yMajor = 0, yMinor = 0, totalDigits = 0, decimals = 0;
+    bool xTicks = false, xLabels = false, yTicks = false, yLabels = false;
+    QFont xFont, yFont;
+    qint32 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    stream >> xMajor >> xMinor >> xTicks >> xLabels >> xFont >> xMin >> xMax >> m_XFromRegisters >> m_XMinReg
+        >> m_XMaxReg;
+    stream >> yMajor >> yMinor >> yTicks >> yLabels >> yFont >> m_Unit >> totalDigits >> decimals >> yMin >> yMax
+        >> m_YFromRegisters >> m_YMinReg >> m_YMaxReg;
+    QColor chart, plotArea, axisColour, gridColour;
+    bool xGrid = false, yGrid = false, markers = false, lines = false;
+    stream >> Checked(chart) >> Checked(plotArea) >> Checked(axisColour) >> Checked(gridColour) >> xGrid >> yGrid
+        >> markers >> lines;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_TotalDigits = quint8(totalDigits);
+    m_Decimals = quint8(decimals);
+
+    StepEveryTick();
+    SetAppearance(chart, plotArea);
+    m_Plot->xAxis->setRange(xMin, xMax);
+    m_Plot->xAxis->setTickLabels(true);
+    m_Plot->xAxis->setSubTicks(false);
+    m_Plot->xAxis->ticker()->setTickCount(xMajor);
+    SetAxisStyle(m_Plot->xAxis, xTicks, xLabels, axisColour, xFont, xGrid, gridColour);
+    InitYAxisTicker(yMin, yMax, yMajor, yMinor);
+    SetAxisStyle(m_Plot->yAxis, yTicks, yLabels, axisColour, yFont, yGrid, gridColour);
+    SetCurveStyle(markers, lines, pens);
+    // a curve is BCD by the X register of its first point
+    QVector<quint16> attributes;
+    for (const QVector<Point>& curve : qAsConst(m_Points))
+        attributes << (curve.isEmpty() ? quint16(0) : curve.first().x.attribute);
+    SetBcdCurves(attributes);
+}
+
+XYCurveChart::~XYCurveChart()
+{
+    m_Plot->clearPlottables();
+}
+
+void XYCurveChart::SetCurveStyle(bool markers, bool lines, const QVector<QPen>& pens)
+{
+    m_CurveList.clear();
+    for (const QPen& pen : pens) {
+        auto* curve = new QCPCurve(m_Plot->xAxis, m_Plot->yAxis);
+        SetPlottableStyle(curve, pen, markers, lines, false);
+        m_CurveList.append(curve);
+    }
+}
+
+void XYCurveChart::UpdateStep()
+{
+    if (!m_Auto) {
+        NonautoUpdate();
+    } else if (m_TickCount >= unsigned(qMax(m_Period, 0)) * 20u) {
+        m_TickCount = 0;
+        RequestReplot();
+    }
+    UpdateXAxisRange();
+    UpdateYAxisRange();
+    RedrawIfRequested();
+    ++m_TickCount;
+}
+
+void XYCurveChart::NonautoUpdate()
+{
+    const bool asked = DataRead<unsigned short>(m_Trigger.address, m_Trigger.sendCode, m_Trigger.attribute) == 1;
+    if (asked && m_Host)
+        m_Triggered = true;
+    // a host busy with another one-shot read is asked again on the next tick
+    if (m_Triggered && !m_ReadRequested && m_Host)
+        m_ReadRequested = m_Host->SingleRead(m_SingleRead, m_ReadDone);
+    if (!m_ReadRequested)
+        return;
+    for (const QSharedPointer<bool>& done : qAsConst(m_ReadDone)) {
+        if (!done || !*done)
+            return;
+    }
+    RequestReplot();
+    m_PointsRead = true;
+    m_Triggered = false;
+    m_ReadRequested = false;
+    DataWrite<unsigned short>(m_Trigger.address, m_Trigger.sendCode, m_Trigger.attribute, 0);
+}
+
+void XYCurveChart::UpdateXAxisRange()
+{
+    if (!m_XFromRegisters)
+        return;
+    double lo = 0, hi = 0;
+    const bool loRead = ReadNumber(m_XMinReg, lo);
+    if (ReadNumber(m_XMaxReg, hi) && loRead)
+        SetXAxisRange(lo, hi);
+}
+
+void XYCurveChart::UpdatePlotData()
+{
+    // the points are read for the panel only by the one-shot read: before
+    // the first, the image holds nothing the device said
+    if (!m_Auto && !m_PointsRead)
+        return;
+    for (int i = 0; i < m_CurveList.size() && i < m_Points.size(); ++i) {
+        QVector<double> xs, ys;
+        xs.reserve(m_Points[i].size());
+        ys.reserve(m_Points[i].size());
+        for (const Point& point : qAsConst(m_Points[i])) {
+            xs << DataReadWithCast<double>(point.x.address, point.x.sendCode, point.x.attribute);
+            ys << DataReadWithCast<double>(point.y.address, point.y.sendCode, point.y.attribute);
+        }
+        BcdCurveFilter(i, xs, ys, true);
+        m_CurveList[i]->setData(xs, ys);
+    }
+}

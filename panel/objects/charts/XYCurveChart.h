@@ -1,0 +1,58 @@
+#pragma once
+// The XY curve chart (object kind 19): up to six curves, each a fixed list
+// of points whose X and Y values are registers, read anew at each refresh
+// (a momentary profile, not a history). The chart refreshes periodically,
+// or when its trigger word is 1: it then asks the host for the one-shot
+// read of its table, draws once every channel has read it, and writes 0
+// back into the trigger word, so that it never draws values read before
+// the trigger. Axes, curve styles and BCD curves are the XY trend chart's.
+#include "charts/ChartPlot.h"
+
+class QCPCurve;
+class ScreenHost;
+struct ObjectContext;
+
+class XYCurveChart : public ChartPlot
+{
+    Q_OBJECT
+public:
+    // Reads the record after the kind byte, on context.parent.
+    XYCurveChart(QDataStream& stream, const ObjectContext& context);
+    ~XYCurveChart() override;
+
+    const QVector<QCPCurve*>& Curves() const { return m_CurveList; }
+    bool AutoUpdate() const { return m_Auto; }
+    qint32 SingleReadList() const { return m_SingleRead; }
+    void UpdatePlotData() override;
+
+protected:
+    // Every tick: the refresh by period or by trigger, the axis ranges and
+    // a redraw when one is due.
+    void UpdateStep() override;
+
+private:
+    struct Point
+    {
+        StcRegTriple x, y;
+    };
+
+    void SetCurveStyle(bool markers, bool lines, const QVector<QPen>& pens);
+    void NonautoUpdate();
+    void UpdateXAxisRange();
+
+    ScreenHost* m_Host;
+    bool m_Auto = false;
+    qint32 m_SingleRead = -1;
+    qint32 m_Period = 10;
+    StcRegTriple m_Trigger;
+    QVector<QVector<Point>> m_Points;   // per curve
+    QVector<QCPCurve*> m_CurveList;
+    bool m_XFromRegisters = false;
+    StcRegTriple m_XMinReg, m_XMaxReg;
+    // a chart drawn on request shows its points only once they were read
+    bool m_PointsRead = false;
+    bool m_Triggered = false;
+    bool m_ReadRequested = false;
+    QVector<QSharedPointer<bool>> m_ReadDone;
+    unsigned int m_TickCount = 0;
+};

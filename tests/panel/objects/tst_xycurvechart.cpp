@@ -1,0 +1,295 @@
+// The XY curve chart on the panel: the editor's golden records read
+// through the object factory to their last byte; a periodic refresh that
+// reads every point anew on its period; a refresh on the trigger word that
+// draws only once every channel has done the one-shot read, then writes 0
+// back (nothing before the first read, a value other than 1 starts
+// nothing, a busy host is asked again);
+// BCD curves dropping the points with bad digits; damaged counts stopping
+// the list. Data are read through QCustomPlot's API.
+#include "DataAccess.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFixtures.h"
+#include "PanelFormat.h"
+#include "PanelServices.h"
+#include "RegisterAttributes.h"
+#include "RegisterMemory.h"
+#include "ScreenHost.h"
+#include "charts/XYCurveChart.h"
+
+#include <QFile>
+#include <QtTest>
+#include <qcustomplot.h>
+
+using namespace RegisterAttributes;
+
+namespace {
+
+struct Triple
+{
+    quint16 attribute = 0;
+    quint16 address = 0;
+    quint16 sendCode = 0;
+};
+
+QDataStream& operator<<(QDataStream& s, const Triple& t)
+{
+    return s << qint16(t.attribute) << qint16(t.address) << qint16(t.sendCode);
+}
+
+Triple Local(quint16 address, quint16 attribute = U16)
+{
+    return {attribute, address, 0};
+}
+
+void SetWord(quint16 address, quint16 value)
+{
+    DataWrite<unsigned short>(address, 0, U16, value);
+}
+
+quint16 Word(quint16 address)
+{
+    return DataRead<unsigned short>(address, 0, U16);
+}
+
+// Kind 19, field by field: curve i has `points` points, X from LW(100 +
+// 10i) and Y from LW(200 + 10i) on; the trigger word is LW50.
+struct CurveRecord
+{
+    bool autoUpdate = true;
+    qint32 singleRead = 4;
+    qint32 period = 5;
+    qint16 curves = 1;
+    QList<quint16> points{3};
+    quint16 attribute = U16;
+
+    QByteArray Bytes() const
+    {
+        return PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint8(PanelFormat::ObjectMarker) << qint8(19) << QRect(10, 10, 400, 300) << qint8(0);
+            s << autoUpdate << singleRead << period << Local(50) << curves;
+            for (int i = 0; i < points.size(); ++i) {
+                s << QPen(Qt::blue) << false << points.at(i) << false;
+                for (int j = 0; j < points.at(i); ++j)
+                    s << Local(quint16(100 + 10 * i + j), attribute) << Local(quint16(200 + 10 * i + j), attribute);
+            }
+            s << qint8(5) << qint8(1) << true << true << QFont() << qint32(0) << qint32(100) << false << Triple()
+              << Triple();
+            s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << qint32(0)
+              << qint32(100) << false << Triple() << Triple();
+            s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
+              << true << true;
+            s << qint8(PanelFormat::EndMarker);
+        });
+    }
+};
+
+QVector<QPointF> Points(const QCPCurve* curve)
+{
+    QVector<QPointF> points;
+    for (const QCPCurveData& point : *curve->data())
+        points.append(QPointF(point.key, point.value));
+    return points;
+}
+
+// A host whose one-shot reads the test finishes: each request is
+// recorded, and refused while `busy`.
+class FakeHost : public ScreenHost
+{
+public:
+    bool SingleRead(int list, QVector<QSharedPointer<bool>>& done) override
+    {
+        requests << list;
+        if (busy)
+            return false;
+        flags = {QSharedPointer<bool>(new bool(false)), QSharedPointer<bool>(new bool(false))};
+        done = flags;
+        return true;
+    }
+    void Finish()
+    {
+        for (const QSharedPointer<bool>& flag : qAsConst(flags))
+            *flag = true;
+    }
+
+    QList<int> requests;
+    QVector<QSharedPointer<bool>> flags;
+    bool busy = false;
+};
+
+} // namespace
+
+class TestXYCurveChart : public QObject
+{
+    Q_OBJECT
+
+    QWidget* m_Page = nullptr;
+    PanelServices m_Services;
+    FakeHost m_Host;
+
+    XYCurveChart* Read(const QByteArray& list)
+    {
+        ObjectContext context(m_Page);
+        context.services = &m_Services;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+            return nullptr;
+        const QList<XYCurveChart*> charts = m_Page->findChildren<XYCurveChart*>();
+        return charts.size() == 1 ? charts.first() : nullptr;
+    }
+
+    static void Tick(XYCurveChart* chart, int ticks = 1)
+    {
+        for (int i = 0; i < ticks; ++i)
+            chart->slotTimeUpdate();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        ClearLocalWords();
+        m_Host = FakeHost();
+        m_Services = PanelServices::Process();
+        m_Services.host = &m_Host;
+        m_Page = new QWidget;
+        m_Page->resize(800, 480);
+    }
+
+    void cleanup()
+    {
+        delete m_Page;
+        m_Page = nullptr;
+    }
+
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("curves");
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::addColumn<int>("singleRead");
+        QTest::newRow("no curves") << "xycurvechart_nocurves_V109.bin" << 0 << true << -1;
+        QTest::newRow("one curve of two points") << "xycurvechart_twopoints_V109.bin" << 1 << false << 3;
+        QTest::newRow("a BCD curve") << "xycurvechart_bcd_V109.bin" << 1 << false << 3;
+    }
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, curves);
+        QFETCH(bool, autoUpdate);
+        QFETCH(int, singleRead);
+        QFile fixture(PanelFixtures::Path("xycurves/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        XYCurveChart* chart = Read(fixture.readAll() + char(PanelFormat::EndMarker));
+        QVERIFY(chart);   // read to the end marker right after the record
+        QCOMPARE(chart->geometry(), QRect(50, 40, 200, 120));
+        QCOMPARE(chart->Curves().size(), curves);
+        QCOMPARE(chart->AutoUpdate(), autoUpdate);
+        QCOMPARE(chart->SingleReadList(), singleRead);
+    }
+
+    // Period 5: the points are read anew every 100 ticks, not between.
+    void periodicRefreshReadsEveryPoint()
+    {
+        for (quint16 j = 0; j < 3; ++j) {
+            SetWord(100 + j, 10 * j);
+            SetWord(200 + j, 5 + j);
+        }
+        XYCurveChart* chart = Read(CurveRecord().Bytes());
+        QVERIFY(chart);
+        Tick(chart);
+        QCOMPARE(Points(chart->Curves().at(0)), (QVector<QPointF>{{0, 5}, {10, 6}, {20, 7}}));
+        SetWord(201, 60);
+        Tick(chart, 99);
+        QCOMPARE(Points(chart->Curves().at(0)).at(1), QPointF(10, 6));
+        Tick(chart);
+        QCOMPARE(Points(chart->Curves().at(0)).at(1), QPointF(10, 60));
+    }
+
+    // The trigger word 1 asks for the one-shot read of the chart's table;
+    // the chart draws and writes 0 back only once every channel is done.
+    void triggerWaitsForTheOneShotRead()
+    {
+        CurveRecord record;
+        record.autoUpdate = false;
+        SetWord(100, 7);
+        SetWord(200, 8);
+        XYCurveChart* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        Tick(chart, 3);
+        QVERIFY(m_Host.requests.isEmpty());
+        // nothing drawn before the first read: the image held nothing read
+        QVERIFY(Points(chart->Curves().at(0)).isEmpty());
+        SetWord(50, 2);   // only 1 asks
+        Tick(chart, 3);
+        QVERIFY(m_Host.requests.isEmpty());
+        QCOMPARE(Word(50), quint16(2));
+        m_Host.busy = true;
+        SetWord(50, 1);
+        Tick(chart, 2);
+        QCOMPARE(m_Host.requests, (QList<int>{4, 4}));   // asked again while busy
+        m_Host.busy = false;
+        Tick(chart);
+        QCOMPARE(m_Host.requests.size(), 3);
+        *m_Host.flags.at(0) = true;   // one channel of two is done
+        Tick(chart, 5);
+        QCOMPARE(Word(50), quint16(1));
+        QCOMPARE(m_Host.requests.size(), 3);
+        QVERIFY(Points(chart->Curves().at(0)).isEmpty());
+        SetWord(100, 70);   // what the read brought
+        m_Host.Finish();
+        Tick(chart);
+        QCOMPARE(Word(50), quint16(0));
+        QCOMPARE(Points(chart->Curves().at(0)).value(0), QPointF(70, 8));
+        Tick(chart, 5);
+        QCOMPARE(m_Host.requests.size(), 3);
+    }
+
+    // A BCD curve: a point whose Y holds 0x9A is dropped from its curve
+    // only; a curve without points is empty.
+    void bcdPointsWithBadDigitsAreDropped()
+    {
+        CurveRecord record;
+        record.curves = 2;
+        record.points = {3, 0};
+        record.attribute = U16 | Bcd;
+        for (quint16 j = 0; j < 3; ++j)
+            SetWord(100 + j, quint16(0x10 * (j + 1)));
+        SetWord(200, 0x25);
+        SetWord(201, 0x9A);
+        SetWord(202, 0x0100);
+        XYCurveChart* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        Tick(chart);
+        QCOMPARE(Points(chart->Curves().at(0)), (QVector<QPointF>{{10, 25}, {30, 100}}));
+        QVERIFY(Points(chart->Curves().at(1)).isEmpty());
+    }
+
+    void damagedCountsStopTheList_data()
+    {
+        QTest::addColumn<int>("curves");
+        QTest::addColumn<int>("points");
+        QTest::newRow("seven curves") << 7 << 1;
+        QTest::newRow("negative count") << -1 << 1;
+        QTest::newRow("more points than bytes") << 1 << 60000;
+    }
+    void damagedCountsStopTheList()
+    {
+        QFETCH(int, curves);
+        QFETCH(int, points);
+        const QByteArray list = PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint8(PanelFormat::ObjectMarker) << qint8(19) << QRect(10, 10, 400, 300) << qint8(0);
+            s << true << qint32(0) << qint32(1) << Local(50) << qint16(curves);
+            s << QPen(Qt::blue) << false << quint16(points) << false << Local(100) << Local(200);
+            s << qint8(PanelFormat::EndMarker);
+        });
+        ObjectContext context(m_Page);
+        context.services = &m_Services;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(!ObjectFactory::ReadList(s, context));
+    }
+};
+
+QTEST_MAIN(TestXYCurveChart)
+#include "tst_xycurvechart.moc"
