@@ -46,24 +46,6 @@ bool ReadColours(QDataStream& stream, QList<QColor>& colours)
     return true;
 }
 
-bool ReadTitles(QDataStream& stream, QVector<QStringList>& titles)
-{
-    titles.clear();
-    qint32 count = 0;
-    if (!PanelStream::ReadCount(stream, count, 4))
-        return false;
-    for (qint32 i = 0; i < count; ++i) {
-        QStringList list;
-        StreamRead::ReadStringList(stream, list);
-        if (stream.status() != QDataStream::Ok) {
-            titles.clear();
-            return false;
-        }
-        titles << list;
-    }
-    return true;
-}
-
 } // namespace LogVarModelRecord
 
 using namespace LogVarModelRecord;
@@ -74,7 +56,7 @@ LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
 {
     slotUpdate();
     stream >> StreamRead::Checked(m_Background);
-    if (stream.status() != QDataStream::Ok || !ReadFonts(stream, m_HeaderFonts) || !ReadTitles(stream, m_Titles)
+    if (stream.status() != QDataStream::Ok || !ReadFonts(stream, m_HeaderFonts) || !PanelStream::ReadStringLists(stream, m_Titles)
         || !ReadFonts(stream, m_CellFonts))
         return;
     ReadColours(stream, m_CellColours);
