@@ -28,10 +28,10 @@ AlarmShowTableDlg::AlarmShowTableDlg(const AlarmShowTable* object, QWidget* pare
         ->Bind(d.alarmMsgFont, {}, d.columnTitleLang);
     UseConditions(&d.conditions);
 
-    Utility::SetBtnColor(ui->btnBgColor, Edit().brush.color());
-    Utility::SetBtnColor(ui->btnBorderColor, d.borderColor);
+    ColourButton(ui->btnBgColor, &Edit().brush);
+    ColourButton(ui->btnBorderColor, &d.borderColor);
+    ColourButton(ui->btnColumnTitleBgColor, &d.columnTitleBgColor);
     Utility::SetBtnColor(ui->btnColumnTitleColor, d.columnTitleFont[0].color);
-    Utility::SetBtnColor(ui->btnColumnTitleBgColor, d.columnTitleBgColor.color());
     m_TimeOrder = new QButtonGroup(this);
     m_TimeOrder->addButton(ui->rdoTimePosSequence, 0);
     m_TimeOrder->addButton(ui->rdoTimeNegSequence, 1);
@@ -80,22 +80,15 @@ void AlarmShowTableDlg::ShowColumnWidgets()
 
 void AlarmShowTableDlg::ConnectOwn()
 {
-    const auto colour = [this](QPushButton* button, const std::function<void(const QColor&)>& store) {
-        connect(button, &QPushButton::clicked, this, [this, button, store] {
-            QColor chosen;
-            if (!DialogKit::PickColour(this, button, &chosen))
-                return;
-            store(chosen);
-            Changed();
-        });
-    };
-    colour(ui->btnBgColor, [this](const QColor& c) { Edit().brush.setColor(c); });
-    colour(ui->btnBorderColor, [this](const QColor& c) { Data().borderColor = c; });
-    colour(ui->btnColumnTitleColor, [this](const QColor& c) {
+    // one title colour for every language
+    connect(ui->btnColumnTitleColor, &QPushButton::clicked, this, [this] {
+        QColor chosen;
+        if (!DialogKit::PickColour(this, ui->btnColumnTitleColor, &chosen))
+            return;
         for (StcTextStyle& style : Data().columnTitleFont)
-            style.color = c;
+            style.color = chosen;
+        Changed();
     });
-    colour(ui->btnColumnTitleBgColor, [this](const QColor& c) { Data().columnTitleBgColor.setColor(c); });
     connect(ui->ckbEnShowTimeDateColumn, &QCheckBox::stateChanged, this, [this] { ShowColumnWidgets(); });
     connect(ui->ckbEnFixedColumnWidth, &QCheckBox::stateChanged, this, [this] { ShowColumnWidgets(); });
     connect(ui->spinAlarmMsgEndIndex, qOverload<int>(&QSpinBox::valueChanged), this,
