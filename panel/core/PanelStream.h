@@ -10,7 +10,6 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QList>
-#include <QStringList>
 #include <QVector>
 
 namespace PanelStream {
@@ -85,26 +84,6 @@ bool ReadValueListTables(QDataStream& stream, QVector<QVector<QList<T>>>& tables
             tables.clear();
             return false;
         }
-    }
-    return true;
-}
-
-// A vector of string lists (a table's titles: per column, one text per
-// language).
-inline bool ReadStringLists(QDataStream& stream, QVector<QStringList>& lists)
-{
-    lists.clear();
-    qint32 count = 0;
-    if (!ReadCount(stream, count, 4))
-        return false;
-    for (qint32 i = 0; i < count; ++i) {
-        QStringList list;
-        StreamRead::ReadStringList(stream, list);
-        if (stream.status() != QDataStream::Ok) {
-            lists.clear();
-            return false;
-        }
-        lists << list;
     }
     return true;
 }

@@ -3,8 +3,8 @@
 #include "HsDataSchema.h"
 #include "HsDataSpl.h"
 #include "ParamFile.h"
-#include "PanelStream.h"
 #include "datatables/TableLanguage.h"
+#include "datatables/TableRecord.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -18,7 +18,7 @@ HsSqlModel::HsSqlModel(QDataStream& stream, HsDataSpl* sampler, QObject* parent)
     m_Group = quint16(group);
     if (!ParamFile::ReadCounted(stream, m_Decimals, 1) || !ParamFile::ReadCounted(stream, m_Scaling, 1)
         || !ParamFile::ReadCounted(stream, m_Gains, 8) || !ParamFile::ReadCounted(stream, m_Offsets, 8)
-        || !ParamFile::ReadCounted(stream, m_Columns, 2) || !PanelStream::ReadStringLists(stream, m_Titles))
+        || !ParamFile::ReadCounted(stream, m_Columns, 2) || !TableRecord::ReadTitles(stream, m_Titles))
         return;
     stream >> m_StartFormat >> m_EndFormat;
     if (stream.status() == QDataStream::Ok)

@@ -4,8 +4,10 @@
 #include "PanelStream.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
+#include "StreamRead.h"
 #include "Utility.h"
 #include "datatables/TableLanguage.h"
+#include "datatables/TableRecord.h"
 
 #include <QBrush>
 #include <QDateTime>
@@ -16,17 +18,6 @@ namespace LogVarModelRecord {
 
 // Log identifiers from here on are logins and logouts: no variable.
 constexpr int FirstUserEntry = 6000;
-// The smallest a font takes on the stream.
-constexpr int FontBytes = 8;
-
-bool ReadFonts(QDataStream& stream, QList<QFont>& fonts)
-{
-    if (!ParamFile::ReadCounted(stream, fonts, FontBytes))
-        return false;
-    for (QFont& font : fonts)
-        font = Utility::SetFontSimSun16ToSonti16(font);
-    return true;
-}
 
 bool ReadColours(QDataStream& stream, QList<QColor>& colours)
 {
@@ -49,6 +40,8 @@ bool ReadColours(QDataStream& stream, QList<QColor>& colours)
 } // namespace LogVarModelRecord
 
 using namespace LogVarModelRecord;
+using TableRecord::ReadFonts;
+using TableRecord::ReadTitles;
 
 LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
     : QSqlQueryModel(parent)
@@ -56,7 +49,7 @@ LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
 {
     slotUpdate();
     stream >> StreamRead::Checked(m_Background);
-    if (stream.status() != QDataStream::Ok || !ReadFonts(stream, m_HeaderFonts) || !PanelStream::ReadStringLists(stream, m_Titles)
+    if (stream.status() != QDataStream::Ok || !ReadFonts(stream, m_HeaderFonts) || !ReadTitles(stream, m_Titles)
         || !ReadFonts(stream, m_CellFonts))
         return;
     ReadColours(stream, m_CellColours);
