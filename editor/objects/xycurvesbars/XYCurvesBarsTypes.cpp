@@ -1,6 +1,7 @@
 // The bar graph and the XY curve chart in the object-type registry.
 #include "common/ObjectRegistration.h"
 #include "xycurvesbars/BarChart.h"
+#include "xycurvesbars/BarChartDlg.h"
 #include "xycurvesbars/XYCurveChart.h"
 
 void RegisterXYCurvesBarsTypes()
