@@ -91,6 +91,10 @@ public:
     // range; `lastText` gets that address. Mode picks the warning (0 multi-copy,
     // 1 macro variables, 2 alarm items, 3 history-data items, other: none).
     static bool CheckAddrRange(const StcAddr& first, uint n, QString& lastText, int mode);
+    // The word address `n` registers after `addr`, counted in its register's
+    // own radix (decimal, octal or hexadecimal); a register the connection
+    // does not know counts in decimal (OffsetBitAddr).
+    static StcAddr OffsetWordAddr(const StcAddr& addr, int n);
 
     // ---- Panel register triples and object conditions (UtilityRegTriple.cpp) ----
     // The panel form of an address. The attribute word holds the bit number

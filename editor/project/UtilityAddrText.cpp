@@ -388,6 +388,29 @@ QString Utility::GetCsvAddrText(const StcAddr& addr)
     return text;
 }
 
+StcAddr Utility::OffsetWordAddr(const StcAddr& addr, int n)
+{
+    using namespace UtilityAddrText;
+    const HConnect* c = ConnectAt(addr.connection);
+    const StcRegType* row = nullptr;
+    if (c) {
+        for (const StcRegType& r : c->regTypes)
+            if (r.name == addr.regName) {
+                row = &r;
+                break;
+            }
+    }
+    if (!row || row->radix == 10 || !(row->kind == 0 || row->kind == 1 || row->kind == 2 || row->kind == 4))
+        return OffsetBitAddr(addr, n);
+    bool ok = false;
+    const qint64 value = qint64(addr.addrText.toUInt(&ok, row->radix)) + n;
+    if (!ok || value < 0)
+        return addr;
+    StcAddr next = addr;
+    next.addrText = NumberInRadix(quint64(value), row->radix);
+    return next;
+}
+
 bool Utility::CheckAddrRange(const StcAddr& first, uint n, QString& lastText, int mode)
 {
     using namespace UtilityAddrText;

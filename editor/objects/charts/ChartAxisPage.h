@@ -73,6 +73,47 @@ public:
         return y;
     }
 
+    // The X axis of the XY charts' forms, its range fixed or from two
+    // registers of one data type.
+    template<typename Form>
+    static Widgets XYAxisX(Form* ui)
+    {
+        Widgets x;
+        x.major = ui->spinNumMajorScaleX;
+        x.showScale = ui->ckbEnShowScaleX;
+        x.showLabels = ui->ckbEnShowScaleLabX;
+        x.fontSize = ui->cbScaleXMarkFontSize;
+        x.adjust = ui->ckbAdjustXAxisRange;
+        x.dataType = ui->cbXAxisDataType;
+        x.minValue = ui->editXAxisMinValue;
+        x.maxValue = ui->editXAxisMaxValue;
+        x.minAddr = ui->editXAxisMinValueAddr;
+        x.maxAddr = ui->editXAxisMaxValueAddr;
+        x.pickMin = ui->btnXAxisMinValueAddr;
+        x.pickMax = ui->btnXAxisMaxValueAddr;
+        x.labelRows = {ui->lbScaleXMarkFontSize, ui->cbScaleXMarkFontSize};
+        x.scaleRows = {ui->cbScaleXMarkFontSize, ui->ckbEnShowScaleLabX};
+        x.rangeRows = {ui->lbXAxisDataType,       ui->cbXAxisDataType,       ui->lbXAxisMinValueAddr,
+                       ui->editXAxisMinValueAddr, ui->btnXAxisMinValueAddr, ui->lbXAxisMaxValueAddr,
+                       ui->editXAxisMaxValueAddr, ui->btnXAxisMaxValueAddr};
+        return x;
+    }
+    // The Y axis of the XY charts' forms: the value axis with its range
+    // registers of their own.
+    template<typename Form>
+    static Widgets XYAxisY(Form* ui)
+    {
+        Widgets y = ValueAxis(ui);
+        y.adjust = ui->ckbAdjustYAxisRange;
+        y.dataType = ui->cbYAxisDataType;
+        y.minAddr = ui->editYAxisMinValueAddr;
+        y.maxAddr = ui->editYAxisMaxValueAddr;
+        y.rangeRows = {ui->lbYAxisDataType,       ui->cbYAxisDataType,       ui->lbYAxisMinValueAddr,
+                       ui->editYAxisMinValueAddr, ui->btnYAxisMinValueAddr, ui->lbYAxisMaxValueAddr,
+                       ui->editYAxisMaxValueAddr, ui->btnYAxisMaxValueAddr};
+        return y;
+    }
+
     ChartAxisPage(QWidget* dialog, const Widgets& widgets);
 
     void Bind(ChartValueAxis* axis);

@@ -19,35 +19,9 @@ XYTrendChartDlg::XYTrendChartDlg(const XYTrendChart* object, QWidget* parent)
     m_Sampling->Bind(&d);
     m_Curves = AddPage(new ChartCurvePages(this, ChartCurvePages::XY));
     m_Curves->Bind(&d);
-    ChartAxisPage::Widgets x;
-    x.major = ui->spinNumMajorScaleX;
-    x.showScale = ui->ckbEnShowScaleX;
-    x.showLabels = ui->ckbEnShowScaleLabX;
-    x.fontSize = ui->cbScaleXMarkFontSize;
-    x.adjust = ui->ckbAdjustXAxisRange;
-    x.dataType = ui->cbXAxisDataType;
-    x.minValue = ui->editXAxisMinValue;
-    x.maxValue = ui->editXAxisMaxValue;
-    x.minAddr = ui->editXAxisMinValueAddr;
-    x.maxAddr = ui->editXAxisMaxValueAddr;
-    x.pickMin = ui->btnXAxisMinValueAddr;
-    x.pickMax = ui->btnXAxisMaxValueAddr;
-    x.labelRows = {ui->lbScaleXMarkFontSize, ui->cbScaleXMarkFontSize};
-    x.scaleRows = {ui->cbScaleXMarkFontSize, ui->ckbEnShowScaleLabX};
-    x.rangeRows = {ui->lbXAxisDataType, ui->cbXAxisDataType, ui->lbXAxisMinValueAddr, ui->editXAxisMinValueAddr,
-                   ui->btnXAxisMinValueAddr, ui->lbXAxisMaxValueAddr, ui->editXAxisMaxValueAddr,
-                   ui->btnXAxisMaxValueAddr};
-    m_X = AddPage(new ChartAxisPage(this, x));
+    m_X = AddPage(new ChartAxisPage(this, ChartAxisPage::XYAxisX(ui)));
     m_X->Bind(&d.xAxis);
-    ChartAxisPage::Widgets y = ChartAxisPage::ValueAxis(ui);
-    y.adjust = ui->ckbAdjustYAxisRange;
-    y.dataType = ui->cbYAxisDataType;
-    y.minAddr = ui->editYAxisMinValueAddr;
-    y.maxAddr = ui->editYAxisMaxValueAddr;
-    y.rangeRows = {ui->lbYAxisDataType, ui->cbYAxisDataType, ui->lbYAxisMinValueAddr, ui->editYAxisMinValueAddr,
-                   ui->btnYAxisMinValueAddr, ui->lbYAxisMaxValueAddr, ui->editYAxisMaxValueAddr,
-                   ui->btnYAxisMaxValueAddr};
-    m_Y = AddPage(new ChartAxisPage(this, y));
+    m_Y = AddPage(new ChartAxisPage(this, ChartAxisPage::XYAxisY(ui)));
     m_Y->Bind(&d.yAxis);
     AddPage(new ChartLookPage(this))->Bind(&Edit().brush, &d, &d.curveBgColor, nullptr);
     UseConditions(&d.conditions);

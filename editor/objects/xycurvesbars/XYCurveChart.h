@@ -25,6 +25,8 @@ struct XYCurveChartData : StcXYCurves, ChartLook
     ObjectConditions conditions;        // the display condition
 };
 
+class XYCurveChartDlg;
+
 // The XY curve chart: up to six curves of register points, which the panel
 // reads whole on every refresh, periodic or asked for by the control word.
 // Its panel record (kind 19) exists from V109 on; the points are read
@@ -33,6 +35,7 @@ class XYCurveChart : public ObjectClass<XYCurveChart, XYCurveChartData, Graphics
 {
 public:
     enum { Type = ObjectTypeNumber::XYCurveChart };
+    using Dialog = XYCurveChartDlg;
     enum Slot { CtrlSlot, XMinSlot, XMaxSlot, YMinSlot, YMaxSlot, XPointSlot, YPointSlot };
 
     explicit XYCurveChart(const QRectF& rect, QGraphicsItem* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "xycurvesbars/BarChart.h"
 #include "xycurvesbars/BarChartDlg.h"
 #include "xycurvesbars/XYCurveChart.h"
+#include "xycurvesbars/XYCurveChartDlg.h"
 
 void RegisterXYCurvesBarsTypes()
 {

@@ -605,8 +605,8 @@ private Q_SLOTS:
 
     void kindWithoutConstructorCreatesNothing()
     {
-        // No object class is registered for the XY curve chart here.
-        DrawTool::s_CurShapeKind = 57;
+        // No object class is registered for the locus chart here.
+        DrawTool::s_CurShapeKind = 55;
         QSignalSpy added(m_Frame, &Frame::itemAdded);
         const int items = m_Frame->items().size();
         Gesture(QPointF(100, 100), QPointF(150, 150));
