@@ -38,6 +38,7 @@
 #include "xycurvesbars/BarChart.h"
 #include "dynamics/DynamicRectangle.h"
 #include "recipes/DropDownBox.h"
+#include "recipes/RecipeSelectBox.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -349,10 +350,16 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
                                      QStringLiteral("?")};
     dropDown->face.styles[0].font.setPixelSize(16);
 
+    // the recipe's ratios to choose from, below the number display
+    recipeSelect = new RecipeSelectBox(QRectF(0, 0, 150, 30));
+    recipeSelect->setPos(40, 204);
+    recipeSelect->face.styles[0].font.setPixelSize(16);
+
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
                                                                      roll, language, steps, slider, step, radio, meter,
-                                                                     pie, bar, rect, dropDown}) {
+                                                                     pie, bar, rect, dropDown,
+                                                                     recipeSelect}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -30,7 +30,8 @@
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
 // registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
 // holding register 100 above 500; beside the pie chart a drop-down box on
-// holding register 100 of the options 0 "Off", 5 "Half" and 10 "Full".
+// holding register 100 of the options 0 "Off", 5 "Half" and 10 "Full";
+// below the number display a recipe selection box of the recipe.
 #include <QtGlobal>
 
 class BarChart;
@@ -64,6 +65,7 @@ class TrendChart;
 class XYTrendChart;
 class DynamicRectangle;
 class DropDownBox;
+class RecipeSelectBox;
 
 struct EndToEndProject
 {
@@ -97,6 +99,7 @@ struct EndToEndProject
     BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
     DropDownBox* dropDown = nullptr;
+    RecipeSelectBox* recipeSelect = nullptr;
 
     enum Link { Tcp, Rtu };
 

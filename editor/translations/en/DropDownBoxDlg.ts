@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>用户从选项列表中选择某项后，相应数值被写入寄存器中；寄存器数值发生改变后显示相应选项</source>
-        <translation>The value of the option the user picks is written to the register; when the register changes, the matching option is shown</translation>
+        <translation>Writes the value of the option picked; shows the option of the register's value</translation>
     </message>
     <message>
         <source>基本</source>

@@ -1,8 +1,9 @@
-// The property dialog of the drop-down box, driven headless on real
-// objects of a test project: filling, the option table as the count and
-// the language change, a text library, the font of a language, OK's checks
-// in their order (the register typed by hand, option values as numbers of
-// the data type) and the way through the dispatcher with undo.
+// The property dialogs of the drop-down box and the recipe selection box,
+// driven headless on real objects of a test project: filling, the option
+// table as the count and the language change, a text library, the font of
+// a language, OK's checks in their order (the registers typed by hand,
+// option values as numbers of the data type), the recipe chosen, and the
+// way through the dispatcher with undo.
 #include "DialogTestKit.h"
 #include "HelpRecorder.h"
 #include "MultiLang.h"
@@ -11,6 +12,10 @@
 #include "Utility.h"
 #include "recipes/DropDownBox.h"
 #include "recipes/DropDownBoxDlg.h"
+#include "recipes/RecipeSelectBox.h"
+#include "recipes/RecipeSelectBoxDlg.h"
+#include "RecipeDataSet.h"
+#include "StcRecipe.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -318,6 +323,64 @@ private Q_SLOTS:
         Stack()->undo();
         QCOMPARE(box->RowCount(), 2);
         QCOMPARE(box->face.styles[0].color, QColor(Qt::black));
+    }
+
+    // ---- The recipe selection box ----
+
+    void aSelectBoxOpensOnItsRecipe()
+    {
+        StcRecipe first, second;
+        first.name = "Dough";
+        second.name = "Glaze";
+        m_Prj.Root()->recipeDataSet->recipes << first << second;
+        auto* box = new RecipeSelectBox(QRectF(-50, -15, 100, 30));
+        box->recipeIndex = 1;
+        box->face.styles[0].font.setFamily("Not Installed Sans");
+        box->SetControlNo(7);
+        m_Prj.Place(box);
+        m_Prj.Settle();
+        RecipeSelectBoxDlg dialog(box);
+        QCOMPARE(Edit(&dialog, "editControlID")->text(), QString("RpSl0007"));
+        QCOMPARE(Combo(&dialog, "cbRecipeGroup")->count(), 2);
+        QCOMPARE(Combo(&dialog, "cbRecipeGroup")->itemText(0), QString("00:Dough"));
+        QCOMPARE(Combo(&dialog, "cbRecipeGroup")->currentText(), QString("01:Glaze"));
+        QCOMPARE(Combo(&dialog, "cbTextFont")->currentText(), QString("Not Installed Sans"));
+        QCOMPARE(Combo(&dialog, "cbTextFontSize")->currentText(), QString("25"));
+        QVERIFY(Child<QWidget>(&dialog, "rdoListBoxStyle")->isHidden());
+        QVERIFY(Spin(&dialog, "spinListBoxNumRows")->isHidden());
+        Combo(&dialog, "cbRecipeGroup")->setCurrentIndex(0);
+        Combo(&dialog, "cbTextFontSize")->setCurrentText("30");
+        // an address typed by hand is parsed and kept
+        Check(&dialog, "ckbTouchBitCtrl")->setChecked(true);
+        Edit(&dialog, "editTouchBitCtrl")->setText("x");
+        CheckOk(dialog, AddressFailure("触摸选项卡-控制位地址", false, "x"));
+        m_Prj.Ui()->messages.clear();
+        Edit(&dialog, "editTouchBitCtrl")->setText("HW_Bit5.2");
+        QVERIFY(PressOk(dialog));
+        const RecipeSelectBoxData& d = dialog.Value().data;
+        QCOMPARE(d.recipeIndex, 0);
+        QCOMPARE(d.face.styles[0].font.family(), QString("Not Installed Sans"));
+        QCOMPARE(d.face.styles[0].font.pixelSize(), 30);
+        QCOMPARE(d.conditions.touchBitCtrl.address, PlcAddr(false, "HW_Bit", "5.2", 0));
+        QVERIFY(d.boxStyle);
+    }
+
+    // A list-style box of an older project shows and keeps its row count.
+    void aListStyleBoxShowsItsRows()
+    {
+        m_Prj.Root()->recipeDataSet->recipes << StcRecipe();
+        auto* box = new RecipeSelectBox(QRectF(-50, -15, 100, 30));
+        box->boxStyle = false;
+        box->listRows = 9;
+        m_Prj.Place(box);
+        m_Prj.Settle();
+        RecipeSelectBoxDlg dialog(box);
+        QVERIFY(!Spin(&dialog, "spinListBoxNumRows")->isHidden());
+        QCOMPARE(Spin(&dialog, "spinListBoxNumRows")->value(), 9);
+        Spin(&dialog, "spinListBoxNumRows")->setValue(12);
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(dialog.Value().data.listRows, quint8(12));
+        QVERIFY(!dialog.Value().data.boxStyle);
     }
 };
 

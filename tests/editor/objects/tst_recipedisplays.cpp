@@ -1,9 +1,12 @@
-// The drop-down box: its place in the object-type registry and its address
-// roles, project records (round trip, the form before text libraries, a
-// damaged record refused), the option lists as the count choice grows and
+// The drop-down box and the recipe selection box: their place in the
+// object-type registry and their address roles, project records (round
+// trip, the drop-down box's form before text libraries, damaged records
+// refused), the drop-down box's option lists as the count choice grows and
 // shrinks them, and panel records against golden bytes built from the
-// record table (kept as fixtures for the panel's reader tests), with the
-// build's warning for an option value the panel would get as 0.
+// record tables (kept as fixtures for the panel's reader tests), with the
+// build's warnings for an option value the panel would get as 0 and for a
+// selection box the oldest panels cannot take, and the build refusing a
+// selection box whose recipe is gone.
 #include "EditorGlobals.h"
 #include "MultiLang.h"
 #include "ObjectRecordProject.h"
@@ -15,7 +18,11 @@
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 #include "Utility.h"
+#include "AddressCheck.h"
+#include "RecipeDataSet.h"
+#include "StcRecipe.h"
 #include "recipes/DropDownBox.h"
+#include "recipes/RecipeSelectBox.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -155,6 +162,101 @@ QByteArray DropDownGolden(const DropDownCase& c)
         else
             s << qint8(0);
         s << qint8(0);
+    });
+}
+
+// A recipe selection box record: 40, 50, 120 x 30, number 12; recipe 3, a
+// list of 9 rows, press time 4.
+QByteArray SelectBoxRecord(qint16 end = -21931)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << 40.0 << 50.0 << 120.0 << 30.0 << qint16(12);
+        s << qint32(3) << false;
+        Style(s, "Times New Roman", 20, true, QColor(4, 5, 6), 1, 4);
+        s << QBrush(QColor(7, 8, 9)) << qint8(9);
+        s << true;
+        Addr(s, false, "HW_Bit", "2.1");
+        s << false << false << false << qint8(0) << true;
+        s << true;
+        Addr(s, false, "HW_Bit", "4.0");
+        s << true << false;
+        Addr(s, true, "", "");
+        s << qint8(0) << QString();
+        s << qint8(4);
+        s << true;
+        Addr(s, false, "HW_Bit", "1.0");
+        s << true << false << qint8(0);
+        s << end;
+    });
+}
+
+// The selection boxes of the panel records.
+struct SelectCase
+{
+    QString name;
+    bool list = false;
+    bool editable = true;
+};
+
+QList<SelectCase> SelectCases()
+{
+    SelectCase box;
+    box.name = "recipeselect";
+    SelectCase locked;
+    locked.name = "recipeselect_locked";
+    locked.editable = false;
+    SelectCase list;
+    list.name = "recipeselect_list";
+    list.list = true;
+    return {box, locked, list};
+}
+
+// Two recipes; the second, bound, has the ratios "R0", "R1", "R2" in the
+// first language and "S0" .. "S2" in the second.
+void AddRecipes(HMI* root, bool editable)
+{
+    StcRecipe first;
+    first.name = "First";
+    StcRecipe second;
+    second.name = "Second";
+    second.ratioCount = 3;
+    second.editableInHmi = editable;
+    for (int lang = 0; lang < 6; ++lang)
+        second.ratioNames[lang] = QStringList{"R0", "R1", "R2"};
+    second.ratioNames[1] = QStringList{"S0", "S1", "S2"};
+    root->recipeDataSet->recipes << first << second;
+}
+
+RecipeSelectBox* PanelSelectBox(QGraphicsScene* scene, const SelectCase& c)
+{
+    auto* box = new RecipeSelectBox(QRectF(-60, -15, 120, 30));
+    scene->addItem(box);
+    box->setPos(300, 200.5);
+    box->recipeIndex = 1;
+    box->boxStyle = !c.list;
+    box->listRows = 4;
+    box->minPressTime = 3;
+    box->face.styles[0].font = PanelFont("Arial", 20, 0);
+    box->face.styles[0].letterSpacing = 2;
+    box->face.styles[0].color = QColor(1, 2, 3);
+    box->SetBrushColor(QColor(10, 20, 30));
+    box->conditions.showGradeCtrl = {true, 0x05};
+    return box;
+}
+
+QByteArray SelectGolden(const QString& target, const SelectCase& c)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(12) << !c.list << QRect(240, 186, 120, 30);
+        s << qint8(1) << qint8(0x05);   // display: levels 1 and 3
+        s << qint8(0) << qint8(0);      // no touch condition, no notification
+        s << qint8(3) << qint8(1);
+        if (AtLeast(target, "V105"))
+            s << c.editable;
+        s << QList<QStringList>{{"R0", "R1", "R2"}, {"S0", "S1", "S2"}};
+        if (c.list)
+            s << qint8(4);
+        s << QList<QFont>{PanelFont("Arial", 20, 2)} << QColor(1, 2, 3) << QColor(10, 20, 30);
     });
 }
 
@@ -458,6 +560,106 @@ private Q_SLOTS:
         Utility::ClearMessages();
         Compile(box, "V109");
         QVERIFY(OutputTexts().isEmpty());
+    }
+
+    // ---- The recipe selection box ----
+
+    void selectBoxRegistration()
+    {
+        const ObjectType* t = ObjectTypeRegistry::Find(65579);
+        QVERIFY(t && t->create && t->writePanelRecord && t->addressRoles && t->openPropertyDialog && t->dataBinding
+                && t->textAccess && t->fontTexts);
+        QCOMPARE(ObjectTypeRegistry::Abbreviation(65579), QString("RSB"));
+        QScopedPointer<RecipeSelectBox> box(new RecipeSelectBox(QRectF(0, 0, 80, 30)));
+        QCOMPARE(box->DisplayName(), QString("配方选择框"));
+        QCOMPARE(box->GetProperties().brush.color(), QColor(192, 192, 192));
+        box->recipeIndex = 4;
+        const ObjectType::DataBinding binding = t->dataBinding(box.data());
+        QCOMPARE(int(binding.kind), int(ObjectType::DataBinding::Recipe));
+        QCOMPARE(binding.index, 4);
+        QStringList roles;
+        t->addressRoles(box.data(), 1, [&](bool, StcAddr*, const QString& role, int, const AddressUses&) { roles << role; });
+        QCOMPARE(roles, (QStringList{"-扩展-控制位", "-扩展-通知位", "-扩展-通知寄存器", "-显示-控制位"}));
+    }
+
+    void selectBoxRecords()
+    {
+        QScopedPointer<RecipeSelectBox> source(new RecipeSelectBox(QRectF(-20, -10, 40, 20)));
+        source->setPos(123.25, 45.5);
+        source->recipeIndex = 2;
+        source->boxStyle = false;
+        source->listRows = 11;
+        source->minPressTime = 5;
+        source->face.styles[0].color = QColor(7, 8, 9);
+        source->conditions.informBit.enable = true;
+        CompareRoundTrip(source.data());
+
+        ScopedVersionTable table(Ordinals, "V103T01");
+        int result = -1;
+        bool atEnd = false;
+        QScopedPointer<RecipeSelectBox> b(Load<RecipeSelectBox>(SelectBoxRecord(), &result, &atEnd));
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(b->recipeIndex, 3);
+        QVERIFY(!b->boxStyle);
+        QCOMPARE(b->face.styles[0].font.family(), QString("Times New Roman"));
+        QCOMPARE(b->GetProperties().brush.color(), QColor(7, 8, 9));
+        QCOMPARE(b->listRows, quint8(9));
+        QCOMPARE(b->minPressTime, quint8(4));
+        QVERIFY(b->conditions.touchBitCtrl.enable && b->conditions.reloginOnLowLevel);
+        QCOMPARE(b->conditions.showBitCtrl.address.addrText, QString("1.0"));
+        QScopedPointer<RecipeSelectBox> damaged(Load<RecipeSelectBox>(SelectBoxRecord(0x55AA), &result, &atEnd));
+        QCOMPARE(result, 7);
+    }
+
+    void selectBoxPanelRecords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        for (const char* target : {"V103", "V105", "V106", "V107", "V109"}) {
+            for (const SelectCase& c : SelectCases())
+                QTest::newRow(qPrintable(QString("%1 %2").arg(c.name, target))) << c.name << QString(target);
+        }
+    }
+
+    // Golden bytes from the record table; the recipe's editable flag from
+    // V105 on, the row count only in the list form.
+    void selectBoxPanelRecords()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        for (const SelectCase& c : SelectCases()) {
+            if (c.name != name)
+                continue;
+            AddRecipes(m_Project.root, c.editable);
+            RecipeSelectBox* box = PanelSelectBox(m_Project.frame, c);
+            const QByteArray written = Compile(box, target);
+            if (target == "V103" || target == "V106")
+                QCOMPARE(written, SelectGolden(target, c));
+            else
+                CompareGolden("recipes/" + name + "_" + target + ".bin", SelectGolden(target, c), written);
+        }
+    }
+
+    // The oldest panels get no selection box, and the build's first pass
+    // says so; a box whose recipe is gone is written nowhere, and the build
+    // stops before, naming it.
+    void aSelectBoxTheBuildCannotWrite()
+    {
+        AddRecipes(m_Project.root, true);
+        RecipeSelectBox* box = PanelSelectBox(m_Project.frame, SelectCases().first());
+        Utility::ClearMessages();
+        QVERIFY(Compile(box, g_FirstPanelVersion).isEmpty());
+        QCOMPARE(OutputTexts(), QStringList{"RSB0000：V103之前版本的触摸屏没有该控件，V102的画面中不含它!"});
+        box->recipeIndex = 2;
+        QVERIFY(Compile(box, "V109").isEmpty());
+        Utility::ClearMessages();
+        QCOMPARE(AddressCheck::CheckDataBindings(*m_Project.root), 29);
+        const QStringList rows = OutputTexts();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first(), QString("错误: 画面-000:F0-配方选择框0000 的配方02不存在"));
+        box->recipeIndex = 1;
+        QCOMPARE(AddressCheck::CheckDataBindings(*m_Project.root), 0);
     }
 };
 

@@ -66,6 +66,7 @@
 #include "WinControl.h"
 #include "controls/CustomSlider.h"
 #include "controls/SpcComboBox.h"
+#include "recipes/RecipeSelBox.h"
 #include "controls/SpcSlider.h"
 #include "shapes/SpcStaticShape.h"
 #include "shapes/SpcDynamic.h"
@@ -113,6 +114,7 @@ const QPoint SliderAt(40, 410);
 const QPoint StepAt(360, 410);
 const QPoint RadioAt(520, 410);
 const QPoint DropDownAt(680, 204);
+const QPoint RecipeSelectAt(40, 204);
 // The rectangle's place: its rectangle grown by its line, rounded.
 const QPoint RectangleAt(644, 349);
 
@@ -900,9 +902,20 @@ private Q_SLOTS:
         QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
         QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 21, 22, 23}));
 
-        // ratio 1, then the download command
-        SpcData::Writer(SysReg::RecipeRatio, 1);
+        // the operator picks ratio 1 in the recipe selection box, then
+        // gives the download command
+        auto* select = ObjectAt<RecipeSelBox>(host->CurrentFrame(), RecipeSelectAt);
+        QVERIFY(select);
+        QCOMPARE(select->count(), 2);
+        QCOMPARE(select->itemText(1), QString("second"));
+        select->showPopup();
+        QAbstractItemView* ratios = select->view();
+        QTRY_VERIFY_WITH_TIMEOUT(ratios->isVisible(), 5000);
+        QTest::mouseClick(ratios->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ratios->visualRect(ratios->model()->index(1, 0)).center());
+        QCOMPARE(SpcData::Read(SysReg::RecipeRatio), quint16(1));
         QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
+        QCOMPARE(select->currentText(), QString("second"));
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
 
