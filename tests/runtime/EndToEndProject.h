@@ -31,7 +31,10 @@
 // registers 100 (X) and 101 (Y), and over the XY trend chart's lower
 // right an XY curve chart of two points, holding registers 111 to 114 (X
 // and Y side by side), drawn when holding register 110 is 1; a bit alarm
-// on coil 2 and a word alarm on holding register 100 above 500.
+// on coil 2 and a word alarm on holding register 100 above 500; beside the
+// pie chart a drop-down box on holding register 100 of the options 0
+// "Off", 5 "Half" and 10 "Full"; below the number display a recipe
+// selection box of the recipe.
 #include <QtGlobal>
 
 class BarChart;
@@ -65,6 +68,8 @@ class TrendChart;
 class XYCurveChart;
 class XYTrendChart;
 class DynamicRectangle;
+class DropDownBox;
+class RecipeSelectBox;
 
 struct EndToEndProject
 {
@@ -98,6 +103,8 @@ struct EndToEndProject
     XYCurveChart* xyCurve = nullptr;
     BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
+    DropDownBox* dropDown = nullptr;
+    RecipeSelectBox* recipeSelect = nullptr;
 
     enum Link { Tcp, Rtu };
 
