@@ -173,7 +173,8 @@ OBJECT_TYPES = [
     # the arc from 30 to 180 degrees: its top is on the line
     ObjectType(('弧线', 'Arc'), ('弧线', 'Arc'), None, None, (0.5, 0.0), 'arc'),
     ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
-    ObjectType(('XY曲线图', 'XY Curve Chart'), ('XY曲线图', 'XY Curve Chart'), None, shot='xycurvechart'),
+    # the English toolbox keeps its caption's misspelling
+    ObjectType(('XY曲线图', 'XY Carve Chart'), ('XY曲线图', 'XY Curve Chart'), None, shot='xycurvechart'),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
     ObjectType(('操作日志显示器', 'Operation Log'), ('操作日志显示器', 'Operation Log'), None),

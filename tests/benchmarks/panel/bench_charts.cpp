@@ -3,8 +3,10 @@
 // pass over buffers of 100 points (a pass that shifted its points would
 // grow with the length); a trend chart handing 10,000 points to its plot
 // and drawing them, beside 100 points; a history chart finding its rows in
-// a group table of 100,000 rows, beside a table of 1,000. Prints the
-// figures side by side as ratios; it never fails on time.
+// a group table of 100,000 rows, beside a table of 1,000; a frame of 20 XY
+// curve charts of 6 curves of 1,000 points each reading their points and
+// drawing them once, beside charts of 10 points. Prints the figures side by
+// side as ratios; it never fails on time.
 #include "DataAccess.h"
 #include "GraphBuff.h"
 #include "HsDataSchema.h"
@@ -17,6 +19,7 @@
 #include "Utility.h"
 #include "charts/HistoryCurve.h"
 #include "charts/RealTimeCurve.h"
+#include "charts/XYCurveChart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -203,6 +206,62 @@ double HistoryRead(int rows)
     return ms;
 }
 
+// Kind 19, periodic: six curves of `points` points, X and Y of point j
+// from LW(2j) and LW(2j + 1).
+QByteArray XYCurveRecord(int points)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << quint8(PanelFormat::ObjectMarker) << qint8(19) << QRect(0, 0, 190, 95) << qint8(0);
+        s << true << qint32(-1) << qint32(1);
+        Triple(s, 0, 0);
+        s << qint16(Curves);
+        for (int i = 0; i < Curves; ++i) {
+            s << QPen(QColor(Qt::GlobalColor(Qt::red + i))) << false << quint16(points) << false;
+            for (int j = 0; j < points; ++j) {
+                Triple(s, 0, quint16(2 * j));
+                Triple(s, 0, quint16(2 * j + 1));
+            }
+        }
+        s << qint8(5) << qint8(1) << true << true << QFont() << qint32(0) << qint32(2000) << false;
+        Triple(s, 0, 0);
+        Triple(s, 0, 0);
+        s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << qint32(0)
+          << qint32(2000) << false;
+        Triple(s, 0, 0);
+        Triple(s, 0, 0);
+        s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
+          << false << true;
+    });
+}
+
+// Milliseconds for a frame of 20 XY curve charts to read all their points
+// and draw them once.
+double XYCurveFrame(int points)
+{
+    for (int j = 0; j < 2 * points; ++j)
+        DataWrite<unsigned short>(quint16(j), 0, 0, quint16((j * 37) % 2000));
+    QByteArray list;
+    for (int c = 0; c < Buffers; ++c)
+        list += XYCurveRecord(points);
+    list += char(PanelFormat::EndMarker);
+    QWidget page;
+    page.resize(800, 480);
+    page.show();
+    ObjectContext context(&page);
+    context.services = &PanelServices::Process();
+    QDataStream s(list);
+    PanelFormat::Pin(s);
+    ObjectFactory::ReadList(s, context);
+    const QList<XYCurveChart*> charts = page.findChildren<XYCurveChart*>();
+    QElapsedTimer timer;
+    timer.start();
+    for (XYCurveChart* chart : charts) {
+        chart->UpdatePlotData();
+        chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
+    }
+    return charts.size() == Buffers ? timer.nsecsElapsed() / 1e6 : 0.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -233,5 +292,13 @@ int main(int argc, char** argv)
     std::printf("  100,000 rows: %.2f ms\n", big);
     std::printf("    1,000 rows: %.2f ms\n", small);
     std::printf("  ratio: %.1f\n", small > 0 ? big / small : 0.0);
+
+    XYCurveFrame(10);   // once before the clock
+    const double points = XYCurveFrame(1000);
+    const double fewPoints = XYCurveFrame(10);
+    std::printf("frame of %d XY curve charts of %d curves, points read and drawn once:\n", Buffers, Curves);
+    std::printf("  1,000 points a curve: %.2f ms\n", points);
+    std::printf("     10 points a curve: %.2f ms\n", fewPoints);
+    std::printf("  ratio: %.1f\n", fewPoints > 0 ? points / fewPoints : 0.0);
     return 0;
 }
