@@ -1,0 +1,11 @@
+#include "MainWindow.h"
+
+#include "AddrListDlg.h"
+#include "EditorGlobals.h"
+#include "UiService.h"
+
+void MainWindow::on_actAddrList_triggered()
+{
+    if (g_PrjOpened)
+        UiService::Instance()->Exec(new AddrListDlg(this));
+}
