@@ -506,8 +506,9 @@ public Q_SLOTS:
 private:
 
 
-    // ---- addresses (MainWindowAddresses.cpp): the address list ----
+    // ---- addresses (MainWindowAddresses.cpp): the address search and list ----
 public Q_SLOTS:
+    void on_actAddrFind_triggered();
     void on_actAddrList_triggered();
 private:
 

@@ -227,4 +227,47 @@
         <translation>Status</translation>
     </message>
 </context>
+<context>
+    <name>AddrFindDlg</name>
+    <message>
+        <source>地址查找</source>
+        <translation>Address Find</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Case Sensitive</translation>
+    </message>
+    <message>
+        <source>请输入要查找的地址：</source>
+        <translation>Enter the address：</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>查找地址 </source>
+        <translation>Find Address </translation>
+    </message>
+    <message>
+        <source>位置: 画面-</source>
+        <translation>Location: Frame-</translation>
+    </message>
+    <message>
+        <source>位置: 窗口-</source>
+        <translation>Location: Window-</translation>
+    </message>
+    <message>
+        <source>位置: 系统窗口-</source>
+        <translation>Location: System Window-</translation>
+    </message>
+    <message>
+        <source>查找结束</source>
+        <translation>Find End</translation>
+    </message>
+</context>
 </TS>

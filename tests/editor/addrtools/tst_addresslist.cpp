@@ -3,6 +3,7 @@
 // window and a system window. What the build's check and the connection
 // changes take, what the table shows and links, the jump, and the in-place
 // edit on a copy.
+#include "AddrFindDlg.h"
 #include "AddrListDlg.h"
 #include "AddressCheck.h"
 #include "AddressInputDlg.h"
@@ -15,6 +16,7 @@
 #include "MacroData.h"
 #include "ObjectRecordProject.h"
 #include "OutputRows.h"
+#include "PlcAddr.h"
 #include "PopupForm.h"
 #include "ProjectAddressList.h"
 #include "ProjectAddresses.h"
@@ -27,21 +29,13 @@
 #include "lamps/BitLight.h"
 #include "meters/BasicScale.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
 
 namespace {
-
-StcAddr Panel(bool word, const QString& reg, const QString& text)
-{
-    StcAddr a;
-    a.wordFlag = word;
-    a.regName = reg;
-    a.addrText = text;
-    return a;
-}
 
 QStringList Column(QTableWidget* table, int column)
 {
@@ -83,25 +77,25 @@ class TestAddressList : public QObject
     {
         HMI& root = Root();
         root.clockSync->writeTime = true;
-        root.clockSync->writeAddr = Panel(true, "HW", "10");
+        root.clockSync->writeAddr = PlcAddr(true, "HW", "10", 0);
         root.clockSync->readTime = false;
-        root.clockSync->readAddr = Panel(true, "HW", "11");
+        root.clockSync->readAddr = PlcAddr(true, "HW", "11", 0);
         StcAlarmItem alarm;
         alarm.dataType = 0;
-        alarm.addr = Panel(true, "HW", "20");
-        alarm.watchAddr = {Panel(true, "HW", "21")};
+        alarm.addr = PlcAddr(true, "HW", "20", 0);
+        alarm.watchAddr = {PlcAddr(true, "HW", "21", 0)};
         alarm.watchDataType = {0};
         root.alarmItemTable->alarms = {alarm};
         StcRecipe recipe;
         recipe.name = "R";
         StcRecipePart part = recipe.parts.first();
         part.names[0] = "p";
-        part.dataAddr = Panel(true, "HW", "30");
+        part.dataAddr = PlcAddr(true, "HW", "30", 0);
         recipe.parts = {part};
         root.recipeDataSet->recipes = {recipe};
         StcMacro global;
         StcMacroVar variable;
-        variable.addr = Panel(true, "HW", "40");
+        variable.addr = PlcAddr(true, "HW", "40", 0);
         global.vars = {variable};
         root.macroData->initMacros = {global};
 
@@ -109,13 +103,13 @@ class TestAddressList : public QObject
         main->SetName("Main");
         StcMacro trigger;
         trigger.kind = StcMacro::BitTrigger;
-        trigger.triggerAddr = Panel(false, "HW_Bit", "1.0");
-        variable.addr = Panel(true, "HW", "41");
+        trigger.triggerAddr = PlcAddr(false, "HW_Bit", "1.0", 0);
+        variable.addr = PlcAddr(true, "HW", "41", 0);
         trigger.vars = {variable};
         main->GetMacroData()->bitTriggerMacros = {trigger};
         m_Button = new BitButton(QRectF(0, 0, 80, 40));
         m_Button->SetControlNo(3);
-        m_Button->writeAddr = Panel(false, "HW_Bit", "2.0");
+        m_Button->writeAddr = PlcAddr(false, "HW_Bit", "2.0", 0);
         m_Button->monitor = true;
         m_Button->monitorSameAsWrite = true;
         m_Button->monitorAddr = m_Button->writeAddr;
@@ -125,14 +119,14 @@ class TestAddressList : public QObject
         root.editForm->popupList << m_Popup;
         m_Lamp = new BitLight(QRectF(0, 0, 40, 40));
         m_Lamp->SetControlNo(12);
-        m_Lamp->readAddr = Panel(false, "HW_Bit", "3.0");
+        m_Lamp->readAddr = PlcAddr(false, "HW_Bit", "3.0", 0);
         m_Popup->addItem(m_Lamp);
 
         auto* system = new PopupForm(1001, "Sys", root.editForm);
         root.editForm->sysWindowList << system;
         m_SystemButton = new WordButton(QRectF(0, 0, 80, 40));
         m_SystemButton->SetControlNo(1);
-        m_SystemButton->writeAddr = Panel(true, "HW", "50");
+        m_SystemButton->writeAddr = PlcAddr(true, "HW", "50", 0);
         system->addItem(m_SystemButton);
     }
 
@@ -202,7 +196,7 @@ private Q_SLOTS:
         scale->SetControlNo(5);
         scale->flashing.mode = 1;
         scale->flashing.bitUsed = true;
-        scale->flashing.bit = Panel(false, "XY", "1");
+        scale->flashing.bit = PlcAddr(false, "XY", "1", 0);
         m_Lamp->scene()->addItem(scale);
         m_Button->writeAddr.addrText = "2.16";
         g_BuildErrorCount = 0;
@@ -365,6 +359,66 @@ private Q_SLOTS:
         auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
         QCOMPARE(Column(table, 0), ranges);
         QCOMPARE(dialog.Links().size(), ranges.size());
+    }
+
+    // The search writes one row per place that uses the sought register
+    // and address, on any connection, in the walk's order, system windows
+    // included, between its heading and its closing row.
+    void theSearchFindsEveryPlace_data()
+    {
+        QTest::addColumn<QString>("sought");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("a bit on two places") << "HW_Bit2.0" << false
+                                             << QStringList{"位置: 画面-001:Main-位按钮0003-写入地址"};
+        QTest::newRow("the system window") << "HW50" << false
+                                           << QStringList{"位置: 系统窗口-1001:Sys-字按钮0001-写入地址"};
+        QTest::newRow("a setting") << "HW20" << false << QStringList{"位置: 工程管理器-报警-1"};
+        QTest::newRow("a watch address") << "HW21" << false << QStringList{"位置: 工程管理器-报警-1-监视地址1"};
+        QTest::newRow("case ignored") << "hw_bit3.0" << false << QStringList{"位置: 窗口-007:Pop-位指示灯0012-监视地址"};
+        QTest::newRow("case kept") << "hw_bit3.0" << true << QStringList();
+        QTest::newRow("an address not in use") << "HW11" << false << QStringList();
+    }
+    void theSearchFindsEveryPlace()
+    {
+        QFETCH(QString, sought);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QStringList, found);
+        // the same bit on another connection is found as well
+        m_Lamp->onFlashing.mode = 2;
+        m_Lamp->onFlashing.bitUsed = true;
+        m_Lamp->onFlashing.bit = PlcAddr(false, "HW_Bit", "2.0", 0);
+        m_Lamp->onFlashing.bit.connection = 1;
+        if (sought == "HW_Bit2.0")
+            found << "位置: 窗口-007:Pop-位指示灯0012-状态1闪烁-位控制闪烁";
+        auto* dialog = new AddrFindDlg;
+        dialog->findChild<QLineEdit*>("editFindAddr")->setText(sought);
+        dialog->findChild<QCheckBox*>("ckbCaseSensitive")->setChecked(caseSensitive);
+        dialog->accept();
+        QCOMPARE(OutputTexts(), QStringList{"查找地址 " + sought + "..."} + found + QStringList{"查找结束"});
+    }
+
+    // The address field takes a register and an address, never a
+    // connection or a station.
+    void theSearchFieldTakesAnAddressOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("a word") << "D100" << int(QValidator::Acceptable);
+        QTest::newRow("a bit of a word") << "HW_Bit10.5" << int(QValidator::Acceptable);
+        QTest::newRow("typing on") << "D100." << int(QValidator::Intermediate);
+        QTest::newRow("a connection") << "1\\D100" << int(QValidator::Invalid);
+        QTest::newRow("a station") << "2:D100" << int(QValidator::Invalid);
+        QTest::newRow("three bit digits") << "M0.151" << int(QValidator::Invalid);
+    }
+    void theSearchFieldTakesAnAddressOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        AddrFindDlg dialog;
+        const QValidator* validator = dialog.findChild<QLineEdit*>("editFindAddr")->validator();
+        int position = 0;
+        QCOMPARE(int(validator->validate(text, position)), state);
     }
 };
 
