@@ -18,11 +18,13 @@
 //   and their ratio, and QNPanel's share by thread.
 // It never fails on time.
 #include "BakWidget.h"
+#include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
 #include "ComDataFile.h"
 #include "ComPollList.h"
 #include "EmulatorArgs.h"
 #include "Frame.h"
+#include "Lamp.h"
 #include "ModbusPeer.h"
 #include "NotBuiltObject.h"
 #include "ObjectContext.h"
@@ -45,6 +47,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -338,6 +343,16 @@ public:
     }
 };
 
+// The class name of a face.
+QString FaceName(const BaseLampFnc& face)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(face).name(), nullptr, nullptr, &status);
+    const QString result = QString::fromLatin1(status == 0 && name ? name : typeid(face).name());
+    std::free(name);
+    return result;
+}
+
 // Counts the paint events of widgets, and the widgets that painted, by
 // class name: what repaints while nothing changes shows which kinds still
 // paint on every tick.
@@ -349,7 +364,10 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            const QString name = QString::fromLatin1(object->metaObject()->className());
+            QString name = QString::fromLatin1(object->metaObject()->className());
+            // A lamp is named with its face, which decides whether it repaints.
+            if (const auto* lamp = qobject_cast<Lamp*>(object); lamp && lamp->Face())
+                name += QLatin1Char('/') + FaceName(*lamp->Face());
             ++byClass[name];
             widgets[name].insert(object);
         }
