@@ -375,6 +375,16 @@ public:
     }
 };
 
+// The paints a second of two seconds counted, by class.
+void PrintPaints(const char* when, const PaintEvents& paints)
+{
+    std::printf("  paints a second with %s, by class:", when);
+    for (auto it = paints.byClass.cbegin(); it != paints.byClass.cend(); ++it)
+        std::printf(" %s %.0f (%d widgets)", qPrintable(it.key()), it.value() / 2.0,
+                    int(paints.widgets.value(it.key()).size()));
+    std::printf("\n");
+}
+
 // The host window's processor time per 5 ms tick over `ms` of its main
 // loop, and the ticks a second it had (its timer events less those of its
 // 20 ms, 100 ms and 1 s timers; the project flashes no alarms, so the
@@ -559,6 +569,10 @@ int main(int argc, char** argv)
     const PerTick idle = CpuPerTick(*host, MeasureMs);
     ChangingRegisters changing(imageWords);
     changing.Start();
+    PaintEvents busyPaints;
+    qApp->installEventFilter(&busyPaints);
+    RunEvents(2000);
+    qApp->removeEventFilter(&busyPaints);
     const PerTick busy = CpuPerTick(*host, MeasureMs);
     changing.Stop();
     const Timing change = FrameChanges(*host, 3 * Frames);
@@ -575,14 +589,11 @@ int main(int argc, char** argv)
     std::printf("host window, processor per 5 ms tick, nothing changing:        %7.1f us  (%.2f x the pass; %.0f "
                 "ticks a second)\n",
                 idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.ticksPerSecond);
-    std::printf("  paints a second with nothing changing, by class:");
-    for (auto it = idlePaints.byClass.cbegin(); it != idlePaints.byClass.cend(); ++it)
-        std::printf(" %s %.0f (%d widgets)", qPrintable(it.key()), it.value() / 2.0,
-                    int(idlePaints.widgets.value(it.key()).size()));
-    std::printf("\n");
+    PrintPaints("nothing changing", idlePaints);
     std::printf("host window, processor per 5 ms tick, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
                 "the pass; %.0f ticks a second)\n",
                 busy.cpu * 1e6, busy.cpu / pollerCpuPerPass, busy.ticksPerSecond);
+    PrintPaints("a tenth changing", busyPaints);
     std::printf("frame change (delete, build, paint): %.1f ms wall, %.1f ms processor; 300 plain widgets: %.1f ms "
                 "wall, %.1f ms processor (%.1f x)\n",
                 change.wall * 1e3, change.cpu * 1e3, plain.wall * 1e3, plain.cpu * 1e3, change.cpu / plain.cpu);
