@@ -6,6 +6,7 @@
 #include "recipes/RecipeSelectBox.h"
 #include "recipes/RecipeSelectBoxDlg.h"
 #include "recipes/RecipeShowTable.h"
+#include "recipes/RecipeShowTableDlg.h"
 
 void RegisterRecipeDisplayTypes()
 {

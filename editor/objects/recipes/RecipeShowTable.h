@@ -72,6 +72,7 @@ class RecipeShowTable : public ObjectClass<RecipeShowTable, RecipeShowTableData,
 {
 public:
     enum { Type = ObjectTypeNumber::RecipeShowTable };
+    using Dialog = RecipeShowTableDlg;
 
     explicit RecipeShowTable(const QRectF& rect, QGraphicsItem* parent = nullptr);
 
