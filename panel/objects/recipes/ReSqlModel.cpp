@@ -14,6 +14,8 @@ ReSqlModel::ReSqlModel(QDataStream& stream, Recipe* store, QObject* parent)
     m_Group = quint16(group);
     if (m_Store && m_Group < m_Store->Groups().size())
         m_RatiosAsRows = m_Store->Groups().at(m_Group).exchanged;
+    m_ShownRows = rowCount();
+    m_ShownColumns = columnCount();
 }
 
 int ReSqlModel::Ratios() const
@@ -85,8 +87,21 @@ QVariant ReSqlModel::headerData(int section, Qt::Orientation orientation, int ro
                           : group.ratioNames[language].value(section - 1);
 }
 
-void ReSqlModel::slotUpdateData()
+bool ReSqlModel::slotUpdateData()
 {
+    const int rows = rowCount();
+    const int columns = columnCount();
+    if (rows == m_ShownRows && columns == m_ShownColumns) {
+        // the same cells with other values or texts: no reset, which would
+        // cost the view its column widths and hidden sections
+        if (rows > 0)
+            emit dataChanged(index(0, 0), index(rows - 1, columns - 1), {Qt::DisplayRole});
+        emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+        return false;
+    }
     beginResetModel();
+    m_ShownRows = rows;
+    m_ShownColumns = columns;
     endResetModel();
+    return true;
 }

@@ -3,7 +3,8 @@
 // group of the recipe store, ratios as rows (the group's layout flag) or
 // as columns (the editor's exchanged table), the first column their names in the panel's language and
 // every other cell an element's value as the store formats it. It reads
-// the store on every request; a reset makes the view ask again.
+// the store on every request; an update makes the view ask again, by a
+// reset only when the group's counts changed.
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVector>
@@ -27,7 +28,10 @@ public:
     bool RatiosAsRows() const { return m_RatiosAsRows; }
 
 public Q_SLOTS:
-    void slotUpdateData();
+    // The view reads every cell and title again; true when that took a
+    // reset (the ratio or element count changed), which forgets the
+    // header's hidden sections and widths.
+    bool slotUpdateData();
 
 private:
     int Ratios() const;
@@ -39,4 +43,6 @@ private:
     QList<quint16> m_Columns;
     QVector<QStringList> m_Titles;
     bool m_RatiosAsRows = true;
+    int m_ShownRows = 0;
+    int m_ShownColumns = 0;
 };

@@ -72,7 +72,7 @@ RecipeTable::RecipeTable(QDataStream& stream, const ObjectContext& context)
 RecipeTable::~RecipeTable() = default;
 
 // A model reset forgets the header's hidden sections and widths: they are
-// set again after every one.
+// set again after each one.
 void RecipeTable::ApplyColumns()
 {
     const auto width = [](quint16 stored) { return stored > 0 ? int(stored) - 1 : 0; };
@@ -107,10 +107,12 @@ void RecipeTable::slotTimeUpdate()
     const quint8 language = g_PublicFnc.GetLanguage();
     if (language != m_Language || (m_Store && m_Store->GetUpdateTable())) {
         m_Language = language;
-        m_Model->slotUpdateData();
-        ++m_Resets;
-        ApplyColumns();
-        slotUpdateColumnWidth();
+        ++m_Updates;
+        if (m_Model->slotUpdateData()) {
+            ++m_Resets;
+            ApplyColumns();
+            slotUpdateColumnWidth();
+        }
     }
 }
 

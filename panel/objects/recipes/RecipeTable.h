@@ -2,8 +2,9 @@
 // The recipe display table (object kind 13): the values of one recipe
 // group of the recipe store, read-only, ratios as rows or as columns as
 // the group lays them out. It follows the panel's language and shows
-// changed recipe data on the next refresh (one model reset a tick however
-// many values changed); the display condition hides it. GUI thread only.
+// changed recipe data on the next refresh (one update a tick however many
+// values changed, a model reset only when the group's counts changed); the
+// display condition hides it. GUI thread only.
 #include <QColor>
 #include <QList>
 #include <QStringList>
@@ -25,7 +26,8 @@ public:
 
     ReSqlModel* Model() const { return m_Model; }
     quint16 RowHeight() const { return m_RowHeight; }
-    // Model resets since it was built: what a refresh costs.
+    // Updates of the model since it was built, and those that were resets.
+    int Updates() const { return m_Updates; }
     int Resets() const { return m_Resets; }
 
 public Q_SLOTS:
@@ -42,5 +44,6 @@ private:
     QList<quint16> m_Hidden;
     QList<quint16> m_Widths;
     quint16 m_RowHeight = 0;
+    int m_Updates = 0;
     int m_Resets = 0;
 };

@@ -3,8 +3,8 @@
 // marker after them: the group's ratios as columns (or, exchanged, as
 // rows) with the names in the first column, the values as the recipe store
 // holds them, the ratios the record hides, the language switch, and the
-// store's changes shown on the next refresh with one model reset however
-// many values changed.
+// store's changes shown on the next refresh by one update however many
+// values changed.
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
@@ -175,26 +175,37 @@ private Q_SLOTS:
         QVERIFY(!table->isRowHidden(0) && !table->isRowHidden(2));
     }
 
-    // Values the store changes show on the next refresh, by one reset of
-    // the model however many changed; the hidden ratio stays hidden.
+    // Values the store changes show on the next refresh, by one update of
+    // the model however many changed and without a reset: the hidden ratio
+    // and the widths stay. A ratio added resets it, and the hidden ratio is
+    // hidden again.
     void changedValuesShowOnTheNextRefresh()
     {
         UseStore(false);
         RecipeTable* table = Read("recipetable_V109.bin");
         QVERIFY(table);
-        const int before = table->Resets();
         m_Store.SetUpdateTale(false);
         table->slotTimeUpdate();
-        QCOMPARE(table->Resets(), before);
+        QCOMPARE(table->Updates(), 0);
+        const int width = table->columnWidth(1);
         // an upload into ratio 0, element by element
         for (int element = 0; element < 3; ++element) {
             bool add = false;
             m_Store.SetDateList(element, {quint16(100 + element)}, add, true, 1);
         }
         table->slotTimeUpdate();
-        QCOMPARE(table->Resets(), before + 1);
+        QCOMPARE(table->Updates(), 1);
+        QCOMPARE(table->Resets(), 0);
         QCOMPARE(Row(table->model(), 0), (QStringList{"E0", "100", "4", "7"}));
         QCOMPARE(Row(table->model(), 2), (QStringList{"E2", "102", "6", "9"}));
+        QVERIFY(table->isColumnHidden(2));
+        QCOMPARE(table->columnWidth(1), width);
+
+        UseStore(false, 4);
+        m_Store.SetUpdateTale(true);
+        table->slotTimeUpdate();
+        QCOMPARE(table->Resets(), 1);
+        QCOMPARE(table->model()->columnCount(), 5);
         QVERIFY(table->isColumnHidden(2));
     }
 
