@@ -34,7 +34,8 @@
 // on coil 2 and a word alarm on holding register 100 above 500; beside the
 // pie chart a drop-down box on holding register 100 of the options 0
 // "Off", 5 "Half" and 10 "Full"; below the number display a recipe
-// selection box of the recipe.
+// selection box of the recipe; frame 2 holds a recipe display table of the
+// recipe.
 #include <QtGlobal>
 
 class BarChart;
@@ -70,6 +71,7 @@ class XYTrendChart;
 class DynamicRectangle;
 class DropDownBox;
 class RecipeSelectBox;
+class RecipeShowTable;
 
 struct EndToEndProject
 {
@@ -105,6 +107,7 @@ struct EndToEndProject
     DynamicRectangle* dynamicRect = nullptr;
     DropDownBox* dropDown = nullptr;
     RecipeSelectBox* recipeSelect = nullptr;
+    RecipeShowTable* recipeTable = nullptr;
 
     enum Link { Tcp, Rtu };
 
