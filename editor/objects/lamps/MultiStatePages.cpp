@@ -111,6 +111,7 @@ void MultiStatePages::SetMaxStates(int count)
 void MultiStatePages::Use(const Options& options)
 {
     m_Options = options;
+    ui->spinNumState->setMinimum(options.minStates);
     SetMaxStates(options.maxStates);
     if (!options.pictures)
         ui->tabTextImg->removeTab(ui->tabTextImg->indexOf(ui->tabStateImg));

@@ -50,6 +50,7 @@ public:
         // A state added while every state uses state 0's text styles takes
         // state 0's style of each language, not its first language's.
         bool styleEachLanguage = false;
+        int minStates = 2;
         int maxStates = 512;
     };
 
