@@ -164,6 +164,7 @@ OBJECT_TYPES = [
     ObjectType(('刻度', 'Scale'), ('刻度', 'Scale'), None),
     ObjectType(('动态圆', 'Dynamic Circle'), ('动态圆', 'Dynamic Circle'), None),
     ObjectType(('动态矩形', 'Dynamic Rectangle'), ('动态矩形', 'Dynamic Rectangle'), None),
+    ObjectType(('图形移动', 'Graphics Move'), ('图形移动', 'Graphics Move'), None, shot='graphicsmove'),
     ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
     ObjectType(('矩形', 'Rectangle'), ('矩形', 'Rectangle'), None, shot='rectangle'),
     ObjectType(('椭圆', 'Ellipse'), ('椭圆', 'Ellipse'), None),

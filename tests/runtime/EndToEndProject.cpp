@@ -37,6 +37,7 @@
 #include "meters/PieChart.h"
 #include "xycurvesbars/BarChart.h"
 #include "dynamics/DynamicRectangle.h"
+#include "dynamics/GraphicsMove.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -294,7 +295,11 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     dynamicRect->setPos(400, 300);
     dynamicRect->lineWidth = 0;
     dynamicRect->monitorAddr = register100;
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect}) {
+    graphicsMove = new GraphicsMove(QRectF(0, 0, 40, 30));
+    graphicsMove->setPos(20, 440);
+    graphicsMove->readAddr = register100;
+    for (QGraphicsItem* item :
+         std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect, graphicsMove}) {
         second->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -28,7 +28,8 @@
 // register 100 every second and an operation log table, holding register
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
-// registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
+// registers 100 (X) and 101 (Y), and a 40 x 30 graphics move watching
+// holding register 100 whose X follows holding register 101; a bit alarm on coil 2 and a word alarm on
 // holding register 100 above 500.
 #include <QtGlobal>
 
@@ -62,6 +63,7 @@ class WordButton;
 class TrendChart;
 class XYTrendChart;
 class DynamicRectangle;
+class GraphicsMove;
 
 struct EndToEndProject
 {
@@ -94,6 +96,7 @@ struct EndToEndProject
     XYTrendChart* xyTrend = nullptr;
     BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
+    GraphicsMove* graphicsMove = nullptr;
 
     enum Link { Tcp, Rtu };
 
