@@ -37,6 +37,7 @@
 #include "meters/PieChart.h"
 #include "xycurvesbars/BarChart.h"
 #include "dynamics/DynamicRectangle.h"
+#include "dynamics/AnimationShow.h"
 #include "dynamics/GraphicsMove.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
@@ -298,8 +299,13 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     graphicsMove = new GraphicsMove(QRectF(0, 0, 40, 30));
     graphicsMove->setPos(20, 440);
     graphicsMove->readAddr = register100;
+    animation = new AnimationShow;
+    animation->SetPoints(QPolygonF(QVector<QPointF>{QPointF(50, 400), QPointF(100, 420), QPointF(150, 440)}));
+    animation->pictureWidth = 30;
+    animation->pictureHeight = 20;
+    animation->readAddr = DeviceAddress(connection, true, "MW", "101");
     for (QGraphicsItem* item :
-         std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect, graphicsMove}) {
+         std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect, graphicsMove, animation}) {
         second->addItem(item);
         root->editForm->AddToControlList(item);
     }

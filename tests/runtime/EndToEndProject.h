@@ -29,7 +29,9 @@
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
 // registers 100 (X) and 101 (Y), and a 40 x 30 graphics move watching
-// holding register 100 whose X follows holding register 101; a bit alarm on coil 2 and a word alarm on
+// holding register 100 whose X follows holding register 101, and a 30 x 20
+// animation on a track of three points (50, 400), (100, 420), (150, 440)
+// whose point holding register 101 selects; a bit alarm on coil 2 and a word alarm on
 // holding register 100 above 500.
 #include <QtGlobal>
 
@@ -64,6 +66,7 @@ class TrendChart;
 class XYTrendChart;
 class DynamicRectangle;
 class GraphicsMove;
+class AnimationShow;
 
 struct EndToEndProject
 {
@@ -97,6 +100,7 @@ struct EndToEndProject
     BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
     GraphicsMove* graphicsMove = nullptr;
+    AnimationShow* animation = nullptr;
 
     enum Link { Tcp, Rtu };
 

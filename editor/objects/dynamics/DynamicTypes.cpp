@@ -1,5 +1,7 @@
-// The dynamic circle and rectangle and the graphics move in the object-type registry.
+// The dynamic circle and rectangle, the graphics move and the animation in the
+// object-type registry.
 #include "common/ObjectRegistration.h"
+#include "dynamics/AnimationShow.h"
 #include "dynamics/DynamicCircle.h"
 #include "dynamics/DynamicCircleDlg.h"
 #include "dynamics/DynamicRectangle.h"
@@ -12,4 +14,5 @@ void RegisterDynamicTypes()
     RegisterObjectType<DynamicCircle>();
     RegisterObjectType<DynamicRectangle>();
     RegisterObjectType<GraphicsMove>();
+    RegisterObjectType<AnimationShow>();
 }

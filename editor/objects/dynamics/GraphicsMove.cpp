@@ -4,6 +4,7 @@
 #include "common/PanelRecord.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "PanelFormat.h"
 #include "RecordContext.h"
 #include "StreamRead.h"
 #include "UtilityHMI.h"

@@ -184,6 +184,50 @@ private Q_SLOTS:
         QCOMPARE(move->pos(), xy ? QPoint(300, 400) : QPoint(150, 205));
     }
 
+    // The editor's animation records: the face follows the track's state,
+    // the start bit holds it until it is seen on and is then written off.
+    void animationRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("timed");
+        for (const char* v : {"V107", "V109"}) {
+            QTest::newRow(qPrintable(QString("by register ") + v)) << QString("animation_%1.bin").arg(v) << false;
+            QTest::newRow(qPrintable(QString("timed ") + v)) << QString("animation_timed_%1.bin").arg(v) << true;
+        }
+    }
+
+    void animationRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, timed);
+        QFile fixture(PanelFixtures::Path("dynamics/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list = fixture.readAll() + Bytes([](QDataStream& s) {
+                                    s << quint8(PanelFormat::ObjectMarker) << qint8(0) << QRect(0, 0, 5, 5) << qint8(0);
+                                    WriteStatic(s, 0, Blink(), Look());
+                                    s << quint8(PanelFormat::EndMarker);
+                                });
+        const Bit start{4, 2};
+        SetBit(start, false);
+        SetBit({1, 0}, true);
+        DataWrite<unsigned short>(100, 0, quint16(WordAttribute(0)), 2);
+        QWidget page;
+        SpcMove* move = Read(list, &page);
+        QVERIFY(move);
+        QVERIFY(move->StateFromMove() && move->StartControl() && move->ResetStartBit());
+        QCOMPARE(move->Move()->MovesWithTicks(), timed);
+        QCOMPARE(move->geometry(), QRect(150, 75, 80, 40));
+        move->slotTimeUpdate();
+        QCOMPARE(move->pos(), QPoint(150, 75));
+        SetBit(start, true);
+        move->slotTimeUpdate();
+        QVERIFY(!GetBit(start));
+        if (!timed) {
+            QCOMPARE(move->pos(), QPoint(250, 125));
+            QCOMPARE(int(move->Move()->Status()), 2);
+        }
+    }
+
     // Two values from the register, each clamped into its limits (compared
     // in the values' type), give the top-left corner.
     void xyMoves_data()
