@@ -49,20 +49,22 @@ AnimationShowData::AnimationShowData()
 const AddressTable<AnimationShowData>& AnimationShow::Addresses()
 {
     using Row = AddressRow<AnimationShowData>;
+    // The start bit first: the dialog refuses it before the position word.
     static const AddressTable<AnimationShowData> table = {{
-        Row{QT_TRANSLATE_NOOP("AddressRoles", "-控制地址"),
-            [](AnimationShowData& d) -> StcAddr& { return d.readAddr; }, true,
-            [](const AnimationShowData& d) { return AddressRows::WordRead(d.dataType); },
-            [](const AnimationShowData& d, const AddressWalk&) { return !d.timedMove; },
-            [](const AnimationShowData&) { return true; }, PositionSlot, "",
-            QT_TRANSLATE_NOOP("AddressRoles", "控制地址")},
         Row{QT_TRANSLATE_NOOP("AddressRoles", "-触发位地址"),
             [](AnimationShowData& d) -> StcAddr& { return d.triggerAddr; }, false,
             [](const AnimationShowData&) { return PanelRead{DataType_Bool, 10}; },
             [](const AnimationShowData& d, const AddressWalk& walk) {
                 return d.triggerEnabled && (walk.walker != AddressWalk::Collection || walk.target != 102);
             },
-            [](const AnimationShowData&) { return true; }, TriggerSlot, "", QT_TRANSLATE_NOOP("AddressRoles", "触发位地址")},
+            [](const AnimationShowData&) { return true; }, TriggerSlot, "editTriggerAddr",
+            QT_TRANSLATE_NOOP("AddressRoles", "触发位地址")},
+        Row{QT_TRANSLATE_NOOP("AddressRoles", "-控制地址"),
+            [](AnimationShowData& d) -> StcAddr& { return d.readAddr; }, true,
+            [](const AnimationShowData& d) { return AddressRows::WordRead(d.dataType); },
+            [](const AnimationShowData& d, const AddressWalk&) { return !d.timedMove; },
+            [](const AnimationShowData&) { return true; }, PositionSlot, "editCtrlAddr",
+            QT_TRANSLATE_NOOP("AddressRoles", "控制地址")},
         AddressRows::DisplayCondition<AnimationShowData>(),
     }};
     return table;
@@ -75,9 +77,24 @@ AnimationShow::AnimationShow(QGraphicsItem* parent)
 
 void AnimationShow::CopyFrom(const AnimationShow& other)
 {
-    ObjectClass::CopyFrom(other);
-    prepareGeometryChange();
-    SetPoints(other.GetPoints());
+    SetProperties(other.GetProperties());
+}
+
+AnimationShow::Properties AnimationShow::GetProperties() const
+{
+    Properties properties = ObjectClass::GetProperties();
+    properties.data.track = m_Points;
+    return properties;
+}
+
+void AnimationShow::SetProperties(const Properties& properties)
+{
+    ObjectClass::SetProperties(properties);
+    track.clear();
+    if (!properties.data.track.isEmpty() && properties.data.track != m_Points) {
+        prepareGeometryChange();
+        SetPoints(properties.data.track);
+    }
 }
 
 const RecordLayout<AnimationShow>& AnimationShow::Record()

@@ -4,6 +4,8 @@
 #include "HButton.h"
 #include "lamps/MultiStateData.h"
 
+#include <QPolygonF>
+
 // The stored properties of an animation, with their defaults: three states
 // of a 60 x 60 face that stands on the track point whose index HW0 holds,
 // the state following the point.
@@ -29,6 +31,10 @@ struct AnimationShowData : MultiStateData
     quint8 stateSwitchPeriod = 5;   // between two states by time, 0.1 s
     quint16 pictureWidth = 60;      // the face on the panel
     quint16 pictureHeight = 60;
+    // The track in item coordinates as the properties carry it to and from
+    // the dialog and the undo step; the object keeps its own points (the
+    // record, painting and build read those).
+    QPolygonF track;
 };
 
 // The animation: a multi-state face that the panel moves from point to
@@ -36,10 +42,13 @@ struct AnimationShowData : MultiStateData
 // timer; the state shown follows the point or changes by time. A start bit
 // may hold it until it is set. The first point is the face's top-left
 // corner.
+class AnimationShowDlg;
+
 class AnimationShow : public ObjectClass<AnimationShow, AnimationShowData, GraphicsPolygonItem>
 {
 public:
     enum { Type = ObjectTypeNumber::AnimationShow };
+    using Dialog = AnimationShowDlg;
     enum Slot { PositionSlot, TriggerSlot };
     static constexpr qint8 Kind = 4;
 
@@ -51,6 +60,9 @@ public:
 
     // Every property and the track.
     void CopyFrom(const AnimationShow& other);
+    // The properties with the track; setting them takes a track they carry.
+    Properties GetProperties() const;
+    void SetProperties(const Properties& properties);
 
     // The track and the face at its first point.
     QRectF boundingRect() const override;

@@ -2,6 +2,7 @@
 // object-type registry.
 #include "common/ObjectRegistration.h"
 #include "dynamics/AnimationShow.h"
+#include "dynamics/AnimationShowDlg.h"
 #include "dynamics/DynamicCircle.h"
 #include "dynamics/DynamicCircleDlg.h"
 #include "dynamics/DynamicRectangle.h"

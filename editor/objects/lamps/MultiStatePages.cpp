@@ -124,6 +124,8 @@ void MultiStatePages::Use(const Options& options)
         ui->flashing->move(25, 215);
         ui->flashing->show();
     }
+    if (!options.flashing)
+        ui->flashing->hide();
     if (!options.styleAttributes) {
         for (const char* name : {"ckbFontBold", "ckbFontItalic", "ckbFontUnderline", "lbCharSpace", "spinCharSpace",
                                  "gbTextPos"})

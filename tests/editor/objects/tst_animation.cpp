@@ -215,7 +215,7 @@ private Q_SLOTS:
             if (used)
                 seen << role;
         });
-        QCOMPARE(seen, (QStringList{"-控制地址", "-触发位地址"}));
+        QCOMPARE(seen, (QStringList{"-触发位地址", "-控制地址"}));
     }
 
     void roundTrip()
