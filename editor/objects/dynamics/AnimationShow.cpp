@@ -3,6 +3,8 @@
 #include "common/AddrLabel.h"
 #include "common/ObjectRecord.h"
 #include "common/PanelRecord.h"
+#include "HMI.h"
+#include "HMIParam.h"
 #include "PanelFormat.h"
 #include "RecordContext.h"
 #include "StreamRead.h"
@@ -170,6 +172,20 @@ const RecordLayout<AnimationShow>& AnimationShow::Record()
         ObjectRecord::TailRecord<AnimationShow>(),
     };
     return layout;
+}
+
+void AnimationShow::MoveControlPoint(int handle, const QPointF& scenePos)
+{
+    QPointF p = scenePos;
+    if (handle == 9) {
+        const int width = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->width : 800;
+        const int height = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->height : 480;
+        if (p.x() + pictureWidth > width)
+            p.setX(width - pictureWidth);
+        if (p.y() + pictureHeight > height)
+            p.setY(height - pictureHeight);
+    }
+    GraphicsPolygonItem::MoveControlPoint(handle, p);
 }
 
 QRectF AnimationShow::FaceRect() const

@@ -64,6 +64,9 @@ public:
     Properties GetProperties() const;
     void SetProperties(const Properties& properties);
 
+    // Moves a track point; the first, the face's corner, never lets the
+    // face cross the panel screen's right or bottom edge.
+    void MoveControlPoint(int handle, const QPointF& scenePos) override;
     // The track and the face at its first point.
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

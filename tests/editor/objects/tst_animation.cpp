@@ -218,6 +218,33 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{"-触发位地址", "-控制地址"}));
     }
 
+    // Dragging the first point keeps the face on the 800 x 480 panel; the
+    // other points only stay in the frame.
+    void theFaceStaysOnThePanel_data()
+    {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<QPointF>("placed");
+        QTest::newRow("first point, right edge") << 9 << QPointF(790, 100) << QPointF(720, 100);
+        QTest::newRow("first point, bottom edge") << 9 << QPointF(100, 470) << QPointF(100, 400);
+        QTest::newRow("first point, inside") << 9 << QPointF(100, 100) << QPointF(100, 100);
+        QTest::newRow("last point near the edge") << 11 << QPointF(790, 470) << QPointF(790, 470);
+    }
+
+    void theFaceStaysOnThePanel()
+    {
+        QFETCH(int, handle);
+        QFETCH(QPointF, to);
+        QFETCH(QPointF, placed);
+        auto* a = new AnimationShow;
+        m_Project.frame->addItem(a);
+        a->SetPoints(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(20, 20), QPointF(40, 0)}));
+        a->pictureWidth = 80;
+        a->pictureHeight = 80;
+        a->MoveControlPoint(handle, to);
+        QCOMPARE(a->mapToScene(a->GetPoints().at(handle - 9)), placed);
+    }
+
     void roundTrip()
     {
         AnimationShow* source = PanelAnimation(m_Project.frame);
