@@ -31,8 +31,10 @@
 // registers 100 (X) and 101 (Y), and a 40 x 30 graphics move watching
 // holding register 100 whose X follows holding register 101, and a 30 x 20
 // animation on a track of three points (50, 400), (100, 420), (150, 440)
-// whose point holding register 101 selects; a bit alarm on coil 2 and a word alarm on
-// holding register 100 above 500.
+// whose point holding register 101 selects; a bit alarm on coil 2 and a word
+// alarm on holding register 100 above 500; beside the pie chart a drop-down
+// box on holding register 100 of the options 0 "Off", 5 "Half" and 10
+// "Full"; below the number display a recipe selection box of the recipe.
 #include <QtGlobal>
 
 class BarChart;
@@ -67,6 +69,8 @@ class XYTrendChart;
 class DynamicRectangle;
 class GraphicsMove;
 class AnimationShow;
+class DropDownBox;
+class RecipeSelectBox;
 
 struct EndToEndProject
 {
@@ -101,6 +105,8 @@ struct EndToEndProject
     DynamicRectangle* dynamicRect = nullptr;
     GraphicsMove* graphicsMove = nullptr;
     AnimationShow* animation = nullptr;
+    DropDownBox* dropDown = nullptr;
+    RecipeSelectBox* recipeSelect = nullptr;
 
     enum Link { Tcp, Rtu };
 
