@@ -150,19 +150,7 @@ const RecordLayout<AnimationShow>& AnimationShow::Record()
         Layout::Value(&AnimationShow::stateSwitchPeriod),
         Layout::Block(MultiStateData::MarkingRecord()),
         // six texts a state: a shorter list is refused, not padded
-        Layout::Custom([](QDataStream& s, const AnimationShow& d) { StateFace::WriteAllTexts(s, d.faces); },
-                       [](QDataStream& s, AnimationShow& d, const RecordContext&) {
-                           QStringList texts;
-                           StreamRead::ReadStringList(s, texts);
-                           if (s.status() != QDataStream::Ok || texts.size() < d.StateCount() * MultiLang::MaxLangCount)
-                               return false;
-                           int i = 0;
-                           for (StateFace& face : d.faces) {
-                               for (QString& text : face.texts)
-                                   text = texts.at(i++);
-                           }
-                           return true;
-                       }),
+        Layout::Block(MultiStateData::WholeTextsRecord()),
         Layout::Block(MultiStateData::StylesRecord()),
         Layout::Block(MultiStateData::PicturesRecord()),
         Layout::As<qint16>(&AnimationShow::pictureWidth),

@@ -6,7 +6,6 @@
 #include "HMIParam.h"
 #include "PanelFormat.h"
 #include "RecordContext.h"
-#include "StreamRead.h"
 #include "UtilityHMI.h"
 
 #include <QDataStream>
@@ -91,19 +90,7 @@ const RecordLayout<GraphicsMove>& GraphicsMove::Record()
         Layout::Value(&GraphicsMove::ratioLower),
         Layout::Block(MultiStateData::MarkingRecord()),
         // six texts a state: a shorter list is refused, not padded
-        Layout::Custom([](QDataStream& s, const GraphicsMove& d) { StateFace::WriteAllTexts(s, d.faces); },
-                       [](QDataStream& s, GraphicsMove& d, const RecordContext&) {
-                           QStringList texts;
-                           StreamRead::ReadStringList(s, texts);
-                           if (s.status() != QDataStream::Ok || texts.size() < d.StateCount() * MultiLang::MaxLangCount)
-                               return false;
-                           int i = 0;
-                           for (StateFace& face : d.faces) {
-                               for (QString& text : face.texts)
-                                   text = texts.at(i++);
-                           }
-                           return true;
-                       }),
+        Layout::Block(MultiStateData::WholeTextsRecord()),
         Layout::Block(MultiStateData::StylesRecord()),
         Layout::Block(MultiStateData::PicturesRecord()),
         Layout::Block(ObjectConditions::DisplayRecord(), &GraphicsMove::conditions),

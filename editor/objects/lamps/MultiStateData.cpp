@@ -115,6 +115,25 @@ const RecordLayout<MultiStateData>& MultiStateData::TextsRecord()
     return layout;
 }
 
+const RecordLayout<MultiStateData>& MultiStateData::WholeTextsRecord()
+{
+    static const RecordLayout<MultiStateData> layout = {RecordLayout<MultiStateData>::Custom(
+        [](QDataStream& s, const MultiStateData& d) { StateFace::WriteAllTexts(s, d.faces); },
+        [](QDataStream& s, MultiStateData& d, const RecordContext&) {
+            QStringList texts;
+            StreamRead::ReadStringList(s, texts);
+            if (s.status() != QDataStream::Ok || texts.size() < d.StateCount() * MultiLang::MaxLangCount)
+                return false;
+            int i = 0;
+            for (StateFace& face : d.faces) {
+                for (QString& text : face.texts)
+                    text = texts.at(i++);
+            }
+            return true;
+        })};
+    return layout;
+}
+
 const RecordLayout<MultiStateData>& MultiStateData::StylesRecord()
 {
     static const RecordLayout<MultiStateData> layout = {

@@ -113,6 +113,9 @@ struct MultiStateData
     // One list of six texts per state (a short list leaves the missing
     // texts empty).
     static const RecordLayout<MultiStateData>& TextsRecord();
+    // The same list for a type whose record must hold six texts a state:
+    // a shorter list refuses the record.
+    static const RecordLayout<MultiStateData>& WholeTextsRecord();
     // Six styles per state; a picture per state; per state the flashing
     // mode, used flag and bit.
     static const RecordLayout<MultiStateData>& StylesRecord();
