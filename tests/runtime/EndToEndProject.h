@@ -34,7 +34,8 @@
 // whose point holding register 101 selects; a bit alarm on coil 2 and a word
 // alarm on holding register 100 above 500; beside the pie chart a drop-down
 // box on holding register 100 of the options 0 "Off", 5 "Half" and 10
-// "Full"; below the number display a recipe selection box of the recipe.
+// "Full"; below the number display a recipe selection box of the recipe;
+// frame 2 holds a recipe display table of the recipe.
 #include <QtGlobal>
 
 class BarChart;
@@ -71,6 +72,7 @@ class GraphicsMove;
 class AnimationShow;
 class DropDownBox;
 class RecipeSelectBox;
+class RecipeShowTable;
 
 struct EndToEndProject
 {
@@ -107,6 +109,7 @@ struct EndToEndProject
     AnimationShow* animation = nullptr;
     DropDownBox* dropDown = nullptr;
     RecipeSelectBox* recipeSelect = nullptr;
+    RecipeShowTable* recipeTable = nullptr;
 
     enum Link { Tcp, Rtu };
 
