@@ -155,10 +155,6 @@
         <source>运行选项卡-控制位地址</source>
         <translation>Run tab-Control bit address</translation>
     </message>
-    <message>
-        <source>控制地址</source>
-        <translation>Control address</translation>
-    </message>
 </context>
 <context>
     <name>PanelRecord</name>
