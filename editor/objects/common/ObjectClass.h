@@ -67,11 +67,21 @@ public:
 
     // A copy in no scene with this object's place, look and properties and
     // the number of the numbering mode (ObjectRecord::NumberForMode).
+    // An object drawn point by point (built from its parent alone) takes
+    // this object's points, with their control points, after the copy.
     QGraphicsItem* Duplicate(int numberingMode) const override
     {
-        auto* copy = new Self(this->GetLocalRect());
-        this->CopyPlacementTo(copy);
-        copy->CopyFrom(static_cast<const Self&>(*this));
+        Self* copy = nullptr;
+        if constexpr (std::is_constructible<Self, const QRectF&>::value) {
+            copy = new Self(this->GetLocalRect());
+            this->CopyPlacementTo(copy);
+            copy->CopyFrom(static_cast<const Self&>(*this));
+        } else {
+            copy = new Self(nullptr);
+            this->CopyPlacementTo(copy);
+            copy->CopyFrom(static_cast<const Self&>(*this));
+            copy->SetPoints(this->GetPoints());
+        }
         ObjectRecord::FinishDuplicate(*copy, *this, numberingMode);
         return copy;
     }

@@ -18,6 +18,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <type_traits>
+
 // The property dialog of object class T: it edits a copy of the object's
 // properties (T::Properties: face style, brush and T's data struct), never
 // the object. The preview, a 100 x 100 object of T in the dialog's own
@@ -40,7 +42,7 @@ protected:
     PropertyDialog(const T* object, QWidget* parent)
         : PropertyDialogBase(parent)
         , m_Value(object->GetProperties())
-        , m_Preview(new T(QRectF(10, 10, 100, 100)))
+        , m_Preview(NewPreview())
     {
         m_Preview->SetControlNo(object->GetControlNo());
         m_Preview->SetProperties(m_Value);
@@ -158,6 +160,16 @@ protected:
     }
 
 private:
+    // A preview in no scene: on a rect of its own, or without points for an
+    // object drawn point by point.
+    static T* NewPreview()
+    {
+        if constexpr (std::is_constructible<T, const QRectF&>::value)
+            return new T(QRectF(10, 10, 100, 100));
+        else
+            return new T(nullptr);
+    }
+
     // The type's ID prefix and the object's number ("BBtn0007").
     QString OwnIdText() const
     {

@@ -19,6 +19,9 @@ public:
 
     // Where the panel record takes the form of its flashing bit.
     enum Slot { FlashingSlot };
+    // A shape without a display condition (the regular polygon) says so:
+    // its dialog offers no display tab, and the panel always shows it.
+    static constexpr bool ShownAlways = false;
 
     static const AddressTable<BasicShapeData>& Addresses()
     {
