@@ -11,6 +11,7 @@
 #include "ObjectTypeRegistry.h"
 #include "RecordContext.h"
 #include "RecordFields.h"
+#include "RecordedPicture.h"
 #include "ShapeFromPath.h"
 #include "StreamBytes.h"
 #include "shapes/ArrowHead.h"
@@ -697,41 +698,14 @@ private Q_SLOTS:
         // Off the half pixels, where a line edge would fall either way.
         QGraphicsItem* item = PlacedOfType(type, m_Project.frame, QPointF(200.3, 120.3));
         item->setRotation(rotation);
-        const QByteArray record = Compile(item, "V109");
-        QDataStream s(record);
-        PanelFormat::Pin(s);
-        qint8 marker = 0, kind = 0;
         QRect rect;
-        QPicture picture;
-        s >> marker >> kind >> rect >> picture;
-        QCOMPARE(kind, qint8(7));
-
-        QImage scene(800, 480, QImage::Format_RGB32);
-        scene.fill(Qt::white);
-        {
-            QPainter painter(&scene);
-            painter.setTransform(item->sceneTransform());
-            item->paint(&painter, nullptr, nullptr);
+        QImage scene;
+        QCOMPARE(RecordedPictureDifferences(item, &rect, &scene), 0);
+        int drawn = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                drawn += scene.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
         }
-        QImage shown(rect.size(), QImage::Format_RGB32);
-        shown.fill(Qt::white);
-        {
-            QPainter painter(&shown);
-            painter.drawPicture(-picture.boundingRect().topLeft(), picture);
-        }
-        QCOMPARE(picture.boundingRect(), QRect(QPoint(0, 0), rect.size()));
-        int differing = 0, drawn = 0;
-        for (int y = 0; y < rect.height(); ++y) {
-            for (int x = 0; x < rect.width(); ++x) {
-                differing += shown.pixel(x, y) != scene.pixel(rect.x() + x, rect.y() + y) ? 1 : 0;
-                drawn += shown.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-            }
-        }
-        if (differing) {
-            shown.save("/tmp/pointshapes_shown.png");
-            scene.copy(rect).save("/tmp/pointshapes_scene.png");
-        }
-        QCOMPARE(differing, 0);
         QVERIFY(drawn > 100);
         // Nothing of the scene's drawing lies outside the record's rectangle
         // but the antialiased fringe of a pixel that its rounding may cut.

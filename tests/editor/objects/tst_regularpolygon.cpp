@@ -8,6 +8,7 @@
 #include "ObjectTypeRegistry.h"
 #include "RecordContext.h"
 #include "RecordFields.h"
+#include "RecordedPicture.h"
 #include "StreamBytes.h"
 #include "shapes/BasicRegularPolygon.h"
 
@@ -294,33 +295,9 @@ private Q_SLOTS:
         QFETCH(double, rotation);
         BasicRegularPolygon* o = Placed(m_Project.frame, QPointF(200.3, 120.3));
         o->setRotation(rotation);
-        const QByteArray record = Compile(o, "V109");
-        QDataStream s(record);
-        PanelFormat::Pin(s);
-        qint8 marker = 0, kind = 0;
         QRect rect;
-        QPicture picture;
-        s >> marker >> kind >> rect >> picture;
-        QCOMPARE(kind, qint8(7));
-        QImage scene(800, 480, QImage::Format_RGB32);
-        scene.fill(Qt::white);
-        {
-            QPainter painter(&scene);
-            painter.setTransform(o->sceneTransform());
-            o->paint(&painter, nullptr, nullptr);
-        }
-        QImage shown(rect.size(), QImage::Format_RGB32);
-        shown.fill(Qt::white);
-        {
-            QPainter painter(&shown);
-            painter.drawPicture(-picture.boundingRect().topLeft(), picture);
-        }
-        int differing = 0;
-        for (int y = 0; y < rect.height(); ++y) {
-            for (int x = 0; x < rect.width(); ++x)
-                differing += shown.pixel(x, y) != scene.pixel(rect.x() + x, rect.y() + y) ? 1 : 0;
-        }
-        QCOMPARE(differing, 0);
+        QImage scene;
+        QCOMPARE(RecordedPictureDifferences(o, &rect, &scene), 0);
     }
 };
 
