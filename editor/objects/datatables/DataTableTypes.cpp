@@ -1,6 +1,8 @@
-// The history-data table and the operation-log table in the object-type
+// The history-data table, the operation-log table and the alarm tables in the object-type
 // registry.
 #include "common/ObjectRegistration.h"
+#include "datatables/AlarmShowTable.h"
+#include "datatables/AlarmShowTableDlg.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/HistoryDataTableDlg.h"
 #include "datatables/LogTable.h"
@@ -10,4 +12,5 @@ void RegisterDataTableTypes()
 {
     RegisterObjectType<HistoryDataTable>();
     RegisterObjectType<LogTable>();
+    RegisterObjectType<AlarmShowTable>();
 }

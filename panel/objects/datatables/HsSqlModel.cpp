@@ -3,34 +3,11 @@
 #include "HsDataSchema.h"
 #include "HsDataSpl.h"
 #include "ParamFile.h"
-#include "PanelStream.h"
 #include "datatables/TableLanguage.h"
+#include "datatables/TableRecord.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
-
-namespace HsSqlModelRecord {
-
-// The titles: a vector with one list of texts per column.
-bool ReadTitles(QDataStream& stream, QVector<QStringList>& titles)
-{
-    titles.clear();
-    qint32 count = 0;
-    if (!PanelStream::ReadCount(stream, count, 4))
-        return false;
-    for (qint32 i = 0; i < count; ++i) {
-        QStringList list;
-        StreamRead::ReadStringList(stream, list);
-        if (stream.status() != QDataStream::Ok) {
-            titles.clear();
-            return false;
-        }
-        titles << list;
-    }
-    return true;
-}
-
-} // namespace HsSqlModelRecord
 
 HsSqlModel::HsSqlModel(QDataStream& stream, HsDataSpl* sampler, QObject* parent)
     : QSqlQueryModel(parent)
@@ -41,7 +18,7 @@ HsSqlModel::HsSqlModel(QDataStream& stream, HsDataSpl* sampler, QObject* parent)
     m_Group = quint16(group);
     if (!ParamFile::ReadCounted(stream, m_Decimals, 1) || !ParamFile::ReadCounted(stream, m_Scaling, 1)
         || !ParamFile::ReadCounted(stream, m_Gains, 8) || !ParamFile::ReadCounted(stream, m_Offsets, 8)
-        || !ParamFile::ReadCounted(stream, m_Columns, 2) || !HsSqlModelRecord::ReadTitles(stream, m_Titles))
+        || !ParamFile::ReadCounted(stream, m_Columns, 2) || !TableRecord::ReadTitles(stream, m_Titles))
         return;
     stream >> m_StartFormat >> m_EndFormat;
     if (stream.status() == QDataStream::Ok)

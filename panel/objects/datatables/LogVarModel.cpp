@@ -4,8 +4,10 @@
 #include "PanelStream.h"
 #include "ParamFile.h"
 #include "PublicFnc.h"
+#include "StreamRead.h"
 #include "Utility.h"
 #include "datatables/TableLanguage.h"
+#include "datatables/TableRecord.h"
 
 #include <QBrush>
 #include <QDateTime>
@@ -16,17 +18,6 @@ namespace LogVarModelRecord {
 
 // Log identifiers from here on are logins and logouts: no variable.
 constexpr int FirstUserEntry = 6000;
-// The smallest a font takes on the stream.
-constexpr int FontBytes = 8;
-
-bool ReadFonts(QDataStream& stream, QList<QFont>& fonts)
-{
-    if (!ParamFile::ReadCounted(stream, fonts, FontBytes))
-        return false;
-    for (QFont& font : fonts)
-        font = Utility::SetFontSimSun16ToSonti16(font);
-    return true;
-}
 
 bool ReadColours(QDataStream& stream, QList<QColor>& colours)
 {
@@ -46,27 +37,11 @@ bool ReadColours(QDataStream& stream, QList<QColor>& colours)
     return true;
 }
 
-bool ReadTitles(QDataStream& stream, QVector<QStringList>& titles)
-{
-    titles.clear();
-    qint32 count = 0;
-    if (!PanelStream::ReadCount(stream, count, 4))
-        return false;
-    for (qint32 i = 0; i < count; ++i) {
-        QStringList list;
-        StreamRead::ReadStringList(stream, list);
-        if (stream.status() != QDataStream::Ok) {
-            titles.clear();
-            return false;
-        }
-        titles << list;
-    }
-    return true;
-}
-
 } // namespace LogVarModelRecord
 
 using namespace LogVarModelRecord;
+using TableRecord::ReadFonts;
+using TableRecord::ReadTitles;
 
 LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
     : QSqlQueryModel(parent)

@@ -1,5 +1,5 @@
-// The property dialogs of the history-data table and the operation-log
-// table, driven headless on objects of a test project with two languages
+// The property dialogs of the history-data table, the operation-log
+// table and the current alarm table, driven headless on objects of a test project with two languages
 // and a history-data group: what they show, the title languages, the group
 // and its items, OK's refusals and write-back (the control register of
 // older projects and a font not installed here kept as stored), Cancel,
@@ -12,6 +12,9 @@
 #include "MultiLang.h"
 #include "MyTableWidget.h"
 #include "PlcAddr.h"
+#include "AlarmItemTable.h"
+#include "datatables/AlarmShowTable.h"
+#include "datatables/AlarmShowTableDlg.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/HistoryDataTableDlg.h"
 #include "datatables/LogTable.h"
@@ -241,7 +244,89 @@ private Q_SLOTS:
         QCOMPARE(dialog.Value().data.conditions.showBitCtrl.address, ParsedAddr(false, "HW_Bit4.1"));
     }
 
-    // ---- Both ----
+
+    // ---- Current alarm table ----
+
+    // What it shows and hides, the titles and both fonts per language, and
+    // what OK writes; what it does not offer (the row order, the alarm
+    // range, a family not installed here) stays as stored.
+    void alarmTableOpensAndWrites()
+    {
+        m_Prj.Root()->alarmItemTable->alarms = QList<StcAlarmItem>() << StcAlarmItem() << StcAlarmItem()
+                                                                     << StcAlarmItem();
+        auto* object = Add<AlarmShowTable>(7);
+        object->timeSequence = true;
+        object->enShowAllAlarmMsg = false;
+        object->alarmMsgStartIndex = 1;
+        object->alarmMsgEndIndex = 2;
+        object->alarmMsgFont[0].font.setFamily("NotHereFamily");
+        AlarmShowTableDlg dialog(object);
+        QCOMPARE(Edit(&dialog, "editControlID")->text(), QString("AmS0007"));
+        QCOMPARE(Edit(&dialog, "editTimeDateColumn")->text(), QString("时间日期"));
+        QCOMPARE(Combo(&dialog, "cbAlarmMsgFont")->currentText(), QString("NotHereFamily"));
+        QCOMPARE(Combo(&dialog, "cbColumnTitleFontSize")->currentText(), QString("25"));
+        QCOMPARE(Spin(&dialog, "spinNumVisibleAlarmRows")->value(), 6);
+        for (const char* hidden : {"rdoTimeNegSequence", "ckbEnShowAllAlarmMsg", "spinAlarmMsgEndIndex",
+                                   "spinTimeDateColumnWidth", "spinAlarmMsgColumnWidth"})
+            QVERIFY2(!Shown(&dialog, hidden), hidden);
+        Check(&dialog, "ckbEnFixedColumnWidth")->setChecked(true);
+        QVERIFY(Shown(&dialog, "spinTimeDateColumnWidth") && Shown(&dialog, "spinAlarmMsgColumnWidth"));
+        Check(&dialog, "ckbEnShowTimeDateColumn")->setChecked(false);
+        QVERIFY(!Shown(&dialog, "editTimeDateColumn") && !Shown(&dialog, "spinTimeDateColumnWidth"));
+        QVERIFY(Shown(&dialog, "spinAlarmMsgColumnWidth"));
+        Spin(&dialog, "spinAlarmMsgColumnWidth")->setValue(210);
+        Edit(&dialog, "editAlarmMsgColumn")->setText("Alarm");
+        Combo(&dialog, "cbColumnTitleLang")->setCurrentIndex(1);
+        QVERIFY(!Shown(&dialog, "btnColumnTitleColor"));
+        Edit(&dialog, "editAlarmMsgColumn")->setText("Meldung");
+        Combo(&dialog, "cbAlarmMsgFont")->setCurrentText("Times New Roman");
+        Combo(&dialog, "cbAlarmMsgFontSize")->setCurrentText("14");
+        Combo(&dialog, "cbColumnTitleLang")->setCurrentIndex(0);
+        QCOMPARE(Edit(&dialog, "editAlarmMsgColumn")->text(), QString("Alarm"));
+        QCOMPARE(Combo(&dialog, "cbAlarmMsgFont")->currentText(), QString("NotHereFamily"));
+        Combo(&dialog, "cbDateShowFormat")->setCurrentIndex(1);
+        Spin(&dialog, "spinNumVisibleAlarmRows")->setValue(12);
+        QVERIFY(PressOk(&dialog));
+        const AlarmShowTableData& d = dialog.Value().data;
+        QCOMPARE(d.alarmMsgColumnTitle[0], QString("Alarm"));
+        QCOMPARE(d.alarmMsgColumnTitle[1], QString("Meldung"));
+        QCOMPARE(d.alarmMsgFont[0].font.family(), QString("NotHereFamily"));
+        QCOMPARE(d.alarmMsgFont[1].font.family(), QString("Times New Roman"));
+        QCOMPARE(d.alarmMsgFont[1].font.pixelSize(), 14);
+        QVERIFY(d.enFixedColumnWidth && !d.enShowTimeDateColumn);
+        QCOMPARE(int(d.alarmMsgColumnWidth), 210);
+        QCOMPARE(int(d.timeDateColumnWidth), 80);
+        QCOMPARE(d.dateShowFormat, QString("yyyy/MM/dd"));
+        QCOMPARE(int(d.numVisibleAlarmRows), 12);
+        QVERIFY(d.timeSequence && !d.enShowAllAlarmMsg);
+        QCOMPARE(int(d.alarmMsgStartIndex), 1);
+        QCOMPARE(int(d.alarmMsgEndIndex), 2);
+        QCOMPARE(int(d.columnTitleLang), 0);
+        QVERIFY(QNProject::IsBackupModified(5));
+    }
+
+    // The title colour applies to every language; the display bit is
+    // checked at OK.
+    void alarmTableColoursAndCondition()
+    {
+        AlarmShowTableDlg dialog(Add<AlarmShowTable>());
+        m_Prj.Ui()->colour = QColor(9, 8, 7);
+        Child<QPushButton>(&dialog, "btnColumnTitleColor")->click();
+        m_Prj.Ui()->colour = QColor(1, 2, 3);
+        Child<QPushButton>(&dialog, "btnBorderColor")->click();
+        Check(&dialog, "ckbShowBitCtrl")->setChecked(true);
+        QVERIFY(!PressOk(&dialog));
+        QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{AddressFailure("显示选项卡-控制位地址", false, "")});
+        Edit(&dialog, "editShowBitCtrl")->setText("HW_Bit4.1");
+        QVERIFY(PressOk(&dialog));
+        const AlarmShowTableData& d = dialog.Value().data;
+        for (const StcTextStyle& style : d.columnTitleFont)
+            QCOMPARE(style.color, QColor(9, 8, 7));
+        QCOMPARE(d.borderColor, QColor(1, 2, 3));
+        QCOMPARE(d.conditions.showBitCtrl.address, ParsedAddr(false, "HW_Bit4.1"));
+    }
+
+    // ---- All ----
 
     void helpTopic_data()
     {
@@ -249,14 +334,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("topic");
         QTest::newRow("history data") << 65581 << "::/Controls/GraphicsChart/HistoryDataTable.htm";
         QTest::newRow("operation log") << 65593 << "::/Controls/GraphicsChart/LogTable.htm";
+        QTest::newRow("current alarms") << 65576 << "::/Controls/GraphicsChart/AlarmShowTable.htm";
     }
     void helpTopic()
     {
         QFETCH(int, type);
         QFETCH(QString, topic);
-        QScopedPointer<QDialog> dialog(type == HistoryDataTable::Type
-                                           ? static_cast<QDialog*>(new HistoryDataTableDlg(Add<HistoryDataTable>()))
-                                           : new LogTableDlg(Add<LogTable>()));
+        QScopedPointer<QDialog> dialog;
+        if (type == HistoryDataTable::Type)
+            dialog.reset(new HistoryDataTableDlg(Add<HistoryDataTable>()));
+        else if (type == LogTable::Type)
+            dialog.reset(new LogTableDlg(Add<LogTable>()));
+        else
+            dialog.reset(new AlarmShowTableDlg(Add<AlarmShowTable>()));
         HelpRecorder runner;
         Child<QDialogButtonBox>(dialog.data(), "BtnBox")->button(QDialogButtonBox::Help)->click();
         QCOMPARE(runner.arguments.size(), 1);

@@ -1,4 +1,5 @@
-// The history-data table and the operation-log table: their registration,
+// The history-data table, the operation-log table and the current alarm
+// table: their registration,
 // defaults, project records (round trip and the form before V106, built
 // field by field), how a table follows its history-data group, the column
 // layout (in a font of the fixtures whose every character is half an em
@@ -13,6 +14,7 @@
 #include "OutputRows.h"
 #include "RecordFields.h"
 #include "StreamBytes.h"
+#include "datatables/AlarmShowTable.h"
 #include "datatables/ColumnFit.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/LogTable.h"
@@ -163,6 +165,55 @@ QByteArray LogGolden(int target)
     });
 }
 
+// On frame 0 at (300.5, 110.25), 400 x 210: the panel rectangle (101, 5,
+// 400, 210); fixed widths 80 and 160; six rows of 30; titles in "Arial" 20
+// dark green and "Times New Roman" 18 bold, rows in "Arial" 16 and "Times
+// New Roman" 14; shown to user levels 1 and 3.
+void SetAlarmTable(AlarmShowTable& t)
+{
+    t.enFixedColumnWidth = true;
+    t.borderColor = Qt::blue;
+    t.columnTitleFont[0].font = QFont("Arial");
+    t.columnTitleFont[0].font.setPixelSize(20);
+    t.columnTitleFont[0].color = Qt::darkGreen;
+    t.columnTitleFont[1].font = QFont("Times New Roman");
+    t.columnTitleFont[1].font.setPixelSize(18);
+    t.columnTitleFont[1].font.setBold(true);
+    t.columnTitleFont[1].color = Qt::red;   // the panel takes the first colour
+    t.alarmMsgFont[0].font = QFont("Arial");
+    t.alarmMsgFont[0].font.setPixelSize(16);
+    t.alarmMsgFont[1].font = QFont("Times New Roman");
+    t.alarmMsgFont[1].font.setPixelSize(14);
+    t.timeDateColumnTitle[1] = "Zeit/Datum";
+    t.alarmMsgColumnTitle[1] = "Meldung";
+    t.timeShowFormat = "hh:mm:ss";
+    t.dateShowFormat = "yyyy/MM/dd";
+    t.conditions.showGradeCtrl.enable = true;
+    t.conditions.showGradeCtrl.userLevel = 0x05;
+}
+
+QFont Font(const QString& family, int px, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(px);
+    font.setBold(bold);
+    return font;
+}
+
+QByteArray AlarmGolden(int target)
+{
+    return StreamBytes([target](QDataStream& s) {
+        s << qint8(0xAB) << qint8(8) << QRect(101, 5, 400, 210) << qint8(1) << qint8(0x05);
+        s << false << QColor(224, 224, 224) << QString("hh:mm:ss yyyy/MM/dd");
+        s << QVector<QFont>{Font("Arial", 16), Font("Times New Roman", 14)};
+        s << QVector<QFont>{Font("Arial", 20), Font("Times New Roman", 18, true)};
+        s << QVector<QStringList>{{"时间日期", "Zeit/Datum"}, {"报警消息", "Meldung"}};
+        // from V107 on the message column reaches the right edge
+        s << qint32(80) << qint32(target >= 107 ? 320 : 160) << qint32(30) << false << false;
+        s << QString("#e0e0e0") << QString("#0000ff") << QString("#ffff00") << QString("#008000");
+    });
+}
+
 } // namespace
 
 class TestDataTables : public QObject
@@ -203,6 +254,8 @@ private Q_SLOTS:
                                       << QStringList{"-控制地址", "-显示-控制位"};
         QTest::newRow("operation log") << 65593 << "LgT" << "Operation Log" << "操作日志显示器" << false
                                        << QStringList{"-显示-控制位"};
+        QTest::newRow("current alarms") << 65576 << "AmS" << "Alarm Table" << "报警显示表" << false
+                                        << QStringList{"-显示-控制位"};
     }
     void registration()
     {
@@ -264,6 +317,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         QTest::newRow("history data") << 65581;
         QTest::newRow("operation log") << 65593;
+        QTest::newRow("current alarms") << 65576;
     }
     void roundTrip()
     {
@@ -276,6 +330,12 @@ private Q_SLOTS:
             history->enCtrlAddr = true;
             history->ctrlAddr.regName = "HW";
             history->ctrlAddr.addrText = "50";
+        } else if (auto* alarms = dynamic_cast<AlarmShowTable*>(source.data())) {
+            SetAlarmTable(*alarms);
+            alarms->timeSequence = true;
+            alarms->enShowAllAlarmMsg = false;
+            alarms->alarmMsgStartIndex = 2;
+            alarms->alarmMsgEndIndex = 7;
         } else {
             SetLogTable(*static_cast<LogTable*>(source.data()));
         }
@@ -462,6 +522,185 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(5, 40), QColor(200, 200, 200));      // the line between the rows
         QCOMPARE(image.pixelColor(30, 50), QColor(200, 200, 200));     // the line after the time column
         QCOMPARE(image.pixelColor(0, 50), QColor(Qt::black));          // the outline
+    }
+
+
+    // ---- Current alarm table ----
+
+    void alarmTableDefaults()
+    {
+        const AlarmShowTable table(QRectF(0, 0, 10, 10));
+        QCOMPARE(table.GetBrush(), QBrush(QColor(224, 224, 224)));
+        QCOMPARE(table.columnTitleBgColor, QBrush(Qt::yellow));
+        QCOMPARE(table.timeDateColumnTitle[5], QString("时间日期"));
+        QCOMPARE(table.alarmMsgColumnTitle[0], QString("报警消息"));
+        QCOMPARE(int(table.numVisibleAlarmRows), 6);
+        QCOMPARE(int(table.alarmMsgColumnWidth), 160);
+        g_CurLang = "English";
+        const AlarmShowTable english(QRectF(0, 0, 10, 10));
+        g_CurLang = "Chinese";
+        QCOMPARE(english.timeDateColumnTitle[3], QString("Time/Date"));
+        QCOMPARE(english.alarmMsgColumnTitle[3], QString("Alarm Message"));
+    }
+
+    // A project before V108 keeps one pixel size for the rows: every
+    // language gets it in the panel's family. From V108 on the six row
+    // styles are stored; a title font not installed is named once for its
+    // language; a wrong end marker refuses the record.
+    void alarmTableOlderRecords_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("marker");
+        QTest::newRow("V107") << "V107" << true;
+        QTest::newRow("V108") << "V108" << true;
+        QTest::newRow("wrong end marker") << "V108" << false;
+    }
+    void alarmTableOlderRecords()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, marker);
+        const bool sixStyles = version >= "V108";
+        ScopedVersionTable table({{"V103T01", 40}, {"V107", 140}, {"V108", 160}, {"V110", 250}}, version);
+        const QByteArray record = StreamBytes([&](QDataStream& s) {
+            s << 100.0 << 50.0 << 200.0 << 120.0 << qint16(3);
+            s << QBrush(QColor(1, 2, 3)) << QColor(4, 5, 6) << true << qint8(2);
+            for (int lang = 0; lang < 6; ++lang)
+                Style(s, lang == 2 ? "NoSuchFamily" : "Arial", 20, false, Qt::blue, 0, 4);
+            for (int lang = 0; lang < 6; ++lang)
+                s << QString("T%1").arg(lang);
+            for (int lang = 0; lang < 6; ++lang)
+                s << QString("M%1").arg(lang);
+            s << QBrush(Qt::green) << false << true << qint16(70) << qint16(150);
+            if (sixStyles) {
+                for (int lang = 0; lang < 6; ++lang)
+                    Style(s, "Arial", qint8(10 + lang), false, Qt::black, 0, 4);
+            } else {
+                s << qint8(-56);   // 200 pixels, read as an unsigned byte
+            }
+            s << qint8(9) << QString("hh:mm:ss") << QString("yyyy/MM/dd") << false << qint8(1) << qint8(4);
+            CtrlBit(s, {}, true, "3.2", true);
+            Level(s, false, 0);
+            s << qint16(marker ? -21931 : 0);
+        });
+        int result = -1;
+        bool atEnd = false;
+        // the panel's family, which the older rows take, is not installed here
+        g_InstalledFonts.removeAll(Utility::GetFontSontiOrSimSun().family());
+        Utility::ClearMessages();
+        QScopedPointer<AlarmShowTable> t(Load<AlarmShowTable>(record, &result, &atEnd));
+        if (!marker) {
+            QCOMPARE(result, 7);
+            return;
+        }
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        const QStringList rows = OutputTexts();
+        QCOMPARE(rows.size(), sixStyles ? 1 : 2);
+        QVERIFY2(rows.first().contains("列标题在语言3下丢失字体NoSuchFamily"), qPrintable(rows.first()));
+        if (!sixStyles)
+            QVERIFY2(rows.last().contains("报警消息丢失字体" + Utility::GetFontSontiOrSimSun().family()),
+                     qPrintable(rows.last()));
+        QCOMPARE(int(t->columnTitleLang), 0);
+        QCOMPARE(t->timeDateColumnTitle[4], QString("T4"));
+        QCOMPARE(t->alarmMsgColumnTitle[5], QString("M5"));
+        QCOMPARE(t->columnTitleBgColor, QBrush(Qt::green));
+        QVERIFY(!t->enShowTimeDateColumn && t->enFixedColumnWidth);
+        QCOMPARE(int(t->alarmMsgColumnWidth), 150);
+        for (int lang = 0; lang < 6; ++lang) {
+            const QFont& font = t->alarmMsgFont[lang].font;
+            QCOMPARE(font.pixelSize(), sixStyles ? 10 + lang : 200);
+            QCOMPARE(font.family(), sixStyles ? QString("Arial") : Utility::GetFontSontiOrSimSun().family());
+        }
+        QCOMPARE(int(t->numVisibleAlarmRows), 9);
+        QVERIFY(t->timeSequence && !t->enShowAllAlarmMsg);
+        QCOMPARE(int(t->alarmMsgEndIndex), 4);
+        QVERIFY(t->conditions.showBitCtrl.enable && t->conditions.showBitCtrl.activeState);
+        QCOMPARE(t->conditions.showBitCtrl.address.addrText, QString("3.2"));
+    }
+
+    // The two widths as drawn and the message width the panel takes from
+    // V107 on; the stored widths stay as set, also under a hidden column.
+    void alarmTableWidths_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<bool>("timeShown");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<int>("effective");
+        QTest::newRow("quarters") << 400.0 << false << true << QList<int>{100, 300} << 300;
+        QTest::newRow("quarters truncated") << 401.6 << false << true << QList<int>{100, 301} << 301;
+        QTest::newRow("whole width without time") << 400.0 << false << false << QList<int>{0, 400} << 400;
+        QTest::newRow("fixed, room left") << 400.0 << true << true << QList<int>{80, 160} << 320;
+        QTest::newRow("fixed without time") << 400.0 << true << false << QList<int>{0, 160} << 400;
+        QTest::newRow("fixed, too narrow") << 200.0 << true << true << QList<int>{80, 160} << 160;
+    }
+    void alarmTableWidths()
+    {
+        QFETCH(double, width);
+        QFETCH(bool, fixed);
+        QFETCH(bool, timeShown);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, effective);
+        AlarmShowTable table(QRectF(0, 0, width, 210));
+        table.enFixedColumnWidth = fixed;
+        table.enShowTimeDateColumn = timeShown;
+        QCOMPARE(table.ColumnWidths(), widths);
+        QCOMPARE(table.EffectiveMessageWidth(), effective);
+        PaintedOnBlue(&table);
+        QCOMPARE(int(table.timeDateColumnWidth), 80);
+        QCOMPARE(int(table.alarmMsgColumnWidth), 160);
+    }
+
+    // The drawing: the title row, the rows and their lines, the column
+    // line at a quarter of the width.
+    void alarmTableDrawing()
+    {
+        AlarmShowTable table(QRectF(-60, -30, 120, 60));
+        table.numVisibleAlarmRows = 2;   // rows of 20
+        table.timeDateColumnTitle[0].clear();
+        table.alarmMsgColumnTitle[0].clear();
+        const QImage image = PaintedOnBlue(&table);
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::yellow));
+        QCOMPARE(image.pixelColor(5, 30), QColor(224, 224, 224));
+        QCOMPARE(image.pixelColor(5, 40), QColor(200, 200, 200));
+        QCOMPARE(image.pixelColor(30, 50), QColor(200, 200, 200));
+        QCOMPARE(image.pixelColor(0, 50), QColor(Qt::black));
+        // without the time/date column no column line
+        table.enShowTimeDateColumn = false;
+        QCOMPARE(PaintedOnBlue(&table).pixelColor(30, 50), QColor(224, 224, 224));
+    }
+
+    void alarmTableRecords_data()
+    {
+        QTest::addColumn<int>("target");
+        for (int target : {102, 105, 107, 109})
+            QTest::newRow(qPrintable(QString("V%1").arg(target))) << target;
+    }
+    void alarmTableRecords()
+    {
+        QFETCH(int, target);
+        const QString version = QString("V%1").arg(target);
+        auto* table = Placed<AlarmShowTable>(m_Project.frame, QRectF(-200, -105, 400, 210), {300.5, 110.25});
+        SetAlarmTable(*table);
+        CompareGolden("datatables/alarmshowtable_" + version + ".bin", AlarmGolden(target), Compile(table, version));
+    }
+
+    // The defaults on a table 400 wide: quarters for every version, no
+    // display condition, the time/date column shown.
+    void alarmTableDefaultRecord()
+    {
+        auto* table = Placed<AlarmShowTable>(m_Project.frame, QRectF(-200, -102.5, 400, 205), {200, 102.5});
+        const QByteArray written = Compile(table, "V109");
+        const QByteArray golden = StreamBytes([](QDataStream& s) {
+            s << qint8(0xAB) << qint8(8) << QRect(0, 0, 400, 205) << qint8(0);
+            s << false << QColor(224, 224, 224) << QString("hh:mm yy/MM/dd");
+            const QFont font = Utility::SetFontSimSun16ToSonti16(StcTextStyle().font);
+            s << QVector<QFont>{font, font} << QVector<QFont>{font, font};
+            s << QVector<QStringList>{{"时间日期", "时间日期"}, {"报警消息", "报警消息"}};
+            s << qint32(100) << qint32(300) << qint32(29) << false << false;
+            s << QString("#e0e0e0") << QString("#000000") << QString("#ffff00") << QString("#000000");
+        });
+        QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
     }
 
     // ---- Panel records ----

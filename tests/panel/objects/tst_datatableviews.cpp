@@ -1,12 +1,17 @@
-// The history-data table (kind 9) and the operation-log table (kind 16) as
-// the panel reads them: the editor's golden V109 records are read to their
+// The history-data table (kind 9), the operation-log table (kind 16) and
+// the alarm tables (kind 8) as the panel reads them: the editor's golden V109 records are read to their
 // end and lay out their columns; the history table shows its group's rows
 // from a real HsData.db newest first, reads them again at the sampler's
 // signal, empties with a clear, and follows the project language within
 // the languages its record carries; the log table shows the entries of a
 // real HsLog.db with the variable's name and the change text of the system
-// language.
+// language; the current alarm table shows what the engine holds active,
+// newest first, in each alarm's colour and jumps to an alarm's screen; the
+// history alarm table shows a real HsAlarm.db with its state colours,
+// survives a row of an alarm the project no longer has, and hands the
+// selected rows to the acknowledgement.
 #include "CommandRecorder.h"
+#include "AlarmEvent.h"
 #include "DataAccess.h"
 #include "HsDataSpl.h"
 #include "LogVarEvent.h"
@@ -16,12 +21,17 @@
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
+#include "PanelClock.h"
 #include "PanelServices.h"
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 #include "Utility.h"
+#include "WinControl.h"
+#include "datatables/AlarmModel.h"
+#include "datatables/AlarmTable.h"
+#include "datatables/HsAlarmModel.h"
 #include "datatables/HsDataTable.h"
 #include "datatables/HsSqlModel.h"
 #include "datatables/LogVarModel.h"
@@ -29,6 +39,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -85,6 +96,46 @@ QStringList Titles(const QAbstractItemModel& model, int columns)
     return titles;
 }
 
+constexpr quint16 BitAttribute = 6 << 13;
+
+// Two alarms: 0 the bit LW60.0 set, red, opening nothing; 1 LW61 equal to
+// 7, blue, with the value of LW62 in its text, opening frame 3.
+QByteArray TwoAlarms()
+{
+    return PanelFiles::Bytes([](QDataStream& s) {
+        s << true << false << qint16(-1) << qint16(2);
+        s << qint8(0) << qint16(0);
+        PanelFiles::Triple(s, 60, BitAttribute);
+        s << QVariant(true) << QVariant(true) << QColor(Qt::red) << QStringList{"Door open", "Tür offen"} << false
+          << qint8(0) << qint16(-1) << qint32(0);
+        s << qint8(0) << qint16(0);
+        PanelFiles::Triple(s, 61);
+        s << QVariant(int(7)) << QVariant(int(0)) << QColor(Qt::blue) << QStringList{"Level %(1)d", "Stand %(1)d"}
+          << true << qint8(0) << qint16(3) << qint32(1);
+        PanelFiles::Triple(s, 62);
+        s << quint8(0xCD);
+    });
+}
+
+// A history alarm table built field by field: at (10, 20), 300 x 120, no
+// display condition, cleared rows grey, acknowledged ones green; widths
+// 70, 80, 150; rows of 20; row numbers shown.
+QByteArray HistoryAlarmRecord()
+{
+    return PanelFiles::Bytes([](QDataStream& s) {
+        s << qint8(PanelFormat::ObjectMarker) << qint8(8) << QRect(10, 20, 300, 120) << qint8(0) << true;
+        s << QColor(Qt::white) << QColor(Qt::gray) << QColor(Qt::green) << QString("hh:mm:ss")
+          << QString("hh:mm");
+        QFont cell("Arial");
+        cell.setPixelSize(15);
+        s << QVector<QFont>{cell} << QVector<QFont>{cell};
+        s << QVector<QStringList>{{"Raised", "Gekommen"}, {"Cleared", "Gegangen"}, {"Message", "Meldung"}};
+        s << qint32(70) << qint32(80) << qint32(150) << qint32(20) << false << false << true;
+        s << QString("#ffffff") << QString("#000000") << QString("#ffff00") << QString("#000000");
+        s << qint8(PanelFormat::EndMarker);
+    });
+}
+
 } // namespace
 
 class TestDataTableViews : public QObject
@@ -97,6 +148,31 @@ class TestDataTableViews : public QObject
     std::unique_ptr<HsDataSpl> m_Sampler;
     PanelServices m_Services = PanelServices::Process();
     QDateTime m_Now;
+    qint64 m_AlarmNow = 1700000000;
+
+    bool ReadRecord(const QByteArray& list)
+    {
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &m_Page;
+        context.services = &m_Services;
+        return ObjectFactory::ReadList(s, context) && s.atEnd();
+    }
+
+    void AlarmScan(qint64 seconds = 1)
+    {
+        m_AlarmNow += seconds;
+        g_AlarmEvent.Refresh();
+    }
+
+    static QStringList Row(const QAbstractItemModel& model, int row, int columns)
+    {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << model.index(row, c).data().toString();
+        return cells;
+    }
 
     bool ReadFixture(const QString& file)
     {
@@ -146,9 +222,28 @@ private Q_SLOTS:
         logParam.write(PanelFiles::LogParam());
         logParam.close();
         QVERIFY(g_LogVarEvent.Init());
+        QFile alarmParam(Utility::s_PathFileFolder + "/AlarmParam");
+        QVERIFY(alarmParam.open(QIODevice::WriteOnly));
+        alarmParam.write(TwoAlarms());
+        alarmParam.close();
+        PanelClock::SetSource([this] { return QDateTime::fromSecsSinceEpoch(m_AlarmNow); });
+        g_AlarmEvent.SetUsedSpaceSource([] { return 10; });
+        QVERIFY(g_AlarmEvent.Init());
+        // five frames and four pop-up windows, frame 0 shown
+        const QByteArray screens = PanelFiles::Bytes([](QDataStream& s) {
+            s << qint8(4) << qint8(1) << qint16(5) << qint16(0) << qint16(0) << false << qint8(0);
+        });
+        QDataStream windows(screens);
+        PanelFormat::Pin(windows);
+        QVERIFY(g_WinControl.Init(windows));
     }
 
-    void cleanupTestCase() { ProcessRunner::SetInstance(nullptr); }
+    void cleanupTestCase()
+    {
+        ProcessRunner::SetInstance(nullptr);
+        PanelClock::SetSource({});
+        g_AlarmEvent.SetUsedSpaceSource({});
+    }
 
     void init()
     {
@@ -163,6 +258,8 @@ private Q_SLOTS:
         QVERIFY(m_Sampler->Init());
         m_Services.history = m_Sampler.get();
         QSqlQuery(g_LogVarEvent.GetLogDB()).exec("delete from HsLogTable");
+        g_AlarmEvent.Refresh();
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
     }
 
     void cleanup()
@@ -289,6 +386,174 @@ private Q_SLOTS:
                  QDateTime::fromSecsSinceEpoch(0).toString("yyyy/MM/dd hh:mm:ss"));
         QCOMPARE(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(5, 6, 7));
         QCOMPARE(model->data(model->index(0, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(224, 224, 224));
+    }
+
+    // The editor's current alarm table at V109: its place, widths (the
+    // message column less two pixels), row height and titles.
+    void alarmGoldenRecord()
+    {
+        QVERIFY(ReadFixture("datatables/alarmshowtable_V109.bin"));
+        auto* table = Only<AlarmTable>();
+        QVERIFY(table && !table->IsHistory() && table->ActiveModel());
+        QCOMPARE(table->geometry(), QRect(101, 5, 400, 210));
+        QCOMPARE(table->columnWidth(0), 80);
+        QCOMPARE(table->columnWidth(1), 318);
+        QCOMPARE(table->verticalHeader()->defaultSectionSize(), 30);
+        QVERIFY(!table->isColumnHidden(0));
+        QVERIFY(table->verticalHeader()->isHidden());
+        QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(Titles(*table->model(), 2), (QStringList{"时间日期", "报警消息"}));
+        SetLanguage(1);
+        QCOMPARE(Titles(*table->model(), 2), (QStringList{"Zeit/Datum", "Meldung"}));
+    }
+
+    // The active alarms newest first, each with its raise time, its text in
+    // the project language and its colour; a clear takes its row away at
+    // the engine's next signal.
+    void activeAlarmRows()
+    {
+        QVERIFY(ReadFixture("datatables/alarmshowtable_V109.bin"));
+        auto* table = Only<AlarmTable>();
+        QVERIFY(table);
+        const QAbstractItemModel& model = *table->model();
+        QCOMPARE(model.rowCount(), 0);
+        DataWrite<bool>(60, 0, BitAttribute, true);
+        AlarmScan();
+        DataWrite<quint16>(62, 0, 0, 42);
+        DataWrite<quint16>(61, 0, 0, 7);
+        AlarmScan(5);
+        table->slotAlarmUpdate();
+        const QString raised1 = QDateTime::fromSecsSinceEpoch(m_AlarmNow).toString("hh:mm:ss yyyy/MM/dd");
+        const QString raised0 = QDateTime::fromSecsSinceEpoch(m_AlarmNow - 5).toString("hh:mm:ss yyyy/MM/dd");
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(Row(model, 0, 2), (QStringList{raised1, "Level 42"}));
+        QCOMPARE(Row(model, 1, 2), (QStringList{raised0, "Door open"}));
+        QCOMPARE(model.index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+        QCOMPARE(model.index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        QCOMPARE(model.index(0, 0).data(Qt::FontRole).value<QFont>().pixelSize(), 16);
+        SetLanguage(1);
+        table->slotTimeUpdate();
+        QCOMPARE(model.index(1, 1).data().toString(), QString("Tür offen"));
+        QCOMPARE(model.index(0, 0).data(Qt::FontRole).value<QFont>().family(), QString("Times New Roman"));
+        DataWrite<quint16>(61, 0, 0, 0);
+        AlarmScan();
+        table->slotAlarmUpdate();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0, 1).data().toString(), QString("Tür offen"));
+        QVERIFY(!model.index(1, 1).data().isValid());
+    }
+
+    // A language index the record has no texts for (the language register
+    // is written by the device): the titles and title font of the first
+    // language, the view's own font for the rows.
+    void alarmLanguageOutsideTheRecord()
+    {
+        QVERIFY(ReadFixture("datatables/alarmshowtable_V109.bin"));
+        auto* table = Only<AlarmTable>();
+        DataWrite<bool>(60, 0, BitAttribute, true);
+        AlarmScan();
+        table->slotAlarmUpdate();
+        Settings(6);
+        SetLanguage(5);
+        QCOMPARE(Titles(*table->model(), 2), (QStringList{"时间日期", "报警消息"}));
+        QCOMPARE(table->model()->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().family(), QString("Arial"));
+        QVERIFY(!table->model()->index(0, 1).data(Qt::FontRole).isValid());
+        QCOMPARE(table->model()->index(0, 1).data().toString(), QString("Door open"));
+    }
+
+    // A touch on the row of an alarm that opens frame 3 opens it and
+    // leaves no row selected; the row of an alarm that opens nothing stays
+    // selected.
+    void activeTouchOpensTheAlarmsFrame()
+    {
+        QVERIFY(ReadFixture("datatables/alarmshowtable_V109.bin"));
+        auto* table = Only<AlarmTable>();
+        DataWrite<bool>(60, 0, BitAttribute, true);
+        AlarmScan();
+        DataWrite<quint16>(61, 0, 0, 7);
+        AlarmScan();
+        table->slotAlarmUpdate();
+        g_WinControl.FrameRefresh();
+        QCOMPARE(g_WinControl.GetFrame(), 0);
+        table->selectRow(0);
+        QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+        g_WinControl.FrameRefresh();
+        QCOMPARE(g_WinControl.GetFrame(), 3);
+        table->selectRow(1);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        g_WinControl.SetFrame(0);
+        g_WinControl.FrameRefresh();
+    }
+
+    // The history newest first with its raise and clear times, the text
+    // with the value stored at the raise, and the colour of its state: the
+    // alarm's own while open, acknowledged, cleared. A row of an alarm the
+    // project no longer has shows its times and no text.
+    void historyAlarmRows()
+    {
+        QVERIFY(ReadRecord(HistoryAlarmRecord()));
+        auto* table = Only<AlarmTable>();
+        QVERIFY(table && table->IsHistory());
+        QCOMPARE(table->columnWidth(1), 80);
+        QCOMPARE(table->columnWidth(2), 148);
+        QVERIFY(table->isColumnHidden(HsAlarmModel::NumberColumn) && table->isColumnHidden(HsAlarmModel::IdColumn));
+        QVERIFY(!table->verticalHeader()->isHidden());
+        QCOMPARE(table->selectionMode(), QAbstractItemView::MultiSelection);
+        DataWrite<bool>(60, 0, BitAttribute, true);
+        AlarmScan();
+        DataWrite<quint16>(62, 0, 0, 9);
+        DataWrite<quint16>(61, 0, 0, 7);
+        AlarmScan(10);
+        DataWrite<quint16>(62, 0, 0, 10);   // after the raise: the row keeps 9
+        DataWrite<bool>(60, 0, BitAttribute, false);
+        AlarmScan(10);
+        QSqlQuery stray(g_AlarmEvent.GetAlarmDB());
+        QVERIFY(stray.exec(QString("insert into HsAlarm(stime,etime,alarm,ackType) values(%1,NULL,99,0)")
+                               .arg(m_AlarmNow + 1)));
+        table->slotAlarmUpdate();
+        const QAbstractItemModel& model = *table->model();
+        QCOMPARE(model.rowCount(), 3);
+        const auto time = [](qint64 at, const char* format) {
+            return QDateTime::fromSecsSinceEpoch(at).toString(format);
+        };
+        QCOMPARE(Row(model, 0, 3), (QStringList{time(m_AlarmNow + 1, "hh:mm:ss"), "", ""}));
+        QVERIFY(!model.index(0, 2).data(Qt::ForegroundRole).isValid());
+        QCOMPARE(Row(model, 1, 3), (QStringList{time(m_AlarmNow - 10, "hh:mm:ss"), "", "Level 9"}));
+        QCOMPARE(model.index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
+        QCOMPARE(Row(model, 2, 3),
+                 (QStringList{time(m_AlarmNow - 20, "hh:mm:ss"), time(m_AlarmNow, "hh:mm"), "Door open"}));
+        QCOMPARE(model.index(2, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+        QCOMPARE(model.headerData(2, Qt::Vertical).toInt(), 3);
+        // the open row acknowledged
+        g_AlarmEvent.SetAckAlarmList({model.index(1, HsAlarmModel::IdColumn).data().toInt()});
+        QVERIFY(g_AlarmEvent.UpdateAckAlarm(true));
+        table->slotAlarmUpdate();
+        QCOMPARE(model.index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::green));
+    }
+
+    // Touched rows become the acknowledge list, each id once, smaller
+    // first; a second touch takes a row out again.
+    void historySelectionIsTheAcknowledgeList()
+    {
+        QVERIFY(ReadRecord(HistoryAlarmRecord()));
+        auto* table = Only<AlarmTable>();
+        for (int i = 0; i < 3; ++i) {
+            DataWrite<bool>(60, 0, BitAttribute, true);
+            AlarmScan();
+            DataWrite<bool>(60, 0, BitAttribute, false);
+            AlarmScan();
+        }
+        table->slotAlarmUpdate();
+        const QAbstractItemModel& model = *table->model();
+        QCOMPARE(model.rowCount(), 3);
+        const auto id = [&](int row) { return model.index(row, HsAlarmModel::IdColumn).data().toInt(); };
+        QVERIFY(id(0) > id(2));
+        table->selectRow(0);
+        table->selectRow(2);
+        QCOMPARE(g_AlarmEvent.GetAckAlarmList(), (QList<int>{id(2), id(0)}));
+        table->selectRow(0);
+        QCOMPARE(g_AlarmEvent.GetAckAlarmList(), (QList<int>{id(2)}));
+        g_AlarmEvent.SetAckAlarmList({});
     }
 };
 

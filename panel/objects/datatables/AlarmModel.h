@@ -1,0 +1,48 @@
+#pragma once
+// The active alarms for the current alarm table, newest first, read from
+// the alarm engine whenever the view asks: the raise time in the record's
+// format and the message in the project language, in the alarm's colour.
+// The header titles and the fonts follow the project language.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QStringList>
+#include <QVector>
+
+class AlarmEvent;
+struct AlarmData;
+class QDataStream;
+
+class AlarmModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    static constexpr int Columns = 2;
+
+    // Reads the model's part of the record (cell background, time format,
+    // cell fonts, header fonts and titles per language); without an engine
+    // the model stays empty.
+    AlarmModel(QDataStream& stream, const AlarmEvent* alarms, QObject* parent = nullptr);
+
+    // The alarm of a row, null for a row beyond the active list or an
+    // alarm number the project has not.
+    const AlarmData* AlarmAt(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+public Q_SLOTS:
+    // The active alarms or the language changed.
+    void slotUpdate();
+
+private:
+    const AlarmEvent* m_Alarms;
+    QColor m_Background;
+    QString m_TimeFormat;
+    QList<QFont> m_CellFonts;
+    QList<QFont> m_HeaderFonts;
+    QVector<QStringList> m_Titles;
+};

@@ -1,0 +1,117 @@
+#include "datatables/HsAlarmModel.h"
+
+#include "AlarmEvent.h"
+#include "PublicFnc.h"
+#include "StreamRead.h"
+#include "datatables/TableLanguage.h"
+#include "datatables/TableRecord.h"
+
+#include <QBrush>
+#include <QDataStream>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+HsAlarmModel::HsAlarmModel(QDataStream& stream, const AlarmEvent* alarms, QObject* parent)
+    : QSqlQueryModel(parent)
+    , m_Alarms(alarms)
+{
+    stream >> StreamRead::Checked(m_Background) >> StreamRead::Checked(m_Cleared)
+        >> StreamRead::Checked(m_Acknowledged) >> m_RaiseFormat >> m_ClearFormat;
+    if (stream.status() != QDataStream::Ok || !TableRecord::ReadFonts(stream, m_CellFonts)
+        || !TableRecord::ReadFonts(stream, m_HeaderFonts) || !TableRecord::ReadTitles(stream, m_Titles))
+        return;
+    slotUpdate();
+}
+
+void HsAlarmModel::slotUpdate()
+{
+    if (!m_Alarms || !m_Alarms->GetAlarmDB().isOpen())
+        return;
+    QSqlQuery running = query();
+    running.finish();
+    // rows of one second newest first as well
+    setQuery(QStringLiteral("select stime, etime, alarm as message, alarm, id, ackType, data0, data1, data2, data3, "
+                            "data4, data5, data6, data7 from HsAlarm order by stime desc, id desc"),
+             m_Alarms->GetAlarmDB());
+}
+
+int HsAlarmModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Columns;
+}
+
+QString HsAlarmModel::Message(int row) const
+{
+    const QSqlRecord entry = record(row);
+    const AlarmData* alarm = m_Alarms ? m_Alarms->Alarm(quint16(entry.value(QStringLiteral("alarm")).toUInt()))
+                                      : nullptr;
+    if (!alarm)
+        return QString();
+    QStringList values;
+    for (int i = 0; i < AlarmData::MaxWatch; ++i)
+        values << entry.value(QStringLiteral("data%1").arg(i)).toString();
+    return alarm->GetText(&values);
+}
+
+QVariant HsAlarmModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole: {
+        const QSqlRecord entry = record(index.row());
+        switch (index.column()) {
+        case RaiseColumn:
+            return QDateTime::fromSecsSinceEpoch(entry.value(QStringLiteral("stime")).toLongLong())
+                .toString(m_RaiseFormat);
+        case ClearColumn:
+            if (entry.isNull(QStringLiteral("etime")))
+                return QVariant();
+            return QDateTime::fromSecsSinceEpoch(entry.value(QStringLiteral("etime")).toLongLong())
+                .toString(m_ClearFormat);
+        case MessageColumn:
+            return Message(index.row());
+        case IdColumn:
+            return entry.value(QStringLiteral("id")).toInt();
+        default:
+            break;
+        }
+        break;
+    }
+    case Qt::FontRole: {
+        const int language = g_PublicFnc.GetLanguage();
+        if (language >= 0 && language < m_CellFonts.size())
+            return m_CellFonts.at(language);
+        return QVariant();
+    }
+    case Qt::BackgroundRole:
+        return QBrush(m_Background);
+    case Qt::ForegroundRole: {
+        const QSqlRecord entry = record(index.row());
+        if (!entry.isNull(QStringLiteral("etime")))
+            return m_Cleared;
+        if (entry.value(QStringLiteral("ackType")).toInt() == 1)
+            return m_Acknowledged;
+        const AlarmData* alarm =
+            m_Alarms ? m_Alarms->Alarm(quint16(entry.value(QStringLiteral("alarm")).toUInt())) : nullptr;
+        return alarm ? QVariant(alarm->textColour) : QVariant();
+    }
+    default:
+        break;
+    }
+    return QSqlQueryModel::data(index, role);
+}
+
+QVariant HsAlarmModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const int language = TableLanguage::Current(qMax(m_HeaderFonts.size(), m_Titles.value(0).size()));
+    if (role == Qt::FontRole)
+        return language < m_HeaderFonts.size() ? QVariant(m_HeaderFonts.at(language)) : QVariant();
+    if (role != Qt::DisplayRole)
+        return QSqlQueryModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    const QStringList titles = m_Titles.value(section);
+    return language < titles.size() ? QVariant(titles.at(language)) : QVariant();
+}
