@@ -183,6 +183,7 @@ OBJECT_TYPES = [
     ObjectType(('折线', 'Polyline'), ('折线', 'Polyline'), None, None, (0.25, 0.5), 'polyline', True, 12),
     ObjectType(('多边形', 'Polygon'), ('多边形', 'Polygon'), None, shot='polygon', points=True),
     ObjectType(('正多边形', 'Regular Polygon'), ('正多边形', 'Regular Polygon'), None, shot='regularpolygon'),
+    ObjectType(('表格', 'Table'), ('表格', 'Table'), None, shot='table'),
     ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),

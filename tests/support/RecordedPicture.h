@@ -11,7 +11,9 @@
 
 // The pixels where the picture of `item`'s V109 record, drawn as the panel
 // draws it (the rectangle it covers at the record's rectangle), differs
-// from what the item paints on an 800 x 480 white scene there; -1 for a
+// from what the item paints on an 800 x 480 white scene there by more than
+// the 2 of 255 that an antialiased edge may take from the rounding of the
+// replayed transform; -1 for a
 // record that is no static shape or a picture that does not cover its
 // rectangle. `rect` and `scene` take the record's rectangle and the scene.
 inline int RecordedPictureDifferences(QGraphicsItem* item, QRect* rect, QImage* scene)
@@ -39,8 +41,12 @@ inline int RecordedPictureDifferences(QGraphicsItem* item, QRect* rect, QImage* 
     }
     int differing = 0;
     for (int y = 0; y < rect->height(); ++y) {
-        for (int x = 0; x < rect->width(); ++x)
-            differing += shown.pixel(x, y) != scene->pixel(rect->x() + x, rect->y() + y) ? 1 : 0;
+        for (int x = 0; x < rect->width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = scene->pixel(rect->x() + x, rect->y() + y);
+            const int most =
+                qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+            differing += most > 2 ? 1 : 0;
+        }
     }
     if (differing) {
         shown.save("/tmp/recorded_picture_shown.png");

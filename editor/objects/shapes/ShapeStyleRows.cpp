@@ -23,7 +23,8 @@ ShapeStyleRows::~ShapeStyleRows()
 void ShapeStyleRows::Prepare(unsigned rows, const QSize& screen)
 {
     m_Rows = rows;
-    Utility::InitPenCombo(ui->cbLineType);
+    // The pen styles 0 to 5: a bold entry would store no line type.
+    Utility::InitPenCombo(ui->cbLineType, false);
     Utility::InitArrowCombo(ui->cbEndArrowShape);
     Utility::InitBrushCombo(ui->cbBgStyle);
     for (QComboBox* combo : {ui->cbCornerStyle, ui->cbTerminalShape})

@@ -7,6 +7,7 @@
 #include "shapes/BasicRect.h"
 #include "shapes/BasicRegularPolygon.h"
 #include "shapes/BasicShapeDlg.h"
+#include "shapes/BasicTableDlg.h"
 #include "common/ObjectRegistration.h"
 
 void RegisterShapeTypes()
@@ -17,5 +18,6 @@ void RegisterShapeTypes()
     RegisterObjectType<BasicRect>();
     RegisterObjectType<BasicEllipse>();
     RegisterObjectType<BasicPolygon>();
+    RegisterObjectType<BasicTable>();
     RegisterObjectType<BasicRegularPolygon>();
 }

@@ -13,7 +13,9 @@
 #include "shapes/BasicRect.h"
 #include "shapes/BasicRegularPolygon.h"
 #include "shapes/BasicShapeDlg.h"
+#include "shapes/BasicTableDlg.h"
 #include "ui_basicshapedlg.h"
+#include "ui_basictabledlg.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -99,6 +101,8 @@ private Q_SLOTS:
         QVERIFY(!Shown(&arc, "cbBgStyle"));
         QVERIFY(!Shown(&arc, "cbEndArrowShape"));
         QCOMPARE(Combo(&arc, "cbFlashingState")->count(), 2);
+        // The six pen styles, no bold lines.
+        QCOMPARE(Combo(&arc, "cbLineType")->count(), 6);
         QVERIFY(!Shown(&arc, "gbCoordinate"));
     }
 
@@ -150,6 +154,37 @@ private Q_SLOTS:
         PressOk(&dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.Value().data.sides, quint8(7));
+    }
+
+    // The table's dialog shows the border colour only with the border on,
+    // offers the five line styles, redraws its preview as the rows change
+    // and writes every widget at OK; it has no display tab.
+    void table()
+    {
+        auto* object = Add<BasicTable>();
+        object->lineType = 3;
+        BasicTableDlg dialog(object);
+        QCOMPARE(dialog.windowTitle(), QString("表格"));
+        QVERIFY(!dialog.findChild<QWidget*>("tabDisplay"));
+        QCOMPARE(Combo(&dialog, "cbLineType")->count(), 5);
+        QCOMPARE(Combo(&dialog, "cbLineType")->currentIndex(), 3);
+        QVERIFY(!Shown(&dialog, "btnBorderColor"));
+        Check(&dialog, "ckbUserBorder")->setChecked(true);
+        QVERIFY(Shown(&dialog, "btnBorderColor"));
+        Spin(&dialog, "spinRow")->setValue(9);
+        QCOMPARE(dialog.Preview()->rows, quint8(9));
+        Spin(&dialog, "spinColumn")->setValue(100);
+        Check(&dialog, "ckbVertical")->setChecked(false);
+        Combo(&dialog, "cbLineType")->setCurrentIndex(4);
+        PressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const BasicTableData& d = dialog.Value().data;
+        QVERIFY(d.borderOn);
+        QCOMPARE(d.rows, quint8(9));
+        QCOMPARE(d.columns, quint8(100));
+        QVERIFY(d.horizontalLines);
+        QVERIFY(!d.verticalLines);
+        QCOMPARE(d.lineType, quint8(4));
     }
 
     // The line's points show as whole scene coordinates up to the scene's
