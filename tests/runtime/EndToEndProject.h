@@ -29,7 +29,9 @@
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
 // registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
-// holding register 100 above 500.
+// holding register 100 above 500; beside the pie chart a drop-down box on
+// holding register 100 of the options 0 "Off", 5 "Half" and 10 "Full";
+// below the number display a recipe selection box of the recipe.
 #include <QtGlobal>
 
 class BarChart;
@@ -62,6 +64,8 @@ class WordButton;
 class TrendChart;
 class XYTrendChart;
 class DynamicRectangle;
+class DropDownBox;
+class RecipeSelectBox;
 
 struct EndToEndProject
 {
@@ -94,6 +98,8 @@ struct EndToEndProject
     XYTrendChart* xyTrend = nullptr;
     BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
+    DropDownBox* dropDown = nullptr;
+    RecipeSelectBox* recipeSelect = nullptr;
 
     enum Link { Tcp, Rtu };
 
