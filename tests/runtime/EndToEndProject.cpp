@@ -39,6 +39,7 @@
 #include "dynamics/DynamicRectangle.h"
 #include "recipes/DropDownBox.h"
 #include "recipes/RecipeSelectBox.h"
+#include "recipes/RecipeShowTable.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -316,6 +317,14 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     }
     recipe.UpdateOffsets(0);
     root->recipeDataSet->recipes.append(recipe);
+
+    // frame 2: the recipe's values, a column a ratio
+    Frame* third = root->editForm->NewFrame(2, QStringLiteral("Recipes"));
+    recipeTable = new RecipeShowTable(QRectF(0, 0, 600, 200));
+    recipeTable->setPos(100, 100);
+    recipeTable->BindRecipe(0);
+    third->addItem(recipeTable);
+    root->editForm->AddToControlList(recipeTable);
 
     // shown while coil 3 is set
     rect = new BasicRect(QRectF(0, 0, 50, 30));

@@ -31,7 +31,8 @@
 // registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
 // holding register 100 above 500; beside the pie chart a drop-down box on
 // holding register 100 of the options 0 "Off", 5 "Half" and 10 "Full";
-// below the number display a recipe selection box of the recipe.
+// below the number display a recipe selection box of the recipe; frame 2
+// holds a recipe display table of the recipe.
 #include <QtGlobal>
 
 class BarChart;
@@ -66,6 +67,7 @@ class XYTrendChart;
 class DynamicRectangle;
 class DropDownBox;
 class RecipeSelectBox;
+class RecipeShowTable;
 
 struct EndToEndProject
 {
@@ -100,6 +102,7 @@ struct EndToEndProject
     DynamicRectangle* dynamicRect = nullptr;
     DropDownBox* dropDown = nullptr;
     RecipeSelectBox* recipeSelect = nullptr;
+    RecipeShowTable* recipeTable = nullptr;
 
     enum Link { Tcp, Rtu };
 

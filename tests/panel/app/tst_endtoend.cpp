@@ -67,6 +67,7 @@
 #include "controls/CustomSlider.h"
 #include "controls/SpcComboBox.h"
 #include "recipes/RecipeSelBox.h"
+#include "recipes/RecipeTable.h"
 #include "controls/SpcSlider.h"
 #include "shapes/SpcStaticShape.h"
 #include "shapes/SpcDynamic.h"
@@ -925,6 +926,17 @@ private Q_SLOTS:
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
         QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
         QCOMPARE(g_Recipe.GetRecipeToTable(0, 3, 0, 5, 0).toInt(), 31);
+
+        // frame 2's recipe table shows what the device held, a column a ratio
+        g_WinControl.SetFrame(2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        const QAbstractItemModel* values = host->CurrentFrame()->findChild<RecipeTable*>()->model();
+        QCOMPARE(values->columnCount(), 3);
+        QCOMPARE(values->headerData(2, Qt::Horizontal).toString(), QString("second"));
+        QStringList shown;
+        for (int row = 0; row < values->rowCount(); ++row)
+            shown << values->index(row, 1).data().toString() + "/" + values->index(row, 2).data().toString();
+        QCOMPARE(shown, (QStringList{"11/31", "12/32", "13/33"}));
         host.reset();
     }
 
