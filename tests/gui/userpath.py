@@ -127,9 +127,11 @@ def words(language):
 #            only on its line (an arc), as fractions of the box; the
 #            middle of the box by default.
 #   shot     a screenshot of the open dialog under dialogs/, by that name.
-#   points   drawn point by point and ended by a double-click: pressed at
+#   points   drawn point by point: the drag gives its first and last point
+#            and Escape ends it, as a user ends a track; "caret": pressed at
 #            the lower left of its box, dragged to the middle of the top and
-#            ended at the lower right (a caret or a triangle).
+#            clicked there, ended by a double-click at the lower right (a
+#            caret or a triangle).
 #   slack    how far its box may lie outside the drawn one (3 pixels by
 #            default): a line is picked a few pixels beside it, and its box
 #            is that band's.
@@ -173,7 +175,10 @@ OBJECT_TYPES = [
     ObjectType(('饼图', 'Pie Chart'), ('饼图', 'Pie Chart'), None),
     ObjectType(('刻度', 'Scale'), ('刻度', 'Scale'), None),
     ObjectType(('动态圆', 'Dynamic Circle'), ('动态圆', 'Dynamic Circle'), None),
-    ObjectType(('动态矩形', 'Dynamic Rectangle'), ('动态矩形', 'Dynamic Rectangle'), None),
+    ObjectType(('动态矩形', 'Dynamic Rectangle'), ('动态矩形', 'Dynamic Rectangle'), None, shot='dynamicrectangle'),
+    ObjectType(('图形移动', 'Graphics Move'), ('图形移动', 'Graphics Move'), None, shot='graphicsmove'),
+    # its face stands at the track's first point, the cell's top-left corner
+    ObjectType(('动画', 'Animation'), ('动画', 'Animation'), None, None, (0.25, 0.25), 'animation', True),
     ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
     ObjectType(('矩形', 'Rectangle'), ('矩形', 'Rectangle'), None, shot='rectangle'),
     ObjectType(('椭圆', 'Ellipse'), ('椭圆', 'Ellipse'), None),
@@ -183,8 +188,8 @@ OBJECT_TYPES = [
     ObjectType(('直线', 'Line'), ('直线', 'Line'), None, shot='line', slack=8),
     # the caret: its left leg runs through a quarter of the box's width; its
     # band's miter reaches higher over the apex
-    ObjectType(('折线', 'Polyline'), ('折线', 'Polyline'), None, None, (0.25, 0.5), 'polyline', True, 12),
-    ObjectType(('多边形', 'Polygon'), ('多边形', 'Polygon'), None, shot='polygon', points=True),
+    ObjectType(('折线', 'Polyline'), ('折线', 'Polyline'), None, None, (0.25, 0.5), 'polyline', 'caret', 12),
+    ObjectType(('多边形', 'Polygon'), ('多边形', 'Polygon'), None, shot='polygon', points='caret'),
     ObjectType(('正多边形', 'Regular Polygon'), ('正多边形', 'Regular Polygon'), None, shot='regularpolygon'),
     ObjectType(('表格', 'Table'), ('表格', 'Table'), None, shot='table'),
     ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),

@@ -160,8 +160,7 @@ protected:
     }
 
 private:
-    // A preview in no scene: on a rect of its own, or without points for an
-    // object drawn point by point.
+    // A class drawn point by point is built from its parent alone.
     static T* NewPreview()
     {
         if constexpr (std::is_constructible<T, const QRectF&>::value)
