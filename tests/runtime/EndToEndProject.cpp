@@ -21,6 +21,7 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "datatables/AlarmShowTable.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/LogTable.h"
 #include "charts/TrendChart.h"
@@ -42,6 +43,7 @@
 #include "stepbuttons/SingleButton.h"
 #include "stepbuttons/SliderSwitch.h"
 #include "stepbuttons/StepButton.h"
+#include "messages/RollAlarmBar.h"
 #include "messages/MessageDisplay.h"
 #include "messages/RollText.h"
 #include "pictures/GIFImage.h"
@@ -336,6 +338,17 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     highAlarm.upperLimit = QStringLiteral("500");
     highAlarm.messages[0] = QStringLiteral("Register 100 above 500");
     root->alarmItemTable->alarms << coilAlarm << highAlarm;
+    // frame 2 shows them
+    Frame* alarmFrame = root->editForm->NewFrame(2, QStringLiteral("Alarms"));
+    alarmTable = new AlarmShowTable(QRectF(0, 0, 500, 210));
+    alarmTable->setPos(20, 20);
+    alarmTable->timeShowFormat = QStringLiteral("hh:mm:ss");
+    alarmBar = new RollAlarmBar(QRectF(0, 0, 500, 40));
+    alarmBar->setPos(20, 250);
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{alarmTable, alarmBar}) {
+        alarmFrame->addItem(item);
+        root->editForm->AddToControlList(item);
+    }
 
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,

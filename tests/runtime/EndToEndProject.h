@@ -29,9 +29,11 @@
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
 // registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
-// holding register 100 above 500.
+// holding register 100 above 500, which frame 2 shows in a current alarm
+// table and an alarm roll bar.
 #include <QtGlobal>
 
+class AlarmShowTable;
 class BarChart;
 class BasicRect;
 class BitButton;
@@ -51,6 +53,7 @@ class MessageDisplay;
 class NumberInput;
 class NumberShow;
 class PieChart;
+class RollAlarmBar;
 class RollText;
 class SingleButton;
 class SliderSwitch;
@@ -94,6 +97,8 @@ struct EndToEndProject
     XYTrendChart* xyTrend = nullptr;
     BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
+    AlarmShowTable* alarmTable = nullptr;
+    RollAlarmBar* alarmBar = nullptr;
 
     enum Link { Tcp, Rtu };
 

@@ -42,6 +42,8 @@
 #include "faces/Lamp_NumberShow.h"
 #include "faces/Lamp_TrotAlarm.h"
 #include "faces/Lamp_WeekShow.h"
+#include "datatables/AlarmModel.h"
+#include "datatables/AlarmTable.h"
 #include "datatables/HsDataTable.h"
 #include "datatables/HsSqlModel.h"
 #include "datatables/LogVarModel.h"
@@ -711,8 +713,9 @@ private Q_SLOTS:
 
     // The device raises both alarms (coil 2 set, holding register 100 at
     // 600): they become active, newest first, each with an open history
-    // row; when the device clears them the rows get their end time, and the
-    // export writes them into the stick's folder.
+    // row, and frame 2 shows them in its alarm table and roll bar; when the
+    // device clears them the rows get their end time and the table and the
+    // bar empty, and the export writes them into the stick's folder.
     void alarmsFollowTheDevice()
     {
         if (!EditorBuilt)
@@ -746,6 +749,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
         QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
         QVERIFY(rows().isEmpty());
+        g_WinControl.SetFrame(2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<AlarmTable*>(), 5000);
+        QPointer<Frame> alarmFrame = host->CurrentFrame();
+        auto* table = alarmFrame->findChild<AlarmTable*>();
+        QVERIFY(table->ActiveModel() && table->isVisible());
+        const QAbstractItemModel& shown = *table->model();
+        const QList<Lamp*> lamps = alarmFrame->findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        const auto bar = dynamic_cast<const Lamp_TrotAlarm*>(lamps.first()->Face());
+        QVERIFY(bar && bar->IsAlarmBar());
+        QCOMPARE(shown.rowCount(), 0);
+        QCOMPARE(bar->AlarmText(), QString());
 
         QVERIFY(device.Set(QStringLiteral("co"), 2, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), QList<quint16>{0}, 10000);
@@ -753,11 +768,19 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
         QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
         QCOMPARE(g_AlarmEvent.Alarm(1)->GetText(), QString("Register 100 above 500"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 2, 5000);
+        QCOMPARE(shown.index(0, 1).data().toString(), QString("Register 100 above 500"));
+        QCOMPARE(shown.index(1, 1).data().toString(), QString("Coil 2 set"));
+        QCOMPARE(shown.index(0, 0).data().toString(),
+                 QDateTime::fromSecsSinceEpoch(g_AlarmEvent.Alarm(1)->raiseTime).toString("hh:mm:ss yy/MM/dd"));
+        QVERIFY(bar->AlarmText().contains("Register 100 above 500") && bar->AlarmText().contains("Coil 2 set"));
 
         QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
         QTRY_VERIFY_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList().isEmpty(), 10000);
         QCOMPARE(rows(), QStringList({"0 closed", "1 closed"}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 0, 5000);
+        QCOMPARE(bar->AlarmText(), QString());
 
         g_AlarmEvent.SaveDataToUdisk(true);
         QDirIterator files(Utility::SystemPath(QStringLiteral("/mnt/usb")), {QStringLiteral("*.csv")}, QDir::Files,
