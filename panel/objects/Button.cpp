@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ExInform.h"
 #include "ExTouchFnc.h"
@@ -73,7 +74,7 @@ Button::Button(QDataStream& stream, const ObjectContext& context)
     m_State = 0;
     if (m_Face)
         m_Face->Refresh();
-    setVisible(!m_Display || m_Display->IsDisplay());
+    setVisible(DisplayCondition::Holds(m_Display.get()));
     m_LongPress = false;
     m_HoldTicks = 0;
     UpdateDemand();
@@ -175,7 +176,7 @@ void Button::slotTimeUpdate()
 {
     using namespace ButtonTiming;
     bool changed = false;
-    if (m_Display && !m_Display->IsDisplay()) {
+    if (!DisplayCondition::Holds(m_Display.get())) {
         if (!isHidden()) {
             // A momentary output held by this button is let go: hidden, it
             // could not be released any more and would stay on.

@@ -1,6 +1,7 @@
 #include "Lamp.h"
 
 #include "faces/BaseLampFnc.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "faces/LampFncFactory.h"
 #include "ObjectFactory.h"
@@ -30,19 +31,15 @@ Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
     if (m_Face)
         m_Face->Refresh();
     m_Demand.Set(m_Face && m_Face->MovesWithTicks());
-    setVisible(!m_Display || m_Display->IsDisplay());
+    setVisible(DisplayCondition::Holds(m_Display.get()));
 }
 
 Lamp::~Lamp() = default;
 
 void Lamp::slotTimeUpdate()
 {
-    if (m_Display && !m_Display->IsDisplay()) {
-        // hidden, not invisible: the page itself may not be shown yet
-        if (!isHidden())
-            hide();
+    if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
-    }
     if (m_Face && m_Face->Refresh())
         update();
     if (isHidden())

@@ -47,6 +47,32 @@ public:
         QList<QWidget*> rangeRows;         // shown while the range comes from registers
     };
 
+    // The value axis's scale, label and range widgets, which every chart
+    // form names alike; the range's registers are the dialog's own.
+    template<typename Form>
+    static Widgets ValueAxis(Form* ui)
+    {
+        Widgets y;
+        y.major = ui->spinNumMajorScaleY;
+        y.minor = ui->spinNumMinorScaleY;
+        y.showScale = ui->ckbEnShowScaleY;
+        y.showLabels = ui->ckbEnShowScaleLabY;
+        y.fontSize = ui->cbScaleYMarkFontSize;
+        y.unit = ui->editUnit;
+        y.totalDigits = ui->spinYValueTotalDigits;
+        y.fracDigits = ui->spinYValueFracDigits;
+        y.minValue = ui->editYAxisMinValue;
+        y.maxValue = ui->editYAxisMaxValue;
+        y.pickMin = ui->btnYAxisMinValueAddr;
+        y.pickMax = ui->btnYAxisMaxValueAddr;
+        y.labelRows = {ui->lbScaleYMarkFontSize, ui->cbScaleYMarkFontSize, ui->lbUnit, ui->editUnit,
+                       ui->lbYValueTotalDigits, ui->spinYValueTotalDigits, ui->lbYValueFracDigits,
+                       ui->spinYValueFracDigits};
+        y.scaleRows = {ui->ckbEnShowScaleLabY, ui->cbScaleYMarkFontSize, ui->editUnit, ui->spinYValueTotalDigits,
+                       ui->spinYValueFracDigits};
+        return y;
+    }
+
     ChartAxisPage(QWidget* dialog, const Widgets& widgets);
 
     void Bind(ChartValueAxis* axis);

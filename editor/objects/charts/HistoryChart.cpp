@@ -2,6 +2,7 @@
 
 #include "charts/ChartAddressRows.h"
 #include "charts/ChartPanelRecord.h"
+#include "charts/ChartRecordRows.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HisdataSampleSet.h"
@@ -202,13 +203,6 @@ const RecordLayout<HistoryChart>& HistoryChart::Record()
         unused.LoadFromStream(s, context);
         return true;
     });
-    const auto flaggedUnit = Layout::Custom(nullptr, [](QDataStream& s, T& t, const RecordContext&) {
-        bool used = false;
-        QString unit;
-        s >> used >> unit;
-        t.yAxis.unit = used ? unit : QString();
-        return true;
-    });
     static const Layout layout = {
         ObjectRecord::HeadRecord<T>(),
         Layout::Value(&T::m_Brush),
@@ -220,31 +214,16 @@ const RecordLayout<HistoryChart>& HistoryChart::Record()
         Layout::Value(&T::enCursorX),
         Layout::Value(&T::cursorColor),
         oldCursor.Before("V109T03"),
-        Layout::Value(&T::scaleColor),
-        Layout::Value(&T::gridColor),
-        Layout::Value(&T::showScaleX),
-        Layout::Value(&T::numMajorScaleX),
-        Layout::Value(&T::numMinorScaleX),
-        Layout::Value(&T::showGridX),
-        Layout::Value(&T::showScaleLabX),
-        Layout::Value(&T::scaleXMarkFontSize),
+        ChartRecordRows::TimeScale<T>(),
         Layout::Value(&T::timeFormat),
         Layout::Value(&T::scaleXRangeDay),
         Layout::Value(&T::scaleXRangeHour),
         Layout::Value(&T::scaleXRangeMinute),
         Layout::Value(&T::scaleXRangeSecond),
-        Layout::Value(&T::yAxis, &Y::showScale),
-        Layout::Value(&T::yAxis, &Y::numMajorScale),
-        Layout::Value(&T::yAxis, &Y::numMinorScale),
-        Layout::Value(&T::showGridY),
-        Layout::Value(&T::yAxis, &Y::showScaleLab),
-        Layout::Value(&T::yAxis, &Y::markFontSize),
-        Layout::Value(&T::yAxis, &Y::minValue),
-        Layout::Value(&T::yAxis, &Y::maxValue),
+        ChartRecordRows::ValueScale<T>(),
         Layout::Value(&T::yAxis, &Y::totalDigits),
         Layout::Value(&T::yAxis, &Y::fracDigits),
-        Layout::Value(&T::yAxis, &Y::unit).Since("V109T03"),
-        flaggedUnit.Since("V103T03").Before("V109T03"),
+        ChartRecordRows::ValueUnit<T>(),
         Layout::Each(&T::curveStyle),
         Layout::Block(ObjectConditions::DisplayRecord(), &T::conditions),
         Layout{

@@ -30,28 +30,11 @@ HistoryChartDlg::HistoryChartDlg(const HistoryChart* object, QWidget* parent)
     ui->setupUi(this);
     SetUpFrameWithoutPreview("GraphicsChart");
     HistoryChartData& d = Data();
-    ChartAxisPage::Widgets y;
-    y.major = ui->spinNumMajorScaleY;
-    y.minor = ui->spinNumMinorScaleY;
-    y.showScale = ui->ckbEnShowScaleY;
-    y.showLabels = ui->ckbEnShowScaleLabY;
-    y.fontSize = ui->cbScaleYMarkFontSize;
-    y.unit = ui->editUnit;
-    y.totalDigits = ui->spinYValueTotalDigits;
-    y.fracDigits = ui->spinYValueFracDigits;
+    ChartAxisPage::Widgets y = ChartAxisPage::ValueAxis(ui);
     y.adjust = ui->ckbEnYRangeAdjustable;
     y.dataType = ui->cbYRangeDataType;
-    y.minValue = ui->editYAxisMinValue;
-    y.maxValue = ui->editYAxisMaxValue;
     y.minAddr = ui->editYAxisMinValueAddr;
     y.maxAddr = ui->editYAxisMaxValueAddr;
-    y.pickMin = ui->btnYAxisMinValueAddr;
-    y.pickMax = ui->btnYAxisMaxValueAddr;
-    y.labelRows = {ui->lbScaleYMarkFontSize, ui->cbScaleYMarkFontSize, ui->lbUnit, ui->editUnit,
-                   ui->lbYValueTotalDigits, ui->spinYValueTotalDigits, ui->lbYValueFracDigits,
-                   ui->spinYValueFracDigits};
-    y.scaleRows = {ui->ckbEnShowScaleLabY, ui->cbScaleYMarkFontSize, ui->editUnit, ui->spinYValueTotalDigits,
-                   ui->spinYValueFracDigits};
     y.rangeRows = {ui->lbYRangeDataType, ui->cbYRangeDataType, ui->lbYAxisMinValueAddr, ui->editYAxisMinValueAddr,
                    ui->btnYAxisMinValueAddr, ui->lbYAxisMaxValueAddr, ui->editYAxisMaxValueAddr,
                    ui->btnYAxisMaxValueAddr};

@@ -2,6 +2,7 @@
 
 #include "charts/ChartAddressRows.h"
 #include "charts/ChartPanelRecord.h"
+#include "charts/ChartRecordRows.h"
 #include "RecordContext.h"
 #include "Utility.h"
 
@@ -127,13 +128,6 @@ const RecordLayout<TrendChart>& TrendChart::Record()
         s >> unused;
         return true;
     });
-    const auto flaggedUnit = Layout::Custom(nullptr, [](QDataStream& s, T& t, const RecordContext&) {
-        bool used = false;
-        QString unit;
-        s >> used >> unit;
-        t.yAxis.unit = used ? unit : QString();
-        return true;
-    });
     static const RecordLayout<StcTrendCurve> curveRegister = {
         RecordLayout<StcTrendCurve>::Value(&StcTrendCurve::dataType),
         RecordLayout<StcTrendCurve>::Value(&StcTrendCurve::valueAddr),
@@ -162,28 +156,13 @@ const RecordLayout<TrendChart>& TrendChart::Record()
         Layout::Value(&T::cursorColor),
         Layout{Layout::Each(&T::cursorDataType), Layout::Each(&T::cursorWriteAddr)}.Since("V109T03"),
         Layout::Value([](auto& t) -> auto& { return t.cursorWriteAddr[0]; }).Before("V109T03"),
-        Layout::Value(&T::scaleColor),
-        Layout::Value(&T::gridColor),
-        Layout::Value(&T::showScaleX),
-        Layout::Value(&T::numMajorScaleX),
-        Layout::Value(&T::numMinorScaleX),
-        Layout::Value(&T::showGridX),
-        Layout::Value(&T::showScaleLabX),
-        Layout::Value(&T::scaleXMarkFontSize),
-        Layout::Value(&T::yAxis, &Y::showScale),
-        Layout::Value(&T::yAxis, &Y::numMajorScale),
-        Layout::Value(&T::yAxis, &Y::numMinorScale),
-        Layout::Value(&T::showGridY),
-        Layout::Value(&T::yAxis, &Y::showScaleLab),
-        Layout::Value(&T::yAxis, &Y::markFontSize),
-        Layout::Value(&T::yAxis, &Y::minValue),
-        Layout::Value(&T::yAxis, &Y::maxValue),
+        ChartRecordRows::TimeScale<T>(),
+        ChartRecordRows::ValueScale<T>(),
         Layout::Value(&T::yAxis, &Y::adjustRange),
         Layout::Value(&T::yAxis, &Y::minAddr),
         Layout::Value(&T::yAxis, &Y::totalDigits),
         Layout::Value(&T::yAxis, &Y::fracDigits),
-        Layout::Value(&T::yAxis, &Y::unit).Since("V109T03"),
-        flaggedUnit.Since("V103T03").Before("V109T03"),
+        ChartRecordRows::ValueUnit<T>(),
         Layout::Each(&T::curves, &StcTrendCurve::pen),
         Layout::Block(ObjectConditions::DisplayRecord(), &T::conditions),
         Layout{

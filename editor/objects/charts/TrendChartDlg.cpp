@@ -28,26 +28,11 @@ TrendChartDlg::TrendChartDlg(const TrendChart* object, QWidget* parent)
     m_Sampling->Bind(&d);
     m_Curves = AddPage(new ChartCurvePages(this, ChartCurvePages::Trend));
     m_Curves->Bind(&d);
-    ChartAxisPage::Widgets y;
-    y.major = ui->spinNumMajorScaleY;
-    y.minor = ui->spinNumMinorScaleY;
-    y.showScale = ui->ckbEnShowScaleY;
-    y.showLabels = ui->ckbEnShowScaleLabY;
-    y.fontSize = ui->cbScaleYMarkFontSize;
-    y.unit = ui->editUnit;
-    y.totalDigits = ui->spinYValueTotalDigits;
-    y.fracDigits = ui->spinYValueFracDigits;
+    ChartAxisPage::Widgets y = ChartAxisPage::ValueAxis(ui);
     y.adjust = ui->ckbAdjustYAxisRange;
     y.dataType = ui->cbYAxisDataType;
-    y.minValue = y.minAddr = ui->editYAxisMinValue;
-    y.maxValue = y.maxAddr = ui->editYAxisMaxValue;
-    y.pickMin = ui->btnYAxisMinValueAddr;
-    y.pickMax = ui->btnYAxisMaxValueAddr;
-    y.labelRows = {ui->lbScaleYMarkFontSize, ui->cbScaleYMarkFontSize, ui->lbUnit, ui->editUnit,
-                   ui->lbYValueTotalDigits, ui->spinYValueTotalDigits, ui->lbYValueFracDigits,
-                   ui->spinYValueFracDigits};
-    y.scaleRows = {ui->ckbEnShowScaleLabY, ui->cbScaleYMarkFontSize, ui->editUnit, ui->spinYValueTotalDigits,
-                   ui->spinYValueFracDigits};
+    y.minAddr = ui->editYAxisMinValue;
+    y.maxAddr = ui->editYAxisMaxValue;
     m_Y = AddPage(new ChartAxisPage(this, y));
     m_Y->Bind(&d.yAxis);
     m_Look = AddPage(new ChartLookPage(this));

@@ -39,28 +39,11 @@ XYTrendChartDlg::XYTrendChartDlg(const XYTrendChart* object, QWidget* parent)
                    ui->btnXAxisMaxValueAddr};
     m_X = AddPage(new ChartAxisPage(this, x));
     m_X->Bind(&d.xAxis);
-    ChartAxisPage::Widgets y;
-    y.major = ui->spinNumMajorScaleY;
-    y.minor = ui->spinNumMinorScaleY;
-    y.showScale = ui->ckbEnShowScaleY;
-    y.showLabels = ui->ckbEnShowScaleLabY;
-    y.fontSize = ui->cbScaleYMarkFontSize;
-    y.unit = ui->editUnit;
-    y.totalDigits = ui->spinYValueTotalDigits;
-    y.fracDigits = ui->spinYValueFracDigits;
+    ChartAxisPage::Widgets y = ChartAxisPage::ValueAxis(ui);
     y.adjust = ui->ckbAdjustYAxisRange;
     y.dataType = ui->cbYAxisDataType;
-    y.minValue = ui->editYAxisMinValue;
-    y.maxValue = ui->editYAxisMaxValue;
     y.minAddr = ui->editYAxisMinValueAddr;
     y.maxAddr = ui->editYAxisMaxValueAddr;
-    y.pickMin = ui->btnYAxisMinValueAddr;
-    y.pickMax = ui->btnYAxisMaxValueAddr;
-    y.labelRows = {ui->lbScaleYMarkFontSize, ui->cbScaleYMarkFontSize, ui->lbUnit, ui->editUnit,
-                   ui->lbYValueTotalDigits, ui->spinYValueTotalDigits, ui->lbYValueFracDigits,
-                   ui->spinYValueFracDigits};
-    y.scaleRows = {ui->spinYValueFracDigits, ui->spinYValueTotalDigits, ui->editUnit, ui->cbScaleYMarkFontSize,
-                   ui->ckbEnShowScaleLabY};
     y.rangeRows = {ui->lbYAxisDataType, ui->cbYAxisDataType, ui->lbYAxisMinValueAddr, ui->editYAxisMinValueAddr,
                    ui->btnYAxisMinValueAddr, ui->lbYAxisMaxValueAddr, ui->editYAxisMaxValueAddr,
                    ui->btnYAxisMaxValueAddr};

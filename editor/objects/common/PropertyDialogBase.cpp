@@ -73,11 +73,16 @@ void PropertyDialogBase::ColourButton(QPushButton* button, QColor* colour)
 void PropertyDialogBase::ColourButton(QPushButton* button, QBrush* brush)
 {
     Utility::SetBtnColor(button, brush->color());
-    connect(button, &QPushButton::clicked, this, [this, button, brush] {
+    ColourPicked(button, [brush](const QColor& chosen) { *brush = QBrush(chosen, Qt::SolidPattern); });
+}
+
+void PropertyDialogBase::ColourPicked(QPushButton* button, const std::function<void(const QColor&)>& store)
+{
+    connect(button, &QPushButton::clicked, this, [this, button, store] {
         QColor chosen;
         if (!DialogKit::PickColour(this, button, &chosen))
             return;
-        *brush = QBrush(chosen, Qt::SolidPattern);
+        store(chosen);
         Changed();
     });
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QBrush;
 class QColor;
 class QGraphicsItem;
@@ -63,6 +65,9 @@ protected:
     // until clicked.
     void ColourButton(QPushButton* button, QColor* colour);
     void ColourButton(QPushButton* button, QBrush* brush);
+    // A click on `button` hands the chosen colour to `store` and repaints
+    // the preview; cancelling the chooser changes nothing.
+    void ColourPicked(QPushButton* button, const std::function<void(const QColor&)>& store);
 
     // OK's checks of the conditions, for the type's Check.
     bool CheckConditionAddresses(QString* failure);

@@ -130,23 +130,14 @@ void HistoryDataTableDlg::ShowTimeWidgets()
 
 void HistoryDataTableDlg::ConnectOwn()
 {
-    const auto colour = [this](QPushButton* button, const std::function<void(const QColor&)>& store) {
-        connect(button, &QPushButton::clicked, this, [this, button, store] {
-            QColor chosen;
-            if (!DialogKit::PickColour(this, button, &chosen))
-                return;
-            store(chosen);
-            Changed();
-        });
-    };
-    colour(ui->btnBgColor, [this](const QColor& c) { Edit().brush.setColor(c); });
-    colour(ui->btnBorderColor, [this](const QColor& c) { Data().borderColor = c; });
-    colour(ui->btnColumnTitleColor, [this](const QColor& c) {
+    ColourPicked(ui->btnBgColor, [this](const QColor& c) { Edit().brush.setColor(c); });
+    ColourPicked(ui->btnBorderColor, [this](const QColor& c) { Data().borderColor = c; });
+    ColourPicked(ui->btnColumnTitleColor, [this](const QColor& c) {
         for (StcTextStyle& style : Data().columnTitleFont)
             style.color = c;
     });
-    colour(ui->btnColumnTitleBgColor, [this](const QColor& c) { Data().columnTitleBgColor.setColor(c); });
-    colour(ui->btnHistoryDataColor, [this](const QColor& c) { Data().historyDataFont.color = c; });
+    ColourPicked(ui->btnColumnTitleBgColor, [this](const QColor& c) { Data().columnTitleBgColor.setColor(c); });
+    ColourPicked(ui->btnHistoryDataColor, [this](const QColor& c) { Data().historyDataFont.color = c; });
     connect(ui->ckbEnShowTimeDateCol, &QCheckBox::stateChanged, this, [this] { ShowTimeWidgets(); });
     connect(ui->ckbEnShowEndTimeDateCol, &QCheckBox::stateChanged, this, [this] { ShowTimeWidgets(); });
     connect(ui->ckbEnFixedColumnWidth, &QCheckBox::stateChanged, this,

@@ -58,21 +58,12 @@ void LogTableDlg::ShowWidths(bool shown)
 
 void LogTableDlg::ConnectOwn()
 {
-    const auto colour = [this](QPushButton* button, const std::function<void(const QColor&)>& store) {
-        connect(button, &QPushButton::clicked, this, [this, button, store] {
-            QColor chosen;
-            if (!DialogKit::PickColour(this, button, &chosen))
-                return;
-            store(chosen);
-            Changed();
-        });
-    };
-    colour(ui->btnBgColor, [this](const QColor& c) { Edit().brush.setColor(c); });
-    colour(ui->btnBorderColor, [this](const QColor& c) { Data().borderColor = c; });
-    colour(ui->btnTitleBgColor, [this](const QColor& c) { Data().titleBgColor.setColor(c); });
+    ColourPicked(ui->btnBgColor, [this](const QColor& c) { Edit().brush.setColor(c); });
+    ColourPicked(ui->btnBorderColor, [this](const QColor& c) { Data().borderColor = c; });
+    ColourPicked(ui->btnTitleBgColor, [this](const QColor& c) { Data().titleBgColor.setColor(c); });
     // the panel takes the first language's title colour for all
-    colour(ui->btnTitleFontColor, [this](const QColor& c) { Data().titleTextFont[0].color = c; });
-    colour(ui->btnFontColor, [this](const QColor& c) { Data().fontColor = c; });
+    ColourPicked(ui->btnTitleFontColor, [this](const QColor& c) { Data().titleTextFont[0].color = c; });
+    ColourPicked(ui->btnFontColor, [this](const QColor& c) { Data().fontColor = c; });
     connect(ui->ckbFixColumn, &QCheckBox::stateChanged, this, [this](int state) { ShowWidths(state != 0); });
 }
 

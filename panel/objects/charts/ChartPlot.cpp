@@ -1,6 +1,7 @@
 #include "charts/ChartPlot.h"
 
 #include "DataAccess.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 
 #include <QRegularExpression>
@@ -54,11 +55,7 @@ bool ChartPlot::ReadDisplayCondition(QDataStream& stream)
 
 void ChartPlot::slotTimeUpdate()
 {
-    const bool shown = !m_Display || m_Display->IsDisplay();
-    if (shown && isHidden())
-        show();
-    else if (!shown && !isHidden())
-        hide();
+    DisplayCondition::Apply(this, m_Display.get());
     if (++m_Ticks <= 100)
         return;
     m_Ticks = 0;

@@ -1,6 +1,7 @@
 #include "controls/SpcComboBox.h"
 
 #include "controls/MyLabel.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ExInform.h"
 #include "ExTouchFnc.h"
@@ -88,12 +89,8 @@ void SpcComboBox::ApplyLook()
 
 void SpcComboBox::slotTimeUpdate()
 {
-    if (m_Display && !m_Display->IsDisplay()) {
-        // hidden, not invisible: the page itself may not be shown yet
-        if (!isHidden())
-            hide();
+    if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
-    }
     if (isHidden())
         show();
     const bool banned = m_Touch && m_Touch->BanTouch();

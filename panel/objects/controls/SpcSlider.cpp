@@ -3,6 +3,7 @@
 #include "controls/CustomSlider.h"
 #include "controls/MyLabel.h"
 #include "controls/SliderData.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ExInform.h"
 #include "ExTouchFnc.h"
@@ -161,12 +162,8 @@ void SpcSlider::slotTimeUpdate()
     m_Demand.Set(m_Held);
     if (!m_Data)
         return;
-    if (m_Display && !m_Display->IsDisplay()) {
-        // hidden, not invisible: the page itself may not be shown yet
-        if (!isHidden())
-            hide();
+    if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
-    }
     if (isHidden())
         show();
     const bool banned = m_Touch && m_Touch->BanTouch();

@@ -1,5 +1,6 @@
 #include "datatables/HsDataTable.h"
 
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "HsDataSpl.h"
 #include "ObjectContext.h"
@@ -81,7 +82,7 @@ HsDataTable::HsDataTable(QDataStream& stream, const ObjectContext& context)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVisible(!m_Display || m_Display->IsDisplay());
+    setVisible(DisplayCondition::Holds(m_Display.get()));
     slotTimeUpdate();
 }
 
@@ -119,11 +120,7 @@ void HsDataTable::ApplyStyle()
 
 void HsDataTable::slotTimeUpdate()
 {
-    const bool shown = !m_Display || m_Display->IsDisplay();
-    if (shown && isHidden())
-        show();
-    else if (!shown && !isHidden())
-        hide();
+    DisplayCondition::Apply(this, m_Display.get());
     const int language = TableLanguage::Current(qMax(m_HeaderFamilies.size(), m_Model ? m_Model->Languages() : 0));
     if (language != m_Language) {
         m_Language = language;

@@ -1,5 +1,6 @@
 #include "datatables/LogVarTable.h"
 
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
@@ -50,18 +51,14 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     setSelectionMode(QAbstractItemView::NoSelection);
     setContextMenuPolicy(Qt::NoContextMenu);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVisible(!m_Display || m_Display->IsDisplay());
+    setVisible(DisplayCondition::Holds(m_Display.get()));
 }
 
 LogVarTable::~LogVarTable() = default;
 
 void LogVarTable::slotTimeUpdate()
 {
-    const bool shown = !m_Display || m_Display->IsDisplay();
-    if (shown && isHidden())
-        show();
-    else if (!shown && !isHidden())
-        hide();
+    DisplayCondition::Apply(this, m_Display.get());
 }
 
 void LogVarTable::slotLogUpdate()

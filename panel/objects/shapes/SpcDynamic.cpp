@@ -1,6 +1,7 @@
 #include "shapes/SpcDynamic.h"
 
 #include "DataAccess.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
 
@@ -123,12 +124,8 @@ bool SpcDynamic::Place(const QList<int>& v, bool shown, const QRect& current, QR
 
 void SpcDynamic::slotTimeUpdate()
 {
-    if (m_Display && !m_Display->IsDisplay()) {
-        // hidden, not invisible: the page itself may not be shown yet
-        if (!isHidden())
-            hide();
+    if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
-    }
     if (isHidden())
         show();
     m_Blink.Refresh(VisibilityBlink::OnPhaseChange);

@@ -1,6 +1,7 @@
 #include "shapes/SpcStaticShape.h"
 
 #include "DataAccess.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
 #include "PublicFnc.h"
@@ -75,12 +76,8 @@ SpcStaticShape::~SpcStaticShape() = default;
 
 void SpcStaticShape::slotTimeUpdate()
 {
-    if (m_Display && !m_Display->IsDisplay()) {
-        // hidden, not invisible: the page itself may not be shown yet
-        if (!isHidden())
-            hide();
+    if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
-    }
     if (m_FlickerMode != 0) {
         const bool blinking =
             !m_FlickerByBit || DataRead<bool>(m_FlickerBit.address, m_FlickerBit.sendCode, m_FlickerBit.attribute);

@@ -1,0 +1,37 @@
+#pragma once
+// How a screen object follows its display condition on every refresh. A
+// failing condition hides the object rather than making it invisible: the
+// page itself may not be shown yet, and a page shown later must not show it.
+#include "ExDisplayFnc.h"
+
+#include <QWidget>
+
+namespace DisplayCondition {
+
+// Whether an object with this condition (none: always) is shown now.
+inline bool Holds(BaseExDisplayFnc* display)
+{
+    return !display || display->IsDisplay();
+}
+
+// Hides `object` while its condition fails and says whether it failed;
+// showing it again is the caller's, once its face is up to date.
+inline bool HidesObject(QWidget* object, BaseExDisplayFnc* display)
+{
+    if (Holds(display))
+        return false;
+    if (!object->isHidden())
+        object->hide();
+    return true;
+}
+
+// Shows or hides `object` as its condition says; true while shown.
+inline bool Apply(QWidget* object, BaseExDisplayFnc* display)
+{
+    const bool shown = Holds(display);
+    if (shown == object->isHidden())
+        object->setVisible(shown);
+    return shown;
+}
+
+} // namespace DisplayCondition
