@@ -1,14 +1,13 @@
 #include "datatables/AlarmShowTable.h"
 
-#include "AlarmItemTable.h"
 #include "common/PanelRecord.h"
 #include "common/PropertyDialogKit.h"
 #include "common/StateFace.h"
+#include "datatables/AlarmTableRecord.h"
 #include "datatables/TableGrid.h"
 #include "EditorGlobals.h"
 #include "FontTextSink.h"
 #include "HMI.h"
-#include "MultiLang.h"
 #include "ObjectTextAccess.h"
 #include "PanelFormat.h"
 #include "RecordContext.h"
@@ -31,34 +30,14 @@ QString DefaultTitle(const char* chinese, const char* english)
                                                  : QCoreApplication::translate("GraphicsItem", chinese);
 }
 
-int Bounded(int lang)
-{
-    return lang >= 0 && lang < AlarmShowTableData::LangCount ? lang : 0;
-}
-
-int UsedLanguages()
-{
-    return g_HMI && g_HMI->multiLang ? g_HMI->multiLang->UsedCount() : 1;
-}
-
-// The one font the rows of a project before V108 have: the panel's own
-// family at the stored size.
-QFont OldRowFont(int pixelSize)
-{
-    QFont font(Utility::GetFontSontiOrSimSun().family());
-    font.setPixelSize(qMax(1, pixelSize));
-    return font;
-}
-
 } // namespace AlarmShowTableRecord
 
-using namespace AlarmShowTableRecord;
 
 AlarmShowTableData::AlarmShowTableData()
 {
     for (int lang = 0; lang < LangCount; ++lang) {
-        timeDateColumnTitle[lang] = DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "时间日期"), "Time/Date");
-        alarmMsgColumnTitle[lang] = DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "报警消息"), "Alarm Message");
+        timeDateColumnTitle[lang] = AlarmShowTableRecord::DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "时间日期"), "Time/Date");
+        alarmMsgColumnTitle[lang] = AlarmShowTableRecord::DefaultTitle(QT_TRANSLATE_NOOP("GraphicsItem", "报警消息"), "Alarm Message");
     }
 }
 
@@ -66,7 +45,7 @@ AlarmShowTable::AlarmShowTable(const QRectF& rect, QGraphicsItem* parent)
     : ObjectClass(rect, parent)
 {
     SetBrushColor(QColor(224, 224, 224));
-    columnTitleLang = quint8(Bounded(PropertyDialogKit::MainDisplayLanguage()));
+    columnTitleLang = quint8(AlarmTableRecord::Bounded(PropertyDialogKit::MainDisplayLanguage()));
 }
 
 const AddressTable<AlarmShowTableData>& AlarmShowTable::Addresses()
@@ -107,19 +86,14 @@ const RecordLayout<AlarmShowTable>& AlarmShowTable::Record()
         // older projects: one pixel size for the rows of every language
         Layout::Custom([](QDataStream&, const T&) {},
                        [](QDataStream& s, T& t, const RecordContext& context) {
-                           quint8 size = 0;
-                           s >> size;
-                           for (StcTextStyle& style : t.alarmMsgFont)
-                               style.font = OldRowFont(size);
-                           const QString lost = ObjectRecord::LostFontText(
-                               "编号为%1 的报警显示表控件的报警消息丢失字体%2，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
-                               "The alarm message of the Alarm Display Table numbered %1 loses the font %2 The "
-                               "touch screen may not be able to display the font after downloading, please reset "
-                               "the font of the control!");
-                           const QString family = t.alarmMsgFont[0].font.family();
-                           if (!lost.isEmpty() && !Utility::FontInstalled(family))
-                               context.Note(lost.arg(t.ObjectName(), family));
-                           return true;
+                           return AlarmTableRecord::ReadOldRowFonts(
+                               s, t.alarmMsgFont,
+                               ObjectRecord::LostFontText(
+                                   "编号为%1 的报警显示表控件的报警消息丢失字体%2，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
+                                   "The alarm message of the Alarm Display Table numbered %1 loses the font %2 The "
+                                   "touch screen may not be able to display the font after downloading, please "
+                                   "reset the font of the control!"),
+                               t.ObjectName(), context);
                        })
             .Before("V108"),
         Layout{
@@ -168,7 +142,7 @@ int AlarmShowTable::EffectiveMessageWidth() const
 
 int AlarmShowTable::TitleLanguage() const
 {
-    return Bounded(columnTitleLang);
+    return AlarmTableRecord::Bounded(columnTitleLang);
 }
 
 void AlarmShowTable::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -194,21 +168,11 @@ void AlarmShowTable::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 
 int AlarmShowTable::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
-    s << qint8(PanelFormat::ObjectMarker) << Kind << PanelRecord::PanelRect(*this);
+    s << qint8(PanelFormat::ObjectMarker) << AlarmShowTableRecord::Kind << PanelRecord::PanelRect(*this);
     conditions.CompileDisplay(s, context);
     s << false << m_Brush.color() << timeShowFormat + QLatin1Char(' ') + dateShowFormat;
-    const int languages = UsedLanguages();
-    QVector<QFont> rowFonts, titleFonts;
-    QStringList times, messages;
-    // A project read from a version before V108 has its one row font in
-    // every language by now, so each language gets its own.
-    for (int lang = 0; lang < languages && lang < LangCount; ++lang) {
-        rowFonts << Utility::SetFontSimSun16ToSonti16(alarmMsgFont[lang].font);
-        titleFonts << Utility::SetFontSimSun16ToSonti16(columnTitleFont[lang].font);
-        times << timeDateColumnTitle[lang];
-        messages << alarmMsgColumnTitle[lang];
-    }
-    s << rowFonts << titleFonts << QVector<QStringList>{times, messages};
+    AlarmTableRecord::WriteFontsAndTitles(s, alarmMsgFont, columnTitleFont,
+                                          {timeDateColumnTitle, alarmMsgColumnTitle});
     const QList<int> widths = ColumnWidths();
     s << qint32(widths.at(0)) << qint32(context.TargetAtLeast(107) ? EffectiveMessageWidth() : widths.at(1));
     s << qint32(GetLocalRect().height() / (numVisibleAlarmRows + 1));
@@ -227,13 +191,13 @@ void AlarmShowTable::AddOwnOperations(ObjectType& operations)
         text.layout = ObjectTextAccess::Layout::Language;
         text.controls = [](const QGraphicsItem*) { return int(ObjectTextAccess::Family | ObjectTextAccess::Size); };
         text.style = [](QGraphicsItem* item, int, int lang) -> StcTextStyle* {
-            return &static_cast<AlarmShowTable*>(item)->columnTitleFont[Bounded(lang)];
+            return &static_cast<AlarmShowTable*>(item)->columnTitleFont[AlarmTableRecord::Bounded(lang)];
         };
         text.displayedLang = [](const QGraphicsItem* item) {
             return int(static_cast<const AlarmShowTable*>(item)->columnTitleLang);
         };
         text.setDisplayedLang = [](QGraphicsItem* item, int lang) {
-            static_cast<AlarmShowTable*>(item)->columnTitleLang = quint8(Bounded(lang));
+            static_cast<AlarmShowTable*>(item)->columnTitleLang = quint8(AlarmTableRecord::Bounded(lang));
         };
         return text;
     }();
@@ -242,15 +206,7 @@ void AlarmShowTable::AddOwnOperations(ObjectType& operations)
     // the rows' fonts.
     operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {
         const auto* table = static_cast<const AlarmShowTable*>(item);
-        for (int lang = 0; lang < langCount && lang < LangCount; ++lang) {
-            sink.AddText(table->columnTitleFont[lang].font,
-                         table->timeDateColumnTitle[lang] + table->alarmMsgColumnTitle[lang]);
-            QString messages;
-            if (g_HMI && g_HMI->alarmItemTable) {
-                for (const StcAlarmItem& alarm : g_HMI->alarmItemTable->alarms)
-                    messages += alarm.messages[lang];
-            }
-            sink.AddAscii(table->alarmMsgFont[lang].font, messages);
-        }
+        AlarmTableRecord::AddFontTexts(sink, langCount, table->alarmMsgFont, table->columnTitleFont,
+                                       {table->timeDateColumnTitle, table->alarmMsgColumnTitle});
     };
 }

@@ -4,6 +4,7 @@
 #include "common/PropertyDialog.h"
 #include "common/TextStyleRows.h"
 #include "texts/TextFlashingModes.h"
+#include "StcTextStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
