@@ -175,6 +175,8 @@ OBJECT_TYPES = [
     ObjectType(('操作日志显示器', 'Operation Log'), ('操作日志显示器', 'Operation Log'), None),
     ObjectType(('报警显示表', 'Alarm Display Table'), ('报警显示表', 'Alarm Table'), None, shot='alarm_table'),
     ObjectType(('滚动报警条', 'Alarm Roll Bar'), ('滚动报警条', 'Alarm Roll Bar'), None, shot='alarm_roll_bar'),
+    ObjectType(('历史报警显示表', 'Historical Alarm Table'), ('历史报警显示表', 'History Alarm Table'), None,
+               shot='history_alarm_table'),
     ObjectType(('配方选择框', 'Recipe Select Box'), None, NO_RECIPE),
     ObjectType(('配方显示表', 'Recipe Display Table'), None, NO_RECIPE),
     ObjectType(('刀槽轨迹图', 'Locus Chart'), None, NO_RECIPE),

@@ -22,6 +22,7 @@
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
 #include "datatables/AlarmShowTable.h"
+#include "datatables/HistoryAlarmTable.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/LogTable.h"
 #include "charts/TrendChart.h"
@@ -345,7 +346,11 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     alarmTable->timeShowFormat = QStringLiteral("hh:mm:ss");
     alarmBar = new RollAlarmBar(QRectF(0, 0, 500, 40));
     alarmBar->setPos(20, 250);
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{alarmTable, alarmBar}) {
+    alarmHistory = new HistoryAlarmTable(QRectF(0, 0, 500, 170));
+    alarmHistory->setPos(20, 300);
+    alarmHistory->enClearTimeDateColumn = true;
+    alarmHistory->numVisibleAlarmRows = 4;
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{alarmTable, alarmBar, alarmHistory}) {
         alarmFrame->addItem(item);
         root->editForm->AddToControlList(item);
     }

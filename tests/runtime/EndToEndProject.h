@@ -30,7 +30,7 @@
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
 // registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
 // holding register 100 above 500, which frame 2 shows in a current alarm
-// table and an alarm roll bar.
+// table, an alarm roll bar and a history alarm table.
 #include <QtGlobal>
 
 class AlarmShowTable;
@@ -39,6 +39,7 @@ class BasicRect;
 class BitButton;
 class BitLight;
 class DateShow;
+class HistoryAlarmTable;
 class FrameButton;
 class FuncButton;
 class GIFImage;
@@ -99,6 +100,7 @@ struct EndToEndProject
     DynamicRectangle* dynamicRect = nullptr;
     AlarmShowTable* alarmTable = nullptr;
     RollAlarmBar* alarmBar = nullptr;
+    HistoryAlarmTable* alarmHistory = nullptr;
 
     enum Link { Tcp, Rtu };
 

@@ -8,7 +8,6 @@
 #include "EditorGlobals.h"
 #include "FontTextSink.h"
 #include "HMI.h"
-#include "ObjectTextAccess.h"
 #include "PanelFormat.h"
 #include "RecordContext.h"
 #include "Utility.h"
@@ -184,24 +183,7 @@ int AlarmShowTable::CompileToPanel(QDataStream& s, const RecordContext& context)
 
 void AlarmShowTable::AddOwnOperations(ObjectType& operations)
 {
-    // The text bar edits the title row's font of the language drawn; its
-    // colour is one for every language, set in the dialog.
-    static const ObjectTextAccess access = [] {
-        ObjectTextAccess text;
-        text.layout = ObjectTextAccess::Layout::Language;
-        text.controls = [](const QGraphicsItem*) { return int(ObjectTextAccess::Family | ObjectTextAccess::Size); };
-        text.style = [](QGraphicsItem* item, int, int lang) -> StcTextStyle* {
-            return &static_cast<AlarmShowTable*>(item)->columnTitleFont[AlarmTableRecord::Bounded(lang)];
-        };
-        text.displayedLang = [](const QGraphicsItem* item) {
-            return int(static_cast<const AlarmShowTable*>(item)->columnTitleLang);
-        };
-        text.setDisplayedLang = [](QGraphicsItem* item, int lang) {
-            static_cast<AlarmShowTable*>(item)->columnTitleLang = quint8(AlarmTableRecord::Bounded(lang));
-        };
-        return text;
-    }();
-    operations.textAccess = &access;
+    operations.textAccess = &AlarmTableRecord::TitleTextAccess<AlarmShowTable>();
     // The titles in their fonts; the alarms' messages, times and dates in
     // the rows' fonts.
     operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {

@@ -44,6 +44,7 @@
 #include "faces/Lamp_WeekShow.h"
 #include "datatables/AlarmModel.h"
 #include "datatables/AlarmTable.h"
+#include "datatables/HsAlarmModel.h"
 #include "datatables/HsDataTable.h"
 #include "datatables/HsSqlModel.h"
 #include "datatables/LogVarModel.h"
@@ -713,9 +714,10 @@ private Q_SLOTS:
 
     // The device raises both alarms (coil 2 set, holding register 100 at
     // 600): they become active, newest first, each with an open history
-    // row, and frame 2 shows them in its alarm table and roll bar; when the
-    // device clears them the rows get their end time and the table and the
-    // bar empty, and the export writes them into the stick's folder.
+    // row, and frame 2 shows them in its alarm table, its roll bar and as
+    // open rows of its history alarm table; when the device clears them the
+    // rows get their end time, the table and the bar empty, and the export
+    // writes them into the stick's folder.
     void alarmsFollowTheDevice()
     {
         if (!EditorBuilt)
@@ -752,9 +754,20 @@ private Q_SLOTS:
         g_WinControl.SetFrame(2);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<AlarmTable*>(), 5000);
         QPointer<Frame> alarmFrame = host->CurrentFrame();
-        auto* table = alarmFrame->findChild<AlarmTable*>();
-        QVERIFY(table->ActiveModel() && table->isVisible());
+        AlarmTable* table = nullptr;
+        AlarmTable* historyTable = nullptr;
+        for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>())
+            (found->IsHistory() ? historyTable : table) = found;
+        QVERIFY(table && historyTable && table->isVisible() && historyTable->isVisible());
         const QAbstractItemModel& shown = *table->model();
+        const QAbstractItemModel& history = *historyTable->model();
+        const auto historyRows = [&history] {
+            QStringList seen;
+            for (int row = 0; row < history.rowCount(); ++row)
+                seen << history.index(row, HsAlarmModel::MessageColumn).data().toString() + " | "
+                        + history.index(row, HsAlarmModel::ClearColumn).data().toString();
+            return seen;
+        };
         const QList<Lamp*> lamps = alarmFrame->findChildren<Lamp*>();
         QCOMPARE(lamps.size(), 1);
         const auto bar = dynamic_cast<const Lamp_TrotAlarm*>(lamps.first()->Face());
@@ -774,6 +787,7 @@ private Q_SLOTS:
         QCOMPARE(shown.index(0, 0).data().toString(),
                  QDateTime::fromSecsSinceEpoch(g_AlarmEvent.Alarm(1)->raiseTime).toString("hh:mm:ss yy/MM/dd"));
         QVERIFY(bar->AlarmText().contains("Register 100 above 500") && bar->AlarmText().contains("Coil 2 set"));
+        QTRY_COMPARE_WITH_TIMEOUT(historyRows(), QStringList({"Register 100 above 500 | ", "Coil 2 set | "}), 5000);
 
         QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
@@ -781,6 +795,10 @@ private Q_SLOTS:
         QCOMPARE(rows(), QStringList({"0 closed", "1 closed"}));
         QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 0, 5000);
         QCOMPARE(bar->AlarmText(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(history.rowCount() == 2
+                                     && !history.index(0, HsAlarmModel::ClearColumn).data().toString().isEmpty()
+                                     && !history.index(1, HsAlarmModel::ClearColumn).data().toString().isEmpty(),
+                                 5000);
 
         g_AlarmEvent.SaveDataToUdisk(true);
         QDirIterator files(Utility::SystemPath(QStringLiteral("/mnt/usb")), {QStringLiteral("*.csv")}, QDir::Files,
