@@ -16,6 +16,7 @@ void RegisterDataTableTypes();
 void RegisterShapeTypes();
 void RegisterXYCurvesBarsTypes();
 void RegisterDynamicTypes();
+void RegisterRecipeDisplayTypes();
 
 void RegisterObjectFamilies()
 {
@@ -34,4 +35,5 @@ void RegisterObjectFamilies()
     RegisterShapeTypes();
     RegisterXYCurvesBarsTypes();
     RegisterDynamicTypes();
+    RegisterRecipeDisplayTypes();
 }

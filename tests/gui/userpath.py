@@ -80,6 +80,7 @@ TEXTS = {
     'alarm_list': ('报警列表', 'Alarm List'),
     'alarm_dialog': ('设置报警项', 'Alarm Setting'),
     'recipe_node': ('配方', 'Recipe'),
+    'recipe_select': ('配方选择框', 'Recipe Select Box'),
     'recipe_dialog': ('配方数据', 'Recipe Data'),
     'recipe_unnamed': ('配方名称不能为空!', 'The name of recipe ingredients should be set!'),
     'history_node': ('历史数据', 'Historical Data'),
@@ -148,6 +149,7 @@ OBJECT_TYPES = [
     ObjectType(('步进按钮', 'Stepping Button'), ('步进按钮', 'Stepping Button'), None),
     ObjectType(('单选按钮', 'Radio Button'), ('单选按钮', 'Radio Button'), None),
     ObjectType(('滑块', 'Slider'), ('滑块', 'Slider'), None),
+    ObjectType(('下拉框', 'Drop-Down Box'), ('下拉框', 'Drop-Down Box'), None, shot='dropdownbox'),
     ObjectType(('时间显示', 'Time Display'), ('时间显示', 'Time Display'), None),
     ObjectType(('日期显示', 'Date Display'), ('日期显示', 'Date Display'), None),
     ObjectType(('星期显示', 'Week Display'), ('星期显示', 'Week Display'), None),
@@ -345,6 +347,7 @@ class Scenario:
         ui.new_recipe_from_tree('Dough')
         self.session.screenshot(os.path.join('dialogs', 'recipe-tree'))
         ui.open_first_frame()
+        self.recipe_select_box()
         self.history_table(entries)
 
         self.step('save')
@@ -446,22 +449,34 @@ class Scenario:
         dialog, which lists the group's item, is confirmed."""
         self.step('a history-data group from the project tree')
         self.ui.new_history_group_from_tree('Oven', 'HW100')
-        caption = self.ui.words['history_table']
+        self.place_bound(self.ui.words['history_table'], self.ui.words['history_table_dialog'], 'history-table',
+                         'a history-data group')
+
+    def recipe_select_box(self):
+        """With the recipe made from the project tree, the recipe selection
+        box the toolbox refused before is placed and its dialog, which
+        offers the recipe, is confirmed."""
+        caption = self.ui.words['recipe_select']
+        self.place_bound(caption, caption, 'recipe-select-box', 'a recipe')
+
+    def place_bound(self, caption, dialog, shot, what):
+        """Places the object of `caption` that shows project data (`what`)
+        the project now has, and confirms its dialog titled `dialog`."""
         entry = next((e for e in self.ui.toolbox_entries() if e.caption == caption), None)
         if entry is None or not entry.enabled:
-            raise Failure('the toolbox offers no "%s" once the project has a history-data group' % caption)
+            raise Failure('the toolbox offers no "%s" once the project has %s' % (caption, what))
         cell = next(self.free_cells, None)
         if cell is None:
             raise Failure('the frame has no room left for "%s"' % caption)
         self.step('place "%s"' % caption)
         fields = self.ui.place(entry, cell)
         if fields is None:
-            raise Failure('placing "%s" over a history-data group made no object' % caption)
-        item = Placed(caption, self.ui.words['history_table_dialog'], cell)
+            raise Failure('placing "%s" over %s made no object' % (caption, what))
+        item = Placed(caption, dialog, cell)
         item.fields = fields
         self.check_geometry(item)
         self.step('property dialog of "%s"' % caption)
-        self.ui.confirm_property_dialog(item.probe, item.dialog, shot=os.path.join('dialogs', 'history-table'))
+        self.ui.confirm_property_dialog(item.probe, item.dialog, shot=os.path.join('dialogs', shot))
         self.ui.expect_selected(item.probe, item.fields, 'after its property dialog')
 
     def check_geometry(self, item):

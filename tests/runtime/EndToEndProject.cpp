@@ -39,6 +39,8 @@
 #include "meters/PieChart.h"
 #include "xycurvesbars/BarChart.h"
 #include "dynamics/DynamicRectangle.h"
+#include "recipes/DropDownBox.h"
+#include "recipes/RecipeSelectBox.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -355,10 +357,27 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
         root->editForm->AddToControlList(item);
     }
 
+    // three options on holding register 100, between the multi-function
+    // button and the pie chart
+    dropDown = new DropDownBox(QRectF(0, 0, 110, 30));
+    dropDown->setPos(680, 204);
+    dropDown->writeAddr = register100;
+    dropDown->SetOptionIndex(2, nullptr);
+    dropDown->values = QStringList{QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("10"), QStringLiteral(" ")};
+    dropDown->texts[0] = QStringList{QStringLiteral("Off"), QStringLiteral("Half"), QStringLiteral("Full"),
+                                     QStringLiteral("?")};
+    dropDown->face.styles[0].font.setPixelSize(16);
+
+    // the recipe's ratios to choose from, below the number display
+    recipeSelect = new RecipeSelectBox(QRectF(0, 0, 150, 30));
+    recipeSelect->setPos(40, 204);
+    recipeSelect->face.styles[0].font.setPixelSize(16);
+
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
                                                                      roll, language, steps, slider, step, radio, meter,
-                                                                     pie, bar, rect}) {
+                                                                     pie, bar, rect, dropDown,
+                                                                     recipeSelect}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -30,7 +30,10 @@
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
 // registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
 // holding register 100 above 500, which frame 2 shows in a current alarm
-// table, an alarm roll bar and a history alarm table.
+// table, an alarm roll bar and a history alarm table; beside the pie chart
+// a drop-down box on holding register 100 of the options 0 "Off", 5 "Half"
+// and 10 "Full"; below the number display a recipe selection box of the
+// recipe.
 #include <QtGlobal>
 
 class AlarmShowTable;
@@ -66,6 +69,8 @@ class WordButton;
 class TrendChart;
 class XYTrendChart;
 class DynamicRectangle;
+class DropDownBox;
+class RecipeSelectBox;
 
 struct EndToEndProject
 {
@@ -101,6 +106,8 @@ struct EndToEndProject
     AlarmShowTable* alarmTable = nullptr;
     RollAlarmBar* alarmBar = nullptr;
     HistoryAlarmTable* alarmHistory = nullptr;
+    DropDownBox* dropDown = nullptr;
+    RecipeSelectBox* recipeSelect = nullptr;
 
     enum Link { Tcp, Rtu };
 

@@ -79,10 +79,23 @@ void PanelRecord::WarnPressTimeForOldPanels(quint8 pressTime, const QString& obj
 void PanelRecord::WriteValueText(QDataStream& s, quint8 dataType, const QString& text, const QString& objectName,
                                  const char* which, const RecordContext& context)
 {
+    WarnValueText(dataType, text, objectName, which, context);
+    UtilityHMI::WriteValueText(s, dataType, text);
+}
+
+QVariant PanelRecord::ValueVariant(quint8 dataType, const QString& text, const QString& objectName,
+                                   const char* which, const RecordContext& context)
+{
+    WarnValueText(dataType, text, objectName, which, context);
+    return UtilityHMI::ValueTextToVariant(dataType, text);
+}
+
+void PanelRecord::WarnValueText(quint8 dataType, const QString& text, const QString& objectName, const char* which,
+                                const RecordContext& context)
+{
     if (!UtilityHMI::ParseValueText(dataType, text) && context.FirstPass())
         context.Warn(tr("%1：%2“%3”不是%4，按0写入!")
                          .arg(objectName, tr(which), text, Utility::GetDataTypeName(dataType)));
-    UtilityHMI::WriteValueText(s, dataType, text);
 }
 
 void PanelRecord::WriteStaticFace(QDataStream& s, quint8 faceStyle, const FaceFlashing& flashing,

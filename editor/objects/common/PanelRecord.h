@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 
 #include "common/StateFace.h"
 #include "StcRegTriple.h"
@@ -68,6 +69,10 @@ public:
     // "最小值", "最大值").
     static void WriteValueText(QDataStream& s, quint8 dataType, const QString& text, const QString& objectName,
                                const char* which, const RecordContext& context);
+    // The same value text as a value for a QVariant field of the record
+    // (UtilityHMI::ValueTextToVariant), with the same warning.
+    static QVariant ValueVariant(quint8 dataType, const QString& text, const QString& objectName, const char* which,
+                                 const RecordContext& context);
 
     // A face's code and style, then from V107 on the flashing mode, the
     // flashing colour `flashColour`, the used flag and `flashingBit` (the
@@ -125,4 +130,9 @@ public:
     // blocks of state 1 and state 0.
     static void WriteTwoStateFace(QDataStream& s, const TwoStateFace& face, const GraphicsItem& item,
                                   const RecordContext& context);
+
+private:
+    // The first pass's warning of a value text that is no number of its type.
+    static void WarnValueText(quint8 dataType, const QString& text, const QString& objectName, const char* which,
+                              const RecordContext& context);
 };

@@ -231,3 +231,8 @@ bool StateFace::SecondLanguageUsed()
 {
     return StateFaceLanguages::SecondUsed();
 }
+
+int StateFace::StartLanguage()
+{
+    return StateFaceLanguages::Default();
+}

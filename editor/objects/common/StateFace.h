@@ -138,10 +138,14 @@ struct StateFace
     // Whether the project uses a second language, which the panel's faces
     // follow.
     static bool SecondLanguageUsed();
+    // The project language the panel starts in, whose text colour a face
+    // block carries.
+    static int StartLanguage();
+    // The style of language `lang` as the panel takes its font: its letter
+    // spacing applied, SimSun 16 px as the panel's own face of it.
+    QFont PanelFont(int lang) const;
 
 private:
     // Picture, border colour and fill of the face block.
     void CompileLook(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height) const;
-    // The style of language `lang` as the panel takes its font.
-    QFont PanelFont(int lang) const;
 };

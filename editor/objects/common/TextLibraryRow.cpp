@@ -49,6 +49,12 @@ void TextLibraryRow::Bind(TextMarking* marking, const QList<StateFace*>& faces)
     m_Faces = faces;
 }
 
+void TextLibraryRow::Bind(TextMarking* marking, std::function<void(const StcTextLib&)> take)
+{
+    m_Marking = marking;
+    m_Take = std::move(take);
+}
+
 void TextLibraryRow::FillLibraries()
 {
     if (const QList<StcTextLib>* libs = TextLibraryRowLibs::Libraries()) {
@@ -120,6 +126,8 @@ void TextLibraryRow::cbTextLibIndexChanged(int index)
     if (!ui->ckbUseTextLib->isChecked() || index < 0 || !libs || index >= libs->size())
         return;
     const StcTextLib& lib = libs->at(index);
+    if (m_Take)
+        m_Take(lib);
     for (int lang = 0; lang < MultiLang::MaxLangCount; ++lang) {
         // The first state always takes entry 0; a later state takes its entry
         // only when the library has that many states. A list shorter than

@@ -2,10 +2,12 @@
 #include "DialogPage.h"
 
 #include <QList>
+#include <functional>
 #include <QWidget>
 
 class TextStyleRows;
 struct StateFace;
+struct StcTextLib;
 struct TextMarking;
 
 namespace Ui {
@@ -30,6 +32,9 @@ public:
 
     void Prepare();
     void Bind(TextMarking* marking, const QList<StateFace*>& faces);
+    // For texts that are not faces' (a drop-down box's option lists): a
+    // chosen library is handed to `take`, which copies its texts.
+    void Bind(TextMarking* marking, std::function<void(const StcTextLib&)> take);
     void AddTextRows(const QList<TextStyleRows*>& rows) { m_TextRows << rows; }
     void SetLibraryLocked(const QList<QWidget*>& widgets);
     void Load() override;
@@ -51,6 +56,7 @@ private:
     Ui::TextLibraryRow* ui;
     TextMarking* m_Marking = nullptr;
     QList<StateFace*> m_Faces;
+    std::function<void(const StcTextLib&)> m_Take;
     QList<QWidget*> m_Locked;
     QList<TextStyleRows*> m_TextRows;
 };

@@ -4,6 +4,10 @@
 <context>
     <name>AddressRoles</name>
     <message>
+        <source>-错误通知地址</source>
+        <translation>-Error Notification Address</translation>
+    </message>
+    <message>
         <source>-最小值地址</source>
         <translation>-Minimum Address</translation>
     </message>
@@ -142,6 +146,10 @@
 </context>
 <context>
     <name>PanelRecord</name>
+    <message>
+        <source>选项数值</source>
+        <translation>option value</translation>
+    </message>
     <message>
         <source>%1：最小按压时间%2秒超出V107之前版本触摸屏的上限2.55秒，这些版本按2.55秒写入!</source>
         <translation>%1: the minimum pressing time of %2 s exceeds the limit of 2.55 s of panels before V107; those panels get 2.55 s!</translation>

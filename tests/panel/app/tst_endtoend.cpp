@@ -68,6 +68,8 @@
 #include "Utility.h"
 #include "WinControl.h"
 #include "controls/CustomSlider.h"
+#include "controls/SpcComboBox.h"
+#include "recipes/RecipeSelBox.h"
 #include "controls/SpcSlider.h"
 #include "shapes/SpcStaticShape.h"
 #include "shapes/SpcDynamic.h"
@@ -81,6 +83,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtMath>
+#include <QAbstractItemView>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -113,6 +116,8 @@ const QPoint BarAt(700, 336);
 const QPoint SliderAt(40, 410);
 const QPoint StepAt(360, 410);
 const QPoint RadioAt(520, 410);
+const QPoint DropDownAt(680, 204);
+const QPoint RecipeSelectAt(40, 204);
 // The rectangle's place: its rectangle grown by its line, rounded.
 const QPoint RectangleAt(644, 349);
 
@@ -938,9 +943,20 @@ private Q_SLOTS:
         QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
         QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 21, 22, 23}));
 
-        // ratio 1, then the download command
-        SpcData::Writer(SysReg::RecipeRatio, 1);
+        // the operator picks ratio 1 in the recipe selection box, then
+        // gives the download command
+        auto* select = ObjectAt<RecipeSelBox>(host->CurrentFrame(), RecipeSelectAt);
+        QVERIFY(select);
+        QCOMPARE(select->count(), 2);
+        QCOMPARE(select->itemText(1), QString("second"));
+        select->showPopup();
+        QAbstractItemView* ratios = select->view();
+        QTRY_VERIFY_WITH_TIMEOUT(ratios->isVisible(), 5000);
+        QTest::mouseClick(ratios->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ratios->visualRect(ratios->model()->index(1, 0)).center());
+        QCOMPARE(SpcData::Read(SysReg::RecipeRatio), quint16(1));
         QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
+        QCOMPARE(select->currentText(), QString("second"));
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
         QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{21, 22, 23}), 10000);
 
@@ -1071,6 +1087,53 @@ private Q_SLOTS:
         }
         QCOMPARE(shape->pos(), QPoint(251, 321));
         QCOMPARE(shape->size(), QSize(60, 30));
+        host.reset();
+    }
+
+    // The drop-down box shows the option of the value holding register 100
+    // holds, the error entry for a value no option has (never written
+    // back), and the option the operator picks from its list reaches the
+    // device.
+    void theDropDownBoxShowsAndWritesTheDevice()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        auto* box = ObjectAt<SpcComboBox>(start, DropDownAt);
+        QVERIFY(box);
+        QCOMPARE(box->count(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("Half"), 10000);
+
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QTRY_COMPARE_WITH_TIMEOUT(box->currentText(), QString("?"), 10000);
+        QTest::qWait(300);
+        QCOMPARE(Register100(device), quint16(7));   // shown, not written back
+
+        // the operator opens the list and picks "Full"
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 5000);
+        const QRect full = list->visualRect(list->model()->index(2, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, full.center());
+        QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(10), 10000);
+        QCOMPARE(box->currentText(), QString("Full"));
         host.reset();
     }
 

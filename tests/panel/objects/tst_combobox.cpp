@@ -4,16 +4,22 @@
 // write, a value no entry has shown as the error entry and never written
 // back; the operator's choice written with its notification; 16- and
 // 32-bit registers; hidden by its display condition; and the register
-// access by value class that it reads and writes through.
+// access by value class that it reads and writes through; the editor's
+// golden records read to their end, and the texts and font following the
+// panel's language.
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
+#include "PanelFixtures.h"
+#include "PublicFnc.h"
+#include "SpcData.h"
 #include "PanelFormat.h"
 #include "RegisterMemory.h"
 #include "VariantData.h"
 #include "controls/SpcComboBox.h"
 
+#include <QFile>
 #include <QListView>
 #include <QtTest>
 
@@ -51,6 +57,23 @@ QByteArray List(const Box& r)
         s << true;
         s << quint8(PanelFormat::EndMarker);
     });
+}
+
+// Panel settings with `languages` project languages, and the language shown.
+void Languages(int languages)
+{
+    const QByteArray settings = Bytes([&](QDataStream& s) {
+        s << qint8(0) << qint8(0) << qint8(languages) << QString("English") << false << qint8(5) << false << false
+          << QColor(Qt::red) << false << qint8(3) << false << QString() << false << QString();
+    });
+    QDataStream s(settings);
+    g_PublicFnc.Init(s);
+}
+
+void ShowLanguage(int language)
+{
+    SpcData::Writer(SysReg::ProjectLanguage, quint16(language));
+    g_PublicFnc.Refresh100ms();
 }
 
 bool Read(const Bit& bit)
@@ -187,6 +210,92 @@ private Q_SLOTS:
         DataWrite<bool>(Shown.word, 0, Shown.bit, true);
         box->slotTimeUpdate();
         QVERIFY(!box->isHidden());
+    }
+
+    // The editor's records of every version, read to the end marker after
+    // them: the options of the register's value, the error entry hidden.
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QVariant>("last");
+        for (const char* version : {"V102", "V105", "V107", "V109"}) {
+            QTest::newRow(qPrintable(QString("16-bit %1").arg(version)))
+                << QString("dropdown_u16_%1.bin").arg(version) << 4 << QVariant(65535);
+            QTest::newRow(qPrintable(QString("32-bit %1").arg(version)))
+                << QString("dropdown_u32_%1.bin").arg(version) << 3 << QVariant(4294967295u);
+        }
+    }
+
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, entries);
+        QFETCH(QVariant, last);
+        Languages(2);
+        ShowLanguage(0);
+        QFile fixture(PanelFixtures::Path("recipes/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list = fixture.readAll() + char(PanelFormat::EndMarker);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(m_Page)));
+        QVERIFY(s.atEnd());   // the end marker came right after the record
+        const QList<SpcComboBox*> boxes = m_Page->findChildren<SpcComboBox*>();
+        QCOMPARE(boxes.size(), 1);
+        SpcComboBox* box = boxes.first();
+        QCOMPARE(box->geometry(), QRect(240, 186, 120, 30));
+        QCOMPARE(box->count(), entries);
+        QCOMPARE(box->itemData(entries - 2), last);
+        QCOMPARE(box->maxVisibleItems(), 7);
+        QVERIFY(box->styleSheet().contains("background:#0a141e; color:#c86432"));
+        auto* view = qobject_cast<QListView*>(box->view());
+        QVERIFY(view && view->isRowHidden(box->ErrorIndex()));
+        // a value no option has: the error entry's text, nothing written
+        LocalWord[100] = 12345;
+        box->slotTimeUpdate();
+        QCOMPARE(LocalWord[100], quint16(12345));
+        QCOMPARE(box->currentIndex(), box->ErrorIndex());
+        QCOMPARE(box->currentText(), QString::number(entries - 1));
+    }
+
+    // The texts and the font of the language shown; a record of one list
+    // (the same texts for every language) gives it to each.
+    void theLanguageSwitchesTextsAndFont_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("a list a language") << "dropdown_u16_V109.bin" << "Eins" << "Times New Roman";
+        QTest::newRow("one list for all") << "dropdown_u32_V109.bin" << "0" << "Arial";
+    }
+
+    void theLanguageSwitchesTextsAndFont()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, second);
+        QFETCH(QString, family);
+        Languages(2);
+        ShowLanguage(0);
+        QFile fixture(PanelFixtures::Path("recipes/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray list = fixture.readAll() + char(PanelFormat::EndMarker);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(m_Page)));
+        SpcComboBox* box = m_Page->findChild<SpcComboBox*>();
+        QVERIFY(box);
+        QCOMPARE(box->itemText(0), QString("0"));
+        QCOMPARE(box->font().family(), QString("Arial"));
+        ShowLanguage(1);
+        box->slotTimeUpdate();
+        QCOMPARE(box->ShownLanguage(), quint8(1));
+        QCOMPARE(box->itemText(0), second);
+        QCOMPARE(box->font().family(), family);
+        ShowLanguage(0);
+        box->slotTimeUpdate();
+        QCOMPARE(box->itemText(0), QString("0"));
+        QCOMPARE(box->font().family(), QString("Arial"));
     }
 
     void registersByValueClass_data()

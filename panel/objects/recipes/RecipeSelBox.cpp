@@ -1,0 +1,149 @@
+#include "recipes/RecipeSelBox.h"
+
+#include "controls/MyLabel.h"
+#include "ExDisplayFnc.h"
+#include "ExInform.h"
+#include "ExTouchFnc.h"
+#include "ObjectContext.h"
+#include "PanelServices.h"
+#include "PublicFnc.h"
+#include "Recipe.h"
+#include "RecipeNames.h"
+#include "SpcData.h"
+#include "Utility.h"
+
+#include <QDataStream>
+#include <QFontMetrics>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace RecipeSelBoxLook {
+
+const char* const Sheet = "QComboBox{background:%1; color:%2}QComboBox QAbstractItemView::item{height:%3px;color:%2;}"
+                          "QComboBox QAbstractItemView::item:selected{background:%1;}";
+
+} // namespace RecipeSelBoxLook
+
+RecipeSelBox::RecipeSelBox(QDataStream& stream, const ObjectContext& context)
+    : QComboBox(context.parent)
+    , m_Store(context.services->recipes)
+{
+    QRect rect;
+    stream >> rect;
+    setGeometry(rect);
+    m_Overlay = new MyLabel(this, context.services->keyboards);
+    BaseExDisplayFnc* display = nullptr;
+    BaseExTouchFnc* touch = nullptr;
+    BaseExInform* inform = nullptr;
+    if (NewExDisplayFnc(stream, display) && NewExTouchFnc(stream, touch))
+        NewExInform(stream, inform);
+    m_Display.reset(display);
+    m_Touch.reset(touch);
+    m_Inform.reset(inform);
+    qint8 setting = 0;
+    quint8 group = 0;
+    bool fromStore = false;
+    stream >> setting >> group >> fromStore >> m_Texts >> m_Fonts;
+    m_Group = group;
+    for (QFont& font : m_Fonts)
+        font = Utility::SetFontSimSun16ToSonti16(font);
+    m_Language = g_PublicFnc.GetLanguage();
+    if (fromStore) {
+        const QList<QStringList> names = StoreNames();
+        if (!names.isEmpty())
+            m_Texts = names;
+    }
+    FillItems(m_Texts.value(m_Language));
+    setAutoFillBackground(true);
+    stream >> m_TextColour >> m_Background;
+    ApplyLook();
+    slotTimeUpdate();
+    connect(this, qOverload<int>(&QComboBox::activated), this, &RecipeSelBox::slotLoadList);
+    connect(this, &RecipeSelBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
+}
+
+RecipeSelBox::~RecipeSelBox() = default;
+
+quint16 RecipeSelBox::GroupRatioRegister(quint8 group)
+{
+    return group == 1 || group == 2 ? quint16(SysReg::RecipeSelected + group) : SysReg::RecipeSelected;
+}
+
+QList<QStringList> RecipeSelBox::StoreNames() const
+{
+    QList<QStringList> names;
+    if (!m_Store || m_Group >= m_Store->Groups().size())
+        return names;
+    for (int lang = 0; lang < RecipeNames::LanguageCount; ++lang)
+        names << m_Store->RatioNames(m_Group, lang);
+    return names;
+}
+
+void RecipeSelBox::FillItems(const QStringList& names)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(names);
+}
+
+void RecipeSelBox::ApplyLook()
+{
+    const QFont font = m_Fonts.value(0, this->font());
+    setFont(font);
+    setItemDelegate(new QStyledItemDelegate(this));
+    const double rowHeight = QFontMetrics(font).height() * 1.5;
+    setStyleSheet(QString::fromLatin1(RecipeSelBoxLook::Sheet)
+                      .arg(m_Background.name(), m_TextColour.name(), QString::number(rowHeight, 'g', 6)));
+}
+
+void RecipeSelBox::slotTimeUpdate()
+{
+    if (m_Display && !m_Display->IsDisplay()) {
+        if (!isHidden())
+            hide();
+        return;
+    }
+    if (isHidden())
+        show();
+    const bool banned = m_Touch && m_Touch->BanTouch();
+    if (m_Touch && m_Touch->IsDrawBanPic())
+        m_Overlay->ShowBanPicture(banned);
+    emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
+
+    const quint8 language = g_PublicFnc.GetLanguage();
+    // the box offers as many ratios as the store's group has, by the
+    // store's names; without the group the record's names stay
+    const QList<QStringList> store = StoreNames();
+    if (!store.isEmpty() && store.first().size() != count()) {
+        m_Texts = store;
+        QStringList names = store.value(language);
+        while (names.size() < store.first().size())
+            names << QString();
+        FillItems(names.mid(0, store.first().size()));
+    }
+    if (language != m_Language) {
+        m_Language = language;
+        if (language < m_Texts.size()) {
+            const QStringList& texts = m_Texts.at(language);
+            for (int i = 0; i < texts.size() && i < count(); ++i)
+                setItemText(i, texts.at(i));
+            ApplyLook();
+        }
+        update();
+    }
+
+    const qint16 ratio = qint16(SpcData::Read(GroupRatioRegister(m_Group)));
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(ratio >= 0 && ratio < count() ? ratio : -1);
+}
+
+void RecipeSelBox::slotLoadList(int index)
+{
+    if (index < 0)
+        return;
+    SpcData::Writer(SysReg::RecipeGroup, m_Group);
+    SpcData::Writer(SysReg::RecipeRatio, quint16(index));
+    SpcData::Writer(GroupRatioRegister(m_Group), quint16(index));
+    if (m_Inform)
+        m_Inform->Inform();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The recipe selection list (object kind 12, list form, from older
+// projects): the ratio names of the record in the panel's language at its
+// construction, one a row; a row may be selected and nothing else happens.
+// The display condition hides it. GUI thread only.
+#include <QFont>
+#include <QList>
+#include <QListView>
+#include <memory>
+
+class BaseExDisplayFnc;
+class BaseExInform;
+class BaseExTouchFnc;
+class QDataStream;
+class ReSelList;
+struct ObjectContext;
+
+class RecipeSelList : public QListView
+{
+    Q_OBJECT
+public:
+    RecipeSelList(QDataStream& stream, const ObjectContext& context);
+    ~RecipeSelList() override;
+
+    ReSelList* Names() const { return m_Model; }
+
+public Q_SLOTS:
+    void slotTimeUpdate();
+
+private:
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+    std::unique_ptr<BaseExTouchFnc> m_Touch;
+    std::unique_ptr<BaseExInform> m_Inform;
+    ReSelList* m_Model = nullptr;
+    QList<QFont> m_Fonts;
+};
