@@ -2,7 +2,6 @@
 
 #include "common/PanelRecord.h"
 #include "common/PropertyDialogKit.h"
-#include "common/StateFace.h"
 #include "datatables/AlarmTableRecord.h"
 #include "datatables/TableGrid.h"
 #include "EditorGlobals.h"
@@ -81,16 +80,11 @@ const RecordLayout<HistoryAlarmTable>& HistoryAlarmTable::Record()
         // the language the editor draws follows its language selector
         Layout::Value(&T::columnTitleLang),
         Layout::OnRead([](T& t, const RecordContext&) { t.columnTitleLang = 0; }),
-        Layout::Each(&T::columnTitleFont),
-        Layout::OnRead([](T& t, const RecordContext& context) {
-            StateFace::NoteLostStyleFonts(
-                t.columnTitleFont,
-                ObjectRecord::LostFontText("编号为%1 的历史报警显示表控件的列标题在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
-                                           "The column header of the Historical Alarm Table numbered %1 loses the "
-                                           "font %3 in language %2. The touch screen may not be able to display the "
-                                           "font after downloading, please reset the font of the control!"),
-                t.ObjectName(), context);
-        }),
+        AlarmTableRecord::TitleFontsRecord<T>(
+            "编号为%1 的历史报警显示表控件的列标题在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
+            "The column header of the Historical Alarm Table numbered %1 loses the "
+                "font %3 in language %2. The touch screen may not be able to display the "
+                "font after downloading, please reset the font of the control!"),
         Layout::Each(&T::timeDateColumnTitle),
         Layout::Each(&T::clearTimeDateColumnTitle),
         Layout::Each(&T::alarmMsgColumnTitle),
@@ -103,31 +97,16 @@ const RecordLayout<HistoryAlarmTable>& HistoryAlarmTable::Record()
         Layout::As<qint16>(&T::clearTimeDateColumnWidth),
         Layout::As<qint16>(&T::alarmMsgColumnWidth),
         // older projects: one pixel size for the rows of every language
-        Layout::Custom([](QDataStream&, const T&) {},
-                       [](QDataStream& s, T& t, const RecordContext& context) {
-                           return AlarmTableRecord::ReadOldRowFonts(
-                               s, t.alarmMsgFont,
-                               ObjectRecord::LostFontText(
-                                   "编号为%1 的历史报警显示表控件的报警消息丢失字体%2，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
-                                   "The alarm message of the Historical Alarm Table numbered %1 loses the font %2 "
-                                   "The touch screen may not be able to display the font after downloading, please "
-                                   "reset the font of the control!"),
-                               t.ObjectName(), context);
-                       })
-            .Before("V108"),
-        Layout{
-            Layout::Each(&T::alarmMsgFont),
-            Layout::OnRead([](T& t, const RecordContext& context) {
-                StateFace::NoteLostStyleFonts(
-                    t.alarmMsgFont,
-                    ObjectRecord::LostFontText("编号为%1 的历史报警显示表控件的报警消息在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
-                                               "The alarm message of the Historical Alarm Table numbered %1 loses "
-                                               "the font %3 in language %2. The touch screen may not be able to "
-                                               "display the font after downloading, please reset the font of the "
-                                               "control!"),
-                    t.ObjectName(), context);
-            }),
-        }.Since("V108"),
+        AlarmTableRecord::RowFontsRecord<T>(
+            "编号为%1 的历史报警显示表控件的报警消息丢失字体%2，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
+            "The alarm message of the Historical Alarm Table numbered %1 loses the font %2 "
+                "The touch screen may not be able to display the font after downloading, please "
+                "reset the font of the control!",
+            "编号为%1 的历史报警显示表控件的报警消息在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
+            "The alarm message of the Historical Alarm Table numbered %1 loses "
+                "the font %3 in language %2. The touch screen may not be able to "
+                "display the font after downloading, please reset the font of the "
+                "control!"),
         Layout::Value(&T::numVisibleAlarmRows),
         Layout::Value(&T::timeShowFormat),
         Layout::Value(&T::dateShowFormat),

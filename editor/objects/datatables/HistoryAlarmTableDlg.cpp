@@ -1,11 +1,10 @@
 #include "datatables/HistoryAlarmTableDlg.h"
 #include "ui_historyalarmtabledlg.h"
 
-#include "AlarmItemTable.h"
 #include "common/PropertyDialogKit.h"
+#include "datatables/AlarmRangeWidgets.h"
 #include "datatables/ColumnTitleRows.h"
 #include "EditorGlobals.h"
-#include "HMI.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -64,13 +63,7 @@ HistoryAlarmTableDlg::HistoryAlarmTableDlg(const HistoryAlarmTable* object, QWid
     DialogKit::ShowEntry(ui->cbClearAlarmDateFormat, d.clearDateShowFormat);
 
     // the range of the alarm list is kept as stored
-    const int alarms = g_HMI && g_HMI->alarmItemTable ? g_HMI->alarmItemTable->alarms.size() : 0;
-    ui->ckbEnShowAllAlarmMsg->setChecked(d.enShowAllAlarmMsg);
-    ui->ckbEnShowAllAlarmMsg->setEnabled(alarms > 0);
-    ui->spinAlarmMsgEndIndex->setMaximum(qBound(0, alarms - 1, 255));
-    ui->spinAlarmMsgEndIndex->setValue(d.alarmMsgEndIndex);
-    ui->spinAlarmMsgStartIndex->setMaximum(ui->spinAlarmMsgEndIndex->value());
-    ui->spinAlarmMsgStartIndex->setValue(d.alarmMsgStartIndex);
+    AlarmRangeWidgets::Fill(this, Range(), d.enShowAllAlarmMsg, d.alarmMsgStartIndex, d.alarmMsgEndIndex);
     DialogKit::SetVisible({ui->lbTimeSequence, ui->rdoTimePosSequence, ui->rdoTimeNegSequence, ui->ckbEnCtrlAddr,
                            ui->editCtrlAddr, ui->btnCtrlAddr, ui->ckbEnShowSeqNumberCol, ui->ckbEnShowNumAlarmRepeat,
                            ui->ckbEnShowAlarmTotalTime, ui->ckbEnShowAllAlarmMsg, ui->lbAlarmMsgShowRange,
@@ -78,6 +71,11 @@ HistoryAlarmTableDlg::HistoryAlarmTableDlg(const HistoryAlarmTable* object, QWid
                           false);
     Finish();
     ConnectOwn();
+}
+
+AlarmRangeWidgets::Widgets HistoryAlarmTableDlg::Range() const
+{
+    return {ui->ckbEnShowAllAlarmMsg, ui->spinAlarmMsgStartIndex, ui->spinAlarmMsgEndIndex};
 }
 
 HistoryAlarmTableDlg::~HistoryAlarmTableDlg()
@@ -110,8 +108,6 @@ void HistoryAlarmTableDlg::ConnectOwn()
     });
     for (QCheckBox* box : {ui->ckbEnShowTimeDateColumn, ui->ckbEnClearAlarmTDColumn, ui->ckbEnFixedColumnWidth})
         connect(box, &QCheckBox::stateChanged, this, [this] { ShowColumnWidgets(); });
-    connect(ui->spinAlarmMsgEndIndex, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int last) { ui->spinAlarmMsgStartIndex->setMaximum(last); });
 }
 
 bool HistoryAlarmTableDlg::Check(QString* failure)
@@ -138,9 +134,7 @@ void HistoryAlarmTableDlg::WriteOwn()
     d.dateShowFormat = ui->cbDateShowFormat->currentText();
     d.clearTimeShowFormat = ui->cbClearAlarmTimeFormat->currentText();
     d.clearDateShowFormat = ui->cbClearAlarmDateFormat->currentText();
-    d.enShowAllAlarmMsg = ui->ckbEnShowAllAlarmMsg->isChecked();
-    d.alarmMsgStartIndex = quint8(ui->spinAlarmMsgStartIndex->value());
-    d.alarmMsgEndIndex = quint8(ui->spinAlarmMsgEndIndex->value());
+    AlarmRangeWidgets::Write(Range(), d.enShowAllAlarmMsg, d.alarmMsgStartIndex, d.alarmMsgEndIndex);
     // drawn in the editor's language again
     d.columnTitleLang = quint8(PropertyDialogKit::MainDisplayLanguage());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/PropertyDialog.h"
+#include "datatables/AlarmRangeWidgets.h"
 #include "datatables/HistoryAlarmTable.h"
 
 namespace Ui {
@@ -28,6 +29,7 @@ protected:
     void WriteOwn() override;
 
 private:
+    AlarmRangeWidgets::Widgets Range() const;
     void ShowColumnWidgets();
     void ConnectOwn();
 

@@ -1,12 +1,11 @@
 #include "messages/RollAlarmBarDlg.h"
 #include "ui_rollalarmbardlg.h"
 
-#include "AlarmItemTable.h"
 #include "common/FaceRows.h"
 #include "common/FlashingRows.h"
 #include "common/PropertyDialogKit.h"
+#include "datatables/AlarmRangeWidgets.h"
 #include "datatables/ColumnTitleRows.h"
-#include "HMI.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,13 +32,7 @@ RollAlarmBarDlg::RollAlarmBarDlg(const RollAlarmBar* object, QWidget* parent)
     UseConditions(&d.conditions);
 
     Utility::SetBtnColor(ui->btnTextColor, d.face.styles[0].color);
-    const int alarms = g_HMI && g_HMI->alarmItemTable ? g_HMI->alarmItemTable->alarms.size() : 0;
-    ui->ckbEnShowAllAlarmMsg->setChecked(d.enShowAllAlarmMsg);
-    ui->ckbEnShowAllAlarmMsg->setEnabled(alarms > 0);
-    ui->spinAlarmMsgEndIndex->setMaximum(qBound(0, alarms - 1, 255));
-    ui->spinAlarmMsgEndIndex->setValue(d.alarmMsgEndIndex);
-    ui->spinAlarmMsgStartIndex->setMaximum(ui->spinAlarmMsgEndIndex->value());
-    ui->spinAlarmMsgStartIndex->setValue(d.alarmMsgStartIndex);
+    AlarmRangeWidgets::Fill(this, Range(), d.enShowAllAlarmMsg, d.alarmMsgStartIndex, d.alarmMsgEndIndex);
     ShowRange();
     ui->spinRollSpeed->setValue(d.speed);
     m_Direction->addButton(ui->rdoRollToLeft, 0);
@@ -51,6 +44,11 @@ RollAlarmBarDlg::RollAlarmBarDlg(const RollAlarmBar* object, QWidget* parent)
     DialogKit::SetVisible({ui->lbAlarmShowTimeSeq, ui->rdoTimePosSequence, ui->rdoTimeNegSequence}, false);
     Finish();
     ConnectOwn();
+}
+
+AlarmRangeWidgets::Widgets RollAlarmBarDlg::Range() const
+{
+    return {ui->ckbEnShowAllAlarmMsg, ui->spinAlarmMsgStartIndex, ui->spinAlarmMsgEndIndex};
 }
 
 RollAlarmBarDlg::~RollAlarmBarDlg()
@@ -78,8 +76,6 @@ void RollAlarmBarDlg::ConnectOwn()
         Changed();
     });
     connect(ui->ckbEnShowAllAlarmMsg, &QCheckBox::stateChanged, this, [this] { ShowRange(); });
-    connect(ui->spinAlarmMsgEndIndex, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int last) { ui->spinAlarmMsgStartIndex->setMaximum(last); });
 }
 
 bool RollAlarmBarDlg::Check(QString* failure)
@@ -90,9 +86,7 @@ bool RollAlarmBarDlg::Check(QString* failure)
 void RollAlarmBarDlg::WriteOwn()
 {
     AlarmRollBarData& d = Data();
-    d.enShowAllAlarmMsg = ui->ckbEnShowAllAlarmMsg->isChecked();
-    d.alarmMsgStartIndex = quint8(ui->spinAlarmMsgStartIndex->value());
-    d.alarmMsgEndIndex = quint8(ui->spinAlarmMsgEndIndex->value());
+    AlarmRangeWidgets::Write(Range(), d.enShowAllAlarmMsg, d.alarmMsgStartIndex, d.alarmMsgEndIndex);
     d.speed = quint8(ui->spinRollSpeed->value());
     d.toTheRight = m_Direction->checkedId() == 1;
     d.timeReversed = m_Order->checkedId() == 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/PropertyDialog.h"
+#include "datatables/AlarmRangeWidgets.h"
 #include "messages/RollAlarmBar.h"
 
 class QButtonGroup;
@@ -25,6 +26,7 @@ protected:
     void WriteOwn() override;
 
 private:
+    AlarmRangeWidgets::Widgets Range() const;
     void ShowRange();
     void ConnectOwn();
 
