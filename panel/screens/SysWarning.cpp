@@ -66,6 +66,11 @@ void SysWarning::SetWarning(quint8 port, quint16 code)
                                        .arg(port)
                                        .arg(code, 0, 16)
                                        .arg(lines.isEmpty() ? QStringLiteral("hidden") : lines.first());
+    // The main loop hands over a channel every second: a banner that
+    // shows what it showed is not painted again (nor the objects below it).
+    if (lines == m_Shown)
+        return;
+    m_Shown = lines;
     update();
 }
 
@@ -166,7 +171,8 @@ void SysWarning::Fit(const QStringList& lines)
 void SysWarning::mousePressEvent(QMouseEvent*)
 {
     m_Expanded = !m_Expanded;
-    Fit(Lines());
+    m_Shown = Lines();
+    Fit(m_Shown);
     update();
 }
 

@@ -50,4 +50,6 @@ private:
     quint8 m_Port = NoPort;
     quint16 m_Code = 0;
     bool m_Expanded = false;
+    // What the banner was last asked to paint.
+    QStringList m_Shown;
 };

@@ -258,7 +258,7 @@ void PaintLamp::DrawImage(QPainter* painter, QRectF rect)
     }
     if (m_Vector) {
         if (renderer->isValid())
-            renderer->render(painter, box);
+            m_Rendered.Draw(painter, *renderer, box);
     } else if (!pixmap.isNull()) {
         const QRect whole(int(std::lround(box.x())), int(std::lround(box.y())), int(std::lround(box.width())),
                           int(std::lround(box.height())));

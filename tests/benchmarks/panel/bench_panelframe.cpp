@@ -18,11 +18,13 @@
 //   and their ratio, and QNPanel's share by thread.
 // It never fails on time.
 #include "BakWidget.h"
+#include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
 #include "ComDataFile.h"
 #include "ComPollList.h"
 #include "EmulatorArgs.h"
 #include "Frame.h"
+#include "Lamp.h"
 #include "ModbusPeer.h"
 #include "NotBuiltObject.h"
 #include "ObjectContext.h"
@@ -45,6 +47,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -338,6 +343,16 @@ public:
     }
 };
 
+// The class name of a face.
+QString FaceName(const BaseLampFnc& face)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(face).name(), nullptr, nullptr, &status);
+    const QString result = QString::fromLatin1(status == 0 && name ? name : typeid(face).name());
+    std::free(name);
+    return result;
+}
+
 // Counts the paint events of widgets, and the widgets that painted, by
 // class name: what repaints while nothing changes shows which kinds still
 // paint on every tick.
@@ -349,13 +364,26 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            const QString name = QString::fromLatin1(object->metaObject()->className());
+            QString name = QString::fromLatin1(object->metaObject()->className());
+            // A lamp is named with its face, which decides whether it repaints.
+            if (const auto* lamp = qobject_cast<Lamp*>(object); lamp && lamp->Face())
+                name += QLatin1Char('/') + FaceName(*lamp->Face());
             ++byClass[name];
             widgets[name].insert(object);
         }
         return false;
     }
 };
+
+// The paints a second of two seconds counted, by class.
+void PrintPaints(const char* when, const PaintEvents& paints)
+{
+    std::printf("  paints a second with %s, by class:", when);
+    for (auto it = paints.byClass.cbegin(); it != paints.byClass.cend(); ++it)
+        std::printf(" %s %.0f (%d widgets)", qPrintable(it.key()), it.value() / 2.0,
+                    int(paints.widgets.value(it.key()).size()));
+    std::printf("\n");
+}
 
 // The host window's processor time per 5 ms tick over `ms` of its main
 // loop, and the ticks a second it had (its timer events less those of its
@@ -541,6 +569,10 @@ int main(int argc, char** argv)
     const PerTick idle = CpuPerTick(*host, MeasureMs);
     ChangingRegisters changing(imageWords);
     changing.Start();
+    PaintEvents busyPaints;
+    qApp->installEventFilter(&busyPaints);
+    RunEvents(2000);
+    qApp->removeEventFilter(&busyPaints);
     const PerTick busy = CpuPerTick(*host, MeasureMs);
     changing.Stop();
     const Timing change = FrameChanges(*host, 3 * Frames);
@@ -557,14 +589,11 @@ int main(int argc, char** argv)
     std::printf("host window, processor per 5 ms tick, nothing changing:        %7.1f us  (%.2f x the pass; %.0f "
                 "ticks a second)\n",
                 idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.ticksPerSecond);
-    std::printf("  paints a second with nothing changing, by class:");
-    for (auto it = idlePaints.byClass.cbegin(); it != idlePaints.byClass.cend(); ++it)
-        std::printf(" %s %.0f (%d widgets)", qPrintable(it.key()), it.value() / 2.0,
-                    int(idlePaints.widgets.value(it.key()).size()));
-    std::printf("\n");
+    PrintPaints("nothing changing", idlePaints);
     std::printf("host window, processor per 5 ms tick, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
                 "the pass; %.0f ticks a second)\n",
                 busy.cpu * 1e6, busy.cpu / pollerCpuPerPass, busy.ticksPerSecond);
+    PrintPaints("a tenth changing", busyPaints);
     std::printf("frame change (delete, build, paint): %.1f ms wall, %.1f ms processor; 300 plain widgets: %.1f ms "
                 "wall, %.1f ms processor (%.1f x)\n",
                 change.wall * 1e3, change.cpu * 1e3, plain.wall * 1e3, plain.cpu * 1e3, change.cpu / plain.cpu);

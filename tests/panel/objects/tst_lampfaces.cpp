@@ -21,12 +21,15 @@
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
 #include "faces/PaintLamp.h"
+#include "faces/RenderedPicture.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -350,6 +353,73 @@ private Q_SLOTS:
             if (!stretch)
                 QCOMPARE(image.pixelColor(75, 45), White);
         }
+    }
+
+    // A look keeps the pixels of its vector picture: drawn again, moved by
+    // whole pixels, resized or put at another place within a pixel, they
+    // look as the picture rendered anew; a scaling painter and a picture
+    // too large to keep render directly.
+    void keptVectorPixelsLookAsRenderedAnew_data()
+    {
+        QTest::addColumn<QRectF>("box");
+        QTest::addColumn<QRectF>("next");     // the box of the second paint
+        QTest::addColumn<QPointF>("moved");   // the painter's translation
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("whole pixels, drawn again") << QRectF(10, 10, 40, 30) << QRectF(10, 10, 40, 30)
+                                                   << QPointF() << 1.0;
+        QTest::newRow("fractions of a pixel") << QRectF(10.4, 10.7, 40.2, 30.5) << QRectF(10.4, 10.7, 40.2, 30.5)
+                                              << QPointF() << 1.0;
+        QTest::newRow("painter moved by a fraction") << QRectF(10, 10, 40, 30) << QRectF(10, 10, 40, 30)
+                                                     << QPointF(3.5, 2.25) << 1.0;
+        QTest::newRow("moved by whole pixels") << QRectF(10.25, 10.5, 40, 30) << QRectF(60.25, 41.5, 40, 30)
+                                               << QPointF() << 1.0;
+        QTest::newRow("moved within a pixel") << QRectF(10.25, 10.5, 40, 30) << QRectF(10.75, 10, 40, 30)
+                                              << QPointF() << 1.0;
+        QTest::newRow("resized") << QRectF(10, 10, 40, 30) << QRectF(10, 10, 20, 50) << QPointF() << 1.0;
+        QTest::newRow("a scaling painter") << QRectF(10, 10, 40, 30) << QRectF(20, 10, 40, 30) << QPointF() << 1.5;
+        QTest::newRow("too large to keep") << QRectF(0, 0, 300, 300) << QRectF(1, 1, 300, 300) << QPointF() << 1.0;
+    }
+
+    void keptVectorPixelsLookAsRenderedAnew()
+    {
+        QFETCH(QRectF, box);
+        QFETCH(QRectF, next);
+        QFETCH(QPointF, moved);
+        QFETCH(qreal, scale);
+        // round and slanted edges, two colours over each other
+        QSvgRenderer renderer(QByteArrayLiteral(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' viewBox='0 0 20 10'>"
+            "<circle cx='6' cy='5' r='4.3' fill='#c02040'/>"
+            "<polygon points='3,9 19,1 17,9' fill='#2060c0' fill-opacity='0.7'/></svg>"));
+        QVERIFY(renderer.isValid());
+        const auto paint = [&](const QRectF& into, RenderedPicture* kept) {
+            QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(moved);
+            painter.scale(scale, scale);
+            if (kept)
+                kept->Draw(&painter, renderer, into);
+            else
+                renderer.render(&painter, into);
+            return image;
+        };
+        const auto largestDifference = [](const QImage& a, const QImage& b) {
+            int largest = 0;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                    qAbs(qBlue(p) - qBlue(q))});
+                }
+            }
+            return largest;
+        };
+        RenderedPicture kept;
+        const QImage first = paint(box, &kept);
+        QVERIFY(first != paint(QRectF(), nullptr));
+        QVERIFY(largestDifference(first, paint(box, nullptr)) <= 2);
+        QVERIFY(largestDifference(paint(next, &kept), paint(next, nullptr)) <= 2);
     }
 
     void picturesOfOneNameShareTheirCacheEntry()

@@ -112,6 +112,19 @@ QTimer* PressTimer(QWidget* page)
     return page->findChild<QTimer*>();
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 QStringList s_Warnings;
 void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
@@ -542,6 +555,56 @@ private Q_SLOTS:
         }
         QCOMPARE(banner.Lines(), plain);
         QCOMPARE(banner.height(), height - 20 * (lines.size() - plain.size()));
+    }
+
+    // The main loop hands the banner a channel every second: it paints
+    // again (and with it the objects under it) only when what it shows
+    // changed, and always when it has something to take away.
+    void theBannerPaintsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("nextPort");
+        QTest::addColumn<int>("nextCode");
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("the same error again") << 3 << 0x20 << 3 << 0x20 << false;
+        QTest::newRow("success, then no code") << 1 << 1 << 3 << 0 << false;
+        QTest::newRow("a disabled station, then success") << 1 << 0x20 << 3 << 1 << false;
+        QTest::newRow("another code") << 3 << 0x20 << 3 << 0x84 << true;
+        QTest::newRow("the same code on another port") << 3 << 0x20 << 2 << 0x20 << true;
+        QTest::newRow("the error cleared") << 3 << 0x20 << 3 << 1 << true;
+        QTest::newRow("a new error") << 3 << 1 << 3 << 7 << true;
+    }
+
+    void theBannerPaintsOnlyWhatChanged()
+    {
+        QFETCH(int, port);
+        QFETCH(int, code);
+        QFETCH(int, nextPort);
+        QFETCH(int, nextCode);
+        QFETCH(bool, painted);
+        SetUpBannerRegisters(5);
+        m_Screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_Screen));
+        SysWarning banner(&m_Screen);
+        banner.show();
+        banner.SetWarning(quint8(port), quint16(code));
+        PaintCounter paints;
+        banner.installEventFilter(&paints);
+        QTRY_VERIFY(paints.count > 0);
+        paints.count = 0;
+        QTest::qWait(50);
+        QCOMPARE(paints.count, 0);
+
+        banner.SetWarning(quint8(nextPort), quint16(nextCode));
+        if (painted) {
+            QTRY_VERIFY(paints.count > 0);
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(paints.count, 0);
+        }
+        banner.removeEventFilter(&paints);
+        m_Screen.hide();
     }
 
     void settingTextsOutsideTheirTablesAreEmpty()
