@@ -14,7 +14,7 @@ AlarmShowTableDlg::AlarmShowTableDlg(const AlarmShowTable* object, QWidget* pare
     , ui(new Ui::AlarmShowTableDlg)
 {
     ui->setupUi(this);
-    SetUpFrameWithoutPreview("GraphicsChart");
+    SetUpFrameWithoutPreview("GraphicsChart", "AlarmShow");
     AlarmShowTableData& d = Data();
     // the titles with their font, and the rows' font, of the language chosen
     AddPage(new ColumnTitleRows(

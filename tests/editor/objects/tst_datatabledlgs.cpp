@@ -386,7 +386,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("topic");
         QTest::newRow("history data") << 65581 << "::/Controls/GraphicsChart/HistoryDataTable.htm";
         QTest::newRow("operation log") << 65593 << "::/Controls/GraphicsChart/LogTable.htm";
-        QTest::newRow("current alarms") << 65576 << "::/Controls/GraphicsChart/AlarmShowTable.htm";
+        QTest::newRow("current alarms") << 65576 << "::/Controls/GraphicsChart/AlarmShow.htm";
         QTest::newRow("history alarms") << 65577 << "::/Controls/GraphicsChart/HistoryAlarmTable.htm";
     }
     void helpTopic()
