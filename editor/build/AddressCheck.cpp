@@ -11,8 +11,9 @@
 #include "MacroData.h"
 #include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
+#include "ProjectAddressList.h"
+#include "ProjectAddressWalk.h"
 #include "RecipeDataSet.h"
-#include "SettingsAddresses.h"
 #include "StcAddr.h"
 #include "Utility.h"
 
@@ -20,100 +21,101 @@
 
 namespace AddressCheckRules {
 
-// The address number in the register's radix; a bit address of the form
-// word.bit counts by its word, as its whole decimal number.
-bool AddressNumber(const StcAddr& addr, int radix, quint32& number)
+QString Line(const char* source)
 {
-    bool ok = false;
-    const bool decimalWithPoint = addr.connection == 0 ? !addr.wordFlag : addr.addrText.contains(QLatin1Char('.'));
-    if (decimalWithPoint) {
-        const float value = addr.addrText.toFloat(&ok);
-        number = quint32(qint64(value));
-    } else {
-        number = addr.addrText.toUInt(&ok, radix);
-    }
-    return ok;
+    return QCoreApplication::translate("AddrListDlg", source);
 }
 
-// "画面-001:Main": a screen, its number in at least three digits.
+// The bits a register of `kind` has after the point of an address: a bit
+// of a byte has 8, every other register that takes a point 16.
+uint BitsAfterPoint(quint8 kind)
+{
+    return kind == 3 ? 8 : 16;
+}
+
+// Whether the bit number after the point (if any) is one the register has.
+bool BitNumberFits(const QString& text, quint8 kind)
+{
+    const int point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return true;
+    bool ok = false;
+    const uint bit = text.mid(point + 1).toUInt(&ok, 10);
+    return ok && bit < BitsAfterPoint(kind);
+}
+
+// "画面-001:Main"
 QString ScreenPlace(const QString& prefix, const Frame& screen)
 {
-    return prefix + QStringLiteral("%1:").arg(screen.Number(), 3, 10, QLatin1Char('0')) + screen.Name();
+    return ProjectAddressWalk::ScreenPlace(prefix, screen);
 }
 
-// "画面-001:Main-位按钮0003": an object of a screen, its number in at
-// least four digits; the role text follows.
+// "画面-001:Main-位按钮0003"
 QString ObjectPlace(const QString& screenPlace, const QGraphicsItem* item)
 {
-    const auto* object = dynamic_cast<const GraphicsItem*>(item);
-    return screenPlace + QLatin1Char('-') + ObjectTypeRegistry::DisplayName(item->type())
-        + QStringLiteral("%1").arg(object ? quint16(object->GetControlNo()) : 0, 4, 10, QLatin1Char('0'));
+    return screenPlace + QLatin1Char('-') + ProjectAddressWalk::ObjectPlace(item);
 }
 
 } // namespace AddressCheckRules
 
+bool AddressCheck::AddressNumber(const StcAddr& addr, int radix, quint32& number)
+{
+    bool ok = false;
+    const bool decimalWithPoint = addr.connection == 0 ? !addr.wordFlag : addr.addrText.contains(QLatin1Char('.'));
+    if (!decimalWithPoint) {
+        number = addr.addrText.toUInt(&ok, radix);
+        return ok;
+    }
+    // read in single precision, truncated toward zero into 64 bits, of
+    // which the low 32 bits count as the number: "-1.0" is 4294967295
+    const float value = addr.addrText.toFloat(&ok);
+    if (!ok || !qIsFinite(value) || value >= 9.2e18f || value <= -9.2e18f)
+        return false;
+    const qint64 whole = qint64(value);
+    number = quint32(quint64(whole) & 0xFFFFFFFFu);
+    return true;
+}
+
 QStringList AddressCheck::Problems(const HMI& hmi, const StcAddr& addr, int words)
 {
-    using AddressCheckRules::AddressNumber;
+    using AddressCheckRules::Line;
     if (addr.addrText.isEmpty() || addr.regName.isEmpty())
-        return {QCoreApplication::translate("AddrListDlg", " 格式有误")};
+        return {Line(QT_TRANSLATE_NOOP("AddrListDlg", " 格式有误"))};
     const QList<HConnect*>& connects = hmi.commConnect->connects;
     if (addr.connection >= connects.size() || !connects.at(addr.connection)->enabled)
-        return {QCoreApplication::translate("AddrListDlg", " 连接未启用")};
+        return {Line(QT_TRANSLATE_NOOP("AddrListDlg", " 连接未启用"))};
     QStringList problems;
+    bool known = false;
     for (const StcRegType& reg : connects.at(addr.connection)->regTypes) {
         if (reg.name != addr.regName)
             continue;
+        known = true;
         quint32 number = 0;
         if (!AddressNumber(addr, reg.radix, number))
-            problems << QCoreApplication::translate("AddrListDlg", " 格式有误");
-        else if (number < reg.minimum || quint64(number) + quint64(qMax(1, words)) - 1 > reg.maximum)
-            problems << QCoreApplication::translate("AddrListDlg", " 地址范围超限");
+            problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 格式有误"));
+        else if (number < reg.minimum || quint64(number) + quint64(qMax(1, words)) - 1 > reg.maximum
+                 || !AddressCheckRules::BitNumberFits(addr.addrText, reg.kind))
+            problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 地址范围超限"));
     }
+    // a register the device does not have (its model was changed since) is
+    // no address the panel could reach
+    if (!known)
+        problems << Line(QT_TRANSLATE_NOOP("AddrListDlg", " 设备无此寄存器"));
     return problems;
 }
 
 bool AddressCheck::CheckAllAddr(HMI& hmi)
 {
+    QList<StcAddrItem> list;
+    ProjectAddressList::GetAllAddr(hmi, list);
     bool passed = true;
-    const auto report = [&](const QString& place, const StcAddr& addr, int words) {
-        for (const QString& problem : Problems(hmi, addr, words)) {
-            Utility::ShowMessage(QCoreApplication::translate("AddrListDlg", "错误: ") + place + problem, 2);
+    for (const StcAddrItem& item : qAsConst(list)) {
+        for (const QString& problem : Problems(hmi, *item.address, item.words)) {
+            Utility::ShowMessage(AddressCheckRules::Line(QT_TRANSLATE_NOOP("AddrListDlg", "错误: ")) + item.location + problem, 2);
             ++g_BuildErrorCount;
             passed = false;
         }
-    };
-    // the addresses in use, each after the place given and its role text,
-    // with every register the panel reads or writes from it on
-    const auto checker = [&report](const QString& place) -> ObjectType::AddressVisitor {
-        return [&report, place](bool inUse, StcAddr* addr, const QString& role, int, const AddressUses& uses) {
-            int words = 1;
-            for (const AddressUse& use : uses.uses)
-                words = qMax(words, int(use.words));
-            if (inUse && addr)
-                report(place + role, *addr, words);
-        };
-    };
-    const AddressWalk walk(AddressWalk::List);
-    SettingsAddresses::Visit(hmi, walk, checker(QCoreApplication::translate("AddrListDlg", "位置: 工程管理器-")));
-
-    const FrameEditForm* form = hmi.editForm;
-    if (!form)
-        return passed;
-    const auto checkScreen = [&](const QString& prefix, Frame& screen) {
-        const QString screenPlace = AddressCheckRules::ScreenPlace(prefix, screen);
-        if (MacroData* macros = screen.GetMacroData())
-            SettingsAddresses::VisitMacros(*macros, false, walk, checker(screenPlace + QLatin1Char('-')));
-        for (QGraphicsItem* item : screen.items(Qt::AscendingOrder)) {
-            const ObjectType* type = ObjectTypeRegistry::Find(item->type());
-            if (type && type->addressRoles)
-                type->addressRoles(item, walk, checker(AddressCheckRules::ObjectPlace(screenPlace, item)));
-        }
-    };
-    for (Frame* frame : form->frameList)
-        checkScreen(QCoreApplication::translate("AddrListDlg", "画面-"), *frame);
-    for (PopupForm* window : form->popupList)
-        checkScreen(QCoreApplication::translate("AddrListDlg", "窗口-"), *window);
+    }
     return passed;
 }
 

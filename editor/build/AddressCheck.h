@@ -6,8 +6,8 @@ class HMI;
 struct StcAddr;
 
 // The build's first check: every address the project uses (its settings
-// and global macros, then every frame and every pop-up window with their
-// macros and objects) must be well formed, lie on an enabled connection and
+// and global macros, then every frame, pop-up window and system window
+// with their macros and objects) must be well formed, lie on an enabled connection and
 // within its register's range on the connection's device. Each address
 // that fails is one error row in the output window, "错误: " with where it
 // is used and what is wrong, and one count in the build's error count; the
@@ -28,8 +28,16 @@ public:
     static int CheckDataBindings(HMI& hmi);
 
     // What is wrong with one address of `words` registers from its own
-    // on, as the row's ending (" 格式有误", " 连接未启用", " 地址范围超限");
-    // empty when it passes. A register name the connection's table does not
-    // have is not checked.
+    // on, as the row's endings (" 格式有误", " 连接未启用", " 地址范围超限",
+    // " 设备无此寄存器"); empty when it passes. Each register type of the
+    // connection's table with the address's name is tested and may add its
+    // own ending; a bit number after the point must be one the register has.
     static QStringList Problems(const HMI& hmi, const StcAddr& addr, int words = 1);
+
+    // The number of an address in a register of `radix`: a word address
+    // (and on a device connection any address without a point) as an
+    // unsigned 32-bit number in the radix; a bit address of the panel
+    // memory, and on a device any address with a point, as a decimal number
+    // whose integral part counts. False when the whole text is no number.
+    static bool AddressNumber(const StcAddr& addr, int radix, quint32& number);
 };

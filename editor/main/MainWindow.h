@@ -506,6 +506,12 @@ public Q_SLOTS:
 private:
 
 
+    // ---- addresses (MainWindowAddresses.cpp): the address search and list ----
+public Q_SLOTS:
+    void on_actAddrFind_triggered();
+    void on_actAddrList_triggered();
+private:
+
     // ---- macros (MainWindowMacro.cpp): the macro editor, search and list ----
 public Q_SLOTS:
     // The macro editor on the global set, or on the set of the frame or

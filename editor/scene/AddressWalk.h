@@ -3,13 +3,16 @@
 #include <QtGlobal>
 
 // Who walks an object's addresses, and for which panel version. The address
-// search, the address list and the build's address collection see the same
-// addresses of an object; only whether an address counts as in use may
-// differ between them (the collection takes only what the panel version
-// being built reads).
+// search, the project's address list (the build's address check and the
+// connection changes), the address list dialog's table and the build's
+// communication-file collection see the same addresses of an object; only
+// whether an address counts as in use and its role text may differ between
+// them (the collection takes only what the panel version being built reads;
+// the table also shows an address kept equal to another one, which it
+// edits together with it).
 struct AddressWalk
 {
-    enum Walker { Search = 0, List = 1, Collection = 2 };
+    enum Walker { Search = 0, List = 1, Collection = 2, Table = 3 };
 
     // An int converts: the walker's number, for the panel version last built.
     AddressWalk(int walker, int target = 109)

@@ -80,6 +80,10 @@ struct ObjectType : ObjectTypeFacts
     // `walk` names the consumer (search, address list, address collection),
     // for which an address may or may not count as in use.
     using AddressRoles = std::function<void(QGraphicsItem* item, const AddressWalk& walk, const AddressVisitor& visit)>;
+    // The groups of address records of `item` that the object keeps equal
+    // now (a monitor address that is the write address): the address list
+    // edits a group's records together.
+    using AddressLinks = std::function<QList<QList<StcAddr*>>(QGraphicsItem* item)>;
     // Writes the object's panel record for the context's panel version;
     // 0 = success. The object stays as it is.
     using PanelRecordWriter =
@@ -152,6 +156,7 @@ struct ObjectType : ObjectTypeFacts
     PropertiesWriter writeProperties;
     PropertyDialogOpener openPropertyDialog;
     AddressRoles addressRoles;
+    AddressLinks addressLinks;
     PanelRecordWriter writePanelRecord;
     ReferenceUpdate followReferences;
     CopyAddresses copyAddresses;

@@ -229,6 +229,8 @@ MENU_DIALOGS = [
     dialog(EDIT, ('属性设置', 'Attribute Setting'), ('位按钮', 'Bit Button')),
     dialog(EDIT, ('宏指令查找', 'Find Macro'), ('宏指令查找', 'Find Macro')),
     dialog(EDIT, ('宏指令列表', 'Macro List'), ('宏指令列表', 'Macro List')),
+    dialog(EDIT, ('地址查找', 'Find Address'), ('地址查找', 'Address Find')),
+    dialog(EDIT, ('地址列表', 'Address List'), ('地址列表', 'Address List')),
     dialog(EDIT, ('图库', 'Gallery'), ('图库列表', 'Picture Library')),
     dialog(FRAME, ('新建画面或窗口', 'New Frame or Window'), ('新建画面', 'New Frame')),
     dialog(FRAME, ('复制画面或窗口', 'Copy Frame or Window'), ('复制画面', 'Copy Frame')),

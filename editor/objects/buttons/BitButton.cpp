@@ -75,14 +75,20 @@ const AddressTable<BitButtonData>& BitButton::Addresses()
              // whenever monitoring is on, though: a monitor that is the write
              // bit would otherwise show only what the panel last wrote, never
              // what the PLC did to the bit.
-             Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
-                 [](BitButtonData& d) -> StcAddr& { return d.monitorAddr; }, false,
-                 [](const BitButtonData&) { return BitRead(); },
-                 [](const BitButtonData& d, const AddressWalk& walk) {
-                     return d.monitor && (!d.monitorSameAsWrite || walk.walker == AddressWalk::Collection);
-                 },
-                 [](const BitButtonData& d) { return d.monitor; }, MonitorSlot, "editReadAddr",
-                 QT_TRANSLATE_NOOP("AddressRoles", "监视地址")}}),
+             // The address list dialog shows it beside the write bit and
+             // edits the two together.
+             LinkedTo<BitButtonData>(
+                 Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
+                     [](BitButtonData& d) -> StcAddr& { return d.monitorAddr; }, false,
+                     [](const BitButtonData&) { return BitRead(); },
+                     [](const BitButtonData& d, const AddressWalk& walk) {
+                         return d.monitor
+                                && (!d.monitorSameAsWrite || walk.walker == AddressWalk::Collection
+                                    || walk.walker == AddressWalk::Table);
+                     },
+                     [](const BitButtonData& d) { return d.monitor; }, MonitorSlot, "editReadAddr",
+                     QT_TRANSLATE_NOOP("AddressRoles", "监视地址")},
+                 0, [](const BitButtonData& d) { return d.monitor && d.monitorSameAsWrite; })}),
         Strict(Conditions<BitButtonData>()),
         Strict(FlashingBit<BitButtonData, &BitButtonData::onFlashing>(
             QT_TRANSLATE_NOOP("AddressRoles", "-状态1闪烁-位控制闪烁"), OnFlashingSlot)),

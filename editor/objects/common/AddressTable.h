@@ -52,6 +52,17 @@ struct AddressRow
     // What the dialog's field is checked to hold (a data type, and for a
     // text its length in characters); null: one value of the read's type.
     QList<ushort> (*fieldTypes)(const Data& data) = nullptr;
+    // The address another row of the table keeps equal to this one (a
+    // monitor address that is the write address), by its position among
+    // the table's rows, while `linked` holds: the address list edits the
+    // two together. -1: none.
+    int linkedTo = -1;
+    bool (*linked)(const Data& data) = nullptr;
+    // The role where a walker names it differently: the project's address
+    // list (touch conditions named "触摸") and the address list dialog's
+    // table; null: the role.
+    const char* listRole = nullptr;
+    const char* tableRole = nullptr;
 
     QList<ushort> FieldTypes(const Data& data) const
     {
@@ -60,6 +71,11 @@ struct AddressRow
 
     const StcAddr& Address(const Data& data) const { return address(const_cast<Data&>(data)); }
     QString Role() const { return QCoreApplication::translate("AddressRoles", role); }
+    QString Role(const AddressWalk& walk) const
+    {
+        const char* own = walk.walker == AddressWalk::List ? listRole : walk.walker == AddressWalk::Table ? tableRole : nullptr;
+        return QCoreApplication::translate("AddressRoles", own ? own : role);
+    }
     bool InUse(const Data& data, const AddressWalk& walk) const { return !inUse || inUse(data, walk); }
     // What the collection registers, which the build's address check also
     // reads for the registers an address covers.
@@ -101,12 +117,19 @@ struct AddressListRow
     PanelRead (*readOf)(const Data& data, int index) = nullptr;
     // null: one read of a bit
     QList<AddressUse> (*usesOf)(const Data& data, int index, const AddressWalk& walk) = nullptr;
+    // While it holds, the entries are kept equal to one another (every
+    // state takes state 0's flashing): the address list edits them together.
+    bool (*linked)(const Data& data) = nullptr;
+    // The prefix of the address list dialog's table where it differs
+    // ("状态" without the dash); null: the prefix.
+    const char* tableRolePrefix = nullptr;
 
-    QString Role(const Data& data, int index) const
+    QString Role(const Data& data, int index, const AddressWalk& walk = AddressWalk(AddressWalk::List)) const
     {
         if (roleOf)
             return roleOf(data, index);
-        return QCoreApplication::translate("AddressRoles", rolePrefix) + QString::number(index)
+        const char* prefix = walk.walker == AddressWalk::Table && tableRolePrefix ? tableRolePrefix : rolePrefix;
+        return QCoreApplication::translate("AddressRoles", prefix) + QString::number(index)
                + QCoreApplication::translate("AddressRoles", roleSuffix);
     }
     PanelRead Read(const Data& data, int index) const
@@ -147,11 +170,33 @@ public:
     void Visit(Data& data, const AddressWalk& walk, Visitor visit) const
     {
         for (const AddressRow<Data>& row : m_Rows)
-            visit(row.InUse(data, walk), &row.address(data), row.Role(), 0, row.Uses(data, walk));
+            visit(row.InUse(data, walk), &row.address(data), row.Role(walk), 0, row.Uses(data, walk));
         for (const AddressListRow<Data>& list : m_Lists) {
             for (int i = 0; i < list.count(data); ++i)
-                visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(data, i), 0, list.Uses(data, i, walk));
+                visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(data, i, walk), 0,
+                      list.Uses(data, i, walk));
         }
+    }
+
+    // The groups of addresses the object keeps equal now, each in the
+    // table's order: the linked pairs, then the linked lists.
+    QList<QList<StcAddr*>> Links(Data& data) const
+    {
+        QList<QList<StcAddr*>> groups;
+        for (const AddressRow<Data>& row : m_Rows) {
+            if (row.linkedTo >= 0 && row.linkedTo < m_Rows.size() && row.linked && row.linked(data))
+                groups << QList<StcAddr*>{&m_Rows.at(row.linkedTo).address(data), &row.address(data)};
+        }
+        for (const AddressListRow<Data>& list : m_Lists) {
+            if (!list.linked || !list.linked(data))
+                continue;
+            QList<StcAddr*> group;
+            for (int i = 0; i < list.count(data); ++i)
+                group << &list.address(data, i);
+            if (group.size() > 1)
+                groups << group;
+        }
+        return groups;
     }
 
     // Whether a multiple copy may advance any address of the type.
@@ -225,6 +270,34 @@ QList<AddressRow<Data>> Strict(QList<AddressRow<Data>> rows)
 {
     for (AddressRow<Data>& row : rows)
         row.strict = true;
+    return rows;
+}
+
+// `row`, kept equal to the row at position `partner` of the table while
+// `linked` holds.
+template<typename Data>
+AddressRow<Data> LinkedTo(AddressRow<Data> row, int partner, bool (*linked)(const Data& data))
+{
+    row.linkedTo = partner;
+    row.linked = linked;
+    return row;
+}
+
+// The rows of `rows`, the touch conditions among them named "-触摸-" in the
+// project's address list (the types whose touch tab the list calls so).
+template<typename Data>
+QList<AddressRow<Data>> TouchNamedInList(QList<AddressRow<Data>> rows)
+{
+    static const char* const extended[] = {"-扩展-控制位", "-扩展-通知位", "-扩展-通知寄存器"};
+    static const char* const touch[] = {QT_TRANSLATE_NOOP("AddressRoles", "-触摸-控制位"),
+                                        QT_TRANSLATE_NOOP("AddressRoles", "-触摸-通知位"),
+                                        QT_TRANSLATE_NOOP("AddressRoles", "-触摸-通知寄存器")};
+    for (AddressRow<Data>& row : rows) {
+        for (int i = 0; i < 3; ++i) {
+            if (qstrcmp(row.role, extended[i]) == 0)
+                row.listRole = touch[i];
+        }
+    }
     return rows;
 }
 

@@ -172,6 +172,7 @@ void AddAddressOperations(ObjectType& operations)
                                  const ObjectType::AddressVisitor& visit) {
         T::Addresses().Visit(*static_cast<T*>(item), walk, visit);
     };
+    operations.addressLinks = [](QGraphicsItem* item) { return T::Addresses().Links(*static_cast<T*>(item)); };
     if (T::Addresses().AnyAdvanced())
         operations.copyAddresses = [](QGraphicsItem* item) { return T::Addresses().Advanced(*static_cast<T*>(item)); };
 }

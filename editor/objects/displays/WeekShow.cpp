@@ -72,7 +72,8 @@ const AddressTable<WeekShowData>& WeekShow::Addresses()
                 return d.days[size_t(i)].flashing.bitUsed
                        && (walk.walker != AddressWalk::Collection || walk.TargetAtLeast(107));
             },
-            FlashingSlot}});
+            FlashingSlot, false, nullptr, nullptr, nullptr, nullptr,
+            QT_TRANSLATE_NOOP("AddressRoles", "状态")}});
     return table;
 }
 

@@ -124,7 +124,7 @@ const AddressTable<MultiFuncButtonData>& MultiFuncButton::Addresses()
     // Every step but the frame jump reaches a coil or a register; a button
     // that cannot reach one is no button, so they are strict.
     static const AddressTable<Data> table(
-        {Conditions<Data>(),
+        {TouchNamedInList(Conditions<Data>()),
          FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot)},
         {AddressListRow<Data>{
             "", "", [](const Data& d) { return int(d.steps.size()); },

@@ -46,12 +46,14 @@ const AddressTable<MStateButtonData>& MStateButton::Addresses()
                   }},
               // A watched word that is the written one follows it in a
               // multiple copy; the panel polls it either way.
-              Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"), [](Data& d) -> StcAddr& { return d.readAddr; }, true,
-                  [](const Data& d) { return WordRead(d.dataType); }, nullptr,
-                  [](const Data& d) { return !d.readSameAsWrite; }, ReadSlot, "editReadAddr",
-                  QT_TRANSLATE_NOOP("AddressRoles", "监视地址")}}),
+              LinkedTo<Data>(Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
+                                 [](Data& d) -> StcAddr& { return d.readAddr; }, true,
+                                 [](const Data& d) { return WordRead(d.dataType); }, nullptr,
+                                 [](const Data& d) { return !d.readSameAsWrite; }, ReadSlot, "editReadAddr",
+                                 QT_TRANSLATE_NOOP("AddressRoles", "监视地址")},
+                             0, [](const Data& d) { return bool(d.readSameAsWrite); })}),
          Strict(TouchConditions<Data>()), Strict<Data>({DisplayCondition<Data>()})},
-        {MultiStateRows::FlashingBits<Data>(FlashingSlot)});
+        {MultiStateRows::LinkedFlashingBits<Data>(FlashingSlot)});
     return table;
 }
 

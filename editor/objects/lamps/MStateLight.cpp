@@ -34,7 +34,7 @@ const AddressTable<MStateLightData>& MStateLight::Addresses()
                                       [](const MStateLightData&) { return true; }, ReadSlot, "editReadAddr",
                                       QT_TRANSLATE_NOOP("AddressRoles", "监视地址")},
                                   DisplayCondition<MStateLightData>()})},
-        {MultiStateRows::FlashingBits<MStateLightData>(FlashingSlot)});
+        {MultiStateRows::LinkedFlashingBits<MStateLightData>(FlashingSlot)});
     return table;
 }
 

@@ -146,7 +146,7 @@ namespace MultiStateRows {
 template<typename Data>
 AddressListRow<Data> FlashingBits(int slot)
 {
-    return AddressListRow<Data>{
+    AddressListRow<Data> row{
         QT_TRANSLATE_NOOP("AddressRoles", "-状态"), QT_TRANSLATE_NOOP("AddressRoles", "闪烁-位控制闪烁"),
         [](const Data& d) { return d.StateCount(); },
         [](Data& d, int i) -> StcAddr& { return d.flashings[size_t(i)].bit; },
@@ -154,6 +154,28 @@ AddressListRow<Data> FlashingBits(int slot)
             return d.flashings[size_t(i)].bitUsed && (walk.walker != AddressWalk::Collection || walk.TargetAtLeast(107));
         },
         slot, true};
+    return row;
+}
+
+// The flashing bits of a lamp or button whose states all take state 0's
+// face, its flashing included, while that is on: the address list edits
+// the states' bits together.
+template<typename Data>
+AddressListRow<Data> LinkedFlashingBits(int slot)
+{
+    AddressListRow<Data> row = FlashingBits<Data>(slot);
+    row.linked = [](const Data& d) { return bool(d.stateFaceAllSame); };
+    return row;
+}
+
+// The flashing bits of a picture or message display, which the address
+// list dialog's table names "状态0闪烁-位控制闪烁" (no dash before the state).
+template<typename Data>
+AddressListRow<Data> TableNamedFlashingBits(int slot)
+{
+    AddressListRow<Data> row = FlashingBits<Data>(slot);
+    row.tableRolePrefix = QT_TRANSLATE_NOOP("AddressRoles", "状态");
+    return row;
 }
 
 // The panel forms of every state's flashing bit (`d` an object of the

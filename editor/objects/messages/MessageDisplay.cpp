@@ -62,7 +62,7 @@ const AddressTable<MessageDisplayData>& MessageDisplay::Addresses()
                                          },
                                          nullptr, nullptr, ReadSlot, "", ""},
                                      DisplayCondition<MessageDisplayData>()})},
-        {MultiStateRows::FlashingBits<MessageDisplayData>(FlashingSlot)});
+        {MultiStateRows::TableNamedFlashingBits<MessageDisplayData>(FlashingSlot)});
     return table;
 }
 

@@ -49,13 +49,16 @@ const AddressTable<NumberInputData>& NumberInput::Addresses()
              valueRead, nullptr, always, WriteSlot, "editWriteAddr", QT_TRANSLATE_NOOP("AddressRoles", "写入地址-"),
              [](const Data& d, const AddressWalk&) { return Write(quint8(Utility::GetRegCount(d.dataType))); }},
          // The shown register stands for itself in the address list only
-         // when it is not the written one; the panel polls it always.
-         Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"), [](Data& d) -> StcAddr& { return d.readAddr; }, true,
-             valueRead,
-             [](const Data& d, const AddressWalk& walk) {
-                 return !d.wrSameAddr || walk.walker == AddressWalk::Collection;
-             },
-             always, ReadSlot, "editReadAddr", QT_TRANSLATE_NOOP("AddressRoles", "监视地址-")},
+         // when it is not the written one (the address list dialog shows it
+         // beside it and edits the two together); the panel polls it always.
+         LinkedTo<Data>(Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"), [](Data& d) -> StcAddr& { return d.readAddr; },
+                            true, valueRead,
+                            [](const Data& d, const AddressWalk& walk) {
+                                return !d.wrSameAddr || walk.walker == AddressWalk::Collection
+                                       || walk.walker == AddressWalk::Table;
+                            },
+                            always, ReadSlot, "editReadAddr", QT_TRANSLATE_NOOP("AddressRoles", "监视地址-")},
+                        0, [](const Data& d) { return bool(d.wrSameAddr); }),
          Row{QT_TRANSLATE_NOOP("AddressRoles", "-范围-最大值"), [](Data& d) -> StcAddr& { return d.inputMaxAddr; },
              true, limitRead, rangeInUse, nullptr, MaxSlot, "editInputMaxValue",
              QT_TRANSLATE_NOOP("AddressRoles", "范围选项卡-最大值地址")},

@@ -52,7 +52,7 @@ const AddressTable<MStateImageData>& MStateImage::Addresses()
                  [](const MStateImageData& d, const AddressWalk&) { return d.stateType != MStateImageData::TimedStates; },
                  nullptr, ReadSlot, "", ""},
              DisplayCondition<MStateImageData>()})},
-        {MultiStateRows::FlashingBits<MStateImageData>(FlashingSlot)});
+        {MultiStateRows::TableNamedFlashingBits<MStateImageData>(FlashingSlot)});
     return table;
 }
 

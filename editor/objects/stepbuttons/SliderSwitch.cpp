@@ -70,7 +70,7 @@ const AddressTable<SliderSwitchData>& SliderSwitch::Addresses()
                                return QList<AddressUse>{AddressUse{AddressUse::Read, words, false},
                                                         AddressUse{AddressUse::Write, words, false}};
                            }}}),
-         Strict(TouchConditions<Data>()), Strict<Data>({DisplayCondition<Data>()})});
+         Strict(TouchNamedInList(TouchConditions<Data>())), Strict<Data>({DisplayCondition<Data>()})});
     return table;
 }
 

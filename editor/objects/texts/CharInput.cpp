@@ -72,16 +72,22 @@ const AddressTable<CharInputData>& CharInput::Addresses()
              false, TextField},
          OffsetRow<CharInputData, &CharInputData::writeOffsetAddr, &CharInputData::useWriteOffset>(
              QT_TRANSLATE_NOOP("AddressRoles", "-写入地址偏移")),
-         Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
-             [](CharInputData& d) -> StcAddr& { return d.readAddr; }, true,
-             [](const CharInputData&) { return WordRead(DataType_UInt16); },
-             [](const CharInputData& d, const AddressWalk& walk) {
-                 return d.readEnabled && (!d.readSameAsWrite || walk.walker == AddressWalk::Collection);
-             },
-             [](const CharInputData& d) { return d.readEnabled; }, ReadSlot, "editReadAddr",
-             QT_TRANSLATE_NOOP("AddressRoles", "监视地址"),
-             [](const CharInputData& d, const AddressWalk&) { return TextUses(AddressUse::Read, d.charCount); },
-             false, TextField},
+         // the address list dialog shows it beside the write address and
+         // edits the two together
+         LinkedTo<CharInputData>(
+             Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
+                 [](CharInputData& d) -> StcAddr& { return d.readAddr; }, true,
+                 [](const CharInputData&) { return WordRead(DataType_UInt16); },
+                 [](const CharInputData& d, const AddressWalk& walk) {
+                     return d.readEnabled
+                            && (!d.readSameAsWrite || walk.walker == AddressWalk::Collection
+                                || walk.walker == AddressWalk::Table);
+                 },
+                 [](const CharInputData& d) { return d.readEnabled; }, ReadSlot, "editReadAddr",
+                 QT_TRANSLATE_NOOP("AddressRoles", "监视地址"),
+                 [](const CharInputData& d, const AddressWalk&) { return TextUses(AddressUse::Read, d.charCount); },
+                 false, TextField},
+             0, [](const CharInputData& d) { return d.readEnabled && d.readSameAsWrite; }),
          OffsetRow<CharInputData, &CharInputData::readOffsetAddr, &CharInputData::useReadOffset>(
              QT_TRANSLATE_NOOP("AddressRoles", "-监视地址偏移"))},
         TouchConditions<CharInputData>(),

@@ -8,6 +8,7 @@
 // editor.
 #include "AlarmItemTable.h"
 #include "CommConnect.h"
+#include "CommData.h"
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
@@ -478,6 +479,8 @@ class TestBuiltRegisters : public QObject
         com1.enabled = true;
         com1.firm = "Modbus";
         com1.model = "Modbus RTU Master";
+        // the device's registers, as the connection settings give them
+        CommData::GetRegTypeList(com1.firm, com1.model, com1.regTypes);
 
         Frame* main = m_Root->editForm->NewFrame(1, "Main");
         auto* lamp = new BitLight(QRectF(0, 0, 80, 40));

@@ -23,6 +23,7 @@
 #include "QNProject.h"
 #include "RecipeDataSet.h"
 #include "StcMacro.h"
+#include "StcRegType.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "Utility.h"
@@ -32,6 +33,8 @@
 #include <QAction>
 #include <QtEndian>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(StcRegType)
 
 namespace {
 
@@ -177,25 +180,58 @@ private Q_SLOTS:
         QVERIFY(build->isEnabled());
     }
 
-    // One address against its connection's register table.
+    // One address against its connection's register table (the device's
+    // own, or the registers a row gives connection 1).
     void addressProblems_data()
     {
         QTest::addColumn<quint8>("connection");
         QTest::addColumn<bool>("word");
         QTest::addColumn<QString>("reg");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<StcRegType>>("registers");
         QTest::addColumn<QStringList>("problems");
-        QTest::newRow("a panel word") << quint8(0) << true << "HW" << "65535" << QStringList();
-        QTest::newRow("a panel bit counts by its word") << quint8(0) << false << "HW_Bit" << "65535.15"
+        const QList<StcRegType> device;
+        const QList<StcRegType> octal{{2, "W", 8, 8, 0777}};
+        const QList<StcRegType> limits{{2, "W", 10, 10, 4294967294u}};
+        const QList<StcRegType> twice{{2, "W", 10, 0, 99}, {2, "W", 16, 0, 0xFF}};
+        const QList<StcRegType> bits{{5, "W_Bit", 10, 0, 100}, {3, "B_Bit", 10, 0, 100}};
+        QTest::newRow("a panel word") << quint8(0) << true << "HW" << "65535" << device << QStringList();
+        QTest::newRow("a panel bit counts by its word") << quint8(0) << false << "HW_Bit" << "65535.15" << device
                                                         << QStringList();
-        QTest::newRow("no address text") << quint8(0) << true << "HW" << "" << QStringList {" 格式有误"};
-        QTest::newRow("not a number") << quint8(0) << true << "HW" << "1x" << QStringList {" 格式有误"};
-        QTest::newRow("connection off") << quint8(2) << true << "D" << "1" << QStringList {" 连接未启用"};
-        QTest::newRow("octal inputs") << quint8(1) << false << "X" << "377" << QStringList();
-        QTest::newRow("8 is no octal digit") << quint8(1) << false << "X" << "8" << QStringList {" 格式有误"};
-        QTest::newRow("above the range") << quint8(1) << true << "D" << "8000" << QStringList {" 地址范围超限"};
-        QTest::newRow("below the range") << quint8(1) << true << "SD" << "7999" << QStringList {" 地址范围超限"};
-        QTest::newRow("a register the device does not have") << quint8(1) << true << "VW" << "1" << QStringList();
+        QTest::newRow("no address text") << quint8(0) << true << "HW" << "" << device << QStringList {" 格式有误"};
+        QTest::newRow("no register name") << quint8(1) << true << "" << "1" << device << QStringList {" 格式有误"};
+        QTest::newRow("not a number") << quint8(0) << true << "HW" << "1x" << device << QStringList {" 格式有误"};
+        QTest::newRow("connection off") << quint8(2) << true << "D" << "1" << device << QStringList {" 连接未启用"};
+        QTest::newRow("octal inputs") << quint8(1) << false << "X" << "377" << device << QStringList();
+        QTest::newRow("8 is no octal digit") << quint8(1) << false << "X" << "8" << device << QStringList {" 格式有误"};
+        QTest::newRow("octal 17 is 15") << quint8(1) << true << "W" << "17" << octal << QStringList();
+        QTest::newRow("octal 7 is below 8") << quint8(1) << true << "W" << "7" << octal << QStringList {" 地址范围超限"};
+        QTest::newRow("18 is no octal number") << quint8(1) << true << "W" << "18" << octal << QStringList {" 格式有误"};
+        QTest::newRow("above the range") << quint8(1) << true << "D" << "8000" << device << QStringList {" 地址范围超限"};
+        QTest::newRow("below the range") << quint8(1) << true << "SD" << "7999" << device << QStringList {" 地址范围超限"};
+        QTest::newRow("the minimum passes") << quint8(1) << true << "W" << "10" << limits << QStringList();
+        QTest::newRow("the maximum passes") << quint8(1) << true << "W" << "4294967294" << limits << QStringList();
+        QTest::newRow("one above the maximum") << quint8(1) << true << "W" << "4294967295" << limits
+                                               << QStringList {" 地址范围超限"};
+        QTest::newRow("-1 is no unsigned number") << quint8(1) << true << "W" << "-1" << limits
+                                                  << QStringList {" 格式有误"};
+        // single precision, truncated into 64 bits, the low 32 of them:
+        // 4294967295, one above the maximum
+        QTest::newRow("-1.0 wraps to the top") << quint8(1) << true << "W" << "-1.0" << limits
+                                               << QStringList {" 地址范围超限"};
+        QTest::newRow("a point on a device counts by its whole number") << quint8(1) << true << "W" << "10.15"
+                                                                         << limits << QStringList();
+        QTest::newRow("each register of the name is tested") << quint8(1) << true << "W" << "FF" << twice
+                                                             << QStringList {" 格式有误"};
+        QTest::newRow("two lines when both refuse") << quint8(1) << true << "W" << "100" << twice
+                                                    << QStringList {" 地址范围超限", " 地址范围超限"};
+        QTest::newRow("bit 15 of a word") << quint8(1) << false << "W_Bit" << "100.15" << bits << QStringList();
+        QTest::newRow("a word has no bit 16") << quint8(1) << false << "W_Bit" << "100.16" << bits
+                                              << QStringList {" 地址范围超限"};
+        QTest::newRow("a byte has no bit 8") << quint8(1) << false << "B_Bit" << "100.8" << bits
+                                             << QStringList {" 地址范围超限"};
+        QTest::newRow("a register the device does not have") << quint8(1) << true << "VW" << "1" << device
+                                                             << QStringList {" 设备无此寄存器"};
     }
     void addressProblems()
     {
@@ -203,7 +239,10 @@ private Q_SLOTS:
         QFETCH(bool, word);
         QFETCH(QString, reg);
         QFETCH(QString, text);
+        QFETCH(QList<StcRegType>, registers);
         QFETCH(QStringList, problems);
+        if (!registers.isEmpty())
+            m_Root->commConnect->connects[1]->regTypes = registers;
         StcAddr addr;
         addr.connection = connection;
         addr.wordFlag = word;

@@ -577,10 +577,10 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
         Window()->UpdateUiState();
         for (const char* name : {"actClosePrj", "actPrjSaveAs", "actPaste", "actSelectAll", "actImgLib", "actBuild",
-                                 "actDownload", "actPrjEncrypt", "actGlobalMacro", "actMacroFind", "actMacroList"})
+                                 "actDownload", "actPrjEncrypt", "actGlobalMacro", "actMacroFind", "actMacroList", "actAddrFind", "actAddrList"})
             QVERIFY2(Action(name)->isEnabled(), name);
         // commands that are not built yet stay disabled and say so
-        for (const char* name : {"actAddrFind"}) {
+        for (const char* name : {"actOppositeSel"}) {
             QVERIFY2(!Action(name)->isEnabled(), name);
             QCOMPARE(Action(name)->toolTip(), CommandAvailability::NotAvailableText());
         }

@@ -466,7 +466,7 @@ private Q_SLOTS:
         QTest::newRow("window title") << "MainWindow" << "windowTitle" << "QNTouch" << "QNTouch";
         QTest::newRow("action") << "actNewPrj" << "text" << "新建工程" << "New Project";
         QTest::newRow("status tip") << "actNewPrj" << "statusTip" << "新建工程" << "New Project";
-        QTest::newRow("command not built yet: status tip") << "actAddrFind" << "statusTip" << "此功能尚未提供"
+        QTest::newRow("command not built yet: status tip") << "actOppositeSel" << "statusTip" << "此功能尚未提供"
                                                            << "This function is not available yet";
         QTest::newRow("gallery: no status tip") << "actImgLib" << "statusTip" << "" << "";
         QTest::newRow("two blanks") << "actAlignVertCenter" << "text" << "垂直中间对齐" << "Vertical  Center";
@@ -613,9 +613,9 @@ private Q_SLOTS:
         QVERIFY2(silent.isEmpty(), qPrintable(silent.join("; ")));
         if (project)
             QVERIFY2(unreachable.isEmpty(), qPrintable("behind a disabled menu: " + unreachable.join("; ")));
-        // some are not built yet, such as the address search
-        QVERIFY(!Find<QAction>("actAddrFind")->isEnabled());
-        QCOMPARE(Find<QAction>("actAddrFind")->statusTip(), QString("此功能尚未提供"));
+        // some are not built yet, such as inverting the selection
+        QVERIFY(!Find<QAction>("actOppositeSel")->isEnabled());
+        QCOMPARE(Find<QAction>("actOppositeSel")->statusTip(), QString("此功能尚未提供"));
     }
 
     void menusShowTheTooltips()
@@ -858,7 +858,7 @@ private Q_SLOTS:
         QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("Control Box"));
         QCOMPARE(CommonToolForm::GetInstance()->windowTitle(), QString("Common Tool"));
         QCOMPARE(InfoOutForm::GetInstance()->windowTitle(), QString("Message"));
-        QCOMPARE(Find<QAction>("actAddrFind")->toolTip(), QString("This function is not available yet"));
+        QCOMPARE(Find<QAction>("actOppositeSel")->toolTip(), QString("This function is not available yet"));
         QCOMPARE(Window()->stateCombo->currentIndex(), 0);
         QCOMPARE(Window()->stateCombo->currentText(), QString("Status0"));
         // the switch itself writes nothing; closing writes the choice
@@ -882,7 +882,7 @@ private Q_SLOTS:
                                                                  : static_cast<QAction*>(it.key())->text();
             QCOMPARE(shown, it.value());
         }
-        QCOMPARE(Find<QAction>("actAddrFind")->toolTip(), QString("此功能尚未提供"));
+        QCOMPARE(Find<QAction>("actOppositeSel")->toolTip(), QString("此功能尚未提供"));
         QCOMPARE(ToolBoxForm::GetInstance()->windowTitle(), QString("控件箱"));
         // every state stays selectable after a switch
         QCOMPARE(Window()->textStateCombo->count(), 513);

@@ -382,7 +382,7 @@ private Q_SLOTS:
         }
         QStringList seen;
         QList<bool> used;
-        t->addressRoles(item.data(), 1, [&](bool inUse, StcAddr*, const QString& role, int, const AddressUses&) {
+        t->addressRoles(item.data(), AddressWalk::Search, [&](bool inUse, StcAddr*, const QString& role, int, const AddressUses&) {
             seen << role;
             used << inUse;
         });

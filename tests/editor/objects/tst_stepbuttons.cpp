@@ -564,7 +564,7 @@ private Q_SLOTS:
         g_CurLang = "English";
         QCOMPARE(shape->DisplayName(), english);
         QStringList seen;
-        t->addressRoles(item.data(), 1,
+        t->addressRoles(item.data(), AddressWalk::Search,
                         [&](bool, StcAddr*, const QString& role, int, const AddressUses&) { seen << role; });
         QCOMPARE(seen, roles);
     }

@@ -1,0 +1,426 @@
+// The project's address list and the address list dialog over one fixture
+// project: settings, global and screen macros, objects on a frame, a pop-up
+// window and a system window. What the build's check and the connection
+// changes take, what the table shows and links, the jump, and the in-place
+// edit on a copy.
+#include "AddrFindDlg.h"
+#include "AddrListDlg.h"
+#include "AddressCheck.h"
+#include "AddressInputDlg.h"
+#include "AlarmItemTable.h"
+#include "ClockSync.h"
+#include "CommConnect.h"
+#include "EditorGlobals.h"
+#include "FakeUiService.h"
+#include "HConnect.h"
+#include "MacroData.h"
+#include "ObjectRecordProject.h"
+#include "OutputRows.h"
+#include "PlcAddr.h"
+#include "PopupForm.h"
+#include "ProjectAddressList.h"
+#include "ProjectAddresses.h"
+#include "QNProject.h"
+#include "RecipeDataSet.h"
+#include "StcAddr.h"
+
+#include "buttons/BitButton.h"
+#include "buttons/WordButton.h"
+#include "lamps/BitLight.h"
+#include "meters/BasicScale.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QStringList Column(QTableWidget* table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+QStringList Repeated(int count, const QString& text)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << text;
+    return texts;
+}
+
+} // namespace
+
+class TestAddressList : public QObject
+{
+    Q_OBJECT
+
+    ObjectRecordProject m_Project;
+    FakeUiService* m_Ui = nullptr;
+    BitButton* m_Button = nullptr;
+    BitLight* m_Lamp = nullptr;
+    WordButton* m_SystemButton = nullptr;
+    PopupForm* m_Popup = nullptr;
+
+    HMI& Root() { return *m_Project.root; }
+
+    // Settings with one address in use of each kind the list names, global
+    // and screen macros, a bit button whose monitor is its write bit on
+    // frame 1, a bit lamp on pop-up window 7, a word button on a system
+    // window. Every address is distinct; a few that are not in use are
+    // filled in as well.
+    void MakeProject()
+    {
+        HMI& root = Root();
+        root.clockSync->writeTime = true;
+        root.clockSync->writeAddr = PlcAddr(true, "HW", "10", 0);
+        root.clockSync->readTime = false;
+        root.clockSync->readAddr = PlcAddr(true, "HW", "11", 0);
+        StcAlarmItem alarm;
+        alarm.dataType = 0;
+        alarm.addr = PlcAddr(true, "HW", "20", 0);
+        alarm.watchAddr = {PlcAddr(true, "HW", "21", 0)};
+        alarm.watchDataType = {0};
+        root.alarmItemTable->alarms = {alarm};
+        StcRecipe recipe;
+        recipe.name = "R";
+        StcRecipePart part = recipe.parts.first();
+        part.names[0] = "p";
+        part.dataAddr = PlcAddr(true, "HW", "30", 0);
+        recipe.parts = {part};
+        root.recipeDataSet->recipes = {recipe};
+        StcMacro global;
+        StcMacroVar variable;
+        variable.addr = PlcAddr(true, "HW", "40", 0);
+        global.vars = {variable};
+        root.macroData->initMacros = {global};
+
+        Frame* main = m_Project.AddFrame(1);
+        main->SetName("Main");
+        StcMacro trigger;
+        trigger.kind = StcMacro::BitTrigger;
+        trigger.triggerAddr = PlcAddr(false, "HW_Bit", "1.0", 0);
+        variable.addr = PlcAddr(true, "HW", "41", 0);
+        trigger.vars = {variable};
+        main->GetMacroData()->bitTriggerMacros = {trigger};
+        m_Button = new BitButton(QRectF(0, 0, 80, 40));
+        m_Button->SetControlNo(3);
+        m_Button->writeAddr = PlcAddr(false, "HW_Bit", "2.0", 0);
+        m_Button->monitor = true;
+        m_Button->monitorSameAsWrite = true;
+        m_Button->monitorAddr = m_Button->writeAddr;
+        main->addItem(m_Button);
+
+        m_Popup = new PopupForm(7, "Pop", root.editForm);
+        root.editForm->popupList << m_Popup;
+        m_Lamp = new BitLight(QRectF(0, 0, 40, 40));
+        m_Lamp->SetControlNo(12);
+        m_Lamp->readAddr = PlcAddr(false, "HW_Bit", "3.0", 0);
+        m_Popup->addItem(m_Lamp);
+
+        auto* system = new PopupForm(1001, "Sys", root.editForm);
+        root.editForm->sysWindowList << system;
+        m_SystemButton = new WordButton(QRectF(0, 0, 80, 40));
+        m_SystemButton->SetControlNo(1);
+        m_SystemButton->writeAddr = PlcAddr(true, "HW", "50", 0);
+        system->addItem(m_SystemButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_Project.Prepare(); }
+    void cleanupTestCase() { m_Project.Finish(); }
+    void init()
+    {
+        m_Project.Open();
+        m_Ui = new FakeUiService;
+        // the fixture's frame 0 stays empty; the project is made anew
+        MakeProject();
+        QNProject::ClearModified();
+    }
+    void cleanup()
+    {
+        delete m_Ui;
+        m_Ui = nullptr;
+        m_Project.Close();
+    }
+
+    // The list the build checks and the connection settings rewrite: every
+    // address in use, settings first, then frames, pop-up windows and system
+    // windows, each named where it is used, pointing at the live record.
+    void theProjectListNamesEveryAddressInUse()
+    {
+        QList<StcAddrItem> list;
+        ProjectAddressList::GetAllAddr(Root(), list);
+        QStringList locations;
+        for (const StcAddrItem& item : list)
+            locations << item.location;
+        QCOMPARE(locations, (QStringList{"位置: 工程管理器-时间同步-写入地址",
+                                         "位置: 工程管理器-报警-1",
+                                         "位置: 工程管理器-报警1-监视地址1",
+                                         "位置: 工程管理器-配方-00:R-配方成分-p-读写地址",
+                                         "位置: 工程管理器-全局宏指令-初始化-0-地址变量0",
+                                         "画面-001:Main-宏指令-位触发-0-触发地址",
+                                         "画面-001:Main-宏指令-位触发-0-地址变量0",
+                                         "画面-001:Main-位按钮0003-写入地址",
+                                         "窗口-007:Pop-位指示灯0012-监视地址",
+                                         "系统窗口-1001:Sys-字按钮0001-写入地址"}));
+        const QList<const StcAddr*> records{&Root().clockSync->writeAddr,
+                                            &Root().alarmItemTable->alarms[0].addr,
+                                            &Root().alarmItemTable->alarms[0].watchAddr[0],
+                                            &Root().recipeDataSet->recipes[0].parts[0].dataAddr,
+                                            &Root().macroData->initMacros[0].vars[0].addr,
+                                            nullptr,
+                                            nullptr,
+                                            &m_Button->writeAddr,
+                                            &m_Lamp->readAddr,
+                                            &m_SystemButton->writeAddr};
+        for (int i = 0; i < list.size(); ++i) {
+            if (records.at(i))
+                QCOMPARE(list.at(i).address, records.at(i));
+        }
+        // the connection settings move the records of every screen kind
+        QVERIFY(ProjectAddresses::All(Root()).contains(&m_SystemButton->writeAddr));
+    }
+
+    // The build stops on every address the device cannot give, each named
+    // with its object and role: on a system window, a scale's flashing bit,
+    // a register the device does not know, a bit the register does not have.
+    void theBuildCheckNamesEachFailure()
+    {
+        m_SystemButton->writeAddr.addrText = "70000";
+        auto* scale = new BasicScale(QRectF(0, 0, 100, 100));
+        scale->SetControlNo(5);
+        scale->flashing.mode = 1;
+        scale->flashing.bitUsed = true;
+        scale->flashing.bit = PlcAddr(false, "XY", "1", 0);
+        m_Lamp->scene()->addItem(scale);
+        m_Button->writeAddr.addrText = "2.16";
+        g_BuildErrorCount = 0;
+        Utility::ClearMessages();
+        QVERIFY(!AddressCheck::CheckAllAddr(Root()));
+        QCOMPARE(OutputTexts(), (QStringList{"错误: 画面-001:Main-位按钮0003-写入地址 地址范围超限",
+                                             "错误: 窗口-007:Pop-刻度0005-闪烁-位控制闪烁 设备无此寄存器",
+                                             "错误: 系统窗口-1001:Sys-字按钮0001-写入地址 地址范围超限"}));
+        QCOMPARE(int(g_BuildErrorCount), 3);
+    }
+
+    // The table: one row per address in use with a text, its link group at
+    // the same index; the bit button's write and monitor rows linked.
+    void theTableShowsEveryAddressWithItsPlace()
+    {
+        AddrListDlg dialog;
+        auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
+        QCOMPARE(Column(table, 0), (QStringList{"工程管理器", "工程管理器", "工程管理器", "工程管理器", "工程管理器",
+                                                "画面-001:Main", "画面-001:Main", "画面-001:Main", "画面-001:Main",
+                                                "窗口-007:Pop"}));
+        QCOMPARE(Column(table, 1), (QStringList{"时间同步-写入地址", "报警-1", "报警1-监视地址1",
+                                                "配方-00:R-配方成分-p-读写地址", "全局宏指令-初始化-0-地址变量0",
+                                                "宏指令-位触发-0-触发地址", "宏指令-位触发-0-地址变量0",
+                                                "位按钮0003-写入地址", "位按钮0003-监视地址", "位指示灯0012-监视地址"}));
+        QCOMPARE(Column(table, 2).at(7), QString("HW_Bit2.0"));
+        const QVector<QVector<StcAddrLink>>& links = dialog.Links();
+        QCOMPARE(links.size(), table->rowCount());
+        for (int row = 0; row < links.size(); ++row)
+            QCOMPARE(links.at(row).first().row, row);
+        QCOMPARE(links.at(3).first().readOnly, 1);
+        QCOMPARE(links.at(7).size(), 2);
+        QCOMPARE(links.at(7).at(1).address, &m_Button->monitorAddr);
+        QCOMPARE(links.at(8).at(1).address, &m_Button->writeAddr);
+        QCOMPARE(links.at(9).size(), 1);
+    }
+
+    // Only the write row exists when the monitor is off; with the monitor
+    // the same as the write bit but no row of its own, the write row still
+    // carries it.
+    void aPairWithOneRowStillWritesBoth()
+    {
+        m_Button->monitorAddr.regName.clear();
+        m_Button->monitorAddr.addrText.clear();
+        AddrListDlg dialog;
+        const QVector<QVector<StcAddrLink>>& links = dialog.Links();
+        QCOMPARE(links.size(), 9);
+        QCOMPARE(links.at(7).size(), 2);
+        QCOMPARE(links.at(7).at(1).row, -1);
+        QCOMPARE(links.at(7).at(1).address, &m_Button->monitorAddr);
+    }
+
+    // The in-place edit works on a copy: a cancelled address dialog leaves
+    // the record as it was, though the dialog moved its copy off the
+    // switched-off connection; an accepted one writes every record of the
+    // group, refreshes both cells and marks the project changed.
+    void theInPlaceEditWorksOnACopy_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("accepted") << true;
+    }
+    void theInPlaceEditWorksOnACopy()
+    {
+        QFETCH(bool, accept);
+        // on connection 2, switched off: the address dialog moves its copy
+        m_Button->writeAddr.connection = 2;
+        m_Button->monitorAddr.connection = 2;
+        Root().commConnect->connects[2]->enabled = false;
+        const StcAddr before = m_Button->writeAddr;
+        m_Ui->onExec = [accept](QDialog* opened) {
+            auto* input = qobject_cast<AddressInputDlg*>(opened);
+            if (!input || !accept)
+                return int(QDialog::Rejected);
+            input->findChild<QComboBox*>("cbConnect")->setCurrentIndex(0);
+            input->findChild<QComboBox*>("cbRegType")->setCurrentText("HW_Bit");
+            input->findChild<QLineEdit*>("editRegAddr")->setText("4.5");
+            input->btnOKClicked();
+            return input->result();
+        };
+        AddrListDlg dialog;
+        auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
+        const QString shown = table->item(7, 2)->text();
+        dialog.tableAddrListDoubleClicked(7, 2);
+        QCOMPARE(m_Ui->execed.size(), 1);
+        if (!accept) {
+            QCOMPARE(m_Button->writeAddr.connection, before.connection);
+            QCOMPARE(m_Button->writeAddr.addrText, before.addrText);
+            QCOMPARE(table->item(7, 2)->text(), shown);
+            QCOMPARE(table->item(8, 2)->text(), shown);
+            QString changes;
+            QVERIFY(!QNProject::GetChangeText(changes));
+            return;
+        }
+        QVERIFY2(m_Ui->messages.isEmpty(), qPrintable(m_Ui->MessageTexts().join('/')));
+        QCOMPARE(m_Button->writeAddr.addrText, QString("4.5"));
+        QCOMPARE(m_Button->monitorAddr.addrText, QString("4.5"));
+        QCOMPARE(m_Button->monitorAddr.connection, m_Button->writeAddr.connection);
+        QCOMPARE(table->item(7, 2)->text(), Utility::GetAddrText(m_Button->writeAddr));
+        QCOMPARE(table->item(8, 2)->text(), Utility::GetAddrText(m_Button->writeAddr));
+        QString changes;
+        QVERIFY(QNProject::GetChangeText(changes));
+    }
+
+    // A recipe component is edited in the recipe dialog only.
+    void aReadOnlyRowWarns()
+    {
+        AddrListDlg dialog;
+        dialog.tableAddrListDoubleClicked(3, 2);
+        QVERIFY(m_Ui->execed.isEmpty());
+        QCOMPARE(m_Ui->MessageTexts(), QStringList{"该地址不能在此修改"});
+    }
+
+    // A double-click shows the row's screen and selects its object; a
+    // macro row selects nothing.
+    void aDoubleClickShowsTheObject_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("screen");    // position in the frame list, or 100 + in the pop-up list
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("the lamp on the pop-up window") << 9 << 100 << true;
+        QTest::newRow("the bit button") << 7 << 1 << true;
+        QTest::newRow("a macro of the frame") << 5 << 1 << false;
+    }
+    void aDoubleClickShowsTheObject()
+    {
+        QFETCH(int, row);
+        QFETCH(int, screen);
+        QFETCH(bool, selected);
+        AddrListDlg dialog;
+        dialog.tableAddrListDoubleClicked(row, 0);
+        FrameEditForm* form = Root().editForm;
+        if (screen >= 100)
+            QCOMPARE(form->curPopupIndex, screen - 100);
+        else
+            QCOMPARE(form->curFrameIndex, screen);
+        QGraphicsItem* object = screen >= 100 ? static_cast<QGraphicsItem*>(m_Lamp) : m_Button;
+        QCOMPARE(object->isSelected(), selected);
+    }
+
+    // "指定范围" lists the chosen range: the settings, a frame, a pop-up window.
+    void aRangeListsItsRowsOnly_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("ranges");
+        QTest::newRow("project manager") << 0 << Repeated(5, "工程管理器");
+        QTest::newRow("the empty frame 0") << 1 << QStringList();
+        QTest::newRow("frame 1") << 2 << Repeated(4, "画面-001:Main");
+        QTest::newRow("the pop-up window") << 3 << QStringList{"窗口-007:Pop"};
+    }
+    void aRangeListsItsRowsOnly()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, ranges);
+        AddrListDlg dialog;
+        auto* combo = dialog.findChild<QComboBox*>("cbAddrShowSpecify");
+        QCOMPARE(combo->count(), 4);  // settings, two frames, one pop-up window: no system window
+        dialog.btngpShowTypeClicked(1);
+        combo->setCurrentIndex(index);
+        dialog.cbAddrShowSpecifyIndexChanged(index);
+        auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
+        QCOMPARE(Column(table, 0), ranges);
+        QCOMPARE(dialog.Links().size(), ranges.size());
+    }
+
+    // The search writes one row per place that uses the sought register
+    // and address, on any connection, in the walk's order, system windows
+    // included, between its heading and its closing row.
+    void theSearchFindsEveryPlace_data()
+    {
+        QTest::addColumn<QString>("sought");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("a bit on two places") << "HW_Bit2.0" << false
+                                             << QStringList{"位置: 画面-001:Main-位按钮0003-写入地址"};
+        QTest::newRow("the system window") << "HW50" << false
+                                           << QStringList{"位置: 系统窗口-1001:Sys-字按钮0001-写入地址"};
+        QTest::newRow("a setting") << "HW20" << false << QStringList{"位置: 工程管理器-报警-1"};
+        QTest::newRow("a watch address") << "HW21" << false << QStringList{"位置: 工程管理器-报警-1-监视地址1"};
+        QTest::newRow("case ignored") << "hw_bit3.0" << false << QStringList{"位置: 窗口-007:Pop-位指示灯0012-监视地址"};
+        QTest::newRow("case kept") << "hw_bit3.0" << true << QStringList();
+        QTest::newRow("an address not in use") << "HW11" << false << QStringList();
+    }
+    void theSearchFindsEveryPlace()
+    {
+        QFETCH(QString, sought);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QStringList, found);
+        // the same bit on another connection is found as well
+        m_Lamp->onFlashing.mode = 2;
+        m_Lamp->onFlashing.bitUsed = true;
+        m_Lamp->onFlashing.bit = PlcAddr(false, "HW_Bit", "2.0", 0);
+        m_Lamp->onFlashing.bit.connection = 1;
+        if (sought == "HW_Bit2.0")
+            found << "位置: 窗口-007:Pop-位指示灯0012-状态1闪烁-位控制闪烁";
+        auto* dialog = new AddrFindDlg;
+        dialog->findChild<QLineEdit*>("editFindAddr")->setText(sought);
+        dialog->findChild<QCheckBox*>("ckbCaseSensitive")->setChecked(caseSensitive);
+        dialog->accept();
+        QCOMPARE(OutputTexts(), QStringList{"查找地址 " + sought + "..."} + found + QStringList{"查找结束"});
+    }
+
+    // The address field takes a register and an address, never a
+    // connection or a station.
+    void theSearchFieldTakesAnAddressOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("a word") << "D100" << int(QValidator::Acceptable);
+        QTest::newRow("a bit of a word") << "HW_Bit10.5" << int(QValidator::Acceptable);
+        QTest::newRow("typing on") << "D100." << int(QValidator::Intermediate);
+        QTest::newRow("a connection") << "1\\D100" << int(QValidator::Invalid);
+        QTest::newRow("a station") << "2:D100" << int(QValidator::Invalid);
+        QTest::newRow("three bit digits") << "M0.151" << int(QValidator::Invalid);
+    }
+    void theSearchFieldTakesAnAddressOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        AddrFindDlg dialog;
+        const QValidator* validator = dialog.findChild<QLineEdit*>("editFindAddr")->validator();
+        int position = 0;
+        QCOMPARE(int(validator->validate(text, position)), state);
+    }
+};
+
+QTEST_MAIN(TestAddressList)
+#include "tst_addresslist.moc"
