@@ -153,7 +153,7 @@ void PaintLamp::PaintText(QPainter* painter, QRectF rect, const QString& text, c
         rect.setWidth(rect.width() * 485 / 500);
     painter->setPen(colour);
     painter->setFont(font);
-    painter->drawText(rect, int(m_Alignment), text);
+    m_LaidOut.Draw(painter, rect, int(m_Alignment), text);
 }
 
 void PaintLamp::DrawText(QPainter* painter, QRectF rect, QColor colour)
@@ -226,10 +226,12 @@ void PaintLamp::DrawText(QPainter* painter, QRectF rect, const QString& text, un
     painter->setFont(font);
     painter->setClipRect(rect);
     if (rightwards) {
-        painter->drawText(QRectF(rect.x(), rect.y(), offset, rect.height()), Qt::AlignRight | Qt::AlignVCenter, text);
+        m_LaidOut.Draw(painter, QRectF(rect.x(), rect.y(), offset, rect.height()), Qt::AlignRight | Qt::AlignVCenter,
+                       text);
     } else {
         const qreal left = int(rect.x()) + width - offset;
-        painter->drawText(QRectF(left, rect.y(), textWidth, rect.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+        m_LaidOut.Draw(painter, QRectF(left, rect.y(), textWidth, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       text);
     }
 }
 

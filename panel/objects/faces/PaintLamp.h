@@ -9,6 +9,7 @@
 // Frame shapes are the bytes 0 to 19 that every face keeps in its own
 // record; other values draw no shape. Pictures are decoded once per file
 // name and kept in the runtime's caches (WinControl). GUI thread only.
+#include "LaidOutText.h"
 #include "RenderedPicture.h"
 
 #include <QBrush>
@@ -102,4 +103,5 @@ private:
     quint8 m_Language = 0;
     bool m_TextPhase = false;
     RenderedPicture m_Rendered;
+    LaidOutText m_LaidOut;
 };

@@ -334,12 +334,20 @@ void RunEvents(int ms)
 class TimerEvents : public QObject
 {
 public:
-    int count = 0;
+    QMap<int, int> byTimer;
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Timer)
-            ++count;
+            ++byTimer[static_cast<QTimerEvent*>(event)->timerId()];
         return false;
+    }
+    // The events of the timer that had the most: the 5 ms tick.
+    int Ticks() const
+    {
+        int most = 0;
+        for (int count : byTimer)
+            most = qMax(most, count);
+        return most;
     }
 };
 
@@ -361,6 +369,8 @@ class PaintEvents : public QObject
 public:
     QMap<QString, int> byClass;
     QMap<QString, QSet<QObject*>> widgets;
+    // The pixels painted, by class.
+    QMap<QString, qint64> pixels;
     bool eventFilter(QObject* object, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
@@ -370,6 +380,8 @@ public:
                 name += QLatin1Char('/') + FaceName(*lamp->Face());
             ++byClass[name];
             widgets[name].insert(object);
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels[name] += qint64(rect.width()) * rect.height();
         }
         return false;
     }
@@ -380,15 +392,14 @@ void PrintPaints(const char* when, const PaintEvents& paints)
 {
     std::printf("  paints a second with %s, by class:", when);
     for (auto it = paints.byClass.cbegin(); it != paints.byClass.cend(); ++it)
-        std::printf(" %s %.0f (%d widgets)", qPrintable(it.key()), it.value() / 2.0,
-                    int(paints.widgets.value(it.key()).size()));
+        std::printf(" %s %.0f (%d widgets, %.0f k pixels)", qPrintable(it.key()), it.value() / 2.0,
+                    int(paints.widgets.value(it.key()).size()), paints.pixels.value(it.key()) / 2.0 / 1000);
     std::printf("\n");
 }
 
 // The host window's processor time per 5 ms tick over `ms` of its main
-// loop, and the ticks a second it had (its timer events less those of its
-// 20 ms, 100 ms and 1 s timers; the project flashes no alarms, so the
-// 300 ms timer does not run).
+// loop (all its duties included), and the ticks a second it had (the
+// events of its most frequent timer).
 struct PerTick
 {
     double cpu = 0;
@@ -406,7 +417,7 @@ PerTick CpuPerTick(QWidget& host, int ms)
     const double cpu = ThreadSeconds() - start;
     const double seconds = clock.elapsed() / 1000.0;
     host.removeEventFilter(&timers);
-    const double ticks = qMax(1.0, timers.count - seconds * (1000.0 / 20 + 1000.0 / 100 + 1));
+    const double ticks = qMax(1, timers.Ticks());
     return {cpu / ticks, ticks / seconds};
 }
 

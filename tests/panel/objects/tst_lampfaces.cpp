@@ -20,6 +20,7 @@
 #include "Utility.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
+#include "faces/LaidOutText.h"
 #include "faces/PaintLamp.h"
 #include "faces/RenderedPicture.h"
 
@@ -420,6 +421,95 @@ private Q_SLOTS:
         QVERIFY(first != paint(QRectF(), nullptr));
         QVERIFY(largestDifference(first, paint(box, nullptr)) <= 2);
         QVERIFY(largestDifference(paint(next, &kept), paint(next, nullptr)) <= 2);
+    }
+
+    // A look keeps the layout of the text it drew twice in a row: placed
+    // again, in the same rectangle, a moved one or one of another size, it
+    // looks pixel for pixel as drawText draws it; so do the texts and
+    // flags it leaves to drawText.
+    void keptTextLooksAsDrawnAnew_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<bool>("kept");
+        QFont song(QStringLiteral("宋体"));
+        song.setPixelSize(16);
+        QFont italic(QStringLiteral("Arial"));
+        italic.setPointSize(13);
+        italic.setItalic(true);
+        italic.setBold(true);
+        QFont underlined(QStringLiteral("Arial"));
+        underlined.setPointSize(11);
+        underlined.setUnderline(true);
+        const QList<QPair<const char*, int>> alignments = {
+            {"top left", Qt::AlignLeft | Qt::AlignTop},
+            {"centred", Qt::AlignCenter},
+            {"right, middle", Qt::AlignRight | Qt::AlignVCenter},
+            {"bottom centre", Qt::AlignHCenter | Qt::AlignBottom},
+            {"bottom right, unclipped", Qt::AlignRight | Qt::AlignBottom | Qt::TextDontClip}};
+        const QList<QPair<const char*, QRectF>> rects = {{"roomy", QRectF(10, 10, 120, 40)},
+                                                        {"fractional", QRectF(10.5, 12.25, 100.3, 33.7)},
+                                                        {"too small", QRectF(3, 4, 20, 10)}};
+        const QStringList texts = {QStringLiteral("12.5 kPa"), QStringLiteral("  电机 运行  ")};
+        for (const auto& alignment : alignments) {
+            for (const auto& rect : rects) {
+                for (const QString& text : texts) {
+                    for (const QFont& font : {song, italic}) {
+                        QTest::addRow("%s, %s, \"%s\", %s", alignment.first, rect.first, qPrintable(text),
+                                      qPrintable(font.family()))
+                            << text << alignment.second << font << rect.second << true;
+                    }
+                }
+            }
+        }
+        QTest::newRow("two lines") << QStringLiteral("Motor\nrunning") << int(Qt::AlignCenter) << song
+                                   << QRectF(10, 10, 120, 60) << false;
+        QTest::newRow("wrapped") << QStringLiteral("Motor running fast") << int(Qt::AlignLeft | Qt::TextWordWrap)
+                                 << song << QRectF(10, 10, 50, 60) << false;
+        QTest::newRow("a tab") << QStringLiteral("A\tB") << int(Qt::AlignLeft | Qt::TextExpandTabs) << song
+                               << QRectF(10, 10, 120, 40) << false;
+        QTest::newRow("an ampersand") << QStringLiteral("Start && Stop") << int(Qt::AlignCenter) << song
+                                      << QRectF(10, 10, 120, 40) << false;
+        QTest::newRow("underlined") << QStringLiteral("Start") << int(Qt::AlignCenter) << underlined
+                                    << QRectF(10, 10, 120, 40) << false;
+    }
+
+    void keptTextLooksAsDrawnAnew()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, flags);
+        QFETCH(QFont, font);
+        QFETCH(QRectF, rect);
+        QFETCH(bool, kept);
+        const auto paint = [&](const QRectF& into, LaidOutText* laidOut) {
+            QImage image(300, 160, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::darkBlue);
+            if (laidOut)
+                laidOut->Draw(&painter, into, flags, text);
+            else
+                painter.drawText(into, flags, text);
+            return image;
+        };
+        {
+            QImage scratch(10, 10, QImage::Format_RGB32);
+            QPainter painter(&scratch);
+            painter.setFont(font);
+            QCOMPARE(LaidOutText::Keepable(&painter, flags, text), kept);
+        }
+        LaidOutText laidOut;
+        const QImage drawn = paint(rect, nullptr);
+        QVERIFY(drawn != paint(QRectF(), nullptr));
+        QCOMPARE(paint(rect, &laidOut), drawn);   // seen once: drawn directly
+        QCOMPARE(paint(rect, &laidOut), drawn);   // laid out and placed
+        const QRectF moved = rect.translated(37.25, 51.5);
+        QCOMPARE(paint(moved, &laidOut), paint(moved, nullptr));
+        const QRectF wider(rect.x(), rect.y(), rect.width() + 23.5, rect.height() + 7);
+        QCOMPARE(paint(wider, &laidOut), paint(wider, nullptr));
     }
 
     void picturesOfOneNameShareTheirCacheEntry()
