@@ -88,6 +88,8 @@ void BakWidget::Tick5ms()
     m_RefreshedRegisters = registers;
     m_RefreshedSecond = second;
     Q_EMIT signalUpControl();
+    // every recipe table has read the changed recipe data once
+    g_Recipe.SetUpdateTale(false);
 }
 
 void BakWidget::Tick20ms()

@@ -81,6 +81,7 @@ TEXTS = {
     'alarm_dialog': ('设置报警项', 'Alarm Setting'),
     'recipe_node': ('配方', 'Recipe'),
     'recipe_select': ('配方选择框', 'Recipe Select Box'),
+    'recipe_table': ('配方显示表', 'Recipe Display Table'),
     'recipe_dialog': ('配方数据', 'Recipe Data'),
     'recipe_unnamed': ('配方名称不能为空!', 'The name of recipe ingredients should be set!'),
     'history_node': ('历史数据', 'Historical Data'),
@@ -456,10 +457,12 @@ class Scenario:
 
     def recipe_select_box(self):
         """With the recipe made from the project tree, the recipe selection
-        box the toolbox refused before is placed and its dialog, which
-        offers the recipe, is confirmed."""
+        box and the recipe display table the toolbox refused before are
+        placed and their dialogs, which offer the recipe, are confirmed."""
         caption = self.ui.words['recipe_select']
         self.place_bound(caption, caption, 'recipe-select-box', 'a recipe')
+        caption = self.ui.words['recipe_table']
+        self.place_bound(caption, caption, 'recipe-display-table', 'a recipe')
 
     def place_bound(self, caption, dialog, shot, what):
         """Places the object of `caption` that shows project data (`what`)

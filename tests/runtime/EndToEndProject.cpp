@@ -41,6 +41,7 @@
 #include "dynamics/DynamicRectangle.h"
 #include "recipes/DropDownBox.h"
 #include "recipes/RecipeSelectBox.h"
+#include "recipes/RecipeShowTable.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -320,6 +321,14 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     recipe.UpdateOffsets(0);
     root->recipeDataSet->recipes.append(recipe);
 
+    // frame 2: the recipe's values, a column a ratio
+    Frame* third = root->editForm->NewFrame(2, QStringLiteral("Recipes"));
+    recipeTable = new RecipeShowTable(QRectF(0, 0, 600, 200));
+    recipeTable->setPos(100, 100);
+    recipeTable->BindRecipe(0);
+    third->addItem(recipeTable);
+    root->editForm->AddToControlList(recipeTable);
+
     // shown while coil 3 is set
     rect = new BasicRect(QRectF(0, 0, 50, 30));
     rect->setPos(645, 350);
@@ -341,8 +350,8 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     highAlarm.upperLimit = QStringLiteral("500");
     highAlarm.messages[0] = QStringLiteral("Register 100 above 500");
     root->alarmItemTable->alarms << coilAlarm << highAlarm;
-    // frame 2 shows them
-    Frame* alarmFrame = root->editForm->NewFrame(2, QStringLiteral("Alarms"));
+    // frame 3 shows them
+    Frame* alarmFrame = root->editForm->NewFrame(3, QStringLiteral("Alarms"));
     alarmTable = new AlarmShowTable(QRectF(0, 0, 500, 210));
     alarmTable->setPos(20, 20);
     alarmTable->timeShowFormat = QStringLiteral("hh:mm:ss");

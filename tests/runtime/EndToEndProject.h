@@ -29,11 +29,11 @@
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
 // registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
-// holding register 100 above 500, which frame 2 shows in a current alarm
+// holding register 100 above 500, which frame 3 shows in a current alarm
 // table, an alarm roll bar and a history alarm table; beside the pie chart
 // a drop-down box on holding register 100 of the options 0 "Off", 5 "Half"
 // and 10 "Full"; below the number display a recipe selection box of the
-// recipe.
+// recipe; frame 2 holds a recipe display table of the recipe.
 #include <QtGlobal>
 
 class AlarmShowTable;
@@ -71,6 +71,7 @@ class XYTrendChart;
 class DynamicRectangle;
 class DropDownBox;
 class RecipeSelectBox;
+class RecipeShowTable;
 
 struct EndToEndProject
 {
@@ -108,6 +109,7 @@ struct EndToEndProject
     HistoryAlarmTable* alarmHistory = nullptr;
     DropDownBox* dropDown = nullptr;
     RecipeSelectBox* recipeSelect = nullptr;
+    RecipeShowTable* recipeTable = nullptr;
 
     enum Link { Tcp, Rtu };
 

@@ -2,8 +2,9 @@
 // driven headless on real objects of a test project: filling, the option
 // table as the count and the language change, a text library, the font of
 // a language, OK's checks in their order (the registers typed by hand,
-// option values as numbers of the data type), the recipe chosen, and the
-// way through the dispatcher with undo.
+// option values as numbers of the data type), the recipe chosen, the
+// ratios a recipe table shows, and the way through the dispatcher with
+// undo.
 #include "DialogTestKit.h"
 #include "HelpRecorder.h"
 #include "MultiLang.h"
@@ -14,11 +15,15 @@
 #include "recipes/DropDownBoxDlg.h"
 #include "recipes/RecipeSelectBox.h"
 #include "recipes/RecipeSelectBoxDlg.h"
+#include "recipes/RecipeShowTable.h"
+#include "recipes/RecipeShowTableDlg.h"
 #include "RecipeDataSet.h"
 #include "StcRecipe.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QLabel>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -41,6 +46,11 @@ QTableWidget* Table(QDialog* dialog)
 void SetCell(QDialog* dialog, int row, int column, const QString& text)
 {
     Table(dialog)->item(row, column)->setText(text);
+}
+
+QTableWidget* RatioTable(QDialog* dialog)
+{
+    return Child<QTableWidget>(dialog, "tableRecipeRatioShow");
 }
 
 QStringList Column(QDialog* dialog, int column)
@@ -381,6 +391,81 @@ private Q_SLOTS:
         QVERIFY(PressOk(dialog));
         QCOMPARE(dialog.Value().data.listRows, quint8(12));
         QVERIFY(!dialog.Value().data.boxStyle);
+    }
+
+    // ---- The recipe display table ----
+
+    // Two recipes: "Dough" of three ratios, "Glaze" of two that the panel
+    // may edit.
+    RecipeShowTable* PlaceTable()
+    {
+        StcRecipe dough, glaze;
+        dough.name = "Dough";
+        dough.ratioCount = 3;
+        dough.editableInHmi = false;
+        dough.ratioNames[0] = QStringList{"a", "b", "c"};
+        dough.ratioNames[1] = QStringList{"A", "B", "C"};
+        glaze.name = "Glaze";
+        glaze.ratioCount = 2;
+        glaze.ratioNames[0] = QStringList{"x", "y"};
+        m_Prj.Root()->recipeDataSet->recipes << dough << glaze;
+        auto* table = new RecipeShowTable(QRectF(-100, -50, 200, 100));
+        table->SetControlNo(7);
+        m_Prj.Place(table);
+        m_Prj.Settle();
+        return table;
+    }
+
+    static QCheckBox* Ratio(QDialog* dialog, int row)
+    {
+        return qobject_cast<QCheckBox*>(RatioTable(dialog)->cellWidget(row, 1));
+    }
+
+    // The ratios shown: "全选" off keeps the first, OK refuses none, an
+    // editable recipe shows them all and locks the choice.
+    void aTableShowsTheRatiosChosen()
+    {
+        RecipeShowTableDlg dialog(PlaceTable());
+        QCOMPARE(Edit(&dialog, "editControlID")->text(), QString("RpSw0007"));
+        QCOMPARE(RatioTable(&dialog)->rowCount(), 3);
+        QCOMPARE(RatioTable(&dialog)->item(1, 0)->text(), QString("b"));
+        QVERIFY(Child<QLabel>(&dialog, "lbRemark")->isHidden());
+        Check(&dialog, "ckbEnShowAllRatio")->setChecked(false);
+        QVERIFY(Ratio(&dialog, 0)->isChecked() && !Ratio(&dialog, 1)->isChecked() && !Ratio(&dialog, 2)->isChecked());
+        Ratio(&dialog, 0)->setChecked(false);
+        CheckOk(dialog, "配方选项卡至少选择显示一条配方!");
+        m_Prj.Ui()->messages.clear();
+        Ratio(&dialog, 2)->setChecked(true);
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(dialog.Value().data.shownFlags, (QList<bool>{false, false, true}));
+        Combo(&dialog, "cbRecipeGroup")->setCurrentIndex(1);
+        QCOMPARE(RatioTable(&dialog)->rowCount(), 2);
+        QVERIFY(!Child<QLabel>(&dialog, "lbRemark")->isHidden());
+        QVERIFY(!RatioTable(&dialog)->isEnabled());
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(dialog.Value().data.recipeGroup, quint8(1));
+        QCOMPARE(dialog.Value().data.shownFlags, (QList<bool>{true, true}));
+    }
+
+    // The names of the language chosen, the titles of each language kept
+    // across a switch, the display bit typed by hand parsed.
+    void aTableKeepsItsTitlesAndNames()
+    {
+        RecipeShowTableDlg dialog(PlaceTable());
+        Edit(&dialog, "editRecipePartColTitle")->setText("Teil");
+        Combo(&dialog, "cbColumnTitleLang")->setCurrentIndex(1);
+        QVERIFY(Child<QWidget>(&dialog, "btnColumnTitleColor")->isHidden());
+        Edit(&dialog, "editRecipePartColTitle")->setText("Part");
+        Combo(&dialog, "cbRecipeRatioLang")->setCurrentIndex(1);
+        QCOMPARE(RatioTable(&dialog)->item(2, 0)->text(), QString("C"));
+        Check(&dialog, "ckbShowBitCtrl")->setChecked(true);
+        Edit(&dialog, "editShowBitCtrl")->setText("HW_Bit7.1");
+        QVERIFY(PressOk(dialog));
+        const RecipeShowTableData& d = dialog.Value().data;
+        QCOMPARE(d.columnTitles[0], QString("Teil"));
+        QCOMPARE(d.columnTitles[1], QString("Part"));
+        QCOMPARE(d.ratioNames, (QStringList{"A", "B", "C"}));
+        QCOMPARE(d.conditions.showBitCtrl.address, PlcAddr(false, "HW_Bit", "7.1", 0));
     }
 };
 

@@ -1,4 +1,5 @@
-// The drop-down box and the recipe selection box: their place in the
+// The drop-down box, the recipe selection box and the recipe display
+// table: their place in the
 // object-type registry and their address roles, project records (round
 // trip, the drop-down box's form before text libraries, damaged records
 // refused), the drop-down box's option lists as the count choice grows and
@@ -23,6 +24,7 @@
 #include "StcRecipe.h"
 #include "recipes/DropDownBox.h"
 #include "recipes/RecipeSelectBox.h"
+#include "recipes/RecipeShowTable.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -257,6 +259,98 @@ QByteArray SelectGolden(const QString& target, const SelectCase& c)
         if (c.list)
             s << qint8(4);
         s << QList<QFont>{PanelFont("Arial", 20, 2)} << QColor(1, 2, 3) << QColor(10, 20, 30);
+    });
+}
+
+// The recipe display tables of the panel records: recipe "Second" of three
+// ratios (the second hidden) and three components, on 400 x 150 with four
+// rows, columns 80 pixels wide where fixed.
+struct TableCase
+{
+    QString name;
+    bool fixed = true;
+    bool exchanged = false;
+    bool editable = false;
+};
+
+QList<TableCase> TableCases()
+{
+    TableCase plain;
+    plain.name = "recipetable";
+    TableCase exchanged;
+    exchanged.name = "recipetable_exchanged";
+    exchanged.exchanged = true;
+    TableCase editable;
+    editable.name = "recipetable_editable";
+    editable.editable = true;
+    return {plain, exchanged, editable};
+}
+
+void AddTableRecipe(HMI* root, const TableCase& c)
+{
+    StcRecipe first;
+    StcRecipe second;
+    second.name = "Second";
+    second.ratioCount = 3;
+    second.editableInHmi = c.editable;
+    second.exchangeTable = c.exchanged;
+    second.ratioNames[0] = QStringList{"R0", "R1", "R2"};
+    second.ratioNames[1] = QStringList{"S0", "S1"};   // one name short
+    for (int k = 0; k < 3; ++k) {
+        second.parts[k].names[0] = QString("P%1").arg(k);
+        second.parts[k].names[1] = QString("Q%1").arg(k);
+    }
+    root->recipeDataSet->recipes << first << second;
+}
+
+RecipeShowTable* PanelTable(QGraphicsScene* scene, const TableCase& c)
+{
+    auto* table = new RecipeShowTable(QRectF(-200, -75, 400, 150));
+    scene->addItem(table);
+    table->setPos(300, 200.5);
+    table->BindRecipe(1);
+    table->shownFlags[1] = false;
+    table->fixedWidthOn = c.fixed;
+    table->columnTitles[0] = "Name";
+    table->columnTitles[1] = "Nom";
+    table->titleStyles[0].font = PanelFont("Arial", 20, 0);
+    table->titleStyles[1].font = PanelFont("Arial", 18, 0);
+    table->borderColour = QColor(1, 2, 3);
+    table->dataStyle.color = QColor(4, 5, 6);
+    table->SetBrushColor(QColor(7, 8, 9));
+    return table;
+}
+
+void Shorts(QDataStream& s, const QList<int>& values)
+{
+    QList<qint16> list;
+    for (int v : values)
+        list << qint16(v);
+    s << list;
+}
+
+QByteArray TableGolden(const QString& target, const TableCase& c)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(13) << QRect(100, 126, 400, 150);
+        s << qint8(0);   // always shown
+        s << qint16(1);
+        Shorts(s, c.editable ? QList<int>{0, 1, 2, 3} : QList<int>{0, 1, 3});
+        s << QList<QStringList>{{"Name", "Nom"}, {"R0", "S0"}, {"R1", "S1"}, {"R2", ""},
+                                {"P0", "Q0"}, {"P1", "Q1"}, {"P2", "Q2"}};
+        Shorts(s, c.editable ? QList<int>() : QList<int>{2});
+        if (!AtLeast(target, "V106")) {
+            // the fixed width, or the width shared by the shown ratios and two
+            s << qint16(c.fixed ? 80 : 100) << qint16(30) << qint16(2);
+        } else {
+            // the shown ratios and, exchanged, the three components fill 400 pixels
+            const QList<int> ratios = c.exchanged ? QList<int>{80, 80, 160} : QList<int>{80, 80, 240};
+            const QList<int> active = c.exchanged ? QList<int>{80, 80, 80, 160} : ratios;
+            Shorts(s, target == "V106" ? ratios : active);
+            s << qint16(29) << qint16(3);
+        }
+        s << QColor(7, 8, 9) << QColor(1, 2, 3) << QColor(0, 255, 155) << QColor(Qt::blue) << QColor(4, 5, 6);
+        s << QString("16") << QStringList{"Arial", "Arial"} << QStringList{"20", "18"};
     });
 }
 
@@ -660,6 +754,124 @@ private Q_SLOTS:
         QCOMPARE(rows.first(), QString("错误: 画面-000:F0-配方选择框0000 的配方02不存在"));
         box->recipeIndex = 1;
         QCOMPARE(AddressCheck::CheckDataBindings(*m_Project.root), 0);
+    }
+
+    // ---- The recipe display table ----
+
+    void tableRegistration()
+    {
+        const ObjectType* t = ObjectTypeRegistry::Find(65580);
+        QVERIFY(t && t->create && t->writePanelRecord && t->addressRoles && t->dataBinding && t->textAccess
+                && t->fontTexts);
+        QScopedPointer<RecipeShowTable> table(new RecipeShowTable(QRectF(0, 0, 200, 100)));
+        QCOMPARE(table->DisplayName(), QString("配方显示表"));
+        QCOMPARE(table->columnTitles[3], QString("成分名"));
+        QCOMPARE(table->titleBgBrush.color(), QColor(0, 255, 155));
+        QVERIFY(table->shownFlags.isEmpty());   // the project has no recipe
+        QStringList roles;
+        t->addressRoles(table.data(), 1, [&](bool, StcAddr*, const QString& role, int, const AddressUses&) { roles << role; });
+        QCOMPARE(roles, QStringList{"-显示-控制位"});
+    }
+
+    // The columns share the table's width from their natural widths.
+    void columnsShareTheWidth_data()
+    {
+        QTest::addColumn<QList<int>>("natural");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QList<int>>("fitted");
+        QTest::newRow("narrow ones and all") << QList<int>{30, 50, 200} << 300.0 << QList<int>{100, 100, 100};
+        QTest::newRow("none covered") << QList<int>{120, 130, 140} << 300.0 << QList<int>{120, 130, 140};
+        QTest::newRow("the wide one shares too") << QList<int>{200, 30, 20} << 300.0 << QList<int>{100, 100, 100};
+        QTest::newRow("equal widths in order") << QList<int>{40, 40} << 101.0 << QList<int>{50, 50};
+    }
+
+    void columnsShareTheWidth()
+    {
+        QFETCH(QList<int>, natural);
+        QFETCH(double, width);
+        QTEST(RecipeShowTable::FitColumnWidths(natural, width), "fitted");
+    }
+
+    void tableRecords()
+    {
+        AddTableRecipe(m_Project.root, TableCases().first());
+        QScopedPointer<RecipeShowTable> source(new RecipeShowTable(QRectF(-20, -10, 40, 20)));
+        source->setPos(123.25, 45.5);
+        source->BindRecipe(1);
+        source->shownFlags[2] = false;
+        source->fixedWidthOn = true;
+        source->visibleRows = 7;
+        source->columnTitles[4] = "vier";
+        source->titleStyles[2].color = QColor(3, 3, 3);
+        source->conditions.showBitCtrl.enable = true;
+        CompareRoundTrip(source.data());
+        QScopedPointer<RecipeShowTable> copy(static_cast<RecipeShowTable*>(source->Duplicate(0)));
+        QCOMPARE(copy->shownFlags, (QList<bool>{true, true, false}));
+        QCOMPARE(copy->ratioNames, (QStringList{"R0", "R1", "R2"}));
+        QCOMPARE(copy->componentNames, (QStringList{"P0", "P1", "P2"}));
+    }
+
+    void tablePanelRecords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<QString>("target");
+        for (const char* target : {"V103", "V105", "V106", "V107", "V109"}) {
+            for (const TableCase& c : TableCases())
+                QTest::newRow(qPrintable(QString("%1 %2").arg(c.name, target))) << c.name << true << QString(target);
+        }
+        // the widths of the old panels need no measuring
+        QTest::newRow("natural widths V105") << "recipetable" << false << "V105";
+    }
+
+    // Golden bytes from the record table: the three forms of the widths
+    // (before V106, V106 the ratio widths, from V107 on the widths drawn),
+    // the hidden ratios only where the panel may not edit the recipe, a
+    // name the recipe lacks written empty.
+    void tablePanelRecords()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fixed);
+        QFETCH(QString, target);
+        for (TableCase c : TableCases()) {
+            if (c.name != name)
+                continue;
+            c.fixed = fixed;
+            AddTableRecipe(m_Project.root, c);
+            RecipeShowTable* table = PanelTable(m_Project.frame, c);
+            const QByteArray written = Compile(table, target);
+            if (target == "V103" || target == "V106" || !fixed)
+                QCOMPARE(written, TableGolden(target, c));
+            else
+                CompareGolden("recipes/" + name + "_" + target + ".bin", TableGolden(target, c), written);
+        }
+    }
+
+    // The V108 pass refuses a title of characters its panels lack, naming
+    // the table and the language, and counts an error; the oldest panels
+    // get no table; a table whose recipe is gone fails the build.
+    void whatTheBuildSaysOfATable()
+    {
+        AddTableRecipe(m_Project.root, TableCases().first());
+        m_Project.root->multiLang->entries[1].name = "English";
+        RecipeShowTable* table = PanelTable(m_Project.frame, TableCases().first());
+        table->columnTitles[1] = QString::fromUtf8("温度℃");
+        Utility::ClearMessages();
+        const quint16 errors = g_BuildErrorCount;
+        QVERIFY(!Compile(table, "V108").isEmpty());
+        QCOMPARE(g_BuildErrorCount, quint16(errors + 1));
+        QCOMPARE(OutputTexts(), QStringList{QString::fromUtf8("RpSw0000:English: 配方显示表列标题包含非中、英文字符: 温度℃")});
+        Utility::ClearMessages();
+        table->columnTitles[1] = QString::fromUtf8("温度（摄氏）");
+        Compile(table, "V108");
+        QVERIFY(OutputTexts().isEmpty());
+        QVERIFY(Compile(table, g_FirstPanelVersion).isEmpty());
+        QCOMPARE(OutputTexts(), QStringList{"RST0000：V103之前版本的触摸屏没有该控件，V102的画面中不含它!"});
+        table->recipeGroup = 5;
+        Utility::ClearMessages();
+        QCOMPARE(AddressCheck::CheckDataBindings(*m_Project.root), 29);
+        QCOMPARE(OutputTexts().size(), 1);
+        g_BuildErrorCount = errors;
     }
 };
 

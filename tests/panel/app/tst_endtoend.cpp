@@ -70,6 +70,7 @@
 #include "controls/CustomSlider.h"
 #include "controls/SpcComboBox.h"
 #include "recipes/RecipeSelBox.h"
+#include "recipes/RecipeTable.h"
 #include "controls/SpcSlider.h"
 #include "shapes/SpcStaticShape.h"
 #include "shapes/SpcDynamic.h"
@@ -719,7 +720,7 @@ private Q_SLOTS:
 
     // The device raises both alarms (coil 2 set, holding register 100 at
     // 600): they become active, newest first, each with an open history
-    // row, and frame 2 shows them in its alarm table, its roll bar and as
+    // row, and frame 3 shows them in its alarm table, its roll bar and as
     // open rows of its history alarm table; when the device clears them the
     // rows get their end time, the table and the bar empty, and the export
     // writes them into the stick's folder.
@@ -756,7 +757,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
         QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
         QVERIFY(rows().isEmpty());
-        g_WinControl.SetFrame(2);
+        g_WinControl.SetFrame(3);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<AlarmTable*>(), 5000);
         QPointer<Frame> alarmFrame = host->CurrentFrame();
         AlarmTable* table = nullptr;
@@ -966,6 +967,17 @@ private Q_SLOTS:
         SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdUpload);
         QTRY_COMPARE_WITH_TIMEOUT(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 31, 32, 33}), 10000);
         QCOMPARE(g_Recipe.GetRecipeToTable(0, 3, 0, 5, 0).toInt(), 31);
+
+        // frame 2's recipe table shows what the device held, a column a ratio
+        g_WinControl.SetFrame(2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        const QAbstractItemModel* values = host->CurrentFrame()->findChild<RecipeTable*>()->model();
+        QCOMPARE(values->columnCount(), 3);
+        QCOMPARE(values->headerData(2, Qt::Horizontal).toString(), QString("second"));
+        QStringList shown;
+        for (int row = 0; row < values->rowCount(); ++row)
+            shown << values->index(row, 1).data().toString() + "/" + values->index(row, 2).data().toString();
+        QCOMPARE(shown, (QStringList{"11/31", "12/32", "13/33"}));
         host.reset();
     }
 

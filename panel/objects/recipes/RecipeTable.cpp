@@ -1,0 +1,139 @@
+#include "recipes/RecipeTable.h"
+
+#include "ExDisplayFnc.h"
+#include "ObjectContext.h"
+#include "ObjectFactory.h"
+#include "PanelServices.h"
+#include "PublicFnc.h"
+#include "Recipe.h"
+#include "Utility.h"
+#include "recipes/ReSqlModel.h"
+
+#include <QDataStream>
+#include <QHeaderView>
+
+// Object kind 13.
+[[maybe_unused]] static const bool s_RecipeTableRegistered =
+    ObjectFactory::Register(13, &ObjectFactory::Make<RecipeTable>);
+
+RecipeTable::RecipeTable(QDataStream& stream, const ObjectContext& context)
+    : QTableView(context.parent)
+    , m_Store(context.services->recipes)
+{
+    m_Language = g_PublicFnc.GetLanguage();
+    QRect rect;
+    stream >> rect;
+    setGeometry(rect);
+    BaseExDisplayFnc* display = nullptr;
+    NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    m_Model = new ReSqlModel(stream, m_Store, this);
+    setModel(m_Model);
+    qint16 rowHeight = 0, columns = 0;
+    stream >> m_Hidden >> m_Widths >> rowHeight >> columns;
+    m_RowHeight = quint16(rowHeight);
+    ApplyColumns();
+    verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumHeight(m_RowHeight);
+    verticalHeader()->setDefaultSectionSize(m_RowHeight);
+
+    QColor background, border, headerBackground, headerText, text;
+    QString fontSize;
+    QList<QString> headerFamilies, headerSizes;
+    stream >> background >> border >> headerBackground >> headerText >> text >> fontSize >> headerFamilies
+        >> headerSizes;
+    QString family = QLatin1Char('"') + Utility::GetFontSontiOrSimSun().family() + QLatin1Char('"');
+    for (int i = 0; i < headerFamilies.size(); ++i) {
+        if (headerFamilies.at(i) == QLatin1String("SimSun") && headerSizes.value(i) == QLatin1String("16"))
+            headerFamilies[i] = QStringLiteral("宋体");
+    }
+    if (family == QLatin1String("\"SimSun\"") && fontSize == QLatin1String("16"))
+        family = QStringLiteral("\"宋体\"");
+    const QString table = QStringLiteral("QTableView {color: %1; background: %2 ; border: 1px solid;  border-color : "
+                                         "%3; font: %4px %5}")
+                              .arg(text.name(), background.name(), border.name(), fontSize, family);
+    const QString header = QStringLiteral("QHeaderView::section{ background-color: %1 ; color: %2; font: %3px %4 }")
+                               .arg(headerBackground.name(), headerText.name(),
+                                    headerSizes.value(m_Language, headerSizes.value(0)),
+                                    headerFamilies.value(m_Language, headerFamilies.value(0)));
+    setStyleSheet(table + header);
+    setVisible(!m_Display || m_Display->IsDisplay());
+    horizontalHeader()->setSectionsClickable(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    slotTimeUpdate();
+    slotUpdateColumnWidth();
+}
+
+RecipeTable::~RecipeTable() = default;
+
+// A model reset forgets the header's hidden sections and widths: they are
+// set again after each one.
+void RecipeTable::ApplyColumns()
+{
+    const auto width = [](quint16 stored) { return stored > 0 ? int(stored) - 1 : 0; };
+    if (m_Model->RatiosAsRows()) {
+        // the list numbers the ratios from 1, as the columns after the names
+        for (quint16 ratio : m_Hidden) {
+            if (ratio > 0)
+                setRowHidden(ratio - 1, true);
+        }
+        for (int i = 0; i < m_Widths.size(); ++i)
+            setColumnWidth(i, width(m_Widths.at(i)));
+        return;
+    }
+    int next = 0;
+    for (int column = 0; column < m_Hidden.size() + m_Widths.size(); ++column) {
+        if (m_Hidden.contains(quint16(column)))
+            setColumnHidden(column, true);
+        else if (next < m_Widths.size())
+            setColumnWidth(column, width(m_Widths.at(next++)));
+    }
+}
+
+void RecipeTable::slotTimeUpdate()
+{
+    if (m_Display && !m_Display->IsDisplay()) {
+        if (!isHidden())
+            hide();
+        return;
+    }
+    if (isHidden())
+        show();
+    const quint8 language = g_PublicFnc.GetLanguage();
+    if (language != m_Language || (m_Store && m_Store->GetUpdateTable())) {
+        m_Language = language;
+        ++m_Updates;
+        if (m_Model->slotUpdateData()) {
+            ++m_Resets;
+            ApplyColumns();
+            slotUpdateColumnWidth();
+        }
+    }
+}
+
+void RecipeTable::slotUpdateColumnWidth()
+{
+    resizeColumnsToContents();
+    const int columns = m_Model->getColumns();
+    if (columns == 0)
+        return;
+    quint16 sum = 0;
+    for (int i = 0; i < columns; ++i)
+        sum = quint16(sum + columnWidth(i));
+    const int total = width();
+    if (total < sum) {
+        for (int i = 0; i < columns; ++i)
+            setColumnWidth(i, int(columnWidth(i) * 1.5));
+        return;
+    }
+    const int share = total / columns;
+    for (int i = 0; i < columns; ++i) {
+        const double wanted = columnWidth(i) * 1.5;
+        setColumnWidth(i, wanted > share ? int(wanted) - 1 : share - 1);
+    }
+}
