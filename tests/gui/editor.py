@@ -733,14 +733,18 @@ class Editor:
 
     # ------------------------------------------------------------ objects
 
-    def place(self, entry, cell):
+    def place(self, entry, cell, points=False):
         """Draws the entry's object over `cell` (frame coordinates); returns
-        the status bar's fields for it, or None when nothing was made."""
+        the status bar's fields for it, or None when nothing was made. An
+        object drawn point by point gets the drag's ends as its points and
+        is ended with Escape."""
         item = self.arm(entry)
         d.wait_for('"%s" to be selected' % entry.caption, lambda: d.checked(item))
         x1, y1 = self.to_screen(cell[0], cell[1])
         x2, y2 = self.to_screen(cell[2], cell[3])
         d.drag(x1, y1, x2, y2)
+        if points:
+            d.key('Escape')
         self.settle_idle()
         return self.fields()
 

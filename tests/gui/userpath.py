@@ -127,11 +127,14 @@ def words(language):
 #            only on its line (an arc), as fractions of the box; the
 #            middle of the box by default.
 #   shot     a screenshot of the open dialog under dialogs/, by that name.
+#   points   drawn point by point: the drag gives its first and last point
+#            and Escape ends it, as a user ends a track.
 # Every other enabled toolbox entry is placed too, expecting a property
 # dialog titled like the entry: a new object type needs a line here only when
 # that is not so, or to make sure it does not go missing.
 # Each text a pair (Chinese, English), like TEXTS.
-ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal probe shot', defaults=(None, None, None))
+ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal probe shot points',
+                        defaults=(None, None, None, False))
 NO_HISTORY = ('请先建立历史数据!', 'Please create historical data first!')
 NO_RECIPE = ('请先建立配方!', 'Please build the recipe first!')
 FUNCTION_BUTTON = ('功能按钮', 'Function Button')
@@ -166,7 +169,10 @@ OBJECT_TYPES = [
     ObjectType(('饼图', 'Pie Chart'), ('饼图', 'Pie Chart'), None),
     ObjectType(('刻度', 'Scale'), ('刻度', 'Scale'), None),
     ObjectType(('动态圆', 'Dynamic Circle'), ('动态圆', 'Dynamic Circle'), None),
-    ObjectType(('动态矩形', 'Dynamic Rectangle'), ('动态矩形', 'Dynamic Rectangle'), None),
+    ObjectType(('动态矩形', 'Dynamic Rectangle'), ('动态矩形', 'Dynamic Rectangle'), None, shot='dynamicrectangle'),
+    ObjectType(('图形移动', 'Graphics Move'), ('图形移动', 'Graphics Move'), None, shot='graphicsmove'),
+    # its face stands at the track's first point, the cell's top-left corner
+    ObjectType(('动画', 'Animation'), ('动画', 'Animation'), None, None, (0.25, 0.25), 'animation', True),
     ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
     ObjectType(('矩形', 'Rectangle'), ('矩形', 'Rectangle'), None, shot='rectangle'),
     ObjectType(('椭圆', 'Ellipse'), ('椭圆', 'Ellipse'), None),
@@ -434,7 +440,7 @@ class Scenario:
             cell = next(cells, None)
             if cell is None:
                 raise Failure('the frame has no room left for "%s"' % entry.caption)
-            fields = self.ui.place(entry, cell)
+            fields = self.ui.place(entry, cell, row is not None and row.points)
             if fields is None:
                 raise Failure('placing "%s", which the toolbox offers enabled, made no object' % entry.caption)
             item = Placed(entry.caption, row.dialog[self.index] if row else entry.caption, cell)

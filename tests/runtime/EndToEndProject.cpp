@@ -39,6 +39,8 @@
 #include "meters/PieChart.h"
 #include "xycurvesbars/BarChart.h"
 #include "dynamics/DynamicRectangle.h"
+#include "dynamics/AnimationShow.h"
+#include "dynamics/GraphicsMove.h"
 #include "recipes/DropDownBox.h"
 #include "recipes/RecipeSelectBox.h"
 #include "recipes/RecipeShowTable.h"
@@ -300,7 +302,16 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     dynamicRect->setPos(400, 300);
     dynamicRect->lineWidth = 0;
     dynamicRect->monitorAddr = register100;
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect}) {
+    graphicsMove = new GraphicsMove(QRectF(0, 0, 40, 30));
+    graphicsMove->setPos(20, 440);
+    graphicsMove->readAddr = register100;
+    animation = new AnimationShow;
+    animation->SetPoints(QPolygonF(QVector<QPointF>{QPointF(50, 400), QPointF(100, 420), QPointF(150, 440)}));
+    animation->pictureWidth = 30;
+    animation->pictureHeight = 20;
+    animation->readAddr = DeviceAddress(connection, true, "MW", "101");
+    for (QGraphicsItem* item :
+         std::initializer_list<QGraphicsItem*>{trend, xyTrend, history, log, dynamicRect, graphicsMove, animation}) {
         second->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -28,12 +28,15 @@
 // register 100 every second and an operation log table, holding register
 // 100 being a log variable and the user "Operator" logged in from the start,
 // and a 60 x 30 dynamic rectangle whose top-left corner follows holding
-// registers 100 (X) and 101 (Y); a bit alarm on coil 2 and a word alarm on
-// holding register 100 above 500, which frame 3 shows in a current alarm
-// table, an alarm roll bar and a history alarm table; beside the pie chart
-// a drop-down box on holding register 100 of the options 0 "Off", 5 "Half"
-// and 10 "Full"; below the number display a recipe selection box of the
-// recipe; frame 2 holds a recipe display table of the recipe.
+// registers 100 (X) and 101 (Y), and a 40 x 30 graphics move watching
+// holding register 100 whose X follows holding register 101, and a 30 x 20
+// animation on a track of three points (50, 400), (100, 420), (150, 440)
+// whose point holding register 101 selects; a bit alarm on coil 2 and a word
+// alarm on holding register 100 above 500, which frame 3 shows in a current
+// alarm table, an alarm roll bar and a history alarm table; beside the pie
+// chart a drop-down box on holding register 100 of the options 0 "Off", 5
+// "Half" and 10 "Full"; below the number display a recipe selection box of
+// the recipe; frame 2 holds a recipe display table of the recipe.
 #include <QtGlobal>
 
 class AlarmShowTable;
@@ -69,6 +72,8 @@ class WordButton;
 class TrendChart;
 class XYTrendChart;
 class DynamicRectangle;
+class GraphicsMove;
+class AnimationShow;
 class DropDownBox;
 class RecipeSelectBox;
 class RecipeShowTable;
@@ -107,6 +112,8 @@ struct EndToEndProject
     AlarmShowTable* alarmTable = nullptr;
     RollAlarmBar* alarmBar = nullptr;
     HistoryAlarmTable* alarmHistory = nullptr;
+    GraphicsMove* graphicsMove = nullptr;
+    AnimationShow* animation = nullptr;
     DropDownBox* dropDown = nullptr;
     RecipeSelectBox* recipeSelect = nullptr;
     RecipeShowTable* recipeTable = nullptr;

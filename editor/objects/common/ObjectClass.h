@@ -67,9 +67,15 @@ public:
 
     // A copy in no scene with this object's place, look and properties and
     // the number of the numbering mode (ObjectRecord::NumberForMode).
+    // A class drawn point by point is built from its parent alone; its
+    // CopyFrom copies its points.
     QGraphicsItem* Duplicate(int numberingMode) const override
     {
-        auto* copy = new Self(this->GetLocalRect());
+        Self* copy = nullptr;
+        if constexpr (std::is_constructible<Self, const QRectF&>::value)
+            copy = new Self(this->GetLocalRect());
+        else
+            copy = new Self(nullptr);
         this->CopyPlacementTo(copy);
         copy->CopyFrom(static_cast<const Self&>(*this));
         ObjectRecord::FinishDuplicate(*copy, *this, numberingMode);

@@ -40,7 +40,7 @@ protected:
     PropertyDialog(const T* object, QWidget* parent)
         : PropertyDialogBase(parent)
         , m_Value(object->GetProperties())
-        , m_Preview(new T(QRectF(10, 10, 100, 100)))
+        , m_Preview(NewPreview())
     {
         m_Preview->SetControlNo(object->GetControlNo());
         m_Preview->SetProperties(m_Value);
@@ -159,6 +159,14 @@ protected:
     }
 
 private:
+    // A class drawn point by point is built from its parent alone.
+    static T* NewPreview()
+    {
+        if constexpr (std::is_constructible<T, const QRectF&>::value)
+            return new T(QRectF(10, 10, 100, 100));
+        else
+            return new T(nullptr);
+    }
     // The type's ID prefix and the object's number ("BBtn0007").
     QString OwnIdText() const
     {

@@ -192,12 +192,13 @@ void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 
     s << qint8((textFlicker != 0 ? 1 : 0) + (perLanguage ? 16 : 0));
 
     const int count = panelTexts == PanelTexts::FirstLanguage ? 1 : StateFaceLanguages::UsedCount();
+    const bool eachText = panelTexts == PanelTexts::EachLanguage || panelTexts == PanelTexts::EachLanguageFixed;
     QList<QFont> fonts;
     QStringList list;
     for (int i = 0; i < count; ++i) {
         fonts << PanelFont(i);
         if (panelTexts != PanelTexts::FontsOnly)
-            list << texts[panelTexts == PanelTexts::EachLanguage ? i : 0];
+            list << texts[eachText ? i : 0];
     }
     s << fonts << list;
 }

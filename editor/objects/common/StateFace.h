@@ -98,6 +98,7 @@ struct StateFace
         EachLanguage,        // font and text of every language in use
         FirstLanguage,       // the first language's font and text alone
         FirstTextEachFont,   // every language's font, each with the first language's text
+        EachLanguageFixed,   // font and text of every language in use, but always shown in the first
         FontsOnly,           // every language's font and no text (the face shows texts of its own)
     };
 

@@ -115,6 +115,25 @@ const RecordLayout<MultiStateData>& MultiStateData::TextsRecord()
     return layout;
 }
 
+const RecordLayout<MultiStateData>& MultiStateData::WholeTextsRecord()
+{
+    static const RecordLayout<MultiStateData> layout = {RecordLayout<MultiStateData>::Custom(
+        [](QDataStream& s, const MultiStateData& d) { StateFace::WriteAllTexts(s, d.faces); },
+        [](QDataStream& s, MultiStateData& d, const RecordContext&) {
+            QStringList texts;
+            StreamRead::ReadStringList(s, texts);
+            if (s.status() != QDataStream::Ok || texts.size() < d.StateCount() * MultiLang::MaxLangCount)
+                return false;
+            int i = 0;
+            for (StateFace& face : d.faces) {
+                for (QString& text : face.texts)
+                    text = texts.at(i++);
+            }
+            return true;
+        })};
+    return layout;
+}
+
 const RecordLayout<MultiStateData>& MultiStateData::StylesRecord()
 {
     static const RecordLayout<MultiStateData> layout = {
@@ -155,7 +174,7 @@ void MultiStateData::Paint(QPainter* painter, const HButton& object, const StcAd
 
 void MultiStateData::CompileStatesFace(QDataStream& s, const GraphicsItem& item, quint8 faceStyle,
                                        const StcRegTriple& watched, const QList<StcRegTriple>& flashingBits,
-                                       const RecordContext& context) const
+                                       const RecordContext& context, StateFace::PanelTexts sameTexts) const
 {
     const int n = StateCount();
     s << qint8(2) << qint8(UtilityHMI::DataTypeToValueType(dataType)) << qint8(faceStyle) << watched;
@@ -178,7 +197,7 @@ void MultiStateData::CompileStatesFace(QDataStream& s, const GraphicsItem& item,
             s << bit;
     }
     const StateFace::PanelTexts texts =
-        marking.sameText ? StateFace::PanelTexts::FirstLanguage : StateFace::PanelTexts::EachLanguage;
+        marking.sameText ? sameTexts : StateFace::PanelTexts::EachLanguage;
     for (int i = 0; i < written; ++i)
         faces[size_t(i)].CompileToPanel(s, bgBrushes[size_t(i)], faceStyle, item.GetWidth(), item.GetHeight(), texts,
                                         false);

@@ -113,6 +113,9 @@ struct MultiStateData
     // One list of six texts per state (a short list leaves the missing
     // texts empty).
     static const RecordLayout<MultiStateData>& TextsRecord();
+    // The same list for a type whose record must hold six texts a state:
+    // a shorter list refuses the record.
+    static const RecordLayout<MultiStateData>& WholeTextsRecord();
     // Six styles per state; a picture per state; per state the flashing
     // mode, used flag and bit.
     static const RecordLayout<MultiStateData>& StylesRecord();
@@ -133,9 +136,11 @@ struct MultiStateData
     // word `watched`, state count and type, from V107 on the flashing
     // modes, colours, used flags and bits `flashingBits`, a face block per
     // state, the custom values and, from V105 on, the closing flag.
-    // Panels before V105 take 255 states at most.
+    // Panels before V105 take 255 states at most. `sameTexts` is what the
+    // faces carry while every language uses the first text.
     void CompileStatesFace(QDataStream& s, const GraphicsItem& item, quint8 faceStyle, const StcRegTriple& watched,
-                           const QList<StcRegTriple>& flashingBits, const RecordContext& context) const;
+                           const QList<StcRegTriple>& flashingBits, const RecordContext& context,
+                           StateFace::PanelTexts sameTexts = StateFace::PanelTexts::FirstLanguage) const;
 };
 
 namespace MultiStateRows {

@@ -26,12 +26,14 @@ protected:
     // `flashingModes` are the type's own; a type whose states are not
     // chosen by the lamps' state values (`stateValues` false) has no rows
     // for them.
+    // A type whose face style is not its base's keeps it in `faceStyle`.
     void UseStatePages(MultiStatePages* pages, const QStringList& flashingModes = MultiStatePages::FlashingModes(),
-                       bool stateValues = true)
+                       bool stateValues = true, quint8* faceStyle = nullptr)
     {
         auto& d = this->Data();
         const size_t cur = d.curState;
-        quint8* faceStyle = &this->Edit().faceStyle;
+        if (!faceStyle)
+            faceStyle = &this->Edit().faceStyle;
         this->AddPage(pages->Face())->Bind(&d.faces[cur], &d.bgBrushes[cur], faceStyle);
         this->AddPage(pages->Flashing(), flashingModes, true)->Bind(&d.flashings[cur]);
         this->AddPage(pages->Language())->Bind(&d.marking);

@@ -111,6 +111,7 @@ void MultiStatePages::SetMaxStates(int count)
 void MultiStatePages::Use(const Options& options)
 {
     m_Options = options;
+    ui->spinNumState->setMinimum(options.minStates);
     SetMaxStates(options.maxStates);
     if (!options.pictures)
         ui->tabTextImg->removeTab(ui->tabTextImg->indexOf(ui->tabStateImg));
@@ -123,6 +124,8 @@ void MultiStatePages::Use(const Options& options)
         ui->flashing->move(25, 215);
         ui->flashing->show();
     }
+    if (!options.flashing)
+        ui->flashing->hide();
     if (!options.styleAttributes) {
         for (const char* name : {"ckbFontBold", "ckbFontItalic", "ckbFontUnderline", "lbCharSpace", "spinCharSpace",
                                  "gbTextPos"})

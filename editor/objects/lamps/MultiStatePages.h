@@ -45,11 +45,13 @@ public:
         bool faces = true;             // the shape page: face, shared face, transparency
         bool texts = true;             // the text page
         bool pictures = true;          // the picture page
+        bool flashing = true;          // the flashing rows of the shape page
         bool styleAttributes = true;   // bold, italic, underline, spacing and position of the texts
         bool scrolling = false;        // each state's display way and speed on the text page
         // A state added while every state uses state 0's text styles takes
         // state 0's style of each language, not its first language's.
         bool styleEachLanguage = false;
+        int minStates = 2;
         int maxStates = 512;
     };
 

@@ -28,6 +28,18 @@
         <translation>Control flicker bit address</translation>
     </message>
     <message>
+        <source>控制地址</source>
+        <translation>Control address</translation>
+    </message>
+    <message>
+        <source>-触发位地址</source>
+        <translation>-Trigger bit Address</translation>
+    </message>
+    <message>
+        <source>触发位地址</source>
+        <translation>Trigger bit Address</translation>
+    </message>
+    <message>
         <source>基本选项卡-控制地址</source>
         <translation>Basic tab-Control address</translation>
     </message>

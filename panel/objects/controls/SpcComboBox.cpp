@@ -2,9 +2,6 @@
 
 #include "controls/MyLabel.h"
 #include "DisplayCondition.h"
-#include "ExDisplayFnc.h"
-#include "ExInform.h"
-#include "ExTouchFnc.h"
 #include "ObjectFactory.h"
 #include "PanelServices.h"
 #include "PublicFnc.h"
@@ -60,14 +57,7 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     ApplyLook();
     setMaxVisibleItems(rows);
 
-    BaseExDisplayFnc* display = nullptr;
-    BaseExTouchFnc* touch = nullptr;
-    BaseExInform* inform = nullptr;
-    if (NewExDisplayFnc(stream, display) && NewExTouchFnc(stream, touch))
-        NewExInform(stream, inform);
-    m_Display.reset(display);
-    m_Touch.reset(touch);
-    m_Inform.reset(inform);
+    m_Conditions.Read(stream);
     slotTimeUpdate();
     // only the operator's choice writes: a refresh that moves the box onto
     // the entry of the register's value is no choice
@@ -89,14 +79,13 @@ void SpcComboBox::ApplyLook()
 
 void SpcComboBox::slotTimeUpdate()
 {
-    if (DisplayCondition::HidesObject(this, m_Display.get()))
+    if (DisplayCondition::HidesObject(this, m_Conditions.display.get()))
         return;
     if (isHidden())
         show();
-    const bool banned = m_Touch && m_Touch->BanTouch();
-    if (m_Touch && m_Touch->IsDrawBanPic())
-        m_Overlay->ShowBanPicture(banned);
-    emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
+    bool changeLevel = false;
+    const bool banned = m_Conditions.Banned(m_Overlay, &changeLevel);
+    emit signalUpdateLabel(banned, changeLevel);
 
     // the entry of the register's value, else the error entry; shown only
     const QVariant value = VariantDataRead(m_Address, m_SendCode, m_Attribute);
@@ -124,8 +113,7 @@ void SpcComboBox::slotLoadList(int index)
     if (index < 0 || index >= ErrorIndex())
         return;
     VariantDataWrite(m_Address, m_SendCode, m_Attribute, itemData(index));
-    if (m_Inform)
-        m_Inform->Inform();
+    m_Conditions.Inform();
 }
 
 void SpcComboBox::mousePressEvent(QMouseEvent* event)

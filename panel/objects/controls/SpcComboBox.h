@@ -7,16 +7,14 @@
 // entry has is shown, never written back. Texts and fonts follow the
 // panel's language. The display condition hides the box; the touch
 // condition bars it through its overlay (MyLabel). GUI thread only.
+#include "controls/ControlConditions.h"
+
 #include <QComboBox>
 #include <QFont>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 
-class BaseExDisplayFnc;
-class BaseExInform;
-class BaseExTouchFnc;
 class MyLabel;
 class QDataStream;
 struct ObjectContext;
@@ -60,8 +58,6 @@ private:
     QString m_Background;
     QString m_TextColour;
     QList<QFont> m_Fonts;
-    std::unique_ptr<BaseExDisplayFnc> m_Display;
-    std::unique_ptr<BaseExTouchFnc> m_Touch;
-    std::unique_ptr<BaseExInform> m_Inform;
+    ControlConditions m_Conditions;
     MyLabel* m_Overlay = nullptr;
 };

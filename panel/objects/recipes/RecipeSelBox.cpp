@@ -1,9 +1,7 @@
 #include "recipes/RecipeSelBox.h"
 
 #include "controls/MyLabel.h"
-#include "ExDisplayFnc.h"
-#include "ExInform.h"
-#include "ExTouchFnc.h"
+#include "DisplayCondition.h"
 #include "ObjectContext.h"
 #include "PanelServices.h"
 #include "PublicFnc.h"
@@ -32,14 +30,7 @@ RecipeSelBox::RecipeSelBox(QDataStream& stream, const ObjectContext& context)
     stream >> rect;
     setGeometry(rect);
     m_Overlay = new MyLabel(this, context.services->keyboards);
-    BaseExDisplayFnc* display = nullptr;
-    BaseExTouchFnc* touch = nullptr;
-    BaseExInform* inform = nullptr;
-    if (NewExDisplayFnc(stream, display) && NewExTouchFnc(stream, touch))
-        NewExInform(stream, inform);
-    m_Display.reset(display);
-    m_Touch.reset(touch);
-    m_Inform.reset(inform);
+    m_Conditions.Read(stream);
     qint8 setting = 0;
     quint8 group = 0;
     bool fromStore = false;
@@ -98,17 +89,13 @@ void RecipeSelBox::ApplyLook()
 
 void RecipeSelBox::slotTimeUpdate()
 {
-    if (m_Display && !m_Display->IsDisplay()) {
-        if (!isHidden())
-            hide();
+    if (DisplayCondition::HidesObject(this, m_Conditions.display.get()))
         return;
-    }
     if (isHidden())
         show();
-    const bool banned = m_Touch && m_Touch->BanTouch();
-    if (m_Touch && m_Touch->IsDrawBanPic())
-        m_Overlay->ShowBanPicture(banned);
-    emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
+    bool changeLevel = false;
+    const bool banned = m_Conditions.Banned(m_Overlay, &changeLevel);
+    emit signalUpdateLabel(banned, changeLevel);
 
     const quint8 language = g_PublicFnc.GetLanguage();
     // the box offers as many ratios as the store's group has, by the
@@ -144,6 +131,5 @@ void RecipeSelBox::slotLoadList(int index)
     SpcData::Writer(SysReg::RecipeGroup, m_Group);
     SpcData::Writer(SysReg::RecipeRatio, quint16(index));
     SpcData::Writer(GroupRatioRegister(m_Group), quint16(index));
-    if (m_Inform)
-        m_Inform->Inform();
+    m_Conditions.Inform();
 }

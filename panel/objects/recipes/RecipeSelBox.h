@@ -7,16 +7,14 @@
 // ratio that register holds and offers as many ratios as the store's
 // group has. The display condition hides the box; the touch condition bars
 // it through its overlay (MyLabel). GUI thread only.
+#include "controls/ControlConditions.h"
+
 #include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QList>
 #include <QStringList>
-#include <memory>
 
-class BaseExDisplayFnc;
-class BaseExInform;
-class BaseExTouchFnc;
 class MyLabel;
 class QDataStream;
 class Recipe;
@@ -57,8 +55,6 @@ private:
     QList<QFont> m_Fonts;
     QColor m_TextColour;
     QColor m_Background;
-    std::unique_ptr<BaseExDisplayFnc> m_Display;
-    std::unique_ptr<BaseExTouchFnc> m_Touch;
-    std::unique_ptr<BaseExInform> m_Inform;
+    ControlConditions m_Conditions;
     MyLabel* m_Overlay = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "recipes/RecipeSelList.h"
 
-#include "ExDisplayFnc.h"
-#include "ExInform.h"
-#include "ExTouchFnc.h"
+#include "DisplayCondition.h"
 #include "ObjectContext.h"
 #include "PublicFnc.h"
 #include "Utility.h"
@@ -18,14 +16,8 @@ RecipeSelList::RecipeSelList(QDataStream& stream, const ObjectContext& context)
     QRect rect;
     stream >> rect;
     setGeometry(rect);
-    BaseExDisplayFnc* display = nullptr;
-    BaseExTouchFnc* touch = nullptr;
-    BaseExInform* inform = nullptr;
-    if (NewExDisplayFnc(stream, display) && NewExTouchFnc(stream, touch))
-        NewExInform(stream, inform);
-    m_Display.reset(display);
-    m_Touch.reset(touch);
-    m_Inform.reset(inform);
+    // the touch and notification are read, never used: the list writes nothing
+    m_Conditions.Read(stream);
     qint8 setting = 0, group = 0;
     bool fromStore = false;
     stream >> setting >> group >> fromStore;
@@ -55,7 +47,5 @@ RecipeSelList::~RecipeSelList() = default;
 
 void RecipeSelList::slotTimeUpdate()
 {
-    const bool shown = !m_Display || m_Display->IsDisplay();
-    if (shown == isHidden())
-        setVisible(shown);
+    DisplayCondition::Apply(this, m_Conditions.display.get());
 }

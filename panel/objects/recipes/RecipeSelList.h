@@ -3,14 +3,12 @@
 // projects): the ratio names of the record in the panel's language at its
 // construction, one a row; a row may be selected and nothing else happens.
 // The display condition hides it. GUI thread only.
+#include "controls/ControlConditions.h"
+
 #include <QFont>
 #include <QList>
 #include <QListView>
-#include <memory>
 
-class BaseExDisplayFnc;
-class BaseExInform;
-class BaseExTouchFnc;
 class QDataStream;
 class ReSelList;
 struct ObjectContext;
@@ -28,9 +26,7 @@ public Q_SLOTS:
     void slotTimeUpdate();
 
 private:
-    std::unique_ptr<BaseExDisplayFnc> m_Display;
-    std::unique_ptr<BaseExTouchFnc> m_Touch;
-    std::unique_ptr<BaseExInform> m_Inform;
+    ControlConditions m_Conditions;
     ReSelList* m_Model = nullptr;
     QList<QFont> m_Fonts;
 };

@@ -1,6 +1,6 @@
 #include "recipes/RecipeTable.h"
 
-#include "ExDisplayFnc.h"
+#include "DisplayCondition.h"
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
 #include "PanelServices.h"
@@ -59,7 +59,7 @@ RecipeTable::RecipeTable(QDataStream& stream, const ObjectContext& context)
                                     headerSizes.value(m_Language, headerSizes.value(0)),
                                     headerFamilies.value(m_Language, headerFamilies.value(0)));
     setStyleSheet(table + header);
-    setVisible(!m_Display || m_Display->IsDisplay());
+    setVisible(DisplayCondition::Holds(m_Display.get()));
     horizontalHeader()->setSectionsClickable(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -97,11 +97,8 @@ void RecipeTable::ApplyColumns()
 
 void RecipeTable::slotTimeUpdate()
 {
-    if (m_Display && !m_Display->IsDisplay()) {
-        if (!isHidden())
-            hide();
+    if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
-    }
     if (isHidden())
         show();
     const quint8 language = g_PublicFnc.GetLanguage();

@@ -50,6 +50,8 @@
 #include "datatables/LogVarModel.h"
 #include "datatables/LogVarTable.h"
 #include "pictures/SpcGif.h"
+#include "moves/BaseMoveFnc.h"
+#include "moves/SpcMove.h"
 #include "charts/RealTimeCurve.h"
 #include "charts/XYTrendChart.h"
 #include "CommandRecorder.h"
@@ -1099,6 +1101,110 @@ private Q_SLOTS:
         }
         QCOMPARE(shape->pos(), QPoint(251, 321));
         QCOMPARE(shape->size(), QSize(60, 30));
+        host.reset();
+    }
+
+    // Frame 1's graphics move stands where holding register 101 puts its X
+    // (its Y is the editor's) and moves when the device's value changes;
+    // it never stands anywhere else once the first poll has come.
+    void theGraphicsMoveFollowsTheDevice()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {1, 320}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Touch(ObjectAt(start, FrameButtonAt));
+        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        SpcMove* move = nullptr;
+        for (SpcMove* candidate : host->CurrentFrame()->findChildren<SpcMove*>()) {
+            if (!candidate->StateFromMove())
+                move = candidate;
+        }
+        QVERIFY(move);
+        QVERIFY(move->HasMove());
+        QCOMPARE(move->size(), QSize(40, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(move->pos(), QPoint(320, 440), 5000);
+        QVERIFY(!move->isHidden());
+
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {560}));
+        QElapsedTimer waited;
+        waited.start();
+        while (move->pos() != QPoint(560, 440) && waited.elapsed() < 5000) {
+            QVERIFY2(move->pos() == QPoint(320, 440),
+                     qPrintable(QString("%1, %2").arg(move->pos().x()).arg(move->pos().y())));
+            QTest::qWait(10);
+        }
+        QCOMPARE(move->pos(), QPoint(560, 440));
+        host.reset();
+    }
+
+    // Frame 1's animation stands on the point of its track that holding
+    // register 101 selects and jumps when the device's value changes; a
+    // value beyond the track leaves it where it is.
+    void theAnimationFollowsTheDevice()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {2}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Touch(ObjectAt(start, FrameButtonAt));
+        QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
+        SpcMove* animation = nullptr;
+        for (SpcMove* move : host->CurrentFrame()->findChildren<SpcMove*>()) {
+            if (move->StateFromMove())
+                animation = move;
+        }
+        QVERIFY(animation);
+        QCOMPARE(animation->size(), QSize(30, 20));
+        QTRY_COMPARE_WITH_TIMEOUT(animation->pos(), QPoint(150, 440), 5000);
+        QCOMPARE(int(animation->Move()->Status()), 2);
+
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {7}));
+        QTest::qWait(500);
+        QCOMPARE(animation->pos(), QPoint(150, 440));
+        QVERIFY(device.Set(QStringLiteral("hr"), 101, {1}));
+        QElapsedTimer waited;
+        waited.start();
+        while (animation->pos() != QPoint(100, 420) && waited.elapsed() < 5000) {
+            QVERIFY2(animation->pos() == QPoint(150, 440),
+                     qPrintable(QString("%1, %2").arg(animation->pos().x()).arg(animation->pos().y())));
+            QTest::qWait(10);
+        }
+        QCOMPARE(animation->pos(), QPoint(100, 420));
         host.reset();
     }
 

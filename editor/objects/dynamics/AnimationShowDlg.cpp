@@ -1,0 +1,172 @@
+#include "dynamics/AnimationShowDlg.h"
+
+#include "DataTypes.h"
+#include "HMI.h"
+#include "HMIParam.h"
+#include "ui_animationshowdlg.h"
+
+#include <QButtonGroup>
+#include <QGraphicsScene>
+
+AnimationShowDlg::AnimationShowDlg(const AnimationShow* object, QWidget* parent)
+    : MultiStateDialog(object, parent)
+    , ui(new Ui::AnimationShowDlg)
+    , m_PosMode(new QButtonGroup(this))
+    , m_Origin(object ? object->pos() : QPointF())
+{
+    ui->setupUi(this);
+    SetUpFrame("MeterAnimation");
+    int sceneWidth = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->width : 800;
+    int sceneHeight = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->height : 480;
+    if (object && object->scene()) {
+        sceneWidth = int(object->scene()->sceneRect().width());
+        sceneHeight = int(object->scene()->sceneRect().height());
+    }
+    MultiStatePages::Options options;
+    options.flashing = false;
+    options.minStates = AnimationShowData::MinStates;
+    options.maxStates = AnimationShowData::MaxStates;
+    ui->states->Use(options);
+    UseStatePages(ui->states, MultiStatePages::FlashingModes(), false, &Data().faceStyle);
+    UseConditions(&Data().conditions);
+
+    const AnimationShowData& d = Data();
+    m_PosMode->addButton(ui->rdoRegisterPosition, 0);
+    m_PosMode->addButton(ui->rdoClockPosition, 1);
+    m_PosMode->button(d.timedMove ? 1 : 0)->setChecked(true);
+    ui->cbDataType->addItems({Utility::GetDataTypeName(DataType_UInt16), Utility::GetDataTypeName(DataType_UInt32)});
+    ui->cbDataType->setCurrentText(Utility::GetDataTypeName(d.dataType));
+    ui->cbSwitchState->addItems({tr("基于位置"), tr("基于时间")});
+    ui->cbSwitchState->setCurrentIndex(d.stateSwitchMode == AnimationShowData::ByTime ? 1 : 0);
+    ui->spinSpeed->setValue(d.moveInterval);
+    ui->spinSwitchPeriod->setValue(d.stateSwitchPeriod);
+    ui->ckbReturn->setChecked(d.returnToStart);
+    ui->ckbBitTrigger->setChecked(d.triggerEnabled);
+    ui->ckbAutoReset->setChecked(d.triggerAutoReset);
+    ui->spinVectorGraphWidth->setMaximum(sceneWidth);
+    ui->spinVectorGraphHeight->setMaximum(sceneHeight);
+    ui->spinXCoordinate->setMaximum(sceneWidth);
+    ui->spinYCoordinate->setMaximum(sceneHeight);
+    ui->spinVectorGraphWidth->setValue(d.pictureWidth);
+    ui->spinVectorGraphHeight->setValue(d.pictureHeight);
+    for (int i = 0; i < d.track.size(); ++i)
+        ui->cbPointTrack->addItem(tr("位置") + QString::number(i));
+    ShowPoint(0);
+    ShowPositionMode(d.timedMove);
+    ShowTrigger(d.triggerEnabled);
+    DialogKit::SetVisible({ui->lbSwitchPeriod, ui->spinSwitchPeriod, ui->lbSwPeriodUint}, d.stateSwitchMode != 0);
+    LoadAddressFields();
+    FinishStates();
+    Utility::AdjustChildrenSize(this);
+    Changed();
+
+    connect(ui->btnCtrlAddr, &QPushButton::clicked, this, [this] { PickAddressFor(ui->editCtrlAddr); });
+    connect(ui->btnTriggerAddr, &QPushButton::clicked, this, [this] { PickAddressFor(ui->editTriggerAddr); });
+    connect(m_PosMode, &QButtonGroup::idClicked, this, &AnimationShowDlg::btngpMoveStyleClick);
+    connect(ui->ckbBitTrigger, &QCheckBox::stateChanged, this, [this](int state) { ShowTrigger(state != 0); });
+    connect(ui->spinSpeed, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
+        Data().moveInterval = quint8(value);
+        Changed();
+    });
+    connect(ui->cbSwitchState, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
+        Data().stateSwitchMode = quint8(qMax(0, index));
+        DialogKit::SetVisible({ui->lbSwitchPeriod, ui->spinSwitchPeriod, ui->lbSwPeriodUint}, index != 0);
+        Changed();
+    });
+    connect(ui->spinSwitchPeriod, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
+        Data().stateSwitchPeriod = quint8(value);
+        Changed();
+    });
+    connect(ui->spinVectorGraphWidth, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
+        Data().pictureWidth = quint16(value);
+        Changed();
+    });
+    connect(ui->spinVectorGraphHeight, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int value) {
+        Data().pictureHeight = quint16(value);
+        Changed();
+    });
+    connect(ui->cbPointTrack, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &AnimationShowDlg::cbPointTrackIndexChanged);
+}
+
+AnimationShowDlg::~AnimationShowDlg()
+{
+    delete ui;
+}
+
+void AnimationShowDlg::Changed()
+{
+    MultiStateDialog::Changed();
+    // the face of the shown state, without the track around it
+    Preview()->SetPoints(QPolygonF(QVector<QPointF>{QPointF(5, 5)}));
+}
+
+void AnimationShowDlg::ShowPositionMode(bool timed)
+{
+    DialogKit::SetVisible({ui->gbCtrlAddr, ui->lbDataType, ui->cbDataType, ui->lbCtrlAddr, ui->editCtrlAddr,
+                           ui->btnCtrlAddr},
+                          !timed);
+    DialogKit::SetVisible({ui->gbAutoControlPosition, ui->lbSpeedUnit, ui->spinSpeed, ui->lbSpeed, ui->lbSwitchState,
+                           ui->cbSwitchState},
+                          timed);
+}
+
+void AnimationShowDlg::ShowTrigger(bool on)
+{
+    DialogKit::SetVisible({ui->lbTriggerAddr, ui->editTriggerAddr, ui->btnTriggerAddr, ui->ckbAutoReset}, on);
+}
+
+void AnimationShowDlg::btngpMoveStyleClick(int id)
+{
+    Data().timedMove = id == 1;
+    ShowPositionMode(id == 1);
+    Changed();
+}
+
+void AnimationShowDlg::ShowPoint(int index)
+{
+    const QPolygonF& track = Data().track;
+    if (index < 0 || index >= track.size())
+        return;
+    const QPointF scene = track.at(index) + m_Origin;
+    const QSignalBlocker blockX(ui->spinXCoordinate);
+    const QSignalBlocker blockY(ui->spinYCoordinate);
+    ui->spinXCoordinate->setValue(int(scene.x()));
+    ui->spinYCoordinate->setValue(int(scene.y()));
+}
+
+void AnimationShowDlg::CommitPoint(int index)
+{
+    QPolygonF& track = Data().track;
+    if (index < 0 || index >= track.size())
+        return;
+    track[index] = QPointF(ui->spinXCoordinate->value(), ui->spinYCoordinate->value()) - m_Origin;
+}
+
+void AnimationShowDlg::cbPointTrackIndexChanged(int index)
+{
+    CommitPoint(m_CurTrackPoint);
+    ShowPoint(index);
+    m_CurTrackPoint = index;
+}
+
+void AnimationShowDlg::ReadChoices(AnimationShowData& data) const
+{
+    data.timedMove = ui->rdoClockPosition->isChecked();
+    data.triggerEnabled = ui->ckbBitTrigger->isChecked();
+    data.dataType = quint8(qMax(0, Utility::GetDataType(ui->cbDataType->currentText())));
+}
+
+bool AnimationShowDlg::Check(QString* failure)
+{
+    return CheckAddressFields(failure) && CheckConditionAddresses(failure) && CheckStates(failure);
+}
+
+void AnimationShowDlg::WriteOwn()
+{
+    AnimationShowData& d = Data();
+    ReadChoices(d);
+    d.triggerAutoReset = ui->ckbAutoReset->isChecked();
+    d.returnToStart = ui->ckbReturn->isChecked();
+    CommitPoint(ui->cbPointTrack->currentIndex());
+}

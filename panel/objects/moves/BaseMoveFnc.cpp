@@ -1,0 +1,58 @@
+#include "moves/BaseMoveFnc.h"
+
+#include "DataAccess.h"
+#include "StreamRead.h"
+#include "moves/Movefnc_DataAnimat.h"
+#include "moves/Movefnc_OneWay.h"
+#include "moves/Movefnc_TimeAnimat.h"
+#include "moves/Movefnc_XY.h"
+
+#include <QDataStream>
+
+BaseMoveFnc::~BaseMoveFnc() = default;
+
+bool BaseMoveFnc::ReadByClass(const StcRegTriple& reg, qint64* value)
+{
+    switch (RegAttr::ValueClass(reg.attribute)) {
+    case 0: *value = DataRead<unsigned short>(reg.address, reg.sendCode, reg.attribute); return true;
+    case 1: *value = DataRead<short>(reg.address, reg.sendCode, reg.attribute); return true;
+    case 2: *value = DataRead<unsigned int>(reg.address, reg.sendCode, reg.attribute); return true;
+    case 3: *value = DataRead<int>(reg.address, reg.sendCode, reg.attribute); return true;
+    default: return false;
+    }
+}
+
+void MoveFnc::ReadPoints(QDataStream& stream, QList<QPoint>& points)
+{
+    points.clear();
+    quint32 count = 0;
+    stream >> count;
+    // a point is two 32-bit numbers
+    if (stream.status() != QDataStream::Ok || !StreamRead::CountFits(stream, count, 8, MaxPoints))
+        return;
+    for (quint32 i = 0; i < count; ++i) {
+        QPoint point;
+        stream >> point;
+        if (stream.status() != QDataStream::Ok)
+            return;
+        points << point;
+    }
+}
+
+void NewMoveFnc(QDataStream& stream, BaseMoveFnc*& move, qint8* type)
+{
+    move = nullptr;
+    qint8 moveType = -1;
+    stream >> moveType;
+    if (type)
+        *type = moveType;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    switch (moveType) {
+    case MoveFnc::DataAnimation: move = new Movefnc_DataAnimat(stream); break;
+    case MoveFnc::TimeAnimation: move = new Movefnc_TimeAnimat(stream); break;
+    case MoveFnc::OneWay: move = new Movefnc_OneWay(stream); break;
+    case MoveFnc::XY: move = NewXYMove(stream); break;
+    default: break;
+    }
+}

@@ -1,0 +1,122 @@
+#include "moves/SpcMove.h"
+
+#include "DataAccess.h"
+#include "ExDisplayFnc.h"
+#include "ObjectFactory.h"
+#include "PanelLog.h"
+#include "faces/BaseLampFnc.h"
+#include "faces/LampFncFactory.h"
+#include "moves/BaseMoveFnc.h"
+
+#include <QDataStream>
+#include <QPainter>
+
+// Object kind 4.
+[[maybe_unused]] static const bool s_SpcMoveRegistered = ObjectFactory::Register(4, &ObjectFactory::Make<SpcMove>);
+
+SpcMove::SpcMove(QDataStream& stream, const ObjectContext& context)
+    : QWidget(context.parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QRect rect;
+    stream >> rect >> m_StateFromMove;
+    setGeometry(rect);
+    BaseExDisplayFnc* display = nullptr;
+    NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    BaseLampFnc* face = nullptr;
+    if (NewLampFnc(stream, face, context) == FaceRecord::NotBuilt) {
+        context.recordOpen = true;
+        hide();
+        return;
+    }
+    m_Face.reset(face);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    BaseMoveFnc* move = nullptr;
+    qint8 moveType = -1;
+    NewMoveFnc(stream, move, &moveType);
+    m_Move.reset(move);
+    if (!m_Move) {
+        if (stream.status() == QDataStream::Ok) {
+            WarnOnce(lcScreens(), QStringLiteral("moving graphic with move type %1 (or an X-Y value type) that does "
+                                                 "not exist: neither it nor the objects after it are shown")
+                                      .arg(moveType));
+            context.recordOpen = true;
+        }
+        hide();
+        return;
+    }
+    stream >> m_StartControl;
+    if (m_StartControl)
+        stream >> m_StartBit >> m_ResetStartBit;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    m_Demand.Set(m_Move->MovesWithTicks() || (m_Face && m_Face->MovesWithTicks()));
+    slotTimeUpdate();
+}
+
+SpcMove::~SpcMove() = default;
+
+bool SpcMove::Step()
+{
+    QPoint point = pos();
+    if (!m_Move->Refresh(point))
+        return false;
+    move(point);
+    return true;
+}
+
+void SpcMove::slotTimeUpdate()
+{
+    if (!m_Move)
+        return;
+    if (m_StartControl && !m_Started) {
+        m_Running = DataRead<bool>(m_StartBit.address, m_StartBit.sendCode, m_StartBit.attribute);
+        if (m_Running) {
+            // seen on once is started for good
+            m_Started = true;
+            if (m_ResetStartBit)
+                DataWrite<bool>(m_StartBit.address, m_StartBit.sendCode, m_StartBit.attribute, false);
+        }
+    }
+    if (m_Display && !m_Display->IsDisplay()) {
+        // hidden, not invisible: the page itself may not be shown yet
+        if (!isHidden())
+            hide();
+        return;
+    }
+    if (!m_Running)
+        return;
+    bool changed = false;
+    if (m_Face) {
+        changed = m_Face->Refresh();
+        if (!changed)
+            changed = m_Face->Refresh(m_Move->Status());
+    }
+    if (isHidden()) {
+        show();
+        Step();
+        return;
+    }
+    // a move may carry the old pixels along: a changed face is repainted
+    // whether it moved or not
+    Step();
+    if (changed)
+        update();
+}
+
+void SpcMove::paintEvent(QPaintEvent*)
+{
+    if (!m_Face)
+        return;
+    QPainter painter(this);
+    const QRectF r(0, 0, width(), height());
+    m_Face->Draw(&painter, r);
+    if (m_StateFromMove)
+        m_Face->Draw(&painter, r, m_Move ? m_Move->Status() : 0);
+    else
+        m_Face->Draw(&painter, r);
+}

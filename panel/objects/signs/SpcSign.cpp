@@ -1,0 +1,56 @@
+#include "signs/SpcSign.h"
+
+#include "ExDisplayFnc.h"
+#include "ExTouchFnc.h"
+#include "ObjectFactory.h"
+
+#include <QDataStream>
+#include <QPainter>
+
+// Object kind 14.
+[[maybe_unused]] static const bool s_SpcSignRegistered = ObjectFactory::Register(14, &ObjectFactory::Make<SpcSign>);
+
+SpcSign::SpcSign(QDataStream& stream, const ObjectContext& context)
+    : QWidget(context.parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    QRect rect;
+    stream >> rect;
+    setGeometry(rect);
+    BaseExDisplayFnc* display = nullptr;
+    NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    BaseExTouchFnc* touch = nullptr;
+    if (stream.status() == QDataStream::Ok)
+        NewExTouchFnc(stream, touch);
+    m_Touch.reset(touch);
+    setVisible(!m_Display || m_Display->IsDisplay());
+    // shown from the start where touching is banned already
+    slotTimeUpdate();
+}
+
+SpcSign::~SpcSign() = default;
+
+void SpcSign::slotTimeUpdate()
+{
+    if (m_Display && !m_Display->IsDisplay()) {
+        if (!isHidden())
+            hide();
+        return;
+    }
+    m_Banned = m_Touch && m_Touch->BanTouch();
+    if (m_Banned) {
+        if (isHidden())
+            show();
+    } else if (!isHidden()) {
+        hide();
+    }
+}
+
+void SpcSign::paintEvent(QPaintEvent*)
+{
+    if (!m_Banned || !m_Touch)
+        return;
+    QPainter painter(this);
+    m_Touch->DrawSige(&painter, QRectF(0, 0, width(), height()));
+}

@@ -1,0 +1,198 @@
+// The property dialog of the animation driven headless on real objects of a
+// test project: filling from the object, the widgets that follow the
+// position mode, the start bit and the state switch, the checks at OK as a
+// table (only the addresses in use are parsed, the others emptied), and the
+// track page storing the coordinates shown into their point.
+#include "DialogTestKit.h"
+#include "dynamics/AnimationShow.h"
+#include "dynamics/AnimationShowDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+bool Hidden(QWidget* dialog, const char* name)
+{
+    return Child<QWidget>(dialog, name)->isHidden();
+}
+
+using Setup = std::function<void(QDialog*)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestAnimationDlg : public QObject
+{
+    Q_OBJECT
+
+    DialogTestProject m_Prj;
+
+    // Three points 50 and 200 pixels apart, placed on the frame.
+    AnimationShow* Add()
+    {
+        auto* object = new AnimationShow;
+        object->SetPoints(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(50, 50), QPointF(200, 60)}));
+        object->SetControlNo(12);
+        m_Prj.Place(object, QPointF(100, 200));
+        m_Prj.Settle();
+        return object;
+    }
+
+    bool PressOk(QDialog& dialog)
+    {
+        dialog.setResult(QDialog::Rejected);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_Prj.Prepare(); }
+
+    void init()
+    {
+        g_CurLang = QStringLiteral("Chinese");
+        m_Prj.Open(QStringLiteral("Main"));
+        m_Prj.Settle();
+    }
+
+    void cleanup() { m_Prj.Close(); }
+
+    void construction()
+    {
+        AnimationShow* object = Add();
+        const QPointF first = object->mapToScene(object->GetPoints().first());
+        AnimationShowDlg d(object);
+        QCOMPARE(Edit(&d, "editControlID")->text(), QStringLiteral("Anime0012"));
+        auto* tabs = Child<QTabWidget>(&d, "tabControlSetting");
+        QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2), tabs->tabText(3)}),
+                 (QStringList{"功能", "外观", "轨迹", "显示"}));
+        QVERIFY(Child<QRadioButton>(&d, "rdoRegisterPosition")->isChecked());
+        QVERIFY(!Hidden(&d, "editCtrlAddr") && Hidden(&d, "spinSpeed") && Hidden(&d, "gbAutoControlPosition"));
+        QVERIFY(Hidden(&d, "editTriggerAddr") && Hidden(&d, "ckbAutoReset"));
+        QCOMPARE(Edit(&d, "editCtrlAddr")->text(), QStringLiteral("HW0"));
+        QCOMPARE(Spin(&d, "spinSpeed")->value(), 10);
+        QCOMPARE(Spin(&d, "spinSwitchPeriod")->value(), 5);
+        QCOMPARE(Spin(&d, "spinNumState")->minimum(), 1);
+        QCOMPARE(Spin(&d, "spinNumState")->maximum(), 32);
+        // no flashing for an animation
+        QVERIFY(Hidden(&d, "flashing"));
+        QCOMPARE(Spin(&d, "spinVectorGraphWidth")->value(), 60);
+        QCOMPARE(Spin(&d, "spinVectorGraphWidth")->maximum(), 800);
+        QCOMPARE(Spin(&d, "spinYCoordinate")->maximum(), 480);
+        QCOMPARE(Combo(&d, "cbPointTrack")->count(), 3);
+        QCOMPARE(Combo(&d, "cbPointTrack")->itemText(2), QStringLiteral("位置2"));
+        QCOMPARE(Spin(&d, "spinXCoordinate")->value(), int(first.x()));
+        QCOMPARE(Spin(&d, "spinYCoordinate")->value(), int(first.y()));
+    }
+
+    // The widgets that follow the position mode, the start bit and the
+    // state switch; the mode and the timing go into the value at once.
+    void theWidgetsFollowTheChoices()
+    {
+        AnimationShowDlg d(Add());
+        Child<QRadioButton>(&d, "rdoClockPosition")->click();
+        QVERIFY(d.Value().data.timedMove);
+        QVERIFY(Hidden(&d, "editCtrlAddr") && !Hidden(&d, "spinSpeed"));
+        QVERIFY(Hidden(&d, "spinSwitchPeriod"));
+        Combo(&d, "cbSwitchState")->setCurrentIndex(1);
+        QVERIFY(!Hidden(&d, "spinSwitchPeriod"));
+        QCOMPARE(d.Value().data.stateSwitchMode, quint8(1));
+        Combo(&d, "cbSwitchState")->setCurrentIndex(0);
+        QVERIFY(Hidden(&d, "spinSwitchPeriod"));
+        Spin(&d, "spinSpeed")->setValue(3);
+        QCOMPARE(d.Value().data.moveInterval, quint8(3));
+        QCOMPARE(d.Value().data.stateSwitchPeriod, quint8(5));
+        Check(&d, "ckbBitTrigger")->setChecked(true);
+        QVERIFY(!Hidden(&d, "editTriggerAddr") && !Hidden(&d, "ckbAutoReset"));
+        Child<QRadioButton>(&d, "rdoRegisterPosition")->click();
+        QVERIFY(!d.Value().data.timedMove);
+        QVERIFY(!Hidden(&d, "editCtrlAddr"));
+    }
+
+    // OK parses the addresses in use, the start bit first, and empties the
+    // hidden ones.
+    void acceptChecks_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("trigger");    // the start bit's address text after OK
+        QTest::addColumn<QString>("position");   // the position word's
+        QTest::newRow("as it is") << Setup([](QDialog*) {}) << "" << "" << "0";
+        QTest::newRow("start bit") << Setup([](QDialog* d) {
+            Check(d, "ckbBitTrigger")->setChecked(true);
+            Edit(d, "editTriggerAddr")->setText("HW_Bit4.2");
+        }) << "" << "4.2" << "0";
+        QTest::newRow("start bit refused") << Setup([](QDialog* d) {
+            Check(d, "ckbBitTrigger")->setChecked(true);
+            Edit(d, "editTriggerAddr")->setText("zz");
+        }) << AddressFailure("触发位地址", false, "zz") << "" << "";
+        QTest::newRow("both refused: the start bit named") << Setup([](QDialog* d) {
+            Check(d, "ckbBitTrigger")->setChecked(true);
+            Edit(d, "editTriggerAddr")->setText("zz");
+            Edit(d, "editCtrlAddr")->setText("yy");
+        }) << AddressFailure("触发位地址", false, "zz") << "" << "";
+        QTest::newRow("position word refused") << Setup([](QDialog* d) { Edit(d, "editCtrlAddr")->setText("yy"); })
+                                               << AddressFailure("控制地址", true, "yy", 0) << "" << "";
+        QTest::newRow("unchecked start bit is emptied") << Setup([](QDialog* d) {
+            Edit(d, "editTriggerAddr")->setText("HW_Bit4.2");
+        }) << "" << "" << "0";
+        QTest::newRow("timed: the position word is emptied") << Setup([](QDialog* d) {
+            Edit(d, "editCtrlAddr")->setText("yy");
+            Child<QRadioButton>(d, "rdoClockPosition")->click();
+        }) << "" << "" << "";
+    }
+
+    void acceptChecks()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, refusal);
+        QFETCH(QString, trigger);
+        QFETCH(QString, position);
+        AnimationShowDlg d(Add());
+        setup(&d);
+        const bool accepted = PressOk(d);
+        QCOMPARE(accepted, refusal.isEmpty());
+        if (!accepted) {
+            QCOMPARE(m_Prj.Ui()->MessageTexts(), QStringList{refusal});
+            QCOMPARE(m_Prj.Ui()->messages.at(0).title, QStringLiteral("警告"));
+            return;
+        }
+        QVERIFY(m_Prj.Ui()->messages.isEmpty());
+        QCOMPARE(d.Value().data.triggerAddr.addrText, trigger);
+        QCOMPARE(d.Value().data.readAddr.addrText, position);
+    }
+
+    // The coordinates shown go into their point when another point is
+    // chosen and at OK; the object takes the track with the properties.
+    void theTrackPageStoresItsPoint()
+    {
+        AnimationShow* object = Add();
+        const QPointF second = object->mapToScene(object->GetPoints().at(1));
+        AnimationShowDlg d(object);
+        Spin(&d, "spinXCoordinate")->setValue(120);
+        Spin(&d, "spinYCoordinate")->setValue(210);
+        Combo(&d, "cbPointTrack")->setCurrentIndex(2);
+        const QPointF third = object->mapToScene(object->GetPoints().at(2));
+        QCOMPARE(Spin(&d, "spinXCoordinate")->value(), int(third.x()));
+        Spin(&d, "spinYCoordinate")->setValue(300);
+        QVERIFY(PressOk(d));
+        object->SetProperties(d.Value());
+        const QPolygonF track = object->mapToScene(object->GetPoints());
+        QCOMPARE(track.size(), 3);
+        QCOMPARE(track.at(0), QPointF(120, 210));
+        QCOMPARE(track.at(1), second);
+        QCOMPARE(track.at(2), QPointF(third.x(), 300));
+    }
+};
+
+QTEST_MAIN(TestAnimationDlg)
+#include "tst_animationdlg.moc"

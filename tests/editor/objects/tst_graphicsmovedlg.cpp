@@ -1,0 +1,307 @@
+// The property dialog of the graphics move driven headless on real objects
+// of a test project: filling from the object, the limit pairs that follow
+// the move style (captions, ranges, which pair is shown), a pair's lower
+// limit pulled down with its upper one, the checks at OK as a table with
+// what OK writes, and the state pages keeping every per-state list at the
+// state count through a run of steps.
+#include "DialogTestKit.h"
+#include "ObjectRecordProject.h"
+#include "StreamBytes.h"
+#include "dynamics/GraphicsMove.h"
+#include "dynamics/GraphicsMoveDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+bool Hidden(QWidget* dialog, const char* name)
+{
+    return Child<QWidget>(dialog, name)->isHidden();
+}
+
+QString Text(QWidget* dialog, const char* name)
+{
+    return Child<QLabel>(dialog, name)->text();
+}
+
+// One step of a state-page scenario.
+using Step = std::function<void(QDialog*)>;
+
+Step Count(int n)
+{
+    return [=](QDialog* d) { Spin(d, "spinNumState")->setValue(n); };
+}
+
+Step Show(int state)
+{
+    return [=](QDialog* d) { Combo(d, "cbCurState")->setCurrentIndex(state); };
+}
+
+Step Toggle(const char* name, bool on)
+{
+    return [=](QDialog* d) { Check(d, name)->setChecked(on); };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class TestGraphicsMoveDlg : public QObject
+{
+    Q_OBJECT
+
+    DialogTestProject m_Prj;
+
+    GraphicsMove* Add()
+    {
+        auto* object = new GraphicsMove(QRectF(-40, -40, 80, 80));
+        object->SetControlNo(12);
+        m_Prj.Place(object);
+        m_Prj.Settle();
+        return object;
+    }
+
+    // OK; true when the dialog closed, else its one refusal must be `refusal`.
+    bool Accept(QDialog& dialog, const QString& refusal)
+    {
+        dialog.setResult(QDialog::Rejected);
+        dialog.accept();
+        if (refusal.isEmpty())
+            return dialog.result() == QDialog::Accepted && m_Prj.Ui()->messages.isEmpty();
+        if (m_Prj.Ui()->messages.size() != 1 || m_Prj.Ui()->messages.at(0).text != refusal)
+            qWarning("expected %s, got %s", qPrintable(refusal), qPrintable(m_Prj.Ui()->MessageTexts().join('|')));
+        return dialog.result() == QDialog::Rejected && m_Prj.Ui()->messages.size() == 1
+               && m_Prj.Ui()->messages.at(0).title == QStringLiteral("警告")
+               && m_Prj.Ui()->messages.at(0).text == refusal;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_Prj.Prepare(); }
+
+    void init()
+    {
+        g_CurLang = QStringLiteral("Chinese");
+        m_Prj.Open(QStringLiteral("Main"));
+        m_Prj.Settle();
+    }
+
+    void cleanup() { m_Prj.Close(); }
+
+    void construction()
+    {
+        GraphicsMove* object = Add();
+        GraphicsMoveDlg d(object);
+        QCOMPARE(d.size(), QSize(738, 440));
+        QCOMPARE(Edit(&d, "editControlID")->text(), QStringLiteral("GMov0012"));
+        auto* tabs = Child<QTabWidget>(&d, "tabControlSetting");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE((QStringList{tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)}),
+                 (QStringList{"基本", "外观", "显示"}));
+        QCOMPARE(Combo(&d, "cbDataType")->count(), 2);
+        QCOMPARE(Combo(&d, "cbDataType")->currentText(), QStringLiteral("16位正整数"));
+        QCOMPARE(Edit(&d, "editMontorAddr")->text(), QStringLiteral("HW0"));
+        QCOMPARE(Combo(&d, "cbMoveStyle")->count(), 7);
+        QCOMPARE(Combo(&d, "cbMoveStyle")->currentIndex(), 0);
+        QCOMPARE(Spin(&d, "spinNumState")->minimum(), 1);
+        QCOMPARE(Spin(&d, "spinNumState")->maximum(), 32);
+        QCOMPARE(Spin(&d, "spinNumState")->value(), 3);
+    }
+
+    // The pairs, their captions and ranges by move style; the scene of the
+    // test frame is the project's 800 x 480 panel.
+    void theLimitsFollowTheMoveStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("firstLow");
+        QTest::addColumn<int>("firstMax");
+        QTest::addColumn<QString>("secondLow");   // empty: the second pair is hidden
+        QTest::addColumn<int>("secondMax");
+        QTest::newRow("along X") << 0 << "X坐标下限：" << 800 << "" << 0;
+        QTest::newRow("along Y") << 1 << "Y坐标下限：" << 480 << "" << 0;
+        QTest::newRow("X and Y") << 2 << "X坐标下限：" << 800 << "Y坐标下限：" << 480;
+        QTest::newRow("X in proportion") << 3 << "X坐标下限：" << 800 << "比例下限：" << 32767;
+        QTest::newRow("Y in proportion") << 4 << "Y坐标下限：" << 480 << "比例下限：" << 32767;
+        QTest::newRow("X reversed") << 5 << "X坐标下限：" << 800 << "比例下限：" << 32767;
+        QTest::newRow("Y reversed") << 6 << "Y坐标下限：" << 480 << "比例下限：" << 32767;
+    }
+
+    void theLimitsFollowTheMoveStyle()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, firstLow);
+        QFETCH(int, firstMax);
+        QFETCH(QString, secondLow);
+        QFETCH(int, secondMax);
+        GraphicsMove* object = Add();
+        object->xLower = 10;
+        object->xUpper = 700;
+        object->yLower = 20;
+        object->yUpper = 400;
+        object->ratioLower = 3;
+        object->ratioUpper = 90;
+        GraphicsMoveDlg d(object);
+        Combo(&d, "cbMoveStyle")->setCurrentIndex(style);
+        QCOMPARE(d.Preview()->moveStyle, quint8(style));
+        QCOMPARE(Text(&d, "lbCoordinateLowerLimt"), firstLow);
+        QCOMPARE(Spin(&d, "spinCoordinateUpperLimt")->maximum(), firstMax);
+        const bool y = firstLow.startsWith('Y');
+        QCOMPARE(Spin(&d, "spinCoordinateLowerLimt")->value(), y ? 20 : 10);
+        QCOMPARE(Spin(&d, "spinCoordinateUpperLimt")->value(), y ? 400 : 700);
+        QCOMPARE(Hidden(&d, "spinProporLowerLimit"), secondLow.isEmpty());
+        QCOMPARE(Hidden(&d, "lbProporUpperLimit"), secondLow.isEmpty());
+        if (secondLow.isEmpty())
+            return;
+        QCOMPARE(Text(&d, "lbProporLowerLimit"), secondLow);
+        QCOMPARE(Spin(&d, "spinProporUpperLimit")->maximum(), secondMax);
+        QCOMPARE(Spin(&d, "spinProporLowerLimit")->value(), style == 2 ? 20 : 3);
+        QCOMPARE(Spin(&d, "spinProporUpperLimit")->value(), style == 2 ? 400 : 90);
+    }
+
+    // Lowering an upper limit below its lower one pulls the lower one down
+    // (the ratio pair only where it holds Y).
+    void theLowerLimitFollowsTheUpperOne()
+    {
+        GraphicsMoveDlg d(Add());
+        Spin(&d, "spinCoordinateLowerLimt")->setValue(300);
+        Spin(&d, "spinCoordinateUpperLimt")->setValue(200);
+        QCOMPARE(Spin(&d, "spinCoordinateLowerLimt")->value(), 200);
+        Combo(&d, "cbMoveStyle")->setCurrentIndex(3);
+        Spin(&d, "spinProporLowerLimit")->setValue(80);
+        Spin(&d, "spinProporUpperLimit")->setValue(50);
+        QCOMPARE(Spin(&d, "spinProporLowerLimit")->value(), 80);
+    }
+
+    // OK by move style and limits shown: the refusal, or the limits written.
+    void acceptChecks_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QList<int>>("shown");   // first pair low, high, second pair low, high
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QList<int>>("written"); // xLower, xUpper, yLower, yUpper, ratioLower, ratioUpper
+        using L = QList<int>;
+        QTest::newRow("X, fine: the ratio back to 0 to 100") << 0 << L{5, 600, 0, 0} << "" << L{5, 600, 20, 400, 0, 100};
+        QTest::newRow("Y, fine") << 1 << L{5, 300, 0, 0} << "" << L{10, 700, 5, 300, 0, 100};
+        QTest::newRow("X and Y keep the ratio") << 2 << L{5, 600, 6, 300} << "" << L{5, 600, 6, 300, 3, 90};
+        QTest::newRow("X proportional") << 3 << L{5, 600, 200, 300} << "" << L{5, 600, 20, 400, 200, 300};
+        QTest::newRow("Y reversed") << 6 << L{5, 300, 0, 1000} << "" << L{10, 700, 5, 300, 0, 1000};
+        QTest::newRow("X inverted") << 0 << L{500, 100, 0, 0} << "X坐标下限大于X坐标上限" << L{};
+        QTest::newRow("Y inverted") << 1 << L{500, 100, 0, 0} << "Y坐标下限大于Y坐标上限" << L{};
+        QTest::newRow("X and Y, Y inverted") << 2 << L{5, 600, 200, 100} << "Y坐标下限大于Y坐标上限" << L{};
+        QTest::newRow("X proportional, X inverted") << 3 << L{500, 100, 0, 100} << "X坐标下限大于X坐标上限" << L{};
+        QTest::newRow("Y reversed, Y inverted") << 6 << L{400, 100, 0, 100} << "Y坐标下限大于Y坐标上限" << L{};
+        // the panel never moves a proportional object over an empty range
+        QTest::newRow("X proportional, equal coordinates")
+            << 3 << L{100, 100, 0, 100} << "按比例移动时X坐标下限必须小于X坐标上限" << L{};
+        QTest::newRow("Y proportional, equal coordinates")
+            << 4 << L{100, 100, 0, 100} << "按比例移动时Y坐标下限必须小于Y坐标上限" << L{};
+        QTest::newRow("X proportional, ratio inverted")
+            << 3 << L{5, 600, 200, 100} << "按比例移动时比例下限必须小于比例上限" << L{};
+        QTest::newRow("Y reversed, equal ratio") << 6 << L{5, 300, 50, 50} << "按比例移动时比例下限必须小于比例上限" << L{};
+        QTest::newRow("monitor address refused") << -1 << L{} << "" << L{};
+    }
+
+    void acceptChecks()
+    {
+        QFETCH(int, style);
+        QFETCH(QList<int>, shown);
+        QFETCH(QString, refusal);
+        QFETCH(QList<int>, written);
+        GraphicsMove* object = Add();
+        object->xLower = 10;
+        object->xUpper = 700;
+        object->yLower = 20;
+        object->yUpper = 400;
+        object->ratioLower = 3;
+        object->ratioUpper = 90;
+        object->moveStyle = quint8(qMax(0, style));
+        // stored values are shown as they are, inverted or not
+        if (!shown.isEmpty()) {
+            if (object->MovesAlongY()) {
+                object->yLower = qint16(shown[0]);
+                object->yUpper = qint16(shown[1]);
+            } else {
+                object->xLower = qint16(shown[0]);
+                object->xUpper = qint16(shown[1]);
+            }
+            if (style == 2) {
+                object->yLower = qint16(shown[2]);
+                object->yUpper = qint16(shown[3]);
+            } else if (object->Proportional()) {
+                object->ratioLower = qint16(shown[2]);
+                object->ratioUpper = qint16(shown[3]);
+            }
+        }
+        GraphicsMoveDlg d(object);
+        if (style < 0) {
+            Edit(&d, "editMontorAddr")->setText("HW70000");
+            QVERIFY(!Accept(d, QString()));
+            QCOMPARE(d.result(), int(QDialog::Rejected));
+            QCOMPARE(m_Prj.Ui()->messages.size(), 1);
+            return;
+        }
+        QVERIFY(Accept(d, refusal));
+        if (!refusal.isEmpty())
+            return;
+        const GraphicsMove& p = *d.Preview();
+        QCOMPARE((QList<int>{p.xLower, p.xUpper, p.yLower, p.yUpper, p.ratioLower, p.ratioUpper}), written);
+    }
+
+    // Every per-state list holds the state count after every step, and the
+    // preview's record (six texts a state) loads again.
+    void stateListsKeepTheCount_data()
+    {
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("up and down") << QList<Step>{Count(5), Count(1), Count(32), Count(3)} << QList<int>{5, 1, 32, 3};
+        QTest::newRow("from the last state shown")
+            << QList<Step>{Count(6), Show(5), Count(2), Show(1), Count(1)} << QList<int>{6, 6, 2, 2, 1};
+        QTest::newRow("shared face and transparency")
+            << QList<Step>{Toggle("ckbStateFaceAllSame", true), Count(8), Toggle("ckbAllStateSetTsp", true), Count(4),
+                           Toggle("ckbStateFaceAllSame", false), Count(9)}
+            << QList<int>{3, 8, 8, 4, 4, 9};
+        QTest::newRow("shared text styles")
+            << QList<Step>{Toggle("ckbStateTextPropAllSame", true), Count(7), Show(6), Count(2)}
+            << QList<int>{3, 7, 7, 2};
+    }
+
+    void stateListsKeepTheCount()
+    {
+        QFETCH(QList<Step>, steps);
+        QFETCH(QList<int>, counts);
+        GraphicsMoveDlg d(Add());
+        const GraphicsMove& p = *d.Preview();
+        for (int i = 0; i < steps.size(); ++i) {
+            steps[i](&d);
+            const int n = counts[i];
+            const QString step = QString("step %1").arg(i);
+            QVERIFY2(p.StateCount() == n, qPrintable(step));
+            QVERIFY2(int(p.bgBrushes.size()) == n && int(p.flashings.size()) == n, qPrintable(step));
+            QVERIFY2(p.imgList.paths.size() == n && p.imgList.svgFlags.size() == n, qPrintable(step));
+            QVERIFY2(int(p.curState) < n && Combo(&d, "cbCurState")->count() == n, qPrintable(step));
+            QVERIFY2(p.faces.back().texts[5] == QStringLiteral("lang6"), qPrintable(step));
+            QScopedPointer<GraphicsMove> copy(new GraphicsMove(QRectF(0, 0, 10, 10)));
+            copy->CopyFrom(p);
+            QByteArray bytes = StreamBytes([&](QDataStream& s) { copy->SaveToStream(s); });
+            QScopedPointer<GraphicsMove> loaded(new GraphicsMove(QRectF(0, 0, 10, 10)));
+            QDataStream in(bytes);
+            PanelFormat::Pin(in);
+            qint32 type = 0;
+            in >> type;
+            QVERIFY2(loaded->LoadFromStream(in, ReadingContext(nullptr)) == 0, qPrintable(step));
+            QVERIFY2(loaded->StateCount() == n, qPrintable(step));
+        }
+        QVERIFY(Accept(d, QString()));
+    }
+};
+
+QTEST_MAIN(TestGraphicsMoveDlg)
+#include "tst_graphicsmovedlg.moc"
