@@ -236,8 +236,6 @@ MENU_DIALOGS = [
     dialog(EDIT, ('属性设置', 'Attribute Setting'), ('位按钮', 'Bit Button')),
     dialog(EDIT, ('宏指令查找', 'Find Macro'), ('宏指令查找', 'Find Macro')),
     dialog(EDIT, ('宏指令列表', 'Macro List'), ('宏指令列表', 'Macro List')),
-    dialog(EDIT, ('地址查找', 'Find Address'), ('地址查找', 'Address Find')),
-    dialog(EDIT, ('地址列表', 'Address List'), ('地址列表', 'Address List')),
     dialog(EDIT, ('图库', 'Gallery'), ('图库列表', 'Picture Library')),
     dialog(FRAME, ('新建画面或窗口', 'New Frame or Window'), ('新建画面', 'New Frame')),
     dialog(FRAME, ('复制画面或窗口', 'Copy Frame or Window'), ('复制画面', 'Copy Frame')),
@@ -253,6 +251,11 @@ MENU_DIALOGS = [
     dialog(SETTING, ('工程保护', 'Project Protect'), ('工程保护', 'Project Protect')),
     dialog(SETTING, ('全局宏指令', 'Global Macro'), ('宏指令编辑 - 全局', 'Macro Editor - Global')),
     dialog(HELP, ('关于QNTouch', 'About QNTouch'), ('产品信息', 'Product Information')),
+    # last: the address list's double-click shows its object's frame and
+    # marks it in the project tree
+    dialog(EDIT, ('地址查找', 'Find Address'), ('地址查找', 'Address Find'), visit='find_address'),
+    dialog(EDIT, ('地址列表', 'Address List'), ('地址列表', 'Address List'), ('地址输入', 'Address Input'),
+           visit='edit_listed_address'),
 ]
 
 # Where objects go, in frame coordinates: a grid of cells, one object drawn
@@ -539,6 +542,38 @@ class Scenario:
         shown = ui.project_tree()
         if shown != tree:
             raise Failure('the dialogs of the menus changed the project tree from %s to %s' % (tree, shown))
+
+    def find_address(self, window):
+        """A search for HW0 from the dialog's field: the output window lists
+        the places that use it between its heading and its closing row."""
+        import driver as d     # loaded once the accessibility bus is known
+        d.click(d.find(window, 'text'))
+        d.type_text('HW0')
+        self.session.screenshot(os.path.join('dialogs', 'find-address'))
+        d.key('Return')
+        heading = ('查找地址 HW0...', 'Find Address HW0...')[self.index]
+        closing = ('查找结束', 'Find End')[self.index]
+        d.wait_for('the search to end', lambda: self.ui.output_rows()[-1:] == [closing])
+        rows = self.ui.output_rows()
+        if rows[0] != heading or len(rows) < 3:
+            raise Failure('the address search wrote %s' % rows)
+        self.session.screenshot(os.path.join('dialogs', 'found-addresses'))
+
+    def edit_listed_address(self, window):
+        """A double-click on the first row's address opens the address input
+        on it; cancelled there, the row shows what it showed."""
+        import driver as d
+        table = d.find(window, 'table')
+        before = d.column_texts(table, 2)
+        d.click(table.queryTable().getAccessibleAt(0, 2), double=True)
+        title = ('地址输入', 'Address Input')[self.index]
+        dialog = self.ui.wait_window(title)
+        self.session.screenshot(os.path.join('dialogs', 'listed-address-input'))
+        d.click(d.find(dialog, 'push button', ('取消', 'Cancel')[self.index]))
+        d.wait_for('the address input to close', lambda: not any(w.name == title for w in self.ui.windows()))
+        after = d.column_texts(table, 2)
+        if after != before:
+            raise Failure('a cancelled address input changed the address list from %s to %s' % (before, after))
 
     def upload_modes(self, window):
         """The upload dialog's four functions, each shown in turn."""

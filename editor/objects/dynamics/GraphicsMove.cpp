@@ -44,7 +44,7 @@ const AddressTable<GraphicsMoveData>& GraphicsMove::Addresses()
                  return QList<AddressUse>{AddressUse{AddressUse::Read, quint8(3 * d.ValueWidth()), false}};
              }},
                                    DisplayCondition<GraphicsMoveData>()})},
-        {MultiStateRows::LinkedFlashingBits<GraphicsMoveData>(FlashingSlot)});
+        {MultiStateRows::TableNamedFlashingBits<GraphicsMoveData>(FlashingSlot)});
     return table;
 }
 

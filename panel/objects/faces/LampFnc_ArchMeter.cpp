@@ -186,18 +186,22 @@ void LampFnc_ArchMeter<T>::DrawNumbers(QPainter* painter, const QRectF& rect) co
         step = -step;
     const int count = m_Span >= 360 ? m_MajorTicks - 1 : m_MajorTicks;
     const float interval = (m_ScaleEnd - m_ScaleStart) / float(m_MajorTicks - 1);
+    const auto place = [&](QVector<ScaleNumbers::Number>& numbers) {
+        for (int i = 0; i < count; ++i) {
+            double theta = m_StartAngle * DialFace::RadiansPerDegree - i * step;
+            if (theta < 0)
+                theta += 6.283;
+            else if (theta > 6.283)
+                theta -= 6.283;
+            const QString text = QString::number(m_ScaleStart + i * interval, 'f', m_Decimals);
+            const QSizeF box = g.NumberBox(m_NumberFont, text);
+            numbers.append({QRectF(DialFace::ArchBoxCorner(theta, g.Anchor(theta), box), box), text});
+        }
+    };
     painter->setPen(m_NumberColour);
     painter->setFont(m_NumberFont);
-    for (int i = 0; i < count; ++i) {
-        double theta = m_StartAngle * DialFace::RadiansPerDegree - i * step;
-        if (theta < 0)
-            theta += 6.283;
-        else if (theta > 6.283)
-            theta -= 6.283;
-        const QString text = QString::number(m_ScaleStart + i * interval, 'f', m_Decimals);
-        const QSizeF box = g.NumberBox(m_NumberFont, text);
-        painter->drawText(QRectF(DialFace::ArchBoxCorner(theta, g.Anchor(theta), box), box), text, QTextOption());
-    }
+    for (const ScaleNumbers::Number& number : m_Numbers.For(rect, place))
+        painter->drawText(number.box, number.text, QTextOption());
 }
 
 template class LampFnc_ArchMeter<unsigned short>;

@@ -8,6 +8,7 @@
 // float. A record with no major or no minor ticks is not shown and is
 // reported once.
 #include "BaseLampFnc.h"
+#include "ScaleNumbers.h"
 #include "VisibilityBlink.h"
 #include "StcRegTriple.h"
 
@@ -66,4 +67,6 @@ private:
     T m_Shown{};
     double m_Position = 0;
     bool m_Valid = true;
+    // Painting measures the scale numbers once per rectangle.
+    mutable ScaleNumbers m_Numbers;
 };

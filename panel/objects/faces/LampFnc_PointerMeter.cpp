@@ -200,19 +200,23 @@ void LampFnc_PointerMeter<T>::DrawNumbers(QPainter* painter, const QRectF& rect)
     const PointerMeterFace::DialType& type = PointerMeterFace::TypeOf(m_DialType);
     const int count = type.full ? m_MajorTicks - 1 : m_MajorTicks;
     const float interval = (m_ScaleEnd - m_ScaleStart) / float(m_MajorTicks - 1);
+    const auto place = [&](QVector<ScaleNumbers::Number>& numbers) {
+        for (int i = 0; i < count; ++i) {
+            double theta = type.numberStart - i * type.numberSweep / (m_MajorTicks - 1);
+            if (theta < 0)
+                theta += 6.28;
+            double value = m_Clockwise ? m_ScaleStart + i * interval : m_ScaleEnd - i * interval;
+            if (!m_Clockwise && type.full && i == 0)
+                value = m_ScaleStart;
+            const QString text = QString::number(value, 'f', m_Decimals);
+            const QSizeF box = g.NumberBox(m_NumberFont, text);
+            numbers.append({QRectF(DialFace::PointerBoxCorner(theta, g.Anchor(theta), box), box), text});
+        }
+    };
     painter->setPen(m_NumberColour);
     painter->setFont(m_NumberFont);
-    for (int i = 0; i < count; ++i) {
-        double theta = type.numberStart - i * type.numberSweep / (m_MajorTicks - 1);
-        if (theta < 0)
-            theta += 6.28;
-        double value = m_Clockwise ? m_ScaleStart + i * interval : m_ScaleEnd - i * interval;
-        if (!m_Clockwise && type.full && i == 0)
-            value = m_ScaleStart;
-        const QString text = QString::number(value, 'f', m_Decimals);
-        const QSizeF box = g.NumberBox(m_NumberFont, text);
-        painter->drawText(QRectF(DialFace::PointerBoxCorner(theta, g.Anchor(theta), box), box), text, QTextOption());
-    }
+    for (const ScaleNumbers::Number& number : m_Numbers.For(rect, place))
+        painter->drawText(number.box, number.text, QTextOption());
 }
 
 template class LampFnc_PointerMeter<unsigned short>;

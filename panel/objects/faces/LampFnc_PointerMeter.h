@@ -9,6 +9,7 @@
 // or minor ticks, a single major tick) has no place for the needle: it is
 // not shown and is reported once.
 #include "BaseLampFnc.h"
+#include "ScaleNumbers.h"
 #include "VisibilityBlink.h"
 #include "StcRegTriple.h"
 
@@ -62,4 +63,6 @@ private:
     T m_Shown{};
     double m_Fraction = 0;
     bool m_Valid = true;
+    // Painting measures the scale numbers once per rectangle.
+    mutable ScaleNumbers m_Numbers;
 };

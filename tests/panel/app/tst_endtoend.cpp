@@ -363,11 +363,12 @@ class TestEndToEnd : public QObject
     // no editor code.
     static constexpr bool EditorBuilt = sizeof(QN_DEMORUNTIME) > 1;
 
-    static QStringList MakeProject(const QString& folder, const QString& device, QString& report)
+    static QStringList MakeProject(const QString& folder, const QString& device, QString& report,
+                                   const QStringList& options = {})
     {
         QProcess maker;
         maker.setProcessChannelMode(QProcess::SeparateChannels);
-        maker.start(QStringLiteral(QN_DEMORUNTIME), {folder, device});
+        maker.start(QStringLiteral(QN_DEMORUNTIME), QStringList{folder, device} + options);
         const bool ended = maker.waitForStarted(10000) && maker.waitForFinished(180000);
         report = QString::fromLocal8Bit(maker.readAllStandardError());
         if (!ended || maker.exitStatus() != QProcess::NormalExit || maker.exitCode() != 0) {
@@ -717,6 +718,57 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(start.isNull(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame(), 5000);
         QCOMPARE(g_WinControl.GetFrame(), 1);
+        host.reset();
+    }
+
+    // The address list of the first project names coil 0 and holding
+    // register 100 with their objects and roles; the number display's
+    // register changed to 110 there, the built panel shows what the device
+    // holds at 110.
+    void anAddressChangedInTheListReachesThePanel()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 110, {4321}));
+        QString report;
+        const QStringList arguments =
+            MakeProject(folder.path(), QString::number(device.Port()), report, {QStringLiteral("retarget")});
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+
+        // the rows the user saw, range, use and address apart by tabs
+        QFile listed(folder.path() + QStringLiteral("/addresslist.txt"));
+        QVERIFY(listed.open(QIODevice::ReadOnly));
+        const QStringList rows = QString::fromUtf8(listed.readAll()).split(QLatin1Char('\n'));
+        const auto shows = [&rows](const QString& pattern) {
+            return !rows.filter(QRegularExpression(pattern)).isEmpty();
+        };
+        QVERIFY2(shows(QStringLiteral("^画面-000:Start\t位按钮\\d{4}-写入地址\t3\\\\MB0$")), qPrintable(rows.join('\n')));
+        QVERIFY2(shows(QStringLiteral("^画面-000:Start\t位指示灯\\d{4}-监视地址\t3\\\\MB0$")), qPrintable(rows.join('\n')));
+        QVERIFY2(shows(QStringLiteral("^画面-000:Start\t数值显示\\d{4}-监视地址\t3\\\\MW100$")), qPrintable(rows.join('\n')));
+        QVERIFY2(shows(QStringLiteral("^画面-000:Start\t数值输入\\d{4}-写入地址\t3\\\\MW100$")), qPrintable(rows.join('\n')));
+
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
+        QVERIFY(shown && shown->RecordRead());
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        QVERIFY(number);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("4321"), 10000);
+        QVERIFY(device.Set(QStringLiteral("hr"), 110, {55}));
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("55"), 10000);
         host.reset();
     }
 

@@ -523,6 +523,52 @@ private Q_SLOTS:
         QVERIFY(InkedColumns(image, QRect(0, 130, 68, 40)) >= 12);   // "75" at 9 o'clock
     }
 
+    // A dial measures its scale numbers once per size: painted again at
+    // the same size, at another size and back, it looks as a dial painted
+    // at that size for the first time.
+    void scaleNumbersFollowTheSize_data()
+    {
+        QTest::addColumn<bool>("arch");
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("next");
+        QTest::newRow("pointer, larger") << false << QSize(120, 120) << QSize(300, 200);
+        QTest::newRow("pointer, smaller") << false << QSize(300, 300) << QSize(150, 100);
+        QTest::newRow("pointer, the same") << false << QSize(200, 200) << QSize(200, 200);
+        QTest::newRow("arch, larger") << true << QSize(120, 120) << QSize(300, 300);
+        QTest::newRow("arch, narrower") << true << QSize(300, 300) << QSize(200, 300);
+    }
+
+    void scaleNumbersFollowTheSize()
+    {
+        QFETCH(bool, arch);
+        QFETCH(QSize, first);
+        QFETCH(QSize, next);
+        const auto make = [arch] {
+            if (arch) {
+                Arch a;
+                a.major = 5;
+                a.ticks = true;
+                a.numbers = true;
+                return FaceOf(ArchRecord(a));
+            }
+            Pointer p;
+            p.ticks = true;
+            p.numbers = true;
+            p.major = 9;
+            p.scaleEnd = 80;
+            return FaceOf(PointerRecord(p));
+        };
+        auto face = make();
+        auto fresh = make();
+        QVERIFY(face && fresh);
+        face->Refresh();
+        fresh->Refresh();
+        const QImage firstLook = Render(*face, first);
+        QCOMPARE(Render(*face, first), firstLook);
+        QCOMPARE(Render(*face, next), Render(*fresh, next));
+        QCOMPARE(Render(*face, first), firstLook);
+    }
+
     // ---- the pie ----
 
     void pieSlices_data()

@@ -3,11 +3,17 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu> [English]
-// ("rtu": the device is a Modbus RTU slave on COM1)
+// usage: qn_demoruntime <folder> <TCP device port | rtu> [English] [retarget]
+// ("rtu": the device is a Modbus RTU slave on COM1; "retarget": before the
+// build the user opens the address list, which the tool writes to
+// <folder>/addresslist.txt, one row a line, its three columns apart by tabs,
+// and changes the number display's register 100 to 110 in place)
+#include "AddrListDlg.h"
+#include "AddressInputDlg.h"
 #include "EditorGlobals.h"
 #include "EmulatorLaunch.h"
 #include "EndToEndProject.h"
+#include "FakeUiService.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MainWindow.h"
@@ -18,7 +24,51 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <cstdio>
+
+namespace {
+
+// The address list as a user works in it: the rows written to `file`, then
+// a double-click on the number display's monitor address, 110 typed in the
+// address dialog and OK. False when there is no such row or the edit did
+// not take.
+bool RetargetNumberDisplay(const QString& file)
+{
+    FakeUiService answers;
+    answers.onExec = [](QDialog* opened) {
+        auto* input = qobject_cast<AddressInputDlg*>(opened);
+        if (!input)
+            return int(QDialog::Rejected);
+        input->findChild<QLineEdit*>(QStringLiteral("editRegAddr"))->setText(QStringLiteral("110"));
+        input->btnOKClicked();
+        return input->result();
+    };
+    AddrListDlg list;
+    auto* table = list.findChild<QTableWidget*>(QStringLiteral("tableAddrList"));
+    QFile rows(file);
+    if (!table || !rows.open(QIODevice::WriteOnly))
+        return false;
+    int number = -1;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString use = table->item(row, 1)->text();
+        const QString address = table->item(row, 2)->text();
+        rows.write((table->item(row, 0)->text() + QLatin1Char('\t') + use + QLatin1Char('\t') + address + QLatin1Char('\n'))
+                       .toUtf8());
+        if (number < 0 && use.startsWith(QStringLiteral("数值显示")) && use.endsWith(QStringLiteral("-监视地址"))
+            && address.endsWith(QStringLiteral("MW100")))
+            number = row;
+    }
+    rows.close();
+    if (number < 0)
+        return false;
+    list.tableAddrListDoubleClicked(number, 2);
+    return answers.messages.isEmpty() && table->item(number, 2)->text().endsWith(QStringLiteral("MW110"));
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,7 +80,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const bool english = argc > 3 && QLatin1String(argv[3]) == QLatin1String("English");
+    bool english = false;
+    bool retarget = false;
+    for (int i = 3; i < argc; ++i) {
+        english = english || QLatin1String(argv[i]) == QLatin1String("English");
+        retarget = retarget || QLatin1String(argv[i]) == QLatin1String("retarget");
+    }
     QDir().mkpath(folder);
     qputenv("QNTOUCH_APP_DIR", folder.toUtf8());
     QNProject::InitFolders(folder);
@@ -45,6 +100,10 @@ int main(int argc, char** argv)
         EndToEndProject().Make(root, EndToEndProject::Rtu);
     else
         EndToEndProject().Make(root, EndToEndProject::Tcp, quint16(device.toUInt()));
+    if (retarget && !RetargetNumberDisplay(folder + QStringLiteral("/addresslist.txt"))) {
+        std::fprintf(stderr, "the address list does not change the number display's register\n");
+        return 1;
+    }
     const int built = QNProject::BuildPrj();
     if (built != 0) {
         std::fprintf(stderr, "the build failed with code %d\n", built);
