@@ -168,7 +168,7 @@ OBJECT_TYPES = [
     ObjectType(('扇形图', 'Sector Diagram'), ('扇形图', 'Sector Diagram'), None),
     ObjectType(('饼图', 'Pie Chart'), ('饼图', 'Pie Chart'), None),
     ObjectType(('刻度', 'Scale'), ('刻度', 'Scale'), None),
-    ObjectType(('动态圆', 'Dynamic Circle'), ('动态圆', 'Dynamic Circle'), None),
+    ObjectType(('动态圆', 'Dynamic Circle'), ('动态圆', 'Dynamic Circle'), None, shot='dynamiccircle'),
     ObjectType(('动态矩形', 'Dynamic Rectangle'), ('动态矩形', 'Dynamic Rectangle'), None, shot='dynamicrectangle'),
     ObjectType(('图形移动', 'Graphics Move'), ('图形移动', 'Graphics Move'), None, shot='graphicsmove'),
     # its face stands at the track's first point, the cell's top-left corner

@@ -151,7 +151,7 @@ const AddressTable<DropDownBoxData>& DropDownBox::Addresses()
                            [](const Data&, const AddressWalk&) {
                                return QList<AddressUse>{AddressUse{AddressUse::Write, 1, false}};
                            }}}),
-         Strict(TouchConditions<Data>()), Strict<Data>({DisplayCondition<Data>()})});
+         Strict(TouchNamedInList(TouchConditions<Data>())), Strict<Data>({DisplayCondition<Data>()})});
     return table;
 }
 

@@ -6,6 +6,7 @@
 #include "DialogTestKit.h"
 #include "dynamics/AnimationShow.h"
 #include "dynamics/AnimationShowDlg.h"
+#include "StatePageSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +29,9 @@ using Setup = std::function<void(QDialog*)>;
 
 } // namespace
 
+// a state-page step is a setup too
 Q_DECLARE_METATYPE(Setup)
+using StatePageSteps::Step;
 
 class TestAnimationDlg : public QObject
 {
@@ -169,6 +172,34 @@ private Q_SLOTS:
         QVERIFY(m_Prj.Ui()->messages.isEmpty());
         QCOMPARE(d.Value().data.triggerAddr.addrText, trigger);
         QCOMPARE(d.Value().data.readAddr.addrText, position);
+    }
+
+    // Every per-state list holds the state count after every step, and the
+    // preview's record loads again.
+    void stateListsKeepTheCount_data()
+    {
+        using namespace StatePageSteps;
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("up and down") << QList<Step>{Count(32), Count(1), Count(4)} << QList<int>{32, 1, 4};
+        QTest::newRow("from the last state shown")
+            << QList<Step>{Count(6), Show(5), Count(2)} << QList<int>{6, 6, 2};
+        QTest::newRow("shared face and transparency")
+            << QList<Step>{Toggle("ckbStateFaceAllSame", true), Count(8), Toggle("ckbAllStateSetTsp", true), Count(3)}
+            << QList<int>{3, 8, 8, 3};
+    }
+
+    void stateListsKeepTheCount()
+    {
+        QFETCH(QList<Step>, steps);
+        QFETCH(QList<int>, counts);
+        AnimationShowDlg d(Add());
+        for (int i = 0; i < steps.size(); ++i) {
+            steps[i](&d);
+            const QString wrong = StatePageSteps::ListsHold(&d, *d.Preview(), counts[i]);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QString("step %1: %2").arg(i).arg(wrong)));
+        }
+        QVERIFY(PressOk(d));
     }
 
     // The coordinates shown go into their point when another point is

@@ -5,10 +5,9 @@
 // what OK writes, and the state pages keeping every per-state list at the
 // state count through a run of steps.
 #include "DialogTestKit.h"
-#include "ObjectRecordProject.h"
-#include "StreamBytes.h"
 #include "dynamics/GraphicsMove.h"
 #include "dynamics/GraphicsMoveDlg.h"
+#include "StatePageSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,26 +32,9 @@ QString Text(QWidget* dialog, const char* name)
     return Child<QLabel>(dialog, name)->text();
 }
 
-// One step of a state-page scenario.
-using Step = std::function<void(QDialog*)>;
-
-Step Count(int n)
-{
-    return [=](QDialog* d) { Spin(d, "spinNumState")->setValue(n); };
-}
-
-Step Show(int state)
-{
-    return [=](QDialog* d) { Combo(d, "cbCurState")->setCurrentIndex(state); };
-}
-
-Step Toggle(const char* name, bool on)
-{
-    return [=](QDialog* d) { Check(d, name)->setChecked(on); };
-}
-
 } // namespace
 
+using StatePageSteps::Step;
 Q_DECLARE_METATYPE(Step)
 
 class TestGraphicsMoveDlg : public QObject
@@ -261,6 +243,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QList<int>>("counts");
+        using namespace StatePageSteps;
         QTest::newRow("up and down") << QList<Step>{Count(5), Count(1), Count(32), Count(3)} << QList<int>{5, 1, 32, 3};
         QTest::newRow("from the last state shown")
             << QList<Step>{Count(6), Show(5), Count(2), Show(1), Count(1)} << QList<int>{6, 6, 2, 2, 1};
@@ -278,26 +261,10 @@ private Q_SLOTS:
         QFETCH(QList<Step>, steps);
         QFETCH(QList<int>, counts);
         GraphicsMoveDlg d(Add());
-        const GraphicsMove& p = *d.Preview();
         for (int i = 0; i < steps.size(); ++i) {
             steps[i](&d);
-            const int n = counts[i];
-            const QString step = QString("step %1").arg(i);
-            QVERIFY2(p.StateCount() == n, qPrintable(step));
-            QVERIFY2(int(p.bgBrushes.size()) == n && int(p.flashings.size()) == n, qPrintable(step));
-            QVERIFY2(p.imgList.paths.size() == n && p.imgList.svgFlags.size() == n, qPrintable(step));
-            QVERIFY2(int(p.curState) < n && Combo(&d, "cbCurState")->count() == n, qPrintable(step));
-            QVERIFY2(p.faces.back().texts[5] == QStringLiteral("lang6"), qPrintable(step));
-            QScopedPointer<GraphicsMove> copy(new GraphicsMove(QRectF(0, 0, 10, 10)));
-            copy->CopyFrom(p);
-            QByteArray bytes = StreamBytes([&](QDataStream& s) { copy->SaveToStream(s); });
-            QScopedPointer<GraphicsMove> loaded(new GraphicsMove(QRectF(0, 0, 10, 10)));
-            QDataStream in(bytes);
-            PanelFormat::Pin(in);
-            qint32 type = 0;
-            in >> type;
-            QVERIFY2(loaded->LoadFromStream(in, ReadingContext(nullptr)) == 0, qPrintable(step));
-            QVERIFY2(loaded->StateCount() == n, qPrintable(step));
+            const QString wrong = StatePageSteps::ListsHold(&d, *d.Preview(), counts[i]);
+            QVERIFY2(wrong.isEmpty(), qPrintable(QString("step %1: %2").arg(i).arg(wrong)));
         }
         QVERIFY(Accept(d, QString()));
     }
