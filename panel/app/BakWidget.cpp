@@ -230,9 +230,8 @@ bool BakWidget::CreateMasterChannel(quint8 slot, QDataStream& stream)
 
 void BakWidget::StartTimers()
 {
+    m_Timer20ms = startTimer(20, Qt::PreciseTimer);
     m_Timer100ms = startTimer(100, Qt::CoarseTimer);
-    m_LoopClock.start();
-    m_Duty20ms.Start(0);
     m_Timer5ms = startTimer(5, Qt::PreciseTimer);
     if (g_PublicFnc.UsFAlarm())
         m_Timer300ms = startTimer(300, Qt::CoarseTimer);
@@ -241,5 +240,5 @@ void BakWidget::StartTimers()
 
 bool BakWidget::TimersRunning() const
 {
-    return m_Duty20ms.IsOn() || m_Timer100ms || m_Timer5ms || m_Timer300ms || m_Timer1s;
+    return m_Timer20ms || m_Timer100ms || m_Timer5ms || m_Timer300ms || m_Timer1s;
 }

@@ -19,11 +19,9 @@
 //
 // Not built yet, with the services they need: the recipe editors, alarms,
 // history data and the curve and bar sampling.
-#include "LoopDuty.h"
 #include "PanelServices.h"
 #include "ScreenHost.h"
 
-#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QPointer>
@@ -149,9 +147,7 @@ private:
     void DeleteFrame();
 
     int m_Timer5ms = 0;
-    // The 20 ms duty rides on the 5 ms tick, timed by the loop's clock.
-    QElapsedTimer m_LoopClock;
-    LoopDuty m_Duty20ms{20};
+    int m_Timer20ms = 0;
     int m_Timer100ms = 0;
     int m_Timer300ms = 0;
     int m_Timer1s = 0;

@@ -57,17 +57,16 @@ const char* const CalibrationStyle =
 void BakWidget::timerEvent(QTimerEvent* event)
 {
     const int id = event->timerId();
-    if (id == m_Timer5ms) {
-        if (m_Duty20ms.Due(m_LoopClock.elapsed()))
-            Tick20ms();
-        Tick5ms();
-    } else if (id == m_Timer100ms) {
+    if (id == m_Timer20ms)
+        Tick20ms();
+    else if (id == m_Timer100ms)
         Tick100ms();
-    } else if (id == m_Timer1s) {
+    else if (id == m_Timer1s)
         Tick1s();
-    } else if (id == m_Timer300ms) {
+    else if (id == m_Timer300ms)
         Tick300ms();
-    }
+    else if (id == m_Timer5ms)
+        Tick5ms();
 }
 
 void BakWidget::Tick5ms()

@@ -171,8 +171,7 @@ void BakWidget::OpenErrorMemu(quint16 code, quint16 screen)
 {
     auto* page = new ErrorMemu(code, screen, this);
     page->show();
-    m_Duty20ms.Stop();
-    for (int* timer : {&m_Timer100ms, &m_Timer5ms, &m_Timer300ms, &m_Timer1s}) {
+    for (int* timer : {&m_Timer20ms, &m_Timer100ms, &m_Timer5ms, &m_Timer300ms, &m_Timer1s}) {
         if (*timer)
             killTimer(*timer);
         *timer = 0;
