@@ -150,7 +150,9 @@ public:
     // ---- Drawing, value and widget helpers (UtilityDraw.cpp) ----
     // Fill-style, line-style and line-end combo boxes of the property dialogs.
     static void InitBrushCombo(QComboBox* combo);
-    static void InitPenCombo(QComboBox* combo);
+    // The line styles 0 (none) to 5, then, with `boldEntries`, the three
+    // bold lines.
+    static void InitPenCombo(QComboBox* combo, bool boldEntries = true);
     static void InitArrowCombo(QComboBox* combo);
     // Turns fill style 0..25 into a brush over the rectangle (x, y, w, h); the
     // brush's colour is the first colour. The result is also left in `brush`.

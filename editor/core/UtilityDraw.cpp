@@ -135,9 +135,13 @@ void Utility::InitBrushCombo(QComboBox* combo)
         combo->addItem(UtilityDraw::ItemIcon(style.icon), tr(style.text));
 }
 
-void Utility::InitPenCombo(QComboBox* combo)
+void Utility::InitPenCombo(QComboBox* combo, bool boldEntries)
 {
     UtilityDraw::AddNumberedIcons(combo, UtilityDraw::s_PenIcons);
+    if (!boldEntries) {
+        for (int i = combo->count() - 1; i > 5; --i)
+            combo->removeItem(i);
+    }
     combo->setIconSize(QSize(32, 16));
 }
 

@@ -737,14 +737,25 @@ class Editor:
         """Draws the entry's object over `cell` (frame coordinates); returns
         the status bar's fields for it, or None when nothing was made. An
         object drawn point by point gets the drag's ends as its points and
-        is ended with Escape."""
+        is ended with Escape; with `points` "caret" it is pressed at the
+        lower left, dragged to the middle of the top and clicked there, and
+        ended by a double-click at the lower right."""
         item = self.arm(entry)
         d.wait_for('"%s" to be selected' % entry.caption, lambda: d.checked(item))
         x1, y1 = self.to_screen(cell[0], cell[1])
         x2, y2 = self.to_screen(cell[2], cell[3])
-        d.drag(x1, y1, x2, y2)
-        if points:
-            d.key('Escape')
+        if points == 'caret':
+            # the point being drawn follows the pointer until a press fixes
+            # it and starts the next; the double-click ends the shape
+            d.drag(x1, y2, (x1 + x2) // 2, y1)
+            self.settle_idle()
+            d.click_at((x1 + x2) // 2, y1)
+            self.settle_idle()
+            d.click_at(x2, y2, double=True)
+        else:
+            d.drag(x1, y1, x2, y2)
+            if points:
+                d.key('Escape')
         self.settle_idle()
         return self.fields()
 

@@ -128,13 +128,19 @@ def words(language):
 #            middle of the box by default.
 #   shot     a screenshot of the open dialog under dialogs/, by that name.
 #   points   drawn point by point: the drag gives its first and last point
-#            and Escape ends it, as a user ends a track.
+#            and Escape ends it, as a user ends a track; "caret": pressed at
+#            the lower left of its box, dragged to the middle of the top and
+#            clicked there, ended by a double-click at the lower right (a
+#            caret or a triangle).
+#   slack    how far its box may lie outside the drawn one (3 pixels by
+#            default): a line is picked a few pixels beside it, and its box
+#            is that band's.
 # Every other enabled toolbox entry is placed too, expecting a property
 # dialog titled like the entry: a new object type needs a line here only when
 # that is not so, or to make sure it does not go missing.
 # Each text a pair (Chinese, English), like TEXTS.
-ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal probe shot points',
-                        defaults=(None, None, None, False))
+ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal probe shot points slack',
+                        defaults=(None, None, None, False, 3))
 NO_HISTORY = ('请先建立历史数据!', 'Please create historical data first!')
 NO_RECIPE = ('请先建立配方!', 'Please build the recipe first!')
 FUNCTION_BUTTON = ('功能按钮', 'Function Button')
@@ -178,6 +184,14 @@ OBJECT_TYPES = [
     ObjectType(('椭圆', 'Ellipse'), ('椭圆', 'Ellipse'), None),
     # the arc from 30 to 180 degrees: its top is on the line
     ObjectType(('弧线', 'Arc'), ('弧线', 'Arc'), None, None, (0.5, 0.0), 'arc'),
+    # the line from the upper left to the lower right of its box
+    ObjectType(('直线', 'Line'), ('直线', 'Line'), None, shot='line', slack=8),
+    # the caret: its left leg runs through a quarter of the box's width; its
+    # band's miter reaches higher over the apex
+    ObjectType(('折线', 'Polyline'), ('折线', 'Polyline'), None, None, (0.25, 0.5), 'polyline', 'caret', 12),
+    ObjectType(('多边形', 'Polygon'), ('多边形', 'Polygon'), None, shot='polygon', points='caret'),
+    ObjectType(('正多边形', 'Regular Polygon'), ('正多边形', 'Regular Polygon'), None, shot='regularpolygon'),
+    ObjectType(('表格', 'Table'), ('表格', 'Table'), None, shot='table'),
     ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
@@ -449,7 +463,7 @@ class Scenario:
                 item.probe = item.inside(*row.probe)
             item.shot = os.path.join('dialogs', row.shot) if row is not None and row.shot else None
             item.fields = fields
-            self.check_geometry(item)
+            self.check_geometry(item, row.slack if row is not None else 3)
             self.placed.append(item)
 
     def history_table(self, entries):
@@ -490,11 +504,11 @@ class Scenario:
         self.ui.confirm_property_dialog(item.probe, item.dialog, shot=os.path.join('dialogs', shot))
         self.ui.expect_selected(item.probe, item.fields, 'after its property dialog')
 
-    def check_geometry(self, item):
+    def check_geometry(self, item, slack=3):
         name, left, top, width, height = item.fields
         want_left, want_top = item.cell[0], item.cell[1]
         # the outline may widen the box by a pixel or two
-        if abs(left - want_left) > 3 or abs(top - want_top) > 3:
+        if abs(left - want_left) > slack or abs(top - want_top) > slack:
             raise Failure('"%s" drawn at %s landed at left %s, top %s' % (item.caption, item.cell[:2], left, top))
         if width < 2 or height < 2:
             raise Failure('"%s" drawn as %s has size %sx%s' % (item.caption, item.cell, width, height))

@@ -67,17 +67,21 @@ public:
 
     // A copy in no scene with this object's place, look and properties and
     // the number of the numbering mode (ObjectRecord::NumberForMode).
-    // A class drawn point by point is built from its parent alone; its
-    // CopyFrom copies its points.
+    // A class drawn point by point is built from its parent alone and
+    // takes this object's points, with their control points, after the
+    // copy, whether or not its CopyFrom copies them.
     QGraphicsItem* Duplicate(int numberingMode) const override
     {
+        constexpr bool onRect = std::is_constructible<Self, const QRectF&>::value;
         Self* copy = nullptr;
-        if constexpr (std::is_constructible<Self, const QRectF&>::value)
+        if constexpr (onRect)
             copy = new Self(this->GetLocalRect());
         else
             copy = new Self(nullptr);
         this->CopyPlacementTo(copy);
         copy->CopyFrom(static_cast<const Self&>(*this));
+        if constexpr (!onRect)
+            copy->SetPoints(this->GetPoints());
         ObjectRecord::FinishDuplicate(*copy, *this, numberingMode);
         return copy;
     }

@@ -42,6 +42,15 @@ void ObjectRecord::LoadPlace(QDataStream& s, GraphicsItem& item)
     item.SetHeight(height);
 }
 
+void ObjectRecord::LoadPointPlace(QDataStream& s, GraphicsItem& item)
+{
+    double x = 0, y = 0, width = 0, height = 0;
+    s >> x >> y >> width >> height;
+    item.setPos(x, y);
+    item.SetWidth(width);
+    item.SetHeight(height);
+}
+
 void ObjectRecord::LoadPicture(StcImage& picture, const QString& objectName, const RecordContext& context)
 {
     picture.path = LoadPicturePath(picture.path, picture.external, objectName, context);

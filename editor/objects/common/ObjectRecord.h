@@ -7,7 +7,9 @@
 #include "common/StateFace.h"
 #include "RecordLayout.h"
 
+#include <QDataStream>
 #include <QList>
+#include <QPolygonF>
 #include <QObject>
 #include <QString>
 
@@ -68,6 +70,27 @@ public:
                                                 LoadPlace(s, object);
                                                 return true;
                                             });
+    }
+    // The head of an object drawn point by point, then its point list: it
+    // stands at the stored position itself (nothing re-centres a factory
+    // rect), and every point read gets its control point.
+    template<typename Object>
+    static RecordLayout<Object> PointsHeadRecord()
+    {
+        using Layout = RecordLayout<Object>;
+        return {Layout::Custom([](QDataStream& s, const Object& object) { SavePlace(s, object); },
+                               [](QDataStream& s, Object& object, const RecordContext&) {
+                                   LoadPointPlace(s, object);
+                                   return true;
+                               }),
+                NumberRecord<Object>(),
+                Layout::Custom([](QDataStream& s, const Object& object) { s << object.GetPoints(); },
+                               [](QDataStream& s, Object& object, const RecordContext&) {
+                                   QPolygonF points;
+                                   s >> points;
+                                   object.SetPoints(points);
+                                   return s.status() == QDataStream::Ok;
+                               })};
     }
     template<typename Object>
     static RecordLayout<Object> NumberRecord()
@@ -195,6 +218,8 @@ public:
     // The same without the object number.
     static void SavePlace(QDataStream& s, const GraphicsItem& item);
     static void LoadPlace(QDataStream& s, GraphicsItem& item);
+    // The same for an object placed at the stored position as it is.
+    static void LoadPointPlace(QDataStream& s, GraphicsItem& item);
 
     // The number a copy of an object of `type` takes in numbering mode
     // `mode`: 1 the smallest free number of the type's list, n >= 2 the

@@ -18,6 +18,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <type_traits>
+
 // The property dialog of object class T: it edits a copy of the object's
 // properties (T::Properties: face style, brush and T's data struct), never
 // the object. The preview, a 100 x 100 object of T in the dialog's own
@@ -166,6 +168,7 @@ private:
         else
             return new T(nullptr);
     }
+
     // The type's ID prefix and the object's number ("BBtn0007").
     QString OwnIdText() const
     {

@@ -6,26 +6,30 @@
 
 #include <QPainter>
 
-// What the basic shapes answer alike: the display condition and the
-// flashing bit as their only addresses, painting through the class's own
+// What the basic shapes answer alike (`Data` holds at least the flashing
+// and the display condition): the display condition and the flashing bit
+// as their only addresses, painting through the class's own
 // routine (`Self::PaintShape(QPainter*) const`), and the panel record, a
 // picture of that routine's drawing. The editor always shows the shape
 // steadily; the condition and the flashing act on the panel only.
-template<typename Self, typename Base>
-class BasicShape : public ObjectClass<Self, BasicShapeData, Base>
+template<typename Self, typename Base, typename Data = BasicShapeData>
+class BasicShape : public ObjectClass<Self, Data, Base>
 {
 public:
-    using ObjectClass<Self, BasicShapeData, Base>::ObjectClass;
+    using ObjectClass<Self, Data, Base>::ObjectClass;
 
     // Where the panel record takes the form of its flashing bit.
     enum Slot { FlashingSlot };
+    // A shape without a display condition (the regular polygon) says so:
+    // its dialog offers no display tab, and the panel always shows it.
+    static constexpr bool ShownAlways = false;
 
-    static const AddressTable<BasicShapeData>& Addresses()
+    static const AddressTable<Data>& Addresses()
     {
         using namespace AddressRows;
-        static const AddressTable<BasicShapeData> table = {
-            {DisplayCondition<BasicShapeData>()},
-            FlashingBit<BasicShapeData, &BasicShapeData::flashing>(
+        static const AddressTable<Data> table = {
+            {DisplayCondition<Data>()},
+            FlashingBit<Data, &Data::flashing>(
                 QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot),
         };
         return table;

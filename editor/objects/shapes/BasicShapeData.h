@@ -30,6 +30,7 @@ struct BasicShapeData
     qint8 endArrow = 0;                   // 0 none, 1 open, 2 closed, 3 notched
     quint16 xRadius = 5;                  // the rectangle's rounded or cut corners
     quint16 yRadius = 5;
+    quint8 sides = 3;                     // the regular polygon's corners, 3 to 255
     FaceFlashing flashing;                // 0 steady, 1 shown and hidden
     ObjectConditions conditions;          // the display condition alone
 

@@ -1,22 +1,18 @@
 #pragma once
 #include "common/PropertyDialog.h"
+#include "shapes/BasicShapeScreen.h"
 #include "shapes/ShapeStyleRows.h"
 #include "ui_basicshapedlg.h"
 
 #include <QCoreApplication>
-#include <QSize>
-
-namespace BasicShapeScreen {
-// The screen of the open project (800 x 480 without one).
-QSize Size();
-}
 
 // The property dialog of a basic shape (PropertyDialog), without preview:
 // on the basic tab the look rows the shape has (T::StyleRows, a set of
 // ShapeStyleRows::Row) and the flashing, on the display tab the display
-// condition. OK checks the display bit, then the flashing bit, and gives
-// the line and fill colours the transparency as their alpha. The window
-// is titled with the type's name.
+// condition (none for a shape shown always); a line's two points on the basic tab too, up to the size of
+// its frame's scene. OK checks the display bit, then the flashing bit, and
+// gives the line and fill colours the transparency as their alpha. The
+// window is titled with the type's name.
 template<typename T>
 class BasicShapeDlg : public PropertyDialog<T>
 {
@@ -28,11 +24,17 @@ public:
         this->SetUpFrameWithoutPreview("BasicGraph");
         this->setWindowTitle(ObjectTypeRegistry::DisplayName(T::Type));
         auto& d = this->Data();
-        this->AddPage(ui.style, T::StyleRows, BasicShapeScreen::Size())->Bind(&d, &this->Edit().brush);
+        ShapeStyleRows* style = this->AddPage(ui.style, T::StyleRows, BasicShapeScreen::SceneSize(object));
+        style->Bind(&d, &this->Edit().brush);
+        if constexpr ((T::StyleRows & ShapeStyleRows::Points) != 0)
+            style->BindPoints(&this->Edit().points, object->pos());
         this->AddPage(ui.flashing, QStringList{QCoreApplication::translate("BasicShapeDlg", "不闪烁"),
                                                QCoreApplication::translate("BasicShapeDlg", "控件显隐")})
             ->Bind(&d.flashing);
-        this->UseConditions(&d.conditions);
+        if constexpr (T::ShownAlways)
+            delete ui.tabDisplay;
+        else
+            this->UseConditions(&d.conditions);
         this->Finish();
     }
 

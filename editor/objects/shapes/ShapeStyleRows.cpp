@@ -23,13 +23,18 @@ ShapeStyleRows::~ShapeStyleRows()
 void ShapeStyleRows::Prepare(unsigned rows, const QSize& screen)
 {
     m_Rows = rows;
-    Utility::InitPenCombo(ui->cbLineType);
+    // The pen styles 0 to 5: a bold entry would store no line type.
+    Utility::InitPenCombo(ui->cbLineType, false);
     Utility::InitArrowCombo(ui->cbEndArrowShape);
     Utility::InitBrushCombo(ui->cbBgStyle);
     for (QComboBox* combo : {ui->cbCornerStyle, ui->cbTerminalShape})
         combo->addItems({tr("直角"), tr("截角"), tr("圆角")});
     ui->spinXCurveRadius->setMaximum(screen.width() / 2);
     ui->spinYCurveRadius->setMaximum(screen.height() / 2);
+    for (QSpinBox* x : {ui->spinStartPointX, ui->spinEndPointX})
+        x->setMaximum(screen.width());
+    for (QSpinBox* y : {ui->spinStartPointY, ui->spinEndPointY})
+        y->setMaximum(screen.height());
     auto show = [](bool on, std::initializer_list<QWidget*> widgets) {
         for (QWidget* widget : widgets)
             widget->setVisible(on);
@@ -39,6 +44,10 @@ void ShapeStyleRows::Prepare(unsigned rows, const QSize& screen)
     show(rows & EndArrow, {ui->lbEndArrowShape, ui->cbEndArrowShape});
     show(rows & Fill, {ui->lbBgStyle, ui->cbBgStyle, ui->lbBgColor, ui->btnBgColor, ui->lbBgStyleColor,
                        ui->btnBgStyleColor});
+    ui->gbCoordinate->setVisible(rows & Points);
+    show(rows & Sides, {ui->lbSideNumber, ui->spinSideNumber});
+    if (rows & Sides)
+        ui->spinLineWidth->setMaximum(9);
     ShowRadii(-1);
 }
 
@@ -48,12 +57,19 @@ void ShapeStyleRows::Bind(BasicShapeData* data, QBrush* fill)
     m_Fill = fill;
 }
 
+void ShapeStyleRows::BindPoints(QPolygonF* points, const QPointF& position)
+{
+    m_Points = points;
+    m_Position = position;
+}
+
 void ShapeStyleRows::Load()
 {
     const BasicShapeData& d = *m_Data;
     ui->cbCornerStyle->setCurrentIndex(d.cornerStyle);
     ShowRadii(d.cornerStyle);
     ui->spinTransparency->setValue(d.transparency);
+    ui->spinSideNumber->setValue(d.sides);
     ui->cbLineType->setCurrentIndex(d.lineType);
     ui->spinLineWidth->setValue(d.lineWidth);
     Utility::SetBtnColor(ui->btnLineColor, d.lineColor);
@@ -62,6 +78,15 @@ void ShapeStyleRows::Load()
     ui->cbBgStyle->setCurrentIndex(d.fillStyle);
     Utility::SetBtnColor(ui->btnBgColor, m_Fill->color());
     Utility::SetBtnColor(ui->btnBgStyleColor, d.patternColor);
+    if (m_Points && m_Points->size() >= 2) {
+        // Truncated toward zero; the spin boxes clamp what lies off screen.
+        const QPointF start = m_Position + m_Points->at(0);
+        const QPointF end = m_Position + m_Points->at(1);
+        ui->spinStartPointX->setValue(int(start.x()));
+        ui->spinStartPointY->setValue(int(start.y()));
+        ui->spinEndPointX->setValue(int(end.x()));
+        ui->spinEndPointY->setValue(int(end.y()));
+    }
 }
 
 void ShapeStyleRows::Connect()
@@ -86,6 +111,8 @@ void ShapeStyleRows::WriteBack()
         d.yRadius = quint16(ui->spinYCurveRadius->value());
     }
     d.transparency = quint8(ui->spinTransparency->value());
+    if (m_Rows & Sides)
+        d.sides = quint8(ui->spinSideNumber->value());
     d.lineType = qint8(ui->cbLineType->currentIndex());
     d.lineWidth = quint8(ui->spinLineWidth->value());
     d.lineColor.setAlpha(d.transparency);
@@ -98,6 +125,10 @@ void ShapeStyleRows::WriteBack()
         QColor fill = m_Fill->color();
         fill.setAlpha(d.transparency);
         m_Fill->setColor(fill);
+    }
+    if ((m_Rows & Points) && m_Points && m_Points->size() >= 2) {
+        (*m_Points)[0] = QPointF(ui->spinStartPointX->value(), ui->spinStartPointY->value()) - m_Position;
+        (*m_Points)[1] = QPointF(ui->spinEndPointX->value(), ui->spinEndPointY->value()) - m_Position;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "DialogPage.h"
 
+#include <QPointF>
+#include <QPolygonF>
 #include <QWidget>
 
 class QBrush;
@@ -13,7 +15,8 @@ class ShapeStyleRows;
 // The look rows of a basic shape's dialog: transparency, line type, width
 // and colour, and as the shape has them the corner style (with the corner
 // radii of a rectangle), the end-point style, the end arrow and the fill
-// (style, fill and pattern colours). Colours are written at once, the rest
+// (style, fill and pattern colours) and, for a line, its two points.
+// Colours are written at once, the rest
 // at OK, which also gives the line and fill colours the transparency as
 // their alpha.
 //
@@ -28,6 +31,8 @@ public:
         CornerShape = 4,    // corner style as the rectangle's corners, with radii
         EndStyle = 8,       // the pen cap
         EndArrow = 16,
+        Points = 32,        // a line's two points in scene coordinates
+        Sides = 64,         // the regular polygon's corners, its line at most 9 wide
     };
 
     explicit ShapeStyleRows(QWidget* parent = nullptr);
@@ -37,6 +42,10 @@ public:
     void Prepare(unsigned rows, const QSize& screen);
     // `fill` is the shape's brush, whose colour is the fill colour.
     void Bind(BasicShapeData* data, QBrush* fill);
+    // A line's points (item coordinates) of an object at `position`: shown
+    // as whole scene coordinates from 0 to the screen's size, and written
+    // back so at OK.
+    void BindPoints(QPolygonF* points, const QPointF& position);
     void Load() override;
     void Connect() override;
     void WriteBack() override;
@@ -52,4 +61,6 @@ private:
     unsigned m_Rows = 0;
     BasicShapeData* m_Data = nullptr;
     QBrush* m_Fill = nullptr;
+    QPolygonF* m_Points = nullptr;
+    QPointF m_Position;
 };

@@ -1,13 +1,23 @@
 // The basic shapes in the object-type registry.
 #include "shapes/BasicArc.h"
 #include "shapes/BasicEllipse.h"
+#include "shapes/BasicLine.h"
+#include "shapes/BasicPolygon.h"
+#include "shapes/BasicPolyline.h"
 #include "shapes/BasicRect.h"
+#include "shapes/BasicRegularPolygon.h"
 #include "shapes/BasicShapeDlg.h"
+#include "shapes/BasicTableDlg.h"
 #include "common/ObjectRegistration.h"
 
 void RegisterShapeTypes()
 {
+    RegisterObjectType<BasicLine>();
+    RegisterObjectType<BasicArc>();
+    RegisterObjectType<BasicPolyline>();
     RegisterObjectType<BasicRect>();
     RegisterObjectType<BasicEllipse>();
-    RegisterObjectType<BasicArc>();
+    RegisterObjectType<BasicPolygon>();
+    RegisterObjectType<BasicTable>();
+    RegisterObjectType<BasicRegularPolygon>();
 }

@@ -63,5 +63,29 @@
         <source>圆角</source>
         <translation>Round</translation>
     </message>
+    <message>
+        <source>坐标点</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>X坐标：</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y坐标：</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>起点：</source>
+        <translation>Start point:</translation>
+    </message>
+    <message>
+        <source>终点：</source>
+        <translation>End point:</translation>
+    </message>
+    <message>
+        <source>边角数：</source>
+        <translation>Sides:</translation>
+    </message>
 </context>
 </TS>

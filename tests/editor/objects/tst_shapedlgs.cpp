@@ -1,14 +1,21 @@
-// The property dialogs of the rectangle, the ellipse and the arc, driven
-// headless on objects of a test project: the rows each offers, what OK
-// writes (the transparency as the colours' alpha, the radii only for cut
-// and rounded corners) and what it refuses, in its order.
+// The property dialogs of the basic shapes, driven headless on objects of
+// a test project: the rows each offers, what OK writes (the transparency
+// as the colours' alpha, the radii only for cut and rounded corners, a
+// line's points as whole scene coordinates) and what it refuses, in its
+// order.
 #include "DialogTestKit.h"
 #include "QNProject.h"
 #include "shapes/BasicArc.h"
 #include "shapes/BasicEllipse.h"
+#include "shapes/BasicLine.h"
+#include "shapes/BasicPolygon.h"
+#include "shapes/BasicPolyline.h"
 #include "shapes/BasicRect.h"
+#include "shapes/BasicRegularPolygon.h"
 #include "shapes/BasicShapeDlg.h"
+#include "shapes/BasicTableDlg.h"
 #include "ui_basicshapedlg.h"
+#include "ui_basictabledlg.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -40,6 +47,17 @@ class TestShapeDialogs : public QObject
         auto* object = new T(QRectF(-50, -25, 100, 50));
         object->SetControlNo(3);
         return m_Prj.Place(object);
+    }
+
+    template<typename T>
+    T* AddPoints(const QPolygonF& points, const QPointF& pos = QPointF(100.5, 50.25))
+    {
+        auto* object = new T;
+        object->SetPoints(points);
+        object->SetControlNo(3);
+        m_Prj.Place(object);
+        object->setPos(pos);
+        return object;
     }
 
     QStringList Messages() const { return m_Prj.Ui()->MessageTexts(); }
@@ -83,6 +101,118 @@ private Q_SLOTS:
         QVERIFY(!Shown(&arc, "cbBgStyle"));
         QVERIFY(!Shown(&arc, "cbEndArrowShape"));
         QCOMPARE(Combo(&arc, "cbFlashingState")->count(), 2);
+        // The six pen styles, no bold lines.
+        QCOMPARE(Combo(&arc, "cbLineType")->count(), 6);
+        QVERIFY(!Shown(&arc, "gbCoordinate"));
+    }
+
+    void rowsOfThePointShapes()
+    {
+        const QPolygonF run = QPolygonF(QVector<QPointF>{{-10, 0}, {10, 0}, {0, 10}});
+        BasicShapeDlg<BasicLine> line(AddPoints<BasicLine>(QPolygonF(QVector<QPointF>{{-10, 0}, {10, 0}})));
+        QCOMPARE(line.windowTitle(), QString("直线"));
+        QVERIFY(Shown(&line, "gbCoordinate"));
+        QVERIFY(Shown(&line, "cbEndArrowShape"));
+        QCOMPARE(Combo(&line, "cbTerminalShape")->currentIndex(), 1);
+        QVERIFY(!Shown(&line, "cbCornerStyle"));
+        QVERIFY(!Shown(&line, "cbBgStyle"));
+
+        BasicShapeDlg<BasicPolyline> polyline(AddPoints<BasicPolyline>(run));
+        QCOMPARE(polyline.windowTitle(), QString("折线"));
+        QVERIFY(Shown(&polyline, "cbEndArrowShape"));
+        QVERIFY(Shown(&polyline, "cbTerminalShape"));
+        QVERIFY(!Shown(&polyline, "gbCoordinate"));
+        QVERIFY(!Shown(&polyline, "cbBgStyle"));
+
+        BasicShapeDlg<BasicPolygon> polygon(AddPoints<BasicPolygon>(run));
+        QCOMPARE(polygon.windowTitle(), QString("多边形"));
+        QCOMPARE(Combo(&polygon, "cbCornerStyle")->currentIndex(), 1);
+        QVERIFY(Shown(&polygon, "btnBgColor"));
+        QVERIFY(!Shown(&polygon, "cbTerminalShape"));
+        QVERIFY(!Shown(&polygon, "cbEndArrowShape"));
+        QVERIFY(!Shown(&polygon, "gbCoordinate"));
+    }
+
+    // The regular polygon has its corner count, a line up to 9 wide and
+    // no display tab; OK writes the count.
+    void regularPolygon()
+    {
+        auto* object = Add<BasicRegularPolygon>();
+        object->sides = 255;
+        BasicShapeDlg<BasicRegularPolygon> dialog(object);
+        QCOMPARE(dialog.windowTitle(), QString("正多边形"));
+        QVERIFY(!dialog.findChild<QWidget*>("tabDisplay"));
+        QVERIFY(!dialog.findChild<QWidget*>("ckbShowBitCtrl"));
+        QVERIFY(Shown(&dialog, "spinSideNumber"));
+        QVERIFY(Shown(&dialog, "cbBgStyle"));
+        QVERIFY(!Shown(&dialog, "cbCornerStyle"));
+        QCOMPARE(Spin(&dialog, "spinSideNumber")->value(), 255);
+        QCOMPARE(Spin(&dialog, "spinSideNumber")->minimum(), 3);
+        QCOMPARE(Spin(&dialog, "spinLineWidth")->maximum(), 9);
+        QCOMPARE(Combo(&dialog, "cbLineType")->currentIndex(), 0);
+        Spin(&dialog, "spinSideNumber")->setValue(7);
+        PressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Value().data.sides, quint8(7));
+    }
+
+    // The table's dialog shows the border colour only with the border on,
+    // offers the five line styles, redraws its preview as the rows change
+    // and writes every widget at OK; it has no display tab.
+    void table()
+    {
+        auto* object = Add<BasicTable>();
+        object->lineType = 3;
+        BasicTableDlg dialog(object);
+        QCOMPARE(dialog.windowTitle(), QString("表格"));
+        QVERIFY(!dialog.findChild<QWidget*>("tabDisplay"));
+        QCOMPARE(Combo(&dialog, "cbLineType")->count(), 5);
+        QCOMPARE(Combo(&dialog, "cbLineType")->currentIndex(), 3);
+        QVERIFY(!Shown(&dialog, "btnBorderColor"));
+        Check(&dialog, "ckbUserBorder")->setChecked(true);
+        QVERIFY(Shown(&dialog, "btnBorderColor"));
+        Spin(&dialog, "spinRow")->setValue(9);
+        QCOMPARE(dialog.Preview()->rows, quint8(9));
+        Spin(&dialog, "spinColumn")->setValue(100);
+        Check(&dialog, "ckbVertical")->setChecked(false);
+        Combo(&dialog, "cbLineType")->setCurrentIndex(4);
+        PressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const BasicTableData& d = dialog.Value().data;
+        QVERIFY(d.borderOn);
+        QCOMPARE(d.rows, quint8(9));
+        QCOMPARE(d.columns, quint8(100));
+        QVERIFY(d.horizontalLines);
+        QVERIFY(!d.verticalLines);
+        QCOMPARE(d.lineType, quint8(4));
+    }
+
+    // The line's points show as whole scene coordinates up to the scene's
+    // size (a point off the scene at its edge), and OK puts them there.
+    void linePoints()
+    {
+        auto* line = AddPoints<BasicLine>(QPolygonF(QVector<QPointF>{{-200.75, 10.25}, {50.75, 20.5}}));
+        const QPointF start = line->mapToScene(line->GetPoints().at(0));
+        const QPointF end = line->mapToScene(line->GetPoints().at(1));
+        QVERIFY(start.x() < 0);
+        BasicShapeDlg<BasicLine> dialog(line);
+        QCOMPARE(Spin(&dialog, "spinStartPointX")->maximum(), 800);
+        QCOMPARE(Spin(&dialog, "spinEndPointY")->maximum(), 480);
+        QCOMPARE(Spin(&dialog, "spinStartPointX")->value(), 0);
+        QCOMPARE(Spin(&dialog, "spinStartPointY")->value(), int(start.y()));
+        QCOMPARE(Spin(&dialog, "spinEndPointX")->value(), int(end.x()));
+        QCOMPARE(Spin(&dialog, "spinEndPointY")->value(), int(end.y()));
+        QVERIFY(end.x() != int(end.x()));
+        Spin(&dialog, "spinEndPointY")->setValue(300);
+        PressOk(&dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QPolygonF points = dialog.Value().points;
+        QCOMPARE(points.size(), 2);
+        QCOMPARE(points.at(0) + line->pos(), QPointF(0, int(start.y())));
+        QCOMPARE(points.at(1) + line->pos(), QPointF(int(end.x()), 300));
+        // The line takes them with the rest of its properties.
+        line->SetProperties(dialog.Value());
+        QCOMPARE(line->mapToScene(line->GetPoints().at(1)), QPointF(int(end.x()), 300));
     }
 
     // OK gives the line and fill colours the transparency as alpha, keeps

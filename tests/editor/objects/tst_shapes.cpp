@@ -8,6 +8,7 @@
 #include "ObjectTypeRegistry.h"
 #include "RecordContext.h"
 #include "RecordFields.h"
+#include "RecordedPicture.h"
 #include "ShapeFromPath.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
@@ -515,41 +516,9 @@ private Q_SLOTS:
         // Off the half pixels, where a line edge would fall either way.
         item->setPos(200.3, 120.3);
         item->setRotation(rotation);
-        const QByteArray record = Compile(item, "V109");
-        QDataStream s(record);
-        PanelFormat::Pin(s);
-        qint8 marker = 0, kind = 0;
         QRect rect;
-        QPicture picture;
-        s >> marker >> kind >> rect >> picture;
-        QCOMPARE(kind, qint8(7));
-
-        QImage scene(800, 480, QImage::Format_RGB32);
-        scene.fill(Qt::white);
-        {
-            QPainter painter(&scene);
-            painter.setTransform(item->sceneTransform());
-            item->paint(&painter, nullptr, nullptr);
-        }
-        // The panel draws the rectangle the picture covers at the top-left
-        // corner of the record's rectangle.
-        QImage shown(rect.size(), QImage::Format_RGB32);
-        shown.fill(Qt::white);
-        {
-            QPainter painter(&shown);
-            painter.drawPicture(-picture.boundingRect().topLeft(), picture);
-        }
-        QCOMPARE(picture.boundingRect(), QRect(QPoint(0, 0), rect.size()));
-        int differing = 0;
-        for (int y = 0; y < rect.height(); ++y) {
-            for (int x = 0; x < rect.width(); ++x)
-                differing += shown.pixel(x, y) != scene.pixel(rect.x() + x, rect.y() + y) ? 1 : 0;
-        }
-        if (differing) {
-            shown.save("/tmp/shapes_shown.png");
-            scene.copy(rect).save("/tmp/shapes_scene.png");
-        }
-        QCOMPARE(differing, 0);
+        QImage scene;
+        QCOMPARE(RecordedPictureDifferences(item, &rect, &scene), 0);
     }
 };
 

@@ -119,11 +119,12 @@ private Q_SLOTS:
     }
 
     // The editor's rectangle, ellipse and arc (red lines 3 wide, blue
-    // fills, on the local rect (-40, -20, 80, 40) at (100.5, 50.25)) are
-    // read to the end of their records and drawn where the editor shows
-    // them: the picture's coordinates are those of the shape's rectangle,
-    // whatever part of it the drawing covers (the arc leaves its lower
-    // half bare).
+    // fills, on the local rect (-40, -20, 80, 40) at (100.5, 50.25)) and
+    // its line, polyline, polygon, six-cornered regular polygon (over the
+    // same rect, the lines with their end arrows) and table grid are read to the end of their records and drawn where the
+    // editor shows them: the picture's coordinates are those of the shape's
+    // rectangle, whatever part of it the drawing covers (the arc leaves its
+    // lower half bare).
     void goldenRecordsAreReadToTheirEnd_data()
     {
         QTest::addColumn<QString>("name");
@@ -133,6 +134,11 @@ private Q_SLOTS:
         QTest::newRow("rectangle") << "rect" << QRect(58, 28, 85, 45) << QPoint(42, 22) << QPoint(2, 22);
         QTest::newRow("ellipse") << "ellipse" << QRect(59, 29, 83, 43) << QPoint(41, 21) << QPoint(1, 21);
         QTest::newRow("arc") << "arc" << QRect(59, 29, 83, 43) << QPoint(-1, -1) << QPoint(41, 1);
+        QTest::newRow("line") << "line" << QRect(49, 19, 116, 62) << QPoint(-1, -1) << QPoint(51, 31);
+        QTest::newRow("polyline") << "polyline" << QRect(51, 18, 112, 68) << QPoint(-1, -1) << QPoint(29, 32);
+        QTest::newRow("polygon") << "polygon" << QRect(59, 29, 83, 43) << QPoint(41, 26) << QPoint(41, 41);
+        QTest::newRow("regular polygon") << "regularpolygon" << QRect(59, 29, 83, 43) << QPoint(41, 21) << QPoint(41, 2);
+        QTest::newRow("table") << "table" << QRect(51, 30, 100, 40) << QPoint(10, 10) << QPoint(0, 20);
     }
 
     void goldenRecordsAreReadToTheirEnd()
