@@ -6,6 +6,7 @@
 #include "AlarmItemTable.h"
 #include "DialogKit.h"
 #include "EditorGlobals.h"
+#include "FrameEditForm.h"
 #include "HMI.h"
 #include "HelpLauncher.h"
 #include "MultiLang.h"
@@ -14,6 +15,9 @@
 #include "UiService.h"
 #include "Utility.h"
 #include "Utility1.h"
+#include "datatables/AlarmShowTable.h"
+#include "datatables/HistoryAlarmTable.h"
+#include "messages/RollAlarmBar.h"
 
 #include <QHeaderView>
 #include <QStandardPaths>
@@ -262,9 +266,35 @@ void AlarmTableDlg::btnHelpClicked()
     HelpLauncher::ShowTopic(QStringLiteral("SystemSetting/AlarmTable.htm"), this);
 }
 
+namespace AlarmTableRanges {
+
+// The objects of type T that show a range of the list keep it within the
+// list: a last alarm beyond it becomes the list's last (kept in eight bits,
+// so 255 for an empty list), a first one beyond the last becomes 0.
+template<typename T>
+void KeepWithin(int count)
+{
+    if (!g_HMI || !g_HMI->editForm)
+        return;
+    for (GraphicsItem* item : g_HMI->editForm->ControlList(T::Type)) {
+        auto* object = dynamic_cast<T*>(item);
+        if (!object)
+            continue;
+        if (int(object->alarmMsgEndIndex) >= count)
+            object->alarmMsgEndIndex = quint8(count - 1);
+        if (object->alarmMsgStartIndex > object->alarmMsgEndIndex)
+            object->alarmMsgStartIndex = 0;
+    }
+}
+
+} // namespace AlarmTableRanges
+
 void AlarmTableDlg::accept()
 {
     m_Table->alarms = m_Alarms;
+    AlarmTableRanges::KeepWithin<AlarmShowTable>(m_Alarms.size());
+    AlarmTableRanges::KeepWithin<RollAlarmBar>(m_Alarms.size());
+    AlarmTableRanges::KeepWithin<HistoryAlarmTable>(m_Alarms.size());
     m_Table->popupOnAlarm = ui->ckbIsSkipPopForm->isChecked();
     m_Table->popupPos = qint16(ui->cbPopForm->currentIndex());
     m_Table->popupNumber = AlarmItemDlg::EntryNumber(ui->cbPopForm->currentText());

@@ -21,6 +21,8 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "datatables/AlarmShowTable.h"
+#include "datatables/HistoryAlarmTable.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/LogTable.h"
 #include "charts/TrendChart.h"
@@ -48,6 +50,7 @@
 #include "stepbuttons/SingleButton.h"
 #include "stepbuttons/SliderSwitch.h"
 #include "stepbuttons/StepButton.h"
+#include "messages/RollAlarmBar.h"
 #include "messages/MessageDisplay.h"
 #include "messages/RollText.h"
 #include "pictures/GIFImage.h"
@@ -370,6 +373,21 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     highAlarm.upperLimit = QStringLiteral("500");
     highAlarm.messages[0] = QStringLiteral("Register 100 above 500");
     root->alarmItemTable->alarms << coilAlarm << highAlarm;
+    // frame 3 shows them
+    Frame* alarmFrame = root->editForm->NewFrame(3, QStringLiteral("Alarms"));
+    alarmTable = new AlarmShowTable(QRectF(0, 0, 500, 210));
+    alarmTable->setPos(20, 20);
+    alarmTable->timeShowFormat = QStringLiteral("hh:mm:ss");
+    alarmBar = new RollAlarmBar(QRectF(0, 0, 500, 40));
+    alarmBar->setPos(20, 250);
+    alarmHistory = new HistoryAlarmTable(QRectF(0, 0, 500, 170));
+    alarmHistory->setPos(20, 300);
+    alarmHistory->enClearTimeDateColumn = true;
+    alarmHistory->numVisibleAlarmRows = 4;
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{alarmTable, alarmBar, alarmHistory}) {
+        alarmFrame->addItem(item);
+        root->editForm->AddToControlList(item);
+    }
 
     // three options on holding register 100, between the multi-function
     // button and the pie chart

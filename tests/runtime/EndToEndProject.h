@@ -34,18 +34,21 @@
 // whose point holding register 101 selects, and over the XY trend chart's
 // lower right an XY curve chart of two points, holding registers 111 to 114
 // (X and Y side by side), drawn when holding register 110 is 1; a bit
-// alarm on coil 2 and a word alarm on holding register 100 above 500;
-// beside the pie chart a drop-down box on holding register 100 of the
-// options 0 "Off", 5 "Half" and 10 "Full"; below the number display a
-// recipe selection box of the recipe; frame 2 holds a recipe display table
-// of the recipe.
+// alarm on coil 2 and a word alarm on holding register 100 above 500,
+// which frame 3 shows in a current alarm table, an alarm roll bar and a
+// history alarm table; beside the pie chart a drop-down box on holding
+// register 100 of the options 0 "Off", 5 "Half" and 10 "Full"; below the
+// number display a recipe selection box of the recipe; frame 2 holds a
+// recipe display table of the recipe.
 #include <QtGlobal>
 
+class AlarmShowTable;
 class BarChart;
 class BasicRect;
 class BitButton;
 class BitLight;
 class DateShow;
+class HistoryAlarmTable;
 class FrameButton;
 class FuncButton;
 class GIFImage;
@@ -60,6 +63,7 @@ class MessageDisplay;
 class NumberInput;
 class NumberShow;
 class PieChart;
+class RollAlarmBar;
 class RollText;
 class SingleButton;
 class SliderSwitch;
@@ -110,6 +114,9 @@ struct EndToEndProject
     XYCurveChart* xyCurve = nullptr;
     BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
+    AlarmShowTable* alarmTable = nullptr;
+    RollAlarmBar* alarmBar = nullptr;
+    HistoryAlarmTable* alarmHistory = nullptr;
     GraphicsMove* graphicsMove = nullptr;
     AnimationShow* animation = nullptr;
     DropDownBox* dropDown = nullptr;

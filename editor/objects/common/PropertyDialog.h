@@ -62,9 +62,10 @@ protected:
         PropertyDialogBase::SetUpFrame(m_Preview, OwnIdText(), QLatin1String(helpFolder), HelpTopic(helpTopic));
     }
     // The same for a form without preview and ID field.
-    void SetUpFrameWithoutPreview(const char* helpFolder)
+    void SetUpFrameWithoutPreview(const char* helpFolder, const char* helpTopic = nullptr)
     {
-        PropertyDialogBase::SetUpFrameWithoutPreview(m_Preview, OwnIdText(), QLatin1String(helpFolder), HelpTopic());
+        PropertyDialogBase::SetUpFrameWithoutPreview(m_Preview, OwnIdText(), QLatin1String(helpFolder),
+                                                     HelpTopic(helpTopic));
     }
 
     void Changed() override { m_Preview->SetProperties(m_Value); }

@@ -187,7 +187,8 @@ void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 
     CompileLook(s, background, faceStyle, width, height);
     const StcTextStyle& shown = styles[startLanguageLook ? StateFaceLanguages::Default() : 0];
     s << shown.color << qint16(shown.alignment);
-    const bool perLanguage = panelTexts == PanelTexts::EachLanguage && StateFaceLanguages::SecondUsed();
+    const bool perLanguage = (panelTexts == PanelTexts::EachLanguage || panelTexts == PanelTexts::FontsOnly)
+        && StateFaceLanguages::SecondUsed();
     s << qint8((textFlicker != 0 ? 1 : 0) + (perLanguage ? 16 : 0));
 
     const int count = panelTexts == PanelTexts::FirstLanguage ? 1 : StateFaceLanguages::UsedCount();
@@ -196,7 +197,8 @@ void StateFace::CompileToPanel(QDataStream& s, const QBrush& background, quint8 
     QStringList list;
     for (int i = 0; i < count; ++i) {
         fonts << PanelFont(i);
-        list << texts[eachText ? i : 0];
+        if (panelTexts != PanelTexts::FontsOnly)
+            list << texts[eachText ? i : 0];
     }
     s << fonts << list;
 }

@@ -99,6 +99,7 @@ struct StateFace
         FirstLanguage,       // the first language's font and text alone
         FirstTextEachFont,   // every language's font, each with the first language's text
         EachLanguageFixed,   // font and text of every language in use, but always shown in the first
+        FontsOnly,           // every language's font and no text (the face shows texts of its own)
     };
 
     // The panel's face block: picture, border colour, fill over the face
@@ -113,9 +114,9 @@ struct StateFace
                        sameText ? PanelTexts::FirstLanguage : PanelTexts::EachLanguage);
     }
     // The same with the panel's texts chosen by `panelTexts`; the text flags
-    // say "one text per language" only for EachLanguage. The text colour and
-    // alignment are those of the panel's start language, or of the first
-    // language without `startLanguageLook` (the multi-state faces).
+    // say "one text per language" for EachLanguage and FontsOnly. The text
+    // colour and alignment are those of the panel's start language, or of
+    // the first language without `startLanguageLook` (the multi-state faces).
     void CompileToPanel(QDataStream& s, const QBrush& background, quint8 faceStyle, double width, double height,
                         PanelTexts panelTexts, bool startLanguageLook = true) const;
     // The face block of an object whose panel face draws texts of its own

@@ -1,15 +1,12 @@
 #include "datatables/AlarmShowTable.h"
 
-#include "AlarmItemTable.h"
 #include "common/PanelRecord.h"
 #include "common/PropertyDialogKit.h"
-#include "common/StateFace.h"
+#include "datatables/AlarmTableRecord.h"
 #include "datatables/TableGrid.h"
 #include "EditorGlobals.h"
 #include "FontTextSink.h"
 #include "HMI.h"
-#include "MultiLang.h"
-#include "ObjectTextAccess.h"
 #include "PanelFormat.h"
 #include "RecordContext.h"
 #include "Utility.h"
@@ -31,25 +28,6 @@ QString DefaultTitle(const char* chinese, const char* english)
                                                  : QCoreApplication::translate("GraphicsItem", chinese);
 }
 
-int Bounded(int lang)
-{
-    return lang >= 0 && lang < AlarmShowTableData::LangCount ? lang : 0;
-}
-
-int UsedLanguages()
-{
-    return g_HMI && g_HMI->multiLang ? g_HMI->multiLang->UsedCount() : 1;
-}
-
-// The one font the rows of a project before V108 have: the panel's own
-// family at the stored size.
-QFont OldRowFont(int pixelSize)
-{
-    QFont font(Utility::GetFontSontiOrSimSun().family());
-    font.setPixelSize(qMax(1, pixelSize));
-    return font;
-}
-
 } // namespace AlarmShowTableRecord
 
 
@@ -65,7 +43,7 @@ AlarmShowTable::AlarmShowTable(const QRectF& rect, QGraphicsItem* parent)
     : ObjectClass(rect, parent)
 {
     SetBrushColor(QColor(224, 224, 224));
-    columnTitleLang = quint8(AlarmShowTableRecord::Bounded(PropertyDialogKit::MainDisplayLanguage()));
+    columnTitleLang = quint8(AlarmTableRecord::Bounded(PropertyDialogKit::MainDisplayLanguage()));
 }
 
 const AddressTable<AlarmShowTableData>& AlarmShowTable::Addresses()
@@ -86,16 +64,11 @@ const RecordLayout<AlarmShowTable>& AlarmShowTable::Record()
         // the language the editor draws follows its language selector
         Layout::Value(&T::columnTitleLang),
         Layout::OnRead([](T& t, const RecordContext&) { t.columnTitleLang = 0; }),
-        Layout::Each(&T::columnTitleFont),
-        Layout::OnRead([](T& t, const RecordContext& context) {
-            StateFace::NoteLostStyleFonts(
-                t.columnTitleFont,
-                ObjectRecord::LostFontText("编号为%1 的报警显示表控件的列标题在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
-                                           "The column header of the Alarm Display Table numbered %1 loses the font "
-                                           "%3 in language %2. The touch screen may not be able to display the font "
-                                           "after downloading, please reset the font of the control!"),
-                t.ObjectName(), context);
-        }),
+        AlarmTableRecord::TitleFontsRecord<T>(
+            "编号为%1 的报警显示表控件的列标题在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
+            "The column header of the Alarm Display Table numbered %1 loses the font "
+                "%3 in language %2. The touch screen may not be able to display the font "
+                "after downloading, please reset the font of the control!"),
         Layout::Each(&T::timeDateColumnTitle),
         Layout::Each(&T::alarmMsgColumnTitle),
         Layout::Value(&T::columnTitleBgColor),
@@ -104,35 +77,15 @@ const RecordLayout<AlarmShowTable>& AlarmShowTable::Record()
         Layout::As<qint16>(&T::timeDateColumnWidth),
         Layout::As<qint16>(&T::alarmMsgColumnWidth),
         // older projects: one pixel size for the rows of every language
-        Layout::Custom([](QDataStream&, const T&) {},
-                       [](QDataStream& s, T& t, const RecordContext& context) {
-                           quint8 size = 0;
-                           s >> size;
-                           for (StcTextStyle& style : t.alarmMsgFont)
-                               style.font = AlarmShowTableRecord::OldRowFont(size);
-                           const QString lost = ObjectRecord::LostFontText(
-                               "编号为%1 的报警显示表控件的报警消息丢失字体%2，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
-                               "The alarm message of the Alarm Display Table numbered %1 loses the font %2 The "
-                               "touch screen may not be able to display the font after downloading, please reset "
-                               "the font of the control!");
-                           const QString family = t.alarmMsgFont[0].font.family();
-                           if (!lost.isEmpty() && !Utility::FontInstalled(family))
-                               context.Note(lost.arg(t.ObjectName(), family));
-                           return true;
-                       })
-            .Before("V108"),
-        Layout{
-            Layout::Each(&T::alarmMsgFont),
-            Layout::OnRead([](T& t, const RecordContext& context) {
-                StateFace::NoteLostStyleFonts(
-                    t.alarmMsgFont,
-                    ObjectRecord::LostFontText("编号为%1 的报警显示表控件的报警消息在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
-                                               "The alarm message of the Alarm Display Table numbered %1 loses the "
-                                               "font %3 in language %2. The touch screen may not be able to display "
-                                               "the font after downloading, please reset the font of the control!"),
-                    t.ObjectName(), context);
-            }),
-        }.Since("V108"),
+        AlarmTableRecord::RowFontsRecord<T>(
+            "编号为%1 的报警显示表控件的报警消息丢失字体%2，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
+            "The alarm message of the Alarm Display Table numbered %1 loses the font %2 The "
+                "touch screen may not be able to display the font after downloading, please "
+                "reset the font of the control!",
+            "编号为%1 的报警显示表控件的报警消息在语言%2下丢失字体%3，下载后触摸屏可能无法显示字体,请重新设置该控件的字体!",
+            "The alarm message of the Alarm Display Table numbered %1 loses the "
+                "font %3 in language %2. The touch screen may not be able to display "
+                "the font after downloading, please reset the font of the control!"),
         Layout::Value(&T::numVisibleAlarmRows),
         Layout::Value(&T::timeShowFormat),
         Layout::Value(&T::dateShowFormat),
@@ -167,7 +120,7 @@ int AlarmShowTable::EffectiveMessageWidth() const
 
 int AlarmShowTable::TitleLanguage() const
 {
-    return AlarmShowTableRecord::Bounded(columnTitleLang);
+    return AlarmTableRecord::Bounded(columnTitleLang);
 }
 
 void AlarmShowTable::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -196,18 +149,8 @@ int AlarmShowTable::CompileToPanel(QDataStream& s, const RecordContext& context)
     s << qint8(PanelFormat::ObjectMarker) << AlarmShowTableRecord::Kind << PanelRecord::PanelRect(*this);
     conditions.CompileDisplay(s, context);
     s << false << m_Brush.color() << timeShowFormat + QLatin1Char(' ') + dateShowFormat;
-    const int languages = AlarmShowTableRecord::UsedLanguages();
-    QVector<QFont> rowFonts, titleFonts;
-    QStringList times, messages;
-    // A project read from a version before V108 has its one row font in
-    // every language by now, so each language gets its own.
-    for (int lang = 0; lang < languages && lang < LangCount; ++lang) {
-        rowFonts << Utility::SetFontSimSun16ToSonti16(alarmMsgFont[lang].font);
-        titleFonts << Utility::SetFontSimSun16ToSonti16(columnTitleFont[lang].font);
-        times << timeDateColumnTitle[lang];
-        messages << alarmMsgColumnTitle[lang];
-    }
-    s << rowFonts << titleFonts << QVector<QStringList>{times, messages};
+    AlarmTableRecord::WriteFontsAndTitles(s, alarmMsgFont, columnTitleFont,
+                                          {timeDateColumnTitle, alarmMsgColumnTitle});
     const QList<int> widths = ColumnWidths();
     s << qint32(widths.at(0)) << qint32(context.TargetAtLeast(107) ? EffectiveMessageWidth() : widths.at(1));
     s << qint32(GetLocalRect().height() / (numVisibleAlarmRows + 1));
@@ -219,37 +162,12 @@ int AlarmShowTable::CompileToPanel(QDataStream& s, const RecordContext& context)
 
 void AlarmShowTable::AddOwnOperations(ObjectType& operations)
 {
-    // The text bar edits the title row's font of the language drawn; its
-    // colour is one for every language, set in the dialog.
-    static const ObjectTextAccess access = [] {
-        ObjectTextAccess text;
-        text.layout = ObjectTextAccess::Layout::Language;
-        text.controls = [](const QGraphicsItem*) { return int(ObjectTextAccess::Family | ObjectTextAccess::Size); };
-        text.style = [](QGraphicsItem* item, int, int lang) -> StcTextStyle* {
-            return &static_cast<AlarmShowTable*>(item)->columnTitleFont[AlarmShowTableRecord::Bounded(lang)];
-        };
-        text.displayedLang = [](const QGraphicsItem* item) {
-            return int(static_cast<const AlarmShowTable*>(item)->columnTitleLang);
-        };
-        text.setDisplayedLang = [](QGraphicsItem* item, int lang) {
-            static_cast<AlarmShowTable*>(item)->columnTitleLang = quint8(AlarmShowTableRecord::Bounded(lang));
-        };
-        return text;
-    }();
-    operations.textAccess = &access;
+    operations.textAccess = &AlarmTableRecord::TitleTextAccess<AlarmShowTable>();
     // The titles in their fonts; the alarms' messages, times and dates in
     // the rows' fonts.
     operations.fontTexts = [](const QGraphicsItem* item, int langCount, FontTextSink& sink) {
         const auto* table = static_cast<const AlarmShowTable*>(item);
-        for (int lang = 0; lang < langCount && lang < LangCount; ++lang) {
-            sink.AddText(table->columnTitleFont[lang].font,
-                         table->timeDateColumnTitle[lang] + table->alarmMsgColumnTitle[lang]);
-            QString messages;
-            if (g_HMI && g_HMI->alarmItemTable) {
-                for (const StcAlarmItem& alarm : g_HMI->alarmItemTable->alarms)
-                    messages += alarm.messages[lang];
-            }
-            sink.AddAscii(table->alarmMsgFont[lang].font, messages);
-        }
+        AlarmTableRecord::AddFontTexts(sink, langCount, table->alarmMsgFont, table->columnTitleFont,
+                                       {table->timeDateColumnTitle, table->alarmMsgColumnTitle});
     };
 }

@@ -1,11 +1,10 @@
 #include "datatables/AlarmShowTableDlg.h"
 #include "ui_alarmshowtabledlg.h"
 
-#include "AlarmItemTable.h"
 #include "common/PropertyDialogKit.h"
+#include "datatables/AlarmRangeWidgets.h"
 #include "datatables/ColumnTitleRows.h"
 #include "EditorGlobals.h"
-#include "HMI.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,7 +14,7 @@ AlarmShowTableDlg::AlarmShowTableDlg(const AlarmShowTable* object, QWidget* pare
     , ui(new Ui::AlarmShowTableDlg)
 {
     ui->setupUi(this);
-    SetUpFrameWithoutPreview("GraphicsChart");
+    SetUpFrameWithoutPreview("GraphicsChart", "AlarmShow");
     AlarmShowTableData& d = Data();
     // the titles with their font, and the rows' font, of the language chosen
     AddPage(new ColumnTitleRows(
@@ -49,19 +48,18 @@ AlarmShowTableDlg::AlarmShowTableDlg(const AlarmShowTable* object, QWidget* pare
     DialogKit::ShowEntry(ui->cbDateShowFormat, d.dateShowFormat);
 
     // the range of the alarm list is kept as stored
-    const int alarms = g_HMI && g_HMI->alarmItemTable ? g_HMI->alarmItemTable->alarms.size() : 0;
-    ui->ckbEnShowAllAlarmMsg->setChecked(d.enShowAllAlarmMsg);
-    ui->ckbEnShowAllAlarmMsg->setEnabled(alarms > 0);
-    ui->spinAlarmMsgEndIndex->setMaximum(qBound(0, alarms - 1, 255));
-    ui->spinAlarmMsgEndIndex->setValue(d.alarmMsgEndIndex);
-    ui->spinAlarmMsgStartIndex->setMaximum(ui->spinAlarmMsgEndIndex->value());
-    ui->spinAlarmMsgStartIndex->setValue(d.alarmMsgStartIndex);
+    AlarmRangeWidgets::Fill(this, Range(), d.enShowAllAlarmMsg, d.alarmMsgStartIndex, d.alarmMsgEndIndex);
     DialogKit::SetVisible({ui->lbTimeSequence, ui->rdoTimePosSequence, ui->rdoTimeNegSequence,
                            ui->ckbEnShowAllAlarmMsg, ui->lbAlarmMsgShowRange, ui->spinAlarmMsgStartIndex,
                            ui->lbAlarmMsgFromTo, ui->spinAlarmMsgEndIndex},
                           false);
     Finish();
     ConnectOwn();
+}
+
+AlarmRangeWidgets::Widgets AlarmShowTableDlg::Range() const
+{
+    return {ui->ckbEnShowAllAlarmMsg, ui->spinAlarmMsgStartIndex, ui->spinAlarmMsgEndIndex};
 }
 
 AlarmShowTableDlg::~AlarmShowTableDlg()
@@ -91,8 +89,6 @@ void AlarmShowTableDlg::ConnectOwn()
     });
     connect(ui->ckbEnShowTimeDateColumn, &QCheckBox::stateChanged, this, [this] { ShowColumnWidgets(); });
     connect(ui->ckbEnFixedColumnWidth, &QCheckBox::stateChanged, this, [this] { ShowColumnWidgets(); });
-    connect(ui->spinAlarmMsgEndIndex, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this](int last) { ui->spinAlarmMsgStartIndex->setMaximum(last); });
 }
 
 bool AlarmShowTableDlg::Check(QString* failure)
@@ -111,9 +107,7 @@ void AlarmShowTableDlg::WriteOwn()
     d.numVisibleAlarmRows = quint8(ui->spinNumVisibleAlarmRows->value());
     d.timeShowFormat = ui->cbTimeShowFormat->currentText();
     d.dateShowFormat = ui->cbDateShowFormat->currentText();
-    d.enShowAllAlarmMsg = ui->ckbEnShowAllAlarmMsg->isChecked();
-    d.alarmMsgStartIndex = quint8(ui->spinAlarmMsgStartIndex->value());
-    d.alarmMsgEndIndex = quint8(ui->spinAlarmMsgEndIndex->value());
+    AlarmRangeWidgets::Write(Range(), d.enShowAllAlarmMsg, d.alarmMsgStartIndex, d.alarmMsgEndIndex);
     // drawn in the editor's language again
     d.columnTitleLang = quint8(PropertyDialogKit::MainDisplayLanguage());
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "common/PropertyDialog.h"
+#include "datatables/AlarmRangeWidgets.h"
 #include "datatables/AlarmShowTable.h"
 
 namespace Ui {
@@ -27,6 +28,7 @@ protected:
     void WriteOwn() override;
 
 private:
+    AlarmRangeWidgets::Widgets Range() const;
     void ShowColumnWidgets();
     void ConnectOwn();
 

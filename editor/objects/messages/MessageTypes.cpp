@@ -2,6 +2,8 @@
 #include "common/ObjectRegistration.h"
 #include "messages/MessageDisplay.h"
 #include "messages/MessageDisplayDlg.h"
+#include "messages/RollAlarmBar.h"
+#include "messages/RollAlarmBarDlg.h"
 #include "messages/RollText.h"
 #include "messages/RollTextDlg.h"
 
@@ -9,4 +11,5 @@ void RegisterMessageTypes()
 {
     RegisterObjectType<MessageDisplay>();
     RegisterObjectType<RollText>();
+    RegisterObjectType<RollAlarmBar>();
 }

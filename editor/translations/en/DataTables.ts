@@ -22,6 +22,14 @@
 <context>
     <name>GraphicsItem</name>
     <message>
+        <source>消除报警时间日期</source>
+        <translation>Clear Alarm Time/Date</translation>
+    </message>
+    <message>
+        <source>历史报警消息</source>
+        <translation>History Alarm Message</translation>
+    </message>
+    <message>
         <source>时间日期</source>
         <translation>Time/Date</translation>
     </message>
@@ -333,6 +341,133 @@
     <message>
         <source>时间日期显示格式：</source>
         <translation>Time/date format:</translation>
+    </message>
+    <message>
+        <source>显示所有报警消息</source>
+        <translation>Show all alarms</translation>
+    </message>
+    <message>
+        <source>报警消息显示范围：</source>
+        <translation>Alarm range:</translation>
+    </message>
+    <message>
+        <source>到</source>
+        <translation>to</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryAlarmTableDlg</name>
+    <message>
+        <source>历史报警显示表</source>
+        <translation>History Alarm Table</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>标号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>语言：</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>边框色：</source>
+        <translation>Border color:</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>是否使用控制地址</source>
+        <translation>Use a control address</translation>
+    </message>
+    <message>
+        <source>时间顺序：</source>
+        <translation>Time order:</translation>
+    </message>
+    <message>
+        <source>正序</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>逆序</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>显示报警消息重复出现的次数</source>
+        <translation>Show how often an alarm came</translation>
+    </message>
+    <message>
+        <source>显示报警消息累计存在时间</source>
+        <translation>Show how long an alarm lasted in all</translation>
+    </message>
+    <message>
+        <source>列标题</source>
+        <translation>Column titles</translation>
+    </message>
+    <message>
+        <source>字体：</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>字号：</source>
+        <translation>Font size:</translation>
+    </message>
+    <message>
+        <source>文本色：</source>
+        <translation>Text color:</translation>
+    </message>
+    <message>
+        <source>显示时间日期列</source>
+        <translation>Show time/date column</translation>
+    </message>
+    <message>
+        <source>显示报警消除时间日期列</source>
+        <translation>Show clear time/date column</translation>
+    </message>
+    <message>
+        <source>报警消息：</source>
+        <translation>Alarm message:</translation>
+    </message>
+    <message>
+        <source>固定列宽</source>
+        <translation>Fixed column width</translation>
+    </message>
+    <message>
+        <source>序号列</source>
+        <translation>Row numbers</translation>
+    </message>
+    <message>
+        <source>报警消息</source>
+        <translation>Alarm messages</translation>
+    </message>
+    <message>
+        <source>行数：</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>时间日期格式：</source>
+        <translation>Time/date format:</translation>
+    </message>
+    <message>
+        <source>消除报警时间日期格式：</source>
+        <translation>Clear time/date format:</translation>
+    </message>
+    <message>
+        <source>报警消除颜色：</source>
+        <translation>Cleared color:</translation>
+    </message>
+    <message>
+        <source>确认报警颜色：</source>
+        <translation>Acknowledged color:</translation>
     </message>
     <message>
         <source>显示所有报警消息</source>

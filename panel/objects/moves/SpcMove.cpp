@@ -1,6 +1,7 @@
 #include "moves/SpcMove.h"
 
 #include "DataAccess.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
 #include "PanelLog.h"
@@ -82,12 +83,8 @@ void SpcMove::slotTimeUpdate()
                 DataWrite<bool>(m_StartBit.address, m_StartBit.sendCode, m_StartBit.attribute, false);
         }
     }
-    if (m_Display && !m_Display->IsDisplay()) {
-        // hidden, not invisible: the page itself may not be shown yet
-        if (!isHidden())
-            hide();
+    if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
-    }
     if (!m_Running)
         return;
     bool changed = false;

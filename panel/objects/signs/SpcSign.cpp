@@ -1,5 +1,6 @@
 #include "signs/SpcSign.h"
 
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ExTouchFnc.h"
 #include "ObjectFactory.h"
@@ -24,7 +25,7 @@ SpcSign::SpcSign(QDataStream& stream, const ObjectContext& context)
     if (stream.status() == QDataStream::Ok)
         NewExTouchFnc(stream, touch);
     m_Touch.reset(touch);
-    setVisible(!m_Display || m_Display->IsDisplay());
+    setVisible(DisplayCondition::Holds(m_Display.get()));
     // shown from the start where touching is banned already
     slotTimeUpdate();
 }
@@ -33,11 +34,8 @@ SpcSign::~SpcSign() = default;
 
 void SpcSign::slotTimeUpdate()
 {
-    if (m_Display && !m_Display->IsDisplay()) {
-        if (!isHidden())
-            hide();
+    if (DisplayCondition::HidesObject(this, m_Display.get()))
         return;
-    }
     m_Banned = m_Touch && m_Touch->BanTouch();
     if (m_Banned) {
         if (isHidden())

@@ -14,6 +14,9 @@
 #include "PlcAddr.h"
 #include "Utility1.h"
 #include "WatchAddrDlg.h"
+#include "datatables/AlarmShowTable.h"
+#include "datatables/HistoryAlarmTable.h"
+#include "messages/RollAlarmBar.h"
 
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -350,6 +353,52 @@ private Q_SLOTS:
         QCOMPARE(int(Table()->popupPos), -1);
         QCOMPARE(Table()->popupNumber, QString());
         QVERIFY(QNProject::IsBackupModified(4));
+    }
+
+
+    // OK keeps the range every alarm table and roll bar shows within the
+    // list: a last alarm beyond it becomes the last (255 for none), a first
+    // one then beyond the last becomes 0.
+    void okKeepsTheObjectsRangesWithinTheList_data()
+    {
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("keptStart");
+        QTest::addColumn<int>("keptEnd");
+        QTest::newRow("within") << 5 << 1 << 3 << 1 << 3;
+        QTest::newRow("last beyond") << 3 << 1 << 5 << 1 << 2;
+        QTest::newRow("both beyond") << 3 << 4 << 7 << 0 << 2;
+        QTest::newRow("no alarms") << 0 << 2 << 3 << 2 << 255;
+    }
+    void okKeepsTheObjectsRangesWithinTheList()
+    {
+        QFETCH(int, alarms);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, keptStart);
+        QFETCH(int, keptEnd);
+        for (int i = 0; i < alarms; ++i)
+            Table()->alarms << WordAlarm(QString("HW%1").arg(i), DataType_Int16, AlarmType_InRange, "-5", "5");
+        auto* current = m_Project.Place(new AlarmShowTable(QRectF(0, 0, 100, 100)));
+        auto* bar = m_Project.Place(new RollAlarmBar(QRectF(0, 0, 100, 30)));
+        auto* history = m_Project.Place(new HistoryAlarmTable(QRectF(0, 0, 100, 100)));
+        const auto set = [&](auto* object) {
+            object->alarmMsgStartIndex = quint8(start);
+            object->alarmMsgEndIndex = quint8(end);
+        };
+        set(current);
+        set(bar);
+        set(history);
+        QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
+        QVERIFY(PressOk(dialog));
+        const auto kept = [&](auto* object) {
+            return QPair<int, int>(object->alarmMsgStartIndex, object->alarmMsgEndIndex);
+        };
+        const QPair<int, int> expected(keptStart, keptEnd);
+        QCOMPARE(kept(current), expected);
+        QCOMPARE(kept(bar), expected);
+        QCOMPARE(kept(history), expected);
     }
 
     // ---- The CSV file ----

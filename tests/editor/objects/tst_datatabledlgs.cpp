@@ -1,5 +1,5 @@
 // The property dialogs of the history-data table, the operation-log
-// table and the current alarm table, driven headless on objects of a test project with two languages
+// table and the current and history alarm tables, driven headless on objects of a test project with two languages
 // and a history-data group: what they show, the title languages, the group
 // and its items, OK's refusals and write-back (the control register of
 // older projects and a font not installed here kept as stored), Cancel,
@@ -15,6 +15,8 @@
 #include "AlarmItemTable.h"
 #include "datatables/AlarmShowTable.h"
 #include "datatables/AlarmShowTableDlg.h"
+#include "datatables/HistoryAlarmTable.h"
+#include "datatables/HistoryAlarmTableDlg.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/HistoryDataTableDlg.h"
 #include "datatables/LogTable.h"
@@ -326,6 +328,56 @@ private Q_SLOTS:
         QCOMPARE(d.conditions.showBitCtrl.address, ParsedAddr(false, "HW_Bit4.1"));
     }
 
+
+    // ---- History alarm table ----
+
+    // Both time columns with their titles, widths and formats, the state
+    // colours and the rows' font; what it does not offer (the control
+    // register, the row numbers, the repeat count) stays as stored.
+    void historyAlarmTableOpensAndWrites()
+    {
+        auto* object = Add<HistoryAlarmTable>(4);
+        object->enCtrlAddr = true;
+        object->ctrlAddr = ParsedAddr(true, "HW300");
+        object->enShowSeqNumberCol = true;
+        object->enShowNumAlarmRepeat = true;
+        HistoryAlarmTableDlg dialog(object);
+        QCOMPARE(Edit(&dialog, "editControlID")->text(), QString("HAmS0004"));
+        QCOMPARE(Edit(&dialog, "editClearAlarmTDColTitle")->text(), QString("消除报警时间日期"));
+        for (const char* hidden : {"ckbEnCtrlAddr", "ckbEnShowSeqNumberCol", "ckbEnShowNumAlarmRepeat",
+                                   "editClearAlarmTDColTitle", "spinClearAlarmTDColWidth", "spinAlarmMsgColumnWidth"})
+            QVERIFY2(!Shown(&dialog, hidden), hidden);
+        Check(&dialog, "ckbEnClearAlarmTDColumn")->setChecked(true);
+        QVERIFY(Shown(&dialog, "editClearAlarmTDColTitle") && !Shown(&dialog, "spinClearAlarmTDColWidth"));
+        Check(&dialog, "ckbEnFixedColumnWidth")->setChecked(true);
+        QVERIFY(Shown(&dialog, "spinClearAlarmTDColWidth") && Shown(&dialog, "spinAlarmMsgColumnWidth"));
+        Spin(&dialog, "spinClearAlarmTDColWidth")->setValue(95);
+        Edit(&dialog, "editClearAlarmTDColTitle")->setText("Cleared");
+        Combo(&dialog, "cbColumnTitleLang")->setCurrentIndex(1);
+        Edit(&dialog, "editClearAlarmTDColTitle")->setText("Gegangen");
+        Combo(&dialog, "cbAlarmMsgFontSize")->setCurrentText("18");
+        Combo(&dialog, "cbColumnTitleLang")->setCurrentIndex(0);
+        QCOMPARE(Edit(&dialog, "editClearAlarmTDColTitle")->text(), QString("Cleared"));
+        Combo(&dialog, "cbClearAlarmTimeFormat")->setCurrentIndex(1);
+        m_Prj.Ui()->colour = QColor(1, 2, 3);
+        Child<QPushButton>(&dialog, "btnAlarmClearColor")->click();
+        m_Prj.Ui()->colour = QColor(4, 5, 6);
+        Child<QPushButton>(&dialog, "btnConfirmAlarmColor")->click();
+        QVERIFY(PressOk(&dialog));
+        const HistoryAlarmTableData& d = dialog.Value().data;
+        QVERIFY(d.enClearTimeDateColumn && d.enFixedColumnWidth);
+        QCOMPARE(int(d.clearTimeDateColumnWidth), 95);
+        QCOMPARE(d.clearTimeDateColumnTitle[0], QString("Cleared"));
+        QCOMPARE(d.clearTimeDateColumnTitle[1], QString("Gegangen"));
+        QCOMPARE(d.alarmMsgFont[1].font.pixelSize(), 18);
+        QCOMPARE(d.clearTimeShowFormat, QString("hh:mm:ss"));
+        QCOMPARE(d.alarmClearColor, QColor(1, 2, 3));
+        QCOMPARE(d.confirmAlarmColor, QColor(4, 5, 6));
+        QVERIFY(d.enCtrlAddr && d.enShowSeqNumberCol && d.enShowNumAlarmRepeat);
+        QCOMPARE(d.ctrlAddr, ParsedAddr(true, "HW300"));
+        QCOMPARE(int(d.columnTitleLang), 0);
+    }
+
     // ---- All ----
 
     void helpTopic_data()
@@ -334,7 +386,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("topic");
         QTest::newRow("history data") << 65581 << "::/Controls/GraphicsChart/HistoryDataTable.htm";
         QTest::newRow("operation log") << 65593 << "::/Controls/GraphicsChart/LogTable.htm";
-        QTest::newRow("current alarms") << 65576 << "::/Controls/GraphicsChart/AlarmShowTable.htm";
+        QTest::newRow("current alarms") << 65576 << "::/Controls/GraphicsChart/AlarmShow.htm";
+        QTest::newRow("history alarms") << 65577 << "::/Controls/GraphicsChart/HistoryAlarmTable.htm";
     }
     void helpTopic()
     {
@@ -345,8 +398,10 @@ private Q_SLOTS:
             dialog.reset(new HistoryDataTableDlg(Add<HistoryDataTable>()));
         else if (type == LogTable::Type)
             dialog.reset(new LogTableDlg(Add<LogTable>()));
-        else
+        else if (type == AlarmShowTable::Type)
             dialog.reset(new AlarmShowTableDlg(Add<AlarmShowTable>()));
+        else
+            dialog.reset(new HistoryAlarmTableDlg(Add<HistoryAlarmTable>()));
         HelpRecorder runner;
         Child<QDialogButtonBox>(dialog.data(), "BtnBox")->button(QDialogButtonBox::Help)->click();
         QCOMPARE(runner.arguments.size(), 1);

@@ -1,5 +1,5 @@
-// The history-data table, the operation-log table and the current alarm
-// table: their registration,
+// The history-data table, the operation-log table and the current and
+// history alarm tables: their registration,
 // defaults, project records (round trip and the form before V106, built
 // field by field), how a table follows its history-data group, the column
 // layout (in a font of the fixtures whose every character is half an em
@@ -16,6 +16,7 @@
 #include "StreamBytes.h"
 #include "datatables/AlarmShowTable.h"
 #include "datatables/ColumnFit.h"
+#include "datatables/HistoryAlarmTable.h"
 #include "datatables/HistoryDataTable.h"
 #include "datatables/LogTable.h"
 
@@ -200,6 +201,52 @@ QFont Font(const QString& family, int px, bool bold = false)
     return font;
 }
 
+// On frame 0 at (300.5, 110.25), 500 x 210: the panel rectangle (51, 5,
+// 500, 210); fixed widths 80, 70 and 160 with both time columns and the
+// row numbers; titles in "Arial" 20 dark green and "Times New Roman" 18;
+// rows in "Arial" 16 and "Times New Roman" 14; cleared rows grey,
+// acknowledged ones dark cyan; shown while HW_Bit 1.0 is set.
+void SetHistoryAlarmTable(HistoryAlarmTable& t)
+{
+    t.enFixedColumnWidth = true;
+    t.enClearTimeDateColumn = true;
+    t.enShowSeqNumberCol = true;
+    t.clearTimeDateColumnWidth = 70;
+    t.columnTitleFont[0].font = Font("Arial", 20);
+    t.columnTitleFont[0].color = Qt::darkGreen;
+    t.columnTitleFont[1].font = Font("Times New Roman", 18);
+    t.alarmMsgFont[0].font = Font("Arial", 16);
+    t.alarmMsgFont[1].font = Font("Times New Roman", 14);
+    t.timeDateColumnTitle[1] = "Gekommen";
+    t.clearTimeDateColumnTitle[1] = "Gegangen";
+    t.alarmMsgColumnTitle[1] = "Meldung";
+    t.clearTimeShowFormat = "hh:mm:ss";
+    t.alarmClearColor = Qt::gray;
+    t.confirmAlarmColor = Qt::darkCyan;
+    t.conditions.showBitCtrl.enable = true;
+    t.conditions.showBitCtrl.address.regName = "HW_Bit";
+    t.conditions.showBitCtrl.address.addrText = "1.0";
+}
+
+QByteArray HistoryAlarmGolden(int target)
+{
+    return StreamBytes([target](QDataStream& s) {
+        s << qint8(0xAB) << qint8(8) << QRect(51, 5, 500, 210) << qint8(2);
+        BitTriple(s, 1, 0);
+        s << true;
+        s << true << QColor(224, 224, 224);
+        if (target >= 105)
+            s << QColor(Qt::gray) << QColor(Qt::darkCyan);
+        s << QString("hh:mm yy/MM/dd") << QString("hh:mm:ss yy/MM/dd");
+        s << QVector<QFont>{Font("Arial", 16), Font("Times New Roman", 14)};
+        s << QVector<QFont>{Font("Arial", 20), Font("Times New Roman", 18)};
+        s << QVector<QStringList>{{"时间日期", "Gekommen"}, {"消除报警时间日期", "Gegangen"}, {"历史报警消息", "Meldung"}};
+        // from V107 on the message column reaches the right edge: 500 - (40 + 80 + 70 + 160) + 160
+        s << qint32(80) << qint32(70) << qint32(target >= 107 ? 310 : 160) << qint32(30) << false << false << true;
+        s << QString("#e0e0e0") << QString("#000000") << QString("#ffff00") << QString("#008000");
+    });
+}
+
 QByteArray AlarmGolden(int target)
 {
     return StreamBytes([target](QDataStream& s) {
@@ -256,6 +303,8 @@ private Q_SLOTS:
                                        << QStringList{"-显示-控制位"};
         QTest::newRow("current alarms") << 65576 << "AmS" << "Alarm Table" << "报警显示表" << false
                                         << QStringList{"-显示-控制位"};
+        QTest::newRow("history alarms") << 65577 << "HAmS" << "History Alarm Table" << "历史报警显示表" << false
+                                        << QStringList{"-控制地址", "-显示-控制位"};
     }
     void registration()
     {
@@ -318,6 +367,7 @@ private Q_SLOTS:
         QTest::newRow("history data") << 65581;
         QTest::newRow("operation log") << 65593;
         QTest::newRow("current alarms") << 65576;
+        QTest::newRow("history alarms") << 65577;
     }
     void roundTrip()
     {
@@ -336,6 +386,14 @@ private Q_SLOTS:
             alarms->enShowAllAlarmMsg = false;
             alarms->alarmMsgStartIndex = 2;
             alarms->alarmMsgEndIndex = 7;
+        } else if (auto* history = dynamic_cast<HistoryAlarmTable*>(source.data())) {
+            SetHistoryAlarmTable(*history);
+            history->enCtrlAddr = true;
+            history->ctrlAddr.regName = "HW";
+            history->ctrlAddr.addrText = "50";
+            history->enShowNumAlarmRepeat = true;
+            history->timeSequence = true;
+            history->alarmMsgEndIndex = 3;
         } else {
             SetLogTable(*static_cast<LogTable*>(source.data()));
         }
@@ -701,6 +759,113 @@ private Q_SLOTS:
             s << QString("#e0e0e0") << QString("#000000") << QString("#ffff00") << QString("#000000");
         });
         QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
+    }
+
+
+    // ---- History alarm table ----
+
+    // A record of a project before V108 holds one pixel size for the rows:
+    // every language takes it in the panel's family.
+    void historyAlarmOlderRecord()
+    {
+        ScopedVersionTable table({{"V103T01", 40}, {"V107", 140}, {"V108", 160}, {"V110", 250}}, "V107");
+        const QByteArray record = StreamBytes([&](QDataStream& s) {
+            s << 100.0 << 50.0 << 200.0 << 120.0 << qint16(3);
+            s << QBrush(QColor(1, 2, 3)) << QColor(4, 5, 6) << true << true;
+            WriteAddrFields(s, true, 0, 0, 2, "HW", "12");
+            s << true << false << qint8(4);
+            for (int lang = 0; lang < 6; ++lang)
+                Style(s, "Arial", 20, false, Qt::blue, 0, 4);
+            for (const char* prefix : {"R", "C", "M"}) {
+                for (int lang = 0; lang < 6; ++lang)
+                    s << QString("%1%2").arg(prefix).arg(lang);
+            }
+            s << QBrush(Qt::green) << true << true << false << true << qint16(70) << qint16(75) << qint16(150);
+            s << qint8(18);
+            s << qint8(5) << QString("hh:mm:ss") << QString("yyyy/MM/dd") << QString("hh:mm") << QString("yy/MM/dd");
+            s << false << qint8(1) << qint8(4) << QColor(Qt::gray) << QColor(Qt::cyan);
+            Display(s, {});
+            s << qint16(-21931);
+        });
+        int result = -1;
+        bool atEnd = false;
+        QScopedPointer<HistoryAlarmTable> t(Load<HistoryAlarmTable>(record, &result, &atEnd));
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(int(t->columnTitleLang), 0);
+        QVERIFY(t->timeSequence && t->enCtrlAddr && t->enShowNumAlarmRepeat && !t->enShowAlarmTotalTime);
+        QCOMPARE(t->ctrlAddr.addrText, QString("12"));
+        QCOMPARE(t->clearTimeDateColumnTitle[5], QString("C5"));
+        QCOMPARE(t->alarmMsgColumnTitle[0], QString("M0"));
+        QVERIFY(t->enClearTimeDateColumn && !t->enShowSeqNumberCol && t->enFixedColumnWidth);
+        QCOMPARE(int(t->clearTimeDateColumnWidth), 75);
+        for (const StcTextStyle& style : t->alarmMsgFont)
+            QCOMPARE(style.font.pixelSize(), 18);
+        QCOMPARE(t->alarmMsgFont[3].font.family(), Utility::GetFontSontiOrSimSun().family());
+        QCOMPARE(int(t->numVisibleAlarmRows), 5);
+        QCOMPARE(t->clearTimeShowFormat, QString("hh:mm"));
+        QCOMPARE(t->confirmAlarmColor, QColor(Qt::cyan));
+    }
+
+    // The four widths as drawn (row numbers, raise, clear, message) and the
+    // message width of V107 on; painting keeps the stored widths.
+    void historyAlarmWidths_data()
+    {
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<bool>("numbers");
+        QTest::addColumn<bool>("clear");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<int>("effective");
+        QTest::newRow("default shares") << false << false << false << QList<int>{0, 100, 0, 300} << 300;
+        QTest::newRow("every column") << false << true << true << QList<int>{50, 100, 100, 150} << 150;
+        QTest::newRow("fixed, room left") << true << false << true << QList<int>{0, 80, 80, 160} << 240;
+        QTest::newRow("fixed with numbers") << true << true << true << QList<int>{40, 80, 80, 160} << 200;
+    }
+    void historyAlarmWidths()
+    {
+        QFETCH(bool, fixed);
+        QFETCH(bool, numbers);
+        QFETCH(bool, clear);
+        QFETCH(QList<int>, widths);
+        QFETCH(int, effective);
+        HistoryAlarmTable table(QRectF(0, 0, 400, 210));
+        table.enFixedColumnWidth = fixed;
+        table.enShowSeqNumberCol = numbers;
+        table.enClearTimeDateColumn = clear;
+        QCOMPARE(table.ColumnWidths(), widths);
+        QCOMPARE(table.EffectiveMessageWidth(), effective);
+        PaintedOnBlue(&table);
+        QCOMPARE(int(table.clearTimeDateColumnWidth), 80);
+        QCOMPARE(int(table.alarmMsgColumnWidth), 160);
+    }
+
+    void historyAlarmDrawing()
+    {
+        HistoryAlarmTable table(QRectF(-60, -30, 120, 60));
+        table.numVisibleAlarmRows = 2;
+        table.timeDateColumnTitle[0].clear();
+        table.alarmMsgColumnTitle[0].clear();
+        const QImage image = PaintedOnBlue(&table);
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::yellow));
+        QCOMPARE(image.pixelColor(5, 30), QColor(224, 224, 224));
+        QCOMPARE(image.pixelColor(5, 40), QColor(200, 200, 200));
+        QCOMPARE(image.pixelColor(30, 50), QColor(200, 200, 200));
+    }
+
+    void historyAlarmRecords_data()
+    {
+        QTest::addColumn<int>("target");
+        for (int target : {102, 105, 107, 109})
+            QTest::newRow(qPrintable(QString("V%1").arg(target))) << target;
+    }
+    void historyAlarmRecords()
+    {
+        QFETCH(int, target);
+        const QString version = QString("V%1").arg(target);
+        auto* table = Placed<HistoryAlarmTable>(m_Project.frame, QRectF(-250, -105, 500, 210), {300.5, 110.25});
+        SetHistoryAlarmTable(*table);
+        CompareGolden("datatables/historyalarmtable_" + version + ".bin", HistoryAlarmGolden(target),
+                      Compile(table, version));
     }
 
     // ---- Panel records ----

@@ -3,6 +3,7 @@
 // pages with every per-state list at the state count after each change,
 // the data type, the text library, the display ways, the language shown,
 // OK's checks and write-back, and the way through the dispatcher.
+#include "AlarmItemTable.h"
 #include "DialogTestKit.h"
 #include "HMIConfig.h"
 #include "MultiLang.h"
@@ -11,6 +12,8 @@
 #include "Utility.h"
 #include "messages/MessageDisplay.h"
 #include "messages/MessageDisplayDlg.h"
+#include "messages/RollAlarmBar.h"
+#include "messages/RollAlarmBarDlg.h"
 #include "messages/RollText.h"
 #include "messages/RollTextDlg.h"
 
@@ -444,6 +447,81 @@ private Q_SLOTS:
         QCOMPARE(roll->speed, quint8(1));
         Stack()->redo();
         QCOMPARE(roll->face.texts[0], QStringLiteral("Hello"));
+    }
+
+    // ---- Alarm roll bar ----
+
+    // The range follows the alarm list: no alarms, no range to choose; ten
+    // alarms end at 9, and a lower end lowers the start.
+    void rollAlarmRange()
+    {
+        RollAlarmBar* bar = Place(new RollAlarmBar(QRectF(-50, -25, 100, 50)));
+        {
+            RollAlarmBarDlg dialog(bar, Window());
+            QCOMPARE(Edit(&dialog, "editControlID")->text(), QString("RoB0007"));
+            QVERIFY(!Check(&dialog, "ckbEnShowAllAlarmMsg")->isEnabled());
+            QVERIFY(Spin(&dialog, "spinAlarmMsgEndIndex")->isHidden());
+            QCOMPARE(Spin(&dialog, "spinAlarmMsgEndIndex")->maximum(), 0);
+            QVERIFY(Child<QRadioButton>(&dialog, "rdoTimeNegSequence")->isHidden());
+        }
+        for (int i = 0; i < 10; ++i)
+            m_Prj.Root()->alarmItemTable->alarms << StcAlarmItem();
+        bar->enShowAllAlarmMsg = false;
+        bar->alarmMsgStartIndex = 6;
+        bar->alarmMsgEndIndex = 8;
+        bar->timeReversed = true;
+        RollAlarmBarDlg dialog(bar, Window());
+        QVERIFY(!Spin(&dialog, "spinAlarmMsgEndIndex")->isHidden());
+        QCOMPARE(Spin(&dialog, "spinAlarmMsgEndIndex")->maximum(), 9);
+        Spin(&dialog, "spinAlarmMsgEndIndex")->setValue(4);
+        QCOMPARE(Spin(&dialog, "spinAlarmMsgStartIndex")->value(), 4);
+        Check(&dialog, "ckbEnShowAllAlarmMsg")->setChecked(true);
+        QVERIFY(Spin(&dialog, "spinAlarmMsgEndIndex")->isHidden());
+        CheckOk(dialog, QString());
+        const AlarmRollBarData& d = dialog.Value().data;
+        QVERIFY(d.enShowAllAlarmMsg && d.timeReversed);
+        QCOMPARE(d.alarmMsgStartIndex, quint8(4));
+        QCOMPARE(d.alarmMsgEndIndex, quint8(4));
+    }
+
+    // Each language's font, the text colour for all, speed, direction and
+    // flashing; OK leaves the editor's language drawn.
+    void rollAlarmFontsAndOk()
+    {
+        UseTwoLanguages();
+        g_InstalledFonts = QStringList{"Arial", "Times New Roman"};
+        RollAlarmBar* bar = Place(new RollAlarmBar(QRectF(-50, -25, 100, 50)));
+        RollAlarmBarDlg dialog(bar, Window());
+        Combo(&dialog, "cbTextFont")->setCurrentText("Arial");
+        Combo(&dialog, "cbLang")->setCurrentIndex(1);
+        QVERIFY(Child<QPushButton>(&dialog, "btnTextColor")->isHidden());
+        QCOMPARE(dialog.Preview()->lang, quint8(1));
+        Combo(&dialog, "cbTextFont")->setCurrentText("Times New Roman");
+        Combo(&dialog, "cbTextFontSize")->setCurrentText("30");
+        Combo(&dialog, "cbLang")->setCurrentIndex(0);
+        QCOMPARE(Combo(&dialog, "cbTextFont")->currentText(), QString("Arial"));
+        m_Prj.Ui()->colour = QColor(9, 8, 7);
+        Child<QPushButton>(&dialog, "btnTextColor")->click();
+        Spin(&dialog, "spinRollSpeed")->setValue(4);
+        Child<QRadioButton>(&dialog, "rdoRollToRight")->setChecked(true);
+        Combo(&dialog, "cbFlashingState")->setCurrentIndex(2);
+        Check(&dialog, "ckbEnControlFlashing")->setChecked(true);
+        Edit(&dialog, "editControlFlashingAddr")->setText("HW3");
+        CheckOk(dialog, AddressFailure("位控制闪烁地址", false, "HW3"));
+        Edit(&dialog, "editControlFlashingAddr")->setText("HW_Bit3.3");
+        m_Prj.Ui()->messages.clear();
+        CheckOk(dialog, QString());
+        const AlarmRollBarData& d = dialog.Value().data;
+        QCOMPARE(d.face.styles[0].font.family(), QString("Arial"));
+        QCOMPARE(d.face.styles[1].font.family(), QString("Times New Roman"));
+        QCOMPARE(d.face.styles[1].font.pixelSize(), 30);
+        for (const StcTextStyle& style : d.face.styles)
+            QCOMPARE(style.color, QColor(9, 8, 7));
+        QCOMPARE(d.speed, quint8(4));
+        QVERIFY(d.toTheRight);
+        QCOMPARE(int(d.flashing.mode), 2);
+        QVERIFY(d.flashing.bitUsed);
+        QCOMPARE(d.lang, quint8(0));
     }
 };
 

@@ -13,6 +13,8 @@
 #include "TestAppDir.h"
 #include "Utility.h"
 #include "messages/MessageDisplay.h"
+#include "AlarmItemTable.h"
+#include "messages/RollAlarmBar.h"
 #include "messages/RollText.h"
 
 #include <QtTest>
@@ -199,6 +201,73 @@ QByteArray PanelRollGolden(const QString& target)
     });
 }
 
+
+// An alarm roll bar record of a project of `version`: face style 4, the
+// border, second colour and fill style 0, the language 3 (read as 0), the
+// range 2..6 at speed 7 to the right, shown by HW_Bit 1.1; from V107 on
+// flashing mode 3 by HW_Bit 2.2.
+QByteArray RollAlarmRecord(bool v107)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << 100.0 << 50.0 << 200.0 << 30.0 << qint16(3);
+        s << qint8(4) << QBrush(QColor(7, 8, 9)) << QBrush(QColor(4, 5, 6)) << QColor(1, 2, 3) << qint8(0)
+          << qint8(3);
+        for (int i = 0; i < 6; ++i)
+            StoredStyle(s, "Arial");
+        s << false << qint8(2) << qint8(6) << qint8(7) << true << true;
+        s << true;
+        Addr(s, false, "HW_Bit", "1.1");
+        s << false << false << qint8(0);
+        if (v107) {
+            s << qint8(3) << true;
+            Addr(s, false, "HW_Bit", "2.2");
+        }
+        s << qint16(-21931);
+    });
+}
+
+// At (200, 100), 100 x 50, the alarms 2 to 4 scrolling to the right at
+// speed 3, flashing its text by HW_Bit 2.2, shown to user levels 1 and 3.
+RollAlarmBar* PanelRollAlarm(QGraphicsScene* scene)
+{
+    auto* o = new RollAlarmBar(QRectF(-50, -25, 100, 50));
+    scene->addItem(o);
+    o->setPos(200, 100);
+    SetStyles(o->face, "Scroll", "滚动");
+    o->face.fgColor = QColor(1, 2, 3);
+    o->face.borderBrush = QBrush(QColor(4, 5, 6));
+    o->enShowAllAlarmMsg = false;
+    o->alarmMsgStartIndex = 2;
+    o->alarmMsgEndIndex = 4;
+    o->speed = 3;
+    o->toTheRight = true;
+    o->flashing.mode = 1;
+    o->flashing.bitUsed = true;
+    o->flashing.bit.regName = "HW_Bit";
+    o->flashing.bit.addrText = "2.2";
+    o->conditions.showGradeCtrl = {true, 0x05};
+    return o;
+}
+
+QByteArray PanelRollAlarmGolden(const QString& target)
+{
+    return StreamBytes([&](QDataStream& s) {
+        s << qint8(0xAB) << qint8(0) << QRect(150, 75, 100, 50) << qint8(1) << qint8(0x05);
+        s << qint8(9) << qint8(1);
+        if (AtLeast(target, "V107")) {
+            s << qint8(1) << QColor(1, 2, 3) << true;
+            BitTriple(s, 2, 2);
+        }
+        s << true << qint8(30);
+        if (target != "V102")
+            s << true;   // the alarm mode
+        s << qint16(2) << qint16(4);
+        // the fonts of both languages and no text: the panel shows the alarms'
+        FaceBlock(s, {false, QString(), QColor(4, 5, 6), QBrush(QColor(192, 192, 192), Qt::SolidPattern), Qt::red,
+                      0x21, 16, TwoFonts(), {}});
+    });
+}
+
 const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V107", 140}, {"V110", 250}};
 
 } // namespace
@@ -237,6 +306,20 @@ class TestMessages : public QObject
             r->flashing.bit.addrText = "1.5";
             r->marking.useTextLib = true;
             r->marking.textLibName = "Lib";
+        } else if (auto* a = dynamic_cast<RollAlarmBar*>(object)) {
+            SetStyles(a->face, "Alarm", "报警");
+            a->face.bgStyle = 17;
+            a->face.fgColor = QColor(9, 9, 1);
+            a->enShowAllAlarmMsg = false;
+            a->alarmMsgStartIndex = 3;
+            a->alarmMsgEndIndex = 8;
+            a->speed = 6;
+            a->toTheRight = true;
+            a->timeReversed = true;
+            a->flashing = {3, true, StcAddr()};
+            a->flashing.bit.regName = "HW_Bit";
+            a->flashing.bit.addrText = "1.5";
+            a->conditions.showBitCtrl.enable = true;
         }
     }
 
@@ -253,11 +336,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("chinese");
         QTest::addColumn<QStringList>("roles");
+        QTest::addColumn<bool>("library");
         QTest::newRow("message display")
             << 65597 << "SBtn" << "Message Display" << "消息显示"
-            << QStringList{"-监视地址", "-显示-控制位", "-状态0闪烁-位控制闪烁", "-状态1闪烁-位控制闪烁"};
+            << QStringList{"-监视地址", "-显示-控制位", "-状态0闪烁-位控制闪烁", "-状态1闪烁-位控制闪烁"} << true;
         QTest::newRow("scrolling text") << 65636 << "ADRoll" << "AD Lamp" << "广告走马灯"
-                                        << QStringList{"-显示-控制位", "-闪烁-位控制闪烁"};
+                                        << QStringList{"-显示-控制位", "-闪烁-位控制闪烁"} << true;
+        QTest::newRow("alarm roll bar") << 65578 << "RoB" << "Alarm Roll Bar" << "滚动报警条"
+                                        << QStringList{"-显示-控制位", "-闪烁-位控制闪烁"} << false;
     }
 
     void registration()
@@ -267,9 +353,11 @@ private Q_SLOTS:
         QFETCH(QString, english);
         QFETCH(QString, chinese);
         QFETCH(QStringList, roles);
+        QFETCH(bool, library);
         const ObjectType* t = ObjectTypeRegistry::Find(type);
         QVERIFY(t && t->create && t->copyFrom && t->writePanelRecord && t->addressRoles && t->openPropertyDialog);
-        QVERIFY(t->textAccess && t->textLibUpdate && t->fontTexts);
+        QVERIFY(t->textAccess && t->fontTexts);
+        QCOMPARE(bool(t->textLibUpdate), library);
         QCOMPARE(ObjectTypeRegistry::Abbreviation(type), abbreviation);
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item.data());
@@ -308,6 +396,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         QTest::newRow("message display") << 65597;
         QTest::newRow("scrolling text") << 65636;
+        QTest::newRow("alarm roll bar") << 65578;
     }
 
     void roundTrip()
@@ -324,7 +413,7 @@ private Q_SLOTS:
     void tenRoundTripsKeepThePosition_data()
     {
         QTest::addColumn<int>("type");
-        for (int type : {65571, 65572, 65573, 65597, 65636})
+        for (int type : {65571, 65572, 65573, 65597, 65636, 65578})
             QTest::newRow(qPrintable(ObjectTypeRegistry::Abbreviation(type))) << type;
     }
 
@@ -512,6 +601,102 @@ private Q_SLOTS:
         r->face.bgStyle = 0;
         image = PaintedOnBlue(r.data());
         QCOMPARE(image.pixel(60, 5), qRgb(0, 0, 255));
+    }
+
+
+    // ---- Alarm roll bar ----
+
+    // A new bar: a grey solid face in style 1, speed 1 to the left, all
+    // alarms; its sample text, which is never stored.
+    void rollAlarmDefaults()
+    {
+        const RollAlarmBar bar(QRectF(0, 0, 10, 10));
+        QCOMPARE(bar.GetFaceStyle(), quint8(1));
+        QCOMPARE(bar.GetBrush(), QBrush(QColor(192, 192, 192), Qt::SolidPattern));
+        QCOMPARE(bar.face.borderBrush.color(), QColor(224, 224, 224));
+        QCOMPARE(bar.face.bgStyle, quint8(1));
+        QVERIFY(bar.enShowAllAlarmMsg && !bar.toTheRight);
+        QCOMPARE(bar.speed, quint8(1));
+        QCOMPARE(bar.face.texts[0], QString("报警消息"));
+        QCOMPARE(bar.face.texts[2], QString("Alarm Message"));
+    }
+
+    // Before V107 a record has no flashing; the stored language reads as 0.
+    void rollAlarmOlderForms_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("V105") << "V105";
+        QTest::newRow("V107") << "V107";
+    }
+    void rollAlarmOlderForms()
+    {
+        QFETCH(QString, version);
+        const bool v107 = version == "V107";
+        ScopedVersionTable table(Ordinals, version);
+        int result = -1;
+        bool atEnd = false;
+        QScopedPointer<RollAlarmBar> r(Load<RollAlarmBar>(RollAlarmRecord(v107), &result, &atEnd));
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(r->GetFaceStyle(), quint8(4));
+        QCOMPARE(r->GetBrush().color(), QColor(7, 8, 9));
+        QCOMPARE(r->face.borderBrush.color(), QColor(4, 5, 6));
+        QCOMPARE(r->face.fgColor, QColor(1, 2, 3));
+        QCOMPARE(r->face.bgStyle, quint8(0));
+        QCOMPARE(r->lang, quint8(0));
+        QVERIFY(!r->enShowAllAlarmMsg);
+        QCOMPARE(r->alarmMsgStartIndex, quint8(2));
+        QCOMPARE(r->alarmMsgEndIndex, quint8(6));
+        QCOMPARE(r->speed, quint8(7));
+        QVERIFY(r->toTheRight && r->timeReversed);
+        QVERIFY(r->conditions.showBitCtrl.enable);
+        QCOMPARE(r->flashing.mode, quint8(v107 ? 3 : 0));
+        QCOMPARE(r->flashing.bit.addrText, v107 ? QString("2.2") : QString());
+        QCOMPARE(r->pos(), QPointF(100, 50));
+    }
+
+    // The numbers the panel shows: the range, or the whole alarm list
+    // (beyond what the range fields hold).
+    void rollAlarmRange_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<int>("alarms");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("all of none") << true << 0 << 0 << 0;
+        QTest::newRow("all of 300") << true << 300 << 0 << 299;
+        QTest::newRow("range 5..5") << false << 300 << 5 << 5;
+    }
+    void rollAlarmRange()
+    {
+        QFETCH(bool, all);
+        QFETCH(int, alarms);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        for (int i = 0; i < alarms; ++i)
+            m_Project.root->alarmItemTable->alarms << StcAlarmItem();
+        RollAlarmBar bar(QRectF(0, 0, 10, 10));
+        bar.enShowAllAlarmMsg = all;
+        bar.alarmMsgStartIndex = 5;
+        bar.alarmMsgEndIndex = 5;
+        QCOMPARE(bar.PanelRange(), qMakePair(qint16(first), qint16(last)));
+    }
+
+    void rollAlarmPanelRecords_data()
+    {
+        QTest::addColumn<QString>("target");
+        for (const char* target : {"V102", "V105", "V106", "V107", "V109"})
+            QTest::newRow(target) << QString(target);
+    }
+    void rollAlarmPanelRecords()
+    {
+        QFETCH(QString, target);
+        const QByteArray written = Compile(PanelRollAlarm(m_Project.frame), target);
+        const QByteArray golden = PanelRollAlarmGolden(target);
+        if (target == "V106")
+            QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
+        else
+            CompareGolden("messages/rollalarmbar_" + target + ".bin", golden, written);
     }
 
     // ---- Panel records ----

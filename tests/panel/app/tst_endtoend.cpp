@@ -42,6 +42,9 @@
 #include "faces/Lamp_NumberShow.h"
 #include "faces/Lamp_TrotAlarm.h"
 #include "faces/Lamp_WeekShow.h"
+#include "datatables/AlarmModel.h"
+#include "datatables/AlarmTable.h"
+#include "datatables/HsAlarmModel.h"
 #include "datatables/HsDataTable.h"
 #include "datatables/HsSqlModel.h"
 #include "datatables/LogVarModel.h"
@@ -772,8 +775,10 @@ private Q_SLOTS:
 
     // The device raises both alarms (coil 2 set, holding register 100 at
     // 600): they become active, newest first, each with an open history
-    // row; when the device clears them the rows get their end time, and the
-    // export writes them into the stick's folder.
+    // row, and frame 3 shows them in its alarm table, its roll bar and as
+    // open rows of its history alarm table; when the device clears them the
+    // rows get their end time, the table and the bar empty, and the export
+    // writes them into the stick's folder.
     void alarmsFollowTheDevice()
     {
         if (!EditorBuilt)
@@ -807,6 +812,29 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
         QVERIFY(g_AlarmEvent.GetAlarmIdList().isEmpty());
         QVERIFY(rows().isEmpty());
+        g_WinControl.SetFrame(3);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<AlarmTable*>(), 5000);
+        QPointer<Frame> alarmFrame = host->CurrentFrame();
+        AlarmTable* table = nullptr;
+        AlarmTable* historyTable = nullptr;
+        for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>())
+            (found->IsHistory() ? historyTable : table) = found;
+        QVERIFY(table && historyTable && table->isVisible() && historyTable->isVisible());
+        const QAbstractItemModel& shown = *table->model();
+        const QAbstractItemModel& history = *historyTable->model();
+        const auto historyRows = [&history] {
+            QStringList seen;
+            for (int row = 0; row < history.rowCount(); ++row)
+                seen << history.index(row, HsAlarmModel::MessageColumn).data().toString() + " | "
+                        + history.index(row, HsAlarmModel::ClearColumn).data().toString();
+            return seen;
+        };
+        const QList<Lamp*> lamps = alarmFrame->findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        const auto bar = dynamic_cast<const Lamp_TrotAlarm*>(lamps.first()->Face());
+        QVERIFY(bar && bar->IsAlarmBar());
+        QCOMPARE(shown.rowCount(), 0);
+        QCOMPARE(bar->AlarmText(), QString());
 
         QVERIFY(device.Set(QStringLiteral("co"), 2, {1}));
         QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), QList<quint16>{0}, 10000);
@@ -814,11 +842,24 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
         QCOMPARE(rows(), QStringList({"0 open", "1 open"}));
         QCOMPARE(g_AlarmEvent.Alarm(1)->GetText(), QString("Register 100 above 500"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 2, 5000);
+        QCOMPARE(shown.index(0, 1).data().toString(), QString("Register 100 above 500"));
+        QCOMPARE(shown.index(1, 1).data().toString(), QString("Coil 2 set"));
+        QCOMPARE(shown.index(0, 0).data().toString(),
+                 QDateTime::fromSecsSinceEpoch(g_AlarmEvent.Alarm(1)->raiseTime).toString("hh:mm:ss yy/MM/dd"));
+        QVERIFY(bar->AlarmText().contains("Register 100 above 500") && bar->AlarmText().contains("Coil 2 set"));
+        QTRY_COMPARE_WITH_TIMEOUT(historyRows(), QStringList({"Register 100 above 500 | ", "Coil 2 set | "}), 5000);
 
         QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
         QTRY_VERIFY_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList().isEmpty(), 10000);
         QCOMPARE(rows(), QStringList({"0 closed", "1 closed"}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 0, 5000);
+        QCOMPARE(bar->AlarmText(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(history.rowCount() == 2
+                                     && !history.index(0, HsAlarmModel::ClearColumn).data().toString().isEmpty()
+                                     && !history.index(1, HsAlarmModel::ClearColumn).data().toString().isEmpty(),
+                                 5000);
 
         g_AlarmEvent.SaveDataToUdisk(true);
         QDirIterator files(Utility::SystemPath(QStringLiteral("/mnt/usb")), {QStringLiteral("*.csv")}, QDir::Files,

@@ -443,6 +443,22 @@ private Q_SLOTS:
         QVERIFY(!model.index(1, 1).data().isValid());
     }
 
+    // The editor's history alarm table at V109: the state colours, the two
+    // time columns and the message column less two pixels, the row numbers.
+    void historyAlarmGoldenRecord()
+    {
+        QVERIFY(ReadFixture("datatables/historyalarmtable_V109.bin"));
+        auto* table = Only<AlarmTable>();
+        QVERIFY(table && table->IsHistory() && table->HistoryModel());
+        QCOMPARE(table->geometry(), QRect(51, 5, 500, 210));
+        QCOMPARE(table->columnWidth(0), 80);
+        QCOMPARE(table->columnWidth(1), 70);
+        QCOMPARE(table->columnWidth(2), 308);
+        QVERIFY(!table->isColumnHidden(1));
+        QVERIFY(!table->verticalHeader()->isHidden());
+        QCOMPARE(Titles(*table->model(), 3), (QStringList{"时间日期", "消除报警时间日期", "历史报警消息"}));
+    }
+
     // A language index the record has no texts for (the language register
     // is written by the device): the titles and title font of the first
     // language, the view's own font for the rows.

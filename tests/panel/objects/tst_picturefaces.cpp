@@ -207,6 +207,7 @@ private Q_SLOTS:
         QTest::newRow("GIF picture") << "pictures/gifimage_V109.bin" << "SpcGif";
         QTest::newRow("message display") << "messages/messagedisplay_V109.bin" << "LampFnc_StatesShow";
         QTest::newRow("scrolling text") << "messages/rolltext_V109.bin" << "Lamp_TrotAlarm";
+        QTest::newRow("alarm roll bar") << "messages/rollalarmbar_V109.bin" << "Lamp_TrotAlarm";
     }
 
     void goldenRecordsAreReadToTheirEnd()
@@ -234,8 +235,11 @@ private Q_SLOTS:
             QVERIFY(dynamic_cast<LampFnc_StatesShow<unsigned int>*>(built));
         else if (face == "LampFnc_TimeStates")
             QVERIFY(dynamic_cast<LampFnc_TimeStates*>(built));
-        else
-            QVERIFY(dynamic_cast<Lamp_TrotAlarm*>(built));
+        else {
+            auto* marquee = dynamic_cast<Lamp_TrotAlarm*>(built);
+            QVERIFY(marquee);
+            QCOMPARE(marquee->IsAlarmBar(), file.contains("rollalarmbar"));
+        }
     }
 
     // The multi-state picture and the message display show the state the
