@@ -44,6 +44,12 @@
 
 namespace {
 
+QByteArray Get(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool Put(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -174,6 +180,23 @@ class TestHostWindow : public QObject
         return lines;
     }
 
+    // A host on the project files as they stand, with no window open.
+    void StartHost()
+    {
+        m_Commands.Clear();
+        m_Host.reset(new BakWidget);
+        QVERIFY(m_Host->GetInitStatus());
+        QVERIFY(m_Host->CurrentFrame());
+        QVERIFY(m_Host->Banner());
+        QVERIFY(m_Host->TimersRunning());
+        QVERIFY(m_Host->Macros()->isRunning());
+        // local word 500 holds 0 at start, which opens window 0; it is
+        // closed again so that each test starts without a window
+        QTRY_VERIFY(m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
+        g_WinControl.SetDialog(0, false);
+        QTRY_VERIFY(!m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -185,6 +208,7 @@ private Q_SLOTS:
         env.insert(QStringLiteral("HMI_DATABASE_DIR"), Path("db"));
         env.insert(QStringLiteral("HMI_SHELL_DIR"), Path("shell"));
         env.insert(QStringLiteral("HMI_CALIBRATE_DIR"), Path("cal"));
+        env.insert(QStringLiteral("QNPANEL_DEV_BUZZER"), Path("buzzer"));
         Utility::InitPaths(env);
         for (const char* folder : {"db", "param", "shell", "cal/backup"})
             QVERIFY(QDir().mkpath(Path(QLatin1String(folder))));
@@ -211,23 +235,37 @@ private Q_SLOTS:
 
     void init()
     {
-        m_Commands.Clear();
-        m_Host.reset(new BakWidget);
-        QVERIFY(m_Host->GetInitStatus());
-        QVERIFY(m_Host->CurrentFrame());
-        QVERIFY(m_Host->Banner());
-        QVERIFY(m_Host->TimersRunning());
-        QVERIFY(m_Host->Macros()->isRunning());
-        // local word 500 holds 0 at start, which opens window 0; it is
-        // closed again so that each test starts without a window
-        QTRY_VERIFY(m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
-        g_WinControl.SetDialog(0, false);
-        QTRY_VERIFY(!m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
+        QVERIFY(Put(ProjectFile("AlarmParam"), PanelFiles::AlarmParam()));
+        StartHost();
     }
 
     void cleanup()
     {
         m_Host.reset();
+    }
+
+    // An alarm that rises opens the project's alarm window and, while the
+    // alarm sound register holds 1, sounds the buzzer ("0") until the
+    // alarm clears ("1").
+    void aRisingAlarmOpensItsWindowAndSoundsTheBuzzer()
+    {
+        constexpr quint16 Bit = 6 << 13;
+        m_Host.reset();
+        QVERIFY(Put(Path("buzzer"), ""));
+        // configured, pop-up window 0, one alarm: the local bit 10 set
+        QVERIFY(Put(ProjectFile("AlarmParam"), PanelFiles::Bytes([](QDataStream& s) {
+                        s << true << true << qint16(0) << qint16(1) << qint8(0) << qint16(0);
+                        PanelFiles::Triple(s, 10, Bit);
+                        s << QVariant(true) << QVariant(true) << QColor(Qt::red) << QStringList({"alarm", "Alarm"})
+                          << false << qint8(0) << qint16(-1) << qint32(0) << quint8(0xCD);
+                    })));
+        StartHost();
+        SpcData::Writer(SysReg::AlarmSound, 1);
+        DataWrite<bool>(10, 0, Bit, true);
+        QTRY_VERIFY(m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
+        QTRY_COMPARE(Get(Path("buzzer")), QByteArray("0"));
+        DataWrite<bool>(10, 0, Bit, false);
+        QTRY_COMPARE(Get(Path("buzzer")), QByteArray("1"));
     }
 
     void installedVersionsAreChecked_data()
