@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>流动块背景色：</source>
-        <translation>Block Background：</translation>
+        <translation>Block Color：</translation>
     </message>
     <message>
         <source>管道背景色：</source>
-        <translation>Pipe Background：</translation>
+        <translation>Pipe Color：</translation>
     </message>
     <message>
         <source>边框色：</source>

@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>流动块背景色：</source>
-        <translation>Block Background：</translation>
+        <translation>Block Color：</translation>
     </message>
     <message>
         <source>管道背景色：</source>
-        <translation>Pipe Background：</translation>
+        <translation>Pipe Color：</translation>
     </message>
     <message>
         <source>边框色：</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>流动块前景色：</source>
-        <translation>Block Foreground：</translation>
+        <translation>Block Pattern：</translation>
     </message>
     <message>
         <source>管道前景色：</source>
-        <translation>Pipe Foreground：</translation>
+        <translation>Pipe Pattern：</translation>
     </message>
     <message>
         <source>显示方式</source>
