@@ -126,6 +126,8 @@ const QPoint StepAt(360, 410);
 const QPoint RadioAt(520, 410);
 const QPoint DropDownAt(680, 204);
 const QPoint RecipeSelectAt(40, 204);
+// Frame 2's button that opens the recipe editor.
+const QPoint EditRecipeAt(100, 330);
 // The rectangle's place: its rectangle grown by its line, rounded.
 const QPoint RectangleAt(644, 349);
 
@@ -1040,10 +1042,11 @@ private Q_SLOTS:
         host.reset();
     }
 
-    // The operator edits the first project's recipe on the panel: recipe
-    // command 6 replaces the frame by the editor, a value typed on the
-    // keypad into ratio 1 is saved into Recipe.db, and after leaving, a
-    // download of ratio 1 writes it to holding register 200 of the device.
+    // The operator edits the first project's recipe on the panel: the
+    // button of frame 2 replaces the frame by the recipe editor, a value
+    // typed on the keypad into ratio 1 is saved into Recipe.db, frame 2
+    // comes back and shows it, and a download of ratio 1 writes it to
+    // holding register 200 of the device.
     void aValueEditedOnThePanelReachesTheDevice()
     {
         if (!EditorBuilt)
@@ -1065,7 +1068,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
         QVERIFY(host->GetInitStatus());
 
-        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdEdit);
+        g_WinControl.SetFrame(2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        Button* edit = ObjectAt(host->CurrentFrame(), EditRecipeAt);
+        QVERIFY(edit);
+        Touch(edit);
         QTRY_VERIFY_WITH_TIMEOUT(host->OpenRecipeEditor(), 5000);
         RecipeEditor* editor = host->OpenRecipeEditor();
         QVERIFY(!host->CurrentFrame());
@@ -1103,6 +1110,10 @@ private Q_SLOTS:
         QPointer<RecipeEditor> open = editor;
         Touch(editor->findChild<QWidget*>(QStringLiteral("exit")));
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && !open, 5000);
+        QCOMPARE(g_WinControl.GetFrame(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        const QAbstractItemModel* values = host->CurrentFrame()->findChild<RecipeTable*>()->model();
+        QCOMPARE(values->index(0, 2).data().toString(), QString("56"));
 
         // ratio 1 downloaded: the device holds the edited value
         SpcData::Writer(SysReg::RecipeRatio, 1);
