@@ -331,8 +331,10 @@ void RecipeEditor::slotTableRecipeDataUpDate(QString text)
     if (ratio < 0 || element < 0 || element >= m_Copy.elements.size())
         return;
     m_Changed = true;
-    SetRecipeData(FirstWord(ratio, element), element, text);
-    SetCell(ratio + 1, element + 1, text);
+    const int index = FirstWord(ratio, element);
+    SetRecipeData(index, element, text);
+    // the value as it is held: an entry that did not convert changed nothing
+    SetCell(ratio + 1, element + 1, GetRecipeData(index, element));
 }
 
 void RecipeEditor::Warn(const QString& text)

@@ -15,6 +15,7 @@
 #include "PanelPaths.h"
 #include "PyKeyBoard.h"
 #include "Recipe.h"
+#include "RecipeDbWords.h"
 #include "RecipeParamBytes.h"
 #include "RecipeStore.h"
 #include "RecipeValueText.h"
@@ -103,25 +104,6 @@ Group OneElement(int ratios)
     return g;
 }
 
-QList<quint16> StoredWords(int group)
-{
-    QList<quint16> words;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
-        db.setDatabaseName(Utility::s_DataBasePath + "/Recipe.db");
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.prepare("select data from Recipe where id = ?");
-            q.addBindValue(group);
-            if (q.exec() && q.next())
-                words = RecipeStore::BytesToWords(q.value(0).toByteArray());
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("inspect");
-    return words;
-}
-
 // Runs statement on Recipe.db through a connection of the test's own.
 bool ExecOnDatabase(const QString& statement)
 {
@@ -155,6 +137,8 @@ class TestRecipeEditor : public QObject
     QWidget m_Host;
     QPointer<RecipeEditor> m_Editor;
     QList<QPointer<QTimer>> m_Waiting;
+
+    static QString DbPath() { return Utility::s_DataBasePath + "/Recipe.db"; }
 
     void Start(const QList<Group>& groups)
     {
@@ -490,6 +474,10 @@ private Q_SLOTS:
         Touch(editor, 2, 4, exchanged);
         KeyTaps::Settle();
         QCOMPARE(editor->WorkingCopy().data.at(w + 4), quint16(0x0009));
+        // an entry beyond four BCD digits is not held, and not shown
+        editor->slotTableRecipeDataUpDate("12345");
+        QCOMPARE(editor->WorkingCopy().data.at(w + 4), quint16(0x0009));
+        QCOMPARE(CellText(editor, 2, 4, exchanged), QString("9"));
 
         // the text element on the pinyin keyboard, cut to its 4 bytes
         TypeText("配方数据");
@@ -683,8 +671,8 @@ private Q_SLOTS:
         QCOMPARE(g_Recipe.CurrentGroup(), quint16(1));
         Press(editor, "save");
         QVERIFY(!editor->HasUnsavedChanges());
-        QCOMPARE(StoredWords(0), (QList<quint16>{1, 42, 0}));
-        QCOMPARE(StoredWords(1), (QList<quint16>{1, 2}));
+        QCOMPARE(StoredWords(DbPath(), 0), (QList<quint16>{1, 42, 0}));
+        QCOMPARE(StoredWords(DbPath(), 1), (QList<quint16>{1, 2}));
         QCOMPARE(g_Recipe.RatioCount(0), quint16(3));
         QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"r0", "r1", "New"}));
         QVERIFY(m_Commands.Lines().contains("sync"));
@@ -762,7 +750,7 @@ private Q_SLOTS:
         QCOMPARE(g_WinControl.GetEditRecipeState(), quint8(2));
         const bool saved = answer == QMessageBox::Yes;
         QCOMPARE(g_Recipe.RatioCount(0), quint16(saved ? 3 : 2));
-        QCOMPARE(StoredWords(0).size(), saved ? 3 : 2);
+        QCOMPARE(StoredWords(DbPath(), 0).size(), saved ? 3 : 2);
         // the ratio count register keeps the editor's last count
         if (change)
             QCOMPARE(SpcData::Read(SysReg::RecipeRatioCount), quint16(3));
