@@ -615,6 +615,7 @@ int main(int argc, char** argv)
     qApp->removeEventFilter(&idlePaints);
     const PerTick idle = CpuPerTick(*host, MeasureMs);
     ChangingRegisters changing(imageWords);
+    std::fprintf(stderr, "measuring the host window with a tenth of the registers changing\n");
     changing.Start();
     PaintEvents busyPaints;
     qApp->installEventFilter(&busyPaints);
@@ -622,6 +623,7 @@ int main(int argc, char** argv)
     qApp->removeEventFilter(&busyPaints);
     const PerTick busy = CpuPerTick(*host, MeasureMs);
     changing.Stop();
+    std::fprintf(stderr, "measuring frame changes\n");
     const Timing change = FrameChanges(*host, 3 * Frames);
     const Timing plain = PlainWidgets(*host, 3 * Frames);
     host.reset();
