@@ -4,10 +4,6 @@
 <context>
     <name>AddressRoles</name>
     <message>
-        <source>-触发地址</source>
-        <translation>-Trigger Address</translation>
-    </message>
-    <message>
         <source>触发地址</source>
         <translation>Trigger Address</translation>
     </message>

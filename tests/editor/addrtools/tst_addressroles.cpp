@@ -54,6 +54,8 @@
 #include "shapes/BasicRect.h"
 #include "shapes/BasicRegularPolygon.h"
 #include "shapes/BasicTable.h"
+#include "shapes/CornerFlowBlock.h"
+#include "shapes/FlowBlock.h"
 #include "stepbuttons/SingleButton.h"
 #include "stepbuttons/SliderSwitch.h"
 #include "stepbuttons/StepButton.h"
@@ -236,6 +238,15 @@ const QMap<QString, Kind>& Kinds()
              g.flashings.at(1).bitUsed = true;
          })},
         {"pie chart", Plain<PieChart>()},
+        {"flow block", With<FlowBlock>([](FlowBlock& f) {
+             f.directionBit.enable = true;
+             f.dynamicSpeed = true;
+         })},
+        {"flow block, fixed", Plain<FlowBlock>()},
+        {"corner flow block", With<CornerFlowBlock>([](CornerFlowBlock& f) {
+             f.directionBit.enable = true;
+             f.dynamicSpeed = true;
+         })},
         {"animation", With<AnimationShow>([](AnimationShow& a) {
              a.triggerEnabled = true;
              a.timedMove = false;
@@ -433,6 +444,10 @@ private Q_SLOTS:
         row("moving graphic, state 1 flashing", SearchAndList, Roles({"-监视地址"}) + Display + Numbered(1, "-状态", "闪烁-位控制闪烁", 1));
         row("moving graphic, state 1 flashing", TableOnly, Roles({"-监视地址"}) + Display + Numbered(1, "状态", "闪烁-位控制闪烁", 1));
         row("pie chart", All, Roles({"-控制地址"}) + Display + Flash);
+        const QStringList flow = Roles({"-触发地址", "-流动方向控制位", "-动态流动速度地址"});
+        row("flow block", All, flow + Display + Flash);
+        row("flow block, fixed", All, Roles({"-触发地址"}) + Display + Flash, "no direction bit, a fixed speed");
+        row("corner flow block", All, flow + Display, "no flashing");
         row("animation", SearchAndList, Roles({"-触发地址", "-控制地址"}) + Display);
         row("animation", TableOnly, Roles({"-触发地址", "-读取地址"}) + Display, "the position register read");
         row("animation, timed", All, Roles({"-触发地址"}) + Display, "no position register");
