@@ -352,8 +352,16 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     recipeTable->BindRecipe(0);
     third->addItem(recipeTable);
     root->editForm->AddToControlList(recipeTable);
+    // below it the button that opens the panel's recipe editor
+    editRecipe = new FuncButton(QRectF(0, 0, 160, 60));
+    editRecipe->setPos(100, 330);
+    editRecipe->function = FuncButton::EditRecipe;
+    editRecipe->face.texts[0] = QStringLiteral("编辑配方");
+    editRecipe->face.texts[1] = QStringLiteral("Edit recipe");
+    third->addItem(editRecipe);
+    root->editForm->AddToControlList(editRecipe);
 
-    // a second recipe, one slot of a profile, and below the table the
+    // a second recipe, one slot of a profile, and beside the button the
     // locus chart that draws it
     StcRecipe profile;
     profile.name = QStringLiteral("Profile");
@@ -372,7 +380,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     profile.UpdateOffsets(0);
     root->recipeDataSet->recipes.append(profile);
     locus = new LocusChart(QRectF(0, 0, 300, 150));
-    locus->setPos(100, 320);
+    locus->setPos(400, 320);
     locus->heightAddr = DeviceAddress(connection, true, "MW", "120");
     locus->widthAddr = DeviceAddress(connection, true, "MW", "121");
     locus->recipeGroup = 1;
