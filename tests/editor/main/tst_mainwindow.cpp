@@ -471,7 +471,7 @@ private Q_SLOTS:
         QTest::newRow("gallery: no status tip") << "actImgLib" << "statusTip" << "" << "";
         QTest::newRow("two blanks") << "actAlignVertCenter" << "text" << "垂直中间对齐" << "Vertical  Center";
         QTest::newRow("misspelling kept") << "actXYCurveChart" << "text" << "XY曲线图" << "XY Carve Chart";
-        QTest::newRow("object not built yet: tool tip") << "actLocusChart" << "toolTip" << "此功能尚未提供"
+        QTest::newRow("object not built yet: tool tip") << "actDataGroup" << "toolTip" << "此功能尚未提供"
                                                         << "This function is not available yet";
         QTest::newRow("object text") << "actCornerFlowBlock" << "text" << "转角流动块" << "Corner Flow block";
         QTest::newRow("object built: tool tip") << "actCornerFlowBlock" << "toolTip" << "转角流动块" << "Corner Flow block";
