@@ -292,6 +292,33 @@ private Q_SLOTS:
         QCOMPARE(a->GetLocalRect(), a->GetPoints().boundingRect());
     }
 
+    // A track drawn as the polygon tool draws it (press, drag, Escape),
+    // saved and opened again, stands where it was drawn.
+    void aDrawnTrackStaysWhereItWasDrawn()
+    {
+        auto* a = new AnimationShow;
+        const QPointF first(180, 250), last(244, 284);
+        a->setPos(first);
+        m_Project.frame->addItem(a);
+        a->AddPoint(first);
+        a->AddPoint(first + QPointF(1, 0));
+        a->MoveControlPoint(10, last);
+        a->EndPoint(last, 1);
+        a->RecenterGeometry();
+        QCOMPARE(a->mapToScene(a->GetPoints()), QPolygonF(QVector<QPointF>{first, last}));
+        const QRectF drawn = a->sceneBoundingRect();
+        const QByteArray saved = StreamBytes([&](QDataStream& s) { a->SaveToStream(s); });
+        QDataStream in(saved);
+        PanelFormat::Pin(in);
+        qint32 type = 0;
+        in >> type;
+        auto* loaded = new AnimationShow;
+        m_Project.frame->addItem(loaded);
+        QCOMPARE(loaded->LoadFromStream(in, ReadingContext(nullptr)), 0);
+        QCOMPARE(loaded->mapToScene(loaded->GetPoints()), QPolygonF(QVector<QPointF>{first, last}));
+        QCOMPARE(loaded->sceneBoundingRect(), drawn);
+    }
+
     // The face and the point numbers are drawn only while the selection
     // tool is active: drawing a track, the user sees its dots and the
     // position word only.
