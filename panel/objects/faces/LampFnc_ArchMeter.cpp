@@ -200,8 +200,7 @@ void LampFnc_ArchMeter<T>::DrawNumbers(QPainter* painter, const QRectF& rect) co
     };
     painter->setPen(m_NumberColour);
     painter->setFont(m_NumberFont);
-    for (const ScaleNumbers::Number& number : m_Numbers.For(rect, place))
-        painter->drawText(number.box, number.text, QTextOption());
+    m_Numbers.Draw(painter, rect, place);
 }
 
 template class LampFnc_ArchMeter<unsigned short>;

@@ -541,7 +541,21 @@ void LampFnc_Histogram<T>::DrawScale(QPainter* painter, const QRectF& s)
     const QPointF directions[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     const QPointF inward = directions[m_ScalePosition];
     QPointF p = m_LineStart;
-    const QFontMetricsF metrics(m_LabelFont, painter->device());
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
+    // labels that follow range registers bring new texts: the widths are
+    // kept for a few scales' worth
+    if (m_WidthFont != m_LabelFont || m_WidthDpi != dpi || m_LabelWidths.size() > 4 * (n + 1)) {
+        m_LabelWidths.clear();
+        m_WidthFont = m_LabelFont;
+        m_WidthDpi = dpi;
+    }
+    const auto labelWidth = [&](const QString& text) {
+        auto known = m_LabelWidths.constFind(text);
+        if (known == m_LabelWidths.constEnd())
+            known = m_LabelWidths.insert(text, QFontMetricsF(m_LabelFont, painter->device()).horizontalAdvance(text));
+        return known.value();
+    };
+    m_LabelTexts.resize(n + 1);
     for (int i = 0; i <= n; ++i, p += spacing) {
         const bool isMajor = i % m_Minor == 0;
         const QPointF end = p + inward * (isMajor ? tick : tick / 2);
@@ -560,22 +574,25 @@ void LampFnc_Histogram<T>::DrawScale(QPainter* painter, const QRectF& s)
         switch (m_ScalePosition) {
         case 0:
         case 1: {
-            double tw = metrics.horizontalAdvance(text);
+            double tw = labelWidth(text);
             const double left = p.x() - s.x(), right = s.x() + s.width() - p.x();
             if (tw / 2 > left || tw / 2 > right)
                 tw = 2 * qMin(left, right);
             const QRectF box = m_ScalePosition == 0 ? QRectF(p.x() - tw / 2, p.y() + m * s.height(), tw, (1 - m) * s.height())
                                                     : QRectF(p.x() - tw / 2, p.y() - s.height(), tw, (1 - m) * s.height());
-            painter->drawText(box, Qt::AlignHCenter | (m_ScalePosition == 0 ? Qt::AlignTop : Qt::AlignBottom), text);
+            m_LabelTexts[i].Draw(painter, box, Qt::AlignHCenter | (m_ScalePosition == 0 ? Qt::AlignTop : Qt::AlignBottom),
+                                 text);
             break;
         }
         case 2:
-            painter->drawText(QRectF(p.x() + m * s.width(), p.y() - s.height() / 20, 0.7 * s.width(), 0.1 * s.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter, text);
+            m_LabelTexts[i].Draw(painter,
+                                 QRectF(p.x() + m * s.width(), p.y() - s.height() / 20, 0.7 * s.width(), 0.1 * s.height()),
+                                 Qt::AlignLeft | Qt::AlignVCenter, text);
             break;
         default:
-            painter->drawText(QRectF(p.x() - s.width(), p.y() - s.height() / 20, (1 - m) * s.width(), 0.1 * s.height()),
-                              Qt::AlignRight | Qt::AlignVCenter, text);
+            m_LabelTexts[i].Draw(painter,
+                                 QRectF(p.x() - s.width(), p.y() - s.height() / 20, (1 - m) * s.width(), 0.1 * s.height()),
+                                 Qt::AlignRight | Qt::AlignVCenter, text);
             break;
         }
     }

@@ -6,15 +6,18 @@
 // blinking of the whole face or of the bar alone. One template over the
 // register's value type T: unsigned short, short, unsigned int, int, float.
 #include "BaseLampFnc.h"
+#include "LaidOutText.h"
 #include "StcRegTriple.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QDataStream>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QVector>
 
 template<typename T>
 class LampFnc_Histogram : public BaseLampFnc
@@ -72,6 +75,13 @@ private:
     float m_LabelLow = 0;
     float m_LabelHigh = 0;
     QFont m_LabelFont;
+    // The scale labels' layouts by tick, and their widths by text for the
+    // font and resolution they were measured in: a repaint for a new value
+    // neither shapes nor measures the scale again.
+    QVector<LaidOutText> m_LabelTexts;
+    QHash<QString, qreal> m_LabelWidths;
+    QFont m_WidthFont;
+    int m_WidthDpi = 0;
     QPointF m_LineStart;
     QPointF m_LineEnd;
     QBrush m_FillBrush;

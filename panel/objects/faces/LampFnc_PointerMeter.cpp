@@ -215,8 +215,7 @@ void LampFnc_PointerMeter<T>::DrawNumbers(QPainter* painter, const QRectF& rect)
     };
     painter->setPen(m_NumberColour);
     painter->setFont(m_NumberFont);
-    for (const ScaleNumbers::Number& number : m_Numbers.For(rect, place))
-        painter->drawText(number.box, number.text, QTextOption());
+    m_Numbers.Draw(painter, rect, place);
 }
 
 template class LampFnc_PointerMeter<unsigned short>;
