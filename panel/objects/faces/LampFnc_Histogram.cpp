@@ -555,7 +555,6 @@ void LampFnc_Histogram<T>::DrawScale(QPainter* painter, const QRectF& s)
             known = m_LabelWidths.insert(text, QFontMetricsF(m_LabelFont, painter->device()).horizontalAdvance(text));
         return known.value();
     };
-    m_LabelTexts.resize(n + 1);
     for (int i = 0; i <= n; ++i, p += spacing) {
         const bool isMajor = i % m_Minor == 0;
         const QPointF end = p + inward * (isMajor ? tick : tick / 2);
@@ -580,19 +579,16 @@ void LampFnc_Histogram<T>::DrawScale(QPainter* painter, const QRectF& s)
                 tw = 2 * qMin(left, right);
             const QRectF box = m_ScalePosition == 0 ? QRectF(p.x() - tw / 2, p.y() + m * s.height(), tw, (1 - m) * s.height())
                                                     : QRectF(p.x() - tw / 2, p.y() - s.height(), tw, (1 - m) * s.height());
-            m_LabelTexts[i].Draw(painter, box, Qt::AlignHCenter | (m_ScalePosition == 0 ? Qt::AlignTop : Qt::AlignBottom),
-                                 text);
+            painter->drawText(box, Qt::AlignHCenter | (m_ScalePosition == 0 ? Qt::AlignTop : Qt::AlignBottom), text);
             break;
         }
         case 2:
-            m_LabelTexts[i].Draw(painter,
-                                 QRectF(p.x() + m * s.width(), p.y() - s.height() / 20, 0.7 * s.width(), 0.1 * s.height()),
-                                 Qt::AlignLeft | Qt::AlignVCenter, text);
+            painter->drawText(QRectF(p.x() + m * s.width(), p.y() - s.height() / 20, 0.7 * s.width(), 0.1 * s.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, text);
             break;
         default:
-            m_LabelTexts[i].Draw(painter,
-                                 QRectF(p.x() - s.width(), p.y() - s.height() / 20, (1 - m) * s.width(), 0.1 * s.height()),
-                                 Qt::AlignRight | Qt::AlignVCenter, text);
+            painter->drawText(QRectF(p.x() - s.width(), p.y() - s.height() / 20, (1 - m) * s.width(), 0.1 * s.height()),
+                              Qt::AlignRight | Qt::AlignVCenter, text);
             break;
         }
     }

@@ -6,7 +6,6 @@
 // blinking of the whole face or of the bar alone. One template over the
 // register's value type T: unsigned short, short, unsigned int, int, float.
 #include "BaseLampFnc.h"
-#include "LaidOutText.h"
 #include "StcRegTriple.h"
 
 #include <QBrush>
@@ -17,7 +16,6 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
-#include <QVector>
 
 template<typename T>
 class LampFnc_Histogram : public BaseLampFnc
@@ -75,10 +73,9 @@ private:
     float m_LabelLow = 0;
     float m_LabelHigh = 0;
     QFont m_LabelFont;
-    // The scale labels' layouts by tick, and their widths by text for the
-    // font and resolution they were measured in: a repaint for a new value
-    // neither shapes nor measures the scale again.
-    QVector<LaidOutText> m_LabelTexts;
+    // The scale labels' widths by text, for the font and resolution they
+    // were measured in: a repaint for a new value does not measure the
+    // scale again.
     QHash<QString, qreal> m_LabelWidths;
     QFont m_WidthFont;
     int m_WidthDpi = 0;

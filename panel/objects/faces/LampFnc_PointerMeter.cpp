@@ -215,7 +215,8 @@ void LampFnc_PointerMeter<T>::DrawNumbers(QPainter* painter, const QRectF& rect)
     };
     painter->setPen(m_NumberColour);
     painter->setFont(m_NumberFont);
-    m_Numbers.Draw(painter, rect, place);
+    for (const ScaleNumbers::Number& number : m_Numbers.For(rect, place))
+        painter->drawText(number.box, number.text, QTextOption());
 }
 
 template class LampFnc_PointerMeter<unsigned short>;

@@ -1,10 +1,8 @@
 #pragma once
 // The scale numbers of a dial as placed in one rectangle: their texts and
 // boxes, measured again only when the rectangle changes (the scale itself
-// is fixed by the record), so that a repaint for a new value neither
-// measures nor lays out every number of the scale again.
-#include "LaidOutText.h"
-
+// is fixed by the record), so that a repaint for a new value does not
+// measure every number of the scale again.
 #include <QRectF>
 #include <QString>
 #include <QVector>
@@ -23,13 +21,9 @@ public:
 
     // The numbers in rect, placed by place when rect is not the last one.
     const QVector<Number>& For(const QRectF& rect, const Place& place);
-    // Draws the numbers in rect with the painter's pen and font, each from
-    // the top left of its box, as drawText with a default text option does.
-    void Draw(QPainter* painter, const QRectF& rect, const Place& place);
 
 private:
     bool m_Placed = false;
     QRectF m_Rect;
     QVector<Number> m_Numbers;
-    QVector<LaidOutText> m_Texts;
 };
