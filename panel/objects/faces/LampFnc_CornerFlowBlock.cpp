@@ -58,6 +58,7 @@ FlowPace::Way LampFnc_CornerFlowBlock::Way() const
 
 bool LampFnc_CornerFlowBlock::Refresh()
 {
+    m_Running = false;
     if (!DataRead<bool>(m_RunBit.address, m_RunBit.sendCode, m_RunBit.attribute)) {
         m_Counter = 0;
         return false;
@@ -67,6 +68,7 @@ bool LampFnc_CornerFlowBlock::Refresh()
         m_Counter = 0;
         return false;
     }
+    m_Running = true;
     if (m_Counter < period) {
         ++m_Counter;
         return false;

@@ -22,7 +22,8 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    bool MovesWithTicks() const override { return true; }
+    // While it runs, as the flow block.
+    bool MovesWithTicks() const override { return m_Running; }
 
     quint8 Phase() const { return m_Phase; }
     bool Shown() const { return m_BlockSize != 0; }
@@ -58,4 +59,5 @@ private:
 
     quint8 m_Phase = 0;
     quint16 m_Counter = 0;
+    bool m_Running = false;
 };

@@ -43,10 +43,12 @@ FlowPace::Way LampFnc_FlowBlock::Way() const
 bool LampFnc_FlowBlock::Refresh()
 {
     bool changed = false;
-    if (DataRead<bool>(m_RunBit.address, m_RunBit.sendCode, m_RunBit.attribute)) {
+    m_Running = DataRead<bool>(m_RunBit.address, m_RunBit.sendCode, m_RunBit.attribute);
+    if (m_Running) {
         const int period = m_Pace.Period();
         if (period == 0) {
             // stopped by its speed register: the blink waits as well
+            m_Running = false;
             m_Counter = 0;
             return false;
         }

@@ -20,8 +20,9 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    // The step counter runs on every tick while the run bit is on.
-    bool MovesWithTicks() const override { return true; }
+    // The step counter runs on every tick while the run bit is on and the
+    // speed register does not stop the flow.
+    bool MovesWithTicks() const override { return m_Running; }
 
     quint8 Phase() const { return m_Phase; }
     int BlockCount() const { return m_Count; }
@@ -52,4 +53,5 @@ private:
 
     quint8 m_Phase = 0;
     quint16 m_Counter = 0;
+    bool m_Running = false;
 };

@@ -1,7 +1,8 @@
 // One 5 ms refresh tick of a panel frame of 100 running flow blocks (their
 // run bit on, the fast speed: each steps every 20 ticks, the steps spread
 // over the ticks), shown offscreen: the holders' refresh the host runs on
-// every tick (RefreshDemand::TickHolders) and the repaints it asks for.
+// every tick (RefreshDemand::TickHolders) and the repaints it asks for; a
+// standing flow block holds no tick.
 // Printed for straight flow blocks of 30 cells and for corner flow blocks
 // of three legs, each beside the same frame standing still (run bit off)
 // and the same frame repainted whole on every tick, as ratios. It never
@@ -108,9 +109,10 @@ struct Result
 Result Measure(QWidget& page, const QList<Lamp*>& lamps, PaintCounter& counter, bool run, bool whole)
 {
     DataWrite<bool>(RunWord, 0, 0, run);
-    // the steps spread over the ticks, as pipes switched on at different times do
+    // the host's refresh after the change, then the steps spread over the
+    // ticks, as pipes switched on at different times do
     for (int i = 0; i < lamps.size(); ++i) {
-        for (int t = 0; t < i % 20; ++t)
+        for (int t = 0; t <= i % 20; ++t)
             lamps.at(i)->slotTimeUpdate();
     }
     QApplication::processEvents();

@@ -3,9 +3,10 @@
 // direction an operator sees while the direction bit holds its valid state
 // (the two faces take that bit in opposite senses); the step periods of the
 // fixed and register speeds, the stand-still while the run bit is off, the
-// mark blocks of each phase, the corner path's blocks, the blink, and the
-// records that cannot be drawn (no blocks, block size 0: read to their
-// end, not shown, reported once). Painting is checked on rendered images.
+// mark blocks of each phase, the corner path's blocks, the blink, the
+// refresh tick held only while a pipe runs, and the records that cannot be
+// drawn (no blocks, block size 0: read to their end, not shown, reported
+// once). Painting is checked on rendered images.
 #include "ButtonFncRecords.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
@@ -16,6 +17,7 @@
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
+#include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/LampFnc_FlowBlock.h"
@@ -456,6 +458,44 @@ private Q_SLOTS:
         QCOMPARE(seen.contains(true), true);
         if (!face->Visible())
             QVERIFY(Blank(Render(*face)));
+    }
+
+    // A lamp of a flow block holds the refresh tick only while the pipe
+    // runs: its run bit on and its speed register not 0.
+    void holdsTheTickOnlyWhileRunning()
+    {
+        Flow f;
+        f.speed = 0;
+        const QByteArray list = Bytes([&](QDataStream& s) {
+            s << qint8(PanelFormat::ObjectMarker) << qint8(0) << QRect(0, 0, 61, 21) << qint8(0);
+            const QByteArray face = FlowRecord(f);
+            s.writeRawData(face.constData(), face.size());
+            s << qint8(PanelFormat::EndMarker);
+        });
+        QWidget page;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        Lamp* lamp = page.findChild<Lamp*>();
+        QVERIFY(lamp);
+        const int before = RefreshDemand::Holders();
+        lamp->slotTimeUpdate();
+        QCOMPARE(RefreshDemand::Holders(), before);
+        SetBit(RunBit, true);
+        DataWrite<unsigned short>(SpeedWord, 0, 0, 3);
+        lamp->slotTimeUpdate();
+        QCOMPARE(RefreshDemand::Holders(), before + 1);
+        DataWrite<unsigned short>(SpeedWord, 0, 0, 0);
+        lamp->slotTimeUpdate();
+        QCOMPARE(RefreshDemand::Holders(), before);
+        DataWrite<unsigned short>(SpeedWord, 0, 0, 3);
+        lamp->slotTimeUpdate();
+        QCOMPARE(RefreshDemand::Holders(), before + 1);
+        SetBit(RunBit, false);
+        lamp->slotTimeUpdate();
+        QCOMPARE(RefreshDemand::Holders(), before);
     }
 
     // ---- records that cannot be drawn ----
