@@ -163,12 +163,13 @@ const QMap<QString, Kind>& Kinds()
         {"bit button", With<BitButton>([](BitButton& b) {
              b.monitor = true;
              b.monitorSameAsWrite = true;
+             b.useWriteOffset = b.useMonitorOffset = true;
          })},
         {"bit button, own monitor", With<BitButton>([](BitButton& b) {
              b.monitor = true;
              b.monitorSameAsWrite = false;
          })},
-        {"word button", Plain<WordButton>()},
+        {"word button", With<WordButton>([](WordButton& w) { w.useOffsetAddr = true; })},
         {"frame button", Plain<FrameButton>()},
         {"function button", Plain<FuncButton>()},
         {"bit lamp", With<BitLight>([](BitLight& l) { l.useReadOffset = true; })},
@@ -351,12 +352,13 @@ private Q_SLOTS:
         row("table grid", All, Flash, "always shown");
         row("regular polygon", All, Flash, "always shown");
 
-        row("bit button", SearchAndList, Roles({"-写入地址"}) + Touch + Display + TwoStates,
+        row("bit button", SearchAndList, Roles({"-写入地址", "-写入地址偏移", "-监视地址偏移"}) + Touch + Display + TwoStates,
             "the monitor is the write bit");
-        row("bit button", TableOnly, Roles({"-写入地址", "-监视地址"}) + Touch + Display + TwoStates,
+        row("bit button", TableOnly,
+            Roles({"-写入地址", "-写入地址偏移", "-监视地址", "-监视地址偏移"}) + Touch + Display + TwoStates,
             "the monitor beside its write bit");
         row("bit button, own monitor", All, Roles({"-写入地址", "-监视地址"}) + Touch + Display + TwoStates);
-        row("word button", All, Roles({"-写入地址"}) + Touch + Display + Flash);
+        row("word button", All, Roles({"-写入地址", "-写入地址偏移"}) + Touch + Display + Flash);
         row("frame button", All, Touch + Display + Flash);
         row("function button", All, Touch + Display + Flash);
         row("bit lamp", All, Roles({"-监视地址", "-监视地址偏移"}) + Display + TwoStates);
