@@ -552,7 +552,8 @@ private Q_SLOTS:
             if (t && t->addressRoles && !covered.contains(type))
                 missing << QString::number(type) + " " + ObjectTypeRegistry::DisplayName(type);
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable("types with addresses but no fixture and roles here: " + missing.join(", ")));
     }
 };
 
