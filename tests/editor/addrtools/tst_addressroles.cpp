@@ -60,6 +60,7 @@
 #include "texts/CharInput.h"
 #include "texts/CharShow.h"
 #include "xycurvesbars/BarChart.h"
+#include "xycurvesbars/LocusChart.h"
 #include "xycurvesbars/XYCurveChart.h"
 
 #include <QtTest>
@@ -274,6 +275,10 @@ const QMap<QString, Kind>& Kinds()
              x.SetPointCount(2, 1);
          })},
         {"roll text", Plain<RollText>()},
+        {"locus chart", With<LocusChart>([](LocusChart& l) {
+             l.markFinished = l.nextFlicker = l.controlMark = l.enableRevise = true;
+         })},
+        {"locus chart, no marks", With<LocusChart>([](LocusChart& l) { l.controlMark = true; })},
     };
     return kinds;
 }
@@ -464,6 +469,12 @@ private Q_SLOTS:
         row("XY curve chart, curve 2 without points", SearchAndList, xyCurves.mid(0, 2) + Display,
             "the curves after it not visited");
         row("roll text", All, Display + Flash);
+        row("locus chart", All,
+            Roles({"-型材高度地址", "-型材宽度地址", "-已完成读取地址", "-下一个闪烁读取地址",
+                   "-位控制标识已完成和下一个闪烁地址", "-启用进刀量修正地址"})
+                + Display);
+        row("locus chart, no marks", All, Roles({"-型材高度地址", "-型材宽度地址"}) + Display,
+            "the control bit only while something is marked");
     }
     void aTypesAddressesAsEachWalkerSeesThem()
     {
