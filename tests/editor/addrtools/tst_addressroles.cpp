@@ -469,10 +469,15 @@ private Q_SLOTS:
         row("XY curve chart, curve 2 without points", SearchAndList, xyCurves.mid(0, 2) + Display,
             "the curves after it not visited");
         row("roll text", All, Display + Flash);
-        row("locus chart", All,
-            Roles({"-型材高度地址", "-型材宽度地址", "-已完成读取地址", "-下一个闪烁读取地址",
-                   "-位控制标识已完成和下一个闪烁地址", "-启用进刀量修正地址"})
+        row("locus chart", SearchAndList,
+            Roles({"-标识已完成读取地址", "-下一个闪烁读取地址", "-型材高度地址", "-型材宽度地址",
+                   "-控制标识已完成和下一个闪烁地址", "-使能修正进刀量地址"})
                 + Display);
+        row("locus chart", TableOnly,
+            Roles({"-标识已完成读取地址", "-下一个闪烁读取地址", "-型材高度地址", "-型材宽度地址",
+                   "-控制标识已完成和下一个闪烁地址", "-修正进刀量地址"})
+                + Display,
+            "the feed correction named shorter");
         row("locus chart, no marks", All, Roles({"-型材高度地址", "-型材宽度地址"}) + Display,
             "the control bit only while something is marked");
     }
