@@ -1,12 +1,15 @@
-// The bar graph and the XY curve chart in the object-type registry.
+// The bar graph, the data-group display and the XY curve chart in the
+// object-type registry.
 #include "common/ObjectRegistration.h"
 #include "xycurvesbars/BarChart.h"
 #include "xycurvesbars/BarChartDlg.h"
+#include "xycurvesbars/DataGroup.h"
 #include "xycurvesbars/XYCurveChart.h"
 #include "xycurvesbars/XYCurveChartDlg.h"
 
 void RegisterXYCurvesBarsTypes()
 {
     RegisterObjectType<BarChart>();
+    RegisterObjectType<DataGroup>();
     RegisterObjectType<XYCurveChart>();
 }
