@@ -75,7 +75,7 @@ class DataGroup : public ObjectClass<DataGroup, DataGroupData, GraphicsRectItem>
 {
 public:
     enum { Type = ObjectTypeNumber::DataGroup };
-    //DIALOG using Dialog = DataGroupDlg;
+    using Dialog = DataGroupDlg;
     enum Slot { ReadTriggerSlot, ClearTriggerSlot, BarSlot };
 
     explicit DataGroup(const QRectF& rect, QGraphicsItem* parent = nullptr);

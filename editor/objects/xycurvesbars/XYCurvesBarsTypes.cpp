@@ -4,6 +4,7 @@
 #include "xycurvesbars/BarChart.h"
 #include "xycurvesbars/BarChartDlg.h"
 #include "xycurvesbars/DataGroup.h"
+#include "xycurvesbars/DataGroupDlg.h"
 #include "xycurvesbars/XYCurveChart.h"
 #include "xycurvesbars/XYCurveChartDlg.h"
 
