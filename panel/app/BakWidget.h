@@ -8,7 +8,7 @@
 // point with an error page instead of a frame.
 //
 // Afterwards its timers are the main loop (BakWidgetLoop.cpp): 5 ms object
-// refresh, 20 ms macro tick, 100 ms screen switching and services, 300 ms
+// refresh (resting while nothing it shows can change), 20 ms macro tick, 100 ms screen switching and services, 300 ms
 // alarm flashing, 1 s services and the communication-error banner. Frames,
 // pop-up and system windows are built by BakWidgetScreens.cpp.
 //
@@ -90,6 +90,10 @@ public:
     MacroThread* Macros() const { return m_MacroThread; }
     QList<quint8> UsedChannels() const { return m_UsedChannels; }
     bool TimersRunning() const;
+    // Whether the 5 ms refresh tick rests: nothing a screen object shows
+    // can change before a register, the clock's second, a 100 ms duty or an
+    // object's demand wakes it.
+    bool RefreshResting() const { return m_RefreshResting; }
 
 Q_SIGNALS:
     void signalUpControl();
@@ -135,6 +139,10 @@ private:
 
     // The main loop's duties (BakWidgetLoop.cpp).
     void Tick5ms();
+    // Stops the 5 ms tick when nothing can change before one of the wakes.
+    void RestWhenQuiet();
+    // Starts the 5 ms tick again; with now, the tick runs at once as well.
+    void WakeRefresh(bool now);
     void Tick20ms();
     void Tick100ms();
     // The alarm scan and what follows a change: the tables, the buzzer,
@@ -151,6 +159,10 @@ private:
     int m_Timer100ms = 0;
     int m_Timer300ms = 0;
     int m_Timer1s = 0;
+    // While the refresh rests: the timer that wakes it at the clock's next
+    // second.
+    int m_TimerSecond = 0;
+    bool m_RefreshResting = false;
     quint16 m_BannerSeconds = 0;
     // What the last refresh of all screen objects saw (Tick5ms).
     bool m_RefreshAll = true;

@@ -11,6 +11,7 @@
 #include "ObjectFactory.h"
 #include "PanelFormat.h"
 #include "PanelLog.h"
+#include "RegisterMemory.h"
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -171,11 +172,14 @@ void BakWidget::OpenErrorMemu(quint16 code, quint16 screen)
 {
     auto* page = new ErrorMemu(code, screen, this);
     page->show();
-    for (int* timer : {&m_Timer20ms, &m_Timer100ms, &m_Timer5ms, &m_Timer300ms, &m_Timer1s}) {
+    for (int* timer : {&m_Timer20ms, &m_Timer100ms, &m_Timer5ms, &m_Timer300ms, &m_Timer1s, &m_TimerSecond}) {
         if (*timer)
             killTimer(*timer);
         *timer = 0;
     }
+    // nothing wakes the refresh again
+    m_RefreshResting = false;
+    DisarmRegisterWake();
 }
 
 void BakWidget::DeleteFrame()

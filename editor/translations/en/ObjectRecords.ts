@@ -57,15 +57,15 @@
     </message>
     <message>
         <source>-状态1闪烁-位控制闪烁</source>
-        <translation>-State 1 Flicker-Bit Control Flicker</translation>
+        <translation>-Status 1 Flash-Bit Control Flashing</translation>
     </message>
     <message>
         <source>-状态0闪烁-位控制闪烁</source>
-        <translation>-State 0 Flicker-Bit Control Flicker</translation>
+        <translation>-Status 0 Flash-Bit Control Flashing</translation>
     </message>
     <message>
         <source>-闪烁-位控制闪烁</source>
-        <translation>-Flicker-Bit Control Flicker</translation>
+        <translation>-Flash-Bit Control Flashing</translation>
     </message>
     <message>
         <source>写入地址</source>
@@ -81,15 +81,15 @@
     </message>
     <message>
         <source>-扩展-控制位</source>
-        <translation>-Extended-Control Bit</translation>
+        <translation>-Extension-Control Bit</translation>
     </message>
     <message>
         <source>-扩展-通知位</source>
-        <translation>-Extended-Notification Bit</translation>
+        <translation>-Extension-Notification Bit</translation>
     </message>
     <message>
         <source>-扩展-通知寄存器</source>
-        <translation>-Extended-Notification Register</translation>
+        <translation>-Extension-Notification Register</translation>
     </message>
     <message>
         <source>-监视地址偏移</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>-状态</source>
-        <translation>-State </translation>
+        <translation>-Status </translation>
     </message>
     <message>
         <source>闪烁-位控制闪烁</source>
-        <translation> Flicker-Bit Control Flicker</translation>
+        <translation> Flash-Bit Control Flashing</translation>
     </message>
     <message>
         <source>-范围-下限值</source>
@@ -222,7 +222,7 @@
     <name>AddressRoles</name>
     <message>
         <source>-读取触发位</source>
-        <translation>-Read Trigger Bit</translation>
+        <translation>- Read Bit Trigger Address</translation>
     </message>
     <message>
         <source>-清除触发位</source>
@@ -262,31 +262,31 @@
     </message>
     <message>
         <source>-X轴范围地址</source>
-        <translation>-X-axis Range Address</translation>
+        <translation>- X-axis range address</translation>
     </message>
     <message>
         <source>-X轴最小值地址</source>
-        <translation>-X-axis Minimum Address</translation>
+        <translation>- X-axis minimum value address</translation>
     </message>
     <message>
         <source>-X轴最大值地址</source>
-        <translation>-X-axis Maximum Address</translation>
+        <translation>- X-axis maximum value address</translation>
     </message>
     <message>
         <source>-Y轴最小值地址</source>
-        <translation>-Y-axis Minimum Address</translation>
+        <translation>- Y-axis minimum value address</translation>
     </message>
     <message>
         <source>-Y轴最大值地址</source>
-        <translation>-Y-axis Maximum Address</translation>
+        <translation>-Y-axis maximum value address</translation>
     </message>
     <message>
         <source>-显示模式控制地址</source>
-        <translation>-Display Mode Control Address</translation>
+        <translation>-Display mode control address</translation>
     </message>
     <message>
         <source>-曲线显示控制地址</source>
-        <translation>-Curve Display Control Address</translation>
+        <translation>-Curve display control address</translation>
     </message>
     <message>
         <source>-开始时间地址</source>
