@@ -160,7 +160,7 @@ const AddressTable<DataGroupData>& DataGroup::Addresses()
                               [](Data& d, int i) -> StcAddr& { return d.readStartAddr[size_t(i)]; },
                               [](const Data&, int, const AddressWalk& walk) { return DataGroupRecord::Collected(walk); },
                               BarSlot};
-    bars.roleOf = [](const Data&, int i) {
+    bars.roleOf = [](const Data&, int i, const AddressWalk&) {
         return QCoreApplication::translate("AddressRoles", "-柱状") + QString::number(i + 1)
                + QCoreApplication::translate("AddressRoles", "读取地址");
     };
@@ -181,7 +181,9 @@ const AddressTable<DataGroupData>& DataGroup::Addresses()
               ClearTriggerSlot, "editClearTriggerAddr", QT_TRANSLATE_NOOP("AddressRoles", "清除触发位地址"),
               [](const Data& d, const AddressWalk&) { return ChartAddressRows::TriggerUses(d.clearTriggerAutoReset); }},
           DisplayCondition<Data>()}},
-        {bars});
+        {bars},
+        // as the dialog shows them: the triggers, the bars, the display condition
+        {0, 1, AddressTable<Data>::ListAt(0), 2});
     return table;
 }
 

@@ -60,6 +60,7 @@
 #include "texts/CharInput.h"
 #include "texts/CharShow.h"
 #include "xycurvesbars/BarChart.h"
+#include "xycurvesbars/DataGroup.h"
 #include "xycurvesbars/XYCurveChart.h"
 
 #include <QtTest>
@@ -273,6 +274,7 @@ const QMap<QString, Kind>& Kinds()
              x.SetPointCount(2, 1);
          })},
         {"roll text", Plain<RollText>()},
+        {"data-group display", With<DataGroup>([](DataGroup& d) { d.barCount = 2; })},
     };
     return kinds;
 }
@@ -462,6 +464,7 @@ private Q_SLOTS:
         row("XY curve chart, curve 2 without points", SearchAndList, xyCurves.mid(0, 2) + Display,
             "the curves after it not visited");
         row("roll text", All, Display + Flash);
+        row("data-group display", All, triggers + Roles({"-柱状1读取地址", "-柱状2读取地址"}) + Display);
     }
     void aTypesAddressesAsEachWalkerSeesThem()
     {
