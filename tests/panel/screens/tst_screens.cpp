@@ -687,7 +687,10 @@ private Q_SLOTS:
 
     void aKindNotBuiltYetIsReportedOnce()
     {
-        const QByteArray list = Bytes([](QDataStream& s) { s << qint8(0xAB) << qint8(1) << qint32(0) << qint8(0xCD); });
+        // a kind no other case reads, taken out of the factory: kind 1 was
+        // reported already, and a report comes once per process
+        ObjectFactory::Register(15, nullptr);
+        const QByteArray list = Bytes([](QDataStream& s) { s << qint8(0xAB) << qint8(15) << qint32(0) << qint8(0xCD); });
         s_Warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(&CollectWarnings);
         for (int i = 0; i < 3; ++i) {
@@ -701,7 +704,7 @@ private Q_SLOTS:
             ObjectFactory::ReadList(stream, context);
         }
         qInstallMessageHandler(previous);
-        QCOMPARE(s_Warnings.filter(QStringLiteral("object kind 1 (Button) is not built yet")).size(), 1);
+        QCOMPARE(s_Warnings.filter(QStringLiteral("object kind 15 (RealTimeBar) is not built yet")).size(), 1);
     }
 
     void locusChartsAreCountedPerScreen()
