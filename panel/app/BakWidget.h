@@ -17,9 +17,10 @@
 // serves the keyboard and system-dialog mailbox (KeyboardHost) and tells
 // the operation-log tables to read again.
 //
-// Not built yet, with the services they need: the recipe editors, alarms,
-// history data and the curve and bar sampling.
+// A recipe command 6 replaces the frame by the recipe editor of the current
+// group until the editor asks to leave; the frame comes back then.
 #include "PanelServices.h"
+#include "RecipeEditor.h"
 #include "ScreenHost.h"
 
 #include <QFileSystemWatcher>
@@ -86,6 +87,7 @@ public:
     void OpenErrorMemu(quint16 code, quint16 screen);
 
     Frame* CurrentFrame() const { return m_Frame; }
+    RecipeEditor* OpenRecipeEditor() const { return m_RecipeEditor; }
     SysWarning* Banner() const { return m_Banner; }
     MacroThread* Macros() const { return m_MacroThread; }
     QList<quint8> UsedChannels() const { return m_UsedChannels; }
@@ -118,6 +120,9 @@ private:
     // The recipe memory's 100 ms refresh, with the transfer parts of the
     // master slots that have no polling thread done.
     void RefreshRecipe();
+    // Recipe command 6: the current group's editor in place of the frame,
+    // or the message that the group may not be edited.
+    void OpenRecipeEditorOnCommand();
     void WatchPaths();
     // The stick was put in: its packages, its message, the update window.
     void UdiskArrived();
@@ -172,6 +177,7 @@ private:
     bool m_AllPolled = false;
     quint8 m_BannerChannel = 0;
     Frame* m_Frame = nullptr;
+    QPointer<RecipeEditor> m_RecipeEditor;
     SysWarning* m_Banner = nullptr;
     HsDataSpl* m_Sampler = nullptr;
     // What the screen objects reach: the process's services with this

@@ -6,6 +6,8 @@
 #include "BarsBuff.h"
 #include "ComThread.h"
 #include "GraphBuff.h"
+#include "EditRecipeDlg.h"
+#include "EditRecipeExchangeDlg.h"
 #include "Frame.h"
 #include "HsDataSpl.h"
 #include "KeyboardHost.h"
@@ -250,6 +252,37 @@ void BakWidget::Tick100ms()
             update();
         }
     }
+    if (g_Recipe.GetOrd() == Recipe::CmdEdit)
+        OpenRecipeEditorOnCommand();
+}
+
+void BakWidget::OpenRecipeEditorOnCommand()
+{
+    g_Recipe.SetOrd(Recipe::CmdNone);
+    if (!g_Recipe.EditRecipe()) {
+        Q_EMIT signalOpenDialog();
+        const bool english = PublicFnc::GetSysLanguage() == QLatin1String("English");
+        QMessageBox::information(this, QStringLiteral(" "),
+                                 english ? QStringLiteral("This recipes is not editable")
+                                         : QStringLiteral("该组配方不可编辑"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    g_WinControl.SaveNowFrame();
+    g_WinControl.SetEditRecipeState(1);
+    if (m_Frame) {
+        DeleteFrame();
+        m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
+    }
+    if (m_RecipeEditor)
+        return;
+    const quint16 group = g_Recipe.CurrentGroup();
+    const quint8 language = g_PublicFnc.GetLanguage();
+    if (g_Recipe.Groups().at(group).exchanged)
+        m_RecipeEditor = new EditRecipeExchangeDlg(g_Recipe, group, language, this);
+    else
+        m_RecipeEditor = new EditRecipeDlg(g_Recipe, group, language, this);
+    m_RecipeEditor->show();
 }
 
 void BakWidget::RefreshRecipe()

@@ -11,6 +11,7 @@
 #include "ObjectFactory.h"
 #include "PanelFormat.h"
 #include "PanelLog.h"
+#include "RecipeEditor.h"
 #include "RegisterMemory.h"
 #include "SysWarning.h"
 #include "Utility.h"
@@ -86,6 +87,11 @@ bool BakWidget::SwitchFrame()
     if (m_Frame) {
         DeleteFrame();
         m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
+    } else if (g_WinControl.GetEditRecipeState() == 2 && m_RecipeEditor) {
+        // the editor asked to leave: the remembered frame comes back
+        g_WinControl.SetEditRecipeState(0);
+        m_RecipeEditor->close();
+        delete m_RecipeEditor;
     }
     return NewFrame();
 }

@@ -352,6 +352,14 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     recipeTable->BindRecipe(0);
     third->addItem(recipeTable);
     root->editForm->AddToControlList(recipeTable);
+    // below it the button that opens the panel's recipe editor
+    editRecipe = new FuncButton(QRectF(0, 0, 160, 60));
+    editRecipe->setPos(100, 330);
+    editRecipe->function = FuncButton::EditRecipe;
+    editRecipe->face.texts[0] = QStringLiteral("编辑配方");
+    editRecipe->face.texts[1] = QStringLiteral("Edit recipe");
+    third->addItem(editRecipe);
+    root->editForm->AddToControlList(editRecipe);
 
     // shown while coil 3 is set
     rect = new BasicRect(QRectF(0, 0, 50, 30));

@@ -41,7 +41,8 @@
 // is set (which the panel then resets); beside the pie chart a drop-down box on holding
 // register 100 of the options 0 "Off", 5 "Half" and 10 "Full"; below the
 // number display a recipe selection box of the recipe; frame 2 holds a
-// recipe display table of the recipe.
+// recipe display table of the recipe and below it a button that opens the
+// panel's recipe editor.
 #include <QtGlobal>
 
 class AlarmShowTable;
@@ -126,6 +127,7 @@ struct EndToEndProject
     DropDownBox* dropDown = nullptr;
     RecipeSelectBox* recipeSelect = nullptr;
     RecipeShowTable* recipeTable = nullptr;
+    FuncButton* editRecipe = nullptr;
 
     enum Link { Tcp, Rtu };
 

@@ -66,6 +66,8 @@
 #include "PtyPair.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
+#include "RecipeEditor.h"
+#include "RecipeStore.h"
 #include "RuntimeVersion.h"
 #include "SpcData.h"
 #include "SysWarning.h"
@@ -89,6 +91,8 @@
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QAbstractItemView>
+#include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -123,6 +127,8 @@ const QPoint StepAt(360, 410);
 const QPoint RadioAt(520, 410);
 const QPoint DropDownAt(680, 204);
 const QPoint RecipeSelectAt(40, 204);
+// Frame 2's button that opens the recipe editor.
+const QPoint EditRecipeAt(100, 330);
 // The rectangle's place: its rectangle grown by its line, rounded.
 const QPoint RectangleAt(644, 349);
 
@@ -1034,6 +1040,87 @@ private Q_SLOTS:
         for (int row = 0; row < values->rowCount(); ++row)
             shown << values->index(row, 1).data().toString() + "/" + values->index(row, 2).data().toString();
         QCOMPARE(shown, (QStringList{"11/31", "12/32", "13/33"}));
+        host.reset();
+    }
+
+    // The operator edits the first project's recipe on the panel: the
+    // button of frame 2 replaces the frame by the recipe editor, a value
+    // typed on the keypad into ratio 1 is saved into Recipe.db, frame 2
+    // comes back and shows it, and a download of ratio 1 writes it to
+    // holding register 200 of the device.
+    void aValueEditedOnThePanelReachesTheDevice()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+
+        g_WinControl.SetFrame(2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        Button* edit = ObjectAt(host->CurrentFrame(), EditRecipeAt);
+        QVERIFY(edit);
+        Touch(edit);
+        QTRY_VERIFY_WITH_TIMEOUT(host->OpenRecipeEditor(), 5000);
+        RecipeEditor* editor = host->OpenRecipeEditor();
+        QVERIFY(!host->CurrentFrame());
+        QTableWidget* table = editor->Table();
+        // element 0 of ratio 1: row 1, column 2
+        QTableWidgetItem* cell = table->item(1, 2);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), QString("21"));
+        const QPoint at = table->visualItemRect(cell).center();
+        Touch(table->viewport(), at);
+        bool typed = false;
+        QTimer::singleShot(300, [&typed] {
+            auto* keypad = qobject_cast<NumberKey*>(QApplication::activeModalWidget());
+            if (!keypad)
+                return;
+            for (const char* key : {"5", "6", "Enter"})
+                Touch(keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key)));
+            typed = true;
+        });
+        // the second touch on the cell opens the keypad, which runs until Enter
+        Touch(table->viewport(), at);
+        QVERIFY(typed);
+        QCOMPARE(table->item(1, 2)->text(), QString("56"));
+        QVERIFY(editor->HasUnsavedChanges());
+        // the buttons take a touch only well after the keypad's last key
+        QTest::qWait(200);
+        Touch(editor->findChild<QWidget*>(QStringLiteral("save")));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->HasUnsavedChanges(), 5000);
+        RecipeStore store;
+        QVERIFY(store.Open());
+        QByteArray stored;
+        QVERIFY(store.SelectData(0, stored));
+        QCOMPARE(RecipeStore::BytesToWords(stored), (QList<quint16>{11, 12, 13, 56, 22, 23}));
+        QTest::qWait(200);
+        QPointer<RecipeEditor> open = editor;
+        Touch(editor->findChild<QWidget*>(QStringLiteral("exit")));
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && !open, 5000);
+        QCOMPARE(g_WinControl.GetFrame(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        const QAbstractItemModel* values = host->CurrentFrame()->findChild<RecipeTable*>()->model();
+        QCOMPARE(values->index(0, 2).data().toString(), QString("56"));
+
+        // ratio 1 downloaded: the device holds the edited value
+        SpcData::Writer(SysReg::RecipeRatio, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{56, 22, 23}), 10000);
         host.reset();
     }
 

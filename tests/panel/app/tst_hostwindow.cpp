@@ -24,6 +24,8 @@
 #include "PanelServices.h"
 #include "ParamErrorReport.h"
 #include "PublicFnc.h"
+#include "EditRecipeExchangeDlg.h"
+#include "RecipeParamBytes.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
@@ -37,6 +39,7 @@
 #include <QTableWidget>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <dlfcn.h>
@@ -250,6 +253,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(Put(ProjectFile("AlarmParam"), PanelFiles::AlarmParam()));
+        QVERIFY(Put(ProjectFile("RecipeParam"), PanelFiles::RecipeParam()));
         StartHost();
     }
 
@@ -280,6 +284,66 @@ private Q_SLOTS:
         QTRY_COMPARE(Get(Path("buzzer")), QByteArray("0"));
         DataWrite<bool>(10, 0, Bit, false);
         QTRY_COMPARE(Get(Path("buzzer")), QByteArray("1"));
+    }
+
+    // Recipe command 6 replaces the frame by the editor of the current
+    // group in the form the group asks for, once; leaving brings the frame
+    // back. A group that may not be edited gets a message instead.
+    void theRecipeCommandOpensTheEditorInPlaceOfTheFrame_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("exchanged");
+        QTest::newRow("element per row") << true << false;
+        QTest::newRow("ratio per row") << true << true;
+        QTest::newRow("not editable") << false << false;
+    }
+
+    void theRecipeCommandOpensTheEditorInPlaceOfTheFrame()
+    {
+        QFETCH(bool, editable);
+        QFETCH(bool, exchanged);
+        m_Host.reset();
+        RecipeParamBytes::Group group;
+        group.editable = editable;
+        group.exchanged = exchanged;
+        group.elements = {{0, 1, 200, 0, 5, 0}};
+        group.elementNames = QStringList{"v"};
+        QVERIFY(Put(ProjectFile("RecipeParam"), RecipeParamBytes::RecipeParam({group})));
+        QFile::remove(Path("db/Recipe.db"));
+        StartHost();
+        g_WinControl.SetFrame(1);
+        QTRY_COMPARE(g_WinControl.GetFrame(), quint16(1));
+
+        Answered answered;
+        if (!editable)
+            AnswerNextBox(QMessageBox::Ok, answered);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdEdit);
+        if (!editable) {
+            QTRY_COMPARE(answered.text, QString("This recipes is not editable"));
+            QVERIFY(m_Host->CurrentFrame());
+            QVERIFY(!m_Host->OpenRecipeEditor());
+            return;
+        }
+        QTRY_VERIFY(m_Host->OpenRecipeEditor());
+        RecipeEditor* editor = m_Host->OpenRecipeEditor();
+        QVERIFY(!m_Host->CurrentFrame());
+        QCOMPARE(qobject_cast<EditRecipeExchangeDlg*>(editor) != nullptr, exchanged);
+        QCOMPARE(editor->geometry(), m_Host->rect());
+        QVERIFY(!editor->isHidden());
+        QCOMPARE(g_WinControl.GetEditRecipeState(), quint8(1));
+        QVERIFY(MacroLog().contains("switch 2 0"));
+        // a second command while it is open builds no second editor
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdEdit);
+        QTRY_COMPARE(SpcData::Read(SysReg::RecipeCommand), quint16(0));
+        QTest::qWait(250);
+        QCOMPARE(m_Host->findChildren<RecipeEditor*>().size(), 1);
+
+        QPointer<RecipeEditor> open = editor;
+        editor->slotBtnExitClciked();
+        QTRY_VERIFY(m_Host->CurrentFrame());
+        QVERIFY(!open);
+        QCOMPARE(g_WinControl.GetEditRecipeState(), quint8(0));
+        QCOMPARE(g_WinControl.GetFrame(), quint16(1));
     }
 
     void installedVersionsAreChecked_data()
