@@ -1,10 +1,12 @@
-// The bar graph, the data-group display and the XY curve chart in the
-// object-type registry.
+// The bar graph, the data-group display, the locus chart and the XY curve
+// chart in the object-type registry.
 #include "common/ObjectRegistration.h"
 #include "xycurvesbars/BarChart.h"
 #include "xycurvesbars/BarChartDlg.h"
 #include "xycurvesbars/DataGroup.h"
 #include "xycurvesbars/DataGroupDlg.h"
+#include "xycurvesbars/LocusChart.h"
+#include "xycurvesbars/LocusChartDlg.h"
 #include "xycurvesbars/XYCurveChart.h"
 #include "xycurvesbars/XYCurveChartDlg.h"
 
@@ -13,4 +15,5 @@ void RegisterXYCurvesBarsTypes()
     RegisterObjectType<BarChart>();
     RegisterObjectType<DataGroup>();
     RegisterObjectType<XYCurveChart>();
+    RegisterObjectType<LocusChart>();
 }

@@ -4,6 +4,54 @@
 <context>
     <name>AddressRoles</name>
     <message>
+        <source>-型材高度地址</source>
+        <translation>-Profile Height Address</translation>
+    </message>
+    <message>
+        <source>型材高度地址</source>
+        <translation>Profile Height Address</translation>
+    </message>
+    <message>
+        <source>-型材宽度地址</source>
+        <translation>-Profile Width Address</translation>
+    </message>
+    <message>
+        <source>型材宽度地址</source>
+        <translation>Profile width address</translation>
+    </message>
+    <message>
+        <source>-已完成读取地址</source>
+        <translation>-Completed Read Address</translation>
+    </message>
+    <message>
+        <source>已完成读取地址</source>
+        <translation>Completed read address</translation>
+    </message>
+    <message>
+        <source>-下一个闪烁读取地址</source>
+        <translation>-Next Blink Read Address</translation>
+    </message>
+    <message>
+        <source>下一个闪烁读取地址</source>
+        <translation>Next blink read address</translation>
+    </message>
+    <message>
+        <source>-位控制标识已完成和下一个闪烁地址</source>
+        <translation>-Bit Control Flags Completed And Next Flashing Address</translation>
+    </message>
+    <message>
+        <source>位控制标识已完成和下一个闪烁地址</source>
+        <translation>Bit control flags completed and next flashing address</translation>
+    </message>
+    <message>
+        <source>-启用进刀量修正地址</source>
+        <translation>-Feed Correction Address</translation>
+    </message>
+    <message>
+        <source>启用进刀量修正地址</source>
+        <translation>Enable feed correction address</translation>
+    </message>
+    <message>
         <source>-错误通知地址</source>
         <translation>-Error Notification Address</translation>
     </message>
@@ -339,6 +387,13 @@
     <message>
         <source>%1 : 曲线%2 相关参数错误，无法正常编译。</source>
         <translation>%1 : Error in parameters related to curve%2, unable to compile properly.</translation>
+    </message>
+</context>
+<context>
+    <name>LocusChart</name>
+    <message>
+        <source>%1：配方组%2中没有配比%3，触摸屏上将不显示刀槽!</source>
+        <translation>%1: recipe group %2 has no ratio %3, the panel will show no slots!</translation>
     </message>
 </context>
 </TS>

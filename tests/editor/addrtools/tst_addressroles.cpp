@@ -61,6 +61,7 @@
 #include "texts/CharShow.h"
 #include "xycurvesbars/BarChart.h"
 #include "xycurvesbars/DataGroup.h"
+#include "xycurvesbars/LocusChart.h"
 #include "xycurvesbars/XYCurveChart.h"
 
 #include <QtTest>
@@ -275,6 +276,10 @@ const QMap<QString, Kind>& Kinds()
          })},
         {"roll text", Plain<RollText>()},
         {"data-group display", With<DataGroup>([](DataGroup& d) { d.barCount = 2; })},
+        {"locus chart", With<LocusChart>([](LocusChart& l) {
+             l.markFinished = l.nextFlicker = l.controlMark = l.enableRevise = true;
+         })},
+        {"locus chart, no marks", With<LocusChart>([](LocusChart& l) { l.controlMark = true; })},
     };
     return kinds;
 }
@@ -465,6 +470,12 @@ private Q_SLOTS:
             "the curves after it not visited");
         row("roll text", All, Display + Flash);
         row("data-group display", All, triggers + Roles({"-柱状1读取地址", "-柱状2读取地址"}) + Display);
+        row("locus chart", All,
+            Roles({"-型材高度地址", "-型材宽度地址", "-已完成读取地址", "-下一个闪烁读取地址",
+                   "-位控制标识已完成和下一个闪烁地址", "-启用进刀量修正地址"})
+                + Display);
+        row("locus chart, no marks", All, Roles({"-型材高度地址", "-型材宽度地址"}) + Display,
+            "the control bit only while something is marked");
     }
     void aTypesAddressesAsEachWalkerSeesThem()
     {

@@ -77,6 +77,7 @@
 #include "controls/SpcComboBox.h"
 #include "recipes/RecipeSelBox.h"
 #include "recipes/RecipeTable.h"
+#include "locus/LocusChart.h"
 #include "controls/SpcSlider.h"
 #include "shapes/SpcStaticShape.h"
 #include "shapes/SpcDynamic.h"
@@ -1002,7 +1003,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
         QVERIFY(host->GetInitStatus());
         QVERIFY(g_Recipe.IsConfigured());
-        QCOMPARE(g_Recipe.Groups().size(), 1);
+        QCOMPARE(g_Recipe.Groups().size(), 2);
         QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
         QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 21, 22, 23}));
 
@@ -1040,6 +1041,48 @@ private Q_SLOTS:
         for (int row = 0; row < values->rowCount(); ++row)
             shown << values->index(row, 1).data().toString() + "/" + values->index(row, 2).data().toString();
         QCOMPARE(shown, (QStringList{"11/31", "12/32", "13/33"}));
+        host.reset();
+    }
+
+    // Frame 2's locus chart draws the slot of the second recipe's ratio on
+    // the profile the device holds: 100 high and 200 wide first, then 89
+    // and 279, one pixel per unit; never a scale of a profile the device
+    // did not hold.
+    void theLocusChartDrawsTheRecipeOnTheDevicesProfile()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 120, {100, 200}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QCOMPARE(g_Recipe.Groups().size(), 2);
+        QCOMPARE(g_Recipe.Groups().at(1).data, (QList<quint16>{30, 50, 20, 0}));
+        g_WinControl.SetFrame(2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<LocusChart*>(), 5000);
+        auto* chart = host->CurrentFrame()->findChild<LocusChart*>();
+        QCOMPARE(chart->geometry(), QRect(400, 320, 300, 150));
+        // the axis is 89 pixels high and 279 wide; before the first poll
+        // the profile reads 0 and nothing is scaled
+        QTRY_VERIFY_WITH_TIMEOUT(chart->VerticalScale() > 0 && chart->HorizontalScale() > 0, 10000);
+        QCOMPARE(chart->VerticalScale(), 0.89);
+        QCOMPARE(chart->HorizontalScale(), 279.0 / 200);
+        QCOMPARE(chart->SlotRects().first(), QRectF(20, 109 - 30 * 0.89, 50 * 279.0 / 200, 20 * 0.89));
+        QVERIFY(device.Set(QStringLiteral("hr"), 120, {89, 279}));
+        QTRY_COMPARE_WITH_TIMEOUT(chart->SlotRects().first(), QRectF(20, 79, 50, 20), 10000);
+        QCOMPARE(chart->VerticalScale(), 1.0);
         host.reset();
     }
 
@@ -1085,14 +1128,17 @@ private Q_SLOTS:
         const QPoint at = table->visualItemRect(cell).center();
         Touch(table->viewport(), at);
         bool typed = false;
-        QTimer::singleShot(300, [&typed] {
+        QTimer waiting;
+        connect(&waiting, &QTimer::timeout, &waiting, [&typed, &waiting] {
             auto* keypad = qobject_cast<NumberKey*>(QApplication::activeModalWidget());
-            if (!keypad)
+            if (!keypad || !keypad->isVisible())
                 return;
+            waiting.stop();
             for (const char* key : {"5", "6", "Enter"})
                 Touch(keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key)));
             typed = true;
         });
+        waiting.start(20);
         // the second touch on the cell opens the keypad, which runs until Enter
         Touch(table->viewport(), at);
         QVERIFY(typed);
