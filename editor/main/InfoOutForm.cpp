@@ -47,6 +47,22 @@ QList<Prefix> PrefixesOf(int mode)
     }
 }
 
+// The length of `prefix` at the start of `line`, 0 when it is not there.
+// The build's check writes a blank after the colon of "错误:" that the
+// prefixes lack: a line with one blank there matches as well.
+int MatchedLength(const QString& line, const QString& prefix)
+{
+    if (line.startsWith(prefix))
+        return prefix.size();
+    int colon = prefix.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        colon = prefix.indexOf(QChar(0xFF1A));  // the full-width colon of the English texts
+    if (colon < 0 || colon + 1 >= prefix.size() || prefix.at(colon + 1) == QLatin1Char(' '))
+        return 0;
+    const QString spaced = prefix.left(colon + 1) + QLatin1Char(' ') + prefix.mid(colon + 1);
+    return line.startsWith(spaced) ? spaced.size() : 0;
+}
+
 // 0 macro search, 1 address search, 2 address check; -1 when the title row
 // is none of them.
 int ModeOf(const QString& title)
@@ -186,9 +202,11 @@ void InfoOutForm::tableOutInfoDoubleClicked(int row, int column)
     const QString line = lineItem->text();
 
     const Prefix* found = nullptr;
+    int numberAt = 0;
     const QList<Prefix> prefixes = PrefixesOf(mode);
     for (const Prefix& prefix : prefixes) {
-        if (line.startsWith(prefix.text)) {
+        numberAt = MatchedLength(line, prefix.text);
+        if (numberAt > 0) {
             found = &prefix;
             break;
         }
@@ -196,7 +214,7 @@ void InfoOutForm::tableOutInfoDoubleClicked(int row, int column)
     if (!found)
         return;
     const int digits = found->kind == SystemScreen ? 4 : 3;
-    const int number = line.mid(found->text.size(), digits).toInt();  // not a number: 0
+    const int number = line.mid(numberAt, digits).toInt();  // not a number: 0
 
     FrameEditForm* form = g_HMI->editForm;
     QList<Frame*> screens;

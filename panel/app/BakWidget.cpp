@@ -17,6 +17,7 @@
 #include "ParamFile.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
+#include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "RuntimeRegisterServices.h"
 #include "RuntimeVersion.h"
@@ -40,6 +41,9 @@ BakWidget::BakWidget(QWidget* parent)
 
 BakWidget::~BakWidget()
 {
+    // No change, in any thread, may wake a window that goes.
+    SetRegisterWaker(nullptr);
+    RefreshDemand::SetWaker(nullptr);
     // The macro thread ends before the library goes; the frame and the other
     // children go with the widget.
     delete m_MacroThread;
@@ -233,6 +237,9 @@ void BakWidget::StartTimers()
     m_Timer20ms = startTimer(20, Qt::PreciseTimer);
     m_Timer100ms = startTimer(100, Qt::CoarseTimer);
     m_Timer5ms = startTimer(5, Qt::PreciseTimer);
+    // A register may change in any thread: the waker only posts the wake.
+    SetRegisterWaker([this] { QMetaObject::invokeMethod(this, [this] { WakeRefresh(true); }, Qt::QueuedConnection); });
+    RefreshDemand::SetWaker([this] { WakeRefresh(false); });
     if (g_PublicFnc.UsFAlarm())
         m_Timer300ms = startTimer(300, Qt::CoarseTimer);
     m_Timer1s = startTimer(1000, Qt::CoarseTimer);
@@ -240,5 +247,5 @@ void BakWidget::StartTimers()
 
 bool BakWidget::TimersRunning() const
 {
-    return m_Timer20ms || m_Timer100ms || m_Timer5ms || m_Timer300ms || m_Timer1s;
+    return m_Timer20ms || m_Timer100ms || m_Timer5ms || m_Timer300ms || m_Timer1s || m_TimerSecond;
 }

@@ -8,7 +8,7 @@
 // point with an error page instead of a frame.
 //
 // Afterwards its timers are the main loop (BakWidgetLoop.cpp): 5 ms object
-// refresh, 20 ms macro tick, 100 ms screen switching and services, 300 ms
+// refresh (resting while nothing it shows can change), 20 ms macro tick, 100 ms screen switching and services, 300 ms
 // alarm flashing, 1 s services and the communication-error banner. Frames,
 // pop-up and system windows are built by BakWidgetScreens.cpp.
 //
@@ -17,9 +17,10 @@
 // serves the keyboard and system-dialog mailbox (KeyboardHost) and tells
 // the operation-log tables to read again.
 //
-// Not built yet, with the services they need: the recipe editors, alarms,
-// history data and the curve and bar sampling.
+// A recipe command 6 replaces the frame by the recipe editor of the current
+// group until the editor asks to leave; the frame comes back then.
 #include "PanelServices.h"
+#include "RecipeEditor.h"
 #include "ScreenHost.h"
 
 #include <QFileSystemWatcher>
@@ -86,10 +87,15 @@ public:
     void OpenErrorMemu(quint16 code, quint16 screen);
 
     Frame* CurrentFrame() const { return m_Frame; }
+    RecipeEditor* OpenRecipeEditor() const { return m_RecipeEditor; }
     SysWarning* Banner() const { return m_Banner; }
     MacroThread* Macros() const { return m_MacroThread; }
     QList<quint8> UsedChannels() const { return m_UsedChannels; }
     bool TimersRunning() const;
+    // Whether the 5 ms refresh tick rests: nothing a screen object shows
+    // can change before a register, the clock's second, a 100 ms duty or an
+    // object's demand wakes it.
+    bool RefreshResting() const { return m_RefreshResting; }
 
 Q_SIGNALS:
     void signalUpControl();
@@ -114,6 +120,9 @@ private:
     // The recipe memory's 100 ms refresh, with the transfer parts of the
     // master slots that have no polling thread done.
     void RefreshRecipe();
+    // Recipe command 6: the current group's editor in place of the frame,
+    // or the message that the group may not be edited.
+    void OpenRecipeEditorOnCommand();
     void WatchPaths();
     // The stick was put in: its packages, its message, the update window.
     void UdiskArrived();
@@ -135,6 +144,10 @@ private:
 
     // The main loop's duties (BakWidgetLoop.cpp).
     void Tick5ms();
+    // Stops the 5 ms tick when nothing can change before one of the wakes.
+    void RestWhenQuiet();
+    // Starts the 5 ms tick again; with now, the tick runs at once as well.
+    void WakeRefresh(bool now);
     void Tick20ms();
     void Tick100ms();
     // The alarm scan and what follows a change: the tables, the buzzer,
@@ -151,6 +164,10 @@ private:
     int m_Timer100ms = 0;
     int m_Timer300ms = 0;
     int m_Timer1s = 0;
+    // While the refresh rests: the timer that wakes it at the clock's next
+    // second.
+    int m_TimerSecond = 0;
+    bool m_RefreshResting = false;
     quint16 m_BannerSeconds = 0;
     // What the last refresh of all screen objects saw (Tick5ms).
     bool m_RefreshAll = true;
@@ -160,6 +177,7 @@ private:
     bool m_AllPolled = false;
     quint8 m_BannerChannel = 0;
     Frame* m_Frame = nullptr;
+    QPointer<RecipeEditor> m_RecipeEditor;
     SysWarning* m_Banner = nullptr;
     HsDataSpl* m_Sampler = nullptr;
     // What the screen objects reach: the process's services with this

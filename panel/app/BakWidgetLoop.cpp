@@ -6,6 +6,8 @@
 #include "BarsBuff.h"
 #include "ComThread.h"
 #include "GraphBuff.h"
+#include "EditRecipeDlg.h"
+#include "EditRecipeExchangeDlg.h"
 #include "Frame.h"
 #include "HsDataSpl.h"
 #include "KeyboardHost.h"
@@ -67,6 +69,8 @@ void BakWidget::timerEvent(QTimerEvent* event)
         Tick300ms();
     else if (id == m_Timer5ms)
         Tick5ms();
+    else if (id == m_TimerSecond)
+        WakeRefresh(true);
 }
 
 void BakWidget::Tick5ms()
@@ -81,14 +85,46 @@ void BakWidget::Tick5ms()
     const qint64 second = PanelClock::Second();
     if (!m_RefreshAll && registers == m_RefreshedRegisters && second == m_RefreshedSecond) {
         RefreshDemand::TickHolders();
-        return;
+    } else {
+        m_RefreshAll = false;
+        m_RefreshedRegisters = registers;
+        m_RefreshedSecond = second;
+        Q_EMIT signalUpControl();
+        // every recipe table has read the changed recipe data once
+        g_Recipe.SetUpdateTale(false);
     }
-    m_RefreshAll = false;
-    m_RefreshedRegisters = registers;
-    m_RefreshedSecond = second;
-    Q_EMIT signalUpControl();
-    // every recipe table has read the changed recipe data once
-    g_Recipe.SetUpdateTale(false);
+    RestWhenQuiet();
+}
+
+void BakWidget::RestWhenQuiet()
+{
+    // An idle panel would otherwise wake 200 times a second for nothing.
+    // Whatever can change what the objects show wakes the tick again: a
+    // register (any thread, through the register memory's waker, and the
+    // tick then runs at once), the clock's next second (a timer), a 100 ms
+    // duty and an object taking a demand (both here in the GUI thread).
+    if (!m_Timer5ms || m_RefreshAll || RefreshDemand::Holders() > 0 || !ArmRegisterWake(m_RefreshedRegisters))
+        return;
+    killTimer(m_Timer5ms);
+    m_Timer5ms = 0;
+    m_RefreshResting = true;
+    // Never less than a tick: a clock that stands still (in tests) would
+    // wake it without end.
+    const qint64 toNextSecond = 1000 - PanelClock::NowMs() % 1000;
+    m_TimerSecond = startTimer(int(qBound<qint64>(5, toNextSecond, 1000)), Qt::PreciseTimer);
+}
+
+void BakWidget::WakeRefresh(bool now)
+{
+    if (!m_RefreshResting)
+        return;
+    m_RefreshResting = false;
+    DisarmRegisterWake();
+    killTimer(m_TimerSecond);
+    m_TimerSecond = 0;
+    m_Timer5ms = startTimer(5, Qt::PreciseTimer);
+    if (now)
+        Tick5ms();
 }
 
 void BakWidget::Tick20ms()
@@ -191,6 +227,7 @@ void BakWidget::Tick100ms()
     RefreshRecipe();
     KeyboardHost::Serve(m_Frame, [this] { Q_EMIT signalOpenDialog(); });
     m_RefreshAll = true;
+    WakeRefresh(false);
 
     if (g_PublicFnc.GetCalibrate()) {
         QMessageBox question(QMessageBox::Question, QString(),
@@ -215,6 +252,37 @@ void BakWidget::Tick100ms()
             update();
         }
     }
+    if (g_Recipe.GetOrd() == Recipe::CmdEdit)
+        OpenRecipeEditorOnCommand();
+}
+
+void BakWidget::OpenRecipeEditorOnCommand()
+{
+    g_Recipe.SetOrd(Recipe::CmdNone);
+    if (!g_Recipe.EditRecipe()) {
+        Q_EMIT signalOpenDialog();
+        const bool english = PublicFnc::GetSysLanguage() == QLatin1String("English");
+        QMessageBox::information(this, QStringLiteral(" "),
+                                 english ? QStringLiteral("This recipes is not editable")
+                                         : QStringLiteral("该组配方不可编辑"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    g_WinControl.SaveNowFrame();
+    g_WinControl.SetEditRecipeState(1);
+    if (m_Frame) {
+        DeleteFrame();
+        m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
+    }
+    if (m_RecipeEditor)
+        return;
+    const quint16 group = g_Recipe.CurrentGroup();
+    const quint8 language = g_PublicFnc.GetLanguage();
+    if (g_Recipe.Groups().at(group).exchanged)
+        m_RecipeEditor = new EditRecipeExchangeDlg(g_Recipe, group, language, this);
+    else
+        m_RecipeEditor = new EditRecipeDlg(g_Recipe, group, language, this);
+    m_RecipeEditor->show();
 }
 
 void BakWidget::RefreshRecipe()

@@ -11,6 +11,8 @@
 #include "ObjectFactory.h"
 #include "PanelFormat.h"
 #include "PanelLog.h"
+#include "RecipeEditor.h"
+#include "RegisterMemory.h"
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -85,6 +87,11 @@ bool BakWidget::SwitchFrame()
     if (m_Frame) {
         DeleteFrame();
         m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
+    } else if (g_WinControl.GetEditRecipeState() == 2 && m_RecipeEditor) {
+        // the editor asked to leave: the remembered frame comes back
+        g_WinControl.SetEditRecipeState(0);
+        m_RecipeEditor->close();
+        delete m_RecipeEditor;
     }
     return NewFrame();
 }
@@ -171,11 +178,14 @@ void BakWidget::OpenErrorMemu(quint16 code, quint16 screen)
 {
     auto* page = new ErrorMemu(code, screen, this);
     page->show();
-    for (int* timer : {&m_Timer20ms, &m_Timer100ms, &m_Timer5ms, &m_Timer300ms, &m_Timer1s}) {
+    for (int* timer : {&m_Timer20ms, &m_Timer100ms, &m_Timer5ms, &m_Timer300ms, &m_Timer1s, &m_TimerSecond}) {
         if (*timer)
             killTimer(*timer);
         *timer = 0;
     }
+    // nothing wakes the refresh again
+    m_RefreshResting = false;
+    DisarmRegisterWake();
 }
 
 void BakWidget::DeleteFrame()

@@ -347,26 +347,65 @@ void Recipe::SaveRegisterDataToRecipe()
     }
 }
 
-void Recipe::Save(bool fromRegisters)
+bool Recipe::StoreGroup(quint16 group)
+{
+    RecipeStore store;
+    if (!store.Open())
+        return false;
+    StcRecipeRow row;
+    {
+        QReadLocker locker(&m_Lock);
+        const StcRecipeParam& recipe = m_Groups.at(group);
+        row = {RecipeStore::WordsToBytes(recipe.data), RecipeNames::Encode(recipe.ratioNames),
+               RecipeNames::Encode(recipe.elementNames)};
+    }
+    return store.Update(group, row);
+}
+
+bool Recipe::Save(bool fromRegisters)
 {
     if (fromRegisters)
         SaveRegisterDataToRecipe();
+    bool stored = true;
     if (m_Configured && ValidGroup(m_CurrentGroup)) {
-        RecipeStore store;
-        if (store.Open()) {
-            StcRecipeRow row;
-            {
-                QReadLocker locker(&m_Lock);
-                const StcRecipeParam& group = m_Groups.at(m_CurrentGroup);
-                row = {RecipeStore::WordsToBytes(group.data), RecipeNames::Encode(group.ratioNames),
-                       RecipeNames::Encode(group.elementNames)};
-            }
-            store.Update(m_CurrentGroup, row);
-        }
+        stored = StoreGroup(m_CurrentGroup);
         if (!fromRegisters)
             SaveRatioDataToRegister();
     }
     ProcessRunner::Instance()->Run(QStringLiteral("sync"), {});
+    return stored;
+}
+
+StcRecipeParam Recipe::GroupCopy(quint16 group)
+{
+    QReadLocker locker(&m_Lock);
+    return ValidGroup(group) ? m_Groups.at(group) : StcRecipeParam();
+}
+
+bool Recipe::SaveEditedGroup(quint16 group, const StcRecipeParam& edited)
+{
+    if (!m_Configured || !ValidGroup(group))
+        return false;
+    {
+        QWriteLocker locker(&m_Lock);
+        StcRecipeParam& recipe = m_Groups[group];
+        recipe.ratioCount = edited.ratioCount;
+        for (int l = 0; l < StcRecipeParam::LanguageCount; ++l) {
+            recipe.elementNames[l] = edited.elementNames[l];
+            recipe.ratioNames[l] = edited.ratioNames[l];
+        }
+        recipe.data = edited.data;
+        // the current ratio may have been deleted
+        if (group == m_CurrentGroup && m_CurrentRatio >= recipe.ratioCount) {
+            m_CurrentRatio = quint16(qMax(recipe.ratioCount - 1, 0));
+            SpcData::Writer(SysReg::RecipeRatio, m_CurrentRatio);
+        }
+        m_UpdateTable = true;
+    }
+    const bool stored = StoreGroup(group);
+    SaveRatioDataToRegister();
+    ProcessRunner::Instance()->Run(QStringLiteral("sync"), {});
+    return stored;
 }
 
 void Recipe::Load()

@@ -100,9 +100,18 @@ public:
     void SaveRegisterDataToRecipe() override;
 
     // Recipe.db: stores the current group (first taking the mirrored
-    // registers when fromRegisters), reloads it.
-    void Save(bool fromRegisters);
+    // registers when fromRegisters), reloads it. False when the group could
+    // not be stored.
+    bool Save(bool fromRegisters);
     void Load();
+
+    // The recipe editor's side: a copy of a group to work on, and the
+    // edited copy's ratio count, names and data put back into that group
+    // and stored in Recipe.db (the group edited, whichever is current by
+    // then). False when the database did not take it; the memory holds the
+    // edits either way.
+    StcRecipeParam GroupCopy(quint16 group);
+    bool SaveEditedGroup(quint16 group, const StcRecipeParam& edited);
 
     // Every 100 ms from the main loop; true when an upload stored values.
     bool ParRefresh();
@@ -154,6 +163,8 @@ public:
 private:
     bool ReadGroup(QDataStream& stream, StcRecipeParam& group);
     void LoadDatabase();
+    // Writes the group's row of Recipe.db; false when it was not written.
+    bool StoreGroup(quint16 group);
     bool ValidGroup(quint16 group) const { return group < m_Groups.size(); }
     bool WordsAt(quint16 group, quint32 index, int count) const;
     quint32 ReadLong(quint16 index, quint16 group);

@@ -102,7 +102,8 @@ bool RecipeStore::Update(int group, const StcRecipeRow& row)
         query.prepare(QStringLiteral("UPDATE %1 set data = :data where id = :Group").arg(QLatin1String(Tables[t])));
         query.bindValue(QStringLiteral(":data"), *parts[t]);
         query.bindValue(QStringLiteral(":Group"), group);
-        ok = query.exec();
+        // a group without its row was not stored
+        ok = query.exec() && query.numRowsAffected() == 1;
     }
     if (ok)
         return m_Db.commit();

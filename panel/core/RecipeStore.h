@@ -30,7 +30,7 @@ public:
     // Drops the tables when dropFirst, creates them and inserts the rows,
     // in one transaction.
     bool Rebuild(bool dropFirst, const QList<StcRecipeRow>& rows);
-    // Replaces the group's row.
+    // Replaces the group's row; false when there is none or the write failed.
     bool Update(int group, const StcRecipeRow& row);
     // The group's data blob; false when there is no row.
     bool SelectData(int group, QByteArray& data);

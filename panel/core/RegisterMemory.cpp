@@ -2,6 +2,7 @@
 #include "RegisterServices.h"
 
 #include <cstring>
+#include <mutex>
 
 quint16 LocalWord[LocalWordCount] = {};
 QReadWriteLock g_InDateLock;
@@ -9,6 +10,21 @@ QReadWriteLock g_InDateLock;
 std::vector<quint16> g_ComWord;
 QReadWriteLock g_ComDateLock;
 std::atomic<quint32> g_RegisterChanges{0};
+std::atomic<bool> g_RegisterWakeArmed{false};
+
+namespace RegisterMemoryWake {
+// Guards the waker against being replaced while a change calls it.
+std::mutex& Lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+std::function<void()>& Waker()
+{
+    static std::function<void()> waker;
+    return waker;
+}
+} // namespace RegisterMemoryWake
 
 quint16 g_Com1Start = 0;
 quint16 g_Com1End = 0;
@@ -87,4 +103,35 @@ void SetComImageByte(int byteAddress, quint8 value)
         StoreWord(word, quint16((word & 0x00FF) | (quint16(value) << 8)));
     else
         StoreWord(word, quint16((word & 0xFF00) | value));
+}
+
+void SetRegisterWaker(std::function<void()> waker)
+{
+    g_RegisterWakeArmed = false;
+    std::lock_guard<std::mutex> lock(RegisterMemoryWake::Lock());
+    RegisterMemoryWake::Waker() = std::move(waker);
+}
+
+bool ArmRegisterWake(quint32 seen)
+{
+    g_RegisterWakeArmed = true;
+    if (g_RegisterChanges.load() == seen)
+        return true;
+    g_RegisterWakeArmed = false;
+    return false;
+}
+
+void DisarmRegisterWake()
+{
+    g_RegisterWakeArmed = false;
+}
+
+void FireRegisterWake()
+{
+    // Of all the changes that find the wake armed, one calls the waker.
+    if (!g_RegisterWakeArmed.exchange(false))
+        return;
+    std::lock_guard<std::mutex> lock(RegisterMemoryWake::Lock());
+    if (RegisterMemoryWake::Waker())
+        RegisterMemoryWake::Waker()();
 }

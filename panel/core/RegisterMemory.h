@@ -9,6 +9,7 @@
 #include <QReadWriteLock>
 #include <QtGlobal>
 #include <atomic>
+#include <functional>
 #include <vector>
 
 // Number of local words: LW0 to LW65534 (address 65535 does not exist).
@@ -38,9 +39,25 @@ extern quint16 g_Com2End;
 // registers again. Every store into either memory goes through StoreWord,
 // or notes its change itself when it replaces many words at once.
 extern std::atomic<quint32> g_RegisterChanges;
+
+// A reader that sleeps while no register changes (the host window's
+// refresh tick) is woken by the first change after it armed the wake: the
+// waker runs once, in the thread that made the change, and must only hand
+// the news on (post an event). Arming fails, and leaves the reader awake,
+// when the count has moved past the one it saw already.
+void SetRegisterWaker(std::function<void()> waker);
+bool ArmRegisterWake(quint32 seen);
+void DisarmRegisterWake();
+extern std::atomic<bool> g_RegisterWakeArmed;
+void FireRegisterWake();
+
 inline void NoteRegisterChange()
 {
-    g_RegisterChanges.fetch_add(1, std::memory_order_relaxed);
+    // Both sides use sequentially consistent order: either this load sees
+    // the wake armed, or the arming reader sees the new count.
+    g_RegisterChanges.fetch_add(1);
+    if (g_RegisterWakeArmed.load())
+        FireRegisterWake();
 }
 inline quint32 RegisterChanges()
 {

@@ -26,7 +26,8 @@ void RefreshDemand::Set(bool everyTick)
     std::vector<RefreshDemand*>& all = All();
     if (everyTick) {
         all.push_back(this);
-        ++s_Holders;
+        if (++s_Holders == 1 && Waker())
+            Waker()();
         return;
     }
     --s_Holders;
@@ -35,6 +36,17 @@ void RefreshDemand::Set(bool everyTick)
         *place = nullptr;
     else
         all.erase(place);
+}
+
+std::function<void()>& RefreshDemand::Waker()
+{
+    static std::function<void()> waker;
+    return waker;
+}
+
+void RefreshDemand::SetWaker(std::function<void()> waker)
+{
+    Waker() = std::move(waker);
 }
 
 int RefreshDemand::Holders()

@@ -26,6 +26,9 @@ public:
     // demand. A holder that lets go, or goes, during the round is skipped
     // from then on.
     static void TickHolders();
+    // Called when the first holder takes its demand: a refresh tick that
+    // rests while nobody holds one must run again.
+    static void SetWaker(std::function<void()> waker);
 
 private:
     // The holders in the order they took their demand; during a round one
@@ -33,6 +36,7 @@ private:
     static std::vector<RefreshDemand*>& All();
     static inline int s_Holders = 0;
     static inline int s_Rounds = 0;
+    static std::function<void()>& Waker();
 
     std::function<void()> m_Refresh;
     bool m_On = false;

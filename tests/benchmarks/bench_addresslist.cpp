@@ -1,7 +1,7 @@
 // The address tools on generated projects: frames of 200 objects of every
-// type the editor builds, in turn, each address filled in (the XY curve
-// chart, when it is built, adds full curves of its own), at a tenth and at
-// the whole size of 200 frames. Times the project's address list, the
+// type the editor builds, in turn, each address filled in, and on every
+// tenth frame one full XY curve chart (six curves of 1,000 points, 12,000
+// point registers), at a tenth and at the whole size of 200 frames. Times the project's address list, the
 // build's address check, filling the address list dialog (its rows added in
 // one batch with the table's updates off) and one address search; prints
 // the figures and the per-address ratio that shows whether each grows
@@ -15,6 +15,7 @@
 #include "HMI.h"
 #include "ObjectTypeRegistry.h"
 #include "ProjectAddressList.h"
+#include "xycurvesbars/XYCurveChart.h"
 #include "StcAddr.h"
 #include "Utility.h"
 
@@ -27,6 +28,7 @@
 namespace {
 
 const int s_ObjectsPerFrame = 200;
+const int s_FramesPerFullChart = 10;
 const int s_FrameCounts[] = {20, 200};
 const int s_Rounds = 3;
 
@@ -42,14 +44,28 @@ QList<int> BuiltTypes()
     return types;
 }
 
+// An XY curve chart whose six curves have every point they may have.
+QGraphicsItem* FullXYCurveChart()
+{
+    auto* chart = static_cast<XYCurveChart*>(ObjectTypeRegistry::Create(XYCurveChart::Type, QRectF(0, 0, 30, 20)));
+    chart->autoUpdate = false;
+    chart->xAxis.adjustRange = chart->yAxis.adjustRange = true;
+    chart->numCurves = StcXYCurves::MaxCurves;
+    for (int curve = 0; curve < StcXYCurves::MaxCurves; ++curve)
+        chart->SetPointCount(curve, StcXYCurves::MaxPoints);
+    return chart;
+}
+
 // Objects of the built types in turn; every address of theirs a panel
 // word of its own number, so that a search finds a few of them.
 void FillFrame(Frame* frame, const QList<int>& types)
 {
     const int base = frame->Number() * s_ObjectsPerFrame;
     for (int i = 0; i < s_ObjectsPerFrame; ++i) {
-        const int type = types.at(i % types.size());
-        QGraphicsItem* item = ObjectTypeRegistry::Create(type, QRectF(0, 0, 30, 20));
+        const int type = i == 0 && frame->Number() % s_FramesPerFullChart == 0 ? int(XYCurveChart::Type)
+                                                                               : types.at(i % types.size());
+        QGraphicsItem* item = type == XYCurveChart::Type && i == 0 ? FullXYCurveChart()
+                                                                   : ObjectTypeRegistry::Create(type, QRectF(0, 0, 30, 20));
         if (!item)
             continue;
         int n = 0;
@@ -116,7 +132,8 @@ int main(int argc, char** argv)
 {
     BenchEditorApp app(argc, argv);
     const QList<int> types = BuiltTypes();
-    std::printf("%d object types built\n", types.size());
+    std::printf("%d object types built; one full XY curve chart (%d point registers) on every %d frames\n",
+                types.size(), 2 * StcXYCurves::MaxCurves * StcXYCurves::MaxPoints, s_FramesPerFullChart);
     std::printf("%7s %8s %10s %9s %9s %9s %9s %14s\n", "frames", "objects", "addresses", "list s", "check s",
                 "table s", "search s", "us per address (list/check/table/search)");
     Figures first;

@@ -82,6 +82,7 @@ TEXTS = {
     'recipe_node': ('配方', 'Recipe'),
     'recipe_select': ('配方选择框', 'Recipe Select Box'),
     'recipe_table': ('配方显示表', 'Recipe Display Table'),
+    'locus_chart': ('刀槽轨迹图', 'Locus Chart'),
     'recipe_dialog': ('配方数据', 'Recipe Data'),
     'recipe_unnamed': ('配方名称不能为空!', 'The name of recipe ingredients should be set!'),
     'history_node': ('历史数据', 'Historical Data'),
@@ -483,12 +484,15 @@ class Scenario:
 
     def recipe_select_box(self):
         """With the recipe made from the project tree, the recipe selection
-        box and the recipe display table the toolbox refused before are
-        placed and their dialogs, which offer the recipe, are confirmed."""
+        box, the recipe display table and the locus chart the toolbox
+        refused before are placed and their dialogs, which offer the recipe,
+        are confirmed."""
         caption = self.ui.words['recipe_select']
         self.place_bound(caption, caption, 'recipe-select-box', 'a recipe')
         caption = self.ui.words['recipe_table']
         self.place_bound(caption, caption, 'recipe-display-table', 'a recipe')
+        caption = self.ui.words['locus_chart']
+        self.place_bound(caption, caption, 'locus-chart', 'a recipe')
 
     def place_bound(self, caption, dialog, shot, what):
         """Places the object of `caption` that shows project data (`what`)

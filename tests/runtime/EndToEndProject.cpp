@@ -45,6 +45,7 @@
 #include "recipes/DropDownBox.h"
 #include "recipes/RecipeSelectBox.h"
 #include "recipes/RecipeShowTable.h"
+#include "xycurvesbars/LocusChart.h"
 #include "numbers/NumberInput.h"
 #include "numbers/NumberShow.h"
 #include "stepbuttons/SingleButton.h"
@@ -351,6 +352,41 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     recipeTable->BindRecipe(0);
     third->addItem(recipeTable);
     root->editForm->AddToControlList(recipeTable);
+    // below it the button that opens the panel's recipe editor
+    editRecipe = new FuncButton(QRectF(0, 0, 160, 60));
+    editRecipe->setPos(100, 330);
+    editRecipe->function = FuncButton::EditRecipe;
+    editRecipe->face.texts[0] = QStringLiteral("编辑配方");
+    editRecipe->face.texts[1] = QStringLiteral("Edit recipe");
+    third->addItem(editRecipe);
+    root->editForm->AddToControlList(editRecipe);
+
+    // a second recipe, one slot of a profile, and beside the button the
+    // locus chart that draws it
+    StcRecipe profile;
+    profile.name = QStringLiteral("Profile");
+    profile.ratioCount = 1;
+    for (QStringList& names : profile.ratioNames)
+        names = QStringList{QStringLiteral("slot")};
+    profile.parts.append(StcRecipePart());
+    const QStringList slotValues{QStringLiteral("30"), QStringLiteral("50"), QStringLiteral("20"), QStringLiteral("0")};
+    for (int k = 0; k < 4; ++k) {
+        StcRecipePart& part = profile.parts[k];
+        part.dataAddr = DeviceAddress(connection, true, "MW", "210");
+        part.dataAddr.addrText = QString::number(210 + k);
+        part.values = QStringList{slotValues.at(k)};
+        part.wordLength = 2;
+    }
+    profile.UpdateOffsets(0);
+    root->recipeDataSet->recipes.append(profile);
+    locus = new LocusChart(QRectF(0, 0, 300, 150));
+    locus->setPos(400, 320);
+    locus->heightAddr = DeviceAddress(connection, true, "MW", "120");
+    locus->widthAddr = DeviceAddress(connection, true, "MW", "121");
+    locus->recipeGroup = 1;
+    locus->recipeRatio = 0;
+    third->addItem(locus);
+    root->editForm->AddToControlList(locus);
 
     // shown while coil 3 is set
     rect = new BasicRect(QRectF(0, 0, 50, 30));

@@ -39,7 +39,12 @@
 // history alarm table; beside the pie chart a drop-down box on holding
 // register 100 of the options 0 "Off", 5 "Half" and 10 "Full"; below the
 // number display a recipe selection box of the recipe; frame 2 holds a
-// recipe display table of the recipe.
+// recipe display table of the recipe, below it a button that opens the
+// panel's recipe editor and beside that a 300 x 150 locus chart of a
+// second recipe, "Profile", of one ratio whose four components (top 30,
+// length 50, depth 20, mark 0: one slot) are holding registers 210 to
+// 213, its profile 89 high (holding register 120) and 279 wide (holding
+// register 121) at one pixel per unit.
 #include <QtGlobal>
 
 class AlarmShowTable;
@@ -79,6 +84,7 @@ class DynamicRectangle;
 class GraphicsMove;
 class AnimationShow;
 class DropDownBox;
+class LocusChart;
 class RecipeSelectBox;
 class RecipeShowTable;
 
@@ -122,6 +128,8 @@ struct EndToEndProject
     DropDownBox* dropDown = nullptr;
     RecipeSelectBox* recipeSelect = nullptr;
     RecipeShowTable* recipeTable = nullptr;
+    LocusChart* locus = nullptr;
+    FuncButton* editRecipe = nullptr;
 
     enum Link { Tcp, Rtu };
 

@@ -62,7 +62,7 @@ const AddressTable<BitButtonData>& BitButton::Addresses()
     using namespace AddressRows;
     // A bit button that cannot reach its bits is no button: every address
     // of it is strict.
-    static const AddressTable<BitButtonData> table = {
+    static const AddressTable<BitButtonData> table({
         Strict<BitButtonData>(
             {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"),
                  [](BitButtonData& d) -> StcAddr& { return d.writeAddr; }, false,
@@ -94,7 +94,10 @@ const AddressTable<BitButtonData>& BitButton::Addresses()
             QT_TRANSLATE_NOOP("AddressRoles", "-状态1闪烁-位控制闪烁"), OnFlashingSlot)),
         Strict(FlashingBit<BitButtonData, &BitButtonData::offFlashing>(
             QT_TRANSLATE_NOOP("AddressRoles", "-状态0闪烁-位控制闪烁"), OffFlashingSlot)),
-    };
+    },
+        {},
+        // write and monitor bits, touch conditions, display condition, flashing
+        {0, 1, 3, 4, 5, 2, 6, 7});
     return table;
 }
 

@@ -113,11 +113,14 @@ FrameButtonData::FrameButtonData()
 const AddressTable<FrameButtonData>& FrameButton::Addresses()
 {
     using namespace AddressRows;
-    static const AddressTable<FrameButtonData> table = {
+    static const AddressTable<FrameButtonData> table({
         Conditions<FrameButtonData>(),
         FlashingBit<FrameButtonData, &FrameButtonData::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"),
                                                                 FlashingSlot),
-    };
+    },
+        {},
+        // touch conditions, display condition, flashing
+        {1, 2, 3, 0, 4});
     return table;
 }
 

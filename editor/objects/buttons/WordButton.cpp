@@ -48,7 +48,7 @@ const AddressTable<WordButtonData>& WordButton::Addresses()
 {
     using Row = AddressRow<WordButtonData>;
     using namespace AddressRows;
-    static const AddressTable<WordButtonData> table = {
+    static const AddressTable<WordButtonData> table({
         {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"),
              [](WordButtonData& d) -> StcAddr& { return d.writeAddr; }, true,
              [](const WordButtonData& d) { return WordRead(d.dataType); }, nullptr,
@@ -60,7 +60,10 @@ const AddressTable<WordButtonData>& WordButton::Addresses()
         Conditions<WordButtonData>(),
         FlashingBit<WordButtonData, &WordButtonData::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"),
                                                               FlashingSlot),
-    };
+    },
+        {},
+        // write register, touch conditions, display condition, flashing
+        {0, 2, 3, 4, 1, 5});
     return table;
 }
 

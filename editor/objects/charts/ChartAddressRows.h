@@ -26,29 +26,35 @@ inline QList<AddressUse> TriggerUses(bool autoReset)
     return uses;
 }
 
-// The read and clear trigger bits of a trend buffer, in use while switched on.
+// The read and clear trigger bits of a trend buffer, in use while switched
+// on, under the roles the chart gives them.
 template<typename Data>
-QList<AddressRow<Data>> Triggers()
+QList<AddressRow<Data>> Triggers(const char* readRole = QT_TRANSLATE_NOOP("AddressRoles", "-读取触发位"),
+                                 const char* clearRole = QT_TRANSLATE_NOOP("AddressRoles", "-清除触发位"))
 {
     using Row = AddressRow<Data>;
     return {
-        Row{QT_TRANSLATE_NOOP("AddressRoles", "-读取触发位"), [](Data& d) -> StcAddr& { return d.readAddr; }, false,
+        Row{readRole, [](Data& d) -> StcAddr& { return d.readAddr; }, false,
             [](const Data&) { return AddressRows::BitRead(); },
             [](const Data& d, const AddressWalk&) { return d.readTrigger; }, nullptr, -1, "", "",
             [](const Data& d, const AddressWalk&) { return TriggerUses(d.readAutoReset); }},
-        Row{QT_TRANSLATE_NOOP("AddressRoles", "-清除触发位"), [](Data& d) -> StcAddr& { return d.clearAddr; }, false,
+        Row{clearRole, [](Data& d) -> StcAddr& { return d.clearAddr; }, false,
             [](const Data&) { return AddressRows::BitRead(); },
             [](const Data& d, const AddressWalk&) { return d.clearTrigger; }, nullptr, -1, "", "",
             [](const Data& d, const AddressWalk&) { return TriggerUses(d.clearAutoReset); }},
     };
 }
 
-// "-曲线<n><suffix>": a chart's curve-numbered role, from curve 1.
-inline QString CurveRole(int index, const char* suffix)
+// A chart's curve-numbered role ("-曲线%1 读取地址"), from curve 1.
+inline QString CurveRole(int index, const char* role)
 {
-    return QCoreApplication::translate("AddressRoles", "-曲线") + QString::number(index + 1)
-           + QCoreApplication::translate("AddressRoles", suffix);
+    return QCoreApplication::translate("AddressRoles", role).arg(index + 1);
 }
+
+// The roles of a curve's registers, the number of the curve filled in.
+constexpr const char* ValueRole = QT_TRANSLATE_NOOP("AddressRoles", "-曲线%1 读取地址");
+constexpr const char* XRole = QT_TRANSLATE_NOOP("AddressRoles", "-曲线%1 X轴读取地址");
+constexpr const char* YRole = QT_TRANSLATE_NOOP("AddressRoles", "-曲线%1 Y轴读取地址");
 
 // Which register of a trend buffer's curves a row stands for.
 enum class CurveRegister { Value, XYX, XYY };
@@ -58,9 +64,7 @@ enum class CurveRegister { Value, XYX, XYY };
 template<typename Data, CurveRegister which>
 AddressListRow<Data> CurveRegisters(int slot)
 {
-    AddressListRow<Data> row{QT_TRANSLATE_NOOP("AddressRoles", "-曲线"),
-                             QT_TRANSLATE_NOOP("AddressRoles", "读取地址"),
-                             [](const Data&) { return int(StcTrendBuffer::MaxCurves); },
+    AddressListRow<Data> row{"", "", [](const Data&) { return int(StcTrendBuffer::MaxCurves); },
                              [](Data& d, int i) -> StcAddr& {
                                  return which == CurveRegister::XYX ? d.curves[i].xAddr : d.curves[i].valueAddr;
                              },
@@ -71,14 +75,17 @@ AddressListRow<Data> CurveRegisters(int slot)
                                         && (which == CurveRegister::Value || walk.walker != AddressWalk::Collection);
                              },
                              slot};
-    row.roleOf = [](const Data&, int i) {
+    // The project's address list names a trend curve's register without
+    // its number.
+    row.roleOf = [](const Data&, int i, const AddressWalk& walk) {
         switch (which) {
         case CurveRegister::XYX:
-            return CurveRole(i, QT_TRANSLATE_NOOP("AddressRoles", " X轴读取地址"));
+            return CurveRole(i, XRole);
         case CurveRegister::XYY:
-            return CurveRole(i, QT_TRANSLATE_NOOP("AddressRoles", " Y轴读取地址"));
+            return CurveRole(i, YRole);
         default:
-            return CurveRole(i, QT_TRANSLATE_NOOP("AddressRoles", "读取地址"));
+            return walk.walker == AddressWalk::List ? QCoreApplication::translate("AddressRoles", "-读取地址")
+                                                    : CurveRole(i, ValueRole);
         }
     };
     row.readOf = [](const Data& d, int i) { return AddressRows::WordRead(d.curves[i].dataType); };
@@ -94,13 +101,17 @@ AddressListRow<Data> CurveRegisters(int slot)
 template<typename Data>
 AddressListRow<Data> CursorRegisters(int slot)
 {
-    AddressListRow<Data> row{QT_TRANSLATE_NOOP("AddressRoles", "-曲线"),
-                             QT_TRANSLATE_NOOP("AddressRoles", "游标线写入地址"),
+    AddressListRow<Data> row{QT_TRANSLATE_NOOP("AddressRoles", "-游标线-写入地址"), "",
                              [](const Data&) { return int(ChartCursor::Curves); },
                              [](Data& d, int i) -> StcAddr& { return d.cursorWriteAddr[i]; },
                              [](const Data& d, int i, const AddressWalk&) { return d.enCursorX && i < d.CursorCurves(); },
                              slot};
-    row.roleOf = [](const Data&, int i) { return CurveRole(i, QT_TRANSLATE_NOOP("AddressRoles", "游标线写入地址")); };
+    // one role for every curve's cursor register; the chart derives them
+    // from its curves, so the address list does not edit them
+    row.roleOf = [](const Data&, int, const AddressWalk&) {
+        return QCoreApplication::translate("AddressRoles", "-游标线-写入地址");
+    };
+    row.readOnlyInTable = true;
     row.readOf = [](const Data& d, int i) { return PanelRead{d.cursorDataType[i], 10}; };
     row.usesOf = [](const Data& d, int i, const AddressWalk&) {
         return AddressRows::Write(quint8(Utility::GetRegCount(d.cursorDataType[i])));

@@ -28,17 +28,19 @@ const QList<StcHisdataSample>* Groups()
 template<typename Data, std::array<StcAddr, HistoryChartData::TimeWords> Data::*times>
 AddressListRow<Data> TimeRegisters(int slot)
 {
-    AddressListRow<Data> row{QT_TRANSLATE_NOOP("AddressRoles", "-开始时间地址"),
-                             QT_TRANSLATE_NOOP("AddressRoles", "-结束时间地址"),
-                             [](const Data&) { return int(HistoryChartData::TimeWords); },
+    AddressListRow<Data> row{"", "", [](const Data&) { return int(HistoryChartData::TimeWords); },
                              [](Data& d, int i) -> StcAddr& { return (d.*times)[i]; },
                              [](const Data& d, int, const AddressWalk&) { return d.enDisModeCtrl; },
                              slot};
-    row.roleOf = [](const Data&, int i) {
-        const char* role = times == &Data::startTimeAddr ? QT_TRANSLATE_NOOP("AddressRoles", "-开始时间地址")
-                                                         : QT_TRANSLATE_NOOP("AddressRoles", "-结束时间地址");
-        return QCoreApplication::translate("AddressRoles", role) + QString::number(i + 1);
+    // one role for every word of the time; the address list shows the
+    // words but edits the time only as a whole, in the chart's dialog
+    row.roleOf = [](const Data&, int, const AddressWalk&) {
+        const char* role = times == &Data::startTimeAddr
+                               ? QT_TRANSLATE_NOOP("AddressRoles", "-显示模式-起始时间地址")
+                               : QT_TRANSLATE_NOOP("AddressRoles", "-显示模式-结束时间地址");
+        return QCoreApplication::translate("AddressRoles", role);
     };
+    row.readOnlyInTable = true;
     row.readOf = [](const Data&, int) { return AddressRows::WordRead(DataType_UInt16); };
     row.usesOf = [](const Data&, int i, const AddressWalk&) {
         return QList<AddressUse>{AddressUse{AddressUse::Read, quint8(i == 0 ? HistoryChartData::TimeWords : 1), false}};
@@ -137,19 +139,26 @@ const AddressTable<HistoryChartData>& HistoryChart::Addresses()
               [](Data& d) -> StcAddr& { return d.curvesDisCtrlAddr; }, true,
               [](const Data&) { return WordRead(DataType_UInt16); },
               [](const Data& d, const AddressWalk&) { return d.enCurvesDisCtrl; }, nullptr, CurvesDisSlot, "", ""},
-          Row{QT_TRANSLATE_NOOP("AddressRoles", "-X轴范围地址"), [](Data& d) -> StcAddr& { return d.xRangeAddr; },
+          Row{QT_TRANSLATE_NOOP("AddressRoles", "-x轴范围地址"), [](Data& d) -> StcAddr& { return d.xRangeAddr; },
               true, [](const Data& d) { return WordRead(d.xRangeDataType); },
               [](const Data& d, const AddressWalk&) { return d.adjustXRange; }, nullptr, XRangeSlot, "", ""},
-          Row{QT_TRANSLATE_NOOP("AddressRoles", "-Y轴最小值地址"), [](Data& d) -> StcAddr& { return d.yAxis.minAddr; },
-              true, [](const Data& d) { return WordRead(d.yAxis.dataType); },
-              [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMinSlot, "", ""},
-          Row{QT_TRANSLATE_NOOP("AddressRoles", "-Y轴最大值地址"), [](Data& d) -> StcAddr& { return d.yAxis.maxAddr; },
-              true, [](const Data& d) { return WordRead(d.yAxis.dataType); },
-              [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMaxSlot, "", ""},
+          NamedApart(Row{QT_TRANSLATE_NOOP("AddressRoles", "-Y轴范围最小值地址"),
+                         [](Data& d) -> StcAddr& { return d.yAxis.minAddr; }, true,
+                         [](const Data& d) { return WordRead(d.yAxis.dataType); },
+                         [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMinSlot, "", ""},
+                     nullptr, QT_TRANSLATE_NOOP("AddressRoles", "-y轴范围最小值地址")),
+          NamedApart(Row{QT_TRANSLATE_NOOP("AddressRoles", "-Y轴范围最大值地址"),
+                         [](Data& d) -> StcAddr& { return d.yAxis.maxAddr; }, true,
+                         [](const Data& d) { return WordRead(d.yAxis.dataType); },
+                         [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMaxSlot, "", ""},
+                     nullptr, QT_TRANSLATE_NOOP("AddressRoles", "-y轴范围最大值地址")),
           DisplayCondition<Data>()}},
         {TimeRegisters<Data, &Data::startTimeAddr>(StartTimeSlot),
          TimeRegisters<Data, &Data::endTimeAddr>(EndTimeSlot),
-         ChartAddressRows::CursorRegisters<Data>(CursorSlot)});
+         ChartAddressRows::CursorRegisters<Data>(CursorSlot)},
+        // display mode with its times, curve display, axes, cursor
+        // registers, display condition
+        {0, AddressTable<Data>::ListAt(0), AddressTable<Data>::ListAt(1), 1, 2, 3, 4, AddressTable<Data>::ListAt(2), 5});
     return table;
 }
 

@@ -75,18 +75,26 @@ const AddressTable<TrendChartData>& TrendChart::Addresses()
     using namespace AddressRows;
     static const AddressTable<Data> table(
         {ChartAddressRows::Triggers<Data>(),
-         {Row{QT_TRANSLATE_NOOP("AddressRoles", "-X轴范围地址"), [](Data& d) -> StcAddr& { return d.xRangeAddr; },
-              true, [](const Data& d) { return PanelRead{d.xRangeDataType, 10}; },
-              [](const Data& d, const AddressWalk&) { return d.adjustXRange; }, nullptr, XRangeSlot, "", ""},
-          Row{QT_TRANSLATE_NOOP("AddressRoles", "-Y轴最小值地址"), [](Data& d) -> StcAddr& { return d.yAxis.minAddr; },
-              true, [](const Data& d) { return WordRead(d.yAxis.dataType); },
-              [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMinSlot, "", ""},
-          Row{QT_TRANSLATE_NOOP("AddressRoles", "-Y轴最大值地址"), [](Data& d) -> StcAddr& { return d.yAxis.maxAddr; },
-              true, [](const Data& d) { return WordRead(d.yAxis.dataType); },
-              [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMaxSlot, "", ""},
+         {NamedApart(Row{QT_TRANSLATE_NOOP("AddressRoles", "-X轴范围地址"),
+                         [](Data& d) -> StcAddr& { return d.xRangeAddr; }, true,
+                         [](const Data& d) { return PanelRead{d.xRangeDataType, 10}; },
+                         [](const Data& d, const AddressWalk&) { return d.adjustXRange; }, nullptr, XRangeSlot, "", ""},
+                     QT_TRANSLATE_NOOP("AddressRoles", "-X轴-范围地址")),
+          NamedApart(Row{QT_TRANSLATE_NOOP("AddressRoles", "-Y轴范围最小值地址"),
+                         [](Data& d) -> StcAddr& { return d.yAxis.minAddr; }, true,
+                         [](const Data& d) { return WordRead(d.yAxis.dataType); },
+                         [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMinSlot, "", ""},
+                     QT_TRANSLATE_NOOP("AddressRoles", "-Y轴-最小值地址")),
+          NamedApart(Row{QT_TRANSLATE_NOOP("AddressRoles", "-Y轴范围最大值地址"),
+                         [](Data& d) -> StcAddr& { return d.yAxis.maxAddr; }, true,
+                         [](const Data& d) { return WordRead(d.yAxis.dataType); },
+                         [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMaxSlot, "", ""},
+                     QT_TRANSLATE_NOOP("AddressRoles", "-Y轴-最大值地址")),
           DisplayCondition<Data>()}},
         {ChartAddressRows::CurveRegisters<Data, ChartAddressRows::CurveRegister::Value>(-1),
-         ChartAddressRows::CursorRegisters<Data>(CursorSlot)});
+         ChartAddressRows::CursorRegisters<Data>(CursorSlot)},
+        // triggers, cursor registers, axes, curves, display condition
+        {0, 1, AddressTable<Data>::ListAt(1), 2, 3, 4, AddressTable<Data>::ListAt(0), 5});
     return table;
 }
 

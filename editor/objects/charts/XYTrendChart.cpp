@@ -31,6 +31,18 @@ XYTrendChart::XYTrendChart(const QRectF& rect, QGraphicsItem* parent)
     SetBrushColor(ChartDefaults::AreaColour());
 }
 
+namespace {
+
+// The curves' X registers, shown beside each curve's Y register.
+AddressListRow<XYTrendChartData> XCurveRegisters()
+{
+    auto row = ChartAddressRows::CurveRegisters<XYTrendChartData, ChartAddressRows::CurveRegister::XYX>(-1);
+    row.pairedWithNext = true;
+    return row;
+}
+
+} // namespace
+
 const AddressTable<XYTrendChartData>& XYTrendChart::Addresses()
 {
     using Data = XYTrendChartData;
@@ -38,7 +50,8 @@ const AddressTable<XYTrendChartData>& XYTrendChart::Addresses()
     using namespace AddressRows;
     // the range registers follow their axis's data type
     static const AddressTable<Data> table(
-        {ChartAddressRows::Triggers<Data>(),
+        {ChartAddressRows::Triggers<Data>(QT_TRANSLATE_NOOP("AddressRoles", "-读取触发地址"),
+                                          QT_TRANSLATE_NOOP("AddressRoles", "-清除触发地址")),
          {Row{QT_TRANSLATE_NOOP("AddressRoles", "-X轴最小值地址"), [](Data& d) -> StcAddr& { return d.xAxis.minAddr; },
               true, [](const Data& d) { return WordRead(d.xAxis.dataType); },
               [](const Data& d, const AddressWalk&) { return d.xAxis.adjustRange; }, nullptr, XMinSlot, "", ""},
@@ -52,8 +65,9 @@ const AddressTable<XYTrendChartData>& XYTrendChart::Addresses()
               true, [](const Data& d) { return WordRead(d.yAxis.dataType); },
               [](const Data& d, const AddressWalk&) { return d.yAxis.adjustRange; }, nullptr, YMaxSlot, "", ""},
           DisplayCondition<Data>()}},
-        {ChartAddressRows::CurveRegisters<Data, ChartAddressRows::CurveRegister::XYX>(-1),
-         ChartAddressRows::CurveRegisters<Data, ChartAddressRows::CurveRegister::XYY>(-1)});
+        {XCurveRegisters(), ChartAddressRows::CurveRegisters<Data, ChartAddressRows::CurveRegister::XYY>(-1)},
+        // triggers, axes, each curve's X and Y registers, display condition
+        {0, 1, 2, 3, 4, 5, AddressTable<Data>::ListAt(0), 6});
     return table;
 }
 

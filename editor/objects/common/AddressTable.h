@@ -112,7 +112,7 @@ struct AddressListRow
     int slot;
     bool strict = false;
     // null: prefix, number and suffix
-    QString (*roleOf)(const Data& data, int index) = nullptr;
+    QString (*roleOf)(const Data& data, int index, const AddressWalk& walk) = nullptr;
     // null: a bit in base 10
     PanelRead (*readOf)(const Data& data, int index) = nullptr;
     // null: one read of a bit
@@ -123,11 +123,21 @@ struct AddressListRow
     // The prefix of the address list dialog's table where it differs
     // ("状态" without the dash); null: the prefix.
     const char* tableRolePrefix = nullptr;
+    // The address list dialog shows the entries but does not edit them in
+    // place: the object derives them (a chart's cursor registers follow its
+    // curves) or edits them only as a whole (the points of a curve).
+    bool readOnlyInTable = false;
+    // The address tools visit the entries of this row and of the next list
+    // row in turns (entry 0 of each, then entry 1 of each, ...): the X and
+    // Y registers of a curve or a point stand together there.
+    bool pairedWithNext = false;
+
+    int ReadOnly(const AddressWalk& walk) const { return readOnlyInTable && walk.walker == AddressWalk::Table ? 1 : 0; }
 
     QString Role(const Data& data, int index, const AddressWalk& walk = AddressWalk(AddressWalk::List)) const
     {
         if (roleOf)
-            return roleOf(data, index);
+            return roleOf(data, index, walk);
         const char* prefix = walk.walker == AddressWalk::Table && tableRolePrefix ? tableRolePrefix : rolePrefix;
         return QCoreApplication::translate("AddressRoles", prefix) + QString::number(index)
                + QCoreApplication::translate("AddressRoles", roleSuffix);
@@ -148,33 +158,49 @@ struct AddressListRow
 };
 
 // The addresses of one object type, in the order of its project record;
-// the rows of per-state addresses come after the others.
+// the rows of per-state addresses come after the others. The address
+// tools (the search, the project's address list and the address list
+// dialog) may show them in an order of their own, the order a user reads
+// the object's properties in: `toolOrder` names each row by its position
+// and each list row by ListAt(position). The build's collection keeps the
+// record order, which the communication file's places follow.
 template<typename Data>
 class AddressTable
 {
 public:
-    AddressTable(std::initializer_list<QList<AddressRow<Data>>> parts, QList<AddressListRow<Data>> lists = {})
+    AddressTable(std::initializer_list<QList<AddressRow<Data>>> parts, QList<AddressListRow<Data>> lists = {},
+                 QList<int> toolOrder = {})
         : m_Lists(std::move(lists))
+        , m_ToolOrder(std::move(toolOrder))
     {
         for (const QList<AddressRow<Data>>& part : parts)
             m_Rows << part;
     }
 
+    // The token of list row `position` in a tool order.
+    static constexpr int ListAt(int position) { return -1 - position; }
+
     const QList<AddressRow<Data>>& Rows() const { return m_Rows; }
     const QList<AddressListRow<Data>>& Lists() const { return m_Lists; }
 
     // Every address with whether it is in use, its role, whether the
-    // address list may edit it in place (0: yes; every address of these
-    // tables may) and what the collection registers for it.
+    // address list may edit it in place (0: yes, 1: it is shown only) and
+    // what the collection registers for it.
     template<typename Visitor>
     void Visit(Data& data, const AddressWalk& walk, Visitor visit) const
     {
-        for (const AddressRow<Data>& row : m_Rows)
-            visit(row.InUse(data, walk), &row.address(data), row.Role(walk), 0, row.Uses(data, walk));
-        for (const AddressListRow<Data>& list : m_Lists) {
-            for (int i = 0; i < list.count(data); ++i)
-                visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(data, i, walk), 0,
-                      list.Uses(data, i, walk));
+        if (walk.walker == AddressWalk::Collection || m_ToolOrder.isEmpty()) {
+            for (int r = 0; r < m_Rows.size(); ++r)
+                VisitRow(data, walk, r, visit);
+            for (int l = 0; l < m_Lists.size(); ++l)
+                VisitList(data, walk, l, visit, false);
+            return;
+        }
+        for (int token : m_ToolOrder) {
+            if (token >= 0)
+                VisitRow(data, walk, token, visit);
+            else
+                VisitList(data, walk, ListAt(token), visit, true);
         }
     }
 
@@ -250,8 +276,42 @@ public:
     }
 
 private:
+    template<typename Visitor>
+    void VisitRow(Data& data, const AddressWalk& walk, int position, Visitor& visit) const
+    {
+        if (position < 0 || position >= m_Rows.size())
+            return;
+        const AddressRow<Data>& row = m_Rows.at(position);
+        visit(row.InUse(data, walk), &row.address(data), row.Role(walk), 0, row.Uses(data, walk));
+    }
+    template<typename Visitor>
+    void VisitEntry(Data& data, const AddressWalk& walk, const AddressListRow<Data>& list, int i, Visitor& visit) const
+    {
+        visit(list.inUse(data, i, walk), &list.address(data, i), list.Role(data, i, walk), list.ReadOnly(walk),
+              list.Uses(data, i, walk));
+    }
+    template<typename Visitor>
+    void VisitList(Data& data, const AddressWalk& walk, int position, Visitor& visit, bool paired) const
+    {
+        if (position < 0 || position >= m_Lists.size())
+            return;
+        const AddressListRow<Data>& list = m_Lists.at(position);
+        if (!paired || !list.pairedWithNext || position + 1 >= m_Lists.size()) {
+            for (int i = 0; i < list.count(data); ++i)
+                VisitEntry(data, walk, list, i, visit);
+            return;
+        }
+        const AddressListRow<Data>& next = m_Lists.at(position + 1);
+        const int count = qMin(list.count(data), next.count(data));
+        for (int i = 0; i < count; ++i) {
+            VisitEntry(data, walk, list, i, visit);
+            VisitEntry(data, walk, next, i, visit);
+        }
+    }
+
     QList<AddressRow<Data>> m_Rows;
     QList<AddressListRow<Data>> m_Lists;
+    QList<int> m_ToolOrder;
 };
 
 // Row builders for what many types share.
@@ -280,6 +340,16 @@ AddressRow<Data> LinkedTo(AddressRow<Data> row, int partner, bool (*linked)(cons
 {
     row.linkedTo = partner;
     row.linked = linked;
+    return row;
+}
+
+// `row`, named `listRole` in the project's address list and `tableRole`
+// in the address list dialog's table (null: its role).
+template<typename Data>
+AddressRow<Data> NamedApart(AddressRow<Data> row, const char* listRole, const char* tableRole = nullptr)
+{
+    row.listRole = listRole;
+    row.tableRole = tableRole;
     return row;
 }
 

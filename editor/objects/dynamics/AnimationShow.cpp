@@ -53,7 +53,7 @@ const AddressTable<AnimationShowData>& AnimationShow::Addresses()
     using Row = AddressRow<AnimationShowData>;
     // The start bit first: the dialog refuses it before the position word.
     static const AddressTable<AnimationShowData> table = {{
-        Row{QT_TRANSLATE_NOOP("AddressRoles", "-触发位地址"),
+        Row{QT_TRANSLATE_NOOP("AddressRoles", "-触发地址"),
             [](AnimationShowData& d) -> StcAddr& { return d.triggerAddr; }, false,
             [](const AnimationShowData&) { return PanelRead{DataType_Bool, 10}; },
             [](const AnimationShowData& d, const AddressWalk& walk) {
@@ -61,12 +61,16 @@ const AddressTable<AnimationShowData>& AnimationShow::Addresses()
             },
             [](const AnimationShowData&) { return true; }, TriggerSlot, "editTriggerAddr",
             QT_TRANSLATE_NOOP("AddressRoles", "触发位地址")},
-        Row{QT_TRANSLATE_NOOP("AddressRoles", "-控制地址"),
-            [](AnimationShowData& d) -> StcAddr& { return d.readAddr; }, true,
-            [](const AnimationShowData& d) { return AddressRows::WordRead(d.dataType); },
-            [](const AnimationShowData& d, const AddressWalk&) { return !d.timedMove; },
-            [](const AnimationShowData&) { return true; }, PositionSlot, "editCtrlAddr",
-            QT_TRANSLATE_NOOP("AddressRoles", "控制地址")},
+        // the address list dialog's table calls the position register what
+        // the panel does with it
+        AddressRows::NamedApart(
+            Row{QT_TRANSLATE_NOOP("AddressRoles", "-控制地址"),
+                [](AnimationShowData& d) -> StcAddr& { return d.readAddr; }, true,
+                [](const AnimationShowData& d) { return AddressRows::WordRead(d.dataType); },
+                [](const AnimationShowData& d, const AddressWalk&) { return !d.timedMove; },
+                [](const AnimationShowData&) { return true; }, PositionSlot, "editCtrlAddr",
+                QT_TRANSLATE_NOOP("AddressRoles", "控制地址")},
+            nullptr, QT_TRANSLATE_NOOP("AddressRoles", "-读取地址")),
         AddressRows::DisplayCondition<AnimationShowData>(),
     }};
     return table;

@@ -86,11 +86,14 @@ const FuncButton::Function* FuncButton::FindFunction(quint8 index)
 const AddressTable<FuncButtonData>& FuncButton::Addresses()
 {
     using namespace AddressRows;
-    static const AddressTable<FuncButtonData> table = {
+    static const AddressTable<FuncButtonData> table({
         Conditions<FuncButtonData>(),
         FlashingBit<FuncButtonData, &FuncButtonData::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"),
                                                               FlashingSlot),
-    };
+    },
+        {},
+        // touch conditions, display condition, flashing
+        {1, 2, 3, 0, 4});
     return table;
 }
 

@@ -61,6 +61,7 @@ public:
         ScreenSaverTime = 4,
         RecipeGroup = 13,
         RecipeRatio = 14,
+        EditRecipe = 24,
         ImportCsvRecipe = 25,
         ExportCsvRecipe = 26,
     };

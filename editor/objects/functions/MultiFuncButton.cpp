@@ -131,14 +131,19 @@ const AddressTable<MultiFuncButtonData>& MultiFuncButton::Addresses()
             [](Data& d, int i) -> StcAddr& { return d.steps[size_t(i)].address; },
             [](const Data& d, int i, const AddressWalk&) { return d.steps[size_t(i)].kind != StcMultiFunc::FrameJump; },
             StepSlot, true,
-            [](const Data& d, int i) { return QStringLiteral("-") + GetFuncName(d.steps[size_t(i)].kind); },
+            [](const Data& d, int i, const AddressWalk&) {
+                return QStringLiteral("-") + GetFuncName(d.steps[size_t(i)].kind)
+                       + QCoreApplication::translate("AddressRoles", "地址");
+            },
             [](const Data& d, int i) {
                 const StcMultiFunc& step = d.steps[size_t(i)];
                 return PanelRead{step.dataType, step.IsCoil() ? 10 : MultiFuncButtonRecord::Radix(step.dataType)};
             },
             [](const Data& d, int i, const AddressWalk&) {
                 return MultiFuncButtonRecord::StepUses(d.steps[size_t(i)]);
-            }}});
+            }}},
+        // the steps, touch conditions, display condition, flashing
+        {AddressTable<Data>::ListAt(0), 1, 2, 3, 0, 4});
     return table;
 }
 

@@ -44,7 +44,7 @@ const AddressTable<NumberInputData>& NumberInput::Addresses()
     const auto rangeInUse = [](const Data& d, const AddressWalk&) { return d.inputRangeCheck && d.inputRangeVariable; };
     const auto limitsInUse = [](const Data& d, const AddressWalk&) { return d.overRangeColor && d.thresholdVariable; };
     const auto always = [](const Data&) { return true; };
-    static const AddressTable<Data> table = {
+    static const AddressTable<Data> table({
         {Row{QT_TRANSLATE_NOOP("AddressRoles", "-写入地址"), [](Data& d) -> StcAddr& { return d.writeAddr; }, true,
              valueRead, nullptr, always, WriteSlot, "editWriteAddr", QT_TRANSLATE_NOOP("AddressRoles", "写入地址-"),
              [](const Data& d, const AddressWalk&) { return Write(quint8(Utility::GetRegCount(d.dataType))); }},
@@ -73,7 +73,11 @@ const AddressTable<NumberInputData>& NumberInput::Addresses()
              QT_TRANSLATE_NOOP("AddressRoles", "范围选项卡-上限值地址")}},
         Conditions<Data>(),
         FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot),
-    };
+    },
+        {},
+        // written and shown registers, colour limits, input range, touch conditions,
+        // display condition, flashing
+        {0, 1, 4, 5, 3, 2, 7, 8, 9, 6, 10});
     return table;
 }
 

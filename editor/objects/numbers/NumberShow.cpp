@@ -35,7 +35,7 @@ const AddressTable<NumberShowData>& NumberShow::Addresses()
     // shown at all.
     const auto limitsInUse = [](const Data& d, const AddressWalk&) { return d.overRangeColor && d.thresholdVariable; };
     const auto valueRead = [](const Data& d) { return PanelRead{d.dataType, NumberFormat::Radix(d.dataType, d.showFormat)}; };
-    static const AddressTable<Data> table = {
+    static const AddressTable<Data> table({
         {Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"), [](Data& d) -> StcAddr& { return d.readAddr; }, true,
              valueRead, nullptr, [](const Data&) { return true; }, ReadSlot, "editReadAddr",
              QT_TRANSLATE_NOOP("AddressRoles", "监视地址")}},
@@ -47,7 +47,10 @@ const AddressTable<NumberShowData>& NumberShow::Addresses()
              true, valueRead, limitsInUse, nullptr, UpperSlot, "editUpperLimitValue",
              QT_TRANSLATE_NOOP("AddressRoles", "范围选项卡-上限值地址")}},
         FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot),
-    };
+    },
+        {},
+        // shown register, limits, display condition, flashing
+        {0, 2, 3, 1, 4});
     return table;
 }
 

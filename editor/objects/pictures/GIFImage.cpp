@@ -19,7 +19,8 @@ const AddressTable<GIFImageData>& GIFImage::Addresses()
     using Row = AddressRow<GIFImageData>;
     using namespace AddressRows;
     static const AddressTable<GIFImageData> table = {
-        {Row{QT_TRANSLATE_NOOP("AddressRoles", "-运行-控制位"),
+        // the run bit is the picture's extended control, as the buttons' touch bit is theirs
+        {Row{QT_TRANSLATE_NOOP("AddressRoles", "-扩展-控制位"),
              [](GIFImageData& d) -> StcAddr& { return d.runBit.address; }, false,
              [](const GIFImageData&) { return BitRead(); },
              [](const GIFImageData& d, const AddressWalk&) { return d.runBit.enable; }, nullptr, RunSlot,

@@ -49,7 +49,12 @@ const AddressTable<MStateImageData>& MStateImage::Addresses()
             {Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
                  [](MStateImageData& d) -> StcAddr& { return d.readAddr; }, true,
                  [](const MStateImageData& d) { return d.BitForm() ? BitRead() : WordRead(d.dataType); },
-                 [](const MStateImageData& d, const AddressWalk&) { return d.stateType != MStateImageData::TimedStates; },
+                 // pictures switched by time read no address; the search and
+                 // the address list dialog still show one that was filled in
+                 [](const MStateImageData& d, const AddressWalk& walk) {
+                     return d.stateType != MStateImageData::TimedStates || walk.walker == AddressWalk::Search
+                            || walk.walker == AddressWalk::Table;
+                 },
                  nullptr, ReadSlot, "", ""},
              DisplayCondition<MStateImageData>()})},
         {MultiStateRows::TableNamedFlashingBits<MStateImageData>(FlashingSlot)});

@@ -27,11 +27,14 @@ public:
     static const AddressTable<Data>& Addresses()
     {
         using namespace AddressRows;
-        static const AddressTable<Data> table = {
-            {DisplayCondition<Data>()},
-            FlashingBit<Data, &Data::flashing>(
-                QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot),
-        };
+        // a shape the panel always shows has no display condition to list
+        static const AddressTable<Data> table =
+            Self::ShownAlways
+                ? AddressTable<Data>({FlashingBit<Data, &Data::flashing>(
+                      QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot)})
+                : AddressTable<Data>({{DisplayCondition<Data>()},
+                                      FlashingBit<Data, &Data::flashing>(
+                                          QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot)});
         return table;
     }
 

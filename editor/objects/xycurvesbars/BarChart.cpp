@@ -87,14 +87,14 @@ const AddressTable<BarChartData>& BarChart::Addresses()
     const auto valueRead = [](const Data& d) { return WordRead(d.dataType); };
     const auto rangeInUse = [](const Data& d, const AddressWalk&) { return d.rangeVariable; };
     const auto limitsInUse = [](const Data& d, const AddressWalk&) { return d.overRangeColors && d.limitsVariable; };
-    static const AddressTable<Data> table = {
+    static const AddressTable<Data> table({
         {Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"), [](Data& d) -> StcAddr& { return d.readAddr; }, true,
              valueRead, nullptr, [](const Data&) { return true; }, ReadSlot, "editReadAddr",
              QT_TRANSLATE_NOOP("AddressRoles", "监视地址")},
-         Row{QT_TRANSLATE_NOOP("AddressRoles", "-最小值地址"), [](Data& d) -> StcAddr& { return d.minValueAddr; },
+         Row{QT_TRANSLATE_NOOP("AddressRoles", "-最小值"), [](Data& d) -> StcAddr& { return d.minValueAddr; },
              true, valueRead, rangeInUse, nullptr, MinSlot, "editMinValue",
              QT_TRANSLATE_NOOP("AddressRoles", "最小值地址")},
-         Row{QT_TRANSLATE_NOOP("AddressRoles", "-最大值地址"), [](Data& d) -> StcAddr& { return d.maxValueAddr; },
+         Row{QT_TRANSLATE_NOOP("AddressRoles", "-最大值"), [](Data& d) -> StcAddr& { return d.maxValueAddr; },
              true, valueRead, rangeInUse, nullptr, MaxSlot, "editMaxValue",
              QT_TRANSLATE_NOOP("AddressRoles", "最大值地址")},
          Row{QT_TRANSLATE_NOOP("AddressRoles", "-范围-下限值"), [](Data& d) -> StcAddr& { return d.lowerLimitAddr; },
@@ -106,7 +106,10 @@ const AddressTable<BarChartData>& BarChart::Addresses()
         // the flashing bit reaches the panel from V107 on
         FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashSlot),
         {DisplayCondition<Data>()},
-    };
+    },
+        {},
+        // shown register, range, limits, display condition, flashing
+        {0, 1, 2, 3, 4, 6, 5});
     return table;
 }
 

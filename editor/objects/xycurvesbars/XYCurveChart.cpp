@@ -1,5 +1,6 @@
 #include "xycurvesbars/XYCurveChart.h"
 
+#include "charts/ChartAddressRows.h"
 #include "charts/ChartPanelRecord.h"
 #include "charts/XYChartRecord.h"
 #include "RecordContext.h"
@@ -15,12 +16,20 @@ constexpr qint8 Kind = 19;
 // The least a stored point takes: two address records.
 constexpr qint64 PointBytes = 26;
 
+// The points of curve `i` that have both registers: a damaged curve may
+// hold lists of two lengths.
+int PointsOf(const XYCurveChartData& d, int i)
+{
+    const StcXYCurve& c = d.curves[size_t(i)];
+    return int(qMin(c.xAddrs.size(), c.yAddrs.size()));
+}
+
 // The curve and point of entry `index` of the points of every curve in
 // use, in curve order; false past the last.
 bool PointAt(const XYCurveChartData& d, int index, int& curve, int& point)
 {
     for (int i = 0; i < d.numCurves && i < StcXYCurves::MaxCurves; ++i) {
-        const int size = int(d.curves[size_t(i)].xAddrs.size());
+        const int size = PointsOf(d, i);
         if (index < size) {
             curve = i;
             point = index;
@@ -35,7 +44,7 @@ int PointCount(const XYCurveChartData& d)
 {
     int count = 0;
     for (int i = 0; i < d.numCurves && i < StcXYCurves::MaxCurves; ++i)
-        count += int(d.curves[size_t(i)].xAddrs.size());
+        count += PointsOf(d, i);
     return count;
 }
 
@@ -51,18 +60,27 @@ AddressListRow<XYCurveChartData> Points()
                                  StcXYCurve& c = d.curves[size_t(curve)];
                                  return x ? c.xAddrs[size_t(point)] : c.yAddrs[size_t(point)];
                              },
-                             // the collection reads the points in tables of their own (V109)
+                             // the collection reads the points in tables of their own (V109);
+                             // the curves count up to the first one whose points do not hold
                              [](const Data& d, int index, const AddressWalk& walk) {
                                  int curve = 0, point = 0;
-                                 return walk.walker != AddressWalk::Collection && PointAt(d, index, curve, point)
-                                        && d.IsCurveValid(curve);
+                                 if (walk.walker == AddressWalk::Collection || !PointAt(d, index, curve, point))
+                                     return false;
+                                 for (int c = 0; c <= curve; ++c) {
+                                     if (!d.IsCurveValid(c))
+                                         return false;
+                                 }
+                                 return true;
                              },
                              x ? XYCurveChart::XPointSlot : XYCurveChart::YPointSlot};
-    row.roleOf = [](const Data& d, int index) {
+    // A curve's points are edited together in the chart's dialog; each
+    // point's X register is shown beside its Y register.
+    row.readOnlyInTable = true;
+    row.pairedWithNext = x;
+    row.roleOf = [](const Data& d, int index, const AddressWalk&) {
         int curve = 0, point = 0;
         PointAt(d, index, curve, point);
-        return QCoreApplication::translate("AddressRoles", "-曲线") + QString::number(curve + 1)
-               + QCoreApplication::translate("AddressRoles", x ? " X轴读取地址" : " Y轴读取地址");
+        return ChartAddressRows::CurveRole(curve, x ? ChartAddressRows::XRole : ChartAddressRows::YRole);
     };
     row.readOf = [](const Data& d, int index) {
         int curve = 0, point = 0;
@@ -116,7 +134,9 @@ const AddressTable<XYCurveChartData>& XYCurveChart::Addresses()
           XYChartRecord::RangeRow<Data, &Data::yAxis, false>(QT_TRANSLATE_NOOP("AddressRoles", "-Y轴最小值地址"), YMinSlot),
           XYChartRecord::RangeRow<Data, &Data::yAxis, true>(QT_TRANSLATE_NOOP("AddressRoles", "-Y轴最大值地址"), YMaxSlot),
           DisplayCondition<Data>()}},
-        {XYCurveChartRecord::Points<true>(), XYCurveChartRecord::Points<false>()});
+        {XYCurveChartRecord::Points<true>(), XYCurveChartRecord::Points<false>()},
+        // control, axes, each point's X and Y registers, display condition
+        {0, 1, 2, 3, 4, AddressTable<Data>::ListAt(0), 5});
     return table;
 }
 

@@ -224,7 +224,91 @@
     </message>
     <message>
         <source>状态</source>
-        <translation>Status</translation>
+        <translation>Status </translation>
+    </message>
+    <message>
+        <source>-曲线%1 读取地址</source>
+        <translation>-Curve%1 reading address</translation>
+    </message>
+    <message>
+        <source>-曲线%1 X轴读取地址</source>
+        <translation>-Curve%1 X-axis read address</translation>
+    </message>
+    <message>
+        <source>-曲线%1 Y轴读取地址</source>
+        <translation>-Curve%1 Y-axis read address</translation>
+    </message>
+    <message>
+        <source>-读取地址</source>
+        <translation>- Read Address</translation>
+    </message>
+    <message>
+        <source>-游标线-写入地址</source>
+        <translation>-Vernier Line - Write Address</translation>
+    </message>
+    <message>
+        <source>-X轴-范围地址</source>
+        <translation>- X-axis - range address</translation>
+    </message>
+    <message>
+        <source>-Y轴范围最小值地址</source>
+        <translation>-Y-axis range minimum value address</translation>
+    </message>
+    <message>
+        <source>-Y轴范围最大值地址</source>
+        <translation>- Y-axis range maximum value address</translation>
+    </message>
+    <message>
+        <source>-Y轴-最小值地址</source>
+        <translation>- Y-axis - minimum address</translation>
+    </message>
+    <message>
+        <source>-Y轴-最大值地址</source>
+        <translation>- Y-axis - maximum address</translation>
+    </message>
+    <message>
+        <source>-y轴范围最小值地址</source>
+        <translation>- Y-axis range minimum value address</translation>
+    </message>
+    <message>
+        <source>-y轴范围最大值地址</source>
+        <translation>- Y-axis range maximum value address</translation>
+    </message>
+    <message>
+        <source>-x轴范围地址</source>
+        <translation>- X-axis range address</translation>
+    </message>
+    <message>
+        <source>-显示模式-起始时间地址</source>
+        <translation>-Display Mode - Start Time Address</translation>
+    </message>
+    <message>
+        <source>-显示模式-结束时间地址</source>
+        <translation>-Display Mode - End Time Address</translation>
+    </message>
+    <message>
+        <source>-读取触发地址</source>
+        <translation>-Read trigger address</translation>
+    </message>
+    <message>
+        <source>-清除触发地址</source>
+        <translation>-Clear trigger address</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>-最小值</source>
+        <translation>-Minimum</translation>
+    </message>
+    <message>
+        <source>-最大值</source>
+        <translation>-Maximum</translation>
+    </message>
+    <message>
+        <source>-触发地址</source>
+        <translation>-Trigger Address</translation>
     </message>
 </context>
 <context>

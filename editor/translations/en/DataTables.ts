@@ -16,7 +16,7 @@
     <name>AddressRoles</name>
     <message>
         <source>-控制地址</source>
-        <translation>-Control address</translation>
+        <translation>-Control Address</translation>
     </message>
 </context>
 <context>

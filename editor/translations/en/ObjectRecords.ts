@@ -4,6 +4,54 @@
 <context>
     <name>AddressRoles</name>
     <message>
+        <source>-型材高度地址</source>
+        <translation>-Profile Height Address</translation>
+    </message>
+    <message>
+        <source>型材高度地址</source>
+        <translation>Profile Height Address</translation>
+    </message>
+    <message>
+        <source>-型材宽度地址</source>
+        <translation>-Profile Width Address</translation>
+    </message>
+    <message>
+        <source>型材宽度地址</source>
+        <translation>Profile width address</translation>
+    </message>
+    <message>
+        <source>-已完成读取地址</source>
+        <translation>-Completed Read Address</translation>
+    </message>
+    <message>
+        <source>已完成读取地址</source>
+        <translation>Completed read address</translation>
+    </message>
+    <message>
+        <source>-下一个闪烁读取地址</source>
+        <translation>-Next Blink Read Address</translation>
+    </message>
+    <message>
+        <source>下一个闪烁读取地址</source>
+        <translation>Next blink read address</translation>
+    </message>
+    <message>
+        <source>-位控制标识已完成和下一个闪烁地址</source>
+        <translation>-Bit Control Flags Completed And Next Flashing Address</translation>
+    </message>
+    <message>
+        <source>位控制标识已完成和下一个闪烁地址</source>
+        <translation>Bit control flags completed and next flashing address</translation>
+    </message>
+    <message>
+        <source>-启用进刀量修正地址</source>
+        <translation>-Feed Correction Address</translation>
+    </message>
+    <message>
+        <source>启用进刀量修正地址</source>
+        <translation>Enable feed correction address</translation>
+    </message>
+    <message>
         <source>-错误通知地址</source>
         <translation>-Error Notification Address</translation>
     </message>
@@ -57,15 +105,15 @@
     </message>
     <message>
         <source>-状态1闪烁-位控制闪烁</source>
-        <translation>-State 1 Flicker-Bit Control Flicker</translation>
+        <translation>-Status 1 Flash-Bit Control Flashing</translation>
     </message>
     <message>
         <source>-状态0闪烁-位控制闪烁</source>
-        <translation>-State 0 Flicker-Bit Control Flicker</translation>
+        <translation>-Status 0 Flash-Bit Control Flashing</translation>
     </message>
     <message>
         <source>-闪烁-位控制闪烁</source>
-        <translation>-Flicker-Bit Control Flicker</translation>
+        <translation>-Flash-Bit Control Flashing</translation>
     </message>
     <message>
         <source>写入地址</source>
@@ -81,15 +129,15 @@
     </message>
     <message>
         <source>-扩展-控制位</source>
-        <translation>-Extended-Control Bit</translation>
+        <translation>-Extension-Control Bit</translation>
     </message>
     <message>
         <source>-扩展-通知位</source>
-        <translation>-Extended-Notification Bit</translation>
+        <translation>-Extension-Notification Bit</translation>
     </message>
     <message>
         <source>-扩展-通知寄存器</source>
-        <translation>-Extended-Notification Register</translation>
+        <translation>-Extension-Notification Register</translation>
     </message>
     <message>
         <source>-监视地址偏移</source>
@@ -101,11 +149,11 @@
     </message>
     <message>
         <source>-状态</source>
-        <translation>-State </translation>
+        <translation>-Status </translation>
     </message>
     <message>
         <source>闪烁-位控制闪烁</source>
-        <translation> Flicker-Bit Control Flicker</translation>
+        <translation> Flash-Bit Control Flashing</translation>
     </message>
     <message>
         <source>-范围-下限值</source>
@@ -222,7 +270,7 @@
     <name>AddressRoles</name>
     <message>
         <source>-读取触发位</source>
-        <translation>-Read Trigger Bit</translation>
+        <translation>- Read Bit Trigger Address</translation>
     </message>
     <message>
         <source>-清除触发位</source>
@@ -250,31 +298,31 @@
     </message>
     <message>
         <source>-X轴范围地址</source>
-        <translation>-X-axis Range Address</translation>
+        <translation>- X-axis range address</translation>
     </message>
     <message>
         <source>-X轴最小值地址</source>
-        <translation>-X-axis Minimum Address</translation>
+        <translation>- X-axis minimum value address</translation>
     </message>
     <message>
         <source>-X轴最大值地址</source>
-        <translation>-X-axis Maximum Address</translation>
+        <translation>- X-axis maximum value address</translation>
     </message>
     <message>
         <source>-Y轴最小值地址</source>
-        <translation>-Y-axis Minimum Address</translation>
+        <translation>- Y-axis minimum value address</translation>
     </message>
     <message>
         <source>-Y轴最大值地址</source>
-        <translation>-Y-axis Maximum Address</translation>
+        <translation>-Y-axis maximum value address</translation>
     </message>
     <message>
         <source>-显示模式控制地址</source>
-        <translation>-Display Mode Control Address</translation>
+        <translation>-Display mode control address</translation>
     </message>
     <message>
         <source>-曲线显示控制地址</source>
-        <translation>-Curve Display Control Address</translation>
+        <translation>-Curve display control address</translation>
     </message>
     <message>
         <source>-开始时间地址</source>
@@ -327,6 +375,13 @@
     <message>
         <source>%1 : 曲线%2 相关参数错误，无法正常编译。</source>
         <translation>%1 : Error in parameters related to curve%2, unable to compile properly.</translation>
+    </message>
+</context>
+<context>
+    <name>LocusChart</name>
+    <message>
+        <source>%1：配方组%2中没有配比%3，触摸屏上将不显示刀槽!</source>
+        <translation>%1: recipe group %2 has no ratio %3, the panel will show no slots!</translation>
     </message>
 </context>
 </TS>

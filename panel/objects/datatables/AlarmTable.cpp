@@ -1,6 +1,7 @@
 #include "datatables/AlarmTable.h"
 
 #include "AlarmEvent.h"
+#include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
@@ -97,11 +98,7 @@ AlarmTable::~AlarmTable() = default;
 
 void AlarmTable::slotTimeUpdate()
 {
-    const bool shown = !m_Display || m_Display->IsDisplay();
-    if (shown && isHidden())
-        show();
-    else if (!shown && !isHidden())
-        hide();
+    DisplayCondition::Apply(this, m_Display.get());
     const int language = g_PublicFnc.GetLanguage();
     if (language != m_Language) {
         m_Language = language;

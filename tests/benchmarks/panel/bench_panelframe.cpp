@@ -15,7 +15,10 @@
 //   and painted), beside building, showing and painting 300 plain widgets;
 // - QNPanel as a whole program, idle on the frame, beside a libmodbus client
 //   polling the same requests with the same delay: processor share of each
-//   and their ratio, and QNPanel's share by thread.
+//   and their ratio, and QNPanel's share by thread; once on the frame of
+//   every kind, and once on a frame of the kinds that stay still while
+//   nothing changes (no animation, scrolling text or chart that steps with
+//   the ticks), on which the refresh tick may rest.
 // It never fails on time.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
@@ -31,6 +34,7 @@
 #include "ObjectFactory.h"
 #include "PanelFormat.h"
 #include "ProcessRunner.h"
+#include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -122,29 +126,39 @@ QString ScreenFile(const QString& folder, int frame)
     return folder + QStringLiteral("/RunTime/ParamNewV109/frame_%1").arg(frame);
 }
 
-// Whether the probe frame's two objects were built and read to their ends:
-// an object the panel has not built, or one whose record it left open,
-// stops the list before the second.
-bool ProbeReads(const QString& folder, int frame)
+// What the panel makes of a probe frame.
+struct Probe
+{
+    // both objects were built and read to their ends
+    bool reads = false;
+    // an object needs every refresh tick while nothing changes
+    bool moves = false;
+};
+
+// Whether the probe frame's two objects were built and read to their ends
+// (an object the panel has not built, or one whose record it left open,
+// stops the list before the second), and whether they move with the ticks.
+Probe ProbeFrame(const QString& folder, int frame)
 {
     QFile file(ScreenFile(folder, frame));
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     QDataStream stream(&file);
     PanelFormat::Pin(stream);
     Frame page(stream, nullptr);
     ObjectContext context(&page);
     context.screen = quint16(frame);
+    const int holders = RefreshDemand::Holders();
     if (!ObjectFactory::ReadList(stream, context))
-        return false;
+        return {};
     const QList<QWidget*> objects = page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     if (objects.size() != 2)
-        return false;
+        return {};
     for (QWidget* object : objects) {
         if (qobject_cast<NotBuiltObject*>(object))
-            return false;
+            return {};
     }
-    return true;
+    return {true, RefreshDemand::Holders() > holders};
 }
 
 // The Ethernet channel's block of the communication file.
@@ -341,14 +355,6 @@ public:
             ++byTimer[static_cast<QTimerEvent*>(event)->timerId()];
         return false;
     }
-    // The events of the timer that had the most: the 5 ms tick.
-    int Ticks() const
-    {
-        int most = 0;
-        for (int count : byTimer)
-            most = qMax(most, count);
-        return most;
-    }
 };
 
 // The class name of a face.
@@ -397,13 +403,13 @@ void PrintPaints(const char* when, const PaintEvents& paints)
     std::printf("\n");
 }
 
-// The host window's processor time per 5 ms tick over `ms` of its main
-// loop (all its duties included), and the ticks a second it had (the
-// events of its most frequent timer).
+// The host window's processor time per 5 ms of its main loop over `ms`
+// (all its duties included: a tick that rests costs nothing), and the
+// timer events a second it had.
 struct PerTick
 {
     double cpu = 0;
-    double ticksPerSecond = 0;
+    double timersPerSecond = 0;
 };
 PerTick CpuPerTick(QWidget& host, int ms)
 {
@@ -417,8 +423,10 @@ PerTick CpuPerTick(QWidget& host, int ms)
     const double cpu = ThreadSeconds() - start;
     const double seconds = clock.elapsed() / 1000.0;
     host.removeEventFilter(&timers);
-    const double ticks = qMax(1, timers.Ticks());
-    return {cpu / ticks, ticks / seconds};
+    int events = 0;
+    for (int count : qAsConst(timers.byTimer))
+        events += count;
+    return {cpu / (seconds * 1000.0 / TickMs), events / seconds};
 }
 
 struct Timing
@@ -505,6 +513,23 @@ QMap<QString, double> PanelProgramShares(const QString& folder, const QStringLis
     return shares;
 }
 
+// QNPanel's share idle on a frame beside the poller's before and after it.
+void PrintProgramShares(const char* frame, const QMap<QString, double>& shares, double pollerBefore,
+                        double pollerAfter)
+{
+    const double panel = shares.value(QString(), -1);
+    const double poller = (pollerBefore + pollerAfter) / 2;
+    std::printf("QNPanel idle on %s: %.2f %% of a core; libmodbus client polling the same requests with the same "
+                "delay: %.2f %% (%.2f %% and %.2f %%); ratio %.2f\n",
+                frame, panel * 100, poller * 100, pollerBefore * 100, pollerAfter * 100, panel / poller);
+    std::printf("  QNPanel's threads:");
+    for (auto it = shares.cbegin(); it != shares.cend(); ++it) {
+        if (!it.key().isEmpty())
+            std::printf(" %s %.2f %%", qPrintable(it.key()), it.value() * 100);
+    }
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -531,21 +556,32 @@ int main(int argc, char** argv)
     }
     const EmulatorArgs emulator = EmulatorArgs::Parse(EmulatorArguments());
     Utility::InitPaths(emulator.Environment(QProcessEnvironment(), probeDir.path()));
-    QStringList types;
+    QStringList types, stillTypes;
     for (const QString& line : probes) {
         const QStringList parts = line.split(QLatin1Char(' '));
-        if (parts.size() == 2 && ProbeReads(probeDir.path(), parts.at(1).toInt()))
+        if (parts.size() != 2)
+            continue;
+        const Probe probe = ProbeFrame(probeDir.path(), parts.at(1).toInt());
+        if (probe.reads)
             types << parts.at(0);
+        if (probe.reads && !probe.moves)
+            stillTypes << parts.at(0);
     }
-    std::printf("object types the editor writes and the panel reads: %d of %d (%s)\n", int(types.size()),
-                int(probes.size()), qPrintable(types.join(QLatin1Char(' '))));
-    if (types.isEmpty())
+    std::printf("object types the editor writes and the panel reads: %d of %d (%s); %d of them stay still while "
+                "nothing changes (%s)\n",
+                int(types.size()), int(probes.size()), qPrintable(types.join(QLatin1Char(' '))),
+                int(stillTypes.size()), qPrintable(stillTypes.join(QLatin1Char(' '))));
+    if (types.isEmpty() || stillTypes.isEmpty())
         return 1;
 
     const QStringList made = MakeProject(QStringList{frameDir.path(), port, QStringLiteral("frames"),
                                                      QString::number(Objects), QString::number(Frames)}
                                          + types);
-    if (made.isEmpty()) {
+    QTemporaryDir stillDir;
+    const QStringList stillMade = MakeProject(QStringList{stillDir.path(), port, QStringLiteral("frames"),
+                                                          QString::number(Objects), QString::number(Frames)}
+                                              + stillTypes);
+    if (made.isEmpty() || stillMade.isEmpty()) {
         std::printf("qn_benchframes made no frames\n");
         return 1;
     }
@@ -579,6 +615,7 @@ int main(int argc, char** argv)
     qApp->removeEventFilter(&idlePaints);
     const PerTick idle = CpuPerTick(*host, MeasureMs);
     ChangingRegisters changing(imageWords);
+    std::fprintf(stderr, "measuring the host window with a tenth of the registers changing\n");
     changing.Start();
     PaintEvents busyPaints;
     qApp->installEventFilter(&busyPaints);
@@ -586,38 +623,49 @@ int main(int argc, char** argv)
     qApp->removeEventFilter(&busyPaints);
     const PerTick busy = CpuPerTick(*host, MeasureMs);
     changing.Stop();
+    std::fprintf(stderr, "measuring frame changes\n");
     const Timing change = FrameChanges(*host, 3 * Frames);
     const Timing plain = PlainWidgets(*host, 3 * Frames);
     host.reset();
+    // The same idle on the frame whose objects stay still.
+    Utility::InitPaths(emulator.Environment(QProcessEnvironment(), stillDir.path()));
+    host = std::make_unique<BakWidget>();
+    host->resize(emulator.panelSize);
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host.get()) || !host->GetInitStatus() || !host->CurrentFrame()) {
+        std::printf("the panel did not show the still frame 0\n");
+        return 1;
+    }
+    RunEvents(1000);
+    const PerTick stillIdle = CpuPerTick(*host, MeasureMs);
+    host.reset();
 
     const QMap<QString, double> panelShares = PanelProgramShares(frameDir.path(), EmulatorArguments(), MeasureMs);
-    const double panelShare = panelShares.value(QString(), -1);
     const double pollerAgain = poller.Run(MeasureMs);
+    ReferencePoller stillPoller(device.Port(), PassRequests(EthernetBlock(stillDir.path())));
+    const double stillPollerShare = stillPoller.Run(MeasureMs);
+    const QMap<QString, double> stillShares = PanelProgramShares(stillDir.path(), EmulatorArguments(), MeasureMs);
+    const double stillPollerAgain = stillPoller.Run(MeasureMs);
 
     std::printf("\nframe 0 shows %d objects (and its banner)\n", shown - 1);
     std::printf("reference: a libmodbus client's pass over frame 0's %d requests: %.1f us processor\n",
                 int(requests.size()), pollerCpuPerPass * 1e6);
-    std::printf("host window, processor per 5 ms tick, nothing changing:        %7.1f us  (%.2f x the pass; %.0f "
-                "ticks a second)\n",
-                idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.ticksPerSecond);
+    std::printf("host window, processor per 5 ms, nothing changing:        %7.1f us  (%.2f x the pass; %.0f "
+                "timer events a second)\n",
+                idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.timersPerSecond);
     PrintPaints("nothing changing", idlePaints);
-    std::printf("host window, processor per 5 ms tick, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
-                "the pass; %.0f ticks a second)\n",
-                busy.cpu * 1e6, busy.cpu / pollerCpuPerPass, busy.ticksPerSecond);
+    std::printf("host window, processor per 5 ms, nothing changing on the frame of the kinds that stay still: %7.1f us "
+                " (%.2f x the pass; %.0f timer events a second)\n",
+                stillIdle.cpu * 1e6, stillIdle.cpu / pollerCpuPerPass, stillIdle.timersPerSecond);
+    std::printf("host window, processor per 5 ms, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
+                "the pass; %.0f timer events a second)\n",
+                busy.cpu * 1e6, busy.cpu / pollerCpuPerPass, busy.timersPerSecond);
     PrintPaints("a tenth changing", busyPaints);
     std::printf("frame change (delete, build, paint): %.1f ms wall, %.1f ms processor; 300 plain widgets: %.1f ms "
                 "wall, %.1f ms processor (%.1f x)\n",
                 change.wall * 1e3, change.cpu * 1e3, plain.wall * 1e3, plain.cpu * 1e3, change.cpu / plain.cpu);
-    std::printf("QNPanel idle on frame 0: %.2f %% of a core; libmodbus client polling the same requests with the "
-                "same delay: %.2f %% (%.2f %% and %.2f %%); ratio %.2f\n",
-                panelShare * 100, (pollerShare + pollerAgain) / 2 * 100, pollerShare * 100, pollerAgain * 100,
-                panelShare / ((pollerShare + pollerAgain) / 2));
-    std::printf("  QNPanel's threads:");
-    for (auto it = panelShares.cbegin(); it != panelShares.cend(); ++it) {
-        if (!it.key().isEmpty())
-            std::printf(" %s %.2f %%", qPrintable(it.key()), it.value() * 100);
-    }
-    std::printf("\n");
+    PrintProgramShares("frame 0 of every kind", panelShares, pollerShare, pollerAgain);
+    PrintProgramShares("frame 0 of the kinds that stay still", stillShares, stillPollerShare, stillPollerAgain);
     ProcessRunner::SetInstance(nullptr);
     return 0;
 }

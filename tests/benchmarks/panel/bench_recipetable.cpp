@@ -3,7 +3,10 @@
 // - an upload of every ratio (5,000 element writes into the recipe store)
 //   and the table's refresh ticks while it ran, which update the model once
 //   a tick without a reset, beside an update after every write;
-// - the table's first fill, beside the same cells as a QStandardItemModel.
+// - the table's first fill, beside the same cells as a QStandardItemModel;
+// - one refresh tick of the table shown, averaged over many: with nothing
+//   changed, and after one value changed, each beside the same tick of
+//   the QStandardItemModel's view (nothing, or one cell set).
 // It never fails on time.
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
@@ -150,5 +153,49 @@ int main(int argc, char** argv)
     Print("upload of 500 ratios, one update a tick (500 ticks)", perTick, "an update after every write (5,000 updates)",
           perWrite);
     std::printf("the table's first run: %d updates, %d resets\n", table->Updates(), table->Resets());
+
+    // one tick at a time, the table on screen: the 5 ms refresh asks every
+    // recipe table whether the memory changed
+    constexpr int Ticks = 2000;
+    store.SetUpdateTale(false);
+    const auto perTickMs = [](QElapsedTimer& clock) { return Ms(clock) / Ticks; };
+    timer.restart();
+    for (int t = 0; t < Ticks; ++t) {
+        table->slotTimeUpdate();
+        QCoreApplication::processEvents();
+    }
+    const double idle = perTickMs(timer);
+    view.show();
+    QCoreApplication::processEvents();
+    timer.restart();
+    for (int t = 0; t < Ticks; ++t)
+        QCoreApplication::processEvents();
+    const double idleReference = perTickMs(timer);
+    view.hide();
+    Print("one tick, nothing changed (average of 2,000)", idle, "the plain view's tick", idleReference);
+
+    const int resets = table->Resets();
+    QCoreApplication::processEvents();
+    timer.restart();
+    for (int t = 0; t < Ticks; ++t) {
+        bool add = false;
+        // the current ratio's elements in turn
+        store.SetDateList(t % Elements, {quint16(t)}, add, true, 0);
+        table->slotTimeUpdate();
+        store.SetUpdateTale(false);
+        QCoreApplication::processEvents();
+    }
+    const double changed = perTickMs(timer);
+    view.show();
+    QCoreApplication::processEvents();
+    timer.restart();
+    for (int t = 0; t < Ticks; ++t) {
+        plain.item(t % Elements, 1)->setText(QString::number(t));
+        QCoreApplication::processEvents();
+    }
+    const double changedReference = perTickMs(timer);
+    Print("one tick after one value changed (average of 2,000)", changed, "one cell of the plain model set",
+          changedReference);
+    std::printf("model resets in those ticks: %d\n", table->Resets() - resets);
     return 0;
 }

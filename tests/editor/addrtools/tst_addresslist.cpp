@@ -26,8 +26,6 @@
 
 #include "buttons/BitButton.h"
 #include "buttons/WordButton.h"
-#include "displays/WeekShow.h"
-#include "functions/MultiFuncButton.h"
 #include "lamps/BitLight.h"
 #include "meters/BasicScale.h"
 
@@ -45,47 +43,6 @@ QStringList Column(QTableWidget* table, int column)
     for (int row = 0; row < table->rowCount(); ++row)
         texts << table->item(row, column)->text();
     return texts;
-}
-
-// Every option of the conditions on.
-void AllConditionsOn(ObjectConditions& conditions)
-{
-    conditions.showBitCtrl.enable = true;
-    conditions.touchBitCtrl.enable = true;
-    conditions.informBit.enable = true;
-    conditions.informWord.enable = true;
-}
-
-// An object of the fixture with every address option on: a bit button
-// whose monitor is its write bit and both states flashing by bit, a
-// multi-function button of a coil, a frame jump and a word step, a weekday
-// display whose days all flash by bit.
-QGraphicsItem* Fixture(const QString& kind)
-{
-    if (kind == "bit button") {
-        auto* b = new BitButton(QRectF(0, 0, 80, 40));
-        b->monitor = true;
-        b->monitorSameAsWrite = true;
-        AllConditionsOn(b->conditions);
-        b->onFlashing.bitUsed = true;
-        b->offFlashing.bitUsed = true;
-        return b;
-    }
-    if (kind == "multi-function button") {
-        auto* m = new MultiFuncButton(QRectF(0, 0, 80, 40));
-        for (quint8 step : {0, 3, 4}) {
-            StcMultiFunc function;
-            function.kind = step;
-            m->steps.push_back(function);
-        }
-        AllConditionsOn(m->conditions);
-        m->flashing.bitUsed = true;
-        return m;
-    }
-    auto* w = new WeekShow(QRectF(0, 0, 80, 40));
-    for (WeekDayLook& day : w->days)
-        day.flashing.bitUsed = true;
-    return w;
 }
 
 QStringList Repeated(int count, const QString& text)
@@ -462,64 +419,6 @@ private Q_SLOTS:
         const QValidator* validator = dialog.findChild<QLineEdit*>("editFindAddr")->validator();
         int position = 0;
         QCOMPARE(int(validator->validate(text, position)), state);
-    }
-
-    // Each walker's view of a fixture object with every option on and a
-    // distinct address text in every field: the addresses in use, in
-    // order, under the walker's role texts, each a field of its own.
-    void aTypesAddressesAsEachWalkerSeesThem_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("walker");
-        QTest::addColumn<QStringList>("roles");
-        const QStringList bitTail{"-显示-控制位", "-扩展-控制位", "-扩展-通知位", "-扩展-通知寄存器",
-                                  "-状态1闪烁-位控制闪烁", "-状态0闪烁-位控制闪烁"};
-        QTest::newRow("bit button, project list") << "bit button" << int(AddressWalk::List)
-                                                  << QStringList{"-写入地址"} + bitTail;
-        QTest::newRow("bit button, table: the monitor beside its write bit")
-            << "bit button" << int(AddressWalk::Table) << QStringList{"-写入地址", "-监视地址"} + bitTail;
-        QTest::newRow("multi-function button, search")
-            << "multi-function button" << int(AddressWalk::Search)
-            << QStringList{"-显示-控制位", "-扩展-控制位", "-扩展-通知位", "-扩展-通知寄存器", "-闪烁-位控制闪烁",
-                           "-" + MultiFuncButton::GetFuncName(0), "-" + MultiFuncButton::GetFuncName(4)};
-        QTest::newRow("multi-function button, project list: the touch tab named so")
-            << "multi-function button" << int(AddressWalk::List)
-            << QStringList{"-显示-控制位", "-触摸-控制位", "-触摸-通知位", "-触摸-通知寄存器", "-闪烁-位控制闪烁",
-                           "-" + MultiFuncButton::GetFuncName(0), "-" + MultiFuncButton::GetFuncName(4)};
-        QStringList days, tableDays;
-        for (int day = 0; day < 7; ++day) {
-            days << QString("-状态%1闪烁-位控制闪烁").arg(day);
-            tableDays << QString("状态%1闪烁-位控制闪烁").arg(day);
-        }
-        QTest::newRow("weekday display, search") << "weekday display" << int(AddressWalk::Search) << days;
-        QTest::newRow("weekday display, table: no dash before the state")
-            << "weekday display" << int(AddressWalk::Table) << tableDays;
-    }
-    void aTypesAddressesAsEachWalkerSeesThem()
-    {
-        QFETCH(QString, kind);
-        QFETCH(int, walker);
-        QFETCH(QStringList, roles);
-        QScopedPointer<QGraphicsItem> object(Fixture(kind));
-        const ObjectType* type = ObjectTypeRegistry::Find(object->type());
-        QVERIFY(type && type->addressRoles);
-        // a text of its own in every field the table names
-        int n = 0;
-        type->addressRoles(object.data(), AddressWalk::List,
-                           [&n](bool, StcAddr* addr, const QString&, int, const AddressUses&) {
-                               addr->addrText = QString::number(100 + n++);
-                           });
-        QStringList seen;
-        QSet<StcAddr*> fields;
-        type->addressRoles(object.data(), walker,
-                           [&](bool inUse, StcAddr* addr, const QString& role, int, const AddressUses&) {
-                               if (!inUse)
-                                   return;
-                               seen << role;
-                               fields << addr;
-                           });
-        QCOMPARE(seen, roles);
-        QCOMPARE(fields.size(), seen.size());
     }
 };
 

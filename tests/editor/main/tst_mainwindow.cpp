@@ -1239,6 +1239,12 @@ private Q_SLOTS:
             << "检查地址合法性" << "错误:系统窗口-1003:用户管理-位按钮0007-写入地址" << 1 << "S1003" << "S1003 bit button";
         QTest::newRow("address check, pop-up window")
             << "检查地址合法性" << "错误:窗口-005:W5-位按钮0007-读取地址" << 1 << "W5" << "W5 bit button";
+        // what the build's check writes: a blank after the colon
+        QTest::newRow("address check as the build writes it, frame")
+            << "检查地址合法性" << "错误: 画面-002:F2-位按钮0007-写入地址 地址范围超限" << 1 << "F2" << "F2 bit button";
+        QTest::newRow("address check as the build writes it, system window")
+            << "检查地址合法性" << "错误: 系统窗口-1003:用户管理-位按钮0007-写入地址 设备无此寄存器" << 1 << "S1003"
+            << "S1003 bit button";
         QTest::newRow("macro search opens the screen only")
             << "查找宏指令 SetBit" << "位置: 画面-002:F2-位按钮0007" << 1 << "F2" << "";
         QTest::newRow("title row itself") << "检查地址合法性" << "错误:画面-002:F2-位按钮0007-x" << 0 << "" << "";

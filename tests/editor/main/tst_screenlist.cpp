@@ -626,6 +626,36 @@ private Q_SLOTS:
         QCOMPARE(Ui()->MessageTexts(), messages);
     }
 
+    // Showing a screen from a list (the address list's or the output
+    // window's double-click) marks that screen's row alone: the frame the
+    // user had marked before is no longer one that a deletion takes.
+    void aShownScreenIsTheOnlyOneMarked_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QList<int>>("frames");
+        QTest::addColumn<int>("windows");
+        QTest::newRow("frame 2 shown") << int(FrameEditForm::FrameScreens) << QStringList{"是否删除所选画面？"}
+                                       << QList<int>{1} << 1;
+        QTest::newRow("window shown") << int(FrameEditForm::PopupScreens) << QStringList{"是否删除所选窗口？"}
+                                      << QList<int>{1, 2} << 0;
+    }
+    void aShownScreenIsTheOnlyOneMarked()
+    {
+        QFETCH(int, list);
+        QFETCH(QStringList, messages);
+        QFETCH(QList<int>, frames);
+        QFETCH(int, windows);
+        AddScreens(2, 1);
+        SelectRows(Tree()->itemFrames, {0});
+        Editor()->ShowListedScreen(FrameEditForm::ScreenList(list), list == FrameEditForm::FrameScreens ? 1 : 0);
+        Ui()->answers = {QMessageBox::Yes};
+        Action("actDeleteFrameForm")->trigger();
+        QCOMPARE(Ui()->MessageTexts(), messages);
+        QCOMPARE(Numbers(AsFrames(Editor()->frameList)), frames);
+        QCOMPARE(Editor()->popupList.size(), windows);
+    }
+
     // The tree's Delete key leads to the deletions.
     void treeDeleteKeyDeletes()
     {

@@ -215,7 +215,7 @@ private Q_SLOTS:
             if (used)
                 seen << role;
         });
-        QCOMPARE(seen, (QStringList{"-触发位地址", "-控制地址"}));
+        QCOMPARE(seen, (QStringList{"-触发地址", "-控制地址"}));
     }
 
     // Dragging the first point keeps the face on the 800 x 480 panel; the

@@ -648,7 +648,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("inUse");
         QTest::addColumn<int>("all");
-        QTest::newRow("trend chart, new") << 65574 << QStringList{"-曲线1读取地址"} << 18;
+        // the project's address list names a trend curve's register without its number
+        QTest::newRow("trend chart, new") << 65574 << QStringList{"-读取地址"} << 18;
         QTest::newRow("history chart, new") << 65575 << QStringList{} << 24;
         QTest::newRow("XY trend chart, new") << 65600 << QStringList{"-曲线1 X轴读取地址", "-曲线1 Y轴读取地址"} << 19;
     }
@@ -668,12 +669,12 @@ private Q_SLOTS:
         SetMaximal(trend);
         trend->readTrigger = trend->clearTrigger = true;
         QCOMPARE(Roles(trend, true).size(), 18);
-        QVERIFY(Roles(trend, true).contains("-曲线6游标线写入地址"));
+        QCOMPARE(Roles(trend, true).count("-游标线-写入地址"), 6);
         auto* history = Place<HistoryChart>(m_Project.frame);
         SetMaximal(history);
         // three curves: three cursor registers; the display condition is by level
         QCOMPARE(Roles(history, true).size(), 24 - 3 - 1);
-        QVERIFY(Roles(history, true).contains("-开始时间地址6"));
+        QCOMPARE(Roles(history, true).count("-显示模式-起始时间地址"), 6);
     }
 
     // The buffers the panel samples whatever screen it shows read their
@@ -695,12 +696,12 @@ private Q_SLOTS:
         QCOMPARE(trigger.size(), 2);
         QVERIFY(trigger.at(0).alwaysList && trigger.at(0).access == AddressUse::Read);
         QCOMPARE(trigger.at(1).access, quint8(AddressUse::Write));
-        const QList<AddressUse> curve = uses.value("-曲线2读取地址");
+        const QList<AddressUse> curve = uses.value("-曲线2 读取地址");
         QCOMPARE(curve.size(), 1);
         QVERIFY(curve.first().alwaysList);
         QCOMPARE(curve.first().words, quint8(2));
-        QCOMPARE(uses.value("-曲线2游标线写入地址").first().access, quint8(AddressUse::Write));
-        QVERIFY(!uses.value("-Y轴最小值地址").first().alwaysList);
+        QCOMPARE(uses.value("-游标线-写入地址").first().access, quint8(AddressUse::Write));
+        QVERIFY(!uses.value("-Y轴范围最小值地址").first().alwaysList);
     }
 
     // ---- Project records ----

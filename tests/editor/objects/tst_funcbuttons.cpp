@@ -349,10 +349,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("chinese");
         QTest::addColumn<QStringList>("roles");
-        const QStringList shared{"-显示-控制位", "-扩展-控制位", "-扩展-通知位", "-扩展-通知寄存器", "-闪烁-位控制闪烁"};
+        const QStringList shared{"-扩展-控制位", "-扩展-通知位", "-扩展-通知寄存器", "-显示-控制位", "-闪烁-位控制闪烁"};
         QTest::newRow("function") << 65559 << "FBtn" << "Function Button" << "功能按钮" << shared;
+        // every step visited, the frame jump too (not in use)
         QTest::newRow("multi-function") << 65582 << "MFBtn" << "Multi-Function Button" << "多功能按钮"
-                                        << shared + QStringList{"-置位线圈", "-画面跳转", "-写入数据"};
+                                        << QStringList{"-置位线圈地址", "-画面跳转地址", "-写入数据地址"} + shared;
     }
 
     // The types, names and address roles; a multi-function button names each
@@ -389,7 +390,7 @@ private Q_SLOTS:
         QCOMPARE(seen, roles);
         // the frame jump has no address
         if (type == MultiFuncButton::Type)
-            QCOMPARE(used.mid(5), (QList<bool>{true, false, true}));
+            QCOMPARE(used.mid(0, 3), (QList<bool>{true, false, true}));
         QVERIFY(!t->copyAddresses);
     }
 

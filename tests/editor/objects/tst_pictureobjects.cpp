@@ -356,7 +356,7 @@ private Q_SLOTS:
         QTest::newRow("static picture") << 65571 << "SI" << "Static Image" << "静态图片"
                                         << QStringList{"-闪烁-位控制闪烁"};
         QTest::newRow("GIF picture") << 65573 << "GImg" << "GIF Image" << "GIF图片"
-                                     << QStringList{"-运行-控制位", "-显示-控制位"};
+                                     << QStringList{"-扩展-控制位", "-显示-控制位"};
         QTest::newRow("multi-state picture")
             << 65572 << "MImg" << "Multi-State Image" << "多态图片"
             << QStringList{"-监视地址", "-显示-控制位", "-状态0闪烁-位控制闪烁", "-状态1闪烁-位控制闪烁",

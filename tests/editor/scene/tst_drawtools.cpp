@@ -605,7 +605,9 @@ private Q_SLOTS:
 
     void kindWithoutConstructorCreatesNothing()
     {
-        // No object class is registered for the locus chart here.
+        // The locus chart's kind, its object class taken away for the test.
+        const ObjectType::Factory create = ObjectTypeRegistry::Find(65637)->create;
+        ObjectTypeRegistry::RegisterFactory(65637, nullptr);
         DrawTool::s_CurShapeKind = 55;
         QSignalSpy added(m_Frame, &Frame::itemAdded);
         const int items = m_Frame->items().size();
@@ -614,6 +616,7 @@ private Q_SLOTS:
         QCOMPARE(m_Frame->items().size(), items);
         // The release disarms the kind all the same.
         QCOMPARE(DrawTool::s_CurShapeKind, 0);
+        ObjectTypeRegistry::RegisterFactory(65637, create);
     }
 
     void polylineEndsAtDoubleClick()

@@ -65,6 +65,8 @@
 #include "PtyPair.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
+#include "RecipeEditor.h"
+#include "RecipeStore.h"
 #include "RuntimeVersion.h"
 #include "SpcData.h"
 #include "SysWarning.h"
@@ -74,6 +76,7 @@
 #include "controls/SpcComboBox.h"
 #include "recipes/RecipeSelBox.h"
 #include "recipes/RecipeTable.h"
+#include "locus/LocusChart.h"
 #include "controls/SpcSlider.h"
 #include "shapes/SpcStaticShape.h"
 #include "shapes/SpcDynamic.h"
@@ -88,6 +91,8 @@
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QAbstractItemView>
+#include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -122,6 +127,8 @@ const QPoint StepAt(360, 410);
 const QPoint RadioAt(520, 410);
 const QPoint DropDownAt(680, 204);
 const QPoint RecipeSelectAt(40, 204);
+// Frame 2's button that opens the recipe editor.
+const QPoint EditRecipeAt(100, 330);
 // The rectangle's place: its rectangle grown by its line, rounded.
 const QPoint RectangleAt(644, 349);
 
@@ -995,7 +1002,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(host.get()));
         QVERIFY(host->GetInitStatus());
         QVERIFY(g_Recipe.IsConfigured());
-        QCOMPARE(g_Recipe.Groups().size(), 1);
+        QCOMPARE(g_Recipe.Groups().size(), 2);
         QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
         QCOMPARE(g_Recipe.Groups().first().data, (QList<quint16>{11, 12, 13, 21, 22, 23}));
 
@@ -1033,6 +1040,132 @@ private Q_SLOTS:
         for (int row = 0; row < values->rowCount(); ++row)
             shown << values->index(row, 1).data().toString() + "/" + values->index(row, 2).data().toString();
         QCOMPARE(shown, (QStringList{"11/31", "12/32", "13/33"}));
+        host.reset();
+    }
+
+    // Frame 2's locus chart draws the slot of the second recipe's ratio on
+    // the profile the device holds: 100 high and 200 wide first, then 89
+    // and 279, one pixel per unit; never a scale of a profile the device
+    // did not hold.
+    void theLocusChartDrawsTheRecipeOnTheDevicesProfile()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 120, {100, 200}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QCOMPARE(g_Recipe.Groups().size(), 2);
+        QCOMPARE(g_Recipe.Groups().at(1).data, (QList<quint16>{30, 50, 20, 0}));
+        g_WinControl.SetFrame(2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<LocusChart*>(), 5000);
+        auto* chart = host->CurrentFrame()->findChild<LocusChart*>();
+        QCOMPARE(chart->geometry(), QRect(400, 320, 300, 150));
+        // the axis is 89 pixels high and 279 wide; before the first poll
+        // the profile reads 0 and nothing is scaled
+        QTRY_VERIFY_WITH_TIMEOUT(chart->VerticalScale() > 0 && chart->HorizontalScale() > 0, 10000);
+        QCOMPARE(chart->VerticalScale(), 0.89);
+        QCOMPARE(chart->HorizontalScale(), 279.0 / 200);
+        QCOMPARE(chart->SlotRects().first(), QRectF(20, 109 - 30 * 0.89, 50 * 279.0 / 200, 20 * 0.89));
+        QVERIFY(device.Set(QStringLiteral("hr"), 120, {89, 279}));
+        QTRY_COMPARE_WITH_TIMEOUT(chart->SlotRects().first(), QRectF(20, 79, 50, 20), 10000);
+        QCOMPARE(chart->VerticalScale(), 1.0);
+        host.reset();
+    }
+
+    // The operator edits the first project's recipe on the panel: the
+    // button of frame 2 replaces the frame by the recipe editor, a value
+    // typed on the keypad into ratio 1 is saved into Recipe.db, frame 2
+    // comes back and shows it, and a download of ratio 1 writes it to
+    // holding register 200 of the device.
+    void aValueEditedOnThePanelReachesTheDevice()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+
+        g_WinControl.SetFrame(2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        Button* edit = ObjectAt(host->CurrentFrame(), EditRecipeAt);
+        QVERIFY(edit);
+        Touch(edit);
+        QTRY_VERIFY_WITH_TIMEOUT(host->OpenRecipeEditor(), 5000);
+        RecipeEditor* editor = host->OpenRecipeEditor();
+        QVERIFY(!host->CurrentFrame());
+        QTableWidget* table = editor->Table();
+        // element 0 of ratio 1: row 1, column 2
+        QTableWidgetItem* cell = table->item(1, 2);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(), QString("21"));
+        const QPoint at = table->visualItemRect(cell).center();
+        Touch(table->viewport(), at);
+        bool typed = false;
+        QTimer waiting;
+        connect(&waiting, &QTimer::timeout, &waiting, [&typed, &waiting] {
+            auto* keypad = qobject_cast<NumberKey*>(QApplication::activeModalWidget());
+            if (!keypad || !keypad->isVisible())
+                return;
+            waiting.stop();
+            for (const char* key : {"5", "6", "Enter"})
+                Touch(keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key)));
+            typed = true;
+        });
+        waiting.start(20);
+        // the second touch on the cell opens the keypad, which runs until Enter
+        Touch(table->viewport(), at);
+        QVERIFY(typed);
+        QCOMPARE(table->item(1, 2)->text(), QString("56"));
+        QVERIFY(editor->HasUnsavedChanges());
+        // the buttons take a touch only well after the keypad's last key
+        QTest::qWait(200);
+        Touch(editor->findChild<QWidget*>(QStringLiteral("save")));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->HasUnsavedChanges(), 5000);
+        RecipeStore store;
+        QVERIFY(store.Open());
+        QByteArray stored;
+        QVERIFY(store.SelectData(0, stored));
+        QCOMPARE(RecipeStore::BytesToWords(stored), (QList<quint16>{11, 12, 13, 56, 22, 23}));
+        QTest::qWait(200);
+        QPointer<RecipeEditor> open = editor;
+        Touch(editor->findChild<QWidget*>(QStringLiteral("exit")));
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && !open, 5000);
+        QCOMPARE(g_WinControl.GetFrame(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
+        const QAbstractItemModel* values = host->CurrentFrame()->findChild<RecipeTable*>()->model();
+        QCOMPARE(values->index(0, 2).data().toString(), QString("56"));
+
+        // ratio 1 downloaded: the device holds the edited value
+        SpcData::Writer(SysReg::RecipeRatio, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(g_Recipe.CurrentRatio()), 1, 5000);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdDownload);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("hr"), 200, 3), (QList<quint16>{56, 22, 23}), 10000);
         host.reset();
     }
 

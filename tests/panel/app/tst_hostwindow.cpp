@@ -24,6 +24,8 @@
 #include "PanelServices.h"
 #include "ParamErrorReport.h"
 #include "PublicFnc.h"
+#include "EditRecipeExchangeDlg.h"
+#include "RecipeParamBytes.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
@@ -37,10 +39,12 @@
 #include <QTableWidget>
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <dlfcn.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -117,6 +121,19 @@ public Q_SLOTS:
 
 private:
     RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+};
+
+// Counts the timer events an object receives.
+class TimerCount : public QObject
+{
+public:
+    int events = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++events;
+        return false;
+    }
 };
 
 // What a modal message box showed and which button answered it.
@@ -236,6 +253,7 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(Put(ProjectFile("AlarmParam"), PanelFiles::AlarmParam()));
+        QVERIFY(Put(ProjectFile("RecipeParam"), PanelFiles::RecipeParam()));
         StartHost();
     }
 
@@ -266,6 +284,66 @@ private Q_SLOTS:
         QTRY_COMPARE(Get(Path("buzzer")), QByteArray("0"));
         DataWrite<bool>(10, 0, Bit, false);
         QTRY_COMPARE(Get(Path("buzzer")), QByteArray("1"));
+    }
+
+    // Recipe command 6 replaces the frame by the editor of the current
+    // group in the form the group asks for, once; leaving brings the frame
+    // back. A group that may not be edited gets a message instead.
+    void theRecipeCommandOpensTheEditorInPlaceOfTheFrame_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<bool>("exchanged");
+        QTest::newRow("element per row") << true << false;
+        QTest::newRow("ratio per row") << true << true;
+        QTest::newRow("not editable") << false << false;
+    }
+
+    void theRecipeCommandOpensTheEditorInPlaceOfTheFrame()
+    {
+        QFETCH(bool, editable);
+        QFETCH(bool, exchanged);
+        m_Host.reset();
+        RecipeParamBytes::Group group;
+        group.editable = editable;
+        group.exchanged = exchanged;
+        group.elements = {{0, 1, 200, 0, 5, 0}};
+        group.elementNames = QStringList{"v"};
+        QVERIFY(Put(ProjectFile("RecipeParam"), RecipeParamBytes::RecipeParam({group})));
+        QFile::remove(Path("db/Recipe.db"));
+        StartHost();
+        g_WinControl.SetFrame(1);
+        QTRY_COMPARE(g_WinControl.GetFrame(), quint16(1));
+
+        Answered answered;
+        if (!editable)
+            AnswerNextBox(QMessageBox::Ok, answered);
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdEdit);
+        if (!editable) {
+            QTRY_COMPARE(answered.text, QString("This recipes is not editable"));
+            QVERIFY(m_Host->CurrentFrame());
+            QVERIFY(!m_Host->OpenRecipeEditor());
+            return;
+        }
+        QTRY_VERIFY(m_Host->OpenRecipeEditor());
+        RecipeEditor* editor = m_Host->OpenRecipeEditor();
+        QVERIFY(!m_Host->CurrentFrame());
+        QCOMPARE(qobject_cast<EditRecipeExchangeDlg*>(editor) != nullptr, exchanged);
+        QCOMPARE(editor->geometry(), m_Host->rect());
+        QVERIFY(!editor->isHidden());
+        QCOMPARE(g_WinControl.GetEditRecipeState(), quint8(1));
+        QVERIFY(MacroLog().contains("switch 2 0"));
+        // a second command while it is open builds no second editor
+        SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdEdit);
+        QTRY_COMPARE(SpcData::Read(SysReg::RecipeCommand), quint16(0));
+        QTest::qWait(250);
+        QCOMPARE(m_Host->findChildren<RecipeEditor*>().size(), 1);
+
+        QPointer<RecipeEditor> open = editor;
+        editor->slotBtnExitClciked();
+        QTRY_VERIFY(m_Host->CurrentFrame());
+        QVERIFY(!open);
+        QCOMPARE(g_WinControl.GetEditRecipeState(), quint8(0));
+        QCOMPARE(g_WinControl.GetFrame(), quint16(1));
     }
 
     void installedVersionsAreChecked_data()
@@ -423,6 +501,114 @@ private Q_SLOTS:
             QVERIFY2(shown - written <= 2,
                      qPrintable(QStringLiteral("written at tick %1, shown at %2").arg(written).arg(shown)));
         }
+    }
+
+    // Shows frame n with one refresh probe whose record byte is everyTick.
+    RefreshProbe* ShowProbe(quint16 n, bool everyTick)
+    {
+        ObjectFactory::Register(7, &ObjectFactory::Make<RefreshProbe>);
+        const QByteArray objects = PanelFiles::Bytes([everyTick](QDataStream& s) {
+            s << qint8(0xAB) << qint8(7) << qint8(everyTick ? 1 : 0);
+            s << qint8(PanelFormat::EndMarker);
+        });
+        const QString file = ProjectFile(QStringLiteral("frame_%1").arg(n));
+        if (!Put(file, PanelFiles::EmptyFrame().chopped(1) + objects))
+            return nullptr;
+        g_WinControl.SetFrame(n);
+        const auto probe = [&]() -> RefreshProbe* {
+            RefreshProbe* shown = m_Host->CurrentFrame() ? m_Host->CurrentFrame()->findChild<RefreshProbe*>() : nullptr;
+            return shown && shown->EveryTick() == everyTick ? shown : nullptr;
+        };
+        QTest::qWaitFor([&] { return probe() != nullptr; });
+        Put(file, PanelFiles::EmptyFrame());
+        return probe();
+    }
+
+    // With nothing on the screen that times something, the 5 ms tick rests
+    // between the changes (the host's other timers go on), and a register
+    // change wakes it at once, whichever thread makes it; writing what a
+    // register holds already lets it rest.
+    void theRefreshTickRestsUntilARegisterChanges_data()
+    {
+        QTest::addColumn<bool>("ownThread");
+        QTest::addColumn<bool>("sameValue");
+        QTest::addColumn<bool>("imageWord");
+        QTest::newRow("a local word from another thread") << true << false << false;
+        QTest::newRow("a local word from the window's thread") << false << false << false;
+        QTest::newRow("a PLC image word from another thread") << true << false << true;
+        QTest::newRow("the value the local word holds") << true << true << false;
+    }
+    void theRefreshTickRestsUntilARegisterChanges()
+    {
+        QFETCH(bool, ownThread);
+        QFETCH(bool, sameValue);
+        QFETCH(bool, imageWord);
+        RefreshProbe* shows = ShowProbe(1, false);
+        QVERIFY(shows);
+        QTRY_VERIFY(m_Host->RefreshResting());
+
+        // The 20 ms, 100 ms and 1 s timers and the refresh after each
+        // 100 ms duty: some 72 timer events a second, never the 200 of a
+        // 5 ms tick alone.
+        TimerCount timers;
+        m_Host->installEventFilter(&timers);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1000);
+        m_Host->removeEventFilter(&timers);
+        QVERIFY2(timers.events < clock.elapsed() / 8,
+                 qPrintable(QStringLiteral("%1 timer events in %2 ms").arg(timers.events).arg(clock.elapsed())));
+
+        QTRY_VERIFY(m_Host->RefreshResting());
+        if (imageWord)
+            QVERIFY(!g_ComWord.empty());
+        const quint16 value = sameValue ? SpcData::Read(600) : quint16(SpcData::Read(600) + 1);
+        const auto write = [&] {
+            if (imageWord) {
+                QWriteLocker lock(&g_ComDateLock);
+                StoreWord(g_ComWord[0], quint16(g_ComWord[0] + 1));
+            } else {
+                SpcData::Writer(600, value);
+            }
+        };
+        const int before = shows->refreshes;
+        if (ownThread)
+            std::thread(write).join();
+        else
+            write();
+        // The wake is an event posted to the window, and the tick runs at
+        // once (no timer runs here); then it rests again.
+        QCoreApplication::sendPostedEvents(m_Host.get(), QEvent::MetaCall);
+        QCOMPARE(shows->refreshes, sameValue ? before : before + 1);
+        QVERIFY(m_Host->RefreshResting());
+    }
+
+    // An object that times something (a flashing or moving object, a chart)
+    // keeps the tick going; one that starts to while the tick rests wakes
+    // it, and the tick rests again when it lets go.
+    void anObjectThatTimesSomethingKeepsTheTickGoing()
+    {
+        RefreshProbe* times = ShowProbe(1, true);
+        QVERIFY(times);
+        const int ticks = s_Ticks;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 500) {
+            QVERIFY(!m_Host->RefreshResting());
+            QTest::qWait(20);
+        }
+        QVERIFY2(s_Ticks - ticks >= 20, qPrintable(QStringLiteral("%1 ticks").arg(s_Ticks - ticks)));
+
+        QVERIFY(ShowProbe(0, false));
+        QTRY_VERIFY(m_Host->RefreshResting());
+        int refreshes = 0;
+        RefreshDemand flashing([&] { ++refreshes; });
+        flashing.Set(true);
+        QVERIFY(!m_Host->RefreshResting());
+        QTRY_VERIFY(refreshes >= 10);
+        QVERIFY(!m_Host->RefreshResting());
+        flashing.Set(false);
+        QTRY_VERIFY(m_Host->RefreshResting());
     }
 
     void aWindowFileThatCannotBeReadStopsTheMainLoop()

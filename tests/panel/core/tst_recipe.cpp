@@ -9,6 +9,7 @@
 #include "PanelPaths.h"
 #include "Recipe.h"
 #include "RecipeCsvImport.h"
+#include "RecipeDbWords.h"
 #include "RecipeNames.h"
 #include "RecipeParamBytes.h"
 #include "RecipeStore.h"
@@ -41,25 +42,6 @@ Group ThreeElements()
     g.ratioNames = QStringList{"r0", "r1", "r2"};
     g.elementNames = QStringList{"a", "b", "c"};
     return g;
-}
-
-QList<quint16> StoredWords(const QString& dbPath, int group)
-{
-    QList<quint16> words;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "inspect");
-        db.setDatabaseName(dbPath);
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.prepare("select data from Recipe where id = ?");
-            q.addBindValue(group);
-            if (q.exec() && q.next())
-                words = RecipeStore::BytesToWords(q.value(0).toByteArray());
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("inspect");
-    return words;
 }
 
 QList<QMessageBox*> VisibleMessageBoxes()

@@ -23,6 +23,7 @@ struct Element
 struct Group
 {
     bool editable = true;
+    bool showNumbers = true;   // the recipe editors number the ratios
     bool mayAdd = false;
     bool exchanged = false;   // ratios as the columns of the recipe tables
     bool mapped = false;
@@ -50,7 +51,7 @@ inline QByteArray RecipeParam(const QList<Group>& groups)
     PanelFormat::Pin(s);
     s << true << qint16(groups.size());
     for (const Group& g : groups) {
-        s << g.editable << true << g.mayAdd << g.exchanged << g.mapped << qint16(g.mapping) << qint16(g.elements.size())
+        s << g.editable << g.showNumbers << g.mayAdd << g.exchanged << g.mapped << qint16(g.mapping) << qint16(g.elements.size())
           << qint16(g.ratios);
         for (int l = 0; l < 6; ++l)
             s << (l == 0 ? g.ratioNames : QStringList());

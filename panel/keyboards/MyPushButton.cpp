@@ -1,0 +1,33 @@
+#include "MyPushButton.h"
+
+#include "KeyBuff.h"
+
+#include <QMouseEvent>
+
+MyPushButton::MyPushButton()
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void MyPushButton::mousePressEvent(QMouseEvent* event)
+{
+    m_Armed = false;
+    // a timer never started reports 0: the first press after start-up is
+    // ignored unless a key was pressed before
+    if (g_KeyBuff.pressTimer.restart() <= PressGap) {
+        event->ignore();
+        return;
+    }
+    m_Armed = true;
+    QPushButton::mousePressEvent(event);
+}
+
+void MyPushButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_Armed) {
+        m_Armed = false;
+        if (g_KeyBuff.pressTimer.restart() > ShortestPush)
+            Q_EMIT ExecFunction();
+    }
+    QPushButton::mouseReleaseEvent(event);
+}
