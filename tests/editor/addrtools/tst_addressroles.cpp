@@ -65,6 +65,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -510,6 +511,34 @@ private Q_SLOTS:
             // each entry a field of its own
             QCOMPARE(texts.size(), seen.size());
         }
+    }
+
+    // The address tools may visit an object's addresses in an order of
+    // their own, but every address the build's collection walks, each once.
+    void everyWalkerVisitsEveryAddressOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (auto it = Kinds().cbegin(); it != Kinds().cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key();
+    }
+    void everyWalkerVisitsEveryAddressOnce()
+    {
+        QFETCH(QString, kind);
+        QScopedPointer<QGraphicsItem> object(Kinds().value(kind).make());
+        const ObjectType* type = ObjectTypeRegistry::Find(object->type());
+        const auto visited = [&](int walker) {
+            QList<quintptr> addresses;
+            type->addressRoles(object.data(), walker, [&](bool, StcAddr* addr, const QString&, int, const AddressUses&) {
+                addresses << quintptr(addr);
+            });
+            std::sort(addresses.begin(), addresses.end());
+            return addresses;
+        };
+        const QList<quintptr> collected = visited(AddressWalk::Collection);
+        QVERIFY(!collected.isEmpty());
+        QCOMPARE(QSet<quintptr>(collected.begin(), collected.end()).size(), collected.size());
+        for (int walker : All)
+            QCOMPARE(visited(walker), collected);
     }
 
     // Roles are translated as the walk visits them: in the English
