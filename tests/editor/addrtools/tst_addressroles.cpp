@@ -472,7 +472,8 @@ private Q_SLOTS:
         row("XY curve chart, curve 2 without points", SearchAndList, xyCurves.mid(0, 2) + Display,
             "the curves after it not visited");
         row("roll text", All, Display + Flash);
-        row("data-group display", All, triggers + Roles({"-柱状1读取地址", "-柱状2读取地址"}) + Display);
+        row("data-group display", All, Roles({"-读取触发位", "-读取地址0", "-读取地址1", "-清除触发位"}) + Display,
+            "the bars between the triggers, numbered from 0");
         row("locus chart", SearchAndList,
             Roles({"-标识已完成读取地址", "-下一个闪烁读取地址", "-型材高度地址", "-型材宽度地址",
                    "-控制标识已完成和下一个闪烁地址", "-使能修正进刀量地址"})
