@@ -1127,14 +1127,17 @@ private Q_SLOTS:
         const QPoint at = table->visualItemRect(cell).center();
         Touch(table->viewport(), at);
         bool typed = false;
-        QTimer::singleShot(300, [&typed] {
+        QTimer waiting;
+        connect(&waiting, &QTimer::timeout, &waiting, [&typed, &waiting] {
             auto* keypad = qobject_cast<NumberKey*>(QApplication::activeModalWidget());
-            if (!keypad)
+            if (!keypad || !keypad->isVisible())
                 return;
+            waiting.stop();
             for (const char* key : {"5", "6", "Enter"})
                 Touch(keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key)));
             typed = true;
         });
+        waiting.start(20);
         // the second touch on the cell opens the keypad, which runs until Enter
         Touch(table->viewport(), at);
         QVERIFY(typed);

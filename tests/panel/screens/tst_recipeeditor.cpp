@@ -75,7 +75,7 @@ quint16 High(float value)
     return quint16(bits >> 16);
 }
 
-// One element of each kind the editor shows, 8 words a ratio:
+// One element of each kind the editor shows, 9 words a ratio:
 // u16 "甲", u32 "b", s16 "c", BCD16 "d", float with 2 places "e", text of 4
 // bytes "f"; three ratios "r0" to "r2".
 Group AllTypes()
@@ -497,6 +497,46 @@ private Q_SLOTS:
         QCOMPARE(editor->WorkingCopy().elementNames[0].value(1), QString("b"));
         // the memory keeps its values until Save
         QCOMPARE(g_Recipe.GroupCopy(0).data.at(w + 4), quint16(0x4096));
+    }
+
+    // The keypad of each numeric type takes that type's range.
+    void numbersOnTheKeypad_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<quint16>>("words");   // from the element's first word in ratio 0
+        QTest::newRow("u16 at its top") << 0 << QStringList{"6", "5", "5", "3", "5"} << "65535" << QList<quint16>{0xFFFF};
+        QTest::newRow("u16 beyond is refused") << 0 << QStringList{"6", "5", "5", "3", "6"} << "10"
+                                               << QList<quint16>{10};
+        QTest::newRow("u32 above a word") << 1 << QStringList{"7", "0", "0", "0", "1"} << "70001"
+                                          << QList<quint16>{0x1171, 0x0001};
+        QTest::newRow("s16 negative") << 2 << QStringList{"PM", "3", "2", "7", "6", "8"} << "-32768"
+                                      << QList<quint16>{0x8000};
+        QTest::newRow("float with two places") << 4 << QStringList{"3", "Bit", "2", "5"} << "3.25"
+                                               << QList<quint16>{Low(3.25f), High(3.25f)};
+    }
+
+    void numbersOnTheKeypad()
+    {
+        QFETCH(int, element);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QFETCH(QList<quint16>, words);
+        Start({AllTypes()});
+        RecipeEditor* editor = Open(false);
+        QVERIFY(editor);
+        // a refused entry leaves the keypad open: Esc closes it
+        OnNextModal([keys](QWidget* modal) {
+            QVERIFY(qobject_cast<NumberKey*>(modal));
+            KeyTaps::TapKeys(modal, keys + QStringList{"Enter"});
+            if (modal->isVisible())
+                KeyTaps::TapKeys(modal, {"Esc"});
+        });
+        OpenCell(editor, 1, element + 1, false);
+        QCOMPARE(CellText(editor, 1, element + 1, false), shown);
+        const int first = editor->WorkingCopy().elements.at(element).DataOffset;
+        QCOMPARE(editor->WorkingCopy().data.mid(first, words.size()), words);
     }
 
     void addsCopiesDeletesAndMoves_data()
