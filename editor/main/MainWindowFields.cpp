@@ -57,8 +57,8 @@ QRectF LocalRectOf(QGraphicsItem* item)
 
 // Moves the object so that its bounding rectangle's left (or top) edge lands
 // at `value` in the scene. A group's origin is its centre; other objects are
-// placed by their geometry, which the bounding rectangle (with its outline)
-// surrounds.
+// placed by where their bounding rectangle (with its outline) lies, as an
+// animation's geometry (track and face) need not be centred on its origin.
 void PlaceEdge(QGraphicsItem* item, double value, bool horizontal)
 {
     const QRectF b = item->boundingRect();
@@ -69,11 +69,10 @@ void PlaceEdge(QGraphicsItem* item, double value, bool horizontal)
             item->setY(value + b.height() / 2);
         return;
     }
-    const QRectF local = LocalRectOf(item);
     if (horizontal)
-        item->setX(local.x() - b.x() + value + local.width() / 2);
+        item->setX(value - b.x());
     else
-        item->setY(local.y() - b.y() + value + local.height() / 2);
+        item->setY(value - b.y());
 }
 
 // Stretches the object through the middle of its right (or bottom) edge so

@@ -83,21 +83,26 @@ void GraphicsPolygonItem::RecenterGeometry()
         // The rect may still hold a point that EndPoint dropped or miss one
         // that AddPoint appended: centre on the points as they are.
         FitRectToPoints();
-        const QPointF originInScene = mapToScene(transformOriginPoint());
-        const QPointF centreInScene = mapToScene(m_LocalRect.center());
-        const QPointF d = originInScene - centreInScene;
-        const QPolygonF shifted = mapToScene(m_Points).translated(d);
-        prepareGeometryChange();
-        m_Points = mapFromScene(shifted);
-        FitRectToPoints();
-        // Shift the points back into the position: the outline stays where
-        // it is on screen.
-        setTransform(QTransform(transform()).translate(d.x(), d.y()));
-        setPos(pos() - d);
-        setTransform(QTransform(transform()).translate(-d.x(), -d.y()));
-        UpdateHandles();
+        CentreOn(m_LocalRect.center());
     }
     m_InitialPoints = m_Points;
+}
+
+void GraphicsPolygonItem::CentreOn(const QPointF& centre)
+{
+    const QPointF originInScene = mapToScene(transformOriginPoint());
+    const QPointF centreInScene = mapToScene(centre);
+    const QPointF d = originInScene - centreInScene;
+    const QPolygonF shifted = mapToScene(m_Points).translated(d);
+    prepareGeometryChange();
+    m_Points = mapFromScene(shifted);
+    FitRectToPoints();
+    // Shift the points back into the position: the outline stays where it
+    // is on screen.
+    setTransform(QTransform(transform()).translate(d.x(), d.y()));
+    setPos(pos() - d);
+    setTransform(QTransform(transform()).translate(-d.x(), -d.y()));
+    UpdateHandles();
 }
 
 QGraphicsItem* GraphicsPolygonItem::Duplicate(int) const

@@ -54,6 +54,10 @@ public:
 protected:
     // Local rect, width and height from the points.
     void FitRectToPoints();
+    // Moves the points so that `centre` (item coordinates) comes onto the
+    // transform origin and the item the other way, so that nothing moves
+    // on screen; the local rect and the handles follow.
+    void CentreOn(const QPointF& centre);
 
     QPolygonF m_Points;
     QPolygonF m_InitialPoints; // the points when the current gesture began

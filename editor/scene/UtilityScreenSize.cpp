@@ -39,13 +39,14 @@ void NudgeScreen(QGraphicsScene* scene)
 
 // Where an item goes so that the top-left corner of its bounding rectangle
 // lands on (sx * p.x, sy * p.y); groups are placed by their bounding
-// rectangle alone.
-QPointF ScaledPosition(const QPointF& p, double sx, double sy, const QRectF& br, const QRectF* lr)
+// rectangle alone. An object is placed by where its bounding rectangle
+// lies: an animation centres its track and face together, so its local
+// rectangle (the track's) need not be centred on its origin.
+QPointF ScaledPosition(const QPointF& p, double sx, double sy, const QRectF& br, bool isGroup)
 {
-    if (!lr)
+    if (isGroup)
         return QPointF(sx * p.x() + br.width() / 2, sy * p.y() + br.height() / 2);
-    return QPointF(sx * p.x() + (lr->x() - br.x()) + lr->width() / 2,
-                   sy * p.y() + (lr->y() - br.y()) + lr->height() / 2);
+    return QPointF(sx * p.x() - br.x(), sy * p.y() - br.y());
 }
 
 // Moves and stretches one top-level object of a screen by sx, sy.
@@ -54,8 +55,7 @@ void PlaceScaled(AbstractShapeType<Base>* shape, bool isGroup, double sx, double
 {
     const QRectF br = shape->boundingRect();
     const QPointF p = shape->mapToScene(br.topLeft());
-    QRectF lr = shape->GetLocalRect();
-    shape->setPos(ScaledPosition(p, sx, sy, br, isGroup ? nullptr : &lr));
+    shape->setPos(ScaledPosition(p, sx, sy, br, isGroup));
 
     // Stretch about the top-left corner (resize handle 1), so that the
     // corner stays where it was just put.
@@ -70,10 +70,8 @@ void PlaceScaled(AbstractShapeType<Base>* shape, bool isGroup, double sx, double
         const QRectF newBr = shape->boundingRect();
         const QPointF now = shape->mapToScene(newBr.topLeft());
         const int drift = int(sx * p.x() - now.x());
-        if (drift > 1 || drift < -1) {
-            lr = shape->GetLocalRect();
-            shape->setPos(ScaledPosition(p, sx, sy, newBr, isGroup ? nullptr : &lr));
-        }
+        if (drift > 1 || drift < -1)
+            shape->setPos(ScaledPosition(p, sx, sy, newBr, isGroup));
     }
     NudgeIfOutside(shape);
 }

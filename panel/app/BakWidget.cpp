@@ -31,6 +31,11 @@
 #include <QFile>
 #include <QThread>
 
+namespace BakWidgetWake {
+// The window whose refresh tick the register and demand wakers wake.
+BakWidget* s_Owner = nullptr;
+} // namespace BakWidgetWake
+
 BakWidget::BakWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -41,9 +46,13 @@ BakWidget::BakWidget(QWidget* parent)
 
 BakWidget::~BakWidget()
 {
-    // No change, in any thread, may wake a window that goes.
-    SetRegisterWaker(nullptr);
-    RefreshDemand::SetWaker(nullptr);
+    // No change, in any thread, may wake a window that goes; a window that
+    // started after this one keeps its wakers.
+    if (BakWidgetWake::s_Owner == this) {
+        BakWidgetWake::s_Owner = nullptr;
+        SetRegisterWaker(nullptr);
+        RefreshDemand::SetWaker(nullptr);
+    }
     // The macro thread ends before the library goes; the frame and the other
     // children go with the widget.
     delete m_MacroThread;
@@ -238,6 +247,7 @@ void BakWidget::StartTimers()
     m_Timer100ms = startTimer(100, Qt::CoarseTimer);
     m_Timer5ms = startTimer(5, Qt::PreciseTimer);
     // A register may change in any thread: the waker only posts the wake.
+    BakWidgetWake::s_Owner = this;
     SetRegisterWaker([this] { QMetaObject::invokeMethod(this, [this] { WakeRefresh(true); }, Qt::QueuedConnection); });
     RefreshDemand::SetWaker([this] { WakeRefresh(false); });
     if (g_PublicFnc.UsFAlarm())

@@ -3,6 +3,7 @@
 #include "common/AddrLabel.h"
 #include "common/ObjectRecord.h"
 #include "common/PanelRecord.h"
+#include "DrawTool.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "PanelFormat.h"
@@ -11,6 +12,7 @@
 #include "Utility.h"
 
 #include <QDataStream>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -166,18 +168,46 @@ const RecordLayout<AnimationShow>& AnimationShow::Record()
     return layout;
 }
 
+QPointF AnimationShow::FaceCornerOnScreen(QPointF corner) const
+{
+    const int width = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->width : 800;
+    const int height = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->height : 480;
+    if (corner.x() + pictureWidth > width)
+        corner.setX(width - pictureWidth);
+    if (corner.y() + pictureHeight > height)
+        corner.setY(height - pictureHeight);
+    return corner;
+}
+
 void AnimationShow::MoveControlPoint(int handle, const QPointF& scenePos)
 {
     QPointF p = scenePos;
     if (handle == 9) {
-        const int width = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->width : 800;
-        const int height = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->height : 480;
-        if (p.x() + pictureWidth > width)
-            p.setX(width - pictureWidth);
-        if (p.y() + pictureHeight > height)
-            p.setY(height - pictureHeight);
+        if (scene()) {
+            const QRectF r = scene()->sceneRect();
+            Utility::BoundPoint(p, r.x(), r.y(), r.width(), r.height());
+        }
+        p = FaceCornerOnScreen(p);
     }
     GraphicsPolygonItem::MoveControlPoint(handle, p);
+}
+
+void AnimationShow::RecenterGeometry()
+{
+    if (!parentItem() && !m_Points.isEmpty()) {
+        FitRectToPoints();
+        // the face belongs to what the user sees as the object
+        CentreOn(shape().boundingRect().center());
+        const QPointF first = mapToScene(m_Points.first());
+        const QPointF kept = FaceCornerOnScreen(first);
+        if (kept != first) {
+            prepareGeometryChange();
+            m_Points[0] = mapFromScene(kept);
+            FitRectToPoints();
+            UpdateHandles();
+        }
+    }
+    m_InitialPoints = m_Points;
 }
 
 QRectF AnimationShow::FaceRect() const
@@ -207,11 +237,16 @@ void AnimationShow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
 {
     if (m_Points.isEmpty())
         return;
-    const QRectF r = FaceRect();
     const size_t shown = size_t(qMin(int(curState), StateCount() - 1));
     StateFace& face = faces[shown];
-    m_FacePainter.SetFaceStyle(faceStyle);
-    face.Paint(painter, m_FacePainter, r, bgBrushes[shown], marking.displayLang);
+    // While a track is being drawn the face and the numbers would hide the
+    // points the user places: only the dots and the address show.
+    const bool drawing = DrawTool::s_CurShapeKind != 0;
+    const QRectF r = drawing ? QRectF() : FaceRect();
+    if (!drawing) {
+        m_FacePainter.SetFaceStyle(faceStyle);
+        face.Paint(painter, m_FacePainter, r, bgBrushes[shown], marking.displayLang);
+    }
 
     // the track: each point numbered in red, with a black dot
     const QRectF l = GetLocalRect();
@@ -232,9 +267,11 @@ void AnimationShow::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
             p.ry() += dy;
         if (p.y() + dy + 10 > l.y() + l.height())
             p.ry() -= dy + 10;
-        painter->setPen(QColor(255, 0, 0));
-        painter->drawText(QRectF(p.x() - dx, p.y() + dy, l.width() / 20, labelHeight),
-                          Qt::AlignTop | Qt::AlignHCenter, QString::number(i));
+        if (!drawing) {
+            painter->setPen(QColor(255, 0, 0));
+            painter->drawText(QRectF(p.x() - dx, p.y() + dy, l.width() / 20, labelHeight),
+                              Qt::AlignTop | Qt::AlignHCenter, QString::number(i));
+        }
         if (dots) {
             painter->setPen(Qt::black);
             painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));

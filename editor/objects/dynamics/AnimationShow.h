@@ -67,9 +67,16 @@ public:
     // Moves a track point; the first, the face's corner, never lets the
     // face cross the panel screen's right or bottom edge.
     void MoveControlPoint(int handle, const QPointF& scenePos) override;
+    // Centres the track and the face together on the transform origin;
+    // a face that would then cross the panel screen's right or bottom
+    // edge has its corner pulled back.
+    void RecenterGeometry() override;
     // The track and the face at its first point.
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // The face at the first point, the points numbered and dotted and the
+    // position word; while a drawing tool is active only the dots and the
+    // word.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
     // Object kind 4: the face of states by point or by time and the track,
     // chosen by a register or stepped by time.
@@ -82,6 +89,10 @@ public:
     QRectF FaceRect() const;
 
 private:
+    // The face's corner (scene coordinates) moved back so that the face
+    // ends at the panel screen's right and bottom edge at the most.
+    QPointF FaceCornerOnScreen(QPointF corner) const;
+
     // Draws the states' faces with the object's face style.
     mutable HButton m_FacePainter{QRectF()};
 };

@@ -3,6 +3,7 @@
 #include "DataTypes.h"
 #include "HMI.h"
 #include "HMIParam.h"
+#include "lamps/MStateLight.h"
 #include "ui_animationshowdlg.h"
 
 #include <QButtonGroup>
@@ -12,10 +13,13 @@ AnimationShowDlg::AnimationShowDlg(const AnimationShow* object, QWidget* parent)
     : MultiStateDialog(object, parent)
     , ui(new Ui::AnimationShowDlg)
     , m_PosMode(new QButtonGroup(this))
+    , m_FaceHolder(new MStateLight(QRectF(10, 10, 100, 100)))
     , m_Origin(object ? object->pos() : QPointF())
 {
     ui->setupUi(this);
-    SetUpFrame("MeterAnimation");
+    // the animation's own copy carries the value; the lamp shows its faces
+    SetUpFrameWithoutPreview("MeterAnimation");
+    PropertyDialogKit::SetupPreview(this, ui->gvPreview, m_FaceHolder);
     int sceneWidth = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->width : 800;
     int sceneHeight = g_HMI && g_HMI->hmiParam ? g_HMI->hmiParam->height : 480;
     if (object && object->scene()) {
@@ -97,8 +101,21 @@ AnimationShowDlg::~AnimationShowDlg()
 void AnimationShowDlg::Changed()
 {
     MultiStateDialog::Changed();
-    // the face of the shown state, without the track around it
-    Preview()->SetPoints(QPolygonF(QVector<QPointF>{QPointF(5, 5)}));
+    const AnimationShowData& d = Data();
+    MStateLight::Properties faces = m_FaceHolder->GetProperties();
+    faces.faceStyle = d.faceStyle;
+    MultiStateData& shown = faces.data;
+    shown.faces = d.faces;
+    shown.bgBrushes = d.bgBrushes;
+    // an animation's faces neither flash nor scroll
+    shown.flashings.assign(d.faces.size(), FaceFlashing());
+    shown.scrolls.assign(d.faces.size(), MultiStateData::StateScroll());
+    shown.curState = d.curState;
+    shown.marking = d.marking;
+    shown.allTransparent = d.allTransparent;
+    shown.imgList = d.imgList;
+    m_FaceHolder->SetProperties(faces);
+    m_FaceHolder->update();
 }
 
 void AnimationShowDlg::ShowPositionMode(bool timed)

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 
+class MStateLight;
 class QButtonGroup;
 
 namespace Ui {
@@ -17,7 +18,9 @@ class AnimationShowDlg;
 // flashing (1 to 32 states); the track page the face's size and the
 // coordinates of each track point, in the frame's coordinates; the display
 // page the display condition. The coordinates shown are stored into their
-// point when another point is chosen and at OK.
+// point when another point is chosen and at OK. The preview is a
+// multi-state lamp that shows the face of the current state as edited,
+// without the track.
 class AnimationShowDlg : public MultiStateDialog<AnimationShow>
 {
     Q_OBJECT
@@ -29,11 +32,14 @@ public Q_SLOTS:
     void btngpMoveStyleClick(int id);
     void cbPointTrackIndexChanged(int index);
 
+    // The lamp of the preview that shows the faces.
+    const MStateLight* FaceHolder() const { return m_FaceHolder; }
+
 protected:
     bool Check(QString* failure) override;
     void WriteOwn() override;
     void ReadChoices(AnimationShowData& data) const override;
-    // The preview shows the face alone.
+    // The face holder takes the states' faces as edited.
     void Changed() override;
 
 private:
@@ -45,6 +51,7 @@ private:
 
     Ui::AnimationShowDlg* ui;
     QButtonGroup* m_PosMode;
+    MStateLight* m_FaceHolder;   // the preview's scene owns it
     QPointF m_Origin;         // the object's position in its frame
     int m_CurTrackPoint = 0;
 };

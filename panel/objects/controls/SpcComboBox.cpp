@@ -89,10 +89,16 @@ void SpcComboBox::slotTimeUpdate()
 
     // the entry of the register's value, else the error entry; shown only
     const QVariant value = VariantDataRead(m_Address, m_SendCode, m_Attribute);
-    const int found = value.isValid() ? findData(value) : -1;
-    {
-        const QSignalBlocker quiet(this);
-        setCurrentIndex(found < 0 || found == ErrorIndex() ? ErrorIndex() : found);
+    // the search over the entries only when the value or the shown entry
+    // moved since the last refresh
+    if (value != m_ShownValue || currentIndex() != m_ShownIndex) {
+        const int found = value.isValid() ? findData(value) : -1;
+        {
+            const QSignalBlocker quiet(this);
+            setCurrentIndex(found < 0 || found == ErrorIndex() ? ErrorIndex() : found);
+        }
+        m_ShownValue = value;
+        m_ShownIndex = currentIndex();
     }
 
     const quint8 language = g_PublicFnc.GetLanguage();

@@ -55,6 +55,9 @@ private:
     quint16 m_SendCode = 0;
     QList<QStringList> m_Texts;
     QList<QVariant> m_Values;
+    // The register value of the last refresh and the entry it showed.
+    QVariant m_ShownValue;
+    int m_ShownIndex = -2;
     QString m_Background;
     QString m_TextColour;
     QList<QFont> m_Fonts;

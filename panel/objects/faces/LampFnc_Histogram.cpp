@@ -541,7 +541,20 @@ void LampFnc_Histogram<T>::DrawScale(QPainter* painter, const QRectF& s)
     const QPointF directions[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
     const QPointF inward = directions[m_ScalePosition];
     QPointF p = m_LineStart;
-    const QFontMetricsF metrics(m_LabelFont, painter->device());
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
+    // labels that follow range registers bring new texts: the widths are
+    // kept for a few scales' worth
+    if (m_WidthFont != m_LabelFont || m_WidthDpi != dpi || m_LabelWidths.size() > 4 * (n + 1)) {
+        m_LabelWidths.clear();
+        m_WidthFont = m_LabelFont;
+        m_WidthDpi = dpi;
+    }
+    const auto labelWidth = [&](const QString& text) {
+        auto known = m_LabelWidths.constFind(text);
+        if (known == m_LabelWidths.constEnd())
+            known = m_LabelWidths.insert(text, QFontMetricsF(m_LabelFont, painter->device()).horizontalAdvance(text));
+        return known.value();
+    };
     for (int i = 0; i <= n; ++i, p += spacing) {
         const bool isMajor = i % m_Minor == 0;
         const QPointF end = p + inward * (isMajor ? tick : tick / 2);
@@ -560,7 +573,7 @@ void LampFnc_Histogram<T>::DrawScale(QPainter* painter, const QRectF& s)
         switch (m_ScalePosition) {
         case 0:
         case 1: {
-            double tw = metrics.horizontalAdvance(text);
+            double tw = labelWidth(text);
             const double left = p.x() - s.x(), right = s.x() + s.width() - p.x();
             if (tw / 2 > left || tw / 2 > right)
                 tw = 2 * qMin(left, right);

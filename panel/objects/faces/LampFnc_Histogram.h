@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -72,6 +73,12 @@ private:
     float m_LabelLow = 0;
     float m_LabelHigh = 0;
     QFont m_LabelFont;
+    // The scale labels' widths by text, for the font and resolution they
+    // were measured in: a repaint for a new value does not measure the
+    // scale again.
+    QHash<QString, qreal> m_LabelWidths;
+    QFont m_WidthFont;
+    int m_WidthDpi = 0;
     QPointF m_LineStart;
     QPointF m_LineEnd;
     QBrush m_FillBrush;

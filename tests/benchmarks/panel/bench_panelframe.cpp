@@ -75,30 +75,42 @@ double ThreadSeconds()
     return now.tv_sec + now.tv_nsec / 1e9;
 }
 
-// Processor seconds (user and system) of a process or thread so far, from
-// its stat file.
-double StatSeconds(const QString& statPath)
+// Processor seconds of a thread so far: from its schedstat file, which
+// counts nanoseconds, else from its stat file (user and system, in clock
+// ticks of 10 ms, too coarse for a share of a few per cent).
+double TaskSeconds(const QString& taskDir)
 {
-    QFile stat(statPath);
+    QFile schedstat(taskDir + QStringLiteral("/schedstat"));
+    if (schedstat.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const double ns = QString::fromLatin1(schedstat.readAll()).section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+        if (ok)
+            return ns / 1e9;
+    }
+    QFile stat(taskDir + QStringLiteral("/stat"));
     if (!stat.open(QIODevice::ReadOnly))
-        return -1;
+        return 0;
     const QString line = QString::fromLatin1(stat.readAll());
     // The fields after the program's name, which is in parentheses.
     const QStringList fields = line.mid(line.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
     return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
 }
 
-// Processor seconds of a process so far by thread name ("QNPanel" for its
-// main thread), and of the whole process under "".
+// Processor seconds of a process's threads so far by thread name
+// ("QNPanel" for its main thread), and of all of them under "".
 QMap<QString, double> SecondsByThread(qint64 pid)
 {
     QMap<QString, double> seconds;
-    seconds[QString()] = StatSeconds(QStringLiteral("/proc/%1/stat").arg(pid));
+    seconds[QString()] = 0;
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
     for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
-        if (comm.open(QIODevice::ReadOnly))
-            seconds[QString::fromLatin1(comm.readAll()).trimmed()] += StatSeconds(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
+        const QString dir = tasks + QLatin1Char('/') + task;
+        QFile comm(dir + QStringLiteral("/comm"));
+        if (!comm.open(QIODevice::ReadOnly))
+            continue;
+        const double taskSeconds = TaskSeconds(dir);
+        seconds[QString::fromLatin1(comm.readAll()).trimmed()] += taskSeconds;
+        seconds[QString()] += taskSeconds;
     }
     return seconds;
 }

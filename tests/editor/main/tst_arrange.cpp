@@ -5,6 +5,7 @@
 // the main window's editing area.
 #include "buttons/BitButton.h"
 #include "DrawTool.h"
+#include "dynamics/AnimationShow.h"
 #include "EditingHelpers.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
@@ -400,6 +401,24 @@ private Q_SLOTS:
             Stack()->undo();
             QCOMPARE(Rounded(a->sceneBoundingRect()), QRectF(100, 50, 40, 20));
         }
+    }
+
+    // An animation, whose face hangs below its track, lands with the top of
+    // its whole box on the typed value.
+    void aTypedTopPlacesAnAnimationsWholeBox()
+    {
+        auto* animation = new AnimationShow;
+        animation->setPos(180, 250);
+        m_Frame->addItem(animation);
+        animation->SetPoints(animation->mapFromScene(QPolygonF(QVector<QPointF>{QPointF(180, 250), QPointF(244, 290)})));
+        animation->RecenterGeometry();
+        SelectOnly(m_Frame, {animation});
+        Window()->UpdateEditActions();
+        Window()->posSizeBeforeEdit.clear();
+        Window()->topEdit->setText("100");
+        QTest::keyClick(Window()->topEdit, Qt::Key_Return);
+        QCOMPARE(animation->sceneBoundingRect().top(), 100.0);
+        QCOMPARE(animation->sceneBoundingRect().left(), 178.0);
     }
 
     // Enter twice in a row: each step undoes exactly its own move.

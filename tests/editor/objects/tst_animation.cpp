@@ -1,11 +1,13 @@
 // The animation: its place in the object-type registry, a new object's
-// defaults, project records (round trip, the forms before the start bit,
+// defaults, its face kept on the panel when a point moves and when it is
+// re-centred, the face hidden while a track is drawn, project records (round trip, the forms before the start bit,
 // the text library, the transparency flag and the picture list, damaged or
 // hand-made records refused), and panel records per target version in
 // register and timed mode against golden bytes built from the record
 // tables (kept as fixtures for the panel's reader tests).
 #include "EditorGlobals.h"
 #include "Frame.h"
+#include "HMIParam.h"
 #include "ObjectRecordProject.h"
 #include "ObjectTypeRegistry.h"
 #include "RecordContext.h"
@@ -13,8 +15,12 @@
 #include "StreamBytes.h"
 #include "TestAppDir.h"
 #include "dynamics/AnimationShow.h"
+#include "DrawTool.h"
 
+#include <QPainter>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -243,6 +249,121 @@ private Q_SLOTS:
         a->pictureHeight = 80;
         a->MoveControlPoint(handle, to);
         QCOMPARE(a->mapToScene(a->GetPoints().at(handle - 9)), placed);
+    }
+
+    // Re-centring puts the middle of the track and the face together on
+    // the item's origin without moving anything on screen, except a face
+    // that would cross the right or bottom edge of the 640 x 400 panel
+    // (within the larger frame): its corner comes back to the edge, the
+    // other points stay.
+    void recentringKeepsTheFaceOnThePanel_data()
+    {
+        QTest::addColumn<QPointF>("first");
+        QTest::addColumn<QPointF>("placed");
+        QTest::newRow("inside, the face below the track") << QPointF(100, 180) << QPointF(100, 180);
+        QTest::newRow("over the right edge") << QPointF(600, 100) << QPointF(560, 100);
+        QTest::newRow("over the bottom edge") << QPointF(100, 350) << QPointF(100, 320);
+    }
+
+    void recentringKeepsTheFaceOnThePanel()
+    {
+        QFETCH(QPointF, first);
+        QFETCH(QPointF, placed);
+        m_Project.root->hmiParam->width = 640;
+        m_Project.root->hmiParam->height = 400;
+        auto* a = new AnimationShow;
+        m_Project.frame->addItem(a);
+        a->setPos(10, 20);
+        a->pictureWidth = 80;
+        a->pictureHeight = 80;
+        const QPolygonF scene(QVector<QPointF>{first, QPointF(300, 200), QPointF(400, 150)});
+        a->SetPoints(a->mapFromScene(scene));
+        a->RecenterGeometry();
+        const QPolygonF now = a->mapToScene(a->GetPoints());
+        QCOMPARE(now.at(0), placed);
+        QCOMPARE(now.at(1), scene.at(1));
+        QCOMPARE(now.at(2), scene.at(2));
+        QCOMPARE(a->GetInitialPoints(), a->GetPoints());
+        if (placed == first) {
+            const QRectF whole = a->shape().boundingRect();
+            QCOMPARE(whole.center(), a->transformOriginPoint());
+        }
+        // the handle of the first point stands on it
+        QCOMPARE(a->GetLocalRect(), a->GetPoints().boundingRect());
+    }
+
+    // A track drawn as the polygon tool draws it (press, drag, Escape),
+    // saved and opened again, stands where it was drawn.
+    void aDrawnTrackStaysWhereItWasDrawn()
+    {
+        auto* a = new AnimationShow;
+        const QPointF first(180, 250), last(244, 284);
+        a->setPos(first);
+        m_Project.frame->addItem(a);
+        a->AddPoint(first);
+        a->AddPoint(first + QPointF(1, 0));
+        a->MoveControlPoint(10, last);
+        a->EndPoint(last, 1);
+        a->RecenterGeometry();
+        QCOMPARE(a->mapToScene(a->GetPoints()), QPolygonF(QVector<QPointF>{first, last}));
+        const QRectF drawn = a->sceneBoundingRect();
+        const QByteArray saved = StreamBytes([&](QDataStream& s) { a->SaveToStream(s); });
+        QDataStream in(saved);
+        PanelFormat::Pin(in);
+        qint32 type = 0;
+        in >> type;
+        auto* loaded = new AnimationShow;
+        m_Project.frame->addItem(loaded);
+        QCOMPARE(loaded->LoadFromStream(in, ReadingContext(nullptr)), 0);
+        QCOMPARE(loaded->mapToScene(loaded->GetPoints()), QPolygonF(QVector<QPointF>{first, last}));
+        QCOMPARE(loaded->sceneBoundingRect(), drawn);
+    }
+
+    // The face and the point numbers are drawn only while the selection
+    // tool is active: drawing a track, the user sees its dots and the
+    // position word only.
+    void theFaceHidesWhileATrackIsDrawn_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<bool>("face");
+        QTest::newRow("selection tool") << 0 << true;
+        QTest::newRow("a drawing tool") << 5 << false;
+    }
+
+    void theFaceHidesWhileATrackIsDrawn()
+    {
+        QFETCH(int, tool);
+        QFETCH(bool, face);
+        auto* a = new AnimationShow;
+        m_Project.frame->addItem(a);
+        a->SetPoints(QPolygonF(QVector<QPointF>{QPointF(100, 100), QPointF(200, 150), QPointF(300, 100)}));
+        QImage image(400, 250, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        const int kind = DrawTool::s_CurShapeKind;
+        DrawTool::s_CurShapeKind = tool;
+        {
+            QPainter painter(&image);
+            a->paint(&painter, nullptr, nullptr);
+        }
+        DrawTool::s_CurShapeKind = kind;
+        const auto count = [&](const QRect& area, const std::function<bool(const QColor&)>& is) {
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    n += is(image.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        // the grey background of state 0 in the 60 x 60 face at the first point
+        const int grey = count(QRect(100, 100, 60, 60), [](const QColor& c) { return c == QColor(192, 192, 192); });
+        // the red number 2 below the last point
+        const int red = count(QRect(286, 102, 18, 14), [](const QColor& c) {
+            return c.red() > 200 && c.green() < 90 && c.blue() < 90;
+        });
+        // the black dot of the last point
+        const int black = count(QRect(288, 98, 14, 6), [](const QColor& c) { return c.lightness() < 60; });
+        QCOMPARE(grey > 1000, face);
+        QCOMPARE(red > 3, face);
+        QVERIFY(black > 3);
     }
 
     void roundTrip()

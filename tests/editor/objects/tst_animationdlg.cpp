@@ -1,15 +1,21 @@
 // The property dialog of the animation driven headless on real objects of a
 // test project: filling from the object, the widgets that follow the
 // position mode, the start bit and the state switch, the checks at OK as a
-// table (only the addresses in use are parsed, the others emptied), and the
-// track page storing the coordinates shown into their point.
+// table (only the addresses in use are parsed, the others emptied), the
+// preview's lamp showing the current state's face as edited, and the track
+// page storing the coordinates shown into their point.
 #include "DialogTestKit.h"
 #include "dynamics/AnimationShow.h"
 #include "dynamics/AnimationShowDlg.h"
+#include "lamps/MStateLight.h"
 #include "StatePageSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPainter>
+#include <QTextEdit>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -198,8 +204,46 @@ private Q_SLOTS:
             steps[i](&d);
             const QString wrong = StatePageSteps::ListsHold(&d, *d.Preview(), counts[i]);
             QVERIFY2(wrong.isEmpty(), qPrintable(QString("step %1: %2").arg(i).arg(wrong)));
+            // the face holder shows the same states
+            QCOMPARE(d.FaceHolder()->StateCount(), counts[i]);
+            QCOMPARE(d.FaceHolder()->curState, d.Preview()->curState);
+            QCOMPARE(int(d.FaceHolder()->flashings.size()), counts[i]);
         }
         QVERIFY(PressOk(d));
+    }
+
+    // The preview is a 100 x 100 lamp of the current state's face as it is
+    // edited, with the animation's face style; no track is drawn, and the
+    // object keeps its faces until OK.
+    void thePreviewShowsTheCurrentFace()
+    {
+        AnimationShow* object = Add();
+        object->faceStyle = 2;
+        object->bgBrushes[1] = QBrush(QColor(10, 200, 30));
+        AnimationShowDlg d(object);
+        auto* view = Child<QGraphicsView>(&d, "gvPreview");
+        QList<const QGraphicsItem*> objects;
+        for (const QGraphicsItem* item : view->scene()->items()) {
+            if (!item->parentItem())
+                objects << item;
+        }
+        QCOMPARE(objects, (QList<const QGraphicsItem*>{d.FaceHolder()}));
+        QCOMPARE(d.FaceHolder()->GetLocalRect().size(), QSizeF(100, 100));
+        QCOMPARE(int(d.FaceHolder()->GetFaceStyle()), 2);
+        QCOMPARE(d.FaceHolder()->curState, quint16(0));
+        Combo(&d, "cbCurState")->setCurrentIndex(1);
+        QCOMPARE(d.FaceHolder()->curState, quint16(1));
+        QCOMPARE(d.FaceHolder()->bgBrushes[1].color(), QColor(10, 200, 30));
+        QImage shown(120, 120, QImage::Format_ARGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter painter(&shown);
+            const_cast<MStateLight*>(d.FaceHolder())->paint(&painter, nullptr, nullptr);
+        }
+        QCOMPARE(shown.pixelColor(60, 90), QColor(10, 200, 30));
+        Child<QTextEdit>(&d, "editStateText")->setPlainText(QStringLiteral("Run"));
+        QCOMPARE(d.FaceHolder()->faces[1].texts[0], QStringLiteral("Run"));
+        QCOMPARE(object->faces[1].texts[0], QStringLiteral("1"));
     }
 
     // The coordinates shown go into their point when another point is

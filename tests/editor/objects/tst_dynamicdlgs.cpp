@@ -4,16 +4,23 @@
 // only while the size alone is controlled, the radii only for cut or
 // rounded corners and at most half the panel), the transparency kept in
 // the rectangle's colours, the checks at OK as a table (the whole run of
-// registers the panel reads, at least one control choice) and the way
-// through the dispatcher with undo.
+// registers the panel reads, at least one control choice), the help topics
+// of the four dynamic dialogs and the way through the dispatcher with undo.
 #include "DialogTestKit.h"
 #include "dynamics/DynamicCircle.h"
 #include "dynamics/DynamicCircleDlg.h"
 #include "dynamics/DynamicRectangle.h"
 #include "dynamics/DynamicRectangleDlg.h"
+#include "dynamics/AnimationShow.h"
+#include "dynamics/AnimationShowDlg.h"
+#include "dynamics/GraphicsMove.h"
+#include "dynamics/GraphicsMoveDlg.h"
+#include "HelpRecorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -190,6 +197,40 @@ private Q_SLOTS:
         QVERIFY(Accept(dialog, refusal));
         if (refusal.isEmpty())
             QCOMPARE(dialog.Value().data.dataType, quint8(2 + typeIndex));
+    }
+
+    // Each dialog's help button opens its own topic.
+    void helpTopics_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("dynamic circle") << int(DynamicCircle::Type) << "::/Controls/MeterAnimation/DynamicCircle.htm";
+        QTest::newRow("dynamic rectangle")
+            << int(DynamicRectangle::Type) << "::/Controls/MeterAnimation/DynamicRectangle.htm";
+        QTest::newRow("graphics move") << int(GraphicsMove::Type) << "::/Controls/MeterAnimation/GraphicsMove.htm";
+        QTest::newRow("animation") << int(AnimationShow::Type) << "::/Controls/MeterAnimation/AnimationShow.htm";
+    }
+
+    void helpTopics()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, topic);
+        QScopedPointer<QDialog> dialog;
+        if (type == DynamicCircle::Type) {
+            dialog.reset(new DynamicCircleDlg(Add<DynamicCircle>()));
+        } else if (type == DynamicRectangle::Type) {
+            dialog.reset(new DynamicRectangleDlg(Add<DynamicRectangle>()));
+        } else if (type == GraphicsMove::Type) {
+            dialog.reset(new GraphicsMoveDlg(Add<GraphicsMove>()));
+        } else {
+            auto* animation = new AnimationShow;
+            animation->SetPoints(QPolygonF(QVector<QPointF>{QPointF(0, 0), QPointF(50, 50)}));
+            dialog.reset(new AnimationShowDlg(m_Prj.Place(animation)));
+        }
+        HelpRecorder runner;
+        Child<QDialogButtonBox>(dialog.data(), "BtnBox")->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(runner.arguments.size(), 1);
+        QVERIFY2(runner.arguments.value(0).value(0).endsWith(topic), qPrintable(runner.arguments.value(0).value(0)));
     }
 
     // Through the dispatcher: OK gives one undo step, Cancel none.

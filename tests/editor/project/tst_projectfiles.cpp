@@ -3,6 +3,7 @@
 // gate, the failures, and the panel-model and orientation change.
 #include "EditorGlobals.h"
 #include "buttons/BitButton.h"
+#include "dynamics/AnimationShow.h"
 #include "FakeUiService.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -631,6 +632,36 @@ private Q_SLOTS:
         QVERIFY(Near(TopLeft(left), QPointF(128, 125)));
         QVERIFY(Near(TopLeft(right), QPointF(256, 187.5)));
         QVERIFY(Near(right->mapToScene(right->boundingRect().bottomRight()), QPointF(320, 237.5)));
+    }
+
+    // An animation, centred on its track and face together, lands with the
+    // top-left corner of both where the factors put it, and stays put when
+    // the size stays.
+    void anAnimationIsPlacedByItsWholeBox_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QPointF>("corner");
+        QTest::newRow("same size") << "QN10200" << QPointF(178, 248);
+        QTest::newRow("grows") << "QN10100" << QPointF(178 * 1.28, 248 * 1.25);
+    }
+
+    void anAnimationIsPlacedByItsWholeBox()
+    {
+        QFETCH(QString, model);
+        QFETCH(QPointF, corner);
+        Frame* frame = Form()->NewFrame(1, "F1");
+        auto* animation = new AnimationShow;
+        animation->setPos(180, 250);
+        frame->addItem(animation);
+        // the face below the track's lower point
+        animation->SetPoints(animation->mapFromScene(QPolygonF(QVector<QPointF>{QPointF(180, 250), QPointF(244, 290)})));
+        animation->RecenterGeometry();
+        QCOMPARE(TopLeft(animation), QPointF(178, 248));
+
+        Utility::ChangeScreenSize(model, false, false);
+
+        QVERIFY2(Near(TopLeft(animation), corner),
+                 qPrintable(QString("%1,%2").arg(TopLeft(animation).x()).arg(TopLeft(animation).y())));
     }
 
     void orientationChangePushesObjectsBack()

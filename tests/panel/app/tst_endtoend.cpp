@@ -24,7 +24,10 @@
 // number display, a number input and a multi-state lamp on holding
 // register 100 and a bit lamp on coil 0 of a Modbus TCP server; the
 // displays follow what the server holds (a value no state has keeps the
-// multi-state lamp's state) and the input's keypad writes the register.
+// multi-state lamp's state) and the input's keypad writes the register;
+// a sign (a record the editor never writes, made by hand) over a lamp on
+// coil 4 shows the touch-ban picture while the server's coil 4 bans
+// touching.
 #include "BakWidget.h"
 #include "Button.h"
 #include "FaceRecords.h"
@@ -80,6 +83,7 @@
 #include "controls/SpcSlider.h"
 #include "shapes/SpcStaticShape.h"
 #include "shapes/SpcDynamic.h"
+#include "signs/SpcSign.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -300,6 +304,47 @@ QByteArray StartFrame()
             states.states << state;
         }
         WriteStates(s, states);
+        s << qint8(PanelFormat::EndMarker);
+    });
+}
+
+// Coil 4 is bit 0 of image word 102; the sign over the lamp on it bans
+// touching while the coil is 0.
+const FaceRecords::Bit Coil4{102, Plc | 0};
+const QRect SignAt(300, 100, 200, 100);
+const QRect SignLampAt(350, 120, 100, 60);
+const QColor BanBlue(0, 0, 255);
+
+// The displays' project with coil 4 polled too.
+PanelFiles::Project SignProject(quint16 port)
+{
+    PanelFiles::Project project = Project(port);
+    ComDataBytes::MapEntry coil4;
+    coil4.regCode = 1;
+    coil4.kind = 2;
+    coil4.devAddr = 4;
+    coil4.image = 102;
+    project.tcpReadMap << coil4;
+    return project;
+}
+
+// A bit lamp on coil 4 and over it a sign, always displayed, whose touch
+// condition allows touching while coil 4 is 1 and draws the ban picture.
+// The editor writes no signs: this record is made by hand.
+QByteArray SignFrame()
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << true << QBrush(Qt::white);
+        LampHead(s, SignLampAt);
+        FaceRecords::Look off, on;
+        off.fill = QBrush(CoilOff);
+        on.fill = QBrush(CoilOn);
+        FaceRecords::WriteBitFace(s, 1, Coil4, {}, {}, on, off);
+        s << quint8(PanelFormat::ObjectMarker) << qint8(14) << SignAt;
+        s << qint8(0);
+        s << qint8(2) << true;
+        FaceRecords::WriteBit(s, Coil4);
+        s << true;
         s << qint8(PanelFormat::EndMarker);
     });
 }
@@ -1585,6 +1630,75 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("1"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(Middle(states), StateColours[1], 5000);
+        host.reset();
+    }
+
+    // A sign whose touch condition is coil 4 shows the touch-ban picture
+    // over its area exactly while the device's coil 4 bans touching, and
+    // is gone while the coil allows it.
+    void theSignShowsWhileCoil4BansTouching()
+    {
+        using namespace DisplayProject;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
+
+        const PanelFiles::Project project = SignProject(device.Port());
+        const QString files = folder.filePath("hmi/RunTime/ParamNewV109/");
+        QVERIFY(Put(folder.filePath("hmi/version/version_QNTouch"), "V109"));
+        QVERIFY(Put(files + "Parameter", PanelFiles::Parameter(project)));
+        QVERIFY(Put(files + "RecipeParam", PanelFiles::RecipeParam()));
+        QVERIFY(Put(files + "LogParam", PanelFiles::LogParam()));
+        QVERIFY(Put(files + "AlarmParam", PanelFiles::AlarmParam()));
+        QVERIFY(Put(files + "HsParam", PanelFiles::HsParam()));
+        QVERIFY(Put(files + "ComData", PanelFiles::ComData(project)));
+        QVERIFY(Put(files + "frame_0", SignFrame()));
+        QVERIFY(Put(files + "frame_1", PanelFiles::EmptyFrame()));
+        QVERIFY(QFile::copy(QStringLiteral(QNP_RECORDING_MACRO), folder.filePath("hmi/RunTime/libMacro.so")));
+        QImage ban(8, 8, QImage::Format_RGB32);
+        ban.fill(BanBlue);
+        QVERIFY(QDir().mkpath(folder.filePath("hmi/img")));
+        QVERIFY(ban.save(folder.filePath("hmi/img/touchinvalid.png")));
+        PanelPaths::Use(folder.path());
+
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(800, 480);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Lamp* lamp = At<Lamp>(start, SignLampAt);
+        SpcSign* sign = start->findChild<SpcSign*>();
+        QVERIFY(lamp && sign);
+        QCOMPARE(sign->geometry(), SignAt);
+
+        // once the coil's 1 has come, touching is allowed: no sign
+        QTRY_COMPARE_WITH_TIMEOUT(Middle(lamp), CoilOn, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(sign->isHidden(), 5000);
+
+        QVERIFY(device.Set(QStringLiteral("co"), 4, {0}));
+        QElapsedTimer waited;
+        waited.start();
+        while (sign->isHidden() && waited.elapsed() < 10000)
+            QTest::qWait(10);
+        QVERIFY(!sign->isHidden());
+        QVERIFY(sign->Banned());
+        QCOMPARE(Middle(lamp), CoilOff);
+        // the picture in the largest centred square of the 200 x 100 area
+        const QImage shown = sign->grab().toImage();
+        QCOMPARE(shown.pixelColor(100, 50), BanBlue);
+        QCOMPARE(shown.pixelColor(51, 1), BanBlue);
+        QCOMPARE(shown.pixelColor(148, 98), BanBlue);
+        QVERIFY(shown.pixelColor(48, 50) != BanBlue);
+        QVERIFY(shown.pixelColor(152, 50) != BanBlue);
+
+        QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
+        QTRY_VERIFY_WITH_TIMEOUT(sign->isHidden(), 10000);
+        QCOMPARE(Middle(lamp), CoilOn);
         host.reset();
     }
 };

@@ -533,16 +533,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ownThread");
         QTest::addColumn<bool>("sameValue");
         QTest::addColumn<bool>("imageWord");
-        QTest::newRow("a local word from another thread") << true << false << false;
-        QTest::newRow("a local word from the window's thread") << false << false << false;
-        QTest::newRow("a PLC image word from another thread") << true << false << true;
-        QTest::newRow("the value the local word holds") << true << true << false;
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("a local word from another thread") << true << false << false << false;
+        QTest::newRow("a local word from the window's thread") << false << false << false << false;
+        QTest::newRow("a PLC image word from another thread") << true << false << true << false;
+        QTest::newRow("the value the local word holds") << true << true << false << false;
+        QTest::newRow("a window started before the old one went") << true << false << false << true;
     }
     void theRefreshTickRestsUntilARegisterChanges()
     {
         QFETCH(bool, ownThread);
         QFETCH(bool, sameValue);
         QFETCH(bool, imageWord);
+        QFETCH(bool, replaced);
+        if (replaced)
+            StartHost();
         RefreshProbe* shows = ShowProbe(1, false);
         QVERIFY(shows);
         QTRY_VERIFY(m_Host->RefreshResting());

@@ -161,6 +161,29 @@ private Q_SLOTS:
         QVERIFY(!Read(Informed));
     }
 
+    // The box shows the register's entry even when the register stood
+    // still and the shown entry moved (a choice whose write did not take),
+    // and follows the register again when it changes.
+    void aRefreshPutsTheBoxBackOnTheRegistersEntry()
+    {
+        Box record;
+        record.values = {QVariant(0), QVariant(10), QVariant(20), QVariant(7)};
+        SpcComboBox* box = Make(record);
+        QVERIFY(box);
+        LocalWord[ValueWord] = 20;
+        box->slotTimeUpdate();
+        QCOMPARE(box->currentIndex(), 2);
+        {
+            const QSignalBlocker quiet(box);
+            box->setCurrentIndex(1);
+        }
+        box->slotTimeUpdate();
+        QCOMPARE(box->currentIndex(), 2);
+        LocalWord[ValueWord] = 0;
+        box->slotTimeUpdate();
+        QCOMPARE(box->currentIndex(), 0);
+    }
+
     // The operator's choice writes the entry's value and notifies; the
     // next refresh shows it.
     void theOperatorsChoiceIsWritten_data()
