@@ -581,10 +581,18 @@ class Scenario:
         self.session.screenshot(os.path.join('dialogs', 'found-addresses'))
 
     def edit_listed_address(self, window):
-        """A double-click on the first row's address opens the address input
-        on it; cancelled there, the row shows what it showed."""
+        """The list names each object's addresses by their roles (a trend
+        chart's curve register by its number, an XY curve chart's points by
+        their curve); a double-click on the first row's address opens the
+        address input on it; cancelled there, the row shows what it showed."""
         import driver as d
         table = d.find(window, 'table')
+        self.session.screenshot(os.path.join('dialogs', 'address-list'))
+        uses = d.column_texts(table, 1)
+        for role in (('-曲线1 读取地址', '-Curve1 reading address'),
+                     ('-曲线1 X轴读取地址', '-Curve1 X-axis read address')):
+            if not any(use.endswith(role[self.index]) for use in uses):
+                raise Failure('no row of the address list ends with "%s": %s' % (role[self.index], uses))
         before = d.column_texts(table, 2)
         d.click(table.queryTable().getAccessibleAt(0, 2), double=True)
         title = ('地址输入', 'Address Input')[self.index]

@@ -68,7 +68,11 @@ const AddressTable<BitButtonData>& BitButton::Addresses()
                  [](BitButtonData& d) -> StcAddr& { return d.writeAddr; }, false,
                  [](const BitButtonData&) { return BitRead(); }, nullptr, [](const BitButtonData&) { return true; },
                  WriteSlot, "editWriteAddr", QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
-                 [](const BitButtonData&, const AddressWalk&) { return Write(1); }},
+                 [](const BitButtonData&, const AddressWalk&) { return Write(1); }}}),
+        // offsets kept from projects that set them; the panel has none
+        {OffsetRow<BitButtonData, &BitButtonData::writeOffsetAddr, &BitButtonData::useWriteOffset>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-写入地址偏移"))},
+        Strict<BitButtonData>({
              // The monitor bit stands for itself in the address list and the
              // search only when it is not the write bit; a multiple copy
              // advances it whenever monitoring is on. The panel must poll it
@@ -89,6 +93,8 @@ const AddressTable<BitButtonData>& BitButton::Addresses()
                      [](const BitButtonData& d) { return d.monitor; }, MonitorSlot, "editReadAddr",
                      QT_TRANSLATE_NOOP("AddressRoles", "监视地址")},
                  0, [](const BitButtonData& d) { return d.monitor && d.monitorSameAsWrite; })}),
+        {OffsetRow<BitButtonData, &BitButtonData::monitorOffsetAddr, &BitButtonData::useMonitorOffset>(
+            QT_TRANSLATE_NOOP("AddressRoles", "-监视地址偏移"))},
         Strict(Conditions<BitButtonData>()),
         Strict(FlashingBit<BitButtonData, &BitButtonData::onFlashing>(
             QT_TRANSLATE_NOOP("AddressRoles", "-状态1闪烁-位控制闪烁"), OnFlashingSlot)),
@@ -96,8 +102,9 @@ const AddressTable<BitButtonData>& BitButton::Addresses()
             QT_TRANSLATE_NOOP("AddressRoles", "-状态0闪烁-位控制闪烁"), OffFlashingSlot)),
     },
         {},
-        // write and monitor bits, touch conditions, display condition, flashing
-        {0, 1, 3, 4, 5, 2, 6, 7});
+        // write and monitor bits with their offsets, touch conditions, display condition,
+        // flashing
+        {0, 1, 2, 3, 5, 6, 7, 4, 8, 9});
     return table;
 }
 

@@ -56,14 +56,16 @@ const AddressTable<WordButtonData>& WordButton::Addresses()
              QT_TRANSLATE_NOOP("AddressRoles", "写入地址"),
              [](const WordButtonData& d, const AddressWalk&) {
                  return Write(quint8(Utility::GetRegCount(d.dataType)));
-             }}},
+             }},
+         OffsetRow<WordButtonData, &WordButtonData::offsetAddr, &WordButtonData::useOffsetAddr>(
+             QT_TRANSLATE_NOOP("AddressRoles", "-写入地址偏移"))},
         Conditions<WordButtonData>(),
         FlashingBit<WordButtonData, &WordButtonData::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"),
                                                               FlashingSlot),
     },
         {},
-        // write register, touch conditions, display condition, flashing
-        {0, 2, 3, 4, 1, 5});
+        // write register and its offset, touch conditions, display condition, flashing
+        {0, 1, 3, 4, 5, 2, 6});
     return table;
 }
 

@@ -93,7 +93,7 @@ const AddressTable<LocusChartData>& LocusChart::Addresses()
     static const auto onPanel = [](const AddressWalk& walk, int from) {
         return walk.walker != AddressWalk::Collection || walk.TargetAtLeast(from);
     };
-    static const AddressTable<Data> table = {
+    static const AddressTable<Data> table({
         {Row{QT_TRANSLATE_NOOP("AddressRoles", "-型材高度地址"), [](Data& d) -> StcAddr& { return d.heightAddr; },
              true, [](const Data& d) { return WordRead(d.dataType); },
              [](const Data&, const AddressWalk& walk) { return onPanel(walk, 107); }, nullptr, HeightSlot,
@@ -102,7 +102,7 @@ const AddressTable<LocusChartData>& LocusChart::Addresses()
              true, [](const Data& d) { return WordRead(d.dataType); },
              [](const Data&, const AddressWalk& walk) { return onPanel(walk, 107); }, nullptr, WidthSlot,
              "editWidthAddr", QT_TRANSLATE_NOOP("AddressRoles", "型材宽度地址")},
-         Row{QT_TRANSLATE_NOOP("AddressRoles", "-已完成读取地址"), [](Data& d) -> StcAddr& { return d.finishAddr; },
+         Row{QT_TRANSLATE_NOOP("AddressRoles", "-标识已完成读取地址"), [](Data& d) -> StcAddr& { return d.finishAddr; },
              true, [](const Data&) { return WordRead(DataType_UInt16); },
              [](const Data& d, const AddressWalk& walk) { return d.markFinished && onPanel(walk, 107); }, nullptr,
              FinishSlot, "editFinishAddr", QT_TRANSLATE_NOOP("AddressRoles", "已完成读取地址")},
@@ -110,19 +110,25 @@ const AddressTable<LocusChartData>& LocusChart::Addresses()
              true, [](const Data&) { return WordRead(DataType_UInt16); },
              [](const Data& d, const AddressWalk& walk) { return d.nextFlicker && onPanel(walk, 107); }, nullptr,
              NextSlot, "editNextAddr", QT_TRANSLATE_NOOP("AddressRoles", "下一个闪烁读取地址")},
-         Row{QT_TRANSLATE_NOOP("AddressRoles", "-位控制标识已完成和下一个闪烁地址"),
+         Row{QT_TRANSLATE_NOOP("AddressRoles", "-控制标识已完成和下一个闪烁地址"),
              [](Data& d) -> StcAddr& { return d.controlMarkAddr; }, false, [](const Data&) { return BitRead(); },
              [](const Data& d, const AddressWalk& walk) {
                  return d.controlMark && (d.markFinished || d.nextFlicker) && onPanel(walk, 107);
              },
              nullptr, ControlSlot, "editControlMark",
              QT_TRANSLATE_NOOP("AddressRoles", "位控制标识已完成和下一个闪烁地址")},
-         Row{QT_TRANSLATE_NOOP("AddressRoles", "-启用进刀量修正地址"), [](Data& d) -> StcAddr& { return d.reviseAddr; },
-             false, [](const Data&) { return BitRead(); },
-             [](const Data& d, const AddressWalk& walk) { return d.enableRevise && onPanel(walk, 109); }, nullptr,
-             ReviseSlot, "editReviseFeedAmount", QT_TRANSLATE_NOOP("AddressRoles", "启用进刀量修正地址")},
+         NamedApart(Row{QT_TRANSLATE_NOOP("AddressRoles", "-使能修正进刀量地址"),
+                        [](Data& d) -> StcAddr& { return d.reviseAddr; }, false, [](const Data&) { return BitRead(); },
+                        [](const Data& d, const AddressWalk& walk) { return d.enableRevise && onPanel(walk, 109); },
+                        nullptr, ReviseSlot, "editReviseFeedAmount",
+                        QT_TRANSLATE_NOOP("AddressRoles", "启用进刀量修正地址")},
+                    nullptr, QT_TRANSLATE_NOOP("AddressRoles", "-修正进刀量地址")),
          DisplayCondition<Data>()},
-    };
+    },
+        {},
+        // what is marked, the profile, the marks' control bit, the feed
+        // correction, the display condition
+        {2, 3, 0, 1, 4, 5, 6});
     return table;
 }
 

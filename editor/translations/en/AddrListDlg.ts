@@ -310,6 +310,22 @@
         <source>-触发地址</source>
         <translation>-Trigger Address</translation>
     </message>
+    <message>
+        <source>-标识已完成读取地址</source>
+        <translation>-Identifies that the read address has been completed</translation>
+    </message>
+    <message>
+        <source>-控制标识已完成和下一个闪烁地址</source>
+        <translation>- Control marking completed and next flashing address</translation>
+    </message>
+    <message>
+        <source>-使能修正进刀量地址</source>
+        <translation>Enable correction of feed quantity address</translation>
+    </message>
+    <message>
+        <source>-修正进刀量地址</source>
+        <translation>Correction of feed quantity address</translation>
+    </message>
 </context>
 <context>
     <name>AddrFindDlg</name>

@@ -26,8 +26,10 @@
 
 #include "buttons/BitButton.h"
 #include "buttons/WordButton.h"
+#include "charts/TrendChart.h"
 #include "lamps/BitLight.h"
 #include "meters/BasicScale.h"
+#include "xycurvesbars/XYCurveChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -307,6 +309,41 @@ private Q_SLOTS:
         dialog.tableAddrListDoubleClicked(3, 2);
         QVERIFY(m_Ui->execed.isEmpty());
         QCOMPARE(m_Ui->MessageTexts(), QStringList{"该地址不能在此修改"});
+    }
+
+    // What an object derives or edits only as a whole is shown but not
+    // edited in place: a trend chart's cursor registers, an XY curve
+    // chart's points; the chart's other addresses are edited there.
+    void anObjectsReadOnlyRowWarns_data()
+    {
+        QTest::addColumn<QString>("use");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("cursor register") << "趋势图0004-游标线-写入地址" << false;
+        QTest::newRow("trend curve") << "趋势图0004-曲线1 读取地址" << true;
+        QTest::newRow("XY point") << "xy曲线图0006-曲线1 Y轴读取地址" << false;
+        QTest::newRow("XY control word") << "xy曲线图0006-控制地址" << true;
+    }
+    void anObjectsReadOnlyRowWarns()
+    {
+        QFETCH(QString, use);
+        QFETCH(bool, edited);
+        auto* trend = new TrendChart(QRectF(0, 0, 100, 80));
+        trend->SetControlNo(4);
+        trend->enCursorX = true;
+        m_Button->scene()->addItem(trend);
+        auto* xy = new XYCurveChart(QRectF(0, 0, 100, 80));
+        xy->SetControlNo(6);
+        xy->autoUpdate = false;
+        xy->SetPointCount(0, 1);
+        m_Button->scene()->addItem(xy);
+        m_Ui->onExec = [](QDialog*) { return int(QDialog::Rejected); };
+        AddrListDlg dialog;
+        auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
+        const int row = Column(table, 1).indexOf(use);
+        QVERIFY2(row >= 0, qPrintable(Column(table, 1).join(", ")));
+        dialog.tableAddrListDoubleClicked(row, 2);
+        QCOMPARE(m_Ui->execed.size(), edited ? 1 : 0);
+        QCOMPARE(m_Ui->MessageTexts(), edited ? QStringList() : QStringList{"该地址不能在此修改"});
     }
 
     // A double-click shows the row's screen and selects its object; a

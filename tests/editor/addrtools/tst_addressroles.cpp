@@ -164,12 +164,13 @@ const QMap<QString, Kind>& Kinds()
         {"bit button", With<BitButton>([](BitButton& b) {
              b.monitor = true;
              b.monitorSameAsWrite = true;
+             b.useWriteOffset = b.useMonitorOffset = true;
          })},
         {"bit button, own monitor", With<BitButton>([](BitButton& b) {
              b.monitor = true;
              b.monitorSameAsWrite = false;
          })},
-        {"word button", Plain<WordButton>()},
+        {"word button", With<WordButton>([](WordButton& w) { w.useOffsetAddr = true; })},
         {"frame button", Plain<FrameButton>()},
         {"function button", Plain<FuncButton>()},
         {"bit lamp", With<BitLight>([](BitLight& l) { l.useReadOffset = true; })},
@@ -356,12 +357,13 @@ private Q_SLOTS:
         row("table grid", All, Flash, "always shown");
         row("regular polygon", All, Flash, "always shown");
 
-        row("bit button", SearchAndList, Roles({"-写入地址"}) + Touch + Display + TwoStates,
+        row("bit button", SearchAndList, Roles({"-写入地址", "-写入地址偏移", "-监视地址偏移"}) + Touch + Display + TwoStates,
             "the monitor is the write bit");
-        row("bit button", TableOnly, Roles({"-写入地址", "-监视地址"}) + Touch + Display + TwoStates,
+        row("bit button", TableOnly,
+            Roles({"-写入地址", "-写入地址偏移", "-监视地址", "-监视地址偏移"}) + Touch + Display + TwoStates,
             "the monitor beside its write bit");
         row("bit button, own monitor", All, Roles({"-写入地址", "-监视地址"}) + Touch + Display + TwoStates);
-        row("word button", All, Roles({"-写入地址"}) + Touch + Display + Flash);
+        row("word button", All, Roles({"-写入地址", "-写入地址偏移"}) + Touch + Display + Flash);
         row("frame button", All, Touch + Display + Flash);
         row("function button", All, Touch + Display + Flash);
         row("bit lamp", All, Roles({"-监视地址", "-监视地址偏移"}) + Display + TwoStates);
@@ -467,10 +469,15 @@ private Q_SLOTS:
         row("XY curve chart, curve 2 without points", SearchAndList, xyCurves.mid(0, 2) + Display,
             "the curves after it not visited");
         row("roll text", All, Display + Flash);
-        row("locus chart", All,
-            Roles({"-型材高度地址", "-型材宽度地址", "-已完成读取地址", "-下一个闪烁读取地址",
-                   "-位控制标识已完成和下一个闪烁地址", "-启用进刀量修正地址"})
+        row("locus chart", SearchAndList,
+            Roles({"-标识已完成读取地址", "-下一个闪烁读取地址", "-型材高度地址", "-型材宽度地址",
+                   "-控制标识已完成和下一个闪烁地址", "-使能修正进刀量地址"})
                 + Display);
+        row("locus chart", TableOnly,
+            Roles({"-标识已完成读取地址", "-下一个闪烁读取地址", "-型材高度地址", "-型材宽度地址",
+                   "-控制标识已完成和下一个闪烁地址", "-修正进刀量地址"})
+                + Display,
+            "the feed correction named shorter");
         row("locus chart, no marks", All, Roles({"-型材高度地址", "-型材宽度地址"}) + Display,
             "the control bit only while something is marked");
     }
@@ -561,7 +568,8 @@ private Q_SLOTS:
             if (t && t->addressRoles && !covered.contains(type))
                 missing << QString::number(type) + " " + ObjectTypeRegistry::DisplayName(type);
         }
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable("types with addresses but no fixture and roles here: " + missing.join(", ")));
     }
 };
 

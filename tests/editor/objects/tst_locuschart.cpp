@@ -240,16 +240,17 @@ private Q_SLOTS:
         LocusChart* c = Place(m_Project.frame);
         QCOMPARE(Roles(c, AddressWalk::List), (QStringList{"-型材高度地址", "-型材宽度地址"}));
         Shape(c, Golden::Marked);
-        const QStringList all = {"-型材高度地址", "-型材宽度地址", "-已完成读取地址", "-下一个闪烁读取地址",
-                                 "-位控制标识已完成和下一个闪烁地址", "-启用进刀量修正地址"};
-        QCOMPARE(Roles(c, AddressWalk::List), all);
+        // the list names the marks first; the collection keeps the record's order
+        const QStringList all = {"-型材高度地址", "-型材宽度地址", "-标识已完成读取地址", "-下一个闪烁读取地址",
+                                 "-控制标识已完成和下一个闪烁地址", "-使能修正进刀量地址"};
+        QCOMPARE(Roles(c, AddressWalk::List), (all.mid(2, 2) + all.mid(0, 2) + all.mid(4)));
         QCOMPARE(Roles(c, AddressWalk(AddressWalk::Collection, 109)), all);
         QCOMPARE(Roles(c, AddressWalk(AddressWalk::Collection, 108)), all.mid(0, 5));
         QVERIFY(Roles(c, AddressWalk(AddressWalk::Collection, 106)).isEmpty());
         // the control bit matters only while something is marked
         c->markFinished = false;
         c->nextFlicker = false;
-        QVERIFY(!Roles(c, AddressWalk::List).contains("-位控制标识已完成和下一个闪烁地址"));
+        QVERIFY(!Roles(c, AddressWalk::List).contains("-控制标识已完成和下一个闪烁地址"));
     }
 
     // ---- Project record ----

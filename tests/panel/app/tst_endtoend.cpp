@@ -356,6 +356,25 @@ bool Put(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The runtime folder of `project` at `root` with `start` as frame 0 and an
+// empty frame 1, the recording macro library beside them, taken into use.
+bool WriteFolder(const QString& root, const PanelFiles::Project& project, const QByteArray& start)
+{
+    const QString files = root + "/hmi/RunTime/ParamNewV109/";
+    const bool written = Put(root + "/hmi/version/version_QNTouch", "V109")
+                         && Put(files + "Parameter", PanelFiles::Parameter(project))
+                         && Put(files + "RecipeParam", PanelFiles::RecipeParam())
+                         && Put(files + "LogParam", PanelFiles::LogParam())
+                         && Put(files + "AlarmParam", PanelFiles::AlarmParam())
+                         && Put(files + "HsParam", PanelFiles::HsParam())
+                         && Put(files + "ComData", PanelFiles::ComData(project)) && Put(files + "frame_0", start)
+                         && Put(files + "frame_1", PanelFiles::EmptyFrame())
+                         && QFile::copy(QStringLiteral(QNP_RECORDING_MACRO), root + "/hmi/RunTime/libMacro.so");
+    if (written)
+        PanelPaths::Use(root);
+    return written;
+}
+
 } // namespace DisplayProject
 
 template<typename Object>
@@ -1576,18 +1595,7 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("co"), 0, {1}));
 
         const PanelFiles::Project project = Project(device.Port());
-        const QString files = folder.filePath("hmi/RunTime/ParamNewV109/");
-        QVERIFY(Put(folder.filePath("hmi/version/version_QNTouch"), "V109"));
-        QVERIFY(Put(files + "Parameter", PanelFiles::Parameter(project)));
-        QVERIFY(Put(files + "RecipeParam", PanelFiles::RecipeParam()));
-        QVERIFY(Put(files + "LogParam", PanelFiles::LogParam()));
-        QVERIFY(Put(files + "AlarmParam", PanelFiles::AlarmParam()));
-        QVERIFY(Put(files + "HsParam", PanelFiles::HsParam()));
-        QVERIFY(Put(files + "ComData", PanelFiles::ComData(project)));
-        QVERIFY(Put(files + "frame_0", StartFrame()));
-        QVERIFY(Put(files + "frame_1", PanelFiles::EmptyFrame()));
-        QVERIFY(QFile::copy(QStringLiteral(QNP_RECORDING_MACRO), folder.filePath("hmi/RunTime/libMacro.so")));
-        PanelPaths::Use(folder.path());
+        QVERIFY(WriteFolder(folder.path(), project, StartFrame()));
 
         g_KeyBuff = KeyBuff();
         std::unique_ptr<BakWidget> host(new BakWidget);
@@ -1646,22 +1654,11 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
 
         const PanelFiles::Project project = SignProject(device.Port());
-        const QString files = folder.filePath("hmi/RunTime/ParamNewV109/");
-        QVERIFY(Put(folder.filePath("hmi/version/version_QNTouch"), "V109"));
-        QVERIFY(Put(files + "Parameter", PanelFiles::Parameter(project)));
-        QVERIFY(Put(files + "RecipeParam", PanelFiles::RecipeParam()));
-        QVERIFY(Put(files + "LogParam", PanelFiles::LogParam()));
-        QVERIFY(Put(files + "AlarmParam", PanelFiles::AlarmParam()));
-        QVERIFY(Put(files + "HsParam", PanelFiles::HsParam()));
-        QVERIFY(Put(files + "ComData", PanelFiles::ComData(project)));
-        QVERIFY(Put(files + "frame_0", SignFrame()));
-        QVERIFY(Put(files + "frame_1", PanelFiles::EmptyFrame()));
-        QVERIFY(QFile::copy(QStringLiteral(QNP_RECORDING_MACRO), folder.filePath("hmi/RunTime/libMacro.so")));
+        QVERIFY(WriteFolder(folder.path(), project, SignFrame()));
         QImage ban(8, 8, QImage::Format_RGB32);
         ban.fill(BanBlue);
         QVERIFY(QDir().mkpath(folder.filePath("hmi/img")));
         QVERIFY(ban.save(folder.filePath("hmi/img/touchinvalid.png")));
-        PanelPaths::Use(folder.path());
 
         g_KeyBuff = KeyBuff();
         std::unique_ptr<BakWidget> host(new BakWidget);
