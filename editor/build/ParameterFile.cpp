@@ -211,13 +211,6 @@ void WritePanelSettings(QDataStream& s, const HMI& hmi, const RecordContext& con
     }
 }
 
-// The bar buffers of the data-group displays. That object type is not in
-// this editor yet, so no project holds one: the list is empty.
-void WriteBarBuffers(QDataStream& s)
-{
-    s << qint32(0);
-}
-
 } // namespace ParameterFileRecords
 
 bool ParameterFile::Write(HMI& hmi, const RecordContext& context)
@@ -231,8 +224,8 @@ bool ParameterFile::Write(HMI& hmi, const RecordContext& context)
         WritePanelSettings(s, hmi, context);
         if (!WriteTrendCharts(hmi, s, context) || !WriteXYTrendCharts(hmi, s, context))
             return false;
-        if (context.TargetAtLeast(105))
-            WriteBarBuffers(s);
+        if (context.TargetAtLeast(105) && !WriteBarBuffers(hmi, s, context))
+            return false;
         s << qint8(PanelFormat::EndMarker);
         return true;
     });

@@ -19,5 +19,9 @@ bool Write(HMI& hmi, const RecordContext& context);
 // index. WriteTrendCharts is false for a chart of more than six curves.
 bool WriteTrendCharts(HMI& hmi, QDataStream& stream, const RecordContext& context);
 bool WriteXYTrendCharts(HMI& hmi, QDataStream& stream, const RecordContext& context);
+// The bar buffers of the data-group displays (V105 on), each display given
+// its buffer number; false, with a warning, for more displays than the
+// panel's one-byte buffer numbers can tell apart.
+bool WriteBarBuffers(HMI& hmi, QDataStream& stream, const RecordContext& context);
 
 } // namespace ParameterFile

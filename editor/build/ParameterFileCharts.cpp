@@ -6,6 +6,7 @@
 #include "ObjectTypeNumbers.h"
 #include "ProjectScreens.h"
 #include "RecordContext.h"
+#include "StcBarBuffer.h"
 #include "StcTrendBuffer.h"
 #include "Utility.h"
 
@@ -86,6 +87,33 @@ bool ParameterFile::WriteXYTrendCharts(HMI& hmi, QDataStream& stream, const Reco
             WriteValueTriple(stream, curve.dataType, curve.xAddr, curve.xTriple, context);
             WriteValueTriple(stream, curve.dataType, curve.valueAddr, curve.valueTriple, context);
         }
+    }
+    return true;
+}
+
+bool ParameterFile::WriteBarBuffers(HMI& hmi, QDataStream& stream, const RecordContext& context)
+{
+    using namespace ParameterFileCharts;
+    const QList<StcBarBuffer*> displays = ProjectScreens::Instance()->BarBuffers(hmi);
+    if (displays.size() > StcBarBuffer::MaxBuffers) {
+        // a wrapped number would show another display's bars
+        context.Warn(HMI::tr("数据群组显示有 %1 个，超过 %2 个，无法正常编译。")
+                         .arg(displays.size())
+                         .arg(StcBarBuffer::MaxBuffers));
+        return false;
+    }
+    stream << qint32(displays.size());
+    for (int i = 0; i < displays.size(); ++i) {
+        StcBarBuffer& b = *displays.at(i);
+        b.barBufferNo = quint8(i);
+        const int bars = b.Bars();
+        stream << b.readTriggerAutoReset << b.clearTriggerAutoReset << qint8(b.Values()) << qint8(bars)
+               << qint32(bars);
+        for (int j = 0; j < bars; ++j)
+            WriteValueTriple(stream, b.dataType, b.readStartAddr[size_t(j)], b.readStartTriple[size_t(j)], context);
+        b.readTriggerTriple = context.Triple(DataType_Bool, 10, b.readTriggerAddr);
+        b.clearTriggerTriple = context.Triple(DataType_Bool, 10, b.clearTriggerAddr);
+        stream << b.readTriggerTriple << b.clearTriggerTriple;
     }
     return true;
 }

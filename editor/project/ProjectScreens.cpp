@@ -30,6 +30,11 @@ QList<StcTrendBuffer*> ProjectScreens::TrendBuffers(HMI&, int)
     return QList<StcTrendBuffer*>();
 }
 
+QList<StcBarBuffer*> ProjectScreens::BarBuffers(HMI&)
+{
+    return QList<StcBarBuffer*>();
+}
+
 QList<int> ProjectScreens::ScreenNumbers(HMI&, ScreenList)
 {
     return QList<int>();

@@ -10,6 +10,7 @@
 class HMI;
 struct RecordContext;
 struct StcTrendBuffer;
+struct StcBarBuffer;
 
 class ProjectScreens
 {
@@ -38,6 +39,9 @@ public:
     // The curve buffers of the charts of an object type, in the order of the
     // type's list over every screen (rebuilt first).
     virtual QList<StcTrendBuffer*> TrendBuffers(HMI& hmi, int type);
+    // The bar buffers of the data-group displays, in the order of their
+    // type's list over every screen (rebuilt first).
+    virtual QList<StcBarBuffer*> BarBuffers(HMI& hmi);
     // The user numbers of the frames, pop-up windows or system windows, in
     // list order: the panel files name a screen by its list position.
     enum ScreenList { Frames, PopupWindows, SystemWindows };

@@ -8,6 +8,7 @@
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MacroCheck.h"
+#include "ObjectTypeNumbers.h"
 #include "ObjectTypeRegistry.h"
 #include "PopupForm.h"
 #include "UiService.h"
@@ -235,6 +236,21 @@ QList<StcTrendBuffer*> FrameScreens::TrendBuffers(HMI& hmi, int type)
         return buffers;
     for (GraphicsItem* chart : form->ControlList(type)) {
         if (StcTrendBuffer* buffer = objectType->trendBuffer(chart))
+            buffers.append(buffer);
+    }
+    return buffers;
+}
+
+QList<StcBarBuffer*> FrameScreens::BarBuffers(HMI& hmi)
+{
+    QList<StcBarBuffer*> buffers;
+    FrameEditForm* form = hmi.editForm;
+    const ObjectType* objectType = ObjectTypeRegistry::Find(ObjectTypeNumber::DataGroup);
+    if (!form || !objectType || !objectType->barBuffer)
+        return buffers;
+    form->UpdateControlList_Tick();
+    for (GraphicsItem* display : form->ControlList(ObjectTypeNumber::DataGroup)) {
+        if (StcBarBuffer* buffer = objectType->barBuffer(display))
             buffers.append(buffer);
     }
     return buffers;

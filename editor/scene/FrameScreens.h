@@ -19,5 +19,6 @@ public:
     int LoadScreens(HMI& hmi, const QString& projectDir, const RecordContext& context) override;
     QStringList PicturePaths(HMI& hmi) override;
     QList<StcTrendBuffer*> TrendBuffers(HMI& hmi, int type) override;
+    QList<StcBarBuffer*> BarBuffers(HMI& hmi) override;
     QList<int> ScreenNumbers(HMI& hmi, ScreenList list) override;
 };

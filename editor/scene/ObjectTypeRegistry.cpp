@@ -232,6 +232,11 @@ bool ObjectTypeRegistry::RegisterTrendBuffer(int type, ObjectType::TrendBufferAc
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::trendBuffer, std::move(access));
 }
 
+bool ObjectTypeRegistry::RegisterBarBuffer(int type, ObjectType::BarBufferAccess access)
+{
+    return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::barBuffer, std::move(access));
+}
+
 bool ObjectTypeRegistry::RegisterTextLibUpdate(int type, ObjectType::TextLibUpdate update)
 {
     return ObjectTypeRegistryTable::SetOperation(type, &ObjectType::textLibUpdate, std::move(update));

@@ -23,6 +23,7 @@ struct StcImgList;
 struct StcRecipe;
 struct StcTextLib;
 struct StcTrendBuffer;
+struct StcBarBuffer;
 struct StcXYCurves;
 
 // What the row of a type in the object-type table says: class,
@@ -103,6 +104,9 @@ struct ObjectType : ObjectTypeFacts
     // The curve buffer of a real-time or XY trend chart, which the
     // Parameter file describes.
     using TrendBufferAccess = std::function<StcTrendBuffer*(QGraphicsItem* item)>;
+    // The bar buffer of a data-group display, which the Parameter file
+    // describes.
+    using BarBufferAccess = std::function<StcBarBuffer*(QGraphicsItem* item)>;
     // The curves of an XY curve chart, whose point registers the
     // communication file reads in tables of their own.
     using XYCurvesAccess = std::function<StcXYCurves*(QGraphicsItem* item)>;
@@ -166,6 +170,7 @@ struct ObjectType : ObjectTypeFacts
     CopyAddresses copyAddresses;
     PicturePaths picturePaths;
     TrendBufferAccess trendBuffer;
+    BarBufferAccess barBuffer;
     XYCurvesAccess xyCurves;
     ImageListAccess imageList;
     TextLibUpdate textLibUpdate;
@@ -237,6 +242,7 @@ public:
     static bool RegisterCopyAddresses(int type, ObjectType::CopyAddresses addresses);
     static bool RegisterPicturePaths(int type, ObjectType::PicturePaths paths);
     static bool RegisterTrendBuffer(int type, ObjectType::TrendBufferAccess access);
+    static bool RegisterBarBuffer(int type, ObjectType::BarBufferAccess access);
     static bool RegisterImageList(int type, ObjectType::ImageListAccess access);
     static bool RegisterTextLibUpdate(int type, ObjectType::TextLibUpdate update);
     static bool RegisterDataBinding(int type, ObjectType::DataBindingAccess binding);

@@ -3,6 +3,8 @@
 #include "DataAccess.h"
 #include "ParamFile.h"
 
+#include <type_traits>
+
 BarsBuff g_BarsBuff;
 
 namespace BarsBuffFile {
@@ -15,11 +17,23 @@ template<typename T>
 void AppendGroup(const StcRegTriple& start, int count, QVector<double>& group)
 {
     QList<T> read;
-    if (DataListRead<T>(start.address, start.attribute, count, read)) {
-        for (const T& value : read)
-            group.append(double(value));
-    } else {
+    if (!DataListRead<T>(start.address, start.attribute, count, read)) {
         group.fill(0.0, count);
+        return;
+    }
+    const bool bcd = RegAttr::Base(start.attribute) == RegAttr::BaseBcd;
+    for (const T& value : read) {
+        if constexpr (std::is_integral<T>::value && std::is_unsigned<T>::value) {
+            if (bcd) {
+                // a BCD register holds its digits: 0x0100 is 100; one whose
+                // digits are no BCD shows 0, as a failed read does
+                bool ok = true;
+                const T decoded = BcdFromDec<T>(value, &ok);
+                group.append(ok ? double(decoded) : 0.0);
+                continue;
+            }
+        }
+        group.append(double(value));
     }
 }
 

@@ -23,7 +23,8 @@ struct StcBarData
 
     // Empties every group, then reads value-count values of each group, all
     // with the value class of the first start register; a group whose read
-    // fails gets zeros, a class above float leaves every group empty.
+    // fails gets zeros, a class above float leaves every group empty. BCD
+    // registers are decoded.
     void ReadData();
 };
 

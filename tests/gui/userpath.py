@@ -197,6 +197,8 @@ OBJECT_TYPES = [
     ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     # the English toolbox keeps its caption's misspelling
     ObjectType(('XY曲线图', 'XY Carve Chart'), ('XY曲线图', 'XY Curve Chart'), None, shot='xycurvechart'),
+    # the English toolbox writes its caption in lower case
+    ObjectType(('数据群组显示', 'Datagroup display'), ('数据群组显示', 'Datagroup Display'), None, shot='datagroup'),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
     ObjectType(('历史数据显示表', 'Historical Data Table'), None, NO_HISTORY),
     ObjectType(('操作日志显示器', 'Operation Log'), ('操作日志显示器', 'Operation Log'), None),

@@ -38,6 +38,7 @@
 #include "meters/MeterShow.h"
 #include "meters/PieChart.h"
 #include "xycurvesbars/BarChart.h"
+#include "xycurvesbars/DataGroup.h"
 #include "xycurvesbars/XYCurveChart.h"
 #include "dynamics/DynamicRectangle.h"
 #include "dynamics/AnimationShow.h"
@@ -420,7 +421,22 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     alarmHistory->setPos(20, 300);
     alarmHistory->enClearTimeDateColumn = true;
     alarmHistory->numVisibleAlarmRows = 4;
-    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{alarmTable, alarmBar, alarmHistory}) {
+    // bars of holding registers 100 to 105, two values each, sampled while
+    // coil 4 is set; coil 5 empties them
+    dataGroup = new DataGroup(QRectF(0, 0, 240, 200));
+    dataGroup->setPos(540, 20);
+    dataGroup->readCount = 2;
+    dataGroup->yMax = 100;
+    dataGroup->readTriggerAddr = DeviceAddress(connection, false, "MB", "4");
+    dataGroup->readTriggerAutoReset = true;
+    dataGroup->clearTriggerAddr = DeviceAddress(connection, false, "MB", "5");
+    for (int i = 0; i < 3; ++i) {
+        const QString word = QString::number(100 + 2 * i);
+        dataGroup->readStartAddr[size_t(i)] = DeviceAddress(connection, true, "MW", qPrintable(word));
+        dataGroup->readStartText[size_t(i)] = QStringLiteral("MW") + word;
+    }
+    for (QGraphicsItem* item :
+         std::initializer_list<QGraphicsItem*>{alarmTable, alarmBar, alarmHistory, dataGroup}) {
         alarmFrame->addItem(item);
         root->editForm->AddToControlList(item);
     }

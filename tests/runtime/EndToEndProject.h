@@ -36,7 +36,9 @@
 // (X and Y side by side), drawn when holding register 110 is 1; a bit
 // alarm on coil 2 and a word alarm on holding register 100 above 500,
 // which frame 3 shows in a current alarm table, an alarm roll bar and a
-// history alarm table; beside the pie chart a drop-down box on holding
+// history alarm table, and beside them a data-group display of three
+// bars of two values, holding registers 100 to 105, sampled while coil 4
+// is set (which the panel then resets); beside the pie chart a drop-down box on holding
 // register 100 of the options 0 "Off", 5 "Half" and 10 "Full"; below the
 // number display a recipe selection box of the recipe; frame 2 holds a
 // recipe display table of the recipe, below it a button that opens the
@@ -49,6 +51,7 @@
 
 class AlarmShowTable;
 class BarChart;
+class DataGroup;
 class BasicRect;
 class BitButton;
 class BitLight;
@@ -118,6 +121,7 @@ struct EndToEndProject
     TrendChart* trend = nullptr;
     XYTrendChart* xyTrend = nullptr;
     XYCurveChart* xyCurve = nullptr;
+    DataGroup* dataGroup = nullptr;
     BasicRect* rect = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
     AlarmShowTable* alarmTable = nullptr;

@@ -1,8 +1,10 @@
-// The bar graph, the locus chart and the XY curve chart in the object-type
-// registry.
+// The bar graph, the data-group display, the locus chart and the XY curve
+// chart in the object-type registry.
 #include "common/ObjectRegistration.h"
 #include "xycurvesbars/BarChart.h"
 #include "xycurvesbars/BarChartDlg.h"
+#include "xycurvesbars/DataGroup.h"
+#include "xycurvesbars/DataGroupDlg.h"
 #include "xycurvesbars/LocusChart.h"
 #include "xycurvesbars/LocusChartDlg.h"
 #include "xycurvesbars/XYCurveChart.h"
@@ -11,6 +13,7 @@
 void RegisterXYCurvesBarsTypes()
 {
     RegisterObjectType<BarChart>();
+    RegisterObjectType<DataGroup>();
     RegisterObjectType<XYCurveChart>();
     RegisterObjectType<LocusChart>();
 }

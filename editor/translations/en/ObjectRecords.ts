@@ -281,6 +281,18 @@
         <translation>-Curve </translation>
     </message>
     <message>
+        <source>-柱状</source>
+        <translation>-Bar </translation>
+    </message>
+    <message>
+        <source>读取触发位地址</source>
+        <translation>Read trigger bit address</translation>
+    </message>
+    <message>
+        <source>清除触发位地址</source>
+        <translation>Clear trigger bit address</translation>
+    </message>
+    <message>
         <source>读取地址</source>
         <translation> Read Address</translation>
     </message>

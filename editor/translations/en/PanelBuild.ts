@@ -4,6 +4,10 @@
 <context>
     <name>HMI</name>
     <message>
+        <source>数据群组显示有 %1 个，超过 %2 个，无法正常编译。</source>
+        <translation>The project has %1 data-group displays, more than %2: it cannot be built.</translation>
+    </message>
+    <message>
         <source>检查地址合法性...</source>
         <translation>Checking the validity of the address...</translation>
     </message>

@@ -60,6 +60,7 @@
 #include "texts/CharInput.h"
 #include "texts/CharShow.h"
 #include "xycurvesbars/BarChart.h"
+#include "xycurvesbars/DataGroup.h"
 #include "xycurvesbars/LocusChart.h"
 #include "xycurvesbars/XYCurveChart.h"
 
@@ -275,6 +276,7 @@ const QMap<QString, Kind>& Kinds()
              x.SetPointCount(2, 1);
          })},
         {"roll text", Plain<RollText>()},
+        {"data-group display", With<DataGroup>([](DataGroup& d) { d.barCount = 2; })},
         {"locus chart", With<LocusChart>([](LocusChart& l) {
              l.markFinished = l.nextFlicker = l.controlMark = l.enableRevise = true;
          })},
@@ -469,6 +471,7 @@ private Q_SLOTS:
         row("XY curve chart, curve 2 without points", SearchAndList, xyCurves.mid(0, 2) + Display,
             "the curves after it not visited");
         row("roll text", All, Display + Flash);
+        row("data-group display", All, triggers + Roles({"-柱状1读取地址", "-柱状2读取地址"}) + Display);
         row("locus chart", SearchAndList,
             Roles({"-标识已完成读取地址", "-下一个闪烁读取地址", "-型材高度地址", "-型材宽度地址",
                    "-控制标识已完成和下一个闪烁地址", "-使能修正进刀量地址"})

@@ -56,6 +56,7 @@
 #include "moves/BaseMoveFnc.h"
 #include "moves/SpcMove.h"
 #include "charts/RealTimeCurve.h"
+#include "charts/RealTimeBar.h"
 #include "charts/XYCurveChart.h"
 #include "charts/XYTrendChart.h"
 #include "CommandRecorder.h"
@@ -1317,6 +1318,56 @@ private Q_SLOTS:
         for (const QCPCurveData& point : *curve->Curves().first()->data())
             drawn.append(QPointF(point.key, point.value));
         QCOMPARE(drawn, (QVector<QPointF>{{30, 40}, {50, 60}}));
+        host.reset();
+    }
+
+    // Frame 3's data-group display shows holding registers 100 to 105 as
+    // the device holds them once the device sets its read bit, which the
+    // panel then resets; before that it shows no value of its own (all
+    // zero), and the device's clear bit empties it.
+    void theDataGroupShowsTheDevicesRegisters()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {11, 12, 21, 22, 31, 32}));
+        QVERIFY(device.Set(QStringLiteral("co"), 4, {0, 0}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        g_WinControl.SetFrame(3);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeBar*>(), 5000);
+        auto* chart = host->CurrentFrame()->findChild<RealTimeBar*>();
+        QCOMPARE(chart->Bars().size(), 3);
+        QCOMPARE(chart->ValueCount(), 2);
+        const auto shown = [chart] {
+            QList<QVector<double>> bars;
+            for (const QCPBars* bar : chart->Bars()) {
+                QVector<double> values;
+                for (const QCPBarsData& data : *bar->data())
+                    values << data.value;
+                bars << values;
+            }
+            return bars;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        QCOMPARE(shown(), (QList<QVector<double>>{{0, 0}, {0, 0}, {0, 0}}));
+        QVERIFY(device.Set(QStringLiteral("co"), 4, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{11, 12}, {21, 22}, {31, 32}}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(device.Get(QStringLiteral("co"), 4, 1), QList<quint16>{0}, 10000);
+        QVERIFY(device.Set(QStringLiteral("co"), 5, {1}));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), (QList<QVector<double>>{{}, {}, {}}), 10000);
         host.reset();
     }
 

@@ -452,6 +452,41 @@ private Q_SLOTS:
         QCOMPARE(bars.GetOneBarBuff(0), (QVector<QVector<double>>{{}, {}}));
     }
 
+    // A BCD bar register holds its digits (0x0100 shows 100); digits that
+    // are no BCD show 0, as a failed read does.
+    void bcdBars_data()
+    {
+        QTest::addColumn<quint16>("attribute");
+        QTest::addColumn<QList<quint16>>("words");
+        QTest::addColumn<double>("value");
+        QTest::newRow("16-bit") << quint16(U16 | Bcd) << QList<quint16>{0x0100} << 100.0;
+        QTest::newRow("16-bit, four digits") << quint16(U16 | Bcd) << QList<quint16>{0x9876} << 9876.0;
+        QTest::newRow("16-bit, no BCD digits") << quint16(U16 | Bcd) << QList<quint16>{0x00FA} << 0.0;
+        QTest::newRow("32-bit, low word first") << quint16(U32 | Bcd) << QList<quint16>{0x5678, 0x1234} << 12345678.0;
+        QTest::newRow("plain 16-bit stays as read") << U16 << QList<quint16>{0x0100} << 256.0;
+    }
+    void bcdBars()
+    {
+        QFETCH(quint16, attribute);
+        QFETCH(QList<quint16>, words);
+        QFETCH(double, value);
+        const QByteArray block = PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint32(1) << false << false << quint8(1) << quint8(1) << qint32(1);
+            Write(s, {attribute, 300, 0});
+            Write(s, BitOf(TriggerWord));
+            Write(s, BitOf(ClearWord));
+        });
+        BarsBuff bars;
+        QDataStream in(block);
+        PanelFormat::Pin(in);
+        QVERIFY(bars.Init(in));
+        for (int i = 0; i < words.size(); ++i)
+            SetWord(quint16(300 + i), words.at(i));
+        SetBit(TriggerWord, true);
+        QVERIFY(bars.Refresh());
+        QCOMPARE(bars.GetOneBarBuff(0), (QVector<QVector<double>>{{value}}));
+    }
+
 private:
     QVector<double> m_Xs, m_Ys;
 };

@@ -687,6 +687,9 @@ private Q_SLOTS:
 
     void aKindNotBuiltYetIsReportedOnce()
     {
+        // a kind no other case reads, taken out of the factory: kind 1 was
+        // reported already, and a report comes once per process
+        ObjectFactory::Register(15, nullptr);
         const QByteArray list = Bytes([](QDataStream& s) { s << qint8(0xAB) << qint8(15) << qint32(0) << qint8(0xCD); });
         s_Warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(&CollectWarnings);

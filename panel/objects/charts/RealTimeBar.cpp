@@ -1,0 +1,256 @@
+#include "charts/RealTimeBar.h"
+
+#include "BarsBuff.h"
+#include "DisplayCondition.h"
+#include "ExDisplayFnc.h"
+#include "ObjectFactory.h"
+#include "PanelServices.h"
+#include "StreamRead.h"
+
+#include <QDataStream>
+
+// Object kind 15, refreshed after the bar buffers' sampling passes.
+[[maybe_unused]] static const bool s_RealTimeBarRegistered = ObjectFactory::Register(
+    15, &ObjectFactory::Make<RealTimeBar>, SIGNAL(signalUpRealBar()), SLOT(slotBarUpdate()));
+
+namespace RealTimeBarLook {
+
+constexpr int MaxGroups = 6;
+// The editor's value axis has at most ten major divisions.
+constexpr quint64 MaxTicks = 256;
+// The least a bar series' record takes: a pen and its fill flag.
+constexpr qint64 MinBarBytes = 20;
+
+QPen AxisPen(const QColor& colour)
+{
+    return QPen(QBrush(colour), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// Ticks 10 px long outside the axis rectangle, sub-ticks 5 px, in the
+// axis colour; the sub-tick pen of the category axis stays the library's.
+void SetTicks(QCPAxis* axis, bool on, const QColor& colour, bool subTickPen)
+{
+    axis->setTicks(on);
+    if (!on)
+        return;
+    axis->setTickPen(AxisPen(colour));
+    if (subTickPen)
+        axis->setSubTickPen(AxisPen(colour));
+    axis->setBasePen(AxisPen(colour));
+    axis->setTickLength(0, 10);
+    axis->setSubTicks(true);
+    axis->setSubTickLength(0, 5);
+}
+
+void SetLabels(QCPAxis* axis, bool on, const QFont& font, const QColor& colour)
+{
+    axis->setTickLabels(on);
+    if (!on)
+        return;
+    axis->setTickLabelFont(font);
+    axis->setTickLabelColor(colour);
+}
+
+void SetGrid(QCPAxis* axis, bool on, const QColor& colour)
+{
+    axis->grid()->setVisible(on);
+    if (!on)
+        return;
+    axis->grid()->setPen(QPen(QBrush(colour), 2, Qt::SolidLine));
+    axis->grid()->setSubGridVisible(true);
+    axis->grid()->setSubGridPen(QPen(QBrush(colour), 1, Qt::DotLine));
+}
+
+// The value axis's tick positions in Qt's form (a 32-bit count, then the
+// values); false for a count the stream cannot hold.
+bool ReadPositions(QDataStream& stream, QVector<double>& positions)
+{
+    quint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || !StreamRead::CountFits(stream, count, sizeof(double), MaxTicks))
+        return false;
+    positions.resize(int(count));
+    for (double& position : positions)
+        stream >> position;
+    return stream.status() == QDataStream::Ok;
+}
+
+QRect ReadRect(QDataStream& stream)
+{
+    QRect rect;
+    stream >> rect;
+    return rect;
+}
+
+} // namespace RealTimeBarLook
+
+RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
+    : QCustomPlot(context.parent)
+    , m_Buffers(context.services->bars)
+{
+    using StreamRead::Checked;
+    setGeometry(RealTimeBarLook::ReadRect(stream));
+    BaseExDisplayFnc* display = nullptr;
+    const bool conditionRead = NewExDisplayFnc(stream, display);
+    m_Display.reset(display);
+    if (!conditionRead || stream.status() != QDataStream::Ok)
+        return;
+    QColor chart, plotArea, axisColour, gridColour;
+    stream >> m_Buffer >> Checked(chart) >> Checked(plotArea) >> Checked(axisColour) >> Checked(gridColour);
+    if (stream.status() != QDataStream::Ok)
+        return;
+    setBackground(QBrush(chart));
+    axisRect()->setBackground(QBrush(plotArea));
+    if (!ReadValueAxis(stream, axisColour, gridColour) || !ReadCategoryAxis(stream, axisColour, gridColour)
+        || !ReadBars(stream))
+        return;
+    TakeValues(true);
+}
+
+RealTimeBar::~RealTimeBar()
+{
+    // the series leave the group before the plot deletes them
+    if (m_Group)
+        m_Group->clear();
+}
+
+bool RealTimeBar::ReadValueAxis(QDataStream& stream, const QColor& axisColour, const QColor& gridColour)
+{
+    using namespace RealTimeBarLook;
+    QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
+    yAxis->setTicker(ticker);
+    bool scale = false;
+    stream >> scale;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    if (!scale) {
+        // a bare axis line: no range to mark
+        yAxis->setBasePen(AxisPen(axisColour));
+        return true;
+    }
+    QVector<double> positions;
+    QStringList labels;
+    qint8 ticks = 0, subTicks = 0;
+    bool withLabels = false, withUnit = false, withTicks = false, grid = false;
+    QFont font;
+    double minimum = 0, maximum = 0;
+    if (!ReadPositions(stream, positions))
+        return false;
+    StreamRead::ReadStringList(stream, labels);
+    stream >> ticks >> subTicks >> withLabels;
+    if (withLabels) {
+        stream >> font >> withUnit;
+        if (withUnit)
+            stream >> m_Unit;
+    }
+    stream >> withTicks >> grid >> minimum >> maximum;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    for (int i = 0; i < positions.size(); ++i)
+        ticker->addTick(positions.at(i), i < labels.size() ? labels.at(i) : QString());
+    ticker->setTickCount(qMax(1, int(ticks)));
+    ticker->setSubTickCount(qMax(0, int(subTicks)));
+    ticker->setTickStepStrategy(QCPAxisTicker::tssMeetTickCount);
+    SetLabels(yAxis, withLabels, font, axisColour);
+    SetTicks(yAxis, withTicks, axisColour, true);
+    SetGrid(yAxis, grid, gridColour);
+    yAxis->setRange(minimum, maximum);
+    return true;
+}
+
+bool RealTimeBar::ReadCategoryAxis(QDataStream& stream, const QColor& axisColour, const QColor& gridColour)
+{
+    using namespace RealTimeBarLook;
+    qint8 values = 0, groups = 0;
+    QStringList labels;
+    stream >> values >> groups;
+    StreamRead::ReadStringList(stream, labels);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    if (values < 0 || groups < 0 || groups > MaxGroups) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    m_ValueCount = values;
+    m_GroupCount = groups;
+    bool withLabels = false, withTicks = false, grid = false;
+    QFont font;
+    stream >> withLabels;
+    if (withLabels)
+        stream >> font;
+    stream >> withTicks >> grid;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    QSharedPointer<QCPAxisTickerText> ticker(new QCPAxisTickerText);
+    for (int i = 0; i < m_ValueCount; ++i)
+        ticker->addTick(i + 1, i < labels.size() ? labels.at(i) : QString());
+    ticker->setSubTickCount(2);
+    ticker->setTickStepStrategy(QCPAxisTicker::tssMeetTickCount);
+    xAxis->setTicker(ticker);
+    xAxis->setRange(0, m_ValueCount + 1);
+    xAxis->setOffset(5);
+    SetLabels(xAxis, withLabels, font, axisColour);
+    SetTicks(xAxis, withTicks, axisColour, false);
+    SetGrid(xAxis, grid, gridColour);
+    return true;
+}
+
+bool RealTimeBar::ReadBars(QDataStream& stream)
+{
+    using StreamRead::Checked;
+    if (!StreamRead::CountFits(stream, quint64(m_GroupCount), RealTimeBarLook::MinBarBytes)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    m_Group.reset(new QCPBarsGroup(this));
+    for (int i = 0; i < m_GroupCount; ++i) {
+        QPen pen;
+        bool filled = false;
+        QColor fill;
+        stream >> pen >> filled;
+        if (filled)
+            stream >> Checked(fill);
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        auto* bars = new QCPBars(xAxis, yAxis);
+        bars->setAntialiased(false);
+        bars->setPen(pen);
+        if (filled)
+            bars->setBrush(QBrush(fill));
+        bars->setWidthType(QCPBars::wtPlotCoords);
+        bars->setWidth(bars->width() / m_GroupCount);
+        bars->setBarsGroup(m_Group.get());
+        m_Bars.append(bars);
+    }
+    m_Group->setSpacingType(QCPBarsGroup::stAbsolute);
+    m_Group->setSpacing(m_ValueCount == 1 && m_GroupCount > 0 ? width() / (2 * m_GroupCount) : 2);
+    return true;
+}
+
+void RealTimeBar::TakeValues(bool zeros)
+{
+    const QVector<QVector<double>> buffer =
+        m_Buffers ? m_Buffers->GetOneBarBuff(m_Buffer) : QVector<QVector<double>>();
+    QVector<double> keys;
+    for (int k = 1; k <= m_ValueCount; ++k)
+        keys << k;
+    for (int i = 0; i < m_Bars.size(); ++i) {
+        QVector<double> values = i < buffer.size() ? buffer.at(i) : QVector<double>();
+        if (values.isEmpty() && zeros)
+            values.fill(0.0, m_ValueCount);
+        values.resize(qMin(values.size(), m_ValueCount));
+        m_Bars[i]->setData(keys.mid(0, values.size()), values);
+    }
+}
+
+void RealTimeBar::slotTimeUpdate()
+{
+    DisplayCondition::Apply(this, m_Display.get());
+}
+
+void RealTimeBar::slotBarUpdate()
+{
+    // a cleared buffer shows no bars until its next sample
+    TakeValues(false);
+    replot(QCustomPlot::rpRefreshHint);
+}

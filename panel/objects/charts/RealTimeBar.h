@@ -1,0 +1,60 @@
+#pragma once
+// The data-group display (object kind 15): a bar chart of up to six bar
+// series, one per bar of the display, each holding the run of values the
+// panel reads from that bar's start register. The values come from the
+// display's bar buffer (BarsBuff), which the host samples every second
+// whatever screen is shown; the chart takes them after every sampling pass
+// that changed a buffer. The value axis carries the editor's tick
+// positions and labels (the unit is part of the labels); the category
+// axis has one labelled tick per value, the bars of the series side by
+// side at each. GUI thread only.
+#include <qcustomplot.h>
+
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class BaseExDisplayFnc;
+class BarsBuff;
+class QDataStream;
+struct ObjectContext;
+
+class RealTimeBar : public QCustomPlot
+{
+    Q_OBJECT
+public:
+    // Reads the record after the kind byte, on context.parent.
+    RealTimeBar(QDataStream& stream, const ObjectContext& context);
+    ~RealTimeBar() override;
+
+    quint16 BufferPosition() const { return m_Buffer; }
+    int ValueCount() const { return m_ValueCount; }
+    const QVector<QCPBars*>& Bars() const { return m_Bars; }
+    QCPBarsGroup* BarsGroup() const { return m_Group.get(); }
+    // The unit the record gives; the value labels already end with it.
+    const QString& Unit() const { return m_Unit; }
+
+public Q_SLOTS:
+    // The host's 5 ms tick: the display condition.
+    void slotTimeUpdate();
+    // After a sampling pass that changed a bar buffer.
+    void slotBarUpdate();
+
+private:
+    bool ReadValueAxis(QDataStream& stream, const QColor& axisColour, const QColor& gridColour);
+    bool ReadCategoryAxis(QDataStream& stream, const QColor& axisColour, const QColor& gridColour);
+    bool ReadBars(QDataStream& stream);
+    // The buffer's values into the series; `zeros` fills a series the
+    // buffer has no values for with zeros, else it shows no bars.
+    void TakeValues(bool zeros);
+
+    BarsBuff* m_Buffers;
+    std::unique_ptr<BaseExDisplayFnc> m_Display;
+    quint16 m_Buffer = 0;
+    int m_ValueCount = 0;
+    int m_GroupCount = 0;
+    QString m_Unit;
+    QVector<QCPBars*> m_Bars;
+    std::unique_ptr<QCPBarsGroup> m_Group;
+};

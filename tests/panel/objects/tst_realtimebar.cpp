@@ -1,0 +1,280 @@
+// The data-group display on the panel: the editor's golden records read
+// through the object factory to their last byte; the axes as the record
+// sets them (value ticks and labels, or a bare axis; one labelled category
+// tick per value); the bars side by side at each value with the record's
+// spacing; and the values following the bar buffer, which the read bit
+// fills and the clear bit empties. Data are read through QCustomPlot's API.
+#include "BarsBuff.h"
+#include "DataAccess.h"
+#include "ObjectFactory.h"
+#include "PanelFiles.h"
+#include "PanelFixtures.h"
+#include "PanelFormat.h"
+#include "PanelServices.h"
+#include "RegisterAttributes.h"
+#include "RegisterMemory.h"
+#include "charts/RealTimeBar.h"
+
+#include <QFile>
+#include <QtTest>
+#include <qcustomplot.h>
+
+using namespace RegisterAttributes;
+
+namespace {
+
+constexpr quint16 ReadBit = 10;    // LW10.0
+constexpr quint16 ClearBit = 11;   // LW11.0
+
+// Kind 15, field by field: `groups` bar series of `values` values each,
+// with or without the value axis.
+struct BarRecord
+{
+    QRect rect{10, 10, 400, 300};
+    qint16 buffer = 0;
+    bool valueAxis = true;
+    qint8 values = 5;
+    qint8 groups = 3;
+
+    QByteArray Bytes() const
+    {
+        return PanelFiles::Bytes([&](QDataStream& s) {
+            s << qint8(PanelFormat::ObjectMarker) << qint8(15) << rect << qint8(0) << buffer;
+            s << QColor(Qt::gray) << QColor(Qt::yellow) << QColor(Qt::black) << QColor(Qt::green) << valueAxis;
+            if (valueAxis) {
+                s << QVector<double>{0, 50, 100} << QVector<QString>{"0", "5.0", "10"} << qint8(2) << qint8(1)
+                  << true << QFont() << true << QString("mm") << true << true << 0.0 << 100.0;
+            }
+            QVector<QString> labels;
+            for (int i = 0; i < values; ++i)
+                labels << QString("Group%1").arg(i);
+            s << values << groups << labels << true << QFont() << true << true;
+            for (int i = 0; i < groups; ++i) {
+                s << QPen(Qt::blue) << (i != 1);
+                if (i != 1)
+                    s << QColor(Qt::red);
+            }
+            s << qint8(PanelFormat::EndMarker);
+        });
+    }
+};
+
+// One bar buffer of `groups` groups of `values` 16-bit values each, group
+// i from LW(300 + 10i); the read and clear bits reset themselves.
+QByteArray BarBlock(int groups, int values, quint16 attribute = U16)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint32(1) << true << true << quint8(values) << quint8(groups) << qint32(groups);
+        for (int i = 0; i < groups; ++i)
+            s << qint16(attribute) << qint16(300 + 10 * i) << qint16(0);
+        s << qint16(Bit) << qint16(ReadBit) << qint16(0) << qint16(Bit) << qint16(ClearBit) << qint16(0);
+    });
+}
+
+QVector<double> Values(const QCPBars* bars)
+{
+    QVector<double> values;
+    for (const QCPBarsData& bar : *bars->data())
+        values << bar.value;
+    return values;
+}
+
+QVector<double> Keys(const QCPBars* bars)
+{
+    QVector<double> keys;
+    for (const QCPBarsData& bar : *bars->data())
+        keys << bar.key;
+    return keys;
+}
+
+} // namespace
+
+class TestRealTimeBar : public QObject
+{
+    Q_OBJECT
+
+    QWidget* m_Page = nullptr;
+    BarsBuff m_Bars;
+    PanelServices m_Services;
+
+    RealTimeBar* Read(const QByteArray& list)
+    {
+        ObjectContext context(m_Page);
+        context.services = &m_Services;
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        if (!ObjectFactory::ReadList(s, context) || !s.atEnd())
+            return nullptr;
+        const QList<RealTimeBar*> charts = m_Page->findChildren<RealTimeBar*>();
+        return charts.size() == 1 ? charts.first() : nullptr;
+    }
+
+    void LoadBuffers(const QByteArray& block)
+    {
+        QDataStream in(block);
+        PanelFormat::Pin(in);
+        QVERIFY(m_Bars.Init(in));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        ClearLocalWords();
+        m_Bars.Clear();
+        m_Services = PanelServices::Process();
+        m_Services.bars = &m_Bars;
+        m_Page = new QWidget;
+        m_Page->resize(800, 480);
+    }
+
+    void cleanup()
+    {
+        delete m_Page;
+        m_Page = nullptr;
+    }
+
+    void goldenRecordsAreReadToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("buffer");
+        QTest::addColumn<int>("values");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<QStringList>("valueLabels");
+        for (const char* version : {"V105", "V107", "V109"}) {
+            const QString v = QString::fromLatin1(version);
+            QTest::addRow("defaults %s", version) << "datagroup_" + v + ".bin" << 0 << 1 << 3
+                                                  << QStringList{"0", "250", "500", "750", "1000"};
+            QTest::addRow("a unit %s", version) << "datagroup_unit_" + v + ".bin" << 0 << 1 << 3
+                                                << QStringList{"0mm", "0.25mm", "0.5mm", "0.75mm", "1mm"};
+            QTest::addRow("no marks %s", version) << "datagroup_nomarks_" + v + ".bin" << 7 << 3 << 6
+                                                  << QStringList{"", "", "", "", ""};
+            QTest::addRow("no value axis %s", version)
+                << "datagroup_noaxis_" + v + ".bin" << 0 << 1 << 1 << QStringList();
+        }
+    }
+    void goldenRecordsAreReadToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, buffer);
+        QFETCH(int, values);
+        QFETCH(int, bars);
+        QFETCH(QStringList, valueLabels);
+        QFile fixture(PanelFixtures::Path("datagroups/" + file));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        RealTimeBar* chart = Read(fixture.readAll() + char(PanelFormat::EndMarker));
+        QVERIFY(chart);   // read to the end marker right after the record
+        QCOMPARE(chart->geometry(), QRect(50, 40, 200, 120));
+        QCOMPARE(int(chart->BufferPosition()), buffer);
+        QCOMPARE(chart->ValueCount(), values);
+        QCOMPARE(chart->Bars().size(), bars);
+        auto ticker = chart->yAxis->ticker().dynamicCast<QCPAxisTickerText>();
+        QVERIFY(ticker);
+        QCOMPARE(QStringList(ticker->ticks().values()), valueLabels);
+        // a buffer the panel does not hold shows zeros
+        QCOMPARE(Values(chart->Bars().last()), QVector<double>(values, 0.0));
+    }
+
+    // Five values of three series: X from 0 to 6 with labelled ticks at 1
+    // to 5, bars a quarter wide side by side, 2 pixels apart.
+    void barsSideBySide()
+    {
+        RealTimeBar* chart = Read(BarRecord().Bytes());
+        QVERIFY(chart);
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 6));
+        auto ticker = chart->xAxis->ticker().dynamicCast<QCPAxisTickerText>();
+        QVERIFY(ticker);
+        QCOMPARE(ticker->ticks().keys(), (QList<double>{1, 2, 3, 4, 5}));
+        QCOMPARE(ticker->ticks().value(5), QString("Group4"));
+        QCOMPARE(chart->Bars().size(), 3);
+        for (QCPBars* bars : chart->Bars()) {
+            QCOMPARE(bars->width(), 0.25);
+            QCOMPARE(bars->widthType(), QCPBars::wtPlotCoords);
+            QCOMPARE(bars->barsGroup(), chart->BarsGroup());
+        }
+        QCOMPARE(chart->BarsGroup()->spacingType(), QCPBarsGroup::stAbsolute);
+        QCOMPARE(chart->BarsGroup()->spacing(), 2.0);
+        // an unfilled series keeps the library's brush
+        QCOMPARE(chart->Bars().at(0)->brush(), QBrush(Qt::red));
+        QVERIFY(chart->Bars().at(1)->brush() != QBrush(Qt::red));
+        QCOMPARE(chart->yAxis->range(), QCPRange(0, 100));
+        QCOMPARE(chart->Unit(), QString("mm"));
+        QVERIFY(chart->yAxis->grid()->subGridVisible());
+    }
+
+    // One value of two series on a 300 pixels wide chart: 75 pixels apart.
+    void oneValueSpacing()
+    {
+        BarRecord record;
+        record.rect = QRect(0, 0, 300, 200);
+        record.values = 1;
+        record.groups = 2;
+        RealTimeBar* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        QCOMPARE(chart->BarsGroup()->spacing(), 75.0);
+        QCOMPARE(chart->Bars().at(0)->width(), 0.375);
+    }
+
+    void withoutValueAxis()
+    {
+        BarRecord record;
+        record.valueAxis = false;
+        RealTimeBar* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        auto ticker = chart->yAxis->ticker().dynamicCast<QCPAxisTickerText>();
+        QVERIFY(ticker && ticker->ticks().isEmpty());
+        QCOMPARE(chart->yAxis->basePen().color(), QColor(Qt::black));
+        QCOMPARE(chart->yAxis->basePen().width(), 2);
+    }
+
+    // The read bit fills the bars at the next sampling pass, BCD
+    // registers decoded; the clear bit empties them until the next sample.
+    void valuesFollowTheBuffer()
+    {
+        LoadBuffers(BarBlock(2, 3, quint16(U16 | Bcd)));
+        BarRecord record;
+        record.values = 3;
+        record.groups = 2;
+        RealTimeBar* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        const QList<quint16> words{0x0100, 0x0250, 0x0999, 0x0001, 0x0002, 0x0003};
+        for (int i = 0; i < 3; ++i) {
+            DataWrite<unsigned short>(quint16(300 + i), 0, U16, words.at(i));
+            DataWrite<unsigned short>(quint16(310 + i), 0, U16, words.at(3 + i));
+        }
+        QCOMPARE(Values(chart->Bars().at(0)), (QVector<double>{0, 0, 0}));
+        DataWrite<bool>(ReadBit, 0, Bit, true);
+        QVERIFY(m_Bars.Refresh());
+        chart->slotBarUpdate();
+        QCOMPARE(Keys(chart->Bars().at(0)), (QVector<double>{1, 2, 3}));
+        QCOMPARE(Values(chart->Bars().at(0)), (QVector<double>{100, 250, 999}));
+        QCOMPARE(Values(chart->Bars().at(1)), (QVector<double>{1, 2, 3}));
+        QVERIFY(!DataRead<bool>(ReadBit, 0, Bit));
+        DataWrite<bool>(ClearBit, 0, Bit, true);
+        QVERIFY(m_Bars.Refresh());
+        chart->slotBarUpdate();
+        QVERIFY(Values(chart->Bars().at(0)).isEmpty());
+        QVERIFY(Values(chart->Bars().at(1)).isEmpty());
+    }
+
+    void damagedRecordsStopTheList_data()
+    {
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<int>("values");
+        QTest::newRow("seven series") << 7 << 3;
+        QTest::newRow("negative value count") << 2 << -1;
+    }
+    void damagedRecordsStopTheList()
+    {
+        QFETCH(int, groups);
+        QFETCH(int, values);
+        BarRecord record;
+        record.groups = qint8(groups);
+        record.values = qint8(values);
+        QVERIFY(!Read(record.Bytes()));
+        // a record cut inside the value axis stops the list too
+        QVERIFY(!Read(BarRecord().Bytes().left(80)));
+    }
+};
+
+QTEST_MAIN(TestRealTimeBar)
+#include "tst_realtimebar.moc"
