@@ -1,11 +1,12 @@
 #!/bin/sh
 # Times a clean configure, build and test run as CI makes it on a two-core
-# machine: a fresh build folder, two cores (taskset), ninja -j2, ctest -j2
-# and no ccache; the panel programs for the panel's ARM processor are built
-# in its folder "arm" (where the cross compiler is installed) before the
-# tests, which run the panel's tests under qemu too. Prints the minutes of each phase and where the build time
-# went (ninja's log: summed job time of compiling, precompiled headers,
-# linking and the rest).
+# machine: a fresh build folder, two cores (taskset), ninja -j2, ctest -j4
+# (twice the cores, as run-tests.sh) and no ccache; the panel programs for
+# the panel's ARM processor are built in its folder "arm" (where the cross
+# compiler is installed) before the tests, which run the panel's tests under
+# qemu too. Prints the minutes of each phase and where the build time went
+# (ninja's log: summed job time of compiling, precompiled headers, linking
+# and the rest).
 #   scripts/ci-time.sh [BUILD_FOLDER]      (default: a new temporary folder)
 #   QN_CI_CPUS=6,7 scripts/ci-time.sh      (the cores to run on; default 0,1)
 set -e
@@ -57,7 +58,7 @@ if command -v arm-linux-gnueabihf-g++ >/dev/null 2>&1; then
 fi
 test_status=0
 phase test "$BUILD/ci-test.log" env -C "$BUILD" QT_QPA_PLATFORM=offscreen \
-  taskset -c "$CPUS" ctest -j2 --output-on-failure --timeout 300 || test_status=$?
+  taskset -c "$CPUS" ctest -j4 --output-on-failure --timeout 300 || test_status=$?
 
 echo "Clean run on cores $CPUS in $BUILD (minutes: wall, processor)"
 awk '{ wall = ($3 - $2) / 60; cpu = ($4 + $5) / 60; tw += wall; tc += cpu

@@ -8,4 +8,7 @@ cd "$(dirname "$0")/.."
 ./scripts/build.sh
 ./scripts/build-panel-arm.sh
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" --timeout 300
+# Most tests wait on peers, timers and windows longer than they compute: twice
+# as many tests as cores at once keep the cores busy (every test must pass on
+# a loaded machine anyway).
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$((2 * $(nproc)))" --timeout 300
