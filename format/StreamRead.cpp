@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QIODevice>
 #include <QTransform>
+#include <limits>
 
 namespace StreamReadImpl {
 
@@ -212,5 +213,24 @@ QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QBrush> brush)
         return s;
     read.setTransform(transform);
     brush.value = read;
+    return s;
+}
+
+QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QPolygonF> polygon)
+{
+    quint32 count = 0;
+    s >> count;
+    // a point is two doubles
+    if (s.status() != QDataStream::Ok || !CountFits(s, count, 16, quint64(std::numeric_limits<int>::max())))
+        return s;
+    QPolygonF read;
+    for (quint32 i = 0; i < count; ++i) {
+        QPointF point;
+        s >> point;
+        if (s.status() != QDataStream::Ok)
+            return s;
+        read << point;
+    }
+    polygon.value = read;
     return s;
 }

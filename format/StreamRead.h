@@ -13,6 +13,7 @@
 #include <QDataStream>
 #include <QImage>
 #include <QList>
+#include <QPolygonF>
 #include <QStringList>
 
 namespace StreamRead {
@@ -65,6 +66,10 @@ QDataStream& operator>>(QDataStream& s, CheckedValue<QBrush> brush);
 // A QImage in Qt's form (a null marker, then a PNG picture) within the
 // limits above.
 QDataStream& operator>>(QDataStream& s, CheckedValue<QImage> image);
+
+// A QPolygonF in Qt's form (quint32 count, then the points as two doubles
+// each), its count checked against what is left of the stream.
+QDataStream& operator>>(QDataStream& s, CheckedValue<QPolygonF> polygon);
 
 // Empties `list` and reads up to `count` records, each through
 // `read(s, record)`; stops at the first record after which the stream is no

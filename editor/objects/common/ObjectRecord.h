@@ -87,7 +87,7 @@ public:
                 Layout::Custom([](QDataStream& s, const Object& object) { s << object.GetPoints(); },
                                [](QDataStream& s, Object& object, const RecordContext&) {
                                    QPolygonF points;
-                                   s >> points;
+                                   s >> StreamRead::Checked(points);
                                    object.SetPoints(points);
                                    return s.status() == QDataStream::Ok;
                                })};

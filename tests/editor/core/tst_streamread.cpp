@@ -273,6 +273,46 @@ private Q_SLOTS:
         QCOMPARE(read.size(), image.size());
     }
 
+    // Polygons read as Qt writes them; a count beyond the bytes left, or a
+    // polygon cut short, is damage and leaves the polygon as it was (Qt's
+    // own reader reserves room for the stored count first).
+    void polygons_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QPolygonF>("expected");
+        const QPolygonF three({QPointF(1.5, 2), QPointF(-3, 4.25), QPointF(800, 600)});
+        QTest::newRow("empty") << StreamBytes([](QDataStream& s) { s << QPolygonF() << EndMark; }) << false
+                               << QPolygonF();
+        QTest::newRow("three points") << StreamBytes([&](QDataStream& s) { s << three << EndMark; }) << false
+                                      << three;
+        QTest::newRow("0xFFFFFFFF points") << StreamBytes([](QDataStream& s) {
+            s << quint32(0xFFFFFFFF) << 1.0 << 2.0 << EndMark;
+        }) << true << QPolygonF();
+        QTest::newRow("cut in its last point") << StreamBytes([&](QDataStream& s) { s << three; }).chopped(4)
+                                               << true << QPolygonF();
+    }
+    void polygons()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, damaged);
+        QFETCH(QPolygonF, expected);
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        const QPolygonF before({QPointF(7, 7)});
+        QPolygonF read = before;
+        s >> StreamRead::Checked(read);
+        QCOMPARE(s.status() != QDataStream::Ok, damaged);
+        if (damaged) {
+            QCOMPARE(read, before);
+            return;
+        }
+        quint32 end = 0;
+        s >> end;
+        QCOMPARE(end, EndMark);
+        QCOMPARE(read, expected);
+    }
+
 private:
     static int MaxSide() { return StreamRead::MaxImageSide; }
 };

@@ -397,6 +397,10 @@ private Q_SLOTS:
         QTest::newRow("polygon") << PolygonRecord(true, 0x55AA) << int(BasicPolygon::Type);
         // A V106 record read as a V107 one runs past its end.
         QTest::newRow("polyline cut short") << PolylineRecord(false) << int(BasicPolyline::Type);
+        // A damaged point count is refused before room is made for it.
+        QByteArray huge = PolylineRecord(true);
+        huge.replace(34, 4, QByteArray("\x7F\xFF\xFF\xFF", 4));
+        QTest::newRow("polyline of 0x7FFFFFFF points") << huge << int(BasicPolyline::Type);
     }
 
     void wrongEndMarkerIsRefused()
