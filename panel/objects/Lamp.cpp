@@ -42,6 +42,9 @@ void Lamp::slotTimeUpdate()
         return;
     if (m_Face && m_Face->Refresh())
         update();
+    // a face that moves only at times (a flow block while it runs) holds
+    // the tick only then
+    m_Demand.Set(m_Face && m_Face->MovesWithTicks());
     if (isHidden())
         show();
 }

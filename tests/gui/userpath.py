@@ -182,6 +182,11 @@ OBJECT_TYPES = [
     # its face stands at the track's first point, the cell's top-left corner
     ObjectType(('动画', 'Animation'), ('动画', 'Animation'), None, None, (0.25, 0.25), 'animation', True),
     ObjectType(('趋势图', 'Trend Chart'), ('趋势图', 'Trend Chart'), None),
+    ObjectType(('流动块', 'Flow Block'), ('流动块', 'Flow Block'), None, shot='flowblock'),
+    # drawn as a caret, its path snaps to whole cells: up the left side of
+    # the box, then along its top; the English toolbox writes "block" small
+    ObjectType(('转角流动块', 'Corner Flow block'), ('转角流动块', 'Corner Flow Block'), None, shot='cornerflowblock',
+               points='caret'),
     ObjectType(('矩形', 'Rectangle'), ('矩形', 'Rectangle'), None, shot='rectangle'),
     ObjectType(('椭圆', 'Ellipse'), ('椭圆', 'Ellipse'), None),
     # the arc from 30 to 180 degrees: its top is on the line

@@ -58,6 +58,7 @@
 #include "pictures/GIFImage.h"
 #include "pictures/MStateImage.h"
 #include "shapes/BasicRect.h"
+#include "shapes/FlowBlock.h"
 #include "Utility.h"
 
 namespace {
@@ -397,6 +398,12 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     rect->conditions.showBitCtrl.activeState = true;
     rect->conditions.showBitCtrl.address = DeviceAddress(connection, false, "MB", "3");
 
+    // runs at the high speed while coil 3 is set
+    flow = new FlowBlock(QRectF(0, 0, 300, 24));
+    flow->setPos(200, 206);
+    flow->fixedSpeed = 2;
+    flow->readAddr = DeviceAddress(connection, false, "MB", "3");
+
     // alarm 0 while coil 2 is set, alarm 1 while holding register 100 is
     // above 500
     StcAlarmItem coilAlarm;
@@ -460,7 +467,7 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
     for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{bit, word, frame, number, input, lamp, states,
                                                                      label, time, date, week, pictures, message, gif,
                                                                      roll, language, steps, slider, step, radio, meter,
-                                                                     pie, bar, rect, dropDown,
+                                                                     pie, bar, rect, flow, dropDown,
                                                                      recipeSelect}) {
         start->addItem(item);
         root->editForm->AddToControlList(item);

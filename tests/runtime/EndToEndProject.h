@@ -16,7 +16,8 @@
 // in the bottom row a slider on holding register 100, a stepping button of
 // three states on register 101 and a radio button of three cells on
 // register 102; a rectangle between the scrolling text and the bar graph,
-// shown while coil 3 is set;
+// shown while coil 3 is set; between the recipe selection box and the
+// drop-down box a flow block that runs while coil 3 is set;
 // a recipe of two ratios whose three components are holding registers 200
 // to 202 (ratio 0: 11, 12, 13; ratio 1: 21, 22, 23);
 // all on one Modbus device (station 1): a TCP
@@ -55,6 +56,7 @@ class DataGroup;
 class BasicRect;
 class BitButton;
 class BitLight;
+class FlowBlock;
 class DateShow;
 class HistoryAlarmTable;
 class FrameButton;
@@ -123,6 +125,7 @@ struct EndToEndProject
     XYCurveChart* xyCurve = nullptr;
     DataGroup* dataGroup = nullptr;
     BasicRect* rect = nullptr;
+    FlowBlock* flow = nullptr;
     DynamicRectangle* dynamicRect = nullptr;
     AlarmShowTable* alarmTable = nullptr;
     RollAlarmBar* alarmBar = nullptr;

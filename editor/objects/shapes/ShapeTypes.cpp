@@ -1,4 +1,4 @@
-// The basic shapes in the object-type registry.
+// The basic shapes and the flow blocks in the object-type registry.
 #include "shapes/BasicArc.h"
 #include "shapes/BasicEllipse.h"
 #include "shapes/BasicLine.h"
@@ -8,6 +8,8 @@
 #include "shapes/BasicRegularPolygon.h"
 #include "shapes/BasicShapeDlg.h"
 #include "shapes/BasicTableDlg.h"
+#include "shapes/CornerFlowBlockDlg.h"
+#include "shapes/FlowBlockDlg.h"
 #include "common/ObjectRegistration.h"
 
 void RegisterShapeTypes()
@@ -20,4 +22,6 @@ void RegisterShapeTypes()
     RegisterObjectType<BasicPolygon>();
     RegisterObjectType<BasicTable>();
     RegisterObjectType<BasicRegularPolygon>();
+    RegisterObjectType<FlowBlock>();
+    RegisterObjectType<CornerFlowBlock>();
 }

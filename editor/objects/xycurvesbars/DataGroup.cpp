@@ -155,15 +155,12 @@ const AddressTable<DataGroupData>& DataGroup::Addresses()
     using Data = DataGroupData;
     using Row = AddressRow<Data>;
     using namespace AddressRows;
-    AddressListRow<Data> bars{QT_TRANSLATE_NOOP("AddressRoles", "-柱状"), QT_TRANSLATE_NOOP("AddressRoles", "读取地址"),
+    // "-读取地址0", "-读取地址1", ...: each bar's start register by its number from 0
+    AddressListRow<Data> bars{QT_TRANSLATE_NOOP("AddressRoles", "-读取地址"), "",
                               [](const Data& d) { return d.Bars(); },
                               [](Data& d, int i) -> StcAddr& { return d.readStartAddr[size_t(i)]; },
                               [](const Data&, int, const AddressWalk& walk) { return DataGroupRecord::Collected(walk); },
                               BarSlot};
-    bars.roleOf = [](const Data&, int i, const AddressWalk&) {
-        return QCoreApplication::translate("AddressRoles", "-柱状") + QString::number(i + 1)
-               + QCoreApplication::translate("AddressRoles", "读取地址");
-    };
     bars.readOf = [](const Data& d, int) { return WordRead(d.dataType); };
     // every value of the run the panel reads from the start register
     bars.usesOf = [](const Data& d, int, const AddressWalk&) {
@@ -182,8 +179,8 @@ const AddressTable<DataGroupData>& DataGroup::Addresses()
               [](const Data& d, const AddressWalk&) { return ChartAddressRows::TriggerUses(d.clearTriggerAutoReset); }},
           DisplayCondition<Data>()}},
         {bars},
-        // as the dialog shows them: the triggers, the bars, the display condition
-        {0, 1, AddressTable<Data>::ListAt(0), 2});
+        // the read trigger, the bars it reads, the clear trigger, the display condition
+        {0, AddressTable<Data>::ListAt(0), 1, 2});
     return table;
 }
 

@@ -4,6 +4,26 @@
 <context>
     <name>AddressRoles</name>
     <message>
+        <source>触发地址</source>
+        <translation>Trigger Address</translation>
+    </message>
+    <message>
+        <source>-流动方向控制位</source>
+        <translation>-Flow Direction Control Bit</translation>
+    </message>
+    <message>
+        <source>流动方向触控地址</source>
+        <translation>Flow Direction Control Address</translation>
+    </message>
+    <message>
+        <source>-动态流动速度地址</source>
+        <translation>-Dynamic Speed Address</translation>
+    </message>
+    <message>
+        <source>动态流动速度地址</source>
+        <translation>Dynamic Speed Address</translation>
+    </message>
+    <message>
         <source>-型材高度地址</source>
         <translation>-Profile Height Address</translation>
     </message>

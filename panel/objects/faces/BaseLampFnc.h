@@ -23,7 +23,8 @@ public:
     virtual void Draw(QPainter* painter, QRectF rect, unsigned short ownerState);
     // True for a face whose look moves with the refresh ticks themselves
     // (states that follow one another in time, scrolling texts), not only
-    // with its registers, the blink phase and the clock.
+    // with its registers, the blink phase and the clock. A face may answer
+    // anew after each refresh (a flow block moves only while it runs).
     virtual bool MovesWithTicks() const { return false; }
 
     // The state an owner with a state of its own (a button) exchanges with

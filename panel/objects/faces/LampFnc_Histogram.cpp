@@ -2,6 +2,7 @@
 
 #include "ConstantField.h"
 #include "DataAccess.h"
+#include "FaceFill.h"
 #include "LampFncFactory.h"
 #include "PanelLog.h"
 #include "PictureScramble.h"
@@ -12,10 +13,8 @@
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
-#include <QRadialGradient>
 #include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
@@ -156,51 +155,6 @@ float RatioOf(T c, T minimum, T maximum)
 }
 
 } // namespace HistogramFace
-
-QBrush HistogramFill(const QRectF& r, QBrush brush, const QColor& colour, quint8 code)
-{
-    const QColor b = brush.color();
-    const qreal x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    const auto linear = [&](QPointF from, QPointF to, bool symmetric) {
-        QLinearGradient g(from, to);
-        g.setColorAt(0, colour);
-        if (symmetric) {
-            g.setColorAt(0.5, b);
-            g.setColorAt(1, colour);
-        } else {
-            g.setColorAt(1, b);
-        }
-        QBrush result(g);
-        result.setColor(b);
-        return result;
-    };
-    const auto radial = [&](QPointF centre, qreal radius) {
-        QRadialGradient g(centre, radius, centre);
-        g.setColorAt(0, b);
-        g.setColorAt(1, colour);
-        QBrush result(g);
-        result.setColor(b);
-        return result;
-    };
-    if (code == 0)
-        return QBrush(Qt::NoBrush);
-    if (code >= 2 && code <= 14)
-        return QBrush(colour, Qt::BrushStyle(code));
-    switch (code) {
-    case 15: return linear({x, y}, {x + w, y}, false);
-    case 16: return linear({x, y}, {x + w, y}, true);
-    case 17: return linear({x, y}, {x, y + h}, false);
-    case 18: return linear({x, y}, {x, y + h}, true);
-    case 19: return linear({x, y}, {x + w, y + h}, false);
-    case 20: return linear({x, y}, {x + w, y + h}, true);
-    case 21: return linear({x + w, y}, {x, y + h}, false);
-    case 22: return linear({x + w, y}, {x, y + h}, true);
-    case 23: return radial({x, y}, w);
-    case 24: return radial({x + w, y}, w);
-    case 25: return radial({x + w / 2, y + h / 2}, w / 2);
-    default: return QBrush(b, Qt::SolidPattern);
-    }
-}
 
 template<typename T>
 LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
@@ -402,7 +356,7 @@ void LampFnc_Histogram<T>::DrawRectangle(QPainter* painter, const QRectF& r)
         case 3: bar = QRectF(inner.x(), inner.y(), ratio * inner.width(), inner.height()); break;
         default: break;
         }
-        m_BarBrush = HistogramFill(bar, m_FillBrush, m_PatternColor, m_FillStyle);
+        m_BarBrush = FaceFill(bar, m_FillBrush, m_PatternColor, m_FillStyle);
         painter->fillRect(bar, LimitBar(m_BarBrush));
     }
     DrawBasicScale(painter, inner);
@@ -459,7 +413,7 @@ void LampFnc_Histogram<T>::DrawBaseBarChrt(QPainter* painter, const QRectF& r, f
     case 3: bar = QRectF(track.x(), track.y(), track.width() * ratio, track.height()); break;
     default: break;   // a track filled from the top has no bar
     }
-    m_BarBrush = HistogramFill(bar, m_FillBrush, m_PatternColor, m_FillStyle);
+    m_BarBrush = FaceFill(bar, m_FillBrush, m_PatternColor, m_FillStyle);
     if (!m_Transparent) {
         painter->setBrush(TrackBrush());
         painter->drawRect(track);

@@ -111,7 +111,3 @@ private:
     bool m_BarVisible = true;
     bool m_LastActive = false;
 };
-
-// The bar fill of `rect`: none, solid, a pattern in `colour` or a gradient
-// between `colour` and the brush's colour, by the fill code.
-QBrush HistogramFill(const QRectF& rect, QBrush brush, const QColor& colour, quint8 code);

@@ -106,7 +106,7 @@ LocusChart::LocusChart(QDataStream& stream, const ObjectContext& context)
     connect(m_Dec, &QPushButton::clicked, this, &LocusChart::slotBtnDecClicked);
     // it counts the ticks between its refreshes, and the recipe's values
     // change without a register store
-    m_Demand.Set(true);
+    m_Demand.Set(DisplayCondition::Holds(m_Display.get()));
 }
 
 LocusChart::~LocusChart() = default;
@@ -130,7 +130,11 @@ double LocusChart::GetRegisterData(const StcRegTriple& reg)
 
 void LocusChart::slotTimeUpdate()
 {
-    if (!DisplayCondition::Apply(this, m_Display.get()))
+    // hidden, it counts no ticks; what shows it again is a change the host
+    // refreshes every object for
+    const bool shown = DisplayCondition::Apply(this, m_Display.get());
+    m_Demand.Set(shown);
+    if (!shown)
         return;
     if (m_Ticks++ != LocusChartLook::RefreshTicks)
         return;

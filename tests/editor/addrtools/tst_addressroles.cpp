@@ -54,6 +54,8 @@
 #include "shapes/BasicRect.h"
 #include "shapes/BasicRegularPolygon.h"
 #include "shapes/BasicTable.h"
+#include "shapes/CornerFlowBlock.h"
+#include "shapes/FlowBlock.h"
 #include "stepbuttons/SingleButton.h"
 #include "stepbuttons/SliderSwitch.h"
 #include "stepbuttons/StepButton.h"
@@ -66,6 +68,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -239,6 +242,15 @@ const QMap<QString, Kind>& Kinds()
              g.flashings.at(1).bitUsed = true;
          })},
         {"pie chart", Plain<PieChart>()},
+        {"flow block", With<FlowBlock>([](FlowBlock& f) {
+             f.directionBit.enable = true;
+             f.dynamicSpeed = true;
+         })},
+        {"flow block, fixed", Plain<FlowBlock>()},
+        {"corner flow block", With<CornerFlowBlock>([](CornerFlowBlock& f) {
+             f.directionBit.enable = true;
+             f.dynamicSpeed = true;
+         })},
         {"animation", With<AnimationShow>([](AnimationShow& a) {
              a.triggerEnabled = true;
              a.timedMove = false;
@@ -442,6 +454,10 @@ private Q_SLOTS:
         row("moving graphic, state 1 flashing", SearchAndList, Roles({"-监视地址"}) + Display + Numbered(1, "-状态", "闪烁-位控制闪烁", 1));
         row("moving graphic, state 1 flashing", TableOnly, Roles({"-监视地址"}) + Display + Numbered(1, "状态", "闪烁-位控制闪烁", 1));
         row("pie chart", All, Roles({"-控制地址"}) + Display + Flash);
+        const QStringList flow = Roles({"-触发地址", "-流动方向控制位", "-动态流动速度地址"});
+        row("flow block", All, flow + Display + Flash);
+        row("flow block, fixed", All, Roles({"-触发地址"}) + Display + Flash, "no direction bit, a fixed speed");
+        row("corner flow block", All, flow + Display, "no flashing");
         row("animation", SearchAndList, Roles({"-触发地址", "-控制地址"}) + Display);
         row("animation", TableOnly, Roles({"-触发地址", "-读取地址"}) + Display, "the position register read");
         row("animation, timed", All, Roles({"-触发地址"}) + Display, "no position register");
@@ -471,7 +487,8 @@ private Q_SLOTS:
         row("XY curve chart, curve 2 without points", SearchAndList, xyCurves.mid(0, 2) + Display,
             "the curves after it not visited");
         row("roll text", All, Display + Flash);
-        row("data-group display", All, triggers + Roles({"-柱状1读取地址", "-柱状2读取地址"}) + Display);
+        row("data-group display", All, Roles({"-读取触发位", "-读取地址0", "-读取地址1", "-清除触发位"}) + Display,
+            "the bars between the triggers, numbered from 0");
         row("locus chart", SearchAndList,
             Roles({"-标识已完成读取地址", "-下一个闪烁读取地址", "-型材高度地址", "-型材宽度地址",
                    "-控制标识已完成和下一个闪烁地址", "-使能修正进刀量地址"})
@@ -513,6 +530,34 @@ private Q_SLOTS:
             // each entry a field of its own
             QCOMPARE(texts.size(), seen.size());
         }
+    }
+
+    // The address tools may visit an object's addresses in an order of
+    // their own, but every address the build's collection walks, each once.
+    void everyWalkerVisitsEveryAddressOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (auto it = Kinds().cbegin(); it != Kinds().cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key();
+    }
+    void everyWalkerVisitsEveryAddressOnce()
+    {
+        QFETCH(QString, kind);
+        QScopedPointer<QGraphicsItem> object(Kinds().value(kind).make());
+        const ObjectType* type = ObjectTypeRegistry::Find(object->type());
+        const auto visited = [&](int walker) {
+            QList<quintptr> addresses;
+            type->addressRoles(object.data(), walker, [&](bool, StcAddr* addr, const QString&, int, const AddressUses&) {
+                addresses << quintptr(addr);
+            });
+            std::sort(addresses.begin(), addresses.end());
+            return addresses;
+        };
+        const QList<quintptr> collected = visited(AddressWalk::Collection);
+        QVERIFY(!collected.isEmpty());
+        QCOMPARE(QSet<quintptr>(collected.begin(), collected.end()).size(), collected.size());
+        for (int walker : All)
+            QCOMPARE(visited(walker), collected);
     }
 
     // Roles are translated as the walk visits them: in the English

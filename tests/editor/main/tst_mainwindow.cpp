@@ -471,9 +471,11 @@ private Q_SLOTS:
         QTest::newRow("gallery: no status tip") << "actImgLib" << "statusTip" << "" << "";
         QTest::newRow("two blanks") << "actAlignVertCenter" << "text" << "垂直中间对齐" << "Vertical  Center";
         QTest::newRow("misspelling kept") << "actXYCurveChart" << "text" << "XY曲线图" << "XY Carve Chart";
-        QTest::newRow("object not built yet: tool tip") << "actCornerFlowBlock" << "toolTip" << "此功能尚未提供"
-                                                        << "This function is not available yet";
+        // every object type is built: its action's tool tip is its caption
+        QTest::newRow("the last object built: tool tip") << "actDataGroup" << "toolTip" << "数据群控件"
+                                                         << "Datagroup Display";
         QTest::newRow("object text") << "actCornerFlowBlock" << "text" << "转角流动块" << "Corner Flow block";
+        QTest::newRow("object built: tool tip") << "actCornerFlowBlock" << "toolTip" << "转角流动块" << "Corner Flow block";
         QTest::newRow("text-format tool tip") << "actBold" << "toolTip" << "粗体" << "Bold";
         QTest::newRow("icon text") << "actTextAlignTopLeft" << "iconText" << "文本顶格靠左" << "Text top to left";
         QTest::newRow("menu") << "mnuFile" << "title" << "文件(&F)" << "File(&F)";

@@ -594,7 +594,8 @@ void TestToolbox::unbuiltKindsGreyed()
             greyed += built ? 0 : 1;
         }
     }
-    QVERIFY(greyed > 0);
+    // grey entries while a kind is not built yet, none once every one is
+    QCOMPARE(greyed > 0, UnbuiltToolboxRow() != nullptr);
 
     // a kind not built yet: a click arms nothing
     const ObjectTypeRow* unbuilt = UnbuiltToolboxRow();

@@ -203,8 +203,8 @@ private Q_SLOTS:
         d->dataType = DataType_Bcd32;
         d->readTriggerAutoReset = true;
         const QMap<QString, QList<AddressUse>> uses = Uses(d, AddressWalk(AddressWalk::Collection, 105));
-        QCOMPARE(uses.keys(), QStringList({"-柱状1读取地址", "-柱状2读取地址", "-清除触发位", "-读取触发位"}));
-        const QList<AddressUse> bar = uses.value("-柱状2读取地址");
+        QCOMPARE(uses.keys(), QStringList({"-清除触发位", "-读取地址0", "-读取地址1", "-读取触发位"}));
+        const QList<AddressUse> bar = uses.value("-读取地址1");
         QCOMPARE(bar.size(), 1);
         QCOMPARE(int(bar.first().words), 6);
         QVERIFY(bar.first().alwaysList);

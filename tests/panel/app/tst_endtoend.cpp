@@ -18,7 +18,8 @@
 // writing it back, and a drag writes the value it is let go at; the
 // stepping button steps register 101 through 1, 2 and 0, a press each, and
 // a cell of the radio button writes its value to register 102, their faces
-// showing what the device holds.
+// showing what the device holds; the rectangle is shown and the flow block
+// runs only while the device holds coil 3 set.
 //
 // The displays on a runtime folder written from the files' field tables: a
 // number display, a number input and a multi-state lamp on holding
@@ -35,6 +36,7 @@
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
+#include "faces/LampFnc_FlowBlock.h"
 #include "faces/LampFnc_Histogram.h"
 #include "faces/LampFnc_Pie.h"
 #include "faces/LampFnc_PointerMeter.h"
@@ -136,6 +138,7 @@ const QPoint RecipeSelectAt(40, 204);
 const QPoint EditRecipeAt(100, 330);
 // The rectangle's place: its rectangle grown by its line, rounded.
 const QPoint RectangleAt(644, 349);
+const QPoint FlowBlockAt(200, 206);
 
 // The panel's clock while the first project runs.
 const QDateTime PanelNow(QDate(2026, 3, 1), QTime(12, 34, 56));
@@ -378,6 +381,20 @@ bool WriteFolder(const QString& root, const PanelFiles::Project& project, const 
 
 } // namespace DisplayProject
 
+// Whether the flow block's pattern steps within `ms`.
+bool PhaseMoves(const LampFnc_FlowBlock& face, int ms)
+{
+    const quint8 phase = face.Phase();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QTest::qWait(20);
+        if (face.Phase() != phase)
+            return true;
+    }
+    return false;
+}
+
 template<typename Object>
 Object* At(QWidget* page, const QRect& rect)
 {
@@ -520,7 +537,7 @@ private Q_SLOTS:
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         QCOMPARE(start->findChildren<Button*>().size(), 8);
-        QCOMPARE(start->findChildren<Lamp*>().size(), 13);
+        QCOMPARE(start->findChildren<Lamp*>().size(), 14);
         QCOMPARE(start->findChildren<SpcGif*>().size(), 1);
         Button* bit = ObjectAt(start, BitButtonAt);
         Button* word = ObjectAt(start, WordButtonAt);
@@ -618,6 +635,18 @@ private Q_SLOTS:
         QCOMPARE(rectangle->grab().toImage().pixelColor(25, 15), QColor(Qt::green));
         QVERIFY(device.Set(QStringLiteral("co"), 3, {0}));
         QTRY_VERIFY_WITH_TIMEOUT(rectangle->isHidden(), 10000);
+
+        // the flow block runs only while the device holds coil 3 set
+        Lamp* flowLamp = ObjectAt<Lamp>(start, FlowBlockAt);
+        QVERIFY(flowLamp);
+        auto* flow = dynamic_cast<LampFnc_FlowBlock*>(flowLamp->Face());
+        QVERIFY(flow);
+        QVERIFY(!PhaseMoves(*flow, 600));
+        QVERIFY(device.Set(QStringLiteral("co"), 3, {1}));
+        QVERIFY(PhaseMoves(*flow, 10000));
+        QVERIFY(PhaseMoves(*flow, 2000));
+        QVERIFY(device.Set(QStringLiteral("co"), 3, {0}));
+        QTRY_VERIFY_WITH_TIMEOUT(!PhaseMoves(*flow, 600), 10000);
 
         // the displays of holding register 100 follow the device: state 2 of
         // three, then a value no state has, which keeps the lamp's state

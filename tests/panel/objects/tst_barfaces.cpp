@@ -3,6 +3,7 @@
 // values, the painted bar, and a record whose style is no style.
 #include "DataAccess.h"
 #include "faces/BaseLampFnc.h"
+#include "faces/FaceFill.h"
 #include "faces/LampFnc_Histogram.h"
 #include "Lamp.h"
 #include "ObjectFactory.h"
@@ -188,7 +189,7 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(int, style);
         QFETCH(QColor, colour);
-        const QBrush brush = HistogramFill(QRectF(0, 0, 10, 20), QBrush(Qt::green), Qt::red, quint8(code));
+        const QBrush brush = FaceFill(QRectF(0, 0, 10, 20), QBrush(Qt::green), Qt::red, quint8(code));
         QCOMPARE(int(brush.style()), style);
         if (style != Qt::NoBrush)
             QCOMPARE(brush.color(), colour);

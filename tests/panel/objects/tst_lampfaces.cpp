@@ -20,6 +20,8 @@
 #include "Utility.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
+#include "faces/LampFnc_CornerFlowBlock.h"
+#include "faces/LampFnc_FlowBlock.h"
 #include "faces/LaidOutText.h"
 #include "faces/PaintLamp.h"
 #include "faces/RenderedPicture.h"
@@ -67,6 +69,24 @@ Look Filled(const QColor& colour)
     look.fill = QBrush(colour);
     return look;
 }
+
+// Every face code has its class: the way of a code whose class is missing
+// (a program built without it) is shown with a class taken out while the
+// guard lives (the flow blocks': `code` 15 or 18).
+struct ClassTakenOut
+{
+    explicit ClassTakenOut(int taken)
+        : code(taken)
+    {
+        LampFncFactory::Register(code, nullptr);
+    }
+    ~ClassTakenOut()
+    {
+        LampFncFactory::Register(code, code == 15 ? &LampFncFactory::Make<LampFnc_FlowBlock>
+                                                  : &LampFncFactory::Make<LampFnc_CornerFlowBlock>);
+    }
+    const int code;
+};
 
 } // namespace
 
@@ -138,8 +158,8 @@ private Q_SLOTS:
                              << FaceRecord::Read << true;
         QTest::newRow("picture") << Bytes([&](QDataStream& s) { WritePicture(s, 1, {}, look); }) << FaceRecord::Read
                                  << true;
-        QTest::newRow("flow block, not built yet") << Bytes([](QDataStream& s) { s << qint8(15); })
-                                                   << FaceRecord::NotBuilt << true;
+        QTest::newRow("flow block, its class taken out") << Bytes([](QDataStream& s) { s << qint8(15); })
+                                                         << FaceRecord::NotBuilt << true;
         QTest::newRow("code 13") << Bytes([](QDataStream& s) { s << qint8(13); }) << FaceRecord::Damaged << false;
         QTest::newRow("code 19") << Bytes([](QDataStream& s) { s << qint8(19); }) << FaceRecord::Damaged << false;
         QTest::newRow("code 200") << Bytes([](QDataStream& s) { s << qint8(-56); }) << FaceRecord::Damaged << false;
@@ -165,6 +185,7 @@ private Q_SLOTS:
 
     void factoryTakesEachCodeAsItsTableSays()
     {
+        const ClassTakenOut unbuilt(15);
         QFETCH(QByteArray, record);
         QFETCH(FaceRecord, outcome);
         QFETCH(bool, exact);
@@ -182,6 +203,7 @@ private Q_SLOTS:
 
     void aFaceNotBuiltIsReportedOnce()
     {
+        const ClassTakenOut unbuilt(18);
         WarningLines warnings;
         for (int i = 0; i < 3; ++i)
             Build(Bytes([](QDataStream& s) { s << qint8(18); }));
@@ -765,7 +787,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("face");
         QTest::addColumn<bool>("listRead");
         QTest::addColumn<int>("lampsBuilt");
-        QTest::newRow("flow block, not built yet")
+        QTest::newRow("flow block, its class taken out")
             << Bytes([](QDataStream& s) { s << qint8(15) << qint32(77) << qint8(0); }) << true << 1;
         QTest::newRow("code 13, damaged") << Bytes([](QDataStream& s) { s << qint8(13) << qint8(0); }) << false << 1;
         QTest::newRow("built face") << Bytes([](QDataStream& s) { WriteStatic(s, 1, {}, Filled(Red)); }) << true << 2;
@@ -773,6 +795,7 @@ private Q_SLOTS:
 
     void aLampWithAFaceNotBuiltEndsItsList()
     {
+        const ClassTakenOut unbuilt(15);
         QFETCH(QByteArray, face);
         QFETCH(bool, listRead);
         QFETCH(int, lampsBuilt);

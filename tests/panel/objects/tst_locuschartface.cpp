@@ -16,6 +16,7 @@
 #include "Recipe.h"
 #include "RecipeParamBytes.h"
 #include "RegisterAttributes.h"
+#include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 #include "locus/LocusChart.h"
@@ -324,7 +325,8 @@ private Q_SLOTS:
         QCOMPARE(LocusChart::GetRegisterData(StcRegTriple{0xA000, 11, 0}), 0.0);
     }
 
-    // One refresh in 41 displayed ticks; hidden ticks do not count.
+    // One refresh in 41 displayed ticks; hidden ticks do not count, and a
+    // hidden chart holds no demand for every tick.
     void refreshCadence()
     {
         UseStore(4, {{50, 100, 30, 0}});
@@ -337,9 +339,12 @@ private Q_SLOTS:
         SetBit(16, false);
         Tick(chart, 100);
         QVERIFY(chart->isHidden());
+        // hidden, it asks for no ticks of its own
+        QCOMPARE(RefreshDemand::Holders(), 0);
         SetBit(16, true);
         Tick(chart, 20);
         QVERIFY(!chart->isHidden());
+        QCOMPARE(RefreshDemand::Holders(), 1);
         QVERIFY(chart->SlotRects().isEmpty());
         Tick(chart, 1);
         QCOMPARE(chart->SlotRects().size(), 1);
