@@ -514,7 +514,11 @@ class Editor:
             self.menu(words['hmi_menu'], words['download'])
             # the command builds the project before the dialog shows
             dialog = self.wait_window(title)
-            d.click(d.find(dialog, 'radio button', words['ethernet']))
+            # On a loaded machine the dialog may show before it takes input:
+            # a click that came too early is given again until it holds.
+            d.wait_for('the download dialog to take input', lambda: d.active(dialog))
+            ethernet = d.find(dialog, 'radio button', words['ethernet'])
+            d.wait_for('Ethernet to be chosen', lambda: d.checked(ethernet) or d.click(ethernet))
             port_field = d.find(dialog, 'text', match=lambda n: d.text_of(n) == '1103')
             d.click(port_field)
             d.key('ctrl+a')
