@@ -161,6 +161,25 @@ public:
         };
     }
 
+    // Presses OK on `dialog` and says whether it went as expected: accepted
+    // with no message when `refusal` is empty, otherwise kept open with
+    // that one warning.
+    bool Accept(QDialog& dialog, const QString& refusal)
+    {
+        dialog.setResult(QDialog::Rejected);
+        dialog.accept();
+        const auto& messages = m_Ui->messages;
+        if (refusal.isEmpty()) {
+            if (!messages.isEmpty())
+                qWarning("refused: %s", qPrintable(messages.at(0).text));
+            return dialog.result() == QDialog::Accepted && messages.isEmpty();
+        }
+        if (messages.size() != 1 || messages.at(0).text != refusal)
+            qWarning("expected %s, got %s", qPrintable(refusal), qPrintable(m_Ui->MessageTexts().join('|')));
+        return dialog.result() == QDialog::Rejected && messages.size() == 1
+               && messages.at(0).title == QStringLiteral("警告") && messages.at(0).text == refusal;
+    }
+
     HMI* Root() const { return m_Root; }
     Frame* FrameOne() const { return m_Frame; }
     FrameEditForm* Editor() const { return m_Root->editForm; }

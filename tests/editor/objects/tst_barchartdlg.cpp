@@ -83,21 +83,6 @@ class TestBarChartDlg : public QObject
     }
 
     // OK; true when the dialog closed, else its one refusal must be `refusal`.
-    bool Accept(QDialog& dialog, const QString& refusal)
-    {
-        dialog.accept();
-        const auto& messages = m_Prj.Ui()->messages;
-        if (refusal.isEmpty()) {
-            if (!messages.isEmpty())
-                qWarning("refused: %s", qPrintable(messages.at(0).text));
-            return dialog.result() == QDialog::Accepted && messages.isEmpty();
-        }
-        if (messages.size() != 1 || messages.at(0).text != refusal)
-            qWarning("expected %s, got %s", qPrintable(refusal), qPrintable(m_Prj.Ui()->MessageTexts().join('|')));
-        return dialog.result() == QDialog::Rejected && messages.size() == 1
-               && messages.at(0).title == QStringLiteral("警告") && messages.at(0).text == refusal;
-    }
-
 private Q_SLOTS:
     void initTestCase() { m_Prj.Prepare(); }
 
@@ -179,7 +164,7 @@ private Q_SLOTS:
         Combo(&dialog, "cbDateType")->setCurrentIndex(index);
         QCOMPARE(Edit(&dialog, "editMinValue")->text(), low);
         QCOMPARE(Edit(&dialog, "editMaxValue")->text(), high);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         const quint8 codes[] = {0, 1, 2, 3, 6};
         QCOMPARE(dialog.Value().data.dataType, codes[index]);
         QCOMPARE(dialog.Value().data.rangeVariable, variable);
@@ -423,7 +408,7 @@ private Q_SLOTS:
         }
         // the bad word of a row is the read address's when that is refused
         const QString badWord = refusal == QStringLiteral("@w监视地址") ? readAddr : BadWord;
-        QVERIFY(Accept(dialog, Refusal(refusal, badWord, dataType)));
+        QVERIFY(m_Prj.Accept(dialog, Refusal(refusal, badWord, dataType)));
         QCOMPARE(QNProject::IsBackupModified(5), refusal.isEmpty());
         if (refusal.isEmpty()) {
             const BarChartData& d = dialog.Value().data;
@@ -460,7 +445,7 @@ private Q_SLOTS:
             QCOMPARE(Edit(&dialog, "editLowerLimitValue")->text(), QStringLiteral("1"));
             Combo(&dialog, "cbFlashingState")->setCurrentIndex(0);
             Edit(&dialog, "editSplitPoint")->clear();
-            QVERIFY(Accept(dialog, QStringLiteral("两极柱分割点不能为空!")));
+            QVERIFY(m_Prj.Accept(dialog, QStringLiteral("两极柱分割点不能为空!")));
         }
         object->polarBar = false;
         m_Prj.Ui()->messages.clear();
@@ -469,7 +454,7 @@ private Q_SLOTS:
         Check(&dialog, "ckbIsThresholdVariable")->setChecked(true);
         Type(&dialog, "editLowerLimitValue", QStringLiteral("HW40"));
         Type(&dialog, "editUpperLimitValue", QStringLiteral("HW41"));
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         const BarChartData& d = dialog.Value().data;
         QVERIFY(d.minValueAddr.addrText.isEmpty() && d.minValueAddr.regName.isEmpty());
         QCOMPARE(d.minValueAddr.station, qint16(5));

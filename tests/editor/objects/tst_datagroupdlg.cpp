@@ -21,11 +21,11 @@ namespace {
 // The refusal a row expects: the text itself, or "@label|word|text|type|count"
 // for the parser's own refusal of an address field holding `count` values
 // of `type` (-1: a bit), made once the project is open.
-QString Refusal(const QString& spec)
+QString Refusal(const QString& expected)
 {
-    if (!spec.startsWith('@'))
-        return spec;
-    const QStringList parts = spec.mid(1).split('|');
+    if (!expected.startsWith('@'))
+        return expected;
+    const QStringList parts = expected.mid(1).split('|');
     const bool word = parts.at(1) == "word";
     const int type = parts.at(3).toInt();
     const QList<ushort> types{ushort(type), ushort(parts.at(4).toInt())};
@@ -57,21 +57,6 @@ class TestDataGroupDlg : public QObject
         auto* object = new DataGroup(QRectF(-100, -60, 200, 120));
         object->SetControlNo(7);
         return m_Prj.Place(object);
-    }
-
-    bool Accept(QDialog& dialog, const QString& refusal)
-    {
-        dialog.accept();
-        const auto& messages = m_Prj.Ui()->messages;
-        if (refusal.isEmpty()) {
-            if (!messages.isEmpty())
-                qWarning("refused: %s", qPrintable(messages.at(0).text));
-            return dialog.result() == QDialog::Accepted && messages.isEmpty();
-        }
-        if (messages.size() != 1 || messages.at(0).text != refusal)
-            qWarning("expected %s, got %s", qPrintable(refusal), qPrintable(m_Prj.Ui()->MessageTexts().join('|')));
-        return dialog.result() == QDialog::Rejected && messages.size() == 1
-               && messages.at(0).title == QStringLiteral("警告") && messages.at(0).text == refusal;
     }
 
     static QStringList VisibleGroups(QWidget* dialog)
@@ -142,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.CurrentBar(), 0);
         QCOMPARE(Edit(&dialog, "editReadStartAddr")->text(), QStringLiteral("HW100"));
         Combo(&dialog, "cbCurentChanel")->setCurrentIndex(1);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         const DataGroupData& d = dialog.Value().data;
         QCOMPARE(d.readStartAddr[0].addrText, QStringLiteral("100"));
         QCOMPARE(d.readStartAddr[1].addrText, QStringLiteral("2"));
@@ -221,7 +206,7 @@ private Q_SLOTS:
             Check(&dialog, "ckbShowBitCtrl")->setChecked(true);
             Edit(&dialog, "editShowBitCtrl")->setText(showBit);
         }
-        QVERIFY(Accept(dialog, Refusal(refusal)));
+        QVERIFY(m_Prj.Accept(dialog, Refusal(refusal)));
         QCOMPARE(QNProject::IsBackupModified(5), refusal.isEmpty());
     }
 
@@ -248,7 +233,7 @@ private Q_SLOTS:
             Combo(&dialog, "cbCurentChanel")->setCurrentIndex(k - 1);
             Edit(&dialog, "editReadStartAddr")->setText(QString("HW%1").arg(10 * k));
         }
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         const DataGroupData& d = dialog.Value().data;
         QCOMPARE(d.readCount, quint8(3));
         QCOMPARE(d.majorScaleX, quint8(4));

@@ -58,18 +58,6 @@ class TestDynamicDlgs : public QObject
     }
 
     // OK; true when the dialog closed, else its one refusal must be `refusal`.
-    bool Accept(QDialog& dialog, const QString& refusal)
-    {
-        dialog.accept();
-        if (refusal.isEmpty())
-            return dialog.result() == QDialog::Accepted && m_Prj.Ui()->messages.isEmpty();
-        if (m_Prj.Ui()->messages.size() != 1 || m_Prj.Ui()->messages.at(0).text != refusal)
-            qWarning("expected %s, got %s", qPrintable(refusal), qPrintable(m_Prj.Ui()->MessageTexts().join('|')));
-        return dialog.result() == QDialog::Rejected && m_Prj.Ui()->messages.size() == 1
-               && m_Prj.Ui()->messages.at(0).title == QStringLiteral("警告")
-               && m_Prj.Ui()->messages.at(0).text == refusal;
-    }
-
 private Q_SLOTS:
     void initTestCase() { m_Prj.Prepare(); }
 
@@ -135,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(r.Value().data.borderBrush.color().alpha(), 90);
         Check(&r, "ckbDepictBorder")->setChecked(false);
         QVERIFY(Hidden(&r, "spinLineWidth"));
-        QVERIFY(Accept(r, QString()));
+        QVERIFY(m_Prj.Accept(r, QString()));
         QVERIFY(r.Value().data.sizeControlled && !r.Value().data.positionControlled);
         QCOMPARE(r.Value().data.cornerStyle, quint8(0));
         QVERIFY(!r.Value().data.borderShown);
@@ -181,7 +169,7 @@ private Q_SLOTS:
             Type(&dialog, "editMonitorAddr", address);
             Check(&dialog, "ckbCircleCenter")->setChecked(first);
             Check(&dialog, "ckbRadius")->setChecked(second);
-            QVERIFY(Accept(dialog, refusal));
+            QVERIFY(m_Prj.Accept(dialog, refusal));
             if (refusal.isEmpty()) {
                 QCOMPARE(dialog.Value().data.dataType, quint8(typeIndex));
                 QCOMPARE(dialog.Value().data.monitorAddr.addrText, address.mid(2));
@@ -194,7 +182,7 @@ private Q_SLOTS:
         Type(&dialog, "editReadAddr", address);
         Check(&dialog, "ckbControlPos")->setChecked(first);
         Check(&dialog, "ckbControlSize")->setChecked(second);
-        QVERIFY(Accept(dialog, refusal));
+        QVERIFY(m_Prj.Accept(dialog, refusal));
         if (refusal.isEmpty())
             QCOMPARE(dialog.Value().data.dataType, quint8(2 + typeIndex));
     }

@@ -53,19 +53,6 @@ class TestGraphicsMoveDlg : public QObject
     }
 
     // OK; true when the dialog closed, else its one refusal must be `refusal`.
-    bool Accept(QDialog& dialog, const QString& refusal)
-    {
-        dialog.setResult(QDialog::Rejected);
-        dialog.accept();
-        if (refusal.isEmpty())
-            return dialog.result() == QDialog::Accepted && m_Prj.Ui()->messages.isEmpty();
-        if (m_Prj.Ui()->messages.size() != 1 || m_Prj.Ui()->messages.at(0).text != refusal)
-            qWarning("expected %s, got %s", qPrintable(refusal), qPrintable(m_Prj.Ui()->MessageTexts().join('|')));
-        return dialog.result() == QDialog::Rejected && m_Prj.Ui()->messages.size() == 1
-               && m_Prj.Ui()->messages.at(0).title == QStringLiteral("警告")
-               && m_Prj.Ui()->messages.at(0).text == refusal;
-    }
-
 private Q_SLOTS:
     void initTestCase() { m_Prj.Prepare(); }
 
@@ -225,12 +212,12 @@ private Q_SLOTS:
         GraphicsMoveDlg d(object);
         if (style < 0) {
             Edit(&d, "editMontorAddr")->setText("HW70000");
-            QVERIFY(!Accept(d, QString()));
+            QVERIFY(!m_Prj.Accept(d, QString()));
             QCOMPARE(d.result(), int(QDialog::Rejected));
             QCOMPARE(m_Prj.Ui()->messages.size(), 1);
             return;
         }
-        QVERIFY(Accept(d, refusal));
+        QVERIFY(m_Prj.Accept(d, refusal));
         if (!refusal.isEmpty())
             return;
         const GraphicsMove& p = *d.Preview();
@@ -266,7 +253,7 @@ private Q_SLOTS:
             const QString wrong = StatePageSteps::ListsHold(&d, *d.Preview(), counts[i]);
             QVERIFY2(wrong.isEmpty(), qPrintable(QString("step %1: %2").arg(i).arg(wrong)));
         }
-        QVERIFY(Accept(d, QString()));
+        QVERIFY(m_Prj.Accept(d, QString()));
     }
 };
 

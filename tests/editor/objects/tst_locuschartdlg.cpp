@@ -57,21 +57,6 @@ class TestLocusChartDlg : public QObject
         return m_Prj.Place(object);
     }
 
-    bool Accept(QDialog& dialog, const QString& refusal)
-    {
-        dialog.accept();
-        const auto& messages = m_Prj.Ui()->messages;
-        if (refusal.isEmpty()) {
-            if (!messages.isEmpty())
-                qWarning("refused: %s", qPrintable(messages.at(0).text));
-            return dialog.result() == QDialog::Accepted && messages.isEmpty();
-        }
-        if (messages.size() != 1 || messages.at(0).text != refusal)
-            qWarning("expected %s, got %s", qPrintable(refusal), qPrintable(m_Prj.Ui()->MessageTexts().join('|')));
-        return dialog.result() == QDialog::Rejected && messages.size() == 1
-               && messages.at(0).title == QStringLiteral("警告") && messages.at(0).text == refusal;
-    }
-
 private Q_SLOTS:
     void initTestCase() { m_Prj.Prepare(); }
 
@@ -130,7 +115,7 @@ private Q_SLOTS:
         Check(&dialog, "ckbNextFlicker")->setChecked(true);
         Check(&dialog, "ckbControlMark")->setChecked(true);
         Edit(&dialog, "editNextAddr")->setText("HW9");
-        QVERIFY(Accept(dialog, AddressFailure(QStringLiteral("位控制标识已完成和下一个闪烁地址"), false, QString())));
+        QVERIFY(m_Prj.Accept(dialog, AddressFailure(QStringLiteral("位控制标识已完成和下一个闪烁地址"), false, QString())));
         QCOMPARE(dialog.Value().data.controlMarkAddr.addrText, QStringLiteral("3.1"));
         Check(&dialog, "ckbEnRevise")->setChecked(true);
         Edit(&dialog, "editReviseFeedAmount")->setText("HW_Bit7.7");
@@ -161,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(dialog.Value().data.recipeRatio, qint16(-1));
         group->setCurrentIndex(0);
         ratio->setCurrentIndex(2);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         QCOMPARE(dialog.Value().data.recipeGroup, qint16(0));
         QCOMPARE(dialog.Value().data.recipeRatio, qint16(2));
     }
@@ -222,7 +207,7 @@ private Q_SLOTS:
             const QStringList parts = refusal.mid(1).split('|');
             expected = AddressFailure(parts.at(0), parts.at(2) == "1", parts.at(1));
         }
-        QVERIFY(Accept(dialog, expected));
+        QVERIFY(m_Prj.Accept(dialog, expected));
         QCOMPARE(QNProject::IsBackupModified(5), refusal.isEmpty());
         if (refusal.isEmpty()) {
             const LocusChartData& d = dialog.Value().data;
@@ -243,10 +228,10 @@ private Q_SLOTS:
         LocusChartDlg dialog(Add());
         QCOMPARE(Combo(&dialog, "cbRecipeGroup")->count(), 0);
         QCOMPARE(Combo(&dialog, "cbRecipeRatio")->count(), 0);
-        QVERIFY(Accept(dialog, QStringLiteral("请选择有效的配比编号!")));
+        QVERIFY(m_Prj.Accept(dialog, QStringLiteral("请选择有效的配比编号!")));
         m_Prj.Ui()->messages.clear();
         Check(&dialog, "ckbRegisterRatio")->setChecked(true);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         QCOMPARE(dialog.Value().data.recipeGroup, qint16(-1));
         QCOMPARE(dialog.Value().data.recipeRatio, qint16(-1));
         QVERIFY(dialog.Value().data.ratioFromRegister);
@@ -263,7 +248,7 @@ private Q_SLOTS:
         Check(&dialog, "ckbShowGradeCtrl")->setChecked(true);
         Check(&dialog, "ckbShowGrade1")->setChecked(true);
         Check(&dialog, "ckbShowGrade8")->setChecked(true);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         const LocusChartData& d = dialog.Value().data;
         QCOMPARE(int(d.dataType), 5);
         QVERIFY(d.nextFlicker && !d.markFinished);

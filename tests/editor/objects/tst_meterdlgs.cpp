@@ -70,22 +70,6 @@ class TestMeterDlgs : public QObject
     }
 
     // OK; true when the dialog closed, else its one refusal must be `refusal`.
-    bool Accept(QDialog& dialog, const QString& refusal)
-    {
-        dialog.accept();
-        if (refusal.isEmpty()) {
-            if (m_Prj.Ui()->messages.size() != 0)
-                qWarning("refused: %s", qPrintable(m_Prj.Ui()->messages.at(0).text));
-            return dialog.result() == QDialog::Accepted && m_Prj.Ui()->messages.isEmpty();
-        }
-        if (m_Prj.Ui()->messages.size() != 1 || m_Prj.Ui()->messages.at(0).text != refusal)
-            qWarning("expected %s, got %s", qPrintable(refusal),
-                     qPrintable(m_Prj.Ui()->MessageTexts().join('|')));
-        return dialog.result() == QDialog::Rejected && m_Prj.Ui()->messages.size() == 1
-               && m_Prj.Ui()->messages.at(0).title == QStringLiteral("警告")
-               && m_Prj.Ui()->messages.at(0).text == refusal;
-    }
-
 private Q_SLOTS:
     void initTestCase() { m_Prj.Prepare(); }
 
@@ -166,7 +150,7 @@ private Q_SLOTS:
             QCOMPARE(Edit(&dialog, name)->text(), low);
         for (const char* name : {"editRangeMaxValue", "editUpperLimitValue"})
             QCOMPARE(Edit(&dialog, name)->text(), high);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         const quint8 codes[] = {0, 1, 2, 3, 6};
         QCOMPARE(dialog.Value().data.dataType, codes[index]);
         QCOMPARE(dialog.Value().data.rangeMaxValue, high);
@@ -278,7 +262,7 @@ private Q_SLOTS:
             Check(&dialog, "ckbShowBitCtrl")->setChecked(true);
             Type(&dialog, "editShowBitCtrl", showBit);
         }
-        QVERIFY(Accept(dialog, Refusal(refusal, readAddr, dataType)));
+        QVERIFY(m_Prj.Accept(dialog, Refusal(refusal, readAddr, dataType)));
     }
 
     void sectorAcceptChecks_data()
@@ -342,7 +326,7 @@ private Q_SLOTS:
             Check(&dialog, "ckbEnControlFlashing")->setChecked(true);
             Type(&dialog, "editControlFlashingAddr", flashBit);
         }
-        QVERIFY(Accept(dialog, Refusal(refusal)));
+        QVERIFY(m_Prj.Accept(dialog, Refusal(refusal)));
         if (refusal.isEmpty()) {
             QCOMPARE(dialog.Value().data.overRangeColor, limits);
             QCOMPARE(dialog.Value().data.lowerLimitValue, lower);
@@ -377,7 +361,7 @@ private Q_SLOTS:
         QCOMPARE(Spin(&dialog, "spinStartAngle")->value(), shown);
         QCOMPARE(dialog.Preview()->startAngle, quint16(start));
         Spin(&dialog, "spinAngle")->setValue(360);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         QCOMPARE(dialog.Value().data.startAngle, quint16(start));
         QCOMPARE(dialog.Value().data.scaleDirection, clockwise);
         QCOMPARE(dialog.Value().data.angle, quint16(360));
@@ -399,7 +383,7 @@ private Q_SLOTS:
         QVERIFY(!Child<QWidget>(&dialog, "lbDigital3")->isHidden());
         QVERIFY(Child<QWidget>(&dialog, "lbDigital4")->isHidden());
         QVERIFY(!dialog.Value().data.digital[3].m_Used);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         QCOMPARE(dialog.Value().data.totalDigital, quint8(2));
     }
 
@@ -439,7 +423,7 @@ private Q_SLOTS:
             Check(&dialog, "ckbShowBitCtrl")->setChecked(true);
             Type(&dialog, "editShowBitCtrl", showBit);
         }
-        QVERIFY(Accept(dialog, Refusal(refusal)));
+        QVERIFY(m_Prj.Accept(dialog, Refusal(refusal)));
         if (refusal.isEmpty()) {
             QCOMPARE(dialog.Value().data.dataType, quint8(typeIndex));
             QCOMPARE(dialog.Value().data.controlAddr.addrText, address.mid(2));
@@ -460,7 +444,7 @@ private Q_SLOTS:
         PieChartDlg dialog(pie);
         Combo(&dialog, "cbFlashingState")->setCurrentIndex(0);
         QVERIFY(Child<QWidget>(&dialog, "ckbEnControlFlashing")->isHidden());
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         QVERIFY(!dialog.Value().data.flashing.bitUsed);
         QVERIFY(dialog.Value().data.conditions.showBitCtrl.address.addrText.isEmpty());
     }
@@ -488,7 +472,7 @@ private Q_SLOTS:
         Check(&dialog, "ckbScaleMark")->setChecked(marks);
         Type(&dialog, "editScaleMarkMinValue", min);
         Type(&dialog, "editScaleMarkMaxValue", max);
-        QVERIFY(Accept(dialog, refusal));
+        QVERIFY(m_Prj.Accept(dialog, refusal));
     }
 
     // Position, direction and the label rows: unchecking the ticks hides
@@ -511,7 +495,7 @@ private Q_SLOTS:
                                    "btnScaleMarkColor", "spinNumMinorScale"})
             QVERIFY2(Child<QWidget>(&dialog, hidden)->isHidden(), hidden);
         QVERIFY(!dialog.Preview()->showScale && !dialog.Preview()->scaleMark);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         QCOMPARE(dialog.Value().data.scalePos, quint8(2));
     }
 

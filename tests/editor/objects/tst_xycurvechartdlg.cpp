@@ -61,21 +61,6 @@ class TestXYCurveChartDlg : public QObject
         return m_Prj.Place(object);
     }
 
-    bool Accept(QDialog& dialog, const QString& refusal)
-    {
-        dialog.accept();
-        const auto& messages = m_Prj.Ui()->messages;
-        if (refusal.isEmpty()) {
-            if (!messages.isEmpty())
-                qWarning("refused: %s", qPrintable(messages.at(0).text));
-            return dialog.result() == QDialog::Accepted && messages.isEmpty();
-        }
-        if (messages.size() != 1 || messages.at(0).text != refusal)
-            qWarning("expected %s, got %s", qPrintable(refusal), qPrintable(m_Prj.Ui()->MessageTexts().join('|')));
-        return dialog.result() == QDialog::Rejected && messages.size() == 1
-               && messages.at(0).title == QStringLiteral("警告") && messages.at(0).text == refusal;
-    }
-
 private Q_SLOTS:
     void initTestCase() { m_Prj.Prepare(); }
 
@@ -158,7 +143,7 @@ private Q_SLOTS:
         Spin(&dialog, "spinCurve1Points")->setValue(3);
         Type(&dialog, "editCurve1XAddr", x);
         Type(&dialog, "editCurve1YAddr", y);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         const StcXYCurve& curve = dialog.Value().data.curves[0];
         QCOMPARE(curve.points, qint16(3));
         QCOMPARE(Texts(curve.xAddrs), xs);
@@ -219,7 +204,7 @@ private Q_SLOTS:
             const int type = parts.at(2).toInt();
             expected = AddressFailure(parts.at(0), type >= 0, parts.at(1), type);
         }
-        QVERIFY(Accept(dialog, expected));
+        QVERIFY(m_Prj.Accept(dialog, expected));
         QCOMPARE(QNProject::IsBackupModified(5), refusal.isEmpty());
     }
 
@@ -236,7 +221,7 @@ private Q_SLOTS:
         Spin(&dialog, "spinCurve5Points")->setValue(4);
         Combo(&dialog, "cbCurve2LineType")->setCurrentIndex(7);
         Spin(&dialog, "spinNumCurves")->setValue(2);
-        QVERIFY(Accept(dialog, QString()));
+        QVERIFY(m_Prj.Accept(dialog, QString()));
         const XYCurveChartData& d = dialog.Value().data;
         QVERIFY(d.autoUpdate);
         QCOMPARE(d.samplePeriod, 25);
