@@ -21,6 +21,7 @@
 // group until the editor asks to leave; the frame comes back then.
 #include "PanelServices.h"
 #include "RecipeEditor.h"
+#include "ScreenInputs.h"
 #include "ScreenHost.h"
 
 #include <QFileSystemWatcher>
@@ -93,8 +94,8 @@ public:
     QList<quint8> UsedChannels() const { return m_UsedChannels; }
     bool TimersRunning() const;
     // Whether the 5 ms refresh tick rests: nothing a screen object shows
-    // can change before a register, the clock's second, a 100 ms duty or an
-    // object's demand wakes it.
+    // can change before a register, the clock's second, a 100 ms duty that
+    // changed what they show (see Tick100ms) or an object's demand wakes it.
     bool RefreshResting() const { return m_RefreshResting; }
 
 Q_SIGNALS:
@@ -151,8 +152,8 @@ private:
     void Tick20ms();
     void Tick100ms();
     // The alarm scan and what follows a change: the tables, the buzzer,
-    // the alarm bars and the alarm pop-up window.
-    void RefreshAlarms();
+    // the alarm bars and the alarm pop-up window; true on a change.
+    bool RefreshAlarms();
     void Tick300ms();
     void Tick1s();
     void RefreshBanner();
@@ -173,6 +174,7 @@ private:
     bool m_RefreshAll = true;
     quint32 m_RefreshedRegisters = 0;
     qint64 m_RefreshedSecond = -1;
+    ScreenInputs m_RefreshedInputs;
     bool m_ComDataRead = false;
     bool m_AllPolled = false;
     quint8 m_BannerChannel = 0;
