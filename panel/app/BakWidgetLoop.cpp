@@ -141,8 +141,27 @@ void BakWidget::Tick20ms()
             }
         }
     }
-    if (m_MacroThread)
-        m_MacroThread->TimeUpdate(m_AllPolled);
+    if (!m_MacroThread)
+        return;
+    m_MacroThread->TimeUpdate(m_AllPolled);
+    // A screen without cyclic macros would wake the macro thread 50 times a
+    // second for an empty pass; a screen change wakes the tick again.
+    if (!m_MacroThread->CyclicDue()) {
+        killTimer(m_Timer20ms);
+        m_Timer20ms = 0;
+        m_MacroRest.start();
+    }
+}
+
+void BakWidget::SwitchMacroPage(quint8 type, quint16 n)
+{
+    m_MacroThread->SwitchPage(type, n);
+    // not once an error page has stopped the main loop
+    if (!m_MacroRest.isValid() || !m_Timer100ms || !m_MacroThread->CyclicDue())
+        return;
+    m_MacroThread->RestedTicks(quint16(m_MacroRest.elapsed() / 20));
+    m_MacroRest.invalidate();
+    m_Timer20ms = startTimer(20, Qt::PreciseTimer);
 }
 
 void BakWidget::Tick300ms()
@@ -288,7 +307,7 @@ void BakWidget::OpenRecipeEditorOnCommand()
     g_WinControl.SetEditRecipeState(1);
     if (m_Frame) {
         DeleteFrame();
-        m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
+        SwitchMacroPage(MacroThread::FrameClosed, 0);
     }
     if (m_RecipeEditor)
         return;

@@ -212,6 +212,15 @@ class TestHostWindow : public QObject
     QString Path(const QString& name) const { return m_Dir.filePath(name); }
     QString ProjectFile(const QString& name) const { return Path("hmi/RunTime/ParamNewV109/" + name); }
 
+    // Calls the recording library's C function `name` with `args`.
+    template<typename... Args>
+    void CallMacroLibrary(const char* name, Args... args) const
+    {
+        void* handle = dlopen(qPrintable(Path("hmi/RunTime/libMacro.so")), RTLD_NOW | RTLD_NOLOAD);
+        reinterpret_cast<void (*)(Args...)>(dlsym(handle, name))(args...);
+        dlclose(handle);
+    }
+
     QStringList MacroLog() const
     {
         void* handle = dlopen(qPrintable(Path("hmi/RunTime/libMacro.so")), RTLD_NOW | RTLD_NOLOAD);
@@ -427,6 +436,60 @@ private Q_SLOTS:
         QTRY_VERIFY(m_Host->CurrentFrame() && !m_Host->CurrentFrame()->findChild<Dialog*>());
         const QStringList switches = MacroLog().filter(QStringLiteral("switch"));
         QCOMPARE(switches.mid(switches.size() - 4), QStringList({"switch 3 0", "switch 4 0", "switch 2 0", "switch 1 1"}));
+    }
+
+    // The 20 ms macro tick rests while no cyclic macro is due on the
+    // screens shown (no pass runs, the thread is not woken) and runs again
+    // when a screen change makes one due: global, the frame's or a window's
+    // macros. The tick then counts the time it rested as ticks.
+    void theMacroTickRestsWhileNoCyclicMacroIsDue_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("a global macro") << 0;
+        QTest::newRow("a macro of frame 1") << 1;
+        QTest::newRow("a macro of window 0") << 2;
+    }
+    void theMacroTickRestsWhileNoCyclicMacroIsDue()
+    {
+        QFETCH(int, type);
+        CallMacroLibrary("TestMacro_Reset");
+        g_WinControl.SetFrame(0);
+        QTRY_VERIFY(m_Host->CurrentFrame() && g_WinControl.GetFrame() == 0);
+        QTRY_VERIFY(m_Host->MacrosResting());
+        MacroThread* macros = m_Host->Macros();
+        const quint16 rested = macros->Tick();
+        QElapsedTimer resting;
+        resting.start();
+        QTest::qWait(300);
+        QCOMPARE(macros->Tick(), rested);
+        QVERIFY(!MacroLog().join(' ').contains(QLatin1String("run ")));
+
+        CallMacroLibrary("TestMacro_SetCount", type, type == 1 ? 1 : 0, 1);
+        if (type == 2)
+            g_WinControl.SetDialog(0, true);
+        else
+            g_WinControl.SetFrame(1);
+        const QString run = QStringLiteral("run %1 %2 0").arg(type).arg(type == 1 ? 1 : 0);
+        QTRY_VERIFY(MacroLog().contains(run + QLatin1String(" true")));
+        QVERIFY(!m_Host->MacrosResting());
+        const int ticks = quint16(macros->Tick() - rested);
+        QVERIFY2(ticks >= resting.elapsed() / 20 - 1,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(resting.elapsed())));
+        const quint16 running = macros->Tick();
+        QTRY_VERIFY(quint16(macros->Tick() - running) >= 5);
+
+        // the screen change that leaves no macro due lets it rest again
+        if (type == 0)
+            CallMacroLibrary("TestMacro_SetCount", 0, 0, 0);
+        if (type == 2)
+            g_WinControl.SetDialog(0, false);
+        else
+            g_WinControl.SetFrame(0);
+        QTRY_VERIFY(m_Host->MacrosResting());
+        QVERIFY(m_Host->TimersRunning());
+        const quint16 again = macros->Tick();
+        QTest::qWait(100);
+        QCOMPARE(macros->Tick(), again);
     }
 
     // The main loop builds what the keyboard mailbox asks for on the frame
