@@ -174,9 +174,13 @@ private:
     int m_Timer300ms = 0;
     int m_Timer1s = 0;
     // While the refresh rests: the timer that wakes it at the clock's next
-    // second.
+    // second or when the first object holding a demand is due.
     int m_TimerSecond = 0;
     bool m_RefreshResting = false;
+    // Started when the refresh came to rest, and the ticks from then to the
+    // first holder's due tick (0: none holds a demand).
+    QElapsedTimer m_RefreshRest;
+    qint64 m_RestDueTicks = 0;
     // Started when the macro tick came to rest.
     QElapsedTimer m_MacroRest;
     quint16 m_BannerSeconds = 0;

@@ -82,6 +82,7 @@ void BakWidget::Tick5ms()
     // the language and the rights): then only the objects that time
     // something are refreshed. The count is read before the refresh: a
     // change during it is seen on the next tick.
+    RefreshDemand::Advance(1);
     const quint32 registers = RegisterChanges();
     const qint64 second = PanelClock::Second();
     if (!m_RefreshAll && registers == m_RefreshedRegisters && second == m_RefreshedSecond) {
@@ -105,16 +106,22 @@ void BakWidget::RestWhenQuiet()
     // register (any thread, through the register memory's waker, and the
     // tick then runs at once), the clock's next second (a timer), a 100 ms
     // duty that changed what the objects show and an object taking a demand
-    // (both here in the GUI thread).
-    if (!m_Timer5ms || m_RefreshAll || RefreshDemand::Holders() > 0 || !ArmRegisterWake(m_RefreshedRegisters))
+    // (both here in the GUI thread). An object that acts only every so many
+    // ticks wakes it at the tick it is due at.
+    if (!m_Timer5ms || m_RefreshAll)
+        return;
+    const qint64 due = RefreshDemand::TicksToFirstDue();
+    if (due == 1 || !ArmRegisterWake(m_RefreshedRegisters))
         return;
     killTimer(m_Timer5ms);
     m_Timer5ms = 0;
     m_RefreshResting = true;
+    m_RestDueTicks = due;
+    m_RefreshRest.start();
     // Never less than a tick: a clock that stands still (in tests) would
     // wake it without end.
-    const qint64 toNextSecond = 1000 - PanelClock::NowMs() % 1000;
-    m_TimerSecond = startTimer(int(qBound<qint64>(5, toNextSecond, 1000)), Qt::PreciseTimer);
+    const qint64 toNextSecond = qBound<qint64>(5, 1000 - PanelClock::NowMs() % 1000, 1000);
+    m_TimerSecond = startTimer(int(due > 0 ? qMin(toNextSecond, due * 5) : toNextSecond), Qt::PreciseTimer);
 }
 
 void BakWidget::WakeRefresh(bool now)
@@ -125,6 +132,13 @@ void BakWidget::WakeRefresh(bool now)
     DisarmRegisterWake();
     killTimer(m_TimerSecond);
     m_TimerSecond = 0;
+    // The ticks it slept through count, as if the 5 ms tick had run: the
+    // objects' steps keep their speed and phase. The tick that runs now is
+    // the last of them, and never one past the first holder's due tick.
+    qint64 slept = qMax<qint64>(1, qRound64(double(m_RefreshRest.elapsed()) / 5));
+    if (m_RestDueTicks > 0)
+        slept = qMin(slept, m_RestDueTicks);
+    RefreshDemand::Advance(quint64(slept - 1));
     m_Timer5ms = startTimer(5, Qt::PreciseTimer);
     if (now)
         Tick5ms();

@@ -38,13 +38,23 @@ Lamp::~Lamp() = default;
 
 void Lamp::slotTimeUpdate()
 {
-    if (DisplayCondition::HidesObject(this, m_Display.get()))
+    const int ticks = m_Demand.Ticks();
+    if (DisplayCondition::HidesObject(this, m_Display.get())) {
+        // it counts no ticks while hidden; what shows it again is a register
+        // change, which refreshes every object
+        m_Demand.Set(false);
         return;
+    }
+    if (m_Face && ticks > 1)
+        m_Face->SkipTicks(ticks - 1);
     if (m_Face && m_Face->Refresh())
         update();
     // a face that moves only at times (a flow block while it runs) holds
-    // the tick only then
-    m_Demand.Set(m_Face && m_Face->MovesWithTicks());
+    // the tick only then, and only for the tick it moves next at
+    if (m_Face && m_Face->MovesWithTicks())
+        m_Demand.DueIn(m_Face->TicksToNextMove());
+    else
+        m_Demand.Set(false);
     if (isHidden())
         show();
 }

@@ -1,6 +1,7 @@
 #include "RefreshDemand.h"
 
 #include <algorithm>
+#include <limits>
 
 RefreshDemand::RefreshDemand(std::function<void()> refresh)
     : m_Refresh(std::move(refresh))
@@ -20,22 +21,50 @@ std::vector<RefreshDemand*>& RefreshDemand::All()
 
 void RefreshDemand::Set(bool everyTick)
 {
-    if (everyTick == m_On)
-        return;
-    m_On = everyTick;
-    std::vector<RefreshDemand*>& all = All();
     if (everyTick) {
-        all.push_back(this);
-        if (++s_Holders == 1 && Waker())
-            Waker()();
+        Hold(0);
         return;
     }
+    if (!m_On)
+        return;
+    m_On = false;
+    m_Due = 0;
+    std::vector<RefreshDemand*>& all = All();
     --s_Holders;
     const auto place = std::find(all.begin(), all.end(), this);
     if (s_Rounds > 0)
         *place = nullptr;
     else
         all.erase(place);
+}
+
+void RefreshDemand::DueIn(int ticks)
+{
+    Hold(ticks <= 1 ? 0 : s_Now + quint64(ticks));
+}
+
+void RefreshDemand::Hold(quint64 due)
+{
+    const bool sooner = !m_On || (due == 0 ? m_Due != 0 : (m_Due != 0 && due < m_Due));
+    if (!m_On) {
+        m_On = true;
+        // the ticks it stands for count from now
+        m_Last = s_Now;
+        All().push_back(this);
+        ++s_Holders;
+    }
+    m_Due = due;
+    if (sooner && Waker())
+        Waker()();
+}
+
+int RefreshDemand::Ticks()
+{
+    const quint64 last = m_Last;
+    m_Last = s_Now;
+    if (!m_On || s_Now <= last)
+        return 1;
+    return int(qMin<quint64>(s_Now - last, quint64(std::numeric_limits<int>::max())));
 }
 
 std::function<void()>& RefreshDemand::Waker()
@@ -54,6 +83,21 @@ int RefreshDemand::Holders()
     return s_Holders;
 }
 
+qint64 RefreshDemand::TicksToFirstDue()
+{
+    qint64 first = 0;
+    for (const RefreshDemand* holder : All()) {
+        if (!holder)
+            continue;
+        if (holder->m_Due <= s_Now)
+            return 1;
+        const qint64 ticks = qint64(holder->m_Due - s_Now);
+        if (first == 0 || ticks < first)
+            first = ticks;
+    }
+    return first;
+}
+
 void RefreshDemand::TickHolders()
 {
     // A refresh may add holders (refreshed from the next round on), let
@@ -64,7 +108,7 @@ void RefreshDemand::TickHolders()
     const size_t count = All().size();
     for (size_t i = 0; i < count; ++i) {
         RefreshDemand* holder = All()[i];
-        if (holder && holder->m_Refresh)
+        if (holder && holder->m_Refresh && holder->m_Due <= s_Now)
             holder->m_Refresh();
     }
     if (--s_Rounds == 0) {

@@ -4,7 +4,12 @@
 // refresh while none of these changed. An object whose look moves with the
 // ticks themselves (a press being timed, a scrolling text, an animation)
 // holds a demand while it does: on the ticks without a change the host
-// refreshes only the holders. GUI thread only.
+// refreshes only the holders. One that acts only every so many ticks (a
+// chart's sampling, a GIF's frame step) says when it is next due, and the
+// window may sleep until the first holder is due; its refresh then learns
+// how many ticks it stands for. GUI thread only.
+#include <QtGlobal>
+
 #include <functional>
 #include <vector>
 
@@ -18,16 +23,32 @@ public:
     ~RefreshDemand();
 
     void Set(bool everyTick);
+    // Holds the demand for the tick `ticks` from now (1: the next tick) and
+    // none before it: the holder is refreshed then, or earlier when a change
+    // refreshes every object.
+    void DueIn(int ticks);
     bool IsSet() const { return m_On; }
+
+    // Called at the start of the holder's refresh: the ticks it stands for,
+    // those since its previous refresh while it held a demand (the window
+    // may have slept through them), otherwise 1.
+    int Ticks();
 
     // The objects that hold a demand now.
     static int Holders();
-    // One refresh tick of every holder, in the order they took their
-    // demand. A holder that lets go, or goes, during the round is skipped
-    // from then on.
+    // The ticks from now to the first tick a holder is due at: 1 while one
+    // needs every tick, 0 while none holds a demand.
+    static qint64 TicksToFirstDue();
+    // One refresh tick of every holder due at it, in the order they took
+    // their demand. A holder that lets go, or goes, during the round is
+    // skipped from then on.
     static void TickHolders();
-    // Called when the first holder takes its demand: a refresh tick that
-    // rests while nobody holds one must run again.
+    // The window's tick count; Advance adds the ticks that passed, the
+    // running tick itself included.
+    static quint64 Now() { return s_Now; }
+    static void Advance(quint64 ticks) { s_Now += ticks; }
+    // Called when a holder takes its demand or wants it sooner: a refresh
+    // tick that rests must run again.
     static void SetWaker(std::function<void()> waker);
 
 private:
@@ -36,8 +57,14 @@ private:
     static std::vector<RefreshDemand*>& All();
     static inline int s_Holders = 0;
     static inline int s_Rounds = 0;
+    static inline quint64 s_Now = 0;
     static std::function<void()>& Waker();
+    void Hold(quint64 due);
 
     std::function<void()> m_Refresh;
     bool m_On = false;
+    // the tick the holder is due at, 0 for every tick
+    quint64 m_Due = 0;
+    // the tick of its previous refresh
+    quint64 m_Last = 0;
 };

@@ -55,11 +55,15 @@ bool ChartPlot::ReadDisplayCondition(QDataStream& stream)
 
 void ChartPlot::slotTimeUpdate()
 {
+    const int ticks = m_Demand.Ticks();
     DisplayCondition::Apply(this, m_Display.get());
-    if (++m_Ticks < m_StepTicks)
-        return;
-    m_Ticks = 0;
-    UpdateStep();
+    m_Ticks += ticks;
+    if (m_Ticks >= m_StepTicks) {
+        m_Ticks = 0;
+        UpdateStep();
+    }
+    // the window may sleep until the next step
+    m_Demand.DueIn(m_StepTicks - m_Ticks);
 }
 
 void ChartPlot::RedrawIfRequested()

@@ -26,6 +26,13 @@ public:
     // with its registers, the blink phase and the clock. A face may answer
     // anew after each refresh (a flow block moves only while it runs).
     virtual bool MovesWithTicks() const { return false; }
+    // For such a face: the refreshes from now to the one at which its look
+    // moves next by itself (1: it may at every one). Its owner may skip the
+    // refreshes between, and tells it with SkipTicks how many it skipped
+    // before the next one; they are counted as refreshes that showed nothing
+    // new.
+    virtual int TicksToNextMove() const { return 1; }
+    virtual void SkipTicks(int ticks) { Q_UNUSED(ticks) }
 
     // The state an owner with a state of its own (a button) exchanges with
     // its face.

@@ -56,6 +56,17 @@ FlowPace::Way LampFnc_CornerFlowBlock::Way() const
     }
 }
 
+int LampFnc_CornerFlowBlock::TicksToNextMove() const
+{
+    // the refresh that finds the count at the period steps the blocks on
+    return qMax(1, m_Pace.Period() - int(m_Counter) + 1);
+}
+
+void LampFnc_CornerFlowBlock::SkipTicks(int ticks)
+{
+    m_Counter = quint16(qBound(0, int(m_Counter) + ticks, qMax(0, m_Pace.Period() - 1)));
+}
+
 bool LampFnc_CornerFlowBlock::Refresh()
 {
     m_Running = false;

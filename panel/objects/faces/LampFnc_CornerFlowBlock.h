@@ -24,6 +24,8 @@ public:
     void Draw(QPainter* painter, QRectF rect) override;
     // While it runs, as the flow block.
     bool MovesWithTicks() const override { return m_Running; }
+    int TicksToNextMove() const override;
+    void SkipTicks(int ticks) override;
 
     quint8 Phase() const { return m_Phase; }
     bool Shown() const { return m_BlockSize != 0; }

@@ -40,6 +40,17 @@ FlowPace::Way LampFnc_FlowBlock::Way() const
     }
 }
 
+int LampFnc_FlowBlock::TicksToNextMove() const
+{
+    // the refresh that finds the count at the period steps the blocks on
+    return qMax(1, m_Pace.Period() - int(m_Counter) + 1);
+}
+
+void LampFnc_FlowBlock::SkipTicks(int ticks)
+{
+    m_Counter = quint16(qBound(0, int(m_Counter) + ticks, qMax(0, m_Pace.Period() - 1)));
+}
+
 bool LampFnc_FlowBlock::Refresh()
 {
     bool changed = false;

@@ -23,6 +23,8 @@ public:
     // The step counter runs on every tick while the run bit is on and the
     // speed register does not stop the flow.
     bool MovesWithTicks() const override { return m_Running; }
+    int TicksToNextMove() const override;
+    void SkipTicks(int ticks) override;
 
     quint8 Phase() const { return m_Phase; }
     int BlockCount() const { return m_Count; }

@@ -95,6 +95,14 @@ bool LampFnc_StatesShow<T>::SelectState(T value)
 }
 
 template<typename T>
+int LampFnc_StatesShow<T>::TicksToNextMove() const
+{
+    // The count runs on (and wraps) while the state shown does not scroll;
+    // only a register change, which refreshes every object, shows another.
+    return quint8(StatesShowFace::ScrollTicks - m_Ticks) + 1;
+}
+
+template<typename T>
 bool LampFnc_StatesShow<T>::Refresh()
 {
     using namespace StatesShowFace;

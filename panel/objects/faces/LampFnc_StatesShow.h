@@ -27,6 +27,8 @@ public:
 
     bool Refresh() override;
     bool MovesWithTicks() const override { return m_Scrolls; }
+    int TicksToNextMove() const override;
+    void SkipTicks(int ticks) override { m_Ticks = quint8(m_Ticks + ticks); }
     void Draw(QPainter* painter, QRectF rect) override;
 
     int CurrentState() const { return m_Current; }

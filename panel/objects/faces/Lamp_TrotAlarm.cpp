@@ -51,6 +51,16 @@ bool Lamp_TrotAlarm::Refresh()
     return true;
 }
 
+int Lamp_TrotAlarm::TicksToNextMove() const
+{
+    return qMax(1, int(TrotAlarmFace::StepTicks) - int(m_Ticks));
+}
+
+void Lamp_TrotAlarm::SkipTicks(int ticks)
+{
+    m_Ticks = quint8(qBound(0, int(m_Ticks) + ticks, TrotAlarmFace::StepTicks - 1));
+}
+
 bool Lamp_TrotAlarm::RefreshAlarmBar()
 {
     using namespace TrotAlarmFace;

@@ -25,6 +25,8 @@ public:
 
     bool Refresh() override;
     bool MovesWithTicks() const override { return true; }
+    int TicksToNextMove() const override;
+    void SkipTicks(int ticks) override;
     void Draw(QPainter* painter, QRectF rect) override;
 
     bool IsAlarmBar() const { return m_AlarmBar; }

@@ -132,13 +132,22 @@ void LocusChart::slotTimeUpdate()
 {
     // hidden, it counts no ticks; what shows it again is a change the host
     // refreshes every object for
+    const int ticks = m_Demand.Ticks();
     const bool shown = DisplayCondition::Apply(this, m_Display.get());
-    m_Demand.Set(shown);
-    if (!shown)
+    if (!shown) {
+        m_Demand.Set(false);
         return;
-    if (m_Ticks++ != LocusChartLook::RefreshTicks)
+    }
+    // The refresh comes on the tick after RefreshTicks counted ones; the
+    // ticks the window slept through count as refreshes that fell short.
+    m_Ticks = quint16(m_Ticks + ticks - 1);
+    if (m_Ticks < LocusChartLook::RefreshTicks) {
+        ++m_Ticks;
+        m_Demand.DueIn(LocusChartLook::RefreshTicks + 1 - m_Ticks);
         return;
+    }
     m_Ticks = 0;
+    m_Demand.DueIn(LocusChartLook::RefreshTicks + 1);
     Refresh();
 }
 

@@ -55,7 +55,6 @@ SpcGif::SpcGif(QDataStream& stream, const ObjectContext& context)
     m_Movie.reset(new QMovie(m_Path, QByteArray()));
     m_FrameCount = qMax(0, m_Movie->frameCount());
     // the frames step on with the ticks
-    m_Demand.Set(true);
     slotTimeUpdate();
 }
 
@@ -84,10 +83,14 @@ void SpcGif::TakeFrame()
 void SpcGif::slotTimeUpdate()
 {
     using namespace SpcGifRecord;
+    const int ticks = m_Demand.Ticks();
     if ((m_Display && !m_Display->IsDisplay()) || (m_Parent && !m_Parent->isVisible())) {
-        // Hidden, so that the page shown again shows the frame at once.
+        // Hidden, so that the page shown again shows the frame at once. It
+        // counts no ticks then; what shows it again (a register, a window
+        // opening) refreshes every object.
         if (!isHidden())
             hide();
+        m_Demand.Set(false);
         return;
     }
     bool repaint = false;
@@ -96,7 +99,8 @@ void SpcGif::slotTimeUpdate()
         TakeFrame();
         repaint = true;
     }
-    if (++m_Ticks >= StepTicks) {
+    m_Ticks += ticks;
+    if (m_Ticks >= StepTicks) {
         m_Ticks = 0;
         if (m_FrameIndex >= m_FrameCount) {
             // The step after the last frame shows nothing new.
@@ -109,6 +113,8 @@ void SpcGif::slotTimeUpdate()
             }
         }
     }
+    // the window may sleep until the next step
+    m_Demand.DueIn(StepTicks - m_Ticks);
     if (repaint)
         update();
 }
