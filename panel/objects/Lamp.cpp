@@ -30,7 +30,7 @@ Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
     context.recordOpen = !m_RecordRead;
     if (m_Face)
         m_Face->Refresh();
-    m_Demand.Set(m_Face && m_Face->MovesWithTicks());
+    HoldForFace();
     setVisible(DisplayCondition::Holds(m_Display.get()));
 }
 
@@ -49,14 +49,19 @@ void Lamp::slotTimeUpdate()
         m_Face->SkipTicks(ticks - 1);
     if (m_Face && m_Face->Refresh())
         update();
+    HoldForFace();
+    if (isHidden())
+        show();
+}
+
+void Lamp::HoldForFace()
+{
     // a face that moves only at times (a flow block while it runs) holds
     // the tick only then, and only for the tick it moves next at
     if (m_Face && m_Face->MovesWithTicks())
         m_Demand.DueIn(m_Face->TicksToNextMove());
     else
         m_Demand.Set(false);
-    if (isHidden())
-        show();
 }
 
 void Lamp::paintEvent(QPaintEvent*)

@@ -35,6 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void HoldForFace();
     // Declared before the face: the face goes first.
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     std::unique_ptr<BaseLampFnc> m_Face;

@@ -64,7 +64,7 @@ int LampFnc_CornerFlowBlock::TicksToNextMove() const
 
 void LampFnc_CornerFlowBlock::SkipTicks(int ticks)
 {
-    m_Counter = quint16(qBound(0, int(m_Counter) + ticks, qMax(0, m_Pace.Period() - 1)));
+    m_Counter = quint16(qBound(0, int(m_Counter) + ticks, m_Pace.Period()));
 }
 
 bool LampFnc_CornerFlowBlock::Refresh()

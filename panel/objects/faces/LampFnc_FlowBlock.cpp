@@ -48,7 +48,7 @@ int LampFnc_FlowBlock::TicksToNextMove() const
 
 void LampFnc_FlowBlock::SkipTicks(int ticks)
 {
-    m_Counter = quint16(qBound(0, int(m_Counter) + ticks, qMax(0, m_Pace.Period() - 1)));
+    m_Counter = quint16(qBound(0, int(m_Counter) + ticks, m_Pace.Period()));
 }
 
 bool LampFnc_FlowBlock::Refresh()

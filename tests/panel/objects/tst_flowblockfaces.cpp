@@ -19,6 +19,7 @@
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
+#include "TickPhase.h"
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/LampFnc_FlowBlock.h"
 
@@ -533,6 +534,43 @@ private Q_SLOTS:
         const Built built = Build(record);
         QCOMPARE(built.outcome, FaceRecord::Damaged);
         QVERIFY(!built.face);
+    }
+
+    // A running pipe lets the window sleep until its blocks' next step: at
+    // every tick it shows what it shows refreshed at each one, and the
+    // window runs exactly at the steps.
+    void theWindowSleepsBetweenTheSteps_data()
+    {
+        QTest::addColumn<bool>("corner");
+        QTest::newRow("flow block") << false;
+        QTest::newRow("corner flow block") << true;
+    }
+    void theWindowSleepsBetweenTheSteps()
+    {
+        QFETCH(bool, corner);
+        SetBit(RunBit, true);
+        DataWrite<unsigned short>(SpeedWord, 0, 0, 3);
+        QWidget page;
+        page.resize(200, 100);
+        const auto make = [&]() -> QWidget* {
+            const QByteArray list = Bytes([&](QDataStream& s) {
+                s << qint8(PanelFormat::ObjectMarker) << qint8(0) << QRect(0, 0, 120, 60) << qint8(0);
+                const QByteArray face = corner ? CornerRecord({}) : FlowRecord({});
+                s.writeRawData(face.constData(), face.size());
+                s << qint8(PanelFormat::EndMarker);
+            });
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            ObjectContext context;
+            context.parent = &page;
+            return ObjectFactory::ReadList(s, context) ? page.findChild<Lamp*>() : nullptr;
+        };
+        delete make();
+        const TickPhase::Run every = TickPhase::EveryTick(make, 600);
+        const TickPhase::Run sleeping = TickPhase::Sleeping(make, 600);
+        QVERIFY2(TickPhase::Changes(every).size() >= 4, qPrintable(QString::number(TickPhase::Changes(every).size())));
+        QVERIFY(sleeping.looks == every.looks);
+        QCOMPARE(sleeping.wakes, TickPhase::Changes(every));
     }
 };
 

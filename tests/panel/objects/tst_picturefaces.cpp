@@ -18,6 +18,7 @@
 #include "PanelServices.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
+#include "TickPhase.h"
 #include "Utility.h"
 #include "FaceRecords.h"
 #include "faces/LampFnc_Bit.h"
@@ -453,6 +454,51 @@ private Q_SLOTS:
         QVERIFY(first->Refresh());
         QCOMPARE(first->Offset(), quint16(0));
         QCOMPARE(Count(Render(*first, QSize(200, 40)), Black), 0);
+    }
+
+    // ---- Sleeping between the steps ----
+
+    // An object that steps every so many ticks lets the window sleep until
+    // its next step: at every tick it shows what it shows refreshed at each
+    // one (the same frames, offsets and phase), and the window runs only at
+    // the steps.
+    void theWindowSleepsBetweenTheSteps_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("changes");
+        const QList<int> everyStep{39, 79, 119, 159, 199, 239, 279, 319, 359, 399};
+        // the index past the last frame shows nothing new
+        QTest::newRow("GIF picture") << "gif" << QList<int>{79, 119, 199, 239, 279, 359, 399};
+        QTest::newRow("roll text") << "roll text" << everyStep;
+        // its first step leaves the bar as it was
+        QTest::newRow("alarm bar with an alarm of its range") << "alarm bar" << everyStep.mid(1);
+    }
+    void theWindowSleepsBetweenTheSteps()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, changes);
+        ActiveAlarmEngine alarms;
+        QVERIFY(alarms.loaded);
+        alarms.active = {2};
+        PanelServices services = PanelServices::Process();
+        services.alarms = &alarms;
+        const auto make = [&]() -> QWidget* {
+            init();
+            if (kind == "gif")
+                return ReadList(GifRecord(SpcGif::AlwaysRuns)) ? Gif() : nullptr;
+            if (!ReadList(MarqueeLamp(kind == "alarm bar", 10), &services))
+                return nullptr;
+            const QList<Lamp*> lamps = m_Page.findChildren<Lamp*>();
+            return lamps.size() == 1 ? lamps.first() : nullptr;
+        };
+        QVERIFY(make());
+        const TickPhase::Run every = TickPhase::EveryTick(make, 400);
+        const TickPhase::Run sleeping = TickPhase::Sleeping(make, 400);
+        QCOMPARE(TickPhase::Changes(every), changes);
+        QCOMPARE(TickPhase::Changes(sleeping), changes);
+        QVERIFY(sleeping.looks == every.looks);
+        // one run of the window at each step, none between
+        QCOMPARE(sleeping.wakes, (QList<int>{39, 79, 119, 159, 199, 239, 279, 319, 359, 399}));
     }
 };
 
