@@ -41,6 +41,7 @@
 
 #include <QAbstractButton>
 #include <QTableWidget>
+#include <QDateTime>
 #include <QDir>
 #include <QMessageBox>
 #include <QPointer>
@@ -105,22 +106,42 @@ class RefreshProbe : public QWidget
 {
     Q_OBJECT
 public:
+    // The record's byte: 0 the probe holds no demand, 1 it holds every
+    // tick, more: it steps once every so many ticks and is due at its steps.
     RefreshProbe(QDataStream& stream, const ObjectContext& context)
         : QWidget(context.parent)
     {
         qint8 everyTick = 0;
         stream >> everyTick;
-        m_Demand.Set(everyTick != 0);
+        m_Period = everyTick;
+        if (m_Period > 1)
+            m_Demand.DueIn(m_Period);
+        else
+            m_Demand.Set(everyTick != 0);
     }
-    bool EveryTick() const { return m_Demand.IsSet(); }
+    bool EveryTick() const { return m_Demand.IsSet() && m_Period <= 1; }
+    int Period() const { return m_Period; }
 
     int refreshes = 0;
     QList<int> ticks;   // the tick of each refresh
     QList<bool> watched;
+    // a stepping probe: the window's tick and the time of each step
+    QList<quint64> stepTicks;
+    QList<qint64> stepTimes;
 
 public Q_SLOTS:
     void slotTimeUpdate()
     {
+        if (m_Period > 1) {
+            m_Counted += m_Demand.Ticks();
+            if (m_Counted >= m_Period) {
+                m_Counted = 0;
+                stepTicks << RefreshDemand::Now();
+                stepTimes << QDateTime::currentMSecsSinceEpoch();
+            }
+            m_Demand.DueIn(m_Period - m_Counted);
+            return;
+        }
         ++refreshes;
         if (EveryTick())
             ++s_Ticks;
@@ -130,6 +151,8 @@ public Q_SLOTS:
     }
 
 private:
+    int m_Period = 0;
+    int m_Counted = 0;
     RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
 };
 
@@ -603,11 +626,11 @@ private Q_SLOTS:
     }
 
     // Shows frame n with one refresh probe whose record byte is everyTick.
-    RefreshProbe* ShowProbe(quint16 n, bool everyTick)
+    RefreshProbe* ShowProbe(quint16 n, int everyTick)
     {
         ObjectFactory::Register(7, &ObjectFactory::Make<RefreshProbe>);
         const QByteArray objects = PanelFiles::Bytes([everyTick](QDataStream& s) {
-            s << qint8(0xAB) << qint8(7) << qint8(everyTick ? 1 : 0);
+            s << qint8(0xAB) << qint8(7) << qint8(everyTick);
             s << qint8(PanelFormat::EndMarker);
         });
         const QString file = ProjectFile(QStringLiteral("frame_%1").arg(n));
@@ -616,7 +639,7 @@ private Q_SLOTS:
         g_WinControl.SetFrame(n);
         const auto probe = [&]() -> RefreshProbe* {
             RefreshProbe* shown = m_Host->CurrentFrame() ? m_Host->CurrentFrame()->findChild<RefreshProbe*>() : nullptr;
-            return shown && shown->EveryTick() == everyTick ? shown : nullptr;
+            return shown && shown->Period() == everyTick ? shown : nullptr;
         };
         QTest::qWaitFor([&] { return probe() != nullptr; });
         Put(file, PanelFiles::EmptyFrame());
@@ -713,6 +736,51 @@ private Q_SLOTS:
         QVERIFY(!m_Host->RefreshResting());
         flashing.Set(false);
         QTRY_VERIFY(m_Host->RefreshResting());
+    }
+
+    // An object that steps every so many ticks lets the tick sleep until its
+    // next step: the window takes no more timer events than its other timers
+    // and those steps need, and the steps keep their pace in ticks and in
+    // time (the window counts the ticks it slept through).
+    void aSteppingObjectWakesTheTickOnlyAtItsSteps_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::newRow("every 40 ticks (a GIF, a scrolling text)") << 40;
+        QTest::newRow("every 101 ticks (a chart)") << 101;
+        QTest::newRow("every 20 ticks (a flow block)") << 20;
+    }
+    void aSteppingObjectWakesTheTickOnlyAtItsSteps()
+    {
+        QFETCH(int, period);
+        QVERIFY(ShowProbe(1, 0));
+        QTRY_VERIFY(m_Host->RefreshResting());
+        const auto timerEvents = [&] {
+            TimerCount timers;
+            m_Host->installEventFilter(&timers);
+            QElapsedTimer clock;
+            clock.start();
+            QTest::qWait(1500);
+            m_Host->removeEventFilter(&timers);
+            return timers.events * 1000.0 / clock.elapsed();
+        };
+        const double resting = timerEvents();
+
+        RefreshProbe* steps = ShowProbe(0, period);
+        QVERIFY(steps);
+        const double stepping = timerEvents();
+        const double stepsPerSecond = 1000.0 / (period * 5);
+        // a step may wake it once more than the 5 ms tick's own timer: the
+        // refresh it runs when a change woke it
+        QVERIFY2(stepping <= resting + 2 * stepsPerSecond + 4,
+                 qPrintable(QStringLiteral("%1 timer events a second, %2 resting, %3 steps a second")
+                                .arg(stepping).arg(resting).arg(stepsPerSecond)));
+        QVERIFY(steps->stepTicks.size() >= 3);
+        for (int i = 1; i < steps->stepTicks.size(); ++i) {
+            QCOMPARE(steps->stepTicks.at(i) - steps->stepTicks.at(i - 1), quint64(period));
+            // on the 5 ms tick's own pace, which a busy machine may only slow
+            const qint64 ms = steps->stepTimes.at(i) - steps->stepTimes.at(i - 1);
+            QVERIFY2(ms >= period * 5 - 10, qPrintable(QStringLiteral("%1 ms between steps").arg(ms)));
+        }
     }
 
     // With the screens' clock standing still, an idle frame is refreshed
