@@ -59,11 +59,17 @@ void ChartPlot::slotTimeUpdate()
     DisplayCondition::Apply(this, m_Display.get());
     m_Ticks += ticks;
     if (m_Ticks >= m_StepTicks) {
+        if (m_StepTicks == 1 && ticks > 1)
+            SkipSteps(ticks - 1);
         m_Ticks = 0;
         UpdateStep();
     }
     // the window may sleep until the next step
-    m_Demand.DueIn(m_StepTicks - m_Ticks);
+    const int next = m_StepTicks == 1 ? StepsToNextChange() : m_StepTicks - m_Ticks;
+    if (next > 0)
+        m_Demand.DueIn(next);
+    else
+        m_Demand.Set(false);
 }
 
 void ChartPlot::RedrawIfRequested()

@@ -69,6 +69,12 @@ protected:
     virtual void UpdateStep() = 0;
     // A chart that counts its own refresh period in ticks steps on each.
     void StepEveryTick() { m_StepTicks = 1; }
+    // For such a chart: the steps from now to the next one that may change
+    // what it shows by itself (1: any may; 0: none before a register
+    // changes, which refreshes every object). The window may sleep through
+    // those between; SkipSteps counts them before the next step.
+    virtual int StepsToNextChange() const { return 1; }
+    virtual void SkipSteps(int steps) { Q_UNUSED(steps) }
 
     void SetAppearance(const QColor& chart, const QColor& plotArea);
     static void SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColor& colour, const QFont& font, bool grid,

@@ -112,7 +112,7 @@ void XYCurveChart::UpdateStep()
 {
     if (!m_Auto) {
         NonautoUpdate();
-    } else if (m_TickCount >= unsigned(qMax(m_Period, 0)) * 20u) {
+    } else if (m_TickCount >= PeriodTicks()) {
         m_TickCount = 0;
         RequestReplot();
     }
@@ -120,6 +120,25 @@ void XYCurveChart::UpdateStep()
     UpdateYAxisRange();
     RedrawIfRequested();
     ++m_TickCount;
+}
+
+unsigned int XYCurveChart::PeriodTicks() const
+{
+    return unsigned(qMax(m_Period, 0)) * 20u;
+}
+
+int XYCurveChart::StepsToNextChange() const
+{
+    if (m_Auto)
+        return int(qMax(1u, PeriodTicks() - qMin(m_TickCount, PeriodTicks()) + 1));
+    // the trigger is a register; a one-shot read under way is looked at on
+    // every tick
+    return m_Triggered || m_ReadRequested ? 1 : 0;
+}
+
+void XYCurveChart::SkipSteps(int steps)
+{
+    m_TickCount = qMin(m_TickCount + unsigned(steps), PeriodTicks());
 }
 
 void XYCurveChart::NonautoUpdate()

@@ -29,6 +29,8 @@ protected:
     // Every tick: the refresh by period or by trigger, the axis ranges and
     // a redraw when one is due.
     void UpdateStep() override;
+    int StepsToNextChange() const override;
+    void SkipSteps(int steps) override;
 
 private:
     struct Point
@@ -37,6 +39,7 @@ private:
     };
 
     void SetCurveStyle(bool markers, bool lines, const QVector<QPen>& pens);
+    unsigned int PeriodTicks() const;
     void NonautoUpdate();
     void UpdateXAxisRange();
 

@@ -15,6 +15,7 @@
 #include "RegisterAttributes.h"
 #include "RegisterMemory.h"
 #include "ScreenHost.h"
+#include "TickPhase.h"
 #include "charts/XYCurveChart.h"
 
 #include <QFile>
@@ -288,6 +289,50 @@ private Q_SLOTS:
         QDataStream s(list);
         PanelFormat::Pin(s);
         QVERIFY(!ObjectFactory::ReadList(s, context));
+    }
+
+    // A chart refreshed by its period lets the window sleep until its next
+    // refresh, and one drawn on request until its trigger word changes: at
+    // every tick it shows what it shows refreshed at each one. The test
+    // writes the tick into a point's register after each tick, so that the
+    // points show the tick of their last read.
+    void theWindowSleepsBetweenTheRefreshes_data()
+    {
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::addColumn<qint32>("period");
+        QTest::addColumn<QList<int>>("reads");
+        QTest::addColumn<QList<int>>("wakes");
+        const QList<int> everyPeriod{1, 21, 41, 61, 81, 101, 121, 141, 161, 181};
+        QTest::newRow("period 1") << true << 1 << everyPeriod << everyPeriod;
+        QTest::newRow("period 3") << true << 3 << QList<int>{1, 61, 121, 181} << QList<int>{1, 61, 121, 181};
+        // its first tick finds no trigger
+        QTest::newRow("on request, never asked") << false << 3 << QList<int>() << QList<int>{1};
+    }
+    void theWindowSleepsBetweenTheRefreshes()
+    {
+        QFETCH(bool, autoUpdate);
+        QFETCH(qint32, period);
+        QFETCH(QList<int>, reads);
+        QFETCH(QList<int>, wakes);
+        CurveRecord record;
+        record.autoUpdate = autoUpdate;
+        record.period = period;
+        int tick = 0;
+        const auto make = [&]() -> QWidget* {
+            tick = 0;
+            qDeleteAll(m_Page->findChildren<XYCurveChart*>());
+            return Read(record.Bytes());
+        };
+        const auto look = [&](QWidget* chart) {
+            const QVector<QPointF> points = Points(static_cast<XYCurveChart*>(chart)->Curves().at(0));
+            SetWord(201, quint16(++tick));
+            return QByteArray::number(points.isEmpty() ? -1 : points.at(1).y());
+        };
+        const TickPhase::Run every = TickPhase::EveryTick(make, 200, look);
+        const TickPhase::Run sleeping = TickPhase::Sleeping(make, 200, look);
+        QCOMPARE(TickPhase::Changes(every), reads);
+        QVERIFY(sleeping.looks == every.looks);
+        QCOMPARE(sleeping.wakes, wakes);
     }
 };
 
