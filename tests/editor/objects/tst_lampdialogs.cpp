@@ -32,25 +32,9 @@
 
 namespace {
 
-// One setting of a dialog before OK.
-using Setup = std::function<void(QDialog*)>;
-
-Setup Text(const char* name, const QString& value)
-{
-    return [=](QDialog* d) { Edit(d, name)->setText(value); };
-}
-
 Setup Check(const char* name, bool on)
 {
     return [=](QDialog* d) { Check(d, name)->setChecked(on); };
-}
-
-Setup All(const QList<Setup>& steps)
-{
-    return [=](QDialog* d) {
-        for (const Setup& step : steps)
-            step(d);
-    };
 }
 
 // The shown state's flashing by its bit, with the bit's text.
@@ -64,8 +48,6 @@ Setup FlashingBit(const QString& text)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
 
 class TestLampDialogs : public QObject
 {

@@ -28,15 +28,7 @@
 
 namespace {
 
-// One setting of a dialog before OK.
-using Setup = std::function<void(QDialog*)>;
-
-Setup Text(const char* name, const QString& value)
-{
-    return [=](QDialog* d) { Edit(d, name)->setText(value); };
-}
-
-Setup Tick(const char* name, bool on = true)
+Setup TickBox(const char* name, bool on = true)
 {
     return [=](QDialog* d) { Check(d, name)->setChecked(on); };
 }
@@ -44,14 +36,6 @@ Setup Tick(const char* name, bool on = true)
 Setup Choose(const char* name, int index)
 {
     return [=](QDialog* d) { Combo(d, name)->setCurrentIndex(index); };
-}
-
-Setup All(const QList<Setup>& steps)
-{
-    return [=](QDialog* d) {
-        for (const Setup& step : steps)
-            step(d);
-    };
 }
 
 // Two text libraries: "Four" of 4 states, "Ten" of 10.
@@ -70,8 +54,6 @@ void AddLibraries(HMI* root)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
 
 class TestStepButtonDialogs : public QObject
 {
@@ -206,15 +188,15 @@ private Q_SLOTS:
         QTest::newRow("marks misordered") << Text("editScaleMarkMaxValue", "-5")
                                           << QString("刻度选项卡-最大值不能小于或等于最小值!");
         QTest::newRow("marks not checked without a scale")
-            << All({Text("editScaleMarkMaxValue", ""), Tick("ckbShowScale", false)}) << QString();
+            << All({Text("editScaleMarkMaxValue", ""), TickBox("ckbShowScale", false)}) << QString();
         QTest::newRow("touch bit after the marks")
-            << All({Tick("ckbTouchBitCtrl"), Text("editTouchBitCtrl", "x")})
+            << All({TickBox("ckbTouchBitCtrl"), Text("editTouchBitCtrl", "x")})
             << AddressFailure("触摸选项卡-控制位地址", false, "x");
         QTest::newRow("notification register before its value")
-            << All({Tick("ckbInformReg"), Text("editInformRegAddr", "x")})
+            << All({TickBox("ckbInformReg"), Text("editInformRegAddr", "x")})
             << AddressFailure("触摸选项卡-通知寄存器地址", true, "x", 0);
         QTest::newRow("notification value")
-            << All({Tick("ckbInformReg"), Text("editInformRegAddr", "HW5")})
+            << All({TickBox("ckbInformReg"), Text("editInformRegAddr", "HW5")})
             << QString("触摸选项卡-通知寄存器-设置值 不能为空!");
     }
 
@@ -324,8 +306,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("radio");
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("message");
-        const Setup bothWrong = All({Tick("ckbInformReg"), Text("editInformRegAddr", "HW5"),
-                                     Choose("cbFlashingState", 1), Tick("ckbEnControlFlashing"),
+        const Setup bothWrong = All({TickBox("ckbInformReg"), Text("editInformRegAddr", "HW5"),
+                                     Choose("cbFlashingState", 1), TickBox("ckbEnControlFlashing"),
                                      Text("editControlFlashingAddr", "x")});
         const QString flashing = AddressFailure("位控制闪烁地址", false, "x");
         const QString value("触摸选项卡-通知寄存器-设置值 不能为空!");
@@ -334,12 +316,12 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QString("%1, defaults").arg(kind))) << radio << Setup([](QDialog*) {})
                                                                            << QString();
             QTest::newRow(qPrintable(QString("%1, write address first").arg(kind)))
-                << radio << All({Text("editWriteAddr", "x"), Tick("ckbTouchBitCtrl"), Text("editTouchBitCtrl", "x")})
+                << radio << All({Text("editWriteAddr", "x"), TickBox("ckbTouchBitCtrl"), Text("editTouchBitCtrl", "x")})
                 << AddressFailure("写入地址", true, "x", 0);
             QTest::newRow(qPrintable(QString("%1, both wrong").arg(kind)))
                 << radio << bothWrong << (radio ? flashing : value);
             QTest::newRow(qPrintable(QString("%1, display bit").arg(kind)))
-                << radio << All({Tick("ckbShowBitCtrl"), Text("editShowBitCtrl", "x")})
+                << radio << All({TickBox("ckbShowBitCtrl"), Text("editShowBitCtrl", "x")})
                 << AddressFailure("显示选项卡-控制位地址", false, "x");
             // a custom value typed for 32 bits is checked again once 16 are chosen
             QTest::newRow(qPrintable(QString("%1, custom value beyond 16 bits").arg(kind)))

@@ -1,0 +1,14 @@
+#pragma once
+// The panel's state as the object tests set and read it: bits of the local
+// words and the project's languages.
+#include "FaceRecords.h"
+
+bool ReadBit(const FaceRecords::Bit& bit);
+void SetBit(const FaceRecords::Bit& bit, bool value);
+
+// The panel's settings with `languages` project languages.
+void Languages(int languages);
+// Shows language `language` through the project-language system register.
+void ShowLanguage(int language);
+// Sets language `language` directly, as a language button does.
+void SetPanelLanguage(int language);
