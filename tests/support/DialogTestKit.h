@@ -284,13 +284,13 @@ private:
 using Setup = std::function<void(QDialog*)>;
 
 // Types the text into the line edit of that name.
-inline Setup Text(const char* name, const QString& value)
+inline Setup TypedText(const char* name, const QString& value)
 {
     return [=](QDialog* d) { Edit(d, name)->setText(value); };
 }
 
 // The settings one after the other.
-inline Setup All(const QList<Setup>& steps)
+inline Setup AllOf(const QList<Setup>& steps)
 {
     return [=](QDialog* d) {
         for (const Setup& step : steps)
