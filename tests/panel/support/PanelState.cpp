@@ -17,10 +17,10 @@ void SetBit(const FaceRecords::Bit& bit, bool value)
     DataWrite<bool>(bit.word, 0, bit.bit, value);
 }
 
-void Languages(int languages)
+void Languages(int languages, const QString& system)
 {
     const QByteArray settings = PanelFiles::Bytes([&](QDataStream& s) {
-        s << qint8(0) << qint8(0) << qint8(languages) << QString("English") << false << qint8(5) << false << false
+        s << qint8(0) << qint8(0) << qint8(languages) << system << false << qint8(5) << false << false
           << QColor(Qt::red) << false << qint8(3) << false << QString() << false << QString();
     });
     QDataStream s(settings);

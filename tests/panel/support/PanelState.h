@@ -3,11 +3,14 @@
 // words and the project's languages.
 #include "FaceRecords.h"
 
+#include <QString>
+
 bool ReadBit(const FaceRecords::Bit& bit);
 void SetBit(const FaceRecords::Bit& bit, bool value);
 
-// The panel's settings with `languages` project languages.
-void Languages(int languages);
+// The panel's settings with `languages` project languages and the
+// interface in `system`.
+void Languages(int languages, const QString& system = QStringLiteral("English"));
 // Shows language `language` through the project-language system register.
 void ShowLanguage(int language);
 // Sets language `language` directly, as a language button does.
