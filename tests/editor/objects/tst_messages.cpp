@@ -21,11 +21,6 @@
 
 namespace {
 
-void Addr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
-
 void StoredStyle(QDataStream& s, const QString& family)
 {
     s << family << qint8(20) << false << false << false << QColor(10, 20, 30) << qint8(1) << qint8(4);
@@ -53,7 +48,7 @@ QByteArray MessageRecord(bool v107, int count, int dataType, int texts = -1, qin
         for (int i = 0; i < count; ++i)
             s << qint8(i + 1);
         s << true << qint8(dataType);
-        Addr(s, dataType != 2, dataType == 2 ? "HW_Bit" : "HW", dataType == 2 ? "5.0" : "100");
+        LocalAddr(s, dataType != 2, dataType == 2 ? "HW_Bit" : "HW", dataType == 2 ? "5.0" : "100");
         s << qint8(0) << qint8(3) << true << true << true << qint32(2) << QString("Lib");
         QStringList list;
         for (int i = 0; i < (texts < 0 ? count * 6 : texts); ++i)
@@ -62,12 +57,12 @@ QByteArray MessageRecord(bool v107, int count, int dataType, int texts = -1, qin
         for (int i = 0; i < count * 6; ++i)
             StoredStyle(s, i == 7 ? "Lost Font" : "Arial");
         s << false;
-        Addr(s, false, "", "");
+        LocalAddr(s, false, "", "");
         s << true << true << qint8(0x41);
         if (v107) {
             for (int i = 0; i < count; ++i) {
                 s << qint8(i % 4) << (i == 1);
-                Addr(s, false, i == 1 ? "HW_Bit" : "", i == 1 ? "6.6" : "");
+                LocalAddr(s, false, i == 1 ? "HW_Bit" : "", i == 1 ? "6.6" : "");
             }
             s << true;
         }
@@ -94,11 +89,11 @@ QByteArray RollRecord(const RollForm& f, qint16 end = -21931)
         s << qint8(0) << QColor(1, 2, 3) << QBrush(QColor(4, 5, 6)) << QBrush(QColor(7, 8, 9));
         s << qint8(77) << qint8(7) << true;
         s << true;
-        Addr(s, false, "HW_Bit", "1.1");
+        LocalAddr(s, false, "HW_Bit", "1.1");
         s << false << false << qint8(0);
         if (f.v107) {
             s << qint8(3) << true;
-            Addr(s, false, "HW_Bit", "2.2");
+            LocalAddr(s, false, "HW_Bit", "2.2");
         }
         s << end;
     });
@@ -201,7 +196,6 @@ QByteArray PanelRollGolden(const QString& target)
     });
 }
 
-
 // An alarm roll bar record of a project of `version`: face style 4, the
 // border, second colour and fill style 0, the language 3 (read as 0), the
 // range 2..6 at speed 7 to the right, shown by HW_Bit 1.1; from V107 on
@@ -216,11 +210,11 @@ QByteArray RollAlarmRecord(bool v107)
             StoredStyle(s, "Arial");
         s << false << qint8(2) << qint8(6) << qint8(7) << true << true;
         s << true;
-        Addr(s, false, "HW_Bit", "1.1");
+        LocalAddr(s, false, "HW_Bit", "1.1");
         s << false << false << qint8(0);
         if (v107) {
             s << qint8(3) << true;
-            Addr(s, false, "HW_Bit", "2.2");
+            LocalAddr(s, false, "HW_Bit", "2.2");
         }
         s << qint16(-21931);
     });
@@ -268,7 +262,7 @@ QByteArray PanelRollAlarmGolden(const QString& target)
     });
 }
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V107", 140}, {"V110", 250}};
+const VersionOrdinals MessagesOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V107", 140}, {"V110", 250}};
 
 } // namespace
 
@@ -452,7 +446,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, version);
         QFETCH(bool, v107);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(MessagesOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<MessageDisplay> m(Load<MessageDisplay>(MessageRecord(v107, 4, 1), &result, &atEnd));
@@ -505,7 +499,7 @@ private Q_SLOTS:
         QFETCH(int, texts);
         QFETCH(int, end);
         QFETCH(int, result);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MessagesOrdinals, "V110");
         int got = -1;
         bool atEnd = false;
         QScopedPointer<MessageDisplay> m(
@@ -528,7 +522,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(bool, textLib);
         QFETCH(bool, v107);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(MessagesOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<RollText> r(Load<RollText>(RollRecord({textLib, v107}), &result, &atEnd));
@@ -556,7 +550,7 @@ private Q_SLOTS:
     // named by its warning prefix and stored number; the load keeps it.
     void lostFonts()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MessagesOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         g_CurLang = "English";
@@ -603,7 +597,6 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(60, 5), qRgb(0, 0, 255));
     }
 
-
     // ---- Alarm roll bar ----
 
     // A new bar: a grey solid face in style 1, speed 1 to the left, all
@@ -632,7 +625,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, version);
         const bool v107 = version == "V107";
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(MessagesOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<RollAlarmBar> r(Load<RollAlarmBar>(RollAlarmRecord(v107), &result, &atEnd));

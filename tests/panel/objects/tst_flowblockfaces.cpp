@@ -22,6 +22,7 @@
 #include "TickPhase.h"
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/LampFnc_FlowBlock.h"
+#include "PanelState.h"
 
 #include <QFile>
 #include <QPainter>
@@ -35,13 +36,8 @@ namespace {
 
 const Bit RunBit{300, 0};
 const Bit DirectionBit{300, 1};
-const Bit BlinkBit{300, 2};
+const Bit FlowBlinkBit{300, 2};
 constexpr quint16 SpeedWord = 301;
-
-void SetBit(const Bit& bit, bool value)
-{
-    DataWrite<bool>(bit.word, 0, bit.bit, value);
-}
 
 void SpeedTriple(QDataStream& s)
 {
@@ -71,7 +67,7 @@ QByteArray FlowRecord(const Flow& f)
         // marks red on a red pattern, the pipe green on green, black border
         s << Red << QBrush(Red) << Green << QBrush(Green) << Black << f.fill << f.noBorder;
         s << f.blinkMode << f.blinkByBit;
-        WriteBit(s, BlinkBit);
+        WriteBit(s, FlowBlinkBit);
     });
 }
 
@@ -448,7 +444,7 @@ private Q_SLOTS:
         f.blinkMode = qint8(mode);
         f.blinkByBit = byBit;
         auto face = FaceOf<LampFnc_FlowBlock>(FlowRecord(f));
-        SetBit(BlinkBit, bit);
+        SetBit(FlowBlinkBit, bit);
         QList<bool> seen;
         for (int i = 0; i < 4; ++i) {
             TurnPhase();
