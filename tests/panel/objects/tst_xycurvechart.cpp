@@ -299,7 +299,7 @@ private Q_SLOTS:
         };
         const auto look = [&](QWidget* chart) {
             const QVector<QPointF> points = Points(static_cast<XYCurveChart*>(chart)->Curves().at(0));
-            SetWord(201, quint16(++tick));
+            SetLocalWord(201, quint16(++tick));
             return QByteArray::number(points.isEmpty() ? -1 : points.at(1).y());
         };
         const TickPhase::Run every = TickPhase::EveryTick(make, 200, look);
