@@ -120,6 +120,8 @@ Result Measure(QWidget& page, const QList<Lamp*>& lamps, PaintCounter& counter, 
     QElapsedTimer timer;
     timer.start();
     for (int tick = 0; tick < Ticks; ++tick) {
+        // as the host window: the tick counts, then the holders due at it
+        RefreshDemand::Advance(1);
         RefreshDemand::TickHolders();
         if (whole) {
             for (Lamp* lamp : lamps)

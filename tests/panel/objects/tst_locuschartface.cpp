@@ -20,6 +20,7 @@
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "TickPhase.h"
 #include "locus/LocusChart.h"
 
 #include <QFile>
@@ -453,6 +454,48 @@ private Q_SLOTS:
         QVERIFY(Count(first, QRect(right - 1, 155, 3, 20), SlotColour) > 0);
         QCOMPARE(Count(first, QRect(right == 120 ? 169 : 119, 155, 3, 20), SlotColour), 0);
         QCOMPARE(chart->SlotRects().at(1), QRectF(20, 149, 100, 30));
+    }
+
+    // A locus chart refreshes on every 41st tick and lets the window sleep
+    // between: at every tick it shows what it shows refreshed at each one.
+    // The test writes the tick into the finished count's register after each
+    // tick, so that the chart shows the tick of its last refresh; hidden, it
+    // counts no ticks and holds no demand.
+    void theWindowSleepsBetweenTheRefreshes_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QList<int>>("refreshes");
+        QTest::addColumn<QList<int>>("wakes");
+        const QList<int> every41{41, 82, 123, 164, 205, 246, 287, 328, 369};
+        QTest::newRow("shown") << true << every41 << (QList<int>{1} + every41);
+        QTest::newRow("hidden by its display bit") << false << QList<int>() << QList<int>();
+    }
+    void theWindowSleepsBetweenTheRefreshes()
+    {
+        QFETCH(bool, shown);
+        QFETCH(QList<int>, refreshes);
+        QFETCH(QList<int>, wakes);
+        UnitProfile();
+        SetBit(16, shown);
+        ChartRecord record;
+        record.displayBit = true;
+        record.markFinished = true;
+        int tick = 0;
+        const auto make = [&]() -> QWidget* {
+            tick = 0;
+            qDeleteAll(m_Page->findChildren<LocusChart*>());
+            return Read(record.Bytes());
+        };
+        const auto look = [&](QWidget* chart) {
+            const qint32 finished = static_cast<LocusChart*>(chart)->FinishedCount();
+            SetLocalWord(12, quint16(++tick));
+            return QByteArray::number(finished);
+        };
+        const TickPhase::Run every = TickPhase::EveryTick(make, 400, look);
+        const TickPhase::Run sleeping = TickPhase::Sleeping(make, 400, look);
+        QCOMPARE(TickPhase::Changes(every), refreshes);
+        QVERIFY(sleeping.looks == every.looks);
+        QCOMPARE(sleeping.wakes, wakes);
     }
 };
 

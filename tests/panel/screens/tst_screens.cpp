@@ -855,6 +855,56 @@ private Q_SLOTS:
         RefreshDemand::TickHolders();
         QVERIFY(calls.isEmpty());
     }
+
+    // A holder due at a later tick is refreshed at that tick and not
+    // before, its refresh learns the ticks it stands for, and the first due
+    // holder says how long the window may sleep; taking a demand, or
+    // wanting it sooner, wakes a sleeping window, wanting it later does not.
+    void aHolderIsRefreshedAtTheTickItIsDueAt()
+    {
+        QCOMPARE(RefreshDemand::Holders(), 0);
+        int wakes = 0;
+        RefreshDemand::SetWaker([&] { ++wakes; });
+        QList<int> refreshed;   // the ticks each refresh stood for
+        RefreshDemand late([] {});
+        RefreshDemand* self = nullptr;
+        RefreshDemand early([&] { refreshed << self->Ticks(); });
+        self = &early;
+        QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(0));
+
+        late.DueIn(30);
+        early.DueIn(10);
+        QCOMPARE(wakes, 2);
+        QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(10));
+        late.DueIn(40);
+        QCOMPARE(wakes, 2);
+        for (int tick = 1; tick <= 9; ++tick) {
+            RefreshDemand::Advance(1);
+            RefreshDemand::TickHolders();
+        }
+        QVERIFY(refreshed.isEmpty());
+        QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(1));
+        RefreshDemand::Advance(1);
+        RefreshDemand::TickHolders();
+        QCOMPARE(refreshed, QList<int>{10});
+        // due in the past, it is refreshed at every tick until it says again
+        RefreshDemand::Advance(1);
+        RefreshDemand::TickHolders();
+        QCOMPARE(refreshed, (QList<int>{10, 1}));
+        early.DueIn(5);
+        QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(5));
+        early.Set(true);
+        QCOMPARE(wakes, 3);
+        QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(1));
+        early.Set(false);
+        QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(29));
+        // let go, its next refresh stands for one tick again
+        RefreshDemand::Advance(7);
+        QCOMPARE(early.Ticks(), 1);
+        late.Set(false);
+        QCOMPARE(RefreshDemand::Holders(), 0);
+        RefreshDemand::SetWaker(nullptr);
+    }
 };
 
 QTEST_MAIN(TestScreens)
