@@ -8,7 +8,8 @@
 // point with an error page instead of a frame.
 //
 // Afterwards its timers are the main loop (BakWidgetLoop.cpp): 5 ms object
-// refresh (resting while nothing it shows can change), 20 ms macro tick, 100 ms screen switching and services, 300 ms
+// refresh (resting while nothing it shows can change), 20 ms macro tick
+// (resting while no cyclic macro is due), 100 ms screen switching and services, 300 ms
 // alarm flashing, 1 s services and the communication-error banner. Frames,
 // pop-up and system windows are built by BakWidgetScreens.cpp.
 //
@@ -21,8 +22,10 @@
 // group until the editor asks to leave; the frame comes back then.
 #include "PanelServices.h"
 #include "RecipeEditor.h"
+#include "ScreenInputs.h"
 #include "ScreenHost.h"
 
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QList>
 #include <QPointer>
@@ -93,9 +96,12 @@ public:
     QList<quint8> UsedChannels() const { return m_UsedChannels; }
     bool TimersRunning() const;
     // Whether the 5 ms refresh tick rests: nothing a screen object shows
-    // can change before a register, the clock's second, a 100 ms duty or an
-    // object's demand wakes it.
+    // can change before a register, the clock's second, a 100 ms duty that
+    // changed what they show (see Tick100ms) or an object's demand wakes it.
     bool RefreshResting() const { return m_RefreshResting; }
+    // Whether the 20 ms macro tick rests: no cyclic macro is due on the
+    // screens shown, until a screen change makes one due.
+    bool MacrosResting() const { return m_MacroRest.isValid(); }
 
 Q_SIGNALS:
     void signalUpControl();
@@ -149,10 +155,13 @@ private:
     // Starts the 5 ms tick again; with now, the tick runs at once as well.
     void WakeRefresh(bool now);
     void Tick20ms();
+    // A screen change for the macro thread; the macro tick runs again when
+    // the change makes a cyclic macro due.
+    void SwitchMacroPage(quint8 type, quint16 n);
     void Tick100ms();
     // The alarm scan and what follows a change: the tables, the buzzer,
-    // the alarm bars and the alarm pop-up window.
-    void RefreshAlarms();
+    // the alarm bars and the alarm pop-up window; true on a change.
+    bool RefreshAlarms();
     void Tick300ms();
     void Tick1s();
     void RefreshBanner();
@@ -168,11 +177,14 @@ private:
     // second.
     int m_TimerSecond = 0;
     bool m_RefreshResting = false;
+    // Started when the macro tick came to rest.
+    QElapsedTimer m_MacroRest;
     quint16 m_BannerSeconds = 0;
     // What the last refresh of all screen objects saw (Tick5ms).
     bool m_RefreshAll = true;
     quint32 m_RefreshedRegisters = 0;
     qint64 m_RefreshedSecond = -1;
+    ScreenInputs m_RefreshedInputs;
     bool m_ComDataRead = false;
     bool m_AllPolled = false;
     quint8 m_BannerChannel = 0;

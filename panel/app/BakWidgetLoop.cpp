@@ -18,6 +18,7 @@
 #include "Recipe.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
+#include "ScreenInputs.h"
 #include "SpcData.h"
 #include "SysWarning.h"
 #include "TimerThread.h"
@@ -76,11 +77,11 @@ void BakWidget::timerEvent(QTimerEvent* event)
 void BakWidget::Tick5ms()
 {
     // Nothing a screen object shows can have changed while no register
-    // changed, the clock shows the same second and no 100 ms duty ran (they
-    // switch screens and windows, the blink phase, the language and the
-    // rights): then only the objects that time something are refreshed.
-    // The count is read before the refresh: a change during it is seen on
-    // the next tick.
+    // changed, the clock shows the same second and the 100 ms duty asked for
+    // no refresh (it switches screens and windows and moves the blink phase,
+    // the language and the rights): then only the objects that time
+    // something are refreshed. The count is read before the refresh: a
+    // change during it is seen on the next tick.
     const quint32 registers = RegisterChanges();
     const qint64 second = PanelClock::Second();
     if (!m_RefreshAll && registers == m_RefreshedRegisters && second == m_RefreshedSecond) {
@@ -89,6 +90,7 @@ void BakWidget::Tick5ms()
         m_RefreshAll = false;
         m_RefreshedRegisters = registers;
         m_RefreshedSecond = second;
+        m_RefreshedInputs = ScreenInputs::Now();
         Q_EMIT signalUpControl();
         // every recipe table has read the changed recipe data once
         g_Recipe.SetUpdateTale(false);
@@ -102,7 +104,8 @@ void BakWidget::RestWhenQuiet()
     // Whatever can change what the objects show wakes the tick again: a
     // register (any thread, through the register memory's waker, and the
     // tick then runs at once), the clock's next second (a timer), a 100 ms
-    // duty and an object taking a demand (both here in the GUI thread).
+    // duty that changed what the objects show and an object taking a demand
+    // (both here in the GUI thread).
     if (!m_Timer5ms || m_RefreshAll || RefreshDemand::Holders() > 0 || !ArmRegisterWake(m_RefreshedRegisters))
         return;
     killTimer(m_Timer5ms);
@@ -138,8 +141,27 @@ void BakWidget::Tick20ms()
             }
         }
     }
-    if (m_MacroThread)
-        m_MacroThread->TimeUpdate(m_AllPolled);
+    if (!m_MacroThread)
+        return;
+    m_MacroThread->TimeUpdate(m_AllPolled);
+    // A screen without cyclic macros would wake the macro thread 50 times a
+    // second for an empty pass; a screen change wakes the tick again.
+    if (!m_MacroThread->CyclicDue()) {
+        killTimer(m_Timer20ms);
+        m_Timer20ms = 0;
+        m_MacroRest.start();
+    }
+}
+
+void BakWidget::SwitchMacroPage(quint8 type, quint16 n)
+{
+    m_MacroThread->SwitchPage(type, n);
+    // not once an error page has stopped the main loop
+    if (!m_MacroRest.isValid() || !m_Timer100ms || !m_MacroThread->CyclicDue())
+        return;
+    m_MacroThread->RestedTicks(quint16(m_MacroRest.elapsed() / 20));
+    m_MacroRest.invalidate();
+    m_Timer20ms = startTimer(20, Qt::PreciseTimer);
 }
 
 void BakWidget::Tick300ms()
@@ -184,7 +206,7 @@ void BakWidget::RefreshBanner()
     }
 }
 
-void BakWidget::RefreshAlarms()
+bool BakWidget::RefreshAlarms()
 {
     bool tablesTold = false;
     if (g_AlarmEvent.ToEmpty()) {
@@ -198,36 +220,49 @@ void BakWidget::RefreshAlarms()
         tablesTold = true;
     }
     if (!g_AlarmEvent.Refresh())
-        return;
+        return false;
     Q_EMIT signalUpAlameTable();
     g_PublicFnc.AlarmBell();
     g_AlarmEvent.SetAlarmChange(true);
     if (g_AlarmEvent.HasAlarmDialog())
         g_WinControl.SetDialog(quint16(g_AlarmEvent.AlarmDialog()) & 0xFF, !g_AlarmEvent.GetAlarmIdList().isEmpty());
+    return true;
 }
 
 void BakWidget::Tick100ms()
 {
+    // Whatever this duty changes that the objects show asks for a refresh of
+    // them all: a new frame, an opened or closed window, keyboard or system
+    // dialog (whose objects are shown for the first time), a change of the
+    // active alarms or of the recipe tables' data, and the inputs of
+    // ScreenInputs. Register stores it makes wake the refresh by themselves.
+    bool screens = false;
     if (g_WinControl.FrameRefresh()) {
         SwitchFrame();
+        screens = true;
     } else {
         // the refresh settles the masks before they are read
         const quint64 dialogs = g_WinControl.DialogRefresh();
         SettleWindows(dialogs, g_WinControl.GetMaxDialog(), g_WinControl.GetDialog(), false);
         const quint64 sysDialogs = g_WinControl.SysDialogRefresh();
         SettleWindows(sysDialogs, g_WinControl.GetMaxSysDialog(), g_WinControl.GetSysDialog(), true);
+        screens = dialogs != 0 || sysDialogs != 0;
         if (g_LogVarEvent.Refresh())
             emit signalUpLogTable();
-        RefreshAlarms();
+        if (RefreshAlarms())
+            screens = true;
         if (m_Sampler)
             m_Sampler->EmptySql();
         g_PublicFnc.Refresh100ms();
     }
     g_UserRight.ParRefresh();
     RefreshRecipe();
-    KeyboardHost::Serve(m_Frame, [this] { Q_EMIT signalOpenDialog(); });
-    m_RefreshAll = true;
-    WakeRefresh(false);
+    if (KeyboardHost::Serve(m_Frame, [this] { Q_EMIT signalOpenDialog(); }))
+        screens = true;
+    if (screens || g_Recipe.GetUpdateTable() || ScreenInputs::Now() != m_RefreshedInputs) {
+        m_RefreshAll = true;
+        WakeRefresh(false);
+    }
 
     if (g_PublicFnc.GetCalibrate()) {
         QMessageBox question(QMessageBox::Question, QString(),
@@ -272,7 +307,7 @@ void BakWidget::OpenRecipeEditorOnCommand()
     g_WinControl.SetEditRecipeState(1);
     if (m_Frame) {
         DeleteFrame();
-        m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
+        SwitchMacroPage(MacroThread::FrameClosed, 0);
     }
     if (m_RecipeEditor)
         return;

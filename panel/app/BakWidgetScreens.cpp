@@ -58,7 +58,7 @@ bool BakWidget::NewFrame()
     }
     m_AllPolled = false;
     if (m_MacroThread)
-        m_MacroThread->SwitchPage(MacroThread::FrameOpened, n);
+        SwitchMacroPage(MacroThread::FrameOpened, n);
 
     QFile file(Utility::s_PathFileFolder + BakWidgetScreens::FrameFile(n));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -86,7 +86,7 @@ bool BakWidget::SwitchFrame()
 {
     if (m_Frame) {
         DeleteFrame();
-        m_MacroThread->SwitchPage(MacroThread::FrameClosed, 0);
+        SwitchMacroPage(MacroThread::FrameClosed, 0);
     } else if (g_WinControl.GetEditRecipeState() == 2 && m_RecipeEditor) {
         // the editor asked to leave: the remembered frame comes back
         g_WinControl.SetEditRecipeState(0);
@@ -128,7 +128,7 @@ void BakWidget::OpenDialog(quint8 n)
     }
     m_AllPolled = false;
     if (m_MacroThread)
-        m_MacroThread->SwitchPage(MacroThread::DialogOpened, n);
+        SwitchMacroPage(MacroThread::DialogOpened, n);
 
     Dialog* window = BuildWindow(n, name, false);
     if (!window)
@@ -155,7 +155,7 @@ void BakWidget::CloseDialog(quint8 n)
             channel->CloseDialog(g_WinControl.GetFrame(), g_WinControl.GetDialog());
     }
     if (m_MacroThread)
-        m_MacroThread->SwitchPage(MacroThread::DialogClosed, n);
+        SwitchMacroPage(MacroThread::DialogClosed, n);
 }
 
 void BakWidget::OpenSysDialog(quint8 n)

@@ -51,6 +51,31 @@ void MacroThread::TimeUpdate(bool allPolled)
     }
 }
 
+bool MacroThread::CyclicDue()
+{
+    quint16 frame = 0;
+    quint64 open = 0;
+    {
+        QMutexLocker lock(&m_StateMutex);
+        frame = m_Frame;
+        open = m_OpenWindows;
+    }
+    // as MacroRun walks them
+    if (m_Macro.MacroLen(GlobalStart, 0) > 0 || m_Macro.MacroLen(1, frame) > 0)
+        return true;
+    for (int p = 0; p < WindowBits; ++p) {
+        if ((open & (quint64(1) << p)) && m_Macro.MacroLen(2, quint16(p)) > 0)
+            return true;
+    }
+    return false;
+}
+
+void MacroThread::RestedTicks(quint16 ticks)
+{
+    QMutexLocker lock(&m_StateMutex);
+    m_Tick = quint16(m_Tick + ticks);
+}
+
 void MacroThread::SwitchPage(quint8 type, quint16 n)
 {
     {

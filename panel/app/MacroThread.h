@@ -33,6 +33,13 @@ public:
     // The 20 ms tick: allPolled tells whether every polling thread has
     // read its read list once since the last screen change.
     void TimeUpdate(bool allPolled);
+    // Whether a pass would run a cyclic macro now: a global one, one of the
+    // current frame or one of an open window. While none is due the host
+    // may stop its ticks; the library's counts never change.
+    bool CyclicDue();
+    // The ticks that passed while the host let them rest: the tick goes on
+    // counting time as if they had come, without a pass.
+    void RestedTicks(quint16 ticks);
     // A screen change, in the GUI thread; runs the page's init or close
     // macros.
     void SwitchPage(quint8 type, quint16 n);

@@ -75,11 +75,15 @@ void BaseComProtocol::SetStopFlag(const std::atomic_bool* stop)
 void BaseComProtocol::PauseUs(qint32 us) const
 {
     // Long delays are slept in slices so that a stop request is seen.
-    while (us > 0 && !StopRequested()) {
-        const qint32 slice = qMin<qint32>(us, Transport::StopSliceMs * 1000);
-        QThread::usleep(static_cast<unsigned long>(slice));
-        us -= slice;
-    }
+    Transport::PauseUs(m_Stop, us);
+}
+
+void BaseComProtocol::WaitBeforeSend(qint32 us)
+{
+    if (m_Transport)
+        m_Transport->WaitBeforeSend(us);
+    else
+        PauseUs(us);
 }
 
 int BaseComProtocol::Send(const char* frame, quint16 length)

@@ -117,7 +117,7 @@ protected:
             if (attempt > 0 && LinkDown())
                 return result;
             if (m_Delay > 0)
-                PauseUs(m_Delay);
+                WaitBeforeSend(m_Delay);
             if (Send(m_SendBuf, sendLength) <= 0) {
                 result = ResultSendFailed;
                 continue;
@@ -158,8 +158,11 @@ protected:
     // Send hands the frame to the transport and returns what it accepted
     // (-1 without a transport). Receive takes one answer of at most `room`
     // bytes into `into` (Transport::Receive).
+    // WaitBeforeSend spends the delay before an attempt (Transport::WaitBeforeSend;
+    // a plain pause without a transport).
     virtual int Send(const char* frame, quint16 length);
     virtual int Receive(char* into, int room, const Transport::AnswerLength& length);
+    virtual void WaitBeforeSend(qint32 us);
 
 private:
     const std::atomic_bool* m_Stop = nullptr;

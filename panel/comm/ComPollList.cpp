@@ -80,4 +80,20 @@ bool IsReadContinue(const StcComChannel& block, unsigned short first, unsigned s
     return qMin(f.DevAddr + readLimit, 0xFFFF) >= n.DevAddr + n.WordCount;
 }
 
+QVector<QVector<unsigned short>> ReadGroups(const StcComChannel& block, const QList<unsigned short>& list)
+{
+    QVector<QVector<unsigned short>> groups;
+    for (int p = 0; p < list.size();) {
+        QVector<unsigned short> group { list.at(p) };
+        int i = p;
+        while (i + 1 < list.size() && IsReadContinue(block, list.at(p), list.at(i), list.at(i + 1))) {
+            group.append(list.at(i + 1));
+            ++i;
+        }
+        groups.append(group);
+        p = i + 1;
+    }
+    return groups;
+}
+
 } // namespace ComPollList

@@ -35,6 +35,11 @@ QList<unsigned short> ForScreens(const StcComChannel& block, int frame, quint64 
 bool IsReadContinue(const StcComChannel& block, unsigned short first, unsigned short current,
                     unsigned short next);
 
+// The poll list cut into its requests, in polling order: each group is the
+// run of neighbouring entries that IsReadContinue lets join the request of
+// the group's first entry.
+QVector<QVector<unsigned short>> ReadGroups(const StcComChannel& block, const QList<unsigned short>& list);
+
 // Access kinds of the map entries that the polling round tells apart.
 constexpr qint8 BitKind = 2;
 constexpr qint8 LastKind = 6;

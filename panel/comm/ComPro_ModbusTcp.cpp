@@ -56,15 +56,16 @@ quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, Judge&& judge)
         // many pieces it came in. Receiving goes on while the receive
         // time-out has not passed since the first bytes came (a flood of
         // foreign answers cannot hold the channel for longer).
-        QElapsedTimer clock;
-        clock.start();
+        QElapsedTimer clock;   // mostly the first bytes are the whole answer: no clock needed
         for (;;) {
             int length = 0;
             const Frame frame = TakeFrame(received, length);
             if (frame == Frame::Ours)
                 return judge(m_RecvBuf, length);
-            if (frame == Frame::Garbled || clock.elapsed() >= RecvTimeout())
+            if (frame == Frame::Garbled || (clock.isValid() && clock.elapsed() >= RecvTimeout()))
                 return ResultBadAnswer;
+            if (!clock.isValid())
+                clock.start();
             // The rest of the answer at the front: its length counts from
             // the front, not from where the new bytes land.
             const int held = received;

@@ -123,6 +123,7 @@ void ComThread::InstallPollList(const QList<unsigned short>& list)
         return;
     }
     m_PollList = list;
+    m_GroupsStale = true;
     m_ListChanged = true;
     m_PassDone = list.isEmpty();
 }
@@ -151,6 +152,7 @@ bool ComThread::CallSingleSet(int number, QSharedPointer<bool> done)
         if (usable) {
             m_Single.savedList = m_PollList;
             m_PollList = m_Block.singleLists.at(number);
+            m_GroupsStale = true;
             m_ListChanged = true;
             m_Single.active = true;
             m_Single.done = done;
@@ -198,6 +200,7 @@ void ComThread::RecoverFromSingleMode()
     QWriteLocker locker(&m_Lock);
     m_Single.active = false;
     m_PollList = m_Single.savedList;
+    m_GroupsStale = true;
     m_Single.savedList.clear();
     // The list polled from now on has not been polled yet.
     m_ListChanged = true;
@@ -348,12 +351,16 @@ bool ComThread::PauseDroppingLateWrites(unsigned long ms)
 
 ComThread::PassResult ComThread::OneRound()
 {
-    int count = 0;
     {
-        QReadLocker locker(&m_Lock);
-        count = m_PollList.size();
+        // The list is cut into its requests once, not at every request.
+        QWriteLocker locker(&m_Lock);
+        if (m_GroupsStale) {
+            m_Groups = ComPollList::ReadGroups(m_Block, m_PollList);
+            m_GroupsStale = false;
+        }
     }
-    int p = 0;
+    const int count = m_Groups.size();
+    int g = 0;
     for (;;) {
         if (m_Stop)
             return PassStopped;
@@ -366,33 +373,20 @@ ComThread::PassResult ComThread::OneRound()
             RecipeCom();
         // Writes go before every group read: they never wait for a whole pass.
         ComWriter();
-
-        QVector<unsigned short> group;
         {
             QReadLocker locker(&m_Lock);
             if (m_Stop)
                 return PassStopped;
             if (m_ListChanged)
                 return PassListChanged;
-            if (p < count) {
-                group.append(m_PollList.at(p));
-                int i = p;
-                while (i + 1 < count
-                       && ComPollList::IsReadContinue(m_Block, m_PollList.at(p), m_PollList.at(i),
-                                                      m_PollList.at(i + 1))) {
-                    group.append(m_PollList.at(i + 1));
-                    ++i;
-                }
-                p = i + 1;
-            }
         }
         if (count == 0) {
             FinishPass();
             Pause(IdlePassMs);
             return PassComplete;
         }
-        ComRead(group);
-        if (p >= count) {
+        ComRead(m_Groups.at(g++));
+        if (g >= count) {
             FinishPass();
             return PassComplete;
         }
@@ -486,6 +480,8 @@ void ComThread::ComRead(const QVector<unsigned short>& group)
                 end -= 1;
         }
         const quint16 count = quint16(end - start);
+        // Room for the answer at once rather than growing with every value.
+        reply.reserve(2 * count);
         result = DeviceRead(station, first.RegCode, siemens ? quint8(first.BitMode) : 0, start, count, reply);
         if (result != BaseComProtocol::ResultOk) {
             ComStatus(result, station);
@@ -502,6 +498,7 @@ void ComThread::ComRead(const QVector<unsigned short>& group)
         StoreWords(group, reply, twoWords, asked);
     } else {
         const quint16 count = quint16(last.DevAddr + 1 - start);
+        reply.reserve((count + 15) / 16);
         result = DeviceRead(station, first.RegCode, 1, start, count, reply);
         if (result != BaseComProtocol::ResultOk) {
             ComStatus(result, station);
@@ -531,21 +528,22 @@ void ComThread::StoreWords(const QVector<unsigned short>& group, const QList<uns
     // leaving its hold for the queue is seen in one of the two.
     QWriteLocker image(&g_ComDateLock);
     const QList<StcComDataMap> queued = QueuedWrites();
+    // Mostly nothing was written meanwhile: then no entry needs its look.
+    const bool held = ImageWrites::AnyUnqueued();
+    const bool written = ImageWrites::Now() != asked;
     for (unsigned short index : group) {
         const StcComDataMap& e = map.at(index);
         const int first = e.ImageAddr;
         const int end = first + unit * e.WordCount;
-        bool overlaps = ImageWrites::Unqueued(first, end - first) || ImageWrites::WrittenSince(first, end - first, asked);
+        bool overlaps = (held && ImageWrites::Unqueued(first, end - first))
+                        || (written && ImageWrites::WrittenSince(first, end - first, asked));
         for (const StcComDataMap& w : queued)
             overlaps = overlaps || (first < w.ImageAddr + unit * w.WordCount && w.ImageAddr < end);
         if (overlaps)
             continue;
-        int r = (e.DevAddr - start) * (twoWords ? 2 : 1);
+        const int r = (e.DevAddr - start) * (twoWords ? 2 : 1);
         const int step = siemens && (e.BitMode == 5 || e.BitMode == 6) ? 2 : 1;
-        QList<unsigned short> values;
-        for (int k = 0; k < e.WordCount && r < reply.size(); ++k, r += step)
-            values.append(reply.at(r));
-        e.WordWrite(values);
+        e.WordWrite(reply, r, step);
     }
 }
 
@@ -560,9 +558,11 @@ void ComThread::StoreBits(const QVector<unsigned short>& group, const QList<unsi
     // their image values in this pass (the queue is looked at as for words).
     QWriteLocker image(&g_ComDateLock);
     const QList<StcComDataMap> queued = QueuedWrites();
+    const bool held = ImageWrites::AnyUnqueued();
+    const bool written = ImageWrites::Now() != asked;
     for (unsigned short index : group) {
         const StcComDataMap& e = map.at(index);
-        if (ImageWrites::Unqueued(e.ImageAddr, 1) || ImageWrites::WrittenSince(e.ImageAddr, 1, asked))
+        if ((held && ImageWrites::Unqueued(e.ImageAddr, 1)) || (written && ImageWrites::WrittenSince(e.ImageAddr, 1, asked)))
             return;
         for (const StcComDataMap& w : queued) {
             if (e.ImageAddr >= w.ImageAddr && e.ImageAddr <= w.ImageAddr + w.WordCount)
@@ -652,6 +652,7 @@ void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16
     g_WriteFaults.Report(m_Channel, fault);
     ComStatus(code, station);
     m_StatusHold = QDeadlineTimer(WriteFaults::HoldMs);
+    m_StatusHeld = true;
     if (dropped)
         qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 (station %3) dropped: not delivered "
                                                       "within %4 ms, result 0x%5")
@@ -801,8 +802,11 @@ void ComThread::ComStatus(quint16 code, quint16 station)
         return;
     // A write fault stays shown for a while: the successful reads of the
     // same station that follow it must not hide it at once.
-    if (code <= BaseComProtocol::ResultOk && !m_StatusHold.hasExpired())
-        return;
+    if (code <= BaseComProtocol::ResultOk && m_StatusHeld) {
+        if (!m_StatusHold.hasExpired())
+            return;
+        m_StatusHeld = false;
+    }
     quint16 codeRegister = 0;
     quint16 stationRegister = 0;
     if (!StatusRegistersOf(m_Channel, codeRegister, stationRegister))

@@ -171,7 +171,12 @@ private:
     quint16 m_MergeGap = 0;
     quint16 m_WriteLimit = 0;
     QList<unsigned short> m_PollList;
+    // The poll list's requests; made again by the thread when the list was
+    // replaced (m_GroupsStale, under the lock), read by the thread alone.
+    QVector<QVector<unsigned short>> m_Groups;
+    bool m_GroupsStale = true;
     std::unique_ptr<BaseComProtocol> m_Driver;
     // Until then a success does not replace the status of a write fault.
     QDeadlineTimer m_StatusHold;
+    bool m_StatusHeld = false;   // m_StatusHold was set and has not been seen expired
 };

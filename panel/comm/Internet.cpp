@@ -6,6 +6,12 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+
 Internet::Internet(QObject* parent)
     : QObject(parent)
 {
@@ -41,16 +47,13 @@ bool Internet::TcpConnect()
 {
     if (!m_Socket)
         return false;
+    m_Fd = -1;
+    m_InputClear = false;
     {
         // Dropping the connection on purpose is no disconnection to repair.
         const QSignalBlocker quiet(m_Socket);
         m_Socket->abort();
     }
-    // Unbuffered: a frame goes to the system at once and an answer is read
-    // straight into the caller's buffer. The buffered socket would arm its
-    // write and read notifiers for an event loop this thread does not run,
-    // waking its dispatcher twice and copying every answer once more, at
-    // every request.
     m_Socket->connectToHost(QHostAddress(m_Address), m_Port, QIODevice::ReadWrite | QIODevice::Unbuffered);
     QElapsedTimer clock;
     clock.start();
@@ -64,45 +67,154 @@ bool Internet::TcpConnect()
     }
     // Socket options take effect only on a connected socket.
     m_Socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    const int fd = int(m_Socket->socketDescriptor());
+    const int flags = fd >= 0 ? ::fcntl(fd, F_GETFL) : -1;
+    // A send waits at most one stop slice at a time for room.
+    const timeval sendWait { 0, StopSliceMs * 1000 };
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0
+        || ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendWait, sizeof sendWait) < 0) {
+        const QSignalBlocker quiet(m_Socket);
+        m_Socket->abort();
+        return false;
+    }
+    m_Fd = fd;
+    m_WaitMs = -1;
     m_Dropped = false;
     return true;
 }
 
 bool Internet::IsDropped() const
 {
-    return m_Dropped || !m_Socket || m_Socket->state() != QAbstractSocket::ConnectedState;
+    return m_Dropped || !m_Socket || m_Fd < 0 || m_Socket->state() != QAbstractSocket::ConnectedState;
+}
+
+void Internet::MarkDropped()
+{
+    m_Dropped = true;
+    m_InputClear = false;
+}
+
+void Internet::SetWaitMs(int ms)
+{
+    if (ms == m_WaitMs)
+        return;
+    const timeval wait { ms / 1000, (ms % 1000) * 1000 };
+    if (::setsockopt(m_Fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait) == 0)
+        m_WaitMs = ms;
+}
+
+int Internet::Take(char* into, int room, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 left = timeoutMs;
+    for (;;) {
+        if (StopRequested())
+            return 0;
+        // With no time left, one look at what is there already.
+        int flags = MSG_DONTWAIT;
+        if (left > 0) {
+            SetWaitMs(int(qMin<qint64>(left, StopSliceMs)));
+            flags = 0;
+        }
+        const ssize_t n = ::recv(m_Fd, into, size_t(room), flags);
+        if (n > 0)
+            return int(n);
+        if (n == 0) {   // the device closed the connection
+            MarkDropped();
+            return -1;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            MarkDropped();
+            return -1;
+        }
+        if (left <= 0 && errno != EINTR)
+            return 0;
+        left = timeoutMs - clock.elapsed();
+    }
+}
+
+bool Internet::DropStaleInput()
+{
+    char scrap[RecvBufferSize];
+    for (;;) {
+        const ssize_t n = ::recv(m_Fd, scrap, sizeof scrap, MSG_DONTWAIT);
+        if (n > 0)
+            continue;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return true;
+        MarkDropped();
+        return false;
+    }
+}
+
+void Internet::WaitBeforeSend(qint32 us)
+{
+    m_InputClear = false;
+    if (IsDropped()) {
+        Transport::WaitBeforeSend(us);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qint64 leftUs = us;
+    while (leftUs > 0 && !StopRequested()) {
+        const qint64 sliceUs = qMin<qint64>(leftUs, qint64(StopSliceMs) * 1000);
+        const timespec slice { time_t(sliceUs / 1000000), long(sliceUs % 1000000) * 1000 };
+        pollfd input { m_Fd, POLLIN, 0 };
+        const int ready = ::ppoll(&input, 1, &slice, nullptr);
+        if (ready == 0 && sliceUs == leftUs) {
+            // Nothing came up to now: the send need not look again.
+            m_InputClear = true;
+            return;
+        }
+        if (ready > 0 && !DropStaleInput())
+            break;
+        if (ready < 0 && errno != EINTR)
+            break;
+        leftUs = us - clock.nsecsElapsed() / 1000;
+    }
+    // What is left of the delay is slept; the send meets the drop or looks
+    // at the input itself.
+    if (leftUs > 0)
+        Transport::WaitBeforeSend(qint32(us - clock.nsecsElapsed() / 1000));
 }
 
 int Internet::NetSend(const char* data, quint16 length)
 {
     if (IsDropped())
         return -1;
+    if (length == 0)
+        return 0;
     // Bytes still waiting belong to an earlier exchange (an answer that came
     // after its time-out); they must not be taken for the reply to this frame.
-    if (m_Socket->bytesAvailable() > 0)
-        m_Socket->readAll();
-    const qint64 written = m_Socket->write(data, length);
-    m_Socket->flush();
-    return int(written);
-}
-
-bool Internet::WaitForBytes(int timeoutMs)
-{
-    // The unbuffered socket holds nothing of its own, so the wait (one poll
-    // of the system) is also the look at what has come.
-    QElapsedTimer clock;
-    clock.start();
+    const bool clear = m_InputClear;
+    m_InputClear = false;
+    if (!clear && !DropStaleInput())
+        return -1;
+    // A frame goes whole or not at all: the device would take the part of
+    // one that was sent for the start of the next. Room comes in stop
+    // slices, within the receive time-out (at least one slice).
+    QElapsedTimer clock;   // started when the system took less than the whole frame
+    int sent = 0;
     for (;;) {
-        if (!m_Socket || StopRequested())
-            return false;
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0)
-            return m_Socket->bytesAvailable() > 0;
-        if (m_Socket->waitForReadyRead(int(qMin<qint64>(left, StopSliceMs))))
-            return true;
-        // A socket that is not connected returns at once: no busy waiting.
-        if (IsDropped())
-            return false;
+        const ssize_t n = ::send(m_Fd, data + sent, size_t(length - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += int(n);
+            if (sent >= length)
+                return sent;
+        } else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            MarkDropped();
+            return -1;
+        }
+        if (!clock.isValid()) {
+            clock.start();
+        } else if (StopRequested() || clock.elapsed() >= qMax<int>(m_RecvTimeout, StopSliceMs)) {
+            MarkDropped();
+            return -1;
+        }
     }
 }
 
@@ -115,25 +227,32 @@ int Internet::Receive(char* into, int room, const AnswerLength& length)
 {
     if (!m_Socket || room <= 0)
         return -1;
+    m_InputClear = false;
     // A connection that drops instead of answering is a failure of the
     // link, not a silent device.
-    if (!WaitForBytes(m_RecvTimeout))
-        return IsDropped() && !StopRequested() ? -1 : 0;
-    // The time-out bounds the answer from its first byte on.
+    if (IsDropped())
+        return StopRequested() ? 0 : -1;
+    int received = Take(into, room, m_RecvTimeout);
+    if (received <= 0)
+        return received < 0 && !StopRequested() ? -1 : 0;
+    // The time-out bounds the answer from its first byte on (mostly the
+    // first bytes are the whole answer, and no clock is needed).
     QElapsedTimer clock;
-    clock.start();
-    int received = 0;
     for (;;) {
-        const qint64 n = m_Socket->read(into + received, room - received);
-        if (n < 0)
-            return -1;
-        received += int(n);
         if (received >= room)
             return received;
-        const qint64 waitMs = RestWaitUs(length, into, received, (m_RecvTimeout - clock.elapsed()) * 1000,
-                                         qint64(ReplyEndMs) * 1000) / 1000;
-        if (waitMs <= 0 || !WaitForBytes(int(waitMs)))
+        const qint64 leftMs = clock.isValid() ? m_RecvTimeout - clock.elapsed() : m_RecvTimeout;
+        const qint64 waitMs = RestWaitUs(length, into, received, leftMs * 1000, qint64(ReplyEndMs) * 1000) / 1000;
+        if (!clock.isValid())
+            clock.start();
+        if (waitMs <= 0)
             return received;
+        const int n = Take(into + received, room - received, int(waitMs));
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            return received;
+        received += n;
     }
 }
 
@@ -141,18 +260,21 @@ int Internet::NetRecv(char* buffer, int capacity)
 {
     if (!m_Socket || capacity <= 0)
         return -1;
-    if (m_Socket->bytesAvailable() <= 0 && !WaitForBytes(m_RecvTimeout))
+    m_InputClear = false;
+    if (IsDropped())
         return 0;
-    int received = 0;
+    int received = Take(buffer, capacity, m_RecvTimeout);
+    if (received <= 0)
+        return received;
     for (;;) {
-        const qint64 n = m_Socket->read(buffer + received, capacity - received);
-        if (n <= 0)
-            return -1;
-        received += int(n);
         if (received >= capacity)
             return received;
-        if (m_Socket->bytesAvailable() <= 0 && !m_Socket->waitForReadyRead(ReplyEndMs))
+        const int n = Take(buffer + received, capacity - received, ReplyEndMs);
+        if (n < 0)
+            return -1;
+        if (n == 0)
             return received;
+        received += n;
     }
 }
 
@@ -162,6 +284,8 @@ void Internet::CloseNet()
         return;
     QTcpSocket* socket = m_Socket;
     m_Socket = nullptr;
+    m_Fd = -1;
+    m_InputClear = false;
     socket->disconnect(this);
     socket->close();
     delete socket;

@@ -4,10 +4,14 @@
 // come; a reply of unknown length ends when no more bytes come for 10 ms.
 //
 // The link and its socket live in the channel thread that uses them. That
-// thread runs no event loop: the socket's signals arrive while it waits
-// (connecting, reading). A drop is noted when the socket tells of it; from
-// then on the link sends and receives nothing (every send fails at once)
-// until TcpConnect makes it anew. The link never holds a frame while it
+// thread runs no event loop. The socket makes the connection; once it is up,
+// frames move through the socket's descriptor itself, which is switched to
+// blocking with a receive time-out: one system call waits for an answer and
+// takes it, where the socket's own calls would cost a poll, a look at what is
+// pending and a read each time, with a notifier and signals around them. A
+// drop is noted when a send or receive meets it (or the socket tells of it
+// while it connects); from then on the link sends and receives nothing
+// (every send fails at once) until TcpConnect makes it anew. The link never holds a frame while it
 // reconnects: the channel thread, which owns the reconnection, decides what
 // is still worth sending once the connection is back.
 #include "Transport.h"
@@ -48,6 +52,9 @@ public:
     int NetRecv(char* buffer, int capacity = RecvBufferSize);
     void CloseNet();
 
+    // Spends the delay watching the input: what comes then is thrown away,
+    // so the send that follows has nothing stale to look for.
+    void WaitBeforeSend(qint32 us) override;
     int Send(const char* frame, quint16 length) override;
     int Receive(char* into, int room, const AnswerLength& length) override;
 
@@ -61,13 +68,27 @@ public Q_SLOTS:
     void slotDisConnectedState();
 
 private:
-    // Waits up to timeoutMs for bytes, in slices that look at the stop flag;
-    // false also when the connection drops meanwhile.
-    bool WaitForBytes(int timeoutMs);
+    // Takes at most room bytes of what has come, waiting up to timeoutMs for
+    // the first of them in slices that look at the stop flag: the bytes
+    // taken, 0 when nothing came in time (or a stop came first), -1 when
+    // the connection dropped or failed.
+    int Take(char* into, int room, int timeoutMs);
+    // Throws away what has come and not been asked for; false when that
+    // found the connection dropped.
+    bool DropStaleInput();
+    // Sets the descriptor's receive time-out when it differs from the one set.
+    void SetWaitMs(int ms);
+    // The connection failed or the device closed it.
+    void MarkDropped();
 
     quint16 m_RecvTimeout = 0;   // ms
     QString m_Address;
     quint16 m_Port = 0;
     QTcpSocket* m_Socket = nullptr;
     bool m_Dropped = true;   // no connection made yet, or it dropped and is not made anew
+    int m_Fd = -1;           // the connected socket's descriptor
+    int m_WaitMs = -1;       // its receive time-out as set, -1 before it is set
+    // The delay before the next send has just looked at the input and found
+    // nothing stale.
+    bool m_InputClear = false;
 };

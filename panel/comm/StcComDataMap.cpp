@@ -34,18 +34,28 @@ bool StcComDataMap::InByteRange() const
 
 void StcComDataMap::WordWrite(const QList<unsigned short>& values) const
 {
-    const int n = values.size();
+    StoreValues(values, 0, 1, values.size());
+}
+
+void StcComDataMap::WordWrite(const QList<unsigned short>& answer, int from, int step) const
+{
+    const int held = from < answer.size() ? (answer.size() - from + step - 1) / step : 0;
+    StoreValues(answer, from, step, qMin<int>(WordCount, held));
+}
+
+void StcComDataMap::StoreValues(const QList<unsigned short>& values, int from, int step, int n) const
+{
     if (InByteRange()) {
         if (!ComImageHasBytes(ImageAddr, 2 * n))
             return;
         for (int i = 0; i < n; ++i)
-            StcComDataMapImage::SetByteWord(ImageAddr + 2 * i, values.at(i));
+            StcComDataMapImage::SetByteWord(ImageAddr + 2 * i, values.at(from + i * step));
         return;
     }
     if (!StcComDataMapImage::HasWords(ImageAddr, n))
         return;
     for (int i = 0; i < n; ++i)
-        StoreWord(g_ComWord[size_t(ImageAddr) + i], values.at(i));
+        StoreWord(g_ComWord[size_t(ImageAddr) + i], values.at(from + i * step));
 }
 
 void StcComDataMap::WordRead(QList<unsigned short>& values) const

@@ -31,6 +31,10 @@ struct StcComDataMap
 
     // Stores the values from the image offset on; the caller holds the image's write lock.
     void WordWrite(const QList<unsigned short>& values) const;
+    // The same for the entry's words inside an answer: WordCount of them (as
+    // far as the answer holds them), taken from position `from` on, `step`
+    // apart.
+    void WordWrite(const QList<unsigned short>& answer, int from, int step) const;
     // Appends WordCount values from the image; takes the image's read lock.
     void WordRead(QList<unsigned short>& values) const;
     // Sets or clears the entry's bit in the image; the caller holds the write lock.
@@ -52,6 +56,8 @@ struct StcComDataMap
     static void ReadList(QDataStream& stream, QList<StcComDataMap>& map);
 
 private:
+    // Stores n values of the list, from position `from` on, `step` apart.
+    void StoreValues(const QList<unsigned short>& values, int from, int step, int n) const;
     bool InByteRange() const;
     bool IsByteAddressedBit() const { return RegCode == 30 || RegCode == 31; }
     bool WordBitCompareTo(QList<unsigned short>& deviceWord, quint16 wanted) const;

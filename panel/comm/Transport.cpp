@@ -4,15 +4,25 @@
 
 Transport::~Transport() = default;
 
+void Transport::WaitBeforeSend(qint32 us)
+{
+    PauseUs(m_Stop, us);
+}
+
 bool Transport::Pause(const std::atomic_bool* stop, unsigned long ms)
 {
+    return PauseUs(stop, qint64(ms) * 1000);
+}
+
+bool Transport::PauseUs(const std::atomic_bool* stop, qint64 us)
+{
     const auto stopped = [stop] { return stop && stop->load(); };
-    while (ms > 0) {
+    while (us > 0) {
         if (stopped())
             return false;
-        const unsigned long slice = qMin<unsigned long>(ms, StopSliceMs);
-        QThread::msleep(slice);
-        ms -= slice;
+        const qint64 slice = qMin<qint64>(us, qint64(StopSliceMs) * 1000);
+        QThread::usleep(static_cast<unsigned long>(slice));
+        us -= slice;
     }
     return !stopped();
 }

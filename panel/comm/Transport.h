@@ -30,6 +30,10 @@ public:
 
     virtual ~Transport();
 
+    // Waits us microseconds before a request goes out, ending early on a
+    // stop request. What comes in meanwhile answers no request: a transport
+    // that can watch its input throws it away while it waits.
+    virtual void WaitBeforeSend(qint32 us);
     // Discards stale input, then sends the frame; the bytes accepted or -1.
     virtual int Send(const char* frame, quint16 length) = 0;
     // Receives one answer of at most room bytes into `into`: its length,
@@ -47,6 +51,8 @@ public:
     bool Pause(unsigned long ms) const { return Pause(m_Stop, ms); }
     // The same for any owner's stop flag (may be null).
     static bool Pause(const std::atomic_bool* stop, unsigned long ms);
+    // The same in microseconds.
+    static bool PauseUs(const std::atomic_bool* stop, qint64 us);
 
 protected:
     // How long to wait for more bytes of an answer whose first `received`

@@ -2,6 +2,7 @@
 
 #include "ProcessRunner.h"
 #include "DataAccess.h"
+#include "PanelClock.h"
 #include "Utility.h"
 
 #include <QThreadPool>
@@ -74,7 +75,8 @@ void ClockCon::Synchronise(QList<unsigned short>& list)
 
 void ClockCon::GetBCDTime(QList<unsigned short>& list)
 {
-    GetBCDTime(list, QDateTime::currentDateTime());
+    // the panel's clock, which the screens' date and time faces show too
+    GetBCDTime(list, PanelClock::NowToTheSecond());
 }
 
 void ClockCon::GetBCDTime(QList<unsigned short>& list, const QDateTime& now)

@@ -1,4 +1,5 @@
 #include "CtrlAddr.h"
+#include "RegisterMemory.h"
 #include "RetainDatabase.h"
 
 #include <QIODevice>
@@ -159,8 +160,11 @@ bool CtrlAddr::GetCtrlAddrValue(quint16 index)
 void CtrlAddr::SetAddrValue(quint16 index, bool value)
 {
     QWriteLocker locker(&m_Lock);
-    if (index < m_Count)
-        g_ComCtrlBit[index] = value ? 1 : 0;
+    if (index >= m_Count || (g_ComCtrlBit[index] != 0) == value)
+        return;
+    g_ComCtrlBit[index] = value ? 1 : 0;
+    // the screens show the control bits as they show registers
+    NoteRegisterChange();
 }
 
 QString CtrlAddr::StationKeyText(quint8 channel, quint8 station)

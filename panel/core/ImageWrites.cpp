@@ -11,6 +11,8 @@ std::atomic<quint32> s_Count {0};
 quint32 s_Marks[AddressCount] = {};
 // writes marked and not queued yet, per address
 std::atomic<quint16> s_Held[AddressCount] = {};
+// writes marked and not queued yet, counted after (and uncounted after) their addresses
+std::atomic<quint32> s_HeldWrites {0};
 
 } // namespace
 
@@ -26,13 +28,21 @@ ImageWrites::Range ImageWrites::Mark(int address, int count)
         s_Marks[a] = now;
         ++s_Held[a];
     }
-    return {address, count};
+    ++s_HeldWrites;
+    return {address, count, true};
 }
 
 void ImageWrites::Queued(const Range& range)
 {
     for (int a = qMax(range.address, 0); a < range.address + range.count && a < AddressCount; ++a)
         --s_Held[a];
+    if (range.held)
+        --s_HeldWrites;
+}
+
+bool ImageWrites::AnyUnqueued()
+{
+    return s_HeldWrites.load() != 0;
 }
 
 bool ImageWrites::Unqueued(int address, int count)

@@ -23,6 +23,7 @@ quint32 Now();
 struct Range {
     int address = 0;
     int count = 0;
+    bool held = false;   // made by Mark and not queued yet
 };
 
 // Marks `count` image addresses from `address` on as written now and holds
@@ -34,6 +35,9 @@ void Queued(const Range& range);
 // that is not queued yet. A reader that stores an answer asks this, and then
 // the queue, under the image's write lock.
 bool Unqueued(int address, int count);
+// Whether any write is marked and not queued yet: when none is, no address
+// needs the look of Unqueued.
+bool AnyUnqueued();
 // Whether one of `count` image addresses from `address` on was written after
 // the moment `since` (a value of Now()).
 bool WrittenSince(int address, int count, quint32 since);

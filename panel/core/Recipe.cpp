@@ -231,6 +231,7 @@ void Recipe::AppendUploadRatio()
     m_UploadRatio = group.ratioCount++;
     SpcData::Writer(SysReg::RecipeRatioCount, group.ratioCount);
     m_UpdateTable = true;
+    NoteRegisterChange();
 }
 
 void Recipe::ComStart()
@@ -308,6 +309,7 @@ void Recipe::SetDateList(int item, const QList<unsigned short>& values, bool& ad
             recipe.data[int(start) + i] = values.at(i);
     }
     m_UpdateTable = true;
+    NoteRegisterChange();
 }
 
 void Recipe::SaveRatioDataToRegister()
@@ -401,6 +403,7 @@ bool Recipe::SaveEditedGroup(quint16 group, const StcRecipeParam& edited)
             SpcData::Writer(SysReg::RecipeRatio, m_CurrentRatio);
         }
         m_UpdateTable = true;
+        NoteRegisterChange();
     }
     const bool stored = StoreGroup(group);
     SaveRatioDataToRegister();
@@ -418,8 +421,10 @@ void Recipe::Load()
         return;
     QWriteLocker locker(&m_Lock);
     StcRecipeParam& group = m_Groups[m_CurrentGroup];
-    if (data.size() == 2 * group.data.size())
+    if (data.size() == 2 * group.data.size()) {
         group.data = RecipeStore::BytesToWords(data);
+        NoteRegisterChange();
+    }
 }
 
 bool Recipe::MoveLocalElements()
@@ -460,6 +465,7 @@ bool Recipe::ParRefresh()
         if (ValidGroup(groupRegister) && groupRegister != m_CurrentGroup) {
             m_CurrentGroup = groupRegister;
             m_Refresh = true;
+            NoteRegisterChange();
         }
         const quint16 ratios = RatioCount(m_CurrentGroup);
         bool selected = false;
@@ -596,8 +602,12 @@ void Recipe::SetRecipe(quint16 index, quint16 value)
     QWriteLocker locker(&m_Lock);
     if (!EditRecipe() || !WordsAt(m_CurrentGroup, index, 1))
         return;
-    m_Groups[m_CurrentGroup].data[index] = value;
+    quint16& word = m_Groups[m_CurrentGroup].data[index];
     m_Refresh = true;
+    if (word != value) {
+        word = value;
+        NoteRegisterChange();
+    }
 }
 
 void Recipe::SetRecipe(quint16 index, quint32 value)
@@ -606,9 +616,12 @@ void Recipe::SetRecipe(quint16 index, quint32 value)
     if (!EditRecipe() || !WordsAt(m_CurrentGroup, index, 2))
         return;
     QList<quint16>& data = m_Groups[m_CurrentGroup].data;
-    data[index] = quint16(value & 0xFFFF);
-    data[index + 1] = quint16(value >> 16);
     m_Refresh = true;
+    if (data[index] != quint16(value & 0xFFFF) || data[index + 1] != quint16(value >> 16)) {
+        data[index] = quint16(value & 0xFFFF);
+        data[index + 1] = quint16(value >> 16);
+        NoteRegisterChange();
+    }
 }
 
 QVariant Recipe::GetRecipeToTable(quint16 group, quint16 index, quint16 element, quint16 totalDigits,

@@ -121,7 +121,9 @@ public:
     bool GetUpdateTable() const { return m_UpdateTable; }
 
     // The recipe register area, always the current group (or group);
-    // index is a word index into all the group's ratios.
+    // index is a word index into all the group's ratios. The screens show
+    // it as registers: every change of it, and of the current group, counts
+    // as a register change (RegisterMemory.h).
     quint16 GetRecipe(quint16 index);
     quint16 GetRecipe(quint16 index, quint16 group);
     quint32 GetLRecipe(quint16 index);

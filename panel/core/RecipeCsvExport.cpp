@@ -4,6 +4,7 @@
 #include "MyMsgBox.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
+#include "RegisterMemory.h"
 #include "SpcData.h"
 #include "Utility.h"
 
@@ -139,6 +140,7 @@ int Recipe::ImportRatios(const QList<quint16>& words, bool replace, const QStrin
         }
         SpcData::Writer(SysReg::RecipeRatioCount, group.ratioCount);
         m_UpdateTable = true;
+        NoteRegisterChange();
     }
     SaveRatioDataToRegister();
     return leftOut;

@@ -50,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -170,7 +171,22 @@ Probe ProbeFrame(const QString& folder, int frame)
         if (qobject_cast<NotBuiltObject*>(object))
             return {};
     }
-    return {true, RefreshDemand::Holders() > holders};
+    // Built, they saw registers of 0; some start timing only on what their
+    // registers say (a flow block runs while its bit is on, as the peer's
+    // values have it): refreshed once with every bit of the device's words
+    // on, they show whether they would.
+    AllocComWord(0xFFFF);
+    {
+        QWriteLocker lock(&g_ComDateLock);
+        std::fill(g_ComWord.begin(), g_ComWord.end(), quint16(0xFFFF));
+    }
+    for (QWidget* object : objects) {
+        if (object->metaObject()->indexOfSlot("slotTimeUpdate()") >= 0)
+            QMetaObject::invokeMethod(object, "slotTimeUpdate", Qt::DirectConnection);
+    }
+    const bool moves = RefreshDemand::Holders() > holders;
+    AllocComWord(0);
+    return {true, moves};
 }
 
 // The Ethernet channel's block of the communication file.
@@ -649,6 +665,7 @@ int main(int argc, char** argv)
         return 1;
     }
     RunEvents(1000);
+    const int stillHolders = RefreshDemand::Holders();
     const PerTick stillIdle = CpuPerTick(*host, MeasureMs);
     host.reset();
 
@@ -667,8 +684,8 @@ int main(int argc, char** argv)
                 idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.timersPerSecond);
     PrintPaints("nothing changing", idlePaints);
     std::printf("host window, processor per 5 ms, nothing changing on the frame of the kinds that stay still: %7.1f us "
-                " (%.2f x the pass; %.0f timer events a second)\n",
-                stillIdle.cpu * 1e6, stillIdle.cpu / pollerCpuPerPass, stillIdle.timersPerSecond);
+                " (%.2f x the pass; %.0f timer events a second; %d objects hold the tick)\n",
+                stillIdle.cpu * 1e6, stillIdle.cpu / pollerCpuPerPass, stillIdle.timersPerSecond, stillHolders);
     std::printf("host window, processor per 5 ms, a tenth of the registers changing every tick: %7.1f us  (%.2f x "
                 "the pass; %.0f timer events a second)\n",
                 busy.cpu * 1e6, busy.cpu / pollerCpuPerPass, busy.timersPerSecond);

@@ -10,6 +10,7 @@
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
 #include "CommandRecorder.h"
+#include "ConditionRights.h"
 #include "EmulatorArgs.h"
 #include "DataAccess.h"
 #include "Dialog.h"
@@ -17,13 +18,16 @@
 #include "KeyBuff.h"
 #include "Frame.h"
 #include "HsDataSpl.h"
+#include "AlarmEvent.h"
 #include "MacroThread.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
+#include "PanelClock.h"
 #include "PanelServices.h"
 #include "ParamErrorReport.h"
 #include "PublicFnc.h"
+#include "Recipe.h"
 #include "EditRecipeExchangeDlg.h"
 #include "RecipeParamBytes.h"
 #include "RefreshDemand.h"
@@ -91,8 +95,11 @@ public:
 };
 
 // A screen object that counts its refreshes; its record's byte asks for
-// every tick. The objects that ask count the ticks for the others.
+// every tick. The objects that ask count the ticks for the others. While a
+// test watches something, each refresh notes whether it holds: what an
+// object that shows it would show.
 int s_Ticks = 0;
+std::function<bool()> s_Watch;
 
 class RefreshProbe : public QWidget
 {
@@ -109,6 +116,7 @@ public:
 
     int refreshes = 0;
     QList<int> ticks;   // the tick of each refresh
+    QList<bool> watched;
 
 public Q_SLOTS:
     void slotTimeUpdate()
@@ -117,6 +125,8 @@ public Q_SLOTS:
         if (EveryTick())
             ++s_Ticks;
         ticks.append(s_Ticks);
+        if (s_Watch)
+            watched.append(s_Watch());
     }
 
 private:
@@ -175,6 +185,20 @@ public:
     QByteArray fdiskListing;
 };
 
+// What the objects show besides the registers, one row each.
+enum Source {
+    BlinkPhase,
+    Language,
+    Rights,
+    LoginCloses,
+    RecipeMemory,
+    WindowOpens,
+    WindowCloses,
+    KeyboardOpens,
+    AlarmRises,
+    ClockSecond
+};
+
 } // namespace
 
 class TestHostWindow : public QObject
@@ -187,6 +211,15 @@ class TestHostWindow : public QObject
 
     QString Path(const QString& name) const { return m_Dir.filePath(name); }
     QString ProjectFile(const QString& name) const { return Path("hmi/RunTime/ParamNewV109/" + name); }
+
+    // Calls the recording library's C function `name` with `args`.
+    template<typename... Args>
+    void CallMacroLibrary(const char* name, Args... args) const
+    {
+        void* handle = dlopen(qPrintable(Path("hmi/RunTime/libMacro.so")), RTLD_NOW | RTLD_NOLOAD);
+        reinterpret_cast<void (*)(Args...)>(dlsym(handle, name))(args...);
+        dlclose(handle);
+    }
 
     QStringList MacroLog() const
     {
@@ -214,6 +247,14 @@ class TestHostWindow : public QObject
         QTRY_VERIFY(!m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
     }
 
+    // Waits for the blink phase to move and for the refresh that follows.
+    bool AfterBlinkMove()
+    {
+        const bool phase = g_PublicFnc.GetFlick();
+        return QTest::qWaitFor([&] { return g_PublicFnc.GetFlick() != phase; }, 5000)
+            && QTest::qWaitFor([&] { return m_Host->RefreshResting(); }, 5000);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -229,7 +270,8 @@ private Q_SLOTS:
         Utility::InitPaths(env);
         for (const char* folder : {"db", "param", "shell", "cal/backup"})
             QVERIFY(QDir().mkpath(Path(QLatin1String(folder))));
-        const PanelFiles::Project project;
+        PanelFiles::Project project;
+        project.languages = 2;
         QVERIFY(Put(Path("hmi/version/version_QNTouch"), "V109"));
         QVERIFY(Put(ProjectFile("Parameter"), PanelFiles::Parameter(project)));
         QVERIFY(Put(ProjectFile("RecipeParam"), PanelFiles::RecipeParam()));
@@ -260,6 +302,9 @@ private Q_SLOTS:
     void cleanup()
     {
         m_Host.reset();
+        s_Watch = nullptr;
+        PanelClock::SetSource(nullptr);
+        ConditionRights::Install(nullptr);
     }
 
     // An alarm that rises opens the project's alarm window and, while the
@@ -391,6 +436,60 @@ private Q_SLOTS:
         QTRY_VERIFY(m_Host->CurrentFrame() && !m_Host->CurrentFrame()->findChild<Dialog*>());
         const QStringList switches = MacroLog().filter(QStringLiteral("switch"));
         QCOMPARE(switches.mid(switches.size() - 4), QStringList({"switch 3 0", "switch 4 0", "switch 2 0", "switch 1 1"}));
+    }
+
+    // The 20 ms macro tick rests while no cyclic macro is due on the
+    // screens shown (no pass runs, the thread is not woken) and runs again
+    // when a screen change makes one due: global, the frame's or a window's
+    // macros. The tick then counts the time it rested as ticks.
+    void theMacroTickRestsWhileNoCyclicMacroIsDue_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("a global macro") << 0;
+        QTest::newRow("a macro of frame 1") << 1;
+        QTest::newRow("a macro of window 0") << 2;
+    }
+    void theMacroTickRestsWhileNoCyclicMacroIsDue()
+    {
+        QFETCH(int, type);
+        CallMacroLibrary("TestMacro_Reset");
+        g_WinControl.SetFrame(0);
+        QTRY_VERIFY(m_Host->CurrentFrame() && g_WinControl.GetFrame() == 0);
+        QTRY_VERIFY(m_Host->MacrosResting());
+        MacroThread* macros = m_Host->Macros();
+        const quint16 rested = macros->Tick();
+        QElapsedTimer resting;
+        resting.start();
+        QTest::qWait(300);
+        QCOMPARE(macros->Tick(), rested);
+        QVERIFY(!MacroLog().join(' ').contains(QLatin1String("run ")));
+
+        CallMacroLibrary("TestMacro_SetCount", type, type == 1 ? 1 : 0, 1);
+        if (type == 2)
+            g_WinControl.SetDialog(0, true);
+        else
+            g_WinControl.SetFrame(1);
+        const QString run = QStringLiteral("run %1 %2 0").arg(type).arg(type == 1 ? 1 : 0);
+        QTRY_VERIFY(MacroLog().contains(run + QLatin1String(" true")));
+        QVERIFY(!m_Host->MacrosResting());
+        const int ticks = quint16(macros->Tick() - rested);
+        QVERIFY2(ticks >= resting.elapsed() / 20 - 1,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(resting.elapsed())));
+        const quint16 running = macros->Tick();
+        QTRY_VERIFY(quint16(macros->Tick() - running) >= 5);
+
+        // the screen change that leaves no macro due lets it rest again
+        if (type == 0)
+            CallMacroLibrary("TestMacro_SetCount", 0, 0, 0);
+        if (type == 2)
+            g_WinControl.SetDialog(0, false);
+        else
+            g_WinControl.SetFrame(0);
+        QTRY_VERIFY(m_Host->MacrosResting());
+        QVERIFY(m_Host->TimersRunning());
+        const quint16 again = macros->Tick();
+        QTest::qWait(100);
+        QCOMPARE(macros->Tick(), again);
     }
 
     // The main loop builds what the keyboard mailbox asks for on the frame
@@ -614,6 +713,169 @@ private Q_SLOTS:
         QVERIFY(!m_Host->RefreshResting());
         flashing.Set(false);
         QTRY_VERIFY(m_Host->RefreshResting());
+    }
+
+    // With the screens' clock standing still, an idle frame is refreshed
+    // once for each move of the blink phase and for the clock registers the
+    // 1 s duty writes, not on the 100 ms duties between (six of them to
+    // each move).
+    void anIdleFrameIsRefreshedOnlyWhenTheBlinkPhaseMoves()
+    {
+        PanelClock::SetSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
+        // the 1 s duty's clock registers follow it first (the minute)
+        QTRY_VERIFY(SpcData::Read(SysReg::Year + 3) == 0x10 && SpcData::Read(SysReg::Year + 4) == 0);
+        RefreshProbe* shows = ShowProbe(1, false);
+        QVERIFY(shows);
+        QVERIFY(AfterBlinkMove());
+        const int before = shows->refreshes;
+        QElapsedTimer clock;
+        clock.start();
+        for (int move = 0; move < 3; ++move)
+            QVERIFY(AfterBlinkMove());
+        const int refreshes = shows->refreshes - before;
+        const qint64 seconds = clock.elapsed() / 1000 + 1;
+        QVERIFY2(refreshes >= 3 && refreshes <= 3 + seconds,
+                 qPrintable(QStringLiteral("%1 refreshes in %2 ms").arg(refreshes).arg(clock.elapsed())));
+    }
+
+    // Each input of the screen objects besides the registers: a change of it
+    // is refreshed on the next tick, long before the blink phase moves
+    // (which refreshes everything anyway; a change that met a move is tried
+    // again).
+    void aChangeOfWhatTheObjectsShowIsRefreshedAtOnce_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::newRow("the blink phase") << int(BlinkPhase);
+        QTest::newRow("the project language") << int(Language);
+        QTest::newRow("the user's rights") << int(Rights);
+        QTest::newRow("a login dialog that closes") << int(LoginCloses);
+        QTest::newRow("the recipe memory, from another thread") << int(RecipeMemory);
+        QTest::newRow("a window that opens") << int(WindowOpens);
+        QTest::newRow("a window that closes") << int(WindowCloses);
+        QTest::newRow("a keyboard that opens") << int(KeyboardOpens);
+        QTest::newRow("an alarm that rises") << int(AlarmRises);
+        QTest::newRow("the clock's next second") << int(ClockSecond);
+    }
+    void aChangeOfWhatTheObjectsShowIsRefreshedAtOnce()
+    {
+        QFETCH(int, source);
+        constexpr quint16 AlarmBit = 6 << 13;
+        if (source == RecipeMemory || source == AlarmRises) {
+            m_Host.reset();
+            if (source == RecipeMemory) {
+                RecipeParamBytes::Group group;
+                group.elements = {{0, 1, 200, 0, 5, 0}};
+                group.elementNames = QStringList{"v"};
+                QVERIFY(Put(ProjectFile("RecipeParam"), RecipeParamBytes::RecipeParam({group})));
+                QFile::remove(Path("db/Recipe.db"));
+            } else {
+                // one alarm on the local bit 10, no pop-up window
+                QVERIFY(Put(ProjectFile("AlarmParam"), PanelFiles::Bytes([](QDataStream& s) {
+                                s << true << false << qint16(0) << qint16(1) << qint8(0) << qint16(0);
+                                PanelFiles::Triple(s, 10, AlarmBit);
+                                s << QVariant(true) << QVariant(true) << QColor(Qt::red)
+                                  << QStringList({"alarm", "Alarm"}) << false << qint8(0) << qint16(-1) << qint32(0)
+                                  << quint8(0xCD);
+                            })));
+            }
+            StartHost();
+        }
+        // A clock just short of its next second wakes the resting tick on
+        // every tick, so that the second's move is seen at once.
+        static QDateTime s_Now;
+        s_Now = QDateTime(QDate(2026, 5, 4), QTime(10, 0, 0, source == ClockSecond ? 995 : 0));
+        PanelClock::SetSource([] { return s_Now; });
+        // the 1 s duty's clock registers follow it first
+        QTRY_VERIFY(SpcData::Read(SysReg::Year + 3) == 0x10 && SpcData::Read(SysReg::Year + 4) == 0);
+        static quint8 s_Rights = 0;
+        s_Rights = 0;
+        ConditionRights::Install([] { return s_Rights; });
+        RefreshProbe* shows = ShowProbe(1, false);
+        QVERIFY(shows);
+        const auto child = [this](const char* name) {
+            return m_Host->CurrentFrame()->findChild<QWidget*>(QLatin1String(name));
+        };
+
+        // what each attempt prepares, changes and expects a refresh to see
+        std::function<void()> prepare = [] {};
+        std::function<void(int)> change;
+        std::function<bool()> seen;
+        bool phase = false;
+        switch (source) {
+        case BlinkPhase:
+            change = [&](int) { phase = g_PublicFnc.GetFlick(); };
+            seen = [&] { return g_PublicFnc.GetFlick() != phase; };
+            break;
+        case Language:
+            // the register is read into the language by the 100 ms duty
+            change = [](int attempt) { SpcData::Writer(SysReg::ProjectLanguage, quint16(attempt % 2)); };
+            seen = [&] { return g_PublicFnc.GetLanguage() == SpcData::Read(SysReg::ProjectLanguage); };
+            break;
+        case Rights:
+            change = [](int attempt) { s_Rights = quint8(attempt); };
+            seen = [] { return ConditionRights::GetLev() == s_Rights; };
+            break;
+        case LoginCloses:
+            prepare = [&] {
+                if (!child("Userlogin"))
+                    g_KeyBuff.SetSysKey(KeyBuff::LoginDialog);
+                QTest::qWaitFor([&] { return child("Userlogin") != nullptr; }, 5000);
+            };
+            // the dialog's end closes the system-dialog mailbox
+            change = [&](int) { delete child("Userlogin"); };
+            seen = [] { return g_KeyBuff.GetSysKey() == KeyBuff::NoDialog; };
+            break;
+        case RecipeMemory:
+            change = [](int attempt) {
+                std::thread([attempt] { g_Recipe.SetRecipe(0, quint16(100 + attempt)); }).join();
+            };
+            seen = [] { return g_Recipe.GetRecipe(0) >= 100; };
+            prepare = [] { g_Recipe.SetRecipe(0, quint16(0)); };
+            break;
+        case WindowOpens:
+        case WindowCloses: {
+            const bool opens = source == WindowOpens;
+            prepare = [&, opens] {
+                g_WinControl.SetDialog(0, !opens);
+                QTest::qWaitFor([&] { return (child("/dialog_0") != nullptr) != opens; }, 5000);
+            };
+            change = [opens](int) { g_WinControl.SetDialog(0, opens); };
+            seen = [&, opens] { return (child("/dialog_0") != nullptr) == opens; };
+            break;
+        }
+        case KeyboardOpens:
+            prepare = [&] { delete child("NumberKey"); };
+            change = [](int) { g_KeyBuff.SetNumKey(false, 0, 0, 0, 100, 0, 10, 0, 1, 0); };
+            seen = [&] { return child("NumberKey") != nullptr; };
+            break;
+        case AlarmRises:
+            prepare = [] {
+                DataWrite<bool>(10, 0, AlarmBit, false);
+                QTest::qWaitFor([] { return g_AlarmEvent.GetAlarmIdList().isEmpty(); }, 5000);
+            };
+            change = [](int) { DataWrite<bool>(10, 0, AlarmBit, true); };
+            seen = [] { return !g_AlarmEvent.GetAlarmIdList().isEmpty(); };
+            break;
+        case ClockSecond:
+            change = [](int) { s_Now = s_Now.addSecs(1); };
+            seen = [] { return PanelClock::Second() == s_Now.toSecsSinceEpoch(); };
+            break;
+        }
+
+        bool shown = false;
+        for (int attempt = 1; attempt <= 4 && !shown; ++attempt) {
+            prepare();
+            QVERIFY(AfterBlinkMove());
+            const bool before = g_PublicFnc.GetFlick();
+            const auto moved = [&] { return source != BlinkPhase && g_PublicFnc.GetFlick() != before; };
+            shows->watched.clear();
+            s_Watch = seen;
+            change(attempt);
+            QTest::qWaitFor([&] { return shows->watched.contains(true) || moved(); }, 5000);
+            s_Watch = nullptr;
+            shown = shows->watched.contains(true) && !moved();
+        }
+        QVERIFY(shown);
     }
 
     void aWindowFileThatCannotBeReadStopsTheMainLoop()

@@ -653,6 +653,30 @@ private Q_SLOTS:
         QVERIFY(thread->GetStatus().code <= BaseComProtocol::ResultOk);
     }
 
+    // A replaced poll list is what the next passes request: the entries of
+    // the new frame are read, those of the frame left behind no more.
+    void aReplacedPollListIsWhatIsPolled_data() { AddLinkRows(); }
+    void aReplacedPollListIsWhatIsPolled()
+    {
+        QFETCH(Link, link);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 500, { 0x5151, 0x5252 }));
+        const auto thread = StartStandard(link);
+        QVERIFY(thread && thread->isRunning());
+        QTRY_VERIFY(thread->IsPassDone());
+        QCOMPARE(ImageWords(150, 2), (QList<quint16>{ 0, 0 }));   // frame 1's entry only
+        thread->ChangeFrame(1);
+        QTRY_COMPARE(ImageWords(150, 2), (QList<quint16>{ 0x5151, 0x5252 }));
+        thread->ChangeFrame(0);
+        QTRY_VERIFY(thread->IsPassDone());
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 500, { 1, 2 }));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 26, { 0x2626 }));
+        thread->ChangeFrame(0);   // one more whole pass after the change on the server
+        QTRY_VERIFY(thread->IsPassDone());
+        QCOMPARE(ImageWords(111, 1), QList<quint16>{ 0x2626 });
+        QCOMPARE(ImageWords(150, 2), (QList<quint16>{ 0x5151, 0x5252 }));
+    }
+
     void queuedWritesReachTheServer_data() { AddLinkRows(); }
     void queuedWritesReachTheServer()
     {
@@ -964,6 +988,7 @@ private Q_SLOTS:
         QTest::addColumn<quint16>("waitFor");   // status code at which the thread waits
         QTest::newRow("TCP device never up") << Tcp << "never up" << quint16(ComThread::StatusNoConnection);
         QTest::newRow("TCP device gone") << Tcp << "gone" << quint16(ComThread::StatusNoConnection);
+        QTest::newRow("TCP device up, in a 5 s delay") << Tcp << "up, long delay" << quint16(0);
         QTest::newRow("RTU device silent, 5 s time-out") << Rtu << "silent" << quint16(0);
         QTest::newRow("RTU port that does not open") << Rtu << "no port" << quint16(ComThread::StatusSettingsFailed);
     }
@@ -973,10 +998,12 @@ private Q_SLOTS:
         QFETCH(QString, device);
         QFETCH(quint16, waitFor);
         quint16 port = FreeTcpPort();
-        if (device == QLatin1String("gone")) {
+        if (device == QLatin1String("gone") || device == QLatin1String("up, long delay")) {
             QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
             port = m_Server.Port();
         }
+        if (device == QLatin1String("up, long delay"))
+            SpcData::Writer(SysReg::EthBlockGap + 2, 5000);
         if (device == QLatin1String("silent"))
             SpcData::Writer(SysReg::Com1Base + 6, 5000);
         if (device == QLatin1String("no port"))

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <sys/socket.h>
 #include <termios.h>
 
 namespace {
@@ -713,6 +714,77 @@ private Q_SLOTS:
         device->write("answer");
         QVERIFY(device->waitForBytesWritten(2000));
         QCOMPARE(Received(link.NetRecv(buffer), buffer), QByteArray("answer"));
+    }
+
+    // Bytes that come before a request goes out answer no request: whether
+    // they wait when the delay starts, come during it or come with no delay
+    // at all, the request's reply is the only thing received. The delay is
+    // spent in full however much stale input comes, and a device that
+    // closes the connection during it fails the send.
+    void staleInputBeforeASendIsThrownAway_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("lateAtMs");   // into the delay; -1: before it starts
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("no delay, late bytes waiting") << 0 << -1 << false;
+        QTest::newRow("delay, late bytes waiting when it starts") << 60 << -1 << false;
+        QTest::newRow("delay, late bytes during it") << 120 << 30 << false;
+        QTest::newRow("delay, late bytes in pieces during it") << 120 << 10 << false;
+        QTest::newRow("delay, device closes during it") << 120 << 30 << true;
+    }
+    void staleInputBeforeASendIsThrownAway()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(int, lateAtMs);
+        QFETCH(bool, closes);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        Internet link;
+        QVERIFY(link.SetParameter(1000));
+        link.SetIPPort("127.0.0.1", server.serverPort());
+        QVERIFY(link.TcpConnect());
+        QVERIFY(server.waitForNewConnection(2000));
+        QScopedPointer<QTcpSocket> device(server.nextPendingConnection());
+        const int fd = int(device->socketDescriptor());
+        const QByteArray late = QByteArray::fromHex("0000000000070103040BAD0BAD");
+        if (lateAtMs < 0) {
+            device->write(late);
+            QVERIFY(device->waitForBytesWritten(2000));
+            QVERIFY(link.GetSocket()->waitForReadyRead(1000));
+        }
+        // The device's far end, acting while the link's thread is in the delay.
+        QScopedPointer<QThread> during(QThread::create([&] {
+            if (lateAtMs < 0)
+                return;
+            QThread::msleep(ulong(lateAtMs));
+            if (closes) {
+                ::shutdown(fd, SHUT_RDWR);
+                return;
+            }
+            for (int i = 0; i < late.size(); i += 4) {
+                ::send(fd, late.constData() + i, size_t(qMin(4, late.size() - i)), MSG_NOSIGNAL);
+                QThread::msleep(5);
+            }
+        }));
+        during->start();
+        QElapsedTimer clock;
+        clock.start();
+        link.WaitBeforeSend(delayMs * 1000);
+        const qint64 waited = clock.elapsed();
+        QVERIFY(during->wait(2000));
+        QVERIFY2(waited >= delayMs && waited < delayMs + 1000, qPrintable(QString::number(waited)));
+        if (closes) {
+            QCOMPARE(link.Send("next", 4), -1);
+            QVERIFY(link.IsDropped());
+            return;
+        }
+        QCOMPARE(link.Send("next", 4), 4);
+        QVERIFY(device->waitForReadyRead(2000));
+        QCOMPARE(device->readAll(), QByteArray("next"));
+        device->write("answer");
+        QVERIFY(device->waitForBytesWritten(2000));
+        char buffer[Internet::RecvBufferSize];
+        QCOMPARE(Received(link.Receive(buffer, sizeof buffer, {}), buffer), QByteArray("answer"));
     }
 
     // A reply ends on silence or when it fills the buffer; what does not fit

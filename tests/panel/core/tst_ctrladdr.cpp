@@ -326,6 +326,18 @@ void TestCtrlAddr::registerAccessOfControlBits()
     // Control bits are never queued for a device.
     for (quint8 c = 0; c < SendCache::ChannelCount; ++c)
         QVERIFY(g_SendCache.SendEmpty(c) && g_SendCache.MacroSendEmpty(c));
+
+    // The screens show control bits as registers: a change counts as a
+    // register change, the same value written again does not.
+    const quint32 before = RegisterChanges();
+    DataWrite<bool>(0, 0, AreaCtrl, true);
+    const quint32 changed = RegisterChanges();
+    QVERIFY(changed != before);
+    DataWrite<bool>(0, 0, AreaCtrl, true);
+    DataWrite<bool>(3, 0, AreaCtrl, true);
+    QCOMPARE(RegisterChanges(), changed);
+    DataWriteMacro<bool>(0, 0, AreaCtrl, false);
+    QVERIFY(RegisterChanges() != changed);
 }
 
 void TestCtrlAddr::damagedSection_data()

@@ -267,6 +267,61 @@ private Q_SLOTS:
         QCOMPARE(g_Recipe.GetRecipe(4), quint16(9));
     }
 
+    // The screens show the register area as registers and skip their
+    // refresh while the register change count stands still: every way the
+    // current group's words change counts, a write of what a word holds
+    // does not.
+    void registerAreaChangesAreCounted_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("16-bit write") << "write16" << true;
+        QTest::newRow("32-bit write") << "write32" << true;
+        QTest::newRow("the value a word holds") << "same" << false;
+        QTest::newRow("an element uploaded") << "upload" << true;
+        QTest::newRow("a reload from the database") << "reload" << true;
+        QTest::newRow("another current group") << "group" << true;
+        QTest::newRow("an edited group saved") << "edited" << true;
+    }
+
+    void registerAreaChangesAreCounted()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, counted);
+        Group other = ThreeElements();
+        other.data = QList<quint16>();
+        for (int k = 0; k < 12; ++k)
+            other.data.append(quint16(50 + k));
+        QVERIFY(Start({ThreeElements(), other}));
+        if (way == "reload")
+            g_Recipe.SetRecipe(quint16(0), quint16(777));
+        const quint32 before = RegisterChanges();
+        bool add = false;
+        StcRecipeParam edited = g_Recipe.GroupCopy(0);
+        if (way == "write16")
+            g_Recipe.SetRecipe(quint16(0), quint16(500));
+        else if (way == "write32")
+            g_Recipe.SetRecipe(quint16(4), quint32(0x00070000));
+        else if (way == "same")
+            g_Recipe.SetRecipe(quint16(0), g_Recipe.GetRecipe(0));
+        else if (way == "upload")
+            g_Recipe.SetDateList(2, {99}, add);
+        else if (way == "reload")
+            g_Recipe.Load();
+        else if (way == "group") {
+            SpcData::Writer(SysReg::RecipeGroup, 1);
+            const quint32 written = RegisterChanges();
+            g_Recipe.ParRefresh();
+            QCOMPARE(g_Recipe.CurrentGroup(), quint16(1));
+            QVERIFY(RegisterChanges() != written);
+            return;
+        } else if (way == "edited") {
+            edited.data[1] = 1234;
+            QVERIFY(g_Recipe.SaveEditedGroup(0, edited));
+        }
+        QCOMPARE(RegisterChanges() != before, counted);
+    }
+
     void notEditableRefusesWrites()
     {
         Group g = ThreeElements();

@@ -59,6 +59,8 @@ struct Project
     QList<ComDataBytes::MapEntry> tcpReadMap;
     QList<ComDataBytes::MapEntry> tcpWriteMap;
     qint16 imageWords = 20;
+    // the project's languages, language 0 shown at start
+    qint8 languages = 1;
 };
 
 QByteArray Parameter(const Project& project);
