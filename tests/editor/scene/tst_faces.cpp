@@ -656,7 +656,7 @@ private Q_SLOTS:
         const QSharedPointer<QSvgRenderer> first = SvgRendererCache::Get(path);
         QVERIFY(first->isValid());
         QCOMPARE(SvgRendererCache::Get(path).data(), first.data());
-        {
+        const auto centreShown = [&path] {
             StcImage picture;
             picture.SetPath(path, true);
             HButton button(s_Rect);
@@ -665,23 +665,16 @@ private Q_SLOTS:
             QPainter painter(&image);
             button.DrawPicture(&painter, s_Rect, picture);
             painter.end();
-            QCOMPARE(image.pixelColor(70, 70), QColor(Qt::red));
-        }
+            return image.pixelColor(70, 70);
+        };
+        QCOMPARE(centreShown(), QColor(Qt::red));
 
         WriteFile(path, s_BlueSvg);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         file.close();
-        StcImage picture;
-        picture.SetPath(path, true);
-        HButton button(s_Rect);
-        button.SetFaceStyle(1);
-        QImage image = NewImage();
-        QPainter painter(&image);
-        button.DrawPicture(&painter, s_Rect, picture);
-        painter.end();
-        QCOMPARE(image.pixelColor(70, 70), QColor(Qt::blue));
+        QCOMPARE(centreShown(), QColor(Qt::blue));
         QVERIFY(SvgRendererCache::Get(path).data() != first.data());
     }
 
