@@ -7,6 +7,7 @@
 #include "WinControl.h"
 
 #include <QDataStream>
+#include <QGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -31,6 +32,54 @@ Frame::Frame(QDataStream& stream, QWidget* parent)
     if (!g_PublicFnc.Ishorizontal())
         size.transpose();
     setGeometry(QRect(QPoint(0, 0), size));
+    // A page that paints every pixel opaquely in both flash phases hides the
+    // host window: an object that changes on it then repaints the page
+    // under it, not the host under the page as well.
+    setAttribute(Qt::WA_OpaquePaintEvent, CoversPage());
+}
+
+namespace FrameFill {
+
+bool Opaque(const QColor& colour)
+{
+    return colour.alpha() == 255;
+}
+
+// Whether a fill of the whole page with brush leaves no pixel see-through.
+bool Opaque(const QBrush& brush)
+{
+    switch (brush.style()) {
+    case Qt::SolidPattern:
+        return Opaque(brush.color());
+    case Qt::LinearGradientPattern:
+    case Qt::RadialGradientPattern:
+    case Qt::ConicalGradientPattern: {
+        // every gradient spreads its end colours beyond its ends
+        const QGradient* gradient = brush.gradient();
+        if (!gradient || gradient->stops().isEmpty())
+            return false;
+        for (const QGradientStop& stop : gradient->stops()) {
+            if (!Opaque(stop.second))
+                return false;
+        }
+        return true;
+    }
+    case Qt::TexturePattern:
+        return !brush.texture().isNull() && !brush.texture().hasAlphaChannel();
+    default:
+        return false;
+    }
+}
+
+} // namespace FrameFill
+
+bool Frame::CoversPage() const
+{
+    if (g_PublicFnc.UsFAlarm() && !FrameFill::Opaque(g_PublicFnc.GetAFColor()))
+        return false;
+    if (m_Plain)
+        return FrameFill::Opaque(m_Brush);
+    return !m_Picture.isNull() && !m_Picture.hasAlphaChannel();
 }
 
 QString Frame::PicturePath(const QString& stored)

@@ -26,6 +26,9 @@ public:
     static QString PicturePath(const QString& stored);
 
     bool HasPicture() const { return !m_Picture.isNull(); }
+    // Whether the page paints all its pixels opaquely, whatever the flash
+    // phase.
+    bool CoversPage() const;
 
 public Q_SLOTS:
     void slotMouseRelease();

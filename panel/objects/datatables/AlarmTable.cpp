@@ -37,19 +37,11 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     stream >> history;
     if (stream.status() != QDataStream::Ok)
         return;
-    if (history) {
-        m_History = new HsAlarmModel(stream, m_Alarms, this);
-        setModel(m_History);
-    } else {
-        m_Active = new AlarmModel(stream, m_Alarms, this);
-        setModel(m_Active);
-    }
-    setItemDelegate(new AlarmItemDelegate(this));
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &AlarmTable::slotGetSelectedIndex);
-    connect(this, &AlarmTable::signalUpdateTable, this, &AlarmTable::Reload);
-    if (stream.status() != QDataStream::Ok)
-        return;
-
+    QAbstractItemModel* model = nullptr;
+    if (history)
+        model = m_History = new HsAlarmModel(stream, m_Alarms, this);
+    else
+        model = m_Active = new AlarmModel(stream, m_Alarms, this);
     const int widthCount = history ? 3 : 2;
     QList<qint32> widths;
     for (int i = 0; i < widthCount; ++i) {
@@ -65,8 +57,20 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     stream >> rowNumbers;
     QString background, border, headerBackground, headerText;
     stream >> background >> border >> headerBackground >> headerText;
-    if (stream.status() != QDataStream::Ok)
+    const bool styled = stream.status() == QDataStream::Ok;
+    // The style sheet before the model: restyling a table that has its
+    // columns measures every header section again, for each of its parts.
+    if (styled)
+        setStyleSheet(QStringLiteral("QTableView {background:") + background + QStringLiteral(" ; border: 1px solid ")
+                      + border + QStringLiteral("; }") + QStringLiteral("QHeaderView::section{background:")
+                      + headerBackground + QStringLiteral("; color: ") + headerText + QStringLiteral("}"));
+    setModel(model);
+    setItemDelegate(new AlarmItemDelegate(this));
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &AlarmTable::slotGetSelectedIndex);
+    connect(this, &AlarmTable::signalUpdateTable, this, &AlarmTable::Reload);
+    if (!styled)
         return;
+
     // the last column two pixels narrower, so that it stays inside the frame
     for (int column = 0; column < widthCount; ++column)
         setColumnWidth(column, column == widthCount - 1 ? int(widths.at(column) - 1.5) : int(widths.at(column)));
@@ -79,9 +83,6 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
         setColumnHidden(HsAlarmModel::IdColumn, true);
     }
     verticalHeader()->setVisible(rowNumbers);
-    setStyleSheet(QStringLiteral("QTableView {background:") + background + QStringLiteral(" ; border: 1px solid ")
-                  + border + QStringLiteral("; }") + QStringLiteral("QHeaderView::section{background:")
-                  + headerBackground + QStringLiteral("; color: ") + headerText + QStringLiteral("}"));
     // after the style sheet, which sets the header's sizes from its font
     verticalHeader()->setMinimumSectionSize(qMin(int(rowHeight), verticalHeader()->minimumSectionSize()));
     verticalHeader()->setDefaultSectionSize(rowHeight);

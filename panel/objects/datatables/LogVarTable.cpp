@@ -28,20 +28,24 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     if (stream.status() != QDataStream::Ok)
         return;
     m_Model = new LogVarModel(stream, context.services->operationLog, this);
-    setModel(m_Model);
     qint32 time = 0, user = 0, content = 0, rowHeight = 0;
     QColor background, border, headerBackground, headerText;
     stream >> time >> user >> content >> rowHeight >> StreamRead::Checked(background) >> StreamRead::Checked(border)
         >> StreamRead::Checked(headerBackground) >> StreamRead::Checked(headerText);
-    if (stream.status() != QDataStream::Ok)
+    const bool styled = stream.status() == QDataStream::Ok;
+    // The style sheet before the model: restyling a table that has its
+    // columns measures every header section again, for each of its parts.
+    if (styled)
+        setStyleSheet(QStringLiteral("QTableView {background: %1 ; border: 1px solid  %2}").arg(background.name(), border.name())
+                      + QStringLiteral("QHeaderView::section{background: %1; color: %2}")
+                            .arg(headerBackground.name(), headerText.name()));
+    setModel(m_Model);
+    if (!styled)
         return;
     setColumnWidth(0, time);
     setColumnWidth(1, user);
     setColumnWidth(2, int(content - 1.5));
     verticalHeader()->hide();
-    setStyleSheet(QStringLiteral("QTableView {background: %1 ; border: 1px solid  %2}").arg(background.name(), border.name())
-                  + QStringLiteral("QHeaderView::section{background: %1; color: %2}")
-                        .arg(headerBackground.name(), headerText.name()));
     // after the style sheet, which sets the header's sizes from its font
     verticalHeader()->setMinimumSectionSize(qMin(int(rowHeight), verticalHeader()->minimumSectionSize()));
     verticalHeader()->setDefaultSectionSize(rowHeight);

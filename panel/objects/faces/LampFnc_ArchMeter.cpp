@@ -113,6 +113,34 @@ void LampFnc_ArchMeter<T>::Draw(QPainter* painter, QRectF rect)
     painter->setRenderHint(QPainter::TextAntialiasing);
     if (!m_Valid || !m_Blink.visible)
         return;
+    // the face and the bands lie under the value's cover, the hub, the ticks
+    // and the numbers over it: both stay while the rectangle does
+    m_Under.Draw(painter, rect, [this](QPainter* layer, const QRectF& box) { DrawUnder(layer, box); });
+    const DialFace::Geometry g(rect);
+    const double r = g.radius;
+    const QPointF c = g.centre;
+    const QRectF ring = g.RingSquare();
+    const double angle = ValueAngle();
+    if (angle >= 0) {
+        // grey over the arch from the value to its end
+        painter->setPen(QPen(QColor(150, 150, 150)));
+        painter->setBrush(Greys(c, 0.6 * r, {{0, 180}, {0.7, 150}, {0.85, 180}, {1, 150}}));
+        if (m_Clockwise)
+            painter->drawPie(ring, Sixteenths(double(m_StartAngle) - m_Span), Sixteenths(m_Span - angle));
+        else
+            painter->drawPie(ring, Sixteenths(double(m_StartAngle) + m_Span), -Sixteenths(m_Span - angle));
+    }
+    m_Over.Draw(painter, rect, [this](QPainter* layer, const QRectF& box) { DrawOver(layer, box); });
+
+    painter->setPen(m_ValueColour);
+    painter->setFont(m_ValueFont);
+    painter->drawText(ring, Qt::AlignCenter, QString::number(m_ScaleStart + m_Position, 'f', m_Decimals));
+}
+
+template<typename T>
+void LampFnc_ArchMeter<T>::DrawUnder(QPainter* painter, const QRectF& rect) const
+{
+    using namespace ArchMeterFace;
     const DialFace::Geometry g(rect);
     const double r = g.radius;
     const QPointF c = g.centre;
@@ -140,28 +168,21 @@ void LampFnc_ArchMeter<T>::Draw(QPainter* painter, QRectF rect)
         painter->setBrush(m_NormalColour);
         painter->drawPie(ring, s, p);
     }
+}
 
-    const int n = quint8(m_MinorDivisions * (m_MajorTicks - 1));
-    const double angle = ValueAngle();
-    if (angle >= 0) {
-        // grey over the arch from the value to its end
-        painter->setPen(QPen(QColor(150, 150, 150)));
-        painter->setBrush(Greys(c, 0.6 * r, {{0, 180}, {0.7, 150}, {0.85, 180}, {1, 150}}));
-        if (m_Clockwise)
-            painter->drawPie(ring, Sixteenths(double(m_StartAngle) - m_Span), Sixteenths(m_Span - angle));
-        else
-            painter->drawPie(ring, Sixteenths(double(m_StartAngle) + m_Span), -Sixteenths(m_Span - angle));
-    }
+template<typename T>
+void LampFnc_ArchMeter<T>::DrawOver(QPainter* painter, const QRectF& rect) const
+{
+    using namespace ArchMeterFace;
+    const DialFace::Geometry g(rect);
+    const double r = g.radius;
+    const QPointF c = g.centre;
     Disc(painter, c, 0.42 * r, Greys(c, 0.42 * r, {{0, 180}, {1, 150}}));
-
+    const int n = quint8(m_MinorDivisions * (m_MajorTicks - 1));
     if (m_ShowTicks && n != 0)
         DrawTicks(painter, c, r, g.unit, n);
     if (m_ShowTicks && m_ShowNumbers && m_MajorTicks >= 2)
         DrawNumbers(painter, rect);
-
-    painter->setPen(m_ValueColour);
-    painter->setFont(m_ValueFont);
-    painter->drawText(ring, Qt::AlignCenter, QString::number(m_ScaleStart + m_Position, 'f', m_Decimals));
 }
 
 template<typename T>

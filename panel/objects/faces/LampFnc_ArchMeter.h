@@ -8,6 +8,7 @@
 // float. A record with no major or no minor ticks is not shown and is
 // reported once.
 #include "BaseLampFnc.h"
+#include "FixedLayer.h"
 #include "ScaleNumbers.h"
 #include "VisibilityBlink.h"
 #include "StcRegTriple.h"
@@ -33,6 +34,9 @@ public:
     bool Shown() const { return m_Valid; }
 
 private:
+    // The parts under the value's cover and over it, in rect.
+    void DrawUnder(QPainter* painter, const QRectF& rect) const;
+    void DrawOver(QPainter* painter, const QRectF& rect) const;
     void DrawTicks(QPainter* painter, const QPointF& centre, double radius, double unit, int n) const;
     void DrawNumbers(QPainter* painter, const QRectF& rect) const;
 
@@ -69,4 +73,6 @@ private:
     bool m_Valid = true;
     // Painting measures the scale numbers once per rectangle.
     mutable ScaleNumbers m_Numbers;
+    FixedLayer m_Under;
+    FixedLayer m_Over;
 };

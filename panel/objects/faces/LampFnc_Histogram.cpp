@@ -359,7 +359,7 @@ void LampFnc_Histogram<T>::DrawRectangle(QPainter* painter, const QRectF& r)
         m_BarBrush = FaceFill(bar, m_FillBrush, m_PatternColor, m_FillStyle);
         painter->fillRect(bar, LimitBar(m_BarBrush));
     }
-    DrawBasicScale(painter, inner);
+    DrawKeptScale(painter, r, inner);
 }
 
 template<typename T>
@@ -422,7 +422,7 @@ void LampFnc_Histogram<T>::DrawBaseBarChrt(QPainter* painter, const QRectF& r, f
         painter->setBrush(LimitBar(m_BarBrush));
         painter->drawRect(bar);
     }
-    DrawBasicScale(painter, track);
+    DrawKeptScale(painter, r, track);
 }
 
 template<typename T>
@@ -447,8 +447,19 @@ void LampFnc_Histogram<T>::DrawTank(QPainter* painter, const QRectF& r)
     if (m_ShowScale) {
         const QRectF scale(x + o.scale.x() * w, y + o.scale.y() * h, std::trunc(o.scale.width() * w),
                            std::trunc(o.scale.height() * h));
-        DrawBasicScale(painter, scale);
+        DrawKeptScale(painter, r, scale);
     }
+}
+
+template<typename T>
+void LampFnc_Histogram<T>::DrawKeptScale(QPainter* painter, const QRectF& face, const QRectF& scale)
+{
+    if (!m_ShowScale)
+        return;
+    // the scale, its ticks and labels stay while the face's rectangle does
+    m_ScaleLayer.Draw(painter, face, [&](QPainter* layer, const QRectF& box) {
+        DrawBasicScale(layer, scale.translated(box.topLeft() - face.topLeft()));
+    });
 }
 
 template<typename T>

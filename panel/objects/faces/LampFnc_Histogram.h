@@ -6,6 +6,7 @@
 // blinking of the whole face or of the bar alone. One template over the
 // register's value type T: unsigned short, short, unsigned int, int, float.
 #include "BaseLampFnc.h"
+#include "FixedLayer.h"
 #include "StcRegTriple.h"
 
 #include <QBrush>
@@ -44,6 +45,8 @@ private:
     void DrawBarChrt(QPainter* painter, const QRectF& r);
     void DrawBaseBarChrt(QPainter* painter, const QRectF& r, float fx, float fy, float fw, float fh);
     void DrawTank(QPainter* painter, const QRectF& r);
+    // The scale in s, of the face in face, from the face's kept layer.
+    void DrawKeptScale(QPainter* painter, const QRectF& face, const QRectF& s);
     void DrawBasicScale(QPainter* painter, const QRectF& s);
     void DrawScale(QPainter* painter, const QRectF& s);
 
@@ -110,4 +113,5 @@ private:
     bool m_FaceVisible = true;
     bool m_BarVisible = true;
     bool m_LastActive = false;
+    FixedLayer m_ScaleLayer;
 };

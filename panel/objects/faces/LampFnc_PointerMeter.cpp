@@ -124,10 +124,30 @@ void LampFnc_PointerMeter<T>::Draw(QPainter* painter, QRectF rect)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
+    // the dial lies under the needle, the hub, the ticks and the numbers over
+    // it: both stay while the rectangle does
+    m_Under.Draw(painter, rect, [this](QPainter* layer, const QRectF& box) { DrawDial(layer, box); });
     const DialFace::Geometry g(rect);
     const double r = g.radius;
-    const QRectF dial = g.RingSquare();
+    painter->save();
+    painter->translate(g.centre);
+    painter->rotate(NeedleRotation());
+    QPolygonF needle;
+    if (m_Clockwise)
+        needle << QPointF(0, 0.6 * r) << QPointF(-r / 21, 0) << QPointF(r / 21, 0);
+    else
+        needle << QPointF(0.6 * r, 0) << QPointF(0, -r / 21) << QPointF(0, r / 21);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_NeedleColour);
+    painter->drawPolygon(needle);
+    painter->restore();
+    m_Over.Draw(painter, rect, [this](QPainter* layer, const QRectF& box) { DrawHubAndScale(layer, box); });
+}
 
+template<typename T>
+void LampFnc_PointerMeter<T>::DrawDial(QPainter* painter, const QRectF& rect) const
+{
+    const QRectF dial = DialFace::Geometry(rect).RingSquare();
     painter->setPen(QPen(Qt::black));
     painter->setBrush(m_NoFill ? QBrush(Qt::NoBrush) : QBrush(m_DialColour));
     switch (m_DialType) {
@@ -148,24 +168,15 @@ void LampFnc_PointerMeter<T>::Draw(QPainter* painter, QRectF rect)
     default:
         break;
     }
+}
 
-    painter->save();
-    painter->translate(g.centre);
-    painter->rotate(NeedleRotation());
-    QPolygonF needle;
-    if (m_Clockwise)
-        needle << QPointF(0, 0.6 * r) << QPointF(-r / 21, 0) << QPointF(r / 21, 0);
-    else
-        needle << QPointF(0.6 * r, 0) << QPointF(0, -r / 21) << QPointF(0, r / 21);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(m_NeedleColour);
-    painter->drawPolygon(needle);
-    painter->restore();
-
+template<typename T>
+void LampFnc_PointerMeter<T>::DrawHubAndScale(QPainter* painter, const QRectF& rect) const
+{
+    const DialFace::Geometry g(rect);
     painter->setPen(Qt::NoPen);
     painter->setBrush(m_HubColour);
-    painter->drawEllipse(g.centre, r / 15, r / 15);
-
+    painter->drawEllipse(g.centre, g.radius / 15, g.radius / 15);
     if (m_ShowTicks)
         DrawTicks(painter, rect);
     if (m_ShowTicks && m_ShowNumbers && m_MajorTicks >= 2)

@@ -9,6 +9,7 @@
 // or minor ticks, a single major tick) has no place for the needle: it is
 // not shown and is reported once.
 #include "BaseLampFnc.h"
+#include "FixedLayer.h"
 #include "ScaleNumbers.h"
 #include "VisibilityBlink.h"
 #include "StcRegTriple.h"
@@ -34,6 +35,9 @@ public:
     bool Shown() const { return m_Valid; }
 
 private:
+    // The parts under the needle and over it, in rect.
+    void DrawDial(QPainter* painter, const QRectF& rect) const;
+    void DrawHubAndScale(QPainter* painter, const QRectF& rect) const;
     void DrawTicks(QPainter* painter, const QRectF& rect) const;
     void DrawNumbers(QPainter* painter, const QRectF& rect) const;
 
@@ -65,4 +69,6 @@ private:
     bool m_Valid = true;
     // Painting measures the scale numbers once per rectangle.
     mutable ScaleNumbers m_Numbers;
+    FixedLayer m_Under;
+    FixedLayer m_Over;
 };

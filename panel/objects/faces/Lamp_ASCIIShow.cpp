@@ -18,6 +18,7 @@ Lamp_ASCIIShow::Lamp_ASCIIShow(QDataStream& stream)
     m_Buffer = QByteArray(quint8(length), Masked() ? '*' : '\0');
     if (!Masked())
         ArrayRefresh();
+    m_Text = Decoded();
 }
 
 Lamp_ASCIIShow::~Lamp_ASCIIShow() = default;
@@ -40,6 +41,9 @@ bool Lamp_ASCIIShow::ArrayRefresh()
             changed = true;
         }
     }
+    // decoded once per change, not on every repaint
+    if (changed)
+        m_Text = Decoded();
     return changed;
 }
 
@@ -51,7 +55,7 @@ bool Lamp_ASCIIShow::Refresh()
     return changed;
 }
 
-QString Lamp_ASCIIShow::Text() const
+QString Lamp_ASCIIShow::Decoded() const
 {
     const int end = m_Buffer.indexOf('\0');
     const QByteArray bytes = end < 0 ? m_Buffer : m_Buffer.left(end);
@@ -62,11 +66,10 @@ QString Lamp_ASCIIShow::Text() const
 void Lamp_ASCIIShow::Draw(QPainter* painter, QRectF rect)
 {
     const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
-    const QString text = Text();
     m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] {
         // the face's own texts are none: the registers' text goes in the
         // first font, colour and alignment
-        m_Look->DrawStaticText(painter, inner, text);
+        m_Look->DrawStaticText(painter, inner, m_Text);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "TextFaceBlink.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QDataStream>
 #include <memory>
 
@@ -25,16 +26,19 @@ public:
     // Reads the registers into the buffer; true when a byte changed.
     bool ArrayRefresh();
     // The text shown.
-    QString Text() const;
+    const QString& Text() const { return m_Text; }
 
 private:
     bool Masked() const { return (m_Mode & 0x0F) == 0; }
     bool Exchanged() const { return (m_Mode & 0xF0) != 0; }
+    // The buffer up to its first zero byte, decoded.
+    QString Decoded() const;
 
     quint8 m_Shape = 0;
     TextFaceBlink m_Blink;
     StcRegTriple m_First;
     quint8 m_Mode = 0;
     QByteArray m_Buffer;
+    QString m_Text;
     std::unique_ptr<PaintLamp> m_Look;
 };

@@ -145,6 +145,58 @@ private Q_SLOTS:
         QVERIFY(!face->Refresh());
     }
 
+    // The scale is kept between repaints of one size: a bar graph drawn
+    // again for a new value, or at a new size, looks as one drawn there for
+    // the first time.
+    void keptScaleFollowsTheValueAndTheSize_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("bar") << "bars/bar_V109.bin";
+        QTest::newRow("bar with limits") << "bars/bar_limits_V109.bin";
+        QTest::newRow("tank") << "bars/tank_V109.bin";
+    }
+
+    void keptScaleFollowsTheValueAndTheSize()
+    {
+        QFETCH(QString, file);
+        const QByteArray record = Fixture(file);
+        QVERIFY(!record.isEmpty());
+        QWidget page;
+        QVERIFY(ReadOnto(record + record + record + char(PanelFormat::EndMarker), &page));
+        const QList<Lamp*> lamps = page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 3);
+        BaseLampFnc* face = lamps.at(0)->Face();
+        BaseLampFnc* fresh = lamps.at(1)->Face();
+        BaseLampFnc* wide = lamps.at(2)->Face();
+        QVERIFY(face && fresh && wide);
+        const auto draw = [](BaseLampFnc* f, QSize size) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            f->Draw(&painter, QRectF(QPointF(0, 0), size));
+            return image;
+        };
+        const auto value = [&](float v) {
+            // the plain bar spans 0 to 65535, the others their own ranges
+            if (file.contains("limits"))
+                DataWrite<float>(0, 0, 0, v);
+            else
+                DataWrite<unsigned short>(0, 0, 0, (unsigned short)(v * 1000));
+            DataWrite<int>(100, 0, 0, int(v));
+            DataWrite<int>(12, 0, 0, 200);
+            face->Refresh();
+            fresh->Refresh();
+            wide->Refresh();
+        };
+        value(20);
+        const QImage low = draw(face, QSize(120, 200));
+        value(60);
+        const QImage high = draw(face, QSize(120, 200));
+        QVERIFY(high != low);
+        QCOMPARE(high, draw(fresh, QSize(120, 200)));
+        QCOMPARE(draw(face, QSize(200, 90)), draw(wide, QSize(200, 90)));
+    }
+
     // A style beyond the last draws nothing, and the record is still read
     // to its end (it carries no picture for such a style).
     void unknownStyleDrawsNothing()

@@ -119,10 +119,11 @@ QByteArray TwoAlarms()
 
 // A history alarm table built field by field: at (10, 20), 300 x 120, no
 // display condition, cleared rows grey, acknowledged ones green; widths
-// 70, 80, 150; rows of 20; row numbers shown.
-QByteArray HistoryAlarmRecord()
+// 70, 80, 150; rows of 20; row numbers shown; white cells framed in black
+// under a yellow header of black titles.
+QByteArray HistoryAlarmRecord(const QStringList& colours = {"#ffffff", "#000000", "#ffff00", "#000000"})
 {
-    return PanelFiles::Bytes([](QDataStream& s) {
+    return PanelFiles::Bytes([&](QDataStream& s) {
         s << qint8(PanelFormat::ObjectMarker) << qint8(8) << QRect(10, 20, 300, 120) << qint8(0) << true;
         s << QColor(Qt::white) << QColor(Qt::gray) << QColor(Qt::green) << QString("hh:mm:ss")
           << QString("hh:mm");
@@ -131,7 +132,8 @@ QByteArray HistoryAlarmRecord()
         s << QVector<QFont>{cell} << QVector<QFont>{cell};
         s << QVector<QStringList>{{"Raised", "Gekommen"}, {"Cleared", "Gegangen"}, {"Message", "Meldung"}};
         s << qint32(70) << qint32(80) << qint32(150) << qint32(20) << false << false << true;
-        s << QString("#ffffff") << QString("#000000") << QString("#ffff00") << QString("#000000");
+        for (const QString& colour : colours)
+            s << colour;
         s << qint8(PanelFormat::EndMarker);
     });
 }
@@ -386,6 +388,46 @@ private Q_SLOTS:
                  QDateTime::fromSecsSinceEpoch(0).toString("yyyy/MM/dd hh:mm:ss"));
         QCOMPARE(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(5, 6, 7));
         QCOMPARE(model->data(model->index(0, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(224, 224, 224));
+    }
+
+    // A table shows the record's colours: its cells' background, its frame
+    // and its header's background.
+    void tablesShowTheRecordsColours_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("border");
+        QTest::addColumn<QColor>("header");
+        QTest::newRow("history alarms") << HistoryAlarmRecord() << QColor(Qt::white) << QColor(Qt::black)
+                                        << QColor(Qt::yellow);
+        QTest::newRow("history alarms, dark")
+            << HistoryAlarmRecord({"#203050", "#ff0000", "#c08000", "#ffffff"}) << QColor(0x20, 0x30, 0x50)
+            << QColor(Qt::red) << QColor(0xc0, 0x80, 0x00);
+        QFile log(PanelFixtures::Path("datatables/logtable_V109.bin"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QTest::newRow("operation log") << log.readAll().append(char(PanelFormat::EndMarker))
+                                       << QColor(0xe0, 0xe0, 0xe0) << QColor(Qt::black) << QColor();
+    }
+
+    void tablesShowTheRecordsColours()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QColor, background);
+        QFETCH(QColor, border);
+        QFETCH(QColor, header);
+        QVERIFY(ReadRecord(record));
+        auto* table = m_Page.findChild<QTableView*>();
+        QVERIFY(table);
+        const QImage look = table->grab().toImage();
+        QCOMPARE(look.pixelColor(0, look.height() / 2), border);
+        const QRect cells = table->viewport()->geometry();
+        QCOMPARE(look.pixelColor(cells.center().x(), cells.bottom() - 3), background);
+        if (header.isValid()) {
+            // the sections shade their colour from top to bottom: its hue
+            const QRect titles = table->horizontalHeader()->geometry();
+            const QColor shown = look.pixelColor(titles.left() + 3, titles.center().y());
+            QVERIFY2(shown.saturation() > 100 && qAbs(shown.hue() - header.hue()) <= 10, qPrintable(shown.name()));
+        }
     }
 
     // The editor's current alarm table at V109: its place, widths (the

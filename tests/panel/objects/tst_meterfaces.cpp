@@ -3,7 +3,8 @@
 // pointer meter's needle at the range's ends and middle (clamped beyond
 // them) and per dial type and direction on rendered images; the arch
 // meter's uncovered arch, bands and cover, its scale without intervals and
-// its numbers on a full circle; the pie's slices in the proportions of the
+// its numbers on a full circle; the dials' face and scale kept between
+// repaints of one size, with the value drawn anew over them; the pie's slices in the proportions of the
 // values (summed in 64 bits), equal slices of zeros; the whole-face blink
 // (a blinking pie repaints on every refresh, the meters only on a change);
 // damaged records read to their end, not shown and reported once.
@@ -17,6 +18,7 @@
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
+#include "faces/FixedLayer.h"
 #include "faces/LampFnc_ArchMeter.h"
 #include "faces/LampFnc_Pie.h"
 #include "faces/LampFnc_PointerMeter.h"
@@ -25,6 +27,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QPainter>
+#include <QRadialGradient>
 #include <QtTest>
 
 #include <cmath>
@@ -567,6 +570,120 @@ private Q_SLOTS:
         QCOMPARE(Render(*face, first), firstLook);
         QCOMPARE(Render(*face, next), Render(*fresh, next));
         QCOMPARE(Render(*face, first), firstLook);
+    }
+
+    // The dials keep their face and scale between repaints while their size
+    // stays; what the value moves (the needle, the arch's cover and the
+    // value) is drawn anew: a dial drawn again for a new value looks as a
+    // dial drawn for the first time at that value.
+    void keptDialFollowsTheValue_data()
+    {
+        QTest::addColumn<bool>("arch");
+        QTest::addColumn<int>("dialType");
+        QTest::addColumn<bool>("clockwise");
+        QTest::addColumn<bool>("bands");
+        QTest::newRow("pointer, half dial") << false << 0 << true << false;
+        QTest::newRow("pointer, full dial, anticlockwise") << false << 1 << false << false;
+        QTest::newRow("pointer, full dial from the top") << false << 2 << true << false;
+        QTest::newRow("pointer, three quarters") << false << 3 << true << false;
+        QTest::newRow("arch, one band") << true << 0 << true << false;
+        QTest::newRow("arch, three bands, anticlockwise") << true << 0 << false << true;
+    }
+
+    void keptDialFollowsTheValue()
+    {
+        QFETCH(bool, arch);
+        QFETCH(int, dialType);
+        QFETCH(bool, clockwise);
+        QFETCH(bool, bands);
+        const auto make = [&] {
+            if (arch) {
+                Arch a;
+                a.ticks = a.numbers = true;
+                a.clockwise = clockwise;
+                a.bands = bands;
+                return FaceOf(ArchRecord(a));
+            }
+            Pointer p;
+            p.ticks = p.numbers = true;
+            p.dialType = qint8(dialType);
+            p.clockwise = clockwise;
+            return FaceOf(PointerRecord(p));
+        };
+        auto face = make();
+        QVERIFY(face);
+        const QSize size(160, 160);
+        Values({20}, false);
+        face->Refresh();
+        const QImage before = Render(*face, size);
+        Values({70}, false);
+        QVERIFY(face->Refresh());
+        auto fresh = make();
+        QVERIFY(fresh);
+        fresh->Refresh();
+        const QImage after = Render(*face, size);
+        QVERIFY(after != before);
+        QCOMPARE(after, Render(*fresh, size));
+    }
+
+    // The kept layer of a dial looks as the same drawing done directly, is
+    // drawn once per size and device, and is drawn directly where a copy
+    // would not land pixel for pixel.
+    void keptLayerLooksAsDrawnDirectly()
+    {
+        const auto paint = [](QPainter* p, const QRectF& r) {
+            QRadialGradient gradient(r.center(), r.width() / 2);
+            gradient.setColorAt(0, QColor(180, 180, 180));
+            gradient.setColorAt(1, QColor(40, 40, 90));
+            p->setPen(QPen(Qt::black, 1.5));
+            p->setBrush(gradient);
+            p->drawEllipse(r.adjusted(2, 2, -2, -2));
+            p->setBrush(QColor(255, 0, 0, 128));
+            p->drawPie(r, 30 * 16, 100 * 16);
+            p->setFont(Times(13));
+            p->setPen(QColor(0, 90, 0));
+            p->drawText(r, Qt::AlignCenter, QStringLiteral("42.5"));
+        };
+        const QRectF rect(0, 0, 90, 70);
+        const QImage direct = Render([&](QPainter& p, const QRectF& r) {
+            p.setRenderHint(QPainter::Antialiasing);
+            paint(&p, r);
+        }, QSize(90, 70));
+        FixedLayer layer;
+        for (int round = 1; round <= 2; ++round) {
+            const QImage kept = Render([&](QPainter& p, const QRectF& r) {
+                p.setRenderHint(QPainter::Antialiasing);
+                layer.Draw(&p, r, paint);
+            }, QSize(90, 70));
+            QVERIFY(layer.Kept());
+            QCOMPARE(layer.Renders(), 1);
+            int worst = 0;
+            for (int y = 0; y < kept.height(); ++y) {
+                for (int x = 0; x < kept.width(); ++x) {
+                    const QColor a = kept.pixelColor(x, y), b = direct.pixelColor(x, y);
+                    worst = qMax(worst, qMax(qAbs(a.red() - b.red()),
+                                             qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue()))));
+                }
+            }
+            QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        }
+        // another size draws it again
+        Render([&](QPainter& p, const QRectF& r) { layer.Draw(&p, r, paint); }, QSize(60, 60));
+        QCOMPARE(layer.Renders(), 2);
+        // a painter that scales or shifts by half a pixel gets the drawing itself
+        for (const QTransform& transform : {QTransform::fromScale(2, 2), QTransform::fromTranslate(0.5, 0)}) {
+            int painted = 0;
+            Render([&](QPainter& p, const QRectF&) {
+                p.setTransform(transform);
+                layer.Draw(&p, QRectF(0, 0, 60, 60), [&](QPainter* q, const QRectF& r) {
+                    ++painted;
+                    paint(q, r);
+                });
+            }, QSize(120, 120));
+            QVERIFY(!layer.Kept());
+            QCOMPARE(painted, 1);
+        }
+        QCOMPARE(layer.Renders(), 2);
     }
 
     // ---- the pie ----

@@ -1,5 +1,6 @@
 // The panel's pages and what sits on them: pop-up windows (place, drag,
-// close), the error page, the frame's system-menu corner, the
+// close), the error page, the frame's system-menu corner and the host window
+// seen through a page that does not cover it, the
 // communication-error banner, and the object list of a screen file with
 // built, not built and unknown kinds. Outside programs go to a recording
 // runner.
@@ -25,9 +26,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -379,6 +383,91 @@ private Q_SLOTS:
             frame.slotMouseRelease();
             QVERIFY(!PressTimer(&frame)->isActive());
         }
+    }
+
+    // Where an object was, the page shows again what it showed before the
+    // object came, however often the object repainted: a page that lets the
+    // host window through (in either flash phase) has the host painted
+    // under it, and only a page that paints every pixel opaquely hides it.
+    void aPageShowsItselfAgainWhereAnObjectWas_data()
+    {
+        QTest::addColumn<QBrush>("background");
+        QTest::addColumn<bool>("flashing");
+        QTest::addColumn<QColor>("flashColour");
+        QTest::addColumn<bool>("covers");
+        QLinearGradient opaque(0, 0, 800, 0);
+        opaque.setColorAt(0, Qt::green);
+        opaque.setColorAt(1, Qt::blue);
+        QLinearGradient fading = opaque;
+        fading.setColorAt(1, QColor(0, 0, 255, 100));
+        const QColor red(Qt::red);
+        QTest::newRow("solid") << QBrush(Qt::green) << false << red << true;
+        QTest::newRow("half transparent") << QBrush(QColor(0, 0, 255, 128)) << false << red << false;
+        QTest::newRow("no brush") << QBrush() << false << red << false;
+        QTest::newRow("opaque gradient") << QBrush(opaque) << false << red << true;
+        QTest::newRow("gradient to transparent") << QBrush(fading) << false << red << false;
+        QTest::newRow("pattern") << QBrush(Qt::blue, Qt::Dense4Pattern) << false << red << false;
+        QTest::newRow("opaque flash colour") << QBrush(Qt::green) << true << red << true;
+        QTest::newRow("half transparent flash colour") << QBrush(Qt::green) << true << QColor(255, 0, 0, 128) << false;
+        QTest::newRow("half transparent flash colour, no flashing")
+            << QBrush(Qt::green) << false << QColor(255, 0, 0, 128) << true;
+    }
+
+    void aPageShowsItselfAgainWhereAnObjectWas()
+    {
+        QFETCH(QBrush, background);
+        QFETCH(bool, flashing);
+        QFETCH(QColor, flashColour);
+        QFETCH(bool, covers);
+        const QByteArray settings = Bytes([&](QDataStream& s) {
+            s << qint8(0) << qint8(0) << qint8(1) << QStringLiteral("English") << false << qint8(5) << false << flashing
+              << flashColour << false << qint8(3) << false << QString() << false << QString();
+        });
+        QDataStream settingsStream(settings);
+        g_PublicFnc.Init(settingsStream);
+        QVERIFY(settingsStream.atEnd());
+        QWidget host;
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, QColor(200, 0, 100));
+        host.setPalette(palette);
+        host.setAutoFillBackground(true);
+        host.resize(800, 480);
+        const QByteArray header = Bytes([&](QDataStream& s) { s << true << background; });
+        QDataStream stream(header);
+        auto* page = new Frame(stream, &host);
+        QCOMPARE(page->CoversPage(), covers);
+        // an object that paints black over the page
+        struct Ink : QWidget
+        {
+            using QWidget::QWidget;
+            void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
+        };
+        auto* object = new Ink(page);
+        object->setGeometry(100, 100, 50, 50);
+        object->hide();
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const auto picture = [&] {
+            QApplication::processEvents();
+            QApplication::processEvents();
+            return host.screen()->grabWindow(host.winId()).toImage().copy(90, 90, 70, 70);
+        };
+        const QImage before = picture();
+        object->show();
+        QVERIFY(picture() != before);
+        for (int i = 0; i < 4; ++i)
+            object->repaint();
+        object->hide();
+        // a gradient painted again in part may differ in its last bit
+        const QImage after = picture();
+        int worst = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const QColor a = after.pixelColor(x, y), b = before.pixelColor(x, y);
+                worst = std::max({worst, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())});
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }
 
     void aPortraitPanelGetsItsLandscapeCalibrationForTheSystemMenu()

@@ -1,0 +1,53 @@
+#include "FixedLayer.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTransform>
+#include <cmath>
+
+namespace FixedLayerPlace {
+
+bool Whole(qreal v)
+{
+    return std::abs(v - std::round(v)) < 1e-9;
+}
+
+// A pixmap of the rectangle copies pixel for pixel when the painter only
+// shifts by whole pixels and the rectangle starts on a whole pixel.
+bool Copies(const QPainter* painter, const QRectF& rect)
+{
+    const QTransform& t = painter->deviceTransform();
+    return t.type() <= QTransform::TxTranslate && Whole(t.dx()) && Whole(t.dy()) && Whole(rect.x())
+        && Whole(rect.y()) && rect.width() >= 1 && rect.height() >= 1;
+}
+
+} // namespace FixedLayerPlace
+
+void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
+{
+    QPaintDevice* device = painter->device();
+    if (!device || !FixedLayerPlace::Copies(painter, rect)) {
+        m_Kept = false;
+        painter->save();
+        paint(painter, rect);
+        painter->restore();
+        return;
+    }
+    const qreal ratio = device->devicePixelRatioF();
+    const QRectF local(QPointF(0, 0), rect.size());
+    if (m_Pixmap.isNull() || local != m_Rect || ratio != m_Ratio) {
+        const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
+        m_Pixmap = QPixmap(pixels);
+        m_Pixmap.setDevicePixelRatio(ratio);
+        m_Pixmap.fill(Qt::transparent);
+        QPainter layer(&m_Pixmap);
+        layer.setRenderHints(painter->renderHints());
+        layer.setFont(painter->font());
+        paint(&layer, local);
+        m_Rect = local;
+        m_Ratio = ratio;
+        ++m_Renders;
+    }
+    m_Kept = true;
+    painter->drawPixmap(rect.topLeft(), m_Pixmap);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A part of a face that stays the same while the face's rectangle does (a
+// dial's face, ring, scale and numbers): drawn once into a pixmap of the
+// rectangle's size and copied from there on every repaint, so that a new
+// value costs only what moves. Drawn again when the rectangle or the
+// device's pixel ratio changes. Where a copy would not land pixel for
+// pixel (a painter that scales, rotates or shifts by a fraction of a
+// pixel) the part is drawn directly. GUI thread only.
+#include <QPixmap>
+#include <QRectF>
+#include <functional>
+
+class QPainter;
+
+class FixedLayer
+{
+public:
+    // Draws into the painter what `paint` draws into rect (in the painter's
+    // coordinates), from the kept pixmap when it is for this rectangle.
+    using Paint = std::function<void(QPainter* painter, const QRectF& rect)>;
+    void Draw(QPainter* painter, const QRectF& rect, const Paint& paint);
+
+    // Whether the last Draw came from the pixmap, and how often the pixmap
+    // was drawn anew.
+    bool Kept() const { return m_Kept; }
+    int Renders() const { return m_Renders; }
+
+private:
+    QPixmap m_Pixmap;
+    QRectF m_Rect;
+    qreal m_Ratio = 0;
+    bool m_Kept = false;
+    int m_Renders = 0;
+};
