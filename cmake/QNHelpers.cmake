@@ -109,13 +109,12 @@ endfunction()
 # TestRunner.h) turns a test file's QTEST_MAIN into the registration of its
 # test with the runner's main(): the program runs the test its first
 # argument names. Without precompiled headers the header is included ahead
-# of the file instead.
+# of the files instead.
 set(QN_TEST_RUNNER_HEADER ${PROJECT_SOURCE_DIR}/tests/runner/TestRunner.h)
-function(qn_use_test_runner target src)
+function(qn_use_test_runner target)
   target_precompile_headers(${target} REUSE_FROM qn_pch_tests)
-  qn_moc_test_file(${target} ${src})
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
-    set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS "-include;${QN_TEST_RUNNER_HEADER}")
+    target_compile_options(${target} PRIVATE "SHELL:-include ${QN_TEST_RUNNER_HEADER}")
   endif()
 endfunction()
 
@@ -123,7 +122,8 @@ endfunction()
 # output (tst_<name>.moc) and has no other: moc runs on it alone. The
 # automatic moc would add a code-generation step and an empty moc unit per
 # test, together about as much build time as the tests themselves. Only a
-# file that includes a generated form keeps the automatic uic.
+# target with a file that includes a generated form keeps the automatic uic
+# (AUTOUIC is left as it is where one does).
 function(qn_moc_test_file target src)
   get_filename_component(name ${src} NAME_WE)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
@@ -132,10 +132,15 @@ function(qn_moc_test_file target src)
   target_sources(${target} PRIVATE ${moc})
   target_include_directories(${target} PRIVATE ${dir})
   set_source_files_properties(${src} PROPERTIES OBJECT_DEPENDS ${moc})
-  file(STRINGS ${src} forms REGEX "#include \"ui_")
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  get_target_property(forms ${target} QN_TEST_FORMS)
   if(NOT forms)
-    set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+    file(STRINGS ${src} forms REGEX "#include \"ui_")
+    if(forms)
+      set_target_properties(${target} PROPERTIES QN_TEST_FORMS ON AUTOUIC ON)
+    else()
+      set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+    endif()
   endif()
 endfunction()
 
@@ -196,16 +201,18 @@ function(qn_add_test name src)
   # tests may look at a dialog's generated form
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
   qn_add_test_paths(${name} ${src})
+  qn_moc_test_file(${name} ${src})
+  set_property(GLOBAL PROPERTY QN_TEST_TARGET_${name} ${name})
+  set_property(GLOBAL PROPERTY QN_TEST_SOURCE_${name} ${src})
   file(STRINGS ${src} own_main REGEX "^int main\\(")
   if(own_main)
     target_precompile_headers(${name} REUSE_FROM qn_pch_tests)
-    qn_moc_test_file(${name} ${src})
     add_test(NAME ${name} COMMAND ${name})
     if(A_ARM)
       qn_add_arm_test(${name} ${name})
     endif()
   else()
-    qn_use_test_runner(${name} ${src})
+    qn_use_test_runner(${name})
     target_sources(${name} PRIVATE $<TARGET_OBJECTS:qn_testrunner>)
     get_filename_component(entry ${src} NAME_WE)
     add_test(NAME ${name} COMMAND ${name} ${entry})
@@ -217,13 +224,20 @@ function(qn_add_test name src)
 endfunction()
 
 # qn_add_test_folders(<dir> [LIBS ...] [TIMEOUT s]): the tests of every
-# folder below <dir> (relative to the current source folder). Each
-# tst_<name>.cpp is compiled on its own as the object library tst_<name>,
-# which takes the test's own definitions and dependencies, and the tests of
-# one folder are linked into one program, tests_<dir>_<folder>: one link per
-# folder instead of one per test. CTest runs each test as tst_<name>, giving
-# the program the test's name. A test file with a main() of its own gets a
-# program of its own.
+# folder below <dir> (relative to the current source folder). The tests of
+# one folder are one program, tests_<dir>_<folder>, compiled as a few unity
+# sources (the headers and templates that every test file of a folder uses
+# are compiled once per unity source instead of once per file) and linked
+# once. CTest runs each test as tst_<name>, giving the program the test's
+# name. A test file with a main() of its own gets a program of its own.
+# qn_test_target gives the target that holds a test, qn_test_definitions
+# the definitions of one test file. The folders of QN_TEST_FOLDERS_APART
+# (relative to the current source folder) compile file by file.
+# -DQN_TEST_UNITY_BATCH=0 compiles each folder as one unity source, which
+# shows every pair of its test files whose helpers clash.
+if(NOT DEFINED QN_TEST_UNITY_BATCH)
+  set(QN_TEST_UNITY_BATCH 8)
+endif()
 function(qn_add_test_folders dir)
   cmake_parse_arguments(A "ARM" "TIMEOUT" "LIBS" ${ARGN})
   if(A_ARM)
@@ -248,24 +262,63 @@ function(qn_add_test_folders dir)
       file(STRINGS ${src} own_main REGEX "^int main\\(")
       if(own_main)
         qn_add_test(${name} ${src} ${arm} LIBS ${A_LIBS} TIMEOUT "${A_TIMEOUT}")
-        continue()
+      else()
+        list(APPEND grouped ${src})
       endif()
-      add_library(${name} OBJECT ${src})
-      target_link_libraries(${name} PUBLIC ${A_LIBS} Qt5::Test)
-      set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
-      qn_use_test_runner(${name} ${src})
-      qn_add_test_paths(${name} ${src})
+    endforeach()
+    if(NOT grouped)
+      continue()
+    endif()
+    add_executable(${program} ${grouped} $<TARGET_OBJECTS:qn_testrunner>)
+    target_link_libraries(${program} PRIVATE ${A_LIBS} Qt5::Test)
+    set_target_properties(${program} PROPERTIES
+        AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms
+        UNITY_BUILD_BATCH_SIZE ${QN_TEST_UNITY_BATCH})
+    if(QN_UNITY_BUILD AND NOT rel IN_LIST QN_TEST_FOLDERS_APART)
+      set_target_properties(${program} PROPERTIES UNITY_BUILD ON)
+    endif()
+    qn_use_test_runner(${program})
+    # A unity source includes the test files as GCC treats headers: a test
+    # class holding a helper of its file's anonymous namespace is no fault.
+    target_compile_options(${program} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    foreach(src ${grouped})
+      get_filename_component(name ${src} NAME_WE)
+      qn_moc_test_file(${program} ${src})
+      set_property(GLOBAL PROPERTY QN_TEST_TARGET_${name} ${program})
+      set_property(GLOBAL PROPERTY QN_TEST_SOURCE_${name} ${src})
+      file(STRINGS ${src} uses REGEX "QN_TEST_SOURCE_DIR|QN_INSTALL_FILES_DIR")
+      if(uses)
+        qn_test_definitions(${name} ${QN_TEST_PATH_DEFINITIONS})
+      endif()
       add_test(NAME ${name} COMMAND ${program} ${name})
       qn_set_test_properties(${name} "${A_TIMEOUT}")
       if(A_ARM)
         qn_add_arm_test(${name} ${program} ${name})
       endif()
-      list(APPEND grouped ${name})
     endforeach()
-    if(grouped)
-      add_executable(${program} $<TARGET_OBJECTS:qn_testrunner>)
-      set_target_properties(${program} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
-      target_link_libraries(${program} PRIVATE ${grouped})
-    endif()
   endforeach()
+endfunction()
+
+# qn_test_target(<var> <test>): the target of the program that holds the
+# test tst_<name> (its folder's, or its own), for the libraries, sources and
+# dependencies that the test needs.
+function(qn_test_target var test)
+  get_property(target GLOBAL PROPERTY QN_TEST_TARGET_${test})
+  if(NOT target)
+    message(FATAL_ERROR "qn_test_target: no test ${test}")
+  endif()
+  set(${var} ${target} PARENT_SCOPE)
+endfunction()
+
+# qn_test_definitions(<test> <definition>...): definitions that only the
+# test's own file sees. Such a file is compiled on its own, outside the
+# unity sources, so that an absolute path or a program's place in the build
+# folder reaches only its compile line (the others stay shareable by ccache
+# between build folders).
+function(qn_test_definitions test)
+  get_property(src GLOBAL PROPERTY QN_TEST_SOURCE_${test})
+  if(NOT src)
+    message(FATAL_ERROR "qn_test_definitions: no test ${test}")
+  endif()
+  set_property(SOURCE ${src} APPEND PROPERTY COMPILE_DEFINITIONS ${ARGN})
 endfunction()

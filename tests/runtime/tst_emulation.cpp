@@ -12,6 +12,7 @@
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
 #include "CommConnect.h"
+#include "FolderFiles.h"
 #include "HConnect.h"
 #include "HMI.h"
 #include "MainWindow.h"
@@ -50,12 +51,6 @@ public:
     };
     QList<Started> starts;
 };
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 

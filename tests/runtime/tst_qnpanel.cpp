@@ -6,6 +6,7 @@
 // a Modbus master on a pseudo-terminal as slave, shows the error page of a
 // damaged or missing file, and quits cleanly on SIGTERM.
 #include "ComDataBytes.h"
+#include "FolderFiles.h"
 #include "HMI.h"
 #include "ModbusPeer.h"
 #include "PanelProcess.h"
@@ -18,12 +19,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void PutBytes(const QString& path, const QByteArray& bytes)
 {

@@ -19,12 +19,16 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointF>
+#include <QPushButton>
 #include <QScopedPointer>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QUndoStack>
 #include <functional>
@@ -51,6 +55,34 @@ inline QLineEdit* Edit(const QWidget* form, const QString& name) { return Child<
 inline QCheckBox* Check(const QWidget* form, const QString& name) { return Child<QCheckBox>(form, name); }
 inline QComboBox* Combo(const QWidget* form, const QString& name) { return Child<QComboBox>(form, name); }
 inline QSpinBox* Spin(const QWidget* form, const QString& name) { return Child<QSpinBox>(form, name); }
+
+// Clicks the OK button of the dialog's button box ("BtnBox") and says
+// whether the dialog then finished accepted.
+inline bool PressOk(QDialog* dialog)
+{
+    QSignalSpy finished(dialog, &QDialog::finished);
+    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
+    return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
+}
+
+// Accepts the dialog as its OK does and says whether it closed accepted
+// (a refused input keeps it open, rejected).
+inline bool AcceptDialog(QDialog& dialog)
+{
+    dialog.setResult(QDialog::Rejected);
+    dialog.accept();
+    return dialog.result() == QDialog::Accepted;
+}
+
+// The texts of a table's column from the top, an empty text for a cell
+// without an item.
+inline QStringList ColumnTexts(const QTableWidget* table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+    return texts;
+}
 
 // The refusal text of an address field: its label followed by the problem
 // the address parser finds in `text`, which must not parse; `dataType`, when

@@ -1,8 +1,13 @@
 #pragma once
 #include "StcAddr.h"
+#include "StcRegTriple.h"
 #include "Utility.h"
 
+#include <QMetaType>
 #include <QtGlobal>
+
+// Address records as test data.
+Q_DECLARE_METATYPE(StcAddr)
 
 // An address record of a PLC register: a word (or bit) address of `reg`
 // at `text` on `connection`, sent to `station` (a panel word holding it
@@ -30,4 +35,13 @@ inline StcAddr ParsedAddr(bool word, const QString& text)
     if (!Utility::ParseAddrText(word, text, addr, error))
         qFatal("test address %s: %s", qPrintable(text), qPrintable(error));
     return addr;
+}
+
+// The register triple the editor makes of an address for a value of
+// `dataType` shown in `radix`.
+inline StcRegTriple RegTriple(quint8 dataType, int radix, const StcAddr& addr)
+{
+    StcRegTriple t;
+    Utility::MakeRegTriple(dataType, radix, addr, t);
+    return t;
 }

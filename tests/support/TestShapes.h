@@ -21,6 +21,10 @@ public:
 // constructor of type 65537, whose own class paints nothing and has none.
 void RegisterTestShapes();
 
+// The type the editing tests give a RecordRect: a multi-state image, which
+// has no text tool bar and whose copies advance their address.
+constexpr int RecordShapeType = 65572;
+
 // A rectangle object with a complete project record, standing for a real
 // object class of the type number it is given: qint32 type, x, y, width,
 // height (doubles), qint16 control number, a text, an address, end marker

@@ -27,6 +27,7 @@
 #include "buttons/BitButton.h"
 #include "buttons/WordButton.h"
 #include "charts/TrendChart.h"
+#include "DialogTestKit.h"
 #include "lamps/BitLight.h"
 #include "meters/BasicScale.h"
 #include "xycurvesbars/XYCurveChart.h"
@@ -38,14 +39,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList Column(QTableWidget* table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << table->item(row, column)->text();
-    return texts;
-}
 
 QStringList Repeated(int count, const QString& text)
 {
@@ -216,14 +209,14 @@ private Q_SLOTS:
     {
         AddrListDlg dialog;
         auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
-        QCOMPARE(Column(table, 0), (QStringList{"工程管理器", "工程管理器", "工程管理器", "工程管理器", "工程管理器",
+        QCOMPARE(ColumnTexts(table, 0), (QStringList{"工程管理器", "工程管理器", "工程管理器", "工程管理器", "工程管理器",
                                                 "画面-001:Main", "画面-001:Main", "画面-001:Main", "画面-001:Main",
                                                 "窗口-007:Pop"}));
-        QCOMPARE(Column(table, 1), (QStringList{"时间同步-写入地址", "报警-1", "报警1-监视地址1",
+        QCOMPARE(ColumnTexts(table, 1), (QStringList{"时间同步-写入地址", "报警-1", "报警1-监视地址1",
                                                 "配方-00:R-配方成分-p-读写地址", "全局宏指令-初始化-0-地址变量0",
                                                 "宏指令-位触发-0-触发地址", "宏指令-位触发-0-地址变量0",
                                                 "位按钮0003-写入地址", "位按钮0003-监视地址", "位指示灯0012-监视地址"}));
-        QCOMPARE(Column(table, 2).at(7), QString("HW_Bit2.0"));
+        QCOMPARE(ColumnTexts(table, 2).at(7), QString("HW_Bit2.0"));
         const QVector<QVector<StcAddrLink>>& links = dialog.Links();
         QCOMPARE(links.size(), table->rowCount());
         for (int row = 0; row < links.size(); ++row)
@@ -339,8 +332,8 @@ private Q_SLOTS:
         m_Ui->onExec = [](QDialog*) { return int(QDialog::Rejected); };
         AddrListDlg dialog;
         auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
-        const int row = Column(table, 1).indexOf(use);
-        QVERIFY2(row >= 0, qPrintable(Column(table, 1).join(", ")));
+        const int row = ColumnTexts(table, 1).indexOf(use);
+        QVERIFY2(row >= 0, qPrintable(ColumnTexts(table, 1).join(", ")));
         dialog.tableAddrListDoubleClicked(row, 2);
         QCOMPARE(m_Ui->execed.size(), edited ? 1 : 0);
         QCOMPARE(m_Ui->MessageTexts(), edited ? QStringList() : QStringList{"该地址不能在此修改"});
@@ -394,7 +387,7 @@ private Q_SLOTS:
         combo->setCurrentIndex(index);
         dialog.cbAddrShowSpecifyIndexChanged(index);
         auto* table = dialog.findChild<QTableWidget*>("tableAddrList");
-        QCOMPARE(Column(table, 0), ranges);
+        QCOMPARE(ColumnTexts(table, 0), ranges);
         QCOMPARE(dialog.Links().size(), ranges.size());
     }
 

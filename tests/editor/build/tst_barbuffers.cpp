@@ -39,13 +39,6 @@ struct Messages : RecordMessages
     void Message(const QString& text, int) override { texts << text; }
 };
 
-StcRegTriple Triple(quint8 dataType, int radix, const StcAddr& addr)
-{
-    StcRegTriple t;
-    Utility::MakeRegTriple(dataType, radix, addr, t);
-    return t;
-}
-
 // `bars` bars of `dataType` from HW<first> on, ten words apart.
 StcBarBuffer Buffer(quint8 dataType, int bars, int first)
 {
@@ -67,8 +60,8 @@ void WriteRecord(QDataStream& s, const StcBarBuffer& b, int radix)
     s << b.readTriggerAutoReset << b.clearTriggerAutoReset << qint8(b.readCount) << qint8(b.barCount)
       << qint32(b.barCount);
     for (int i = 0; i < b.barCount; ++i)
-        s << Triple(b.dataType, radix, b.readStartAddr[size_t(i)]);
-    s << Triple(DataType_Bool, 10, b.readTriggerAddr) << Triple(DataType_Bool, 10, b.clearTriggerAddr);
+        s << RegTriple(b.dataType, radix, b.readStartAddr[size_t(i)]);
+    s << RegTriple(DataType_Bool, 10, b.readTriggerAddr) << RegTriple(DataType_Bool, 10, b.clearTriggerAddr);
 }
 
 } // namespace
@@ -142,8 +135,8 @@ private Q_SLOTS:
         QVERIFY(ok);
         QCOMPARE(a->buffer.barBufferNo, quint8(0));
         QCOMPARE(b->buffer.barBufferNo, quint8(1));
-        QCOMPARE(b->buffer.readStartTriple[1], Triple(DataType_Bcd16, 9, bcd.readStartAddr[1]));
-        QCOMPARE(a->buffer.clearTriggerTriple, Triple(DataType_Bool, 10, plain.clearTriggerAddr));
+        QCOMPARE(b->buffer.readStartTriple[1], RegTriple(DataType_Bcd16, 9, bcd.readStartAddr[1]));
+        QCOMPARE(a->buffer.clearTriggerTriple, RegTriple(DataType_Bool, 10, plain.clearTriggerAddr));
     }
 
     void displayCounts_data()

@@ -35,13 +35,6 @@ public:
     StcTrendBuffer buffer;
 };
 
-StcRegTriple Triple(quint8 dataType, int radix, const StcAddr& addr)
-{
-    StcRegTriple t;
-    Utility::MakeRegTriple(dataType, radix, addr, t);
-    return t;
-}
-
 const StcAddr kRead = PlcAddr(false, "HW_Bit", "10.1", 0);
 const StcAddr kClear = PlcAddr(false, "HW_Bit", "10.2", 0);
 
@@ -82,23 +75,23 @@ void WriteTrendRecord(QDataStream& s, const StcTrendBuffer& b, int version)
         s << qint32(b.recordsPerCurve) << b.readTrigger << b.clearTrigger << qint32(b.samplePeriod)
           << qint8(b.xPattern);
         for (int i = 0; i < b.curveCount; ++i)
-            s << Triple(b.curves[i].dataType, Radix(b.curves[i].dataType), b.curves[i].valueAddr);
+            s << RegTriple(b.curves[i].dataType, Radix(b.curves[i].dataType), b.curves[i].valueAddr);
     } else {
         s << qint16(b.xRange);
         const StcTrendCurve& first = b.curves.front();
-        s << Triple(first.dataType, Radix(first.dataType), first.valueAddr);
+        s << RegTriple(first.dataType, Radix(first.dataType), first.valueAddr);
     }
-    s << Triple(DataType_Bool, 10, b.readAddr) << Triple(DataType_Bool, 10, b.clearAddr);
+    s << RegTriple(DataType_Bool, 10, b.readAddr) << RegTriple(DataType_Bool, 10, b.clearAddr);
 }
 
 void WriteXYRecord(QDataStream& s, const StcTrendBuffer& b)
 {
     s << qint32(b.samplePeriod) << qint8(b.curveCount) << qint32(b.recordsPerCurve) << b.readTrigger
-      << b.clearTrigger << b.readAutoReset << b.clearAutoReset << Triple(DataType_Bool, 10, b.readAddr)
-      << Triple(DataType_Bool, 10, b.clearAddr);
+      << b.clearTrigger << b.readAutoReset << b.clearAutoReset << RegTriple(DataType_Bool, 10, b.readAddr)
+      << RegTriple(DataType_Bool, 10, b.clearAddr);
     for (int i = 0; i < b.curveCount; ++i) {
         const StcTrendCurve& c = b.curves[i];
-        s << Triple(c.dataType, Radix(c.dataType), c.xAddr) << Triple(c.dataType, Radix(c.dataType), c.valueAddr);
+        s << RegTriple(c.dataType, Radix(c.dataType), c.xAddr) << RegTriple(c.dataType, Radix(c.dataType), c.valueAddr);
     }
 }
 
@@ -211,7 +204,7 @@ private Q_SLOTS:
         // an XY trend chart's buffer exists from V109 on only
         QCOMPARE(c->buffer.bufferIndex, qint16(version >= 109 ? 2 : 99));
         // the triples written are kept for the charts' own records
-        QCOMPARE(a->buffer.readTriple, Triple(DataType_Bool, 10, kRead));
+        QCOMPARE(a->buffer.readTriple, RegTriple(DataType_Bool, 10, kRead));
     }
 
     void moreThanSixCurvesFail()

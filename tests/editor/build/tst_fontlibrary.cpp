@@ -19,6 +19,7 @@
 #include "buttons/BitButton.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "FolderFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,12 +74,6 @@ bool HoldsGlyph(const Qpf2Reader& file, QChar ch)
 {
     const quint32 glyph = Qpf2Reader::CharacterMapGlyph(file.Block(0), ch.unicode());
     return glyph != 0 && file.GlyphRecord(int(glyph)).present;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "FrameEditForm.h"
 #include "HConnect.h"
 #include "HMI.h"
@@ -81,12 +82,6 @@ public:
 // The place's bit number, area 1 and the word's class and base.
 const StcRegTriple PlcWord = T(0x0883, 0x0123, 0x2005);
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
 } // namespace
 
 class TestParamFiles : public QObject
@@ -101,7 +96,7 @@ class TestParamFiles : public QObject
     RecordContext Context(int version) const { return RecordContext::ForPanel(version, &m_Places); }
     QByteArray Written(int version, const QString& name) const
     {
-        return ReadFile(m_Root->GetParamDir(version) + "/" + name);
+        return FileBytesOrMissing(m_Root->GetParamDir(version) + "/" + name);
     }
 
     void AddScreens(const QList<int>& frames, const QList<int>& windows, int sysWindows)
@@ -727,7 +722,7 @@ private Q_SLOTS:
                 QFile::remove(fixtures + name);
                 QVERIFY(QFile::copy(m_Root->GetParamDir(109) + "/" + name, fixtures + name));
             }
-            QVERIFY2(Written(109, name) == ReadFile(fixtures + name), name);
+            QVERIFY2(Written(109, name) == FileBytesOrMissing(fixtures + name), name);
         }
     }
 

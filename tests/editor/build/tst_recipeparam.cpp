@@ -8,6 +8,7 @@
 #include "EditorGlobals.h"
 #include "ExtendCommParam.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "HConnect.h"
 #include "HMI.h"
 #include "HMIStatus.h"
@@ -69,12 +70,6 @@ void WriteWords(QDataStream& s, const QList<quint16>& words)
         s << w;
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
 } // namespace
 
 class TestRecipeParam : public QObject
@@ -86,7 +81,7 @@ class TestRecipeParam : public QObject
     HMI* m_Root = nullptr;
 
     bool Write(int version) { return RecipeParamFile::Write(*m_Root, RecordContext::ForPanel(version)); }
-    QByteArray Written(int version) const { return ReadFile(m_Root->GetParamDir(version) + "/RecipeParam"); }
+    QByteArray Written(int version) const { return FileBytesOrMissing(m_Root->GetParamDir(version) + "/RecipeParam"); }
 
     // COM1 talks to a Modbus master's device at station 4.
     void UseModbusOnCom1(bool multiStation = false)
@@ -338,7 +333,7 @@ private Q_SLOTS:
             QFile::remove(fixture);
             QVERIFY(QFile::copy(m_Root->GetParamDir(109) + "/RecipeParam", fixture));
         }
-        QCOMPARE(Written(109), ReadFile(fixture));
+        QCOMPARE(Written(109), FileBytesOrMissing(fixture));
     }
 
     void addressTheDeviceDoesNotTake_data()

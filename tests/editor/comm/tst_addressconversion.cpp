@@ -11,8 +11,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(StcAddr)
-
 namespace {
 
 // What a conversion gave, as one comparable text.

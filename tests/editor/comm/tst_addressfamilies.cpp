@@ -90,8 +90,6 @@ QString RowText(const StcRegType& row, quint32 number)
 
 } // namespace
 
-Q_DECLARE_METATYPE(StcAddr)
-
 class TestAddressFamilies : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include "charts/XYTrendChart.h"
 #include "xycurvesbars/XYCurveChart.h"
 #include "ExtendCommParam.h"
+#include "FolderFiles.h"
 #include "HConnect.h"
 #include "PlcAddr.h"
 #include "RecipeDataSet.h"
@@ -177,12 +178,6 @@ QByteArray File(int n, int imageWords, const QList<Values>& ranges, const QStrin
     return b.Data();
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QString FixturePath(const QString& name)
 {
     return QStringLiteral(QN_TEST_SOURCE_DIR) + "/fixtures/panel/comdata/" + name;
@@ -238,7 +233,7 @@ class TestComDataWriter : public QObject
         return ok;
     }
 
-    QByteArray Written() const { return ReadFile(Folder() + "/ComData"); }
+    QByteArray Written() const { return FileBytesOrMissing(Folder() + "/ComData"); }
 
     // COM1 the maker's KZ00, COM2 a Modbus RTU master in multi-station mode,
     // Ethernet the Modbus TCP master; addresses of every channel, control
@@ -414,7 +409,7 @@ private Q_SLOTS:
                 QVERIFY(f.open(QIODevice::WriteOnly));
                 f.write(goldens.at(i));
             }
-            QCOMPARE(ReadFile(FixturePath(names.at(i))), goldens.at(i));
+            QCOMPARE(FileBytesOrMissing(FixturePath(names.at(i))), goldens.at(i));
         }
     }
 
@@ -502,7 +497,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(golden);
         }
-        QCOMPARE(ReadFile(fixture), golden);
+        QCOMPARE(FileBytesOrMissing(fixture), golden);
 
         // no tables before V109, and the charts keep their numbers
         a->singleReadIndex = 9;
@@ -592,7 +587,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(written);
         }
-        QCOMPARE(ReadFile(FixturePath(fixture)), written);
+        QCOMPARE(FileBytesOrMissing(FixturePath(fixture)), written);
     }
 
     // No PLC address, no recipe on a connection.
@@ -787,7 +782,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(Written());
         }
-        QCOMPARE(Written(), ReadFile(FixturePath(name)));
+        QCOMPARE(Written(), FileBytesOrMissing(FixturePath(name)));
     }
 
     // A device that the panel version does not drive yet still has its

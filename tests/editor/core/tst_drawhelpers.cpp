@@ -1,5 +1,6 @@
 // Fill/line/arrow combos, the fill-style brush, face and point geometry, the
 // value helpers of panel records, names, folder copy and size, file digest.
+#include "FolderFiles.h"
 #include "LocalCodec.h"
 #include "Utility.h"
 
@@ -24,12 +25,6 @@ namespace {
 QImage IconImage(const QIcon& icon)
 {
     return icon.pixmap(32, 16).toImage();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void WriteAll(const QString& path, const QByteArray& content)
@@ -398,9 +393,9 @@ private Q_SLOTS:
         QDir().mkpath(src + "/empty");
         const QString dst = temp.filePath("dst");
         QVERIFY(Utility::CopyDir(src, dst, false));
-        QCOMPARE(ReadAll(dst + "/a.txt"), QByteArray("alpha"));
-        QCOMPARE(ReadAll(dst + "/.hidden"), QByteArray("secret"));
-        QCOMPARE(ReadAll(dst + "/sub/deep/b.bin"), QByteArray(1000, 'b'));
+        QCOMPARE(FileBytesOrMissing(dst + "/a.txt"), QByteArray("alpha"));
+        QCOMPARE(FileBytesOrMissing(dst + "/.hidden"), QByteArray("secret"));
+        QCOMPARE(FileBytesOrMissing(dst + "/sub/deep/b.bin"), QByteArray(1000, 'b'));
         QVERIFY(QFileInfo(dst + "/empty").isDir());
         QCOMPARE(Utility::GetDirSize(dst), qint64(5 + 6 + 1000));
     }
@@ -414,10 +409,10 @@ private Q_SLOTS:
         WriteAll(dst + "/sub/same.txt", "old");
         WriteAll(dst + "/other.txt", "kept");
         QVERIFY(!Utility::CopyDir(src, dst, false));
-        QCOMPARE(ReadAll(dst + "/sub/same.txt"), QByteArray("old"));
+        QCOMPARE(FileBytesOrMissing(dst + "/sub/same.txt"), QByteArray("old"));
         QVERIFY(Utility::CopyDir(src, dst, true));
-        QCOMPARE(ReadAll(dst + "/sub/same.txt"), QByteArray("new"));
-        QCOMPARE(ReadAll(dst + "/other.txt"), QByteArray("kept"));
+        QCOMPARE(FileBytesOrMissing(dst + "/sub/same.txt"), QByteArray("new"));
+        QCOMPARE(FileBytesOrMissing(dst + "/other.txt"), QByteArray("kept"));
     }
 
     void copyDirFailures()
@@ -444,11 +439,11 @@ private Q_SLOTS:
         QVERIFY(!Utility::CopyDir(src, src, true));
         QVERIFY(!Utility::CopyDir(src, src + "/../src/", true));
         QVERIFY(!Utility::CopyDir(src, src + "/inner", false));
-        QCOMPARE(ReadAll(src + "/a.txt"), QByteArray("alpha"));
+        QCOMPARE(FileBytesOrMissing(src + "/a.txt"), QByteArray("alpha"));
         QVERIFY(!QFileInfo::exists(src + "/inner"));
         // a sibling whose name starts like the source is not inside it
         QVERIFY(Utility::CopyDir(src, src + "2", false));
-        QCOMPARE(ReadAll(src + "2/a.txt"), QByteArray("alpha"));
+        QCOMPARE(FileBytesOrMissing(src + "2/a.txt"), QByteArray("alpha"));
     }
 
     void dirSizeOfMissingAndEmptyFolders()

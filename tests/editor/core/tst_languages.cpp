@@ -2,6 +2,7 @@
 // stream form, the load rules and the main window's two language selectors.
 #include "EditorGlobals.h"
 #include "MainWindow.h"
+#include "MarkingTranslator.h"
 #include "MultiLang.h"
 #include "PanelFormat.h"
 #include "TestRoot.h"
@@ -14,19 +15,6 @@
 using ByteList = QList<qint8>;
 
 namespace {
-// Marks every text translated in context "QObject", so that a test sees
-// which context a text went through.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0)
-            return QString();
-        return "QObject:" + QString::fromUtf8(source);
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // A stored table, field by field: int8 count, then per entry int8 used,
 // int8 number, QString name.
@@ -323,7 +311,8 @@ private Q_SLOTS:
 
 private:
     MainWindow* m_Window = nullptr;
-    MarkingTranslator m_Translator;
+    // marks the texts translated in context "QObject"
+    MarkingTranslator m_Translator{"QObject"};
 };
 
 QTEST_MAIN(TestLanguages)

@@ -78,7 +78,7 @@ struct Chart
     }
 };
 
-const VersionOrdinals Ordinals = {{"V103T01", 5},  {"V103T03", 10}, {"V105", 20},
+const VersionOrdinals RecordlayoutOrdinals = {{"V103T01", 5},  {"V103T03", 10}, {"V105", 20},
                                   {"V107", 30},    {"V109T03", 40}, {"V110", 50}};
 
 // Which fields a version's record carries.
@@ -172,7 +172,7 @@ private Q_SLOTS:
     // leaves the older form's field out.
     void writesNewestForm()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecordlayoutOrdinals, "V110");
         const Chart chart = Filled();
         const QByteArray written =
             StreamBytes([&](QDataStream& s) { Chart::Record().Write(s, chart); });
@@ -200,7 +200,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, version);
         QFETCH(Form, form);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(RecordlayoutOrdinals, version);
         Chart chart;
         QDataStream::Status status = QDataStream::Ok;
         bool atEnd = false;
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(int, fills);
         QFETCH(int, pens);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecordlayoutOrdinals, "V110");
         Chart chart;
         QDataStream::Status readStatus = QDataStream::Ok;
         QVERIFY(!Read(bytes, "V110", chart, &readStatus));

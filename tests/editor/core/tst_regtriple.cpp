@@ -19,7 +19,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(StcAddr)
 Q_DECLARE_METATYPE(StcRegTriple)
 
 namespace {

@@ -16,19 +16,6 @@
 
 namespace {
 
-// Bytes of a record written the way the project file writes it.
-template <typename Record>
-QByteArray Save(const Record& r)
-{
-    return SaveBytes(r);
-}
-
-template <typename Record>
-QDataStream::Status Load(Record& r, const QByteArray& bytes)
-{
-    return LoadBytes(r, bytes);
-}
-
 // The text style's stream form, field by field in table order.
 QByteArray StyleBytes(const QString& family, quint8 pixelSize, bool bold, bool italic, bool underline,
                       const QColor& colour, quint8 spacing, qint8 alignIndex)
@@ -57,8 +44,8 @@ int FirstCutThatMisreads(const QByteArray& full)
 {
     for (int n = 0; n < full.size(); ++n) {
         Record record;
-        const QByteArray before = Save(record);
-        if (Load(record, full.left(n)) == QDataStream::Ok || Save(record) != before)
+        const QByteArray before = SaveBytes(record);
+        if (LoadBytes(record, full.left(n)) == QDataStream::Ok || SaveBytes(record) != before)
             return n;
     }
     return -1;
@@ -133,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         g_InstalledFonts = installed;
         StcTextStyle style;
-        QCOMPARE(Load(style, StyleBytes(stored, 25, false, false, false, Qt::black, 0, 4)), QDataStream::Ok);
+        QCOMPARE(LoadBytes(style, StyleBytes(stored, 25, false, false, false, Qt::black, 0, 4)), QDataStream::Ok);
         QCOMPARE(style.font.family(), expected);
     }
 
@@ -174,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(style.font.pixelSize(), 25);
         QCOMPARE(style.font.letterSpacingType(), QFont::AbsoluteSpacing);
         QCOMPARE(style.font.letterSpacing(), 0.0);
-        QCOMPARE(Save(style), StyleBytes("SimSun", 25, false, false, false, QColor(Qt::black), 0, 4));
+        QCOMPARE(SaveBytes(style), StyleBytes("SimSun", 25, false, false, false, QColor(Qt::black), 0, 4));
 
         g_CurLang = "English";
         QCOMPARE(StcTextStyle().font.family(), QString("Times New Roman"));
@@ -233,7 +220,7 @@ private Q_SLOTS:
         record.color = colour;
         record.letterSpacing = quint8(spacing);
         record.alignment = alignment;
-        QCOMPARE(Save(record), expected);
+        QCOMPARE(SaveBytes(record), expected);
     }
 
     void textStyleLoad_data()
@@ -284,7 +271,7 @@ private Q_SLOTS:
         StcTextStyle record;
         record.font.setWeight(87);
         record.font.setItalic(!italic);
-        QCOMPARE(Load(record, bytes), QDataStream::Ok);
+        QCOMPARE(LoadBytes(record, bytes), QDataStream::Ok);
         QCOMPARE(record.font.pixelSize(), pixelSize);
         QCOMPARE(record.font.weight(), weight);
         QCOMPARE(record.font.italic(), italic);
@@ -293,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(int(record.letterSpacing), spacing);
         QCOMPARE(record.alignment, alignment);
         if (sameBytesBack)
-            QCOMPARE(Save(record), bytes);
+            QCOMPARE(SaveBytes(record), bytes);
     }
 
     // ---- Picture reference stream form ----
@@ -334,14 +321,14 @@ private Q_SLOTS:
         written.stretch = stretch;
         written.alignment = alignment;
         written.margin = quint8(margin);
-        QCOMPARE(Save(written), bytes);
+        QCOMPARE(SaveBytes(written), bytes);
 
         StcImage read;
         read.external = !external;
         read.svg = !svg;
         read.stretch = !stretch;
         read.margin = 99;
-        QCOMPARE(Load(read, bytes), QDataStream::Ok);
+        QCOMPARE(LoadBytes(read, bytes), QDataStream::Ok);
         QCOMPARE(read.external, external);
         QCOMPARE(read.path, path);
         QCOMPARE(read.path.isNull(), path.isNull());
@@ -349,14 +336,14 @@ private Q_SLOTS:
         QCOMPARE(read.stretch, stretch);
         QCOMPARE(read.alignment, alignment);
         QCOMPARE(int(read.margin), margin);
-        QCOMPARE(Save(read), bytes);
+        QCOMPARE(SaveBytes(read), bytes);
     }
 
     void imageUnknownAlignIndex()
     {
         StcImage read;
         read.alignment = 0x21;
-        QCOMPARE(Load(read, ImageBytes(false, "a.png", true, false, 12, 0)), QDataStream::Ok);
+        QCOMPARE(LoadBytes(read, ImageBytes(false, "a.png", true, false, 12, 0)), QDataStream::Ok);
         QCOMPARE(read.alignment, 0x84);
     }
 
@@ -490,13 +477,13 @@ private Q_SLOTS:
         QVERIFY(!inProject.isEmpty() && !elsewhere.isEmpty());
 
         StcImage record;
-        QCOMPARE(Load(record, ImageBytes(true, inProject, false, true, 4, 0)), QDataStream::Ok);
+        QCOMPARE(LoadBytes(record, ImageBytes(true, inProject, false, true, 4, 0)), QDataStream::Ok);
         QCOMPARE(record.image.size(), QSize(1024, 512));
 
-        QCOMPARE(Load(record, ImageBytes(true, elsewhere, false, true, 4, 0)), QDataStream::Ok);
+        QCOMPARE(LoadBytes(record, ImageBytes(true, elsewhere, false, true, 4, 0)), QDataStream::Ok);
         QVERIFY(record.image.isNull());
 
-        QCOMPARE(Load(record, ImageBytes(true, g_ExtPiclibDir + "/../../p.png", false, true, 4, 0)),
+        QCOMPARE(LoadBytes(record, ImageBytes(true, g_ExtPiclibDir + "/../../p.png", false, true, 4, 0)),
                  QDataStream::Ok);
         QVERIFY(record.image.isNull());
     }

@@ -27,13 +27,6 @@
 
 namespace {
 
-bool PressOk(QDialog* dialog)
-{
-    QSignalSpy finished(dialog, &QDialog::finished);
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-    return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
-}
-
 void ChooseData(QComboBox* box, int code)
 {
     const int index = box->findData(code);
@@ -52,14 +45,6 @@ StcAlarmItem WordAlarm(const QString& addr, quint8 dataType, quint8 alarmType, c
     alarm.lowerLimit = lower;
     alarm.upperLimit = upper;
     return alarm;
-}
-
-QStringList Column(const QTableWidget* table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return texts;
 }
 
 // The fields of an alarm that a CSV file carries.
@@ -322,8 +307,8 @@ private Q_SLOTS:
         };
         Child<QPushButton>(dialog, "btnNew")->click();
         auto* table = Child<MyTableWidget>(dialog, "tableAlarmItem");
-        QCOMPARE(Column(table, 0), QStringList({"HW100", "HW102", "HW104"}));
-        QCOMPARE(Column(table, 1), QStringList({"x = 7", "x = 7", "x = 7"}));
+        QCOMPARE(ColumnTexts(table, 0), QStringList({"HW100", "HW102", "HW104"}));
+        QCOMPARE(ColumnTexts(table, 1), QStringList({"x = 7", "x = 7", "x = 7"}));
         QCOMPARE(table->verticalHeaderItem(2)->text(), QString("3"));
         Check(dialog, "ckbIsSkipPopForm")->setChecked(true);
         dialog->reject();
@@ -338,11 +323,11 @@ private Q_SLOTS:
             Table()->alarms << WordAlarm(QString("HW%1").arg(i), DataType_Int16, AlarmType_InRange, "-5", "5");
         QPointer<AlarmTableDlg> dialog = new AlarmTableDlg(Table());
         auto* table = Child<MyTableWidget>(dialog, "tableAlarmItem");
-        QCOMPARE(Column(table, 1).first(), QString("-5 ≤ x ≤ 5"));
+        QCOMPARE(ColumnTexts(table, 1).first(), QString("-5 ≤ x ≤ 5"));
         table->setCurrentCell(1, 0);
         Ui()->answers = {QMessageBox::Yes};
         Child<QPushButton>(dialog, "btnDelete")->click();
-        QCOMPARE(Column(table, 0), QStringList({"HW0", "HW2", "HW3"}));
+        QCOMPARE(ColumnTexts(table, 0), QStringList({"HW0", "HW2", "HW3"}));
         QCOMPARE(table->verticalHeaderItem(2)->text(), QString("3"));
         Check(dialog, "ckbIsSkipPopForm")->setChecked(true);
         QVERIFY(PressOk(dialog));
@@ -354,7 +339,6 @@ private Q_SLOTS:
         QCOMPARE(Table()->popupNumber, QString());
         QVERIFY(QNProject::IsBackupModified(4));
     }
-
 
     // OK keeps the range every alarm table and roll bar shows within the
     // list: a last alarm beyond it becomes the last (255 for none), a first

@@ -21,21 +21,6 @@
 
 namespace {
 
-bool PressOk(QDialog* dialog)
-{
-    QSignalSpy finished(dialog, &QDialog::finished);
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-    return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
-}
-
-QStringList Column(const QTableWidget* table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return texts;
-}
-
 QStringList RowHeaders(const QTableWidget* table)
 {
     QStringList texts;
@@ -320,9 +305,9 @@ private Q_SLOTS:
         auto* table = Child<MyTableWidget>(dialog, "tableHisdataItems");
         ConfirmItem("v", quint8(dataType), "HW100", count);
         Child<QPushButton>(dialog, "btnNew")->click();
-        QCOMPARE(Column(table, 1).mid(listed), added);
+        QCOMPARE(ColumnTexts(table, 1).mid(listed), added);
         QCOMPARE(RowHeaders(table).last(), QString::number(listed + added.size()));
-        QCOMPARE(Column(table, 2).last(), Utility::GetDataTypeName(quint8(dataType)));
+        QCOMPARE(ColumnTexts(table, 2).last(), Utility::GetDataTypeName(quint8(dataType)));
         delete dialog;
     }
 
@@ -347,9 +332,9 @@ private Q_SLOTS:
                        Item("c", DataType_UInt16, "HW3")};
         QPointer<HisdataSampleDlg> dialog = new HisdataSampleDlg(&group);
         auto* table = Child<MyTableWidget>(dialog, "tableHisdataItems");
-        QCOMPARE(Column(table, 0), QStringList({"a", "b", "c"}));
+        QCOMPARE(ColumnTexts(table, 0), QStringList({"a", "b", "c"}));
         Child<QComboBox>(dialog, "cbHisdataLangType")->setCurrentIndex(1);
-        QCOMPARE(Column(table, 0), QStringList({"a-2", "b-2", "c-2"}));
+        QCOMPARE(ColumnTexts(table, 0), QStringList({"a-2", "b-2", "c-2"}));
         // an edited item keeps its count at one
         Ui()->onExec = [](QDialog* opened) {
             auto* dialog = qobject_cast<HisdataItemDlg*>(opened);
@@ -360,10 +345,10 @@ private Q_SLOTS:
             return result;
         };
         QMetaObject::invokeMethod(table, "cellDoubleClicked", Q_ARG(int, 1), Q_ARG(int, 0));
-        QCOMPARE(Column(table, 1), QStringList({"HW1", "HW20", "HW3"}));
+        QCOMPARE(ColumnTexts(table, 1), QStringList({"HW1", "HW20", "HW3"}));
         table->setCurrentCell(1, 0);
         Child<QPushButton>(dialog, "btnDelete")->click();
-        QCOMPARE(Column(table, 1), QStringList({"HW1", "HW3"}));
+        QCOMPARE(ColumnTexts(table, 1), QStringList({"HW1", "HW3"}));
         QCOMPARE(RowHeaders(table), QStringList({"1", "2"}));
         Child<QPushButton>(dialog, "btnDelAll")->click();
         QCOMPARE(table->rowCount(), 0);

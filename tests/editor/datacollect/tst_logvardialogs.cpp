@@ -30,21 +30,6 @@ StcLogVarItem Variable(const QString& name, bool word, const QString& addr)
     return item;
 }
 
-bool PressOk(QDialog* dialog)
-{
-    QSignalSpy finished(dialog, &QDialog::finished);
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-    return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
-}
-
-QStringList Column(const QTableWidget* table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return texts;
-}
-
 } // namespace
 
 class TestLogVarDialogs : public QObject
@@ -144,18 +129,18 @@ private Q_SLOTS:
         Table()->variables = {Variable("a", false, "HW_Bit1.0"), Variable("b", true, "HW2")};
         QPointer<LogVarTableDlg> dialog = new LogVarTableDlg(Table());
         auto* table = Child<MyTableWidget>(dialog, "tableLogVar");
-        QCOMPARE(Column(table, 0), QStringList({"1", "2"}));
-        QCOMPARE(Column(table, 2), QStringList({"位", "字"}));
-        QCOMPARE(Column(table, 3), QStringList({"HW_Bit1.0", "HW2"}));
+        QCOMPARE(ColumnTexts(table, 0), QStringList({"1", "2"}));
+        QCOMPARE(ColumnTexts(table, 2), QStringList({"位", "字"}));
+        QCOMPARE(ColumnTexts(table, 3), QStringList({"HW_Bit1.0", "HW2"}));
 
         ConfirmVariable("c", true, "HW3");
         Child<QPushButton>(dialog, "btnNew")->click();
-        QCOMPARE(Column(table, 1), QStringList({"a", "b", "c"}));
+        QCOMPARE(ColumnTexts(table, 1), QStringList({"a", "b", "c"}));
         // edit the middle one by a double click
         ConfirmVariable("B", false, "HW_Bit5.5");
         QMetaObject::invokeMethod(table, "cellDoubleClicked", Q_ARG(int, 1), Q_ARG(int, 3));
-        QCOMPARE(Column(table, 1), QStringList({"a", "B", "c"}));
-        QCOMPARE(Column(table, 2), QStringList({"位", "位", "字"}));
+        QCOMPARE(ColumnTexts(table, 1), QStringList({"a", "B", "c"}));
+        QCOMPARE(ColumnTexts(table, 2), QStringList({"位", "位", "字"}));
         // delete it: No keeps it, Yes removes it and renumbers
         table->setCurrentCell(1, 0);
         Ui()->answers = {QMessageBox::No};
@@ -163,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE(table->rowCount(), 3);
         Ui()->answers = {QMessageBox::Yes};
         Child<QPushButton>(dialog, "btnDelete")->click();
-        QCOMPARE(Column(table, 0), QStringList({"1", "2"}));
-        QCOMPARE(Column(table, 1), QStringList({"a", "c"}));
+        QCOMPARE(ColumnTexts(table, 0), QStringList({"1", "2"}));
+        QCOMPARE(ColumnTexts(table, 1), QStringList({"a", "c"}));
         // nothing reaches the project before OK
         QCOMPARE(Table()->variables.size(), 2);
         QCOMPARE(Table()->variables.at(1).name, QString("b"));
@@ -288,7 +273,7 @@ private Q_SLOTS:
         Ui()->fileName = path;
         Child<QPushButton>(dialog, "btnImport")->click();
         QCOMPARE(Ui()->MessageTexts(), QStringList{message});
-        QCOMPARE(Column(Child<MyTableWidget>(dialog, "tableLogVar"), 1), names);
+        QCOMPARE(ColumnTexts(Child<MyTableWidget>(dialog, "tableLogVar"), 1), names);
         delete dialog;
     }
 

@@ -33,13 +33,6 @@ namespace {
 
 using RecipeSetup = std::function<void(StcRecipe&)>;
 
-bool PressOk(QDialog* dialog)
-{
-    QSignalSpy finished(dialog, &QDialog::finished);
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-    return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
-}
-
 StcRecipePart Part(const QString& name, quint8 dataType, const QString& addr, const QStringList& values,
                    int totalDigits = 5)
 {

@@ -5,6 +5,7 @@
 #include "ColorTypeDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "StartUp.h"
 #include "WholeTexts.h"
 #include "ImgGroup.h"
@@ -14,6 +15,7 @@
 #include "GraphicsItem.h"
 #include "ObjectTypeRegistry.h"
 #include "PanelFormat.h"
+#include "PictureFiles.h"
 #include "StcCusImgLib.h"
 #include "StcImgList.h"
 #include "Utility.h"
@@ -46,16 +48,6 @@ T* Child(QObject* dialog, const char* name)
     return dialog->findChild<T*>(name);
 }
 
-// One picture file of a colour of its own, so that each has its own digest.
-QString WritePicture(const QString& path, QRgb colour, const char* format = "PNG", int size = 8)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(colour);
-    image.save(path, format);
-    return path;
-}
-
 // A picture of random pixels, so that it stays large in every format.
 QString WriteNoisePicture(const QString& path, const char* format, int side)
 {
@@ -70,12 +62,6 @@ QString WriteNoisePicture(const QString& path, const char* format, int side)
     }
     image.save(path, format);
     return path;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WriteAll(const QString& path, const QByteArray& bytes)
@@ -449,8 +435,8 @@ void TestImgLib::customLibraryFileForm()
     const QList<GroupRecord> rooted{
         {"Pumps", {{folder + "/CusLib4Pic0.png", false}, {"", false}, {":/newsyslib/x.svg", true}}},
         {"Empty", {}}};
-    QCOMPARE(ReadAll(folder + "/CusImgFile"), CusImgFileBytes("Mine", {"CusLib4Pic0"}, {1}, rooted));
-    QCOMPARE(ReadAll(LibDir() + "/CusLibFile"), CusLibFileBytes(1, {"CusLib4"}));
+    QCOMPARE(FileBytes(folder + "/CusImgFile"), CusImgFileBytes("Mine", {"CusLib4Pic0"}, {1}, rooted));
+    QCOMPARE(FileBytes(LibDir() + "/CusLibFile"), CusLibFileBytes(1, {"CusLib4"}));
     delete dlg;
 }
 
@@ -509,9 +495,9 @@ void TestImgLib::damagedLibraryFile()
         names << lib->name;
     QCOMPARE(names, kept ? QStringList({"Lib", "Other"}) : QStringList({"Other"}));
     // the index is rewritten without the library left out; its folder stays
-    QCOMPARE(ReadAll(LibDir() + "/CusLibFile"),
+    QCOMPARE(FileBytes(LibDir() + "/CusLibFile"),
              CusLibFileBytes(names.size(), kept ? QStringList({"CusLib1", "CusLib2"}) : QStringList({"CusLib2"})));
-    QCOMPARE(ReadAll(LibDir() + "/CusLib1/CusImgFile"), content);
+    QCOMPARE(FileBytes(LibDir() + "/CusLib1/CusImgFile"), content);
     delete dlg;
 }
 
@@ -544,7 +530,7 @@ void TestImgLib::libraryIndex()
     for (const StcCusImgLib* lib : dlg->cusLibs)
         loaded << lib->folder;
     QCOMPARE(loaded, folders);
-    QCOMPARE(ReadAll(LibDir() + "/CusLibFile"), CusLibFileBytes(folders.size(), folders));
+    QCOMPARE(FileBytes(LibDir() + "/CusLibFile"), CusLibFileBytes(folders.size(), folders));
     delete dlg;
 }
 
@@ -626,7 +612,7 @@ void TestImgLib::pictureIntake()
     WriteAll(svg, "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>");
     const QString storedSvg = dlg->StorePicture(svg, folder, already, success, true);
     QCOMPARE(QFileInfo(storedSvg).suffix(), QString("svg"));
-    QCOMPARE(ReadAll(storedSvg), ReadAll(svg));
+    QCOMPARE(FileBytes(storedSvg), FileBytes(svg));
 
     // a missing source fails without a copy
     const QString missing = dlg->StorePicture(pictureDir + "/none.png", folder, already, success, true);
@@ -958,7 +944,7 @@ void TestImgLib::deleteLibrarySelectsNeighbour()
     QCOMPARE(dlg->cusLibs.size(), 2);
     QCOMPARE(dlg->curCusLib, 1);
     QVERIFY(!QFileInfo::exists(LibDir() + "/CusLib3"));
-    QCOMPARE(ReadAll(LibDir() + "/CusLibFile"), CusLibFileBytes(2, {"CusLib1", "CusLib2"}));
+    QCOMPARE(FileBytes(LibDir() + "/CusLibFile"), CusLibFileBytes(2, {"CusLib1", "CusLib2"}));
 
     dlg->treeImgLibClicked(dlg->cusRoot->child(0), 0);
     fake->answers = {QMessageBox::Yes};
@@ -987,7 +973,7 @@ void TestImgLib::ilbRoundTrip()
     dlg->actExportLib_triggered();
     QCOMPARE(Texts().last(), QString("导出图库成功！"));
     // Base64 text of a zip archive
-    const QByteArray text = ReadAll(archive);
+    const QByteArray text = FileBytes(archive);
     QVERIFY(!text.contains('\n'));
     QVERIFY(QByteArray::fromBase64(text).startsWith("PK"));
 
@@ -1032,7 +1018,7 @@ void TestImgLib::ilbImportRefusals()
         zip.close();
     }
     const QString evil = temp->filePath("in/Evil.ilb");
-    WriteAll(evil, ReadAll(zipPath).toBase64());
+    WriteAll(evil, FileBytes(zipPath).toBase64());
     const QString corrupt = temp->filePath("in/Corrupt.ilb");
     WriteAll(corrupt, "not an archive at all");
     const QString good = temp->filePath("in/Good.ilb");
@@ -1041,7 +1027,7 @@ void TestImgLib::ilbImportRefusals()
         const QString goodDir = temp->filePath("gooddir");
         WriteAll(goodDir + "/CusImgFile", CusImgFileBytes("G", {}, {}, {}));
         QVERIFY(JlCompress::compressDir(goodZip, goodDir, true));
-        WriteAll(good, ReadAll(goodZip).toBase64());
+        WriteAll(good, FileBytes(goodZip).toBase64());
     }
     // an archive holding a link to a file elsewhere
     const QString linked = temp->filePath("in/Linked.ilb");
@@ -1052,7 +1038,7 @@ void TestImgLib::ilbImportRefusals()
         const QString secret = WritePicture(temp->filePath("secret.png"), qRgb(7, 7, 7));
         QVERIFY(QFile::link(secret, linkDir + "/CusLib1Pic0.png"));
         QVERIFY(JlCompress::compressDir(linkZip, linkDir, true));
-        WriteAll(linked, ReadAll(linkZip).toBase64());
+        WriteAll(linked, FileBytes(linkZip).toBase64());
     }
     // an archive whose link entry a later entry is written through
     const QString outside = temp->filePath("outside");
@@ -1074,7 +1060,7 @@ void TestImgLib::ilbImportRefusals()
             entry.close();
         }
         zip.close();
-        WriteAll(throughLink, ReadAll(zipFile).toBase64());
+        WriteAll(throughLink, FileBytes(zipFile).toBase64());
     }
     const QString longName = temp->filePath("in/ABCDEFGHIJKLMNOPQRSTU.ilb");
     QFile::copy(good, longName);

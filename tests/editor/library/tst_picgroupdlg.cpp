@@ -7,10 +7,12 @@
 #include "EditPicGroupDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "ImgGroup.h"
 #include "ImgGroupScene.h"
 #include "ImgItem.h"
 #include "ImgLibDlg.h"
+#include "PictureFiles.h"
 #include "ProcessRunner.h"
 #include "StcImgList.h"
 #include "TextItem.h"
@@ -34,15 +36,6 @@ namespace {
 
 const char* const s_SysRoot = ":/newsyslib/images/pictures";
 
-QString WritePicture(const QString& path, QRgb colour, const char* format = "PNG")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(colour);
-    image.save(path, format);
-    return path;
-}
-
 QString WriteSvg(const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -51,12 +44,6 @@ QString WriteSvg(const QString& path)
     file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
                "<rect x=\"1\" y=\"1\" width=\"8\" height=\"8\" fill=\"red\"/></svg>");
     return path;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList FileNames(const QString& dir)
@@ -601,7 +588,7 @@ void TestPicGroupDlg::importFromFiles()
     fake->fileNames = QStringList{blue, red};
     dlg->ui->btnExtImportImg->click();
     QCOMPARE(Paths(dlg).at(2), ext + "/ExtPic2.png");
-    QCOMPARE(ReadAll(Paths(dlg).at(2)), ReadAll(blue));
+    QCOMPARE(FileBytes(Paths(dlg).at(2)), FileBytes(blue));
     QCOMPARE(Paths(dlg).at(1), ext + "/ExtPic0.png");
     delete dlg;
 }
@@ -748,7 +735,7 @@ void TestPicGroupDlg::exportPicture()
     fake->fileName = target;
     dlg->ui->btnExportImg->click();
     QCOMPARE(fake->messages.size(), 0);
-    QCOMPARE(ReadAll(target), ReadAll(picture));
+    QCOMPARE(FileBytes(target), FileBytes(picture));
 
     struct Refusal { int state; const char* text; };
     for (const Refusal& r : {Refusal{1, "此为空图片，无法导出！"}, Refusal{2, "此为系统图片，无法导出！"},
@@ -768,10 +755,10 @@ void TestPicGroupDlg::exportPicture()
     QCOMPARE(fake->messages.last().text, QString("导出图片失败！"));
 
     // exporting onto the picture itself keeps it
-    const QByteArray bytes = ReadAll(picture);
+    const QByteArray bytes = FileBytes(picture);
     fake->fileName = picture;
     dlg->ui->btnExportImg->click();
-    QCOMPARE(ReadAll(picture), bytes);
+    QCOMPARE(FileBytes(picture), bytes);
 
     // a cancelled chooser does nothing
     fake->fileName.clear();

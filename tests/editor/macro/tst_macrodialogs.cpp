@@ -62,19 +62,6 @@ StcMacroVar Var(const QString& name)
     return var;
 }
 
-void PressOk(QDialog* dialog)
-{
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-}
-
-QStringList ColumnTexts(const QTableWidget* table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << table->item(row, column)->text();
-    return texts;
-}
-
 } // namespace
 
 class TestMacroDialogs : public QObject

@@ -101,14 +101,6 @@ QStringList ChildTexts(const QTreeWidgetItem* node)
     return texts;
 }
 
-QStringList ColumnTexts(const QTableWidget* table, int column)
-{
-    QStringList texts;
-    for (int row = 0; row < table->rowCount(); ++row)
-        texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
-    return texts;
-}
-
 } // namespace
 
 class TestMacroEditor : public QObject

@@ -3,6 +3,7 @@
 // status-bar helpers, the UI-state refresh, the backup timer's tick and the
 // busy guard around a save.
 #include "CommandAvailability.h"
+#include "EditingHelpers.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
@@ -38,11 +39,6 @@
 #include <QtTest>
 
 namespace {
-
-MainWindow* Window()
-{
-    return MainWindow::GetInstance();
-}
 
 QAction* Action(const char* name)
 {

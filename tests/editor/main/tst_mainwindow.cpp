@@ -6,6 +6,7 @@
 #include "CommConnect.h"
 #include "CommonToolForm.h"
 #include "ConnectDlg.h"
+#include "EditingHelpers.h"
 #include "HMIConfigDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
@@ -67,11 +68,6 @@
 
 namespace {
 
-MainWindow* Window()
-{
-    return MainWindow::GetInstance();
-}
-
 template<typename T>
 T* Find(const char* name)
 {
@@ -121,7 +117,6 @@ public:
 private:
     QString m_Name;
 };
-
 
 // Whether anything is connected to the action's triggered signal.
 // isSignalConnected is protected in QObject; a pointer to it formed

@@ -15,6 +15,7 @@
 #include "Utility.h"
 #include "buttons/FrameButton.h"
 #include "buttons/WordButton.h"
+#include "ProjectTree.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,11 +44,6 @@ bool Press(QDialog* dialog, QDialogButtonBox::StandardButton which)
     return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
 }
 
-bool PressOk(QDialog* dialog)
-{
-    return Press(dialog, QDialogButtonBox::Ok);
-}
-
 int SpinValue(const QDialog* dialog, const char* name)
 {
     return Child<QSpinBox>(dialog, name)->value();
@@ -56,14 +52,6 @@ int SpinValue(const QDialog* dialog, const char* name)
 void SetSpin(QDialog* dialog, const char* name, int value)
 {
     Child<QSpinBox>(dialog, name)->setValue(value);
-}
-
-QStringList RowTexts(const QTreeWidgetItem* branch)
-{
-    QStringList texts;
-    for (int i = 0; i < branch->childCount(); ++i)
-        texts << branch->child(i)->text(0);
-    return texts;
 }
 
 // The six outputs of the multiple-copy dialog.

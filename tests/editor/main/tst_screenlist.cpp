@@ -23,6 +23,7 @@
 #include "buttons/FrameButton.h"
 #include "functions/MultiFuncButton.h"
 #include "buttons/WordButton.h"
+#include "ProjectTree.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -34,21 +35,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-
 namespace {
-
-PrjManagerForm* Tree()
-{
-    return PrjManagerForm::GetInstance();
-}
-
-QStringList RowTexts(const QTreeWidgetItem* branch)
-{
-    QStringList texts;
-    for (int i = 0; i < branch->childCount(); ++i)
-        texts << branch->child(i)->text(0);
-    return texts;
-}
 
 QList<int> Numbers(const QList<Frame*>& screens)
 {

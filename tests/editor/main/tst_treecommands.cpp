@@ -28,6 +28,7 @@
 #include "TestShapes.h"
 #include "ToolBoxForm.h"
 #include "buttons/FrameButton.h"
+#include "ProjectTree.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -46,19 +47,6 @@ namespace {
 constexpr int ChartType = 65575;
 constexpr int HistoryTableType = 65581;
 constexpr int RecipeTableType = 65580;
-
-PrjManagerForm* Tree()
-{
-    return PrjManagerForm::GetInstance();
-}
-
-QStringList RowTexts(const QTreeWidgetItem* branch)
-{
-    QStringList texts;
-    for (int i = 0; i < branch->childCount(); ++i)
-        texts << branch->child(i)->text(0);
-    return texts;
-}
 
 // Right-clicks `row` (its selection as the test left it) and hands the menu
 // that opens to `use` before it closes; false when no menu opened.

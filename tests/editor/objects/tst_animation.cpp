@@ -24,7 +24,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V102", 10},  {"V103T01", 40}, {"V103T02", 50}, {"V103T03", 60}, {"V105", 100},
+const VersionOrdinals AnimationOrdinals = {{"V102", 10},  {"V103T01", 40}, {"V103T02", 50}, {"V103T03", 60}, {"V105", 100},
                                   {"V106", 120}, {"V107", 140},   {"V108", 190},   {"V109", 200},   {"V110", 250}};
 
 // ---- Project record fields, written from the stream table ----
@@ -414,7 +414,7 @@ private Q_SLOTS:
         QFETCH(bool, textLib);
         QFETCH(bool, v107);
         QFETCH(bool, v108);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(AnimationOrdinals, version);
         Form form;
         form.trigger = trigger;
         form.textLib = textLib;
@@ -479,7 +479,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, record);
         QFETCH(int, result);
-        ScopedVersionTable table(Ordinals, "V109");
+        ScopedVersionTable table(AnimationOrdinals, "V109");
         int loaded = -1;
         bool atEnd = false;
         QScopedPointer<AnimationShow> a(Load<AnimationShow>(record, &loaded, &atEnd));

@@ -14,7 +14,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V105", 100}, {"V107", 150}, {"V109", 210}, {"V110", 250}};
+const VersionOrdinals BarsOrdinals = {{"V103T01", 40}, {"V105", 100}, {"V107", 150}, {"V109", 210}, {"V110", 250}};
 
 StcAddr PanelWord(int word)
 {
@@ -211,7 +211,7 @@ private Q_SLOTS:
 
     void roundTrip()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(BarsOrdinals, "V110");
         QScopedPointer<BarChart> b(new BarChart(QRectF(-20, -10, 40, 20)));
         b->setPos(123.25, 45.5);
         Set(b.data(), Tank);
@@ -226,7 +226,7 @@ private Q_SLOTS:
     // defaults, and the record is read to its end.
     void olderFormKeepsTheDefaults()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(BarsOrdinals, "V110");
         BarChart source(QRectF(-20, -10, 40, 20));
         source.growDirection = 2;
         source.flashing.mode = 2;
@@ -241,7 +241,7 @@ private Q_SLOTS:
         const int group3 = 1 + 1 + 13 + 1 + 11 + 2 + 11 + 2 + 2 + 2 + 1 + 1 + 2 + 11 + 8 + 8 + 2 + 2;
         QByteArray older = newest.left(newest.size() - 2 - group3);
         older += StreamBytes([](QDataStream& s) { s << qint16(ObjectRecord::EndMarker); });
-        ScopedVersionTable old(Ordinals, "V105");
+        ScopedVersionTable old(BarsOrdinals, "V105");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<BarChart> b(Load<BarChart>(older, &result, &atEnd));
@@ -265,7 +265,7 @@ private Q_SLOTS:
     {
         QFETCH(int, style);
         QFETCH(int, major);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(BarsOrdinals, "V110");
         BarChart source(QRectF(-20, -10, 40, 20));
         source.shapeStyle = quint8(style);
         source.majorCount = qint16(major);

@@ -17,7 +17,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V105", 100}, {"V106", 120}, {"V107", 140}, {"V110", 250}};
+const VersionOrdinals BasictableOrdinals = {{"V105", 100}, {"V106", 120}, {"V107", 140}, {"V110", 250}};
 
 // The record after the type number, from the record table.
 QByteArray Record(bool v107, qint16 end = -21931)
@@ -207,7 +207,7 @@ private Q_SLOTS:
     void olderForms()
     {
         QFETCH(QString, version);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(BasictableOrdinals, version);
         const bool v107 = version != "V106";
         int result = -1;
         bool atEnd = false;
@@ -237,7 +237,7 @@ private Q_SLOTS:
 
     void wrongEndMarkerIsRefused()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(BasictableOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<BasicTable> o(Load<BasicTable>(Record(true, 0x55AA), &result, &atEnd));

@@ -339,7 +339,7 @@ QByteArray PanelFrameGolden(const QString& target)
     });
 }
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V103T04", 70}, {"V105", 100},
+const VersionOrdinals ButtonsOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {"V103T04", 70}, {"V105", 100},
                                   {"V107", 140},    {"V108", 190},    {"V110", 250}};
 
 } // namespace
@@ -535,7 +535,7 @@ private Q_SLOTS:
         QFETCH(bool, targetText);
         QFETCH(bool, v107);
         QFETCH(bool, v108);
-        VersionOrdinals ordinals = Ordinals;
+        VersionOrdinals ordinals = ButtonsOrdinals;
         ordinals << qMakePair(QString("V102T05"), 20u);
         ScopedVersionTable table(ordinals, version);
         int result = -1;
@@ -598,7 +598,7 @@ private Q_SLOTS:
     // per style in the interface language.
     void loadOutcomes()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ButtonsOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<WordButton> bad(Load<WordButton>(WordRecord(Form(), 0x55AA), &result, &atEnd));
@@ -935,7 +935,7 @@ private Q_SLOTS:
             QFile file(folder + "/" + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        ScopedVersionTable table(Ordinals, "V103T01");
+        ScopedVersionTable table(ButtonsOrdinals, "V103T01");
         int result = -1;
         bool atEnd = false;
         Form form;

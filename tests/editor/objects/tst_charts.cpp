@@ -24,7 +24,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T02", 50}, {"V103T03", 60}, {"V105", 100},
+const VersionOrdinals ChartsOrdinals = {{"V103T01", 40}, {"V103T02", 50}, {"V103T03", 60}, {"V105", 100},
                                   {"V109", 210},    {"V109T03", 240}, {"V110", 250}};
 
 const QColor Area(255, 255, 224);
@@ -743,7 +743,7 @@ private Q_SLOTS:
     void roundTrips()
     {
         QFETCH(int, type);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ChartsOrdinals, "V110");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type, QRectF(-20, -10, 40, 20)));
         item->setPos(123.25, 45.5);
         if (auto* t = dynamic_cast<TrendChart*>(item.data()))
@@ -768,7 +768,7 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(QByteArray, record);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ChartsOrdinals, "V110");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item.data());
         QDataStream in(record);
@@ -795,7 +795,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(bool, v103t03);
         QFETCH(bool, v109t03);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(ChartsOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<TrendChart> t(Load<TrendChart>(TrendRecord({v103t03, v109t03}), &result, &atEnd));
@@ -854,7 +854,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(bool, v103t03);
         QFETCH(bool, v109t03);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(ChartsOrdinals, version);
         int result = -1;
         bool atEnd = false;
         HistoryRecordCase c;
@@ -919,7 +919,7 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(QByteArray, record);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ChartsOrdinals, "V110");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         QDataStream s(record);
         PanelFormat::Pin(s);
@@ -929,7 +929,7 @@ private Q_SLOTS:
     // Charts read from one file one after the other take distinct numbers.
     void chartsLoadedInOneGoAreNumberedApart()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ChartsOrdinals, "V110");
         QByteArray file;
         for (int i = 0; i < 3; ++i) {
             TrendChart t(QRectF(-20, -10, 40, 20));

@@ -34,13 +34,6 @@ bool Shown(QWidget* dialog, const char* name)
     return !Child<QWidget>(dialog, name)->isHidden();
 }
 
-bool PressOk(QDialog* dialog)
-{
-    QSignalSpy finished(dialog, &QDialog::finished);
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-    return !finished.isEmpty() && finished.first().first().toInt() == QDialog::Accepted;
-}
-
 StcHisdataSample Group(const QString& name, const QStringList& items)
 {
     StcHisdataSample group;
@@ -246,7 +239,6 @@ private Q_SLOTS:
         QCOMPARE(dialog.Value().data.conditions.showBitCtrl.address, ParsedAddr(false, "HW_Bit4.1"));
     }
 
-
     // ---- Current alarm table ----
 
     // What it shows and hides, the titles and both fonts per language, and
@@ -327,7 +319,6 @@ private Q_SLOTS:
         QCOMPARE(d.borderColor, QColor(1, 2, 3));
         QCOMPARE(d.conditions.showBitCtrl.address, ParsedAddr(false, "HW_Bit4.1"));
     }
-
 
     // ---- History alarm table ----
 

@@ -41,7 +41,7 @@ struct Form : AddrForm
     bool v107 = true;       // flashing
 };
 
-const VersionOrdinals Ordinals = {{"V102T05", 20}, {"V102T06", 30}, {"V103T01", 40}, {"V103T03", 60},
+const VersionOrdinals DisplaysOrdinals = {{"V102T05", 20}, {"V102T06", 30}, {"V103T01", 40}, {"V103T03", 60},
                                   {"V105", 100},   {"V107", 140},   {"V108", 190},   {"V110", 250}};
 
 // A time (with `split`, a date) display record in the form `f`, after the
@@ -510,7 +510,7 @@ private Q_SLOTS:
         QFETCH(bool, option);
         QFETCH(bool, library);
         QFETCH(bool, v107);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(DisplaysOrdinals, version);
         const Form form{{oldAddr}, option, library, v107};
         int result = -1;
         bool atEnd = false;
@@ -604,7 +604,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, record);
         QFETCH(int, type);
         QFETCH(int, result);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(DisplaysOrdinals, "V110");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         QDataStream s(record);
         PanelFormat::Pin(s);
@@ -656,7 +656,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, lang);
         QFETCH(QStringList, rows);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(DisplaysOrdinals, "V110");
         // Time displays 0 and 1 and a date display 2: the loaded time display takes 2.
         for (int n : {0, 1}) {
             auto* t = new TimeShow(QRectF(-5, -5, 10, 10));

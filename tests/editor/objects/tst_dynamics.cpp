@@ -20,7 +20,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V102", 10}, {"V105", 100}, {"V106", 120}, {"V107", 140},
+const VersionOrdinals DynamicsOrdinals = {{"V102", 10}, {"V105", 100}, {"V106", 120}, {"V107", 140},
                                   {"V108", 190}, {"V109", 200}, {"V110", 250}};
 
 // ---- Project record fields, written from the stream tables ----
@@ -325,7 +325,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, version);
         QFETCH(bool, v107);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(DynamicsOrdinals, version);
         int result = -1;
         bool atEnd = false;
 
@@ -379,7 +379,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, record);
         QFETCH(int, type);
-        ScopedVersionTable table(Ordinals, "V109");
+        ScopedVersionTable table(DynamicsOrdinals, "V109");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         QDataStream s(record);
         PanelFormat::Pin(s);

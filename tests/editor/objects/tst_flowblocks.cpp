@@ -17,7 +17,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V102T05", 20}, {"V103T01", 40}, {"V105", 100},
+const VersionOrdinals FlowblocksOrdinals = {{"V102T05", 20}, {"V103T01", 40}, {"V105", 100},
                                   {"V106", 120},   {"V107", 140},   {"V110", 250}};
 
 void BitAddr(QDataStream& s, const QString& text)
@@ -236,7 +236,7 @@ private Q_SLOTS:
     void flowBlockOlderForms()
     {
         QFETCH(QString, version);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(FlowblocksOrdinals, version);
         const bool v107 = version != "V106";
         int result = -1;
         bool atEnd = false;
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(o->flashing.bitUsed, v107);
         // saving writes every field: today's editor reads it to its end
         const QByteArray saved = Saved(o.data()).mid(4);
-        ScopedVersionTable newest(Ordinals, "V110");
+        ScopedVersionTable newest(FlowblocksOrdinals, "V110");
         QScopedPointer<FlowBlock> again(Load<FlowBlock>(saved, &result, &atEnd));
         QCOMPARE(result, 0);
         QVERIFY(atEnd);

@@ -309,7 +309,7 @@ QByteArray PanelMultiGolden(const QString& target)
     });
 }
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V107", 140},
+const VersionOrdinals FuncbuttonsOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V107", 140},
                                   {"V108", 190},    {"V109T01", 220}, {"V110", 250}};
 
 // The record of a button written for `target`, with the output rows it
@@ -468,7 +468,7 @@ private Q_SLOTS:
         QFETCH(bool, v107);
         QFETCH(bool, v108);
         QFETCH(bool, v109t01);
-        VersionOrdinals ordinals = Ordinals;
+        VersionOrdinals ordinals = FuncbuttonsOrdinals;
         ordinals << qMakePair(QString("V102T05"), 20u);
         ScopedVersionTable table(ordinals, version);
         Form form;
@@ -547,7 +547,7 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(QByteArray, record);
         QFETCH(int, result);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(FuncbuttonsOrdinals, "V110");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         QDataStream s(record);
         PanelFormat::Pin(s);
@@ -559,7 +559,7 @@ private Q_SLOTS:
 
     void lostFontsAndNumbers()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(FuncbuttonsOrdinals, "V110");
         for (int n : {0, 1, 3}) {
             auto* b = new MultiFuncButton(QRectF(-5, -5, 10, 10));
             b->SetControlNo(qint16(n));

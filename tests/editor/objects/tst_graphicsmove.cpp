@@ -18,7 +18,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V102", 10},  {"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V106", 120},
+const VersionOrdinals GraphicsmoveOrdinals = {{"V102", 10},  {"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V106", 120},
                                   {"V107", 140}, {"V108", 190},   {"V109", 200},   {"V110", 250}};
 
 // ---- Project record fields, written from the stream table ----
@@ -345,7 +345,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(bool, textLib);
         QFETCH(bool, v107);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(GraphicsmoveOrdinals, version);
         Form form;
         form.textLib = textLib;
         form.v107 = v107;
@@ -409,7 +409,7 @@ private Q_SLOTS:
     void damagedRecordsAreRefused()
     {
         QFETCH(QByteArray, record);
-        ScopedVersionTable table(Ordinals, "V109");
+        ScopedVersionTable table(GraphicsmoveOrdinals, "V109");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<GraphicsMove> m(Load<GraphicsMove>(record, &result, &atEnd));

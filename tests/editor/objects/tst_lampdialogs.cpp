@@ -32,13 +32,6 @@
 
 namespace {
 
-bool PressOk(QDialog& dialog)
-{
-    dialog.setResult(QDialog::Rejected);
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted;
-}
-
 // One setting of a dialog before OK.
 using Setup = std::function<void(QDialog*)>;
 
@@ -92,7 +85,7 @@ class TestLampDialogs : public QObject
     // The outcome of OK: accepted, or the one warning with `message`.
     void CheckOk(QDialog& dialog, const QString& message)
     {
-        const bool accepted = PressOk(dialog);
+        const bool accepted = AcceptDialog(dialog);
         QCOMPARE(accepted, message.isEmpty());
         if (accepted) {
             QVERIFY(m_Prj.Ui()->messages.isEmpty());
@@ -277,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(copy.customValues.size(), 2);
         QCOMPARE(int(copy.curState), 1);
         QCOMPARE(Combo(&dialog, "cbCurState")->currentIndex(), 1);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
     }
 
     // The shared face: state 0's face goes to every state, and only state 0
@@ -471,7 +464,7 @@ private Q_SLOTS:
         QCOMPARE(Child<QRadioButton>(&dialog, "rdoStateNumPower2")->isEnabled(), valueTypesEnabled);
         // Keyboard input acts on release; the other modes keep the trigger.
         QCOMPARE(Child<QRadioButton>(&dialog, "rdoBtnPress")->isChecked(), mode != 0);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(dialog.Preview()->switchMode, quint8(mode));
         QCOMPARE(dialog.Preview()->actOnPress, mode != 0);
     }
@@ -487,7 +480,7 @@ private Q_SLOTS:
         Edit(&dialog, "spinWriteConstant")->setText(QStringLiteral("70000"));
         Combo(&dialog, "cbDataType")->setCurrentIndex(0);
         QCOMPARE(Edit(&dialog, "spinWriteConstant")->text(), QStringLiteral("65535"));
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(dialog.Preview()->writeConstant, qint32(65535));
         QCOMPARE(dialog.Preview()->dataType, quint8(0));
     }

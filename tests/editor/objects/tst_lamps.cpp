@@ -404,8 +404,7 @@ QByteArray PanelMStateButtonGolden(const QString& target)
     });
 }
 
-
-const VersionOrdinals Ordinals = {{"V102T05", 20}, {"V103T01", 40}, {"V103T03", 60}, {"V105", 100},
+const VersionOrdinals LampsOrdinals = {{"V102T05", 20}, {"V103T01", 40}, {"V103T03", 60}, {"V105", 100},
                                   {"V107", 140},    {"V108", 190},    {"V110", 250}};
 
 } // namespace
@@ -415,7 +414,6 @@ class TestLamps : public QObject
     Q_OBJECT
 
     ObjectRecordProject m_Project;
-
 
     // Properties other than a new object's, in every record block; the
     // display language stays 0, as a load leaves it.
@@ -584,7 +582,7 @@ private Q_SLOTS:
         QFETCH(bool, v105);
         QFETCH(bool, v107);
         QFETCH(bool, v108);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(LampsOrdinals, version);
         const Form form{textLib, v105, v107, v108};
         int result = -1;
         bool atEnd = false;
@@ -652,7 +650,7 @@ private Q_SLOTS:
     // language with the state number.
     void loadOutcomes()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(LampsOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<BitLight> bad(Load<BitLight>(BitLightRecord(Form(), 0x55AA), &result, &atEnd));

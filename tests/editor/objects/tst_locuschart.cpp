@@ -20,7 +20,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V105", 100}, {"V107", 150}, {"V107T04", 170},
+const VersionOrdinals LocuschartOrdinals = {{"V103T01", 40}, {"V105", 100}, {"V107", 150}, {"V107T04", 170},
                                   {"V108", 180}, {"V108T03", 200}, {"V109T03", 240}, {"V110", 250}};
 
 struct Messages : RecordMessages
@@ -273,7 +273,7 @@ private Q_SLOTS:
         QFETCH(bool, controlMark);
         QFETCH(bool, revise);
         QFETCH(bool, display);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(LocuschartOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<LocusChart> c(Load<LocusChart>(ProjectRecord(version), &result, &atEnd));
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QCOMPARE(c->conditions.showBitCtrl.enable, display);
         QCOMPARE(c->conditions.showBitCtrl.address.addrText, QString(display ? "4.4" : ""));
         // saved again, it is the newest form, which this version reads back
-        ScopedVersionTable current(Ordinals, "V110");
+        ScopedVersionTable current(LocuschartOrdinals, "V110");
         const QByteArray saved = StreamBytes([&](QDataStream& s) { c->SaveToStream(s); }).mid(4);
         QScopedPointer<LocusChart> again(Load<LocusChart>(saved, &result, &atEnd));
         QCOMPARE(result, 0);
@@ -312,7 +312,7 @@ private Q_SLOTS:
     void damagedRecords()
     {
         QFETCH(QByteArray, record);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(LocuschartOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<LocusChart> c(Load<LocusChart>(record, &result, &atEnd));
@@ -321,7 +321,7 @@ private Q_SLOTS:
 
     void roundTrip()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(LocuschartOrdinals, "V110");
         LocusChart c(QRectF(-20, -10, 40, 20));
         c.setPos(123.25, 45.5);
         Shape(&c, Golden::Marked);

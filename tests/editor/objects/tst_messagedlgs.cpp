@@ -26,13 +26,6 @@
 
 namespace {
 
-bool PressOk(QDialog& dialog)
-{
-    dialog.setResult(QDialog::Rejected);
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted;
-}
-
 // Every per-state list of a message display holds one entry per state,
 // its texts and styles six (one a language) per state.
 void CheckStateLists(const MessageDisplayData& d, QComboBox* shown)
@@ -81,7 +74,7 @@ class TestMessageDialogs : public QObject
 
     void CheckOk(QDialog& dialog, const QString& message)
     {
-        const bool accepted = PressOk(dialog);
+        const bool accepted = AcceptDialog(dialog);
         QCOMPARE(accepted, message.isEmpty());
         if (accepted) {
             QVERIFY(m_Prj.Ui()->messages.isEmpty());
@@ -193,7 +186,7 @@ private Q_SLOTS:
         CheckStateLists(d, shown);
         QCOMPARE(int(d.curState), 2);
         QCOMPARE(shown->currentIndex(), 2);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         CheckStateLists(d, shown);
     }
 
@@ -212,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(!Spin(&dialog, "spinNumState")->isEnabled());
         QVERIFY(!d.readAddr.wordFlag);
         Edit(&dialog, "editReadAddr")->setText("HW_Bit3.4");
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(d.readAddr, PlcAddr(false, "HW_Bit", "3.4", 0));
         Combo(&dialog, "cbDataType")->setCurrentIndex(MessageDisplayData::Word32);
         QVERIFY(Spin(&dialog, "spinNumState")->isEnabled());
@@ -302,7 +295,7 @@ private Q_SLOTS:
         Combo(&dialog, "cbCurState")->setCurrentIndex(1);
         m_Prj.Ui()->colour = QColor(9, 8, 7);
         Child<QPushButton>(&dialog, "btnFontColor")->click();
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         const MessageDisplayData& d = dialog.Value().data;
         QCOMPARE(d.faces[1].styles[0].color, QColor(9, 8, 7));
         QCOMPARE(d.faces[1].styles[0].font.family(), QStringLiteral("No Such Family 50"));
@@ -375,7 +368,7 @@ private Q_SLOTS:
         roll->face.styles[0].font.setFamily(QStringLiteral("No Such Family 50"));
         RollTextDlg dialog(roll, Window());
         Check(&dialog, "ckbFontBold")->setChecked(true);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         const QFont& font = dialog.Value().data.face.styles[0].font;
         QCOMPARE(font.family(), QStringLiteral("No Such Family 50"));
         QCOMPARE(font.weight(), 75);

@@ -201,7 +201,6 @@ QByteArray PanelRollGolden(const QString& target)
     });
 }
 
-
 // An alarm roll bar record of a project of `version`: face style 4, the
 // border, second colour and fill style 0, the language 3 (read as 0), the
 // range 2..6 at speed 7 to the right, shown by HW_Bit 1.1; from V107 on
@@ -268,7 +267,7 @@ QByteArray PanelRollAlarmGolden(const QString& target)
     });
 }
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V107", 140}, {"V110", 250}};
+const VersionOrdinals MessagesOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V107", 140}, {"V110", 250}};
 
 } // namespace
 
@@ -452,7 +451,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, version);
         QFETCH(bool, v107);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(MessagesOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<MessageDisplay> m(Load<MessageDisplay>(MessageRecord(v107, 4, 1), &result, &atEnd));
@@ -505,7 +504,7 @@ private Q_SLOTS:
         QFETCH(int, texts);
         QFETCH(int, end);
         QFETCH(int, result);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MessagesOrdinals, "V110");
         int got = -1;
         bool atEnd = false;
         QScopedPointer<MessageDisplay> m(
@@ -528,7 +527,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(bool, textLib);
         QFETCH(bool, v107);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(MessagesOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<RollText> r(Load<RollText>(RollRecord({textLib, v107}), &result, &atEnd));
@@ -556,7 +555,7 @@ private Q_SLOTS:
     // named by its warning prefix and stored number; the load keeps it.
     void lostFonts()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MessagesOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         g_CurLang = "English";
@@ -603,7 +602,6 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(60, 5), qRgb(0, 0, 255));
     }
 
-
     // ---- Alarm roll bar ----
 
     // A new bar: a grey solid face in style 1, speed 1 to the left, all
@@ -632,7 +630,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, version);
         const bool v107 = version == "V107";
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(MessagesOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<RollAlarmBar> r(Load<RollAlarmBar>(RollAlarmRecord(v107), &result, &atEnd));

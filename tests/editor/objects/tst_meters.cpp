@@ -34,7 +34,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V102", 10},  {"V102T05", 20}, {"V103T01", 40}, {"V105", 100},
+const VersionOrdinals MetersOrdinals = {{"V102", 10},  {"V102T05", 20}, {"V103T01", 40}, {"V105", 100},
                                   {"V106", 120}, {"V107", 140},   {"V108", 190},   {"V109", 200},
                                   {"V110", 250}};
 
@@ -638,7 +638,7 @@ private Q_SLOTS:
         QFETCH(bool, style);
         QFETCH(bool, v107);
         QFETCH(bool, v109);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(MetersOrdinals, version);
         const Form form{oldAddr, style, v107, v109};
         int result = -1;
         bool atEnd = false;
@@ -727,7 +727,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, record);
         QFETCH(int, type);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MetersOrdinals, "V110");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         QDataStream s(record);
         PanelFormat::Pin(s);

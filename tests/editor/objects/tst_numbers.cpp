@@ -301,7 +301,7 @@ QByteArray PanelInputGolden(const QString& target)
     });
 }
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V105", 100}, {"V107", 140}, {"V108", 190}, {"V110", 250}};
+const VersionOrdinals NumbersOrdinals = {{"V103T01", 40}, {"V105", 100}, {"V107", 140}, {"V108", 190}, {"V110", 250}};
 
 } // namespace
 
@@ -681,7 +681,7 @@ private Q_SLOTS:
         QFETCH(bool, v105);
         QFETCH(bool, v107);
         QFETCH(bool, v108);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(NumbersOrdinals, version);
         Form form{v105, v107, v108};
         int result = -1;
         bool atEnd = false;

@@ -27,13 +27,6 @@
 
 namespace {
 
-bool PressOk(QDialog& dialog)
-{
-    dialog.setResult(QDialog::Rejected);
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted;
-}
-
 QString FixturePicture(const QString& name)
 {
     return TestSourceDir() + "/fixtures/pictures/" + name;
@@ -77,7 +70,7 @@ class TestPictureDialogs : public QObject
 
     void CheckOk(QDialog& dialog, const QString& message)
     {
-        const bool accepted = PressOk(dialog);
+        const bool accepted = AcceptDialog(dialog);
         QCOMPARE(accepted, message.isEmpty());
         if (accepted) {
             QVERIFY(m_Prj.Ui()->messages.isEmpty());
@@ -185,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(d.picture.path, chosen);   // the source alone changes nothing shown
         Child<QPushButton>(&dialog, "btnSelectImg")->click();   // the library dialog is cancelled
         QCOMPARE(d.picture.path, chosen);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
     }
 
     // The edit keeps its own copy of the properties: the dialog is gone
@@ -277,7 +270,7 @@ private Q_SLOTS:
         run->click();
         QCOMPARE(run->text(), QStringLiteral("运行测试"));
         QVERIFY(movie->state() != QMovie::Running);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
     }
 
     void gifOk_data()
@@ -413,7 +406,7 @@ private Q_SLOTS:
         QVERIFY(!Child<QWidget>(&dialog, "spinTimeInterval")->isHidden());
         Edit(&dialog, "editReadAddr")->setText("HW5");
         Spin(&dialog, "spinTimeInterval")->setValue(42);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(d.dataType, MStateImageData::NoDataType);
         QCOMPARE(d.timeInterval, qint16(42));
         QCOMPARE(d.stateType, quint8(MStateImageData::TimedStates));

@@ -280,7 +280,7 @@ QByteArray PanelMStateGolden(const QString& target, int type)
     });
 }
 
-const VersionOrdinals Ordinals = {{"V102T05", 20}, {"V102T06", 30}, {"V103T01", 40}, {"V105", 100},
+const VersionOrdinals PictureobjectsOrdinals = {{"V102T05", 20}, {"V102T06", 30}, {"V103T01", 40}, {"V105", 100},
                                   {"V107", 140},    {"V108", 190},    {"V110", 250}};
 
 } // namespace
@@ -434,7 +434,7 @@ private Q_SLOTS:
         QFETCH(bool, mode);
         QFETCH(bool, bit);
         QFETCH(bool, list);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(PictureobjectsOrdinals, version);
         const QString path = Imported("small.png", "ExtPic3.png");
         int result = -1;
         bool atEnd = false;
@@ -457,7 +457,7 @@ private Q_SLOTS:
     // A wrong end marker refuses either record with 7.
     void wrongEndMarker()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PictureobjectsOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<StaticImage> o(Load<StaticImage>(StaticRecord({}, QString(), 0x55AA), &result, &atEnd));
@@ -468,7 +468,7 @@ private Q_SLOTS:
 
     void gifRecord()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PictureobjectsOrdinals, "V110");
         const QString path = Imported("three_frames.gif", "ExtPic2.gif");
         int result = -1;
         bool atEnd = false;
@@ -496,7 +496,7 @@ private Q_SLOTS:
     void picturePathsFromAProject()
     {
         QFETCH(int, type);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PictureobjectsOrdinals, "V110");
         QTemporaryDir outside;
         const QString secret = outside.filePath("secret.png");
         QVERIFY(QFile::copy(FixturePicture("small.png"), secret));
@@ -536,7 +536,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(bool, v107);
         QFETCH(bool, v108);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(PictureobjectsOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<MStateImage> o(Load<MStateImage>(MStateRecord(v107, v108, 4, 1), &result, &atEnd));
@@ -586,7 +586,7 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(int, end);
         QFETCH(int, result);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PictureobjectsOrdinals, "V110");
         int got = -1;
         bool atEnd = false;
         QScopedPointer<MStateImage> o(

@@ -31,7 +31,7 @@ QPolygonF Pts(std::initializer_list<QPointF> points)
     return QPolygonF(QVector<QPointF>(points));
 }
 
-const VersionOrdinals Ordinals = {{"V102T05", 20}, {"V105", 100}, {"V106", 120},
+const VersionOrdinals PointshapesOrdinals = {{"V102T05", 20}, {"V105", 100}, {"V106", 120},
                                   {"V107", 140},   {"V108", 190}, {"V110", 250}};
 
 const QPolygonF StoredPoints = Pts({{-30, -10}, {5, 12.5}, {30, 10}});
@@ -341,7 +341,7 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(QString, version);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(PointshapesOrdinals, version);
         const bool v107 = version != "V106";
         int result = -1;
         bool atEnd = false;
@@ -407,7 +407,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, record);
         QFETCH(int, type);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PointshapesOrdinals, "V110");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         QDataStream s(record);
         PanelFormat::Pin(s);

@@ -29,13 +29,6 @@
 
 namespace {
 
-bool PressOk(QDialog& dialog)
-{
-    dialog.setResult(QDialog::Rejected);
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted;
-}
-
 using Setup = std::function<void(QDialog*)>;
 
 QTableWidget* Table(QDialog* dialog)
@@ -91,7 +84,7 @@ class TestRecipeDisplayDialogs : public QObject
 
     void CheckOk(QDialog& dialog, const QString& message)
     {
-        const bool accepted = PressOk(dialog);
+        const bool accepted = AcceptDialog(dialog);
         QCOMPARE(m_Prj.Ui()->MessageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(accepted, message.isEmpty());
         if (!accepted)
@@ -170,7 +163,7 @@ private Q_SLOTS:
             QCOMPARE(Column(&dialog, 0), values);
             QCOMPARE(Column(&dialog, 1), labels);
         }
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         box->SetProperties(dialog.Value());
         QCOMPARE(int(box->optionIndex), counts.last());
         QCOMPARE(box->values.last(), QString(" "));
@@ -188,7 +181,7 @@ private Q_SLOTS:
         Combo(&dialog, "cbLang")->setCurrentIndex(1);
         SetCell(&dialog, 1, 1, "Halt");
         QCOMPARE(Column(&dialog, 1).value(0), QString("Lang2"));
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         box->SetProperties(dialog.Value());
         QCOMPARE(box->values, (QStringList{"0", "42", " "}));
         QCOMPARE(box->texts[0].value(0), QString("Stop"));
@@ -212,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(!Check(&dialog, "ckbLangAllSameFirst")->isEnabled());
         Combo(&dialog, "cbStateNum")->setCurrentIndex(2);
         QCOMPARE(Column(&dialog, 1), (QStringList{"a0", "b0", " ", " "}));
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(dialog.Value().data.marking.textLibName, QString("Two"));
         QCOMPARE(dialog.Value().data.texts[1], (QStringList{"a1", "b1", " ", " "}));
     }
@@ -230,7 +223,7 @@ private Q_SLOTS:
         Combo(&dialog, "cbLang")->setCurrentIndex(1);
         QCOMPARE(Combo(&dialog, "cbTextFont")->currentText(), QString("Not Installed Sans"));
         QCOMPARE(Combo(&dialog, "cbFontSize")->currentText(), QString("33"));
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(dialog.Value().data.face.styles[1].font.family(), QString("Not Installed Sans"));
         QCOMPARE(dialog.Value().data.face.styles[1].font.pixelSize(), 33);
         QCOMPARE(dialog.Value().data.face.styles[0].font.pixelSize(), 40);
@@ -287,10 +280,10 @@ private Q_SLOTS:
         DropDownBoxDlg dialog(box);
         Edit(&dialog, "lineControlAddr")->setText("HW120");
         SetCell(&dialog, 0, 0, "x");
-        QVERIFY(!PressOk(dialog));
+        QVERIFY(!AcceptDialog(dialog));
         SetCell(&dialog, 0, 0, "12");
-        QVERIFY(PressOk(dialog));
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
+        QVERIFY(AcceptDialog(dialog));
         box->SetProperties(dialog.Value());
         QCOMPARE(box->writeAddr, PlcAddr(true, "HW", "120", 0));
         QCOMPARE(box->values.first(), QString("12"));
@@ -366,7 +359,7 @@ private Q_SLOTS:
         CheckOk(dialog, AddressFailure("触摸选项卡-控制位地址", false, "x"));
         m_Prj.Ui()->messages.clear();
         Edit(&dialog, "editTouchBitCtrl")->setText("HW_Bit5.2");
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         const RecipeSelectBoxData& d = dialog.Value().data;
         QCOMPARE(d.recipeIndex, 0);
         QCOMPARE(d.face.styles[0].font.family(), QString("Not Installed Sans"));
@@ -388,7 +381,7 @@ private Q_SLOTS:
         QVERIFY(!Spin(&dialog, "spinListBoxNumRows")->isHidden());
         QCOMPARE(Spin(&dialog, "spinListBoxNumRows")->value(), 9);
         Spin(&dialog, "spinListBoxNumRows")->setValue(12);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(dialog.Value().data.listRows, quint8(12));
         QVERIFY(!dialog.Value().data.boxStyle);
     }
@@ -436,13 +429,13 @@ private Q_SLOTS:
         CheckOk(dialog, "配方选项卡至少选择显示一条配方!");
         m_Prj.Ui()->messages.clear();
         Ratio(&dialog, 2)->setChecked(true);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(dialog.Value().data.shownFlags, (QList<bool>{false, false, true}));
         Combo(&dialog, "cbRecipeGroup")->setCurrentIndex(1);
         QCOMPARE(RatioTable(&dialog)->rowCount(), 2);
         QVERIFY(!Child<QLabel>(&dialog, "lbRemark")->isHidden());
         QVERIFY(!RatioTable(&dialog)->isEnabled());
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(dialog.Value().data.recipeGroup, quint8(1));
         QCOMPARE(dialog.Value().data.shownFlags, (QList<bool>{true, true}));
     }
@@ -460,7 +453,7 @@ private Q_SLOTS:
         QCOMPARE(RatioTable(&dialog)->item(2, 0)->text(), QString("C"));
         Check(&dialog, "ckbShowBitCtrl")->setChecked(true);
         Edit(&dialog, "editShowBitCtrl")->setText("HW_Bit7.1");
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         const RecipeShowTableData& d = dialog.Value().data;
         QCOMPARE(d.columnTitles[0], QString("Teil"));
         QCOMPARE(d.columnTitles[1], QString("Part"));

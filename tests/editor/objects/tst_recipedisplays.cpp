@@ -31,7 +31,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V110", 250}};
+const VersionOrdinals RecipedisplaysOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V110", 250}};
 
 void Addr(QDataStream& s, bool word, const QString& reg, const QString& text)
 {
@@ -452,7 +452,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, version);
         QFETCH(bool, library);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(RecipedisplaysOrdinals, version);
         int result = -1;
         bool atEnd = false;
         QScopedPointer<DropDownBox> b(Load<DropDownBox>(DropDownRecord(library), &result, &atEnd));
@@ -483,7 +483,7 @@ private Q_SLOTS:
 
     void aWrongEndMarkerIsRefused()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecipedisplaysOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<DropDownBox> b(Load<DropDownBox>(DropDownRecord(true, 0x55AA), &result, &atEnd));
@@ -688,7 +688,7 @@ private Q_SLOTS:
         source->conditions.informBit.enable = true;
         CompareRoundTrip(source.data());
 
-        ScopedVersionTable table(Ordinals, "V103T01");
+        ScopedVersionTable table(RecipedisplaysOrdinals, "V103T01");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<RecipeSelectBox> b(Load<RecipeSelectBox>(SelectBoxRecord(), &result, &atEnd));

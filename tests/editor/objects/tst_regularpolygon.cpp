@@ -18,7 +18,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V105", 100}, {"V106", 120}, {"V107", 140}, {"V110", 250}};
+const VersionOrdinals RegularpolygonOrdinals = {{"V105", 100}, {"V106", 120}, {"V107", 140}, {"V110", 250}};
 
 // The record after the type number, from the record table.
 QByteArray Record(bool v107, quint8 sides = 200, qint16 end = -21931)
@@ -172,7 +172,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, version);
         QFETCH(int, sides);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(RegularpolygonOrdinals, version);
         const bool v107 = version != "V106";
         int result = -1;
         bool atEnd = false;
@@ -198,7 +198,7 @@ private Q_SLOTS:
 
     void wrongEndMarkerIsRefused()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RegularpolygonOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<BasicRegularPolygon> o(Load<BasicRegularPolygon>(Record(true, 6, 0x55AA), &result, &atEnd));

@@ -22,7 +22,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V102T05", 20}, {"V102T06", 30}, {"V103T01", 40}, {"V103T03", 60},
+const VersionOrdinals ShapesOrdinals = {{"V102T05", 20}, {"V102T06", 30}, {"V103T01", 40}, {"V103T03", 60},
                                   {"V105", 100},   {"V106", 120},   {"V107", 140},   {"V108", 190},
                                   {"V110", 250}};
 
@@ -310,7 +310,7 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(QString, version);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(ShapesOrdinals, version);
         const bool v107 = version != "V106";
         int result = -1;
         bool atEnd = false;
@@ -374,7 +374,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, record);
         QFETCH(int, type);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ShapesOrdinals, "V110");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         QDataStream s(record);
         PanelFormat::Pin(s);

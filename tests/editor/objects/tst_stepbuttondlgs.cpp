@@ -28,13 +28,6 @@
 
 namespace {
 
-bool PressOk(QDialog& dialog)
-{
-    dialog.setResult(QDialog::Rejected);
-    dialog.accept();
-    return dialog.result() == QDialog::Accepted;
-}
-
 // One setting of a dialog before OK.
 using Setup = std::function<void(QDialog*)>;
 
@@ -98,7 +91,7 @@ class TestStepButtonDialogs : public QObject
     // The outcome of OK: accepted, or the one warning with `message`.
     void CheckOk(QDialog& dialog, const QString& message)
     {
-        const bool accepted = PressOk(dialog);
+        const bool accepted = AcceptDialog(dialog);
         QCOMPARE(m_Prj.Ui()->MessageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(accepted, message.isEmpty());
         if (!accepted)
@@ -181,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(int(dialog.Value().data.slideDataType), dataType);
         QCOMPARE(Edit(&dialog, "editRangeMinValue")->text(), min);
         QCOMPARE(Edit(&dialog, "editRangeMaxValue")->text(), max);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(dialog.Value().data.rangeMaxValue, max);
     }
 
@@ -407,7 +400,7 @@ private Q_SLOTS:
         Spin(&dialog, "spinAutoCloseTime")->setValue(30);
         Combo(&dialog, "cbDataType")->setCurrentIndex(1);
         Spin(&dialog, "cbMinimumPressTime")->setValue(40);
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         const StepButtonData& d = dialog.Value().data;
         QCOMPARE(d.marking.displayLang, quint8(1));
         QVERIFY(!d.triggerOnPress && d.needConfirm);
@@ -560,7 +553,7 @@ private Q_SLOTS:
             QCOMPARE(d.faces[4].styles[0].font.pixelSize(), 33);
             QCOMPARE(Combo(&dialog, "cbFontSize")->currentText(), QString("33"));
         }
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
     }
 
     // A style's family and size are the language's own; its colour,
@@ -608,7 +601,7 @@ private Q_SLOTS:
         Combo(&dialog, "cbFlashingState")->setCurrentIndex(2);
         QVERIFY(!Check(&dialog, "ckbEnControlFlashing")->isChecked());
         QVERIFY(Edit(&dialog, "editControlFlashingAddr")->isHidden());
-        QVERIFY(PressOk(dialog));
+        QVERIFY(AcceptDialog(dialog));
         QCOMPARE(dialog.Value().data.flashing.mode, quint8(2));
         QVERIFY(!dialog.Value().data.flashing.bitUsed);
         QVERIFY(dialog.Value().data.flashing.bit.addrText.isEmpty());

@@ -31,7 +31,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100},
+const VersionOrdinals StepbuttonsOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100},
                                   {"V106", 120},    {"V107", 140},    {"V108", 190}, {"V110", 250}};
 
 // ---- Project record fields, written from the stream tables ----
@@ -661,7 +661,7 @@ private Q_SLOTS:
         QFETCH(bool, v107);
         QFETCH(bool, v108);
         QFETCH(bool, radio);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(StepbuttonsOrdinals, version);
         StepRecordCase c;
         c.form = {v107, v108};
         c.radio = radio;
@@ -742,7 +742,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, record);
         QFETCH(int, type);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StepbuttonsOrdinals, "V110");
         QScopedPointer<QGraphicsItem> item(ObjectTypeRegistry::Create(type));
         QDataStream s(record);
         PanelFormat::Pin(s);
@@ -751,7 +751,7 @@ private Q_SLOTS:
 
     void aSliderRecordIsReadToItsEnd()
     {
-        ScopedVersionTable table(Ordinals, "V103T01");
+        ScopedVersionTable table(StepbuttonsOrdinals, "V103T01");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<SliderSwitch> s(Load<SliderSwitch>(SliderRecord(), &result, &atEnd));
@@ -776,7 +776,7 @@ private Q_SLOTS:
     // by its warning prefix.
     void lostFontsAreReported()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StepbuttonsOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         Utility::ClearMessages();

@@ -226,7 +226,7 @@ QByteArray PanelInputGolden(const QString& target)
     });
 }
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V105T01", 105},
+const VersionOrdinals TextsOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V105T01", 105},
                                   {"V107", 140},    {"V108", 190},    {"V110", 250}};
 
 // Roles, uses and words the address collection registers for `item`.
@@ -446,7 +446,7 @@ private Q_SLOTS:
         QFETCH(bool, keyboard);
         QFETCH(bool, v107);
         QFETCH(bool, v108);
-        VersionOrdinals ordinals = Ordinals;
+        VersionOrdinals ordinals = TextsOrdinals;
         ordinals << qMakePair(QString("V102T05"), 20u);
         ScopedVersionTable table(ordinals, version);
         const Form form{{oldAddr}, confirm, keyboard, v107, v108};
@@ -520,7 +520,7 @@ private Q_SLOTS:
         QFETCH(QString, lang);
         QFETCH(QString, showWarning);
         QFETCH(QString, inputWarning);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(TextsOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
         QScopedPointer<CharShow> bad(Load<CharShow>(ShowRecord(Form(), 0x55AA), &result, &atEnd));

@@ -14,7 +14,7 @@
 
 namespace {
 
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V105", 100}, {"V109", 210}, {"V110", 250}};
+const VersionOrdinals XycurvechartsOrdinals = {{"V103T01", 40}, {"V105", 100}, {"V109", 210}, {"V110", 250}};
 const QColor Area(255, 255, 224);
 const QColor Grid(165, 42, 42);
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
 
     void recordTable()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(XycurvechartsOrdinals, "V110");
         const QByteArray record = ProjectRecord(2, 3);
         XYCurveChart x(QRectF(1, 1, 1, 1));
         QDataStream in(record);
@@ -303,7 +303,7 @@ private Q_SLOTS:
     void damagedRecords()
     {
         QFETCH(QByteArray, record);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(XycurvechartsOrdinals, "V110");
         XYCurveChart x(QRectF(1, 1, 1, 1));
         QDataStream in(record);
         PanelFormat::Pin(in);
@@ -316,7 +316,7 @@ private Q_SLOTS:
     // that reads to its end.
     void brokenCurvesSaveWhole()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(XycurvechartsOrdinals, "V110");
         XYCurveChart x(QRectF(-20, -10, 40, 20));
         x.numCurves = 2;
         x.curves[1].yAddrs.resize(4);
@@ -335,7 +335,7 @@ private Q_SLOTS:
 
     void roundTrip()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(XycurvechartsOrdinals, "V110");
         XYCurveChart x(QRectF(-20, -10, 40, 20));
         x.setPos(123.25, 45.5);
         Shape(&x, Golden::Bcd);

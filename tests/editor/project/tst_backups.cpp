@@ -4,6 +4,7 @@
 #include "BackupDlg.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "HMI.h"
 #include "MainWindow.h"
 #include "ProcessRunner.h"
@@ -51,12 +52,6 @@ void WriteAll(const QString& path, const QByteArray& bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 StcBackupNode Node(qint64 pid, const QString& project, const QString& backup)
@@ -230,7 +225,7 @@ private Q_SLOTS:
                                     "        <backupname>HMI13_20260304-050607.bak</backupname>\n"
                                     "    </Node>\n"
                                     "</SeriableBackupInfo>\n";
-        QCOMPARE(QString::fromUtf8(ReadAll(SeriableBackupInfo::IndexPath())), QString::fromUtf8(expected));
+        QCOMPARE(QString::fromUtf8(FileBytes(SeriableBackupInfo::IndexPath())), QString::fromUtf8(expected));
         const QMap<int, StcBackupNode> back = Index();
         QCOMPARE(back.keys(), (QList<int>{0, 3}));
         QCOMPARE(back[3].pid, qint64(4242));
@@ -364,8 +359,8 @@ private Q_SLOTS:
         const QString backup = g_BackupDir + "/" + name;
         QVERIFY(QRegularExpression("^HMI10_\\d{8}-\\d{6}\\.bak$").match(name).hasMatch());
         // a project file: Base64 text of a zip
-        QVERIFY(!ReadAll(backup).isEmpty());
-        QVERIFY(ReadAll(backup).startsWith("UEsDB"));  // "PK\3\4"
+        QVERIFY(!FileBytes(backup).isEmpty());
+        QVERIFY(FileBytes(backup).startsWith("UEsDB"));  // "PK\3\4"
         QCOMPARE(Index().value(0).projectname, QString("/p/a.tq"));
         QVERIFY(g_CurPrjPath == "/p/a.tq");
 
@@ -388,7 +383,7 @@ private Q_SLOTS:
         QCOMPARE(Index().first().projectname, QString("/p/b.tq"));
         // (within one second the new name may equal the old one; its content is new)
         QCOMPARE(QDir(g_BackupDir).entryList({"*.bak*"}), QStringList{m_Info->current->node.backupname});
-        QVERIFY(ReadAll(g_BackupDir + "/" + m_Info->current->node.backupname).startsWith("UEsDB"));
+        QVERIFY(FileBytes(g_BackupDir + "/" + m_Info->current->node.backupname).startsWith("UEsDB"));
 
         // an index rewritten by another instance: a new registration
         WriteIndex({});
@@ -438,7 +433,7 @@ private Q_SLOTS:
         if (targetExists)
             WriteAll(path, "old");
         QCOMPARE(m_Info->RecoverNode(2, path, overwrite), result);
-        QCOMPARE(ReadAll(path), target);
+        QCOMPARE(FileBytes(path), target);
     }
 
     void backupNamesNeverLeaveTheBackupFolder()
@@ -448,7 +443,7 @@ private Q_SLOTS:
         WriteIndex({{0, Node(DeadPid(), "/p/a.tq", "../victim.txt")}});
         QCOMPARE(m_Info->RecoverNode(0, m_App->FilePath("r.tq"), true), 2);
         m_Info->RemoveNode(0);
-        QCOMPARE(ReadAll(outside), QByteArray("keep"));
+        QCOMPARE(FileBytes(outside), QByteArray("keep"));
     }
 
     void listing_data()
@@ -513,7 +508,7 @@ private Q_SLOTS:
 
         list->setCurrentRow(1);
         dlg.findChild<QPushButton*>("btnRecover")->click();
-        QCOMPARE(ReadAll(target), QByteArray("B"));
+        QCOMPARE(FileBytes(target), QByteArray("B"));
         QCOMPARE(runner.started.size(), 1);
         QCOMPARE(runner.started.first().second, (QStringList{target, "SkipBackupRecover"}));
         QVERIFY(runner.started.first().first.endsWith("/QNTouch") || runner.started.first().first.endsWith("/QNTouch.exe"));

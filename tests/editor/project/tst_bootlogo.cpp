@@ -3,6 +3,7 @@
 // logo mutex, the outside tools and the model's default boot files.
 #include "AppPaths.h"
 #include "EditorGlobals.h"
+#include "FolderFiles.h"
 #include "HMIParam.h"
 #include "HMIStart.h"
 #include "ProcessRunner.h"
@@ -73,12 +74,6 @@ struct ScopedRunner
     explicit ScopedRunner(ProcessRunner* runner) { ProcessRunner::SetInstance(runner); }
     ~ScopedRunner() { ProcessRunner::SetInstance(nullptr); }
 };
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QByteArray OldResult("an older result");
 } // namespace
@@ -196,7 +191,7 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(beside));
         } else {
             // a failed conversion leaves the older result and its own BMP
-            QCOMPARE(ReadAll(LogoFile("uboot_logo.bmp")), OldResult);
+            QCOMPARE(FileBytes(LogoFile("uboot_logo.bmp")), OldResult);
             QVERIFY(QFileInfo::exists(beside));
             QVERIFY(QFileInfo(beside).size() <= 1048576);
         }
@@ -247,7 +242,7 @@ private Q_SLOTS:
 
         RunThread(start);
 
-        QCOMPARE(ReadAll(LogoFile("uboot_logo.bmp")) != OldResult && QFileInfo::exists(LogoFile("uboot_logo.bmp")),
+        QCOMPARE(FileBytes(LogoFile("uboot_logo.bmp")) != OldResult && QFileInfo::exists(LogoFile("uboot_logo.bmp")),
                  converted);
         QCOMPARE(start.stage1Hash, hash);
         QVERIFY(start.stage1Ready);
@@ -348,7 +343,7 @@ private Q_SLOTS:
             QCOMPARE(tools.calls[1].timeoutMs, 30000);
         }
         // the older result never survives; the intermediate files only on failure
-        QVERIFY(ReadAll(out) != OldResult);
+        QVERIFY(FileBytes(out) != OldResult);
         QCOMPARE(QFileInfo::exists(ppm), !ready);
         QCOMPARE(QFileInfo::exists(source), !ready && writesSource);
         QVERIFY(!QFileInfo::exists(ExtPiclib() + "/tmp_kernel_logo.png"));
@@ -470,7 +465,7 @@ private Q_SLOTS:
         const QString target = LogoFile(stage == 1 ? "uboot_logo.bmp" : "kernel_logo.out");
         QCOMPARE(copied, !source.isEmpty());
         if (copied) {
-            QCOMPARE(ReadAll(target), "default " + source.toLatin1());
+            QCOMPARE(FileBytes(target), "default " + source.toLatin1());
             QVERIFY(path.isEmpty());
             QVERIFY(copy.isEmpty());
             QCOMPARE(hash, Utility::GetFileHash(target));
@@ -489,7 +484,7 @@ private Q_SLOTS:
         QDir().mkpath(HMIStart::LogoDir());
         FakeLogoTools::WriteBytes(LogoFile("uboot_logo.bmp"), OldResult);
         QVERIFY(start.CopyDefaultUbootLogo());
-        QCOMPARE(ReadAll(LogoFile("uboot_logo.bmp")), QByteArray("default picture"));
+        QCOMPARE(FileBytes(LogoFile("uboot_logo.bmp")), QByteArray("default picture"));
     }
 
     void installedDefaultPicturesFitTheirModels_data()

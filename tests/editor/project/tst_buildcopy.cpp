@@ -2,6 +2,7 @@
 // reduced to the panel.
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "MainWindow.h"
@@ -20,12 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -130,7 +125,7 @@ private Q_SLOTS:
             image.fill(Qt::darkCyan);
             QVERIFY(image.save(path, format.toLatin1()));
         }
-        const QByteArray original = ReadAll(path);
+        const QByteArray original = FileBytes(path);
         {
             QFile info(g_SaveDir + "/PrjInfo.vmt");
             QVERIFY(info.open(QIODevice::WriteOnly));
@@ -145,20 +140,20 @@ private Q_SLOTS:
         {
             QFile out(zip);
             QVERIFY(out.open(QIODevice::WriteOnly));
-            out.write(QByteArray::fromBase64(ReadAll(target)));
+            out.write(QByteArray::fromBase64(FileBytes(target)));
         }
         QStringList files;
         QString problem;
         const QString unpacked = m_App->FilePath("unpacked");
         QCOMPARE(ProjectZip::ExtractDir(zip, unpacked, files, problem), ProjectZip::Extracted);
-        QCOMPARE(ReadAll(unpacked + "/PrjInfo.vmt"), QByteArray("info"));
+        QCOMPARE(FileBytes(unpacked + "/PrjInfo.vmt"), QByteArray("info"));
         const QString copy = unpacked + "/HMI1/" + file;
         if (uploaded.isValid())
             QCOMPARE(QImage(copy).size(), uploaded);
         else
-            QCOMPARE(ReadAll(copy), original);
+            QCOMPARE(FileBytes(copy), original);
         // the project's own file and the work folder stay as they were
-        QCOMPARE(ReadAll(path), original);
+        QCOMPARE(FileBytes(path), original);
         QCOMPARE(QDir(g_WorkDir).entryList(QStringList{"Savebak*"}, QDir::AllEntries), QStringList{"Savebak0"});
         QVERIFY(QDir(g_WorkDir + "/Savebak0").isEmpty());
     }

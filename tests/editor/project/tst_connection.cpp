@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QtTest>
 
-
 namespace {
 struct RegRow
 {
@@ -143,7 +142,7 @@ QByteArray WithTrailer(QByteArray bytes)
     return bytes;
 }
 
-const VersionOrdinals Ordinals = {{"V101", 1}, {"V102T01", 10}, {"V109T03", 90}, {"V110", 100}};
+const VersionOrdinals ConnectionOrdinals = {{"V101", 1}, {"V102T01", 10}, {"V109T03", 90}, {"V110", 100}};
 } // namespace
 
 class TestConnection : public QObject
@@ -152,7 +151,7 @@ class TestConnection : public QObject
 private Q_SLOTS:
     void defaultSetStreamsAsFieldTables()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ConnectionOrdinals, "V110");
         CommConnect c;
         QCOMPARE(c.connects.size(), 5);
         QCOMPARE(Save(c), ListBytes(DefaultSet()));
@@ -203,7 +202,7 @@ private Q_SLOTS:
 
     void everyFieldRoundTrips()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ConnectionOrdinals, "V110");
         CommConnect c;
         c.disconnectOnLoss = true;
         c.disconnectRetries = 200;
@@ -302,7 +301,7 @@ private Q_SLOTS:
     {
         QFETCH(int, parity);
         QFETCH(QString, text);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ConnectionOrdinals, "V110");
         HConnect h;
         h.comParam->parity = parity;
         QByteArray bytes;
@@ -347,7 +346,7 @@ private Q_SLOTS:
         QFETCH(QString, project);
         QFETCH(bool, hasReadLength);
         QFETCH(bool, hasWriteLength);
-        ScopedVersionTable table(Ordinals, project);
+        ScopedVersionTable table(ConnectionOrdinals, project);
 
         ConnFields f = DefaultSet()[1];
         f.enabled = 2;   // any non-zero byte is true
@@ -381,7 +380,7 @@ private Q_SLOTS:
 
     void oddValuesInRecord()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ConnectionOrdinals, "V110");
         ConnFields f;
         f.parity = "Foo";
         f.ip = "not an address";
@@ -398,7 +397,7 @@ private Q_SLOTS:
     // is still found.
     void surplusConnectionsReadAndDropped()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ConnectionOrdinals, "V110");
         QList<ConnFields> seven = DefaultSet();
         ConnFields extra;
         extra.name = "extra";
@@ -414,7 +413,7 @@ private Q_SLOTS:
 
     void damagedStreamsStopCleanly()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(ConnectionOrdinals, "V110");
         const QByteArray full = Save(CommConnect());
         for (int len = 0; len < full.size(); ++len) {
             CommConnect c;

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 namespace {
-const VersionOrdinals Ordinals = {
+const VersionOrdinals HisdataAlarmsOrdinals = {
     {"V103T01", 40}, {"V103T02", 50},  {"V105T01", 110}, {"V106", 120},   {"V106T2", 130},
     {"V107", 140},   {"V109T02", 230}, {"V109T03", 240}, {"V110", 250},
 };
@@ -363,7 +363,7 @@ private Q_SLOTS:
     void groupsStreamAsFieldTable()
     {
         QFETCH(int, count);
-        ScopedVersionTable versions(Ordinals, "V110");
+        ScopedVersionTable versions(HisdataAlarmsOrdinals, "V110");
         const QList<GroupFields> groups = TwoGroups().mid(0, count);
         const QByteArray golden = HisBytes(groups);
         HisdataSampleSet set;
@@ -434,7 +434,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, project);
         QFETCH(HisForm, form);
-        ScopedVersionTable versions(Ordinals, project);
+        ScopedVersionTable versions(HisdataAlarmsOrdinals, project);
         QList<GroupFields> groups = TwoGroups();
         HisdataSampleSet set;
         bool atEnd = false;
@@ -463,7 +463,7 @@ private Q_SLOTS:
 
     void truncatedGroupsFail()
     {
-        ScopedVersionTable versions(Ordinals, "V110");
+        ScopedVersionTable versions(HisdataAlarmsOrdinals, "V110");
         const QByteArray golden = HisBytes(TwoGroups());
         const int firstEnd = HisBytes(TwoGroups().mid(0, 1)).size();
         for (int cut = 1; cut < golden.size(); ++cut) {
@@ -483,7 +483,7 @@ private Q_SLOTS:
     void alarmsStreamAsFieldTable()
     {
         QFETCH(int, count);
-        ScopedVersionTable versions(Ordinals, "V110");
+        ScopedVersionTable versions(HisdataAlarmsOrdinals, "V110");
         AlarmListFields list = TwoAlarms();
         list.alarms = list.alarms.mid(0, count);
         if (count == 0)
@@ -535,7 +535,7 @@ private Q_SLOTS:
         QFETCH(int, addrs);
         QFETCH(int, types);
         QFETCH(int, written);
-        ScopedVersionTable versions(Ordinals, "V110");
+        ScopedVersionTable versions(HisdataAlarmsOrdinals, "V110");
         StcAlarmItem alarm;
         AlarmFields expected;
         for (int i = 0; i < addrs; ++i) {
@@ -561,16 +561,16 @@ private Q_SLOTS:
         QTest::addColumn<VersionOrdinals>("ordinals");
         QTest::addColumn<AlarmForm>("form");
         QTest::newRow("V106: one-byte count, no station")
-            << "V106" << Ordinals << AlarmForm{false, false, false, false};
-        QTest::newRow("V106T2 reads the station") << "V106T2" << Ordinals << AlarmForm{false, true, false, false};
-        QTest::newRow("V107") << "V107" << Ordinals << AlarmForm{true, true, true, false};
-        QTest::newRow("V109T02: no watch list") << "V109T02" << Ordinals << AlarmForm{true, true, true, false};
-        QTest::newRow("V109T03") << "V109T03" << Ordinals << AlarmForm{true, true, true, true};
+            << "V106" << HisdataAlarmsOrdinals << AlarmForm{false, false, false, false};
+        QTest::newRow("V106T2 reads the station") << "V106T2" << HisdataAlarmsOrdinals << AlarmForm{false, true, false, false};
+        QTest::newRow("V107") << "V107" << HisdataAlarmsOrdinals << AlarmForm{true, true, true, false};
+        QTest::newRow("V109T02: no watch list") << "V109T02" << HisdataAlarmsOrdinals << AlarmForm{true, true, true, false};
+        QTest::newRow("V109T03") << "V109T03" << HisdataAlarmsOrdinals << AlarmForm{true, true, true, true};
         // the watch gate counts a missing key as equal, the others as 0
-        VersionOrdinals noWatchKey = Ordinals;
+        VersionOrdinals noWatchKey = HisdataAlarmsOrdinals;
         noWatchKey.removeAll({"V109T03", 240});
         QTest::newRow("V107, watch key missing") << "V107" << noWatchKey << AlarmForm{true, true, true, true};
-        VersionOrdinals noV107Key = Ordinals;
+        VersionOrdinals noV107Key = HisdataAlarmsOrdinals;
         noV107Key.removeAll({"V107", 140});
         QTest::newRow("V106, V107 key missing") << "V106" << noV107Key << AlarmForm{true, true, true, false};
     }
@@ -601,7 +601,7 @@ private Q_SLOTS:
     void damagedWatchCountStopsReading()
     {
         QFETCH(int, watchCount);
-        ScopedVersionTable versions(Ordinals, "V110");
+        ScopedVersionTable versions(HisdataAlarmsOrdinals, "V110");
         AlarmListFields list = TwoAlarms();
         AlarmFields damaged = list.alarms[1];
         for (int i = 0; i < 9; ++i)
@@ -630,7 +630,7 @@ private Q_SLOTS:
 
     void truncatedAlarmsFail()
     {
-        ScopedVersionTable versions(Ordinals, "V110");
+        ScopedVersionTable versions(HisdataAlarmsOrdinals, "V110");
         const AlarmListFields list = TwoAlarms();
         const QByteArray golden = AlarmBytes(list);
         AlarmListFields first = list;

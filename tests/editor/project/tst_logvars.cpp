@@ -10,7 +10,7 @@
 #include <QtTest>
 
 namespace {
-const VersionOrdinals Ordinals = {{"V103T01", 40}, {"V106", 120}, {"V106T2", 130}, {"V107", 140}, {"V110", 250}};
+const VersionOrdinals LogvarsOrdinals = {{"V103T01", 40}, {"V106", 120}, {"V106T2", 130}, {"V107", 140}, {"V110", 250}};
 
 // One log variable as its field table lists it, stream types included.
 struct LogVarFields
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void logVarsStreamAsFieldTable()
     {
         QFETCH(int, count);
-        ScopedVersionTable versions(Ordinals, "V110");
+        ScopedVersionTable versions(LogvarsOrdinals, "V110");
         const QList<LogVarFields> vars = TwoVars().mid(0, count);
         const QByteArray golden = LogVarBytes(vars);
         LogVarTable table;
@@ -182,7 +182,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, project);
         QFETCH(bool, withStation);
-        ScopedVersionTable versions(Ordinals, project);
+        ScopedVersionTable versions(LogvarsOrdinals, project);
         QList<LogVarFields> vars = TwoVars();
         LogVarTable table;
         bool atEnd = false;
@@ -200,7 +200,7 @@ private Q_SLOTS:
 
     void logVarsBeyondTheCountByte()
     {
-        ScopedVersionTable versions(Ordinals, "V110");
+        ScopedVersionTable versions(LogvarsOrdinals, "V110");
         QList<LogVarFields> vars;
         for (int i = 0; i < LogVarTable::MaxVariables + 1; ++i) {
             LogVarFields f;
@@ -221,7 +221,7 @@ private Q_SLOTS:
 
     void truncatedLogVarsFail()
     {
-        ScopedVersionTable versions(Ordinals, "V110");
+        ScopedVersionTable versions(LogvarsOrdinals, "V110");
         const QByteArray golden = LogVarBytes(TwoVars());
         const int firstRecordEnd = LogVarBytes(TwoVars().mid(0, 1)).size();
         for (int cut = 1; cut < golden.size(); ++cut) {

@@ -23,7 +23,7 @@
 
 namespace {
 // The field tables, stream types included.
-struct AddrFields
+struct MacroAddrFields
 {
     bool word = false;
     qint8 connection = 0;
@@ -37,7 +37,7 @@ struct VarFields
 {
     QString name;
     qint8 dataType = 7;
-    AddrFields addr;
+    MacroAddrFields addr;
     qint8 access = 2;
     qint8 byteLength = 1;
 };
@@ -52,7 +52,7 @@ struct MacroFields
     qint8 kind = 0;
     qint32 interval = 1;
     qint8 condition = 0;
-    AddrFields trigger;
+    MacroAddrFields trigger;
     bool reservedFlag = true;
     QList<VarFields> vars;
     QString source;
@@ -60,7 +60,7 @@ struct MacroFields
 };
 
 // Before V103T01 an address had no HW flag and a one-byte station.
-void WriteAddr(QDataStream& s, const AddrFields& a, bool oldAddr)
+void WriteAddr(QDataStream& s, const MacroAddrFields& a, bool oldAddr)
 {
     if (oldAddr)
         s << a.word << a.connection << quint8(a.station) << a.reg << a.text;
@@ -143,7 +143,7 @@ MacroFields Alarm()
 }
 
 // The records the field tables describe, built without the readers.
-StcAddr AddrOf(const AddrFields& f)
+StcAddr AddrOf(const MacroAddrFields& f)
 {
     StcAddr a;
     a.wordFlag = f.word;
@@ -194,7 +194,7 @@ StcMacro SourceMacro(quint8 number, const QString& name, const QString& source)
     return m;
 }
 
-const VersionOrdinals Ordinals = {{"V102", 1}, {"V103T01", 20}, {"V104", 30}, {"V104T01", 31}, {"V110", 100}};
+const VersionOrdinals MacroOrdinals = {{"V102", 1}, {"V103T01", 20}, {"V104", 30}, {"V104T01", 31}, {"V110", 100}};
 
 // A macro source as the macro editor's template frames it.
 QString Template(const QString& declarations, const QString& code, const QString& eol = "\n")
@@ -287,7 +287,7 @@ private Q_SLOTS:
 
     void variableStream()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MacroOrdinals, "V110");
         const QByteArray golden = StreamBytes([](QDataStream& s) { WriteVar(s, Level()); });
         QCOMPARE(SaveBytes(VarOf(Level())), golden);
         QCOMPARE(SaveBytes(StcMacroVar()), StreamBytes([](QDataStream& s) { WriteVar(s, VarFields()); }));
@@ -345,7 +345,7 @@ private Q_SLOTS:
 
     void macroStream()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MacroOrdinals, "V110");
         QCOMPARE(SaveBytes(StcMacro()), StreamBytes([](QDataStream& s) { WriteMacro(s, MacroFields()); }));
         const QByteArray golden = StreamBytes([](QDataStream& s) { WriteMacro(s, Pump()); });
         QCOMPARE(SaveBytes(MacroOf(Pump())), golden);
@@ -365,7 +365,7 @@ private Q_SLOTS:
 
     void macroKeepsSecondName()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MacroOrdinals, "V110");
         MacroFields f = Alarm();
         f.name = "First";
         f.secondName = "Second";
@@ -391,7 +391,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(bool, protocolsStored);
         QFETCH(bool, oldAddr);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(MacroOrdinals, version);
 
         MacroFields init = MacroFields();
         init.source = Template("", "");
@@ -430,13 +430,13 @@ private Q_SLOTS:
             expected[2][0].vars[0].addr.station = 300 % 256;
             expected[2][0].vars[0].addr.hw = 0;
         }
-        ScopedVersionTable current(Ordinals, "V110");
+        ScopedVersionTable current(MacroOrdinals, "V110");
         QCOMPARE(SaveBytes(set), SetBytes(expected));
     }
 
     void emptySet()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MacroOrdinals, "V110");
         MacroData set;
         QVERIFY(!set.isGlobal);
         QVERIFY(!set.changed);
@@ -478,7 +478,7 @@ private Q_SLOTS:
     {
         QFETCH(int, cut);
         QFETCH(QByteArray, forged);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MacroOrdinals, "V110");
         const QByteArray full = SetBytes({{Alarm()}, {}, {Pump(), Pump()}, {Alarm()}, {}});
         QByteArray bytes = forged;
         if (cut >= 0)
@@ -507,7 +507,7 @@ private Q_SLOTS:
     void listLengthLimit()
     {
         QFETCH(int, variables);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(MacroOrdinals, "V110");
         StcMacro m;
         for (int i = 0; i < variables; ++i)
             m.vars << StcMacroVar();

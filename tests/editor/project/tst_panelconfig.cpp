@@ -231,7 +231,7 @@ QDataStream::Status Load(HMIConfig& config, const QByteArray& bytes, bool* atEnd
     return LoadBytes(config, bytes, atEnd);
 }
 
-const VersionOrdinals Ordinals = {{"V103", 3}, {"V104", 4}, {"V106", 6},  {"V107", 7},
+const VersionOrdinals PanelconfigOrdinals = {{"V103", 3}, {"V104", 4}, {"V106", 6},  {"V107", 7},
                                   {"V108", 8}, {"V109", 9}, {"V110", 10}};
 } // namespace
 
@@ -261,7 +261,7 @@ private Q_SLOTS:
 
     void defaultsStreamAsFieldTable()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PanelconfigOrdinals, "V110");
         const HMIConfig config;
         QCOMPARE(SaveBytes(config), ConfigBytes(ConfigFields()));
         // working state of the conversion, never streamed
@@ -309,7 +309,7 @@ private Q_SLOTS:
 
     void newestFormRoundTrips()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PanelconfigOrdinals, "V110");
         const QByteArray golden = ConfigBytes(Populated());
         HMIConfig config;
         bool atEnd = false;
@@ -356,7 +356,7 @@ private Q_SLOTS:
         QFETCH(bool, v104);
         QFETCH(bool, v107);
         QFETCH(bool, v108);
-        ScopedVersionTable table(Ordinals, project);
+        ScopedVersionTable table(PanelconfigOrdinals, project);
         const ConfigFields stored = Populated();
         Gates gates;
         gates.v104 = v104;
@@ -409,7 +409,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, stored);
         QFETCH(QString, loaded);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PanelconfigOrdinals, "V110");
         ConfigFields f;
         f.stage1Copy = stored;
         f.stage2Copy = stored;
@@ -438,7 +438,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, place);
         QFETCH(quint8, index);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PanelconfigOrdinals, "V110");
         const QString oldLang = g_CurLang;
         g_CurLang = language;
         ConfigFields f;
@@ -467,7 +467,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, parity);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PanelconfigOrdinals, "V110");
         ConfigFields f;
         f.printParity = text;
         HMIConfig config;
@@ -488,7 +488,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, saved);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PanelconfigOrdinals, "V110");
         ConfigFields f;
         f.ip = text;
         HMIConfig config;
@@ -499,7 +499,7 @@ private Q_SLOTS:
 
     void truncatedStreamFails()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PanelconfigOrdinals, "V110");
         const QByteArray golden = ConfigBytes(Populated());
         for (int length = 0; length < golden.size(); ++length) {
             HMIConfig config;
@@ -517,7 +517,7 @@ private Q_SLOTS:
     void damagedTextLengthFails()
     {
         QFETCH(quint32, length);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(PanelconfigOrdinals, "V110");
         // the first six fields, the external-pictures flag, then a damaged
         // length for the stage-1 picture path
         const QByteArray bytes = StreamBytes([&](QDataStream& s) {

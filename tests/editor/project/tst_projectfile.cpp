@@ -3,6 +3,7 @@
 // check, the save prompt, atomic saves and the recent-project list.
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
 #include "HMIParam.h"
@@ -34,7 +35,6 @@
 
 using ZipEntries = QList<QPair<QString, QByteArray>>;
 Q_DECLARE_METATYPE(ZipEntries)
-Q_DECLARE_METATYPE(VersionOrdinals)
 
 namespace {
 
@@ -50,12 +50,6 @@ void WriteZip(const QString& path, const ZipEntries& entries)
         file.close();
     }
     zip.close();
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 void WriteAll(const QString& path, const QByteArray& bytes)
@@ -103,7 +97,7 @@ class TestProjectFile : public QObject
     QString UnpackSaved(const QString& path)
     {
         const QString zip = path + ".zip";
-        WriteAll(zip, QByteArray::fromBase64(ReadAll(path)));
+        WriteAll(zip, QByteArray::fromBase64(FileBytes(path)));
         const QString dir = path + ".unpacked";
         QStringList files;
         QString problem;
@@ -151,7 +145,7 @@ private Q_SLOTS:
     void savedFileIsBase64OfAZipThatStandardToolsList()
     {
         const QString path = SaveNewProject("p.tq");
-        const QByteArray text = ReadAll(path);
+        const QByteArray text = FileBytes(path);
         QVERIFY(!text.isEmpty());
         QVERIFY(QRegularExpression("^[A-Za-z0-9+/]+={0,2}$").match(QString::fromLatin1(text)).hasMatch());
 
@@ -188,7 +182,7 @@ private Q_SLOTS:
         g_CurLang = "English";
         QVERIFY(QNProject::SavePrj(path, false));
         const QString dir = UnpackSaved(path);
-        QCOMPARE(ReadAll(dir + "/PrjInfo.vmt"), PrjInfoBytes(g_AppVersion, g_CurPrjName, "English"));
+        QCOMPARE(FileBytes(dir + "/PrjInfo.vmt"), PrjInfoBytes(g_AppVersion, g_CurPrjName, "English"));
     }
 
     void openAcceptsEveryForm_data()
@@ -204,7 +198,7 @@ private Q_SLOTS:
         QFETCH(QString, form);
         const QString saved = SaveNewProject("src.tq");
         QNProject::ClearProject();
-        const QByteArray text = ReadAll(saved);
+        const QByteArray text = FileBytes(saved);
         QByteArray content;
         if (form == "plain")
             content = text;
@@ -339,7 +333,7 @@ private Q_SLOTS:
         WriteAll(target + "/keep.txt", "keep");
         QCOMPARE(int(ProjectZip::ExtractDir(zip, target, files, found, limits)), status);
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"keep.txt"});
-        QCOMPARE(ReadAll(target + "/keep.txt"), QByteArray("keep"));
+        QCOMPARE(FileBytes(target + "/keep.txt"), QByteArray("keep"));
         // the same archive within the default limits
         if (!wroteFirst) {
             QDir(m_App->FilePath("unpack")).removeRecursively();
@@ -356,7 +350,7 @@ private Q_SLOTS:
         const QString zip = Dir() + "/large.zip";
         QVERIFY(ProjectZip::CompressDir(zip, dir));
         // the central directory's size of the first entry, patched to 3 GB
-        QByteArray bytes = ReadAll(zip);
+        QByteArray bytes = FileBytes(zip);
         const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
         QVERIFY(central > 0);
         const quint32 huge = 3000000000u;
@@ -448,7 +442,7 @@ private Q_SLOTS:
         m_Ui->answers = {QMessageBox::Yes};
         m_Ui->fileName = Dir() + "/old-copy.tq";
         QVERIFY(QNProject::OpenPrj(path));
-        QCOMPARE(ReadAll(Dir() + "/old-copy.tq"), ReadAll(path));
+        QCOMPARE(FileBytes(Dir() + "/old-copy.tq"), FileBytes(path));
     }
 
     void passwordProtectedProjectNeedsThePassword()
@@ -531,7 +525,7 @@ private Q_SLOTS:
     void failedSaveKeepsThePreviousFileAndReports()
     {
         const QString path = SaveNewProject("p.tq");
-        const QByteArray before = ReadAll(path);
+        const QByteArray before = FileBytes(path);
         QNProject::SetModified(0, true);
         const QStringList recent = g_RecentPrjList;
         // a file where the save folder belongs: the project information cannot be written
@@ -541,7 +535,7 @@ private Q_SLOTS:
         QVERIFY(!QNProject::SavePrj(Dir() + "/other.tq", false));
         QFile::remove(g_SaveDir);
         QCOMPARE(OutputTexts(), QStringList{"保存工程失败：保存工程信息失败!"});
-        QCOMPARE(ReadAll(path), before);
+        QCOMPARE(FileBytes(path), before);
         QVERIFY(!QFile::exists(Dir() + "/other.tq"));
         QCOMPARE(g_CurPrjPath, path);
         QCOMPARE(g_RecentPrjList, recent);

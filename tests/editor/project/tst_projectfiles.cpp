@@ -5,6 +5,7 @@
 #include "buttons/BitButton.h"
 #include "dynamics/AnimationShow.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "GraphicsItemGroup.h"
@@ -33,12 +34,6 @@
 namespace {
 
 constexpr int ImageType = 65571;   // a type whose pictures the save copies
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes)
 {
@@ -358,11 +353,11 @@ private Q_SLOTS:
         Form()->NewFrame(1, "F1");
 
         QCOMPARE(m_Root->SaveProject(), 0);
-        QCOMPARE(ReadAll(Dir() + "/Logo/uboot_logo.bmp"), QByteArray("uboot"));
-        QCOMPARE(ReadAll(Dir() + "/Logo/kernel_logo.out"), QByteArray("kernel"));
-        QCOMPARE(ReadAll(Dir() + "/Logo/uboot_logo_hash"),
+        QCOMPARE(FileBytes(Dir() + "/Logo/uboot_logo.bmp"), QByteArray("uboot"));
+        QCOMPARE(FileBytes(Dir() + "/Logo/kernel_logo.out"), QByteArray("kernel"));
+        QCOMPARE(FileBytes(Dir() + "/Logo/uboot_logo_hash"),
                  StreamBytes([](QDataStream& s) { s << QStringLiteral("aa11"); }));
-        QCOMPARE(ReadAll(Dir() + "/Logo/kernel_logo_hash"),
+        QCOMPARE(FileBytes(Dir() + "/Logo/kernel_logo_hash"),
                  StreamBytes([](QDataStream& s) { s << QStringLiteral("bb22"); }));
 
         QDir(HMIStart::LogoDir()).removeRecursively();
@@ -373,7 +368,7 @@ private Q_SLOTS:
         QCOMPARE(m_Root->LoadBootLogos(), 0);
         QCOMPARE(loaded.stage1Hash, QStringLiteral("aa11"));
         QCOMPARE(loaded.stage2Hash, QStringLiteral("bb22"));
-        QCOMPARE(ReadAll(HMIStart::LogoDir() + "/uboot_logo.bmp"), QByteArray("uboot"));
+        QCOMPARE(FileBytes(HMIStart::LogoDir() + "/uboot_logo.bmp"), QByteArray("uboot"));
 
         // a hash file that is not one leaves the hash alone
         QDir(HMIStart::LogoDir()).removeRecursively();
@@ -536,7 +531,7 @@ private Q_SLOTS:
             QFile::remove(Dir() + "/" + damage);
         } else {
             damaged = (damage.contains("sysWindow") ? "/SysDialog/" : "/Frame/") + damage;
-            const QByteArray bytes = ReadAll(Dir() + damaged);
+            const QByteArray bytes = FileBytes(Dir() + damaged);
             WriteBytes(Dir() + damaged, bytes.left(bytes.size() - 3));
         }
         NewRoot(QStringLiteral("Plant"));

@@ -11,8 +11,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(StcAddr)
-
 namespace {
 
 QString Describe(const StcRecipeDataType& r)

@@ -6,7 +6,6 @@
 
 #include <QtTest>
 
-
 namespace {
 // One component as its field table lists it, stream types included.
 struct PartFields
@@ -229,7 +228,7 @@ StcRecipe Expected(const RecipeFields& r, const Form& f)
     return e;
 }
 
-const VersionOrdinals Ordinals = {{"V105", 5},     {"V106", 10},    {"V107", 20},    {"V107T01", 30},
+const VersionOrdinals RecipesOrdinals = {{"V105", 5},     {"V106", 10},    {"V107", 20},    {"V107T01", 30},
                                   {"V107T03", 40}, {"V107T05", 50}, {"V109T02", 60}, {"V109T03", 70},
                                   {"V110", 80}};
 } // namespace
@@ -242,7 +241,7 @@ class TestRecipes : public QObject
 private Q_SLOTS:
     void newRecipeStreamsItsDefaults()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecipesOrdinals, "V110");
         RecipeDataSet set;
         set.recipes << StcRecipe();
         QCOMPARE(SaveBytes(set), SetBytes({NewRecipeFields()}));
@@ -251,7 +250,7 @@ private Q_SLOTS:
 
     void emptyListIsOneByte()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecipesOrdinals, "V110");
         RecipeDataSet set;
         QCOMPARE(SaveBytes(set), QByteArray(1, '\0'));
         set.recipes << StcRecipe();
@@ -263,7 +262,7 @@ private Q_SLOTS:
 
     void writerFollowsFieldTable()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecipesOrdinals, "V110");
         RecipeFields odd = OddRecipeFields();
         RecipeDataSet set;
         set.recipes << Expected(odd, Form()) << StcRecipe();
@@ -305,7 +304,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, project);
         QFETCH(Form, form);
-        ScopedVersionTable table(Ordinals, project);
+        ScopedVersionTable table(RecipesOrdinals, project);
         const RecipeFields odd = OddRecipeFields();
         const RecipeFields fresh = NewRecipeFields();
         RecipeDataSet set;
@@ -319,7 +318,7 @@ private Q_SLOTS:
 
     void oldFloatComponentGetsThreeFractionDigits()
     {
-        ScopedVersionTable table(Ordinals, "V107");
+        ScopedVersionTable table(RecipesOrdinals, "V107");
         RecipeDataSet set;
         QCOMPARE(LoadBytes(set, SetBytes({OddRecipeFields()}, Form{false, true, true, false, false, false})),
                  QDataStream::Ok);
@@ -330,7 +329,7 @@ private Q_SLOTS:
 
     void savedRecipesLoadBackEqual()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecipesOrdinals, "V110");
         RecipeDataSet source;
         source.recipes << Expected(OddRecipeFields(), Form()) << StcRecipe();
         RecipeDataSet target;
@@ -373,7 +372,7 @@ private Q_SLOTS:
 
     void loadReplacesStoredLayout()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecipesOrdinals, "V110");
         RecipeFields r = NewRecipeFields();
         const qint16 storedOffsets[] = {4, 9, 2};
         for (int i = 0; i < 3; ++i) {
@@ -394,7 +393,7 @@ private Q_SLOTS:
 
     void truncatedStreamFailsCleanly()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecipesOrdinals, "V110");
         const QByteArray full = SetBytes({OddRecipeFields(), NewRecipeFields()});
         for (int length = 0; length < full.size(); ++length) {
             RecipeDataSet set;
@@ -443,7 +442,7 @@ private Q_SLOTS:
     void absurdCountsAreRejected()
     {
         QFETCH(QByteArray, bytes);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecipesOrdinals, "V110");
         RecipeDataSet set;
         QCOMPARE(LoadBytes(set, bytes), QDataStream::ReadCorruptData);
         QCOMPARE(set.RecipeCount(), 0);
@@ -451,7 +450,7 @@ private Q_SLOTS:
 
     void countsBeyondTheirWidthKeepFileReadable()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(RecipesOrdinals, "V110");
         RecipeDataSet set;
         for (int i = 0; i < 256; ++i)
             set.recipes << StcRecipe();

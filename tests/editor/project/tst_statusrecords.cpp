@@ -15,7 +15,7 @@
 #include <QtTest>
 
 namespace {
-const VersionOrdinals Ordinals = {{"V102", 10}, {"V103T01", 20}, {"V103T02", 30}, {"V103T03", 35},
+const VersionOrdinals StatusrecordsOrdinals = {{"V102", 10}, {"V103T01", 20}, {"V103T02", 30}, {"V103T03", 35},
                                   {"V103T04", 40}, {"V104", 50},  {"V106", 60},    {"V107", 70},
                                   {"V108", 80},    {"V109", 90},  {"V110", 100}};
 
@@ -182,7 +182,7 @@ class TestStatusRecords : public QObject
 private Q_SLOTS:
     void defaultsStreamAsFieldTables()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V110");
         const ShortAddr emptyWord{true, 0, QString(), QString()};
         const ShortAddr emptyBit{false, 0, QString(), QString()};
         QCOMPARE(SaveBytes(HMIStatus()), StreamBytes([&](QDataStream& s) {
@@ -215,7 +215,7 @@ private Q_SLOTS:
 
     void hmiStatusRoundTrip()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V110");
         HMIStatus status;
         status.enCurFrameID = true;
         status.addrCurFrameID = MakeAddr({true, 1, "D", "10"});
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QFETCH(qint16, storedRead);
         QFETCH(int, writeInterval);
         QFETCH(int, readInterval);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V110");
         const QByteArray golden = ClockBytes(storedWrite, storedRead);
 
         ClockSync clock;
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
     void plcControlStream()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V110");
         ScopedSaveDir save;   // no frame files: the current form needs none
         PLCControl plc;
         FillPlc(plc);
@@ -342,7 +342,7 @@ private Q_SLOTS:
     void shortFormDropsStationAndHwFlag()
     {
         QFETCH(int, place);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V110");
         HMIStatus status, statusIn;
         PLCControl plc, plcIn;
         ClockSync clock, clockIn;
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QFETCH(bool, wordAutoReset);
         QFETCH(bool, frameNoStored);
         QFETCH(bool, typeStored);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(StatusrecordsOrdinals, version);
         ScopedSaveDir save;
         save.AddFile("HMI1/Frame/0001-frame1.frm");
         save.AddFile("HMI1/Frame/1007-frame2.frm");
@@ -494,7 +494,7 @@ private Q_SLOTS:
 
     void oldEmptyWordSwitchIsDropped()
     {
-        ScopedVersionTable table(Ordinals, "V103T03");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V103T03");
         const QByteArray bytes = StreamBytes([](QDataStream& s) {
             WritePlcHead(s);
             WriteShort(s, {true, 1, "D", QString()});
@@ -534,7 +534,7 @@ private Q_SLOTS:
         QFETCH(QStringList, folders);
         QFETCH(int, bitSwitches);
         QFETCH(int, result);
-        ScopedVersionTable table(Ordinals, "V103T02");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V103T02");
         ScopedSaveDir save;
         for (const QString& f : files)
             save.AddFile(f);
@@ -566,7 +566,7 @@ private Q_SLOTS:
     // 10011-frame11.frm, which sorts before 1007-frame2.frm.
     void oldFrameLookupTakesFirstNameInOrder()
     {
-        ScopedVersionTable table(Ordinals, "V103T01");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V103T01");
         ScopedSaveDir save;
         save.AddFile("HMI1/Frame/1007-frame2.frm");
         save.AddFile("HMI1/Frame/10011-frame11.frm");
@@ -601,7 +601,7 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         QFETCH(QString, password);
         QFETCH(QString, wrong);
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V110");
         PrjEncrypt lock;
         lock.enabled = enabled;
         lock.SetPassword(password);
@@ -662,7 +662,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, password);
-        ScopedVersionTable table(Ordinals, version);
+        ScopedVersionTable table(StatusrecordsOrdinals, version);
         PrjEncrypt lock;
         bool atEnd = false;
         QCOMPARE(LoadBytes(lock, bytes, &atEnd), QDataStream::Ok);
@@ -672,7 +672,7 @@ private Q_SLOTS:
         QCOMPARE(PrjEncrypt::IsDigest(lock.password), !password.isEmpty());
         QVERIFY(!lock.Matches(password + "0"));
         if (!password.isEmpty()) {
-            ScopedVersionTable current(Ordinals, "V110");
+            ScopedVersionTable current(StatusrecordsOrdinals, "V110");
             QVERIFY(!SaveBytes(lock).contains(Scrambled(password.toLatin1())));
         }
     }
@@ -681,7 +681,7 @@ private Q_SLOTS:
     // lists hold only the entries that were read completely.
     void truncatedStreams()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V110");
         ScopedSaveDir save;
         PLCControl full;
         FillPlc(full);
@@ -723,7 +723,7 @@ private Q_SLOTS:
     // stops at the end of the stream.
     void damagedCountStopsAtEnd()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V110");
         const QByteArray bytes = StreamBytes([](QDataStream& s) {
             WritePlcHead(s);
             s << qint8(-1);
@@ -742,7 +742,7 @@ private Q_SLOTS:
     // stores the first 255 so that the file stays readable.
     void saveKeepsCountAndEntriesTogether()
     {
-        ScopedVersionTable table(Ordinals, "V110");
+        ScopedVersionTable table(StatusrecordsOrdinals, "V110");
         PLCControl plc;
         for (int i = 0; i < 300; ++i) {
             StcWordSwFrame w;

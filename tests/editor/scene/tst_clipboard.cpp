@@ -26,12 +26,11 @@
 
 namespace {
 
-constexpr int ShapeType = 65572;  // a multi-state image: no text tool bar, address advanced by copies
 const QString Unreadable = QStringLiteral("剪贴板中的图元数据无法读取，未粘贴任何图元！");
 
 // One record of the test object, field by field.
 void WriteRecord(QDataStream& s, double x, double y, double w, double h, qint16 number, const QString& text,
-                 qint32 type = ShapeType, qint16 marker = RecordRect::EndMarker)
+                 qint32 type = RecordShapeType, qint16 marker = RecordRect::EndMarker)
 {
     StcAddr addr;
     addr.wordFlag = true;
@@ -68,7 +67,7 @@ class TestClipboard : public QObject
 
     RecordRect* AddRect(Frame* frame, const QPointF& pos, const QString& text, qint16 number)
     {
-        auto* shape = new RecordRect(ShapeType);
+        auto* shape = new RecordRect(RecordShapeType);
         shape->text = text;
         shape->SetControlNo(number);
         frame->addItem(shape);
@@ -83,7 +82,7 @@ private Q_SLOTS:
         g_ShowMessageOn = true;
         m_App.reset(new TestAppDir);
         m_App->OpenEditorFolders();
-        RegisterRecordShapes({ShapeType});
+        RegisterRecordShapes({RecordShapeType});
         Window()->show();
     }
 
@@ -227,7 +226,7 @@ private Q_SLOTS:
             QVERIFY(static_cast<RecordRect*>(member)->IsNoClamp());
         QCOMPARE(copy->pos(), group->pos() + QPointF(10, 10));
         // The members were registered: their numbers are taken.
-        QCOMPARE(Editor()->ControlList(ShapeType).size(), 4);
+        QCOMPARE(Editor()->ControlList(RecordShapeType).size(), 4);
     }
 
     void emptySelections()
@@ -266,7 +265,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason"); // the reader's own report
         const QByteArray good = StreamBytes([](QDataStream& s) { WriteRecord(s, 100, 100, 40, 20, 0, "a"); });
-        QTest::newRow("truncated record") << good + good.left(good.size() - 3) << Damaged(ShapeType);
+        QTest::newRow("truncated record") << good + good.left(good.size() - 3) << Damaged(RecordShapeType);
         QTest::newRow("truncated in the type") << good + good.left(2) << Damaged(0);
         QTest::newRow("foreign text") << QByteArray("<html><body>hello</body></html>") << Damaged(0x3C68746D);
         QTest::newRow("foreign picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452")
@@ -278,11 +277,11 @@ private Q_SLOTS:
             WriteRecord(s, 1, 1, 2, 2, 0, "x", SizeHandleRect::Type);
         }) << Damaged(SizeHandleRect::Type);
         QTest::newRow("wrong end marker") << good + StreamBytes([](QDataStream& s) {
-            WriteRecord(s, 1, 1, 2, 2, 0, "x", ShapeType, 0x55AA);
-        }) << Damaged(ShapeType);
+            WriteRecord(s, 1, 1, 2, 2, 0, "x", RecordShapeType, 0x55AA);
+        }) << Damaged(RecordShapeType);
         QTest::newRow("absurd text length") << StreamBytes([](QDataStream& s) {
-            s << qint32(ShapeType) << 1.0 << 1.0 << 2.0 << 2.0 << qint16(0) << quint32(0x7FFFFFF0);
-        }) << Damaged(ShapeType);
+            s << qint32(RecordShapeType) << 1.0 << 1.0 << 2.0 << 2.0 << qint16(0) << quint32(0x7FFFFFF0);
+        }) << Damaged(RecordShapeType);
         QTest::newRow("group of 255 holding one") << StreamBytes([](QDataStream& s) {
             s << qint32(GraphicsItemGroup::Type) << quint8(255);
             WriteRecord(s, 1, 1, 2, 2, 0, "x");
@@ -310,7 +309,7 @@ private Q_SLOTS:
         Window()->on_actPaste_triggered();
         QCOMPARE(TopLevel(m_Frame).size(), 1);
         QCOMPARE(Stack()->count(), 0);
-        QCOMPARE(Editor()->ControlList(ShapeType).size(), 1);
+        QCOMPARE(Editor()->ControlList(RecordShapeType).size(), 1);
         QCOMPARE(OutputTexts(), (QStringList{reason, Unreadable}));
         QCOMPARE(OutputRows().last().icon, LevelIcon(2));
         QVERIFY(ui.messages.isEmpty());

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int ShapeType = 65572;  // a multi-state image: no text tool bar, address advanced by copies
-
 using Cells = QMap<QString, QString>; // "row,column" -> address text
 
 } // namespace
@@ -48,7 +46,7 @@ class TestEditCommands : public QObject
     // panel word HW<address>.
     RecordRect* AddSource(const QPointF& topLeft, const QString& address)
     {
-        auto* shape = new RecordRect(ShapeType);
+        auto* shape = new RecordRect(RecordShapeType);
         shape->addr.connection = 0;
         shape->addr.regName = QStringLiteral("HW");
         shape->addr.addrText = address;
@@ -79,7 +77,7 @@ private Q_SLOTS:
         g_ShowMessageOn = true;
         m_App.reset(new TestAppDir);
         m_App->OpenEditorFolders();
-        RegisterRecordShapes({ShapeType});
+        RegisterRecordShapes({RecordShapeType});
         Window()->show();
     }
 
@@ -158,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(!Window()->MultiCopy(2, 2, 10, 10, false, 1));
         QCOMPARE(TopLevel(m_Frame).size(), 1);
         QCOMPARE(Stack()->count(), 0);
-        QCOMPARE(Editor()->ControlList(ShapeType).size(), 1);
+        QCOMPARE(Editor()->ControlList(RecordShapeType).size(), 1);
         QCOMPARE(ui.messages.size(), 1);
         QCOMPARE(ui.messages.first().title, QStringLiteral("警告"));
         QCOMPARE(ui.messages.first().text, QStringLiteral("复制的控件地址会超范围！\n建议修改复制个数"));
@@ -319,17 +317,17 @@ private Q_SLOTS:
     {
         QFETCH(QList<int>, used);
         for (int i = 0; i < used.size(); ++i) {
-            auto* shape = new RecordRect(ShapeType);
+            auto* shape = new RecordRect(RecordShapeType);
             shape->SetControlNo(qint16(used.at(i)));
             m_Frame->addItem(shape);
             Window()->RegisterItem(shape);
         }
         for (int mode : {-1, 0, 1, 2, 5})
-            QCOMPARE(FrameEditForm::ControlNoForCopy(ShapeType, mode), GraphicsItem::ControlNoForMode(mode, used));
+            QCOMPARE(FrameEditForm::ControlNoForCopy(RecordShapeType, mode), GraphicsItem::ControlNoForMode(mode, used));
         // The same after the lists are rebuilt from the screens.
         Editor()->UpdateControlList_Tick();
         for (int mode : {1, 3})
-            QCOMPARE(FrameEditForm::ControlNoForCopy(ShapeType, mode), GraphicsItem::ControlNoForMode(mode, used));
+            QCOMPARE(FrameEditForm::ControlNoForCopy(RecordShapeType, mode), GraphicsItem::ControlNoForMode(mode, used));
     }
 
 private:

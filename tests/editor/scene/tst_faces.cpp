@@ -3,6 +3,7 @@
 // text and picture painters of the button base.
 #include "FakeUiService.h"
 #include "EditorGlobals.h"
+#include "FolderFiles.h"
 #include "HButton.h"
 #include "MissingPicture.h"
 #include "OutputRows.h"
@@ -131,13 +132,6 @@ const char* const s_RedSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='10'
                              "<rect width='10' height='10' fill='#ff0000'/></svg>";
 const char* const s_BlueSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10' viewBox='0 0 10 10'>"
                               "<rect width='10' height='10' fill='#0000ff'/></svg>";
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
 
 }  // namespace
 
@@ -583,7 +577,7 @@ private Q_SLOTS:
         QString path;
         if (svg) {
             path = m_Dir.filePath(QStringLiteral("red.svg"));
-            WriteFile(path, s_RedSvg);
+            WriteFileBytes(path, s_RedSvg);
         } else {
             path = m_Dir.filePath(QStringLiteral("red.png"));
             QImage red(10, 10, QImage::Format_RGB32);
@@ -625,7 +619,7 @@ private Q_SLOTS:
         QFETCH(bool, stretch);
         const QString path = m_Dir.filePath(QStringLiteral("unreadable_%1").arg(QTest::currentDataTag()));
         if (!content.isEmpty())
-            WriteFile(path, content);
+            WriteFileBytes(path, content);
         StcImage picture;
         picture.SetPath(path, svg);
         picture.stretch = stretch;
@@ -651,12 +645,12 @@ private Q_SLOTS:
     {
         SvgRendererCache::Clear();
         const QString path = m_Dir.filePath(QStringLiteral("cached.svg"));
-        WriteFile(path, s_RedSvg);
+        WriteFileBytes(path, s_RedSvg);
         const QSharedPointer<QSvgRenderer> first = SvgRendererCache::Get(path);
         QVERIFY(first->isValid());
         QCOMPARE(SvgRendererCache::Get(path).data(), first.data());
 
-        WriteFile(path, s_BlueSvg);
+        WriteFileBytes(path, s_BlueSvg);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));

@@ -2,8 +2,10 @@
 // behind them and behind paste: field order and version gates, round trips
 // with nested groups, and damaged records that must stop the reading.
 #include "AppPaths.h"
+#include "EditingHelpers.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "GraphicsItemGroup.h"
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr int RectType = 65545;          // stands for a screen-object class
+constexpr int ScreenObjectType = 65545;          // stands for a screen-object class
 constexpr int RecipeTableType = 65580;
 
 // A test object with a record of its own: type, position, width, height.
@@ -71,29 +73,6 @@ void WriteNoMacros(QDataStream& s)
         s << quint8(0);
 }
 
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QList<QGraphicsItem*> TopLevel(const QGraphicsScene* scene)
-{
-    QList<QGraphicsItem*> top;
-    for (QGraphicsItem* item : scene->items(Qt::AscendingOrder)) {
-        if (!item->parentItem())
-            top << item;
-    }
-    return top;
-}
-
 const VersionOrdinals kOrdinals = {{"V104", 1}, {"V104T01", 2}, {"V105", 3}, {"V106", 4}, {"V107", 5}, {"V109", 6}};
 
 } // namespace
@@ -125,8 +104,8 @@ private Q_SLOTS:
         m_Dir.reset(new QTemporaryDir);
         QNProject::InitFolders(m_App->Path());
         QNProject::MakeWorkDirs();
-        ObjectTypeRegistry::RegisterFactory(RectType, [](const QRectF& r) -> QGraphicsItem* {
-            return new RecordShape(RectType, r);
+        ObjectTypeRegistry::RegisterFactory(ScreenObjectType, [](const QRectF& r) -> QGraphicsItem* {
+            return new RecordShape(ScreenObjectType, r);
         });
         ObjectTypeRegistry::RegisterFactory(RecipeTableType, [](const QRectF& r) -> QGraphicsItem* {
             return new RecordShape(RecipeTableType, r);
@@ -158,9 +137,9 @@ private Q_SLOTS:
         frame->Prop().screenKind = 2;
         frame->Prop().commonNo = 7;
         frame->Prop().picPath = g_ExtPiclibDir + "/bg.png";
-        auto* lower = new RecordShape(RectType, QRectF(-5, -5, 10, 10));
+        auto* lower = new RecordShape(ScreenObjectType, QRectF(-5, -5, 10, 10));
         lower->setPos(20, 30);
-        auto* upper = new RecordShape(RectType, QRectF(-2, -3, 4, 6));
+        auto* upper = new RecordShape(ScreenObjectType, QRectF(-2, -3, 4, 6));
         upper->setPos(100, 200);
         upper->setZValue(1);
         frame->addItem(upper);
@@ -169,11 +148,11 @@ private Q_SLOTS:
         const QByteArray golden = StreamBytes([](QDataStream& s) {
             WriteFrameHead(s, g_ExtPiclibDir + "/bg.png", QStringLiteral("主画面").toUtf8());
             WriteNoMacros(s);
-            WriteRecord(s, RectType, 20, 30, 10, 10);   // bottom first
-            WriteRecord(s, RectType, 100, 200, 4, 6);
+            WriteRecord(s, ScreenObjectType, 20, 30, 10, 10);   // bottom first
+            WriteRecord(s, ScreenObjectType, 100, 200, 4, 6);
         });
         QCOMPARE(frame->SaveToFile(Path("a.frm")), 0);
-        QCOMPARE(ReadFile(Path("a.frm")), golden);
+        QCOMPARE(FileBytes(Path("a.frm")), golden);
 
         Frame* back = NewFrame();
         QCOMPARE(back->LoadFromFile(Path("a.frm"), ReadingContext()), 0);
@@ -188,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(items.at(0)->pos(), QPointF(20, 30));
         QCOMPARE(items.at(1)->pos(), QPointF(100, 200));
         Editor()->UpdateControlList_Tick();
-        QCOMPARE(Editor()->ControlList(RectType).size(), 4);   // both frames' objects
+        QCOMPARE(Editor()->ControlList(ScreenObjectType).size(), 4);   // both frames' objects
         QVERIFY(OutputTexts().isEmpty());
     }
 
@@ -203,7 +182,7 @@ private Q_SLOTS:
               << QString() << QByteArray("F1");
             WriteNoMacros(s);
         });
-        QCOMPARE(ReadFile(Path("e.frm")), golden);
+        QCOMPARE(FileBytes(Path("e.frm")), golden);
     }
 
     // Older projects: the fields their frame files lack keep the frame's own.
@@ -224,9 +203,9 @@ private Q_SLOTS:
             if (hasV105)
                 s << QStringLiteral("X:/sheet.png") << qint8(1) << qint16(4);
             WriteNoMacros(s);
-            WriteRecord(s, RectType, 5, 6, 2, 2);
+            WriteRecord(s, ScreenObjectType, 5, 6, 2, 2);
         });
-        WriteFile(Path("old.frm"), bytes);
+        WriteFileBytes(Path("old.frm"), bytes);
         Frame* frame = NewFrame();
         QCOMPARE(frame->LoadFromFile(Path("old.frm"), ReadingContext()), 0);
         QCOMPARE(frame->sceneRect(), QRectF(0, 0, 640, 400));
@@ -259,7 +238,7 @@ private Q_SLOTS:
               << (AppPaths::AppDir() + "/sheet.png") << qint8(0) << qint16(-1) << QByteArray("W3");
             WriteNoMacros(s);
         });
-        QCOMPARE(ReadFile(Path("w.pfm")), golden);
+        QCOMPARE(FileBytes(Path("w.pfm")), golden);
 
         auto* back = new PopupForm(9, QStringLiteral("x"), Editor());
         QCOMPARE(back->LoadFromFile(Path("w.pfm"), ReadingContext()), 0);
@@ -289,7 +268,7 @@ private Q_SLOTS:
         QFETCH(int, expected);
         ScopedVersionTable table(kOrdinals, "V104T01");   // no V105 fields
         m_Root->hmiParam->height = 480;
-        WriteFile(Path("h.pfm"), StreamBytes([&](QDataStream& s) {
+        WriteFileBytes(Path("h.pfm"), StreamBytes([&](QDataStream& s) {
                       s << qint16(0) << qint16(0) << qint16(800) << qint16(480) << qint8(1) << qint8(2) << qint8(3)
                         << qint8(1) << qint8(titleBar) << qint8(closeButton) << QStringLiteral("T");
                       WriteNoMacros(s);
@@ -323,7 +302,7 @@ private Q_SLOTS:
         Frame* scene = makeScene();
         scene->Prop().sheetPath = AppPaths::AppDir() + "/sheet.png";
         auto shape = [](double x, double y, double w) {
-            auto* s = new RecordShape(RectType, QRectF(-w / 2, -w / 2, w, w));
+            auto* s = new RecordShape(ScreenObjectType, QRectF(-w / 2, -w / 2, w, w));
             s->setPos(x, y);
             return s;
         };
@@ -339,7 +318,7 @@ private Q_SLOTS:
         Frame* back = makeScene();
         QCOMPARE(back->LoadFromFile(Path("r1"), ReadingContext()), 0);
         QCOMPARE(back->SaveToFile(Path("r2")), 0);
-        QCOMPARE(ReadFile(Path("r2")), ReadFile(Path("r1")));
+        QCOMPARE(FileBytes(Path("r2")), FileBytes(Path("r1")));
 
         const QList<QGraphicsItem*> top = TopLevel(back);
         QCOMPARE(top.size(), 3);
@@ -348,7 +327,7 @@ private Q_SLOTS:
         QCOMPARE(group->Members().size(), 2);
         Editor()->UpdateControlList_Tick();
         // 5 objects in each scene, group members included.
-        QCOMPARE(Editor()->ControlList(RectType).size(), 10);
+        QCOMPARE(Editor()->ControlList(ScreenObjectType).size(), 10);
     }
 
     // ---- Damaged and unknown records ----
@@ -358,27 +337,27 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<int>("readBefore");
         QTest::newRow("unknown type") << StreamBytes([](QDataStream& s) {
-            WriteRecord(s, RectType, 1, 1, 2, 2);
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
             WriteRecord(s, 65555, 3, 3, 2, 2);   // a resize handle: never a record
-            WriteRecord(s, RectType, 1, 1, 2, 2);
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
         }) << 1;
         QTest::newRow("refused record") << StreamBytes([](QDataStream& s) {
-            WriteRecord(s, RectType, 1, 1, -2, 2);
-            WriteRecord(s, RectType, 1, 1, 2, 2);
+            WriteRecord(s, ScreenObjectType, 1, 1, -2, 2);
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
         }) << 0;
         QTest::newRow("record cut short") << StreamBytes([](QDataStream& s) {
-            WriteRecord(s, RectType, 1, 1, 2, 2);
-            s << qint32(RectType) << 1.0 << 2.0;
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
+            s << qint32(ScreenObjectType) << 1.0 << 2.0;
         }) << 1;
         QTest::newRow("empty group") << StreamBytes([](QDataStream& s) {
             s << qint32(GraphicsItemGroup::Type) << quint8(0);
-            WriteRecord(s, RectType, 1, 1, 2, 2);
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
         }) << 0;
         QTest::newRow("group with refused member") << StreamBytes([](QDataStream& s) {
             s << qint32(GraphicsItemGroup::Type) << quint8(2);
-            WriteRecord(s, RectType, 1, 1, 2, 2);
-            WriteRecord(s, RectType, 1, 1, -2, 2);
-            WriteRecord(s, RectType, 1, 1, 2, 2);
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
+            WriteRecord(s, ScreenObjectType, 1, 1, -2, 2);
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
         }) << 0;
     }
     void damagedRecordStopsTheFile()
@@ -386,7 +365,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, tail);
         QFETCH(int, readBefore);
         ScopedVersionTable table(kOrdinals, "V107");
-        WriteFile(Path("d.frm"), StreamBytes([](QDataStream& s) {
+        WriteFileBytes(Path("d.frm"), StreamBytes([](QDataStream& s) {
                                      WriteFrameHead(s, QString(), QByteArray("D"));
                                      WriteNoMacros(s);
                                  }) + tail);
@@ -416,17 +395,17 @@ private Q_SLOTS:
     void failedWriteKeepsTheOldFile()
     {
         ScopedVersionTable table(kOrdinals, "V107");
-        WriteFile(Path("keep.frm"), QByteArray("old"));
+        WriteFileBytes(Path("keep.frm"), QByteArray("old"));
         Frame* frame = NewFrame();
         QList<QGraphicsItem*> members;
         for (int i = 0; i < GraphicsItemGroup::MaxMembers + 1; ++i)
-            members << new RecordShape(RectType, QRectF(-1, -1, 2, 2));
+            members << new RecordShape(ScreenObjectType, QRectF(-1, -1, 2, 2));
         auto* group = new GraphicsItemGroup;
         for (QGraphicsItem* m : members)
             group->addToGroup(m);
         frame->addItem(group);
         QCOMPARE(frame->SaveToFile(Path("keep.frm")), 2);
-        QCOMPARE(ReadFile(Path("keep.frm")), QByteArray("old"));
+        QCOMPARE(FileBytes(Path("keep.frm")), QByteArray("old"));
     }
 
     // ---- Paste ----
@@ -437,7 +416,7 @@ private Q_SLOTS:
         Frame* frame = NewFrame();
         QByteArray data = StreamBytes([](QDataStream& s) {
             WriteRecord(s, RecipeTableType, 1, 1, 2, 2);
-            WriteRecord(s, RectType, 5, 5, 2, 2);
+            WriteRecord(s, ScreenObjectType, 5, 5, 2, 2);
             WriteRecord(s, RecipeTableType, 1, 1, 2, 2);
         });
         QDataStream s(data);

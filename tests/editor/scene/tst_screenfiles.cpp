@@ -2,6 +2,7 @@
 // panel version, common screens, object order and the title-bar shift.
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "GraphicsItemGroup.h"
@@ -24,10 +25,10 @@ namespace {
 
 // An object whose panel record is the marker, its kind and its rectangle in
 // the scene, so that order and place of every record can be checked.
-class RecordShape : public BareShape
+class PanelRecordShape : public BareShape
 {
 public:
-    RecordShape(qint8 kind, const QRectF& localRect)
+    PanelRecordShape(qint8 kind, const QRectF& localRect)
         : BareShape(localRect)
         , m_Kind(kind)
     {
@@ -42,25 +43,19 @@ private:
     qint8 m_Kind;
 };
 
-// The record RecordShape writes, from its field list.
+// The record PanelRecordShape writes, from its field list.
 void WriteRecord(QDataStream& s, qint8 kind, const QRectF& sceneRect)
 {
     s << qint8(0xAB) << kind << sceneRect;
 }
 
-RecordShape* AddShape(QGraphicsScene* scene, qint8 kind, const QPointF& pos, qreal z = 0)
+PanelRecordShape* AddPanelShape(QGraphicsScene* scene, qint8 kind, const QPointF& pos, qreal z = 0)
 {
-    auto* shape = new RecordShape(kind, QRectF(-10, -5, 20, 10));
+    auto* shape = new PanelRecordShape(kind, QRectF(-10, -5, 20, 10));
     scene->addItem(shape);
     shape->setPos(pos);
     shape->setZValue(z);
     return shape;
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -170,7 +165,7 @@ private Q_SLOTS:
         Frame* frame = m_Root->editForm->NewFrame(1, "F1", prop);
 
         QCOMPARE(frame->CompileToFile(Out("frame_0"), m_Context), 0);
-        QCOMPARE(FileBytes(Out("frame_0")).toHex(), expected.toHex());
+        QCOMPARE(FileBytesOrMissing(Out("frame_0")).toHex(), expected.toHex());
     }
 
     // The common screen gives the background and the first objects, bottom
@@ -196,18 +191,18 @@ private Q_SLOTS:
         commonProp.screenKind = quint8(commonKind);
         commonProp.BgColor = QColor(0, 0, 255);
         Frame* common = m_Root->editForm->NewFrame(5, "Common", commonProp);
-        AddShape(common, 2, QPointF(100, 100), 1);  // added first, but on top
-        AddShape(common, 1, QPointF(50, 50), 0);
+        AddPanelShape(common, 2, QPointF(100, 100), 1);  // added first, but on top
+        AddPanelShape(common, 1, QPointF(50, 50), 0);
 
         StcFrameProp prop;
         prop.screenKind = 2;
         prop.commonNo = qint16(commonNo);
         prop.BgColor = QColor(0, 255, 0);
         Frame* frame = m_Root->editForm->NewFrame(7, "Own", prop);
-        RecordShape* a = AddShape(frame, 3, QPointF(200, 100));
-        RecordShape* b = AddShape(frame, 4, QPointF(300, 100));
+        PanelRecordShape* a = AddPanelShape(frame, 3, QPointF(200, 100));
+        PanelRecordShape* b = AddPanelShape(frame, 4, QPointF(300, 100));
         QVERIFY(frame->CreateItemGroup({a, b}, true));
-        AddShape(frame, 5, QPointF(400, 200), 2);
+        AddPanelShape(frame, 5, QPointF(400, 200), 2);
 
         const QByteArray expected = StreamBytes([&](QDataStream& s) {
             s << true << QBrush(used ? QColor(0, 0, 255) : QColor(0, 255, 0), Qt::SolidPattern);
@@ -221,7 +216,7 @@ private Q_SLOTS:
             s << qint8(-51);
         });
         QCOMPARE(frame->CompileToFile(Out("frame_1"), m_Context), 0);
-        QCOMPARE(FileBytes(Out("frame_1")).toHex(), expected.toHex());
+        QCOMPARE(FileBytesOrMissing(Out("frame_1")).toHex(), expected.toHex());
     }
 
     // ---- Window files ----
@@ -281,7 +276,7 @@ private Q_SLOTS:
         PopupForm* common = NewWindow(3);
         common->Prop().screenKind = 1;
         common->Prop().BgColor = QColor(1, 2, 3);
-        RecordShape* c = AddShape(common, 1, QPointF(50, 50));
+        PanelRecordShape* c = AddPanelShape(common, 1, QPointF(50, 50));
 
         PopupForm* window = NewWindow(4);
         window->Prop().screenKind = 2;
@@ -292,11 +287,11 @@ private Q_SLOTS:
         window->EnableCloseButton = closeButton;
         window->IsDisplayCenter = centred;
         window->FormTitle = "Title";
-        RecordShape* a = AddShape(window, 2, QPointF(60, 40));
-        RecordShape* bottom = AddShape(window, 3, QPointF(100, 175));
+        PanelRecordShape* a = AddPanelShape(window, 2, QPointF(60, 40));
+        PanelRecordShape* bottom = AddPanelShape(window, 3, QPointF(100, 175));
 
         QCOMPARE(window->CompileToFile(Out("dialog_1"), m_Context), 0);
-        QCOMPARE(FileBytes(Out("dialog_1")).toHex(), expected.toHex());
+        QCOMPARE(FileBytesOrMissing(Out("dialog_1")).toHex(), expected.toHex());
 
         // Everything stands where it stood before.
         QCOMPARE(c->pos(), QPointF(50, 50));
@@ -313,7 +308,7 @@ private Q_SLOTS:
     {
         m_Context = RecordContext::ForPanel(109);
         PopupForm* window = NewWindow(1);
-        RecordShape* shape = AddShape(window, 1, QPointF(0, 0));
+        PanelRecordShape* shape = AddPanelShape(window, 1, QPointF(0, 0));
         shape->SetNoClamp(true);
         shape->setPos(-3.5, 200.25);
         shape->SetNoClamp(false);
@@ -357,8 +352,8 @@ private Q_SLOTS:
         old.close();
         Frame* frame = m_Root->editForm->NewFrame(1, "F", StcFrameProp());
         QCOMPARE(frame->CompileToFile(Out("frame_9"), m_Context), 0);
-        QCOMPARE(FileBytes(Out("frame_9")).right(1), QByteArray::fromHex("cd"));
-        QVERIFY(FileBytes(Out("frame_9")).size() < 100);
+        QCOMPARE(FileBytesOrMissing(Out("frame_9")).right(1), QByteArray::fromHex("cd"));
+        QVERIFY(FileBytesOrMissing(Out("frame_9")).size() < 100);
     }
 };
 

@@ -17,7 +17,6 @@
 
 using PointList = QList<QPointF>;
 using RectList = QList<QRectF>;
-Q_DECLARE_METATYPE(PointList)
 
 namespace {
 

@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr int ShapeType = 65572;  // a multi-state image: no text tool bar, address advanced by copies
 constexpr int OtherType = 65545;
 
 // The scene as its file holds it: the records of its objects, bottom first.
@@ -106,7 +105,7 @@ private:
 
     void Add()
     {
-        const int type = m_Random.bounded(2) ? ShapeType : OtherType;
+        const int type = m_Random.bounded(2) ? RecordShapeType : OtherType;
         const double w = 2 * Int(4, 20), h = 2 * Int(4, 15);
         auto* shape = new RecordRect(type, QRectF(-w / 2, -h / 2, w, h));
         shape->SetControlNo(qint16(FrameEditForm::ControlNoForCopy(type, 1)));
@@ -276,7 +275,7 @@ class TestUndo : public QObject
 
     RecordRect* AddRect(const QPointF& pos, const QRectF& rect = QRectF(-20, -10, 40, 20))
     {
-        auto* shape = new RecordRect(ShapeType, rect);
+        auto* shape = new RecordRect(RecordShapeType, rect);
         m_Frame->addItem(shape);
         shape->setPos(pos);
         return shape;
@@ -287,7 +286,7 @@ private Q_SLOTS:
     {
         m_App.reset(new TestAppDir);
         m_App->OpenEditorFolders();
-        RegisterRecordShapes({ShapeType, OtherType});
+        RegisterRecordShapes({RecordShapeType, OtherType});
         Window()->show();
     }
 
@@ -580,7 +579,7 @@ private Q_SLOTS:
     // A pasted object sticking out of the screen is placed inside.
     void addedObjectsOutsideAreClamped()
     {
-        auto* shape = new RecordRect(ShapeType);
+        auto* shape = new RecordRect(RecordShapeType);
         shape->setPos(795, 100);
         Stack()->push(new AddShapesCommand({shape}, m_Frame));
         QCOMPARE(shape->scene(), m_Frame);
@@ -592,7 +591,7 @@ private Q_SLOTS:
     void drawMenuCreationToggles()
     {
         RecordRect* below = AddRect(QPointF(200, 200));
-        auto* created = new RecordRect(ShapeType);
+        auto* created = new RecordRect(RecordShapeType);
         created->setPos(210, 205);
         Stack()->push(new ModifyShapeCommand({created}, m_Frame));
         QCOMPARE(created->scene(), m_Frame);

@@ -30,7 +30,7 @@
 
 namespace {
 // A word address in panel memory as the dialogs show it.
-const QString WordText = QStringLiteral("HW100");
+const QString FieldWordText = QStringLiteral("HW100");
 
 StcAddr Word(const QString& text)
 {
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("addrText");
         QTest::newRow("new project: box off, field hidden") << false << QString();
-        QTest::newRow("on with an address") << true << WordText;
+        QTest::newRow("on with an address") << true << FieldWordText;
         QTest::newRow("register set, no address text: empty field") << true << QString();
     }
     void statusOpensAsStored()
@@ -145,11 +145,11 @@ private Q_SLOTS:
         status->addrCurUserGrade = Word("HW7");
         m_Dlg = new HMIStatusDlg(status);
         W<QCheckBox>("ckbCurFrameID")->setChecked(true);
-        Type("editAddrCurFrameIDWR", WordText);
+        Type("editAddrCurFrameIDWR", FieldWordText);
         // unchecked and checked again: the field keeps its text
         W<QCheckBox>("ckbCurFrameID")->setChecked(false);
         W<QCheckBox>("ckbCurFrameID")->setChecked(true);
-        QCOMPARE(Text("editAddrCurFrameIDWR"), WordText);
+        QCOMPARE(Text("editAddrCurFrameIDWR"), FieldWordText);
         W<QCheckBox>("ckbCurUserGrade")->setChecked(false);
         QVERIFY(Ok());
         QVERIFY(status->enCurFrameID);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         HMIStatus* status = Root()->hmiStatus;
         m_Dlg = new HMIStatusDlg(status);
         W<QCheckBox>("ckbCurFrameID")->setChecked(true);
-        Type("editAddrCurFrameIDWR", WordText);
+        Type("editAddrCurFrameIDWR", FieldWordText);
         QVERIFY(!Press(QDialogButtonBox::Cancel));
         QVERIFY(!status->enCurFrameID);
         QVERIFY(status->addrCurFrameID.addrText.isEmpty());
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QTest::newRow("write address empty") << false << false << "" << "" << QString::fromUtf8("写入地址-输入格式错误");
         QTest::newRow("read address one character")
             << true << false << "H" << "" << QString::fromUtf8("读取地址-输入格式错误");
-        QTest::newRow("trigger bit empty") << false << true << WordText << ""
+        QTest::newRow("trigger bit empty") << false << true << FieldWordText << ""
                                            << QString::fromUtf8("触发位地址-输入格式错误");
     }
     void clockRefusals()
@@ -302,7 +302,7 @@ private Q_SLOTS:
         clock->readAddr = Word("HW9");
         m_Dlg = new ClockSyncDlg(clock);
         W<QCheckBox>("ckbWriteTime")->setChecked(true);
-        Type("editWriteAddr", WordText);
+        Type("editWriteAddr", FieldWordText);
         W<QSpinBox>("spinWriteInterval")->setValue(0);
         // the periodic mode does not check the trigger field, and empties it
         Type("editWriteTriggerAddr", "nonsense");
@@ -326,7 +326,7 @@ private Q_SLOTS:
         ClockSync* clock = Root()->clockSync;
         m_Dlg = new ClockSyncDlg(clock);
         W<QCheckBox>("ckbReadTime")->setChecked(true);
-        Type("editReadAddr", WordText);
+        Type("editReadAddr", FieldWordText);
         W<QSpinBox>("spinReadInterval")->setValue(5);
         QVERIFY(!Press(QDialogButtonBox::Cancel));
         QVERIFY(!clock->readTime);

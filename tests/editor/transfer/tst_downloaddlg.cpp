@@ -9,6 +9,7 @@
 #include "DownloadFiles.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "HMI.h"
 #include "HMIConfig.h"
 #include "HMIParam.h"
@@ -36,22 +37,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
-
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
 
 // A file of that size whose bytes are never read (a sparse file).
 void WriteSized(const QString& path, qint64 size)
@@ -252,13 +238,13 @@ class TestDownLoadDlg : public QObject
     {
         QDir(g_MakeDir).removeRecursively();
         const QString runTime = g_MakeDir + "/RunTime";
-        Write(runTime + "/ComData", "com");
-        Write(runTime + "/SysPiclib/a.png", "png");
-        Write(runTime + "/FontLib/f", "font");
-        Write(runTime + "/Logo/l", "logo");
+        WriteFileBytes(runTime + "/ComData", "com");
+        WriteFileBytes(runTime + "/SysPiclib/a.png", "png");
+        WriteFileBytes(runTime + "/FontLib/f", "font");
+        WriteFileBytes(runTime + "/Logo/l", "logo");
         for (const QString version : {"V102", "V108", "V109"})
-            Write(runTime + "/ParamNew" + version + "/Parameter", "p" + version.toLatin1());
-        Write(g_MakeDir + "/Q07000PLZ112", "the build's own package");
+            WriteFileBytes(runTime + "/ParamNew" + version + "/Parameter", "p" + version.toLatin1());
+        WriteFileBytes(g_MakeDir + "/Q07000PLZ112", "the build's own package");
     }
 
     DownLoadDlg* Open()
@@ -335,7 +321,7 @@ private Q_SLOTS:
         m_Root = OpenSettledRoot();
         SetProject("QN07000");
         MakeBuildOutput();
-        Write(g_SaveDir + "/PrjInfo.vmt", "info");
+        WriteFileBytes(g_SaveDir + "/PrjInfo.vmt", "info");
         g_CurPrjPath = m_App->WriteFile("Line.tq", "the saved project");
         m_Drive = m_App->FilePath("drive");
         QDir(m_Drive).removeRecursively();
@@ -380,7 +366,7 @@ private Q_SLOTS:
         m_Root->hmiParam->orientation = quint8(orientation);
         SetProject("QN10100");
         const QString folder = m_App->FilePath("files");
-        Write(folder + "/stale", "from an earlier download");
+        WriteFileBytes(folder + "/stale", "from an earlier download");
         DownloadFiles files(folder, g_MakeDir);
         QList<qint64> packed;
         QVERIFY(files.PackRunTime(version, [&packed](qint64 done, qint64) { packed << done; }));
@@ -397,19 +383,19 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 7);
         QVERIFY(!packed.isEmpty());
 
-        const QByteArray package = ReadAll(files.FilePath(4));
+        const QByteArray package = FileBytes(files.FilePath(4));
         QCOMPARE(ZipEntriesOf(package).keys(), entries);
-        const QByteArray hashLine = ReadAll(files.FilePath(3));
+        const QByteArray hashLine = FileBytes(files.FilePath(3));
         QCOMPARE(hashLine.size(), 94);
         QCOMPARE(QString::fromLatin1(hashLine), Sha256(package) + "  /usr/HMI/update/Q07000PLZ112");
-        const QString time = QString::fromLatin1(ReadAll(files.FilePath(1)));
+        const QString time = QString::fromLatin1(FileBytes(files.FilePath(1)));
         const QDateTime when = QDateTime::fromString(time, "yyyy-MM-dd hh:mm:ss");
         QVERIFY2(when.isValid() && when >= before && when <= after, qPrintable(time));
-        QCOMPARE(ReadAll(files.FilePath(0)), rotate.toLatin1());
-        QCOMPARE(ReadAll(files.FilePath(2)), QByteArray("V110"));
-        QCOMPARE(ReadAll(files.FilePath(6)), QByteArray("QN10100"));
+        QCOMPARE(FileBytes(files.FilePath(0)), rotate.toLatin1());
+        QCOMPARE(FileBytes(files.FilePath(2)), QByteArray("V110"));
+        QCOMPARE(FileBytes(files.FilePath(6)), QByteArray("QN10100"));
         // the upload copy is the project file's encoding of the save folder
-        QCOMPARE(ZipEntriesOf(QByteArray::fromBase64(ReadAll(files.FilePath(5)))).value("PrjInfo.vmt"),
+        QCOMPARE(ZipEntriesOf(QByteArray::fromBase64(FileBytes(files.FilePath(5)))).value("PrjInfo.vmt"),
                  QByteArray("info"));
         // the build output stays whole for the next panel
         QVERIFY(QFile::exists(g_MakeDir + "/RunTime/ParamNewV109/Parameter"));
@@ -592,7 +578,7 @@ private Q_SLOTS:
             // the panel got the files as they were made for it
             QCOMPARE(m_Panel->files.size(), 7);
             for (int i = 0; i < 7; ++i)
-                QCOMPARE(m_Panel->files.at(i), ReadAll(TransferFile(FileNames[i])));
+                QCOMPARE(m_Panel->files.at(i), FileBytes(TransferFile(FileNames[i])));
             // only the parameters of the version the panel named
             const QStringList parameters = ZipEntriesOf(m_Panel->files.at(4)).keys().filter("Parameter");
             QCOMPARE(parameters, versionReply.contains('-')
@@ -673,7 +659,7 @@ private Q_SLOTS:
         QByteArray noise(3 * 1024 * 1024, Qt::Uninitialized);
         QRandomGenerator generator(7);
         generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-        Write(g_MakeDir + "/RunTime/Noise", noise);
+        WriteFileBytes(g_MakeDir + "/RunTime/Noise", noise);
         Open();
         QCOMPARE(Attach("tcp"), QString());
         QList<int> values;
@@ -702,7 +688,7 @@ private Q_SLOTS:
         // another panel on the same dialog
         m_Panel->files.clear();
         m_Panel->versionReply = "QN07000-V109";
-        Write(g_SaveDir + "/PrjInfo.vmt", "changed since");
+        WriteFileBytes(g_SaveDir + "/PrjInfo.vmt", "changed since");
         QVERIFY(Download());
         QCOMPARE(m_Panel->files.size(), 7);
         const QMap<QString, QByteArray> first = ZipEntriesOf(firstPackage);
@@ -861,8 +847,8 @@ private Q_SLOTS:
         QDir().mkpath(m_Drive);
         SetDrive(deviceNum);
         // files of an earlier download
-        Write(m_Drive + "/UpldPrj", "an older project");
-        Write(m_Drive + "/Q07000PLZ112", "an older package");
+        WriteFileBytes(m_Drive + "/UpldPrj", "an older project");
+        WriteFileBytes(m_Drive + "/Q07000PLZ112", "an older package");
         const QStringList before = QDir(m_Drive).entryList(QDir::Files);
         m_Ui->answers = {QMessageBox::StandardButton(answer)};
         Open();
@@ -873,19 +859,19 @@ private Q_SLOTS:
         QCOMPARE(m_Ui->messages.size(), pictures ? 1 : 0);
         if (!written) {
             QCOMPARE(QDir(m_Drive).entryList(QDir::Files), before);
-            QCOMPARE(ReadAll(m_Drive + "/UpldPrj"), QByteArray("an older project"));
+            QCOMPARE(FileBytes(m_Drive + "/UpldPrj"), QByteArray("an older project"));
             return;
         }
         const QStringList names = QDir(m_Drive).entryList(QDir::Files);
         QCOMPARE(QSet<QString>(names.begin(), names.end()),
                  (QSet<QString>{"Q07000PLZ112", "Q07000PLZ112_hash", "RotateAngle", "ScreenType", "UpldPrj",
                                 "download", "time", "version"}));
-        QCOMPARE(ReadAll(m_Drive + "/UpldPrj"), QByteArray("the saved project"));
-        const QByteArray package = ReadAll(m_Drive + "/Q07000PLZ112");
+        QCOMPARE(FileBytes(m_Drive + "/UpldPrj"), QByteArray("the saved project"));
+        const QByteArray package = FileBytes(m_Drive + "/Q07000PLZ112");
         QCOMPARE(ZipEntriesOf(package).value("RunTime/Parameter"), QByteArray("pV102"));
-        QCOMPARE(ReadAll(m_Drive + "/Q07000PLZ112_hash"), (Sha256(package) + "  /usr/HMI/update/Q07000PLZ112").toLatin1());
-        QCOMPARE(ReadAll(m_Drive + "/ScreenType"), project.toLatin1());
-        QCOMPARE(ReadAll(m_Drive + "/download"), QByteArray());
+        QCOMPARE(FileBytes(m_Drive + "/Q07000PLZ112_hash"), (Sha256(package) + "  /usr/HMI/update/Q07000PLZ112").toLatin1());
+        QCOMPARE(FileBytes(m_Drive + "/ScreenType"), project.toLatin1());
+        QCOMPARE(FileBytes(m_Drive + "/download"), QByteArray());
         QVERIFY(Log().contains("下载成功！"));
     }
 

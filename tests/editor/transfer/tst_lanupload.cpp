@@ -5,6 +5,7 @@
 #include "DialogTestKit.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "HMI.h"
 #include "HMIParam.h"
 #include "LanUpLoad.h"
@@ -39,12 +40,6 @@ namespace {
 constexpr int QueryMs = 1500;
 constexpr int TransferMs = 1500;
 constexpr int PollMs = 20;
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void WriteAll(const QString& path, const QByteArray& bytes)
 {
@@ -161,7 +156,7 @@ QByteArray CraftedUpload(const QString& dir)
     file.write("outside");
     file.close();
     zip.close();
-    return ReadAll(path).toBase64();
+    return FileBytes(path).toBase64();
 }
 
 } // namespace
@@ -268,7 +263,7 @@ private Q_SLOTS:
         g_HMI->editForm->NewFrame(1, "F1");
         const QString saved = m_App->FilePath("saved.tq");
         QVERIFY(QNProject::SavePrj(saved, false));
-        m_Project = ReadAll(saved);
+        m_Project = FileBytes(saved);
         QVERIFY(!m_Project.isEmpty());
         QNProject::ClearProject();
         m_Ui.reset();
@@ -663,7 +658,7 @@ private Q_SLOTS:
         if (log)
             sent += Text("UploadLog") + Text("ready") + Text("finish");
         QTRY_COMPARE_WITH_TIMEOUT(PanelReceived(), sent, 2000);
-        QCOMPARE(ReadAll(g_AppDir + "/OperationLog"), log ? content : QByteArray("an older log"));
+        QCOMPARE(FileBytes(g_AppDir + "/OperationLog"), log ? content : QByteArray("an older log"));
     }
 
     void serialLogCutShortKeepsTheOldLog()
@@ -675,7 +670,7 @@ private Q_SLOTS:
         Press("btnSelectVersion", "btnGetVersion");
         WaitIdle();
         QCOMPARE(Info().last(), QString("请求超时, 请重试"));
-        QCOMPARE(ReadAll(g_AppDir + "/OperationLog"), QByteArray("an older log"));
+        QCOMPARE(FileBytes(g_AppDir + "/OperationLog"), QByteArray("an older log"));
     }
 
     void noUsbPanelLeavesTheDialogIdle_data()
@@ -798,7 +793,7 @@ private Q_SLOTS:
         Press("btnSelectUpHMI", "btnUpdateHMI");
         WaitIdle();
         QCOMPARE(Info(), (QStringList{"正在进行更新底层，请稍候...", "指令发送完毕，请等待触摸屏更新"}));
-        QCOMPARE(ReadAll(DriveDir() + "/fw-V7"), QByteArray("the new firmware"));
+        QCOMPARE(FileBytes(DriveDir() + "/fw-V7"), QByteArray("the new firmware"));
         QVERIFY(QFile::exists(DriveDir() + "/update_HMI"));
     }
 
@@ -821,7 +816,7 @@ private Q_SLOTS:
         AttachDrive(true);
         Press("btnSelectCalibra", "btnCalibration");
         WaitIdle();
-        QCOMPARE(ReadAll(DriveDir() + "/ts_calibrate"), content);
+        QCOMPARE(FileBytes(DriveDir() + "/ts_calibrate"), content);
         QCOMPARE(Info(), (QStringList{"进行屏幕校准", "发送校准命令", "指令发送完毕,请等待触摸屏校准"}));
         if (root)
             CloseTestRoot(root);

@@ -1,5 +1,6 @@
 // The package a panel gets from one build: which parameter folder it holds,
 // under which name, and that the build output stays whole for the next panel.
+#include "FolderFiles.h"
 #include "RunTimePackage.h"
 #include "ZipEntries.h"
 
@@ -10,27 +11,19 @@
 
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 // A build output: the runtime files, a picture folder and three parameter
 // folders (V102 with a stray subfolder), a stale "ParamNew", and the build's
 // own package beside the runtime folder.
 void MakeBuildOutput(const QString& make)
 {
-    Write(make + "/RunTime/ComData", "com");
-    Write(make + "/RunTime/SysPiclib/a.png", "png");
-    Write(make + "/RunTime/ParamNewV102/Parameter", "p102");
-    Write(make + "/RunTime/ParamNewV102/sub/x", "nested");
-    Write(make + "/RunTime/ParamNewV103/Parameter", "p103");
-    Write(make + "/RunTime/ParamNewV109/Parameter", "p109");
-    Write(make + "/RunTime/ParamNew/Parameter", "stale");
-    Write(make + "/Q07000PLZ112", "old package");
+    WriteFileBytes(make + "/RunTime/ComData", "com");
+    WriteFileBytes(make + "/RunTime/SysPiclib/a.png", "png");
+    WriteFileBytes(make + "/RunTime/ParamNewV102/Parameter", "p102");
+    WriteFileBytes(make + "/RunTime/ParamNewV102/sub/x", "nested");
+    WriteFileBytes(make + "/RunTime/ParamNewV103/Parameter", "p103");
+    WriteFileBytes(make + "/RunTime/ParamNewV109/Parameter", "p109");
+    WriteFileBytes(make + "/RunTime/ParamNew/Parameter", "stale");
+    WriteFileBytes(make + "/Q07000PLZ112", "old package");
 }
 
 } // namespace

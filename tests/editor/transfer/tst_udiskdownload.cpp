@@ -8,6 +8,7 @@
 #include "DialogTestKit.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
+#include "FolderFiles.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
 #include "HMI.h"
@@ -50,12 +51,6 @@ bool WriteZip(const QString& path, const Entries& entries)
     }
     zip.close();
     return zip.getZipError() == 0;
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The panel's check of the package, as the panel runs it: 0 valid, 4 an
@@ -313,8 +308,8 @@ private Q_SLOTS:
         const QStringList params = QDir(RunTime() + "/ParamNewV102").entryList(QDir::Files);
         QVERIFY(params.contains("Parameter") && params.contains("frame_0"));
         for (const QString& file : params) {
-            QCOMPARE(runtime.value("RunTime/" + file), ReadFile(RunTime() + "/ParamNewV102/" + file));
-            QCOMPARE(runtime.value("RunTime/ParamNew/" + file), ReadFile(RunTime() + "/ParamNewV103/" + file));
+            QCOMPARE(runtime.value("RunTime/" + file), FileBytes(RunTime() + "/ParamNewV102/" + file));
+            QCOMPARE(runtime.value("RunTime/ParamNew/" + file), FileBytes(RunTime() + "/ParamNewV103/" + file));
             for (int version = 104; version <= 109; ++version) {
                 const QString name = QString("RunTime/ParamNewV%1/%2").arg(version).arg(file);
                 QVERIFY2(runtime.contains(name), qPrintable(name));
@@ -381,7 +376,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(Target() + ".part"));
         Make(Target(), false, false);
         QCOMPARE(Message(), QString("提示|生成U盘下载工程失败！"));
-        QCOMPARE(ReadFile(Target()), QByteArray("an earlier package"));
+        QCOMPARE(FileBytes(Target()), QByteArray("an earlier package"));
     }
 
     // The main window's command opens the dialog over an open project.

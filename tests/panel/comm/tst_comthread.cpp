@@ -45,20 +45,20 @@ namespace {
 
 using List = QList<unsigned short>;
 
-enum Link { Tcp, Rtu };
+enum ThreadLink { TcpLink, RtuLink };
 
-constexpr int Frames = 2;
-constexpr int Dialogs = 3;
+constexpr int ThreadFrames = 2;
+constexpr int ThreadDialogs = 3;
 constexpr quint16 ImageSize = 2000;
 constexpr quint16 AttrPlc = RegAttr::AreaPlc << 7;
-constexpr quint16 TimeoutMs = 300;
+constexpr quint16 ThreadTimeoutMs = 300;
 
-int SlotOf(Link link)
+int SlotOf(ThreadLink link)
 {
-    return link == Tcp ? ComDataFile::EthernetSlot : 0;
+    return link == TcpLink ? ComDataFile::EthernetSlot : 0;
 }
 
-quint16 SendCode(Link link, quint16 index)
+quint16 SendCode(ThreadLink link, quint16 index)
 {
     return quint16(SlotOf(link) << 13 | index);
 }
@@ -89,10 +89,10 @@ MapEntry Bit(quint16 devAddr, quint16 image, qint8 bit, qint8 kind = 2)
 // 4 registers 500-501, 5 120 registers from 1000, 6 and 7 registers 100-101
 // and 105. Write map: 0 register 200, 1 coil 60 from bit 3 of image word
 // 301, 2 registers 210-211, 3 bit 5 of register 220.
-MasterBlock StandardBlock(Link link, quint16 port)
+MasterBlock StandardBlock(ThreadLink link, quint16 port)
 {
     MasterBlock b;
-    if (link == Tcp) {
+    if (link == TcpLink) {
         b.protocol = 2;
         b.driverName = QStringLiteral("Modbus TCP");
         b.address = QStringLiteral("127.0.0.1");
@@ -395,7 +395,7 @@ CommLog* CommLog::s_Current = nullptr;
 
 // The standard block, and holding register 200 and coil 60, which the write
 // map writes, polled too (read-map entries 8 and 9).
-MasterBlock WrittenRegistersPolled(Link link, quint16 port)
+MasterBlock WrittenRegistersPolled(ThreadLink link, quint16 port)
 {
     MasterBlock b = StandardBlock(link, port);
     b.readMap << Words(200, 1, 300) << Bit(60, 301, 3);
@@ -405,7 +405,7 @@ MasterBlock WrittenRegistersPolled(Link link, quint16 port)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Link)
+Q_DECLARE_METATYPE(ThreadLink)
 Q_DECLARE_METATYPE(ComDataBytes::MapEntry)
 
 class TestComThread : public QObject
@@ -426,16 +426,16 @@ private:
             Utility::s_DataBasePath = m_Dir->path();
     }
 
-    bool StartServer(Link link, quint16 port = 0)
+    bool StartServer(ThreadLink link, quint16 port = 0)
     {
-        if (link == Tcp)
+        if (link == TcpLink)
             return m_Server.StartTcpServer(port);
         return m_Server.StartRtu(QStringLiteral("rtu-server"), m_Line.Second(), 115200, 1);
     }
 
     // Writes a communication file with the block in the link's slot and reads
     // it as the start-up does: head, control bits, slots.
-    StcComChannel Load(Link link, const MasterBlock& block, const QStringList& ctrlNames = {})
+    StcComChannel Load(ThreadLink link, const MasterBlock& block, const QStringList& ctrlNames = {})
     {
         const int slot = SlotOf(link);
         const QByteArray file = ComDataBytes::File(ComDataBytes::Head(ImageSize, { { 0, 0 }, { 0, 0 } }, ctrlNames),
@@ -452,12 +452,12 @@ private:
             quint8 marker = 0;
             s >> marker;
             if (i == slot && marker == PanelFormat::ObjectMarker)
-                channel = ComDataFile::ReadChannel(s, quint8(i), Frames, Dialogs);
+                channel = ComDataFile::ReadChannel(s, quint8(i), ThreadFrames, ThreadDialogs);
         }
         return channel;
     }
 
-    std::unique_ptr<ComThread> Start(Link link, const MasterBlock& block, const QStringList& ctrlNames = {})
+    std::unique_ptr<ComThread> Start(ThreadLink link, const MasterBlock& block, const QStringList& ctrlNames = {})
     {
         const StcComChannel channel = Load(link, block, ctrlNames);
         if (!channel.complete)
@@ -465,16 +465,16 @@ private:
         return std::unique_ptr<ComThread>(new ComThread(quint8(SlotOf(link)), channel));
     }
 
-    std::unique_ptr<ComThread> StartStandard(Link link)
+    std::unique_ptr<ComThread> StartStandard(ThreadLink link)
     {
         return Start(link, StandardBlock(link, m_Server.Port()));
     }
 
     static void AddLinkRows()
     {
-        QTest::addColumn<Link>("link");
-        QTest::newRow("TCP") << Tcp;
-        QTest::newRow("RTU") << Rtu;
+        QTest::addColumn<ThreadLink>("link");
+        QTest::newRow("TCP") << TcpLink;
+        QTest::newRow("RTU") << RtuLink;
     }
 
     // The server's values of the standard read map's always-read entries
@@ -511,8 +511,8 @@ private Q_SLOTS:
         SpcData::Writer(SysReg::Com1Base + SysReg::PortCodeOffset, 1);
         SpcData::Writer(SysReg::Com1Base + 1, 7);
         SpcData::Writer(SysReg::Com1Base + 4, 1);
-        SpcData::Writer(SysReg::Com1Base + 6, TimeoutMs);
-        SpcData::Writer(SysReg::EthBlockGap + 1, TimeoutMs);
+        SpcData::Writer(SysReg::Com1Base + 6, ThreadTimeoutMs);
+        SpcData::Writer(SysReg::EthBlockGap + 1, ThreadTimeoutMs);
     }
 
     void cleanup()
@@ -621,11 +621,11 @@ private Q_SLOTS:
         QFETCH(int, mergeGap);
         QFETCH(int, readLimit);
         QFETCH(bool, joins);
-        MasterBlock written = StandardBlock(Rtu, 0);
+        MasterBlock written = StandardBlock(RtuLink, 0);
         written.mergeGap = qint16(mergeGap);
         written.readLimit = qint16(readLimit);
         written.readMap = { first, current, next };
-        const StcComChannel block = Load(Rtu, written);
+        const StcComChannel block = Load(RtuLink, written);
         QVERIFY(block.complete);
         QCOMPARE(ComPollList::IsReadContinue(block, 0, 1, 2), joins);
         // An index beyond the read map joins nothing.
@@ -637,7 +637,7 @@ private Q_SLOTS:
     void imageFollowsTheServer_data() { AddLinkRows(); }
     void imageFollowsTheServer()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
         QVERIFY(m_Server.Set(QStringLiteral("co"), 30, { 1, 0, 0, 1 }));
         const auto thread = StartStandard(link);
@@ -658,7 +658,7 @@ private Q_SLOTS:
     void aReplacedPollListIsWhatIsPolled_data() { AddLinkRows(); }
     void aReplacedPollListIsWhatIsPolled()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 500, { 0x5151, 0x5252 }));
         const auto thread = StartStandard(link);
@@ -680,7 +680,7 @@ private Q_SLOTS:
     void queuedWritesReachTheServer_data() { AddLinkRows(); }
     void queuedWritesReachTheServer()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
         QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 220, { 0x0003 }));
@@ -708,7 +708,7 @@ private Q_SLOTS:
     void queuedWriteKeepsItsImage_data() { AddLinkRows(); }
     void queuedWriteKeepsItsImage()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 15, { 1111 }));
         FakeRecipe gate;
@@ -742,10 +742,10 @@ private Q_SLOTS:
     {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MasterBlock block = StandardBlock(Tcp, server.serverPort());
+        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
         block.alwaysList = { 7 };   // register 105 into image word 602
         block.writeMap.append(Words(105, 1, 602));
-        const auto thread = Start(Tcp, block);
+        const auto thread = Start(TcpLink, block);
         QVERIFY(thread);
         QVERIFY(server.waitForNewConnection(5000));
         std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
@@ -758,7 +758,7 @@ private Q_SLOTS:
         QCOMPARE(FunctionOf(request), quint8(3));
         HeldQueue queue;
         RegisterServices::Install(&queue);
-        DataWrite<unsigned short>(602, SendCode(Tcp, 4), AttrPlc, 2222);
+        DataWrite<unsigned short>(602, SendCode(TcpLink, 4), AttrPlc, 2222);
         Answer(*device, request, 1111);
         // the next request comes after that answer was stored
         request = NextRequest(*device);
@@ -782,10 +782,10 @@ private Q_SLOTS:
     {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        MasterBlock block = StandardBlock(Tcp, server.serverPort());
+        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
         block.alwaysList = { 7 };   // register 105 into image word 602
         block.writeMap.append(Words(105, 1, 602));
-        const auto thread = Start(Tcp, block);
+        const auto thread = Start(TcpLink, block);
         QVERIFY(thread);
         QVERIFY(server.waitForNewConnection(5000));
         std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
@@ -795,7 +795,7 @@ private Q_SLOTS:
 
         StalledQueue queue;
         RegisterServices::Install(&queue);
-        std::thread screen([] { DataWrite<unsigned short>(602, SendCode(Tcp, 4), AttrPlc, 2222); });
+        std::thread screen([] { DataWrite<unsigned short>(602, SendCode(TcpLink, 4), AttrPlc, 2222); });
         QVERIFY(queue.entered.tryAcquire(1, 5000));
         // the request out now may have left before the write; the next one
         // leaves after it, and its answer holds the device's old value
@@ -822,7 +822,7 @@ private Q_SLOTS:
     void statusFollowsTheServer_data() { AddLinkRows(); }
     void statusFollowsTheServer()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
         const quint16 port = m_Server.Port();
         const auto thread = StartStandard(link);
@@ -831,7 +831,7 @@ private Q_SLOTS:
 
         m_Server.Stop();
         // A dropped link shows 7 while it is made again; a silent line, no answer from station 1.
-        const quint16 down = link == Tcp ? quint16(ComThread::StatusNoConnection) : quint16(BaseComProtocol::ResultNoAnswer);
+        const quint16 down = link == TcpLink ? quint16(ComThread::StatusNoConnection) : quint16(BaseComProtocol::ResultNoAnswer);
         QTRY_COMPARE(thread->GetStatus().code, down);
 
         QVERIFY2(StartServer(link, port), qPrintable(m_Server.Log()));
@@ -848,7 +848,7 @@ private Q_SLOTS:
     void aRefusedWriteIsNotShownAsDone_data() { AddLinkRows(); }
     void aRefusedWriteIsNotShownAsDone()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 200, { 1111 }));
         QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
@@ -889,7 +889,7 @@ private Q_SLOTS:
         QCOMPARE(m_Server.Writes(QStringLiteral("hr"), 200), 1L);
         QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 1L);
         QCOMPARE(ImageWords(300, 2), (QList<quint16>{ 1111, 0 }));
-        if (link == Tcp) {
+        if (link == TcpLink) {
             QTRY_VERIFY_WITH_TIMEOUT(thread->GetStatus().code <= BaseComProtocol::ResultOk, WriteFaults::HoldMs);
             QVERIFY(!g_WriteFaults.Current(quint8(SlotOf(link)), fault));
         }
@@ -902,7 +902,7 @@ private Q_SLOTS:
     void aWriteThatCannotBeDeliveredIsNeverSentLater_data() { AddLinkRows(); }
     void aWriteThatCannotBeDeliveredIsNeverSentLater()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
         const quint16 port = m_Server.Port();
         QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
@@ -911,7 +911,7 @@ private Q_SLOTS:
         QVERIFY(thread);
         QTRY_VERIFY(thread->IsPassDone());
         m_Server.Stop();
-        const quint16 down = link == Tcp ? quint16(ComThread::StatusNoConnection) : quint16(BaseComProtocol::ResultNoAnswer);
+        const quint16 down = link == TcpLink ? quint16(ComThread::StatusNoConnection) : quint16(BaseComProtocol::ResultNoAnswer);
         QTRY_COMPARE(thread->GetStatus().code, down);
 
         QElapsedTimer pressed;
@@ -919,7 +919,7 @@ private Q_SLOTS:
         DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, true);
         WriteFaults::Fault fault;
         QTRY_VERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
-        QVERIFY(pressed.elapsed() >= TimeoutMs / 2);
+        QVERIFY(pressed.elapsed() >= ThreadTimeoutMs / 2);
         QVERIFY(fault.dropped);
         QCOMPARE(fault.code, down);
         QCOMPARE(fault.Where(), QString("bit 60"));
@@ -928,8 +928,8 @@ private Q_SLOTS:
                  qPrintable(log.Lines().join('\n')));
 
         // The device is back after that time: the write does not reach it.
-        QTest::qWait(2 * TimeoutMs);
-        if (link == Rtu)
+        QTest::qWait(2 * ThreadTimeoutMs);
+        if (link == RtuLink)
             PtyPeer(m_Line.Second()).Drain();   // what the panel sent to no one is gone, as on a real line
         QVERIFY2(StartServer(link, port), qPrintable(m_Server.Log()));
         QVERIFY(m_Server.Set(QStringLiteral("co"), 60, { 0 }));
@@ -964,7 +964,7 @@ private Q_SLOTS:
             port = peer->WaitForPort();
             QVERIFY(port != 0);
         }
-        const auto thread = Start(Tcp, StandardBlock(Tcp, port));
+        const auto thread = Start(TcpLink, StandardBlock(TcpLink, port));
         QVERIFY(thread);
         QTRY_COMPARE_WITH_TIMEOUT(thread->GetStatus().code, status, 5000);
         QElapsedTimer sampled;
@@ -983,18 +983,18 @@ private Q_SLOTS:
 
     void stopEndsWithinASecond_data()
     {
-        QTest::addColumn<Link>("link");
+        QTest::addColumn<ThreadLink>("link");
         QTest::addColumn<QString>("device");
         QTest::addColumn<quint16>("waitFor");   // status code at which the thread waits
-        QTest::newRow("TCP device never up") << Tcp << "never up" << quint16(ComThread::StatusNoConnection);
-        QTest::newRow("TCP device gone") << Tcp << "gone" << quint16(ComThread::StatusNoConnection);
-        QTest::newRow("TCP device up, in a 5 s delay") << Tcp << "up, long delay" << quint16(0);
-        QTest::newRow("RTU device silent, 5 s time-out") << Rtu << "silent" << quint16(0);
-        QTest::newRow("RTU port that does not open") << Rtu << "no port" << quint16(ComThread::StatusSettingsFailed);
+        QTest::newRow("TCP device never up") << TcpLink << "never up" << quint16(ComThread::StatusNoConnection);
+        QTest::newRow("TCP device gone") << TcpLink << "gone" << quint16(ComThread::StatusNoConnection);
+        QTest::newRow("TCP device up, in a 5 s delay") << TcpLink << "up, long delay" << quint16(0);
+        QTest::newRow("RTU device silent, 5 s time-out") << RtuLink << "silent" << quint16(0);
+        QTest::newRow("RTU port that does not open") << RtuLink << "no port" << quint16(ComThread::StatusSettingsFailed);
     }
     void stopEndsWithinASecond()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QFETCH(QString, device);
         QFETCH(quint16, waitFor);
         quint16 port = FreeTcpPort();
@@ -1029,24 +1029,24 @@ private Q_SLOTS:
     // cut and merged.
     void singleReadRequests_data()
     {
-        QTest::addColumn<Link>("link");
+        QTest::addColumn<ThreadLink>("link");
         QTest::addColumn<int>("list");
         QTest::addColumn<int>("readLimit");
         QTest::addColumn<int>("mergeGap");
         QTest::addColumn<int>("requests");
         QTest::addColumn<quint16>("shownStation");   // status station before the read
         QTest::addColumn<quint16>("status");         // status code after it
-        QTest::newRow("RTU 120 words at limit 50") << Rtu << 1 << 50 << 10 << 3 << quint16(1) << quint16(1);
-        QTest::newRow("TCP 120 words in one") << Tcp << 1 << 50 << 10 << 1 << quint16(1) << quint16(1);
-        QTest::newRow("RTU 100 and 105 merge with gap 10") << Rtu << 2 << 100 << 10 << 1 << quint16(5) << quint16(2);
-        QTest::newRow("RTU 100 and 105 apart with gap 2") << Rtu << 2 << 100 << 2 << 2 << quint16(1) << quint16(1);
-        QTest::newRow("RTU read limit 0 sends nothing") << Rtu << 0 << 0 << 10 << 0 << quint16(1) << quint16(0);
-        QTest::newRow("RTU read limit 0, another station shown") << Rtu << 0 << 0 << 10 << 0 << quint16(5)
+        QTest::newRow("RTU 120 words at limit 50") << RtuLink << 1 << 50 << 10 << 3 << quint16(1) << quint16(1);
+        QTest::newRow("TCP 120 words in one") << TcpLink << 1 << 50 << 10 << 1 << quint16(1) << quint16(1);
+        QTest::newRow("RTU 100 and 105 merge with gap 10") << RtuLink << 2 << 100 << 10 << 1 << quint16(5) << quint16(2);
+        QTest::newRow("RTU 100 and 105 apart with gap 2") << RtuLink << 2 << 100 << 2 << 2 << quint16(1) << quint16(1);
+        QTest::newRow("RTU read limit 0 sends nothing") << RtuLink << 0 << 0 << 10 << 0 << quint16(1) << quint16(0);
+        QTest::newRow("RTU read limit 0, another station shown") << RtuLink << 0 << 0 << 10 << 0 << quint16(5)
                                                                  << quint16(2);
     }
     void singleReadRequests()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QFETCH(int, list);
         QFETCH(int, readLimit);
         QFETCH(int, mergeGap);
@@ -1061,8 +1061,8 @@ private Q_SLOTS:
         const auto thread = Start(link, block);
         QVERIFY(thread);
         QTRY_VERIFY(thread->IsPassDone());
-        const quint16 codeRegister = link == Tcp ? SysReg::EthResult : SysReg::Com1Base + SysReg::PortResultOffset;
-        const quint16 stationRegister = link == Tcp ? SysReg::EthStation : SysReg::Com1Base + SysReg::PortStationOffset;
+        const quint16 codeRegister = link == TcpLink ? SysReg::EthResult : SysReg::Com1Base + SysReg::PortResultOffset;
+        const quint16 stationRegister = link == TcpLink ? SysReg::EthStation : SysReg::Com1Base + SysReg::PortStationOffset;
         SpcData::Writer(codeRegister, 2);
         SpcData::Writer(stationRegister, shownStation);
         const long before = m_Server.Requests();
@@ -1086,7 +1086,7 @@ private Q_SLOTS:
     void singleReadTakesItsTime()
     {
         // No server on the line: every read waits for its time-out.
-        const auto thread = StartStandard(Rtu);
+        const auto thread = StartStandard(RtuLink);
         QVERIFY(thread);
         QSharedPointer<bool> done(new bool(false));
         QVERIFY(thread->CallSingleSet(1, done));
@@ -1114,7 +1114,7 @@ private Q_SLOTS:
     void refusedSingleRead()
     {
         QFETCH(int, list);
-        const auto thread = StartStandard(Rtu);
+        const auto thread = StartStandard(RtuLink);
         QVERIFY(thread);
         QSharedPointer<bool> done(new bool(false));
         QVERIFY(!thread->CallSingleSet(list, done));
@@ -1126,11 +1126,11 @@ private Q_SLOTS:
     void screensReplaceThePollList()
     {
         // A protocol without a driver yet: the lists work all the same.
-        MasterBlock block = StandardBlock(Rtu, 0);
+        MasterBlock block = StandardBlock(RtuLink, 0);
         block.protocol = 1;
         block.frameLists = { { 6 }, { 4 } };
         block.dialogLists = { { 7 }, { 1 }, { 5 } };
-        const auto thread = Start(Rtu, block);
+        const auto thread = Start(RtuLink, block);
         QVERIFY(thread);
         QCOMPARE(thread->PollList(), (List{ 0, 1, 2, 3 }));
         thread->ChangeFrame(0);
@@ -1145,9 +1145,9 @@ private Q_SLOTS:
     void channelWithoutDriver()
     {
         FakeRecipe recipe;
-        MasterBlock block = StandardBlock(Rtu, 0);
+        MasterBlock block = StandardBlock(RtuLink, 0);
         block.protocol = 12;
-        const auto thread = Start(Rtu, block);
+        const auto thread = Start(RtuLink, block);
         QVERIFY(thread && thread->isRunning());
         QTRY_COMPARE(thread->GetStatus().code, quint16(ComThread::StatusImpossible));
         // Nothing waits for it for ever: writes are taken, recipe transfers
@@ -1155,7 +1155,7 @@ private Q_SLOTS:
         recipe.order = RecipeTransfer::OrderRead;
         RecipeTransfer::Install(&recipe);
         recipe.SetComState(1 << 1);
-        DataWrite<unsigned short>(300, SendCode(Rtu, 0), AttrPlc, 1);
+        DataWrite<unsigned short>(300, SendCode(RtuLink, 0), AttrPlc, 1);
         QSharedPointer<bool> done(new bool(false));
         QVERIFY(thread->CallSingleSet(0, done));
         QTRY_VERIFY(*done);
@@ -1170,16 +1170,16 @@ private Q_SLOTS:
 
     void recipeTransfer_data()
     {
-        QTest::addColumn<Link>("link");
+        QTest::addColumn<ThreadLink>("link");
         QTest::addColumn<quint8>("order");
-        QTest::newRow("TCP write") << Tcp << quint8(RecipeTransfer::OrderWrite);
-        QTest::newRow("TCP read") << Tcp << quint8(RecipeTransfer::OrderRead);
-        QTest::newRow("RTU write") << Rtu << quint8(RecipeTransfer::OrderWrite);
-        QTest::newRow("RTU read again") << Rtu << quint8(RecipeTransfer::OrderReadAgain);
+        QTest::newRow("TCP write") << TcpLink << quint8(RecipeTransfer::OrderWrite);
+        QTest::newRow("TCP read") << TcpLink << quint8(RecipeTransfer::OrderRead);
+        QTest::newRow("RTU write") << RtuLink << quint8(RecipeTransfer::OrderWrite);
+        QTest::newRow("RTU read again") << RtuLink << quint8(RecipeTransfer::OrderReadAgain);
     }
     void recipeTransfer()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QFETCH(quint8, order);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 700, { 7, 8, 9 }));
@@ -1218,7 +1218,7 @@ private Q_SLOTS:
     void disabledStationIsLeftAlone_data() { AddLinkRows(); }
     void disabledStationIsLeftAlone()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
         const QString station = QStringLiteral("%1_1.0").arg(SlotOf(link));
         const auto thread = Start(link, StandardBlock(link, m_Server.Port()), { station });
@@ -1226,11 +1226,11 @@ private Q_SLOTS:
         QTRY_COMPARE(Image(), ServerImage());
 
         g_CtrlAddr.SetAddrValue(0, true);
-        QTest::qWait(int(TimeoutMs));
+        QTest::qWait(int(ThreadTimeoutMs));
         const long before = m_Server.Requests();
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 12, { 999 }));
         DataWrite<unsigned short>(300, SendCode(link, 0), AttrPlc, 0x5151);
-        QTest::qWait(int(TimeoutMs));
+        QTest::qWait(int(ThreadTimeoutMs));
         QCOMPARE(m_Server.Requests(), before);
         QVERIFY(ImageWords(102, 1) != QList<quint16>{ 999 });
         QVERIFY(g_SendCache.SendEmpty(quint8(SlotOf(link))));   // dropped, not kept
@@ -1282,7 +1282,7 @@ private Q_SLOTS:
         block.alwaysList = { 0 };
         block.frameLists = { {}, {} };
         block.dialogLists = { {}, {}, {} };
-        const auto thread = Start(Rtu, block);
+        const auto thread = Start(RtuLink, block);
         QVERIFY(thread);
         QTRY_VERIFY(thread->IsPassDone());
         QTRY_COMPARE(device->Accesses().isEmpty(), false);
@@ -1291,7 +1291,7 @@ private Q_SLOTS:
             QCOMPARE(static_cast<PpiSimulator*>(device.get())->StartStation(), station);
 
         device->SetFault(PtyDeviceSimulator::Fault::ErrorCode);
-        DataWrite<unsigned short>(300, SendCode(Rtu, 0), AttrPlc, 0x5151);
+        DataWrite<unsigned short>(300, SendCode(RtuLink, 0), AttrPlc, 0x5151);
         auto refusedWrites = [&]() {
             int writes = 0;
             for (const QByteArray& frame : device->Received())
@@ -1301,7 +1301,7 @@ private Q_SLOTS:
         QTRY_VERIFY(refusedWrites() >= 1);
         QTRY_VERIFY(g_SendCache.SendEmpty(0));
         // A few more passes, each refused as well.
-        QTest::qWait(int(3 * TimeoutMs));
+        QTest::qWait(int(3 * ThreadTimeoutMs));
         QVERIFY(thread->GetStatus().code > BaseComProtocol::ResultOk);
         QCOMPARE(device->Cell(regCode, 20), quint16(0));
         QCOMPARE(switches(), 1);
@@ -1326,10 +1326,10 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(qint16, port);
         QFETCH(QList<quint16>, registers);
-        MasterBlock block = StandardBlock(Tcp, quint16(port));
+        MasterBlock block = StandardBlock(TcpLink, quint16(port));
         block.address = address;
         block.end = 0;   // written before the block is judged; no thread starts
-        const StcComChannel channel = Load(Tcp, block);
+        const StcComChannel channel = Load(TcpLink, block);
         QVERIFY(!channel.complete);
         ComThread thread(ComDataFile::EthernetSlot, channel);
         QList<quint16> got;
@@ -1341,12 +1341,12 @@ private Q_SLOTS:
     void incompleteBlockIsNotStarted_data() { AddLinkRows(); }
     void incompleteBlockIsNotStarted()
     {
-        QFETCH(Link, link);
+        QFETCH(ThreadLink, link);
         MasterBlock block = StandardBlock(link, 0);
         block.end = 0x33;
         const StcComChannel channel = Load(link, block);
         QVERIFY(!channel.complete);
-        SpcData::Writer(link == Tcp ? SysReg::EthStation : SysReg::Com1Base + SysReg::PortStationOffset, 4);
+        SpcData::Writer(link == TcpLink ? SysReg::EthStation : SysReg::Com1Base + SysReg::PortStationOffset, 4);
         ComThread thread(quint8(SlotOf(link)), channel);
         QVERIFY(!thread.isRunning());
         QCOMPARE(thread.GetStatus().code, quint16(ComThread::StatusBadBlock));

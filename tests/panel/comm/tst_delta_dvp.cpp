@@ -14,8 +14,8 @@ namespace {
 using Fault = PtyDeviceSimulator::Fault;
 
 using SerialRequests::Open;
-using Rig = SimulatedDevice::Rig<ComPro_DeltaDVP, DeltaDvpSimulator>;
-using ScriptRig = SimulatedDevice::Rig<ComPro_DeltaDVP, ScriptedPtyPeer>;
+using DeltaRig = SimulatedDevice::Rig<ComPro_DeltaDVP, DeltaDvpSimulator>;
+using DeltaScriptRig = SimulatedDevice::Rig<ComPro_DeltaDVP, ScriptedPtyPeer>;
 
 QByteArray Ascii(const QByteArray& hex)
 {
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QFETCH(quint16, count);
         QFETCH(QList<quint16>, values);
         QFETCH(QByteArray, request);
-        Rig rig(m_Line, 1);
+        DeltaRig rig(m_Line, 1);
         QVERIFY(rig.opened);
         for (int bit : { 0, 2, 8, 9, 16, 19 })
             rig.device.SetBit(bit, true);
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
         QFETCH(QList<quint16>, values);
-        ScriptRig rig(m_Line, QList<QByteArray>{ answer });
+        DeltaScriptRig rig(m_Line, QList<QByteArray>{ answer });
         QVERIFY(rig.opened);
         QList<unsigned short> list;
         if (write) {
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFETCH(int, fault);
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
-        Rig rig(m_Line, 1);
+        DeltaRig rig(m_Line, 1);
         QVERIFY(rig.opened);
         SerialRequests::CheckFault(rig.driver, rig.device, Fault(fault), { 1, 0, 0x1000 }, readResult, writeResult);
     }
@@ -187,7 +187,7 @@ private Q_SLOTS:
     // The most registers one write carries, read back in one request.
     void longestWriteRoundTrip()
     {
-        Rig rig(m_Line, 7);
+        DeltaRig rig(m_Line, 7);
         QVERIFY(rig.opened);
         QList<unsigned short> many;
         for (int i = 0; i < ComPro_DeltaDVP::MaxWriteRegisters; ++i)

@@ -14,11 +14,11 @@ namespace {
 using Fault = PtyDeviceSimulator::Fault;
 
 using SerialRequests::Open;
-using Rig = SimulatedDevice::Rig<ComPro_Fatekbus, FatekSimulator>;
-using ScriptRig = SimulatedDevice::Rig<ComPro_Fatekbus, ScriptedPtyPeer>;
+using FatekRig = SimulatedDevice::Rig<ComPro_Fatekbus, FatekSimulator>;
+using FatekScriptRig = SimulatedDevice::Rig<ComPro_Fatekbus, ScriptedPtyPeer>;
 
 // STX, body, the sum given in hex, ETX.
-QByteArray Frame(const QByteArray& body, const QByteArray& sum)
+QByteArray FatekFrame(const QByteArray& body, const QByteArray& sum)
 {
     return '\x02' + body + sum + '\x03';
 }
@@ -29,7 +29,7 @@ QByteArray Sealed(const QByteArray& body)
     quint8 sum = 2;
     for (char c : body)
         sum = quint8(sum + quint8(c));
-    return Frame(body, QByteArray::number(sum, 16).toUpper().rightJustified(2, '0'));
+    return FatekFrame(body, QByteArray::number(sum, 16).toUpper().rightJustified(2, '0'));
 }
 
 } // namespace
@@ -53,9 +53,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("request");
         QTest::addColumn<QList<quint16>>("values");
         using L = QList<quint16>;
-        QTest::newRow("two D registers") << quint8(8) << quint16(0) << quint16(2) << Frame("014602D00000", "63")
+        QTest::newRow("two D registers") << quint8(8) << quint16(0) << quint16(2) << FatekFrame("014602D00000", "63")
                                          << L{ 0x2A5C, 0x7E31 };
-        QTest::newRow("16 timer statuses") << quint8(5) << quint16(0) << quint16(1) << Frame("014410T0000", "40")
+        QTest::newRow("16 timer statuses") << quint8(5) << quint16(0) << quint16(1) << FatekFrame("014410T0000", "40")
                                            << L{ 0x8005 };
         QTest::newRow("32 counter statuses") << quint8(6) << quint16(16) << quint16(2)
                                              << Sealed("014420C0016") << L{ 0x0001, 0x8000 };
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QTest::newRow("R register 1234") << quint8(7) << quint16(1234) << quint16(1) << Sealed("014601R01234")
                                          << L{ 0x1234 };
         QTest::newRow("DRC: low word first") << quint8(12) << quint16(200) << quint16(1)
-                                             << Frame("014601DRC0200", "C9") << L{ 0x2A5C, 0x0001 };
+                                             << FatekFrame("014601DRC0200", "C9") << L{ 0x2A5C, 0x0001 };
         QTest::newRow("D10000: a letter in the first place") << quint8(8) << quint16(10000) << quint16(1)
                                                              << Sealed("014601D0A000") << L{ 0xBEEF };
     }
@@ -75,7 +75,7 @@ private Q_SLOTS:
         QFETCH(quint16, count);
         QFETCH(QByteArray, request);
         QFETCH(QList<quint16>, values);
-        Rig rig(m_Line, 1);
+        FatekRig rig(m_Line, 1);
         QVERIFY(rig.opened);
         rig.device.SetRegister("D", 0, 0x2A5C);
         rig.device.SetRegister("D", 1, 0x7E31);
@@ -106,11 +106,11 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("held");   // the element's value afterwards
         using L = QList<quint16>;
         QTest::newRow("D100") << quint8(8) << quint8(0) << quint16(100) << L{ 0x2A5C }
-                              << Frame("014701D001002A5C", "4F") << "D" << quint32(0x2A5C);
+                              << FatekFrame("014701D001002A5C", "4F") << "D" << quint32(0x2A5C);
         QTest::newRow("DRC200: high word first") << quint8(12) << quint8(0) << quint16(200) << L{ 0x2A5C, 0x0001 }
-                                                 << Frame("014701DRC020000012A5C", "76") << "DRC"
+                                                 << FatekFrame("014701DRC020000012A5C", "76") << "DRC"
                                                  << quint32(0x00012A5C);
-        QTest::newRow("set M10") << quint8(3) << quint8(1) << quint16(10) << L{ 1 } << Frame("01423M0010", "0A")
+        QTest::newRow("set M10") << quint8(3) << quint8(1) << quint16(10) << L{ 1 } << FatekFrame("01423M0010", "0A")
                                  << "M" << quint32(1);
         QTest::newRow("reset Y7") << quint8(2) << quint8(1) << quint16(7) << L{ 0 } << Sealed("01424Y0007") << "Y"
                                   << quint32(0);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, request);
         QFETCH(QString, element);
         QFETCH(quint32, held);
-        Rig rig(m_Line, 1);
+        FatekRig rig(m_Line, 1);
         QVERIFY(rig.opened);
         rig.device.SetBit("Y", 7, true);
         QList<unsigned short> list = values;
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QTest::newRow("error digit with another command") << false << Sealed("12445") << quint16(512 + 5) << L{};
         QTest::newRow("another command") << false << Sealed("124402A5C7E31") << quint16(256) << L{};
         QTest::newRow("other station") << false << Sealed("114602A5C7E31") << quint16(256) << L{};
-        QTest::newRow("wrong sum") << false << Frame("124602A5C7E31", "00") << quint16(256) << L{};
+        QTest::newRow("wrong sum") << false << FatekFrame("124602A5C7E31", "00") << quint16(256) << L{};
         QTest::newRow("data cut short") << false << Sealed("124602A5C7E") << quint16(256) << L{};
         QTest::newRow("silence") << false << QByteArray() << quint16(2) << L{};
         QTest::newRow("write done") << true << Sealed("12470") << quint16(1) << L{};
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
         QFETCH(QList<quint16>, values);
-        ScriptRig rig(m_Line, QList<QByteArray>{ answer });
+        FatekScriptRig rig(m_Line, QList<QByteArray>{ answer });
         QVERIFY(rig.opened);
         QList<unsigned short> list;
         if (write) {
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QFETCH(int, fault);
         QFETCH(quint16, readResult);
         QFETCH(quint16, writeResult);
-        Rig rig(m_Line, 3);
+        FatekRig rig(m_Line, 3);
         QVERIFY(rig.opened);
         SerialRequests::CheckFault(rig.driver, rig.device, Fault(fault), { 3, 8, 0 }, readResult, writeResult);
     }

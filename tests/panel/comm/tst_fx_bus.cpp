@@ -23,7 +23,7 @@ const quint8 Baud115200 = 7;
 using SerialRequests::Open;
 using Fx3uRig = SimulatedDevice::Rig<ComPro_FX3Ubus, FxSimulator>;
 using Kz10Rig = SimulatedDevice::Rig<ComPro_VorlexKz10bus, FxSimulator>;
-using ScriptRig = SimulatedDevice::Rig<ComPro_FX3Ubus, ScriptedPtyPeer>;
+using FxScriptRig = SimulatedDevice::Rig<ComPro_FX3Ubus, ScriptedPtyPeer>;
 
 std::unique_ptr<BaseComProtocol> Make(const QString& kind)
 {
@@ -35,7 +35,7 @@ std::unique_ptr<BaseComProtocol> Make(const QString& kind)
 }
 
 // STX, body, ETX and the sum given in hex.
-QByteArray Frame(const QByteArray& body, const QByteArray& sum)
+QByteArray FxFrame(const QByteArray& body, const QByteArray& sum)
 {
     return '\x02' + body + '\x03' + sum;
 }
@@ -64,29 +64,29 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("request");
         using L = QList<quint16>;
         QTest::newRow("fx3u read one word") << "fx3u" << false << quint8(0) << quint16(0x2000) << L{ 0 }
-                                            << Frame("E00400002", "CE");
+                                            << FxFrame("E00400002", "CE");
         QTest::newRow("fx3u write one word") << "fx3u" << true << quint8(0) << quint16(0x2000) << L{ 0x2A5C }
-                                             << Frame("E104000025C2A", "BA");
+                                             << FxFrame("E104000025C2A", "BA");
         QTest::newRow("fx3u force on") << "fx3u" << true << quint8(2) << quint16(0x0500) << L{ 1 }
-                                       << Frame("E70005", "44");
+                                       << FxFrame("E70005", "44");
         QTest::newRow("fx3u any non-zero value forces on") << "fx3u" << true << quint8(1) << quint16(0x0500)
-                                                           << L{ 0x0100 } << Frame("E70005", "44");
+                                                           << L{ 0x0100 } << FxFrame("E70005", "44");
         QTest::newRow("fx3u force off") << "fx3u" << true << quint8(1) << quint16(0x0500) << L{ 0 }
-                                        << Frame("E80005", "45");
+                                        << FxFrame("E80005", "45");
         QTest::newRow("fx3u word address wraps to 16 bits") << "fx3u" << false << quint8(0) << quint16(0x8001)
-                                                            << L{ 0 } << Frame("E00000202", "CC");
+                                                            << L{ 0 } << FxFrame("E00000202", "CC");
         QTest::newRow("fx3u read of no word") << "fx3u" << false << quint8(0) << quint16(0x10) << L{}
-                                              << Frame("E00002000", "CA");
+                                              << FxFrame("E00002000", "CA");
         QTest::newRow("short read") << "vorlex" << false << quint8(0) << quint16(0x2000) << L{ 0 }
-                                    << Frame("0400002", "59");
+                                    << FxFrame("0400002", "59");
         QTest::newRow("short write") << "vorlex" << true << quint8(0) << quint16(0x2000) << L{ 0x2A5C }
-                                     << Frame("14000025C2A", "45");
+                                     << FxFrame("14000025C2A", "45");
         QTest::newRow("short force on") << "vorlex" << true << quint8(1) << quint16(0x0500) << L{ 1 }
-                                        << Frame("70005", "FF");
+                                        << FxFrame("70005", "FF");
         QTest::newRow("short force off") << "vorlex" << true << quint8(1) << quint16(0x0500) << L{ 0 }
-                                         << Frame("80005", "00");
+                                         << FxFrame("80005", "00");
         QTest::newRow("kz10 at 9600 is the fx3u") << "kz10" << false << quint8(0) << quint16(0x2000) << L{ 0 }
-                                                  << Frame("E00400002", "CE");
+                                                  << FxFrame("E00400002", "CE");
     }
     void requestFrames()
     {
@@ -155,18 +155,18 @@ private Q_SLOTS:
         QTest::addColumn<quint16>("result");
         QTest::addColumn<QList<quint16>>("values");
         using L = QList<quint16>;
-        const QByteArray good = Frame("5C2A0100FFFF", "C7");
+        const QByteArray good = FxFrame("5C2A0100FFFF", "C7");
         QTest::newRow("three words") << false << good << quint16(1) << L{ 0x2A5C, 0x0001, 0xFFFF };
-        QTest::newRow("lower-case digits") << false << Frame("5c2a0100ffff", "87")
+        QTest::newRow("lower-case digits") << false << FxFrame("5c2a0100ffff", "87")
                                            << quint16(1) << L{ 0x2A5C, 0x0001, 0xFFFF };
         QByteArray parity = good;
         for (char& c : parity)
             c = char(c | 0x80);
         QTest::newRow("bit 7 set on every byte") << false << parity << quint16(1) << L{ 0x2A5C, 0x0001, 0xFFFF };
-        QTest::newRow("15 bytes") << false << Frame("5C2A0100FFF", "81") << quint16(256) << L{};
-        QTest::newRow("17 bytes") << false << Frame("5C2A0100FFFF0", "F7") << quint16(256) << L{};
-        QTest::newRow("wrong sum") << false << Frame("5C2A0100FFFF", "C8") << quint16(256) << L{};
-        QTest::newRow("lower-case sum") << false << Frame("5C2A0100FFFF", "c7") << quint16(256) << L{};
+        QTest::newRow("15 bytes") << false << FxFrame("5C2A0100FFF", "81") << quint16(256) << L{};
+        QTest::newRow("17 bytes") << false << FxFrame("5C2A0100FFFF0", "F7") << quint16(256) << L{};
+        QTest::newRow("wrong sum") << false << FxFrame("5C2A0100FFFF", "C8") << quint16(256) << L{};
+        QTest::newRow("lower-case sum") << false << FxFrame("5C2A0100FFFF", "c7") << quint16(256) << L{};
         QTest::newRow("NAK to a read") << false << QByteArray("\x15") << quint16(256) << L{};
         QTest::newRow("silence") << false << QByteArray() << quint16(2) << L{};
         QTest::newRow("ACK to a write") << true << QByteArray("\x06") << quint16(1) << L{};
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
         QFETCH(QList<quint16>, values);
-        ScriptRig rig(m_Line, QList<QByteArray>{ answer });
+        FxScriptRig rig(m_Line, QList<QByteArray>{ answer });
         QVERIFY(rig.opened);
         QList<unsigned short> list { 7 };
         if (write) {
@@ -244,9 +244,9 @@ private Q_SLOTS:
         QTest::addColumn<quint8>("endBaud");
         const QByteArray enq("\x05");
         QTest::newRow("RS-422 at 115200: probe, switch, probe") << quint8(3) << Baud115200
-            << QList<QByteArray>{ enq, Frame("A5", "79"), enq } << Baud115200;
+            << QList<QByteArray>{ enq, FxFrame("A5", "79"), enq } << Baud115200;
         QTest::newRow("RS-422 at 19200") << quint8(3) << quint8(4)
-            << QList<QByteArray>{ enq, Frame("A1", "75"), enq } << quint8(4);
+            << QList<QByteArray>{ enq, FxFrame("A1", "75"), enq } << quint8(4);
         QTest::newRow("RS-422 at 9600: nothing sent") << quint8(3) << Baud9600 << QList<QByteArray>{} << Baud9600;
         QTest::newRow("RS-485 at 115200: no adaptation") << quint8(1) << Baud115200 << QList<QByteArray>{}
                                                          << Baud115200;
@@ -270,11 +270,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<quint8>("baud");
         QTest::addColumn<QByteArray>("frame");
-        QTest::newRow("19200") << quint8(4) << Frame("A1", "75");
-        QTest::newRow("38400") << quint8(5) << Frame("A2", "76");
-        QTest::newRow("57600") << quint8(6) << Frame("A3", "77");
-        QTest::newRow("115200") << quint8(7) << Frame("A5", "79");
-        QTest::newRow("4800: code 0") << quint8(2) << Frame("A0", "74");
+        QTest::newRow("19200") << quint8(4) << FxFrame("A1", "75");
+        QTest::newRow("38400") << quint8(5) << FxFrame("A2", "76");
+        QTest::newRow("57600") << quint8(6) << FxFrame("A3", "77");
+        QTest::newRow("115200") << quint8(7) << FxFrame("A5", "79");
+        QTest::newRow("4800: code 0") << quint8(2) << FxFrame("A0", "74");
     }
     void kz10SpeedChangeRequests()
     {
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(rig.opened);
         QTRY_COMPARE_WITH_TIMEOUT(rig.device.SpeedChanges(), QByteArray("5"), 1000);
         const QByteArray enq("\x05");
-        const QByteArray read = Frame("E00000002", "CA");
+        const QByteArray read = FxFrame("E00000002", "CA");
         QList<unsigned short> list;
         auto readOnce = [&] {
             rig.device.ClearReceived();
@@ -322,7 +322,7 @@ private Q_SLOTS:
             QCOMPARE(rig.device.Received(), QList<QByteArray>{ read });
         }
         QCOMPARE(readOnce(), quint16(1));
-        QCOMPARE(rig.device.Received(), (QList<QByteArray>{ enq, Frame("A5", "79"), enq, read }));
+        QCOMPARE(rig.device.Received(), (QList<QByteArray>{ enq, FxFrame("A5", "79"), enq, read }));
         QCOMPARE(rig.device.SpeedChanges(), QByteArray("55"));
         QCOMPARE(readOnce(), quint16(1));
         QCOMPARE(rig.device.Received(), QList<QByteArray>{ read });

@@ -4,6 +4,7 @@
 #include "ComPort.h"
 #include "Internet.h"
 #include "LoopbackDevice.h"
+#include "ModbusPeer.h"
 #include "PtyPair.h"
 #include "Utility.h"
 
@@ -17,9 +18,11 @@
 #include <sys/socket.h>
 #include <termios.h>
 
+using ModbusTestFrames::WithCrc;
+
 namespace {
 
-const char* const Missing = "/nonexistent/qnpanel-tty";
+const char* const MissingTty = "/nonexistent/qnpanel-tty";
 
 // Points the three serial device names of the panel at the given files.
 void MapDevices(const QString& ttyO0, const QString& ttyO1, const QString& ttyO3)
@@ -201,13 +204,6 @@ public:
     }
 };
 
-// A frame with its Modbus CRC appended (low byte first).
-QByteArray WithCrc(const QByteArray& body)
-{
-    const quint16 crc = BaseComProtocol::GetCRCCheck(body.constData(), quint16(body.size()));
-    return body + char(crc & 0xFF) + char(crc >> 8);
-}
-
 } // namespace
 
 class TestLinks : public QObject
@@ -223,7 +219,7 @@ private:
     // Opens the COM1 port type on the pair, raw, at the baud index.
     bool OpenConfigured(ComPort& port, quint8 baudIndex, quint16 timeoutMs)
     {
-        MapDevices(Missing, Port(), Missing);
+        MapDevices(MissingTty, Port(), MissingTty);
         return port.SetComPort(1) && port.SetParameter(baudIndex, 1, 0, 0, timeoutMs);
     }
 
@@ -252,8 +248,8 @@ private Q_SLOTS:
         QFETCH(quint8, portType);
         QFETCH(QString, variable);
         QFETCH(bool, opens);
-        MapDevices(variable == "ttyO0" ? Port() : Missing, variable == "ttyO1" ? Port() : Missing,
-                   variable == "ttyO3" ? Port() : Missing);
+        MapDevices(variable == "ttyO0" ? Port() : MissingTty, variable == "ttyO1" ? Port() : MissingTty,
+                   variable == "ttyO3" ? Port() : MissingTty);
         ComPort port;
         QCOMPARE(port.SetComPort(portType), opens);
         QCOMPARE(port.IsOpen(), opens);
@@ -326,7 +322,7 @@ private Q_SLOTS:
         QFETCH(bool, twoStops);
         QFETCH(bool, parityOn);
         QFETCH(bool, odd);
-        MapDevices(Missing, Port(), Missing);
+        MapDevices(MissingTty, Port(), MissingTty);
         ComPort port;
         QVERIFY(port.SetComPort(1));
         QVERIFY(port.SetParameter(3, data, stop, parity, 250));
@@ -649,12 +645,12 @@ private Q_SLOTS:
 
     void setParameterReopensAfterFailure()
     {
-        MapDevices(Missing, Missing, Missing);
+        MapDevices(MissingTty, MissingTty, MissingTty);
         ComPort port;
         QVERIFY(!port.SetComPort(1));
         QVERIFY(!port.SetParameter(3, 1, 0, 0, 200));
         QVERIFY(!port.IsOpen());
-        MapDevices(Missing, Port(), Missing);
+        MapDevices(MissingTty, Port(), MissingTty);
         QVERIFY(port.SetParameter(3, 1, 0, 0, 200));
         QVERIFY(port.IsOpen());
         PtyPeer device(Device());
@@ -1071,7 +1067,7 @@ private Q_SLOTS:
 
     void configurationStoresDelayAndRetries()
     {
-        MapDevices(Missing, Missing, Missing);
+        MapDevices(MissingTty, MissingTty, MissingTty);
         ProbeDriver driver;
         QCOMPARE(driver.Delay(), 0);
         QCOMPARE(driver.Retries(), qint16(0));
@@ -1129,7 +1125,7 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, replies);
         QFETCH(int, result);
         QFETCH(int, attempts);
-        MapDevices(Missing, Port(), Missing);
+        MapDevices(MissingTty, Port(), MissingTty);
         ProbeDriver driver;
         QVERIFY(driver.SetComPort(1));
         const int timeoutMs = 120;
@@ -1159,7 +1155,7 @@ private Q_SLOTS:
 
     void sendFailureOnClosedPort()
     {
-        MapDevices(Missing, Missing, Missing);
+        MapDevices(MissingTty, MissingTty, MissingTty);
         ProbeDriver driver;
         driver.SetParameter(3, 1, 0, 0, 50, 0, 1);
         QList<unsigned short> values;

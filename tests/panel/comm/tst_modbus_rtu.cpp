@@ -23,10 +23,10 @@ using ModbusTestFrames::WithCrc;
 
 namespace {
 
-const quint16 ImageBase = 200;
+const quint16 RtuImageBase = 200;
 
-using ServerRig = SimulatedDevice::Rig<CComPro_Modbus, ModbusServer>;
-using ScriptRig = SimulatedDevice::Rig<CComPro_Modbus, ScriptedPtyPeer>;
+using RtuServerRig = SimulatedDevice::Rig<CComPro_Modbus, ModbusServer>;
+using RtuScriptRig = SimulatedDevice::Rig<CComPro_Modbus, ScriptedPtyPeer>;
 
 } // namespace
 
@@ -37,13 +37,13 @@ class TestModbusRtu : public QObject
 private:
     PtyPair m_ServerLine;   // libmodbus server on its second end
     PtyPair m_ScriptLine;   // scripted device on its second end
-    std::unique_ptr<ServerRig> m_Server;   // the driver talks to the server
+    std::unique_ptr<RtuServerRig> m_Server;   // the driver talks to the server
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(m_ServerLine.Start() && m_ScriptLine.Start(), "socat could not make pseudo-terminal pairs");
-        m_Server.reset(new ServerRig(m_ServerLine, 1));
+        m_Server.reset(new RtuServerRig(m_ServerLine, 1));
         QVERIFY2(m_Server->device.Running(), qPrintable(m_Server->device.Log()));
         QVERIFY(m_Server->opened);
         AllocComWord(4000);
@@ -77,7 +77,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(quint16, count);
         QFETCH(QString, table);
-        CheckPollMatchesServer(m_Server->driver, m_Server->device, regType, access, address, count, table, ImageBase);
+        CheckPollMatchesServer(m_Server->driver, m_Server->device, regType, access, address, count, table, RtuImageBase);
     }
 
     void writesReachTheServer_data()
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(QList<quint16>, image);
         QFETCH(QList<quint16>, server);
-        QCOMPARE(WriteFromImage(m_Server->driver, regType, 0, address, image, ImageBase), quint16(1));
+        QCOMPARE(WriteFromImage(m_Server->driver, regType, 0, address, image, RtuImageBase), quint16(1));
         QCOMPARE(m_Server->device.Get("hr", address, server.size()), server);
     }
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
         StcComDataMap entry;
         entry.BitMode = 2;
         entry.DevAddr = 77;
-        entry.ImageAddr = ImageBase;
+        entry.ImageAddr = RtuImageBase;
         entry.BitNo = 5;
         for (bool on : { true, false, true }) {
             {
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QList<quint16>, after);
         const quint8 station = quint8(request.at(0));
-        ScriptRig rig(m_ScriptLine, QList<QByteArray>{ answer });
+        RtuScriptRig rig(m_ScriptLine, QList<QByteArray>{ answer });
         QVERIFY(rig.opened);
         const quint16 result = write ? rig.driver.Writer(station, regType, access, address, count, values)
                                      : rig.driver.Read(station, regType, access, address, count, values);
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QFETCH(bool, write);
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
-        ScriptRig rig(m_ScriptLine, QList<QByteArray>{ answer });
+        RtuScriptRig rig(m_ScriptLine, QList<QByteArray>{ answer });
         QVERIFY(rig.opened);
         QList<unsigned short> values { 3 };
         QElapsedTimer clock;
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QFETCH(quint16, result);
         QFETCH(int, attempts);
         const quint16 delayMs = 40;
-        ScriptRig rig(m_ScriptLine, answers, { retries, 1, 7, delayMs });
+        RtuScriptRig rig(m_ScriptLine, answers, { retries, 1, 7, delayMs });
         QVERIFY(rig.opened);
         QList<unsigned short> values;
         QElapsedTimer clock;

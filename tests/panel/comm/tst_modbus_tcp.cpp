@@ -27,7 +27,7 @@ namespace {
 
 // The rig's receive time-out.
 constexpr quint16 TimeoutMs = SimulatedDevice::Tcp().timeoutMs;
-const quint16 ImageBase = 300;
+const quint16 TcpImageBase = 300;
 
 quint16 Transaction(const QByteArray& frame)
 {
@@ -152,8 +152,8 @@ Responder AnswerEach(const QByteArray& frame)
 }
 
 using SimulatedDevice::Tcp;
-using ServerRig = SimulatedDevice::Rig<ComPro_ModbusTcp, ModbusServer>;
-using ScriptRig = SimulatedDevice::Rig<ComPro_ModbusTcp, ScriptedTcpDevice>;
+using TcpServerRig = SimulatedDevice::Rig<ComPro_ModbusTcp, ModbusServer>;
+using TcpScriptRig = SimulatedDevice::Rig<ComPro_ModbusTcp, ScriptedTcpDevice>;
 
 } // namespace
 
@@ -164,12 +164,12 @@ class TestModbusTcp : public QObject
 private:
     // The driver connected to the server; the rig closes it before the
     // server stops, so that its link never starts to reconnect.
-    std::unique_ptr<ServerRig> m_Server;
+    std::unique_ptr<TcpServerRig> m_Server;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        m_Server.reset(new ServerRig(Tcp()));
+        m_Server.reset(new TcpServerRig(Tcp()));
         QVERIFY2(m_Server->device.Running(), qPrintable(m_Server->device.Log()));
         QVERIFY(m_Server->opened);
         AllocComWord(4000);
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(quint16, count);
         QFETCH(QString, table);
-        CheckPollMatchesServer(m_Server->driver, m_Server->device, regType, access, address, count, table, ImageBase);
+        CheckPollMatchesServer(m_Server->driver, m_Server->device, regType, access, address, count, table, TcpImageBase);
     }
 
     void writesReachTheServer_data()
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QFETCH(QList<quint16>, values);
         QFETCH(QString, table);
         QFETCH(QList<quint16>, server);
-        QCOMPARE(WriteFromImage(m_Server->driver, 0, access, address, values, ImageBase), quint16(1));
+        QCOMPARE(WriteFromImage(m_Server->driver, 0, access, address, values, TcpImageBase), quint16(1));
         QCOMPARE(m_Server->device.Get(table, address, server.size()), server);
     }
 
@@ -286,7 +286,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, request);
         QFETCH(QByteArray, answer);
         QFETCH(QList<quint16>, after);
-        ScriptRig rig(Tcp(), AnswerEach(answer));
+        TcpScriptRig rig(Tcp(), AnswerEach(answer));
         QVERIFY(rig.opened);
         const quint8 unit = quint8(request.at(4));
         const quint16 result = write ? rig.driver.Writer(unit, regType, access, address, count, values)
@@ -304,7 +304,7 @@ private Q_SLOTS:
     void transactionIsCountedPerRequest()
     {
         const QByteArray answer = Hex("00 00 00 00 00 05 01 03 02 00 09");
-        ScriptRig rig(Tcp{ 1 }, [answer](int index, const QList<QByteArray>& requests) {
+        TcpScriptRig rig(Tcp{ 1 }, [answer](int index, const QList<QByteArray>& requests) {
             if (index == 1)
                 return QList<Chunk>{};   // the second request's first attempt is not answered
             return QList<Chunk>{ { 0, WithTransaction(Transaction(requests.last()), answer) } };
@@ -342,7 +342,7 @@ private Q_SLOTS:
         QFETCH(bool, write);
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
-        ScriptRig rig(Tcp(), AnswerEach(answer));
+        TcpScriptRig rig(Tcp(), AnswerEach(answer));
         QVERIFY(rig.opened);
         QList<unsigned short> values { 3 };
         QCOMPARE(write ? rig.driver.Writer(1, 0, 0, 1, 1, values) : rig.driver.Read(1, 0, 0, 0, 1, values), result);
@@ -365,7 +365,7 @@ private Q_SLOTS:
         QFETCH(quint16, result);
         const QList<quint16> stale { 0xDEAD, 0xDEAD };
         const QList<quint16> fresh { 0x1234, 0x5678 };
-        ScriptRig rig(Tcp(), [&](int index, const QList<QByteArray>& requests) {
+        TcpScriptRig rig(Tcp(), [&](int index, const QList<QByteArray>& requests) {
             const quint16 first = Transaction(requests.first());
             if (index == 0)   // the first request is answered too late
                 return lateWhen == 0 ? QList<Chunk>{ { 2 * TimeoutMs, RegisterAnswer(first, stale) } } : QList<Chunk>{};
@@ -407,7 +407,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, cuts);
         QFETCH(int, pauseMs);
         const QList<quint16> fresh { 0x1234, 0x5678, 0x9ABC };
-        ScriptRig rig(Tcp{ 0, 2000 }, [&](int, const QList<QByteArray>& requests) {
+        TcpScriptRig rig(Tcp{ 0, 2000 }, [&](int, const QList<QByteArray>& requests) {
             const quint16 own = Transaction(requests.last());
             QByteArray bytes;
             for (int i = 0; i < staleAnswers; ++i)   // 13 bytes each
@@ -440,7 +440,7 @@ private Q_SLOTS:
     void garbledLengthFailsTheAttempt()
     {
         QFETCH(QByteArray, answer);
-        ScriptRig rig(Tcp{ 0, 2000 }, AnswerEach(answer));
+        TcpScriptRig rig(Tcp{ 0, 2000 }, AnswerEach(answer));
         QVERIFY(rig.opened);
         QList<unsigned short> values;
         QElapsedTimer clock;
@@ -454,7 +454,7 @@ private Q_SLOTS:
     void truncatedAnswerIsBad()
     {
         const QByteArray whole = RegisterAnswer(0, { 1, 2 });
-        ScriptRig rig(Tcp(), AnswerEach(whole.left(whole.size() - 1)));
+        TcpScriptRig rig(Tcp(), AnswerEach(whole.left(whole.size() - 1)));
         QVERIFY(rig.opened);
         QList<unsigned short> values;
         QCOMPARE(rig.driver.Read(1, 0, 0, 0, 2, values), quint16(256));
@@ -483,7 +483,7 @@ private Q_SLOTS:
         QFETCH(quint8, access);
         QFETCH(quint16, count);
         QFETCH(int, listSize);
-        ScriptRig rig(Tcp(), AnswerEach(QByteArray()));
+        TcpScriptRig rig(Tcp(), AnswerEach(QByteArray()));
         QVERIFY(rig.opened);
         QList<unsigned short> values;
         for (int i = 0; i < listSize; ++i)
@@ -497,7 +497,7 @@ private Q_SLOTS:
 
     void negativeRetryCountSendsNothing()
     {
-        ScriptRig rig(Tcp{ quint16(-1) }, AnswerEach(QByteArray()));
+        TcpScriptRig rig(Tcp{ quint16(-1) }, AnswerEach(QByteArray()));
         QVERIFY(rig.opened);
         QList<unsigned short> values { 1 };
         QCOMPARE(rig.driver.Read(1, 0, 0, 0, 1, values), quint16(0));

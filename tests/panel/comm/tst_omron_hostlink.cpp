@@ -11,7 +11,7 @@
 #include <QtTest>
 
 using Fault = PtyDeviceSimulator::Fault;
-using Rig = SimulatedDevice::Rig<CComPro_OMRON, HostLinkSimulator>;
+using HostLinkRig = SimulatedDevice::Rig<CComPro_OMRON, HostLinkSimulator>;
 
 class TestOmronHostLink : public QObject
 {
@@ -24,7 +24,7 @@ private Q_SLOTS:
 
     void exactFrames()
     {
-        Rig rig(m_Line, 0);
+        HostLinkRig rig(m_Line, 0);
         rig.device.SetCell(0x82, 100, 0x2A5C);
         rig.device.SetCell(0x82, 101, 0x7E31);
         QList<unsigned short> values;
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QFETCH(int, area);
         QFETCH(quint32, word);
         QFETCH(int, count);
-        Rig rig(m_Line, station);
+        HostLinkRig rig(m_Line, station);
         QList<unsigned short> values;
         for (int j = 0; j < count; ++j)
             values << quint16(0xA001 + 0x0307 * j);
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QFETCH(int, answers);
         QFETCH(quint16, retries);
         QFETCH(quint16, result);
-        Rig rig(m_Line, 0, { retries });
+        HostLinkRig rig(m_Line, 0, { retries });
         rig.device.SetFault(Fault(fault), answers);
         rig.device.SetCell(0x82, 9, 0x1111);
         QList<unsigned short> values { 0x4242 };
@@ -205,7 +205,7 @@ private Q_SLOTS:
     {
         QFETCH(int, station);
         QFETCH(QList<QByteArray>, frames);
-        Rig rig(m_Line, station, { 2 });
+        HostLinkRig rig(m_Line, station, { 2 });
         QVERIFY(!rig.driver.ShackHands(quint8(station)));
         QCOMPARE(rig.device.Received(), frames);
         QCOMPARE(rig.device.ModeChanges(), QList<int>{ 2 });

@@ -11,8 +11,8 @@
 #include <QtTest>
 
 using Fault = PtyDeviceSimulator::Fault;
-using Rig = SimulatedDevice::Rig<CComPro_Panasonic, MewtocolSimulator>;
-using ScriptRig = SimulatedDevice::Rig<CComPro_Panasonic, ScriptedPtyPeer>;
+using MewtocolRig = SimulatedDevice::Rig<CComPro_Panasonic, MewtocolSimulator>;
+using MewtocolScriptRig = SimulatedDevice::Rig<CComPro_Panasonic, ScriptedPtyPeer>;
 
 class TestPanasonicMewtocol : public QObject
 {
@@ -56,7 +56,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(QList<unsigned short>, values);
         QFETCH(QByteArray, request);
-        Rig rig(m_Line, 1);
+        MewtocolRig rig(m_Line, 1);
         const quint16 count = quint16(values.size());
         if (!write)
             values.clear();
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QFETCH(int, area);
         QFETCH(quint32, first);
         QFETCH(int, count);
-        Rig rig(m_Line, 1);
+        MewtocolRig rig(m_Line, 1);
         QList<unsigned short> values;
         for (int j = 0; j < count; ++j)
             values << quint16(0x2A5C + 0x0111 * j);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QFETCH(int, answers);
         QFETCH(quint16, retries);
         QFETCH(quint16, result);
-        Rig rig(m_Line, 1, { retries });
+        MewtocolRig rig(m_Line, 1, { retries });
         rig.device.SetFault(Fault(fault), answers);
         rig.device.SetCell('D', 9, 0x1111);
         QList<unsigned short> values { 0x4242 };
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
         QFETCH(QList<unsigned short>, values);
-        ScriptRig rig(m_Line, QList<QByteArray>{ answer });
+        MewtocolScriptRig rig(m_Line, QList<QByteArray>{ answer });
         QVERIFY(rig.opened);
         QList<unsigned short> list;
         if (write)

@@ -13,8 +13,8 @@
 
 using ModbusTestFrames::Hex;
 using Fault = PtyDeviceSimulator::Fault;
-using Rig = SimulatedDevice::Rig<CComPro_Siemens, PpiSimulator>;
-using ScriptRig = SimulatedDevice::Rig<CComPro_Siemens, ScriptedPtyPeer>;
+using PpiRig = SimulatedDevice::Rig<CComPro_Siemens, PpiSimulator>;
+using PpiScriptRig = SimulatedDevice::Rig<CComPro_Siemens, ScriptedPtyPeer>;
 
 namespace {
 
@@ -58,7 +58,7 @@ private Q_SLOTS:
     // The telegrams of a read and a write of V memory byte 100, byte for byte.
     void exactTelegrams()
     {
-        Rig rig(m_Line, Station);
+        PpiRig rig(m_Line, Station);
         rig.device.SetCell(0x84, 100, 0x5C);
         rig.device.SetCell(0x84, 101, 0x2A);
         QList<unsigned short> values;
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(quint8, access);
         QFETCH(quint16, address);
         QFETCH(quint16, count);
-        Rig rig(m_Line, Station);
+        PpiRig rig(m_Line, Station);
         QList<unsigned short> expected;
         if (IsTimerOrCounter(area)) {
             for (int j = 0; j < count; ++j) {
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QFETCH(quint16, address);
         QFETCH(QList<unsigned short>, values);
         QFETCH(QList<quint16>, cells);
-        Rig rig(m_Line, Station);
+        PpiRig rig(m_Line, Station);
         QCOMPARE(rig.driver.Writer(Station, area, 0, address, quint16(values.size()), values), quint16(1));
         QList<quint16> written;
         for (int j = 0; j < cells.size(); ++j)
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QFETCH(int, answers);
         QFETCH(quint16, retries);
         QFETCH(quint16, result);
-        Rig rig(m_Line, Station, { retries });
+        PpiRig rig(m_Line, Station, { retries });
         rig.device.SetFault(Fault(fault), answers);
         rig.device.SetCell(0x84, 8, 0x11);
         QList<unsigned short> values { 0x4242 };
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QFETCH(bool, write);
         QFETCH(QByteArray, answer);
         QFETCH(quint16, result);
-        ScriptRig rig(m_Line, QList<QByteArray>{ Hex("E5"), answer });
+        PpiScriptRig rig(m_Line, QList<QByteArray>{ Hex("E5"), answer });
         QVERIFY(rig.opened);
         QList<unsigned short> values { 0x2A5C };
         QCOMPARE(write ? rig.driver.Writer(Station, 0x84, 0, 8, 1, values)
@@ -317,7 +317,7 @@ private Q_SLOTS:
     {
         QFETCH(int, station);
         QFETCH(QByteArray, job);
-        Rig rig(m_Line, station);
+        PpiRig rig(m_Line, station);
         QVERIFY(!rig.driver.ShackHands(quint8(station)));
         QTRY_COMPARE_WITH_TIMEOUT(rig.device.Received().size(), 2, 1000);
         QCOMPARE(rig.device.Received().at(0), job);

@@ -8,6 +8,7 @@
 #include "PanelClock.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
+#include "RegisterAttributes.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
 
@@ -16,12 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+using namespace RegisterAttributes;
 
-constexpr quint16 Bit = 6 << 13;
-constexpr quint16 U16 = 0;
-constexpr quint16 Bcd16 = 4 << 10;
-constexpr quint16 Float = 4 << 13;
+namespace {
 
 struct Declared
 {
@@ -58,7 +56,7 @@ const QList<Declared> Alarms = {
     {0, 0, 10, Bit, QVariant(true), QVariant(true), {}},
     {1, 0, 20, U16, QVariant(int(20)), QVariant(int(10)), {}},
     {2, 0, 21, U16, QVariant(int(20)), QVariant(int(10)), {}},
-    {0, 0, 30, U16, QVariant(int(5)), QVariant(int(0)), {{40, U16}, {42, Float}}},
+    {0, 0, 30, U16, QVariant(int(5)), QVariant(int(0)), {{40, U16}, {42, F32}}},
     {0, 4, 50, U16, QVariant(int(1)), QVariant(int(0)), {}},
 };
 
@@ -348,10 +346,10 @@ private Q_SLOTS:
         QTest::newRow("d with a digit only") << "v=%(1)d2" << U16 << 3150.0 << "v=3150";
         QTest::newRow("upper-case hexadecimal") << "%(1)X!" << U16 << 255.0 << "FF!";
         QTest::newRow("lower-case hexadecimal") << "%(1)x" << U16 << 255.0 << "ff";
-        QTest::newRow("f with two decimals") << "%(1)f.2" << Float << 2.5 << "2.50";
-        QTest::newRow("float without a letter") << "%(1)" << Float << 2.5 << "2.500000";
-        QTest::newRow("bcd") << "%(1)" << Bcd16 << double(0x12) << "12";
-        QTest::newRow("bcd with a nibble above 9") << "%(1)" << Bcd16 << double(0x1A) << "***";
+        QTest::newRow("f with two decimals") << "%(1)f.2" << F32 << 2.5 << "2.50";
+        QTest::newRow("float without a letter") << "%(1)" << F32 << 2.5 << "2.500000";
+        QTest::newRow("bcd") << "%(1)" << Bcd << double(0x12) << "12";
+        QTest::newRow("bcd with a nibble above 9") << "%(1)" << Bcd << double(0x1A) << "***";
         QTest::newRow("watch the alarm has not") << "%(3) and %(1)" << U16 << 7.0 << "%(3) and 7";
     }
     void placeholders()

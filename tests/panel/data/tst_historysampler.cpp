@@ -10,6 +10,7 @@
 #include "PanelPaths.h"
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
+#include "RegisterAttributes.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
 
@@ -22,12 +23,9 @@
 #include <QThread>
 #include <QtTest>
 
-namespace {
+using namespace RegisterAttributes;
 
-constexpr quint16 Unsigned = 0;
-constexpr quint16 Signed = 1 << 13;
-constexpr quint16 Float = 4 << 13;
-constexpr quint16 Bit = 6 << 13;
+namespace {
 
 struct Group
 {
@@ -222,13 +220,13 @@ private Q_SLOTS:
     void aPassStoresTheRegisters()
     {
         Group g;
-        g.items = {{10, Unsigned, 2}, {11, Signed, 0}, {12, Float, 1}, {14, Unsigned, 0, true, 0.1f, 0}};
+        g.items = {{10, U16, 2}, {11, S16, 0}, {12, F32, 1}, {14, U16, 0, true, 0.1f, 0}};
         auto sampler = Start({g});
         QVERIFY(sampler);
-        DataWrite<quint16>(10, 0, Unsigned, 3705);
-        DataWrite<qint16>(11, 0, Signed, -12);
-        DataWrite<float>(12, 0, Float, 2.25f);
-        DataWrite<quint16>(14, 0, Unsigned, 25);
+        DataWrite<quint16>(10, 0, U16, 3705);
+        DataWrite<qint16>(11, 0, S16, -12);
+        DataWrite<float>(12, 0, F32, 2.25f);
+        DataWrite<quint16>(14, 0, U16, 25);
         QSignalSpy changed(sampler.get(), &HsDataSpl::signalHsChange);
         Tick(*sampler);
         QCOMPARE(Rows(*sampler, 0), (QList<QStringList>{{StartOf(m_Now), StartOf(m_Now), "37.05", "-12", "2.3", "3"}}));
@@ -251,7 +249,7 @@ private Q_SLOTS:
         QFETCH(int, rowsAfterTen);
         Group g;
         g.interval = qint16(period);
-        g.items = {{10, Unsigned}};
+        g.items = {{10, U16}};
         auto sampler = Start({g});
         QVERIFY(sampler);
         Tick(*sampler, 4);
@@ -294,7 +292,7 @@ private Q_SLOTS:
         g.mode = mode;
         g.autoReset = autoReset;
         g.trigger = 3;
-        g.items = {{10, Unsigned}};
+        g.items = {{10, U16}};
         auto sampler = Start({g});
         QVERIFY(sampler);
         const QDateTime opened = m_Now.addSecs(1);
@@ -331,11 +329,11 @@ private Q_SLOTS:
         g.stopWhenFull = stopWhenFull;
         g.notify = true;
         g.notifyAt = 3;
-        g.items = {{10, Unsigned}};
+        g.items = {{10, U16}};
         auto sampler = Start({g});
         QVERIFY(sampler);
         for (int n = 1; n <= 6; ++n) {
-            DataWrite<quint16>(10, 0, Unsigned, quint16(n));
+            DataWrite<quint16>(10, 0, U16, quint16(n));
             Tick(*sampler);
             // the fourth pass finds 3 rows
             QCOMPARE(DataRead<bool>(901, 0, Bit | 1), n >= 4);
@@ -356,7 +354,7 @@ private Q_SLOTS:
     void aFullPartitionMakesRoom()
     {
         Group g;
-        g.items = {{10, Unsigned}};
+        g.items = {{10, U16}};
         auto sampler = Start({g});
         QVERIFY(sampler);
         Tick(*sampler, 3);
@@ -382,7 +380,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, rowsLeft);
         QFETCH(QList<int>, signalled);
         Group g;
-        g.items = {{10, Unsigned}};
+        g.items = {{10, U16}};
         auto sampler = Start({g, g, g});
         QVERIFY(sampler);
         Tick(*sampler, 2);
@@ -416,7 +414,7 @@ private Q_SLOTS:
         }
         QSqlDatabase::removeDatabase("old");
         Group g;
-        g.items = {{10, Unsigned}, {11, Unsigned}};
+        g.items = {{10, U16}, {11, U16}};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history table HsData0 had the columns "
                                                               "stime,etime,data0 instead of stime,etime,data0,data1: "
                                                               "kept as HsData0_20240507080000"));
@@ -440,7 +438,7 @@ private Q_SLOTS:
     void aReaderDoesNotStopTheSampler()
     {
         Group g;
-        g.items = {{10, Unsigned}};
+        g.items = {{10, U16}};
         auto sampler = Start({g});
         QVERIFY(sampler);
         {
@@ -482,15 +480,15 @@ private Q_SLOTS:
     {
         SetStickCopy(true);
         Group g;
-        g.items = {{10, Unsigned}, {11, Unsigned, 1}};
+        g.items = {{10, U16}, {11, U16, 1}};
         auto sampler = Start({g});
         QVERIFY(sampler);
         QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
         QFile marker(Utility::s_UdiskFilePath);
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
-        DataWrite<quint16>(10, 0, Unsigned, 17);
-        DataWrite<quint16>(11, 0, Unsigned, 25);
+        DataWrite<quint16>(10, 0, U16, 17);
+        DataWrite<quint16>(11, 0, U16, 25);
         Tick(*sampler, 2);
         const QString folder = Utility::SystemPath("/mnt/usb/") + "hd/20240507";
         const auto read = [](const QString& path) {
@@ -529,7 +527,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         SetStickCopy(true, name);
         Group g;
-        g.items = {{10, Unsigned}};
+        g.items = {{10, U16}};
         auto sampler = Start({g});
         QVERIFY(sampler);
         QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Request { Numeric, Ascii, Pinyin, Password, Login, DateTime, CsvImport };
+enum KeyboardRequest { Numeric, Ascii, Pinyin, Password, Login, DateTime, CsvImport };
 
 void Post(KeyBuff& box, int request)
 {

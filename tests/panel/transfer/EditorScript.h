@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMap>
+#include <QMetaType>
 #include <QStandardPaths>
 #include <QThread>
 #include <quazip/quazip.h>
@@ -363,3 +364,5 @@ inline QList<QByteArray> FinishedDownload()
 }
 
 } // namespace EditorScript
+
+Q_DECLARE_METATYPE(EditorScript::Entry)

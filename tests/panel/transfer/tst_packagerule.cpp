@@ -15,20 +15,20 @@
 
 namespace {
 
-struct Entry
+struct PackageEntry
 {
     QString name;
     QByteArray content;
     quint32 kind = 0100644;   // a regular file
 };
 
-QByteArray Zip(const QList<Entry>& entries)
+QByteArray PackageZip(const QList<PackageEntry>& entries)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QuaZip zip(&buffer);
     zip.open(QuaZip::mdCreate);
-    for (const Entry& entry : entries) {
+    for (const PackageEntry& entry : entries) {
         QuaZipNewInfo info(entry.name);
         info.externalAttr = entry.kind << 16;
         QuaZipFile file(&zip);
@@ -48,16 +48,16 @@ QByteArray StickPackage(const QByteArray& runtime)
     for (const auto& file : files)
         digest += QCryptographicHash::hash(file.second, QCryptographicHash::Sha256).toHex() + "  "
             + file.first.toUtf8() + "\n";
-    QList<Entry> entries;
+    QList<PackageEntry> entries;
     for (const auto& file : files)
-        entries << Entry{file.first, file.second};
-    entries << Entry{UsbPackageDigest::EntryName, digest};
-    return Zip(entries);
+        entries << PackageEntry{file.first, file.second};
+    entries << PackageEntry{UsbPackageDigest::EntryName, digest};
+    return PackageZip(entries);
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Entry>)
+Q_DECLARE_METATYPE(QList<PackageEntry>)
 
 class TestPackageRule : public QObject
 {
@@ -66,9 +66,9 @@ class TestPackageRule : public QObject
 private slots:
     void checkAndInstallAgree_data()
     {
-        QTest::addColumn<QList<Entry>>("extra");   // beside a plain runtime folder
+        QTest::addColumn<QList<PackageEntry>>("extra");   // beside a plain runtime folder
         QTest::addColumn<bool>("taken");
-        using L = QList<Entry>;
+        using L = QList<PackageEntry>;
         QTest::newRow("a file and a folder") << L{{"RunTime/Logo/", {}, 040755}, {"RunTime/Logo/l", "logo"}} << true;
         QTest::newRow("a file of no Unix kind") << L{{"RunTime/f", "f", 0}} << true;
         QTest::newRow("a link") << L{{"RunTime/l", "/etc/passwd", 0120777}} << false;
@@ -85,10 +85,10 @@ private slots:
     }
     void checkAndInstallAgree()
     {
-        QFETCH(QList<Entry>, extra);
+        QFETCH(QList<PackageEntry>, extra);
         QFETCH(bool, taken);
         const QByteArray runtime =
-            Zip(QList<Entry>{{"RunTime/", {}, 040755}, {"RunTime/version", "V110"}} + extra);
+            PackageZip(QList<PackageEntry>{{"RunTime/", {}, 040755}, {"RunTime/version", "V110"}} + extra);
         QTemporaryDir dir;
         EditorScript::WriteFile(dir.filePath("new.uq"), StickPackage(runtime));
         QCOMPARE(UsbPackage::Verify(dir.filePath("new.uq")) == UsbPackage::Valid, taken);

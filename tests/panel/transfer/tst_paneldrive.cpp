@@ -17,8 +17,6 @@
 
 using namespace EditorScript;
 
-Q_DECLARE_METATYPE(EditorScript::Entry)
-
 class TestPanelDrive : public QObject
 {
     Q_OBJECT

@@ -18,8 +18,6 @@
 
 using namespace EditorScript;
 
-Q_DECLARE_METATYPE(EditorScript::Entry)
-
 class TestReceiver : public QObject
 {
     Q_OBJECT
