@@ -231,8 +231,7 @@ endfunction()
 # once. CTest runs each test as tst_<name>, giving the program the test's
 # name. A test file with a main() of its own gets a program of its own.
 # qn_test_target gives the target that holds a test, qn_test_definitions
-# the definitions of one test file. The folders of QN_TEST_FOLDERS_APART
-# (relative to the current source folder) compile file by file.
+# the definitions of one test file.
 # -DQN_TEST_UNITY_BATCH=0 compiles each folder as one unity source, which
 # shows every pair of its test files whose helpers clash.
 if(NOT DEFINED QN_TEST_UNITY_BATCH)
@@ -273,10 +272,8 @@ function(qn_add_test_folders dir)
     target_link_libraries(${program} PRIVATE ${A_LIBS} Qt5::Test)
     set_target_properties(${program} PROPERTIES
         AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms
+        UNITY_BUILD ${QN_UNITY_BUILD}
         UNITY_BUILD_BATCH_SIZE ${QN_TEST_UNITY_BATCH})
-    if(QN_UNITY_BUILD AND NOT rel IN_LIST QN_TEST_FOLDERS_APART)
-      set_target_properties(${program} PROPERTIES UNITY_BUILD ON)
-    endif()
     qn_use_test_runner(${program})
     # A unity source includes the test files as GCC treats headers: a test
     # class holding a helper of its file's anonymous namespace is no fault.

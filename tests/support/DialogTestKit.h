@@ -25,6 +25,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -83,6 +84,59 @@ inline QStringList ColumnTexts(const QTableWidget* table, int column)
         texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
     return texts;
 }
+
+// Whether the widget of that name is shown, as far as its own visibility
+// goes (a hidden page above it does not count).
+inline bool Shown(QWidget* dialog, const char* name)
+{
+    return !Child<QWidget>(dialog, name)->isHidden();
+}
+
+inline bool Hidden(QWidget* dialog, const char* name)
+{
+    return Child<QWidget>(dialog, name)->isHidden();
+}
+
+// Whether the widget of that name would be seen with the dialog: it and
+// every widget between them are shown.
+inline bool VisibleIn(QWidget* dialog, const char* name)
+{
+    return Child<QWidget>(dialog, name)->isVisibleTo(dialog);
+}
+
+// Types the text into the line edit of that name and leaves it, as a user
+// does: the dialog checks the field when its editing finishes.
+inline void Type(QWidget* dialog, const QString& name, const QString& text)
+{
+    auto* edit = Child<QLineEdit>(dialog, name);
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+// Sets the text of the line edit of that name without leaving it.
+inline void Fill(QWidget* dialog, const char* name, const QString& text)
+{
+    Child<QLineEdit>(dialog, name)->setText(text);
+}
+
+inline QRadioButton* Radio(QWidget* dialog, const char* name)
+{
+    return Child<QRadioButton>(dialog, name);
+}
+
+// The texts of a combo box's entries, in their order.
+inline QStringList Items(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+// Addresses that do not parse: a word register that does not exist, and a
+// bit beyond the last word.
+const QString BadWord = QStringLiteral("NOREG5");
+const QString BadBit = QStringLiteral("HW_Bit65536.0");
 
 // The refusal text of an address field: its label followed by the problem
 // the address parser finds in `text`, which must not parse; `dataType`, when
@@ -225,3 +279,23 @@ private:
     HMI* m_Root = nullptr;
     Frame* m_Frame = nullptr;
 };
+
+// One setting of a dialog before its OK, as a column of test data.
+using Setup = std::function<void(QDialog*)>;
+
+// Types the text into the line edit of that name.
+inline Setup TypedText(const char* name, const QString& value)
+{
+    return [=](QDialog* d) { Edit(d, name)->setText(value); };
+}
+
+// The settings one after the other.
+inline Setup AllOf(const QList<Setup>& steps)
+{
+    return [=](QDialog* d) {
+        for (const Setup& step : steps)
+            step(d);
+    };
+}
+
+Q_DECLARE_METATYPE(Setup)

@@ -11,6 +11,7 @@
 #include "ScreenCompile.h"
 #include "StreamBytes.h"
 #include "common/StateFace.h"
+#include "StcAddr.h"
 #include "TestAppDir.h"
 
 #include <QBrush>
@@ -175,7 +176,6 @@ inline QByteArray Compile(QGraphicsItem* item, const QString& target)
     return StreamBytes([&](QDataStream& s) { ScreenCompile::WriteObject(item, s, context); });
 }
 
-
 // Where two records part, for a failure message.
 inline QString FirstDifference(const QByteArray& written, const QByteArray& golden)
 {
@@ -262,4 +262,79 @@ inline void CompareRoundTrip(QGraphicsItem* source)
     QCOMPARE(loaded->pos(), QPointF(123.25, 45.5));
     QCOMPARE(loadedShape->GetLocalRect(), QRectF(-20, -10, 40, 20));
     QCOMPARE(StreamBytes([&](QDataStream& s) { loadedShape->SaveToStream(s); }), bytes);
+}
+
+// A word's register triple: value class, number base (decimal unless
+// given), the word, no send code.
+inline void WordTriple(QDataStream& s, int valueClass, int base, int word)
+{
+    s << Attr(valueClass, base, 0, 0) << qint16(word) << qint16(0);
+}
+
+inline void WordTriple(QDataStream& s, int valueClass, int word)
+{
+    WordTriple(s, valueClass, 2, word);
+}
+
+inline void WordTriple(QDataStream& s, int word)
+{
+    WordTriple(s, 0, 2, word);
+}
+
+// An address of the panel itself (connection 0, station 2).
+inline void LocalAddr(QDataStream& s, bool word, const QString& reg, const QString& text)
+{
+    WriteAddrFields(s, word, 0, 0, 2, reg, text);
+}
+
+// The word HW<word> as an address record.
+inline StcAddr PanelWordAddr(int word)
+{
+    StcAddr addr;
+    addr.wordFlag = true;
+    addr.regName = "HW";
+    addr.addrText = QString::number(word);
+    return addr;
+}
+
+inline QFont LabelFont(int px)
+{
+    QFont font("Times New Roman");
+    font.setPixelSize(px);
+    return font;
+}
+
+inline QRect Rounded(const QRectF& r)
+{
+    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
+}
+
+// A shape's record as the project file stores it.
+inline QByteArray Saved(QGraphicsItem* item)
+{
+    auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
+    return StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
+}
+
+// The messages a record's reader reports.
+struct CollectedMessages : RecordMessages
+{
+    QStringList texts;
+    void Message(const QString& text, int) override { texts << text; }
+};
+
+// A text in each of the six languages: `first`, then "Lang2" to "Lang6".
+inline void LanguageTexts(QDataStream& s, const QString& first)
+{
+    s << first;
+    for (int i = 2; i <= 6; ++i)
+        s << QString("Lang%1").arg(i);
+}
+
+// A style in each of the six languages, each with a spacing and an
+// alignment of its own.
+inline void LanguageStyles(QDataStream& s, const QString& family = "Times New Roman")
+{
+    for (int i = 0; i < 6; ++i)
+        Style(s, family, 20, i == 1, QColor(10, 20, 30), qint8(i), qint8(i % 9));
 }

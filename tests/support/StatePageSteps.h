@@ -18,7 +18,8 @@
 
 namespace StatePageSteps {
 
-using Step = std::function<void(QDialog*)>;
+// A step is a dialog setting (Setup, whose metatype DialogTestKit.h declares).
+using Step = Setup;
 
 inline Step Count(int n)
 {

@@ -42,11 +42,6 @@ struct Form
     qint16 end = -21931;
 };
 
-void Word(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
-
 QByteArray AnimationRecord(const Form& f)
 {
     return StreamBytes([&](QDataStream& s) {
@@ -67,11 +62,11 @@ QByteArray AnimationRecord(const Form& f)
         s << true;
         if (f.trigger) {
             s << true;
-            Word(s, false, "HW_Bit", "4.2");
+            LocalAddr(s, false, "HW_Bit", "4.2");
             s << true;
         }
         s << true << qint8(1);
-        Word(s, true, "HW", "100");
+        LocalAddr(s, true, "HW", "100");
         s << qint8(7) << qint8(1) << true << qint8(9);
         s << qint8(2) << true << true;
         if (f.textLib)
@@ -87,7 +82,7 @@ QByteArray AnimationRecord(const Form& f)
             s << false << QString() << false << true << qint8(4) << qint8(0);
         s << qint16(80) << qint16(40);
         s << true;
-        Word(s, false, "HW_Bit", "1.0");
+        LocalAddr(s, false, "HW_Bit", "1.0");
         s << true << false << qint8(0);
         if (f.v107)
             s << true;
@@ -105,11 +100,6 @@ QByteArray AnimationRecord(const Form& f)
 }
 
 // ---- Panel record fields, written from the panel record tables ----
-
-void WordTriple(QDataStream& s, int valueClass, int word)
-{
-    s << Attr(valueClass, 2, 0, 0) << qint16(word) << qint16(0);
-}
 
 // Two states of an 80 x 40 face on a track of three points from the scene
 // point (150, 75); state 1 without face; position word HW100, start bit

@@ -26,17 +26,9 @@
 
 namespace {
 
-bool Hidden(QWidget* dialog, const char* name)
-{
-    return Child<QWidget>(dialog, name)->isHidden();
-}
-
-using Setup = std::function<void(QDialog*)>;
-
 } // namespace
 
 // a state-page step is a setup too
-Q_DECLARE_METATYPE(Setup)
 using StatePageSteps::Step;
 
 class TestAnimationDlg : public QObject

@@ -20,21 +20,6 @@
 
 namespace {
 
-const QString BadWord = QStringLiteral("NOREG5");
-const QString BadBit = QStringLiteral("HW_Bit65536.0");
-
-void Type(QWidget* dialog, const char* name, const QString& text)
-{
-    auto* edit = Child<QLineEdit>(dialog, name);
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
-QRadioButton* Radio(QWidget* dialog, const char* name)
-{
-    return Child<QRadioButton>(dialog, name);
-}
-
 // "udlr" for the four growth or scale buttons: a letter for each enabled.
 QString Enabled(QWidget* dialog, const char* up, const char* down, const char* left, const char* right)
 {

@@ -16,22 +16,7 @@ namespace {
 
 const VersionOrdinals BarsOrdinals = {{"V103T01", 40}, {"V105", 100}, {"V107", 150}, {"V109", 210}, {"V110", 250}};
 
-StcAddr PanelWord(int word)
-{
-    StcAddr addr;
-    addr.wordFlag = true;
-    addr.regName = "HW";
-    addr.addrText = QString::number(word);
-    return addr;
-}
-
-// Triple of panel word HW<word> read as value class `valueClass`, base 10.
-void WordTriple(QDataStream& s, int valueClass, int word)
-{
-    s << Attr(valueClass, 2, 0, 0) << qint16(word) << qint16(0);
-}
-
-BarChart* Place(QGraphicsScene* scene)
+BarChart* PlaceBar(QGraphicsScene* scene)
 {
     auto* bar = new BarChart(QRectF(-100, -60, 200, 120));
     scene->addItem(bar);
@@ -61,14 +46,14 @@ void Set(BarChart* b, Case c)
         // a tank whose range and limits come from registers, blinking by a bit
         b->shapeStyle = 2;
         b->dataType = 3;
-        b->readAddr = PanelWord(100);
+        b->readAddr = PanelWordAddr(100);
         b->rangeVariable = true;
-        b->minValueAddr = PanelWord(10);
-        b->maxValueAddr = PanelWord(12);
+        b->minValueAddr = PanelWordAddr(10);
+        b->maxValueAddr = PanelWordAddr(12);
         b->overRangeColors = true;
         b->limitsVariable = true;
-        b->lowerLimitAddr = PanelWord(14);
-        b->upperLimitAddr = PanelWord(16);
+        b->lowerLimitAddr = PanelWordAddr(14);
+        b->upperLimitAddr = PanelWordAddr(16);
         b->growDirection = 3;
         b->scalePosition = 0;
         b->flashing.mode = 1;
@@ -82,7 +67,7 @@ void Set(BarChart* b, Case c)
 
 // Fields 1 to 10 and, in the new form, 11 to 41 of the panel record, then
 // 42 to 54, for the object of case `c` at (50, 40, 200, 120).
-QByteArray Golden(Case c, int version)
+QByteArray BarGolden(Case c, int version)
 {
     const bool newForm = version >= 107;
     const double x = -100, y = -60, w = 200, h = 120;
@@ -317,9 +302,9 @@ private Q_SLOTS:
         QFETCH(int, which);
         QFETCH(QString, target);
         const char* names[] = {"bar", "bar_limits", "tank"};
-        BarChart* b = Place(m_Project.frame);
+        BarChart* b = PlaceBar(m_Project.frame);
         Set(b, Case(which));
-        CompareGolden(QString("bars/%1_%2.bin").arg(names[which], target), Golden(Case(which), target.mid(1).toInt()),
+        CompareGolden(QString("bars/%1_%2.bin").arg(names[which], target), BarGolden(Case(which), target.mid(1).toInt()),
                       Compile(b, target));
     }
 
@@ -334,7 +319,7 @@ private Q_SLOTS:
     void paintingLeavesTheRecordAlone()
     {
         QFETCH(int, which);
-        BarChart* b = Place(m_Project.frame);
+        BarChart* b = PlaceBar(m_Project.frame);
         Set(b, Case(which));
         const QByteArray before = Compile(b, "V109");
         QImage image(200, 120, QImage::Format_RGB32);

@@ -37,7 +37,7 @@ QByteArray Record(bool v107, qint16 end = -21931)
 // The look of the panel record fixtures: 3 rows and 5 columns on the local
 // rect (-50, -20, 100, 40) at (100.5, 50.25), a red frame over a blue
 // fill, green dashed lines, blinking while HW_Bit 5.5 is on.
-BasicTable* Placed(QGraphicsScene* scene, const QPointF& pos = QPointF(100.5, 50.25))
+BasicTable* PlacedTable(QGraphicsScene* scene, const QPointF& pos = QPointF(100.5, 50.25))
 {
     auto* o = new BasicTable(QRectF(-50, -20, 100, 40));
     o->rows = 3;
@@ -56,12 +56,7 @@ BasicTable* Placed(QGraphicsScene* scene, const QPointF& pos = QPointF(100.5, 50
     return o;
 }
 
-QRect Rounded(const QRectF& r)
-{
-    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
-}
-
-QByteArray Golden(const QString& target)
+QByteArray TableGolden(const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
         const QRect place = Rounded(QRectF(-50, -20, 100, 40).translated(100.5, 50.25));
@@ -256,8 +251,8 @@ private Q_SLOTS:
     void panelRecords()
     {
         QFETCH(QString, target);
-        BasicTable* o = Placed(m_Project.frame);
-        const QByteArray golden = Golden(target);
+        BasicTable* o = PlacedTable(m_Project.frame);
+        const QByteArray golden = TableGolden(target);
         if (target == "V106")
             QVERIFY2(Compile(o, target) == golden, qPrintable(FirstDifference(Compile(o, target), golden)));
         else
@@ -274,7 +269,7 @@ private Q_SLOTS:
     void recordedPictureMatchesTheScene()
     {
         QFETCH(double, rotation);
-        BasicTable* o = Placed(m_Project.frame, QPointF(200.3, 120.3));
+        BasicTable* o = PlacedTable(m_Project.frame, QPointF(200.3, 120.3));
         o->setRotation(rotation);
         QRect rect;
         QImage scene;

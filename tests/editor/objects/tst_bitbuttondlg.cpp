@@ -33,11 +33,11 @@
 namespace {
 
 // One setting of the dialog before OK.
-using Setup = std::function<void(BitButtonDlg*)>;
+using BitSetup = std::function<void(BitButtonDlg*)>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(BitSetup)
 
 class TestBitButtonDlg : public QObject
 {
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
     void acceptOrder_data()
     {
-        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<BitSetup>("setup");
         QTest::addColumn<QString>("message");   // empty: accepted
 
         const auto text = [](const char* name, const QString& value) {
@@ -300,14 +300,14 @@ private Q_SLOTS:
         const auto check = [](const char* name, bool on) {
             return [=](BitButtonDlg* d) { Check(d, name)->setChecked(on); };
         };
-        const auto all = [](QList<Setup> steps) {
-            return Setup([=](BitButtonDlg* d) {
-                for (const Setup& step : steps)
+        const auto all = [](QList<BitSetup> steps) {
+            return BitSetup([=](BitButtonDlg* d) {
+                for (const BitSetup& step : steps)
                     step(d);
             });
         };
         // Every later field broken, so that only the order decides.
-        const QList<Setup> broken{
+        const QList<BitSetup> broken{
             check("ckbIsWRSameAddr", false), text("editReadAddr", ""),
             check("ckbTouchBitCtrl", true), text("editTouchBitCtrl", ""),
             check("ckbInformBit", true), text("editInformBitAddr", ""),
@@ -319,39 +319,39 @@ private Q_SLOTS:
             }};
         const QString good = QStringLiteral("HW_Bit1.1");
 
-        QTest::newRow("empty write address first") << all(QList<Setup>{text("editWriteAddr", "")} + broken)
+        QTest::newRow("empty write address first") << all(QList<BitSetup>{text("editWriteAddr", "")} + broken)
                                                    << QStringLiteral("写入地址-输入格式错误");
         QTest::newRow("write address that does not parse")
-            << all(QList<Setup>{text("editWriteAddr", "HW100.5")} + broken)
+            << all(QList<BitSetup>{text("editWriteAddr", "HW100.5")} + broken)
             << AddressFailure(QStringLiteral("写入地址"), false, QStringLiteral("HW100.5"));
         QTest::newRow("empty monitor address") << all(broken) << QStringLiteral("监视地址输入格式错误!");
         QTest::newRow("monitor address that does not parse")
-            << all(broken + QList<Setup>{text("editReadAddr", "HW5")})
+            << all(broken + QList<BitSetup>{text("editReadAddr", "HW5")})
             << AddressFailure(QStringLiteral("监视地址"), false, QStringLiteral("HW5"));
-        QTest::newRow("touch bit") << all(broken + QList<Setup>{text("editReadAddr", good)})
+        QTest::newRow("touch bit") << all(broken + QList<BitSetup>{text("editReadAddr", good)})
                                    << AddressFailure(QStringLiteral("触摸选项卡-控制位地址"), false, QString());
         QTest::newRow("same monitor address is not parsed")
-            << all(broken + QList<Setup>{check("ckbIsWRSameAddr", true), text("editReadAddr", "junk")})
+            << all(broken + QList<BitSetup>{check("ckbIsWRSameAddr", true), text("editReadAddr", "junk")})
             << AddressFailure(QStringLiteral("触摸选项卡-控制位地址"), false, QString());
         QTest::newRow("notification bit")
-            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good)})
+            << all(broken + QList<BitSetup>{text("editReadAddr", good), text("editTouchBitCtrl", good)})
             << AddressFailure(QStringLiteral("触摸选项卡-通知位地址"), false, QString());
         QTest::newRow("display bit before the notification value")
-            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
+            << all(broken + QList<BitSetup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
                                          check("ckbInformReg", true), text("editInformRegAddr", "HW10"),
                                          text("editInformValue", "")})
             << AddressFailure(QStringLiteral("显示选项卡-控制位地址"), false, QString());
         QTest::newRow("notification value after every address")
-            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
+            << all(broken + QList<BitSetup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
                                          check("ckbInformReg", true), text("editInformRegAddr", "HW10"),
                                          text("editInformValue", ""), text("editShowBitCtrl", good)})
             << QStringLiteral("触摸选项卡-通知寄存器-设置值 不能为空!");
         QTest::newRow("flashing bit last")
-            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
+            << all(broken + QList<BitSetup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
                                          text("editInformBitAddr", good), text("editShowBitCtrl", good)})
             << AddressFailure(QStringLiteral("位控制闪烁地址"), false, QString());
         QTest::newRow("everything sound")
-            << all(broken + QList<Setup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
+            << all(broken + QList<BitSetup>{text("editReadAddr", good), text("editTouchBitCtrl", good),
                                          text("editInformBitAddr", good), text("editShowBitCtrl", good),
                                          text("editControlFlashingAddr", good)})
             << QString();
@@ -359,7 +359,7 @@ private Q_SLOTS:
 
     void acceptOrder()
     {
-        QFETCH(Setup, setup);
+        QFETCH(BitSetup, setup);
         QFETCH(QString, message);
         // The notification bit and register exclude each other, so the
         // register row of a case replaces the bit row.

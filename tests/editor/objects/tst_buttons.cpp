@@ -35,7 +35,7 @@ namespace {
 // ---- Field forms of the shared records, written from their stream tables ----
 
 // Which older form a project record has, by the version that wrote it.
-struct Form : AddrForm
+struct ButtonForm : AddrForm
 {
     bool textLib = true;      // from V103T03
     bool confirm = true;      // the record's confirmation gate
@@ -44,22 +44,7 @@ struct Form : AddrForm
     bool v108 = true;
 };
 
-// The six texts and styles of a face: language 1 a given text, the others
-// "LangN"; all styles "Times New Roman" 20 px.
-void Texts(QDataStream& s, const QString& first)
-{
-    s << first;
-    for (int i = 2; i <= 6; ++i)
-        s << QString("Lang%1").arg(i);
-}
-
-void Styles(QDataStream& s, const QString& family = "Times New Roman")
-{
-    for (int i = 0; i < 6; ++i)
-        Style(s, family, 20, i == 1, QColor(10, 20, 30), qint8(i), qint8(i % 9));
-}
-
-void Marking(QDataStream& s, const Form& f)
+void Marking(QDataStream& s, const ButtonForm& f)
 {
     s << qint8(3) << true;   // display language (dropped by the reader), same text
     if (f.textLib)
@@ -70,7 +55,7 @@ const QString BitOffPic = ":/newsyslib/images/pictures/button_svg/button001/butt
 const QString BitOnPic = ":/newsyslib/images/pictures/button_svg/button001/button001_2/button001_2_2.svg";
 
 // A bit button record in the form `f` (after the type number).
-QByteArray BitRecord(const Form& f, qint16 end = -21931)
+QByteArray BitRecord(const ButtonForm& f, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 100.5 << 50.25 << 80.0 << 40.0 << qint16(12);
@@ -86,10 +71,10 @@ QByteArray BitRecord(const Form& f, qint16 end = -21931)
         s << false;
         Addr(s, f, true, 0, 2, "", "");
         Marking(s, f);
-        Texts(s, "关");
-        Texts(s, "开");
-        Styles(s);
-        Styles(s);
+        LanguageTexts(s, "关");
+        LanguageTexts(s, "开");
+        LanguageStyles(s);
+        LanguageStyles(s);
         s << qint8(1) << qint8(0);
         Picture(s, BitOffPic, true);
         Picture(s, "", false);
@@ -113,7 +98,7 @@ QByteArray BitRecord(const Form& f, qint16 end = -21931)
     });
 }
 
-QByteArray WordRecord(const Form& f, qint16 end = -21931)
+QByteArray WordRecord(const ButtonForm& f, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 200.0 << 100.0 << 100.0 << 50.0 << qint16(12);
@@ -124,8 +109,8 @@ QByteArray WordRecord(const Form& f, qint16 end = -21931)
         Addr(s, f, true, 0, 2, "HW", "5");
         s << QString("5") << qint8(3) << QString("-10") << QString("1000") << qint8(6) << qint8(2);
         Marking(s, f);
-        Texts(s, "加");
-        Styles(s);
+        LanguageTexts(s, "加");
+        LanguageStyles(s);
         s << qint8(1);
         if (f.confirm)
             s << true << qint8(9);
@@ -144,7 +129,7 @@ QByteArray WordRecord(const Form& f, qint16 end = -21931)
     });
 }
 
-QByteArray FrameRecord(const Form& f, qint8 function = 0, qint8 position = 2, qint16 end = -21931)
+QByteArray FrameRecord(const ButtonForm& f, qint8 function = 0, qint8 position = 2, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 30.0 << 40.0 << 60.0 << 20.0 << qint16(12);
@@ -154,8 +139,8 @@ QByteArray FrameRecord(const Form& f, qint8 function = 0, qint8 position = 2, qi
         if (f.targetText)
             s << QString("007");
         Marking(s, f);
-        Texts(s, "下一页");
-        Styles(s);
+        LanguageTexts(s, "下一页");
+        LanguageStyles(s);
         s << qint8(0);
         Picture(s, ":/libbtn2/sysBtn_57", true);
         Touch(s, f);
@@ -242,7 +227,7 @@ QByteArray PanelBitGolden(const QString& target)
     });
 }
 
-WordButton* PanelWord(QGraphicsScene* scene)
+WordButton* PlaceWordButton(QGraphicsScene* scene)
 {
     auto* w = new WordButton(QRectF(-50, -25, 100, 50));
     scene->addItem(w);
@@ -541,7 +526,7 @@ private Q_SLOTS:
         int result = -1;
         bool atEnd = false;
 
-        const Form bitForm {{oldAddr}, textLib, bitConfirm, false, v107, v108};
+        const ButtonForm bitForm {{oldAddr}, textLib, bitConfirm, false, v107, v108};
         QScopedPointer<BitButton> bit(Load<BitButton>(BitRecord(bitForm), &result, &atEnd));
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
@@ -562,7 +547,7 @@ private Q_SLOTS:
         QCOMPARE(bit->imgList.paths, bitPaths);
         QCOMPARE(bit->marking.displayLang, quint8(0));
 
-        const Form wordForm {{oldAddr}, textLib, wordConfirm, false, v107, v108};
+        const ButtonForm wordForm {{oldAddr}, textLib, wordConfirm, false, v107, v108};
         QScopedPointer<WordButton> word(Load<WordButton>(WordRecord(wordForm), &result, &atEnd));
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
@@ -577,7 +562,7 @@ private Q_SLOTS:
         const QStringList wordPaths = v108 ? QStringList{":/b.svg"} : QStringList{":/libbtn1/sysBtn_27"};
         QCOMPARE(word->imgList.paths, wordPaths);
 
-        const Form frameForm {{oldAddr}, textLib, false, targetText, v107, v108};
+        const ButtonForm frameForm {{oldAddr}, textLib, false, targetText, v107, v108};
         QScopedPointer<FrameButton> frame(
             Load<FrameButton>(FrameRecord(frameForm, FrameButton::CloseDialog), &result, &atEnd));
         QCOMPARE(result, 0);
@@ -601,7 +586,7 @@ private Q_SLOTS:
         ScopedVersionTable table(ButtonsOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
-        QScopedPointer<WordButton> bad(Load<WordButton>(WordRecord(Form(), 0x55AA), &result, &atEnd));
+        QScopedPointer<WordButton> bad(Load<WordButton>(WordRecord(ButtonForm(), 0x55AA), &result, &atEnd));
         QCOMPARE(result, 7);
 
         // numbers 0, 1 and 5 used: the loaded button takes 2
@@ -611,14 +596,14 @@ private Q_SLOTS:
             m_Project.frame->addItem(b);
             m_Project.root->editForm->AddToControlList(b);
         }
-        QScopedPointer<BitButton> bit(Load<BitButton>(BitRecord(Form()), &result, &atEnd));
+        QScopedPointer<BitButton> bit(Load<BitButton>(BitRecord(ButtonForm()), &result, &atEnd));
         QCOMPARE(result, 0);
         QCOMPARE(bit->GetControlNo(), qint16(2));
 
         g_InstalledFonts = QStringList{"Arial"};
         g_CurLang = "English";
         Utility::ClearMessages();
-        QScopedPointer<FrameButton> frame(Load<FrameButton>(FrameRecord(Form()), &result, &atEnd));
+        QScopedPointer<FrameButton> frame(Load<FrameButton>(FrameRecord(ButtonForm()), &result, &atEnd));
         QCOMPARE(result, 0);
         const QStringList rows = OutputTexts();
         QCOMPARE(rows.size(), 6);
@@ -629,13 +614,13 @@ private Q_SLOTS:
 
         g_CurLang = "Chinese";
         Utility::ClearMessages();
-        QScopedPointer<BitButton> lost(Load<BitButton>(BitRecord(Form()), &result, &atEnd));
+        QScopedPointer<BitButton> lost(Load<BitButton>(BitRecord(ButtonForm()), &result, &atEnd));
         QCOMPARE(OutputTexts().size(), 12);
         QCOMPARE(OutputTexts().at(7), QString("编号为BBtn0012 的位按钮控件的状态1在语言2下丢失字体Times New Roman，"
                                               "下载后触摸屏可能无法显示字体,请重新设置该控件的字体!"));
         g_CurLang = "French";
         Utility::ClearMessages();
-        QScopedPointer<WordButton> silent(Load<WordButton>(WordRecord(Form()), &result, &atEnd));
+        QScopedPointer<WordButton> silent(Load<WordButton>(WordRecord(ButtonForm()), &result, &atEnd));
         QVERIFY(OutputTexts().isEmpty());
     }
 
@@ -668,7 +653,7 @@ private Q_SLOTS:
             golden = PanelBitGolden(target);
             name = "bitbutton";
         } else if (type == WordButton::Type) {
-            item = PanelWord(m_Project.frame);
+            item = PlaceWordButton(m_Project.frame);
             golden = PanelWordGolden(target);
             name = "wordbutton";
         } else {
@@ -938,7 +923,7 @@ private Q_SLOTS:
         ScopedVersionTable table(ButtonsOrdinals, "V103T01");
         int result = -1;
         bool atEnd = false;
-        Form form;
+        ButtonForm form;
         form.textLib = form.confirm = form.targetText = form.v107 = form.v108 = false;
         QScopedPointer<FrameButton> f(
             Load<FrameButton>(FrameRecord(form, qint8(function), qint8(position)), &result, &atEnd));

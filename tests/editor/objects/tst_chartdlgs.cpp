@@ -19,14 +19,6 @@
 
 namespace {
 
-const QString BadWord = QStringLiteral("NOREG5");
-const QString BadBit = QStringLiteral("HW_Bit65536.0");
-
-void Type(QWidget* dialog, const char* name, const QString& text)
-{
-    Child<QLineEdit>(dialog, name)->setText(text);
-}
-
 QStringList TabTexts(const QTabWidget* tabs)
 {
     QStringList texts;
@@ -150,11 +142,11 @@ private Q_SLOTS:
         TrendChartDlg dialog(AddChart<TrendChart>());
         Child<QCheckBox>(&dialog, "ckbReadTrigger")->setChecked(true);
         Child<QCheckBox>(&dialog, "ckbShowBitCtrl")->setChecked(true);
-        Type(&dialog, "editShowBitCtrl", "HW_Bit3.2");
+        Fill(&dialog, "editShowBitCtrl", "HW_Bit3.2");
         Child<QCheckBox>(&dialog, "ckbEnCursorX")->setChecked(true);
-        Type(&dialog, "editCursorXWriteAddr", "HW20");
+        Fill(&dialog, "editCursorXWriteAddr", "HW20");
         Child<QLineEdit>(&dialog, qPrintable(field))->setValidator(nullptr);
-        Type(&dialog, qPrintable(field), text);
+        Fill(&dialog, qPrintable(field), text);
         if (refusal.startsWith('@'))
             refusal = AddressFailure(refusal.mid(2), refusal.at(1) == 'w', text, refusal.at(1) == 'w' ? 0 : -1);
         QCOMPARE(Refusal(dialog), refusal);
@@ -195,12 +187,12 @@ private Q_SLOTS:
         Child<QComboBox>(&dialog, "cbCurve2DataType")->setCurrentIndex(6);
         Child<QComboBox>(&dialog, "cbCurve3DataType")->setCurrentIndex(1);
         Child<QCheckBox>(&dialog, "ckbEnCursorX")->setChecked(true);
-        Type(&dialog, "editCursorXWriteAddr", "HW65535");
+        Fill(&dialog, "editCursorXWriteAddr", "HW65535");
         QCOMPARE(Refusal(dialog), AddressFailure("游标线写入地址", true, "HW65535", 1));
-        Type(&dialog, "editCursorXWriteAddr", "HW65531");
+        Fill(&dialog, "editCursorXWriteAddr", "HW65531");
         // the third curve's 32 bits from HW65535 run past the range
         QCOMPARE(Refusal(dialog), AddressFailure("游标线写入地址", true, "HW65535", 1));
-        Type(&dialog, "editCursorXWriteAddr", "HW10");
+        Fill(&dialog, "editCursorXWriteAddr", "HW10");
         QCOMPARE(Refusal(dialog), QString());
         const TrendChart* copy = dialog.Preview();
         QCOMPARE(copy->cursorWriteAddr[1].addrText, QStringLiteral("12"));
@@ -245,8 +237,8 @@ private Q_SLOTS:
         Child<QComboBox>(&dialog, "cbCurve1LineType")->setCurrentIndex(7);
         Child<QCheckBox>(&dialog, "ckbAdjustYAxisRange")->setChecked(true);
         Child<QComboBox>(&dialog, "cbYAxisDataType")->setCurrentIndex(4);
-        Type(&dialog, "editYAxisMinValue", "HW40");
-        Type(&dialog, "editYAxisMaxValue", "HW41");
+        Fill(&dialog, "editYAxisMinValue", "HW40");
+        Fill(&dialog, "editYAxisMaxValue", "HW41");
         Child<QSpinBox>(&dialog, "spinBgTransparency")->setValue(100);
         m_Prj.Ui()->colour = QColor(1, 2, 3);
         Child<QPushButton>(&dialog, "btnBgColor")->click();
@@ -318,10 +310,10 @@ private Q_SLOTS:
         for (const char* box : {"ckbEnCurvesDisCtrl", "ckbEnDisModeCtrl", "ckbEnXRangeAdjustable",
                                 "ckbEnYRangeAdjustable", "ckbEnCursorX"})
             Child<QCheckBox>(&dialog, box)->setChecked(true);
-        Type(&dialog, "editCursorXWriteAddr", "HW20");
+        Fill(&dialog, "editCursorXWriteAddr", "HW20");
         if (!field.isEmpty()) {
             Child<QLineEdit>(&dialog, qPrintable(field))->setValidator(nullptr);
-            Type(&dialog, qPrintable(field), text);
+            Fill(&dialog, qPrintable(field), text);
         }
         if (refusal.startsWith('@'))
             refusal = AddressFailure(refusal.mid(2), true, text, 0);
@@ -377,7 +369,7 @@ private Q_SLOTS:
         Child<QCheckBox>(&dialog, "ckbAdjustXAxisRange")->setChecked(true);
         Child<QCheckBox>(&dialog, "ckbAdjustYAxisRange")->setChecked(true);
         Child<QLineEdit>(&dialog, qPrintable(field))->setValidator(nullptr);
-        Type(&dialog, qPrintable(field), text);
+        Fill(&dialog, qPrintable(field), text);
         if (refusal.startsWith('@'))
             refusal = AddressFailure(refusal.mid(1), true, text, 0);
         QCOMPARE(Refusal(dialog), refusal);
@@ -387,13 +379,13 @@ private Q_SLOTS:
     {
         XYTrendChartDlg dialog(AddChart<XYTrendChart>());
         Child<QSpinBox>(&dialog, "spinNumCurves")->setValue(2);
-        Type(&dialog, "editCurve2XAddr", "HW300");
-        Type(&dialog, "editXAxisMinValue", "-50");
+        Fill(&dialog, "editCurve2XAddr", "HW300");
+        Fill(&dialog, "editXAxisMinValue", "-50");
         Child<QCheckBox>(&dialog, "ckbShowGradeCtrl")->setChecked(true);
         Child<QCheckBox>(&dialog, "ckbShowGrade1")->setChecked(true);
         Child<QCheckBox>(&dialog, "ckbShowGrade8")->setChecked(true);
         Child<QCheckBox>(&dialog, "ckbEnShowScaleLabY")->setChecked(false);
-        Type(&dialog, "editUnit", "kg");
+        Fill(&dialog, "editUnit", "kg");
         QCOMPARE(Refusal(dialog), QString());
         const XYTrendChart* copy = dialog.Preview();
         QCOMPARE(copy->curveCount, quint8(2));

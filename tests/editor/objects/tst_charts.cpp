@@ -48,13 +48,6 @@ void Word(QDataStream& s, int dataType, int word, bool bcd = false)
     s << Attr(ClassOf(dataType), bcd ? 4 : 2, 0, 0) << qint16(word) << qint16(0);
 }
 
-QFont Label(int px)
-{
-    QFont font("Times New Roman");
-    font.setPixelSize(px);
-    return font;
-}
-
 QPen PenOf(int style, const QColor& colour)
 {
     QPen pen(colour);
@@ -67,22 +60,13 @@ QPen PenOf(int style, const QColor& colour)
     return pen;
 }
 
-StcAddr PanelWord(int word)
-{
-    StcAddr addr;
-    addr.wordFlag = true;
-    addr.regName = "HW";
-    addr.addrText = QString::number(word);
-    return addr;
-}
-
 QRect ChartRect()
 {
     return QRect(50, 40, 200, 120);
 }
 
 template<typename Chart>
-Chart* Place(QGraphicsScene* scene)
+Chart* PlaceChart(QGraphicsScene* scene)
 {
     auto* chart = new Chart(QRectF(-100, -60, 200, 120));
     scene->addItem(chart);
@@ -111,7 +95,7 @@ void SetMaximal(TrendChart* t)
     }
     t->enCursorX = true;
     t->cursorColor = QColor(200, 0, 0);
-    t->UpdateCursorAddr(PanelWord(20));
+    t->UpdateCursorAddr(PanelWordAddr(20));
     t->scaleColor = QColor(1, 2, 3);
     t->gridColor = QColor(4, 5, 6);
     t->showGridX = t->showGridY = true;
@@ -123,7 +107,7 @@ void SetMaximal(TrendChart* t)
     t->dateFormat = "dd/MM/yy";
     t->scaleXMarkFontSize = 16;
     t->adjustXRange = true;
-    t->xRangeAddr = PanelWord(30);
+    t->xRangeAddr = PanelWordAddr(30);
     t->xRange = 40000;
     t->yAxis.numMinorScale = 3;
     t->yAxis.markFontSize = 20;
@@ -134,8 +118,8 @@ void SetMaximal(TrendChart* t)
     t->yAxis.minValue = -100;
     t->yAxis.maxValue = 100;
     t->yAxis.dataType = DataType_Bcd16;
-    t->yAxis.minAddr = PanelWord(40);
-    t->yAxis.maxAddr = PanelWord(42);
+    t->yAxis.minAddr = PanelWordAddr(40);
+    t->yAxis.maxAddr = PanelWordAddr(42);
     t->conditions.showBitCtrl.enable = true;
     t->conditions.showBitCtrl.address.regName = "HW_Bit";
     t->conditions.showBitCtrl.address.addrText = "3.2";
@@ -159,10 +143,10 @@ QByteArray TrendGolden(bool max, int target)
         if (target >= 109) {
             s << max << max << (max ? QColor(1, 2, 3) : QColor(Qt::black)) << (max ? QColor(4, 5, 6) : Grid)
               << qint8(max ? 1 : 0) << qint8(5) << qint8(max ? 3 : 1) << max << true << true
-              << QString(max ? "hh:mm:ss" : "hh:mm") << QString(max ? "dd/MM/yy" : "yy/MM/dd") << Label(max ? 16 : 10)
+              << QString(max ? "hh:mm:ss" : "hh:mm") << QString(max ? "dd/MM/yy" : "yy/MM/dd") << LabelFont(max ? 16 : 10)
               << max << quint16(max ? 40000 : 30);
             Word(s, 0, max ? 30 : 2);
-            s << qint8(4) << qint8(max ? 3 : 2) << max << true << true << Label(max ? 20 : 10)
+            s << qint8(4) << qint8(max ? 3 : 2) << max << true << true << LabelFont(max ? 20 : 10)
               << (max ? QString("°C") : QString()) << qint8(max ? 6 : 4) << qint8(max ? 1 : 0) << max << (max ? -100.0 : 0.0)
               << (max ? 100.0 : 1000.0);
             Word(s, 0, max ? 40 : 3, max);
@@ -183,12 +167,12 @@ QByteArray TrendGolden(bool max, int target)
               << QVector<QString>{"0", "8000", "16000", "24000", "32000", "40000"};
         else
             s << QVector<double>{0, 6, 12, 18, 24, 30} << QVector<QString>{"0", "6", "12", "18", "24", "30"};
-        s << qint8(5) << qint8(max ? 3 : 1) << true << Label(max ? 16 : 10) << true << max << true;
+        s << qint8(5) << qint8(max ? 3 : 1) << true << LabelFont(max ? 16 : 10) << true << max << true;
         if (max)
             s << QVector<double>{-100, -50, 0, 50, 100} << QVector<QString>{"-100", "-50", "0", "50", "100"};
         else
             s << QVector<double>{0, 250, 500, 750, 1000} << QVector<QString>{"0", "250", "500", "750", "1000"};
-        s << qint8(4) << qint8(max ? 3 : 2) << true << Label(max ? 20 : 10);
+        s << qint8(4) << qint8(max ? 3 : 2) << true << LabelFont(max ? 20 : 10);
         if (target != 102) {
             s << max;
             if (max)
@@ -220,11 +204,6 @@ struct TrendRecordCase
     qint16 end = -21931;
 };
 
-void WriteAddr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
-
 QByteArray TrendRecord(const TrendRecordCase& c)
 {
     return StreamBytes([&](QDataStream& s) {
@@ -232,11 +211,11 @@ QByteArray TrendRecord(const TrendRecordCase& c)
         s << QBrush(QColor(1, 1, 1)) << qint8(99) << QBrush(QColor(2, 2, 2));
         if (!c.v109t03)
             s << qint8(1);   // every curve 32-bit
-        WriteAddr(s, false, "HW_Bit", "5.1");
+        LocalAddr(s, false, "HW_Bit", "5.1");
         s << true;
         if (!c.v109t03)
-            WriteAddr(s, true, "HW", "100");
-        WriteAddr(s, false, "HW_Bit", "5.2");
+            LocalAddr(s, true, "HW", "100");
+        LocalAddr(s, false, "HW_Bit", "5.2");
         s << false << qint8(3);
         if (c.v109t03)
             s << qint32(864000) << qint32(3333);
@@ -244,7 +223,7 @@ QByteArray TrendRecord(const TrendRecordCase& c)
             s << quint8(200);
         s << qint16(-25536);   // 40000
         s << true;
-        WriteAddr(s, true, "HW", "7");
+        LocalAddr(s, true, "HW", "7");
         if (!c.v109t03)
             s << true;
         s << true << false << true << QColor(3, 3, 3);
@@ -252,15 +231,15 @@ QByteArray TrendRecord(const TrendRecordCase& c)
             for (int i = 0; i < 6; ++i)
                 s << qint8(i);
             for (int i = 0; i < 6; ++i)
-                WriteAddr(s, true, "HW", QString::number(50 + i));
+                LocalAddr(s, true, "HW", QString::number(50 + i));
         } else {
-            WriteAddr(s, true, "HW", "20");
+            LocalAddr(s, true, "HW", "20");
         }
         s << QColor(4, 4, 4) << QColor(5, 5, 5);
         s << false << qint8(7) << qint8(2) << true << false << qint8(12);
         s << false << qint8(8) << qint8(3) << true << false << qint8(14);
         s << qint32(-7) << qint32(77) << true;
-        WriteAddr(s, true, "HW", "8");
+        LocalAddr(s, true, "HW", "8");
         s << qint8(9) << qint8(2);
         if (c.v109t03)
             s << QString("kg");
@@ -269,15 +248,15 @@ QByteArray TrendRecord(const TrendRecordCase& c)
         for (int i = 0; i < 6; ++i)
             s << (i == 2) << qint8(i) << QColor(i, 6, 6);
         s << true;
-        WriteAddr(s, false, "HW_Bit", "9.9");
+        LocalAddr(s, false, "HW_Bit", "9.9");
         s << false << true << qint8(0x42);
         if (c.v109t03) {
             s << true << false << true << qint8(2) << QString("hh:mm:ss") << QString("MM/dd/yy") << qint8(3)
               << qint8(5);
-            WriteAddr(s, true, "HW", "9");
+            LocalAddr(s, true, "HW", "9");
             for (int i = 0; i < 6; ++i) {
                 s << qint8(5 - i);
-                WriteAddr(s, true, "HW", QString::number(200 + i));
+                LocalAddr(s, true, "HW", QString::number(200 + i));
             }
         }
         s << c.end;
@@ -315,13 +294,13 @@ void SetMaximal(HistoryChart* h)
         h->curveStyle[i].lineStyle = quint8(HistoryStyles[i]);
     }
     h->enDisModeCtrl = true;
-    h->disModeCtrlAddr = PanelWord(100);
+    h->disModeCtrlAddr = PanelWordAddr(100);
     for (int j = 0; j < 6; ++j) {
-        h->startTimeAddr[j] = PanelWord(101 + j);
-        h->endTimeAddr[j] = PanelWord(107 + j);
+        h->startTimeAddr[j] = PanelWordAddr(101 + j);
+        h->endTimeAddr[j] = PanelWordAddr(107 + j);
     }
     h->enCurvesDisCtrl = true;
-    h->curvesDisCtrlAddr = PanelWord(113);
+    h->curvesDisCtrlAddr = PanelWordAddr(113);
     h->numMajorScaleX = 6;
     h->numMinorScaleX = 3;
     h->scaleXMarkFontSize = 12;
@@ -333,7 +312,7 @@ void SetMaximal(HistoryChart* h)
     h->scaleXRangeSecond = 4;
     h->adjustXRange = true;
     h->xRangeDataType = DataType_UInt32;
-    h->xRangeAddr = PanelWord(114);
+    h->xRangeAddr = PanelWordAddr(114);
     h->yAxis.numMajorScale = 5;
     h->yAxis.numMinorScale = 1;
     h->yAxis.markFontSize = 14;
@@ -344,8 +323,8 @@ void SetMaximal(HistoryChart* h)
     h->yAxis.minValue = -5;
     h->yAxis.maxValue = 2000000000;
     h->yAxis.dataType = DataType_Bcd32;
-    h->yAxis.minAddr = PanelWord(115);
-    h->yAxis.maxAddr = PanelWord(117);
+    h->yAxis.minAddr = PanelWordAddr(115);
+    h->yAxis.maxAddr = PanelWordAddr(117);
     h->scaleColor = QColor(1, 2, 3);
     h->gridColor = QColor(4, 5, 6);
     h->showGridX = h->showGridY = true;
@@ -354,7 +333,7 @@ void SetMaximal(HistoryChart* h)
     h->enCursorX = true;
     h->cursorColor = QColor(200, 0, 0);
     QString message;
-    QVERIFY(h->UpdateCursorAddr(PanelWord(120), message));
+    QVERIFY(h->UpdateCursorAddr(PanelWordAddr(120), message));
     h->conditions.showGradeCtrl = {true, 0x05};
 }
 
@@ -381,10 +360,10 @@ QByteArray HistoryGolden(bool max, int target)
             s << max;
             Word(s, 0, max ? 113 : 13);
             s << QString(max ? "hh:mm:ss" : "hh:mm") << QString(max ? "MM/dd/yy" : "yy/MM/dd")
-              << qint8(max ? 6 : 4) << qint8(max ? 3 : 2) << true << true << Label(max ? 12 : 10)
+              << qint8(max ? 6 : 4) << qint8(max ? 3 : 2) << true << true << LabelFont(max ? 12 : 10)
               << qint32(max ? 93784 : 600) << max;
             Word(s, max ? 1 : 0, max ? 114 : 14);
-            s << qint8(max ? 5 : 4) << qint8(max ? 1 : 2) << true << true << Label(max ? 14 : 10)
+            s << qint8(max ? 5 : 4) << qint8(max ? 1 : 2) << true << true << LabelFont(max ? 14 : 10)
               << (max ? QString("kPa") : QString()) << qint8(max ? 5 : 4) << qint8(max ? 2 : 0) << max
               << (max ? -5.0 : 0.0) << (max ? 2000000000.0 : 1000.0);
             Word(s, max ? 5 : 0, max ? 115 : 15, max);
@@ -403,13 +382,13 @@ QByteArray HistoryGolden(bool max, int target)
           << (max ? -5.0 : 0.0) << qint32(max ? 93784 : 600) << qint16(100)
           << (max ? QVector<unsigned char>{1, 5, 3} : QVector<unsigned char>{1}) << axis << gridArea << scale << grid
           << QString(max ? "hh:mm:ss\nyy/MM/dd" : "hh:mm\nyy/MM/dd") << qint8(max ? 6 : 4) << true << true
-          << Label(max ? 12 : 10) << max << true;
+          << LabelFont(max ? 12 : 10) << max << true;
         if (max)
             s << QVector<double>{-5, 399999996, 799999997, 1199999998, 1599999999, 2000000000}
               << QVector<QString>{"-5", "4e+08", "8e+08", "1.2e+09", "1.6e+09", "2000000000"};
         else
             s << QVector<double>{0, 250, 500, 750, 1000} << QVector<QString>{"0", "250", "500", "750", "1000"};
-        s << qint8(max ? 5 : 4) << true << true << Label(max ? 14 : 10);
+        s << qint8(max ? 5 : 4) << true << true << LabelFont(max ? 14 : 10);
         if (target != 102) {
             s << max;
             if (max)
@@ -440,15 +419,15 @@ QByteArray HistoryRecord(const HistoryRecordCase& c)
         s << QBrush(QColor(1, 1, 1)) << qint8(99) << QBrush(QColor(2, 2, 2)) << qint32(0) << c.curves;
         if (!c.v109t03) {
             s << true;
-            WriteAddr(s, true, "HW", "100");
+            LocalAddr(s, true, "HW", "100");
         }
         s << true << QColor(3, 3, 3);
         if (!c.v109t03) {
-            WriteAddr(s, true, "HW", "300");
+            LocalAddr(s, true, "HW", "300");
             s << true;
-            WriteAddr(s, true, "HW", "1");
+            LocalAddr(s, true, "HW", "1");
             s << false;
-            WriteAddr(s, true, "HW", "2");
+            LocalAddr(s, true, "HW", "2");
         }
         s << QColor(4, 4, 4) << QColor(5, 5, 5) << false << qint8(7) << qint8(3) << true << false << qint8(12)
           << QString("hh:mm:ss") << qint16(2) << qint8(3) << qint8(4) << qint8(5) << false << qint8(8) << qint8(3)
@@ -460,25 +439,25 @@ QByteArray HistoryRecord(const HistoryRecordCase& c)
         for (int i = 0; i < 6; ++i)
             s << qint8(5 - i) << qint8(i) << QColor(i, 6, 6);
         s << false;
-        WriteAddr(s, false, "HW_Bit", "9.9");
+        LocalAddr(s, false, "HW_Bit", "9.9");
         s << true << true << qint8(0x42);
         if (c.v109t03) {
             s << true;
-            WriteAddr(s, true, "HW", "400");
+            LocalAddr(s, true, "HW", "400");
             for (int j = 0; j < 12; ++j)
-                WriteAddr(s, true, "HW", QString::number(401 + j));
+                LocalAddr(s, true, "HW", QString::number(401 + j));
             s << true;
-            WriteAddr(s, true, "HW", "413");
+            LocalAddr(s, true, "HW", "413");
             s << QString("dd/MM/yy") << true << qint8(1);
-            WriteAddr(s, true, "HW", "414");
+            LocalAddr(s, true, "HW", "414");
             s << true << qint8(4);
-            WriteAddr(s, true, "HW", "415");
-            WriteAddr(s, true, "HW", "417");
+            LocalAddr(s, true, "HW", "415");
+            LocalAddr(s, true, "HW", "417");
             s << true << false << true;
             for (int i = 0; i < 6; ++i)
                 s << qint8(i);
             for (int i = 0; i < 6; ++i)
-                WriteAddr(s, true, "HW", QString::number(500 + i));
+                LocalAddr(s, true, "HW", QString::number(500 + i));
         }
         s << c.end;
     });
@@ -504,8 +483,8 @@ void SetMaximal(XYTrendChart* x)
     x->xAxis.maxValue = 500;
     x->xAxis.adjustRange = true;
     x->xAxis.dataType = DataType_Bcd32;
-    x->xAxis.minAddr = PanelWord(200);
-    x->xAxis.maxAddr = PanelWord(202);
+    x->xAxis.minAddr = PanelWordAddr(200);
+    x->xAxis.maxAddr = PanelWordAddr(202);
     x->yAxis.numMajorScale = 3;
     x->yAxis.numMinorScale = 4;
     x->yAxis.markFontSize = 11;
@@ -516,8 +495,8 @@ void SetMaximal(XYTrendChart* x)
     x->yAxis.minValue = -2147483647 - 1;
     x->yAxis.maxValue = 2147483647;
     x->yAxis.dataType = DataType_Int32;
-    x->yAxis.minAddr = PanelWord(204);
-    x->yAxis.maxAddr = PanelWord(206);
+    x->yAxis.minAddr = PanelWordAddr(204);
+    x->yAxis.maxAddr = PanelWordAddr(206);
     x->scaleColor = QColor(1, 2, 3);
     x->gridColor = QColor(4, 5, 6);
     x->showGridX = x->showGridY = true;
@@ -539,10 +518,10 @@ QByteArray XYGolden(bool max)
         else
             s << qint8(0);
         s << qint16(max ? 7 : 0) << qint8(max ? 6 : 1) << qint8(max ? 8 : 5) << qint8(1) << true << true
-          << Label(max ? 9 : 10) << qint32(max ? -500 : 0) << qint32(max ? 500 : 1000) << max;
+          << LabelFont(max ? 9 : 10) << qint32(max ? -500 : 0) << qint32(max ? 500 : 1000) << max;
         Word(s, max ? 5 : 0, max ? 200 : 1, max);
         Word(s, max ? 5 : 0, max ? 202 : 3, max);
-        s << qint8(max ? 3 : 4) << qint8(max ? 4 : 2) << true << true << Label(max ? 11 : 10)
+        s << qint8(max ? 3 : 4) << qint8(max ? 4 : 2) << true << true << LabelFont(max ? 11 : 10)
           << (max ? QString("mm") : QString()) << qint8(max ? 7 : 4) << qint8(max ? 3 : 0) << max
           << qint32(max ? -2147483647 - 1 : 0) << qint32(max ? 2147483647 : 1000);
         Word(s, max ? 3 : 0, max ? 204 : 5);
@@ -560,26 +539,26 @@ QByteArray XYRecord(qint8 curves, qint16 end = -21931)
     return StreamBytes([&](QDataStream& s) {
         s << 30.0 << 40.0 << 200.0 << 120.0 << qint16(9);
         s << qint32(3) << curves << qint32(1500) << true;
-        WriteAddr(s, false, "HW_Bit", "1.1");
+        LocalAddr(s, false, "HW_Bit", "1.1");
         s << true << false;
-        WriteAddr(s, false, "HW_Bit", "1.2");
+        LocalAddr(s, false, "HW_Bit", "1.2");
         s << true;
         for (int i = 0; i < 6; ++i) {
             s << qint8(i);
-            WriteAddr(s, true, "HW", QString::number(10 + i));
-            WriteAddr(s, true, "HW", QString::number(20 + i));
+            LocalAddr(s, true, "HW", QString::number(10 + i));
+            LocalAddr(s, true, "HW", QString::number(20 + i));
             s << false << qint8(i) << QColor(i, 1, 1);
         }
         s << qint8(6) << qint8(1) << true << false << qint8(13) << qint32(-10) << qint32(10) << true << qint8(2);
-        WriteAddr(s, true, "HW", "30");
-        WriteAddr(s, true, "HW", "31");
+        LocalAddr(s, true, "HW", "30");
+        LocalAddr(s, true, "HW", "31");
         s << qint8(3) << qint8(0) << false << true << qint8(15) << QString("V") << qint8(5) << qint8(1) << true
           << qint32(-3) << qint32(3) << qint8(6);
-        WriteAddr(s, true, "HW", "32");
-        WriteAddr(s, true, "HW", "34");
+        LocalAddr(s, true, "HW", "32");
+        LocalAddr(s, true, "HW", "34");
         s << QBrush(QColor(7, 7, 7)) << qint8(50) << QColor(8, 8, 8) << QColor(9, 9, 9) << QColor(1, 2, 3) << true
           << false << true << false << false;
-        WriteAddr(s, false, "", "");
+        LocalAddr(s, false, "", "");
         s << true << false << qint8(0);
         s << end;
     });
@@ -665,12 +644,12 @@ private Q_SLOTS:
 
     void maximalChartsUseEveryRegister()
     {
-        auto* trend = Place<TrendChart>(m_Project.frame);
+        auto* trend = PlaceChart<TrendChart>(m_Project.frame);
         SetMaximal(trend);
         trend->readTrigger = trend->clearTrigger = true;
         QCOMPARE(Roles(trend, true).size(), 18);
         QCOMPARE(Roles(trend, true).count("-游标线-写入地址"), 6);
-        auto* history = Place<HistoryChart>(m_Project.frame);
+        auto* history = PlaceChart<HistoryChart>(m_Project.frame);
         SetMaximal(history);
         // three curves: three cursor registers; the display condition is by level
         QCOMPARE(Roles(history, true).size(), 24 - 3 - 1);
@@ -681,7 +660,7 @@ private Q_SLOTS:
     // registers always; the cursor registers are written.
     void collectionUses()
     {
-        auto* trend = Place<TrendChart>(m_Project.frame);
+        auto* trend = PlaceChart<TrendChart>(m_Project.frame);
         SetMaximal(trend);
         trend->readTrigger = true;
         trend->readAutoReset = true;
@@ -955,8 +934,8 @@ private Q_SLOTS:
         TrendChart t(QRectF(0, 0, 10, 10));
         t.curveCount = 3;
         t.curves[1].dataType = DataType_Float;
-        t.cursorWriteAddr[3] = PanelWord(99);
-        t.UpdateCursorAddr(PanelWord(10));
+        t.cursorWriteAddr[3] = PanelWordAddr(99);
+        t.UpdateCursorAddr(PanelWordAddr(10));
         QCOMPARE(t.cursorWriteAddr[0].addrText, QString("10"));
         QCOMPARE(t.cursorWriteAddr[1].addrText, QString("11"));
         QCOMPARE(t.cursorWriteAddr[2].addrText, QString("13"));
@@ -964,7 +943,7 @@ private Q_SLOTS:
         QCOMPARE(t.cursorDataType[1], quint8(DataType_Float));
         // a curve count the panel cannot take changes nothing
         t.curveCount = 7;
-        t.UpdateCursorAddr(PanelWord(50));
+        t.UpdateCursorAddr(PanelWordAddr(50));
         QCOMPARE(t.cursorWriteAddr[0].addrText, QString("10"));
     }
 
@@ -976,17 +955,17 @@ private Q_SLOTS:
         h.curveStyle[1].itemIndex = 1;   // float
         h.curveStyle[2].itemIndex = 2;   // 32-bit
         QString message;
-        QVERIFY(h.UpdateCursorAddr(PanelWord(100), message));
+        QVERIFY(h.UpdateCursorAddr(PanelWordAddr(100), message));
         QCOMPARE(h.cursorWriteAddr[1].addrText, QString("101"));
         QCOMPARE(h.cursorWriteAddr[2].addrText, QString("103"));
         QCOMPARE(h.cursorWriteAddr[3].addrText, QString("20"));
         QCOMPARE(h.cursorDataType[1], quint8(DataType_Float));
         QCOMPARE(h.cursorDataType[2], quint8(DataType_Int32));
         h.curveStyle[2].itemIndex = 5;
-        QVERIFY(!h.UpdateCursorAddr(PanelWord(100), message));
+        QVERIFY(!h.UpdateCursorAddr(PanelWordAddr(100), message));
         QCOMPARE(message, QString("the m_HisdataItemIndex of HistoryChart::m_CurveStyle is wrong!"));
         h.hisdataIndex = -1;
-        QVERIFY(!h.UpdateCursorAddr(PanelWord(100), message));
+        QVERIFY(!h.UpdateCursorAddr(PanelWordAddr(100), message));
         QCOMPARE(message, QString("the HistoryChart::m_HisdataIndex is wrong!"));
     }
 
@@ -995,11 +974,11 @@ private Q_SLOTS:
     // collects them.
     void theCollectionChecksHistoryCharts()
     {
-        auto* h = Place<HistoryChart>(m_Project.frame);
+        auto* h = PlaceChart<HistoryChart>(m_Project.frame);
         h->curveNum = 2;
         h->curveStyle[1].itemIndex = 1;
         h->enCursorX = true;
-        h->cursorWriteAddr[0] = PanelWord(300);
+        h->cursorWriteAddr[0] = PanelWordAddr(300);
         AddressCollection collection;
         QString failure;
         QTemporaryDir folder;
@@ -1270,20 +1249,20 @@ private Q_SLOTS:
         QGraphicsItem* item = nullptr;
         QByteArray golden;
         if (name.startsWith("trend")) {
-            auto* t = Place<TrendChart>(m_Project.frame);
+            auto* t = PlaceChart<TrendChart>(m_Project.frame);
             t->bufferIndex = 0;
             if (max)
                 SetMaximal(t);
             item = t;
             golden = TrendGolden(max, version);
         } else if (name.startsWith("history")) {
-            auto* h = Place<HistoryChart>(m_Project.frame);
+            auto* h = PlaceChart<HistoryChart>(m_Project.frame);
             if (max)
                 SetMaximal(h);
             item = h;
             golden = HistoryGolden(max, version);
         } else {
-            auto* x = Place<XYTrendChart>(m_Project.frame);
+            auto* x = PlaceChart<XYTrendChart>(m_Project.frame);
             x->bufferIndex = 0;
             if (max)
                 SetMaximal(x);
@@ -1296,9 +1275,9 @@ private Q_SLOTS:
     // No XY trend chart on the older panels; no history chart without its group.
     void recordsLeftOut()
     {
-        auto* x = Place<XYTrendChart>(m_Project.frame);
+        auto* x = PlaceChart<XYTrendChart>(m_Project.frame);
         QVERIFY(Compile(x, "V108").isEmpty());
-        auto* h = Place<HistoryChart>(m_Project.frame);
+        auto* h = PlaceChart<HistoryChart>(m_Project.frame);
         h->hisdataIndex = 1;
         QVERIFY(Compile(h, "V109").isEmpty());
         h->hisdataIndex = 0;
@@ -1308,7 +1287,7 @@ private Q_SLOTS:
 
     void painterLeavesTheRecordAlone()
     {
-        auto* t = Place<TrendChart>(m_Project.frame);
+        auto* t = PlaceChart<TrendChart>(m_Project.frame);
         SetMaximal(t);
         const QByteArray before = Compile(t, "V109");
         QImage image(200, 120, QImage::Format_RGB32);

@@ -36,14 +36,6 @@ QString Refusal(const QString& expected)
     return error;
 }
 
-QStringList Items(QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 } // namespace
 
 class TestDataGroupDlg : public QObject

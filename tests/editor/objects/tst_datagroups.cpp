@@ -16,19 +16,7 @@
 
 namespace {
 
-void WriteAddr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
-
-QFont Label(int px)
-{
-    QFont font("Times New Roman");
-    font.setPixelSize(px);
-    return font;
-}
-
-DataGroup* Place(QGraphicsScene* scene)
+DataGroup* PlaceGroup(QGraphicsScene* scene)
 {
     auto* display = new DataGroup(QRectF(-100, -60, 200, 120));
     scene->addItem(display);
@@ -37,14 +25,14 @@ DataGroup* Place(QGraphicsScene* scene)
 }
 
 // The cases of the golden panel records.
-enum class Golden { Default, Unit, NoMarks, NoAxis };
+enum class GroupGolden { Default, Unit, NoMarks, NoAxis };
 
-void Shape(DataGroup* d, Golden which)
+void Shape(DataGroup* d, GroupGolden which)
 {
     switch (which) {
-    case Golden::Default:
+    case GroupGolden::Default:
         return;
-    case Golden::Unit:
+    case GroupGolden::Unit:
         d->yMax = 100;
         d->yFracDigits = 2;
         d->showUnit = true;
@@ -55,7 +43,7 @@ void Shape(DataGroup* d, Golden which)
         d->SetBrushColor(QColor(192, 192, 192, 0));
         d->conditions.showGradeCtrl = {true, 0x81};
         return;
-    case Golden::NoMarks:
+    case GroupGolden::NoMarks:
         d->showScaleYMark = false;
         d->showScaleXMark = false;
         d->readCount = 3;
@@ -64,7 +52,7 @@ void Shape(DataGroup* d, Golden which)
         d->barPen[4].lineStyle = 7;
         d->barBufferNo = 7;
         return;
-    case Golden::NoAxis:
+    case GroupGolden::NoAxis:
         d->yMin = 500;
         d->yMax = 500;
         d->barCount = 1;
@@ -72,46 +60,46 @@ void Shape(DataGroup* d, Golden which)
     }
 }
 
-QByteArray GoldenRecord(Golden which)
+QByteArray GroupGoldenRecord(GroupGolden which)
 {
     const QColor blue(Qt::blue);
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(15) << QRect(50, 40, 200, 120);
-        if (which == Golden::Unit)
+        if (which == GroupGolden::Unit)
             s << qint8(1) << qint8(0x81);
         else
             s << qint8(0);
-        s << qint16(which == Golden::NoMarks ? 7 : 0) << QColor(192, 192, 192, which == Golden::Unit ? 0 : 255)
+        s << qint16(which == GroupGolden::NoMarks ? 7 : 0) << QColor(192, 192, 192, which == GroupGolden::Unit ? 0 : 255)
           << QColor(Qt::yellow) << QColor(Qt::black) << QColor(0, 128, 0);
-        s << (which != Golden::NoAxis);
-        if (which == Golden::Unit) {
+        s << (which != GroupGolden::NoAxis);
+        if (which == GroupGolden::Unit) {
             s << QVector<double>{0, 25, 50, 75, 100}
               << QVector<QString>{"0mm", "0.25mm", "0.5mm", "0.75mm", "1mm"} << qint8(4) << qint8(1) << true
-              << Label(10) << true << QString("mm") << true << false << 0.0 << 100.0;
-        } else if (which != Golden::NoAxis) {
-            const bool marks = which == Golden::Default;
+              << LabelFont(10) << true << QString("mm") << true << false << 0.0 << 100.0;
+        } else if (which != GroupGolden::NoAxis) {
+            const bool marks = which == GroupGolden::Default;
             s << QVector<double>{0, 250, 500, 750, 1000}
               << (marks ? QVector<QString>{"0", "250", "500", "750", "1000"} : QVector<QString>()) << qint8(4)
               << qint8(1) << marks;
             if (marks)
-                s << Label(10) << false;
+                s << LabelFont(10) << false;
             s << true << true << 0.0 << 1000.0;
         }
-        const int values = which == Golden::NoMarks ? 3 : 1;
-        const int bars = which == Golden::NoMarks ? 6 : which == Golden::NoAxis ? 1 : 3;
+        const int values = which == GroupGolden::NoMarks ? 3 : 1;
+        const int bars = which == GroupGolden::NoMarks ? 6 : which == GroupGolden::NoAxis ? 1 : 3;
         QVector<QString> groups;
         for (int i = 0; i < values; ++i)
             groups << QString("Group%1").arg(i);
-        s << qint8(values) << qint8(bars) << groups << (which != Golden::NoMarks);
-        if (which != Golden::NoMarks)
-            s << Label(10);
+        s << qint8(values) << qint8(bars) << groups << (which != GroupGolden::NoMarks);
+        if (which != GroupGolden::NoMarks)
+            s << LabelFont(10);
         s << true << true;
         const QColor colours[] = {blue, Qt::red, Qt::green, QColor(255, 0, 255), QColor(0, 255, 255), Qt::yellow};
         for (int i = 0; i < bars; ++i) {
             QPen pen(colours[i]);
             if (i == 4)
                 pen.setWidth(3);
-            const bool filled = !(which == Golden::NoMarks && i == 1);
+            const bool filled = !(which == GroupGolden::NoMarks && i == 1);
             s << pen << filled;
             if (filled)
                 s << colours[i];
@@ -126,24 +114,24 @@ QByteArray ProjectRecord(qint16 end = -21931)
     return StreamBytes([&](QDataStream& s) {
         s << 30.0 << 40.0 << 200.0 << 120.0 << qint16(9);
         s << QBrush(QColor(1, 2, 3)) << qint8(128) << qint8(4);
-        WriteAddr(s, false, "HW_Bit", "5.0");
+        LocalAddr(s, false, "HW_Bit", "5.0");
         s << true;
         for (int i = 0; i < 6; ++i)
-            WriteAddr(s, true, "HW", QString::number(100 + 10 * i));
+            LocalAddr(s, true, "HW", QString::number(100 + 10 * i));
         for (int i = 0; i < 6; ++i)
             s << QString("HW%1").arg(100 + 10 * i);
-        WriteAddr(s, false, "HW_Bit", "5.1");
+        LocalAddr(s, false, "HW_Bit", "5.1");
         s << false << qint8(5) << qint8(2) << qint8(3);
         s << QColor(4, 5, 6) << QColor(7, 8, 9) << QColor(10, 11, 12);
         s << false << qint8(4) << qint8(3) << true << false << qint8(12);
         s << true << qint8(5) << qint8(4) << false << true << qint8(14);
         s << qint32(-100) << qint32(100) << true;
-        WriteAddr(s, true, "HW", "77");
+        LocalAddr(s, true, "HW", "77");
         s << qint8(6) << qint8(1) << true << QString("mm");
         for (int i = 0; i < 6; ++i)
             s << (i % 2 == 0) << qint8(i) << QColor(i, i, i);
         s << true;
-        WriteAddr(s, false, "HW_Bit", "3.4");
+        LocalAddr(s, false, "HW_Bit", "3.4");
         s << false << true << qint8(0x05);
         s << end;
     });
@@ -197,7 +185,7 @@ private Q_SLOTS:
     // has no data-group display before V105, so nothing is collected then.
     void addressUses()
     {
-        DataGroup* d = Place(m_Project.frame);
+        DataGroup* d = PlaceGroup(m_Project.frame);
         d->barCount = 2;
         d->readCount = 3;
         d->dataType = DataType_Bcd32;
@@ -333,7 +321,7 @@ private Q_SLOTS:
     {
         DataGroup d(QRectF(-20, -10, 40, 20));
         d.setPos(123.25, 45.5);
-        Shape(&d, Golden::Unit);
+        Shape(&d, GroupGolden::Unit);
         d.readStartText[5] = "1:2/D/9";
         d.spareAddr.addrText = "12";
         CompareRoundTrip(&d);
@@ -346,8 +334,8 @@ private Q_SLOTS:
     // three sample bars in the colours of bars 1 to 3, whatever the count.
     void drawingLeavesTheRecord()
     {
-        DataGroup* d = Place(m_Project.frame);
-        Shape(d, Golden::Unit);
+        DataGroup* d = PlaceGroup(m_Project.frame);
+        Shape(d, GroupGolden::Unit);
         d->barCount = 6;
         d->barPen[3].colour = QColor(1, 2, 3);
         const QByteArray before = Compile(d, "V109");
@@ -377,10 +365,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("name");
-        QTest::newRow("defaults") << int(Golden::Default) << "datagroup";
-        QTest::newRow("unit, no horizontal grid, clear") << int(Golden::Unit) << "datagroup_unit";
-        QTest::newRow("no marks, six bars of three values") << int(Golden::NoMarks) << "datagroup_nomarks";
-        QTest::newRow("no value axis") << int(Golden::NoAxis) << "datagroup_noaxis";
+        QTest::newRow("defaults") << int(GroupGolden::Default) << "datagroup";
+        QTest::newRow("unit, no horizontal grid, clear") << int(GroupGolden::Unit) << "datagroup_unit";
+        QTest::newRow("no marks, six bars of three values") << int(GroupGolden::NoMarks) << "datagroup_nomarks";
+        QTest::newRow("no value axis") << int(GroupGolden::NoAxis) << "datagroup_noaxis";
     }
     // Golden bytes from the record table, kept as fixture files for the
     // panel's reader tests (QN_UPDATE_FIXTURES=1 writes them anew); the
@@ -389,12 +377,12 @@ private Q_SLOTS:
     {
         QFETCH(int, which);
         QFETCH(QString, name);
-        DataGroup* d = Place(m_Project.frame);
-        Shape(d, Golden(which));
+        DataGroup* d = PlaceGroup(m_Project.frame);
+        Shape(d, GroupGolden(which));
         for (const char* older : {"V102", "V103", "V104"})
             QVERIFY(Compile(d, older).isEmpty());
         for (const char* version : {"V105", "V107", "V109"})
-            CompareGolden("datagroups/" + name + "_" + version + ".bin", GoldenRecord(Golden(which)),
+            CompareGolden("datagroups/" + name + "_" + version + ".bin", GroupGoldenRecord(GroupGolden(which)),
                           Compile(d, version));
     }
 
@@ -402,8 +390,8 @@ private Q_SLOTS:
     // nearest one the record can describe, with as many pens as it says.
     void countsOutOfRange()
     {
-        DataGroup* d = Place(m_Project.frame);
-        Shape(d, Golden::NoMarks);
+        DataGroup* d = PlaceGroup(m_Project.frame);
+        Shape(d, GroupGolden::NoMarks);
         const QByteArray six = Compile(d, "V109");
         d->barCount = 9;
         d->readCount = 200;

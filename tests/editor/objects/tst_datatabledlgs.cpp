@@ -29,11 +29,6 @@
 
 namespace {
 
-bool Shown(QWidget* dialog, const char* name)
-{
-    return !Child<QWidget>(dialog, name)->isHidden();
-}
-
 StcHisdataSample Group(const QString& name, const QStringList& items)
 {
     StcHisdataSample group;

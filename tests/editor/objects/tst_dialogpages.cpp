@@ -60,7 +60,7 @@
 namespace {
 
 // Shown on its own page (a page that is not the current tab does not count).
-bool Shown(QWidget* dialog, const QString& name)
+bool VisibleInParent(QWidget* dialog, const QString& name)
 {
     QWidget* widget = Child<QWidget>(dialog, name);
     return widget->isVisibleTo(widget->parentWidget());
@@ -128,7 +128,6 @@ T& Piece(QDialog* dialog)
 
 const QString GoodBit = QStringLiteral("HW_Bit10.1");
 const QString GoodWord = QStringLiteral("HW20");
-const QString BadBit = QStringLiteral("HW_Bit65536.0");
 
 StcTextLib Library(const QString& name, int states, const QList<QStringList>& texts)
 {
@@ -306,7 +305,7 @@ private Q_SLOTS:
         record.showBanSign = true;
         bitPage.Load(&record, 12);
         QCOMPARE(Child<QSpinBox>(bitForm.data(), "cbMinimumPressTime")->value(), 12);
-        QVERIFY(Shown(bitForm.data(), "ckbEnInvalidFlag"));
+        QVERIFY(VisibleInParent(bitForm.data(), "ckbEnInvalidFlag"));
         Check(bitForm.data(), "ckbEnInvalidFlag")->setChecked(false);
         bitPage.WriteBack(record);
         QVERIFY(!record.showBanSign);
@@ -362,24 +361,24 @@ private Q_SLOTS:
         page.Load(&record);
         page.Connect();
         for (const QString& name : firstRow + secondRow)
-            QVERIFY2(!Shown(dialog.data(), name), qPrintable(name));
+            QVERIFY2(!VisibleInParent(dialog.data(), name), qPrintable(name));
 
         Check(dialog.data(), second)->setChecked(true);
         for (const QString& name : secondRow)
-            QVERIFY2(Shown(dialog.data(), name), qPrintable(name));
+            QVERIFY2(VisibleInParent(dialog.data(), name), qPrintable(name));
 
         Check(dialog.data(), first)->setChecked(true);
         QVERIFY(!Check(dialog.data(), second)->isChecked());
         for (const QString& name : firstRow)
-            QVERIFY2(Shown(dialog.data(), name), qPrintable(name));
+            QVERIFY2(VisibleInParent(dialog.data(), name), qPrintable(name));
         for (const QString& name : secondRow) {
             if (!firstRow.contains(name))
-                QVERIFY2(!Shown(dialog.data(), name), qPrintable(name));
+                QVERIFY2(!VisibleInParent(dialog.data(), name), qPrintable(name));
         }
 
         Check(dialog.data(), first)->setChecked(false);
         for (const QString& name : firstRow)
-            QVERIFY2(!Shown(dialog.data(), name), qPrintable(name));
+            QVERIFY2(!VisibleInParent(dialog.data(), name), qPrintable(name));
     }
 
     void acceptSteps_data()
@@ -826,7 +825,7 @@ private Q_SLOTS:
         rows.Connect();
         flashing.Connect();
         QCOMPARE(Child<QComboBox>(dialog.data(), "cbFlashingState")->count(), 5);
-        QVERIFY(!Shown(dialog.data(), "ckbEnControlFlashing"));
+        QVERIFY(!VisibleInParent(dialog.data(), "ckbEnControlFlashing"));
 
         m_Ui->colour = QColor(200, 0, 0);
         Child<QPushButton>(dialog.data(), "btnBgColor")->click();
@@ -842,7 +841,7 @@ private Q_SLOTS:
         flashing.Load(true);
         QCOMPARE(Child<QComboBox>(dialog.data(), "cbFlashingState")->currentIndex(), 2);
         QVERIFY(Check(dialog.data(), "ckbEnControlFlashing")->isChecked());
-        QVERIFY(Shown(dialog.data(), "editControlFlashingAddr"));
+        QVERIFY(VisibleInParent(dialog.data(), "editControlFlashingAddr"));
         QCOMPARE(Edit(dialog.data(), "editControlFlashingAddr")->text(), GoodBit);
         QCOMPARE(off.bgStyle, quint8(5));
         m_Ui->colour = QColor(0, 0, 90);
@@ -974,15 +973,15 @@ private Q_SLOTS:
         source.Connect();
         QCOMPARE(rows.Item()->imgPath, QStringLiteral(":/a.svg"));
         QCOMPARE(rows.Item()->pos(), QPointF(5, 5));
-        QVERIFY(Shown(dialog.data(), "spinImgMargin"));
-        QVERIFY(Shown(dialog.data(), "gbImgPos"));
+        QVERIFY(VisibleInParent(dialog.data(), "spinImgMargin"));
+        QVERIFY(VisibleInParent(dialog.data(), "gbImgPos"));
         QVERIFY(Child<QRadioButton>(dialog.data(), "rdoImgTopRight")->isChecked());
         QCOMPARE(Child<QSpinBox>(dialog.data(), "spinImgMargin")->value(), 9);
 
         Check(dialog.data(), "ckbEnFitControl")->setChecked(true);
         QVERIFY(picture.stretch);
-        QVERIFY(!Shown(dialog.data(), "spinImgMargin"));
-        QVERIFY(!Shown(dialog.data(), "lbImgMargin"));
+        QVERIFY(!VisibleInParent(dialog.data(), "spinImgMargin"));
+        QVERIFY(!VisibleInParent(dialog.data(), "lbImgMargin"));
 
         // a cancelled library choice keeps the picture and names the list
         m_Ui->onExec = [](QDialog*) { return int(QDialog::Rejected); };

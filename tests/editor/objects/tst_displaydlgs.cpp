@@ -36,19 +36,9 @@
 
 namespace {
 
-bool Shown(QWidget* dialog, const char* name)
-{
-    return !Child<QWidget>(dialog, name)->isHidden();
-}
-
 bool Enabled(QWidget* dialog, const char* name)
 {
     return Child<QWidget>(dialog, name)->isEnabled();
-}
-
-void PressOk(QWidget* dialog)
-{
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 QTextEdit* TextEdit(QWidget* dialog, const char* name)

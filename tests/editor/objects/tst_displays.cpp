@@ -34,7 +34,7 @@
 namespace {
 
 // Which older form a project record has, by the version that wrote it.
-struct Form : AddrForm
+struct DisplayForm : AddrForm
 {
     bool option = true;     // V102T06: the text label's option flag
     bool library = true;    // V103T03: the text library
@@ -46,7 +46,7 @@ const VersionOrdinals DisplaysOrdinals = {{"V102T05", 20}, {"V102T06", 30}, {"V1
 
 // A time (with `split`, a date) display record in the form `f`, after the
 // type number.
-QByteArray ClockRecord(const Form& f, const QString& format, const QString& split = QString(),
+QByteArray ClockRecord(const DisplayForm& f, const QString& format, const QString& split = QString(),
                        qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
@@ -68,7 +68,7 @@ QByteArray ClockRecord(const Form& f, const QString& format, const QString& spli
 // A weekday display record: day 3 shown; day i in style "Arial" of i + 10
 // pixels, text "D<i>L<lang>", flashing mode i % 4 (before V107 in each
 // day's block); Friday's bit HW_Bit5.5 from V107.
-QByteArray WeekRecord(const Form& f, qint8 shown = 3, qint16 end = -21931)
+QByteArray WeekRecord(const DisplayForm& f, qint8 shown = 3, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 200.0 << 100.0 << 100.0 << 50.0 << qint16(12);
@@ -96,7 +96,7 @@ QByteArray WeekRecord(const Form& f, qint8 shown = 3, qint16 end = -21931)
     });
 }
 
-QByteArray LabelRecord(const Form& f, qint16 end = -21931)
+QByteArray LabelRecord(const DisplayForm& f, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 300.0 << 200.0 << 120.0 << 60.0 << qint16(12);
@@ -122,7 +122,7 @@ QByteArray LabelRecord(const Form& f, qint16 end = -21931)
 // The objects of the panel-record cases, on frame 0 at (100.5, 50.25) on
 // the local rect (-40, -20, 80, 40): the panel rectangle (61, 30, 80, 40).
 template<typename T>
-T* Placed(QGraphicsScene* scene)
+T* PlacedDisplay(QGraphicsScene* scene)
 {
     auto* object = new T(QRectF(-40, -20, 80, 40));
     scene->addItem(object);
@@ -511,7 +511,7 @@ private Q_SLOTS:
         QFETCH(bool, library);
         QFETCH(bool, v107);
         ScopedVersionTable table(DisplaysOrdinals, version);
-        const Form form{{oldAddr}, option, library, v107};
+        const DisplayForm form{{oldAddr}, option, library, v107};
         int result = -1;
         bool atEnd = false;
 
@@ -589,14 +589,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("result");
-        QTest::newRow("time, end 0x55AA") << ClockRecord(Form(), "hh:mm", QString(), 0x55AA) << 65568 << 7;
-        QTest::newRow("date, end 0x55AA") << ClockRecord(Form(), "yyyy MM dd", "/", 0x55AA) << 65569 << 7;
-        QTest::newRow("weekday, end 0x55AA") << WeekRecord(Form(), 3, 0x55AA) << 65570 << 7;
-        QTest::newRow("text label, end 0x55AA") << LabelRecord(Form(), 0x55AA) << 65548 << 7;
-        QTest::newRow("Sunday shown") << WeekRecord(Form(), 6) << 65570 << 0;
-        QTest::newRow("an eighth day shown") << WeekRecord(Form(), 7) << 65570 << 7;
-        QTest::newRow("day -1 shown") << WeekRecord(Form(), -1) << 65570 << 7;
-        QTest::newRow("truncated") << WeekRecord(Form()).left(300) << 65570 << 7;
+        QTest::newRow("time, end 0x55AA") << ClockRecord(DisplayForm(), "hh:mm", QString(), 0x55AA) << 65568 << 7;
+        QTest::newRow("date, end 0x55AA") << ClockRecord(DisplayForm(), "yyyy MM dd", "/", 0x55AA) << 65569 << 7;
+        QTest::newRow("weekday, end 0x55AA") << WeekRecord(DisplayForm(), 3, 0x55AA) << 65570 << 7;
+        QTest::newRow("text label, end 0x55AA") << LabelRecord(DisplayForm(), 0x55AA) << 65548 << 7;
+        QTest::newRow("Sunday shown") << WeekRecord(DisplayForm(), 6) << 65570 << 0;
+        QTest::newRow("an eighth day shown") << WeekRecord(DisplayForm(), 7) << 65570 << 7;
+        QTest::newRow("day -1 shown") << WeekRecord(DisplayForm(), -1) << 65570 << 7;
+        QTest::newRow("truncated") << WeekRecord(DisplayForm()).left(300) << 65570 << 7;
     }
 
     void refusedRecords()
@@ -675,19 +675,19 @@ private Q_SLOTS:
         g_InstalledFonts = QStringList{"Arial"};
         int result = -1;
         bool atEnd = false;
-        QScopedPointer<TimeShow> time(Load<TimeShow>(ClockRecord(Form(), "hh:mm"), &result, &atEnd));
+        QScopedPointer<TimeShow> time(Load<TimeShow>(ClockRecord(DisplayForm(), "hh:mm"), &result, &atEnd));
         QCOMPARE(result, 0);
         QCOMPARE(time->GetControlNo(), qint16(2));
         g_CurLang = lang;
         Utility::ClearMessages();
-        time.reset(Load<TimeShow>(ClockRecord(Form(), "hh:mm"), &result, &atEnd));
-        QScopedPointer<DateShow> date(Load<DateShow>(ClockRecord(Form(), "yyyy MM dd", "/"), &result, &atEnd));
+        time.reset(Load<TimeShow>(ClockRecord(DisplayForm(), "hh:mm"), &result, &atEnd));
+        QScopedPointer<DateShow> date(Load<DateShow>(ClockRecord(DisplayForm(), "yyyy MM dd", "/"), &result, &atEnd));
         QCOMPARE(date->GetControlNo(), qint16(0));
         g_InstalledFonts = QStringList{"Times New Roman"};
-        QScopedPointer<WeekShow> week(Load<WeekShow>(WeekRecord(Form()), &result, &atEnd));
+        QScopedPointer<WeekShow> week(Load<WeekShow>(WeekRecord(DisplayForm()), &result, &atEnd));
         QCOMPARE(result, 0);
         g_InstalledFonts = QStringList{"Arial"};
-        QScopedPointer<TextLabel> label(Load<TextLabel>(LabelRecord(Form()), &result, &atEnd));
+        QScopedPointer<TextLabel> label(Load<TextLabel>(LabelRecord(DisplayForm()), &result, &atEnd));
         QCOMPARE(result, 0);
         QCOMPARE(OutputTexts(), rows);
         for (const OutputRow& row : OutputRows())
@@ -724,14 +724,14 @@ private Q_SLOTS:
             m_Project.root->hmiConfig->hmiStart.defaultLanguage = 0;
         }
         if (type == TimeShow::Type) {
-            auto* time = Placed<TimeShow>(m_Project.frame);
+            auto* time = PlacedDisplay<TimeShow>(m_Project.frame);
             SetClockLook(*time);
             time->SetFaceStyle(3);
             time->showFormat = "hh:mm:ss";
             CompareGolden("displays/timeshow_" + target + ".bin", ClockGolden(target, "hh:mm:ss"),
                           Compile(time, target));
         } else if (type == DateShow::Type) {
-            auto* date = Placed<DateShow>(m_Project.frame);
+            auto* date = PlacedDisplay<DateShow>(m_Project.frame);
             SetClockLook(*date);
             date->SetFaceStyle(3);
             date->splitChar = "-";
@@ -740,13 +740,13 @@ private Q_SLOTS:
             // Writing leaves the object's format with its blanks.
             QCOMPARE(date->showFormat, QString("yyyy MM dd"));
         } else if (type == WeekShow::Type) {
-            auto* week = Placed<WeekShow>(m_Project.frame);
+            auto* week = PlacedDisplay<WeekShow>(m_Project.frame);
             SetWeek(*week);
             const QString name = oneLanguage ? "weekshow_onelanguage_" : "weekshow_";
             CompareGolden("displays/" + name + target + ".bin", WeekGolden(target, !oneLanguage),
                           Compile(week, target));
         } else {
-            auto* label = Placed<TextLabel>(m_Project.frame);
+            auto* label = PlacedDisplay<TextLabel>(m_Project.frame);
             SetLabel(*label);
             CompareGolden("displays/textlabel_" + target + ".bin", LabelGolden(target), Compile(label, target));
         }
@@ -776,7 +776,7 @@ private Q_SLOTS:
         for (int lang = 1; lang < MultiLang::MaxLangCount; ++lang)
             m_Project.root->multiLang->entries[lang].used = lang < languages;
         m_Project.root->hmiConfig->hmiStart.defaultLanguage = 0;
-        auto* label = Placed<TextLabel>(m_Project.frame);
+        auto* label = PlacedDisplay<TextLabel>(m_Project.frame);
         label->marking.sameText = sameText;
         QList<QFont> fonts;
         QStringList texts;
@@ -792,7 +792,7 @@ private Q_SLOTS:
 
         // The weekday display: a text per language in use for every day,
         // its fonts alike; the same-text choice changes only the option.
-        auto* week = Placed<WeekShow>(m_Project.frame);
+        auto* week = PlacedDisplay<WeekShow>(m_Project.frame);
         week->marking.sameText = sameText;
         const QByteArray weekBytes = Compile(week, "V109");
         QStringList monday;
@@ -843,17 +843,17 @@ private Q_SLOTS:
     void fontTexts()
     {
         SinkRecorder sink;
-        auto* time = Placed<TimeShow>(m_Project.frame);
+        auto* time = PlacedDisplay<TimeShow>(m_Project.frame);
         time->face.styles[0].font = QFont("Arial");
         ObjectTypeRegistry::Find(TimeShow::Type)->fontTexts(time, 2, sink);
         QCOMPARE(sink.ascii, QStringList{"Arial:"});
         QVERIFY(sink.texts.isEmpty());
-        auto* label = Placed<TextLabel>(m_Project.frame);
+        auto* label = PlacedDisplay<TextLabel>(m_Project.frame);
         SetStyles(label->face, "Eins", "Zwei");
         ObjectTypeRegistry::Find(TextLabel::Type)->fontTexts(label, 2, sink);
         QCOMPARE(sink.texts, (QStringList{"Arial:Eins", "Times New Roman:Zwei"}));
         sink.texts.clear();
-        auto* week = Placed<WeekShow>(m_Project.frame);
+        auto* week = PlacedDisplay<WeekShow>(m_Project.frame);
         ObjectTypeRegistry::Find(WeekShow::Type)->fontTexts(week, 1, sink);
         QCOMPARE(sink.texts.size(), 7);
         QVERIFY(sink.texts.at(6).endsWith(":Sunday"));
@@ -863,7 +863,7 @@ private Q_SLOTS:
     // texts day by day: days the library has no state for get none.
     void weekdayFollowsItsLibrary()
     {
-        auto* week = Placed<WeekShow>(m_Project.frame);
+        auto* week = PlacedDisplay<WeekShow>(m_Project.frame);
         week->marking.useTextLib = true;
         week->marking.textLibName = "Days";
         StcTextLib lib;

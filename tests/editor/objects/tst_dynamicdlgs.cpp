@@ -29,18 +29,6 @@
 
 namespace {
 
-void Type(QWidget* dialog, const char* name, const QString& text)
-{
-    auto* edit = Child<QLineEdit>(dialog, name);
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
-bool Hidden(QWidget* dialog, const char* name)
-{
-    return Child<QWidget>(dialog, name)->isHidden();
-}
-
 } // namespace
 
 class TestDynamicDlgs : public QObject

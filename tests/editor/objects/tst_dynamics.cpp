@@ -25,7 +25,7 @@ const VersionOrdinals DynamicsOrdinals = {{"V102", 10}, {"V105", 100}, {"V106", 
 
 // ---- Project record fields, written from the stream tables ----
 
-void Head(QDataStream& s)
+void DynamicHead(QDataStream& s)
 {
     s << 100.5 << 50.25 << 80.0 << 40.0 << qint16(12);
 }
@@ -51,7 +51,7 @@ void FlashingFields(QDataStream& s)
 QByteArray CircleRecord(bool v107, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
-        Head(s);
+        DynamicHead(s);
         s << QColor(1, 2, 3) << QBrush(QColor(4, 5, 6)) << false << true << qint8(3) << qint16(77) << qint8(1)
           << false << true;
         Word(s, "120");
@@ -65,7 +65,7 @@ QByteArray CircleRecord(bool v107, qint16 end = -21931)
 QByteArray RectangleRecord(bool v107, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
-        Head(s);
+        DynamicHead(s);
         s << qint8(3);
         Word(s, "130");
         s << false << true << qint8(3) << qint32(99) << false << QBrush(QColor(4, 5, 6)) << true

@@ -18,16 +18,6 @@
 
 namespace {
 
-void PressOk(QWidget* dialog)
-{
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-}
-
-bool Shown(QWidget* dialog, const char* name)
-{
-    return !Child<QWidget>(dialog, name)->isHidden();
-}
-
 void Click(QWidget* dialog, const char* name)
 {
     Child<QRadioButton>(dialog, name)->click();

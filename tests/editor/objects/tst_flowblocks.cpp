@@ -25,11 +25,6 @@ void BitAddr(QDataStream& s, const QString& text)
     WriteAddrFields(s, false, 0, 0, 2, text.isEmpty() ? "" : "HW_Bit", text);
 }
 
-void WordTriple(QDataStream& s, int word)
-{
-    s << Attr(0, 2, 0, 0) << qint16(word) << qint16(0);
-}
-
 void SetBit(StcAddr& addr, const QString& text)
 {
     addr.regName = "HW_Bit";
@@ -164,12 +159,6 @@ QByteArray CornerGolden()
         s << qint16(0) << qint16(0) << qint16(0);
         s << QBrush(QColor(255, 255, 0)) << QBrush(QColor(112, 178, 227)) << QColor(0, 128, 0) << false;
     });
-}
-
-QByteArray Saved(QGraphicsItem* item)
-{
-    auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
-    return StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
 }
 
 QPolygonF Points(std::initializer_list<QPointF> points)

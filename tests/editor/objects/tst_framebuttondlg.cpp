@@ -31,14 +31,6 @@ namespace {
 const char* const FunctionButtons[] = {"rdoOpenFrame",  "rdoCloseDialog",   "rdoOpenPreFrame",
                                        "rdoOpenDialog", "rdoOpenSysDialog", "rdoCloseSysDialog"};
 
-QStringList Items(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
 // Ticks the box and types the address; an empty text leaves the box alone.
 void SetAddress(QWidget* dialog, const char* box, const char* edit, const QString& text)
 {
@@ -47,8 +39,6 @@ void SetAddress(QWidget* dialog, const char* box, const char* edit, const QStrin
     Child<QCheckBox>(dialog, box)->setChecked(true);
     Child<QLineEdit>(dialog, edit)->setText(text);
 }
-
-const QString BadBit = QStringLiteral("HW_Bit65536.0");
 
 } // namespace
 

@@ -26,16 +26,6 @@
 
 namespace {
 
-bool Shown(QWidget* dialog, const char* name)
-{
-    return Child<QWidget>(dialog, name)->isVisibleTo(dialog);
-}
-
-QRadioButton* Radio(QWidget* dialog, const char* name)
-{
-    return Child<QRadioButton>(dialog, name);
-}
-
 // Chooses the list entry of function `index` as a user does.
 void Choose(QWidget* dialog, int index)
 {
@@ -204,13 +194,13 @@ private Q_SLOTS:
         // the stored trigger, not the one choosing function 3 sets
         QVERIFY(Radio(&dialog, "rdoBtnRelease")->isChecked());
         Choose(&dialog, function);
-        QCOMPARE(Shown(&dialog, "cbSwitchLang"), language);
-        QCOMPARE(Shown(&dialog, "lbSwitchLang"), language);
-        QCOMPARE(Shown(&dialog, "ckbPassword"), password);
-        QCOMPARE(Shown(&dialog, "groupBoxImportSelect"), import);
+        QCOMPARE(VisibleIn(&dialog, "cbSwitchLang"), language);
+        QCOMPARE(VisibleIn(&dialog, "lbSwitchLang"), language);
+        QCOMPARE(VisibleIn(&dialog, "ckbPassword"), password);
+        QCOMPARE(VisibleIn(&dialog, "groupBoxImportSelect"), import);
         for (const char* name : ExportWidgets)
-            QCOMPARE(Shown(&dialog, name), exportRows);
-        QVERIFY(Shown(&dialog, "groupBox"));
+            QCOMPARE(VisibleIn(&dialog, name), exportRows);
+        QVERIFY(VisibleIn(&dialog, "groupBox"));
         QCOMPARE(Radio(&dialog, "rdoBtnRelease")->isChecked(), release);
         QCOMPARE(Radio(&dialog, "rdoBtnPress")->isChecked(), !release);
         // the choice reaches the value only at OK
@@ -246,14 +236,14 @@ private Q_SLOTS:
         object->exportNameMode = 2;
         FuncButtonDlg dialog(object);
         QVERIFY(Check(&dialog, "ckbPassword")->isChecked());
-        QVERIFY(Shown(&dialog, "lineEditPassword"));
+        QVERIFY(VisibleIn(&dialog, "lineEditPassword"));
         QCOMPARE(Edit(&dialog, "lineEditPassword")->text(), QStringLiteral("imp1"));
         QVERIFY(Radio(&dialog, "rdoBtnAppend")->isChecked());
         Edit(&dialog, "lineEditPassword")->setText(QStringLiteral("typed"));
 
         Choose(&dialog, FuncButton::ExportCsvRecipe);
         QVERIFY(!Check(&dialog, "ckbPassword")->isChecked());
-        QVERIFY(!Shown(&dialog, "lineEditPassword"));
+        QVERIFY(!VisibleIn(&dialog, "lineEditPassword"));
         QCOMPARE(Edit(&dialog, "lineEditPassword")->text(), QStringLiteral("exp2"));
         QVERIFY(Radio(&dialog, "rdoBtnTime")->isChecked());
         QCOMPARE(Edit(&dialog, "lineEditFileName")->text(), QStringLiteral("Recipe"));
@@ -263,7 +253,7 @@ private Q_SLOTS:
 
         Choose(&dialog, FuncButton::ExportCsvRecipe);
         Check(&dialog, "ckbPassword")->setChecked(true);
-        QVERIFY(Shown(&dialog, "lineEditPassword"));
+        QVERIFY(VisibleIn(&dialog, "lineEditPassword"));
         Edit(&dialog, "lineEditPassword")->setText(QStringLiteral("New9"));
         Spin(&dialog, "spinBoxStartRatio")->setValue(12);
         Spin(&dialog, "spinBoxRatioNumber")->setValue(40);

@@ -28,7 +28,7 @@ namespace {
 
 // ---- Project record forms, written from their stream tables ----
 
-struct Form : AddrForm
+struct FuncForm : AddrForm
 {
     bool textLib = true;   // from V103T03
     bool v107 = true;
@@ -36,20 +36,7 @@ struct Form : AddrForm
     bool v109t01 = true;
 };
 
-void Texts(QDataStream& s, const QString& first)
-{
-    s << first;
-    for (int i = 2; i <= 6; ++i)
-        s << QString("Lang%1").arg(i);
-}
-
-void Styles(QDataStream& s, const QString& family = "Times New Roman")
-{
-    for (int i = 0; i < 6; ++i)
-        Style(s, family, 20, i == 1, QColor(10, 20, 30), qint8(i), qint8(i % 9));
-}
-
-void Marking(QDataStream& s, const Form& f)
+void Marking(QDataStream& s, const FuncForm& f)
 {
     s << qint8(3) << true;   // display language (dropped by the reader), same text
     if (f.textLib)
@@ -58,13 +45,13 @@ void Marking(QDataStream& s, const Form& f)
 
 // The part after the conditions that both buttons share: display, and the
 // V107 flashing (mode 1, used, bit 9.15).
-void Flashing(QDataStream& s, const Form& f)
+void FuncFlashing(QDataStream& s, const FuncForm& f)
 {
     s << qint8(1) << true;
     Addr(s, f, false, 0, 2, "HW_Bit", "9.15");
 }
 
-QByteArray FuncRecord(const Form& f, qint16 end = -21931)
+QByteArray FuncRecord(const FuncForm& f, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 30.0 << 40.0 << 60.0 << 20.0 << qint16(12);
@@ -72,8 +59,8 @@ QByteArray FuncRecord(const Form& f, qint16 end = -21931)
           << qint8(1);
         s << qint8(26) << qint8(1);   // export CSV, language 1
         Marking(s, f);
-        Texts(s, "导出");
-        Styles(s);
+        LanguageTexts(s, "导出");
+        LanguageStyles(s);
         s << qint8(0);
         Picture(s, ":/libbtn3/sysBtn_73", true);
         Touch(s, f);
@@ -81,7 +68,7 @@ QByteArray FuncRecord(const Form& f, qint16 end = -21931)
         s << qint8(30);
         Display(s, f);
         if (f.v107) {
-            Flashing(s, f);
+            FuncFlashing(s, f);
             s << true;   // acts on press
         }
         if (f.v108)
@@ -96,7 +83,7 @@ QByteArray FuncRecord(const Form& f, qint16 end = -21931)
 
 // A step record: kind, name, address, target kind and position, data type,
 // value, jog level, and from V107 on acts on press.
-void Step(QDataStream& s, const Form& f, qint8 kind, bool word, const QString& reg, const QString& text, qint8 target,
+void FuncStep(QDataStream& s, const FuncForm& f, qint8 kind, bool word, const QString& reg, const QString& text, qint8 target,
           qint8 position, qint8 dataType, const QString& value)
 {
     s << kind << MultiFuncButton::GetFuncName(quint8(kind));
@@ -106,7 +93,7 @@ void Step(QDataStream& s, const Form& f, qint8 kind, bool word, const QString& r
         s << false;
 }
 
-QByteArray MultiRecord(const Form& f, int steps = 3, int jumps = 1, qint16 end = -21931)
+QByteArray MultiRecord(const FuncForm& f, int steps = 3, int jumps = 1, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 30.0 << 40.0 << 60.0 << 20.0 << qint16(12);
@@ -115,15 +102,15 @@ QByteArray MultiRecord(const Form& f, int steps = 3, int jumps = 1, qint16 end =
         s << quint8(steps);
         for (int i = 0; i < steps; ++i) {
             if (i < jumps)
-                Step(s, f, 3, false, "", "", 3, qint8(200), 0, "");
+                FuncStep(s, f, 3, false, "", "", 3, qint8(200), 0, "");
             else if (i % 2)
-                Step(s, f, 0, false, "HW_Bit", QString("%1.2").arg(i), 2, 0, 0, "");
+                FuncStep(s, f, 0, false, "HW_Bit", QString("%1.2").arg(i), 2, 0, 0, "");
             else
-                Step(s, f, 4, true, "HW", QString::number(100 + i), 2, 0, 3, "-70000");
+                FuncStep(s, f, 4, true, "HW", QString::number(100 + i), 2, 0, 3, "-70000");
         }
         Marking(s, f);
-        Texts(s, "多");
-        Styles(s);
+        LanguageTexts(s, "多");
+        LanguageStyles(s);
         s << qint8(1);
         Picture(s, ":/libdirection1/sysDir_30", true);
         Touch(s, f);
@@ -131,7 +118,7 @@ QByteArray MultiRecord(const Form& f, int steps = 3, int jumps = 1, qint16 end =
         s << qint8(7);
         Display(s, f);
         if (f.v107)
-            Flashing(s, f);
+            FuncFlashing(s, f);
         if (f.v108)
             ImgList(s, {":/d.svg"}, {true}, "Named");
         s << end;
@@ -145,11 +132,6 @@ QByteArray MultiRecord(const Form& f, int steps = 3, int jumps = 1, qint16 end =
 void CoilTriple(QDataStream& s, int word, int bit)
 {
     s << Attr(0, 2, 0, bit) << qint16(word) << qint16(0);
-}
-
-void WordTriple(QDataStream& s, int valueClass, int base, int word)
-{
-    s << Attr(valueClass, base, 0, 0) << qint16(word) << qint16(0);
 }
 
 void Head(QDataStream& s, const QString& target, qint8 pressTime)
@@ -471,7 +453,7 @@ private Q_SLOTS:
         VersionOrdinals ordinals = FuncbuttonsOrdinals;
         ordinals << qMakePair(QString("V102T05"), 20u);
         ScopedVersionTable table(ordinals, version);
-        Form form;
+        FuncForm form;
         form.oldAddr = oldAddr;
         form.textLib = textLib;
         form.v107 = v107;
@@ -532,7 +514,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<int>("result");
-        const Form newest;
+        const FuncForm newest;
         QTest::newRow("function, end marker swapped") << 65559 << FuncRecord(newest, 0x55AA) << 7;
         QTest::newRow("multi, end marker swapped") << 65582 << MultiRecord(newest, 3, 1, 0x55AA) << 7;
         QTest::newRow("eight steps") << 65582 << MultiRecord(newest, 8, 1) << 0;
@@ -570,7 +552,7 @@ private Q_SLOTS:
         g_CurLang = "English";
         int result = -1;
         bool atEnd = false;
-        QScopedPointer<MultiFuncButton> m(Load<MultiFuncButton>(MultiRecord(Form()), &result, &atEnd));
+        QScopedPointer<MultiFuncButton> m(Load<MultiFuncButton>(MultiRecord(FuncForm()), &result, &atEnd));
         QCOMPARE(m->GetControlNo(), qint16(2));
         QStringList rows = OutputTexts();
         QCOMPARE(rows.size(), 6);
@@ -579,7 +561,7 @@ private Q_SLOTS:
                                      "after downloading, please reset the font of the control!"));
         g_CurLang = "Chinese";
         Utility::ClearMessages();
-        QScopedPointer<FuncButton> f(Load<FuncButton>(FuncRecord(Form()), &result, &atEnd));
+        QScopedPointer<FuncButton> f(Load<FuncButton>(FuncRecord(FuncForm()), &result, &atEnd));
         QCOMPARE(f->GetControlNo(), qint16(0));
         rows = OutputTexts();
         QCOMPARE(rows.size(), 6);

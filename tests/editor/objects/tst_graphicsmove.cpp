@@ -23,7 +23,7 @@ const VersionOrdinals GraphicsmoveOrdinals = {{"V102", 10},  {"V103T01", 40}, {"
 
 // ---- Project record fields, written from the stream table ----
 
-struct Form
+struct MoveForm
 {
     bool textLib = true;   // from V103T03
     bool v107 = true;
@@ -33,12 +33,7 @@ struct Form
     qint16 end = -21931;
 };
 
-void Word(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
-
-QByteArray MoveRecord(const Form& f)
+QByteArray MoveRecord(const MoveForm& f)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 200.0 << 100.0 << 100.0 << 50.0 << qint16(12);
@@ -52,7 +47,7 @@ QByteArray MoveRecord(const Form& f)
         for (int i = 0; i < f.count; ++i)
             s << qint8(i);
         s << true << qint8(1);
-        Word(s, true, "HW", "100");
+        LocalAddr(s, true, "HW", "100");
         s << qint8(3) << qint16(700) << qint16(10) << qint16(400) << qint16(20) << qint16(1000) << qint16(5);
         s << qint8(2) << true << true;
         if (f.textLib)
@@ -67,12 +62,12 @@ QByteArray MoveRecord(const Form& f)
         for (int i = 0; i < f.count; ++i)
             s << false << QString() << false << true << qint8(4) << qint8(0);
         s << true;
-        Word(s, false, "HW_Bit", "1.0");
+        LocalAddr(s, false, "HW_Bit", "1.0");
         s << true << false << qint8(0);
         if (f.v107) {
             for (int i = 0; i < f.count; ++i) {
                 s << qint8(i + 1) << (i == 1);
-                Word(s, false, i == 1 ? "HW_Bit" : "", i == 1 ? "5.5" : "");
+                LocalAddr(s, false, i == 1 ? "HW_Bit" : "", i == 1 ? "5.5" : "");
             }
             s << true;
             s << qint32(f.count);
@@ -88,11 +83,6 @@ QByteArray MoveRecord(const Form& f)
 }
 
 // ---- Panel record fields, written from the panel record tables ----
-
-void WordTriple(QDataStream& s, int valueClass, int word)
-{
-    s << Attr(valueClass, 2, 0, 0) << qint16(word) << qint16(0);
-}
 
 // Two states on (150, 75, 100, 50): state 0 solid, state 1 without face
 // and blinking by bit HW_Bit 5.5; watched word HW100; display bit 1.0.
@@ -127,7 +117,7 @@ GraphicsMove* PanelMove(QGraphicsScene* scene, const QRectF& rect = QRectF(-50, 
 }
 
 // The face block of PanelMove's object with value class `valueClass`.
-void StatesFaceGolden(QDataStream& s, const QString& target, int valueClass)
+void MoveStatesFaceGolden(QDataStream& s, const QString& target, int valueClass)
 {
     s << qint8(2) << qint8(valueClass) << qint8(0);
     WordTriple(s, valueClass, 100);
@@ -159,7 +149,7 @@ QByteArray PanelMoveGolden(const QString& target)
         s << qint8(2);                                         // display: bit
         BitTriple(s, 1, 0);
         s << true;
-        StatesFaceGolden(s, target, 0);
+        MoveStatesFaceGolden(s, target, 0);
         // one-way along Y in proportion, from the word after the watched one
         s << qint8(2);
         WordTriple(s, 0, 101);
@@ -177,7 +167,7 @@ QByteArray PanelXYGolden(const QString& target)
         s << qint8(2);
         BitTriple(s, 1, 0);
         s << true;
-        StatesFaceGolden(s, target, 2);
+        MoveStatesFaceGolden(s, target, 2);
         s << qint8(3) << qint8(2);
         WordTriple(s, 2, 102);
         s << qint32(5) << qint32(700) << qint32(10) << qint32(400);
@@ -346,7 +336,7 @@ private Q_SLOTS:
         QFETCH(bool, textLib);
         QFETCH(bool, v107);
         ScopedVersionTable table(GraphicsmoveOrdinals, version);
-        Form form;
+        MoveForm form;
         form.textLib = textLib;
         form.v107 = v107;
         int result = -1;
@@ -388,22 +378,22 @@ private Q_SLOTS:
     void damagedRecordsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("record");
-        Form f;
+        MoveForm f;
         QTest::newRow("the form as written") << MoveRecord(f);
         f.end = 0x55AA;
         QTest::newRow("end marker") << MoveRecord(f);
-        f = Form();
+        f = MoveForm();
         f.count = 0;
         f.shown = 0;
         f.texts = 0;
         QTest::newRow("no states") << MoveRecord(f);
-        f = Form();
+        f = MoveForm();
         f.shown = 2;
         QTest::newRow("shown state beyond the states") << MoveRecord(f);
-        f = Form();
+        f = MoveForm();
         f.texts = 11;
         QTest::newRow("texts short of six a state") << MoveRecord(f);
-        QTest::newRow("cut short") << MoveRecord(Form()).left(200);
+        QTest::newRow("cut short") << MoveRecord(MoveForm()).left(200);
     }
 
     void damagedRecordsAreRefused()

@@ -22,11 +22,6 @@
 
 namespace {
 
-bool Hidden(QWidget* dialog, const char* name)
-{
-    return Child<QWidget>(dialog, name)->isHidden();
-}
-
 QString Text(QWidget* dialog, const char* name)
 {
     return Child<QLabel>(dialog, name)->text();
@@ -35,7 +30,6 @@ QString Text(QWidget* dialog, const char* name)
 } // namespace
 
 using StatePageSteps::Step;
-Q_DECLARE_METATYPE(Step)
 
 class TestGraphicsMoveDlg : public QObject
 {

@@ -32,25 +32,9 @@
 
 namespace {
 
-// One setting of a dialog before OK.
-using Setup = std::function<void(QDialog*)>;
-
-Setup Text(const char* name, const QString& value)
-{
-    return [=](QDialog* d) { Edit(d, name)->setText(value); };
-}
-
 Setup Check(const char* name, bool on)
 {
     return [=](QDialog* d) { Check(d, name)->setChecked(on); };
-}
-
-Setup All(const QList<Setup>& steps)
-{
-    return [=](QDialog* d) {
-        for (const Setup& step : steps)
-            step(d);
-    };
 }
 
 // The shown state's flashing by its bit, with the bit's text.
@@ -64,8 +48,6 @@ Setup FlashingBit(const QString& text)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
 
 class TestLampDialogs : public QObject
 {
@@ -139,14 +121,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");   // empty: accepted
         const QString good = QStringLiteral("HW_Bit1.1");
         // Every later field broken, so that only the order decides.
-        const QList<Setup> broken{Check("ckbShowBitCtrl", true), Text("editShowBitCtrl", ""), FlashingBit("")};
+        const QList<Setup> broken{Check("ckbShowBitCtrl", true), TypedText("editShowBitCtrl", ""), FlashingBit("")};
         QTest::newRow("empty monitor address first")
-            << All(QList<Setup>{Text("editReadAddr", "")} + broken) << AddressFailure("监视地址", false, QString());
-        QTest::newRow("display bit") << All(broken) << AddressFailure("显示选项卡-控制位地址", false, QString());
-        QTest::newRow("flashing bit last") << All(broken + QList<Setup>{Text("editShowBitCtrl", good)})
+            << AllOf(QList<Setup>{TypedText("editReadAddr", "")} + broken) << AddressFailure("监视地址", false, QString());
+        QTest::newRow("display bit") << AllOf(broken) << AddressFailure("显示选项卡-控制位地址", false, QString());
+        QTest::newRow("flashing bit last") << AllOf(broken + QList<Setup>{TypedText("editShowBitCtrl", good)})
                                            << AddressFailure("位控制闪烁地址", false, QString());
         QTest::newRow("everything sound")
-            << All(broken + QList<Setup>{Text("editShowBitCtrl", good), Text("editControlFlashingAddr", good)})
+            << AllOf(broken + QList<Setup>{TypedText("editShowBitCtrl", good), TypedText("editControlFlashingAddr", good)})
             << QString();
     }
 
@@ -328,17 +310,17 @@ private Q_SLOTS:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("message");
         const QString good = QStringLiteral("HW_Bit1.1");
-        const QList<Setup> broken{Text("editReadAddr", "HW100.5"), Check("ckbShowBitCtrl", true),
-                                  Text("editShowBitCtrl", ""), FlashingBit("")};
-        QTest::newRow("monitor address first") << All(broken) << AddressFailure("监视地址", true, "HW100.5");
-        QTest::newRow("display bit") << All(broken + QList<Setup>{Text("editReadAddr", "HW10")})
+        const QList<Setup> broken{TypedText("editReadAddr", "HW100.5"), Check("ckbShowBitCtrl", true),
+                                  TypedText("editShowBitCtrl", ""), FlashingBit("")};
+        QTest::newRow("monitor address first") << AllOf(broken) << AddressFailure("监视地址", true, "HW100.5");
+        QTest::newRow("display bit") << AllOf(broken + QList<Setup>{TypedText("editReadAddr", "HW10")})
                                      << AddressFailure("显示选项卡-控制位地址", false, QString());
         QTest::newRow("shown state's flashing bit")
-            << All(broken + QList<Setup>{Text("editReadAddr", "HW10"), Text("editShowBitCtrl", good)})
+            << AllOf(broken + QList<Setup>{TypedText("editReadAddr", "HW10"), TypedText("editShowBitCtrl", good)})
             << AddressFailure("位控制闪烁地址", false, QString());
-        QTest::newRow("everything sound") << All(broken + QList<Setup>{Text("editReadAddr", "HW10"),
-                                                                       Text("editShowBitCtrl", good),
-                                                                       Text("editControlFlashingAddr", good)})
+        QTest::newRow("everything sound") << AllOf(broken + QList<Setup>{TypedText("editReadAddr", "HW10"),
+                                                                       TypedText("editShowBitCtrl", good),
+                                                                       TypedText("editControlFlashingAddr", good)})
                                           << QString();
     }
 
@@ -490,22 +472,22 @@ private Q_SLOTS:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("message");
         const QString good = QStringLiteral("HW_Bit1.1");
-        const QList<Setup> broken{Check("ckbIsWRSameAddr", false), Text("editReadAddr", ""),
-                                  Check("ckbTouchBitCtrl", true),  Text("editTouchBitCtrl", ""),
-                                  Check("ckbInformReg", true),     Text("editInformRegAddr", "HW10"),
-                                  Text("editInformValue", ""),     FlashingBit("")};
-        QTest::newRow("write address first") << All(QList<Setup>{Text("editWriteAddr", "HW100.5")} + broken)
+        const QList<Setup> broken{Check("ckbIsWRSameAddr", false), TypedText("editReadAddr", ""),
+                                  Check("ckbTouchBitCtrl", true),  TypedText("editTouchBitCtrl", ""),
+                                  Check("ckbInformReg", true),     TypedText("editInformRegAddr", "HW10"),
+                                  TypedText("editInformValue", ""),     FlashingBit("")};
+        QTest::newRow("write address first") << AllOf(QList<Setup>{TypedText("editWriteAddr", "HW100.5")} + broken)
                                              << AddressFailure("写入地址", true, "HW100.5");
-        QTest::newRow("monitor address") << All(broken) << AddressFailure("监视地址", true, QString());
+        QTest::newRow("monitor address") << AllOf(broken) << AddressFailure("监视地址", true, QString());
         QTest::newRow("same monitor address is not refused")
-            << All(broken + QList<Setup>{Check("ckbIsWRSameAddr", true)})
+            << AllOf(broken + QList<Setup>{Check("ckbIsWRSameAddr", true)})
             << AddressFailure("触摸选项卡-控制位地址", false, QString());
         QTest::newRow("notification value")
-            << All(broken + QList<Setup>{Text("editReadAddr", "HW3"), Text("editTouchBitCtrl", good)})
+            << AllOf(broken + QList<Setup>{TypedText("editReadAddr", "HW3"), TypedText("editTouchBitCtrl", good)})
             << QStringLiteral("触摸选项卡-通知寄存器-设置值 不能为空!");
         QTest::newRow("flashing bit last")
-            << All(broken + QList<Setup>{Text("editReadAddr", "HW3"), Text("editTouchBitCtrl", good),
-                                         Text("editInformValue", "5")})
+            << AllOf(broken + QList<Setup>{TypedText("editReadAddr", "HW3"), TypedText("editTouchBitCtrl", good),
+                                         TypedText("editInformValue", "5")})
             << AddressFailure("位控制闪烁地址", false, QString());
     }
 

@@ -35,18 +35,13 @@ namespace {
 // ---- Project record fields, written from the stream tables ----
 
 // Which gates a project record passes, by the version that wrote it.
-struct Form
+struct LampForm
 {
     bool textLib = true;   // from V103T03
     bool v105 = true;
     bool v107 = true;
     bool v108 = true;
 };
-
-void Addr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
 
 void Style(QDataStream& s, const QString& family)
 {
@@ -72,12 +67,12 @@ void ImgList(QDataStream& s, const QStringList& paths)
 void Display(QDataStream& s)
 {
     s << true;
-    Addr(s, false, "HW_Bit", "1.0");
+    LocalAddr(s, false, "HW_Bit", "1.0");
     s << true << false << qint8(0);
 }
 
 // The multi-state head: shown state, face style, count and the face lists.
-void StatesHead(QDataStream& s, const Form& f, int count)
+void StatesHead(QDataStream& s, const LampForm& f, int count)
 {
     if (f.v105)
         s << qint16(1) << qint8(7) << qint16(count);
@@ -94,7 +89,7 @@ void StatesHead(QDataStream& s, const Form& f, int count)
 }
 
 // Shown language (dropped by the reader), same text, same styles, library.
-void StatesMarking(QDataStream& s, const Form& f)
+void StatesMarking(QDataStream& s, const LampForm& f)
 {
     s << qint8(2) << true << true;
     if (f.textLib)
@@ -121,20 +116,20 @@ void StatesFlashing(QDataStream& s, int count)
 {
     for (int i = 0; i < count; ++i) {
         s << qint8(i % 4) << (i == 1);
-        Addr(s, false, i == 1 ? "HW_Bit" : "", i == 1 ? "5.5" : "");
+        LocalAddr(s, false, i == 1 ? "HW_Bit" : "", i == 1 ? "5.5" : "");
     }
 }
 
-QByteArray BitLightRecord(const Form& f, qint16 end = -21931)
+QByteArray BitLightRecord(const LampForm& f, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 100.5 << 50.25 << 80.0 << 40.0 << qint16(12);
         s << true << qint8(7);
         s << QBrush(QColor(1, 2, 3)) << QBrush(QColor(4, 5, 6)) << QColor(7, 8, 9) << qint8(2);
         s << QBrush(QColor(11, 12, 13)) << QBrush(QColor(14, 15, 16)) << QColor(17, 18, 19) << qint8(0);
-        Addr(s, false, "HW_Bit", "3.5");
+        LocalAddr(s, false, "HW_Bit", "3.5");
         s << true;
-        Addr(s, true, "HW", "8");
+        LocalAddr(s, true, "HW", "8");
         s << qint8(3) << true;
         if (f.textLib)
             s << true << qint32(2) << QString("Lib");
@@ -152,9 +147,9 @@ QByteArray BitLightRecord(const Form& f, qint16 end = -21931)
         Display(s);
         if (f.v107) {
             s << qint8(2) << qint8(4) << true;
-            Addr(s, false, "HW_Bit", "6.2");
+            LocalAddr(s, false, "HW_Bit", "6.2");
             s << false;
-            Addr(s, false, "", "");
+            LocalAddr(s, false, "", "");
             s << true;
         }
         if (f.v108)
@@ -163,13 +158,13 @@ QByteArray BitLightRecord(const Form& f, qint16 end = -21931)
     });
 }
 
-QByteArray MStateLightRecord(const Form& f, int count, qint16 end = -21931)
+QByteArray MStateLightRecord(const LampForm& f, int count, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 200.0 << 100.0 << 100.0 << 50.0 << qint16(12);
         StatesHead(s, f, count);
         s << true << qint8(1);
-        Addr(s, true, "HW", "100");
+        LocalAddr(s, true, "HW", "100");
         s << qint8(2) << QStringList{"5", "9", "70000", "x"}.mid(0, count);
         StatesMarking(s, f);
         s << StateTexts(count);
@@ -185,15 +180,15 @@ QByteArray MStateLightRecord(const Form& f, int count, qint16 end = -21931)
     });
 }
 
-QByteArray MStateButtonRecord(const Form& f, int count, qint16 end = -21931)
+QByteArray MStateButtonRecord(const LampForm& f, int count, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 30.0 << 40.0 << 60.0 << 20.0 << qint16(12);
         StatesHead(s, f, count);
         s << true << qint8(1) << qint32(-1) << qint8(1);
-        Addr(s, true, "HW", "7");
+        LocalAddr(s, true, "HW", "7");
         s << false;
-        Addr(s, true, "HW", "9");
+        LocalAddr(s, true, "HW", "9");
         s << qint8(1) << QStringList{"1", "2", "4", "8"}.mid(0, count);
         StatesMarking(s, f);
         s << StateTexts(count);
@@ -202,12 +197,12 @@ QByteArray MStateButtonRecord(const Form& f, int count, qint16 end = -21931)
         StylesAndPictures(s, count);
         // touch: bit, ban sign, levels, re-login; notification bit, word
         s << true;
-        Addr(s, false, "HW_Bit", "2.1");
+        LocalAddr(s, false, "HW_Bit", "2.1");
         s << false << false << false << qint8(0) << true;
         s << true;
-        Addr(s, false, "HW_Bit", "4.0");
+        LocalAddr(s, false, "HW_Bit", "4.0");
         s << true << false;
-        Addr(s, true, "", "");
+        LocalAddr(s, true, "", "");
         s << qint8(0) << QString();
         s << qint8(6);
         Display(s);
@@ -222,11 +217,6 @@ QByteArray MStateButtonRecord(const Form& f, int count, qint16 end = -21931)
 }
 
 // ---- Panel record fields, written from the panel record tables ----
-
-void WordTriple(QDataStream& s, int valueClass, int word)
-{
-    s << Attr(valueClass, 2, 0, 0) << qint16(word) << qint16(0);
-}
 
 BitLight* PanelBitLight(QGraphicsScene* scene, bool sameText)
 {
@@ -309,7 +299,7 @@ void SetStates(T* o)
 }
 
 // The states face of SetStates' object: `valueClass` 2 (32-bit).
-void StatesFaceGolden(QDataStream& s, const QString& target, int readWord)
+void LampStatesFaceGolden(QDataStream& s, const QString& target, int readWord)
 {
     s << qint8(2) << qint8(2) << qint8(19);
     WordTriple(s, 2, readWord);
@@ -360,7 +350,7 @@ QByteArray PanelMStateLightGolden(const QString& target)
         s << qint8(2);                                         // display: bit
         BitTriple(s, 1, 0);
         s << true;
-        StatesFaceGolden(s, target, 100);
+        LampStatesFaceGolden(s, target, 100);
     });
 }
 
@@ -390,7 +380,7 @@ QByteArray PanelMStateButtonGolden(const QString& target)
         if (AtLeast(target, "V105"))
             s << true << qint8(5);
         s << qint8(0) << qint8(0) << qint8(0);                // no display, touch; keyboard: no notification here
-        StatesFaceGolden(s, target, 7);
+        LampStatesFaceGolden(s, target, 7);
         s << qint8(10) << false << qint8(17);                  // keyboard input, custom values
         s << qint32(4) << quint32(5) << quint32(9) << quint32(70000) << quint32(0);
         s << qint8(0);
@@ -583,7 +573,7 @@ private Q_SLOTS:
         QFETCH(bool, v107);
         QFETCH(bool, v108);
         ScopedVersionTable table(LampsOrdinals, version);
-        const Form form{textLib, v105, v107, v108};
+        const LampForm form{textLib, v105, v107, v108};
         int result = -1;
         bool atEnd = false;
 
@@ -653,16 +643,16 @@ private Q_SLOTS:
         ScopedVersionTable table(LampsOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
-        QScopedPointer<BitLight> bad(Load<BitLight>(BitLightRecord(Form(), 0x55AA), &result, &atEnd));
+        QScopedPointer<BitLight> bad(Load<BitLight>(BitLightRecord(LampForm(), 0x55AA), &result, &atEnd));
         QCOMPARE(result, 7);
-        QScopedPointer<MStateLight> tooMany(Load<MStateLight>(MStateLightRecord(Form(), 600), &result, &atEnd));
+        QScopedPointer<MStateLight> tooMany(Load<MStateLight>(MStateLightRecord(LampForm(), 600), &result, &atEnd));
         QCOMPARE(result, 7);
-        QScopedPointer<MStateLight> one(Load<MStateLight>(MStateLightRecord(Form(), 1), &result, &atEnd));
+        QScopedPointer<MStateLight> one(Load<MStateLight>(MStateLightRecord(LampForm(), 1), &result, &atEnd));
         QCOMPARE(result, 7);
 
         g_CurLang = "English";
         Utility::ClearMessages();
-        QScopedPointer<MStateLight> lamp(Load<MStateLight>(MStateLightRecord(Form(), 3), &result, &atEnd));
+        QScopedPointer<MStateLight> lamp(Load<MStateLight>(MStateLightRecord(LampForm(), 3), &result, &atEnd));
         QCOMPARE(result, 0);
         QCOMPARE(OutputTexts(), QStringList{"The state 1 of the Multi-State Lamp with the number MLgt0012 loses the "
                                             "font Lost Font in the language 2.The touch screen may not be able to "
@@ -670,11 +660,11 @@ private Q_SLOTS:
                                             "control!"});
         g_CurLang = "Chinese";
         Utility::ClearMessages();
-        QScopedPointer<MStateButton> button(Load<MStateButton>(MStateButtonRecord(Form(), 3), &result, &atEnd));
+        QScopedPointer<MStateButton> button(Load<MStateButton>(MStateButtonRecord(LampForm(), 3), &result, &atEnd));
         QCOMPARE(OutputTexts(), QStringList{"编号为MBtn0012 的多态按钮的状态1在语言2下丢失字体Lost Font，下载后触摸屏"
                                             "可能无法显示字体,请重新设置该控件的字体!"});
         Utility::ClearMessages();
-        QScopedPointer<BitLight> bit(Load<BitLight>(BitLightRecord(Form()), &result, &atEnd));
+        QScopedPointer<BitLight> bit(Load<BitLight>(BitLightRecord(LampForm()), &result, &atEnd));
         QCOMPARE(OutputTexts(), QStringList{"编号为BLgt0012 的位指示灯控件的状态1在语言2下丢失字体Lost Font，下载后"
                                             "触摸屏可能无法显示字体,请重新设置该控件的字体!"});
     }

@@ -23,18 +23,6 @@ namespace {
 const VersionOrdinals LocuschartOrdinals = {{"V103T01", 40}, {"V105", 100}, {"V107", 150}, {"V107T04", 170},
                                   {"V108", 180}, {"V108T03", 200}, {"V109T03", 240}, {"V110", 250}};
 
-struct Messages : RecordMessages
-{
-    QStringList texts;
-    void Message(const QString& text, int) override { texts << text; }
-};
-
-// A panel word HW<word> read as `valueClass` in base `base` (2 decimal, 4 BCD).
-void WordTriple(QDataStream& s, int valueClass, int base, int word)
-{
-    s << Attr(valueClass, base, 0, 0) << qint16(word) << qint16(0);
-}
-
 StcAddr Hw(bool word, const QString& text)
 {
     StcAddr addr;
@@ -44,7 +32,7 @@ StcAddr Hw(bool word, const QString& text)
     return addr;
 }
 
-LocusChart* Place(QGraphicsScene* scene)
+LocusChart* PlaceLocus(QGraphicsScene* scene)
 {
     auto* chart = new LocusChart(QRectF(-100, -60, 200, 120));
     scene->addItem(chart);
@@ -67,12 +55,12 @@ StcRecipe Recipe(const QString& name, int ratios)
 // The cases of the golden panel records: the defaults on ratio 2 of a
 // recipe of three, and every mark, BCD registers, the recipe from
 // registers and the level condition.
-enum class Golden { Plain, Marked };
+enum class LocusGolden { Plain, Marked };
 
-void Shape(LocusChart* c, Golden which)
+void Shape(LocusChart* c, LocusGolden which)
 {
     c->recipeRatio = 2;
-    if (which == Golden::Plain)
+    if (which == LocusGolden::Plain)
         return;
     c->bgColor = QColor(10, 20, 30);
     c->slotColor = QColor(200, 100, 0);
@@ -96,9 +84,9 @@ void Shape(LocusChart* c, Golden which)
     c->conditions.showGradeCtrl = {true, 0x81};
 }
 
-QByteArray GoldenRecord(Golden which, int target)
+QByteArray LocusGoldenRecord(LocusGolden which, int target)
 {
-    const bool marked = which == Golden::Marked;
+    const bool marked = which == LocusGolden::Marked;
     return StreamBytes([&](QDataStream& s) {
         if (target < 107)
             return;
@@ -198,7 +186,7 @@ class TestLocusChart : public QObject
         return roles;
     }
 
-    QByteArray Compile109(LocusChart* chart, Messages* messages)
+    QByteArray Compile109(LocusChart* chart, CollectedMessages* messages)
     {
         RecordContext context = RecordContext::ForPanel(109);
         context.messages = messages;
@@ -237,9 +225,9 @@ private Q_SLOTS:
     // panels without the chart and the feed-correction bit only for V109.
     void addressRoles()
     {
-        LocusChart* c = Place(m_Project.frame);
+        LocusChart* c = PlaceLocus(m_Project.frame);
         QCOMPARE(Roles(c, AddressWalk::List), (QStringList{"-型材高度地址", "-型材宽度地址"}));
-        Shape(c, Golden::Marked);
+        Shape(c, LocusGolden::Marked);
         // the list names the marks first; the collection keeps the record's order
         const QStringList all = {"-型材高度地址", "-型材宽度地址", "-标识已完成读取地址", "-下一个闪烁读取地址",
                                  "-控制标识已完成和下一个闪烁地址", "-使能修正进刀量地址"};
@@ -324,7 +312,7 @@ private Q_SLOTS:
         ScopedVersionTable table(LocuschartOrdinals, "V110");
         LocusChart c(QRectF(-20, -10, 40, 20));
         c.setPos(123.25, 45.5);
-        Shape(&c, Golden::Marked);
+        Shape(&c, LocusGolden::Marked);
         c.conditions.showBitCtrl = {true, Hw(false, "9.9"), false, {}};
         CompareRoundTrip(&c);
     }
@@ -336,8 +324,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("target");
         for (const char* target : {"V102", "V105", "V106", "V107", "V108", "V109"}) {
-            QTest::newRow(qPrintable(QString("plain %1").arg(target))) << int(Golden::Plain) << QString(target);
-            QTest::newRow(qPrintable(QString("marked %1").arg(target))) << int(Golden::Marked) << QString(target);
+            QTest::newRow(qPrintable(QString("plain %1").arg(target))) << int(LocusGolden::Plain) << QString(target);
+            QTest::newRow(qPrintable(QString("marked %1").arg(target))) << int(LocusGolden::Marked) << QString(target);
         }
     }
     // Golden bytes from the record table; the records of the panels that
@@ -348,14 +336,14 @@ private Q_SLOTS:
     {
         QFETCH(int, which);
         QFETCH(QString, target);
-        LocusChart* c = Place(m_Project.frame);
-        Shape(c, Golden(which));
-        const QByteArray golden = GoldenRecord(Golden(which), target.mid(1).toInt());
+        LocusChart* c = PlaceLocus(m_Project.frame);
+        Shape(c, LocusGolden(which));
+        const QByteArray golden = LocusGoldenRecord(LocusGolden(which), target.mid(1).toInt());
         if (golden.isEmpty()) {
             QVERIFY(Compile(c, target).isEmpty());
             return;
         }
-        const QString name = which == int(Golden::Plain) ? "locuschart" : "locuschart_marked";
+        const QString name = which == int(LocusGolden::Plain) ? "locuschart" : "locuschart_marked";
         CompareGolden(QString("locus/%1_%2.bin").arg(name, target), golden, Compile(c, target));
     }
 
@@ -385,12 +373,12 @@ private Q_SLOTS:
         QFETCH(bool, fromRegisters);
         QFETCH(int, written);
         QFETCH(bool, warned);
-        LocusChart* c = Place(m_Project.frame);
+        LocusChart* c = PlaceLocus(m_Project.frame);
         c->SetControlNo(4);
         c->recipeGroup = qint16(group);
         c->recipeRatio = qint16(ratio);
         c->ratioFromRegister = fromRegisters;
-        Messages messages;
+        CollectedMessages messages;
         const QByteArray record = Compile109(c, &messages);
         QDataStream in(record);
         PanelFormat::Pin(in);
@@ -470,7 +458,7 @@ private Q_SLOTS:
             c.paint(&painter, nullptr, nullptr);
         };
         paint(before);
-        Shape(&c, Golden::Marked);
+        Shape(&c, LocusGolden::Marked);
         c.bgColor = Qt::white;
         c.slotColor = Qt::blue;
         QImage after(200, 100, QImage::Format_RGB32);

@@ -29,19 +29,6 @@ StcRecipe Recipe(const QString& name, const QStringList& ratios)
     return recipe;
 }
 
-QStringList Items(QComboBox* box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
-bool Shown(QWidget* dialog, const char* name)
-{
-    return !Child<QWidget>(dialog, name)->isHidden();
-}
-
 } // namespace
 
 class TestLocusChartDlg : public QObject

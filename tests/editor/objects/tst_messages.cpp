@@ -21,11 +21,6 @@
 
 namespace {
 
-void Addr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
-
 void StoredStyle(QDataStream& s, const QString& family)
 {
     s << family << qint8(20) << false << false << false << QColor(10, 20, 30) << qint8(1) << qint8(4);
@@ -53,7 +48,7 @@ QByteArray MessageRecord(bool v107, int count, int dataType, int texts = -1, qin
         for (int i = 0; i < count; ++i)
             s << qint8(i + 1);
         s << true << qint8(dataType);
-        Addr(s, dataType != 2, dataType == 2 ? "HW_Bit" : "HW", dataType == 2 ? "5.0" : "100");
+        LocalAddr(s, dataType != 2, dataType == 2 ? "HW_Bit" : "HW", dataType == 2 ? "5.0" : "100");
         s << qint8(0) << qint8(3) << true << true << true << qint32(2) << QString("Lib");
         QStringList list;
         for (int i = 0; i < (texts < 0 ? count * 6 : texts); ++i)
@@ -62,12 +57,12 @@ QByteArray MessageRecord(bool v107, int count, int dataType, int texts = -1, qin
         for (int i = 0; i < count * 6; ++i)
             StoredStyle(s, i == 7 ? "Lost Font" : "Arial");
         s << false;
-        Addr(s, false, "", "");
+        LocalAddr(s, false, "", "");
         s << true << true << qint8(0x41);
         if (v107) {
             for (int i = 0; i < count; ++i) {
                 s << qint8(i % 4) << (i == 1);
-                Addr(s, false, i == 1 ? "HW_Bit" : "", i == 1 ? "6.6" : "");
+                LocalAddr(s, false, i == 1 ? "HW_Bit" : "", i == 1 ? "6.6" : "");
             }
             s << true;
         }
@@ -94,11 +89,11 @@ QByteArray RollRecord(const RollForm& f, qint16 end = -21931)
         s << qint8(0) << QColor(1, 2, 3) << QBrush(QColor(4, 5, 6)) << QBrush(QColor(7, 8, 9));
         s << qint8(77) << qint8(7) << true;
         s << true;
-        Addr(s, false, "HW_Bit", "1.1");
+        LocalAddr(s, false, "HW_Bit", "1.1");
         s << false << false << qint8(0);
         if (f.v107) {
             s << qint8(3) << true;
-            Addr(s, false, "HW_Bit", "2.2");
+            LocalAddr(s, false, "HW_Bit", "2.2");
         }
         s << end;
     });
@@ -215,11 +210,11 @@ QByteArray RollAlarmRecord(bool v107)
             StoredStyle(s, "Arial");
         s << false << qint8(2) << qint8(6) << qint8(7) << true << true;
         s << true;
-        Addr(s, false, "HW_Bit", "1.1");
+        LocalAddr(s, false, "HW_Bit", "1.1");
         s << false << false << qint8(0);
         if (v107) {
             s << qint8(3) << true;
-            Addr(s, false, "HW_Bit", "2.2");
+            LocalAddr(s, false, "HW_Bit", "2.2");
         }
         s << qint16(-21931);
     });

@@ -32,20 +32,10 @@
 
 namespace {
 
-const QString BadWord = QStringLiteral("NOREG5");
-const QString BadBit = QStringLiteral("HW_Bit65536.0");
-
-void Type(QWidget* dialog, const char* name, const QString& text)
-{
-    auto* edit = Child<QLineEdit>(dialog, name);
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
 // A refusal as a table row gives it: empty for none, "@w" or "@b" and the
 // field's label for an address refusal of the word (`word`, of `dataType`)
 // or of the bad bit. Worked out when the test runs, in its project.
-QString Refusal(const QString& row, const QString& word = BadWord, int dataType = -1)
+QString MeterRefusal(const QString& row, const QString& word = BadWord, int dataType = -1)
 {
     if (!row.startsWith('@'))
         return row;
@@ -262,7 +252,7 @@ private Q_SLOTS:
             Check(&dialog, "ckbShowBitCtrl")->setChecked(true);
             Type(&dialog, "editShowBitCtrl", showBit);
         }
-        QVERIFY(m_Prj.Accept(dialog, Refusal(refusal, readAddr, dataType)));
+        QVERIFY(m_Prj.Accept(dialog, MeterRefusal(refusal, readAddr, dataType)));
     }
 
     void sectorAcceptChecks_data()
@@ -326,7 +316,7 @@ private Q_SLOTS:
             Check(&dialog, "ckbEnControlFlashing")->setChecked(true);
             Type(&dialog, "editControlFlashingAddr", flashBit);
         }
-        QVERIFY(m_Prj.Accept(dialog, Refusal(refusal)));
+        QVERIFY(m_Prj.Accept(dialog, MeterRefusal(refusal)));
         if (refusal.isEmpty()) {
             QCOMPARE(dialog.Value().data.overRangeColor, limits);
             QCOMPARE(dialog.Value().data.lowerLimitValue, lower);
@@ -423,7 +413,7 @@ private Q_SLOTS:
             Check(&dialog, "ckbShowBitCtrl")->setChecked(true);
             Type(&dialog, "editShowBitCtrl", showBit);
         }
-        QVERIFY(m_Prj.Accept(dialog, Refusal(refusal)));
+        QVERIFY(m_Prj.Accept(dialog, MeterRefusal(refusal)));
         if (refusal.isEmpty()) {
             QCOMPARE(dialog.Value().data.dataType, quint8(typeIndex));
             QCOMPARE(dialog.Value().data.controlAddr.addrText, address.mid(2));

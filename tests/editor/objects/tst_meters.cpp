@@ -40,12 +40,12 @@ const VersionOrdinals MetersOrdinals = {{"V102", 10},  {"V102T05", 20}, {"V103T0
 
 // The fixture font of the drawing probes: the numbers' "Times New Roman"
 // drawn in a font the install script installs.
-const char* const FixtureFamily = "WenQuanYi Micro Hei";
+const char* const MeterFixtureFamily = "WenQuanYi Micro Hei";
 
 // ---- Project record fields, written from the stream tables ----
 
 // Which gates a project record passes, by the version that wrote it.
-struct Form
+struct MeterForm
 {
     bool oldAddr = false;   // before V103T01
     bool style = true;      // V102T05 (the meter's dial style)
@@ -58,19 +58,19 @@ void Head(QDataStream& s)
     s << 100.5 << 50.25 << 80.0 << 40.0 << qint16(12);
 }
 
-void Word(QDataStream& s, const Form& f, const QString& reg, const QString& text)
+void Word(QDataStream& s, const MeterForm& f, const QString& reg, const QString& text)
 {
     Addr(s, AddrForm{f.oldAddr}, true, 0, 2, reg, text);
 }
 
 // Display: a level mask.
-void DisplayLevels(QDataStream& s, const Form& f)
+void DisplayLevels(QDataStream& s, const MeterForm& f)
 {
     CtrlBit(s, AddrForm{f.oldAddr}, false, "", true);
     Level(s, true, qint8(0x05));
 }
 
-void Flashing(QDataStream& s, const Form& f)
+void MeterFlashing(QDataStream& s, const MeterForm& f)
 {
     if (!f.v107)
         return;
@@ -86,7 +86,7 @@ void DialScaleFields(QDataStream& s, qint8 major = 9, qint8 minor = 3)
       << QColor(19, 20, 21) << 10.0 << 500.0 << qint8(4) << qint8(1);
 }
 
-QByteArray MeterRecord(const Form& f, qint8 major = 9, qint8 minor = 3, qint16 end = -21931)
+QByteArray MeterRecord(const MeterForm& f, qint8 major = 9, qint8 minor = 3, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         Head(s);
@@ -98,12 +98,12 @@ QByteArray MeterRecord(const Form& f, qint8 major = 9, qint8 minor = 3, qint16 e
         s << QString("-5.5") << QString("99.5");
         DialScaleFields(s, major, minor);
         DisplayLevels(s, f);
-        Flashing(s, f);
+        MeterFlashing(s, f);
         s << end;
     });
 }
 
-QByteArray SectorRecord(const Form& f, bool clockwise, qint8 minor = 3, qint16 end = -21931)
+QByteArray SectorRecord(const MeterForm& f, bool clockwise, qint8 minor = 3, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         Head(s);
@@ -113,14 +113,14 @@ QByteArray SectorRecord(const Form& f, bool clockwise, qint8 minor = 3, qint16 e
         DialScaleFields(s, 9, minor);
         s << true << QString("-10") << QString("20") << QBrush(QColor(22, 23, 24)) << QBrush(QColor(25, 26, 27));
         DisplayLevels(s, f);
-        Flashing(s, f);
+        MeterFlashing(s, f);
         if (f.v109)
             s << qint16(45) << qint16(300);
         s << end;
     });
 }
 
-QByteArray PieRecord(const Form& f, qint8 total = 3, qint16 end = -21931)
+QByteArray PieRecord(const MeterForm& f, qint8 total = 3, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         Head(s);
@@ -129,28 +129,23 @@ QByteArray PieRecord(const Form& f, qint8 total = 3, qint16 end = -21931)
         s << total << qint8(1);
         Word(s, f, "HW", "300");
         DisplayLevels(s, f);
-        Flashing(s, f);
+        MeterFlashing(s, f);
         s << end;
     });
 }
 
-QByteArray ScaleRecord(const Form& f, qint8 minor = 2, qint16 end = -21931)
+QByteArray ScaleRecord(const MeterForm& f, qint8 minor = 2, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         Head(s);
         s << qint8(1) << false << QColor(1, 2, 3) << qint8(4) << minor << true << false << qint8(20)
           << QColor(4, 5, 6) << -50.0 << 50.0 << qint8(5) << qint8(2);
-        Flashing(s, f);
+        MeterFlashing(s, f);
         s << end;
     });
 }
 
 // ---- Panel record fields, written from the panel record tables ----
-
-void WordTriple(QDataStream& s, int valueClass, int word)
-{
-    s << Attr(valueClass, 2, 0, 0) << qint16(word) << qint16(0);
-}
 
 QFont TimesFont(int px)
 {
@@ -439,8 +434,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_Project.Prepare();
-        QFont::insertSubstitution("Times New Roman", FixtureFamily);
-        QCOMPARE(QFontInfo(TimesFont(12)).family(), QString(FixtureFamily));
+        QFont::insertSubstitution("Times New Roman", MeterFixtureFamily);
+        QCOMPARE(QFontInfo(TimesFont(12)).family(), QString(MeterFixtureFamily));
     }
 
     void cleanupTestCase() { m_Project.Finish(); }
@@ -639,7 +634,7 @@ private Q_SLOTS:
         QFETCH(bool, v107);
         QFETCH(bool, v109);
         ScopedVersionTable table(MetersOrdinals, version);
-        const Form form{oldAddr, style, v107, v109};
+        const MeterForm form{oldAddr, style, v107, v109};
         int result = -1;
         bool atEnd = false;
 
@@ -710,7 +705,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<int>("type");
-        const Form f;
+        const MeterForm f;
         QTest::newRow("meter end marker") << MeterRecord(f, 9, 3, 0x55AA) << 65590;
         QTest::newRow("meter without major ticks") << MeterRecord(f, 0, 3) << 65590;
         QTest::newRow("meter without minor divisions") << MeterRecord(f, 9, 0) << 65590;

@@ -46,12 +46,7 @@ void Add(QWidget* dialog, int kind)
     Child<QPushButton>(dialog, "btnAddFunc")->click();
 }
 
-bool Shown(QWidget* dialog, const char* name)
-{
-    return Child<QWidget>(dialog, name)->isVisibleTo(dialog);
-}
-
-StcMultiFunc Step(quint8 kind, const char* reg = "", const char* text = "")
+StcMultiFunc MultiStep(quint8 kind, const char* reg = "", const char* text = "")
 {
     StcMultiFunc step;
     step.kind = kind;
@@ -205,8 +200,8 @@ private Q_SLOTS:
     void deleting()
     {
         MultiFuncButtonDlg dialog(AddButton(
-            {Step(StcMultiFunc::SetCoil, "HW_Bit", "1.0"), Step(StcMultiFunc::ResetCoil, "HW_Bit", "2.0"),
-             Step(StcMultiFunc::CoilToggle, "HW_Bit", "3.0")}));
+            {MultiStep(StcMultiFunc::SetCoil, "HW_Bit", "1.0"), MultiStep(StcMultiFunc::ResetCoil, "HW_Bit", "2.0"),
+             MultiStep(StcMultiFunc::CoilToggle, "HW_Bit", "3.0")}));
         Child<QPushButton>(&dialog, "btnDeleteFunc")->click();   // nothing current
         QCOMPARE(Rows(&dialog).size(), 3);
         List(&dialog, "listAddFunc")->setCurrentRow(1);
@@ -247,11 +242,11 @@ private Q_SLOTS:
         if (!windows)
             Editor()->popupList.clear();
         const bool word = kind == 4 || kind == 5;
-        StcMultiFunc step = Step(quint8(kind), word ? "HW" : kind == 3 ? "" : "HW_Bit", word ? "7" : kind == 3 ? "" : "7.1");
+        StcMultiFunc step = MultiStep(quint8(kind), word ? "HW" : kind == 3 ? "" : "HW_Bit", word ? "7" : kind == 3 ? "" : "7.1");
         step.targetKind = quint8(targetKind);
         step.targetPos = quint8(targetPos);
         step.value = QStringLiteral("12");
-        MultiFuncButtonDlg dialog(AddButton({step, Step(StcMultiFunc::SetCoil, "HW_Bit", "1.0")}));
+        MultiFuncButtonDlg dialog(AddButton({step, MultiStep(StcMultiFunc::SetCoil, "HW_Bit", "1.0")}));
         QCOMPARE(Rows(&dialog).first(), opened);
         if (edited.isEmpty())
             return;
@@ -271,8 +266,8 @@ private Q_SLOTS:
     void editing()
     {
         MultiFuncButton* object =
-            AddButton({Step(StcMultiFunc::SetCoil, "HW_Bit", "1.0"), Step(StcMultiFunc::FrameJump),
-                       Step(StcMultiFunc::WriteData, "HW", "10")});
+            AddButton({MultiStep(StcMultiFunc::SetCoil, "HW_Bit", "1.0"), MultiStep(StcMultiFunc::FrameJump),
+                       MultiStep(StcMultiFunc::WriteData, "HW", "10")});
         MultiFuncButtonDlg dialog(object);
         QStringList opened;
         m_Prj.Ui()->onExec = [&](QDialog* stepDialog) {
@@ -366,7 +361,7 @@ private Q_SLOTS:
     // it with the undo step.
     void dispatcher()
     {
-        MultiFuncButton* object = AddButton({Step(StcMultiFunc::SetCoil, "HW_Bit", "1.0")});
+        MultiFuncButton* object = AddButton({MultiStep(StcMultiFunc::SetCoil, "HW_Bit", "1.0")});
         m_Prj.OnDialog<MultiFuncButtonDlg>([](MultiFuncButtonDlg* dialog) {
             Add(dialog, StcMultiFunc::FrameJump);
             dialog->accept();
@@ -399,15 +394,15 @@ private Q_SLOTS:
     {
         QFETCH(int, kind);
         QFETCH(QString, title);
-        StcMultiFunc step = Step(quint8(kind), "HW_Bit", "0.0");
+        StcMultiFunc step = MultiStep(quint8(kind), "HW_Bit", "0.0");
         step.actOnPress = false;
         CoilFuncDlg dialog(&step);
         QCOMPARE(dialog.windowTitle(), title);
         QCOMPARE(Child<QLabel>(&dialog, "labShowFunc")->text(), QStringLiteral("线圈地址："));
         QCOMPARE(Edit(&dialog, "editFuncAddr")->text(), QStringLiteral("HW_Bit0.0"));
         const bool jog = kind == StcMultiFunc::CoilJog;
-        QCOMPARE(Shown(&dialog, "cbPointType"), jog);
-        QCOMPARE(Shown(&dialog, "rdoBtnPress"), !jog);
+        QCOMPARE(VisibleIn(&dialog, "cbPointType"), jog);
+        QCOMPARE(VisibleIn(&dialog, "rdoBtnPress"), !jog);
         QVERIFY(Child<QRadioButton>(&dialog, "rdoBtnRelease")->isChecked());
 
         Edit(&dialog, "editFuncAddr")->setText(QStringLiteral("HW_Bit65536.0"));
@@ -432,7 +427,7 @@ private Q_SLOTS:
 
     void coilDialogWithoutAddress()
     {
-        StcMultiFunc step = Step(StcMultiFunc::SetCoil, "", "");
+        StcMultiFunc step = MultiStep(StcMultiFunc::SetCoil, "", "");
         CoilFuncDlg dialog(&step);
         QCOMPARE(Edit(&dialog, "editFuncAddr")->text(), QString());
     }
@@ -441,7 +436,7 @@ private Q_SLOTS:
     // step; a window in a project without any is refused at OK.
     void jumpDialog()
     {
-        StcMultiFunc step = Step(StcMultiFunc::FrameJump);
+        StcMultiFunc step = MultiStep(StcMultiFunc::FrameJump);
         step.targetPos = 2;
         {
             FrameJogFuncDlg dialog(&step);
@@ -515,7 +510,7 @@ private Q_SLOTS:
         QFETCH(int, dataType);
         QFETCH(QString, value);
         QFETCH(QString, refusal);
-        StcMultiFunc step = Step(StcMultiFunc::WriteData, "HW", "0");
+        StcMultiFunc step = MultiStep(StcMultiFunc::WriteData, "HW", "0");
         step.value = QStringLiteral("0");
         SetDataFuncDlg dialog(&step);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("功能-写入数据"));
@@ -542,12 +537,12 @@ private Q_SLOTS:
     // A user input has no value: OK stores an empty one and the data type.
     void inputDialog()
     {
-        StcMultiFunc step = Step(StcMultiFunc::UserInput, "HW", "0");
+        StcMultiFunc step = MultiStep(StcMultiFunc::UserInput, "HW", "0");
         step.value = QStringLiteral("left");
         SetDataFuncDlg dialog(&step);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("功能-用户输入"));
-        QVERIFY(!Shown(&dialog, "lineSetData"));
-        QVERIFY(!Shown(&dialog, "labSetData"));
+        QVERIFY(!VisibleIn(&dialog, "lineSetData"));
+        QVERIFY(!VisibleIn(&dialog, "labSetData"));
         Combo(&dialog, "cbDataType")->setCurrentIndex(6);
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -29,27 +29,6 @@
 
 namespace {
 
-bool Shown(QWidget* dialog, const char* name)
-{
-    return !Child<QWidget>(dialog, name)->isHidden();
-}
-
-QStringList Items(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-void PressOk(QWidget* dialog)
-{
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-}
-
-const QString BadWord = QStringLiteral("NOREG5");
-const QString BadBit = QStringLiteral("HW_Bit65536.0");
-
 StcAddr Word(const QString& text)
 {
     StcAddr addr;
@@ -72,18 +51,13 @@ struct Fault
     int side = 0;
 };
 
-void Type(QWidget* dialog, const char* name, const QString& text)
-{
-    Edit(dialog, name)->setText(text);
-}
-
 // Constant limits that need no validator to be typed in.
 void Constants(QWidget* dialog, const char* lower, const char* upper, const QString& low, const QString& high)
 {
     for (const char* name : {lower, upper})
         Edit(dialog, name)->setValidator(nullptr);
-    Type(dialog, lower, low);
-    Type(dialog, upper, high);
+    Fill(dialog, lower, low);
+    Fill(dialog, upper, high);
 }
 
 QList<Fault> Faults()
@@ -100,52 +74,52 @@ QList<Fault> Faults()
         Check(d, "ckbIsThresholdVariable")->setChecked(variable);
     };
     return {
-        {"write address", 0, [](QWidget* d) { Type(d, "editWriteAddr", BadWord); }, word("写入地址-")},
+        {"write address", 0, [](QWidget* d) { Fill(d, "editWriteAddr", BadWord); }, word("写入地址-")},
         // the write address is always required
-        {"write address empty", 0, [](QWidget* d) { Type(d, "editWriteAddr", ""); },
+        {"write address empty", 0, [](QWidget* d) { Fill(d, "editWriteAddr", ""); },
          [] { return AddressFailure("写入地址-", true, QString()); }},
         {"write offset", 1,
          [](QWidget* d) {
              Check(d, "ckbWOffsetAddr")->setChecked(true);
-             Type(d, "editWOffsetAddr", BadWord);
+             Fill(d, "editWOffsetAddr", BadWord);
          },
          word("写入偏移地址-")},
         {"monitor address", 2,
          [](QWidget* d) {
              Check(d, "ckbWRSameAddr")->setChecked(false);
-             Type(d, "editReadAddr", BadWord);
+             Fill(d, "editReadAddr", BadWord);
          },
          word("监视地址-")},
         {"monitor offset", 3,
          [](QWidget* d) {
              Check(d, "ckbROffsetAddr")->setChecked(true);
-             Type(d, "editROffsetAddr", BadWord);
+             Fill(d, "editROffsetAddr", BadWord);
          },
          word("监视偏移地址-")},
         {"gain empty", 4,
          [](QWidget* d) {
              Check(d, "ckbZoom")->setChecked(true);
-             Type(d, "editGain", "");
+             Fill(d, "editGain", "");
          },
          text("范围选项卡-增益不能为空!")},
         {"offset empty", 4,
          [](QWidget* d) {
              Check(d, "ckbZoom")->setChecked(true);
-             Type(d, "editOffset", "");
+             Fill(d, "editOffset", "");
          },
          text("范围选项卡-偏移量不能为空!")},
         {"minimum register", 5,
          [range](QWidget* d) {
              range(d, true);
-             Type(d, "editInputMinValue", BadWord);
-             Type(d, "editInputMaxValue", BadWord);
+             Fill(d, "editInputMinValue", BadWord);
+             Fill(d, "editInputMaxValue", BadWord);
          },
          word("范围选项卡-最小值地址")},
         {"maximum register", 5,
          [range](QWidget* d) {
              range(d, true);
-             Type(d, "editInputMinValue", "HW8");
-             Type(d, "editInputMaxValue", BadWord);
+             Fill(d, "editInputMinValue", "HW8");
+             Fill(d, "editInputMaxValue", BadWord);
          },
          word("范围选项卡-最大值地址")},
         {"minimum empty", 5,
@@ -169,15 +143,15 @@ QList<Fault> Faults()
         {"lower limit register", 6,
          [limits](QWidget* d) {
              limits(d, true);
-             Type(d, "editLowerLimitValue", BadWord);
-             Type(d, "editUpperLimitValue", BadWord);
+             Fill(d, "editLowerLimitValue", BadWord);
+             Fill(d, "editUpperLimitValue", BadWord);
          },
          word("范围选项卡-下限值地址")},
         {"upper limit register", 6,
          [limits](QWidget* d) {
              limits(d, true);
-             Type(d, "editLowerLimitValue", "HW8");
-             Type(d, "editUpperLimitValue", BadWord);
+             Fill(d, "editLowerLimitValue", "HW8");
+             Fill(d, "editUpperLimitValue", BadWord);
          },
          word("范围选项卡-上限值地址")},
         {"lower limit empty", 6,
@@ -201,25 +175,25 @@ QList<Fault> Faults()
         {"touch bit", 7,
          [](QWidget* d) {
              Check(d, "ckbTouchBitCtrl")->setChecked(true);
-             Type(d, "editTouchBitCtrl", BadBit);
+             Fill(d, "editTouchBitCtrl", BadBit);
          },
          bit("触摸选项卡-控制位地址")},
         {"notification bit", 8,
          [](QWidget* d) {
              Check(d, "ckbInformBit")->setChecked(true);
-             Type(d, "editInformBitAddr", BadBit);
+             Fill(d, "editInformBitAddr", BadBit);
          },
          bit("触摸选项卡-通知位地址-"), 1},
         {"notification register", 9,
          [](QWidget* d) {
              Check(d, "ckbInformReg")->setChecked(true);
-             Type(d, "editInformRegAddr", BadWord);
+             Fill(d, "editInformRegAddr", BadWord);
          },
          word("触摸选项卡-通知寄存器地址-"), 2},
         {"display bit", 10,
          [](QWidget* d) {
              Check(d, "ckbShowBitCtrl")->setChecked(true);
-             Type(d, "editShowBitCtrl", BadBit);
+             Fill(d, "editShowBitCtrl", BadBit);
          },
          bit("显示选项卡-控制位地址-")},
         {"notification value", 11,
@@ -227,15 +201,15 @@ QList<Fault> Faults()
              // after the register's own step: a faulty register stays faulty
              Check(d, "ckbInformReg")->setChecked(true);
              if (Edit(d, "editInformRegAddr")->text().isEmpty())
-                 Type(d, "editInformRegAddr", "HW7");
-             Type(d, "editInformValue", "");
+                 Fill(d, "editInformRegAddr", "HW7");
+             Fill(d, "editInformValue", "");
          },
          text("触摸选项卡-通知寄存器-设置值 不能为空!"), 2},
         {"flashing bit", 12,
          [](QWidget* d) {
              Combo(d, "cbFlashingState")->setCurrentIndex(1);
              Check(d, "ckbEnControlFlashing")->setChecked(true);
-             Type(d, "editControlFlashingAddr", BadBit);
+             Fill(d, "editControlFlashingAddr", BadBit);
          },
          bit("位控制闪烁地址")},
     };
@@ -535,18 +509,18 @@ private Q_SLOTS:
     void sameAddress()
     {
         NumberInputDlg dialog(AddInput());
-        Type(&dialog, "editWriteAddr", "HW20");
+        Fill(&dialog, "editWriteAddr", "HW20");
         QCOMPARE(Edit(&dialog, "editReadAddr")->text(), QStringLiteral("HW20"));
         Check(&dialog, "ckbWRSameAddr")->setChecked(false);
         QVERIFY(Edit(&dialog, "editReadAddr")->isEnabled());
-        Type(&dialog, "editReadAddr", "HW40");
-        Type(&dialog, "editWriteAddr", "HW21");
+        Fill(&dialog, "editReadAddr", "HW40");
+        Fill(&dialog, "editWriteAddr", "HW21");
         QCOMPARE(Edit(&dialog, "editReadAddr")->text(), QStringLiteral("HW40"));
         Check(&dialog, "ckbWRSameAddr")->setChecked(true);
         QCOMPARE(Edit(&dialog, "editReadAddr")->text(), QStringLiteral("HW21"));
         QVERIFY(!Edit(&dialog, "editReadAddr")->isEnabled());
         // whatever the monitor edit shows, OK takes the write address
-        Type(&dialog, "editReadAddr", BadWord);
+        Fill(&dialog, "editReadAddr", BadWord);
         PressOk(&dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.Value().data.readAddr.addrText, QStringLiteral("21"));
@@ -675,15 +649,15 @@ private Q_SLOTS:
         Combo(&dialog, "cbDateType")->setCurrentIndex(2);
         Spin(&dialog, "spinFracDigits")->setValue(1);
         Check(&dialog, "ckbUnit")->setChecked(true);
-        Type(&dialog, "editUnit", "mm");
-        Type(&dialog, "editWriteAddr", "HW9");
+        Fill(&dialog, "editUnit", "mm");
+        Fill(&dialog, "editWriteAddr", "HW9");
         Check(&dialog, "ckbZoom")->setChecked(true);
-        Type(&dialog, "editGain", "0.5");
-        Type(&dialog, "editOffset", "-2");
+        Fill(&dialog, "editGain", "0.5");
+        Fill(&dialog, "editOffset", "-2");
         Check(&dialog, "ckbKBShowValue")->setChecked(true);
         Check(&dialog, "ckbInputRangeCheck")->setChecked(true);
-        Type(&dialog, "editInputMinValue", "-100");
-        Type(&dialog, "editInputMaxValue", "100");
+        Fill(&dialog, "editInputMinValue", "-100");
+        Fill(&dialog, "editInputMaxValue", "100");
         Check(&dialog, "ckbOverRangeColor")->setChecked(true);
         Check(&dialog, "ckbNeedConfirm")->setChecked(true);
         Spin(&dialog, "spinAutoCloseTime")->setValue(30);
@@ -694,9 +668,9 @@ private Q_SLOTS:
         Check(&dialog, "ckbTouchGrade1")->setChecked(true);
         Check(&dialog, "ckbTouchGrade8")->setChecked(true);
         Check(&dialog, "ckbInformReg")->setChecked(true);
-        Type(&dialog, "editInformRegAddr", "HW7");
+        Fill(&dialog, "editInformRegAddr", "HW7");
         Combo(&dialog, "cbInformDataType")->setCurrentIndex(1);
-        Type(&dialog, "editInformValue", "3");
+        Fill(&dialog, "editInformValue", "3");
         Combo(&dialog, "cbFlashingState")->setCurrentIndex(0);
         QVERIFY(!Shown(&dialog, "ckbEnControlFlashing"));
         PressOk(&dialog);
@@ -772,19 +746,19 @@ private Q_SLOTS:
         Combo(&dialog, "cbDateType")->setCurrentIndex(1);
         Check(&dialog, "ckbInputRangeCheck")->setChecked(true);
         Check(&dialog, "ckbIsInputRangeVariable")->setChecked(true);
-        Type(&dialog, "editInputMinValue", "HW30");
-        Type(&dialog, "editInputMaxValue", "HW32");
+        Fill(&dialog, "editInputMinValue", "HW30");
+        Fill(&dialog, "editInputMaxValue", "HW32");
         Check(&dialog, "ckbOverRangeColor")->setChecked(true);
         Check(&dialog, "ckbIsThresholdVariable")->setChecked(true);
-        Type(&dialog, "editLowerLimitValue", "HW34");
-        Type(&dialog, "editUpperLimitValue", "HW65535");
+        Fill(&dialog, "editLowerLimitValue", "HW34");
+        Fill(&dialog, "editUpperLimitValue", "HW65535");
         PressOk(&dialog);
         // a 32-bit value needs two registers: the last one has no room
         QCOMPARE(m_Prj.Ui()->MessageTexts().size(), 1);
         QVERIFY2(m_Prj.Ui()->MessageTexts().first().startsWith(QStringLiteral("范围选项卡-上限值地址")),
                  qPrintable(m_Prj.Ui()->MessageTexts().first()));
         m_Prj.Ui()->messages.clear();
-        Type(&dialog, "editUpperLimitValue", "HW36");
+        Fill(&dialog, "editUpperLimitValue", "HW36");
         PressOk(&dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const NumberInputData& d = dialog.Value().data;
@@ -853,7 +827,7 @@ private Q_SLOTS:
         m_Prj.OnDialog<NumberInputDlg>([&](NumberInputDlg* dialog) {
             Combo(dialog, "cbDateType")->setCurrentIndex(3);
             Spin(dialog, "spinFracDigits")->setValue(2);
-            Type(dialog, "editWriteAddr", "HW44");
+            Fill(dialog, "editWriteAddr", "HW44");
             auto* box = Child<QDialogButtonBox>(dialog, "BtnBox");
             box->button(confirm ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
             return dialog->result();

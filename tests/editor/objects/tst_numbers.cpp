@@ -32,11 +32,6 @@ namespace {
 
 // ---- Field forms of the shared records, written from their stream tables ----
 
-void Addr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
-
 void Style(QDataStream& s, const QString& family, qint8 px, const QColor& c, qint8 spacing, qint8 align)
 {
     s << family << px << true << false << false << c << spacing << align;
@@ -45,7 +40,7 @@ void Style(QDataStream& s, const QString& family, qint8 px, const QColor& c, qin
 void CtrlBit(QDataStream& s, bool on, const QString& text)
 {
     s << on;
-    Addr(s, false, on ? "HW_Bit" : "", text);
+    LocalAddr(s, false, on ? "HW_Bit" : "", text);
     s << true;
 }
 
@@ -55,7 +50,7 @@ void ImgList(QDataStream& s, const QString& path, const QString& name)
 }
 
 // Which older form a project record has, by the version that wrote it.
-struct Form
+struct NumberForm
 {
     bool v105 = true;
     bool v107 = true;
@@ -77,15 +72,15 @@ void Digits(QDataStream& s, const QString& family)
     s << false << QString(":/p.svg") << true << true << qint8(4) << qint8(0);
 }
 
-void Limits(QDataStream& s)
+void NumberLimits(QDataStream& s)
 {
     s << true << true << QString("-5") << QString("50");
-    Addr(s, true, "HW", "20");
-    Addr(s, true, "HW", "22");
+    LocalAddr(s, true, "HW", "20");
+    LocalAddr(s, true, "HW", "22");
     s << QColor(1, 1, 1) << QBrush(QColor(2, 2, 2)) << QColor(3, 3, 3) << QBrush(QColor(4, 4, 4));
 }
 
-void Tail(QDataStream& s, const Form& f, qint16 end)
+void Tail(QDataStream& s, const NumberForm& f, qint16 end)
 {
     if (f.v108)
         ImgList(s, ":/q.svg", "Named");
@@ -93,61 +88,61 @@ void Tail(QDataStream& s, const Form& f, qint16 end)
 }
 
 // A number display record in the form `f` (after the type number).
-QByteArray ShowRecord(const Form& f, const QString& family = "Arial", qint16 end = -21931)
+QByteArray NumberShowRecord(const NumberForm& f, const QString& family = "Arial", qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 100.5 << 50.25 << 80.0 << 40.0 << qint16(12);
         Look(s);
-        Addr(s, true, "HW", "100");
+        LocalAddr(s, true, "HW", "100");
         s << true;
-        Addr(s, true, "HW", "3");
+        LocalAddr(s, true, "HW", "3");
         Digits(s, family);
         s << true << QString("2") << QString("1");
-        Limits(s);
+        NumberLimits(s);
         CtrlBit(s, true, "1.0");
         s << true << qint8(0x05);
         if (f.v107) {
             s << qint8(3) << true;
-            Addr(s, false, "HW_Bit", "9.15");
+            LocalAddr(s, false, "HW_Bit", "9.15");
         }
         Tail(s, f, end);
     });
 }
 
-QByteArray InputRecord(const Form& f, const QString& family = "Arial", qint16 end = -21931)
+QByteArray NumberInputRecord(const NumberForm& f, const QString& family = "Arial", qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 100.5 << 50.25 << 80.0 << 40.0 << qint16(12);
         Look(s);
         s << true;
-        Addr(s, true, "HW", "100");
+        LocalAddr(s, true, "HW", "100");
         s << false;
-        Addr(s, true, "", "");
+        LocalAddr(s, true, "", "");
         s << false;
-        Addr(s, true, "HW", "101");
+        LocalAddr(s, true, "HW", "101");
         s << true;
-        Addr(s, true, "HW", "4");
+        LocalAddr(s, true, "HW", "4");
         Digits(s, family);
         s << true << QString("2") << QString("1") << true;
-        Limits(s);
+        NumberLimits(s);
         s << true << true << QString("1") << QString("99");
         if (f.v105)
             s << true << qint8(7);
-        Addr(s, true, "HW", "30");
-        Addr(s, true, "HW", "31");
+        LocalAddr(s, true, "HW", "30");
+        LocalAddr(s, true, "HW", "31");
         CtrlBit(s, true, "2.1");
         s << false << true << qint8(0x02) << true;       // ban sign, levels, re-login
         s << true;
-        Addr(s, false, "HW_Bit", "4.0");
+        LocalAddr(s, false, "HW_Bit", "4.0");
         s << false;                                      // notification bit
         s << false;
-        Addr(s, true, "", "");
+        LocalAddr(s, true, "", "");
         s << qint8(0) << QString();                      // notification register
         CtrlBit(s, false, "");
         s << true << qint8(0x05);
         if (f.v107) {
             s << qint8(1) << true;
-            Addr(s, false, "HW_Bit", "9.15");
+            LocalAddr(s, false, "HW_Bit", "9.15");
             s << true;
         }
         Tail(s, f, end);
@@ -155,12 +150,6 @@ QByteArray InputRecord(const Form& f, const QString& family = "Arial", qint16 en
 }
 
 // ---- Panel forms, written from the panel record tables ----
-
-// A panel-memory word HW<word> read as value class `valueClass` in `base`.
-void WordTriple(QDataStream& s, int valueClass, int base, int word)
-{
-    s << Attr(valueClass, base, 0, 0) << qint16(word) << qint16(0);
-}
 
 // The numbers are drawn in bold.
 QFont BoldFont(const QString& family, int px, int spacing)
@@ -193,7 +182,7 @@ void SetStyle(NumberFace& n, const QColor& colour, int align, int spacing)
 
 // A 32-bit signed display with two decimals, scaling, constant limits, a
 // unit, a display bit and flashing by a bit.
-NumberShow* PanelShow(QGraphicsScene* scene)
+NumberShow* PanelNumberShow(QGraphicsScene* scene)
 {
     auto* n = new NumberShow(QRectF(-50, -20, 100, 40));
     scene->addItem(n);
@@ -223,7 +212,7 @@ NumberShow* PanelShow(QGraphicsScene* scene)
     return n;
 }
 
-QByteArray PanelShowGolden(const QString& target)
+QByteArray NumberShowGolden(const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(0) << QRect(150, 80, 100, 40);
@@ -247,7 +236,7 @@ QByteArray PanelShowGolden(const QString& target)
 // A 16-bit BCD input that shows its write register, with a confirmation,
 // a constant input range, the present value on the keyboard, a touch
 // level, a notification bit and pressing to open.
-NumberInput* PanelInput(QGraphicsScene* scene)
+NumberInput* PanelNumberInput(QGraphicsScene* scene)
 {
     auto* n = new NumberInput(QRectF(-40, -15, 80, 30));
     scene->addItem(n);
@@ -273,7 +262,7 @@ NumberInput* PanelInput(QGraphicsScene* scene)
     return n;
 }
 
-QByteArray PanelInputGolden(const QString& target)
+QByteArray NumberInputGolden(const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(1) << QRect(260, 185, 80, 30) << qint8(0) << qint8(0);
@@ -682,11 +671,11 @@ private Q_SLOTS:
         QFETCH(bool, v107);
         QFETCH(bool, v108);
         ScopedVersionTable table(NumbersOrdinals, version);
-        Form form{v105, v107, v108};
+        NumberForm form{v105, v107, v108};
         int result = -1;
         bool atEnd = false;
 
-        QScopedPointer<NumberShow> show(Load<NumberShow>(ShowRecord(form), &result, &atEnd));
+        QScopedPointer<NumberShow> show(Load<NumberShow>(NumberShowRecord(form), &result, &atEnd));
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
         QCOMPARE(show->pos(), QPointF(100.5, 50.25));
@@ -707,7 +696,7 @@ private Q_SLOTS:
         QCOMPARE(show->imgList.paths, QStringList{v108 ? ":/q.svg" : ":/p.svg"});
         QCOMPARE(show->imgList.objectName, v108 ? QString("Named") : QString("NumS0012"));
 
-        QScopedPointer<NumberInput> input(Load<NumberInput>(InputRecord(form), &result, &atEnd));
+        QScopedPointer<NumberInput> input(Load<NumberInput>(NumberInputRecord(form), &result, &atEnd));
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
         QVERIFY(input->pswInputMode);
@@ -757,9 +746,9 @@ private Q_SLOTS:
         bool atEnd = false;
         QScopedPointer<HButton> loaded;
         if (type == NumberShow::Type)
-            loaded.reset(Load<NumberShow>(ShowRecord(Form(), "Arial", end), &loadResult, &atEnd));
+            loaded.reset(Load<NumberShow>(NumberShowRecord(NumberForm(), "Arial", end), &loadResult, &atEnd));
         else
-            loaded.reset(Load<NumberInput>(InputRecord(Form(), "Arial", end), &loadResult, &atEnd));
+            loaded.reset(Load<NumberInput>(NumberInputRecord(NumberForm(), "Arial", end), &loadResult, &atEnd));
         QCOMPARE(loadResult, result);
         QCOMPARE(int(loaded->GetControlNo()), number);
     }
@@ -789,9 +778,9 @@ private Q_SLOTS:
         bool atEnd = false;
         QScopedPointer<HButton> loaded;
         if (type == NumberShow::Type)
-            loaded.reset(Load<NumberShow>(ShowRecord(Form(), "Gone"), &result, &atEnd));
+            loaded.reset(Load<NumberShow>(NumberShowRecord(NumberForm(), "Gone"), &result, &atEnd));
         else
-            loaded.reset(Load<NumberInput>(InputRecord(Form(), "Gone"), &result, &atEnd));
+            loaded.reset(Load<NumberInput>(NumberInputRecord(NumberForm(), "Gone"), &result, &atEnd));
         QCOMPARE(result, 0);
         const QList<OutputRow> rows = OutputRows();
         QCOMPARE(rows.size(), message.isEmpty() ? 0 : 1);
@@ -821,12 +810,12 @@ private Q_SLOTS:
         QByteArray golden;
         QString name;
         if (type == NumberShow::Type) {
-            item = PanelShow(m_Project.frame);
-            golden = PanelShowGolden(target);
+            item = PanelNumberShow(m_Project.frame);
+            golden = NumberShowGolden(target);
             name = "numbershow";
         } else {
-            item = PanelInput(m_Project.frame);
-            golden = PanelInputGolden(target);
+            item = PanelNumberInput(m_Project.frame);
+            golden = NumberInputGolden(target);
             name = "numberinput";
         }
         CompareGolden("numbers/" + name + "_" + target + ".bin", golden, Compile(item, target));
@@ -940,7 +929,7 @@ private Q_SLOTS:
     // Duplicates take their numbers from the type's list.
     void duplicate()
     {
-        auto* n = PanelShow(m_Project.frame);
+        auto* n = PanelNumberShow(m_Project.frame);
         n->SetControlNo(7);
         m_Project.root->editForm->AddToControlList(n);
         QScopedPointer<NumberShow> three(static_cast<NumberShow*>(n->Duplicate(3)));

@@ -22,17 +22,6 @@
 
 namespace {
 
-QStringList Items(const QComboBox* combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    return items;
-}
-
-const QString BadWord = QStringLiteral("NOREG5");
-const QString BadBit = QStringLiteral("HW_Bit65536.0");
-
 } // namespace
 
 class TestNumberShowDlg : public QObject

@@ -32,8 +32,6 @@ QString FixturePicture(const QString& name)
     return TestSourceDir() + "/fixtures/pictures/" + name;
 }
 
-using Setup = std::function<void(QDialog*)>;
-
 // Every per-state list of a multi-state picture holds one entry per state.
 void CheckStateLists(const MStateImageData& d, QComboBox* shown)
 {
@@ -50,8 +48,6 @@ void CheckStateLists(const MStateImageData& d, QComboBox* shown)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
 
 class TestPictureDialogs : public QObject
 {

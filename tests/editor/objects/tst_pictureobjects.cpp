@@ -32,7 +32,7 @@ namespace {
 
 const char* const LibrarySvg = ":/newsyslib/images/pictures/lamp_svg/lamp003/lamp003_2/lamp003_2_1.svg";
 
-QString FixturePicture(const QString& name)
+QString ObjectFixturePicture(const QString& name)
 {
     return TestSourceDir() + "/fixtures/pictures/" + name;
 }
@@ -42,13 +42,8 @@ QString Imported(const QString& fixture, const QString& name)
 {
     const QString path = g_ExtPiclibDir + "/" + name;
     QFile::remove(path);
-    QFile::copy(FixturePicture(fixture), path);
+    QFile::copy(ObjectFixturePicture(fixture), path);
     return path;
-}
-
-void Addr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
 }
 
 // ---- Project records, written from the stream tables ----
@@ -68,7 +63,7 @@ QByteArray StaticRecord(const StaticForm& f, const QString& path, qint16 end = -
             s << qint8(1);
         if (f.bit) {
             s << true;
-            Addr(s, false, "HW_Bit", "5.5");
+            LocalAddr(s, false, "HW_Bit", "5.5");
         }
         s << qint16(5);
         s << true << path << false << true << qint8(4) << qint8(0);
@@ -83,10 +78,10 @@ QByteArray GifRecord(const QString& path, qint16 end = -21931)
     return StreamBytes([&](QDataStream& s) {
         s << 100.0 << 40.0 << 80.0 << 40.0 << qint16(7) << path;
         s << true;
-        Addr(s, false, "HW_Bit", "3.0");
+        LocalAddr(s, false, "HW_Bit", "3.0");
         s << false;
         s << false;
-        Addr(s, false, "", "");
+        LocalAddr(s, false, "", "");
         s << true;
         s << true << qint8(0x85);
         s << end;
@@ -101,17 +96,17 @@ QByteArray MStateRecord(bool v107, bool v108, int count, int type, qint16 end = 
     return StreamBytes([&](QDataStream& s) {
         s << 200.0 << 100.0 << 100.0 << 50.0 << qint16(12);
         s << qint8(1) << qint8(count) << qint8(type) << qint8(type == 0 ? 7 : 1);
-        Addr(s, type != 0, type == 0 ? "HW_Bit" : "HW", type == 0 ? "4.1" : "100");
+        LocalAddr(s, type != 0, type == 0 ? "HW_Bit" : "HW", type == 0 ? "4.1" : "100");
         s << qint16(25);
         for (int i = 0; i < count; ++i)
             s << false << QString(":/p%1.svg").arg(i) << true << (i != 1) << qint8(i == 1 ? 8 : 4) << qint8(i == 1 ? 5 : 0);
         s << true;
-        Addr(s, false, "HW_Bit", "1.0");
+        LocalAddr(s, false, "HW_Bit", "1.0");
         s << true << false << qint8(0);
         if (v107) {
             for (int i = 0; i < count; ++i) {
                 s << qint8(i >= 1 && i <= 2 ? 1 : 0) << (i >= 1 && i <= 2);
-                Addr(s, false, i >= 1 && i <= 2 ? "HW_Bit" : "", i >= 1 && i <= 2 ? QString("6.%1").arg(i) : "");
+                LocalAddr(s, false, i >= 1 && i <= 2 ? "HW_Bit" : "", i >= 1 && i <= 2 ? QString("6.%1").arg(i) : "");
             }
         }
         if (v108)
@@ -499,7 +494,7 @@ private Q_SLOTS:
         ScopedVersionTable table(PictureobjectsOrdinals, "V110");
         QTemporaryDir outside;
         const QString secret = outside.filePath("secret.png");
-        QVERIFY(QFile::copy(FixturePicture("small.png"), secret));
+        QVERIFY(QFile::copy(ObjectFixturePicture("small.png"), secret));
         int result = -1;
         bool atEnd = false;
         Utility::ClearMessages();

@@ -37,13 +37,13 @@ const VersionOrdinals PointshapesOrdinals = {{"V102T05", 20}, {"V105", 100}, {"V
 const QPolygonF StoredPoints = Pts({{-30, -10}, {5, 12.5}, {30, 10}});
 
 // Display bit HW_Bit 1.2 while 0, levels 1 and 3.
-void DisplayFields(QDataStream& s)
+void PointDisplayFields(QDataStream& s)
 {
     CtrlBit(s, AddrForm(), true, "1.2", false);
     Level(s, true, qint8(0x05));
 }
 
-void FlashingFields(QDataStream& s)
+void PointFlashingFields(QDataStream& s)
 {
     s << qint8(1) << true;
     WriteAddrFields(s, false, 0, 0, 2, "HW_Bit", "5.5");
@@ -62,8 +62,8 @@ QByteArray LineRecord(bool v107, qint16 end = -21931)
         WriteHead(s, Pts({StoredPoints.at(0), StoredPoints.at(2)}));
         s << qint8(3) << quint8(4) << QColor(1, 2, 3) << quint8(200) << qint8(2) << qint8(0);
         if (v107)
-            FlashingFields(s);
-        DisplayFields(s);
+            PointFlashingFields(s);
+        PointDisplayFields(s);
         s << end;
     });
 }
@@ -73,9 +73,9 @@ QByteArray PolylineRecord(bool v107, qint16 end = -21931)
     return StreamBytes([&](QDataStream& s) {
         WriteHead(s, StoredPoints);
         s << qint8(3) << quint8(4) << QColor(1, 2, 3) << quint8(200) << qint8(2) << qint8(0);
-        DisplayFields(s);
+        PointDisplayFields(s);
         if (v107)
-            FlashingFields(s);
+            PointFlashingFields(s);
         s << end;
     });
 }
@@ -87,8 +87,8 @@ QByteArray PolygonRecord(bool v107, qint16 end = -21931)
         s << quint8(200) << qint8(2) << qint8(3) << quint8(4) << QColor(1, 2, 3) << qint8(5)
           << QBrush(QColor(4, 5, 6)) << QColor(7, 8, 9);
         if (v107)
-            FlashingFields(s);
-        DisplayFields(s);
+            PointFlashingFields(s);
+        PointDisplayFields(s);
         s << end;
     });
 }
@@ -106,7 +106,7 @@ const QPolygonF RunPoints = Pts({{-40, 20}, {0, -20}, {40, 20}});
 // is off. The line ends in a closed head and round caps, the polyline in
 // an open head, flat caps and miter joins, the polygon has round joins.
 template<typename T>
-void SetLook(T& d)
+void SetPointLook(T& d)
 {
     d.lineWidth = 3;
     d.lineColor = Qt::red;
@@ -126,19 +126,19 @@ GraphicsPolygonItem* PlacedOfType(int type, QGraphicsScene* scene, const QPointF
     GraphicsPolygonItem* item = nullptr;
     if (type == BasicLine::Type) {
         auto* o = new BasicLine;
-        SetLook(*o);
+        SetPointLook(*o);
         o->endArrow = 2;
         o->endStyle = 2;
         item = o;
     } else if (type == BasicPolyline::Type) {
         auto* o = new BasicPolyline;
-        SetLook(*o);
+        SetPointLook(*o);
         o->endArrow = 1;
         o->endStyle = 0;
         item = o;
     } else {
         auto* o = new BasicPolygon;
-        SetLook(*o);
+        SetPointLook(*o);
         o->cornerStyle = 2;
         item = o;
     }
@@ -146,11 +146,6 @@ GraphicsPolygonItem* PlacedOfType(int type, QGraphicsScene* scene, const QPointF
     scene->addItem(item);
     item->setPos(pos);
     return item;
-}
-
-QRect Rounded(const QRectF& r)
-{
-    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
 }
 
 // The head of the drawn look on the segment q -> p, from the geometry of
@@ -236,14 +231,14 @@ AbstractShapeType<QGraphicsItem>* Shape(QGraphicsItem* item)
     return dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
 }
 
-QByteArray Saved(QGraphicsItem* item)
+QByteArray ShapeSaved(QGraphicsItem* item)
 {
     return StreamBytes([&](QDataStream& s) { Shape(item)->SaveToStream(s); });
 }
 
 QGraphicsItem* Reloaded(QGraphicsItem* item)
 {
-    const QByteArray bytes = Saved(item);
+    const QByteArray bytes = ShapeSaved(item);
     QDataStream in(bytes);
     PanelFormat::Pin(in);
     qint32 type = 0;
@@ -641,7 +636,7 @@ private Q_SLOTS:
         QCOMPARE(polygon->GetHandleCount(), item->GetHandleCount());
         // The fields after the head and the points are the same.
         const int fieldsAt = 4 + 8 * 4 + 2 + 4 + 16 * polygon->GetPoints().size();
-        QCOMPARE(Saved(copy.data()).mid(fieldsAt), Saved(item).mid(fieldsAt));
+        QCOMPARE(ShapeSaved(copy.data()).mid(fieldsAt), ShapeSaved(item).mid(fieldsAt));
     }
 
     // ---- Panel records ----
@@ -675,11 +670,11 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QGraphicsItem* item = PlacedOfType(type, m_Project.frame);
-        const QByteArray before = Saved(item);
+        const QByteArray before = ShapeSaved(item);
         PaintedOnBlue(item);
         for (const char* target : {"V102", "V107", "V109"})
             Compile(item, target);
-        QCOMPARE(Saved(item), before);
+        QCOMPARE(ShapeSaved(item), before);
     }
 
     // The recorded picture, drawn as the panel draws it (the rectangle it

@@ -29,8 +29,6 @@
 
 namespace {
 
-using Setup = std::function<void(QDialog*)>;
-
 QTableWidget* Table(QDialog* dialog)
 {
     return Child<QTableWidget>(dialog, "tableValue");
@@ -63,8 +61,6 @@ QStringList Headers(QDialog* dialog)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
 
 class TestRecipeDisplayDialogs : public QObject
 {

@@ -33,11 +33,6 @@ namespace {
 
 const VersionOrdinals RecipedisplaysOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {"V105", 100}, {"V110", 250}};
 
-void Addr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
-
 // A drop-down box record: 40, 50, 120 x 30, number 12; three options and
 // the error row, a library named "Lib" where the version stores one.
 QByteArray DropDownRecord(bool library, qint16 end = -21931)
@@ -46,7 +41,7 @@ QByteArray DropDownRecord(bool library, qint16 end = -21931)
         s << 40.0 << 50.0 << 120.0 << 30.0 << qint16(12);
         s << QBrush(QColor(1, 1, 1)) << QBrush(QColor(2, 2, 2)) << QColor(3, 3, 3) << qint8(0);
         s << QString("first") << qint8(2) << qint8(1);
-        Addr(s, true, "HW", "100");
+        LocalAddr(s, true, "HW", "100");
         s << qint8(9) << qint8(1) << true;   // rows shown, display language (dropped), same texts
         if (library)
             s << true << qint32(2) << QString("Lib");
@@ -56,31 +51,26 @@ QByteArray DropDownRecord(bool library, qint16 end = -21931)
         for (int lang = 0; lang < 6; ++lang)
             s << QStringList{QString("a%1").arg(lang), "b", "c", "err"};
         s << true << false;
-        Addr(s, false, "HW_Bit", "9.1");
+        LocalAddr(s, false, "HW_Bit", "9.1");
         // touch bit 2.1 (active 0), no ban sign, no levels, re-login
         s << true;
-        Addr(s, false, "HW_Bit", "2.1");
+        LocalAddr(s, false, "HW_Bit", "2.1");
         s << false << false << false << qint8(0) << true;
         // notification bit 4.0, no register
         s << true;
-        Addr(s, false, "HW_Bit", "4.0");
+        LocalAddr(s, false, "HW_Bit", "4.0");
         s << true << false;
-        Addr(s, true, "", "");
+        LocalAddr(s, true, "", "");
         s << qint8(0) << QString();
         // display: bit 1.0
         s << true;
-        Addr(s, false, "HW_Bit", "1.0");
+        LocalAddr(s, false, "HW_Bit", "1.0");
         s << true << false << qint8(0);
         s << end;
     });
 }
 
 // ---- Panel record fields, written from the panel record table ----
-
-void WordTriple(QDataStream& s, int valueClass, int word)
-{
-    s << Attr(valueClass, 2, 0, 0) << qint16(word) << qint16(0);
-}
 
 // The drop-down boxes of the panel records.
 struct DropDownCase
@@ -177,16 +167,16 @@ QByteArray SelectBoxRecord(qint16 end = -21931)
         Style(s, "Times New Roman", 20, true, QColor(4, 5, 6), 1, 4);
         s << QBrush(QColor(7, 8, 9)) << qint8(9);
         s << true;
-        Addr(s, false, "HW_Bit", "2.1");
+        LocalAddr(s, false, "HW_Bit", "2.1");
         s << false << false << false << qint8(0) << true;
         s << true;
-        Addr(s, false, "HW_Bit", "4.0");
+        LocalAddr(s, false, "HW_Bit", "4.0");
         s << true << false;
-        Addr(s, true, "", "");
+        LocalAddr(s, true, "", "");
         s << qint8(0) << QString();
         s << qint8(4);
         s << true;
-        Addr(s, false, "HW_Bit", "1.0");
+        LocalAddr(s, false, "HW_Bit", "1.0");
         s << true << false << qint8(0);
         s << end;
     });

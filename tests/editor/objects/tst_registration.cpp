@@ -131,7 +131,7 @@ public:
     int width = 1;
 };
 
-QByteArray PanelRecord(const QGraphicsItem* item)
+QByteArray PanelRecordOf(const QGraphicsItem* item)
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
@@ -192,7 +192,7 @@ private Q_SLOTS:
         changed.data.curves = 3;
         type->writeProperties(chart, changed);
         QCOMPARE(chart->curves, 3);
-        QCOMPARE(PanelRecord(chart), QByteArray::fromHex("03" "00000008" "0046006c006f0077"));
+        QCOMPARE(PanelRecordOf(chart), QByteArray::fromHex("03" "00000008" "0046006c006f0077"));
         QVERIFY(type->dataBinding);
         QCOMPARE(type->dataBinding(chart).index, 3);
 
@@ -222,7 +222,7 @@ private Q_SLOTS:
             QByteArray expected;
             QDataStream s(&expected, QIODevice::WriteOnly);
             s << qint32(number) << quint8(0);
-            QCOMPARE(PanelRecord(item.data()), expected);
+            QCOMPARE(PanelRecordOf(item.data()), expected);
             QVERIFY(!ObjectTypeRegistry::Find(number)->textAccess);
         }
         QVERIFY(dynamic_cast<TrialShape<ObjectTypeNumber::BasicRect>*>(

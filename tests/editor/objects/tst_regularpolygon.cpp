@@ -38,7 +38,7 @@ QByteArray Record(bool v107, quint8 sides = 200, qint16 end = -21931)
 // The look of the panel record fixtures: six corners on the local rect
 // (-40, -20, 80, 40) at (100.5, 50.25), a red solid line 3 wide, a blue
 // fill, blinking while HW_Bit 5.5 is on.
-BasicRegularPolygon* Placed(QGraphicsScene* scene, const QPointF& pos = QPointF(100.5, 50.25))
+BasicRegularPolygon* PlacedPolygon(QGraphicsScene* scene, const QPointF& pos = QPointF(100.5, 50.25))
 {
     auto* o = new BasicRegularPolygon(QRectF(-40, -20, 80, 40));
     o->sides = 6;
@@ -55,11 +55,6 @@ BasicRegularPolygon* Placed(QGraphicsScene* scene, const QPointF& pos = QPointF(
     return o;
 }
 
-QRect Rounded(const QRectF& r)
-{
-    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
-}
-
 // Corner i of n on the circle of radius r about (0, 0): (2i/n - 0.5) pi
 // from the x axis, through single precision.
 QPointF Corner(int i, int n, double r)
@@ -68,7 +63,7 @@ QPointF Corner(int i, int n, double r)
     return QPointF(float(0.0f + r * qCos(a)), float(0.0f + r * qSin(a)));
 }
 
-QByteArray Golden(const QString& target)
+QByteArray PolygonGolden(const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
         // The rectangle grown by half the line.
@@ -97,12 +92,6 @@ QByteArray Golden(const QString& target)
             BitTriple(s, 5, 5);
         }
     });
-}
-
-QByteArray Saved(QGraphicsItem* item)
-{
-    auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
-    return StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
 }
 
 } // namespace
@@ -230,8 +219,8 @@ private Q_SLOTS:
     void panelRecords()
     {
         QFETCH(QString, target);
-        BasicRegularPolygon* o = Placed(m_Project.frame);
-        const QByteArray golden = Golden(target);
+        BasicRegularPolygon* o = PlacedPolygon(m_Project.frame);
+        const QByteArray golden = PolygonGolden(target);
         if (target == "V106")
             QVERIFY2(Compile(o, target) == golden, qPrintable(FirstDifference(Compile(o, target), golden)));
         else
@@ -243,7 +232,7 @@ private Q_SLOTS:
     // build, save gives the same bytes.
     void paintAndBuildChangeNothing()
     {
-        BasicRegularPolygon* o = Placed(m_Project.frame);
+        BasicRegularPolygon* o = PlacedPolygon(m_Project.frame);
         o->transparency = 100;
         o->patternColor = QColor(7, 8, 9);
         const QByteArray before = Saved(o);
@@ -272,7 +261,7 @@ private Q_SLOTS:
     {
         QFETCH(int, sides);
         QFETCH(int, transparency);
-        BasicRegularPolygon* o = Placed(m_Project.frame);
+        BasicRegularPolygon* o = PlacedPolygon(m_Project.frame);
         o->sides = quint8(sides);
         o->transparency = quint8(transparency);
         QImage blue(120, 60, QImage::Format_RGB32);
@@ -293,7 +282,7 @@ private Q_SLOTS:
     void recordedPictureMatchesTheScene()
     {
         QFETCH(double, rotation);
-        BasicRegularPolygon* o = Placed(m_Project.frame, QPointF(200.3, 120.3));
+        BasicRegularPolygon* o = PlacedPolygon(m_Project.frame, QPointF(200.3, 120.3));
         o->setRotation(rotation);
         QRect rect;
         QImage scene;

@@ -23,16 +23,6 @@
 
 namespace {
 
-void PressOk(QWidget* dialog)
-{
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-}
-
-bool Shown(QWidget* dialog, const char* name)
-{
-    return !Child<QWidget>(dialog, name)->isHidden();
-}
-
 } // namespace
 
 class TestShapeDialogs : public QObject

@@ -32,13 +32,13 @@ void FlashingBitAddr(QDataStream& s, bool used)
 }
 
 // Display bit HW_Bit 1.2 while 0, levels 1 and 3.
-void DisplayFields(QDataStream& s)
+void ShapeDisplayFields(QDataStream& s)
 {
     CtrlBit(s, AddrForm(), true, "1.2", false);
     Level(s, true, qint8(0x05));
 }
 
-void FlashingFields(QDataStream& s)
+void ShapeFlashingFields(QDataStream& s)
 {
     s << qint8(1) << true;
     FlashingBitAddr(s, true);
@@ -52,9 +52,9 @@ QByteArray RectRecord(bool v107, qint16 end = -21931)
         s << 100.0 << 50.0 << 80.0 << 40.0 << qint16(5);
         s << qint8(2) << quint8(200) << qint8(3) << quint8(4) << QColor(1, 2, 3) << qint8(5)
           << QBrush(QColor(4, 5, 6)) << QColor(7, 8, 9);
-        DisplayFields(s);
+        ShapeDisplayFields(s);
         if (v107) {
-            FlashingFields(s);
+            ShapeFlashingFields(s);
             s << qint16(12) << qint16(7);
         }
         s << end;
@@ -68,8 +68,8 @@ QByteArray EllipseRecord(bool v107, qint16 end = -21931)
         s << quint8(200) << qint8(2) << qint8(3) << quint8(4) << QColor(1, 2, 3) << qint8(5)
           << QBrush(QColor(4, 5, 6)) << QColor(7, 8, 9);
         if (v107)
-            FlashingFields(s);
-        DisplayFields(s);
+            ShapeFlashingFields(s);
+        ShapeDisplayFields(s);
         s << end;
     });
 }
@@ -80,8 +80,8 @@ QByteArray ArcRecord(bool v107, qint16 end = -21931)
         s << 100.0 << 50.0 << 80.0 << 40.0 << qint16(5);
         s << 45.0 << 300.0 << qint8(3) << quint8(4) << QColor(1, 2, 3) << quint8(200) << qint8(2);
         if (v107)
-            FlashingFields(s);
-        DisplayFields(s);
+            ShapeFlashingFields(s);
+        ShapeDisplayFields(s);
         s << end;
     });
 }
@@ -98,7 +98,7 @@ T* Placed(QGraphicsScene* scene, const QPointF& pos = QPointF(100.5, 50.25))
 // The look of the panel record fixtures: a red line 3 wide, a blue fill,
 // blinking while HW_Bit 5.5 is on, shown while HW_Bit 1.2 is off.
 template<typename T>
-void SetLook(T& d)
+void SetShapeLook(T& d)
 {
     d.lineWidth = 3;
     d.lineColor = Qt::red;
@@ -111,11 +111,6 @@ void SetLook(T& d)
     d.conditions.showBitCtrl.activeState = false;
     d.conditions.showBitCtrl.address.regName = "HW_Bit";
     d.conditions.showBitCtrl.address.addrText = "1.2";
-}
-
-QRect Rounded(const QRectF& r)
-{
-    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
 }
 
 // The drawings as the shapes' paint routines give them, for the local rect
@@ -160,7 +155,7 @@ QPicture Drawing(int type, QRectF* bounds)
     return drawing;
 }
 
-QByteArray StaticShapeGolden(int type, const QString& target)
+QByteArray ShapeStaticGolden(int type, const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
         QRectF bounds;
@@ -178,20 +173,20 @@ QByteArray StaticShapeGolden(int type, const QString& target)
     });
 }
 
-QGraphicsItem* PlacedOfType(int type, QGraphicsScene* scene)
+QGraphicsItem* ShapePlacedOfType(int type, QGraphicsScene* scene)
 {
     if (type == BasicRect::Type) {
         auto* o = Placed<BasicRect>(scene);
-        SetLook(*o);
+        SetShapeLook(*o);
         return o;
     }
     if (type == BasicEllipse::Type) {
         auto* o = Placed<BasicEllipse>(scene);
-        SetLook(*o);
+        SetShapeLook(*o);
         return o;
     }
     auto* o = Placed<BasicArc>(scene);
-    SetLook(*o);
+    SetShapeLook(*o);
     o->endStyle = 2;
     return o;
 }
@@ -199,12 +194,6 @@ QGraphicsItem* PlacedOfType(int type, QGraphicsScene* scene)
 QString FixtureName(int type)
 {
     return type == BasicRect::Type ? "rect" : type == BasicEllipse::Type ? "ellipse" : "arc";
-}
-
-QByteArray Saved(QGraphicsItem* item)
-{
-    auto* shape = dynamic_cast<AbstractShapeType<QGraphicsItem>*>(item);
-    return StreamBytes([&](QDataStream& s) { shape->SaveToStream(s); });
 }
 
 } // namespace
@@ -241,7 +230,7 @@ private Q_SLOTS:
         // A drawn object on the local rect of the round trip, every field
         // away from its default.
         auto vary = [](auto& d) {
-            SetLook(d);
+            SetShapeLook(d);
             d.lineType = 4;
             d.transparency = 128;
             d.fillStyle = 7;
@@ -473,8 +462,8 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(QString, target);
-        QGraphicsItem* item = PlacedOfType(type, m_Project.frame);
-        const QByteArray golden = StaticShapeGolden(type, target);
+        QGraphicsItem* item = ShapePlacedOfType(type, m_Project.frame);
+        const QByteArray golden = ShapeStaticGolden(type, target);
         if (target == "V106")
             QVERIFY2(Compile(item, target) == golden, qPrintable(FirstDifference(Compile(item, target), golden)));
         else
@@ -487,7 +476,7 @@ private Q_SLOTS:
     void buildChangesNothing()
     {
         QFETCH(int, type);
-        QGraphicsItem* item = PlacedOfType(type, m_Project.frame);
+        QGraphicsItem* item = ShapePlacedOfType(type, m_Project.frame);
         const QByteArray before = Saved(item);
         PaintedOnBlue(item);
         for (const char* target : {"V102", "V107", "V109"})
@@ -512,7 +501,7 @@ private Q_SLOTS:
     {
         QFETCH(int, type);
         QFETCH(double, rotation);
-        QGraphicsItem* item = PlacedOfType(type, m_Project.frame);
+        QGraphicsItem* item = ShapePlacedOfType(type, m_Project.frame);
         // Off the half pixels, where a line edge would fall either way.
         item->setPos(200.3, 120.3);
         item->setRotation(rotation);

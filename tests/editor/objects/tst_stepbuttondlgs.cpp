@@ -28,15 +28,7 @@
 
 namespace {
 
-// One setting of a dialog before OK.
-using Setup = std::function<void(QDialog*)>;
-
-Setup Text(const char* name, const QString& value)
-{
-    return [=](QDialog* d) { Edit(d, name)->setText(value); };
-}
-
-Setup Tick(const char* name, bool on = true)
+Setup TickBox(const char* name, bool on = true)
 {
     return [=](QDialog* d) { Check(d, name)->setChecked(on); };
 }
@@ -44,14 +36,6 @@ Setup Tick(const char* name, bool on = true)
 Setup Choose(const char* name, int index)
 {
     return [=](QDialog* d) { Combo(d, name)->setCurrentIndex(index); };
-}
-
-Setup All(const QList<Setup>& steps)
-{
-    return [=](QDialog* d) {
-        for (const Setup& step : steps)
-            step(d);
-    };
 }
 
 // Two text libraries: "Four" of 4 states, "Ten" of 10.
@@ -70,8 +54,6 @@ void AddLibraries(HMI* root)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Setup)
 
 class TestStepButtonDialogs : public QObject
 {
@@ -185,36 +167,36 @@ private Q_SLOTS:
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("message");
         QTest::newRow("defaults") << Setup([](QDialog*) {}) << QString();
-        QTest::newRow("write address first") << All({Text("editWriteAddr", "nonsense"), Text("editRangeMinValue", "")})
+        QTest::newRow("write address first") << AllOf({TypedText("editWriteAddr", "nonsense"), TypedText("editRangeMinValue", "")})
                                              << AddressFailure("写入地址", true, "nonsense", 0);
-        QTest::newRow("empty minimum") << Text("editRangeMinValue", "") << QString("基本选项卡-最小值不能为空!");
-        QTest::newRow("empty maximum") << Text("editRangeMaxValue", "") << QString("基本选项卡-最大值不能为空!");
+        QTest::newRow("empty minimum") << TypedText("editRangeMinValue", "") << QString("基本选项卡-最小值不能为空!");
+        QTest::newRow("empty maximum") << TypedText("editRangeMaxValue", "") << QString("基本选项卡-最大值不能为空!");
         QTest::newRow("70000 on 16 bits")
-            << Text("editRangeMaxValue", "70000") << QString("基本选项卡-最大值不是16位正整数!");
+            << TypedText("editRangeMaxValue", "70000") << QString("基本选项卡-最大值不是16位正整数!");
         QTest::newRow("typed for 32 bits, then 16 chosen")
-            << All({Choose("cbSlideDataType", 1), Text("editRangeMinValue", "70000"), Choose("cbSlideDataType", 0),
-                    Text("editRangeMinValue", "70000")})
+            << AllOf({Choose("cbSlideDataType", 1), TypedText("editRangeMinValue", "70000"), Choose("cbSlideDataType", 0),
+                    TypedText("editRangeMinValue", "70000")})
             << QString("基本选项卡-最小值不是16位正整数!");
-        QTest::newRow("equal") << All({Text("editRangeMinValue", "100"), Text("editRangeMaxValue", "100")})
+        QTest::newRow("equal") << AllOf({TypedText("editRangeMinValue", "100"), TypedText("editRangeMaxValue", "100")})
                                << QString("基本选项卡-最大值不能小于或等于最小值!");
         QTest::newRow("apart by one beyond single precision")
-            << All({Choose("cbSlideDataType", 1), Text("editRangeMinValue", "4294967294"),
-                    Text("editRangeMaxValue", "4294967295")})
+            << AllOf({Choose("cbSlideDataType", 1), TypedText("editRangeMinValue", "4294967294"),
+                    TypedText("editRangeMaxValue", "4294967295")})
             << QString();
-        QTest::newRow("marks refused while shown") << Text("editScaleMarkMaxValue", "")
+        QTest::newRow("marks refused while shown") << TypedText("editScaleMarkMaxValue", "")
                                                    << QString("刻度选项卡-刻度最大值不能为空!");
-        QTest::newRow("marks misordered") << Text("editScaleMarkMaxValue", "-5")
+        QTest::newRow("marks misordered") << TypedText("editScaleMarkMaxValue", "-5")
                                           << QString("刻度选项卡-最大值不能小于或等于最小值!");
         QTest::newRow("marks not checked without a scale")
-            << All({Text("editScaleMarkMaxValue", ""), Tick("ckbShowScale", false)}) << QString();
+            << AllOf({TypedText("editScaleMarkMaxValue", ""), TickBox("ckbShowScale", false)}) << QString();
         QTest::newRow("touch bit after the marks")
-            << All({Tick("ckbTouchBitCtrl"), Text("editTouchBitCtrl", "x")})
+            << AllOf({TickBox("ckbTouchBitCtrl"), TypedText("editTouchBitCtrl", "x")})
             << AddressFailure("触摸选项卡-控制位地址", false, "x");
         QTest::newRow("notification register before its value")
-            << All({Tick("ckbInformReg"), Text("editInformRegAddr", "x")})
+            << AllOf({TickBox("ckbInformReg"), TypedText("editInformRegAddr", "x")})
             << AddressFailure("触摸选项卡-通知寄存器地址", true, "x", 0);
         QTest::newRow("notification value")
-            << All({Tick("ckbInformReg"), Text("editInformRegAddr", "HW5")})
+            << AllOf({TickBox("ckbInformReg"), TypedText("editInformRegAddr", "HW5")})
             << QString("触摸选项卡-通知寄存器-设置值 不能为空!");
     }
 
@@ -324,9 +306,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("radio");
         QTest::addColumn<Setup>("setup");
         QTest::addColumn<QString>("message");
-        const Setup bothWrong = All({Tick("ckbInformReg"), Text("editInformRegAddr", "HW5"),
-                                     Choose("cbFlashingState", 1), Tick("ckbEnControlFlashing"),
-                                     Text("editControlFlashingAddr", "x")});
+        const Setup bothWrong = AllOf({TickBox("ckbInformReg"), TypedText("editInformRegAddr", "HW5"),
+                                     Choose("cbFlashingState", 1), TickBox("ckbEnControlFlashing"),
+                                     TypedText("editControlFlashingAddr", "x")});
         const QString flashing = AddressFailure("位控制闪烁地址", false, "x");
         const QString value("触摸选项卡-通知寄存器-设置值 不能为空!");
         for (bool radio : {false, true}) {
@@ -334,12 +316,12 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(QString("%1, defaults").arg(kind))) << radio << Setup([](QDialog*) {})
                                                                            << QString();
             QTest::newRow(qPrintable(QString("%1, write address first").arg(kind)))
-                << radio << All({Text("editWriteAddr", "x"), Tick("ckbTouchBitCtrl"), Text("editTouchBitCtrl", "x")})
+                << radio << AllOf({TypedText("editWriteAddr", "x"), TickBox("ckbTouchBitCtrl"), TypedText("editTouchBitCtrl", "x")})
                 << AddressFailure("写入地址", true, "x", 0);
             QTest::newRow(qPrintable(QString("%1, both wrong").arg(kind)))
                 << radio << bothWrong << (radio ? flashing : value);
             QTest::newRow(qPrintable(QString("%1, display bit").arg(kind)))
-                << radio << All({Tick("ckbShowBitCtrl"), Text("editShowBitCtrl", "x")})
+                << radio << AllOf({TickBox("ckbShowBitCtrl"), TypedText("editShowBitCtrl", "x")})
                 << AddressFailure("显示选项卡-控制位地址", false, "x");
             // a custom value typed for 32 bits is checked again once 16 are chosen
             QTest::newRow(qPrintable(QString("%1, custom value beyond 16 bits").arg(kind)))

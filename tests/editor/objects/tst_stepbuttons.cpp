@@ -37,16 +37,11 @@ const VersionOrdinals StepbuttonsOrdinals = {{"V103T01", 40}, {"V103T03", 60}, {
 // ---- Project record fields, written from the stream tables ----
 
 // Which gates a project record passes, by the version that wrote it.
-struct Form
+struct StepForm
 {
     bool v107 = true;
     bool v108 = true;
 };
-
-void Addr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
 
 void StyleOf(QDataStream& s, const QString& family)
 {
@@ -60,7 +55,7 @@ void PictureOf(QDataStream& s, const QString& path)
 
 struct StepRecordCase
 {
-    Form form;
+    StepForm form;
     bool radio = false;
     int count = 4;
     qint8 curState = 1;
@@ -80,7 +75,7 @@ QByteArray StepRecord(const StepRecordCase& c)
         for (int i = 0; i < c.count; ++i)
             s << QBrush(QColor(i, 4, 4));
         s << true << qint8(1);
-        Addr(s, true, "HW", "100");
+        LocalAddr(s, true, "HW", "100");
         s << false << qint8(2) << QStringList{"10", "70000", "20", "x"}.mid(0, c.count);
         s << qint8(2) << true << true;   // shown language (dropped), first language for all, same styles
         s << true << qint32(1) << QString("Lib");
@@ -95,22 +90,22 @@ QByteArray StepRecord(const StepRecordCase& c)
             PictureOf(s, QString(":/p%1.svg").arg(i));
         // touch: bit 2.1 (active 0), no ban sign, no levels, re-login
         s << true;
-        Addr(s, false, "HW_Bit", "2.1");
+        LocalAddr(s, false, "HW_Bit", "2.1");
         s << false << false << false << qint8(0) << true;
         // notification bit 4.0, no register
         s << true;
-        Addr(s, false, "HW_Bit", "4.0");
+        LocalAddr(s, false, "HW_Bit", "4.0");
         s << true << false;
-        Addr(s, true, "", "");
+        LocalAddr(s, true, "", "");
         s << qint8(0) << QString();
         s << qint8(6);
         // display: bit 1.0
         s << true;
-        Addr(s, false, "HW_Bit", "1.0");
+        LocalAddr(s, false, "HW_Bit", "1.0");
         s << true << false << qint8(0);
         if (c.form.v107) {
             s << qint8(2) << true;
-            Addr(s, false, "HW_Bit", "6.2");
+            LocalAddr(s, false, "HW_Bit", "6.2");
             s << false;
         }
         if (c.form.v108) {
@@ -133,30 +128,25 @@ QByteArray SliderRecord(quint8 minorScale = 4, qint16 end = -21931)
         s << 50.0 << 60.0 << 200.0 << 100.0 << qint16(12);
         s << QBrush(QColor(1, 2, 3)) << QColor(4, 5, 6) << QBrush(QColor(7, 8, 9)) << QColor(10, 11, 12);
         s << qint8(1);
-        Addr(s, true, "HW", "100");
+        LocalAddr(s, true, "HW", "100");
         s << qint8(3) << false << QString("10") << QString("4294967295") << QColor(13, 14, 15) << qint8(6)
           << qint8(minorScale) << false << true << qint8(14) << 5.0 << 500.0 << qint8(4) << qint8(1);
         s << true;
-        Addr(s, false, "HW_Bit", "2.1");
+        LocalAddr(s, false, "HW_Bit", "2.1");
         s << false << true << true << qint8(5) << true;
         s << false;
-        Addr(s, false, "", "");
+        LocalAddr(s, false, "", "");
         s << true << true;
-        Addr(s, true, "HW", "7");
+        LocalAddr(s, true, "HW", "7");
         s << qint8(3) << QString("-9");
         s << false;
-        Addr(s, false, "", "");
+        LocalAddr(s, false, "", "");
         s << true << true << qint8(2);
         s << end;
     });
 }
 
 // ---- Panel record fields, written from the panel record tables ----
-
-void WordTriple(QDataStream& s, int valueClass, int base, int word)
-{
-    s << Attr(valueClass, base, 0, 0) << qint16(word) << qint16(0);
-}
 
 const QString LampPicture = ":/newsyslib/images/pictures/lamp_svg/lamp003/lamp003_2/lamp003_2_1.svg";
 const QString LampPanelPath = "./RunTime/SysPiclib/lamp003_2_1.svg";

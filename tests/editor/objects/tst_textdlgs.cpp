@@ -27,15 +27,6 @@
 namespace {
 
 // Not hidden by the dialog, on whichever page it stands.
-bool Shown(QWidget* dialog, const char* name)
-{
-    return !Child<QWidget>(dialog, name)->isHidden();
-}
-
-void PressOk(QWidget* dialog)
-{
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
-}
 
 const QString FormatError = QStringLiteral("-输入格式错误");
 

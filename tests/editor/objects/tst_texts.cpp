@@ -30,7 +30,7 @@
 namespace {
 
 // Which older form a project record has, by the version that wrote it.
-struct Form : AddrForm
+struct TextForm : AddrForm
 {
     bool confirm = true;    // V105: confirmation (text input)
     bool keyboard = true;   // V105T01: keyboard kind (text input)
@@ -41,7 +41,7 @@ struct Form : AddrForm
 const QString ShowPic = ":/libbtn1/sysBtn_27";
 
 // A text display record in the form `f` (after the type number).
-QByteArray ShowRecord(const Form& f, qint16 end = -21931)
+QByteArray CharShowRecord(const TextForm& f, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 100.5 << 50.25 << 80.0 << 40.0 << qint16(12);
@@ -63,7 +63,7 @@ QByteArray ShowRecord(const Form& f, qint16 end = -21931)
     });
 }
 
-QByteArray InputRecord(const Form& f, qint16 end = -21931)
+QByteArray CharInputRecord(const TextForm& f, qint16 end = -21931)
 {
     return StreamBytes([&](QDataStream& s) {
         s << 200.0 << 100.0 << 100.0 << 50.0 << qint16(12);
@@ -97,12 +97,6 @@ QByteArray InputRecord(const Form& f, qint16 end = -21931)
     });
 }
 
-// A panel-memory word HW<word> as a 16-bit unsigned decimal triple.
-void WordTriple(QDataStream& s, int word)
-{
-    s << Attr(0, 2, 0, 0) << qint16(word) << qint16(0);
-}
-
 void SetStyle(StateFace& face)
 {
     face.styles[0].font = QFont("Times New Roman");
@@ -115,7 +109,7 @@ void SetStyle(StateFace& face)
     face.styles[1].color = Qt::blue;
 }
 
-CharShow* PanelShow(QGraphicsScene* scene)
+CharShow* PanelCharShow(QGraphicsScene* scene)
 {
     auto* c = new CharShow(QRectF(-40, -20, 80, 40));
     scene->addItem(c);
@@ -139,7 +133,7 @@ CharShow* PanelShow(QGraphicsScene* scene)
     return c;
 }
 
-QByteArray PanelShowGolden(const QString& target)
+QByteArray CharShowGolden(const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(0) << QRect(61, 30, 80, 40);
@@ -159,7 +153,7 @@ QByteArray PanelShowGolden(const QString& target)
     });
 }
 
-CharInput* PanelInput(QGraphicsScene* scene)
+CharInput* PanelCharInput(QGraphicsScene* scene)
 {
     auto* c = new CharInput(QRectF(-50, -25, 100, 50));
     scene->addItem(c);
@@ -193,7 +187,7 @@ CharInput* PanelInput(QGraphicsScene* scene)
     return c;
 }
 
-QByteArray PanelInputGolden(const QString& target)
+QByteArray CharInputGolden(const QString& target)
 {
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(1) << QRect(150, 75, 100, 50);
@@ -370,7 +364,7 @@ private Q_SLOTS:
         QFETCH(QString, sample);
         QCOMPARE(TextRegisters::SampleText(count, password), sample);
 
-        CharShow* show = PanelShow(m_Project.frame);
+        CharShow* show = PanelCharShow(m_Project.frame);
         show->charCount = quint8(count);
         show->swapBytes = swap;
         show->passwordMode = password;
@@ -384,7 +378,7 @@ private Q_SLOTS:
         });
         QVERIFY(Compile(show, "V109").contains(shown));
 
-        CharInput* input = PanelInput(m_Project.frame);
+        CharInput* input = PanelCharInput(m_Project.frame);
         input->charCount = quint8(count);
         input->showSwapBytes = swap;
         input->inputSwapBytes = swap;
@@ -449,11 +443,11 @@ private Q_SLOTS:
         VersionOrdinals ordinals = TextsOrdinals;
         ordinals << qMakePair(QString("V102T05"), 20u);
         ScopedVersionTable table(ordinals, version);
-        const Form form{{oldAddr}, confirm, keyboard, v107, v108};
+        const TextForm form{{oldAddr}, confirm, keyboard, v107, v108};
         int result = -1;
         bool atEnd = false;
 
-        QScopedPointer<CharShow> show(Load<CharShow>(ShowRecord(form), &result, &atEnd));
+        QScopedPointer<CharShow> show(Load<CharShow>(CharShowRecord(form), &result, &atEnd));
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
         QCOMPARE(show->GetFaceStyle(), quint8(3));
@@ -471,7 +465,7 @@ private Q_SLOTS:
         QCOMPARE(show->imgList.objectName, v108 ? QString("Named") : QString("AccS0012"));
         QCOMPARE(show->imgList.paths, v108 ? QStringList{":/a.svg"} : QStringList{ShowPic});
 
-        QScopedPointer<CharInput> input(Load<CharInput>(InputRecord(form), &result, &atEnd));
+        QScopedPointer<CharInput> input(Load<CharInput>(CharInputRecord(form), &result, &atEnd));
         QCOMPARE(result, 0);
         QVERIFY(atEnd);
         QCOMPARE(input->writeAddr.addrText, QString("100"));
@@ -523,7 +517,7 @@ private Q_SLOTS:
         ScopedVersionTable table(TextsOrdinals, "V110");
         int result = -1;
         bool atEnd = false;
-        QScopedPointer<CharShow> bad(Load<CharShow>(ShowRecord(Form(), 0x55AA), &result, &atEnd));
+        QScopedPointer<CharShow> bad(Load<CharShow>(CharShowRecord(TextForm(), 0x55AA), &result, &atEnd));
         QCOMPARE(result, 7);
 
         // Text inputs 0, 1 and 3 and a text display 2: the loaded input takes 2.
@@ -541,10 +535,10 @@ private Q_SLOTS:
         g_InstalledFonts = QStringList{"Arial"};
         g_CurLang = lang;
         Utility::ClearMessages();
-        QScopedPointer<CharShow> show(Load<CharShow>(ShowRecord(Form()), &result, &atEnd));
+        QScopedPointer<CharShow> show(Load<CharShow>(CharShowRecord(TextForm()), &result, &atEnd));
         QCOMPARE(result, 0);
         QCOMPARE(show->GetControlNo(), qint16(0));
-        QScopedPointer<CharInput> input(Load<CharInput>(InputRecord(Form()), &result, &atEnd));
+        QScopedPointer<CharInput> input(Load<CharInput>(CharInputRecord(TextForm()), &result, &atEnd));
         QCOMPARE(result, 0);
         QCOMPARE(input->GetControlNo(), qint16(2));
         const QStringList expected = showWarning.isEmpty() ? QStringList() : QStringList{showWarning, inputWarning};
@@ -572,11 +566,11 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(QString, target);
         if (type == CharShow::Type)
-            CompareGolden("texts/charshow_" + target + ".bin", PanelShowGolden(target),
-                          Compile(PanelShow(m_Project.frame), target));
+            CompareGolden("texts/charshow_" + target + ".bin", CharShowGolden(target),
+                          Compile(PanelCharShow(m_Project.frame), target));
         else
-            CompareGolden("texts/charinput_" + target + ".bin", PanelInputGolden(target),
-                          Compile(PanelInput(m_Project.frame), target));
+            CompareGolden("texts/charinput_" + target + ".bin", CharInputGolden(target),
+                          Compile(PanelCharInput(m_Project.frame), target));
     }
 
     // The input without monitoring reads no register: three zero words; no
@@ -600,7 +594,7 @@ private Q_SLOTS:
         QFETCH(bool, reading);
         QFETCH(QByteArray, readTriple);
         QFETCH(QByteArray, notification);
-        CharInput* input = PanelInput(m_Project.frame);
+        CharInput* input = PanelCharInput(m_Project.frame);
         input->readEnabled = reading;
         input->conditions.informBit.enable = false;
         const QByteArray bytes = Compile(input, "V109");
@@ -614,9 +608,9 @@ private Q_SLOTS:
     // address while it shows its text.
     void copyAddresses()
     {
-        CharShow* show = PanelShow(m_Project.frame);
+        CharShow* show = PanelCharShow(m_Project.frame);
         QCOMPARE(ObjectTypeRegistry::Find(CharShow::Type)->copyAddresses(show), QList<StcAddr*>{&show->readAddr});
-        CharInput* input = PanelInput(m_Project.frame);
+        CharInput* input = PanelCharInput(m_Project.frame);
         const ObjectType* inputType = ObjectTypeRegistry::Find(CharInput::Type);
         QCOMPARE(inputType->copyAddresses(input), (QList<StcAddr*>{&input->writeAddr, &input->readAddr}));
         input->readEnabled = false;

@@ -24,13 +24,6 @@
 
 namespace {
 
-QRadioButton* Radio(QWidget* d, const char* name) { return Child<QRadioButton>(d, name); }
-
-bool Shown(QWidget* dialog, const char* name)
-{
-    return Child<QWidget>(dialog, name)->isVisibleTo(dialog);
-}
-
 // The function buttons by function code.
 const char* const FunctionOfCode[] = {"rdoSetConstant", "rdoInputValue", "rdoInputPsw", "rdoAdd",
                                       "rdoSub",         "rdoInc",        "rdoDec"};
@@ -38,11 +31,6 @@ const char* const FunctionOfCode[] = {"rdoSetConstant", "rdoInputValue", "rdoInp
 void ChooseFunction(QWidget* dialog, int code)
 {
     Radio(dialog, FunctionOfCode[code])->click();
-}
-
-void PressOk(QWidget* dialog)
-{
-    Child<QDialogButtonBox>(dialog, "BtnBox")->button(QDialogButtonBox::Ok)->click();
 }
 
 } // namespace
@@ -152,11 +140,11 @@ private Q_SLOTS:
         WordButtonDlg dialog(button);
         QVERIFY(Radio(&dialog, "rdoInputValue")->isChecked());
         QVERIFY(Radio(&dialog, "rdoBtnRelease")->isChecked());
-        QVERIFY(!Shown(&dialog, "editConstant"));
-        QVERIFY(!Shown(&dialog, "spinDelayTime"));
-        QVERIFY(Shown(&dialog, "spinTotalDigits"));
-        QVERIFY(Shown(&dialog, "spinFracDigits"));
-        QVERIFY(Shown(&dialog, "editMinValue"));
+        QVERIFY(!VisibleIn(&dialog, "editConstant"));
+        QVERIFY(!VisibleIn(&dialog, "spinDelayTime"));
+        QVERIFY(VisibleIn(&dialog, "spinTotalDigits"));
+        QVERIFY(VisibleIn(&dialog, "spinFracDigits"));
+        QVERIFY(VisibleIn(&dialog, "editMinValue"));
         QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("WBtn0007"));
         QCOMPARE(Edit(&dialog, "editMinValue")->text(), QStringLiteral("0"));
         QCOMPARE(Edit(&dialog, "editMaxValue")->text(), QStringLiteral("65535"));
@@ -166,9 +154,9 @@ private Q_SLOTS:
         QCOMPARE(Spin(&dialog, "spinTotalDigits")->value(), 4);
         QCOMPARE(Spin(&dialog, "spinFracDigits")->maximum(), 3);
         // The offset address is never offered.
-        QVERIFY(!Shown(&dialog, "ckbWOffsetAddr"));
-        QVERIFY(!Shown(&dialog, "editWOffsetAddr"));
-        QVERIFY(!Shown(&dialog, "btnWOffsetAddr"));
+        QVERIFY(!VisibleIn(&dialog, "ckbWOffsetAddr"));
+        QVERIFY(!VisibleIn(&dialog, "editWOffsetAddr"));
+        QVERIFY(!VisibleIn(&dialog, "btnWOffsetAddr"));
         // The preview is a copy with the object's number, not the object.
         QVERIFY(dialog.Preview() != button);
         QCOMPARE(dialog.Preview()->GetControlNo(), qint16(7));
@@ -201,8 +189,8 @@ private Q_SLOTS:
         QVERIFY(Check(&dialog, "ckbNeedConfirm")->isChecked());
         QVERIFY(Spin(&dialog, "spinAutoCloseTime")->isEnabled());
         QCOMPARE(Spin(&dialog, "spinAutoCloseTime")->value(), 20);
-        QVERIFY(Shown(&dialog, "editConstant"));
-        QVERIFY(!Shown(&dialog, "spinTotalDigits"));
+        QVERIFY(VisibleIn(&dialog, "editConstant"));
+        QVERIFY(!VisibleIn(&dialog, "spinTotalDigits"));
         QCOMPARE(Edit(&dialog, "editControlID")->text(), QStringLiteral("WBtn0012"));
     }
 
@@ -272,14 +260,14 @@ private Q_SLOTS:
         ChooseFunction(&dialog, code);
 
         QCOMPARE(int(dialog.Preview()->function), code);
-        QCOMPARE(Shown(&dialog, "editConstant"), constant);
-        QCOMPARE(Shown(&dialog, "lbConstant"), constant);
-        QCOMPARE(Shown(&dialog, "spinDelayTime"), delay);
-        QCOMPARE(Shown(&dialog, "lbDelayUnit"), delay);
-        QCOMPARE(Shown(&dialog, "editMinValue"), limits);
-        QCOMPARE(Shown(&dialog, "editMaxValue"), limits);
-        QCOMPARE(Shown(&dialog, "spinTotalDigits"), digits);
-        QCOMPARE(Shown(&dialog, "spinFracDigits"), fraction);
+        QCOMPARE(VisibleIn(&dialog, "editConstant"), constant);
+        QCOMPARE(VisibleIn(&dialog, "lbConstant"), constant);
+        QCOMPARE(VisibleIn(&dialog, "spinDelayTime"), delay);
+        QCOMPARE(VisibleIn(&dialog, "lbDelayUnit"), delay);
+        QCOMPARE(VisibleIn(&dialog, "editMinValue"), limits);
+        QCOMPARE(VisibleIn(&dialog, "editMaxValue"), limits);
+        QCOMPARE(VisibleIn(&dialog, "spinTotalDigits"), digits);
+        QCOMPARE(VisibleIn(&dialog, "spinFracDigits"), fraction);
         QCOMPARE(Radio(&dialog, "rdoBtnPress")->isChecked(), press);
         QCOMPARE(Radio(&dialog, "rdoBtnRelease")->isChecked(), !press);
         QCOMPARE(Radio(&dialog, "rdoBtnPress")->isEnabled(), triggerEnabled);

@@ -22,13 +22,6 @@
 
 namespace {
 
-void Type(QWidget* dialog, const QString& name, const QString& text)
-{
-    auto* edit = Child<QLineEdit>(dialog, name);
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
 QStringList Tabs(QWidget* dialog)
 {
     auto* tabs = Child<QTabWidget>(dialog, "tabCurveSet");

@@ -15,26 +15,8 @@
 namespace {
 
 const VersionOrdinals XycurvechartsOrdinals = {{"V103T01", 40}, {"V105", 100}, {"V109", 210}, {"V110", 250}};
-const QColor Area(255, 255, 224);
-const QColor Grid(165, 42, 42);
-
-struct Messages : RecordMessages
-{
-    QStringList texts;
-    void Message(const QString& text, int) override { texts << text; }
-};
-
-void WriteAddr(QDataStream& s, bool word, const QString& reg, const QString& text)
-{
-    WriteAddrFields(s, word, 0, 0, 2, reg, text);
-}
-
-QFont Label(int px)
-{
-    QFont font("Times New Roman");
-    font.setPixelSize(px);
-    return font;
-}
+const QColor XyArea(255, 255, 224);
+const QColor XyGrid(165, 42, 42);
 
 // A panel word HW<word> read as a value of `valueClass` in base `base`
 // (2 decimal, 4 BCD).
@@ -43,7 +25,7 @@ void Word(QDataStream& s, int valueClass, int base, int word)
     s << Attr(valueClass, base, 0, 0) << qint16(word) << qint16(0);
 }
 
-XYCurveChart* Place(QGraphicsScene* scene)
+XYCurveChart* PlaceXyChart(QGraphicsScene* scene)
 {
     auto* chart = new XYCurveChart(QRectF(-100, -60, 200, 120));
     scene->addItem(chart);
@@ -52,11 +34,11 @@ XYCurveChart* Place(QGraphicsScene* scene)
 }
 
 // The cases of the golden panel records.
-enum class Golden { NoCurves, TwoPoints, Bcd };
+enum class XyGolden { NoCurves, TwoPoints, Bcd };
 
-void Shape(XYCurveChart* x, Golden which)
+void Shape(XYCurveChart* x, XyGolden which)
 {
-    if (which == Golden::NoCurves) {
+    if (which == XyGolden::NoCurves) {
         x->numCurves = 0;
         x->autoUpdate = true;
         x->samplePeriod = 5;
@@ -70,7 +52,7 @@ void Shape(XYCurveChart* x, Golden which)
     c.yAddrs[0] = ChartDefaults::PanelAddr(true, "101");
     c.xAddrs[1] = ChartDefaults::PanelAddr(true, "102");
     c.yAddrs[1] = ChartDefaults::PanelAddr(true, "103");
-    if (which == Golden::Bcd) {
+    if (which == XyGolden::Bcd) {
         c.dataType = DataType_Bcd32;
         c.pen.lineStyle = 6;
         c.pen.fill = true;
@@ -84,20 +66,20 @@ void Shape(XYCurveChart* x, Golden which)
     }
 }
 
-QByteArray GoldenRecord(Golden which)
+QByteArray XyGoldenRecord(XyGolden which)
 {
-    const bool bcd = which == Golden::Bcd;
+    const bool bcd = which == XyGolden::Bcd;
     return StreamBytes([&](QDataStream& s) {
         s << qint8(0xAB) << qint8(19) << QRect(50, 40, 200, 120);
         if (bcd)
             s << qint8(1) << qint8(0x81);
         else
             s << qint8(0);
-        s << (which == Golden::NoCurves) << qint32(which == Golden::NoCurves ? -1 : 3)
-          << qint32(which == Golden::NoCurves ? 5 : 10);
+        s << (which == XyGolden::NoCurves) << qint32(which == XyGolden::NoCurves ? -1 : 3)
+          << qint32(which == XyGolden::NoCurves ? 5 : 10);
         Word(s, 0, 2, 0);   // the control word HW0, 16-bit unsigned
-        s << qint16(which == Golden::NoCurves ? 0 : 1);
-        if (which != Golden::NoCurves) {
+        s << qint16(which == XyGolden::NoCurves ? 0 : 1);
+        if (which != XyGolden::NoCurves) {
             QPen pen(Qt::black);
             if (bcd)
                 pen.setWidth(2);
@@ -105,14 +87,14 @@ QByteArray GoldenRecord(Golden which)
             for (int word : {100, 101, 102, 103})
                 Word(s, bcd ? 2 : 0, bcd ? 4 : 2, word);
         }
-        s << qint8(5) << qint8(1) << true << true << Label(10) << qint32(0) << qint32(1000) << false;
+        s << qint8(5) << qint8(1) << true << true << LabelFont(10) << qint32(0) << qint32(1000) << false;
         Word(s, 0, 2, 1);
         Word(s, 0, 2, 3);
-        s << qint8(4) << qint8(2) << true << true << Label(10) << (bcd ? QString("mm") : QString()) << qint8(4)
+        s << qint8(4) << qint8(2) << true << true << LabelFont(10) << (bcd ? QString("mm") : QString()) << qint8(4)
           << qint8(bcd ? 1 : 0) << qint32(0) << qint32(1000) << bcd;
         Word(s, 0, bcd ? 4 : 2, 5);
         Word(s, 0, bcd ? 4 : 2, 7);
-        s << QColor(255, 255, 224, bcd ? 128 : 255) << Area << QColor(Qt::black) << Grid << false << false << bcd
+        s << QColor(255, 255, 224, bcd ? 128 : 255) << XyArea << QColor(Qt::black) << XyGrid << false << false << bcd
           << true;
     });
 }
@@ -124,27 +106,27 @@ QByteArray ProjectRecord(qint16 curves, qint16 points, qint16 end = -21931)
     return StreamBytes([&](QDataStream& s) {
         s << 30.0 << 40.0 << 200.0 << 120.0 << qint16(9);
         s << true << qint32(4) << qint32(77);
-        WriteAddr(s, true, "HW", "60");
+        LocalAddr(s, true, "HW", "60");
         s << curves;
         for (int i = 0; i < curves; ++i) {
             s << points << (i == 1) << qint8(i);
             for (int j = 0; j < points; ++j) {
-                WriteAddr(s, true, "HW", QString::number(200 + 2 * j));
-                WriteAddr(s, true, "HW", QString::number(201 + 2 * j));
+                LocalAddr(s, true, "HW", QString::number(200 + 2 * j));
+                LocalAddr(s, true, "HW", QString::number(201 + 2 * j));
             }
             s << (i == 0) << qint8(i + 2) << QColor(i, 2, 3);
         }
         s << qint8(7) << qint8(1) << false << true << qint8(200) << qint32(-10) << qint32(10) << true << qint8(3);
-        WriteAddr(s, true, "HW", "30");
-        WriteAddr(s, true, "HW", "32");
+        LocalAddr(s, true, "HW", "30");
+        LocalAddr(s, true, "HW", "32");
         s << qint8(3) << qint8(5) << true << false << qint8(15) << QString("bar") << qint8(6) << qint8(2) << true
           << qint32(-3) << qint32(3) << qint8(4);
-        WriteAddr(s, true, "HW", "34");
-        WriteAddr(s, true, "HW", "36");
+        LocalAddr(s, true, "HW", "34");
+        LocalAddr(s, true, "HW", "36");
         s << QBrush(QColor(7, 7, 7)) << quint8(255) << QColor(8, 8, 8) << QColor(9, 9, 9) << QColor(1, 2, 3) << true
           << false << true << false;
         s << true;
-        WriteAddr(s, false, "HW_Bit", "3.4");
+        LocalAddr(s, false, "HW_Bit", "3.4");
         s << false << true << qint8(0x05);
         s << end;
     });
@@ -189,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(x.curves[5].pen.colour, QColor(181, 121, 181));
         QCOMPARE(x.ctrlAddr.addrText, QString("0"));
         QCOMPARE(x.yAxis.maxAddr.addrText, QString("7"));
-        QCOMPARE(x.GetProperties().brush.color(), Area);
+        QCOMPARE(x.GetProperties().brush.color(), XyArea);
         const ObjectType* t = ObjectTypeRegistry::Find(XYCurveChart::Type);
         QVERIFY(t && t->create && t->writePanelRecord && t->addressRoles && t->xyCurves);
         QCOMPARE(x.DisplayName(), QString("xy曲线图"));
@@ -229,7 +211,7 @@ private Q_SLOTS:
     // communication file reads in tables of their own.
     void addressRoles()
     {
-        XYCurveChart* x = Place(m_Project.frame);
+        XYCurveChart* x = PlaceXyChart(m_Project.frame);
         x->numCurves = 2;
         x->SetPointCount(1, 3);
         x->xAxis.adjustRange = true;
@@ -338,7 +320,7 @@ private Q_SLOTS:
         ScopedVersionTable table(XycurvechartsOrdinals, "V110");
         XYCurveChart x(QRectF(-20, -10, 40, 20));
         x.setPos(123.25, 45.5);
-        Shape(&x, Golden::Bcd);
+        Shape(&x, XyGolden::Bcd);
         x.numCurves = 6;
         x.SetPointCount(5, 1000);
         x.curves[5].xAddrs[999] = ChartDefaults::PanelAddr(true, "4000");
@@ -351,9 +333,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("name");
-        QTest::newRow("no curves") << int(Golden::NoCurves) << "xycurvechart_nocurves";
-        QTest::newRow("one curve of two points") << int(Golden::TwoPoints) << "xycurvechart_twopoints";
-        QTest::newRow("a BCD curve") << int(Golden::Bcd) << "xycurvechart_bcd";
+        QTest::newRow("no curves") << int(XyGolden::NoCurves) << "xycurvechart_nocurves";
+        QTest::newRow("one curve of two points") << int(XyGolden::TwoPoints) << "xycurvechart_twopoints";
+        QTest::newRow("a BCD curve") << int(XyGolden::Bcd) << "xycurvechart_bcd";
     }
     // Golden bytes from the record table, kept as fixture files for the
     // panel's reader tests (QN_UPDATE_FIXTURES=1 writes them anew); the
@@ -362,11 +344,11 @@ private Q_SLOTS:
     {
         QFETCH(int, which);
         QFETCH(QString, name);
-        XYCurveChart* x = Place(m_Project.frame);
-        Shape(x, Golden(which));
+        XYCurveChart* x = PlaceXyChart(m_Project.frame);
+        Shape(x, XyGolden(which));
         for (const char* older : {"V102", "V105", "V107", "V108"})
             QVERIFY(Compile(x, older).isEmpty());
-        CompareGolden("xycurves/" + name + "_V109.bin", GoldenRecord(Golden(which)), Compile(x, "V109"));
+        CompareGolden("xycurves/" + name + "_V109.bin", XyGoldenRecord(XyGolden(which)), Compile(x, "V109"));
     }
 
     void brokenChartsWriteNothing_data()
@@ -384,13 +366,13 @@ private Q_SLOTS:
         QFETCH(int, curves);
         QFETCH(int, broken);
         QFETCH(QString, warning);
-        XYCurveChart* x = Place(m_Project.frame);
+        XYCurveChart* x = PlaceXyChart(m_Project.frame);
         x->SetControlNo(12);
         x->numCurves = qint16(curves);
         if (broken >= 0)
             x->curves[size_t(broken)].xAddrs.pop_back();
         x->curves[5].yAddrs.clear();
-        Messages messages;
+        CollectedMessages messages;
         RecordContext context = RecordContext::ForPanel(109);
         context.messages = &messages;
         QByteArray written = StreamBytes([&](QDataStream& s) { QCOMPARE(x->CompileToPanel(s, context), 1); });

@@ -53,7 +53,7 @@ QByteArray AlarmParam(const QList<Declared>& alarms)
 }
 
 const QList<Declared> Alarms = {
-    {0, 0, 10, Bit, QVariant(true), QVariant(true), {}},
+    {0, 0, 10, BitType, QVariant(true), QVariant(true), {}},
     {1, 0, 20, U16, QVariant(int(20)), QVariant(int(10)), {}},
     {2, 0, 21, U16, QVariant(int(20)), QVariant(int(10)), {}},
     {0, 0, 30, U16, QVariant(int(5)), QVariant(int(0)), {{40, U16}, {42, F32}}},
@@ -195,7 +195,7 @@ private Q_SLOTS:
         g_AlarmEvent.Refresh();
         QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
         m_Now += 10;
-        DataWrite<bool>(10, 0, Bit, true);
+        DataWrite<bool>(10, 0, BitType, true);
         DataWrite<quint16>(30, 0, U16, 5);
         DataWrite<quint16>(40, 0, U16, 77);
         QVERIFY(g_AlarmEvent.Refresh());
@@ -205,11 +205,11 @@ private Q_SLOTS:
         QVERIFY(!g_AlarmEvent.Refresh());
 
         m_Now += 5;
-        DataWrite<bool>(10, 0, Bit, false);
+        DataWrite<bool>(10, 0, BitType, false);
         QVERIFY(g_AlarmEvent.Refresh());
         QCOMPARE(g_AlarmEvent.GetAlarmIdList(), QList<quint16>({3}));
         m_Now += 5;
-        DataWrite<bool>(10, 0, Bit, true);
+        DataWrite<bool>(10, 0, BitType, true);
         QVERIFY(g_AlarmEvent.Refresh());
         const QList<Row> rows = Rows();
         QCOMPARE(rows.size(), 3);
@@ -267,7 +267,7 @@ private Q_SLOTS:
         FillRows(rows);
         const QList<int> before = Ids();
         m_Used = used;
-        DataWrite<bool>(10, 0, Bit, true);
+        DataWrite<bool>(10, 0, BitType, true);
         if (raises > 1) {
             DataWrite<quint16>(20, 0, U16, 15);
             DataWrite<quint16>(30, 0, U16, 5);
@@ -284,7 +284,7 @@ private Q_SLOTS:
         DataWrite<quint16>(21, 0, U16, 15);
         g_AlarmEvent.Refresh();
         QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
-        DataWrite<bool>(10, 0, Bit, true);
+        DataWrite<bool>(10, 0, BitType, true);
         DataWrite<quint16>(30, 0, U16, 5);
         g_AlarmEvent.Refresh();
         DataWrite<quint16>(30, 0, U16, 0);
@@ -303,7 +303,7 @@ private Q_SLOTS:
     // back with new rows at the next scan.
     void emptyingAll()
     {
-        DataWrite<bool>(10, 0, Bit, true);
+        DataWrite<bool>(10, 0, BitType, true);
         g_AlarmEvent.Refresh();
         QVERIFY(!g_AlarmEvent.GetAlarmIdList().isEmpty());
         g_AlarmEvent.EmptySql(AlarmEvent::AllAlarms);
@@ -323,7 +323,7 @@ private Q_SLOTS:
     // time, so a later clear does not leave it open for good.
     void openRowsCloseAtStart()
     {
-        DataWrite<bool>(10, 0, Bit, true);
+        DataWrite<bool>(10, 0, BitType, true);
         g_AlarmEvent.Refresh();
         const qint64 raised = m_Now;
         m_Now += 100;

@@ -38,7 +38,7 @@ void Write(QDataStream& s, const Triple& t)
 
 Triple BitOf(quint16 word)
 {
-    return {Bit, word, 0};
+    return {BitType, word, 0};
 }
 
 Triple ValueOf(int curve, quint16 attribute = U16)
@@ -118,12 +118,12 @@ quint16 Word(quint16 address)
 
 void SetBit(quint16 word, bool on)
 {
-    DataWrite<bool>(word, 0, Bit, on);
+    DataWrite<bool>(word, 0, BitType, on);
 }
 
 bool BitOn(quint16 word)
 {
-    return DataRead<bool>(word, 0, Bit);
+    return DataRead<bool>(word, 0, BitType);
 }
 
 struct Curve
@@ -418,7 +418,7 @@ private Q_SLOTS:
         QTest::addColumn<QVector<double>>("first");
         QTest::newRow("unsigned 16-bit") << U16 << QVector<double>{1, 2, 65535};
         QTest::newRow("signed 16-bit") << S16 << QVector<double>{1, 2, -1};
-        QTest::newRow("a bit register keeps no values") << Bit << QVector<double>{};
+        QTest::newRow("a bit register keeps no values") << BitType << QVector<double>{};
     }
     void bars()
     {

@@ -58,9 +58,9 @@ QByteArray HsParam(const QList<Group>& groups)
         s << true << qint32(groups.size());
         for (const Group& g : groups) {
             s << g.stopWhenFull << g.notify << g.periodic << g.interval;
-            PanelFiles::Triple(s, 900, quint16(Bit | g.trigger));
+            PanelFiles::Triple(s, 900, quint16(BitType | g.trigger));
             s << g.autoReset << g.limit << g.notifyAt;
-            PanelFiles::Triple(s, 901, quint16(Bit | g.notifyBit));
+            PanelFiles::Triple(s, 901, quint16(BitType | g.notifyBit));
             s << qint32(g.items.size());
             for (const Group::Item& item : g.items)
                 PanelFiles::Triple(s, item.address, item.attribute);
@@ -101,12 +101,12 @@ void SetStickCopy(bool on, const QString& folder = QStringLiteral("hd"))
 
 bool Bit900(int bit)
 {
-    return DataRead<bool>(900, 0, quint16(Bit | bit));
+    return DataRead<bool>(900, 0, quint16(BitType | bit));
 }
 
 void SetBit900(int bit, bool on)
 {
-    DataWrite<bool>(900, 0, quint16(Bit | bit), on);
+    DataWrite<bool>(900, 0, quint16(BitType | bit), on);
 }
 
 // Group g's rows, oldest first: start, end and values.
@@ -336,7 +336,7 @@ private Q_SLOTS:
             DataWrite<quint16>(10, 0, U16, quint16(n));
             Tick(*sampler);
             // the fourth pass finds 3 rows
-            QCOMPARE(DataRead<bool>(901, 0, Bit | 1), n >= 4);
+            QCOMPARE(DataRead<bool>(901, 0, BitType | 1), n >= 4);
         }
         QStringList stored;
         for (const QStringList& row : Rows(*sampler, 0))

@@ -26,7 +26,7 @@ private slots:
         PanelPaths::Use(m_Root.path());
         // Variable 0: LW10 as a word, variable 1: LW10 bit 2, variable 2:
         // LW11 as a signed word.
-        QVERIFY(OperationLogFixture::Enable({{U16, 10}, {quint16(Bit | 2), 10}, {S16, 11}}));
+        QVERIFY(OperationLogFixture::Enable({{U16, 10}, {quint16(BitType | 2), 10}, {S16, 11}}));
     }
 
     void init()
@@ -45,12 +45,12 @@ private slots:
         QTest::addColumn<QStringList>("entries");
 
         QTest::newRow("word variable") << U16 << quint16(10) << quint16(0) << quint16(1) << QStringList{"0::7"};
-        QTest::newRow("bit variable") << quint16(Bit | 2) << quint16(10) << quint16(0) << quint16(1)
+        QTest::newRow("bit variable") << quint16(BitType | 2) << quint16(10) << quint16(0) << quint16(1)
                                       << QStringList{"1::7"};
         // The send code is not compared.
         QTest::newRow("other send code") << S16 << quint16(11) << quint16(99) << quint16(1) << QStringList{"2::7"};
         QTest::newRow("other value class") << S16 << quint16(10) << quint16(0) << quint16(1) << QStringList();
-        QTest::newRow("other bit") << quint16(Bit | 3) << quint16(10) << quint16(0) << quint16(1) << QStringList();
+        QTest::newRow("other bit") << quint16(BitType | 3) << quint16(10) << quint16(0) << quint16(1) << QStringList();
         QTest::newRow("not a variable") << U16 << quint16(12) << quint16(0) << quint16(1) << QStringList();
         QTest::newRow("logging off") << U16 << quint16(10) << quint16(0) << quint16(0) << QStringList();
         QTest::newRow("logging at 2") << U16 << quint16(10) << quint16(0) << quint16(2) << QStringList();

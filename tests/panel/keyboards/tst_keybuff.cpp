@@ -211,7 +211,7 @@ private Q_SLOTS:
         QTest::newRow("u32") << 3 << U32 << QVariant(0x12345678u) << quint16(0x5678) << quint16(0x1234);
         QTest::newRow("s32 negative") << 4 << S32 << QVariant(-70000) << quint16(0xEE90) << quint16(0xFFFE);
         QTest::newRow("float 1.5") << 5 << F32 << QVariant(1.5) << quint16(0x0000) << quint16(0x3FC0);
-        QTest::newRow("bit 3 on") << 6 << quint16(Bit | 3) << QVariant(true) << quint16(0x0008) << quint16(0);
+        QTest::newRow("bit 3 on") << 6 << quint16(BitType | 3) << QVariant(true) << quint16(0x0008) << quint16(0);
         QTest::newRow("none") << 0 << U16 << QVariant(99) << quint16(0) << quint16(0);
         QTest::newRow("unknown kind") << 7 << U16 << QVariant(99) << quint16(0) << quint16(0);
     }

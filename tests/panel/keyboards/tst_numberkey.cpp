@@ -131,7 +131,7 @@ private Q_SLOTS:
                                       << QStringList{"5", "Enter"} << quint16(0) << quint16(0x4000) << true;
         QTest::newRow("float above the maximum") << Request{F32, 2, -10.0, 10.0} << QStringList{"1", "1", "Enter"}
                                                  << quint16(0) << quint16(0) << false;
-        QTest::newRow("bit register") << Request{Bit, 0, 0, 1} << QStringList{"1", "Enter"} << quint16(0)
+        QTest::newRow("bit register") << Request{BitType, 0, 0, 1} << QStringList{"1", "Enter"} << quint16(0)
                                       << quint16(0) << false;
 
         QTest::newRow("empty Enter") << Request{} << QStringList{"Enter"} << quint16(0) << quint16(0) << true;

@@ -12,15 +12,18 @@
 #include "ConditionRights.h"
 #include "DataAccess.h"
 #include "FaceRecords.h"
+#include "FaceTesting.h"
 #include "KeyBuff.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
+#include "PanelState.h"
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "TestRights.h"
 #include "Utility.h"
 
 #include <QMessageBox>
@@ -33,12 +36,11 @@
 #include <unistd.h>
 
 using namespace FaceRecords;
+using FaceTesting::Blue;
+using FaceTesting::Red;
 using PanelFiles::Bytes;
 
 namespace {
-
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
 
 const Bit Output{10, 0};    // the function's bit
 const Bit Informed{11, 0};  // the notification's bit
@@ -46,24 +48,8 @@ const Bit Shown{12, 0};     // the display condition's bit
 const Bit Allowed{13, 0};   // the touch condition's bit
 const Bit Second{14, 0};    // a second button's bit
 
-quint8 s_Rights = 0;
-quint8 Rights()
-{
-    return s_Rights;
-}
-
-bool Read(const Bit& bit)
-{
-    return DataRead<bool>(bit.word, 0, bit.bit);
-}
-
-void Set(const Bit& bit, bool value)
-{
-    DataWrite<bool>(bit.word, 0, bit.bit, value);
-}
-
 // The parts of a button record.
-struct Record
+struct ButtonRecord
 {
     QRect rect = QRect(20, 20, 100, 60);
     qint8 delay = 0;
@@ -106,7 +92,7 @@ struct Record
     }
 };
 
-Button* Make(const Record& record, QWidget* page)
+Button* Make(const ButtonRecord& record, QWidget* page)
 {
     const QByteArray bytes = record.Whole();
     QDataStream s(bytes);
@@ -135,7 +121,7 @@ void Release(Button* button)
     QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
 }
 
-QMessageBox* Box(Button* button)
+QMessageBox* ConfirmBox(Button* button)
 {
     return button->findChild<QMessageBox*>();
 }
@@ -198,7 +184,7 @@ private Q_SLOTS:
         ClearLocalWords();
         g_PublicFnc.Reset();
         g_KeyBuff.CloseSysKey();
-        s_Rights = 0;
+        TestRights = 0;
         qDeleteAll(m_Page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
         Bells();
     }
@@ -263,26 +249,26 @@ private Q_SLOTS:
         QFETCH(bool, output);
         QFETCH(bool, informed);
         QFETCH(int, bells);
-        Record record;
+        ButtonRecord record;
         record.delay = qint8(delay);
-        record.function = Record::BitFunction(qint8(code), onPress);
+        record.function = ButtonRecord::BitFunction(qint8(code), onPress);
         Button* button = Make(record, &m_Page);
         QVERIFY(button);
         Press(button);
         Ticks(button, held - 1);
         // nothing has acted before the last tick of the delay
-        QVERIFY(!Read(Output));
+        QVERIFY(!ReadBit(Output));
         Ticks(button, 1);
         if (code == 3)
-            QVERIFY(Read(Output));   // held on
+            QVERIFY(ReadBit(Output));   // held on
         Release(button);
-        QVERIFY(!Read(Informed) || onPress);
+        QVERIFY(!ReadBit(Informed) || onPress);
         Ticks(button, 1);
-        QCOMPARE(Read(Output), output);
-        QCOMPARE(Read(Informed), informed);
+        QCOMPARE(ReadBit(Output), output);
+        QCOMPARE(ReadBit(Informed), informed);
         QCOMPARE(Bells(), bells);
         Ticks(button, 30);
-        QCOMPARE(Read(Output), output);
+        QCOMPARE(ReadBit(Output), output);
         QCOMPARE(Bells(), 0);
     }
 
@@ -300,9 +286,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, onPress);
         const int before = RefreshDemand::Holders();
-        Record record;
+        ButtonRecord record;
         record.delay = 1;
-        record.function = Record::BitFunction(0, onPress);
+        record.function = ButtonRecord::BitFunction(0, onPress);
         Button* button = Make(record, &m_Page);
         QVERIFY(button);
         QCOMPARE(RefreshDemand::Holders(), before);
@@ -310,12 +296,12 @@ private Q_SLOTS:
         QCOMPARE(RefreshDemand::Holders(), before + 1);
         for (int i = 0; i < 20; ++i)
             RefreshDemand::TickHolders();
-        QVERIFY(!Read(Output));
+        QVERIFY(!ReadBit(Output));
         RefreshDemand::TickHolders();
-        QCOMPARE(Read(Output), onPress);
+        QCOMPARE(ReadBit(Output), onPress);
         Release(button);
         RefreshDemand::TickHolders();
-        QVERIFY(Read(Output));
+        QVERIFY(ReadBit(Output));
         QCOMPARE(Bells(), 1);
         RefreshDemand::TickHolders();
         QCOMPARE(RefreshDemand::Holders(), before);
@@ -337,10 +323,10 @@ private Q_SLOTS:
                   << qint16(100) << false << onPress;
             });
         };
-        QTest::newRow("bit set on press") << Record::BitFunction(0, true) << -1 << 1 << 1;
-        QTest::newRow("bit toggle on press") << Record::BitFunction(2, true) << -1 << 1 << 0;
-        QTest::newRow("bit toggle on release") << Record::BitFunction(2, false) << -1 << 1 << 0;
-        QTest::newRow("momentary bit: on, then let go") << Record::BitFunction(3, true) << -1 << 0 << 0;
+        QTest::newRow("bit set on press") << ButtonRecord::BitFunction(0, true) << -1 << 1 << 1;
+        QTest::newRow("bit toggle on press") << ButtonRecord::BitFunction(2, true) << -1 << 1 << 0;
+        QTest::newRow("bit toggle on release") << ButtonRecord::BitFunction(2, false) << -1 << 1 << 0;
+        QTest::newRow("momentary bit: on, then let go") << ButtonRecord::BitFunction(3, true) << -1 << 0 << 0;
         QTest::newRow("word add on press") << add(true) << 20 << 1 << 2;
         QTest::newRow("word add on release") << add(false) << 20 << 1 << 2;
     }
@@ -351,18 +337,18 @@ private Q_SLOTS:
         QFETCH(int, word);
         QFETCH(int, afterFirst);
         QFETCH(int, afterSecond);
-        Record record;
+        ButtonRecord record;
         record.function = function;
         Button* button = Make(record, &m_Page);
         QVERIFY(button);
-        const auto value = [word] { return word < 0 ? int(Read(Output)) : int(LocalWord[word]); };
+        const auto value = [word] { return word < 0 ? int(ReadBit(Output)) : int(LocalWord[word]); };
         for (int expected : {afterFirst, afterSecond}) {
-            Set(Informed, false);
+            SetBit(Informed, false);
             Press(button);
             Release(button);
             Ticks(button, 3);
             QCOMPARE(value(), expected);
-            QVERIFY(Read(Informed));
+            QVERIFY(ReadBit(Informed));
             QCOMPARE(Bells(), 1);
             Ticks(button, 30);
             QCOMPARE(value(), expected);
@@ -372,27 +358,27 @@ private Q_SLOTS:
 
     void holdingRepeatsThePressWithoutBellOrNotification()
     {
-        Record record;
+        ButtonRecord record;
         record.repeat = 1;
-        record.function = Record::BitFunction(2, true);   // toggle
+        record.function = ButtonRecord::BitFunction(2, true);   // toggle
         Button* button = Make(record, &m_Page);
         QVERIFY(button);
         Press(button);
         Ticks(button, 1);
-        QVERIFY(Read(Output));
-        QVERIFY(Read(Informed));
-        Set(Informed, false);
+        QVERIFY(ReadBit(Output));
+        QVERIFY(ReadBit(Informed));
+        SetBit(Informed, false);
         Ticks(button, 20);
-        QVERIFY(Read(Output));
+        QVERIFY(ReadBit(Output));
         Ticks(button, 1);   // every 21 ticks
-        QVERIFY(!Read(Output));
+        QVERIFY(!ReadBit(Output));
         Ticks(button, 21);
-        QVERIFY(Read(Output));
-        QVERIFY(!Read(Informed));
+        QVERIFY(ReadBit(Output));
+        QVERIFY(!ReadBit(Informed));
         QCOMPARE(Bells(), 1);
         Release(button);
         Ticks(button, 42);
-        QVERIFY(Read(Output));
+        QVERIFY(ReadBit(Output));
     }
 
     // ---- the confirmation box ----
@@ -413,23 +399,23 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         QFETCH(bool, english);
         SpcData::Writer(SysReg::SystemLanguage, english ? 1 : 0);
-        Record record;
+        ButtonRecord record;
         record.confirm = true;
-        record.function = Record::BitFunction(0, onPress);
+        record.function = ButtonRecord::BitFunction(0, onPress);
         Button* button = Make(record, &m_Page);
         QVERIFY(button);
         Press(button);
         Ticks(button, 1);
         if (!onPress) {
-            QVERIFY(!Box(button));
+            QVERIFY(!ConfirmBox(button));
             Release(button);
             Ticks(button, 1);
         }
-        QPointer<QMessageBox> box = Box(button);
+        QPointer<QMessageBox> box = ConfirmBox(button);
         QVERIFY(box);
         QCOMPARE(box->text(), english ? QStringLiteral("Confirm this action?") : QStringLiteral("是否确认执行?"));
-        QVERIFY(!Read(Output));
-        QVERIFY(!Read(Informed));
+        QVERIFY(!ReadBit(Output));
+        QVERIFY(!ReadBit(Informed));
         QCOMPARE(Bells(), 1);
         if (onPress) {
             // the pressed look has gone with the box
@@ -437,7 +423,7 @@ private Q_SLOTS:
         }
         Release(button);
         Ticks(button, 3);
-        QVERIFY(!Read(Output));
+        QVERIFY(!ReadBit(Output));
         QAbstractButton* answer = nullptr;
         for (QAbstractButton* b : box->buttons()) {
             if ((box->buttonRole(b) == QMessageBox::AcceptRole) == yes)
@@ -446,30 +432,30 @@ private Q_SLOTS:
         QVERIFY(answer);
         QTest::mouseClick(answer, Qt::LeftButton);
         QTRY_VERIFY(!box);
-        QCOMPARE(Read(Output), yes);
-        QCOMPARE(Read(Informed), yes);
+        QCOMPARE(ReadBit(Output), yes);
+        QCOMPARE(ReadBit(Informed), yes);
     }
 
     void theConfirmationBoxCancelsItself()
     {
-        Record record;
+        ButtonRecord record;
         record.confirm = true;
         record.autoClose = 1;
         Button* button = Make(record, &m_Page);
         QVERIFY(button);
         Press(button);
         Ticks(button, 1);
-        QPointer<QMessageBox> box = Box(button);
+        QPointer<QMessageBox> box = ConfirmBox(button);
         QVERIFY(box);
         QTRY_VERIFY_WITH_TIMEOUT(!box, 3000);
-        QVERIFY(!Read(Output));
+        QVERIFY(!ReadBit(Output));
     }
 
     // ---- barred touches ----
 
     void aBarredTouchDoesNothing()
     {
-        Record record;
+        ButtonRecord record;
         record.touch = Bytes([](QDataStream& s) {
             s << qint8(2) << true;   // ban sign drawn
             WriteBit(s, Allowed);
@@ -482,17 +468,17 @@ private Q_SLOTS:
         Ticks(button, 5);
         Release(button);
         Ticks(button, 5);
-        QVERIFY(!Read(Output));
+        QVERIFY(!ReadBit(Output));
         QCOMPARE(Bells(), 0);
         QCOMPARE(g_KeyBuff.GetSysKey(), quint8(0));
         const QImage barred = button->grab().toImage();
         QCOMPARE(barred.pixelColor(50, 30), Blue);   // the ban sign over the face
         QCOMPARE(barred.pixelColor(2, 30), Red);
 
-        Set(Allowed, true);
+        SetBit(Allowed, true);
         Ticks(button, 1);
         QCOMPARE(button->grab().toImage().pixelColor(50, 30), Red);
-        QVERIFY(!Read(Output));   // the touch made while barred is not taken up
+        QVERIFY(!ReadBit(Output));   // the touch made while barred is not taken up
     }
 
     void aLoginTakesUpTheBarredTouch_data()
@@ -510,9 +496,9 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(bool, loggedIn);
         QFETCH(bool, output);
-        Record record;
+        ButtonRecord record;
         record.touch = Bytes([](QDataStream& s) { s << qint8(1) << qint8(0x10) << qint8(0x01); });
-        record.function = Record::BitFunction(qint8(code), true);
+        record.function = ButtonRecord::BitFunction(qint8(code), true);
         Button* button = Make(record, &m_Page);
         QVERIFY(button);
         Ticks(button, 1);
@@ -522,17 +508,17 @@ private Q_SLOTS:
         QCOMPARE(g_KeyBuff.GetSysKey(), quint8(1));   // the login is asked for
         Release(button);
         Ticks(button, 3);
-        QVERIFY(!Read(Output));
+        QVERIFY(!ReadBit(Output));
         if (loggedIn) {
-            s_Rights = 0x01;
+            TestRights = 0x01;
         } else {
             g_KeyBuff.CloseSysKey();
             Ticks(button, 1);
-            s_Rights = 0x01;
+            TestRights = 0x01;
         }
         Ticks(button, 2);
-        QCOMPARE(Read(Output), output);
-        QCOMPARE(Read(Informed), output);
+        QCOMPARE(ReadBit(Output), output);
+        QCOMPARE(ReadBit(Informed), output);
         QCOMPARE(Bells(), output ? 1 : 0);
     }
 
@@ -542,10 +528,10 @@ private Q_SLOTS:
     {
         QWidget page;
         page.resize(300, 200);
-        Record lower;
+        ButtonRecord lower;
         lower.rect = QRect(10, 10, 200, 100);
         lower.inform = Bytes([](QDataStream& s) { s << qint8(0); });
-        Record upper = lower;
+        ButtonRecord upper = lower;
         upper.rect = QRect(50, 50, 100, 60);
         upper.delay = 1;
         upper.function = Bytes([](QDataStream& s) {
@@ -561,11 +547,11 @@ private Q_SLOTS:
         QTest::mousePress(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
         Ticks(below, 1);
         Ticks(above, 1);
-        QVERIFY(Read(Output));    // the lower one has no delay
-        QVERIFY(!Read(Second));   // the upper one waits for its own
+        QVERIFY(ReadBit(Output));    // the lower one has no delay
+        QVERIFY(!ReadBit(Second));   // the upper one waits for its own
         QCOMPARE(below->grab().toImage().pixelColor(199, 50), QColor(Qt::black));   // pressed look
         Ticks(above, 20);
-        QVERIFY(Read(Second));
+        QVERIFY(ReadBit(Second));
         QCOMPARE(Bells(), 2);
         QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 70));
         // both are released: the pressed look is gone from both
@@ -577,28 +563,28 @@ private Q_SLOTS:
 
     void aMomentaryOutputIsLetGoWhenTheButtonHides()
     {
-        Record record;
+        ButtonRecord record;
         record.display = Bytes([](QDataStream& s) {
             s << qint8(2);
             WriteBit(s, Shown);
             s << true;
         });
-        record.function = Record::BitFunction(3, true);   // momentary on
-        Set(Shown, true);
+        record.function = ButtonRecord::BitFunction(3, true);   // momentary on
+        SetBit(Shown, true);
         Button* button = Make(record, &m_Page);
         QVERIFY(button);
         Press(button);
         Ticks(button, 2);
-        QVERIFY(Read(Output));
-        Set(Shown, false);
+        QVERIFY(ReadBit(Output));
+        SetBit(Shown, false);
         Ticks(button, 1);
         QVERIFY(button->isHidden());
-        QVERIFY(!Read(Output));
-        Set(Shown, true);
+        QVERIFY(!ReadBit(Output));
+        SetBit(Shown, true);
         Release(button);
         Ticks(button, 5);
         QVERIFY(!button->isHidden());
-        QVERIFY(!Read(Output));
+        QVERIFY(!ReadBit(Output));
     }
 
     // ---- damage ----
@@ -607,7 +593,7 @@ private Q_SLOTS:
     {
         WarningLines warnings;
         for (int i = 0; i < 2; ++i) {
-            Record record;
+            ButtonRecord record;
             record.function = Bytes([](QDataStream& s) { s << qint8(12); });
             const QByteArray bytes = record.Whole();
             QDataStream s(bytes);
@@ -619,8 +605,8 @@ private Q_SLOTS:
             Ticks(button, 3);
             Release(button);
             Ticks(button, 3);
-            QVERIFY(!Read(Output));
-            QVERIFY(!Read(Informed));
+            QVERIFY(!ReadBit(Output));
+            QVERIFY(!ReadBit(Informed));
             QCOMPARE(Bells(), 0);
             // no pressed look either
             QCOMPARE(button->grab().toImage().pixelColor(0, 0), Red);

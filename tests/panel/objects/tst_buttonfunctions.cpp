@@ -54,7 +54,7 @@ using Fields = std::function<void(QDataStream&)>;
 
 // LW100 bit 3.
 constexpr quint16 BitReg = 100;
-constexpr quint16 BitAttr = Bit | 3;
+constexpr quint16 BitAttr = BitType | 3;
 
 bool BitValue()
 {

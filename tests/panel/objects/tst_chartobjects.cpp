@@ -24,6 +24,7 @@
 #include "charts/HorizontalScrollBar.h"
 #include "charts/RealTimeCurve.h"
 #include "charts/XYTrendChart.h"
+#include "LocalRegisters.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,33 +37,6 @@
 using namespace RegisterAttributes;
 
 namespace {
-
-struct Triple
-{
-    quint16 attribute = 0;
-    quint16 address = 0;
-    quint16 sendCode = 0;
-};
-
-QDataStream& operator<<(QDataStream& s, const Triple& t)
-{
-    return s << qint16(t.attribute) << qint16(t.address) << qint16(t.sendCode);
-}
-
-Triple Local(quint16 address, quint16 attribute = U16)
-{
-    return {attribute, address, 0};
-}
-
-void SetWord(quint16 address, quint16 value)
-{
-    DataWrite<unsigned short>(address, 0, U16, value);
-}
-
-quint16 Word(quint16 address)
-{
-    return DataRead<unsigned short>(address, 0, U16);
-}
 
 // Kind 10, field by field, 400 x 300 at (10, 10).
 struct TrendRecord
@@ -77,15 +51,15 @@ struct TrendRecord
     QString dateFormat = "yy/MM/dd";
     bool xFromRegister = false;
     qint16 xRange = 10;
-    Triple xRangeReg;
+    RegisterTriple xRangeReg;
     qint8 yMajor = 4;
     QString unit;
     qint8 decimals = 0;
     bool yFromRegisters = false;
     double yMin = 0, yMax = 100;
-    Triple yMinReg, yMaxReg;
+    RegisterTriple yMinReg, yMaxReg;
     int curves = 1;
-    QVector<Triple> cursorRegs = {Local(500), Local(501), Local(502)};
+    QVector<RegisterTriple> cursorRegs = {LocalTriple(500), LocalTriple(501), LocalTriple(502)};
 
     QByteArray Bytes() const
     {
@@ -112,11 +86,11 @@ struct HistoryRecord
     qint16 group = 0;
     QVector<unsigned char> sources = {0, 1, 2};
     bool modeControl = false;
-    Triple modeReg = Local(600);
-    Triple startReg = Local(610);
-    Triple endReg = Local(620);
+    RegisterTriple modeReg = LocalTriple(600);
+    RegisterTriple startReg = LocalTriple(610);
+    RegisterTriple endReg = LocalTriple(620);
     bool curveControl = false;
-    Triple curveReg = Local(630);
+    RegisterTriple curveReg = LocalTriple(630);
     qint32 xRange = 100;
 
     QByteArray Bytes() const
@@ -125,17 +99,17 @@ struct HistoryRecord
             s << qint8(PanelFormat::ObjectMarker) << qint8(11) << QRect(10, 10, 400, 300) << qint8(0);
             s << group << sources << modeControl << modeReg;
             for (int j = 0; j < 6; ++j)
-                s << Local(quint16(startReg.address + j));
+                s << LocalTriple(quint16(startReg.address + j));
             for (int j = 0; j < 6; ++j)
-                s << Local(quint16(endReg.address + j));
+                s << LocalTriple(quint16(endReg.address + j));
             s << curveControl << curveReg << QString("hh:mm") << QString("yy/MM/dd") << qint8(4) << qint8(1) << true
-              << true << QFont() << xRange << false << Triple();
+              << true << QFont() << xRange << false << RegisterTriple();
             s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << false << 0.0
-              << 100.0 << Triple() << Triple();
+              << 100.0 << RegisterTriple() << RegisterTriple();
             s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
               << false << true << false << false << QColor(Qt::red);
             for (int i = 0; i < sources.size(); ++i)
-                s << Local(quint16(700 + i));
+                s << LocalTriple(quint16(700 + i));
             for (int i = 0; i < sources.size(); ++i)
                 s << QPen(Qt::blue);
             s << qint8(PanelFormat::EndMarker);
@@ -150,7 +124,7 @@ struct XYRecord
     int curves = 1;
     qint32 xMin = 0, xMax = 100;
     bool xFromRegisters = false;
-    Triple xMinReg = Local(800), xMaxReg = Local(801);
+    RegisterTriple xMinReg = LocalTriple(800), xMaxReg = LocalTriple(801);
 
     QByteArray Bytes() const
     {
@@ -159,7 +133,7 @@ struct XYRecord
             s << buffer << qint8(curves) << qint8(5) << qint8(3) << true << true << QFont() << xMin << xMax
               << xFromRegisters << xMinReg << xMaxReg;
             s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << false
-              << qint32(0) << qint32(100) << Triple() << Triple();
+              << qint32(0) << qint32(100) << RegisterTriple() << RegisterTriple();
             s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
               << true << true;
             for (int i = 0; i < curves; ++i)
@@ -177,8 +151,8 @@ QByteArray RealTimeBuffers(int curves, qint32 records, quint16 attribute = U16, 
     return PanelFiles::Bytes([&](QDataStream& s) {
         s << qint32(1) << false << false << quint8(curves) << records << false << false << qint32(1) << pattern;
         for (int i = 0; i < curves; ++i)
-            s << Local(quint16(100 + i), attribute);
-        s << Local(10, Bit) << Local(11, Bit);
+            s << LocalTriple(quint16(100 + i), attribute);
+        s << LocalTriple(10, BitType) << LocalTriple(11, BitType);
     });
 }
 
@@ -186,9 +160,9 @@ QByteArray XYBuffers(int curves, qint32 records, quint16 attribute = U16)
 {
     return PanelFiles::Bytes([&](QDataStream& s) {
         s << qint32(1) << qint32(1) << quint8(curves) << records << false << false << false << false;
-        s << Local(10, Bit) << Local(11, Bit);
+        s << LocalTriple(10, BitType) << LocalTriple(11, BitType);
         for (int i = 0; i < curves; ++i)
-            s << Local(quint16(200 + i), attribute) << Local(quint16(100 + i), attribute);
+            s << LocalTriple(quint16(200 + i), attribute) << LocalTriple(quint16(100 + i), attribute);
     });
 }
 
@@ -372,20 +346,20 @@ private Q_SLOTS:
     {
         TrendRecord record;
         record.yFromRegisters = true;
-        record.yMinReg = Local(40);
-        record.yMaxReg = Local(41, U16 | Bcd);
+        record.yMinReg = LocalTriple(40);
+        record.yMaxReg = LocalTriple(41, U16 | Bcd);
         RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
         QVERIFY(chart);
-        SetWord(40, 0);
-        SetWord(41, 0x200);   // BCD 200
+        SetLocalWord(40, 0);
+        SetLocalWord(41, 0x200);   // BCD 200
         Step(chart);
         QCOMPARE(chart->Plot()->yAxis->range().upper, 200.0);
         QCOMPARE(YLabels(chart->Plot()).last(), QString("200"));
-        SetWord(40, 300);     // minimum above maximum
+        SetLocalWord(40, 300);     // minimum above maximum
         Step(chart);
         QCOMPARE(chart->Plot()->yAxis->range().upper, 200.0);
-        SetWord(40, 0);
-        SetWord(41, 0x1A0);   // a nibble above 9
+        SetLocalWord(40, 0);
+        SetLocalWord(41, 0x1A0);   // a nibble above 9
         Step(chart);
         QCOMPARE(chart->Plot()->yAxis->range().upper, 200.0);
     }
@@ -435,7 +409,7 @@ private Q_SLOTS:
         RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
         QVERIFY(chart);
         for (int i = 0; i < 4; ++i) {
-            SetWord(100, quint16(i * 10));
+            SetLocalWord(100, quint16(i * 10));
             Sample(1);
         }
         chart->slotGraphUpdate();
@@ -445,7 +419,7 @@ private Q_SLOTS:
         QCOMPARE(Values(chart->Plot()->graph(0)), (QVector<double>{0, 10, 20, 30}));
         // past the right edge: a fifth of the width, or more
         for (int i = 4; i < 12; ++i) {
-            SetWord(100, quint16(i * 10));
+            SetLocalWord(100, quint16(i * 10));
             Sample(1);
         }
         Step(chart);
@@ -488,7 +462,7 @@ private Q_SLOTS:
         RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
         QVERIFY(chart);
         for (quint16 word : {0x12, 0x1A, 0x34}) {
-            SetWord(100, word);
+            SetLocalWord(100, word);
             Sample(1);
         }
         chart->slotGraphUpdate();
@@ -559,13 +533,13 @@ private Q_SLOTS:
         record.curves = 3;
         record.xRange = 10;
         // the third curve's cursor register is a bit: skipped
-        record.cursorRegs = {Local(500), Local(501, U32), Local(503, Bit)};
+        record.cursorRegs = {LocalTriple(500), LocalTriple(501, U32), LocalTriple(503, BitType)};
         RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
         QVERIFY(chart);
         for (int i = 0; i < 4; ++i) {
-            SetWord(100, quint16(10 + i));
-            SetWord(101, quint16(20 + i));
-            SetWord(102, 1);
+            SetLocalWord(100, quint16(10 + i));
+            SetLocalWord(101, quint16(20 + i));
+            SetLocalWord(102, 1);
             Sample(1);
         }
         chart->slotGraphUpdate();
@@ -580,9 +554,9 @@ private Q_SLOTS:
         const double at = chart->Plot()->xAxis->pixelToCoord(pixel);
         chart->SlotMouseRelease(&release);
         const int expected = at < 1.5 ? 1 : 2;   // the pixel grid decides which side of the middle it is
-        QCOMPARE(Word(500), quint16(10 + expected));
+        QCOMPARE(ReadLocalWord(500), quint16(10 + expected));
         QCOMPARE(DataRead<unsigned int>(501, 0, U32), 20u + expected);
-        QCOMPARE(DataRead<bool>(503, 0, Bit), false);
+        QCOMPARE(DataRead<bool>(503, 0, BitType), false);
         QCOMPARE(chart->CursorLine()->point1->key(), double(expected));
         QCOMPARE(chart->CursorText()->text(), QString::number(expected));
     }
@@ -632,7 +606,7 @@ private Q_SLOTS:
         chart->SlotHsChange(0);
         QCOMPARE(chart->Oldest(), 1000.0);
         QCOMPARE(chart->Newest(), 1290.0);
-        SetWord(630, 0b11);
+        SetLocalWord(630, 0b11);
         Step(chart);
         // following: the newest row at the right; the rows just outside
         // the window reach the edges
@@ -650,28 +624,28 @@ private Q_SLOTS:
             const QList<int> parts{t.date().year(), t.date().month(), t.date().day(), t.time().hour(),
                                    t.time().minute(), t.time().second()};
             for (int j = 0; j < 6; ++j)
-                SetWord(quint16(first + j), quint16(parts[j]));
+                SetLocalWord(quint16(first + j), quint16(parts[j]));
         };
         writeTime(610, start);
         writeTime(620, end);
-        SetWord(600, 1);
+        SetLocalWord(600, 1);
         Step(chart);
         QCOMPARE(chart->Plot()->xAxis->range().lower, 1010.0);
         QCOMPARE(chart->Plot()->xAxis->range().upper, 1100.0);
         QCOMPARE(Keys(chart->Plot()->graph(0)).first(), 1000.0);   // the row before
         QCOMPARE(Keys(chart->Plot()->graph(0)).last(), 1110.0);    // the row after
         // an invalid start date leaves the period
-        SetWord(612, 30);
-        SetWord(611, 2);
+        SetLocalWord(612, 30);
+        SetLocalWord(611, 2);
         Step(chart);
         QCOMPARE(chart->Plot()->xAxis->range().lower, 1010.0);
         // bit 0 only: the second curve hidden
-        SetWord(630, 0b01);
+        SetLocalWord(630, 0b01);
         Step(chart);
         QVERIFY(chart->Plot()->graph(0)->visible());
         QVERIFY(!chart->Plot()->graph(1)->visible());
         // back to following: the configured width again
-        SetWord(600, 0);
+        SetLocalWord(600, 0);
         Step(chart);
         QCOMPARE(chart->Plot()->xAxis->range().size(), 50.0);
         delete chart;
@@ -693,9 +667,9 @@ private Q_SLOTS:
         hsParam.write(PanelFiles::Bytes([](QDataStream& s) {
             s << true << qint32(1);
             s << false << false << true << qint16(1);
-            PanelFiles::Triple(s, 900, Bit);
+            PanelFiles::Triple(s, 900, BitType);
             s << false << qint32(1000) << qint32(0);
-            PanelFiles::Triple(s, 901, Bit);
+            PanelFiles::Triple(s, 901, BitType);
             s << qint32(2);
             PanelFiles::Triple(s, 10);
             PanelFiles::Triple(s, 11, U16 | Bcd);
@@ -719,8 +693,8 @@ private Q_SLOTS:
         HistoryCurve* chart = Read<HistoryCurve>(record.Bytes());
         QVERIFY(chart);
         for (int second = 0; second < 5; ++second) {
-            SetWord(10, quint16(second));
-            SetWord(11, quint16(0x10 + second));   // BCD 10 to 14
+            SetLocalWord(10, quint16(second));
+            SetLocalWord(11, quint16(0x10 + second));   // BCD 10 to 14
             sampler.Refresh();
             now = now.addSecs(1);
         }
@@ -746,8 +720,8 @@ private Q_SLOTS:
         QVERIFY(!chart->Plot()->xAxis->subTicks());
         const QList<QPair<quint16, quint16>> points{{0, 5}, {10, 6}, {20, 7}, {10, 8}};
         for (const auto& [x, y] : points) {
-            SetWord(200, x);
-            SetWord(100, y);
+            SetLocalWord(200, x);
+            SetLocalWord(100, y);
             Sample(1);
         }
         chart->SlotGraphUpdate();
@@ -767,12 +741,12 @@ private Q_SLOTS:
         record.xFromRegisters = true;
         XYTrendChart* chart = Read<XYTrendChart>(record.Bytes());
         QVERIFY(chart);
-        SetWord(800, 20);
-        SetWord(801, 80);
+        SetLocalWord(800, 20);
+        SetLocalWord(801, 80);
         Step(chart);
         QCOMPARE(chart->Plot()->xAxis->range(), QCPRange(20, 80));
-        SetWord(800, 50);
-        SetWord(801, 20);   // minimum above maximum
+        SetLocalWord(800, 50);
+        SetLocalWord(801, 20);   // minimum above maximum
         Step(chart);
         QCOMPARE(chart->Plot()->xAxis->range(), QCPRange(20, 80));
     }
@@ -785,8 +759,8 @@ private Q_SLOTS:
         QVERIFY(chart);
         const QList<QPair<quint16, quint16>> points{{0x10, 0x1}, {0x1A, 0x2}, {0x30, 0x3}};
         for (const auto& [x, y] : points) {
-            SetWord(200, x);
-            SetWord(100, y);
+            SetLocalWord(200, x);
+            SetLocalWord(100, y);
             Sample(1);
         }
         chart->SlotGraphUpdate();

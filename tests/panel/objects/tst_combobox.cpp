@@ -18,6 +18,7 @@
 #include "RegisterMemory.h"
 #include "VariantData.h"
 #include "controls/SpcComboBox.h"
+#include "PanelState.h"
 
 #include <QFile>
 #include <QListView>
@@ -28,12 +29,12 @@ using PanelFiles::Bytes;
 
 namespace {
 
-constexpr quint16 ValueWord = 300;
-const Bit Informed{310, 0};
-const Bit Shown{311, 0};
+constexpr quint16 ComboValueWord = 300;
+const Bit ComboInformed{310, 0};
+const Bit ComboShown{311, 0};
 
 // A drop-down box record of kind 2, field by field; 120 x 30 at (20, 10).
-struct Box
+struct ComboRecord
 {
     quint16 valueClass = 0;
     QList<QStringList> texts{{"stop", "slow", "fast", "?"}, {"Stop", "Slow", "Fast", "?"}};
@@ -42,43 +43,21 @@ struct Box
     QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
 };
 
-QByteArray List(const Box& r)
+QByteArray ComboList(const ComboRecord& r)
 {
     return Bytes([&](QDataStream& s) {
         s << quint8(PanelFormat::ObjectMarker) << qint8(2) << QRect(20, 10, 120, 30);
-        s << qint16(r.valueClass << 13) << qint16(ValueWord) << qint16(0);
+        s << qint16(r.valueClass << 13) << qint16(ComboValueWord) << qint16(0);
         QFont font("DejaVu Sans");
         font.setPixelSize(16);
         s << r.texts << QList<QFont>{font, font} << r.values << r.rows << QString("#ffffff") << QString("#000000");
         s.writeRawData(r.display.constData(), r.display.size());
         s << qint8(0);   // no touch condition
         s << qint8(1);   // the notification bit
-        WriteBit(s, Informed);
+        WriteBit(s, ComboInformed);
         s << true;
         s << quint8(PanelFormat::EndMarker);
     });
-}
-
-// Panel settings with `languages` project languages, and the language shown.
-void Languages(int languages)
-{
-    const QByteArray settings = Bytes([&](QDataStream& s) {
-        s << qint8(0) << qint8(0) << qint8(languages) << QString("English") << false << qint8(5) << false << false
-          << QColor(Qt::red) << false << qint8(3) << false << QString() << false << QString();
-    });
-    QDataStream s(settings);
-    g_PublicFnc.Init(s);
-}
-
-void ShowLanguage(int language)
-{
-    SpcData::Writer(SysReg::ProjectLanguage, quint16(language));
-    g_PublicFnc.Refresh100ms();
-}
-
-bool Read(const Bit& bit)
-{
-    return DataRead<bool>(bit.word, 0, bit.bit);
 }
 
 } // namespace
@@ -89,9 +68,9 @@ class TestComboBox : public QObject
 
     QWidget* m_Page = nullptr;
 
-    SpcComboBox* Make(const Box& record)
+    SpcComboBox* Make(const ComboRecord& record)
     {
-        const QByteArray list = List(record);
+        const QByteArray list = ComboList(record);
         QDataStream s(list);
         PanelFormat::Pin(s);
         if (!ObjectFactory::ReadList(s, ObjectContext(m_Page)) || !s.atEnd())
@@ -116,7 +95,7 @@ private Q_SLOTS:
 
     void readsItsRecordToTheEnd()
     {
-        Box record;
+        ComboRecord record;
         record.rows = qint8(200);
         SpcComboBox* box = Make(record);
         QVERIFY(box);
@@ -148,17 +127,17 @@ private Q_SLOTS:
     {
         QFETCH(QList<QVariant>, values);
         QFETCH(int, value);
-        Box record;
+        ComboRecord record;
         record.values = values;
         SpcComboBox* box = Make(record);
         QVERIFY(box);
-        LocalWord[ValueWord] = quint16(value);
+        LocalWord[ComboValueWord] = quint16(value);
         box->slotTimeUpdate();
         QTEST(box->currentIndex(), "shown");
         QCOMPARE(box->currentText(), record.texts.first().at(box->currentIndex()));
         box->slotTimeUpdate();
-        QCOMPARE(LocalWord[ValueWord], quint16(value));
-        QVERIFY(!Read(Informed));
+        QCOMPARE(LocalWord[ComboValueWord], quint16(value));
+        QVERIFY(!ReadBit(ComboInformed));
     }
 
     // The box shows the register's entry even when the register stood
@@ -166,11 +145,11 @@ private Q_SLOTS:
     // and follows the register again when it changes.
     void aRefreshPutsTheBoxBackOnTheRegistersEntry()
     {
-        Box record;
+        ComboRecord record;
         record.values = {QVariant(0), QVariant(10), QVariant(20), QVariant(7)};
         SpcComboBox* box = Make(record);
         QVERIFY(box);
-        LocalWord[ValueWord] = 20;
+        LocalWord[ComboValueWord] = 20;
         box->slotTimeUpdate();
         QCOMPARE(box->currentIndex(), 2);
         {
@@ -179,7 +158,7 @@ private Q_SLOTS:
         }
         box->slotTimeUpdate();
         QCOMPARE(box->currentIndex(), 2);
-        LocalWord[ValueWord] = 0;
+        LocalWord[ComboValueWord] = 0;
         box->slotTimeUpdate();
         QCOMPARE(box->currentIndex(), 0);
     }
@@ -199,7 +178,7 @@ private Q_SLOTS:
         QFETCH(int, valueClass);
         QFETCH(QVariant, chosen);
         QFETCH(QList<quint16>, words);
-        Box record;
+        ComboRecord record;
         record.valueClass = quint16(valueClass);
         if (valueClass == 2)
             record.values = {QVariant(0u), QVariant(70000u), QVariant(20u), QVariant(0u)};
@@ -208,9 +187,9 @@ private Q_SLOTS:
         // the register's 0 is entry 0's value
         QCOMPARE(box->currentIndex(), 0);
         emit box->activated(1);
-        QCOMPARE((QList<quint16>{LocalWord[ValueWord], LocalWord[ValueWord + 1]}), words);
-        QCOMPARE(VariantDataRead(ValueWord, 0, quint16(valueClass << 13)), chosen);
-        QVERIFY(Read(Informed));
+        QCOMPARE((QList<quint16>{LocalWord[ComboValueWord], LocalWord[ComboValueWord + 1]}), words);
+        QCOMPARE(VariantDataRead(ComboValueWord, 0, quint16(valueClass << 13)), chosen);
+        QVERIFY(ReadBit(ComboInformed));
         box->slotTimeUpdate();
         QCOMPARE(box->currentIndex(), 1);
         QCOMPARE(box->currentText(), QString("slow"));
@@ -218,10 +197,10 @@ private Q_SLOTS:
 
     void theDisplayConditionHidesIt()
     {
-        Box record;
+        ComboRecord record;
         record.display = Bytes([](QDataStream& s) {
             s << qint8(2);
-            WriteBit(s, Shown);
+            WriteBit(s, ComboShown);
             s << true;
         });
         SpcComboBox* box = Make(record);
@@ -230,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_Page));
         box->slotTimeUpdate();
         QVERIFY(box->isHidden());
-        DataWrite<bool>(Shown.word, 0, Shown.bit, true);
+        DataWrite<bool>(ComboShown.word, 0, ComboShown.bit, true);
         box->slotTimeUpdate();
         QVERIFY(!box->isHidden());
     }
@@ -338,10 +317,10 @@ private Q_SLOTS:
         QFETCH(int, valueClass);
         QFETCH(QVariant, written);
         const quint16 attribute = quint16(valueClass << 13);
-        VariantDataWrite(ValueWord, 0, attribute, written);
-        QTEST(VariantDataRead(ValueWord, 0, attribute), "read");
+        VariantDataWrite(ComboValueWord, 0, attribute, written);
+        QTEST(VariantDataRead(ComboValueWord, 0, attribute), "read");
         if (valueClass == 5)
-            QCOMPARE(LocalWord[ValueWord], quint16(0));
+            QCOMPARE(LocalWord[ComboValueWord], quint16(0));
     }
 };
 

@@ -36,6 +36,7 @@
 #include "datatables/HsSqlModel.h"
 #include "datatables/LogVarModel.h"
 #include "datatables/LogVarTable.h"
+#include "PanelState.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -68,24 +69,6 @@ QByteArray ThreeItemGroup()
         s << qint32(3) << 0.0f << 0.0f << 0.0f;
         s << quint8(0xCD);
     });
-}
-
-// Panel settings with `languages` project languages and the interface in
-// `system`.
-void Settings(int languages, const QString& system = QStringLiteral("English"))
-{
-    const QByteArray settings = PanelFiles::Bytes([&](QDataStream& s) {
-        s << qint8(0) << qint8(0) << qint8(languages) << system << false << qint8(5) << false << false
-          << QColor(Qt::red) << false << qint8(3) << false << QString() << false << QString();
-    });
-    QDataStream s(settings);
-    g_PublicFnc.Init(s);
-}
-
-void SetLanguage(int language)
-{
-    SpcData::Writer(SysReg::ProjectLanguage, quint16(language));
-    g_PublicFnc.Refresh100ms();
 }
 
 QStringList Titles(const QAbstractItemModel& model, int columns)
@@ -250,8 +233,8 @@ private Q_SLOTS:
     void init()
     {
         ClearLocalWords();
-        Settings(2);
-        SetLanguage(0);
+        Languages(2);
+        ShowLanguage(0);
         QFile::remove(Utility::s_DataBasePath + "/HsData.db");
         m_Now = QDateTime(QDate(2024, 5, 7), QTime(8, 0, 0));
         m_Sampler = std::make_unique<HsDataSpl>();
@@ -346,12 +329,12 @@ private Q_SLOTS:
         QFETCH(int, language);
         QFETCH(QString, startTitle);
         QFETCH(QString, headerFont);
-        Settings(languages);
+        Languages(languages);
         QVERIFY(ReadFixture("datatables/historydatatable_V109.bin"));
         HsDataTable* table = Only<HsDataTable>();
         QVERIFY(table);
         QSignalSpy changed(table->Model(), &QAbstractItemModel::headerDataChanged);
-        SetLanguage(language);
+        ShowLanguage(language);
         table->slotTimeUpdate();
         QCOMPARE(changed.count(), table->StyledLanguage() != 0 ? 1 : 0);
         QCOMPARE(table->Model()->headerData(0, Qt::Horizontal).toString(), startTitle);
@@ -372,7 +355,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, system);
         QFETCH(QString, change);
-        Settings(2, system);
+        Languages(2, system);
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
         LogVarTable* table = Only<LogVarTable>();
         QVERIFY(table);
@@ -445,7 +428,7 @@ private Q_SLOTS:
         QVERIFY(table->verticalHeader()->isHidden());
         QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(Titles(*table->model(), 2), (QStringList{"时间日期", "报警消息"}));
-        SetLanguage(1);
+        ShowLanguage(1);
         QCOMPARE(Titles(*table->model(), 2), (QStringList{"Zeit/Datum", "Meldung"}));
     }
 
@@ -473,7 +456,7 @@ private Q_SLOTS:
         QCOMPARE(model.index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::blue));
         QCOMPARE(model.index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
         QCOMPARE(model.index(0, 0).data(Qt::FontRole).value<QFont>().pixelSize(), 16);
-        SetLanguage(1);
+        ShowLanguage(1);
         table->slotTimeUpdate();
         QCOMPARE(model.index(1, 1).data().toString(), QString("Tür offen"));
         QCOMPARE(model.index(0, 0).data(Qt::FontRole).value<QFont>().family(), QString("Times New Roman"));
@@ -511,8 +494,8 @@ private Q_SLOTS:
         DataWrite<bool>(60, 0, BitAttribute, true);
         AlarmScan();
         table->slotAlarmUpdate();
-        Settings(6);
-        SetLanguage(5);
+        Languages(6);
+        ShowLanguage(5);
         QCOMPARE(Titles(*table->model(), 2), (QStringList{"时间日期", "报警消息"}));
         QCOMPARE(table->model()->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().family(), QString("Arial"));
         QVERIFY(!table->model()->index(0, 1).data(Qt::FontRole).isValid());

@@ -20,6 +20,7 @@
 #include "faces/LampFnc_Static.h"
 #include "faces/Lamp_DateTime.h"
 #include "faces/Lamp_WeekShow.h"
+#include "PanelState.h"
 
 #include <QFile>
 #include <QWidget>
@@ -50,12 +51,6 @@ void UseTwoLanguages()
     QDataStream s(settings);
     PanelFormat::Pin(s);
     g_PublicFnc.Init(s);
-}
-
-void ShowLanguage(int language)
-{
-    g_PublicFnc.SetLanguage(quint8(language));
-    g_PublicFnc.Refresh100ms();
 }
 
 } // namespace
@@ -142,7 +137,7 @@ private Q_SLOTS:
         };
         face->Refresh();
         QCOMPARE(text(), first);
-        ShowLanguage(1);
+        SetPanelLanguage(1);
         face->Refresh();
         QCOMPARE(text(), second);
         if (auto* week = dynamic_cast<Lamp_WeekShow*>(face)) {

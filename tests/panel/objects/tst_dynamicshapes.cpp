@@ -11,6 +11,7 @@
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
+#include "PanelState.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "shapes/SpcDynamic.h"
@@ -25,15 +26,9 @@ namespace {
 
 constexpr quint16 FirstValue = 400;
 const Bit FlashBit{410, 3};
-const Bit ShowBit{411, 0};
+const Bit DynamicShowBit{411, 0};
 
-// Attribute of a local word: value class and number base 10.
-qint16 WordAttribute(int valueClass)
-{
-    return qint16((valueClass << 13) | (2 << 10));
-}
-
-struct Shape
+struct DynamicShape
 {
     QRect rect = QRect(50, 40, 20, 10);
     QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
@@ -49,7 +44,7 @@ struct Shape
 };
 
 // An object list holding the one shape, field by field.
-QByteArray List(const Shape& shape)
+QByteArray DynamicShapeList(const DynamicShape& shape)
 {
     return Bytes([&](QDataStream& s) {
         s << quint8(PanelFormat::ObjectMarker) << qint8(3) << shape.rect;
@@ -62,11 +57,6 @@ QByteArray List(const Shape& shape)
             s << shape.cornerStyle << qint16(4) << qint16(4);
         s << quint8(PanelFormat::EndMarker);
     });
-}
-
-void SetBit(const Bit& bit, bool value)
-{
-    DataWrite<bool>(bit.word, 0, bit.bit, value);
 }
 
 void SetValues(const QList<int>& values, bool wide)
@@ -180,7 +170,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, values);
         QFETCH(QRect, shown);
         QFETCH(QRect, hidden);
-        Shape record;
+        DynamicShape record;
         record.mode = mode;
         record.wide = wide;
         record.valueClass = wide ? 3 : 1;
@@ -190,7 +180,7 @@ private Q_SLOTS:
         SetValues(values, wide);
         SetBit(FlashBit, false);
         QWidget page;
-        SpcDynamic* shape = Read(List(record), &page);
+        SpcDynamic* shape = Read(DynamicShapeList(record), &page);
         QVERIFY(shape);
         QCOMPARE(shape->geometry(), shown);
         // the flashing bit on: the next phase hides it, the one after shows it again
@@ -208,13 +198,13 @@ private Q_SLOTS:
     // centre at 65526 stands at -10.
     void unsignedValuesAreReadAsSigned()
     {
-        Shape record;
+        DynamicShape record;
         record.mode = 4;
         record.valueClass = 0;   // 16-bit unsigned in the triple
         DataWrite<unsigned short>(FirstValue, 0, quint16(WordAttribute(0)), 65526);
         DataWrite<unsigned short>(FirstValue + 1, 0, quint16(WordAttribute(0)), 5);
         QWidget page;
-        SpcDynamic* shape = Read(List(record), &page);
+        SpcDynamic* shape = Read(DynamicShapeList(record), &page);
         QVERIFY(shape);
         QCOMPARE(shape->geometry(), QRect(-19, 1, 20, 10));
     }
@@ -222,10 +212,10 @@ private Q_SLOTS:
     // A read that does not fit its area leaves the shape where it was.
     void aFailedReadLeavesTheShape()
     {
-        Shape record;
+        DynamicShape record;
         record.mode = 1;
         record.corners = true;
-        const QByteArray list = List(record).replace(
+        const QByteArray list = DynamicShapeList(record).replace(
             Bytes([](QDataStream& s) { s << qint16(FirstValue); }), Bytes([](QDataStream& s) { s << qint16(-2); }));
         QWidget page;
         SpcDynamic* shape = Read(list, &page);
@@ -235,20 +225,20 @@ private Q_SLOTS:
 
     void theDisplayConditionHidesIt()
     {
-        Shape record;
+        DynamicShape record;
         record.mode = 4;
         record.display = Bytes([](QDataStream& s) {
             s << qint8(2);
-            WriteBit(s, ShowBit);
+            WriteBit(s, DynamicShowBit);
             s << true;
         });
         SetValues({100, 60}, false);
-        SetBit(ShowBit, false);
+        SetBit(DynamicShowBit, false);
         QWidget page;
-        SpcDynamic* shape = Read(List(record), &page);
+        SpcDynamic* shape = Read(DynamicShapeList(record), &page);
         QVERIFY(shape);
         QVERIFY(shape->isHidden());
-        SetBit(ShowBit, true);
+        SetBit(DynamicShowBit, true);
         shape->slotTimeUpdate();
         QVERIFY(!shape->isHidden());
         QCOMPARE(shape->geometry(), QRect(91, 56, 20, 10));
@@ -266,7 +256,7 @@ private Q_SLOTS:
     void theShapeIsDrawn()
     {
         QFETCH(bool, rectangle);
-        Shape record;
+        DynamicShape record;
         record.rect = QRect(0, 0, 40, 40);
         record.mode = rectangle ? 5 : 4;
         record.corners = rectangle;
@@ -274,7 +264,7 @@ private Q_SLOTS:
         SetValues({rectangle ? -1 : 19, rectangle ? -1 : 19}, false);
         QWidget page;
         page.resize(100, 100);
-        SpcDynamic* shape = Read(List(record), &page);
+        SpcDynamic* shape = Read(DynamicShapeList(record), &page);
         QVERIFY(shape);
         QCOMPARE(shape->geometry(), QRect(0, 0, 40, 40));
         const QImage image = shape->grab().toImage();

@@ -21,6 +21,7 @@
 #include "RegisterMemory.h"
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/LampFnc_FlowBlock.h"
+#include "PanelState.h"
 
 #include <QFile>
 #include <QPainter>
@@ -34,13 +35,8 @@ namespace {
 
 const Bit RunBit{300, 0};
 const Bit DirectionBit{300, 1};
-const Bit BlinkBit{300, 2};
+const Bit FlowBlinkBit{300, 2};
 constexpr quint16 SpeedWord = 301;
-
-void SetBit(const Bit& bit, bool value)
-{
-    DataWrite<bool>(bit.word, 0, bit.bit, value);
-}
 
 void SpeedTriple(QDataStream& s)
 {
@@ -70,7 +66,7 @@ QByteArray FlowRecord(const Flow& f)
         // marks red on a red pattern, the pipe green on green, black border
         s << Red << QBrush(Red) << Green << QBrush(Green) << Black << f.fill << f.noBorder;
         s << f.blinkMode << f.blinkByBit;
-        WriteBit(s, BlinkBit);
+        WriteBit(s, FlowBlinkBit);
     });
 }
 
@@ -447,7 +443,7 @@ private Q_SLOTS:
         f.blinkMode = qint8(mode);
         f.blinkByBit = byBit;
         auto face = FaceOf<LampFnc_FlowBlock>(FlowRecord(f));
-        SetBit(BlinkBit, bit);
+        SetBit(FlowBlinkBit, bit);
         QList<bool> seen;
         for (int i = 0; i < 4; ++i) {
             TurnPhase();

@@ -15,6 +15,7 @@
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "TestRights.h"
 #include "Utility.h"
 #include "WinControl.h"
 
@@ -25,12 +26,6 @@
 namespace {
 
 // The golden buttons may be touched by the user levels 1 and 8.
-quint8 s_Rights = 0;
-quint8 Rights()
-{
-    return s_Rights;
-}
-
 bool LocalBit(int word, int bit)
 {
     return (LocalWord[word] >> bit) & 1;
@@ -102,7 +97,7 @@ private Q_SLOTS:
     {
         ClearLocalWords();
         g_KeyBuff = KeyBuff();
-        s_Rights = 0x81;
+        TestRights = 0x81;
         qDeleteAll(m_Page.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
         // Three frames, frame 0 shown; two project languages.
         const QByteArray screens = PanelFiles::Bytes([](QDataStream& s) {

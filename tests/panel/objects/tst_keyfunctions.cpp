@@ -55,7 +55,7 @@ QByteArray NumberRecord(quint8 options, quint16 attribute, const QVariant& maxim
             s << maximum << minimum;
         }
         s << 2.0 << 0.5 << qint8(6);
-        Triple(s, Bit, 600);
+        Triple(s, BitType, 600);
         s << QVariant(true);
     });
 }

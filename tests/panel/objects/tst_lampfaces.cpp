@@ -25,6 +25,8 @@
 #include "faces/LaidOutText.h"
 #include "faces/PaintLamp.h"
 #include "faces/RenderedPicture.h"
+#include "PanelState.h"
+#include "PressCounter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -43,32 +45,9 @@ namespace {
 
 using PanelFiles::Bytes;
 
-void SetBit(const Bit& bit, bool value)
-{
-    DataWrite<bool>(bit.word, 0, bit.bit, value);
-}
-
-// Counts the presses that reach it.
-class PressCounter : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-};
-
 const Bit LampBit{100, 3};
-const Bit BlinkBit{101, 0};
-const Bit ShowBit{102, 0};
-
-Look Filled(const QColor& colour)
-{
-    Look look;
-    look.fill = QBrush(colour);
-    return look;
-}
+const Bit LampBlinkBit{101, 0};
+const Bit LampShowBit{102, 0};
 
 // Every face code has its class: the way of a code whose class is missing
 // (a program built without it) is shown with a class taken out while the
@@ -89,8 +68,6 @@ struct ClassTakenOut
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(FaceRecord)
 
 class TestFaces : public QObject
 {
@@ -602,7 +579,7 @@ private Q_SLOTS:
         Blink blink;
         blink.mode = 2;
         blink.byBit = true;
-        blink.bit = BlinkBit;
+        blink.bit = LampBlinkBit;
         auto face = Face([&](QDataStream& s) { WriteStatic(s, 1, blink, Filled(Green)); });
         QVERIFY(face);
         QVERIFY(!face->Refresh());
@@ -610,10 +587,10 @@ private Q_SLOTS:
         QVERIFY(!face->Refresh());   // the phase is not even looked at
         QCOMPARE(Count(Render(*face), Green), 6000);
 
-        SetBit(BlinkBit, true);
+        SetBit(LampBlinkBit, true);
         QVERIFY(face->Refresh());
         QVERIFY(Blank(Render(*face)));
-        SetBit(BlinkBit, false);
+        SetBit(LampBlinkBit, false);
         QVERIFY(face->Refresh());   // reported although the phase stayed
         QCOMPARE(Count(Render(*face), Green), 6000);
     }
@@ -690,7 +667,7 @@ private Q_SLOTS:
         const QByteArray list = Bytes([](QDataStream& s) {
             s << qint8(0xAB) << qint8(0) << QRect(10, 20, 100, 60);
             s << qint8(2);
-            WriteBit(s, ShowBit);
+            WriteBit(s, LampShowBit);
             s << true;
             WriteBitFace(s, 1, LampBit, {}, {}, Filled(Red), Filled(Green));
             s << qint8(PanelFormat::EndMarker);
@@ -716,12 +693,12 @@ private Q_SLOTS:
         QVERIFY(lamp->isHidden());
         QCOMPARE(lamp->grab().toImage().pixelColor(50, 30), Green);
 
-        SetBit(ShowBit, true);
+        SetBit(LampShowBit, true);
         lamp->slotTimeUpdate();
         QVERIFY(!lamp->isHidden());
         QCOMPARE(lamp->grab().toImage().pixelColor(50, 30), Red);
 
-        SetBit(ShowBit, false);
+        SetBit(LampShowBit, false);
         lamp->slotTimeUpdate();
         QVERIFY(lamp->isHidden());
     }

@@ -7,6 +7,7 @@
 // and the painting: finished and pending slots, the blinking next slot,
 // the control bit, the feed correction and its data error.
 #include "DataAccess.h"
+#include "LocalRegisters.h"
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
 #include "PanelFixtures.h"
@@ -29,26 +30,9 @@ using namespace RegisterAttributes;
 
 namespace {
 
-struct Triple
-{
-    quint16 attribute = 0;
-    quint16 address = 0;
-    quint16 sendCode = 0;
-};
-
-QDataStream& operator<<(QDataStream& s, const Triple& t)
-{
-    return s << qint16(t.attribute) << qint16(t.address) << qint16(t.sendCode);
-}
-
-void SetWord(quint16 address, quint16 value, quint16 attribute = U16)
-{
-    DataWrite<unsigned short>(address, 0, attribute, value);
-}
-
 void SetBit(quint16 word, bool on)
 {
-    DataWrite<bool>(word, 0, Bit, on);
+    DataWrite<bool>(word, 0, BitType, on);
 }
 
 const QColor Background(Qt::white);
@@ -80,13 +64,13 @@ struct ChartRecord
         PanelFormat::Pin(s);
         s << qint8(PanelFormat::ObjectMarker) << qint8(17) << QRect(0, 0, 400, 240);
         if (displayBit)
-            s << qint8(2) << Triple{Bit, 16, 0} << true;
+            s << qint8(2) << RegisterTriple{BitType, 16, 0} << true;
         else
             s << qint8(0);
-        s << Background << SlotColour << Triple{profileAttribute, 10, 0} << Triple{profileAttribute, 11, 0};
-        s << markFinished << FinishColour << Triple{U16, 12, 0} << nextBlink << Triple{U16, 13, 0};
-        s << group << ratio << fromRegisters << start << control << Triple{Bit, 14, 0} << interval;
-        s << revise << Triple{Bit, 15, 0};
+        s << Background << SlotColour << RegisterTriple{profileAttribute, 10, 0} << RegisterTriple{profileAttribute, 11, 0};
+        s << markFinished << FinishColour << RegisterTriple{U16, 12, 0} << nextBlink << RegisterTriple{U16, 13, 0};
+        s << group << ratio << fromRegisters << start << control << RegisterTriple{BitType, 14, 0} << interval;
+        s << revise << RegisterTriple{BitType, 15, 0};
         s << qint8(PanelFormat::EndMarker);
         return bytes;
     }
@@ -96,8 +80,8 @@ struct ChartRecord
 // profile 179 high and 379 wide draws one pixel per unit.
 void UnitProfile()
 {
-    SetWord(10, 179);
-    SetWord(11, 379);
+    SetLocalWord(10, 179);
+    SetLocalWord(11, 379);
 }
 
 int Count(const QImage& image, const QRect& area, const QColor& colour)
@@ -281,8 +265,8 @@ private Q_SLOTS:
         QFETCH(int, count);
         UseStore(4, {{}, {10, 20, 5, 0}});
         UnitProfile();
-        SetWord(SysReg::RecipeGroup, quint16(qint16(group)), S16);
-        SetWord(SysReg::RecipeRatio, quint16(ratio), S16);
+        SetLocalWord(SysReg::RecipeGroup, quint16(qint16(group)), S16);
+        SetLocalWord(SysReg::RecipeRatio, quint16(ratio), S16);
         ChartRecord record;
         record.fromRegisters = true;
         record.group = -1;
@@ -312,15 +296,15 @@ private Q_SLOTS:
         QFETCH(quint16, height);
         QFETCH(double, scale);
         UseStore(4, {{50, 100, 30, 0}});
-        SetWord(10, height);
-        SetWord(11, 0x0379);
+        SetLocalWord(10, height);
+        SetLocalWord(11, 0x0379);
         ChartRecord record;
         record.profileAttribute = attribute;
         LocusChart* chart = Read(record.Bytes());
         Tick(chart);
         QCOMPARE(chart->VerticalScale(), scale);
         StcRegTriple width{quint16(U32 | Bcd), 11, 0};
-        SetWord(12, 0x12);   // the high word of the 32-bit value LW11
+        SetLocalWord(12, 0x12);   // the high word of the 32-bit value LW11
         QCOMPARE(LocusChart::GetRegisterData(width), 120379.0);
         QCOMPARE(LocusChart::GetRegisterData(StcRegTriple{0xA000, 11, 0}), 0.0);
     }
@@ -405,8 +389,8 @@ private Q_SLOTS:
         QFETCH(QString, edges);
         UseStore(12, {{150, 100, 20, 0, 110, 140, 20, 0, 70, 180, 20, 0}});
         UnitProfile();
-        SetWord(12, quint16(finished));
-        SetWord(13, quint16(next));
+        SetLocalWord(12, quint16(finished));
+        SetLocalWord(13, quint16(next));
         SetBit(14, controlBit);
         ChartRecord record;
         record.markFinished = true;
@@ -451,7 +435,7 @@ private Q_SLOTS:
         UseStore(8, {{100, 50, 20, 1, 50, 100, 30, quint16(marked == 2 ? 1 : 0)}});
         UnitProfile();
         SetBit(15, bit);
-        SetWord(SysReg::SystemLanguage, 1);
+        SetLocalWord(SysReg::SystemLanguage, 1);
         ChartRecord record;
         record.revise = true;
         LocusChart* chart = Read(record.Bytes());

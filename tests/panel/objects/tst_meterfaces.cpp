@@ -38,8 +38,8 @@ using PanelFiles::Bytes;
 
 namespace {
 
-constexpr quint16 ValueWord = 300;
-const Bit BlinkBit{310, 1};
+constexpr quint16 MeterValueWord = 300;
+const Bit MeterBlinkBit{310, 1};
 
 // The fixture font of the drawing probes: the records' "Times New Roman"
 // drawn in a font the install script installs.
@@ -54,7 +54,7 @@ QFont Times(int px)
 
 void ValueTriple(QDataStream& s, int valueClass)
 {
-    s << qint16(valueClass << 13 | 2 << 10) << qint16(ValueWord) << qint16(0);
+    s << qint16(valueClass << 13 | 2 << 10) << qint16(MeterValueWord) << qint16(0);
 }
 
 // ---- Records, field by field from the face tables ----
@@ -86,7 +86,7 @@ QByteArray PointerRecord(const Pointer& p)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(12) << p.valueType << p.blinkMode << p.byBit;
-        WriteBit(s, BlinkBit);
+        WriteBit(s, MeterBlinkBit);
         ValueTriple(s, p.valueType);
         Limit(s, p.valueType, p.min);
         Limit(s, p.valueType, p.max);
@@ -114,7 +114,7 @@ QByteArray ArchRecord(const Arch& a)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(11) << a.valueType << a.blinkMode << false;
-        WriteBit(s, BlinkBit);
+        WriteBit(s, MeterBlinkBit);
         ValueTriple(s, a.valueType);
         Limit(s, a.valueType, a.min);
         Limit(s, a.valueType, a.max);
@@ -142,13 +142,13 @@ const QColor SliceColours[] = {QColor(255, 0, 0),   QColor(0, 0, 255),   QColor(
 QByteArray PieRecord(const Pie& p)
 {
     return Bytes([&](QDataStream& s) {
-        s << qint8(14) << p.valueType << qint16((p.valueType == 2 ? 2 : 0) << 13 | 2 << 10) << qint16(ValueWord)
+        s << qint8(14) << p.valueType << qint16((p.valueType == 2 ? 2 : 0) << 13 | 2 << 10) << qint16(MeterValueWord)
           << p.count;
         QVector<QColor> colours;
         for (int i = 0; i < p.colours; ++i)
             colours << SliceColours[i % 13];
         s << colours << p.blinkMode << p.byBit;
-        WriteBit(s, BlinkBit);
+        WriteBit(s, MeterBlinkBit);
     });
 }
 
@@ -167,7 +167,7 @@ Face* As(const std::unique_ptr<BaseLampFnc>& face)
 
 void Values(std::initializer_list<quint32> values, bool wide)
 {
-    quint16 address = ValueWord;
+    quint16 address = MeterValueWord;
     for (quint32 value : values) {
         if (wide) {
             DataWrite<unsigned int>(address, 0, 0, value);
@@ -308,19 +308,19 @@ private Q_SLOTS:
         QVERIFY(built.exact);
         switch (valueType) {
         case 0:
-            DataWrite<unsigned short>(ValueWord, 0, 0, (unsigned short)value);
+            DataWrite<unsigned short>(MeterValueWord, 0, 0, (unsigned short)value);
             break;
         case 1:
-            DataWrite<short>(ValueWord, 0, 0, short(value));
+            DataWrite<short>(MeterValueWord, 0, 0, short(value));
             break;
         case 2:
-            DataWrite<unsigned int>(ValueWord, 0, 0, (unsigned int)value);
+            DataWrite<unsigned int>(MeterValueWord, 0, 0, (unsigned int)value);
             break;
         case 3:
-            DataWrite<int>(ValueWord, 0, 0, int(value));
+            DataWrite<int>(MeterValueWord, 0, 0, int(value));
             break;
         default:
-            DataWrite<float>(ValueWord, 0, 0, float(value));
+            DataWrite<float>(MeterValueWord, 0, 0, float(value));
             break;
         }
         QCOMPARE(built.face->Refresh(), value != 0);
@@ -371,7 +371,7 @@ private Q_SLOTS:
         p.clockwise = clockwise;
         std::unique_ptr<BaseLampFnc> face = FaceOf(PointerRecord(p));
         QVERIFY(face);
-        DataWrite<unsigned short>(ValueWord, 0, 0, atEnd ? 100 : 0);
+        DataWrite<unsigned short>(MeterValueWord, 0, 0, atEnd ? 100 : 0);
         face->Refresh();
         const QImage image = Render(*face, QSize(200, 200));
         // the needle's tip is narrow: its pixels are red, some of them blended
@@ -432,7 +432,7 @@ private Q_SLOTS:
         p.scaleEnd = 5;
         auto face = FaceOf(PointerRecord(p));
         QVERIFY(face);
-        DataWrite<unsigned short>(ValueWord, 0, 0, 25);
+        DataWrite<unsigned short>(MeterValueWord, 0, 0, 25);
         face->Refresh();
         QCOMPARE(As<LampFnc_PointerMeter<unsigned short>>(face)->Fraction(), 0.25);
     }
@@ -458,7 +458,7 @@ private Q_SLOTS:
         a.scaleEnd = 50;
         auto face = FaceOf(ArchRecord(a));
         QVERIFY(face);
-        DataWrite<unsigned short>(ValueWord, 0, 0, quint16(value));
+        DataWrite<unsigned short>(MeterValueWord, 0, 0, quint16(value));
         face->Refresh();
         auto* arch = As<LampFnc_ArchMeter<unsigned short>>(face);
         QCOMPARE(arch->ValueAngle(), angle);
@@ -496,7 +496,7 @@ private Q_SLOTS:
         a.bands = true;
         a.clockwise = clockwise;
         auto face = FaceOf(ArchRecord(a));
-        DataWrite<unsigned short>(ValueWord, 0, 0, 100);   // all uncovered
+        DataWrite<unsigned short>(MeterValueWord, 0, 0, 100);   // all uncovered
         face->Refresh();
         QCOMPARE(At(Render(*face, QSize(100, 100)), degrees, 25), colour);
     }
@@ -709,7 +709,7 @@ private Q_SLOTS:
         QFETCH(int, valueType);
         QFETCH(QList<quint32>, values);
         QFETCH(QList<double>, angles);
-        quint16 address = ValueWord;
+        quint16 address = MeterValueWord;
         for (quint32 value : values) {
             if (valueType == 2) {
                 DataWrite<unsigned int>(address, 0, 0, value);
@@ -747,7 +747,7 @@ private Q_SLOTS:
         Pie p;
         auto face = FaceOf(PieRecord(p));
         auto* pie = As<LampFnc_Pie<unsigned short>>(face);
-        DataWrite<unsigned short>(ValueWord + 2, 0, 0, 0);
+        DataWrite<unsigned short>(MeterValueWord + 2, 0, 0, 0);
         QVERIFY(face->Refresh());
         QCOMPARE(pie->Angles(), (QList<double>{180, 180, 0}));
         QVERIFY(!face->Refresh());
@@ -770,7 +770,7 @@ private Q_SLOTS:
         Pointer pointerRecord;
         pointerRecord.blinkMode = 1;
         pointerRecord.byBit = true;
-        DataWrite<bool>(BlinkBit.word, 0, BlinkBit.bit, true);
+        DataWrite<bool>(MeterBlinkBit.word, 0, MeterBlinkBit.bit, true);
         auto pie = FaceOf(PieRecord(pieRecord));
         auto meter = FaceOf(PointerRecord(pointerRecord));
         QVERIFY(pie && meter);
@@ -784,7 +784,7 @@ private Q_SLOTS:
         QVERIFY(pie->Refresh());
         QVERIFY(meter->Refresh());
         QVERIFY(!meter->Refresh());
-        DataWrite<bool>(BlinkBit.word, 0, BlinkBit.bit, false);
+        DataWrite<bool>(MeterBlinkBit.word, 0, MeterBlinkBit.bit, false);
         QVERIFY(pie->Refresh());
         QVERIFY(meter->Refresh());
         QVERIFY(!pie->Refresh());
@@ -824,7 +824,7 @@ private Q_SLOTS:
     void damagedRecordsAreSkipped()
     {
         QFETCH(QByteArray, record);
-        DataWrite<unsigned short>(ValueWord, 0, 0, 10);
+        DataWrite<unsigned short>(MeterValueWord, 0, 0, 10);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("record has .*: it is not shown"));
         const Built built = Build(record);
         QCOMPARE(built.outcome, FaceRecord::Read);

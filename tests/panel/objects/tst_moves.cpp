@@ -15,6 +15,7 @@
 #include "faces/BaseLampFnc.h"
 #include "moves/Movefnc_TimeAnimat.h"
 #include "moves/SpcMove.h"
+#include "PanelState.h"
 
 #include <QFile>
 #include <QtTest>
@@ -26,13 +27,7 @@ namespace {
 
 constexpr quint16 MoveWord = 300;
 const Bit StartBit{310, 2};
-const Bit ShowBit{311, 0};
-
-// Attribute of a local word: value class and number base 10.
-qint16 WordAttribute(int valueClass)
-{
-    return qint16((valueClass << 13) | (2 << 10));
-}
+const Bit MoveShowBit{311, 0};
 
 void WriteWordTriple(QDataStream& s, int valueClass, quint16 word)
 {
@@ -105,11 +100,6 @@ QByteArray DataBody(int valueClass, const QList<QPoint>& points)
         WriteWordTriple(s, valueClass, MoveWord);
         s << points;
     });
-}
-
-void SetBit(const Bit& bit, bool value)
-{
-    DataWrite<bool>(bit.word, 0, bit.bit, value);
 }
 
 bool GetBit(const Bit& bit)
@@ -438,11 +428,11 @@ private Q_SLOTS:
     void theDisplayConditionHidesIt()
     {
         SetWord(MoveWord, 250);
-        SetBit(ShowBit, true);
+        SetBit(MoveShowBit, true);
         Move record;
         record.display = Bytes([](QDataStream& s) {
             s << qint8(2);
-            WriteBit(s, ShowBit);
+            WriteBit(s, MoveShowBit);
             s << true;
         });
         record.body = OneWayBody(1, 4, 0, 800, 0, 800);
@@ -451,12 +441,12 @@ private Q_SLOTS:
         QVERIFY(move);
         QVERIFY(!move->isHidden());
         QCOMPARE(move->pos(), QPoint(250, 40));
-        SetBit(ShowBit, false);
+        SetBit(MoveShowBit, false);
         SetWord(MoveWord, 300);
         move->slotTimeUpdate();
         QVERIFY(move->isHidden());
         QCOMPARE(move->pos(), QPoint(250, 40));
-        SetBit(ShowBit, true);
+        SetBit(MoveShowBit, true);
         move->slotTimeUpdate();
         QVERIFY(!move->isHidden());
         QCOMPARE(move->pos(), QPoint(300, 40));

@@ -23,8 +23,8 @@ using namespace RegisterAttributes;
 
 namespace {
 
-constexpr quint16 ReadBit = 10;    // LW10.0
-constexpr quint16 ClearBit = 11;   // LW11.0
+constexpr quint16 BarReadBit = 10;    // LW10.0
+constexpr quint16 BarClearBit = 11;   // LW11.0
 
 // Kind 15, field by field: `groups` bar series of `values` values each,
 // with or without the value axis.
@@ -67,7 +67,7 @@ QByteArray BarBlock(int groups, int values, quint16 attribute = U16)
         s << qint32(1) << true << true << quint8(values) << quint8(groups) << qint32(groups);
         for (int i = 0; i < groups; ++i)
             s << qint16(attribute) << qint16(300 + 10 * i) << qint16(0);
-        s << qint16(Bit) << qint16(ReadBit) << qint16(0) << qint16(Bit) << qint16(ClearBit) << qint16(0);
+        s << qint16(BitType) << qint16(BarReadBit) << qint16(0) << qint16(BitType) << qint16(BarClearBit) << qint16(0);
     });
 }
 
@@ -242,14 +242,14 @@ private Q_SLOTS:
             DataWrite<unsigned short>(quint16(310 + i), 0, U16, words.at(3 + i));
         }
         QCOMPARE(Values(chart->Bars().at(0)), (QVector<double>{0, 0, 0}));
-        DataWrite<bool>(ReadBit, 0, Bit, true);
+        DataWrite<bool>(BarReadBit, 0, BitType, true);
         QVERIFY(m_Bars.Refresh());
         chart->slotBarUpdate();
         QCOMPARE(Keys(chart->Bars().at(0)), (QVector<double>{1, 2, 3}));
         QCOMPARE(Values(chart->Bars().at(0)), (QVector<double>{100, 250, 999}));
         QCOMPARE(Values(chart->Bars().at(1)), (QVector<double>{1, 2, 3}));
-        QVERIFY(!DataRead<bool>(ReadBit, 0, Bit));
-        DataWrite<bool>(ClearBit, 0, Bit, true);
+        QVERIFY(!DataRead<bool>(BarReadBit, 0, BitType));
+        DataWrite<bool>(BarClearBit, 0, BitType, true);
         QVERIFY(m_Bars.Refresh());
         chart->slotBarUpdate();
         QVERIFY(Values(chart->Bars().at(0)).isEmpty());

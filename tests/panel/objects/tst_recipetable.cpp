@@ -11,6 +11,7 @@
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PanelServices.h"
+#include "PanelState.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
 #include "RecipeParamBytes.h"
@@ -26,22 +27,6 @@
 using namespace RecipeParamBytes;
 
 namespace {
-
-void Languages(int languages)
-{
-    const QByteArray settings = PanelFiles::Bytes([&](QDataStream& s) {
-        s << qint8(0) << qint8(0) << qint8(languages) << QString("English") << false << qint8(5) << false << false
-          << QColor(Qt::red) << false << qint8(3) << false << QString() << false << QString();
-    });
-    QDataStream s(settings);
-    g_PublicFnc.Init(s);
-}
-
-void ShowLanguage(int language)
-{
-    SpcData::Writer(SysReg::ProjectLanguage, quint16(language));
-    g_PublicFnc.Refresh100ms();
-}
 
 // Group 1 of the store, the one the records name: three ratios "T0" to
 // "T2" of three one-word elements "E0" to "E2"; word k of the data is k + 1.

@@ -42,8 +42,8 @@ constexpr int Frames = 3;
 constexpr int Dialogs = 4;
 constexpr int SysDialogs = 2;
 // LW300 bit 0, LW301.
-constexpr quint16 BitReg = 300;
-constexpr quint16 WordReg = 301;
+constexpr quint16 ServiceBitReg = 300;
+constexpr quint16 ServiceWordReg = 301;
 
 // A function whose record is a number (qint8 or qint16) and the
 // acts-on-press flag.
@@ -161,7 +161,7 @@ void TestServiceFunctions::initTestCase()
         QFile file(device);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QVERIFY(OperationLogFixture::Enable({{Bit, BitReg}, {U16, WordReg}}));
+    QVERIFY(OperationLogFixture::Enable({{BitType, ServiceBitReg}, {U16, ServiceWordReg}}));
 }
 
 void TestServiceFunctions::init()
@@ -552,7 +552,7 @@ void TestServiceFunctions::editorRecords_data()
     // golden panel records of its tests): a switch of LW3 bit 5 acting on
     // release, a continuous add of 5 to the signed 32-bit LW100 inside
     // -10..1000 acting on press, a switch to frame 2.
-    const Effect bit = [] { return DataRead<bool>(3, 0, Bit | 5); };
+    const Effect bit = [] { return DataRead<bool>(3, 0, BitType | 5); };
     const Effect word = [] { return DataRead<int>(100, 0, S32) == 5; };
     const Effect frame = [] { return g_WinControl.FrameRefresh() && g_WinControl.GetFrame() == 2; };
     for (const char* version : {"V107", "V109"}) {
@@ -583,7 +583,7 @@ void TestServiceFunctions::multiFunction()
     // Set a bit at the press, switch to frame 2 at the release.
     const QByteArray setBit = Record([](QDataStream& s) {
         s << qint8(0);
-        Triple(s, Bit, BitReg);
+        Triple(s, BitType, ServiceBitReg);
         s << true;
     });
     const std::unique_ptr<BaseButtonFnc> fnc = Read(MultiRecord({setBit, NumberRecord(20, 2, true, false)}));
@@ -593,7 +593,7 @@ void TestServiceFunctions::multiFunction()
     QCOMPARE(static_cast<ButtonFnc_MultiFnc&>(*fnc).Entries().size(), 2);
 
     fnc->Press();
-    QCOMPARE(DataRead<bool>(BitReg, 0, Bit), true);
+    QCOMPARE(DataRead<bool>(ServiceBitReg, 0, BitType), true);
     QVERIFY(!g_WinControl.FrameRefresh());
     fnc->Release();
     QVERIFY(g_WinControl.FrameRefresh());
@@ -610,24 +610,24 @@ void TestServiceFunctions::multiFunctionRepeats()
 {
     const QByteArray momentary = Record([](QDataStream& s) {
         s << qint8(3);
-        Triple(s, Bit, BitReg);
+        Triple(s, BitType, ServiceBitReg);
     });
     const QByteArray constant = Record([](QDataStream& s) {
         s << qint8(5) << qint8(0);
-        Triple(s, U16, WordReg);
+        Triple(s, U16, ServiceWordReg);
         s << true << qint16(5);
     });
     const std::unique_ptr<BaseButtonFnc> fnc = Read(MultiRecord({momentary, constant}));
     QVERIFY(fnc);
     // The first action and two repeats of the held Button.
     for (int press = 0; press < 3; ++press) {
-        DataWrite<unsigned short>(WordReg, 0, U16, 0);
+        DataWrite<unsigned short>(ServiceWordReg, 0, U16, 0);
         fnc->Press();
-        QCOMPARE(DataRead<bool>(BitReg, 0, Bit), true);
-        QCOMPARE(DataRead<unsigned short>(WordReg, 0, U16), quint16(5));
+        QCOMPARE(DataRead<bool>(ServiceBitReg, 0, BitType), true);
+        QCOMPARE(DataRead<unsigned short>(ServiceWordReg, 0, U16), quint16(5));
     }
     fnc->Release();
-    QCOMPARE(DataRead<bool>(BitReg, 0, Bit), false);
+    QCOMPARE(DataRead<bool>(ServiceBitReg, 0, BitType), false);
     QCOMPARE(OperationLogFixture::Contents(), (QStringList{"true", "5", "true", "5", "true", "5", "false"}));
 }
 
@@ -637,18 +637,18 @@ void TestServiceFunctions::multiFunctionEntriesSeeNoTouch()
     // the multi-function's, so the entry writes its state 0.
     const QByteArray radio = Record([](QDataStream& s) {
         s << qint8(42) << qint8(0);
-        Triple(s, U16, WordReg);
+        Triple(s, U16, ServiceWordReg);
         s << true << qint8(0) << qint8(3) << qint16(9) << qint16(0) << qint16(2);
         for (int i = 0; i < 3; ++i)
             s << QRectF(10 * i, 0, 10, 10);
     });
     const std::unique_ptr<BaseButtonFnc> fnc = Read(MultiRecord({radio}));
     QVERIFY(fnc);
-    DataWrite<unsigned short>(WordReg, 0, U16, 7);
+    DataWrite<unsigned short>(ServiceWordReg, 0, U16, 7);
     fnc->SetPressPoint(QPoint(25, 5));
     fnc->SetStateNum(2);
     Touch(*fnc);
-    QCOMPARE(DataRead<unsigned short>(WordReg, 0, U16), quint16(0));
+    QCOMPARE(DataRead<unsigned short>(ServiceWordReg, 0, U16), quint16(0));
 }
 
 void TestServiceFunctions::multiFunctionRefused_data()
@@ -656,7 +656,7 @@ void TestServiceFunctions::multiFunctionRefused_data()
     QTest::addColumn<QByteArray>("record");
     const QByteArray setBit = Record([](QDataStream& s) {
         s << qint8(0);
-        Triple(s, Bit, BitReg);
+        Triple(s, BitType, ServiceBitReg);
         s << true;
     });
     const QByteArray unknown = Record([](QDataStream& s) { s << qint8(13) << true; });
@@ -678,7 +678,7 @@ void TestServiceFunctions::multiFunctionRefused()
     QVERIFY(!fnc);
     QVERIFY(s.status() != QDataStream::Ok);
     // Nothing of it ran while it was read.
-    QCOMPARE(DataRead<bool>(BitReg, 0, Bit), false);
+    QCOMPARE(DataRead<bool>(ServiceBitReg, 0, BitType), false);
 }
 
 // Code 41 stands for any function that takes a context.

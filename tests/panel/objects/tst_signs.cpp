@@ -9,9 +9,11 @@
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
+#include "PanelState.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
 #include "signs/SpcSign.h"
+#include "TestRights.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,13 +26,7 @@ using PanelFiles::Bytes;
 namespace {
 
 const Bit TouchBit{320, 4};
-const Bit ShowBit{321, 0};
-
-quint8 s_Rights = 0;
-quint8 Rights()
-{
-    return s_Rights;
-}
+const Bit SignShowBit{321, 0};
 
 const QColor Ban(0, 0, 255);
 
@@ -60,11 +56,6 @@ QByteArray BitTouch()
         WriteBit(s, TouchBit);
         s << true;
     });
-}
-
-void SetBit(const Bit& bit, bool value)
-{
-    DataWrite<bool>(bit.word, 0, bit.bit, value);
 }
 
 } // namespace
@@ -115,7 +106,7 @@ private Q_SLOTS:
     void init()
     {
         ClearLocalWords();
-        s_Rights = 0;
+        TestRights = 0;
     }
 
     // A user without the level sees the picture, 100 x 100 in the middle of
@@ -130,11 +121,11 @@ private Q_SLOTS:
         QVERIFY(sign->Banned());
         QVERIFY(!sign->isHidden());
         QCOMPARE(BanArea(sign), QRect(50, 0, 100, 100));
-        s_Rights = 0x02;
+        TestRights = 0x02;
         sign->slotTimeUpdate();
         QVERIFY(!sign->Banned());
         QVERIFY(sign->isHidden());
-        s_Rights = 0x01;
+        TestRights = 0x01;
         sign->slotTimeUpdate();
         QVERIFY(!sign->isHidden());
     }
@@ -168,19 +159,19 @@ private Q_SLOTS:
     void theDisplayConditionHidesIt()
     {
         QWidget page;
-        SetBit(ShowBit, false);
+        SetBit(SignShowBit, false);
         SpcSign* sign = Read(List(LevelTouch(true), Bytes([](QDataStream& s) {
                                       s << qint8(2);
-                                      WriteBit(s, ShowBit);
+                                      WriteBit(s, SignShowBit);
                                       s << true;
                                   })),
                              &page);
         QVERIFY(sign);
         QVERIFY(sign->isHidden());
-        SetBit(ShowBit, true);
+        SetBit(SignShowBit, true);
         sign->slotTimeUpdate();
         QVERIFY(!sign->isHidden());
-        SetBit(ShowBit, false);
+        SetBit(SignShowBit, false);
         sign->slotTimeUpdate();
         QVERIFY(sign->isHidden());
     }

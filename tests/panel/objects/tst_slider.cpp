@@ -18,6 +18,7 @@
 #include "controls/MyLabel.h"
 #include "controls/SpcSlider.h"
 #include "faces/LampFnc_StepStates.h"
+#include "PanelState.h"
 
 #include <QFile>
 #include <QtTest>
@@ -27,10 +28,10 @@ using PanelFiles::Bytes;
 
 namespace {
 
-constexpr quint16 ValueWord = 300;
-const Bit Informed{310, 0};
-const Bit Shown{311, 0};
-const Bit Allowed{312, 0};
+constexpr quint16 SliderValueWord = 300;
+const Bit SliderInformed{310, 0};
+const Bit SliderShown{311, 0};
+const Bit SliderAllowed{312, 0};
 
 // A slider record of kind 6, field by field; 200 x 100 at (20, 10).
 struct Slider
@@ -51,7 +52,7 @@ struct Slider
     QByteArray touch = Bytes([](QDataStream& s) { s << qint8(0); });
     QByteArray inform = Bytes([](QDataStream& s) {
         s << qint8(1);
-        WriteBit(s, Informed);
+        WriteBit(s, SliderInformed);
         s << true;
     });
 };
@@ -65,7 +66,7 @@ QByteArray List(const Slider& r)
         s << r.showScale << r.showLabels << r.direction << r.major << r.minor << QColor(0, 0, 0) << r.labelMin
           << r.labelMax << r.increasing << font << r.decimals;
         s << QColor(0, 255, 255) << QColor(255, 255, 255) << QColor(255, 0, 0) << QColor(255, 0, 0);
-        s << r.valueType << qint16(r.valueType << 13) << qint16(ValueWord) << qint16(0);
+        s << r.valueType << qint16(r.valueType << 13) << qint16(SliderValueWord) << qint16(0);
         switch (r.valueType) {
         case 0:
         case 1:
@@ -87,16 +88,6 @@ QByteArray List(const Slider& r)
         s.writeRawData(r.inform.constData(), r.inform.size());
         s << quint8(PanelFormat::EndMarker);
     });
-}
-
-bool Read(const Bit& bit)
-{
-    return DataRead<bool>(bit.word, 0, bit.bit);
-}
-
-void Set(const Bit& bit, bool value)
-{
-    DataWrite<bool>(bit.word, 0, bit.bit, value);
 }
 
 } // namespace
@@ -255,29 +246,29 @@ private Q_SLOTS:
         const auto put = [&] {
             switch (valueType) {
             case 0:
-                DataWrite<unsigned short>(ValueWord, 0, 0, quint16(value));
+                DataWrite<unsigned short>(SliderValueWord, 0, 0, quint16(value));
                 break;
             case 1:
-                DataWrite<short>(ValueWord, 0, 0, qint16(value));
+                DataWrite<short>(SliderValueWord, 0, 0, qint16(value));
                 break;
             case 2:
-                DataWrite<unsigned int>(ValueWord, 0, 0, quint32(value));
+                DataWrite<unsigned int>(SliderValueWord, 0, 0, quint32(value));
                 break;
             default:
-                DataWrite<float>(ValueWord, 0, 0, float(value));
+                DataWrite<float>(SliderValueWord, 0, 0, float(value));
                 break;
             }
         };
         put();
-        const QList<quint16> before = {DataRead<unsigned short>(ValueWord, 0, 0),
-                                       DataRead<unsigned short>(ValueWord + 1, 0, 0)};
+        const QList<quint16> before = {DataRead<unsigned short>(SliderValueWord, 0, 0),
+                                       DataRead<unsigned short>(SliderValueWord + 1, 0, 0)};
         slider->slotTimeUpdate();
         slider->slotTimeUpdate();
         QCOMPARE(slider->Slider()->value(), shown);
-        QCOMPARE((QList<quint16>{DataRead<unsigned short>(ValueWord, 0, 0),
-                                 DataRead<unsigned short>(ValueWord + 1, 0, 0)}),
+        QCOMPARE((QList<quint16>{DataRead<unsigned short>(SliderValueWord, 0, 0),
+                                 DataRead<unsigned short>(SliderValueWord + 1, 0, 0)}),
                  before);
-        QVERIFY(!Read(Informed));
+        QVERIFY(!ReadBit(SliderInformed));
     }
 
     // A tap jumps the knob to the touched point of the scale and writes it
@@ -312,16 +303,16 @@ private Q_SLOTS:
         Touch(QPoint(x, 85));
         switch (valueType) {
         case 1:
-            QCOMPARE(double(DataRead<short>(ValueWord, 0, 0)), written);
+            QCOMPARE(double(DataRead<short>(SliderValueWord, 0, 0)), written);
             break;
         case 2:
-            QCOMPARE(double(DataRead<unsigned int>(ValueWord, 0, 0)), written);
+            QCOMPARE(double(DataRead<unsigned int>(SliderValueWord, 0, 0)), written);
             break;
         default:
-            QCOMPARE(double(DataRead<float>(ValueWord, 0, 0)), written);
+            QCOMPARE(double(DataRead<float>(SliderValueWord, 0, 0)), written);
             break;
         }
-        QVERIFY(Read(Informed));
+        QVERIFY(ReadBit(SliderInformed));
     }
 
     // While the operator holds the knob the register does not move it, and
@@ -332,22 +323,22 @@ private Q_SLOTS:
         SpcSlider* slider = Make(record);
         QVERIFY(slider);
         QVERIFY(Shows());
-        DataWrite<short>(ValueWord, 0, 0, 10);
+        DataWrite<short>(SliderValueWord, 0, 0, 10);
         slider->slotTimeUpdate();
         QTest::mousePress(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(34, 85));
-        QCOMPARE(DataRead<short>(ValueWord, 0, 0), short(0));   // the tap's point
-        Set(Informed, false);
+        QCOMPARE(DataRead<short>(SliderValueWord, 0, 0), short(0));   // the tap's point
+        SetBit(SliderInformed, false);
         QTest::mouseMove(m_Page->windowHandle(), QPoint(150, 85));
         QVERIFY(slider->Slider()->isSliderDown());
-        DataWrite<short>(ValueWord, 0, 0, 90);
+        DataWrite<short>(SliderValueWord, 0, 0, 90);
         slider->slotTimeUpdate();
         QCOMPARE(slider->Slider()->value(), 0);            // not moved by the register
-        QCOMPARE(DataRead<short>(ValueWord, 0, 0), short(90));   // nothing written while dragging
-        QVERIFY(!Read(Informed));
+        QCOMPARE(DataRead<short>(SliderValueWord, 0, 0), short(90));   // nothing written while dragging
+        QVERIFY(!ReadBit(SliderInformed));
         QTest::mouseRelease(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 85));
-        const short dropped = DataRead<short>(ValueWord, 0, 0);
+        const short dropped = DataRead<short>(SliderValueWord, 0, 0);
         QVERIFY2(dropped > 55 && dropped < 75, qPrintable(QString::number(dropped)));
-        QVERIFY(Read(Informed));
+        QVERIFY(ReadBit(SliderInformed));
     }
 
     void theDisplayConditionHidesTheWholeSlider()
@@ -355,16 +346,16 @@ private Q_SLOTS:
         Slider record;
         record.display = Bytes([](QDataStream& s) {
             s << qint8(2);
-            WriteBit(s, Shown);
+            WriteBit(s, SliderShown);
             s << true;
         });
         SpcSlider* slider = Make(record);
         QVERIFY(slider);
         QVERIFY(slider->isHidden());
-        Set(Shown, true);
+        SetBit(SliderShown, true);
         slider->slotTimeUpdate();
         QVERIFY(!slider->isHidden());
-        Set(Shown, false);
+        SetBit(SliderShown, false);
         slider->slotTimeUpdate();
         QVERIFY(slider->isHidden());
     }
@@ -375,21 +366,21 @@ private Q_SLOTS:
         Slider record;
         record.touch = Bytes([](QDataStream& s) {
             s << qint8(2) << false;
-            WriteBit(s, Allowed);
+            WriteBit(s, SliderAllowed);
             s << true;
         });
         SpcSlider* slider = Make(record);
         QVERIFY(slider);
         QVERIFY(Shows());
-        DataWrite<short>(ValueWord, 0, 0, 10);
+        DataWrite<short>(SliderValueWord, 0, 0, 10);
         slider->slotTimeUpdate();
         Touch(QPoint(120, 85));
-        QCOMPARE(DataRead<short>(ValueWord, 0, 0), short(10));
-        QVERIFY(!Read(Informed));
-        Set(Allowed, true);
+        QCOMPARE(DataRead<short>(SliderValueWord, 0, 0), short(10));
+        QVERIFY(!ReadBit(SliderInformed));
+        SetBit(SliderAllowed, true);
         slider->slotTimeUpdate();
         Touch(QPoint(120, 85));
-        QCOMPARE(DataRead<short>(ValueWord, 0, 0), short(50));
+        QCOMPARE(DataRead<short>(SliderValueWord, 0, 0), short(50));
     }
 
     // The width of the range cannot be known: the rest of the list is not

@@ -17,6 +17,8 @@
 #include "RegisterMemory.h"
 #include "Utility.h"
 #include "controls/MyLabel.h"
+#include "PanelState.h"
+#include "PressCounter.h"
 #include "shapes/SpcStaticShape.h"
 
 #include <QPainter>
@@ -30,18 +32,7 @@ using PanelFiles::Bytes;
 namespace {
 
 const Bit FlickerBit{120, 2};
-const Bit ShowBit{121, 0};
-
-// Counts the presses that reach it.
-class PressCounter : public QWidget
-{
-public:
-    using QWidget::QWidget;
-    int presses = 0;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { ++presses; }
-};
+const Bit StaticShowBit{121, 0};
 
 // A drawing of a red rectangle over the whole of a 40 x 20 shape.
 QPicture RedRectangle()
@@ -53,7 +44,7 @@ QPicture RedRectangle()
     return picture;
 }
 
-struct Shape
+struct StaticShape
 {
     QRect rect = QRect(10, 20, 40, 20);
     QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
@@ -62,7 +53,7 @@ struct Shape
 };
 
 // An object list holding the one shape, field by field.
-QByteArray List(const Shape& shape)
+QByteArray StaticShapeList(const StaticShape& shape)
 {
     return Bytes([&](QDataStream& s) {
         s << quint8(PanelFormat::ObjectMarker) << qint8(7) << shape.rect << RedRectangle();
@@ -73,11 +64,6 @@ QByteArray List(const Shape& shape)
     });
 }
 
-void SetBit(const Bit& bit, bool value)
-{
-    DataWrite<bool>(bit.word, 0, bit.bit, value);
-}
-
 } // namespace
 
 class TestStaticShape : public QObject
@@ -86,9 +72,9 @@ class TestStaticShape : public QObject
 
     QTemporaryDir m_Dir;
 
-    SpcStaticShape* Read(const Shape& shape, QWidget* page)
+    SpcStaticShape* Read(const StaticShape& shape, QWidget* page)
     {
-        const QByteArray list = List(shape);
+        const QByteArray list = StaticShapeList(shape);
         QDataStream s(list);
         PanelFormat::Pin(s);
         ObjectContext context(page);
@@ -111,7 +97,7 @@ private Q_SLOTS:
     {
         QWidget page;
         page.resize(200, 100);
-        SpcStaticShape* shape = Read(Shape(), &page);
+        SpcStaticShape* shape = Read(StaticShape(), &page);
         QVERIFY(shape);
         QCOMPARE(shape->geometry(), QRect(10, 20, 40, 20));
         const QImage image = shape->grab().toImage();
@@ -193,16 +179,16 @@ private Q_SLOTS:
         QFETCH(bool, displayed);
         QFETCH(bool, blinks);
         QFETCH(bool, shown);
-        Shape record;
+        StaticShape record;
         record.flickerMode = qint8(flickerMode);
         record.byBit = byBit;
         record.display = Bytes([](QDataStream& s) {
             s << qint8(2);
-            WriteBit(s, ShowBit);
+            WriteBit(s, StaticShowBit);
             s << true;
         });
         SetBit(FlickerBit, bitOn);
-        SetBit(ShowBit, displayed);
+        SetBit(StaticShowBit, displayed);
         if (!g_PublicFnc.GetFlick())
             FaceTesting::TurnPhase();
         QWidget page;
@@ -221,7 +207,7 @@ private Q_SLOTS:
     {
         PressCounter page;
         page.resize(200, 100);
-        SpcStaticShape* shape = Read(Shape(), &page);
+        SpcStaticShape* shape = Read(StaticShape(), &page);
         QVERIFY(shape);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));

@@ -25,7 +25,9 @@
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
+#include "PanelState.h"
 #include "PublicFnc.h"
+#include "RegisterAttributes.h"
 #include "RegisterMemory.h"
 
 #include <QPainter>
@@ -35,6 +37,8 @@
 using namespace FaceRecords;
 using namespace FaceTesting;
 
+using namespace RegisterAttributes;
+
 namespace {
 
 const QColor Yellow(255, 255, 0);
@@ -42,10 +46,8 @@ const QColor Cyan(0, 255, 255);
 const QColor Grey(128, 128, 128);
 
 // Value classes (bits 13-15) and number bases (bits 10-12) of attribute words.
-constexpr int U16 = 0 << 13, S16 = 1 << 13, U32 = 2 << 13, S32 = 3 << 13, F32 = 4 << 13;
-constexpr int Bin = 0 << 10, Oct = 1 << 10, Dec = 2 << 10, Hex = 3 << 10, Bcd = 4 << 10;
 
-constexpr quint16 ValueWord = 200;
+constexpr quint16 FaceValueWord = 200;
 constexpr quint16 UpperWord = 210;
 constexpr quint16 LowerWord = 212;
 
@@ -106,13 +108,6 @@ int StateOf(BaseLampFnc& face)
     return -1;
 }
 
-Look Filled(const QColor& colour)
-{
-    Look look;
-    look.fill = QBrush(colour);
-    return look;
-}
-
 // A look with a large font and no text of its own: the face's text shows
 // in whole pixels of the text colour.
 Look Lettered(const QColor& fill)
@@ -166,13 +161,6 @@ void UseLanguages(int count)
     g_PublicFnc.Init(s);
 }
 
-// Shows language at the next 100 ms step, as the language function does.
-void ShowLanguage(int language)
-{
-    g_PublicFnc.SetLanguage(quint8(language));
-    g_PublicFnc.Refresh100ms();
-}
-
 QDateTime At(int year, int month, int day, int hour, int minute, int second)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
@@ -181,7 +169,6 @@ QDateTime At(int year, int month, int day, int hour, int minute, int second)
 } // namespace
 
 Q_DECLARE_METATYPE(NumberShown::Range)
-Q_DECLARE_METATYPE(FaceRecord)
 
 class TestValueFaces : public QObject
 {
@@ -353,33 +340,33 @@ private Q_SLOTS:
         QTest::addColumn<NumberShown::Range>("range");
         const auto N = NumberShown::Normal, A = NumberShown::Above, B = NumberShown::Below;
 
-        QTest::newRow("u16 decimal") << 0 << (U16 | Dec) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 65535.0
+        QTest::newRow("u16 decimal") << 0 << (U16 | Decimal) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 65535.0
                                      << "65535" << N;
-        QTest::newRow("u16 two decimals") << 0 << (U16 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0 << 2519.0
+        QTest::newRow("u16 two decimals") << 0 << (U16 | Decimal) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0 << 2519.0
                                           << "25.19" << N;
-        QTest::newRow("u16 fewer digits than decimals") << 0 << (U16 | Dec) << 3 << 0.0 << 0.0 << false << 0.0
+        QTest::newRow("u16 fewer digits than decimals") << 0 << (U16 | Decimal) << 3 << 0.0 << 0.0 << false << 0.0
                                                         << 0.0 << 5.0 << "0.005" << N;
-        QTest::newRow("u16 as many digits as decimals") << 0 << (U16 | Dec) << 2 << 0.0 << 0.0 << false << 0.0
+        QTest::newRow("u16 as many digits as decimals") << 0 << (U16 | Decimal) << 2 << 0.0 << 0.0 << false << 0.0
                                                         << 0.0 << 25.0 << "0.25" << N;
-        QTest::newRow("u16 zero with decimals") << 0 << (U16 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
+        QTest::newRow("u16 zero with decimals") << 0 << (U16 | Decimal) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
                                                 << 0.0 << "0.00" << N;
         QTest::newRow("u16 hexadecimal, decimals ignored") << 0 << (U16 | Hex) << 2 << 0.0 << 0.0 << false << 0.0
                                                            << 0.0 << 255.0 << "ff" << N;
-        QTest::newRow("u16 binary") << 0 << (U16 | Bin) << 1 << 0.0 << 0.0 << false << 0.0 << 0.0 << 255.0
+        QTest::newRow("u16 binary") << 0 << (U16 | Binary) << 1 << 0.0 << 0.0 << false << 0.0 << 0.0 << 255.0
                                     << "11111111" << N;
-        QTest::newRow("u16 octal") << 0 << (U16 | Oct) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 8.0 << "10"
+        QTest::newRow("u16 octal") << 0 << (U16 | Octal) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << 8.0 << "10"
                                    << N;
-        QTest::newRow("s16 negative with decimals") << 1 << (S16 | Dec) << 3 << 0.0 << 0.0 << false << 0.0 << 0.0
+        QTest::newRow("s16 negative with decimals") << 1 << (S16 | Decimal) << 3 << 0.0 << 0.0 << false << 0.0 << 0.0
                                                     << -5.0 << "-0.005" << N;
-        QTest::newRow("s16 -7, two decimals") << 1 << (S16 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
+        QTest::newRow("s16 -7, two decimals") << 1 << (S16 | Decimal) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
                                               << -7.0 << "-0.07" << N;
-        QTest::newRow("s16 smallest") << 1 << (S16 | Dec) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << -32768.0
+        QTest::newRow("s16 smallest") << 1 << (S16 | Decimal) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0 << -32768.0
                                       << "-32768" << N;
         QTest::newRow("s16 hexadecimal keeps the sign") << 1 << (S16 | Hex) << 0 << 0.0 << 0.0 << false << 0.0
                                                         << 0.0 << -255.0 << "-ff" << N;
-        QTest::newRow("u32 beyond 16 bits") << 2 << (U32 | Dec) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0
+        QTest::newRow("u32 beyond 16 bits") << 2 << (U32 | Decimal) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0
                                             << 4000000000.0 << "4000000000" << N;
-        QTest::newRow("s32 with decimals") << 3 << (S32 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
+        QTest::newRow("s32 with decimals") << 3 << (S32 | Decimal) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
                                            << -2000000000.0 << "-20000000.00" << N;
         QTest::newRow("BCD 16-bit") << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0
                                     << double(0x2519) << "2519" << N;
@@ -391,37 +378,37 @@ private Q_SLOTS:
                                     << double(0x12345678) << "12345678" << N;
         QTest::newRow("BCD 32-bit, a digit above 9") << 2 << (U32 | Bcd) << 0 << 0.0 << 0.0 << false << 0.0
                                                      << 0.0 << double(0x1234567F) << "########" << N;
-        QTest::newRow("float, two decimals") << 4 << (F32 | Dec) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
+        QTest::newRow("float, two decimals") << 4 << (F32 | Decimal) << 2 << 0.0 << 0.0 << false << 0.0 << 0.0
                                              << 3.14159 << "3.14" << N;
-        QTest::newRow("float, no decimals") << 4 << (F32 | Dec) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0
+        QTest::newRow("float, no decimals") << 4 << (F32 | Decimal) << 0 << 0.0 << 0.0 << false << 0.0 << 0.0
                                             << 3.14159 << "3" << N;
-        QTest::newRow("float negative") << 4 << (F32 | Dec) << 1 << 0.0 << 0.0 << false << 0.0 << 0.0 << -1.26
+        QTest::newRow("float negative") << 4 << (F32 | Decimal) << 1 << 0.0 << 0.0 << false << 0.0 << 0.0 << -1.26
                                         << "-1.3" << N;
-        QTest::newRow("scaled, rounded before the point") << 0 << (U16 | Dec) << 1 << 0.1 << 0.0 << false << 0.0
+        QTest::newRow("scaled, rounded before the point") << 0 << (U16 | Decimal) << 1 << 0.1 << 0.0 << false << 0.0
                                                           << 0.0 << 2519.0 << "25.2" << N;
-        QTest::newRow("scaled with an offset") << 1 << (S16 | Dec) << 0 << 2.0 << 1.0 << false << 0.0 << 0.0
+        QTest::newRow("scaled with an offset") << 1 << (S16 | Decimal) << 0 << 2.0 << 1.0 << false << 0.0 << 0.0
                                                << -3.0 << "-5" << N;
-        QTest::newRow("half rounds up") << 0 << (U16 | Dec) << 0 << 0.5 << 0.0 << false << 0.0 << 0.0 << 5.0
+        QTest::newRow("half rounds up") << 0 << (U16 | Decimal) << 0 << 0.5 << 0.0 << false << 0.0 << 0.0 << 5.0
                                         << "3" << N;
-        QTest::newRow("negative half rounds up too") << 1 << (S16 | Dec) << 0 << 0.5 << 0.0 << false << 0.0 << 0.0
+        QTest::newRow("negative half rounds up too") << 1 << (S16 | Decimal) << 0 << 0.5 << 0.0 << false << 0.0 << 0.0
                                                      << -5.0 << "-2" << N;
-        QTest::newRow("scaled float") << 4 << (F32 | Dec) << 2 << 0.5 << 1.0 << false << 0.0 << 0.0 << 3.0
+        QTest::newRow("scaled float") << 4 << (F32 | Decimal) << 2 << 0.5 << 1.0 << false << 0.0 << 0.0 << 3.0
                                       << "2.50" << N;
-        QTest::newRow("on the upper limit") << 0 << (U16 | Dec) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
+        QTest::newRow("on the upper limit") << 0 << (U16 | Decimal) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
                                             << 100.0 << "100" << N;
-        QTest::newRow("above the upper limit") << 0 << (U16 | Dec) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
+        QTest::newRow("above the upper limit") << 0 << (U16 | Decimal) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
                                                << 101.0 << "101" << A;
-        QTest::newRow("below the lower limit") << 0 << (U16 | Dec) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
+        QTest::newRow("below the lower limit") << 0 << (U16 | Decimal) << 0 << 0.0 << 0.0 << true << 100.0 << 10.0
                                                << 9.0 << "9" << B;
-        QTest::newRow("scaled value above the limit") << 0 << (U16 | Dec) << 0 << 2.0 << 0.0 << true << 100.0
+        QTest::newRow("scaled value above the limit") << 0 << (U16 | Decimal) << 0 << 2.0 << 0.0 << true << 100.0
                                                       << 10.0 << 60.0 << "120" << A;
-        QTest::newRow("s16 below a negative limit") << 1 << (S16 | Dec) << 0 << 0.0 << 0.0 << true << 10.0
+        QTest::newRow("s16 below a negative limit") << 1 << (S16 | Decimal) << 0 << 0.0 << 0.0 << true << 10.0
                                                     << -10.0 << -11.0 << "-11" << B;
-        QTest::newRow("u32 limit beyond 16 bits") << 2 << (U32 | Dec) << 0 << 0.0 << 0.0 << true << 70000.0 << 0.0
+        QTest::newRow("u32 limit beyond 16 bits") << 2 << (U32 | Decimal) << 0 << 0.0 << 0.0 << true << 70000.0 << 0.0
                                                   << 70001.0 << "70001" << A;
-        QTest::newRow("s32 below its limit") << 3 << (S32 | Dec) << 0 << 0.0 << 0.0 << true << 0.0 << -70000.0
+        QTest::newRow("s32 below its limit") << 3 << (S32 | Decimal) << 0 << 0.0 << 0.0 << true << 0.0 << -70000.0
                                              << -70001.0 << "-70001" << B;
-        QTest::newRow("float above a fractional limit") << 4 << (F32 | Dec) << 2 << 0.0 << 0.0 << true << 1.5
+        QTest::newRow("float above a fractional limit") << 4 << (F32 | Decimal) << 2 << 0.0 << 0.0 << true << 1.5
                                                         << 0.0 << 1.75 << "1.75" << A;
         QTest::newRow("BCD compared decoded") << 0 << (U16 | Bcd) << 0 << 0.0 << 0.0 << true << 100.0 << 0.0
                                               << double(0x0101) << "101" << A;
@@ -444,7 +431,7 @@ private Q_SLOTS:
         QFETCH(NumberShown::Range, range);
         Number number;
         number.valueType = qint8(valueType);
-        number.value = {ValueWord, quint16(attribute)};
+        number.value = {FaceValueWord, quint16(attribute)};
         number.decimals = qint8(decimals);
         number.scaled = gain != 0;
         number.gain = gain;
@@ -455,7 +442,7 @@ private Q_SLOTS:
         number.look = Lettered(Green);
         auto face = Face([&](QDataStream& s) { WriteNumber(s, number); });
         QVERIFY(face);
-        Put(valueType, ValueWord, value);
+        Put(valueType, FaceValueWord, value);
         face->Refresh();
         QVERIFY(!face->Refresh());
         const NumberShown shown = ShownOf(*face);
@@ -484,7 +471,7 @@ private Q_SLOTS:
         QFETCH(QColor, back);
         QFETCH(QColor, text);
         Number number;
-        number.value = {ValueWord, U16 | Dec};
+        number.value = {FaceValueWord, U16 | Decimal};
         number.limits = true;
         number.limitRegisters = fromRegisters;
         number.upperReg = {UpperWord, U16};
@@ -496,7 +483,7 @@ private Q_SLOTS:
         QVERIFY(face);
         Put(0, UpperWord, 100);
         Put(0, LowerWord, 10);
-        Put(0, ValueWord, value);
+        Put(0, FaceValueWord, value);
         face->Refresh();
         const QImage image = Render(*face);
         QVERIFY(Count(image, back) > 1000);
@@ -510,7 +497,7 @@ private Q_SLOTS:
     void numberLimitRegistersRepaintWithoutAValueChange()
     {
         Number number;
-        number.value = {ValueWord, U16 | Dec};
+        number.value = {FaceValueWord, U16 | Decimal};
         number.limits = true;
         number.limitRegisters = true;
         number.upperReg = {UpperWord, U16};
@@ -518,7 +505,7 @@ private Q_SLOTS:
         auto face = Face([&](QDataStream& s) { WriteNumber(s, number); });
         QVERIFY(face);
         Put(0, UpperWord, 100);
-        Put(0, ValueWord, 50);
+        Put(0, FaceValueWord, 50);
         QVERIFY(face->Refresh());
         QVERIFY(!face->Refresh());
         QCOMPARE(ShownOf(*face).range, NumberShown::Normal);
@@ -556,7 +543,7 @@ private Q_SLOTS:
         auto face = Face([&](QDataStream& s) {
             if (code == 5) {
                 Number number;
-                number.value = {300, U16 | Dec};
+                number.value = {300, U16 | Decimal};
                 number.blink = blink;
                 number.look = Lettered(Green);
                 WriteNumber(s, number);
@@ -688,12 +675,12 @@ private Q_SLOTS:
         face->Refresh();
         QCOMPARE(Count(Render(*face), Black), 0);
         UseLanguages(3);
-        ShowLanguage(1);
+        SetPanelLanguage(1);
         QCOMPARE(g_PublicFnc.GetLanguage(), quint8(1));
         QVERIFY(face->Refresh());
         QVERIFY(Count(Render(*face), Black) > 50);
         // no day text for language 2: the display stays in language 1
-        ShowLanguage(2);
+        SetPanelLanguage(2);
         QCOMPARE(g_PublicFnc.GetLanguage(), quint8(2));
         QVERIFY(!face->Refresh());
         QVERIFY(Count(Render(*face), Black) > 50);
@@ -746,7 +733,7 @@ private Q_SLOTS:
         const QList<QColor> colours{Red, Green, Blue, Yellow};
         States record;
         record.valueType = qint8(valueType);
-        record.value = {ValueWord, 0};
+        record.value = {FaceValueWord, 0};
         record.mode = qint8(mode);
         record.states = StatesOf(colours.mid(0, states));
         record.custom = custom;
@@ -756,7 +743,7 @@ private Q_SLOTS:
         QVERIFY(face);
         face->Refresh();
         for (int i = 0; i < values.size(); ++i) {
-            Put(valueType, ValueWord, values.at(i));
+            Put(valueType, FaceValueWord, values.at(i));
             const int before = StateOf(*face);
             QCOMPARE(face->Refresh(), shown.at(i) != before);
             QCOMPARE(StateOf(*face), shown.at(i));
@@ -767,7 +754,7 @@ private Q_SLOTS:
     void eachStateBlinksOnItsOwnTerms()
     {
         States record;
-        record.value = {ValueWord, 0};
+        record.value = {FaceValueWord, 0};
         record.states = StatesOf({Red, Green});
         record.states[1].blink.mode = 3;
         record.states[1].blink.colour = Magenta;
@@ -777,7 +764,7 @@ private Q_SLOTS:
         TurnPhase();
         face->Refresh();
         QCOMPARE(Centre(*face), Red);   // state 0 is steady
-        Put(0, ValueWord, 1);
+        Put(0, FaceValueWord, 1);
         face->Refresh();
         const bool phase = g_PublicFnc.GetFlick();
         QCOMPARE(Centre(*face), phase ? Green : Magenta);
@@ -789,7 +776,7 @@ private Q_SLOTS:
     void scrollingStateStepsEveryTwentyTicks()
     {
         States record;
-        record.value = {ValueWord, 0};
+        record.value = {FaceValueWord, 0};
         record.states = StatesOf({Red, Green});
         record.states[0].scrollKind = 2;
         record.states[0].scrollStep = 5;
@@ -812,10 +799,10 @@ private Q_SLOTS:
     void aFaceWithoutStatesDrawsNothing()
     {
         States record;
-        record.value = {ValueWord, 0};
+        record.value = {FaceValueWord, 0};
         auto face = Face([&](QDataStream& s) { WriteStates(s, record); });
         QVERIFY(face);
-        Put(0, ValueWord, 1);
+        Put(0, FaceValueWord, 1);
         QVERIFY(!face->Refresh());
         QVERIFY(Blank(Render(*face)));
     }
@@ -890,7 +877,7 @@ private Q_SLOTS:
         QFETCH(quint32, value);
         QFETCH(int, highlighted);
         Steps steps;
-        steps.value = {ValueWord, 0};
+        steps.value = {FaceValueWord, 0};
         steps.mode = qint8(mode);
         steps.layout = qint8(layout);
         steps.highlight = QBrush(Magenta);
@@ -900,7 +887,7 @@ private Q_SLOTS:
         steps.looks = Fills(colours);
         auto face = Face([&](QDataStream& s) { WriteSteps(s, steps); });
         QVERIFY(face);
-        Put(0, ValueWord, value);
+        Put(0, FaceValueWord, value);
         face->Refresh();
         const QSize size(states * 30, states * 30);
         const QImage image = Render(*face, size);
@@ -916,7 +903,7 @@ private Q_SLOTS:
     void stepFaceMatchesEqualCustomValuesByItsHint()
     {
         Steps steps;
-        steps.value = {ValueWord, 0};
+        steps.value = {FaceValueWord, 0};
         steps.mode = 2;
         steps.looks = Fills({Red, Green, Blue});
         steps.custom = {5, 5, 7};
@@ -924,13 +911,13 @@ private Q_SLOTS:
         QVERIFY(face);
         QCOMPARE(StateOf(*face), int(LampFnc_StepStates<unsigned short>::NoState));
         face->SetState(1);   // the owner's hint
-        Put(0, ValueWord, 5);
+        Put(0, FaceValueWord, 5);
         QVERIFY(face->Refresh());
         QCOMPARE(StateOf(*face), 1);
-        Put(0, ValueWord, 7);
+        Put(0, FaceValueWord, 7);
         face->Refresh();
         QCOMPARE(StateOf(*face), 2);
-        Put(0, ValueWord, 5);
+        Put(0, FaceValueWord, 5);
         face->Refresh();
         QCOMPARE(StateOf(*face), 0);   // the hint no longer matches: the first equal value
     }
@@ -938,7 +925,7 @@ private Q_SLOTS:
     void stepFaceBlinksItsCurrentCell()
     {
         Steps steps;
-        steps.value = {ValueWord, 0};
+        steps.value = {FaceValueWord, 0};
         steps.blinkMode = 2;
         steps.highlight = QBrush(Magenta);
         steps.looks = Fills({Red, Green});

@@ -17,7 +17,7 @@ using namespace ButtonFncRecords;
 
 namespace {
 
-constexpr quint16 Reg = 200;
+constexpr quint16 ValueReg = 200;
 
 // Value types of the records: 0 unsigned 16-bit, 1 signed 16-bit,
 // 2 unsigned 32-bit, 3 signed 32-bit, 4 float; and the value class of a
@@ -42,15 +42,15 @@ double RegValue(quint16 attribute)
 {
     switch (RegAttr::ValueClass(attribute)) {
     case 1:
-        return DataRead<short>(Reg, 0, attribute);
+        return DataRead<short>(ValueReg, 0, attribute);
     case 2:
-        return DataRead<unsigned int>(Reg, 0, attribute);
+        return DataRead<unsigned int>(ValueReg, 0, attribute);
     case 3:
-        return DataRead<int>(Reg, 0, attribute);
+        return DataRead<int>(ValueReg, 0, attribute);
     case 4:
-        return DataRead<float>(Reg, 0, attribute);
+        return DataRead<float>(ValueReg, 0, attribute);
     default:
-        return DataRead<unsigned short>(Reg, 0, attribute);
+        return DataRead<unsigned short>(ValueReg, 0, attribute);
     }
 }
 
@@ -58,15 +58,15 @@ void SetReg(quint16 attribute, double value)
 {
     switch (RegAttr::ValueClass(attribute)) {
     case 1:
-        return DataWrite<short>(Reg, 0, attribute, short(value));
+        return DataWrite<short>(ValueReg, 0, attribute, short(value));
     case 2:
-        return DataWrite<unsigned int>(Reg, 0, attribute, quint32(value));
+        return DataWrite<unsigned int>(ValueReg, 0, attribute, quint32(value));
     case 3:
-        return DataWrite<int>(Reg, 0, attribute, int(value));
+        return DataWrite<int>(ValueReg, 0, attribute, int(value));
     case 4:
-        return DataWrite<float>(Reg, 0, attribute, float(value));
+        return DataWrite<float>(ValueReg, 0, attribute, float(value));
     default:
-        return DataWrite<unsigned short>(Reg, 0, attribute, quint16(value));
+        return DataWrite<unsigned short>(ValueReg, 0, attribute, quint16(value));
     }
 }
 
@@ -78,7 +78,7 @@ QByteArray ValueRecord(qint8 code, qint8 valueType, quint16 attribute, const QLi
 {
     return Record([=](QDataStream& s) {
         s << code << valueType;
-        Triple(s, attribute, Reg);
+        Triple(s, attribute, ValueReg);
         if (code == 5)
             s << actOnPress;
         for (double number : numbers)
@@ -108,7 +108,7 @@ struct StateRecord
         const StateRecord r = *this;
         return Record([r](QDataStream& s) {
             s << r.code << r.valueType;
-            Triple(s, r.attribute, Reg);
+            Triple(s, r.attribute, ValueReg);
             s << true << r.mode << qint8(r.stateCount);
             WriteValue(s, r.valueType, r.step);
             WriteValue(s, r.valueType, r.minimum);
@@ -155,7 +155,7 @@ void TestValueFunctions::initTestCase()
     PanelPaths::Use(m_Root.path());
     QList<OperationLogFixture::Variable> variables;
     for (quint16 attribute : {U16, S16, U32, S32, F32, quint16(U16 | Bcd), quint16(S16 | Bcd), quint16(U32 | Bcd)})
-        variables.append({attribute, Reg});
+        variables.append({attribute, ValueReg});
     QVERIFY(OperationLogFixture::Enable(variables));
 }
 

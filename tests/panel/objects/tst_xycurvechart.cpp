@@ -16,6 +16,7 @@
 #include "RegisterMemory.h"
 #include "ScreenHost.h"
 #include "charts/XYCurveChart.h"
+#include "LocalRegisters.h"
 
 #include <QFile>
 #include <QtTest>
@@ -24,33 +25,6 @@
 using namespace RegisterAttributes;
 
 namespace {
-
-struct Triple
-{
-    quint16 attribute = 0;
-    quint16 address = 0;
-    quint16 sendCode = 0;
-};
-
-QDataStream& operator<<(QDataStream& s, const Triple& t)
-{
-    return s << qint16(t.attribute) << qint16(t.address) << qint16(t.sendCode);
-}
-
-Triple Local(quint16 address, quint16 attribute = U16)
-{
-    return {attribute, address, 0};
-}
-
-void SetWord(quint16 address, quint16 value)
-{
-    DataWrite<unsigned short>(address, 0, U16, value);
-}
-
-quint16 Word(quint16 address)
-{
-    return DataRead<unsigned short>(address, 0, U16);
-}
 
 // Kind 19, field by field: curve i has `points` points, X from LW(100 +
 // 10i) and Y from LW(200 + 10i) on; the trigger word is LW50.
@@ -67,16 +41,16 @@ struct CurveRecord
     {
         return PanelFiles::Bytes([&](QDataStream& s) {
             s << qint8(PanelFormat::ObjectMarker) << qint8(19) << QRect(10, 10, 400, 300) << qint8(0);
-            s << autoUpdate << singleRead << period << Local(50) << curves;
+            s << autoUpdate << singleRead << period << LocalTriple(50) << curves;
             for (int i = 0; i < points.size(); ++i) {
                 s << QPen(Qt::blue) << false << points.at(i) << false;
                 for (int j = 0; j < points.at(i); ++j)
-                    s << Local(quint16(100 + 10 * i + j), attribute) << Local(quint16(200 + 10 * i + j), attribute);
+                    s << LocalTriple(quint16(100 + 10 * i + j), attribute) << LocalTriple(quint16(200 + 10 * i + j), attribute);
             }
-            s << qint8(5) << qint8(1) << true << true << QFont() << qint32(0) << qint32(100) << false << Triple()
-              << Triple();
+            s << qint8(5) << qint8(1) << true << true << QFont() << qint32(0) << qint32(100) << false << RegisterTriple()
+              << RegisterTriple();
             s << qint8(4) << qint8(1) << true << true << QFont() << QString() << qint8(4) << qint8(0) << qint32(0)
-              << qint32(100) << false << Triple() << Triple();
+              << qint32(100) << false << RegisterTriple() << RegisterTriple();
             s << QColor(Qt::white) << QColor(Qt::white) << QColor(Qt::black) << QColor(Qt::gray) << true << true
               << true << true;
             s << qint8(PanelFormat::EndMarker);
@@ -192,14 +166,14 @@ private Q_SLOTS:
     void periodicRefreshReadsEveryPoint()
     {
         for (quint16 j = 0; j < 3; ++j) {
-            SetWord(100 + j, 10 * j);
-            SetWord(200 + j, 5 + j);
+            SetLocalWord(100 + j, 10 * j);
+            SetLocalWord(200 + j, 5 + j);
         }
         XYCurveChart* chart = Read(CurveRecord().Bytes());
         QVERIFY(chart);
         Tick(chart);
         QCOMPARE(Points(chart->Curves().at(0)), (QVector<QPointF>{{0, 5}, {10, 6}, {20, 7}}));
-        SetWord(201, 60);
+        SetLocalWord(201, 60);
         Tick(chart, 99);
         QCOMPARE(Points(chart->Curves().at(0)).at(1), QPointF(10, 6));
         Tick(chart);
@@ -212,20 +186,20 @@ private Q_SLOTS:
     {
         CurveRecord record;
         record.autoUpdate = false;
-        SetWord(100, 7);
-        SetWord(200, 8);
+        SetLocalWord(100, 7);
+        SetLocalWord(200, 8);
         XYCurveChart* chart = Read(record.Bytes());
         QVERIFY(chart);
         Tick(chart, 3);
         QVERIFY(m_Host.requests.isEmpty());
         // nothing drawn before the first read: the image held nothing read
         QVERIFY(Points(chart->Curves().at(0)).isEmpty());
-        SetWord(50, 2);   // only 1 asks
+        SetLocalWord(50, 2);   // only 1 asks
         Tick(chart, 3);
         QVERIFY(m_Host.requests.isEmpty());
-        QCOMPARE(Word(50), quint16(2));
+        QCOMPARE(ReadLocalWord(50), quint16(2));
         m_Host.busy = true;
-        SetWord(50, 1);
+        SetLocalWord(50, 1);
         Tick(chart, 2);
         QCOMPARE(m_Host.requests, (QList<int>{4, 4}));   // asked again while busy
         m_Host.busy = false;
@@ -233,13 +207,13 @@ private Q_SLOTS:
         QCOMPARE(m_Host.requests.size(), 3);
         *m_Host.flags.at(0) = true;   // one channel of two is done
         Tick(chart, 5);
-        QCOMPARE(Word(50), quint16(1));
+        QCOMPARE(ReadLocalWord(50), quint16(1));
         QCOMPARE(m_Host.requests.size(), 3);
         QVERIFY(Points(chart->Curves().at(0)).isEmpty());
-        SetWord(100, 70);   // what the read brought
+        SetLocalWord(100, 70);   // what the read brought
         m_Host.Finish();
         Tick(chart);
-        QCOMPARE(Word(50), quint16(0));
+        QCOMPARE(ReadLocalWord(50), quint16(0));
         QCOMPARE(Points(chart->Curves().at(0)).value(0), QPointF(70, 8));
         Tick(chart, 5);
         QCOMPARE(m_Host.requests.size(), 3);
@@ -254,10 +228,10 @@ private Q_SLOTS:
         record.points = {3, 0};
         record.attribute = U16 | Bcd;
         for (quint16 j = 0; j < 3; ++j)
-            SetWord(100 + j, quint16(0x10 * (j + 1)));
-        SetWord(200, 0x25);
-        SetWord(201, 0x9A);
-        SetWord(202, 0x0100);
+            SetLocalWord(100 + j, quint16(0x10 * (j + 1)));
+        SetLocalWord(200, 0x25);
+        SetLocalWord(201, 0x9A);
+        SetLocalWord(202, 0x0100);
         XYCurveChart* chart = Read(record.Bytes());
         QVERIFY(chart);
         Tick(chart);
@@ -279,8 +253,8 @@ private Q_SLOTS:
         QFETCH(int, points);
         const QByteArray list = PanelFiles::Bytes([&](QDataStream& s) {
             s << qint8(PanelFormat::ObjectMarker) << qint8(19) << QRect(10, 10, 400, 300) << qint8(0);
-            s << true << qint32(0) << qint32(1) << Local(50) << qint16(curves);
-            s << QPen(Qt::blue) << false << quint16(points) << false << Local(100) << Local(200);
+            s << true << qint32(0) << qint32(1) << LocalTriple(50) << qint16(curves);
+            s << QPen(Qt::blue) << false << quint16(points) << false << LocalTriple(100) << LocalTriple(200);
             s << qint8(PanelFormat::EndMarker);
         });
         ObjectContext context(m_Page);

@@ -53,7 +53,7 @@ QMap<QString, QByteArray> Samples()
     QMap<QString, QByteArray> samples;
     samples.insert(QStringLiteral("bit-switch"), bytes([](QDataStream& s) {
                        s << qint8(2);
-                       Triple(s, Bit | 3, 100);
+                       Triple(s, BitType | 3, 100);
                        s << true;
                    }));
     samples.insert(QStringLiteral("add-float"), bytes([](QDataStream& s) {
@@ -75,7 +75,7 @@ QMap<QString, QByteArray> Samples()
                    }));
     samples.insert(QStringLiteral("multi"), bytes([](QDataStream& s) {
                        s << qint8(15) << qint8(3) << qint8(3);
-                       Triple(s, Bit, 100);
+                       Triple(s, BitType, 100);
                        s << qint8(20) << qint16(1) << false << qint8(35) << qint8(1) << true;
                    }));
     return samples;

@@ -5,6 +5,7 @@
 // a list of log variables, whose entries the tests read back.
 #include "RegisterAttributes.h"
 #include "functions/BaseButtonFnc.h"
+#include "RecordSentinel.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -16,7 +17,7 @@
 
 namespace ButtonFncRecords {
 
-constexpr quint8 Sentinel = 0xC3;
+using RecordSentinel::Sentinel;
 
 // The attribute words of local registers.
 using namespace RegisterAttributes;

@@ -7,6 +7,18 @@ void WriteBit(QDataStream& s, const Bit& bit)
     s << qint16(bit.bit) << qint16(bit.word) << qint16(0);
 }
 
+Look Filled(const QColor& colour)
+{
+    Look look;
+    look.fill = QBrush(colour);
+    return look;
+}
+
+qint16 WordAttribute(int valueClass)
+{
+    return qint16((valueClass << 13) | (2 << 10));
+}
+
 void WriteLook(QDataStream& s, const Look& look)
 {
     s << look.svg << look.path << look.stretch << look.position << look.margin << look.frame << look.fill

@@ -37,6 +37,10 @@ struct Look
     QStringList texts;
 };
 void WriteLook(QDataStream& s, const Look& look);
+// The look with that fill and the defaults otherwise.
+Look Filled(const QColor& colour);
+// The attribute of a word of value class `valueClass` shown in decimal.
+qint16 WordAttribute(int valueClass);
 
 // A large plain font and text whose strokes show whole pixels of the text
 // colour.

@@ -3,6 +3,7 @@
 // the panel's face tests: the factory's outcome and whether it read exactly
 // the record, rendered images and their colours, and the flicker phase.
 #include "faces/LampFncFactory.h"
+#include "RecordSentinel.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -16,7 +17,7 @@ class QPainter;
 
 namespace FaceTesting {
 
-constexpr quint8 Sentinel = 0xC3;
+using RecordSentinel::Sentinel;
 
 // Colours the tests paint with and look for.
 const QColor White(255, 255, 255);
@@ -50,3 +51,5 @@ bool Blank(const QImage& image);
 void TurnPhase();
 
 } // namespace FaceTesting
+
+Q_DECLARE_METATYPE(FaceRecord)

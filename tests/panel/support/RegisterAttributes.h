@@ -11,9 +11,11 @@ constexpr quint16 S16 = 1 << 13;
 constexpr quint16 U32 = 2 << 13;
 constexpr quint16 S32 = 3 << 13;
 constexpr quint16 F32 = 4 << 13;
-constexpr quint16 Bit = 6 << 13;
+constexpr quint16 BitType = 6 << 13;
 
+constexpr quint16 Binary = 0 << 10;
 constexpr quint16 Octal = 1 << 10;
+constexpr quint16 Decimal = 2 << 10;
 constexpr quint16 Hex = 3 << 10;
 constexpr quint16 Bcd = 4 << 10;
 
