@@ -3,6 +3,7 @@
 #include "NotBuiltObject.h"
 #include "PanelFormat.h"
 #include "PanelLog.h"
+#include "ScreenRefresh.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -81,8 +82,10 @@ QWidget* ObjectFactory::Create(int kind, QDataStream& stream, const ObjectContex
     QWidget* object = entry.make(stream, context);
     if (!object || !context.host)
         return object;
-    // A refresh slot the object does not have is not connected; Qt reports it.
-    if (object->metaObject()->indexOfSlot("slotTimeUpdate()") >= 0)
+    // An object without a refresh slot is left out of its screen's refresh.
+    if (context.parent)
+        ScreenRefresh::Of(context.parent, context.host)->Add(object);
+    else if (object->metaObject()->indexOfSlot("slotTimeUpdate()") >= 0)
         QObject::connect(context.host, SIGNAL(signalUpControl()), object, SLOT(slotTimeUpdate()));
     if (entry.hostSignal)
         QObject::connect(context.host, entry.hostSignal, object, entry.slot);

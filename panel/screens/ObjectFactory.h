@@ -52,8 +52,9 @@ public:
     static QString ClassName(int kind);
 
     // Builds the object of a registered kind from its record and connects
-    // it to the host: its slotTimeUpdate to signalUpControl, and the kind's
-    // second signal. Null for a kind without a constructor.
+    // it to the host: its slotTimeUpdate to signalUpControl through its
+    // screen's refresh (ScreenRefresh), and the kind's second signal. Null
+    // for a kind without a constructor.
     static QWidget* Create(int kind, QDataStream& stream, const ObjectContext& context);
 
     // Reads a screen's object list and builds its objects on

@@ -40,6 +40,11 @@ def read_xwd(path, wanted=None):
             s += 1
         return s
     rs, gs, bs = shift(red_mask), shift(green_mask), shift(blue_mask)
+    # Where each colour is a whole byte of the pixel (every X server's 24-bit
+    # visual), a colour's bytes are copied with one slice per row: decoding
+    # pixel by pixel in Python takes about a second a screen, and the GUI
+    # check takes hundreds of screenshots.
+    places = [byte_of(mask, s, step, order) for mask, s in ((red_mask, rs), (green_mask, gs), (blue_mask, bs))]
     rows = []
     for y in range(height):
         if wanted is not None and y not in wanted:
@@ -47,6 +52,11 @@ def read_xwd(path, wanted=None):
             continue
         line = data[offset + y * bytes_per_line: offset + y * bytes_per_line + width * step]
         out = bytearray(width * 3)
+        if None not in places:
+            for colour, place in enumerate(places):
+                out[colour::3] = line[place::step]
+            rows.append(bytes(out))
+            continue
         for x in range(width):
             chunk = line[x * step:(x + 1) * step]
             value = int.from_bytes(chunk, 'little' if order == '<' else 'big')
@@ -55,6 +65,17 @@ def read_xwd(path, wanted=None):
             out[x * 3 + 2] = ((value & blue_mask) >> bs) & 0xFF
         rows.append(bytes(out))
     return width, height, rows
+
+
+def byte_of(mask, shift, step, order):
+    """The byte of a `step`-byte pixel that holds the colour of `mask` (at
+    bit `shift`), or None when the colour is not one whole byte of it."""
+    if mask != 0xFF << shift or shift % 8:
+        return None
+    place = shift // 8
+    if place >= step:
+        return None
+    return place if order == '<' else step - 1 - place
 
 
 def write_png(path, width, height, rows):

@@ -1,9 +1,9 @@
 // The panel's pages and what sits on them: pop-up windows (place, drag,
 // close), the error page, the frame's system-menu corner and the host window
-// seen through a page that does not cover it, the
-// communication-error banner, and the object list of a screen file with
-// built, not built and unknown kinds. Outside programs go to a recording
-// runner.
+// seen through a page that does not cover it, the communication-error
+// banner, and the object list of a screen file with built, not built and
+// unknown kinds and the refresh of its objects. Outside programs go to a
+// recording runner.
 #include "CommandRecorder.h"
 #include "CtrlAddr.h"
 #include "Dialog.h"
@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <algorithm>
 
 namespace {
@@ -41,6 +42,8 @@ using PanelFiles::Bytes;
 class Host : public QObject
 {
     Q_OBJECT
+public:
+    int RefreshConnections() const { return receivers(SIGNAL(signalUpControl())); }
 Q_SIGNALS:
     void signalUpControl();
     void signalOpenDialog();
@@ -68,9 +71,21 @@ public:
     bool isFrame;
     bool selector;
 
+    // the place of its last refresh among all objects' refreshes
+    int refreshedAs = 0;
+    static int s_Refreshes;
+    std::function<void()> onRefresh;
+
 public Q_SLOTS:
-    void slotTimeUpdate() { ++refreshes; }
+    void slotTimeUpdate()
+    {
+        ++refreshes;
+        refreshedAs = ++s_Refreshes;
+        if (onRefresh)
+            onRefresh();
+    }
 };
+int RectObject::s_Refreshes = 0;
 
 QWidget* NewRectObject(QDataStream& stream, const ObjectContext& context)
 {
@@ -772,6 +787,52 @@ private Q_SLOTS:
         Q_EMIT host.signalUpControl();
         for (RectObject* built : page.findChildren<RectObject*>())
             QCOMPARE(built->refreshes, 1);
+    }
+
+    // The objects of a screen follow the host's refresh through one
+    // connection per screen, in the order they were built; an object
+    // deleted since is left out, and one whose refresh deletes its screen
+    // ends that screen's round but not the other screens'.
+    void aScreensObjectsAreRefreshedInTheirOrderThroughOneConnection()
+    {
+        Host host;
+        auto* frame = new QWidget;
+        QWidget window;
+        const auto build = [&](QWidget* screen, int count) {
+            const QByteArray list = Bytes([&](QDataStream& s) {
+                for (int i = 0; i < count; ++i)
+                    s << qint8(0xAB) << qint8(7) << QRect(i, 0, 1, 1);
+                s << qint8(0xCD);
+            });
+            QDataStream stream(list);
+            PanelFormat::Pin(stream);
+            ObjectContext context;
+            context.host = &host;
+            context.parent = screen;
+            return ObjectFactory::ReadList(stream, context);
+        };
+        QVERIFY(build(frame, 300));
+        QVERIFY(build(&window, 5));
+        QCOMPARE(host.RefreshConnections(), 2);
+        QList<RectObject*> onFrame = frame->findChildren<RectObject*>();
+        const QList<RectObject*> onWindow = window.findChildren<RectObject*>();
+        QCOMPARE(onFrame.size(), 300);
+        Q_EMIT host.signalUpControl();
+        int last = 0;
+        for (RectObject* object : onFrame + onWindow) {
+            QCOMPARE(object->refreshes, 1);
+            QVERIFY(object->refreshedAs > last);
+            last = object->refreshedAs;
+        }
+        delete onFrame.takeAt(10);
+        Q_EMIT host.signalUpControl();
+        for (RectObject* object : onFrame + onWindow)
+            QCOMPARE(object->refreshes, 2);
+        onFrame.at(3)->onRefresh = [&] { delete frame; };
+        Q_EMIT host.signalUpControl();
+        for (RectObject* object : onWindow)
+            QCOMPARE(object->refreshes, 3);
+        QCOMPARE(host.RefreshConnections(), 1);
     }
 
     void aKindNotBuiltYetIsReportedOnce()
