@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <QPainter>
 #include <QSet>
+#include <QtMath>
 
 namespace SizeHandleRectImpl {
 
@@ -32,7 +33,22 @@ SizeHandleRect::~SizeHandleRect()
 
 void SizeHandleRect::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->save();
+    // The scene saves and restores the painter around every item (no view
+    // of the editor turns that off), so a mark need not do it again.
+    const QTransform& shown = painter->worldTransform();
+    if (!m_ControlPoint && shown.type() <= QTransform::TxTranslate) {
+        // A square mark keeps its size on the screen at every zoom. Drawn as
+        // its border's square with the fill inside, on the pixels an outlined
+        // square would cover: two plain fills cost a fraction of an outline,
+        // and a large selection shows tens of thousands of marks.
+        const QRectF r = rect();
+        const QPointF corner = shown.map(r.topLeft());
+        const QRect outer(qFloor(corner.x()), qFloor(corner.y()), qRound(r.width()) + 1, qRound(r.height()) + 1);
+        painter->resetTransform();
+        painter->fillRect(outer, m_BorderColor);
+        painter->fillRect(outer.adjusted(1, 1, -1, -1), m_FillColor);
+        return;
+    }
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(QPen(QBrush(m_BorderColor, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(QBrush(m_FillColor, Qt::SolidPattern));
@@ -40,7 +56,6 @@ void SizeHandleRect::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         painter->drawEllipse(rect());
     else
         painter->drawRect(rect());
-    painter->restore();
 }
 
 void SizeHandleRect::SetHighlight(int state)

@@ -640,7 +640,8 @@ private Q_SLOTS:
         QVERIFY(image.pixelColor(expected.center().toPoint()) != s_Background);
     }
 
-    // An SVG picture is parsed once; a changed file is parsed again.
+    // An SVG picture is parsed once; a changed file is parsed again, and the
+    // pixels kept of the old drawing are not shown any more.
     void svgPictureIsParsedOnce()
     {
         SvgRendererCache::Clear();
@@ -649,21 +650,25 @@ private Q_SLOTS:
         const QSharedPointer<QSvgRenderer> first = SvgRendererCache::Get(path);
         QVERIFY(first->isValid());
         QCOMPARE(SvgRendererCache::Get(path).data(), first.data());
+        const auto centreShown = [&path] {
+            StcImage picture;
+            picture.SetPath(path, true);
+            HButton button(s_Rect);
+            button.SetFaceStyle(1);
+            QImage image = NewImage();
+            QPainter painter(&image);
+            button.DrawPicture(&painter, s_Rect, picture);
+            painter.end();
+            return image.pixelColor(70, 70);
+        };
+        QCOMPARE(centreShown(), QColor(Qt::red));
 
         WriteFileBytes(path, s_BlueSvg);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         file.close();
-        StcImage picture;
-        picture.SetPath(path, true);
-        HButton button(s_Rect);
-        button.SetFaceStyle(1);
-        QImage image = NewImage();
-        QPainter painter(&image);
-        button.DrawPicture(&painter, s_Rect, picture);
-        painter.end();
-        QCOMPARE(image.pixelColor(70, 70), QColor(Qt::blue));
+        QCOMPARE(centreShown(), QColor(Qt::blue));
         QVERIFY(SvgRendererCache::Get(path).data() != first.data());
     }
 

@@ -97,6 +97,8 @@ private slots:
     void visibleState();
     void markPainting_data();
     void markPainting();
+    void markCoversOutlinedSquare_data();
+    void markCoversOutlinedSquare();
     void markKeepsScreenSize_data();
     void markKeepsScreenSize();
     void selectionShowsMarks();
@@ -275,6 +277,46 @@ void TestShapeBase::markPainting()
     QCOMPARE(image.pixelColor(7, 10), border); // left edge of the 6 x 6 mark
     // a square covers its corner, a circle does not
     QCOMPARE(image.pixelColor(7, 7).alpha() != 0, !controlPoint);
+}
+
+// A square mark covers the pixels of the outlined square it shows, wherever
+// it stands between two pixels: its border is not shifted by one.
+void TestShapeBase::markCoversOutlinedSquare_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("highlight");
+
+    QTest::newRow("on a pixel") << QPointF(10, 10) << 0;
+    QTest::newRow("a quarter to the right") << QPointF(10.25, 10) << 0;
+    QTest::newRow("half way across") << QPointF(10.5, 10) << 0;
+    QTest::newRow("three quarters down") << QPointF(10, 10.75) << 0;
+    QTest::newRow("both half way, highlighted") << QPointF(10.5, 10.5) << 1;
+    QTest::newRow("just short of the next pixel") << QPointF(10.99, 10.51) << 0;
+}
+
+void TestShapeBase::markCoversOutlinedSquare()
+{
+    QFETCH(QPointF, at);
+    QFETCH(int, highlight);
+
+    SizeHandleRect mark(nullptr, 1, false);
+    mark.SetHighlight(highlight);
+    QImage painted(20, 20, QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    QImage outlined = painted;
+    {
+        QPainter painter(&painted);
+        painter.translate(at);
+        mark.paint(&painter, nullptr, nullptr);
+    }
+    {
+        QPainter painter(&outlined);
+        painter.translate(at);
+        painter.setPen(QPen(highlight == 1 ? Qt::white : Qt::black, 1));
+        painter.setBrush(highlight == 1 ? Qt::blue : Qt::green);
+        painter.drawRect(mark.rect());
+    }
+    QCOMPARE(painted, outlined);
 }
 
 void TestShapeBase::markKeepsScreenSize_data()
