@@ -524,18 +524,19 @@ void ComThread::StoreWords(const QVector<unsigned short>& group, const QList<uns
     // A write still queued, on its way to the queue, or made while the
     // request was out, is newer than anything the device answered: entries
     // whose image range meets one keep their image values. The queue is
-    // looked at under the image lock, after the holds, so that a write
-    // leaving its hold for the queue is seen in one of the two.
+    // looked at under the image lock, after the holds (no new hold can begin
+    // under that lock), so that a write leaving its hold for the queue
+    // meanwhile is seen in one of the two.
     QWriteLocker image(&g_ComDateLock);
+    const HeldEntries held = HeldOf(group, unit);
     const QList<StcComDataMap> queued = QueuedWrites();
-    // Mostly nothing was written meanwhile: then no entry needs its look.
-    const bool held = ImageWrites::AnyUnqueued();
+    // Mostly nothing was written meanwhile: then no entry needs that look.
     const bool written = ImageWrites::Now() != asked;
-    for (unsigned short index : group) {
-        const StcComDataMap& e = map.at(index);
+    for (int i = 0; i < group.size(); ++i) {
+        const StcComDataMap& e = map.at(group.at(i));
         const int first = e.ImageAddr;
         const int end = first + unit * e.WordCount;
-        bool overlaps = (held && ImageWrites::Unqueued(first, end - first))
+        bool overlaps = (!held.isEmpty() && held.at(i))
                         || (written && ImageWrites::WrittenSince(first, end - first, asked));
         for (const StcComDataMap& w : queued)
             overlaps = overlaps || (first < w.ImageAddr + unit * w.WordCount && w.ImageAddr < end);
@@ -545,6 +546,19 @@ void ComThread::StoreWords(const QVector<unsigned short>& group, const QList<uns
         const int step = siemens && (e.BitMode == 5 || e.BitMode == 6) ? 2 : 1;
         e.WordWrite(reply, r, step);
     }
+}
+
+ComThread::HeldEntries ComThread::HeldOf(const QVector<unsigned short>& group, int unit) const
+{
+    // Mostly no write is on its way: then no entry needs its look.
+    HeldEntries held;
+    if (!ImageWrites::AnyUnqueued())
+        return held;
+    for (unsigned short index : group) {
+        const StcComDataMap& e = m_Block.readMap.at(index);
+        held.append(ImageWrites::Unqueued(e.ImageAddr, unit == 0 ? 1 : unit * e.WordCount));
+    }
+    return held;
 }
 
 void ComThread::StoreBits(const QVector<unsigned short>& group, const QList<unsigned short>& reply, quint32 asked)
@@ -557,12 +571,12 @@ void ComThread::StoreBits(const QVector<unsigned short>& group, const QList<unsi
     // queue, or a word written while the request was out, on, the bits keep
     // their image values in this pass (the queue is looked at as for words).
     QWriteLocker image(&g_ComDateLock);
+    const HeldEntries held = HeldOf(group, 0);
     const QList<StcComDataMap> queued = QueuedWrites();
-    const bool held = ImageWrites::AnyUnqueued();
     const bool written = ImageWrites::Now() != asked;
-    for (unsigned short index : group) {
-        const StcComDataMap& e = map.at(index);
-        if ((held && ImageWrites::Unqueued(e.ImageAddr, 1)) || (written && ImageWrites::WrittenSince(e.ImageAddr, 1, asked)))
+    for (int i = 0; i < group.size(); ++i) {
+        const StcComDataMap& e = map.at(group.at(i));
+        if ((!held.isEmpty() && held.at(i)) || (written && ImageWrites::WrittenSince(e.ImageAddr, 1, asked)))
             return;
         for (const StcComDataMap& w : queued) {
             if (e.ImageAddr >= w.ImageAddr && e.ImageAddr <= w.ImageAddr + w.WordCount)

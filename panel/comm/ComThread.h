@@ -31,6 +31,7 @@
 #include <QReadWriteLock>
 #include <QSharedPointer>
 #include <QThread>
+#include <QVarLengthArray>
 #include <QVector>
 #include <atomic>
 #include <memory>
@@ -121,6 +122,12 @@ private:
     void StoreWords(const QVector<unsigned short>& group, const QList<unsigned short>& reply, bool twoWords,
                     quint32 asked);
     void StoreBits(const QVector<unsigned short>& group, const QList<unsigned short>& reply, quint32 asked);
+    // Per entry of the group, whether a write on its way to the queue holds
+    // one of its image addresses (unit image addresses per word; 0: the
+    // entry's one bit word); empty when no write is on its way at all. The
+    // caller holds the image's write lock and looks at the queue after this.
+    using HeldEntries = QVarLengthArray<bool, 64>;
+    HeldEntries HeldOf(const QVector<unsigned short>& group, int unit) const;
     QList<StcComDataMap> QueuedWrites() const;
     void ComWriter();
     quint16 WriteEntry(const StcComDataMap& entry, quint8 station, quint16 value);

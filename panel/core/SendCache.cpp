@@ -32,6 +32,8 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
                 dropped = true;
             }
             entries.append({index, value, SendCacheClock::NowMs()});
+            if (!dropped)
+                ++m_Entries[channel];
         }
         // An operator's write that never reaches the device must not vanish
         // without a trace; the log is written outside the mutex.
@@ -50,6 +52,7 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
     while (!MacroHasIndex(channel, index)) {
         if (m_Macro[channel].entries.size() < MacroLimit) {
             m_Macro[channel].entries.append({index, value, SendCacheClock::NowMs()});
+            ++m_Entries[channel];
             return;
         }
         m_MacroTaken.wait(&m_Mutex, 1000);
@@ -67,13 +70,14 @@ bool SendCache::MacroHasIndex(quint8 channel, quint16 index) const
 
 bool SendCache::TakeIndex(Queue* queues, quint8 channel, quint16& index)
 {
-    if (channel >= ChannelCount)
+    if (channel >= ChannelCount || m_Entries[channel].load() == 0)
         return false;
     QMutexLocker locker(&m_Mutex);
     Queue& queue = queues[channel];
     if (queue.entries.isEmpty())
         return false;
     const Entry entry = queue.entries.takeFirst();
+    --m_Entries[channel];
     index = entry.index;
     queue.pendingValue = entry.value;
     queue.valuePending = true;
@@ -98,7 +102,7 @@ bool SendCache::TakeValue(Queue* queues, quint8 channel, quint16& value)
 QList<quint16> SendCache::Indexes(const Queue* queues, quint8 channel)
 {
     QList<quint16> indexes;
-    if (channel >= ChannelCount)
+    if (channel >= ChannelCount || m_Entries[channel].load() == 0)
         return indexes;
     QMutexLocker locker(&m_Mutex);
     const QList<Entry>& entries = queues[channel].entries;
@@ -159,7 +163,7 @@ bool SendCache::MacroSendEmpty(quint8 channel)
 QList<SendCache::LateWrite> SendCache::TakeLate(quint8 channel, qint64 maxAgeMs)
 {
     QList<LateWrite> late;
-    if (channel >= ChannelCount)
+    if (channel >= ChannelCount || m_Entries[channel].load() == 0)
         return late;
     const qint64 oldest = SendCacheClock::NowMs() - maxAgeMs;
     QMutexLocker locker(&m_Mutex);
@@ -168,6 +172,7 @@ QList<SendCache::LateWrite> SendCache::TakeLate(quint8 channel, qint64 maxAgeMs)
         QList<Entry>& entries = queue->entries;
         while (!entries.isEmpty() && entries.first().queuedMs < oldest) {
             const Entry entry = entries.takeFirst();
+            --m_Entries[channel];
             late.append({entry.index, entry.value, queue == &m_Macro[channel]});
         }
     }

@@ -33,11 +33,15 @@
 // sent later.
 //
 // One mutex guards every queue of every channel. No other lock is taken while
-// it is held; callers queue only after releasing the image lock.
+// it is held; callers queue only after releasing the image lock. A count of
+// each channel's entries, changed under the mutex, lets the polling thread
+// pass an empty channel by (mostly it is) without the mutex or the clock: an
+// entry counts from the moment it stands in its queue.
 #include <QList>
 #include <QMutex>
 #include <QWaitCondition>
 #include <QtGlobal>
+#include <atomic>
 
 class SendCache
 {
@@ -107,6 +111,7 @@ private:
     bool MacroHasIndex(quint8 channel, quint16 index) const;
 
     QMutex m_Mutex;
+    std::atomic<int> m_Entries[ChannelCount] = {};   // both queues of the channel
     QWaitCondition m_MacroTaken;
     Queue m_Hmi[ChannelCount];
     Queue m_Macro[ChannelCount];
