@@ -796,6 +796,46 @@ private Q_SLOTS:
         QVERIFY(Count(image.copy(75, 0, 25, 60), Black) > 0);
     }
 
+    // Refreshed only at the refresh it names as its next step, with the
+    // refreshes between counted as skipped, a scrolling state steps at the
+    // same refreshes as refreshed at every one.
+    void aScrollingStateNamesItsNextStep()
+    {
+        States record;
+        record.value = {FaceValueWord, 0};
+        record.states = StatesOf({Red, Green});
+        record.states[0].scrollKind = 2;
+        record.states[0].scrollStep = 5;
+        record.states[0].look = WithText(Filled(Red));
+        record.scrolls = true;
+        const auto write = [&](QDataStream& s) { WriteStates(s, record); };
+        auto every = Face(write);
+        auto sparse = Face(write);
+        QVERIFY(every && sparse && sparse->MovesWithTicks());
+        QList<int> everySteps, sparseSteps, refreshes;
+        for (int tick = 1; tick <= 200; ++tick) {
+            if (every->Refresh())
+                everySteps << tick;
+        }
+        int next = 1;
+        int last = 0;
+        for (int tick = 1; tick <= 200; ++tick) {
+            if (tick != next)
+                continue;
+            if (tick - last > 1)
+                sparse->SkipTicks(tick - last - 1);
+            last = tick;
+            refreshes << tick;
+            if (sparse->Refresh())
+                sparseSteps << tick;
+            next = tick + sparse->TicksToNextMove();
+        }
+        QCOMPARE(everySteps, (QList<int>{21, 41, 61, 81, 101, 121, 141, 161, 181}));
+        QCOMPARE(sparseSteps, everySteps);
+        QCOMPARE(refreshes, QList<int>{1} + everySteps);
+        QVERIFY(Render(*sparse) == Render(*every));
+    }
+
     void aFaceWithoutStatesDrawsNothing()
     {
         States record;
