@@ -22,6 +22,17 @@ LampFnc_TimeStates::LampFnc_TimeStates(QDataStream& stream)
 
 LampFnc_TimeStates::~LampFnc_TimeStates() = default;
 
+int LampFnc_TimeStates::TicksToNextMove() const
+{
+    // the refresh that finds the count at the period shows the next state
+    return qMax(1, TimeStatesFace::TicksPerPeriod * int(m_Period) - m_Ticks + 1);
+}
+
+void LampFnc_TimeStates::SkipTicks(int ticks)
+{
+    m_Ticks = qBound(0, m_Ticks + ticks, TimeStatesFace::TicksPerPeriod * int(m_Period));
+}
+
 bool LampFnc_TimeStates::Refresh()
 {
     if (m_Looks.empty())

@@ -17,6 +17,8 @@ public:
 
     bool Refresh() override;
     bool MovesWithTicks() const override { return true; }
+    int TicksToNextMove() const override;
+    void SkipTicks(int ticks) override;
     void Draw(QPainter* painter, QRectF rect) override;
 
     int CurrentState() const { return m_Current; }

@@ -166,6 +166,30 @@ QDateTime At(int year, int month, int day, int hour, int minute, int second)
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second));
 }
 
+// The refreshes at which a face that moves with the ticks changed, over
+// `ticks` ticks, refreshed every tick or only at the refresh it names as
+// its next move (the refreshes between counted as skipped, as its lamp does
+// while the window sleeps); `refreshes` gets the ticks it was refreshed at.
+QList<int> Moves(BaseLampFnc& face, int ticks, bool sparse, QList<int>* refreshes = nullptr)
+{
+    QList<int> moves;
+    int next = 1;
+    int last = 0;
+    for (int tick = 1; tick <= ticks; ++tick) {
+        if (sparse && tick != next)
+            continue;
+        if (tick - last > 1)
+            face.SkipTicks(tick - last - 1);
+        last = tick;
+        if (refreshes)
+            *refreshes << tick;
+        if (face.Refresh())
+            moves << tick;
+        next = tick + face.TicksToNextMove();
+    }
+    return moves;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(NumberShown::Range)
@@ -812,24 +836,9 @@ private Q_SLOTS:
         auto every = Face(write);
         auto sparse = Face(write);
         QVERIFY(every && sparse && sparse->MovesWithTicks());
-        QList<int> everySteps, sparseSteps, refreshes;
-        for (int tick = 1; tick <= 200; ++tick) {
-            if (every->Refresh())
-                everySteps << tick;
-        }
-        int next = 1;
-        int last = 0;
-        for (int tick = 1; tick <= 200; ++tick) {
-            if (tick != next)
-                continue;
-            if (tick - last > 1)
-                sparse->SkipTicks(tick - last - 1);
-            last = tick;
-            refreshes << tick;
-            if (sparse->Refresh())
-                sparseSteps << tick;
-            next = tick + sparse->TicksToNextMove();
-        }
+        QList<int> refreshes;
+        const QList<int> everySteps = Moves(*every, 200, false);
+        const QList<int> sparseSteps = Moves(*sparse, 200, true, &refreshes);
         QCOMPARE(everySteps, (QList<int>{21, 41, 61, 81, 101, 121, 141, 161, 181}));
         QCOMPARE(sparseSteps, everySteps);
         QCOMPARE(refreshes, QList<int>{1} + everySteps);
@@ -870,6 +879,16 @@ private Q_SLOTS:
             QVERIFY(face->Refresh());
             QCOMPARE(Centre(*face), next);
         }
+        // refreshed only at the state it names as next, it keeps the pace
+        auto every = Face([&](QDataStream& s) { WriteTimeStates(s, 1, qint16(period), Fills({Red, Green, Blue})); });
+        auto sparse = Face([&](QDataStream& s) { WriteTimeStates(s, 1, qint16(period), Fills({Red, Green, Blue})); });
+        QList<int> refreshes;
+        const QList<int> moves = Moves(*every, 200, false);
+        QCOMPARE(Moves(*sparse, 200, true, &refreshes), moves);
+        // its first refresh, then only its moves
+        QVERIFY(refreshes.size() <= moves.size() + 1);
+        QCOMPARE(refreshes.mid(refreshes.size() - moves.size()), moves);
+        QCOMPARE(moves.size(), 200 / ticksPerState);
     }
 
     void ownerStateChoosesTheLook()
