@@ -34,6 +34,18 @@ void MapDevices(const QString& ttyO0, const QString& ttyO1, const QString& ttyO3
     Utility::InitPaths(env);
 }
 
+// The link connected to a device listening on loopback; the device's end of
+// the connection, or null when the link did not connect.
+QTcpSocket* ConnectToLocalDevice(Internet& link, QTcpServer& server)
+{
+    if (!server.listen(QHostAddress::LocalHost, 0) || !link.SetParameter(1000))
+        return nullptr;
+    link.SetIPPort("127.0.0.1", server.serverPort());
+    if (!link.TcpConnect() || !server.waitForNewConnection(2000))
+        return nullptr;
+    return server.nextPendingConnection();
+}
+
 QByteArray Received(int length, const char* buffer)
 {
     return length > 0 ? QByteArray(buffer, length) : QByteArray();
@@ -680,14 +692,10 @@ private Q_SLOTS:
     void linkExchangesFramesWithoutDelay()
     {
         QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         Internet link;
-        QVERIFY(link.SetParameter(1000));
-        link.SetIPPort("127.0.0.1", server.serverPort());
-        QVERIFY(link.TcpConnect());
+        QScopedPointer<QTcpSocket> device(ConnectToLocalDevice(link, server));
+        QVERIFY(device);
         QCOMPARE(link.GetSocket()->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
-        QVERIFY(server.waitForNewConnection(2000));
-        QScopedPointer<QTcpSocket> device(server.nextPendingConnection());
 
         const QByteArray request = QByteArray::fromHex("000000000006010300000002");
         QCOMPARE(link.NetSend(request.constData(), quint16(request.size())), request.size());
@@ -734,13 +742,9 @@ private Q_SLOTS:
         QFETCH(int, lateAtMs);
         QFETCH(bool, closes);
         QTcpServer server;
-        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
         Internet link;
-        QVERIFY(link.SetParameter(1000));
-        link.SetIPPort("127.0.0.1", server.serverPort());
-        QVERIFY(link.TcpConnect());
-        QVERIFY(server.waitForNewConnection(2000));
-        QScopedPointer<QTcpSocket> device(server.nextPendingConnection());
+        QScopedPointer<QTcpSocket> device(ConnectToLocalDevice(link, server));
+        QVERIFY(device);
         const int fd = int(device->socketDescriptor());
         const QByteArray late = QByteArray::fromHex("0000000000070103040BAD0BAD");
         if (lateAtMs < 0) {

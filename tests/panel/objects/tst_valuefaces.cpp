@@ -137,6 +137,20 @@ QList<State> StatesOf(const QList<QColor>& colours)
     return states;
 }
 
+// A red state whose text scrolls in from the right, five pixels a step,
+// and a green one.
+States ScrollingRedState()
+{
+    States record;
+    record.value = {FaceValueWord, 0};
+    record.states = StatesOf({Red, Green});
+    record.states[0].scrollKind = 2;
+    record.states[0].scrollStep = 5;
+    record.states[0].look = WithText(Filled(Red));
+    record.scrolls = true;
+    return record;
+}
+
 QColor Centre(BaseLampFnc& face)
 {
     return Render(face).pixelColor(50, 30);
@@ -799,13 +813,7 @@ private Q_SLOTS:
 
     void scrollingStateStepsEveryTwentyTicks()
     {
-        States record;
-        record.value = {FaceValueWord, 0};
-        record.states = StatesOf({Red, Green});
-        record.states[0].scrollKind = 2;
-        record.states[0].scrollStep = 5;
-        record.states[0].look = WithText(Filled(Red));
-        record.scrolls = true;
+        const States record = ScrollingRedState();
         auto face = Face([&](QDataStream& s) { WriteStates(s, record); });
         QVERIFY(face);
         QList<int> steps;
@@ -825,13 +833,7 @@ private Q_SLOTS:
     // same refreshes as refreshed at every one.
     void aScrollingStateNamesItsNextStep()
     {
-        States record;
-        record.value = {FaceValueWord, 0};
-        record.states = StatesOf({Red, Green});
-        record.states[0].scrollKind = 2;
-        record.states[0].scrollStep = 5;
-        record.states[0].look = WithText(Filled(Red));
-        record.scrolls = true;
+        const States record = ScrollingRedState();
         const auto write = [&](QDataStream& s) { WriteStates(s, record); };
         auto every = Face(write);
         auto sparse = Face(write);
