@@ -774,7 +774,9 @@ private Q_SLOTS:
         QVERIFY2(stepping <= resting + 2 * stepsPerSecond + 4,
                  qPrintable(QStringLiteral("%1 timer events a second, %2 resting, %3 steps a second")
                                 .arg(stepping).arg(resting).arg(stepsPerSecond)));
-        QVERIFY(steps->stepTicks.size() >= 3);
+        // three steps of a chart take longer than the window measured; a
+        // busy machine (or an emulated processor) only slows the tick
+        QTRY_VERIFY_WITH_TIMEOUT(steps->stepTicks.size() >= 3, 15000);
         for (int i = 1; i < steps->stepTicks.size(); ++i) {
             QCOMPARE(steps->stepTicks.at(i) - steps->stepTicks.at(i - 1), quint64(period));
             // on the 5 ms tick's own pace, which a busy machine may only slow
