@@ -74,7 +74,7 @@ private:
 
     Recipe* m_Recipes;
     std::unique_ptr<BaseExDisplayFnc> m_Display;
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
     QPushButton* m_Add = nullptr;
     QPushButton* m_Dec = nullptr;
 
