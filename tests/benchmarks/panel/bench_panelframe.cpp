@@ -20,6 +20,11 @@
 //   nothing changes (no animation, scrolling text or chart that steps with
 //   the ticks), on which the refresh tick may rest.
 // It never fails on time.
+//
+//   bench_panelframe busy [rounds]
+// measures only the busy tick (a tenth of the registers changing), that
+// many rounds of the same length (3 by default), each printed: for
+// comparing two builds of the panel's painting run after run.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
@@ -605,8 +610,9 @@ int main(int argc, char** argv)
     const QStringList made = MakeProject(QStringList{frameDir.path(), port, QStringLiteral("frames"),
                                                      QString::number(Objects), QString::number(Frames)}
                                          + types);
+    const bool busyOnly = app.arguments().value(1) == QLatin1String("busy");
     QTemporaryDir stillDir;
-    const QStringList stillMade = MakeProject(QStringList{stillDir.path(), port, QStringLiteral("frames"),
+    const QStringList stillMade = busyOnly ? QStringList{made} : MakeProject(QStringList{stillDir.path(), port, QStringLiteral("frames"),
                                                           QString::number(Objects), QString::number(Frames)}
                                               + stillTypes);
     if (made.isEmpty() || stillMade.isEmpty()) {
@@ -623,7 +629,7 @@ int main(int argc, char** argv)
 
     // The reference: one pass of a libmodbus client over the same requests.
     ReferencePoller poller(device.Port(), requests);
-    const double pollerShare = poller.Run(MeasureMs);
+    const double pollerShare = busyOnly ? 0 : poller.Run(MeasureMs);
     const double pollerCpuPerPass = pollerShare * MeasureMs / 1000.0 / qMax(1, poller.Passes());
 
     // The host window in this process.
@@ -636,6 +642,23 @@ int main(int argc, char** argv)
         return 1;
     }
     const int shown = host->CurrentFrame()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+    if (busyOnly) {
+        const int rounds = qMax(1, app.arguments().value(2, QStringLiteral("3")).toInt());
+        ChangingRegisters changing(imageWords);
+        changing.Start();
+        RunEvents(1000);
+        for (int i = 0; i < rounds; ++i) {
+            const PerTick busy = CpuPerTick(*host, MeasureMs);
+            std::printf("host window, processor per 5 ms, a tenth of the registers changing every tick: %7.1f us  "
+                        "(%.0f timer events a second)\n",
+                        busy.cpu * 1e6, busy.timersPerSecond);
+            std::fflush(stdout);
+        }
+        changing.Stop();
+        host.reset();
+        ProcessRunner::SetInstance(nullptr);
+        return 0;
+    }
     RunEvents(1000);
     PaintEvents idlePaints;
     qApp->installEventFilter(&idlePaints);
