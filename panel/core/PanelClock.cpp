@@ -26,7 +26,10 @@ QDateTime Now()
 
 qint64 NowMs()
 {
-    return Now().toMSecsSinceEpoch();
+    // the milliseconds need no local time, whose time zone glibc looks up
+    // anew on every conversion
+    QMutexLocker locker(&SourceLock());
+    return Source() ? Source()().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
 }
 
 qint64 Second()

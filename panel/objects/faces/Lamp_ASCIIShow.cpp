@@ -41,10 +41,15 @@ bool Lamp_ASCIIShow::ArrayRefresh()
             changed = true;
         }
     }
-    // decoded once per change, not on every repaint
-    if (changed)
-        m_Text = Decoded();
-    return changed;
+    if (!changed)
+        return false;
+    // decoded once per change, not on every repaint; bytes after the text's
+    // end, or a byte that decodes as before, show nothing new
+    QString text = Decoded();
+    if (text == m_Text)
+        return false;
+    m_Text = std::move(text);
+    return true;
 }
 
 bool Lamp_ASCIIShow::Refresh()

@@ -641,6 +641,42 @@ private Q_SLOTS:
         QCOMPARE(characters->Text() == text, (mode & 0x0F) == 0 || length == 0);
     }
 
+    // The display repaints when the text it shows changes, not when a byte
+    // past the text's end does; a text that goes back to what it was before
+    // is shown again.
+    void characterRepaintsOnlyWhenItsTextChanges_data()
+    {
+        QTest::addColumn<QList<int>>("later");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a byte past the zero byte") << QList<int>{0x4241, 0x5A00, 0x4646} << false << "AB";
+        QTest::newRow("the zero byte moves on") << QList<int>{0x4241, 0x4543, 0x0046} << true << "ABCEF";
+        QTest::newRow("a byte of the text") << QList<int>{0x4141, 0x0000, 0x4545} << true << "AA";
+        QTest::newRow("the same bytes") << QList<int>{0x4241, 0x0000, 0x4545} << false << "AB";
+    }
+
+    void characterRepaintsOnlyWhenItsTextChanges()
+    {
+        QFETCH(QList<int>, later);
+        QFETCH(bool, changed);
+        QFETCH(QString, text);
+        const QList<int> first{0x4241, 0x0000, 0x4545};
+        PutWords(first);
+        auto face = Face([&](QDataStream& s) { WriteCharacters(s, 1, {}, {300, 0}, 0x01, 6, Lettered(Green)); });
+        QVERIFY(face);
+        auto* characters = dynamic_cast<Lamp_ASCIIShow*>(face.get());
+        QVERIFY(characters);
+        QCOMPARE(characters->Text(), QString("AB"));
+        PutWords(later);
+        QCOMPARE(face->Refresh(), changed);
+        QCOMPARE(characters->Text(), text);
+        QVERIFY(!face->Refresh());
+        // and back: the first text shows again whenever it differs
+        PutWords(first);
+        QCOMPARE(face->Refresh(), text != "AB");
+        QCOMPARE(characters->Text(), QString("AB"));
+    }
+
     void dateTimeRepaintsWhenItsTextChanges_data()
     {
         QTest::addColumn<QString>("format");
