@@ -641,6 +641,34 @@ private Q_SLOTS:
         QCOMPARE(characters->Text() == text, (mode & 0x0F) == 0 || length == 0);
     }
 
+    // Every byte below 0x80, each control byte and DEL among them, shows
+    // what the panel's GBK codec makes of it; so do the bytes above.
+    void characterBytesShowAsTheCodecDecodesThem_data()
+    {
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("control bytes") << 0x01 << 0x1F;
+        QTest::newRow("printable ASCII and DEL") << 0x20 << 0x7F;
+        QTest::newRow("lead bytes before an ASCII byte") << 0x80 << 0xFF;
+    }
+
+    void characterBytesShowAsTheCodecDecodesThem()
+    {
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        QVERIFY(gbk);
+        for (int byte = low; byte <= high; ++byte) {
+            // the byte, then "A" and the end
+            PutWords({(0x41 << 8) | byte, 0});
+            auto face =
+                Face([&](QDataStream& s) { WriteCharacters(s, 1, {}, {300, 0}, 0x01, 4, Lettered(Green)); });
+            QVERIFY(face);
+            const QByteArray bytes = QByteArray(1, char(byte)) + 'A';
+            QCOMPARE(static_cast<Lamp_ASCIIShow*>(face.get())->Text(), gbk->toUnicode(bytes));
+        }
+    }
+
     // The display repaints when the text it shows changes, not when a byte
     // past the text's end does; a text that goes back to what it was before
     // is shown again.
