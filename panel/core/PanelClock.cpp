@@ -26,8 +26,8 @@ QDateTime Now()
 
 qint64 NowMs()
 {
-    // the milliseconds need no local time, whose time zone glibc looks up
-    // anew on every conversion
+    // the panel's clock without the turn into local time, which reads the
+    // time zone and costs more than the callers that ask every few ms
     QMutexLocker locker(&SourceLock());
     return Source() ? Source()().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
 }

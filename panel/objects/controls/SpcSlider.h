@@ -98,5 +98,5 @@ private:
     bool m_Banned = false;
     bool m_Held = false;
     FixedLayer m_ScaleLayer;
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };
