@@ -1,6 +1,6 @@
 # qn_add_pch(<target> LIBS ... HEADERS ...): a precompiled header built once
 # and reused (REUSE_FROM) by every target of its kind: qn_pch by the
-# libraries, qn_pch_tests by the test support, qn_pch_testprograms by the
+# libraries, qn_pch_tests by the test support, QN_TEST_PROGRAM_PCH by the
 # test programs. The compiler takes it only where the macros it was made
 # with are defined the same way (the Qt modules' QT_*_LIB, __OPTIMIZE__), so
 # a target reuses it only when it links at least its Qt modules and is
@@ -16,6 +16,13 @@ function(qn_add_pch target)
   target_precompile_headers(${target} PRIVATE ${A_HEADERS})
 endfunction()
 
+# qn_unity(<target>): the library compiled as unity sources of a dozen files
+# each, so that the headers its files share are read, and the PCH loaded,
+# once per dozen instead of once per file.
+function(qn_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${QN_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 12)
+endfunction()
+
 # qn_add_area(<target> <dir> [LIBS ...])
 # One static library per source area. Sources are globbed so that adding a
 # class pair needs no CMake edit; .ui forms are looked up in editor/forms.
@@ -29,10 +36,8 @@ function(qn_add_area target dir)
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${dir})
   target_link_libraries(${target} PUBLIC ${A_LIBS})
-  set_target_properties(${target} PROPERTIES
-      UNITY_BUILD ${QN_UNITY_BUILD}
-      UNITY_BUILD_BATCH_SIZE 12
-      AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
+  qn_unity(${target})
+  set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/editor/forms)
   target_precompile_headers(${target} REUSE_FROM qn_pch)
 endfunction()
 
@@ -113,7 +118,7 @@ endfunction()
 # of the files instead.
 set(QN_TEST_RUNNER_HEADER ${PROJECT_SOURCE_DIR}/tests/runner/TestRunner.h)
 function(qn_test_program_flags target)
-  target_precompile_headers(${target} REUSE_FROM qn_pch_testprograms)
+  target_precompile_headers(${target} REUSE_FROM ${QN_TEST_PROGRAM_PCH})
   target_compile_options(${target} PRIVATE ${QN_TEST_PROGRAM_OPTIMIZATION})
 endfunction()
 function(qn_use_test_runner target)
