@@ -188,9 +188,11 @@ def centre(acc):
 
 
 def text_of(acc):
-    """The text of an editable or read-only text field."""
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
+    """The text of an editable or read-only text field, read in one call
+    (-1: to its end): asked for its length first, a field that is cleared
+    between the two calls (a log at a new start) is asked for text past its
+    end, which Qt reports on the editor's output."""
+    return acc.queryText().getText(0, -1)
 
 
 def label_texts(root):
