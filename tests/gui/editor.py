@@ -223,8 +223,15 @@ class Editor:
         self.settle_idle()
 
     def close_project(self, name):
+        # The tree empties in one go: until then only its number of rows is
+        # watched, since rows asked for one by one while they are taken away
+        # are asked for past the end, which Qt reports on the editor's output.
+        tree = self.tree()
+        rows = tree.childCount
         self.menu(self.words['file_menu'], self.words['close_project'])
-        d.wait_for('the project to leave the project tree', lambda: self.project_cell(name) is None)
+        d.wait_for('the project tree to empty', lambda: tree.childCount < rows)
+        if self.project_cell(name) is not None:
+            raise Failure('the closed project "%s" is still in the project tree' % name)
         self.to_screen = None       # the frame view went with the project
         self.settle_idle()
 
