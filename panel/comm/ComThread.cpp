@@ -373,13 +373,10 @@ ComThread::PassResult ComThread::OneRound()
             RecipeCom();
         // Writes go before every group read: they never wait for a whole pass.
         ComWriter();
-        {
-            QReadLocker locker(&m_Lock);
-            if (m_Stop)
-                return PassStopped;
-            if (m_ListChanged)
-                return PassListChanged;
-        }
+        if (m_Stop)
+            return PassStopped;
+        if (m_ListChanged)
+            return PassListChanged;
         if (count == 0) {
             FinishPass();
             Pause(IdlePassMs);
@@ -436,6 +433,8 @@ quint16 ComThread::DeviceWrite(quint8 station, quint8 regType, quint8 kind, quin
 QList<StcComDataMap> ComThread::QueuedWrites() const
 {
     QList<StcComDataMap> queued;
+    if (!g_SendCache.HasEntries(m_Channel))
+        return queued;
     for (quint16 index : g_SendCache.GetQueue(m_Channel) + g_SendCache.GetMacroQueue(m_Channel)) {
         if (index < m_Block.writeMap.size())
             queued.append(m_Block.writeMap.at(index));
@@ -463,7 +462,11 @@ void ComThread::ComRead(const QVector<unsigned short>& group)
         return;
     }
     const bool siemens = IsProtocol(ProtocolFactory::SiemensPpi);
-    QList<unsigned short> reply;
+    // The answer goes into the room the last one left: no allocation per
+    // request.
+    QList<unsigned short>& reply = m_Reply;
+    if (!reply.isEmpty())
+        reply.erase(reply.begin(), reply.end());
     quint16 result;
     const quint32 asked = ImageWrites::Now();
     if (first.BitMode != BitKind) {
@@ -594,6 +597,9 @@ void ComThread::ComWriter()
     // write, or one macro write alone.
     int counter = 0;
     while (counter <= 3) {
+        // Mostly nothing is queued: nothing to drop or take then.
+        if (!g_SendCache.HasEntries(m_Channel))
+            return;
         DropLateWrites();
         quint16 index = 0;
         quint16 value = 0;
@@ -826,8 +832,21 @@ void ComThread::ComStatus(quint16 code, quint16 station)
     if (!StatusRegistersOf(m_Channel, codeRegister, stationRegister))
         return;
     // A success clears only the status of the station shown.
-    if (code <= BaseComProtocol::ResultOk && SpcData::Read(stationRegister) != station)
+    const auto unchanged = [&] {
+        const quint16 shown = LocalWord[stationRegister];
+        return (code <= BaseComProtocol::ResultOk && shown != station)
+               || (shown == station && LocalWord[codeRegister] == code);
+    };
+    {
+        // Mostly every request reports what the registers show already: one
+        // look then, under the read lock, which the screens' readers share.
+        QReadLocker look(&g_InDateLock);
+        if (unchanged())
+            return;
+    }
+    QWriteLocker lock(&g_InDateLock);
+    if (unchanged())
         return;
-    SpcData::Writer(codeRegister, code);
-    SpcData::Writer(stationRegister, station);
+    StoreWord(LocalWord[codeRegister], code);
+    StoreWord(LocalWord[stationRegister], station);
 }

@@ -21,8 +21,9 @@
 // thread, its driver and its transport looks at the stop flag.
 //
 // Locking: the thread's own lock guards the poll list, the single-read state
-// and the list-changed and pass-done flags; it is never held while the
-// driver talks to a device, nor together with a register lock.
+// and the pass-done flag, and the list-changed flag is set under it (the
+// thread looks at that flag without it before every request); it is never
+// held while the driver talks to a device, nor together with a register lock.
 #include "BaseComProtocol.h"
 #include "ComDataFile.h"
 
@@ -171,13 +172,16 @@ private:
     quint8 m_PortType = 0;
     const StcComChannel m_Block;
     std::atomic_bool m_Stop { false };
-    bool m_ListChanged = false;
+    // Set under the lock; looked at without it before every request.
+    std::atomic_bool m_ListChanged { false };
     bool m_PassDone = false;
     QReadWriteLock m_Lock;
     quint16 m_ReadLimit = 0;
     quint16 m_MergeGap = 0;
     quint16 m_WriteLimit = 0;
     QList<unsigned short> m_PollList;
+    // The answer of the read under way; read by the thread alone.
+    QList<unsigned short> m_Reply;
     // The poll list's requests; made again by the thread when the list was
     // replaced (m_GroupsStale, under the lock), read by the thread alone.
     QVector<QVector<unsigned short>> m_Groups;

@@ -85,7 +85,10 @@ bool Internet::TcpConnect()
 
 bool Internet::IsDropped() const
 {
-    return m_Dropped || !m_Socket || m_Fd < 0 || m_Socket->state() != QAbstractSocket::ConnectedState;
+    // The socket's own state would tell nothing more: once connected it runs
+    // no event processing in this thread, and every drop shows in a send or
+    // receive on its descriptor, which marks it.
+    return m_Dropped || m_Fd < 0;
 }
 
 void Internet::MarkDropped()
@@ -105,16 +108,22 @@ void Internet::SetWaitMs(int ms)
 
 int Internet::Take(char* into, int room, int timeoutMs)
 {
+    // Mostly the first receive brings bytes, and no clock is read. Once a
+    // wait has run out, the time-out is counted down from what that wait
+    // took (the receive time-out it was given; the system never ends such a
+    // wait early but by a signal) and the clock from then on.
     QElapsedTimer clock;
-    clock.start();
+    qint64 waitedMs = 0;   // before the clock was started
     qint64 left = timeoutMs;
     for (;;) {
         if (StopRequested())
             return 0;
         // With no time left, one look at what is there already.
         int flags = MSG_DONTWAIT;
+        int sliceMs = 0;
         if (left > 0) {
-            SetWaitMs(int(qMin<qint64>(left, StopSliceMs)));
+            sliceMs = int(qMin<qint64>(left, StopSliceMs));
+            SetWaitMs(sliceMs);
             flags = 0;
         }
         const ssize_t n = ::recv(m_Fd, into, size_t(room), flags);
@@ -130,7 +139,13 @@ int Internet::Take(char* into, int room, int timeoutMs)
         }
         if (left <= 0 && errno != EINTR)
             return 0;
-        left = timeoutMs - clock.elapsed();
+        if (!clock.isValid()) {
+            clock.start();
+            // A signal may have ended the wait at any moment of it: nothing
+            // of it is counted then.
+            waitedMs = errno == EINTR ? 0 : sliceMs;
+        }
+        left = timeoutMs - waitedMs - clock.elapsed();
     }
 }
 
@@ -157,29 +172,35 @@ void Internet::WaitBeforeSend(qint32 us)
         Transport::WaitBeforeSend(us);
         return;
     }
-    QElapsedTimer clock;
-    clock.start();
+    // While nothing comes, the waits themselves count the delay down (they
+    // never end early unless woken) and no clock is read. Bytes that come
+    // answer no request: they are thrown away, and the device gets the
+    // whole delay again from then, by the clock, so that it rests a full
+    // delay after what it sent last; once only, so that one that never
+    // stops sending still gets its request within twice the delay.
+    QElapsedTimer clock;   // runs from the first wake-up before the end
+    bool timed = false;
     qint64 leftUs = us;
     while (leftUs > 0 && !StopRequested()) {
         const qint64 sliceUs = qMin<qint64>(leftUs, qint64(StopSliceMs) * 1000);
         const timespec slice { time_t(sliceUs / 1000000), long(sliceUs % 1000000) * 1000 };
         pollfd input { m_Fd, POLLIN, 0 };
         const int ready = ::ppoll(&input, 1, &slice, nullptr);
-        if (ready == 0 && sliceUs == leftUs) {
-            // Nothing came up to now: the send need not look again.
-            m_InputClear = true;
-            return;
+        if ((ready > 0 && !DropStaleInput()) || (ready < 0 && errno != EINTR))
+            break;
+        if (ready != 0 && !timed) {
+            clock.start();
+            timed = true;
         }
-        if (ready > 0 && !DropStaleInput())
-            break;
-        if (ready < 0 && errno != EINTR)
-            break;
-        leftUs = us - clock.nsecsElapsed() / 1000;
+        leftUs = timed ? us - clock.nsecsElapsed() / 1000 : leftUs - sliceUs;
+        // Nothing came up to now: the send need not look again.
+        if (leftUs <= 0 && ready == 0)
+            m_InputClear = true;
     }
-    // What is left of the delay is slept; the send meets the drop or looks
-    // at the input itself.
-    if (leftUs > 0)
-        Transport::WaitBeforeSend(qint32(us - clock.nsecsElapsed() / 1000));
+    // After a drop or a failed wait, what is left of the delay is slept; the
+    // send meets the drop or looks at the input itself.
+    if (leftUs > 0 && !StopRequested())
+        Transport::WaitBeforeSend(qint32(leftUs));
 }
 
 int Internet::NetSend(const char* data, quint16 length)
@@ -238,15 +259,18 @@ int Internet::Receive(char* into, int room, const AnswerLength& length)
     // The time-out bounds the answer from its first byte on (mostly the
     // first bytes are the whole answer, and no clock is needed).
     QElapsedTimer clock;
+    bool timed = false;   // the clock runs
     for (;;) {
         if (received >= room)
             return received;
-        const qint64 leftMs = clock.isValid() ? m_RecvTimeout - clock.elapsed() : m_RecvTimeout;
+        const qint64 leftMs = timed ? m_RecvTimeout - clock.elapsed() : m_RecvTimeout;
         const qint64 waitMs = RestWaitUs(length, into, received, leftMs * 1000, qint64(ReplyEndMs) * 1000) / 1000;
-        if (!clock.isValid())
-            clock.start();
         if (waitMs <= 0)
             return received;
+        if (!timed) {
+            clock.start();
+            timed = true;
+        }
         const int n = Take(into + received, room - received, int(waitMs));
         if (n < 0)
             return -1;

@@ -244,13 +244,12 @@ void Recipe::ComComplete(quint8 bit)
 {
     QWriteLocker locker(&m_Lock);
     if (bit < 8)
-        m_TransferState &= quint8(~(1u << bit));
+        m_TransferState.fetch_and(quint8(~(1u << bit)));
 }
 
 quint8 Recipe::GetComState()
 {
-    QReadLocker locker(&m_Lock);
-    return m_TransferState;
+    return m_TransferState.load();
 }
 
 int Recipe::ComItemNum()

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 #include <memory>
 
 // One recipe group: elements are its columns, ratios its rows.
@@ -177,7 +178,9 @@ private:
 
     bool m_Configured = false;
     quint8 m_Command = CmdNone;
-    quint8 m_TransferState = 0;
+    // Written under m_Lock; read without it, as every channel thread looks
+    // at it before each of its requests.
+    std::atomic<quint8> m_TransferState { 0 };
     quint16 m_CurrentRatio = 0;
     quint16 m_CurrentGroup = 0;
     QList<StcRecipeParam> m_Groups;

@@ -75,6 +75,9 @@ public:
 
     bool SendEmpty(quint8 channel);
     bool MacroSendEmpty(quint8 channel);
+    // Whether either queue of the channel holds an entry, without the mutex:
+    // the polling thread asks before every request and mostly finds none.
+    bool HasEntries(quint8 channel) const { return channel < ChannelCount && m_Entries[channel].load() != 0; }
 
     // An entry taken out because it waited too long.
     struct LateWrite

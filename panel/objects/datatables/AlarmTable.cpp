@@ -11,6 +11,7 @@
 #include "datatables/AlarmItemDelegate.h"
 #include "datatables/AlarmModel.h"
 #include "datatables/HsAlarmModel.h"
+#include "datatables/TableLook.h"
 
 #include <QDataStream>
 #include <QHeaderView>
@@ -58,12 +59,10 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     QString background, border, headerBackground, headerText;
     stream >> background >> border >> headerBackground >> headerText;
     const bool styled = stream.status() == QDataStream::Ok;
-    // The style sheet before the model: restyling a table that has its
-    // columns measures every header section again, for each of its parts.
+    // The look before the model: a header restyled after it measures its
+    // sections again.
     if (styled)
-        setStyleSheet(QStringLiteral("QTableView {background:") + background + QStringLiteral(" ; border: 1px solid ")
-                      + border + QStringLiteral("; }") + QStringLiteral("QHeaderView::section{background:")
-                      + headerBackground + QStringLiteral("; color: ") + headerText + QStringLiteral("}"));
+        TableLook::Apply(*this, {QColor(background), QColor(border), QColor(headerBackground), QColor(headerText), {}});
     setModel(model);
     setItemDelegate(new AlarmItemDelegate(this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &AlarmTable::slotGetSelectedIndex);
@@ -83,7 +82,6 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
         setColumnHidden(HsAlarmModel::IdColumn, true);
     }
     verticalHeader()->setVisible(rowNumbers);
-    // after the style sheet, which sets the header's sizes from its font
     verticalHeader()->setMinimumSectionSize(qMin(int(rowHeight), verticalHeader()->minimumSectionSize()));
     verticalHeader()->setDefaultSectionSize(rowHeight);
     horizontalHeader()->setMinimumHeight(rowHeight);

@@ -11,6 +11,7 @@
 #include "Utility.h"
 #include "datatables/HsSqlModel.h"
 #include "datatables/TableLanguage.h"
+#include "datatables/TableLook.h"
 
 #include <QDataStream>
 #include <QHeaderView>
@@ -42,11 +43,11 @@ HsDataTable::HsDataTable(QDataStream& stream, const ObjectContext& context)
     qint16 rowHeight = 0, shown = 0;
     bool ignored = false, rowNumbers = false;
     QString fontSize;
-    QColor text, background, border;
+    QColor text, background, border, headerBackground, headerText;
     if (!ParamFile::ReadCounted(stream, hidden, 2) || !ParamFile::ReadCounted(stream, widths, 2))
         return;
     stream >> rowHeight >> shown >> ignored >> rowNumbers >> StreamRead::Checked(background)
-        >> StreamRead::Checked(border) >> StreamRead::Checked(m_HeaderBackground) >> StreamRead::Checked(m_HeaderText)
+        >> StreamRead::Checked(border) >> StreamRead::Checked(headerBackground) >> StreamRead::Checked(headerText)
         >> StreamRead::Checked(text) >> fontSize;
     StreamRead::ReadStringList(stream, m_HeaderFamilies);
     StreamRead::ReadStringList(stream, m_HeaderSizes);
@@ -72,11 +73,12 @@ HsDataTable::HsDataTable(QDataStream& stream, const ObjectContext& context)
     QString family = Utility::GetFontSontiOrSimSun().family();
     if (family == QLatin1String("SimSun") && fontSize == QLatin1String("16"))
         family = QStringLiteral("宋体");
-    m_TableStyle = QStringLiteral("QTableView {color: %1; background: %2 ; border: 1px solid;  border-color : %3; font: ")
-                       .arg(text.name(), background.name(), border.name())
-        + fontSize + QStringLiteral("px \"") + family + QStringLiteral("\"}");
+    // The look before the header's font: a header restyled measures its
+    // sections again.
+    TableLook::Apply(*this, {background, border, headerBackground, headerText, text});
+    setFont(TableLook::RecordFont(font(), fontSize, family));
     m_Language = TableLanguage::Current(m_HeaderFamilies.size());
-    ApplyStyle();
+    ApplyHeaderFont();
 
     horizontalHeader()->setSectionsClickable(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -102,17 +104,14 @@ void HsDataTable::ApplyColumns()
     }
 }
 
-void HsDataTable::ApplyStyle()
+void HsDataTable::ApplyHeaderFont()
 {
-    QString header;
+    // a language without a header font shows the table's
+    QFont header = font();
     if (m_Language < m_HeaderFamilies.size() && m_Language < m_HeaderSizes.size())
-        header = QStringLiteral("QHeaderView::section{ background-color: %1 ; color: %2; font: ")
-                     .arg(m_HeaderBackground.name(), m_HeaderText.name())
-            + m_HeaderSizes.at(m_Language) + QStringLiteral("px ") + m_HeaderFamilies.at(m_Language)
-            + QStringLiteral(" }");
-    setStyleSheet(m_TableStyle + header);
-    // a style sheet sets the header's sizes from its font: the rows keep
-    // the record's height
+        header = TableLook::RecordFont(header, m_HeaderSizes.at(m_Language), m_HeaderFamilies.at(m_Language));
+    TableLook::SetHeaderFont(*this, header);
+    // the header's font sets its sizes: the rows keep the record's height
     horizontalHeader()->setMinimumHeight(m_RowHeight);
     verticalHeader()->setMinimumSectionSize(qMin(m_RowHeight, verticalHeader()->minimumSectionSize()));
     verticalHeader()->setDefaultSectionSize(m_RowHeight);
@@ -124,7 +123,7 @@ void HsDataTable::slotTimeUpdate()
     const int language = TableLanguage::Current(qMax(m_HeaderFamilies.size(), m_Model ? m_Model->Languages() : 0));
     if (language != m_Language) {
         m_Language = language;
-        ApplyStyle();
+        ApplyHeaderFont();
         emit signalLanguageChange();
     }
 }

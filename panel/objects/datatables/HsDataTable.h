@@ -5,7 +5,6 @@
 // the sampler signals it, shows or hides itself by its display condition
 // and restyles its header when the project language changes. GUI thread
 // only.
-#include <QColor>
 #include <QStringList>
 #include <QTableView>
 #include <memory>
@@ -35,7 +34,7 @@ Q_SIGNALS:
     void signalLanguageChange();
 
 private:
-    void ApplyStyle();
+    void ApplyHeaderFont();
     void ApplyColumns();
 
     HsSqlModel* m_Model = nullptr;
@@ -47,7 +46,4 @@ private:
     int m_RowHeight = 0;
     QStringList m_HeaderFamilies;
     QStringList m_HeaderSizes;
-    QColor m_HeaderBackground;
-    QColor m_HeaderText;
-    QString m_TableStyle;
 };

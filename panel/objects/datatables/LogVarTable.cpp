@@ -7,6 +7,7 @@
 #include "PanelServices.h"
 #include "StreamRead.h"
 #include "datatables/LogVarModel.h"
+#include "datatables/TableLook.h"
 
 #include <QDataStream>
 #include <QHeaderView>
@@ -33,12 +34,10 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     stream >> time >> user >> content >> rowHeight >> StreamRead::Checked(background) >> StreamRead::Checked(border)
         >> StreamRead::Checked(headerBackground) >> StreamRead::Checked(headerText);
     const bool styled = stream.status() == QDataStream::Ok;
-    // The style sheet before the model: restyling a table that has its
-    // columns measures every header section again, for each of its parts.
+    // The look before the model: a header restyled after it measures its
+    // sections again.
     if (styled)
-        setStyleSheet(QStringLiteral("QTableView {background: %1 ; border: 1px solid  %2}").arg(background.name(), border.name())
-                      + QStringLiteral("QHeaderView::section{background: %1; color: %2}")
-                            .arg(headerBackground.name(), headerText.name()));
+        TableLook::Apply(*this, {background, border, headerBackground, headerText, {}});
     setModel(m_Model);
     if (!styled)
         return;
@@ -46,7 +45,6 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     setColumnWidth(1, user);
     setColumnWidth(2, int(content - 1.5));
     verticalHeader()->hide();
-    // after the style sheet, which sets the header's sizes from its font
     verticalHeader()->setMinimumSectionSize(qMin(int(rowHeight), verticalHeader()->minimumSectionSize()));
     verticalHeader()->setDefaultSectionSize(rowHeight);
     horizontalHeader()->setMinimumHeight(rowHeight);

@@ -7,6 +7,7 @@
 #include "PublicFnc.h"
 #include "Recipe.h"
 #include "Utility.h"
+#include "datatables/TableLook.h"
 #include "recipes/ReSqlModel.h"
 
 #include <QDataStream>
@@ -44,21 +45,17 @@ RecipeTable::RecipeTable(QDataStream& stream, const ObjectContext& context)
     QList<QString> headerFamilies, headerSizes;
     stream >> background >> border >> headerBackground >> headerText >> text >> fontSize >> headerFamilies
         >> headerSizes;
-    QString family = QLatin1Char('"') + Utility::GetFontSontiOrSimSun().family() + QLatin1Char('"');
+    QString family = Utility::GetFontSontiOrSimSun().family();
     for (int i = 0; i < headerFamilies.size(); ++i) {
         if (headerFamilies.at(i) == QLatin1String("SimSun") && headerSizes.value(i) == QLatin1String("16"))
             headerFamilies[i] = QStringLiteral("宋体");
     }
-    if (family == QLatin1String("\"SimSun\"") && fontSize == QLatin1String("16"))
-        family = QStringLiteral("\"宋体\"");
-    const QString table = QStringLiteral("QTableView {color: %1; background: %2 ; border: 1px solid;  border-color : "
-                                         "%3; font: %4px %5}")
-                              .arg(text.name(), background.name(), border.name(), fontSize, family);
-    const QString header = QStringLiteral("QHeaderView::section{ background-color: %1 ; color: %2; font: %3px %4 }")
-                               .arg(headerBackground.name(), headerText.name(),
-                                    headerSizes.value(m_Language, headerSizes.value(0)),
-                                    headerFamilies.value(m_Language, headerFamilies.value(0)));
-    setStyleSheet(table + header);
+    if (family == QLatin1String("SimSun") && fontSize == QLatin1String("16"))
+        family = QStringLiteral("宋体");
+    TableLook::Apply(*this, {background, border, headerBackground, headerText, text});
+    setFont(TableLook::RecordFont(font(), fontSize, family));
+    TableLook::SetHeaderFont(*this, TableLook::RecordFont(font(), headerSizes.value(m_Language, headerSizes.value(0)),
+                                                          headerFamilies.value(m_Language, headerFamilies.value(0))));
     setVisible(DisplayCondition::Holds(m_Display.get()));
     horizontalHeader()->setSectionsClickable(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);

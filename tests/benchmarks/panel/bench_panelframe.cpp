@@ -19,7 +19,9 @@
 //   every kind, and once on a frame of the kinds that stay still while
 //   nothing changes (no animation, scrolling text or chart that steps with
 //   the ticks), on which the refresh tick may rest.
-// It never fails on time.
+// It never fails on time. Run as "bench_panelframe changes [n]" it times
+// only n frame changes (30 by default) and prints their best, median and
+// worst: quick enough to profile.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
@@ -461,11 +463,21 @@ struct Timing
 {
     double wall = 1e9;
     double cpu = 1e9;
+    // every change's wall time, in order
+    QVector<double> walls;
     void Take(double w, double c)
     {
         wall = qMin(wall, w);
         cpu = qMin(cpu, c);
+        walls << w;
     }
+    double Median() const
+    {
+        QVector<double> sorted = walls;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.isEmpty() ? 0 : sorted.at(sorted.size() / 2);
+    }
+    double Worst() const { return walls.isEmpty() ? 0 : *std::max_element(walls.begin(), walls.end()); }
 };
 
 // Frame changes round the frames, each until the new frame is painted.
@@ -566,6 +578,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral("V109"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool changesOnly = arguments.value(1) == QLatin1String("changes");
+    const int changeCount = qMax(1, arguments.value(2, QStringLiteral("30")).toInt());
     CommandRecorder commands;
     ProcessRunner::SetInstance(&commands);
     QTemporaryDir probeDir, frameDir;
@@ -606,7 +621,8 @@ int main(int argc, char** argv)
                                                      QString::number(Objects), QString::number(Frames)}
                                          + types);
     QTemporaryDir stillDir;
-    const QStringList stillMade = MakeProject(QStringList{stillDir.path(), port, QStringLiteral("frames"),
+    // the frame of still kinds is only idled on
+    const QStringList stillMade = changesOnly ? QStringList{QStringLiteral("not made")} : MakeProject(QStringList{stillDir.path(), port, QStringLiteral("frames"),
                                                           QString::number(Objects), QString::number(Frames)}
                                               + stillTypes);
     if (made.isEmpty() || stillMade.isEmpty()) {
@@ -623,7 +639,7 @@ int main(int argc, char** argv)
 
     // The reference: one pass of a libmodbus client over the same requests.
     ReferencePoller poller(device.Port(), requests);
-    const double pollerShare = poller.Run(MeasureMs);
+    const double pollerShare = changesOnly ? 0 : poller.Run(MeasureMs);
     const double pollerCpuPerPass = pollerShare * MeasureMs / 1000.0 / qMax(1, poller.Passes());
 
     // The host window in this process.
@@ -636,6 +652,18 @@ int main(int argc, char** argv)
         return 1;
     }
     const int shown = host->CurrentFrame()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
+    if (changesOnly) {
+        RunEvents(500);
+        const Timing change = FrameChanges(*host, changeCount);
+        const Timing plain = PlainWidgets(*host, changeCount);
+        std::printf("%d frame changes (delete, build, paint) of %d objects: best %.1f ms, median %.1f ms, worst %.1f "
+                    "ms wall; 300 plain widgets: best %.1f ms, median %.1f ms\n",
+                    changeCount, shown - 1, change.wall * 1e3, change.Median() * 1e3, change.Worst() * 1e3,
+                    plain.wall * 1e3, plain.Median() * 1e3);
+        host.reset();
+        ProcessRunner::SetInstance(nullptr);
+        return 0;
+    }
     RunEvents(1000);
     PaintEvents idlePaints;
     qApp->installEventFilter(&idlePaints);

@@ -840,6 +840,54 @@ private Q_SLOTS:
         QTRY_COMPARE(Image(), ServerImage());
     }
 
+    // Every result looks at the status registers as they stand, whoever
+    // wrote them last: a fault someone else wrote for the station polled is
+    // cleared by its next success, one written for another station stays
+    // while the polled station goes on answering.
+    void statusWrittenElsewhereIsLookedAtAgain_data()
+    {
+        QTest::addColumn<ThreadLink>("link");
+        QTest::addColumn<quint16>("station");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("TCP, the station polled") << TcpLink << quint16(1) << true;
+        QTest::newRow("TCP, another station") << TcpLink << quint16(9) << false;
+        QTest::newRow("RTU, the station polled") << RtuLink << quint16(1) << true;
+        QTest::newRow("RTU, another station") << RtuLink << quint16(9) << false;
+    }
+    void statusWrittenElsewhereIsLookedAtAgain()
+    {
+        QFETCH(ThreadLink, link);
+        QFETCH(quint16, station);
+        QFETCH(bool, cleared);
+        QVERIFY2(StartServer(link), qPrintable(m_Server.Log()));
+        const auto thread = StartStandard(link);
+        QVERIFY(thread);
+        QTRY_COMPARE(Image(), ServerImage());
+        const quint16 codeRegister = link == TcpLink ? SysReg::EthResult : SysReg::Com1Base + SysReg::PortResultOffset;
+        const quint16 stationRegister = link == TcpLink ? SysReg::EthStation : SysReg::Com1Base + SysReg::PortStationOffset;
+        const quint16 fault = BaseComProtocol::ResultNoAnswer;
+        {
+            // Both at once, as a reader sees them.
+            QWriteLocker lock(&g_InDateLock);
+            StoreWord(LocalWord[codeRegister], fault);
+            StoreWord(LocalWord[stationRegister], station);
+        }
+        // Some requests answered after the change.
+        const long before = m_Server.Requests();
+        QTRY_VERIFY(m_Server.Requests() >= before + 6);
+        if (cleared) {
+            QTRY_COMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultOk));
+            QCOMPARE(thread->GetStatus().station, quint16(1));
+        } else {
+            QCOMPARE(thread->GetStatus().code, fault);
+            QCOMPARE(thread->GetStatus().station, station);
+        }
+        // And a fault of the polled station is written over what stands.
+        m_Server.Stop();
+        const quint16 down = link == TcpLink ? quint16(ComThread::StatusNoConnection) : quint16(BaseComProtocol::ResultNoAnswer);
+        QTRY_COMPARE(thread->GetStatus().code, down);
+    }
+
     // The device refuses holding register 200 and coil 60 (exception 2):
     // each write is sent once, never again; the image takes what the device
     // holds at once; the refusal stays in the status registers for a few
@@ -1213,6 +1261,44 @@ private Q_SLOTS:
         }
         QCOMPARE(recipe.data.value(1), (List{ 66, 77 }));
         QCOMPARE(m_Server.Get(QStringLiteral("hr"), 800, 2), (QList<quint16>{ 1, 1 }));
+    }
+
+    // A recipe transfer ordered while a pass is under way goes out with the
+    // channel's next request, not after the rest of the pass.
+    void recipeTransferIsTheNextRequest()
+    {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        MasterBlock block = StandardBlock(TcpLink, server.serverPort());
+        block.alwaysList = { 0, 1, 4, 6, 7 };   // registers 10-26, 500-501 and 100-105: three requests a pass
+        const int connection = SlotOf(TcpLink) + 1;
+        FakeRecipe recipe;
+        recipe.order = RecipeTransfer::OrderWrite;
+        recipe.items = { RecipeItem(connection, 700, 3) };
+        recipe.data = { { 0, { 11, 22, 33 } } };
+        RecipeTransfer::Install(&recipe);
+        const auto thread = Start(TcpLink, block);
+        QVERIFY(thread);
+        QVERIFY(server.waitForNewConnection(5000));
+        std::unique_ptr<QTcpSocket> device(server.nextPendingConnection());
+        const auto address = [](const QByteArray& request) {
+            return request.size() > 9 ? quint8(request.at(8)) << 8 | quint8(request.at(9)) : -1;
+        };
+        // The first request of a pass is out: two more reads would follow it.
+        QByteArray request = NextRequest(*device);
+        for (int i = 0; i < 10 && address(request) != 10; ++i) {
+            Answer(*device, request, 1);
+            request = NextRequest(*device);
+        }
+        QCOMPARE(address(request), 10);
+        recipe.SetComState(quint8(1 << connection));
+        Answer(*device, request, 1);
+        request = NextRequest(*device);
+        QCOMPARE(FunctionOf(request), quint8(16));
+        QCOMPARE(address(request), 700);
+        QCOMPARE(request.mid(13), QByteArray("\x00\x0B\x00\x16\x00\x21", 6));   // 11, 22, 33
+        Answer(*device, request, 0);
+        QTRY_COMPARE(recipe.GetComState(), quint8(0));
     }
 
     void disabledStationIsLeftAlone_data() { AddLinkRows(); }

@@ -723,8 +723,10 @@ private Q_SLOTS:
     // Bytes that come before a request goes out answer no request: whether
     // they wait when the delay starts, come during it or come with no delay
     // at all, the request's reply is the only thing received. The delay is
-    // spent in full however much stale input comes, and a device that
-    // closes the connection during it fails the send.
+    // spent in full however much stale input comes, and the device that sent
+    // it during the delay still gets a whole delay after its first bytes
+    // (not more than once); a device that closes the connection during it
+    // fails the send.
     void staleInputBeforeASendIsThrownAway_data()
     {
         QTest::addColumn<int>("delayMs");
@@ -773,6 +775,9 @@ private Q_SLOTS:
         const qint64 waited = clock.elapsed();
         QVERIFY(during->wait(2000));
         QVERIFY2(waited >= delayMs && waited < delayMs + 1000, qPrintable(QString::number(waited)));
+        if (lateAtMs >= 0 && !closes)   // the far end may start its sleep a little before the clock
+            QVERIFY2(waited >= lateAtMs + delayMs - 2 && waited < lateAtMs + delayMs + 1000,
+                     qPrintable(QString::number(waited)));
         if (closes) {
             QCOMPARE(link.Send("next", 4), -1);
             QVERIFY(link.IsDropped());

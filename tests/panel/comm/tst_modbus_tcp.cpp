@@ -350,22 +350,33 @@ private Q_SLOTS:
     }
 
     // An answer that comes after its request timed out never lands at the
-    // next request's addresses, whenever it arrives.
+    // next request's addresses, whenever it arrives: also while the delay
+    // before the next request runs.
     void lateAnswerIsNotTakenForTheNext_data()
     {
         QTest::addColumn<int>("lateWhen");   // 0 before the next request, 1 with the next answer, 2 alone
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("pauseMs");    // between the two reads
         QTest::addColumn<quint16>("result");
-        QTest::newRow("arrives before the next request") << 0 << quint16(1);
-        QTest::newRow("arrives just before the next answer") << 1 << quint16(1);
-        QTest::newRow("arrives in place of the next answer") << 2 << quint16(2);
+        QTest::newRow("arrives before the next request") << 0 << 0 << 3 * TimeoutMs << quint16(1);
+        QTest::newRow("arrives just before the next answer") << 1 << 0 << 3 * TimeoutMs << quint16(1);
+        QTest::newRow("arrives in place of the next answer") << 2 << 0 << 3 * TimeoutMs << quint16(2);
+        // The late answer comes 2 time-outs after its request, half a
+        // time-out into the next request's delay of 1.5 time-outs.
+        QTest::newRow("arrives during the delay before the next request") << 0 << 3 * TimeoutMs / 2 << 0
+                                                                           << quint16(1);
     }
     void lateAnswerIsNotTakenForTheNext()
     {
         QFETCH(int, lateWhen);
+        QFETCH(int, delayMs);
+        QFETCH(int, pauseMs);
         QFETCH(quint16, result);
         const QList<quint16> stale { 0xDEAD, 0xDEAD };
         const QList<quint16> fresh { 0x1234, 0x5678 };
-        TcpScriptRig rig(Tcp(), [&](int index, const QList<QByteArray>& requests) {
+        Tcp link;
+        link.delayMs = quint16(delayMs);
+        TcpScriptRig rig(link, [&](int index, const QList<QByteArray>& requests) {
             const quint16 first = Transaction(requests.first());
             if (index == 0)   // the first request is answered too late
                 return lateWhen == 0 ? QList<Chunk>{ { 2 * TimeoutMs, RegisterAnswer(first, stale) } } : QList<Chunk>{};
@@ -380,7 +391,8 @@ private Q_SLOTS:
         QVERIFY(rig.opened);
         QList<unsigned short> values;
         QCOMPARE(rig.driver.Read(1, 0, 0, 100, 2, values), quint16(2));
-        QTest::qSleep(3 * TimeoutMs);   // the late answer is waiting now
+        if (pauseMs > 0)
+            QTest::qSleep(pauseMs);   // the late answer is waiting now (else it comes during the delay)
         QCOMPARE(rig.driver.Read(1, 0, 0, 200, 2, values), result);
         QCOMPARE(values, result == 1 ? fresh : QList<quint16>{});
     }

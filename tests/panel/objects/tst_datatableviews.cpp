@@ -24,6 +24,7 @@
 #include "PanelClock.h"
 #include "PanelServices.h"
 #include "ProcessRunner.h"
+#include "SheetLook.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
@@ -38,6 +39,7 @@
 #include "datatables/LogVarTable.h"
 #include "PanelState.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -283,7 +285,9 @@ private Q_SLOTS:
                  (QList<int>{80, 80, 238}));
         QCOMPARE(table->verticalHeader()->defaultSectionSize(), 30);
         QCOMPARE(Titles(*table->Model(), 3), (QStringList{"时间", "用户", "操作内容"}));
-        QVERIFY(table->styleSheet().contains("background: #e0e0e0 ; border: 1px solid  #000000"));
+        const QImage look = table->grab().toImage();
+        QCOMPARE(look.pixelColor(0, look.height() / 2), QColor(Qt::black));
+        QCOMPARE(look.pixelColor(look.width() / 2, look.height() - 3), QColor(0xe0, 0xe0, 0xe0));
     }
 
     // Rows appear newest first at the sampler's signal with the record's
@@ -317,10 +321,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("languages");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("startTitle");
-        QTest::addColumn<QString>("headerFont");
-        QTest::newRow("first") << 2 << 0 << "Start time" << "20px QN Fixture";
-        QTest::newRow("second") << 2 << 1 << "Beginn" << "18px \"黑体\"";
-        QTest::newRow("beyond the record's languages") << 6 << 4 << "Start time" << "20px QN Fixture";
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("first") << 2 << 0 << "Start time" << "QN Fixture" << 20;
+        QTest::newRow("second") << 2 << 1 << "Beginn" << "黑体" << 18;
+        QTest::newRow("beyond the record's languages") << 6 << 4 << "Start time" << "QN Fixture" << 20;
     }
 
     void historyHeaderFollowsTheLanguage()
@@ -328,7 +333,8 @@ private Q_SLOTS:
         QFETCH(int, languages);
         QFETCH(int, language);
         QFETCH(QString, startTitle);
-        QFETCH(QString, headerFont);
+        QFETCH(QString, family);
+        QFETCH(int, pixels);
         Languages(languages);
         QVERIFY(ReadFixture("datatables/historydatatable_V109.bin"));
         HsDataTable* table = Only<HsDataTable>();
@@ -338,7 +344,10 @@ private Q_SLOTS:
         table->slotTimeUpdate();
         QCOMPARE(changed.count(), table->StyledLanguage() != 0 ? 1 : 0);
         QCOMPARE(table->Model()->headerData(0, Qt::Horizontal).toString(), startTitle);
-        QVERIFY2(table->styleSheet().endsWith("font: " + headerFont + " }"), qPrintable(table->styleSheet()));
+        for (const QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
+            QCOMPARE(header->font().family(), family);
+            QCOMPARE(header->font().pixelSize(), pixels);
+        }
     }
 
     // Entries newest first; a variable's entry names it with the system
@@ -411,6 +420,87 @@ private Q_SLOTS:
             const QColor shown = look.pixelColor(titles.left() + 3, titles.center().y());
             QVERIFY2(shown.saturation() > 100 && qAbs(shown.hue() - header.hue()) <= 10, qPrintable(shown.name()));
         }
+    }
+
+    // Each table looks as the style sheet of its record's colours and fonts
+    // drew it: frame, cells, grid, selected row, header sections, titles and
+    // row numbers, pixel for pixel beside a plain view of the same model so
+    // styled, with rows in it and one of them selected where rows can be.
+    void tablesLookAsTheirStyleSheetsDrewThem_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<int>("rowHeight");
+        const auto fixture = [](const char* name) {
+            QFile file(PanelFixtures::Path(QString("datatables/") + name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().append(char(PanelFormat::EndMarker)) : QByteArray();
+        };
+        QTest::newRow("current alarms")
+            << fixture("alarmshowtable_V109.bin") << 0
+            << "QTableView {background:#e0e0e0 ; border: 1px solid #0000ff; }"
+               "QHeaderView::section{background:#ffff00; color: #008000}"
+            << 30;
+        QTest::newRow("alarm history")
+            << fixture("historyalarmtable_V109.bin") << 0
+            << "QTableView {background:#e0e0e0 ; border: 1px solid #000000; }"
+               "QHeaderView::section{background:#ffff00; color: #008000}"
+            << 30;
+        QTest::newRow("alarm history, dark, with row numbers")
+            << HistoryAlarmRecord({"#203050", "#ff0000", "#c08000", "#ffffff"}) << 0
+            << "QTableView {background:#203050 ; border: 1px solid #ff0000; }"
+               "QHeaderView::section{background:#c08000; color: #ffffff}"
+            << 20;
+        QTest::newRow("operation log")
+            << fixture("logtable_V109.bin") << 0
+            << "QTableView {background: #e0e0e0 ; border: 1px solid  #000000}"
+               "QHeaderView::section{background: #ffff00; color: #008000}"
+            << 30;
+        const QString historyTable = "QTableView {color: #0a141e; background: #fafaf0 ; border: 1px solid;  "
+                                     "border-color : #010203; font: 16px \"宋体\"}";
+        QTest::newRow("history data")
+            << fixture("historydatatable_V109.bin") << 0
+            << historyTable + "QHeaderView::section{ background-color: #afeeee ; color: #0000ff; font: 20px QN Fixture }"
+            << 19;
+        QTest::newRow("history data, second language")
+            << fixture("historydatatable_V109.bin") << 1
+            << historyTable + "QHeaderView::section{ background-color: #afeeee ; color: #0000ff; font: 18px \"黑体\" }"
+            << 19;
+    }
+
+    void tablesLookAsTheirStyleSheetsDrewThem()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, language);
+        QFETCH(QString, sheet);
+        QFETCH(int, rowHeight);
+        for (int value : {1, 2, 3})
+            Sample(value);
+        QVERIFY(g_LogVarEvent.UpdateLogSql({6000, 0, "boss", "user login: boss"}));
+        QVERIFY(g_LogVarEvent.UpdateLogSql({0, 100, "boss", "120"}));
+        DataWrite<bool>(60, 0, BitAttribute, true);
+        AlarmScan();
+        DataWrite<quint16>(61, 0, 0, 7);
+        AlarmScan(5);
+        QVERIFY(ReadRecord(record));
+        auto* table = m_Page.findChild<QTableView*>();
+        QVERIFY(table);
+        ShowLanguage(language);
+        QMetaObject::invokeMethod(table, "slotTimeUpdate");
+        for (const char* reload : {"slotAlarmUpdate", "slotLogUpdate"}) {
+            if (table->metaObject()->indexOfSlot(QByteArray(reload) + "()") >= 0)
+                QMetaObject::invokeMethod(table, reload);
+        }
+        QVERIFY(table->model()->rowCount() >= 2);
+        // the door alarm, which opens no screen, where the rows are alarms
+        if (table->selectionMode() != QAbstractItemView::NoSelection)
+            table->selectRow(1);
+        g_AlarmEvent.SetAckAlarmList({});
+        QApplication::sendPostedEvents();
+        const QImage shown = table->grab().toImage();
+        const QImage expected = SheetLook::Draw(*table, sheet, rowHeight);
+        const QString name = QString("sheetlook-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+        QCOMPARE(SheetLook::Differences(shown, expected, name), 0);
     }
 
     // The editor's current alarm table at V109: its place, widths (the

@@ -16,10 +16,12 @@
 #include "Recipe.h"
 #include "RecipeParamBytes.h"
 #include "RegisterMemory.h"
+#include "SheetLook.h"
 #include "SpcData.h"
 #include "recipes/ReSqlModel.h"
 #include "recipes/RecipeTable.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHeaderView>
 #include <QtTest>
@@ -142,7 +144,17 @@ private Q_SLOTS:
         QCOMPARE(model->index(1, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
         QCOMPARE(table->isColumnHidden(2), secondHidden);
         QVERIFY(!table->isColumnHidden(3));
-        QVERIFY(table->styleSheet().contains("background: #070809"));
+        // it looks as the style sheet of its record's colours and fonts drew it
+        table->selectRow(1);
+        QApplication::sendPostedEvents();
+        const QImage shown = table->grab().toImage();
+        const QImage expected = SheetLook::Draw(*table,
+                                                "QTableView {color: #040506; background: #070809 ; border: 1px solid;  "
+                                                "border-color : #010203; font: 16px \"宋体\"}"
+                                                "QHeaderView::section{ background-color: #00ff9b ; color: #0000ff; font: "
+                                                "20px Arial }",
+                                                table->RowHeight(), SheetLook::Order::SheetLast);
+        QCOMPARE(SheetLook::Differences(shown, expected, "sheetlook-recipe-" + file), 0);
     }
 
     // Exchanged, the ratios are the rows, the hidden one by its number.

@@ -7,7 +7,7 @@ namespace SimulatedDevice {
 bool Connect(BaseComProtocol& driver, quint16 port, const Tcp& link)
 {
     driver.SetIPPort(QStringLiteral("127.0.0.1"), port);
-    return driver.SetNetParameter(link.timeoutMs, 0, link.retries) && driver.NetConnect();
+    return driver.SetNetParameter(link.timeoutMs, link.delayMs, link.retries) && driver.NetConnect();
 }
 
 } // namespace SimulatedDevice

@@ -38,6 +38,7 @@ struct Tcp
 {
     quint16 retries = 0;
     quint16 timeoutMs = 200;
+    quint16 delayMs = 0;   // before every request
 };
 
 // Connects the driver to the device at port on 127.0.0.1.

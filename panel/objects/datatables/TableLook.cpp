@@ -1,0 +1,153 @@
+#include "datatables/TableLook.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
+#include <QTableView>
+
+namespace {
+
+// A solid colour and the shades a flat face of it is drawn with.
+void Shade(QPalette& palette, const QColor& colour)
+{
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Light, colour.lighter(115));
+    palette.setColor(QPalette::Midlight, colour.lighter(107));
+    palette.setColor(QPalette::Dark, colour.darker(150));
+    palette.setColor(QPalette::Shadow, colour.darker(300));
+}
+
+// The panel's palette for a widget, held by the widget itself: nothing its
+// parent's palette changes reaches it.
+QPalette OwnPalette(const QWidget* widget)
+{
+    QPalette palette = QApplication::palette(widget);
+    palette.resolve(0xfffffffu);
+    return palette;
+}
+
+// Paints header sections shaded from their header's button colour, as a
+// section of that colour is drawn, while the header's empty part keeps the
+// panel's window colour. A header in a font of the record's measures its
+// sections in that font as it is, not in its bold form. One for the tables
+// that colour their headers, one for those that also give their font.
+class SectionStyle : public QProxyStyle
+{
+public:
+    explicit SectionStyle(bool recordFont)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->objectName()))
+        , m_RecordFont(recordFont)
+    {
+        setParent(qApp);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (element != CE_HeaderSection || !header) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionHeader section(*header);
+        Shade(section.palette, section.palette.color(QPalette::Button));
+        QProxyStyle::drawControl(element, &section, painter, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+        if (type != CT_HeaderSection || !header || !m_RecordFont || !widget)
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        QStyleOptionHeader section(*header);
+        section.fontMetrics = QFontMetrics(widget->font());
+        return QProxyStyle::sizeFromContents(type, &section, size, widget);
+    }
+
+    static SectionStyle* Shared(bool recordFont)
+    {
+        static QPointer<SectionStyle> styles[2];
+        QPointer<SectionStyle>& style = styles[recordFont ? 1 : 0];
+        if (!style)
+            style = new SectionStyle(recordFont);
+        return style;
+    }
+
+private:
+    bool m_RecordFont = false;
+};
+
+void ColourHeader(QHeaderView& header, const TableLook::Colours& colours)
+{
+    QPalette palette = OwnPalette(&header);
+    if (colours.headerText.isValid())
+        palette.setColor(QPalette::ButtonText, colours.headerText);
+    if (colours.headerBackground.isValid()) {
+        palette.setColor(QPalette::Button, colours.headerBackground);
+        header.setStyle(SectionStyle::Shared(false));
+    }
+    header.setPalette(palette);
+}
+
+} // namespace
+
+namespace TableLook {
+
+void Apply(QTableView& table, const Colours& colours)
+{
+    QPalette palette = table.palette();
+    if (colours.background.isValid()) {
+        palette.setColor(QPalette::Base, colours.background);
+        Shade(palette, colours.background);
+    }
+    if (colours.text.isValid())
+        palette.setColor(QPalette::Text, colours.text);
+    if (colours.border.isValid()) {
+        // a plain box is drawn in the window text colour
+        palette.setColor(QPalette::WindowText, colours.border);
+        table.setFrameStyle(QFrame::Box | QFrame::Plain);
+        table.setLineWidth(1);
+    }
+    table.setPalette(palette);
+    ColourHeader(*table.horizontalHeader(), colours);
+    ColourHeader(*table.verticalHeader(), colours);
+    for (QScrollBar* bar : {table.horizontalScrollBar(), table.verticalScrollBar()})
+        bar->setPalette(OwnPalette(bar));
+    // the button in the corner between the headers
+    if (auto* corner = table.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        corner->setPalette(OwnPalette(corner));
+}
+
+void SetHeaderFont(QTableView& table, const QFont& font)
+{
+    for (QHeaderView* header : {table.horizontalHeader(), table.verticalHeader()}) {
+        header->setStyle(SectionStyle::Shared(true));
+        header->setFont(font);
+    }
+}
+
+QFont RecordFont(const QFont& base, const QString& pixels, const QString& family)
+{
+    QFont font = base;
+    bool number = false;
+    const int size = pixels.toInt(&number);
+    if (number && size > 0)
+        font.setPixelSize(size);
+    // a family may come quoted, as a style sheet wants it
+    QString name = family.trimmed();
+    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
+        name = name.mid(1, name.size() - 2);
+    if (!name.isEmpty())
+        font.setFamily(name);
+    font.setStyle(QFont::StyleNormal);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+} // namespace TableLook

@@ -1,0 +1,39 @@
+#pragma once
+// The look of the panel's tables from the colours and fonts of their
+// records: cells on the table's background, a one-pixel frame in its border
+// colour, header sections shaded from the header colour with titles in the
+// header text colour. The scroll bars and the part of a header beyond its
+// sections keep the panel's own look.
+//
+// A style sheet would give the same picture, but each table would then be
+// parsed and polished, with every child, on every frame change and again
+// when deleted; palettes and one shared section painter cost far less.
+#include <QColor>
+#include <QFont>
+
+class QString;
+class QTableView;
+
+namespace TableLook {
+
+struct Colours
+{
+    QColor background;
+    QColor border;
+    QColor headerBackground;
+    QColor headerText;
+    // the cells' text; invalid: the panel's own
+    QColor text;
+};
+
+// Any invalid colour leaves its part as the panel draws it.
+void Apply(QTableView& table, const Colours& colours);
+
+// The font of both headers' sections.
+void SetHeaderFont(QTableView& table, const QFont& font);
+
+// `base` in the record's size in pixels ("16") and family; a size that is
+// no number keeps the base's size, an empty family its family.
+QFont RecordFont(const QFont& base, const QString& pixels, const QString& family);
+
+} // namespace TableLook
