@@ -105,6 +105,9 @@ public:
 
 Q_SIGNALS:
     void signalUpControl();
+    // A 5 ms tick at which only the blink phase changed: the screens refresh
+    // the objects that read it.
+    void signalUpBlink();
     void signalUpRealGraph();
     void signalUpAlameTable();
     void signalOpenDialog();
@@ -189,6 +192,8 @@ private:
     quint32 m_RefreshedRegisters = 0;
     qint64 m_RefreshedSecond = -1;
     ScreenInputs m_RefreshedInputs;
+    // the blink phase the screens' objects last saw
+    bool m_RefreshedBlink = true;
     bool m_ComDataRead = false;
     bool m_AllPolled = false;
     quint8 m_BannerChannel = 0;

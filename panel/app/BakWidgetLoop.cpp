@@ -78,20 +78,28 @@ void BakWidget::Tick5ms()
 {
     // Nothing a screen object shows can have changed while no register
     // changed, the clock shows the same second and the 100 ms duty asked for
-    // no refresh (it switches screens and windows and moves the blink phase,
-    // the language and the rights): then only the objects that time
-    // something are refreshed. The count is read before the refresh: a
-    // change during it is seen on the next tick.
+    // no refresh (it switches screens and windows and moves the language
+    // and the rights): then only the objects that time something are
+    // refreshed, and, when the blink phase turned, those that blink. The
+    // count is read before the refresh: a change during it is seen on the
+    // next tick.
     RefreshDemand::Advance(1);
     const quint32 registers = RegisterChanges();
     const qint64 second = PanelClock::Second();
+    const bool blink = g_PublicFnc.GetFlick();
     if (!m_RefreshAll && registers == m_RefreshedRegisters && second == m_RefreshedSecond) {
+        if (blink != m_RefreshedBlink) {
+            m_RefreshedBlink = blink;
+            RefreshDemand::BlinkTurned();
+            Q_EMIT signalUpBlink();
+        }
         RefreshDemand::TickHolders();
     } else {
         m_RefreshAll = false;
         m_RefreshedRegisters = registers;
         m_RefreshedSecond = second;
         m_RefreshedInputs = ScreenInputs::Now();
+        m_RefreshedBlink = blink;
         Q_EMIT signalUpControl();
         // every recipe table has read the changed recipe data once
         g_Recipe.SetUpdateTale(false);
@@ -249,7 +257,9 @@ void BakWidget::Tick100ms()
     // them all: a new frame, an opened or closed window, keyboard or system
     // dialog (whose objects are shown for the first time), a change of the
     // active alarms or of the recipe tables' data, and the inputs of
-    // ScreenInputs. Register stores it makes wake the refresh by themselves.
+    // ScreenInputs but the blink phase, whose turn wakes the refresh for
+    // the objects that blink. Register stores it makes wake the refresh by
+    // themselves.
     bool screens = false;
     if (g_WinControl.FrameRefresh()) {
         SwitchFrame();
@@ -273,8 +283,13 @@ void BakWidget::Tick100ms()
     RefreshRecipe();
     if (KeyboardHost::Serve(m_Frame, [this] { Q_EMIT signalOpenDialog(); }))
         screens = true;
-    if (screens || g_Recipe.GetUpdateTable() || ScreenInputs::Now() != m_RefreshedInputs) {
+    ScreenInputs inputs = ScreenInputs::Now();
+    const bool blinkTurned = inputs.blinkPhase != m_RefreshedBlink;
+    inputs.blinkPhase = m_RefreshedInputs.blinkPhase;
+    if (screens || g_Recipe.GetUpdateTable() || inputs != m_RefreshedInputs) {
         m_RefreshAll = true;
+        WakeRefresh(false);
+    } else if (blinkTurned) {
         WakeRefresh(false);
     }
 

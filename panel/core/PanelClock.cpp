@@ -26,7 +26,10 @@ QDateTime Now()
 
 qint64 NowMs()
 {
-    return Now().toMSecsSinceEpoch();
+    // the panel's clock without the turn into local time, which reads the
+    // time zone and costs more than the callers that ask every few ms
+    QMutexLocker locker(&SourceLock());
+    return Source() ? Source()().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
 }
 
 qint64 Second()

@@ -12,6 +12,7 @@
 // The settings are written during start-up before the channel threads run
 // and afterwards only in the GUI thread; the protocol names and the ranges,
 // which other threads read, are kept under a mutex.
+#include "BlinkReads.h"
 #include "ClockCon.h"
 #include "HMIPar.h"
 
@@ -55,7 +56,11 @@ public:
     // "English" when the system texts are English (LW64013 not 0), else "Chinese".
     static QString GetSysLanguage();
 
-    bool GetFlick() const { return m_BlinkPhase; }
+    bool GetFlick() const
+    {
+        BlinkReads::Note();
+        return m_BlinkPhase;
+    }
 
     // Alarm flashing of the frame. ReFAlarm runs every 300 ms while the
     // project flashes on alarms: it turns the phase while alarms are active

@@ -97,5 +97,5 @@ private:
     bool m_Resumed = false;
     bool m_LoginIdle = true;
     bool m_RecordRead = true;
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

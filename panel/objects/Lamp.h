@@ -40,5 +40,5 @@ private:
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     std::unique_ptr<BaseLampFnc> m_Face;
     bool m_RecordRead = true;
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

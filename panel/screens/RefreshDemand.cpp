@@ -1,10 +1,18 @@
 #include "RefreshDemand.h"
 
+#include "BlinkReads.h"
+
 #include <algorithm>
 #include <limits>
 
 RefreshDemand::RefreshDemand(std::function<void()> refresh)
     : m_Refresh(std::move(refresh))
+{
+}
+
+RefreshDemand::RefreshDemand(const QObject* owner, std::function<void()> refresh)
+    : m_Owner(owner)
+    , m_Refresh(std::move(refresh))
 {
 }
 
@@ -28,6 +36,7 @@ void RefreshDemand::Set(bool everyTick)
     if (!m_On)
         return;
     m_On = false;
+    m_Now = false;
     m_Due = 0;
     std::vector<RefreshDemand*>& all = All();
     --s_Holders;
@@ -58,6 +67,12 @@ void RefreshDemand::Hold(quint64 due)
         Waker()();
 }
 
+void RefreshDemand::DueNow()
+{
+    if (m_On)
+        m_Now = true;
+}
+
 int RefreshDemand::Ticks()
 {
     const quint64 last = m_Last;
@@ -83,19 +98,38 @@ int RefreshDemand::Holders()
     return s_Holders;
 }
 
+RefreshDemand* RefreshDemand::HeldBy(const QObject* owner)
+{
+    if (!owner)
+        return nullptr;
+    for (RefreshDemand* holder : All()) {
+        if (holder && holder->m_Owner == owner)
+            return holder;
+    }
+    return nullptr;
+}
+
 qint64 RefreshDemand::TicksToFirstDue()
 {
     qint64 first = 0;
     for (const RefreshDemand* holder : All()) {
         if (!holder)
             continue;
-        if (holder->m_Due <= s_Now)
+        if (holder->m_Now || holder->m_Due <= s_Now)
             return 1;
         const qint64 ticks = qint64(holder->m_Due - s_Now);
         if (first == 0 || ticks < first)
             first = ticks;
     }
     return first;
+}
+
+void RefreshDemand::BlinkTurned()
+{
+    for (RefreshDemand* holder : All()) {
+        if (holder && holder->m_ReadsBlink)
+            holder->m_Now = true;
+    }
 }
 
 void RefreshDemand::TickHolders()
@@ -108,8 +142,17 @@ void RefreshDemand::TickHolders()
     const size_t count = All().size();
     for (size_t i = 0; i < count; ++i) {
         RefreshDemand* holder = All()[i];
-        if (holder && holder->m_Refresh && holder->m_Due <= s_Now)
+        if (!holder || !holder->m_Refresh || !(holder->m_Now || holder->m_Due <= s_Now))
+            continue;
+        holder->m_Now = false;
+        // the holder may go during its refresh
+        bool readsBlink = false;
+        {
+            BlinkReads::Watch watch(&readsBlink);
             holder->m_Refresh();
+        }
+        if (readsBlink && All()[i] == holder)
+            holder->m_ReadsBlink = true;
     }
     if (--s_Rounds == 0) {
         std::vector<RefreshDemand*>& all = All();

@@ -10,14 +10,18 @@
 // how many ticks it stands for. GUI thread only.
 #include <QtGlobal>
 
+class QObject;
+
 #include <functional>
 #include <vector>
 
 class RefreshDemand
 {
 public:
-    // refresh is the object's own refresh tick.
+    // refresh is the object's own refresh tick; owner, the object, lets the
+    // screen's refresh find the demand it holds (HeldBy).
     explicit RefreshDemand(std::function<void()> refresh);
+    RefreshDemand(const QObject* owner, std::function<void()> refresh);
     RefreshDemand(const RefreshDemand&) = delete;
     RefreshDemand& operator=(const RefreshDemand&) = delete;
     ~RefreshDemand();
@@ -28,6 +32,9 @@ public:
     // refreshes every object.
     void DueIn(int ticks);
     bool IsSet() const { return m_On; }
+    // The holder is refreshed at the tick that runs now, however far its
+    // due tick is, once: what it holds afterwards is what its refresh says.
+    void DueNow();
 
     // Called at the start of the holder's refresh: the ticks it stands for,
     // those since its previous refresh while it held a demand (the window
@@ -36,6 +43,8 @@ public:
 
     // The objects that hold a demand now.
     static int Holders();
+    // The demand owner holds now, or none.
+    static RefreshDemand* HeldBy(const QObject* owner);
     // The ticks from now to the first tick a holder is due at: 1 while one
     // needs every tick, 0 while none holds a demand.
     static qint64 TicksToFirstDue();
@@ -43,6 +52,9 @@ public:
     // their demand. A holder that lets go, or goes, during the round is
     // skipped from then on.
     static void TickHolders();
+    // The blink phase turned: the holders that read it at one of their
+    // refreshes by this round are due at the tick that runs now.
+    static void BlinkTurned();
     // The window's tick count; Advance adds the ticks that passed, the
     // running tick itself included.
     static quint64 Now() { return s_Now; }
@@ -61,8 +73,13 @@ private:
     static std::function<void()>& Waker();
     void Hold(quint64 due);
 
+    const QObject* m_Owner = nullptr;
     std::function<void()> m_Refresh;
     bool m_On = false;
+    // refreshed at the next round, whatever its due tick
+    bool m_Now = false;
+    // its refresh by TickHolders read the blink phase once
+    bool m_ReadsBlink = false;
     // the tick the holder is due at, 0 for every tick
     quint64 m_Due = 0;
     // the tick of its previous refresh

@@ -1,5 +1,8 @@
 #include "ScreenRefresh.h"
 
+#include "BlinkReads.h"
+#include "RefreshDemand.h"
+
 #include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
@@ -25,6 +28,8 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
     refresh = new ScreenRefresh(screen);
     screen->setProperty(ScreenRefreshProperty::Name, QVariant::fromValue<QObject*>(refresh));
     connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
+    if (host->metaObject()->indexOfSignal("signalUpBlink()") >= 0)
+        connect(host, SIGNAL(signalUpBlink()), refresh, SLOT(slotBlinkUpdate()));
     return refresh;
 }
 
@@ -37,17 +42,46 @@ bool ScreenRefresh::Add(QObject* object)
     return true;
 }
 
-void ScreenRefresh::slotTimeUpdate()
+bool ScreenRefresh::Refresh(int i)
 {
     // an object's refresh may close its own screen, or delete objects
     const QPointer<ScreenRefresh> alive(this);
-    void* noArguments[] = {nullptr};
-    for (int i = 0; i < m_Objects.size(); ++i) {
-        QObject* object = m_Objects.at(i).object.data();
-        if (!object)
-            continue;
+    QObject* object = m_Objects.at(i).object.data();
+    if (!object)
+        return true;
+    bool readsBlink = false;
+    {
+        BlinkReads::Watch watch(&readsBlink);
+        void* noArguments[] = {nullptr};
         QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, m_Objects.at(i).method, noArguments);
-        if (!alive)
+    }
+    if (!alive)
+        return false;
+    // Once read, always refreshed at a turn: an object that reads the phase
+    // only in some states reaches them through a change that refreshes all.
+    if (readsBlink)
+        m_Objects[i].readsBlink = true;
+    return true;
+}
+
+void ScreenRefresh::slotTimeUpdate()
+{
+    for (int i = 0; i < m_Objects.size(); ++i) {
+        if (!Refresh(i))
+            return;
+    }
+}
+
+void ScreenRefresh::slotBlinkUpdate()
+{
+    for (int i = 0; i < m_Objects.size(); ++i) {
+        if (!m_Objects.at(i).readsBlink)
+            continue;
+        if (RefreshDemand* demand = RefreshDemand::HeldBy(m_Objects.at(i).object.data())) {
+            demand->DueNow();
+            continue;
+        }
+        if (!Refresh(i))
             return;
     }
 }

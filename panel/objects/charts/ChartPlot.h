@@ -113,5 +113,5 @@ private:
     int m_StepTicks = 101;
     bool m_Replot = false;
     // the update step counts the ticks themselves, changed or not
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

@@ -227,20 +227,27 @@ bool RealTimeBar::ReadBars(QDataStream& stream)
     return true;
 }
 
-void RealTimeBar::TakeValues(bool zeros)
+bool RealTimeBar::TakeValues(bool zeros)
 {
     const QVector<QVector<double>> buffer =
         m_Buffers ? m_Buffers->GetOneBarBuff(m_Buffer) : QVector<QVector<double>>();
     QVector<double> keys;
     for (int k = 1; k <= m_ValueCount; ++k)
         keys << k;
+    m_Shown.resize(m_Bars.size());
+    bool changed = false;
     for (int i = 0; i < m_Bars.size(); ++i) {
         QVector<double> values = i < buffer.size() ? buffer.at(i) : QVector<double>();
         if (values.isEmpty() && zeros)
             values.fill(0.0, m_ValueCount);
         values.resize(qMin(values.size(), m_ValueCount));
+        if (values == m_Shown.at(i) && !zeros)
+            continue;
         m_Bars[i]->setData(keys.mid(0, values.size()), values);
+        m_Shown[i] = std::move(values);
+        changed = true;
     }
+    return changed;
 }
 
 void RealTimeBar::slotTimeUpdate()
@@ -250,7 +257,8 @@ void RealTimeBar::slotTimeUpdate()
 
 void RealTimeBar::slotBarUpdate()
 {
-    // a cleared buffer shows no bars until its next sample
-    TakeValues(false);
-    replot(QCustomPlot::rpRefreshHint);
+    // a cleared buffer shows no bars until its next sample; a buffer read
+    // again with the same values leaves the chart as it is
+    if (TakeValues(false))
+        replot(QCustomPlot::rpRefreshHint);
 }

@@ -46,8 +46,9 @@ private:
     bool ReadCategoryAxis(QDataStream& stream, const QColor& axisColour, const QColor& gridColour);
     bool ReadBars(QDataStream& stream);
     // The buffer's values into the series; `zeros` fills a series the
-    // buffer has no values for with zeros, else it shows no bars.
-    void TakeValues(bool zeros);
+    // buffer has no values for with zeros, else it shows no bars. True when
+    // a series shows other values than before.
+    bool TakeValues(bool zeros);
 
     BarsBuff* m_Buffers;
     std::unique_ptr<BaseExDisplayFnc> m_Display;
@@ -56,5 +57,7 @@ private:
     int m_GroupCount = 0;
     QString m_Unit;
     QVector<QCPBars*> m_Bars;
+    // what each series shows
+    QVector<QVector<double>> m_Shown;
     std::unique_ptr<QCPBarsGroup> m_Group;
 };

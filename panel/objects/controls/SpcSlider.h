@@ -94,5 +94,5 @@ private:
     LogVarEvent* m_Log = nullptr;
     bool m_Banned = false;
     bool m_Held = false;
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

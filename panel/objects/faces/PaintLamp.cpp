@@ -93,8 +93,10 @@ bool PaintLamp::LanguageRefresh()
 
 bool PaintLamp::ControlRefresh(bool& textVisible, bool& backVisible, unsigned char mode)
 {
-    const bool phase = g_PublicFnc.GetFlick();
     bool changed = false;
+    // a face that does not blink never reads the phase: its refresh is left
+    // out when only the phase turns
+    const bool phase = mode != 0 && g_PublicFnc.GetFlick();
     if (mode == 0) {
         textVisible = true;
         backVisible = true;

@@ -175,7 +175,34 @@ void LocusChart::Refresh()
         m_Ratio = DataRead<short>(SysReg::RecipeRatio, 0, LocusChartLook::SignedLocal);
     }
     CollectSlots(ElementValues());
+    Look look = CurrentLook();
+    if (m_Shown && *m_Shown == look)
+        return;
+    m_Shown = std::move(look);
     update();
+}
+
+bool LocusChart::Look::operator==(const Look& other) const
+{
+    return rects == other.rects && marks == other.marks && finished == other.finished && next == other.next
+        && blinkPhase == other.blinkPhase && controlState == other.controlState && revised == other.revised
+        && vScale == other.vScale && hScale == other.hScale;
+}
+
+LocusChart::Look LocusChart::CurrentLook() const
+{
+    Look look;
+    look.rects = m_Slots;
+    look.marks = m_Marks;
+    look.finished = m_Finished;
+    look.next = m_Next;
+    look.blinkPhase = m_BlinkPhase;
+    look.controlState = m_ControlState;
+    // the painting reads the correction bit itself
+    look.revised = m_ReviseEnabled && DataRead<bool>(m_ReviseReg.address, m_ReviseReg.sendCode, m_ReviseReg.attribute);
+    look.vScale = m_VScale;
+    look.hScale = m_HScale;
+    return look;
 }
 
 // The axes' lengths follow from the chart's size alone, so the scale is

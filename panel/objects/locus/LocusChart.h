@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class BaseExDisplayFnc;
 class QDataStream;
@@ -72,9 +73,26 @@ private:
     // The slot that blinks in this painting, -1 for none.
     int BlinkingSlot(int finished) const;
 
+    // What a painting shows beside the chart's size and colours: a refresh
+    // that leaves it as it was paints nothing.
+    struct Look
+    {
+        QVector<QRectF> rects;
+        QVector<QVariant> marks;
+        qint32 finished = 0;
+        qint32 next = 0;
+        bool blinkPhase = false;
+        bool controlState = false;
+        bool revised = false;
+        double vScale = 0;
+        double hScale = 0;
+        bool operator==(const Look& other) const;
+    };
+    Look CurrentLook() const;
+
     Recipe* m_Recipes;
     std::unique_ptr<BaseExDisplayFnc> m_Display;
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
     QPushButton* m_Add = nullptr;
     QPushButton* m_Dec = nullptr;
 
@@ -95,6 +113,8 @@ private:
     qint32 m_Finished = 0;
     qint32 m_Next = 0;
     bool m_ControlState = false;
+    // what the last refresh asked to be painted; none before the first
+    std::optional<Look> m_Shown;
     quint16 m_Screen = 0;
     quint16 m_Index = 0;
     bool m_OnFrame = true;

@@ -60,5 +60,5 @@ private:
     bool m_ResetStartBit = false;
     bool m_Running = true;
     bool m_Started = false;
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

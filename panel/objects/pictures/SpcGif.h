@@ -56,6 +56,6 @@ private:
     int m_FrameIndex = 0;
     int m_FrameCount = 0;
     int m_Ticks = 0;
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
     QWidget* m_Parent;
 };

@@ -107,7 +107,8 @@ class RefreshProbe : public QWidget
     Q_OBJECT
 public:
     // The record's byte: 0 the probe holds no demand, 1 it holds every
-    // tick, more: it steps once every so many ticks and is due at its steps.
+    // tick, more: it steps once every so many ticks and is due at its steps;
+    // -1: it holds no demand and reads the blink phase, as a blinking face.
     RefreshProbe(QDataStream& stream, const ObjectContext& context)
         : QWidget(context.parent)
     {
@@ -117,7 +118,7 @@ public:
         if (m_Period > 1)
             m_Demand.DueIn(m_Period);
         else
-            m_Demand.Set(everyTick != 0);
+            m_Demand.Set(everyTick == 1);
     }
     bool EveryTick() const { return m_Demand.IsSet() && m_Period <= 1; }
     int Period() const { return m_Period; }
@@ -143,6 +144,8 @@ public Q_SLOTS:
             return;
         }
         ++refreshes;
+        if (m_Period < 0)
+            g_PublicFnc.GetFlick();
         if (EveryTick())
             ++s_Ticks;
         ticks.append(s_Ticks);
@@ -153,7 +156,7 @@ public Q_SLOTS:
 private:
     int m_Period = 0;
     int m_Counted = 0;
-    RefreshDemand m_Demand{[this] { slotTimeUpdate(); }};
+    RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };
 
 // Counts the timer events an object receives.
@@ -785,27 +788,42 @@ private Q_SLOTS:
         }
     }
 
-    // With the screens' clock standing still, an idle frame is refreshed
-    // once for each move of the blink phase and for the clock registers the
-    // 1 s duty writes, not on the 100 ms duties between (six of them to
-    // each move).
+    // With the screens' clock standing still, an idle object that blinks is
+    // refreshed once for each move of the blink phase and for the clock
+    // registers the 1 s duty writes, not on the 100 ms duties between (six
+    // of them to each move); one that does not blink is left out of the
+    // moves.
+    void anIdleFrameIsRefreshedOnlyWhenTheBlinkPhaseMoves_data()
+    {
+        QTest::addColumn<bool>("blinks");
+        QTest::newRow("an object that blinks") << true;
+        QTest::newRow("an object that does not") << false;
+    }
     void anIdleFrameIsRefreshedOnlyWhenTheBlinkPhaseMoves()
     {
+        QFETCH(bool, blinks);
         PanelClock::SetSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
         // the 1 s duty's clock registers follow it first (the minute)
         QTRY_VERIFY(SpcData::Read(SysReg::Year + 3) == 0x10 && SpcData::Read(SysReg::Year + 4) == 0);
-        RefreshProbe* shows = ShowProbe(1, false);
+        RefreshProbe* shows = ShowProbe(1, blinks ? -1 : 0);
         QVERIFY(shows);
         QVERIFY(AfterBlinkMove());
         const int before = shows->refreshes;
+        const quint32 changesBefore = RegisterChanges();
         QElapsedTimer clock;
         clock.start();
         for (int move = 0; move < 3; ++move)
             QVERIFY(AfterBlinkMove());
         const int refreshes = shows->refreshes - before;
         const qint64 seconds = clock.elapsed() / 1000 + 1;
-        QVERIFY2(refreshes >= 3 && refreshes <= 3 + seconds,
-                 qPrintable(QStringLiteral("%1 refreshes in %2 ms").arg(refreshes).arg(clock.elapsed())));
+        // each refresh but the moves' needs a register change
+        const int changes = int(RegisterChanges() - changesBefore);
+        const QString seen = QStringLiteral("%1 refreshes in %2 ms, %3 register changes")
+                                 .arg(refreshes).arg(clock.elapsed()).arg(changes);
+        if (blinks)
+            QVERIFY2(refreshes >= 3 && refreshes <= 3 + seconds, qPrintable(seen));
+        else
+            QVERIFY2(refreshes <= changes, qPrintable(seen));
     }
 
     // Each input of the screen objects besides the registers: a change of it
@@ -860,7 +878,8 @@ private Q_SLOTS:
         static quint8 s_Rights = 0;
         s_Rights = 0;
         ConditionRights::Install([] { return s_Rights; });
-        RefreshProbe* shows = ShowProbe(1, false);
+        // a probe that blinks, so that a move of the phase is one of its changes
+        RefreshProbe* shows = ShowProbe(1, -1);
         QVERIFY(shows);
         const auto child = [this](const char* name) {
             return m_Host->CurrentFrame()->findChild<QWidget*>(QLatin1String(name));

@@ -97,6 +97,19 @@ int Count(const QImage& image, const QRect& area, const QColor& colour)
 
 } // namespace
 
+// Counts the paint events of the widget it filters.
+class PaintCount : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 class TestLocusChartFace : public QObject
 {
     Q_OBJECT
@@ -413,6 +426,53 @@ private Q_SLOTS:
         }
         if (finished == 99)
             QCOMPARE(chart->FinishedCount(), 3);
+    }
+
+    // A refresh that finds what the chart shows as it was paints nothing
+    // (an idle screen of these charts repainted them four times a second);
+    // a change of a slot, of the finished count, of the zoom or of the
+    // correction bit, which the painting reads itself, paints it again.
+    void aRefreshThatChangesNothingPaintsNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a slot's length") << "slot";
+        QTest::newRow("the finished count") << "finished";
+        QTest::newRow("the zoom") << "zoom";
+        QTest::newRow("the correction bit") << "correction";
+    }
+    void aRefreshThatChangesNothingPaintsNothing()
+    {
+        QFETCH(QString, change);
+        UseStore(8, {{100, 50, 20, 1, 50, 100, 30, 0}});
+        UnitProfile();
+        ChartRecord record;
+        record.markFinished = true;
+        record.revise = true;
+        LocusChart* chart = Read(record.Bytes());
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        PaintCount paints;
+        chart->installEventFilter(&paints);
+        const auto paintsAfterRefresh = [&] {
+            QCoreApplication::processEvents();
+            paints.count = 0;
+            Tick(chart);
+            QCoreApplication::processEvents();
+            return paints.count;
+        };
+        QVERIFY(paintsAfterRefresh() > 0);
+        QCOMPARE(paintsAfterRefresh(), 0);
+        QCOMPARE(paintsAfterRefresh(), 0);
+        if (change == "slot")
+            m_Store.SetRecipe(1, quint16(60));
+        else if (change == "finished")
+            SetLocalWord(12, 1);
+        else if (change == "zoom")
+            chart->ZoomInButton()->click();
+        else
+            SetBit(15, true);
+        QVERIFY(paintsAfterRefresh() > 0);
+        QCOMPARE(paintsAfterRefresh(), 0);
     }
 
     // The feed correction lengthens the slots below the one marked 1 by its

@@ -256,6 +256,39 @@ private Q_SLOTS:
         QVERIFY(Values(chart->Bars().at(1)).isEmpty());
     }
 
+    // A buffer sampled again with the same values (the read bit left on)
+    // leaves the chart as it is: a redraw each second for nothing was the
+    // largest cost of an idle screen with bar charts.
+    void unchangedSampleIsNotRedrawn()
+    {
+        LoadBuffers(BarBlock(2, 3, U16));
+        BarRecord record;
+        record.values = 3;
+        record.groups = 2;
+        RealTimeBar* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        QSignalSpy replots(chart, &QCustomPlot::afterReplot);
+        const auto sample = [&](quint16 first) {
+            DataWrite<unsigned short>(300, 0, U16, first);
+            DataWrite<bool>(BarReadBit, 0, BitType, true);
+            QVERIFY(m_Bars.Refresh());
+            chart->slotBarUpdate();
+        };
+        sample(7);
+        QCOMPARE(replots.count(), 1);
+        QCOMPARE(Values(chart->Bars().at(0)), (QVector<double>{7, 0, 0}));
+        sample(7);
+        QCOMPARE(replots.count(), 1);
+        sample(8);
+        QCOMPARE(replots.count(), 2);
+        QCOMPARE(Values(chart->Bars().at(0)), (QVector<double>{8, 0, 0}));
+        DataWrite<bool>(BarClearBit, 0, BitType, true);
+        QVERIFY(m_Bars.Refresh());
+        chart->slotBarUpdate();
+        QCOMPARE(replots.count(), 3);
+        QVERIFY(Values(chart->Bars().at(0)).isEmpty());
+    }
+
     void damagedRecordsStopTheList_data()
     {
         QTest::addColumn<int>("groups");

@@ -46,6 +46,7 @@ public:
     int RefreshConnections() const { return receivers(SIGNAL(signalUpControl())); }
 Q_SIGNALS:
     void signalUpControl();
+    void signalUpBlink();
     void signalOpenDialog();
     void signalUpRealGraph();
     void signalUpRealBar();
@@ -833,6 +834,77 @@ private Q_SLOTS:
         for (RectObject* object : onWindow)
             QCOMPARE(object->refreshes, 3);
         QCOMPARE(host.RefreshConnections(), 1);
+    }
+
+    // When only the blink phase turned, the objects that read it at a
+    // refresh are refreshed and the others are not; one that holds a demand
+    // is refreshed once, with the holders, and learns the ticks since its
+    // last refresh; a holder whose own ticks brought it to read the phase
+    // follows the turns from then on.
+    void onlyTheObjectsThatReadTheBlinkPhaseFollowItsTurn()
+    {
+        QCOMPARE(RefreshDemand::Holders(), 0);
+        Host host;
+        QWidget page;
+        const QByteArray list = Bytes([&](QDataStream& s) {
+            for (int i = 0; i < 4; ++i)
+                s << qint8(0xAB) << qint8(7) << QRect(i, 0, 1, 1);
+            s << qint8(0xCD);
+        });
+        QDataStream stream(list);
+        PanelFormat::Pin(stream);
+        ObjectContext context;
+        context.host = &host;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(stream, context));
+        const QList<RectObject*> objects = page.findChildren<RectObject*>();
+        QCOMPARE(objects.size(), 4);
+        // the second reads nothing but registers
+        RectObject* reader = objects.at(0);
+        RectObject* timed = objects.at(2);
+        RectObject* later = objects.at(3);
+        reader->onRefresh = [] { g_PublicFnc.GetFlick(); };
+        // refreshed through a demand too, as the objects that time something
+        RefreshDemand timedDemand(timed, [&] { timed->slotTimeUpdate(); });
+        QList<int> timedTicks;
+        timed->onRefresh = [&] {
+            g_PublicFnc.GetFlick();
+            timedTicks << timedDemand.Ticks();
+            timedDemand.DueIn(10);
+        };
+        RefreshDemand laterDemand(later, [&] { later->slotTimeUpdate(); });
+        later->onRefresh = [&] {
+            // it blinks from its second step on
+            if (later->refreshes >= 2)
+                g_PublicFnc.GetFlick();
+            laterDemand.DueIn(2);
+        };
+        const auto blinkTurns = [&] {
+            RefreshDemand::Advance(1);
+            RefreshDemand::BlinkTurned();
+            Q_EMIT host.signalUpBlink();
+            RefreshDemand::TickHolders();
+        };
+        const auto refreshes = [&] {
+            QList<int> counts;
+            for (RectObject* object : objects)
+                counts << object->refreshes;
+            return counts;
+        };
+
+        Q_EMIT host.signalUpControl();
+        QCOMPARE(refreshes(), (QList<int>{1, 1, 1, 1}));
+        blinkTurns();
+        QCOMPARE(refreshes(), (QList<int>{2, 1, 2, 1}));
+        QCOMPARE(timedTicks, (QList<int>{1, 1}));
+        RefreshDemand::Advance(1);
+        RefreshDemand::TickHolders();
+        QCOMPARE(refreshes(), (QList<int>{2, 1, 2, 2}));
+        blinkTurns();
+        QCOMPARE(refreshes(), (QList<int>{3, 1, 3, 3}));
+        QCOMPARE(timedTicks, (QList<int>{1, 1, 2}));
+        // what they hold afterwards is what their refreshes said
+        QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(2));
     }
 
     void aKindNotBuiltYetIsReportedOnce()
