@@ -463,20 +463,23 @@ struct Timing
 {
     double wall = 1e9;
     double cpu = 1e9;
-    // every change's wall time, in order
+    // every change's wall and processor time, in order
     QVector<double> walls;
+    QVector<double> cpus;
     void Take(double w, double c)
     {
         wall = qMin(wall, w);
         cpu = qMin(cpu, c);
         walls << w;
+        cpus << c;
     }
-    double Median() const
+    static double MedianOf(QVector<double> times)
     {
-        QVector<double> sorted = walls;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.isEmpty() ? 0 : sorted.at(sorted.size() / 2);
+        std::sort(times.begin(), times.end());
+        return times.isEmpty() ? 0 : times.at(times.size() / 2);
     }
+    double Median() const { return MedianOf(walls); }
+    double CpuMedian() const { return MedianOf(cpus); }
     double Worst() const { return walls.isEmpty() ? 0 : *std::max_element(walls.begin(), walls.end()); }
 };
 
@@ -657,9 +660,11 @@ int main(int argc, char** argv)
         const Timing change = FrameChanges(*host, changeCount);
         const Timing plain = PlainWidgets(*host, changeCount);
         std::printf("%d frame changes (delete, build, paint) of %d objects: best %.1f ms, median %.1f ms, worst %.1f "
-                    "ms wall; 300 plain widgets: best %.1f ms, median %.1f ms\n",
+                    "ms wall, best %.1f ms, median %.1f ms processor; 300 plain widgets: best %.1f ms, median %.1f ms "
+                    "wall, best %.1f ms, median %.1f ms processor\n",
                     changeCount, shown - 1, change.wall * 1e3, change.Median() * 1e3, change.Worst() * 1e3,
-                    plain.wall * 1e3, plain.Median() * 1e3);
+                    change.cpu * 1e3, change.CpuMedian() * 1e3, plain.wall * 1e3, plain.Median() * 1e3,
+                    plain.cpu * 1e3, plain.CpuMedian() * 1e3);
         host.reset();
         ProcessRunner::SetInstance(nullptr);
         return 0;
