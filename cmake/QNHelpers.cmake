@@ -1,9 +1,10 @@
 # qn_add_pch(<target> LIBS ... HEADERS ...): a precompiled header built once
 # and reused (REUSE_FROM) by every target of its kind: qn_pch by the
-# libraries, qn_pch_tests by the test programs and test support. The
-# compiler takes it only where the macros it was made with are defined the
-# same way (the Qt modules' QT_*_LIB), so a target reuses it only when it
-# links at least its Qt modules; otherwise -Winvalid-pch says "not used".
+# libraries, qn_pch_tests by the test support, qn_pch_testprograms by the
+# test programs. The compiler takes it only where the macros it was made
+# with are defined the same way (the Qt modules' QT_*_LIB, __OPTIMIZE__), so
+# a target reuses it only when it links at least its Qt modules and is
+# optimised alike; otherwise -Winvalid-pch says "not used".
 function(qn_add_pch target)
   cmake_parse_arguments(A "" "" "LIBS;HEADERS" ${ARGN})
   set(src ${CMAKE_BINARY_DIR}/pch/${target}.cpp)
@@ -105,14 +106,18 @@ function(qn_add_layer_checks)
   endforeach()
 endfunction()
 
-# Test programs take the test PCH, whose last header (tests/runner/
-# TestRunner.h) turns a test file's QTEST_MAIN into the registration of its
-# test with the runner's main(): the program runs the test its first
+# Test programs take the test programs' PCH, whose last header (tests/
+# runner/TestRunner.h) turns a test file's QTEST_MAIN into the registration
+# of its test with the runner's main(): the program runs the test its first
 # argument names. Without precompiled headers the header is included ahead
 # of the files instead.
 set(QN_TEST_RUNNER_HEADER ${PROJECT_SOURCE_DIR}/tests/runner/TestRunner.h)
+function(qn_test_program_flags target)
+  target_precompile_headers(${target} REUSE_FROM qn_pch_testprograms)
+  target_compile_options(${target} PRIVATE ${QN_TEST_PROGRAM_OPTIMIZATION})
+endfunction()
 function(qn_use_test_runner target)
-  target_precompile_headers(${target} REUSE_FROM qn_pch_tests)
+  qn_test_program_flags(${target})
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
     target_compile_options(${target} PRIVATE "SHELL:-include ${QN_TEST_RUNNER_HEADER}")
   endif()
@@ -206,7 +211,7 @@ function(qn_add_test name src)
   set_property(GLOBAL PROPERTY QN_TEST_SOURCE_${name} ${src})
   file(STRINGS ${src} own_main REGEX "^int main\\(")
   if(own_main)
-    target_precompile_headers(${name} REUSE_FROM qn_pch_tests)
+    qn_test_program_flags(${name})
     add_test(NAME ${name} COMMAND ${name})
     if(A_ARM)
       qn_add_arm_test(${name} ${name})

@@ -8,6 +8,7 @@
 namespace PanelClock {
 
 QDateTime Now();
+// The milliseconds from the epoch: cheap, it reads no time zone.
 qint64 NowMs();
 // The second Now() falls in, counted from the epoch: cheap, it reads no
 // time zone.

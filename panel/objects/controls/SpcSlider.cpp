@@ -16,6 +16,7 @@
 
 #include <QDataStream>
 #include <QMutex>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
 #include <QSignalBlocker>
@@ -241,9 +242,8 @@ QString SpcSlider::Label(int tick) const
     return QString::number(double(value), 'f', qMax(0, int(m_Decimals)));
 }
 
-void SpcSlider::paintEvent(QPaintEvent*)
+void SpcSlider::paintEvent(QPaintEvent* event)
 {
-    using namespace SpcSliderLook;
     QPainter painter(this);
     const int w = width(), h = height();
     if (m_Held) {
@@ -253,13 +253,23 @@ void SpcSlider::paintEvent(QPaintEvent*)
         if (m_Direction <= 3)
             painter.drawRect(halves[m_Direction]);
     }
-    if (!m_ShowScale)
+    // The scale lies beside the slider, never under it: a repaint of the
+    // moving knob alone leaves it as it is. Otherwise it comes from its
+    // kept picture, drawn anew only when the object's size changes.
+    if (!m_ShowScale || (event->region() - m_Slider->geometry()).isEmpty())
         return;
+    m_ScaleLayer.Draw(&painter, QRectF(rect()), [this](QPainter* layer, const QRectF&) { DrawScale(layer); });
+}
+
+void SpcSlider::DrawScale(QPainter* painter) const
+{
+    using namespace SpcSliderLook;
+    const int w = width(), h = height();
     const QList<Tick> ticks = Ticks();
     if (ticks.isEmpty())
         return;
-    painter.setPen(m_ScaleColour);
-    painter.setFont(m_ScaleFont);
+    painter->setPen(m_ScaleColour);
+    painter->setFont(m_ScaleFont);
     const bool horizontal = Horizontal(m_Direction);
     const int across = horizontal ? h : w;
     const int base = BaseLine();
@@ -273,9 +283,9 @@ void SpcSlider::paintEvent(QPaintEvent*)
         const int at = int(tick.at);
         const int end = base + sign * (tick.major ? majorLength : minorLength);
         if (horizontal)
-            painter.drawLine(at, base, at, end);
+            painter->drawLine(at, base, at, end);
         else
-            painter.drawLine(base, at, end, at);
+            painter->drawLine(base, at, end, at);
         if (!m_ShowLabels || !tick.major)
             continue;
         const QString text = Label(j);
@@ -294,6 +304,6 @@ void SpcSlider::paintEvent(QPaintEvent*)
             box = QRectF(left, tick.at - h * 20 / 400, w * 70 / 200, h * 40 / 400);
             alignment = (m_Direction == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         }
-        painter.drawText(box, alignment, text);
+        painter->drawText(box, alignment, text);
     }
 }

@@ -10,6 +10,7 @@
 // the touch condition bars the control through its overlay (MyLabel).
 // GUI thread only.
 #include "RefreshDemand.h"
+#include "faces/FixedLayer.h"
 
 #include <QFont>
 #include <QColor>
@@ -72,6 +73,8 @@ private:
     void PlaceSlider(const QColor& background, const QColor& groove, const QColor& handle, const QColor& border);
     // The scale's base line and its first and last tick points.
     int BaseLine() const;
+    // The ticks and their numbers, which stay while the object's size does.
+    void DrawScale(QPainter* painter) const;
     QPointF TickPoint(const Tick& tick) const;
 
     bool m_ShowScale = false;
@@ -94,5 +97,6 @@ private:
     LogVarEvent* m_Log = nullptr;
     bool m_Banned = false;
     bool m_Held = false;
+    FixedLayer m_ScaleLayer;
     RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

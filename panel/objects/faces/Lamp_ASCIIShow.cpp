@@ -5,6 +5,7 @@
 #include "PaintLamp.h"
 
 #include <QTextCodec>
+#include <algorithm>
 
 Lamp_ASCIIShow::Lamp_ASCIIShow(QDataStream& stream)
 {
@@ -41,10 +42,15 @@ bool Lamp_ASCIIShow::ArrayRefresh()
             changed = true;
         }
     }
-    // decoded once per change, not on every repaint
-    if (changed)
-        m_Text = Decoded();
-    return changed;
+    if (!changed)
+        return false;
+    // decoded once per change, not on every repaint; bytes after the text's
+    // end, or a byte that decodes as before, show nothing new
+    QString text = Decoded();
+    if (text == m_Text)
+        return false;
+    m_Text = std::move(text);
+    return true;
 }
 
 bool Lamp_ASCIIShow::Refresh()
@@ -59,6 +65,10 @@ QString Lamp_ASCIIShow::Decoded() const
 {
     const int end = m_Buffer.indexOf('\0');
     const QByteArray bytes = end < 0 ? m_Buffer : m_Buffer.left(end);
+    // GBK's single bytes below 0x80 are ASCII: plain text needs none of the
+    // codec's converter, which it would set up anew for every text
+    if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes);
     static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
     return gbk ? gbk->toUnicode(bytes) : QString::fromLatin1(bytes);
 }

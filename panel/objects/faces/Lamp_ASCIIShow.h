@@ -23,7 +23,7 @@ public:
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
 
-    // Reads the registers into the buffer; true when a byte changed.
+    // Reads the registers into the buffer; true when the text shown changed.
     bool ArrayRefresh();
     // The text shown.
     const QString& Text() const { return m_Text; }

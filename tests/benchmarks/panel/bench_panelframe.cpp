@@ -21,7 +21,10 @@
 //   the ticks), on which the refresh tick may rest.
 // It never fails on time. Run as "bench_panelframe changes [n]" it times
 // only n frame changes (30 by default) and prints their best, median and
-// worst: quick enough to profile.
+// worst: quick enough to profile. Run as "bench_panelframe busy [rounds]"
+// it measures only the busy tick (a tenth of the registers changing), that
+// many rounds of the same length (3 by default), each printed: for
+// comparing two builds of the panel's painting run after run.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
@@ -463,20 +466,23 @@ struct Timing
 {
     double wall = 1e9;
     double cpu = 1e9;
-    // every change's wall time, in order
+    // every change's wall and processor time, in order
     QVector<double> walls;
+    QVector<double> cpus;
     void Take(double w, double c)
     {
         wall = qMin(wall, w);
         cpu = qMin(cpu, c);
         walls << w;
+        cpus << c;
     }
-    double Median() const
+    static double MedianOf(QVector<double> times)
     {
-        QVector<double> sorted = walls;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.isEmpty() ? 0 : sorted.at(sorted.size() / 2);
+        std::sort(times.begin(), times.end());
+        return times.isEmpty() ? 0 : times.at(times.size() / 2);
     }
+    double Median() const { return MedianOf(walls); }
+    double CpuMedian() const { return MedianOf(cpus); }
     double Worst() const { return walls.isEmpty() ? 0 : *std::max_element(walls.begin(), walls.end()); }
 };
 
@@ -580,6 +586,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral("V109"));
     const QStringList arguments = QCoreApplication::arguments();
     const bool changesOnly = arguments.value(1) == QLatin1String("changes");
+    const bool busyOnly = arguments.value(1) == QLatin1String("busy");
     const int changeCount = qMax(1, arguments.value(2, QStringLiteral("30")).toInt());
     CommandRecorder commands;
     ProcessRunner::SetInstance(&commands);
@@ -622,7 +629,7 @@ int main(int argc, char** argv)
                                          + types);
     QTemporaryDir stillDir;
     // the frame of still kinds is only idled on
-    const QStringList stillMade = changesOnly ? QStringList{QStringLiteral("not made")} : MakeProject(QStringList{stillDir.path(), port, QStringLiteral("frames"),
+    const QStringList stillMade = changesOnly || busyOnly ? QStringList{QStringLiteral("not made")} : MakeProject(QStringList{stillDir.path(), port, QStringLiteral("frames"),
                                                           QString::number(Objects), QString::number(Frames)}
                                               + stillTypes);
     if (made.isEmpty() || stillMade.isEmpty()) {
@@ -639,7 +646,7 @@ int main(int argc, char** argv)
 
     // The reference: one pass of a libmodbus client over the same requests.
     ReferencePoller poller(device.Port(), requests);
-    const double pollerShare = changesOnly ? 0 : poller.Run(MeasureMs);
+    const double pollerShare = changesOnly || busyOnly ? 0 : poller.Run(MeasureMs);
     const double pollerCpuPerPass = pollerShare * MeasureMs / 1000.0 / qMax(1, poller.Passes());
 
     // The host window in this process.
@@ -657,9 +664,28 @@ int main(int argc, char** argv)
         const Timing change = FrameChanges(*host, changeCount);
         const Timing plain = PlainWidgets(*host, changeCount);
         std::printf("%d frame changes (delete, build, paint) of %d objects: best %.1f ms, median %.1f ms, worst %.1f "
-                    "ms wall; 300 plain widgets: best %.1f ms, median %.1f ms\n",
+                    "ms wall, best %.1f ms, median %.1f ms processor; 300 plain widgets: best %.1f ms, median %.1f ms "
+                    "wall, best %.1f ms, median %.1f ms processor\n",
                     changeCount, shown - 1, change.wall * 1e3, change.Median() * 1e3, change.Worst() * 1e3,
-                    plain.wall * 1e3, plain.Median() * 1e3);
+                    change.cpu * 1e3, change.CpuMedian() * 1e3, plain.wall * 1e3, plain.Median() * 1e3,
+                    plain.cpu * 1e3, plain.CpuMedian() * 1e3);
+        host.reset();
+        ProcessRunner::SetInstance(nullptr);
+        return 0;
+    }
+    if (busyOnly) {
+        const int rounds = qMax(1, arguments.value(2, QStringLiteral("3")).toInt());
+        ChangingRegisters changing(imageWords);
+        changing.Start();
+        RunEvents(1000);
+        for (int i = 0; i < rounds; ++i) {
+            const PerTick busy = CpuPerTick(*host, MeasureMs);
+            std::printf("host window, processor per 5 ms, a tenth of the registers changing every tick: %7.1f us  "
+                        "(%.0f timer events a second)\n",
+                        busy.cpu * 1e6, busy.timersPerSecond);
+            std::fflush(stdout);
+        }
+        changing.Stop();
         host.reset();
         ProcessRunner::SetInstance(nullptr);
         return 0;

@@ -451,13 +451,21 @@ private Q_SLOTS:
         const QList<QPair<const char*, QRectF>> rects = {{"roomy", QRectF(10, 10, 120, 40)},
                                                         {"fractional", QRectF(10.5, 12.25, 100.3, 33.7)},
                                                         {"too small", QRectF(3, 4, 20, 10)}};
-        const QStringList texts = {QStringLiteral("12.5 kPa"), QStringLiteral("  电机 运行  ")};
+        QFont kerned(QStringLiteral("DejaVu Sans"));
+        kerned.setPixelSize(15);
+        QFont spaced(QStringLiteral("DejaVu Sans"));
+        spaced.setPixelSize(15);
+        spaced.setLetterSpacing(QFont::PercentageSpacing, 130);
+        const QStringList texts = {QStringLiteral("12.5 kPa"), QStringLiteral("  电机 运行  "),
+                                   QStringLiteral("AVAT Wo. -1,7"), QStringLiteral("\x01" "A\x1f" "B"),
+                                   QStringLiteral("Run ")};
         for (const auto& alignment : alignments) {
             for (const auto& rect : rects) {
                 for (const QString& text : texts) {
-                    for (const QFont& font : {song, italic}) {
-                        QTest::addRow("%s, %s, \"%s\", %s", alignment.first, rect.first, qPrintable(text),
-                                      qPrintable(font.family()))
+                    for (const QFont& font : {song, italic, kerned, spaced}) {
+                        QTest::addRow("%s, %s, \"%s\", %s%s", alignment.first, rect.first,
+                                      qPrintable(text.toUtf8().toPercentEncoding(" ")), qPrintable(font.family()),
+                                      font.letterSpacing() != 0 ? ", spaced" : "")
                             << text << alignment.second << font << rect.second << true;
                     }
                 }

@@ -435,6 +435,50 @@ private Q_SLOTS:
         QCOMPARE(slider->Slider()->orientation(), direction < 2 ? Qt::Horizontal : Qt::Vertical);
         QVERIFY(!slider->grab().isNull());
     }
+
+    // While the knob follows the register, the screen shows what a full
+    // repaint of the slider shows: the scale beside the knob neither lost
+    // nor left behind, in each direction, the value going up and back.
+    void theScreenShowsTheScaleAndTheKnobAsTheValueMoves_data()
+    {
+        QTest::addColumn<int>("direction");
+        for (int direction = 0; direction < 4; ++direction)
+            QTest::newRow(qPrintable(QString("direction %1").arg(direction))) << direction;
+    }
+
+    void theScreenShowsTheScaleAndTheKnobAsTheValueMoves()
+    {
+        QFETCH(int, direction);
+        Slider record;
+        record.direction = qint8(direction);
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        const auto onScreen = [&] {
+            QApplication::processEvents();
+            return m_Page->screen()->grabWindow(m_Page->winId()).toImage().copy(slider->geometry()).convertToFormat(
+                QImage::Format_RGB32);
+        };
+        const auto repainted = [&] { return slider->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        QImage first;
+        for (int value : {0, 30, 70, 30}) {
+            DataWrite<short>(SliderValueWord, 0, 0, qint16(value));
+            slider->slotTimeUpdate();
+            QCOMPARE(slider->Slider()->value(), value);
+            const QImage shown = onScreen();
+            QCOMPARE(shown, repainted());
+            if (first.isNull())
+                first = shown;
+            // the knob moved; the scale's black ticks and numbers stayed
+            QCOMPARE(shown == first, value == 0);
+            int black = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x)
+                    black += shown.pixelColor(x, y) == Qt::black;
+            }
+            QVERIFY2(black > 50, qPrintable(QString::number(black)));
+        }
+    }
 };
 
 QTEST_MAIN(TestSlider)

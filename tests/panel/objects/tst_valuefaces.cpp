@@ -641,6 +641,70 @@ private Q_SLOTS:
         QCOMPARE(characters->Text() == text, (mode & 0x0F) == 0 || length == 0);
     }
 
+    // Every byte below 0x80, each control byte and DEL among them, shows
+    // what the panel's GBK codec makes of it; so do the bytes above.
+    void characterBytesShowAsTheCodecDecodesThem_data()
+    {
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("control bytes") << 0x01 << 0x1F;
+        QTest::newRow("printable ASCII and DEL") << 0x20 << 0x7F;
+        QTest::newRow("lead bytes before an ASCII byte") << 0x80 << 0xFF;
+    }
+
+    void characterBytesShowAsTheCodecDecodesThem()
+    {
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        QVERIFY(gbk);
+        for (int byte = low; byte <= high; ++byte) {
+            // the byte, then "A" and the end
+            PutWords({(0x41 << 8) | byte, 0});
+            auto face =
+                Face([&](QDataStream& s) { WriteCharacters(s, 1, {}, {300, 0}, 0x01, 4, Lettered(Green)); });
+            QVERIFY(face);
+            const QByteArray bytes = QByteArray(1, char(byte)) + 'A';
+            QCOMPARE(static_cast<Lamp_ASCIIShow*>(face.get())->Text(), gbk->toUnicode(bytes));
+        }
+    }
+
+    // The display repaints when the text it shows changes, not when a byte
+    // past the text's end does; a text that goes back to what it was before
+    // is shown again.
+    void characterRepaintsOnlyWhenItsTextChanges_data()
+    {
+        QTest::addColumn<QList<int>>("later");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a byte past the zero byte") << QList<int>{0x4241, 0x5A00, 0x4646} << false << "AB";
+        QTest::newRow("the zero byte moves on") << QList<int>{0x4241, 0x4543, 0x0046} << true << "ABCEF";
+        QTest::newRow("a byte of the text") << QList<int>{0x4141, 0x0000, 0x4545} << true << "AA";
+        QTest::newRow("the same bytes") << QList<int>{0x4241, 0x0000, 0x4545} << false << "AB";
+    }
+
+    void characterRepaintsOnlyWhenItsTextChanges()
+    {
+        QFETCH(QList<int>, later);
+        QFETCH(bool, changed);
+        QFETCH(QString, text);
+        const QList<int> first{0x4241, 0x0000, 0x4545};
+        PutWords(first);
+        auto face = Face([&](QDataStream& s) { WriteCharacters(s, 1, {}, {300, 0}, 0x01, 6, Lettered(Green)); });
+        QVERIFY(face);
+        auto* characters = dynamic_cast<Lamp_ASCIIShow*>(face.get());
+        QVERIFY(characters);
+        QCOMPARE(characters->Text(), QString("AB"));
+        PutWords(later);
+        QCOMPARE(face->Refresh(), changed);
+        QCOMPARE(characters->Text(), text);
+        QVERIFY(!face->Refresh());
+        // and back: the first text shows again whenever it differs
+        PutWords(first);
+        QCOMPARE(face->Refresh(), text != "AB");
+        QCOMPARE(characters->Text(), QString("AB"));
+    }
+
     void dateTimeRepaintsWhenItsTextChanges_data()
     {
         QTest::addColumn<QString>("format");
