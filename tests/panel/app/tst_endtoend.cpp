@@ -478,11 +478,16 @@ private Q_SLOTS:
         QCoreApplication::setApplicationVersion(QString::fromLatin1(RuntimeVersion::Text));
         ProcessRunner::SetInstance(&m_Commands);
         FaceClock::SetSource([] { return PanelNow; });
+        // The history keeps every alarm row only while the data partition
+        // has room: the disk of the machine running the tests must not
+        // decide what the alarm history holds.
+        g_AlarmEvent.SetUsedSpaceSource([] { return 10; });
     }
 
     void cleanupTestCase()
     {
         FaceClock::SetSource({});
+        g_AlarmEvent.SetUsedSpaceSource({});
         ProcessRunner::SetInstance(nullptr);
     }
 
