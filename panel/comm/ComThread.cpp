@@ -74,6 +74,7 @@ ComThread::ComThread(quint8 channel, const StcComChannel& block, QObject* parent
     , m_Channel(channel)
     , m_Block(block)
 {
+    m_HasStatus = StatusRegistersOf(channel, m_CodeRegister, m_StationRegister);
     g_PublicFnc.SetProcotolStr(channel, block.driverName);
     if (channel == Com1 || channel == Com2)
         m_PortType = quint8(SpcData::Read(quint16(SettingsBase(channel) + SysReg::PortCodeOffset)));
@@ -186,11 +187,9 @@ QList<unsigned short> ComThread::PollList()
 ComThread::Status ComThread::GetStatus() const
 {
     Status status;
-    quint16 code = 0;
-    quint16 station = 0;
-    if (StatusRegistersOf(m_Channel, code, station)) {
-        status.code = SpcData::Read(code);
-        status.station = SpcData::Read(station);
+    if (m_HasStatus) {
+        status.code = SpcData::Read(m_CodeRegister);
+        status.station = SpcData::Read(m_StationRegister);
     }
     return status;
 }
@@ -827,15 +826,13 @@ void ComThread::ComStatus(quint16 code, quint16 station)
             return;
         m_StatusHeld = false;
     }
-    quint16 codeRegister = 0;
-    quint16 stationRegister = 0;
-    if (!StatusRegistersOf(m_Channel, codeRegister, stationRegister))
+    if (!m_HasStatus)
         return;
     // A success clears only the status of the station shown.
     const auto unchanged = [&] {
-        const quint16 shown = LocalWord[stationRegister];
+        const quint16 shown = LocalWord[m_StationRegister];
         return (code <= BaseComProtocol::ResultOk && shown != station)
-               || (shown == station && LocalWord[codeRegister] == code);
+               || (shown == station && LocalWord[m_CodeRegister] == code);
     };
     {
         // Mostly every request reports what the registers show already: one
@@ -847,6 +844,6 @@ void ComThread::ComStatus(quint16 code, quint16 station)
     QWriteLocker lock(&g_InDateLock);
     if (unchanged())
         return;
-    StoreWord(LocalWord[codeRegister], code);
-    StoreWord(LocalWord[stationRegister], station);
+    StoreWord(LocalWord[m_CodeRegister], code);
+    StoreWord(LocalWord[m_StationRegister], station);
 }

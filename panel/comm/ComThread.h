@@ -169,6 +169,10 @@ private:
 
     StcSingleModeCtrl m_Single;
     const quint8 m_Channel;
+    // The channel's status registers (code and station), when it has them.
+    bool m_HasStatus = false;
+    quint16 m_CodeRegister = 0;
+    quint16 m_StationRegister = 0;
     quint8 m_PortType = 0;
     const StcComChannel m_Block;
     std::atomic_bool m_Stop { false };

@@ -6,29 +6,24 @@ namespace {
 
 constexpr int AddressCount = 0x10000;
 
-std::atomic<quint32> s_Count {0};
 // the count of each address's last write; 0: never written
 quint32 s_Marks[AddressCount] = {};
 // writes marked and not queued yet, per address
 std::atomic<quint16> s_Held[AddressCount] = {};
-// writes marked and not queued yet, counted after (and uncounted after) their addresses
-std::atomic<quint32> s_HeldWrites {0};
 
 } // namespace
 
-quint32 ImageWrites::Now()
-{
-    return s_Count.load();
-}
+std::atomic<quint32> ImageWrites::Counts::writes {0};
+std::atomic<quint32> ImageWrites::Counts::held {0};
 
 ImageWrites::Range ImageWrites::Mark(int address, int count)
 {
-    const quint32 now = ++s_Count;
+    const quint32 now = ++Counts::writes;
     for (int a = qMax(address, 0); a < address + count && a < AddressCount; ++a) {
         s_Marks[a] = now;
         ++s_Held[a];
     }
-    ++s_HeldWrites;
+    ++Counts::held;
     return {address, count, true};
 }
 
@@ -37,12 +32,7 @@ void ImageWrites::Queued(const Range& range)
     for (int a = qMax(range.address, 0); a < range.address + range.count && a < AddressCount; ++a)
         --s_Held[a];
     if (range.held)
-        --s_HeldWrites;
-}
-
-bool ImageWrites::AnyUnqueued()
-{
-    return s_HeldWrites.load() != 0;
+        --Counts::held;
 }
 
 bool ImageWrites::Unqueued(int address, int count)

@@ -14,11 +14,20 @@
 // The marks are guarded by g_ComDateLock: set under its write lock, read
 // under either; the count and the holds may be read without the lock.
 #include <QtGlobal>
+#include <atomic>
 
 namespace ImageWrites {
 
+// The counts behind Now and AnyUnqueued, inline for the polling threads,
+// which look at both around every request.
+namespace Counts {
+extern std::atomic<quint32> writes;
+// writes marked and not queued yet, counted after (and uncounted after) their addresses
+extern std::atomic<quint32> held;
+} // namespace Counts
+
 // The number of writes so far.
-quint32 Now();
+inline quint32 Now() { return Counts::writes.load(); }
 // Image addresses that one write marked.
 struct Range {
     int address = 0;
@@ -37,7 +46,7 @@ void Queued(const Range& range);
 bool Unqueued(int address, int count);
 // Whether any write is marked and not queued yet: when none is, no address
 // needs the look of Unqueued.
-bool AnyUnqueued();
+inline bool AnyUnqueued() { return Counts::held.load() != 0; }
 // Whether one of `count` image addresses from `address` on was written after
 // the moment `since` (a value of Now()).
 bool WrittenSince(int address, int count, quint32 since);
