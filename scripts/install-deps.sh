@@ -11,7 +11,7 @@ PKGS="build-essential cmake ninja-build ccache mold pkg-config git python3
  unicode-data
  g++-arm-linux-gnueabihf qtbase5-private-dev file
  xvfb x11-apps
- x11-utils xdotool xclip openbox at-spi2-core python3 python3-pyatspi dbus-daemon dbus-bin
+ x11-utils xdotool libxtst6 xclip openbox at-spi2-core python3 python3-pyatspi dbus-daemon dbus-bin
  qemu-user-static"
 # QNPanel and QNPanelReceiver also build for the panel's processor (armhf,
 # scripts/build-panel-arm.sh) against Debian's multiarch libraries, and their

@@ -1,15 +1,16 @@
 """Drives a running Qt program as a user does: widgets are found through the
 accessibility bus (AT-SPI) by role and name, and the real pointer and keyboard
-are moved with xdotool. Every wait polls with a time limit, so a slow machine
-only makes the check slower, never wrong.
+are moved through the X server's XTEST extension (xtest.py). Every wait polls
+with a time limit, so a slow machine only makes the check slower, never wrong.
 
 Runs under Debian's /usr/bin/python3, which has pyatspi. AT_SPI_BUS_ADDRESS
 must name the accessibility bus before this module is imported."""
-import subprocess
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+import xtest
 
 # How long a widget, window or state may take to appear. Generous: on a
 # loaded 2-core machine a dialog can take seconds to show.
@@ -95,6 +96,16 @@ def selectable(acc):
     return acc.getState().contains(pyatspi.STATE_SELECTABLE)
 
 
+def popup_at(acc):
+    """Whether a pop-up window (a combo box's list, a menu) shows over or
+    against `acc`: Qt does not report a combo box as expanded, nor its
+    pop-ups in the accessibility tree, so the X server is asked."""
+    x, y, w, h = extents(acc)
+    middle = x + w // 2
+    return any(px <= middle < px + pw and py <= y + h + 4 and py + ph >= y - 4
+               for px, py, pw, ph in xtest.popups())
+
+
 def checked(acc):
     state = acc.getState()
     return state.contains(pyatspi.STATE_CHECKED) or state.contains(pyatspi.STATE_SELECTED)
@@ -104,24 +115,39 @@ def role(acc):
     return acc.getRoleName()
 
 
-def walk(acc):
+# The roles whose children a walk leaves out unless asked for them.
+LEAVES = ('combo box',)
+
+
+def walk(acc, leaves=LEAVES):
     """Every showing accessible below `acc` (itself included), depth first.
     Hidden subtrees (closed menus) and the entries of combo boxes (which Qt
     reports as showing while the box is closed) are skipped: they are large
-    and nothing in them can be clicked."""
+    and nothing in them can be clicked. The children of the roles in
+    `leaves` are skipped too: a caller that looks for something else leaves
+    out large lists this way."""
+    for node, _ in _walk(acc, leaves):
+        yield node
+
+
+def _walk(acc, leaves):
+    """walk(), each accessible with its role. Every read is a call to the
+    program over the accessibility bus, so each is made once."""
     stack = [acc]
     while stack:
         node = stack.pop()
-        yield node
-        if role(node) != 'combo box':
+        kind = role(node)
+        yield node, kind
+        if kind not in leaves:
             stack.extend(reversed([c for c in children(node) if showing(c)]))
 
 
-def find_all(root, role_name=None, name=None, match=None):
-    found = []
-    for node in walk(root):
+def matches(root, role_name=None, name=None, match=None, leaves=LEAVES):
+    """The showing accessibles below `root` with that role and name (and for
+    which `match` holds), in tree order, read as they are asked for."""
+    for node, kind in _walk(root, leaves):
         try:
-            if role_name is not None and role(node) != role_name:
+            if role_name is not None and kind != role_name:
                 continue
             if name is not None and node.name != name:
                 continue
@@ -129,22 +155,25 @@ def find_all(root, role_name=None, name=None, match=None):
                 continue
         except STALE:
             continue
-        found.append(node)
-    return found
+        yield node
 
 
-def find(root, role_name=None, name=None, match=None, timeout=WAIT):
+def find_all(root, role_name=None, name=None, match=None, leaves=LEAVES):
+    return list(matches(root, role_name, name, match, leaves))
+
+
+def find(root, role_name=None, name=None, match=None, timeout=WAIT, leaves=LEAVES):
     """The first showing accessible below `root` with that role and name (and
     for which `match` holds), waited for. `root` is an accessible or a
-    callable that returns one, looked up anew on each poll."""
+    callable that returns one, looked up anew on each poll. The walk stops
+    at the first hit."""
     what = '%s "%s"' % (role_name or 'widget', name if name is not None else '')
 
     def probe():
         top = root() if callable(root) else root
         if top is None:
             return None
-        hits = find_all(top, role_name, name, match)
-        return hits[0] if hits else None
+        return next(matches(top, role_name, name, match, leaves), None)
     return wait_for(what, probe, timeout)
 
 
@@ -159,9 +188,11 @@ def centre(acc):
 
 
 def text_of(acc):
-    """The text of an editable or read-only text field."""
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
+    """The text of an editable or read-only text field, read in one call
+    (-1: to its end): asked for its length first, a field that is cleared
+    between the two calls (a log at a new start) is asked for text past its
+    end, which Qt reports on the editor's output."""
+    return acc.queryText().getText(0, -1)
 
 
 def label_texts(root):
@@ -179,20 +210,16 @@ def column_texts(table, column=0):
 
 # ---------------------------------------------------------------- input
 
-def xdotool(*args):
-    subprocess.run(['xdotool'] + [str(a) for a in args], check=True)
-
-
 def move(x, y):
-    # No --sync: it waits for the pointer to move, and hangs for seconds when
-    # the pointer is already there. The X server has moved the pointer when
-    # xdotool has returned, before any later input.
-    xdotool('mousemove', x, y)
+    xtest.move(x, y)
 
 
 def click_at(x, y, button=1, double=False):
-    repeat = ['--repeat', 2, '--delay', 80] if double else []   # well inside the double-click time
-    xdotool('mousemove', x, y, 'click', *repeat, button)
+    xtest.move(x, y)
+    xtest.click(button)
+    if double:
+        time.sleep(0.08)    # well inside the double-click time
+        xtest.click(button)
 
 
 def click(acc, button=1, double=False):
@@ -200,20 +227,26 @@ def click(acc, button=1, double=False):
     click_at(x, y, button, double)
 
 
+def wheel(down):
+    """One step of the mouse wheel where the pointer is."""
+    xtest.click(5 if down else 4)
+
+
 def drag(x1, y1, x2, y2, steps=8):
     """Presses at (x1, y1), moves in steps to (x2, y2) and releases, as a
     hand does; the program sees every intermediate move."""
     move(x1, y1)
-    xdotool('mousedown', 1)
+    xtest.button(1, True)
     for i in range(1, steps + 1):
         move(x1 + (x2 - x1) * i // steps, y1 + (y2 - y1) * i // steps)
         time.sleep(0.02)
-    xdotool('mouseup', 1)
+    xtest.button(1, False)
 
 
 def key(*names):
-    xdotool('key', '--clearmodifiers', *names)
+    for name in names:
+        xtest.chord(name)
 
 
 def type_text(text):
-    xdotool('type', '--delay', 30, text)
+    xtest.type_text(text, 0.03)

@@ -17,6 +17,13 @@ ToolboxEntry = namedtuple('ToolboxEntry', 'caption enabled page')
 
 POSITION = re.compile(r'x=(-?[\d.]+),\s*y=(-?[\d.]+)')
 
+# The toolbox is looked through for its page buttons and lists, never into
+# a page's list of entries, the largest part of the window.
+PAGE_LEAVES = d.LEAVES + ('list',)
+
+# How often, at most, the polls of a wait look through the editor's windows.
+WINDOW_LOOK = 0.5
+
 
 class Editor:
     def __init__(self, session, words):
@@ -29,12 +36,21 @@ class Editor:
         self.to_frame = None       # and back
         self.rests = None          # two points of the view beside the frame
         self.box = None            # the toolbox dock
-        d.watchdog = self.health
+        self.parts = {}            # accessibles that live as long as the main window
+        self.looked = 0.0          # when the windows were last looked through
+        d.watchdog = self.watch
 
     # ------------------------------------------------------------ windows
 
     def app(self):
-        return d.application('QNTouch')
+        """The editor's accessible application, looked up among the
+        desktop's until it is there."""
+        if 'app' not in self.parts:
+            app = d.application('QNTouch')
+            if app is None:
+                return None
+            self.parts['app'] = app
+        return self.parts['app']
 
     def windows(self):
         """The showing top-level windows besides the main window."""
@@ -43,7 +59,7 @@ class Editor:
             return []
         found = []
         for window in d.children(app):
-            if not d.showing(window) or self.is_main(window):
+            if not d.showing(window) or self.main_window(window):
                 continue
             # a tool tip follows the pointer over a tool button by itself
             if d.role(window) == 'tool tip':
@@ -51,9 +67,20 @@ class Editor:
             found.append(window)
         return found
 
-    @staticmethod
-    def is_main(window):
+    def main_window(self, window):
+        """Whether `window` is the main window: the one known, else the frame
+        with the menu bar."""
+        if self.main is not None:
+            return window == self.main
         return d.role(window) == 'frame' and any(d.role(c) == 'menu bar' for c in d.children(window))
+
+    def part(self, key, lookup):
+        """The accessible `lookup` returns, asked once: for the widgets the
+        main window keeps for its whole life (its bars, the project tree,
+        the output table), whose every lookup would walk the window again."""
+        if key not in self.parts:
+            self.parts[key] = lookup()
+        return self.parts[key]
 
     @staticmethod
     def is_busy_box(window):
@@ -64,12 +91,26 @@ class Editor:
         return 'progress bar' in kinds and 'push button' not in kinds
 
     def health(self):
+        """Fails when the editor ended, printed a line or shows a window that
+        nobody asked for."""
         self.session.check()
+        self.looked = time.monotonic()
         for window in self.windows():
             if window.name not in self.allowed and not self.is_busy_box(window):
                 texts = d.label_texts(window)
                 raise Failure('unexpected %s "%s"%s' % (d.role(window), window.name,
                                                         (': ' + ' | '.join(texts)) if texts else ''))
+
+    def watch(self):
+        """health() for the polls of every wait: the editor's end and output
+        at every poll, its windows at most every WINDOW_LOOK seconds. A look
+        asks the editor for each of its windows, and a window nobody asked
+        for stays until answered, so it is still seen within the wait that
+        it spoils; every step ends on a whole health() as well."""
+        if time.monotonic() - self.looked < WINDOW_LOOK:
+            self.session.check()
+        else:
+            self.health()
 
     @contextmanager
     def expecting(self, *titles):
@@ -95,10 +136,10 @@ class Editor:
 
         def main_window():
             app = self.app()
-            return next((w for w in d.children(app) if self.is_main(w)), None) if app else None
+            return next((w for w in d.children(app) if self.main_window(w)), None) if app else None
         self.main = d.wait_for('the main window', main_window, timeout=60)
         # the menu bar in the configured language proves the language took
-        d.find(self.main, 'menu item', self.words['file_menu'])
+        d.find(self.menu_bar(), 'menu item', self.words['file_menu'])
         self.settle_idle()
 
     def expect_scope_selectors(self):
@@ -118,7 +159,10 @@ class Editor:
 
     def button(self, word):
         """A tool-bar button of the main window by its text."""
-        return d.find(self.main, 'push button', self.words[word])
+        return self.part(('button', word), lambda: d.find(self.main, 'push button', self.words[word]))
+
+    def menu_bar(self):
+        return self.part('menu bar', lambda: next(c for c in d.children(self.main) if d.role(c) == 'menu bar'))
 
     def press_tool(self, word):
         button = self.button(word)
@@ -130,7 +174,7 @@ class Editor:
         return d.enabled(self.button(word))
 
     def menu(self, title, item):
-        bar_item = d.find(self.main, 'menu item', title)
+        bar_item = d.find(self.menu_bar(), 'menu item', title)
         d.click(bar_item)
         entry = d.find(bar_item, 'menu item', item)
         d.wait_for('"%s" to be enabled' % item, lambda: d.enabled(entry))
@@ -165,8 +209,7 @@ class Editor:
         return os.path.join(folder, name + '.tq')
 
     def project_cell(self, name):
-        cells = d.find_all(self.main, 'table cell', name)
-        return cells[0] if cells else None
+        return next(d.matches(self.tree(), 'table cell', name), None)
 
     def wait_project_open(self, name):
         d.wait_for('the project "%s" in the project tree' % name, lambda: self.project_cell(name))
@@ -180,8 +223,15 @@ class Editor:
         self.settle_idle()
 
     def close_project(self, name):
+        # The tree empties in one go: until then only its number of rows is
+        # watched, since rows asked for one by one while they are taken away
+        # are asked for past the end, which Qt reports on the editor's output.
+        tree = self.tree()
+        rows = tree.childCount
         self.menu(self.words['file_menu'], self.words['close_project'])
-        d.wait_for('the project to leave the project tree', lambda: self.project_cell(name) is None)
+        d.wait_for('the project tree to empty', lambda: tree.childCount < rows)
+        if self.project_cell(name) is not None:
+            raise Failure('the closed project "%s" is still in the project tree' % name)
         self.to_screen = None       # the frame view went with the project
         self.settle_idle()
 
@@ -200,9 +250,13 @@ class Editor:
             d.type_text(path)
             d.key('Return')
 
+    def tree(self):
+        """The project tree's view."""
+        return self.part('tree', lambda: d.find(self.main, 'tree'))
+
     def project_tree(self):
         """The texts of the project tree's showing rows, in order."""
-        return [c.name for c in d.find_all(d.find(self.main, 'tree'), 'table cell')]
+        return [c.name for c in d.find_all(self.tree(), 'table cell')]
 
     def confirm_connection_settings(self):
         """Opens the first connection under the project tree's connection
@@ -213,7 +267,7 @@ class Editor:
         node = before.index(self.words['connect_node'])
         if node + 1 >= len(before):
             raise Failure('the project tree shows no connection under "%s"' % before[node])
-        cell = d.find_all(self.main, 'table cell', before[node + 1])[0]
+        cell = d.find(self.tree(), 'table cell', before[node + 1])
         with self.expecting(title):
             d.click(cell)
             d.click(cell, double=True)
@@ -268,7 +322,7 @@ class Editor:
     def delete_tree_row(self, name):
         """Selects the project-tree row, presses Delete and answers Yes."""
         title = self.words['question']
-        cell = d.find(self.main, 'table cell', name)
+        cell = d.find(self.tree(), 'table cell', name)
         with self.expecting(title):
             d.click(cell)
             d.key('Delete')
@@ -285,7 +339,7 @@ class Editor:
         frames = [i for i, t in enumerate(before) if re.match(r'\d{3}:', t)]
         if not frames or frames[0] == 0:
             raise Failure('the project tree shows no frame under its frames branch: %s' % before)
-        branch = d.find_all(self.main, 'table cell', before[frames[0] - 1])[0]
+        branch = d.find(self.tree(), 'table cell', before[frames[0] - 1])
         with self.expecting(title):
             d.click(branch, button=3)
             # the menu's one entry, chosen with the keys: the menu does not
@@ -308,7 +362,7 @@ class Editor:
         cancelled), and the list is cancelled."""
         title = self.words['alarm_list']
         tree = self.project_tree()
-        cell = d.find_all(self.main, 'table cell', tree[tree.index(self.words['alarm_node'])])[0]
+        cell = d.find(self.tree(), 'table cell', tree[tree.index(self.words['alarm_node'])])
         with self.expecting(title):
             d.click(cell)
             d.click(cell, double=True)
@@ -334,7 +388,7 @@ class Editor:
         warning = self.words['warning']
         before = self.project_tree()
         node = before.index(self.words['recipe_node'])
-        cell = d.find_all(self.main, 'table cell', before[node])[0]
+        cell = d.find(self.tree(), 'table cell', before[node])
         with self.expecting(title, warning):
             d.click(cell)
             d.click(cell, double=True)
@@ -380,7 +434,7 @@ class Editor:
         item_title = self.words['history_item']
         before = self.project_tree()
         node = before.index(self.words['history_node'])
-        cell = d.find_all(self.main, 'table cell', before[node])[0]
+        cell = d.find(self.tree(), 'table cell', before[node])
         with self.expecting(title, item_title):
             d.click(cell)
             d.click(cell, double=True)
@@ -421,7 +475,10 @@ class Editor:
         with self.expecting(title, warning):
             d.click_at(x, y, double=True)
             dialog = self.wait_window(title)
-            d.click(d.find(dialog, 'combo box'))
+            functions = d.find(dialog, 'combo box')
+            d.click(functions)
+            # the keys go to the list once it shows
+            d.wait_for('the list of functions to open', lambda: d.popup_at(functions))
             d.key('End')
             d.key('Return')
             protect = d.find(dialog, 'check box', self.words['password_protection'])
@@ -500,7 +557,7 @@ class Editor:
         self.session.screenshot(os.path.join('dialogs', 'recipe-imported'))
 
     def open_first_frame(self):
-        cell = d.find(self.main, 'table cell', match=lambda n: n.name.startswith('000:'))
+        cell = d.find(self.tree(), 'table cell', match=lambda n: n.name.startswith('000:'))
         d.click(cell, double=True)
         self.calibrate_frame_view()
 
@@ -541,7 +598,7 @@ class Editor:
 
     def output_table(self):
         """The table of the output window, the dock at the bottom."""
-        return d.find(d.find(self.main, 'frame', self.words['output']), 'table')
+        return self.part('output', lambda: d.find(d.find(self.main, 'frame', self.words['output']), 'table'))
 
     def output_rows(self):
         return d.column_texts(self.output_table())
@@ -581,7 +638,7 @@ class Editor:
         box = self.toolbox()
         entries = []
         # the page buttons are the wide ones; the dock's own are tiny
-        pages = [b.name for b in d.find_all(box, 'push button') if d.extents(b)[2] > 50]
+        pages = [b.name for b in d.find_all(box, 'push button', leaves=PAGE_LEAVES) if d.extents(b)[2] > 50]
         for page in pages:
             items = self.open_page(box, page)
             # Qt reports a list entry without the enabled flag as enabled
@@ -592,12 +649,12 @@ class Editor:
 
     def open_page(self, box, page):
         """Opens a toolbox page; returns its entries."""
-        button = d.find(box, 'push button', page)
+        button = d.find(box, 'push button', page, leaves=PAGE_LEAVES)
 
         def entries():
             top = d.extents(button)[1]
             # the open page's list starts right under its page button
-            below = [l for l in d.find_all(box, 'list') if 0 < d.extents(l)[1] - top < 40]
+            below = [l for l in d.find_all(box, 'list', leaves=PAGE_LEAVES) if 0 < d.extents(l)[1] - top < 40]
             return d.children(below[0]) if below else None
         found = entries()
         if found is None:
@@ -616,7 +673,7 @@ class Editor:
             if ly <= y and y + h <= ly + lh:
                 break
             d.move(lx + lw // 2, ly + lh // 2)
-            d.xdotool('click', 5 if y + h > ly + lh else 4)    # the wheel
+            d.wheel(y + h > ly + lh)
         d.click(item)
         return item
 
@@ -635,13 +692,17 @@ class Editor:
     # ------------------------------------------------------------ frame view
 
     def pointer_position(self):
-        """The frame coordinates the status bar shows for the pointer."""
-        for child in d.children(self.status_bar()):
-            if d.role(child) == 'label':
-                m = POSITION.match(child.name)
-                if m:
-                    return float(m.group(1)), float(m.group(2))
-        return None
+        """The frame coordinates the status bar shows for the pointer: read
+        from its label, which is found once, the first time it shows them."""
+        label = self.parts.get('position')
+        if label is None:
+            label = next((c for c in d.children(self.status_bar())
+                          if d.role(c) == 'label' and POSITION.match(c.name)), None)
+            if label is None:
+                return None
+            self.parts['position'] = label
+        m = POSITION.match(label.name)
+        return (float(m.group(1)), float(m.group(2))) if m else None
 
     def sync(self, x, y):
         """Moves the pointer to screen point (x, y) over the frame view and
@@ -703,7 +764,7 @@ class Editor:
     # ------------------------------------------------------------ status bar
 
     def status_bar(self):
-        return next(c for c in d.children(self.main) if d.role(c) == 'status bar')
+        return self.part('status bar', lambda: next(c for c in d.children(self.main) if d.role(c) == 'status bar'))
 
     def fields(self):
         """(object name, left, top, width, height) of the single selected

@@ -23,6 +23,11 @@ if ! "$PYTHON" -c 'import pyatspi' >/dev/null 2>&1; then
   echo "python3-pyatspi is not installed: skipped"
   exit 77
 fi
+# the pointer and keyboard are moved through the X server's XTEST extension
+if ! "$PYTHON" -c 'import ctypes.util, sys; sys.exit(not ctypes.util.find_library("Xtst"))'; then
+  echo "libxtst6 is not installed: skipped"
+  exit 77
+fi
 if [ ! -x "$BIN" ]; then
   echo "no program at $BIN"
   exit 1

@@ -83,8 +83,10 @@ def write_png(path, width, height, rows):
         return (struct.pack('>I', len(body)) + kind + body
                 + struct.pack('>I', zlib.crc32(kind + body) & 0xFFFFFFFF))
     raw = b''.join(b'\x00' + row for row in rows)
+    # A light compression: the GUI check writes dozens of screenshots a run,
+    # and the strongest level took ten times as long for a quarter less.
     png = (b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', width, height, 8, 2, 0, 0, 0))
-           + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+           + chunk(b'IDAT', zlib.compress(raw, 3)) + chunk(b'IEND', b''))
     with open(path, 'wb') as f:
         f.write(png)
 

@@ -70,7 +70,16 @@ QString Lamp_ASCIIShow::Decoded() const
     if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; }))
         return QString::fromLatin1(bytes);
     static QTextCodec* const gbk = QTextCodec::codecForName("GBK");
-    return gbk ? gbk->toUnicode(bytes) : QString::fromLatin1(bytes);
+    if (!gbk)
+        return QString::fromLatin1(bytes);
+    // A kept converter state keeps the codec's converter too. It carries
+    // over only a character begun at the end: a text whose last byte may
+    // begin one is decoded on its own, so that the next text never starts
+    // with what this one left.
+    static QTextCodec::ConverterState kept;
+    if (uchar(bytes.back()) > 0x80)
+        return gbk->toUnicode(bytes);
+    return gbk->toUnicode(bytes.constData(), bytes.size(), &kept);
 }
 
 void Lamp_ASCIIShow::Draw(QPainter* painter, QRectF rect)

@@ -669,6 +669,41 @@ private Q_SLOTS:
         }
     }
 
+    // Texts of two and three bytes, one after the other on one display,
+    // show each what the codec makes of it alone: a character the one
+    // before left unfinished never reaches the next.
+    void characterTextsDecodeEachOnItsOwn()
+    {
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        QVERIFY(gbk);
+        PutWords({0x4141, 0});
+        auto face = Face([&](QDataStream& s) { WriteCharacters(s, 1, {}, {300, 0}, 0x01, 4, Lettered(Green)); });
+        QVERIFY(face);
+        auto* characters = static_cast<Lamp_ASCIIShow*>(face.get());
+        int differ = 0;
+        QStringList first;
+        const auto show = [&](const QByteArray& bytes) {
+            QList<int> words;
+            for (int i = 0; i < bytes.size(); i += 2)
+                words << (uchar(bytes.at(i)) | (i + 1 < bytes.size() ? uchar(bytes.at(i + 1)) << 8 : 0));
+            words << 0 << 0;
+            PutWords(words);
+            face->Refresh();
+            const QString alone = gbk->toUnicode(bytes.left(4));
+            if (characters->Text() != alone && ++differ <= 5)
+                first << QString::fromLatin1(bytes.toHex());
+        };
+        for (int a = 0x01; a <= 0xFF; ++a) {
+            for (int b = 0x01; b <= 0xFF; b += (b < 0x7E ? 0x0F : 1)) {
+                show(QByteArray(1, char(a)) + char(b));
+                // then a lead byte left open, then a plain byte after it
+                show(QByteArray(1, char(a)) + char(b) + char(0x81));
+                show(QByteArray(1, char(0x40)) + char(a));
+            }
+        }
+        QVERIFY2(differ == 0, qPrintable(QString("%1 texts differ: %2").arg(differ).arg(first.join(' '))));
+    }
+
     // The display repaints when the text it shows changes, not when a byte
     // past the text's end does; a text that goes back to what it was before
     // is shown again.
