@@ -105,9 +105,10 @@ public:
 
 Q_SIGNALS:
     void signalUpControl();
-    // A 5 ms tick at which only the blink phase changed: the screens refresh
-    // the objects that read it.
-    void signalUpBlink();
+    // A 5 ms tick at which only inputs of ScreenReads moved (a mask of
+    // them: the blink phase, the clock): the screens refresh the objects
+    // that read them.
+    void signalUpInputs(quint8 inputs);
     void signalUpRealGraph();
     void signalUpAlameTable();
     void signalOpenDialog();
@@ -192,8 +193,10 @@ private:
     quint32 m_RefreshedRegisters = 0;
     qint64 m_RefreshedSecond = -1;
     ScreenInputs m_RefreshedInputs;
-    // the blink phase the screens' objects last saw
+    // the blink phase and the 1 s duty's clock registers the screens'
+    // objects last saw
     bool m_RefreshedBlink = true;
+    quint32 m_RefreshedClock = 0;
     bool m_ComDataRead = false;
     bool m_AllPolled = false;
     quint8 m_BannerChannel = 0;

@@ -15,6 +15,7 @@
 #include "MacroThread.h"
 #include "PanelClock.h"
 #include "PublicFnc.h"
+#include "ScreenReads.h"
 #include "Recipe.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
@@ -77,26 +78,35 @@ void BakWidget::timerEvent(QTimerEvent* event)
 void BakWidget::Tick5ms()
 {
     // Nothing a screen object shows can have changed while no register
-    // changed, the clock shows the same second and the 100 ms duty asked for
-    // no refresh (it switches screens and windows and moves the language
-    // and the rights): then only the objects that time something are
-    // refreshed, and, when the blink phase turned, those that blink. The
-    // count is read before the refresh: a change during it is seen on the
-    // next tick.
+    // changed and the 100 ms duty asked for no refresh (it switches screens
+    // and windows and moves the language and the rights): then only the
+    // objects that time something are refreshed, and, when the blink phase
+    // turned or the clock moved (its second, the clock registers of the 1 s
+    // duty), those that read them. The counts are read before the refresh:
+    // a change during it is seen on the next tick.
     RefreshDemand::Advance(1);
     const quint32 registers = RegisterChanges();
+    const quint32 clock = ClockChanges();
     const qint64 second = PanelClock::Second();
     const bool blink = g_PublicFnc.GetFlick();
-    if (!m_RefreshAll && registers == m_RefreshedRegisters && second == m_RefreshedSecond) {
-        if (blink != m_RefreshedBlink) {
-            m_RefreshedBlink = blink;
-            RefreshDemand::BlinkTurned();
-            Q_EMIT signalUpBlink();
+    if (!m_RefreshAll && registers == m_RefreshedRegisters) {
+        quint8 moved = 0;
+        if (blink != m_RefreshedBlink)
+            moved |= ScreenReads::Blink;
+        if (second != m_RefreshedSecond || clock != m_RefreshedClock)
+            moved |= ScreenReads::Clock;
+        m_RefreshedBlink = blink;
+        m_RefreshedSecond = second;
+        m_RefreshedClock = clock;
+        if (moved) {
+            RefreshDemand::InputsMoved(moved);
+            Q_EMIT signalUpInputs(moved);
         }
         RefreshDemand::TickHolders();
     } else {
         m_RefreshAll = false;
         m_RefreshedRegisters = registers;
+        m_RefreshedClock = clock;
         m_RefreshedSecond = second;
         m_RefreshedInputs = ScreenInputs::Now();
         m_RefreshedBlink = blink;

@@ -3,6 +3,7 @@
 #include "ImageWrites.h"
 #include "RegisterMemory.h"
 #include "RegisterServices.h"
+#include "ScreenReads.h"
 #include "SpcData.h"
 
 #include <QDebug>
@@ -161,6 +162,7 @@ quint16 FloatQueueValue(float value)
 template<typename T>
 T ReadLocal(quint16 address, quint16 attribute)
 {
+    ScreenReads::NoteLocalWords(address, IsBit<T> ? 1 : Words<T>);
     QReadLocker locker(&g_InDateLock);
     if constexpr (IsBit<T>) {
         return address < LocalWordCount && (LocalWord[address] & BIT_TEST[RegAttr::BitNo(attribute)]);
@@ -335,6 +337,7 @@ quint32 ImageLittleEndian(int firstByte, int size)
 template<typename T>
 bool ListReadLocal(quint16 address, int count, QList<T>& out)
 {
+    ScreenReads::NoteLocalWords(address, std::is_same<T, char>::value ? (count + 1) / 2 : count * Words<T>);
     QReadLocker locker(&g_InDateLock);
     if constexpr (std::is_same<T, char>::value) {
         if (!LocalFits(address, (count + 1) / 2))

@@ -1,5 +1,7 @@
 #include "PanelClock.h"
 
+#include "ScreenReads.h"
+
 #include <QMutex>
 
 namespace PanelClock {
@@ -20,6 +22,7 @@ std::function<QDateTime()>& Source()
 
 QDateTime Now()
 {
+    ScreenReads::Note(ScreenReads::Clock);
     QMutexLocker locker(&SourceLock());
     return Source() ? Source()() : QDateTime::currentDateTime();
 }
@@ -28,18 +31,21 @@ qint64 NowMs()
 {
     // the panel's clock without the turn into local time, which reads the
     // time zone and costs more than the callers that ask every few ms
+    ScreenReads::Note(ScreenReads::Clock);
     QMutexLocker locker(&SourceLock());
     return Source() ? Source()().toMSecsSinceEpoch() : QDateTime::currentMSecsSinceEpoch();
 }
 
 qint64 Second()
 {
+    ScreenReads::Note(ScreenReads::Clock);
     QMutexLocker locker(&SourceLock());
     return Source() ? Source()().toSecsSinceEpoch() : QDateTime::currentSecsSinceEpoch();
 }
 
 QDateTime NowToTheSecond()
 {
+    ScreenReads::Note(ScreenReads::Clock);
     {
         QMutexLocker locker(&SourceLock());
         if (Source())

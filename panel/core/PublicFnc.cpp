@@ -73,8 +73,7 @@ void PublicFnc::Refresh1s()
 {
     QList<unsigned short> time;
     ClockCon::GetBCDTime(time);
-    for (int i = 0; i < time.size(); ++i)
-        SpcData::Writer(quint16(SysReg::Year + i), time.at(i));
+    SpcData::ClockWriter(time);
     if (m_Clock)
         m_Clock->Run(time);
     if (++m_SecondCounter > PublicFncRunTime::SecondsPerStep) {

@@ -12,9 +12,9 @@
 // The settings are written during start-up before the channel threads run
 // and afterwards only in the GUI thread; the protocol names and the ranges,
 // which other threads read, are kept under a mutex.
-#include "BlinkReads.h"
 #include "ClockCon.h"
 #include "HMIPar.h"
+#include "ScreenReads.h"
 
 #include <QColor>
 #include <QDataStream>
@@ -58,7 +58,7 @@ public:
 
     bool GetFlick() const
     {
-        BlinkReads::Note();
+        ScreenReads::Note(ScreenReads::Blink);
         return m_BlinkPhase;
     }
 

@@ -10,6 +10,7 @@ QReadWriteLock g_InDateLock;
 std::vector<quint16> g_ComWord;
 QReadWriteLock g_ComDateLock;
 std::atomic<quint32> g_RegisterChanges{0};
+std::atomic<quint32> g_ClockChanges{0};
 std::atomic<bool> g_RegisterWakeArmed{false};
 
 namespace RegisterMemoryWake {

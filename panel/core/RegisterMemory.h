@@ -63,6 +63,25 @@ inline quint32 RegisterChanges()
 {
     return g_RegisterChanges.load(std::memory_order_relaxed);
 }
+// The changes of the clock registers made by the 1 s duty, counted apart
+// from the others (any other store into them counts as any register's):
+// a second's new time asks only for the refresh of the objects that show
+// the clock. They wake a sleeping reader all the same.
+extern std::atomic<quint32> g_ClockChanges;
+inline quint32 ClockChanges()
+{
+    return g_ClockChanges.load(std::memory_order_relaxed);
+}
+inline void StoreClockWord(quint16& word, quint16 value)
+{
+    if (word == value)
+        return;
+    word = value;
+    g_ClockChanges.fetch_add(1);
+    if (g_RegisterWakeArmed.load())
+        FireRegisterWake();
+}
+
 // Stores a word, counting the change when it is one.
 inline void StoreWord(quint16& word, quint16 value)
 {

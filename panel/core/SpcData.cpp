@@ -1,5 +1,6 @@
 #include "SpcData.h"
 #include "RegisterMemory.h"
+#include "ScreenReads.h"
 
 #include <array>
 #include <atomic>
@@ -172,6 +173,7 @@ quint16 SpcData::Read(quint16 address)
 {
     if (address >= LocalWordCount)
         return 0;
+    ScreenReads::NoteLocalWords(address, 1);
     QReadLocker locker(&g_InDateLock);
     return LocalWord[address];
 }
@@ -182,6 +184,17 @@ void SpcData::Writer(quint16 address, quint16 value)
         return;
     QWriteLocker locker(&g_InDateLock);
     StoreWord(LocalWord[address], value);
+}
+
+void SpcData::ClockWriter(const QList<quint16>& values)
+{
+    QWriteLocker locker(&g_InDateLock);
+    int a = SysReg::Year;
+    for (quint16 value : values) {
+        if (a > SysReg::WeekDay)
+            break;
+        StoreClockWord(LocalWord[a++], value);
+    }
 }
 
 void SpcData::DataListWriter(quint16 address, const QList<quint16>& values)

@@ -96,5 +96,9 @@ public:
     // are not written.
     static quint16 Read(quint16 address);
     static void Writer(quint16 address, quint16 value);
+    // The clock registers from SysReg::Year on, as the 1 s duty keeps them:
+    // their changes are counted apart (ClockChanges), for only the objects
+    // that read them need a refresh then.
+    static void ClockWriter(const QList<quint16>& values);
     static void DataListWriter(quint16 address, const QList<quint16>& values);
 };

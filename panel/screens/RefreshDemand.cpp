@@ -1,6 +1,6 @@
 #include "RefreshDemand.h"
 
-#include "BlinkReads.h"
+#include "ScreenReads.h"
 
 #include <algorithm>
 #include <limits>
@@ -124,10 +124,10 @@ qint64 RefreshDemand::TicksToFirstDue()
     return first;
 }
 
-void RefreshDemand::BlinkTurned()
+void RefreshDemand::InputsMoved(quint8 inputs)
 {
     for (RefreshDemand* holder : All()) {
-        if (holder && holder->m_ReadsBlink)
+        if (holder && (holder->m_Reads & inputs))
             holder->m_Now = true;
     }
 }
@@ -146,13 +146,13 @@ void RefreshDemand::TickHolders()
             continue;
         holder->m_Now = false;
         // the holder may go during its refresh
-        bool readsBlink = false;
+        quint8 reads = 0;
         {
-            BlinkReads::Watch watch(&readsBlink);
+            ScreenReads::Watch watch(&reads);
             holder->m_Refresh();
         }
-        if (readsBlink && All()[i] == holder)
-            holder->m_ReadsBlink = true;
+        if (reads && All()[i] == holder)
+            holder->m_Reads |= reads;
     }
     if (--s_Rounds == 0) {
         std::vector<RefreshDemand*>& all = All();

@@ -52,9 +52,10 @@ public:
     // their demand. A holder that lets go, or goes, during the round is
     // skipped from then on.
     static void TickHolders();
-    // The blink phase turned: the holders that read it at one of their
-    // refreshes by this round are due at the tick that runs now.
-    static void BlinkTurned();
+    // Inputs of ScreenReads moved (a mask of them): the holders that read
+    // one of them at one of their refreshes by TickHolders are due at the
+    // tick that runs now.
+    static void InputsMoved(quint8 inputs);
     // The window's tick count; Advance adds the ticks that passed, the
     // running tick itself included.
     static quint64 Now() { return s_Now; }
@@ -78,8 +79,8 @@ private:
     bool m_On = false;
     // refreshed at the next round, whatever its due tick
     bool m_Now = false;
-    // its refresh by TickHolders read the blink phase once
-    bool m_ReadsBlink = false;
+    // the inputs its refreshes by TickHolders read
+    quint8 m_Reads = 0;
     // the tick the holder is due at, 0 for every tick
     quint64 m_Due = 0;
     // the tick of its previous refresh

@@ -1,6 +1,6 @@
 #include "ScreenRefresh.h"
 
-#include "BlinkReads.h"
+#include "ScreenReads.h"
 #include "RefreshDemand.h"
 
 #include <QMetaObject>
@@ -28,8 +28,8 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
     refresh = new ScreenRefresh(screen);
     screen->setProperty(ScreenRefreshProperty::Name, QVariant::fromValue<QObject*>(refresh));
     connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
-    if (host->metaObject()->indexOfSignal("signalUpBlink()") >= 0)
-        connect(host, SIGNAL(signalUpBlink()), refresh, SLOT(slotBlinkUpdate()));
+    if (host->metaObject()->indexOfSignal("signalUpInputs(quint8)") >= 0)
+        connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
     return refresh;
 }
 
@@ -49,18 +49,18 @@ bool ScreenRefresh::Refresh(int i)
     QObject* object = m_Objects.at(i).object.data();
     if (!object)
         return true;
-    bool readsBlink = false;
+    quint8 reads = 0;
     {
-        BlinkReads::Watch watch(&readsBlink);
+        ScreenReads::Watch watch(&reads);
         void* noArguments[] = {nullptr};
         QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, m_Objects.at(i).method, noArguments);
     }
     if (!alive)
         return false;
-    // Once read, always refreshed at a turn: an object that reads the phase
-    // only in some states reaches them through a change that refreshes all.
-    if (readsBlink)
-        m_Objects[i].readsBlink = true;
+    // Once read, always refreshed when it moves: an object that reads an
+    // input only in some states reaches them through a change that
+    // refreshes all.
+    m_Objects[i].reads |= reads;
     return true;
 }
 
@@ -72,10 +72,10 @@ void ScreenRefresh::slotTimeUpdate()
     }
 }
 
-void ScreenRefresh::slotBlinkUpdate()
+void ScreenRefresh::slotInputsUpdate(quint8 inputs)
 {
     for (int i = 0; i < m_Objects.size(); ++i) {
-        if (!m_Objects.at(i).readsBlink)
+        if (!(m_Objects.at(i).reads & inputs))
             continue;
         if (RefreshDemand* demand = RefreshDemand::HeldBy(m_Objects.at(i).object.data())) {
             demand->DueNow();

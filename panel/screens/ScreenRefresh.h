@@ -4,9 +4,9 @@
 // per object, and the objects' slotTimeUpdate called in the order they were
 // built, skipping those deleted since. A signal sent to three hundred
 // receivers spends more in the sending than most objects spend looking at
-// their registers. When only the blink phase turned, only the objects that
-// read it at an earlier refresh are refreshed. Child of the screen, it goes
-// with it. GUI thread only.
+// their registers. When only the blink phase or the clock moved, only the
+// objects that read it at an earlier refresh are refreshed. Child of the
+// screen, it goes with it. GUI thread only.
 #include <QObject>
 #include <QPointer>
 #include <QVector>
@@ -18,7 +18,7 @@ class ScreenRefresh : public QObject
     Q_OBJECT
 public:
     // The refresh of screen, made on the first call and connected to the
-    // host's signalUpControl (and signalUpBlink, when the host has it).
+    // host's signalUpControl (and signalUpInputs, when the host has it).
     static ScreenRefresh* Of(QWidget* screen, QObject* host);
 
     // Adds an object whose class has the slot slotTimeUpdate(); false when
@@ -30,10 +30,11 @@ public:
 public Q_SLOTS:
     // One refresh tick: every object's slotTimeUpdate.
     void slotTimeUpdate();
-    // A refresh tick at which only the blink phase changed: the objects
-    // that read it. One that holds a refresh demand is made due at this
-    // tick instead, and refreshed with the other holders.
-    void slotBlinkUpdate();
+    // A refresh tick at which only the inputs of ScreenReads moved (a mask
+    // of them): the objects that read one of them. One that holds a refresh
+    // demand is made due at this tick instead, and refreshed with the other
+    // holders.
+    void slotInputsUpdate(quint8 inputs);
 
 private:
     explicit ScreenRefresh(QWidget* screen);
@@ -45,8 +46,8 @@ private:
     {
         QPointer<QObject> object;
         int method;
-        // it read the blink phase at one of its refreshes
-        bool readsBlink = false;
+        // the inputs it read at one of its refreshes
+        quint8 reads = 0;
     };
     QVector<Entry> m_Objects;
 };

@@ -108,7 +108,8 @@ class RefreshProbe : public QWidget
 public:
     // The record's byte: 0 the probe holds no demand, 1 it holds every
     // tick, more: it steps once every so many ticks and is due at its steps;
-    // -1: it holds no demand and reads the blink phase, as a blinking face.
+    // -1: it holds no demand and reads the blink phase and the clock, as a
+    // blinking date display.
     RefreshProbe(QDataStream& stream, const ObjectContext& context)
         : QWidget(context.parent)
     {
@@ -144,8 +145,10 @@ public Q_SLOTS:
             return;
         }
         ++refreshes;
-        if (m_Period < 0)
+        if (m_Period < 0) {
             g_PublicFnc.GetFlick();
+            PanelClock::Second();
+        }
         if (EveryTick())
             ++s_Ticks;
         ticks.append(s_Ticks);
@@ -583,8 +586,9 @@ private Q_SLOTS:
     void theObjectsAreRefreshedWhenWhatTheyShowMayHaveChanged()
     {
         ObjectFactory::Register(7, &ObjectFactory::Make<RefreshProbe>);
+        // the one that shows reads the clock and the blink phase too
         const QByteArray objects = PanelFiles::Bytes([](QDataStream& s) {
-            s << qint8(0xAB) << qint8(7) << qint8(0);
+            s << qint8(0xAB) << qint8(7) << qint8(-1);
             s << qint8(0xAB) << qint8(7) << qint8(1);
             s << qint8(PanelFormat::EndMarker);
         });
@@ -789,20 +793,30 @@ private Q_SLOTS:
     }
 
     // With the screens' clock standing still, an idle object that blinks is
-    // refreshed once for each move of the blink phase and for the clock
-    // registers the 1 s duty writes, not on the 100 ms duties between (six
-    // of them to each move); one that does not blink is left out of the
-    // moves.
+    // refreshed once for each move of the blink phase, not on the 100 ms
+    // duties between (six of them to each move); one that reads neither the
+    // phase nor the clock is left out of the moves and, with the clock
+    // going, of its seconds and of the clock registers the 1 s duty writes.
     void anIdleFrameIsRefreshedOnlyWhenTheBlinkPhaseMoves_data()
     {
         QTest::addColumn<bool>("blinks");
-        QTest::newRow("an object that blinks") << true;
-        QTest::newRow("an object that does not") << false;
+        QTest::addColumn<bool>("clockGoes");
+        QTest::newRow("an object that blinks") << true << false;
+        QTest::newRow("an object that does not") << false << false;
+        QTest::newRow("an object that does not, the clock going") << false << true;
     }
     void anIdleFrameIsRefreshedOnlyWhenTheBlinkPhaseMoves()
     {
         QFETCH(bool, blinks);
-        PanelClock::SetSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
+        QFETCH(bool, clockGoes);
+        if (clockGoes) {
+            const QDateTime start(QDate(2026, 5, 4), QTime(10, 0));
+            QElapsedTimer since;
+            since.start();
+            PanelClock::SetSource([start, since] { return start.addMSecs(since.elapsed()); });
+        } else {
+            PanelClock::SetSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
+        }
         // the 1 s duty's clock registers follow it first (the minute)
         QTRY_VERIFY(SpcData::Read(SysReg::Year + 3) == 0x10 && SpcData::Read(SysReg::Year + 4) == 0);
         RefreshProbe* shows = ShowProbe(1, blinks ? -1 : 0);
@@ -824,6 +838,8 @@ private Q_SLOTS:
             QVERIFY2(refreshes >= 3 && refreshes <= 3 + seconds, qPrintable(seen));
         else
             QVERIFY2(refreshes <= changes, qPrintable(seen));
+        if (clockGoes)
+            QVERIFY2(SpcData::Read(SysReg::Year + 5) != 0, qPrintable(seen));
     }
 
     // Each input of the screen objects besides the registers: a change of it

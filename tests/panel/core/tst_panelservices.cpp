@@ -5,6 +5,7 @@
 // the float register form.
 #include "ClockCon.h"
 #include "CommandRecorder.h"
+#include "PanelClock.h"
 #include "PanelFormat.h"
 #include "PanelPaths.h"
 #include "PublicFnc.h"
@@ -251,6 +252,32 @@ private Q_SLOTS:
                 writes << i;
         }
         QCOMPARE(writes, (QList<int>{1, 5}));
+    }
+
+    // The 1 s duty keeps the clock registers; their changes are counted
+    // apart from the other registers', so that a new second asks only the
+    // objects that show the clock for a refresh, and the same time written
+    // again counts nothing.
+    void theClockRegistersAreCountedApart()
+    {
+        QDateTime now(QDate(2026, 5, 4), QTime(10, 0, 7));
+        PanelClock::SetSource([&now] { return now; });
+        PublicFnc duty;
+        duty.Refresh1s();
+        QCOMPARE(SpcData::Read(SysReg::Year + 5), quint16(0x07));
+        const quint32 registers = RegisterChanges();
+        const quint32 clock = ClockChanges();
+        duty.Refresh1s();
+        QCOMPARE(ClockChanges(), clock);
+        now = now.addSecs(1);
+        duty.Refresh1s();
+        QCOMPARE(SpcData::Read(SysReg::Year + 5), quint16(0x08));
+        QCOMPARE(ClockChanges(), clock + 1);
+        QCOMPARE(RegisterChanges(), registers);
+        // any other store into them counts as any register's
+        SpcData::Writer(SysReg::Year + 5, 0x30);
+        QCOMPARE(RegisterChanges(), registers + 1);
+        PanelClock::SetSource(nullptr);
     }
 
     void runTimeCounters()

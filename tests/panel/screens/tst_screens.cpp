@@ -6,17 +6,20 @@
 // recording runner.
 #include "CommandRecorder.h"
 #include "CtrlAddr.h"
+#include "DataAccess.h"
 #include "Dialog.h"
 #include "ErrorMemu.h"
 #include "Frame.h"
 #include "MyTitleBar.h"
 #include "NotBuiltObject.h"
 #include "ObjectFactory.h"
+#include "PanelClock.h"
 #include "PanelFiles.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
+#include "ScreenReads.h"
 #include "SpcData.h"
 #include "SysWarning.h"
 #include "WriteFaults.h"
@@ -46,7 +49,7 @@ public:
     int RefreshConnections() const { return receivers(SIGNAL(signalUpControl())); }
 Q_SIGNALS:
     void signalUpControl();
-    void signalUpBlink();
+    void signalUpInputs(quint8 inputs);
     void signalOpenDialog();
     void signalUpRealGraph();
     void signalUpRealBar();
@@ -836,14 +839,35 @@ private Q_SLOTS:
         QCOMPARE(host.RefreshConnections(), 1);
     }
 
-    // When only the blink phase turned, the objects that read it at a
-    // refresh are refreshed and the others are not; one that holds a demand
-    // is refreshed once, with the holders, and learns the ticks since its
-    // last refresh; a holder whose own ticks brought it to read the phase
-    // follows the turns from then on.
-    void onlyTheObjectsThatReadTheBlinkPhaseFollowItsTurn()
+    // When only the blink phase turned or the clock moved, the objects that
+    // read it at a refresh are refreshed and the others are not (one that
+    // reads the other input neither); one that holds a demand is refreshed
+    // once, with the holders, and learns the ticks since its last refresh;
+    // a holder whose own ticks brought it to read the input follows it from
+    // then on.
+    void onlyTheObjectsThatReadAnInputFollowItsMoves_data()
     {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("other");
+        QTest::addColumn<int>("read");   // 0 the blink phase, 1 the clock, 2 a clock register
+        QTest::newRow("the blink phase") << int(ScreenReads::Blink) << int(ScreenReads::Clock) << 0;
+        QTest::newRow("the clock's second") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 1;
+        QTest::newRow("the clock registers") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 2;
+    }
+    void onlyTheObjectsThatReadAnInputFollowItsMoves()
+    {
+        QFETCH(int, input);
+        QFETCH(int, other);
+        QFETCH(int, read);
         QCOMPARE(RefreshDemand::Holders(), 0);
+        const std::function<void()> reads = [read] {
+            if (read == 0)
+                g_PublicFnc.GetFlick();
+            else if (read == 1)
+                PanelClock::Second();
+            else
+                DataRead<quint16>(SysReg::Year + 5, 0, 0);
+        };
         Host host;
         QWidget page;
         const QByteArray list = Bytes([&](QDataStream& s) {
@@ -859,30 +883,32 @@ private Q_SLOTS:
         QVERIFY(ObjectFactory::ReadList(stream, context));
         const QList<RectObject*> objects = page.findChildren<RectObject*>();
         QCOMPARE(objects.size(), 4);
-        // the second reads nothing but registers
+        // the second reads registers only, next to the clock's
         RectObject* reader = objects.at(0);
+        RectObject* still = objects.at(1);
         RectObject* timed = objects.at(2);
         RectObject* later = objects.at(3);
-        reader->onRefresh = [] { g_PublicFnc.GetFlick(); };
+        reader->onRefresh = reads;
+        still->onRefresh = [] { DataRead<quint16>(SysReg::WeekDay + 1, 0, 0); };
         // refreshed through a demand too, as the objects that time something
         RefreshDemand timedDemand(timed, [&] { timed->slotTimeUpdate(); });
         QList<int> timedTicks;
         timed->onRefresh = [&] {
-            g_PublicFnc.GetFlick();
+            reads();
             timedTicks << timedDemand.Ticks();
             timedDemand.DueIn(10);
         };
         RefreshDemand laterDemand(later, [&] { later->slotTimeUpdate(); });
         later->onRefresh = [&] {
-            // it blinks from its second step on
+            // it reads the input from its second step on
             if (later->refreshes >= 2)
-                g_PublicFnc.GetFlick();
+                reads();
             laterDemand.DueIn(2);
         };
-        const auto blinkTurns = [&] {
+        const auto moves = [&](int inputs) {
             RefreshDemand::Advance(1);
-            RefreshDemand::BlinkTurned();
-            Q_EMIT host.signalUpBlink();
+            RefreshDemand::InputsMoved(quint8(inputs));
+            Q_EMIT host.signalUpInputs(quint8(inputs));
             RefreshDemand::TickHolders();
         };
         const auto refreshes = [&] {
@@ -894,17 +920,19 @@ private Q_SLOTS:
 
         Q_EMIT host.signalUpControl();
         QCOMPARE(refreshes(), (QList<int>{1, 1, 1, 1}));
-        blinkTurns();
+        moves(input);
         QCOMPARE(refreshes(), (QList<int>{2, 1, 2, 1}));
         QCOMPARE(timedTicks, (QList<int>{1, 1}));
         RefreshDemand::Advance(1);
         RefreshDemand::TickHolders();
         QCOMPARE(refreshes(), (QList<int>{2, 1, 2, 2}));
-        blinkTurns();
+        moves(input);
         QCOMPARE(refreshes(), (QList<int>{3, 1, 3, 3}));
         QCOMPARE(timedTicks, (QList<int>{1, 1, 2}));
         // what they hold afterwards is what their refreshes said
         QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(2));
+        moves(other);
+        QCOMPARE(refreshes(), (QList<int>{3, 1, 3, 3}));
     }
 
     void aKindNotBuiltYetIsReportedOnce()
