@@ -1,4 +1,5 @@
 #include "locus/LocusChart.h"
+#include "locus/LocusZoomButton.h"
 
 #include "DataAccess.h"
 #include "DisplayCondition.h"
@@ -15,7 +16,6 @@
 #include <QDataStream>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -88,20 +88,14 @@ LocusChart::LocusChart(QDataStream& stream, const ObjectContext& context)
     m_TopMargin = m_BottomMargin * 0.5;
 
     const int top = int((h - 1) - 30 - (m_BottomMargin - 30) * 0.5);
-    const QString style = QStringLiteral("QPushButton{border-radius:5px; background-color:%1; color:%2;}")
-                              .arg(m_SlotColour.toRgb().name(), m_Background.toRgb().name())
-                          + QStringLiteral("QPushButton::pressed{background-color: green}");
     QFont font(Utility::GetFontSontiOrSimSun().family());
     font.setPixelSize(25);
-    m_Add = new QPushButton(QStringLiteral("+"), this);
-    m_Dec = new QPushButton(QStringLiteral("-"), this);
+    m_Add = new LocusZoomButton(QStringLiteral("+"), m_SlotColour.toRgb(), m_Background.toRgb(), this);
+    m_Dec = new LocusZoomButton(QStringLiteral("-"), m_SlotColour.toRgb(), m_Background.toRgb(), this);
     m_Add->setGeometry(90, top, 30, 30);
     m_Dec->setGeometry(130, top, 30, 30);
-    for (QPushButton* button : {m_Add, m_Dec}) {
+    for (QPushButton* button : {m_Add, m_Dec})
         button->setFont(font);
-        button->setStyleSheet(style);
-        button->setFocusPolicy(Qt::NoFocus);
-    }
     connect(m_Add, &QPushButton::clicked, this, &LocusChart::slotBtnAddClicked);
     connect(m_Dec, &QPushButton::clicked, this, &LocusChart::slotBtnDecClicked);
     // it counts the ticks between its refreshes, and the recipe's values

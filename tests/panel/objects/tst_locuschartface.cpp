@@ -19,6 +19,7 @@
 #include "RegisterAttributes.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
+#include "SheetLook.h"
 #include "SpcData.h"
 #include "TickPhase.h"
 #include "locus/LocusChart.h"
@@ -375,6 +376,43 @@ private Q_SLOTS:
         // no scale, no slots drawn: only the frame's slot-coloured lines
         const QImage picture = Picture(elsewhere);
         QCOMPARE(Count(picture, QRect(119, 150, 3, 28), SlotColour), 0);
+    }
+
+    // The zoom buttons paint the face a style sheet once gave them, pixel
+    // for pixel, up and held: a rounded face in the slot colour, green
+    // while held, the sign in the chart's background colour.
+    void zoomButtonsLookAsTheirSheet_data()
+    {
+        QTest::addColumn<bool>("zoomIn");
+        QTest::addColumn<bool>("down");
+        QTest::newRow("+ up") << true << false;
+        QTest::newRow("+ held") << true << true;
+        QTest::newRow("- up") << false << false;
+        QTest::newRow("- held") << false << true;
+    }
+    void zoomButtonsLookAsTheirSheet()
+    {
+        QFETCH(bool, zoomIn);
+        QFETCH(bool, down);
+        // the old button in a chart of its own, in the place of that chart's
+        LocusChart* chart = Read(ChartRecord().Bytes());
+        LocusChart* old = Read(ChartRecord().Bytes());
+        QVERIFY(chart && old);
+        QPushButton* button = zoomIn ? chart->ZoomInButton() : chart->ZoomOutButton();
+        button->setDown(down);
+        QPushButton* replaced = zoomIn ? old->ZoomInButton() : old->ZoomOutButton();
+        replaced->hide();
+        auto* sheeted = new QPushButton(button->text(), old);
+        sheeted->setFont(button->font());
+        sheeted->setFocusPolicy(Qt::NoFocus);
+        sheeted->setStyleSheet(QStringLiteral("QPushButton{border-radius:5px; background-color:%1; color:%2;}"
+                                              "QPushButton::pressed{background-color: green}")
+                                   .arg(SlotColour.name(), Background.name()));
+        sheeted->setGeometry(replaced->geometry());
+        sheeted->setDown(down);
+        const QImage shown = chart->grab(button->geometry()).toImage();
+        const QImage expected = old->grab(button->geometry()).toImage();
+        QCOMPARE(SheetLook::Differences(shown, expected, QStringLiteral("sheetlook-locus-%1-%2").arg(zoomIn).arg(down)), 0);
     }
 
     void painting_data()
