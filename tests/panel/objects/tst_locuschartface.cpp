@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
+#include "PaintCounter.h"
 
 using namespace RegisterAttributes;
 
@@ -97,19 +98,6 @@ int Count(const QImage& image, const QRect& area, const QColor& colour)
 }
 
 } // namespace
-
-// Counts the paint events of the widget it filters.
-class PaintCount : public QObject
-{
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 class TestLocusChartFace : public QObject
 {
@@ -489,7 +477,7 @@ private Q_SLOTS:
         LocusChart* chart = Read(record.Bytes());
         m_Page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_Page));
-        PaintCount paints;
+        PaintCounter paints;
         chart->installEventFilter(&paints);
         const auto paintsAfterRefresh = [&] {
             QCoreApplication::processEvents();

@@ -36,6 +36,7 @@
 #include <QtTest>
 #include <functional>
 #include <algorithm>
+#include "PaintCounter.h"
 
 namespace {
 
@@ -134,19 +135,6 @@ QTimer* PressTimer(QWidget* page)
 {
     return page->findChild<QTimer*>();
 }
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 QStringList s_Warnings;
 void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
