@@ -303,10 +303,13 @@ private Q_SLOTS:
         QCOMPARE(lines.at(1), "hwclock -w --adjfile " + Utility::s_AdjtimeFilePath);
         QCOMPARE(lines.at(2), QString("sync"));
         // one hour on from the moment of opening, not from the moment of
-        // confirming 1.1 s later
+        // confirming 1.1 s later; the hour does not step past 23 into the
+        // next day
         QStringList opening;
-        for (const QDateTime& t : {before, after})
-            opening << t.time().addSecs(3600).toString("hh:mm:ss");
+        for (const QDateTime& t : {before, after}) {
+            const QTime stepped = t.time().hour() == 23 ? t.time() : t.time().addSecs(3600);
+            opening << stepped.toString("hh:mm:ss");
+        }
         QVERIFY2(opening.contains(shown.time().toString("hh:mm:ss")), qPrintable(lines.at(0)));
     }
 
