@@ -106,8 +106,8 @@ public:
 Q_SIGNALS:
     void signalUpControl();
     // A 5 ms tick at which only inputs of ScreenReads moved (a mask of
-    // them: the blink phase, the clock): the screens refresh the objects
-    // that read them.
+    // them: the blink phase, the clock, words of the register memory): the
+    // screens refresh the objects that read them.
     void signalUpInputs(quint8 inputs);
     void signalUpRealGraph();
     void signalUpAlameTable();

@@ -4,6 +4,7 @@
 #include "AlarmEvent.h"
 
 #include "BarsBuff.h"
+#include "ChangedRegisters.h"
 #include "ComThread.h"
 #include "GraphBuff.h"
 #include "EditRecipeDlg.h"
@@ -81,16 +82,27 @@ void BakWidget::Tick5ms()
     // changed and the 100 ms duty asked for no refresh (it switches screens
     // and windows and moves the language and the rights): then only the
     // objects that time something are refreshed, and, when the blink phase
-    // turned or the clock moved (its second, the clock registers of the 1 s
-    // duty), those that read them. The counts are read before the refresh:
+    // turned, the clock moved (its second, the clock registers of the 1 s
+    // duty) or some words of the register memory changed, those that read
+    // them. A change that names no word refreshes every object. The counts
+    // are read before the refresh, and before the changed words are taken:
     // a change during it is seen on the next tick.
     RefreshDemand::Advance(1);
     const quint32 registers = RegisterChanges();
     const quint32 clock = ClockChanges();
     const qint64 second = PanelClock::Second();
     const bool blink = g_PublicFnc.GetFlick();
-    if (!m_RefreshAll && registers == m_RefreshedRegisters) {
-        quint8 moved = 0;
+    quint8 moved = 0;
+    bool all = m_RefreshAll;
+    if (registers != m_RefreshedRegisters) {
+        m_RefreshedRegisters = registers;
+        ChangedRegisters::Take();
+        if (ChangedRegisters::All())
+            all = true;
+        else if (!ChangedRegisters::None())
+            moved |= ScreenReads::Registers;
+    }
+    if (!all) {
         if (blink != m_RefreshedBlink)
             moved |= ScreenReads::Blink;
         if (second != m_RefreshedSecond || clock != m_RefreshedClock)
@@ -105,7 +117,6 @@ void BakWidget::Tick5ms()
         RefreshDemand::TickHolders();
     } else {
         m_RefreshAll = false;
-        m_RefreshedRegisters = registers;
         m_RefreshedClock = clock;
         m_RefreshedSecond = second;
         m_RefreshedInputs = ScreenInputs::Now();

@@ -173,9 +173,21 @@ T ReadLocal(quint16 address, quint16 attribute)
     }
 }
 
+// The words of the image a read of `words` words from address takes: the
+// bytes from address inside a byte-addressed range.
+void NoteImageRead(quint16 address, int words)
+{
+    if (InSiemensRange(address))
+        ScreenReads::NoteImageBytes(address, 2 * words);
+    else
+        ScreenReads::NoteImageWords(address, words);
+}
+
 template<typename T>
 T ReadImage(quint16 address, quint16 attribute)
 {
+    // a bit inside a byte range is read from the two bytes of its word
+    NoteImageRead(address, IsBit<T> ? 1 : Words<T>);
     QReadLocker locker(&g_ComDateLock);
     if constexpr (IsBit<T>) {
         return ImageBitFits(address) && ImageBit(address, RegAttr::BitNo(attribute));
@@ -375,6 +387,7 @@ bool ListReadImage(quint16 address, int count, QList<T>& out)
             const int first = FloatElementByte(address, k);
             if (first < 0 || !ComImageHasBytes(first, 4))
                 return false;
+            ScreenReads::NoteImageBytes(first, 4);
         }
         for (int k = 0; k < count; ++k)
             out.append(FromRaw<float>(ImageLittleEndian(FloatElementByte(address, k), 4)));
@@ -383,6 +396,7 @@ bool ListReadImage(quint16 address, int count, QList<T>& out)
         const int first = InSiemensRange(address) ? address : 2 * address;
         if (!ComImageHasBytes(first, count * size))
             return false;
+        ScreenReads::NoteImageBytes(first, count * size);
         for (int k = 0; k < count; ++k)
             out.append(T(ImageLittleEndian(first + k * size, size)));
     }

@@ -6,6 +6,8 @@
 // Whoever touches one of them directly takes its lock (read lock to read,
 // write lock for a whole read-modify-write) and never holds both at once.
 // Typed access goes through the functions of DataAccess.h.
+#include "ChangedRegisters.h"
+
 #include <QReadWriteLock>
 #include <QtGlobal>
 #include <atomic>
@@ -37,7 +39,8 @@ extern quint16 g_Com2End;
 // The count of changes to the local words and the PLC image. While it
 // stands still no register changed, and the screens need not look at their
 // registers again. Every store into either memory goes through StoreWord,
-// or notes its change itself when it replaces many words at once.
+// which also notes the word that changed (ChangedRegisters), or notes its
+// change itself when it replaces many words at once.
 extern std::atomic<quint32> g_RegisterChanges;
 
 // A reader that sleeps while no register changes (the host window's
@@ -51,13 +54,38 @@ void DisarmRegisterWake();
 extern std::atomic<bool> g_RegisterWakeArmed;
 void FireRegisterWake();
 
-inline void NoteRegisterChange()
+inline void CountRegisterChange()
 {
     // Both sides use sequentially consistent order: either this load sees
     // the wake armed, or the arming reader sees the new count.
     g_RegisterChanges.fetch_add(1);
     if (g_RegisterWakeArmed.load())
         FireRegisterWake();
+}
+// A change that names no word: every object that shows registers looks at
+// them again.
+inline void NoteRegisterChange()
+{
+    ChangedRegisters::NoteAll();
+    CountRegisterChange();
+}
+// A change of one word of either memory; the caller holds the memory's
+// write lock (which keeps the PLC image where it is).
+inline void NoteWordChange(const quint16& word)
+{
+    const quintptr at = quintptr(&word);
+    const quintptr local = quintptr(LocalWord);
+    if (at >= local && at < local + sizeof(LocalWord)) {
+        ChangedRegisters::NoteWord(ChangedRegisters::Local, quint16((at - local) / sizeof(quint16)));
+    } else {
+        // not a local word: the PLC image, whose lock the caller holds
+        const quintptr image = quintptr(g_ComWord.data());
+        if (at >= image && at < image + g_ComWord.size() * sizeof(quint16))
+            ChangedRegisters::NoteWord(ChangedRegisters::Image, quint16((at - image) / sizeof(quint16)));
+        else
+            ChangedRegisters::NoteAll();
+    }
+    CountRegisterChange();
 }
 inline quint32 RegisterChanges()
 {
@@ -82,12 +110,12 @@ inline void StoreClockWord(quint16& word, quint16 value)
         FireRegisterWake();
 }
 
-// Stores a word, counting the change when it is one.
+// Stores a word of either memory, noting the change when it is one.
 inline void StoreWord(quint16& word, quint16 value)
 {
     if (word != value) {
         word = value;
-        NoteRegisterChange();
+        NoteWordChange(word);
     }
 }
 

@@ -40,8 +40,8 @@ void Lamp::slotTimeUpdate()
 {
     const int ticks = m_Demand.Ticks();
     if (DisplayCondition::HidesObject(this, m_Display.get())) {
-        // it counts no ticks while hidden; what shows it again is a register
-        // change, which refreshes every object
+        // it counts no ticks while hidden; what shows it again is a change
+        // of what its display condition reads, which refreshes it
         m_Demand.Set(false);
         return;
     }

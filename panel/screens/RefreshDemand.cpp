@@ -14,17 +14,30 @@ RefreshDemand::RefreshDemand(const QObject* owner, std::function<void()> refresh
     : m_Owner(owner)
     , m_Refresh(std::move(refresh))
 {
+    if (owner)
+        Owned()[owner] = this;
 }
 
 RefreshDemand::~RefreshDemand()
 {
     Set(false);
+    if (m_Owner) {
+        const auto place = Owned().find(m_Owner);
+        if (place != Owned().end() && place->second == this)
+            Owned().erase(place);
+    }
 }
 
 std::vector<RefreshDemand*>& RefreshDemand::All()
 {
     static std::vector<RefreshDemand*> holders;
     return holders;
+}
+
+std::unordered_map<const QObject*, RefreshDemand*>& RefreshDemand::Owned()
+{
+    static std::unordered_map<const QObject*, RefreshDemand*> owned;
+    return owned;
 }
 
 void RefreshDemand::Set(bool everyTick)
@@ -98,15 +111,12 @@ int RefreshDemand::Holders()
     return s_Holders;
 }
 
-RefreshDemand* RefreshDemand::HeldBy(const QObject* owner)
+RefreshDemand* RefreshDemand::OwnedBy(const QObject* owner)
 {
     if (!owner)
         return nullptr;
-    for (RefreshDemand* holder : All()) {
-        if (holder && holder->m_Owner == owner)
-            return holder;
-    }
-    return nullptr;
+    const auto place = Owned().find(owner);
+    return place == Owned().end() ? nullptr : place->second;
 }
 
 qint64 RefreshDemand::TicksToFirstDue()
@@ -127,7 +137,7 @@ qint64 RefreshDemand::TicksToFirstDue()
 void RefreshDemand::InputsMoved(quint8 inputs)
 {
     for (RefreshDemand* holder : All()) {
-        if (holder && (holder->m_Reads & inputs))
+        if (holder && !holder->m_Now && holder->m_Reads->Touches(inputs))
             holder->m_Now = true;
     }
 }
@@ -145,14 +155,13 @@ void RefreshDemand::TickHolders()
         if (!holder || !holder->m_Refresh || !(holder->m_Now || holder->m_Due <= s_Now))
             continue;
         holder->m_Now = false;
-        // the holder may go during its refresh
-        quint8 reads = 0;
+        // The holder may go during its refresh: what it read is kept
+        // while the refresh runs.
+        const std::shared_ptr<ScreenReads::Record> reads = holder->m_Reads;
         {
-            ScreenReads::Watch watch(&reads);
+            ScreenReads::Watch watch(reads.get());
             holder->m_Refresh();
         }
-        if (reads && All()[i] == holder)
-            holder->m_Reads |= reads;
     }
     if (--s_Rounds == 0) {
         std::vector<RefreshDemand*>& all = All();

@@ -8,18 +8,22 @@
 // chart's sampling, a GIF's frame step) says when it is next due, and the
 // window may sleep until the first holder is due; its refresh then learns
 // how many ticks it stands for. GUI thread only.
+#include "ScreenReads.h"
+
 #include <QtGlobal>
 
 class QObject;
 
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 class RefreshDemand
 {
 public:
     // refresh is the object's own refresh tick; owner, the object, lets the
-    // screen's refresh find the demand it holds (HeldBy).
+    // screen's refresh find its demand (OwnedBy); an owner has one.
     explicit RefreshDemand(std::function<void()> refresh);
     RefreshDemand(const QObject* owner, std::function<void()> refresh);
     RefreshDemand(const RefreshDemand&) = delete;
@@ -28,8 +32,8 @@ public:
 
     void Set(bool everyTick);
     // Holds the demand for the tick `ticks` from now (1: the next tick) and
-    // none before it: the holder is refreshed then, or earlier when a change
-    // refreshes every object.
+    // none before it: the holder is refreshed then, or earlier when what it
+    // read changes or a change refreshes every object.
     void DueIn(int ticks);
     bool IsSet() const { return m_On; }
     // The holder is refreshed at the tick that runs now, however far its
@@ -43,8 +47,11 @@ public:
 
     // The objects that hold a demand now.
     static int Holders();
-    // The demand owner holds now, or none.
-    static RefreshDemand* HeldBy(const QObject* owner);
+    // The demand of owner, held or not, or none.
+    static RefreshDemand* OwnedBy(const QObject* owner);
+    // What the owner's refreshes read, by TickHolders and by its screen's
+    // refresh (which shares it).
+    const ScreenReads::SharedRecord& Reads() const { return m_Reads; }
     // The ticks from now to the first tick a holder is due at: 1 while one
     // needs every tick, 0 while none holds a demand.
     static qint64 TicksToFirstDue();
@@ -52,9 +59,9 @@ public:
     // their demand. A holder that lets go, or goes, during the round is
     // skipped from then on.
     static void TickHolders();
-    // Inputs of ScreenReads moved (a mask of them): the holders that read
-    // one of them at one of their refreshes by TickHolders are due at the
-    // tick that runs now.
+    // Inputs of ScreenReads moved (a mask of them; with Registers, the
+    // words ChangedRegisters took): the holders that read one of them at
+    // one of their refreshes are due at the tick that runs now.
     static void InputsMoved(quint8 inputs);
     // The window's tick count; Advance adds the ticks that passed, the
     // running tick itself included.
@@ -68,6 +75,7 @@ private:
     // The holders in the order they took their demand; during a round one
     // that lets go leaves an empty place, taken out when the round ends.
     static std::vector<RefreshDemand*>& All();
+    static std::unordered_map<const QObject*, RefreshDemand*>& Owned();
     static inline int s_Holders = 0;
     static inline int s_Rounds = 0;
     static inline quint64 s_Now = 0;
@@ -79,8 +87,7 @@ private:
     bool m_On = false;
     // refreshed at the next round, whatever its due tick
     bool m_Now = false;
-    // the inputs its refreshes by TickHolders read
-    quint8 m_Reads = 0;
+    ScreenReads::SharedRecord m_Reads = std::make_shared<ScreenReads::Record>();
     // the tick the holder is due at, 0 for every tick
     quint64 m_Due = 0;
     // the tick of its previous refresh

@@ -49,19 +49,19 @@ bool ScreenRefresh::Refresh(int i)
     QObject* object = m_Objects.at(i).object.data();
     if (!object)
         return true;
-    quint8 reads = 0;
+    if (!m_Objects.at(i).reads) {
+        Entry& entry = m_Objects[i];
+        entry.demand = RefreshDemand::OwnedBy(object);
+        entry.reads = entry.demand ? entry.demand->Reads() : std::make_shared<ScreenReads::Record>();
+    }
+    // kept while the refresh runs: the object may go with its record
+    const ScreenReads::SharedRecord reads = m_Objects.at(i).reads;
     {
-        ScreenReads::Watch watch(&reads);
+        ScreenReads::Watch watch(reads.get());
         void* noArguments[] = {nullptr};
         QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, m_Objects.at(i).method, noArguments);
     }
-    if (!alive)
-        return false;
-    // Once read, always refreshed when it moves: an object that reads an
-    // input only in some states reaches them through a change that
-    // refreshes all.
-    m_Objects[i].reads |= reads;
-    return true;
+    return !alive.isNull();
 }
 
 void ScreenRefresh::slotTimeUpdate()
@@ -75,10 +75,13 @@ void ScreenRefresh::slotTimeUpdate()
 void ScreenRefresh::slotInputsUpdate(quint8 inputs)
 {
     for (int i = 0; i < m_Objects.size(); ++i) {
-        if (!(m_Objects.at(i).reads & inputs))
+        const Entry& entry = m_Objects.at(i);
+        if (entry.reads && !entry.reads->Touches(inputs))
             continue;
-        if (RefreshDemand* demand = RefreshDemand::HeldBy(m_Objects.at(i).object.data())) {
-            demand->DueNow();
+        // a holder is refreshed with the other holders; its demand goes
+        // with its object
+        if (entry.demand && entry.object && entry.demand->IsSet()) {
+            entry.demand->DueNow();
             continue;
         }
         if (!Refresh(i))

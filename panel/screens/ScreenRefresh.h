@@ -4,14 +4,18 @@
 // per object, and the objects' slotTimeUpdate called in the order they were
 // built, skipping those deleted since. A signal sent to three hundred
 // receivers spends more in the sending than most objects spend looking at
-// their registers. When only the blink phase or the clock moved, only the
-// objects that read it at an earlier refresh are refreshed. Child of the
-// screen, it goes with it. GUI thread only.
+// their registers. When only some words of the register memory changed,
+// or only the blink phase or the clock moved, only the objects that read
+// one of them at an earlier refresh are refreshed. Child of the screen, it
+// goes with it. GUI thread only.
+#include "ScreenReads.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVector>
 
 class QWidget;
+class RefreshDemand;
 
 class ScreenRefresh : public QObject
 {
@@ -31,9 +35,10 @@ public Q_SLOTS:
     // One refresh tick: every object's slotTimeUpdate.
     void slotTimeUpdate();
     // A refresh tick at which only the inputs of ScreenReads moved (a mask
-    // of them): the objects that read one of them. One that holds a refresh
-    // demand is made due at this tick instead, and refreshed with the other
-    // holders.
+    // of them; with Registers, the words ChangedRegisters took): the
+    // objects that read one of them, and those not refreshed yet. One that
+    // holds a refresh demand is made due at this tick instead, and
+    // refreshed with the other holders.
     void slotInputsUpdate(quint8 inputs);
 
 private:
@@ -46,8 +51,10 @@ private:
     {
         QPointer<QObject> object;
         int method;
-        // the inputs it read at one of its refreshes
-        quint8 reads = 0;
+        // what it read at its refreshes, none before the first; shared with
+        // its refresh demand, which is looked up then
+        ScreenReads::SharedRecord reads;
+        RefreshDemand* demand = nullptr;
     };
     QVector<Entry> m_Objects;
 };

@@ -70,8 +70,8 @@ protected:
     // A chart that counts its own refresh period in ticks steps on each.
     void StepEveryTick() { m_StepTicks = 1; }
     // For such a chart: the steps from now to the next one that may change
-    // what it shows by itself (1: any may; 0: none before a register
-    // changes, which refreshes every object). The window may sleep through
+    // what it shows by itself (1: any may; 0: none before a register it
+    // reads changes, which refreshes it). The window may sleep through
     // those between; SkipSteps counts them before the next step.
     virtual int StepsToNextChange() const { return 1; }
     virtual void SkipSteps(int steps) { Q_UNUSED(steps) }

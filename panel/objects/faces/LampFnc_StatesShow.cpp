@@ -98,7 +98,7 @@ template<typename T>
 int LampFnc_StatesShow<T>::TicksToNextMove() const
 {
     // The count runs on (and wraps) while the state shown does not scroll;
-    // only a register change, which refreshes every object, shows another.
+    // only a change of its register, which refreshes it, shows another.
     return quint8(StatesShowFace::ScrollTicks - m_Ticks) + 1;
 }
 

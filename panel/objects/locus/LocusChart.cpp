@@ -124,8 +124,8 @@ double LocusChart::GetRegisterData(const StcRegTriple& reg)
 
 void LocusChart::slotTimeUpdate()
 {
-    // hidden, it counts no ticks; what shows it again is a change the host
-    // refreshes every object for
+    // hidden, it counts no ticks; what shows it again is a change of what
+    // its display condition reads, which refreshes it
     const int ticks = m_Demand.Ticks();
     const bool shown = DisplayCondition::Apply(this, m_Display.get());
     if (!shown) {

@@ -86,8 +86,8 @@ void SpcGif::slotTimeUpdate()
     const int ticks = m_Demand.Ticks();
     if ((m_Display && !m_Display->IsDisplay()) || (m_Parent && !m_Parent->isVisible())) {
         // Hidden, so that the page shown again shows the frame at once. It
-        // counts no ticks then; what shows it again (a register, a window
-        // opening) refreshes every object.
+        // counts no ticks then; what shows it again (a change of what its
+        // condition reads, a window opening) refreshes it.
         if (!isHidden())
             hide();
         m_Demand.Set(false);

@@ -33,6 +33,7 @@
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "StcComDataMap.h"
 #include "SysWarning.h"
 #include "UDiskWidget.h"
 #include "UdiskWaringMsg.h"
@@ -109,7 +110,8 @@ public:
     // The record's byte: 0 the probe holds no demand, 1 it holds every
     // tick, more: it steps once every so many ticks and is due at its steps;
     // -1: it holds no demand and reads the blink phase and the clock, as a
-    // blinking date display.
+    // blinking date display. But the stepping one, it shows LW600 and the
+    // PLC image's word 0.
     RefreshProbe(QDataStream& stream, const ObjectContext& context)
         : QWidget(context.parent)
     {
@@ -121,6 +123,7 @@ public:
         else
             m_Demand.Set(everyTick == 1);
     }
+    static constexpr quint16 ShownLocal = 600;
     bool EveryTick() const { return m_Demand.IsSet() && m_Period <= 1; }
     int Period() const { return m_Period; }
 
@@ -145,6 +148,8 @@ public Q_SLOTS:
             return;
         }
         ++refreshes;
+        DataRead<quint16>(ShownLocal, 0, 0);
+        DataRead<quint16>(0, 0, RegAttr::AreaPlc << 7);
         if (m_Period < 0) {
             g_PublicFnc.GetFlick();
             PanelClock::Second();
@@ -213,6 +218,185 @@ public:
     }
     QByteArray fdiskListing;
 };
+
+// How a screen object reads what it shows, one row each: the word that
+// changes what it shows is the first one, but for a 32-bit value and a
+// text (the second) and a list (the third).
+enum Family {
+    LocalWordRead,
+    LocalBitRead,
+    LocalPairRead,
+    LocalTextRead,
+    ImageWordRead,
+    ImageBitRead,
+    ImageListRead,
+    ClockRead
+};
+constexpr quint16 ReadBit = 3;
+
+bool InImage(int family)
+{
+    return family >= ImageWordRead && family <= ImageListRead;
+}
+
+bool IsBit(int family)
+{
+    return family == LocalBitRead || family == ImageBitRead;
+}
+
+// The words an object of the family reads.
+int Span(int family)
+{
+    switch (family) {
+    case LocalPairRead:
+    case LocalTextRead: return 2;
+    case ImageListRead: return 3;
+    default: return 1;
+    }
+}
+
+int ChangedWord(int family)
+{
+    switch (family) {
+    case LocalPairRead:
+    case LocalTextRead: return 1;
+    case ImageListRead: return 2;
+    default: return 0;
+    }
+}
+
+// What an object of the family shows while its changed word holds value
+// and its other words 0.
+quint32 Shown(int family, quint16 value)
+{
+    switch (family) {
+    case LocalBitRead:
+    case ImageBitRead: return (value >> ReadBit) & 1;
+    case LocalPairRead:
+    case LocalTextRead: return quint32(value) << 16;
+    default: return value;
+    }
+}
+
+// A screen object that shows what it reads from the registers at its
+// refresh, as the object families read: its record is the family and the
+// first address.
+class RegisterReader : public QWidget
+{
+    Q_OBJECT
+public:
+    RegisterReader(QDataStream& stream, const ObjectContext& context)
+        : QWidget(context.parent)
+    {
+        stream >> m_Family >> m_Address;
+    }
+    int refreshes = 0;
+    quint32 shown = 0xFFFFFFFF;
+    quint16 Address() const { return m_Address; }
+
+public Q_SLOTS:
+    void slotTimeUpdate()
+    {
+        ++refreshes;
+        const quint16 plc = RegAttr::AreaPlc << 7;
+        switch (m_Family) {
+        case LocalWordRead: shown = DataRead<quint16>(m_Address, 0, 0); break;
+        case LocalBitRead: shown = DataRead<bool>(m_Address, 0, ReadBit); break;
+        case LocalPairRead: shown = DataRead<quint32>(m_Address, 0, 0); break;
+        case LocalTextRead: {
+            QList<char> text;
+            DataListRead<char>(m_Address, 0, 4, text);
+            shown = 0;
+            for (int i = 0; i < text.size(); ++i)
+                shown |= quint32(quint8(text.at(i))) << (8 * i);
+            break;
+        }
+        case ImageWordRead: shown = DataRead<quint16>(m_Address, 0, plc); break;
+        case ImageBitRead: shown = DataRead<bool>(m_Address, 0, plc | ReadBit); break;
+        case ImageListRead: {
+            QList<short> values;
+            DataListRead<short>(m_Address, plc, 3, values);
+            shown = values.size() == 3 ? quint16(values.at(2)) : 0xFFFFFFFF;
+            break;
+        }
+        case ClockRead: shown = SpcData::Read(m_Address); break;
+        }
+    }
+
+private:
+    qint8 m_Family = 0;
+    quint16 m_Address = 0;
+};
+
+// The ways a register changes.
+enum Route {
+    // a button's write, in the window's thread
+    ButtonWrite,
+    // a macro's write, from the macro thread
+    MacroWrite,
+    // the answer of a polled device, stored by its channel thread
+    CommAnswer,
+    // a channel thread's result code
+    CommResult,
+    // a list of words (a recipe into its registers, a user's name)
+    ListWrite,
+    // a service of the runtime (the 100 ms and 1 s duties)
+    ServiceWrite,
+    // the clock registers, by the 1 s duty from the panel's clock
+    ClockDuty
+};
+
+// Changes word `word` (a bit of it for a bit family) to value by the route.
+void ChangeBy(int route, int family, quint16 word, quint16 value)
+{
+    const quint16 attribute = InImage(family) ? quint16(RegAttr::AreaPlc << 7) : 0;
+    const bool on = (value >> ReadBit) & 1;
+    switch (route) {
+    case ButtonWrite:
+        if (IsBit(family))
+            DataWrite<bool>(word, 0, attribute | ReadBit, on);
+        else if (family == LocalPairRead)
+            DataWrite<quint32>(word - 1, 0, attribute, quint32(value) << 16);
+        else
+            DataWrite<quint16>(word, 0, attribute, value);
+        break;
+    case MacroWrite:
+        std::thread([=] {
+            if (IsBit(family))
+                DataWriteMacro<bool>(word, 0, attribute | ReadBit, on);
+            else
+                DataWriteMacro<quint16>(word, 0, attribute, value);
+        }).join();
+        break;
+    case CommAnswer:
+        std::thread([=] {
+            StcComDataMap entry;
+            entry.ImageAddr = word;
+            entry.WordCount = 1;
+            entry.BitNo = ReadBit;
+            QWriteLocker lock(&g_ComDateLock);
+            if (IsBit(family))
+                entry.BitWrite(on);
+            else
+                entry.WordWrite({value});
+        }).join();
+        break;
+    case CommResult:
+        std::thread([=] {
+            QWriteLocker lock(&g_InDateLock);
+            StoreWord(LocalWord[word], value);
+        }).join();
+        break;
+    case ListWrite:
+        DataListWriter(word, 0, attribute, {value});
+        break;
+    case ServiceWrite:
+        SpcData::Writer(word, value);
+        break;
+    default:
+        break;
+    }
+}
 
 // What the objects show besides the registers, one row each.
 enum Source {
@@ -632,6 +816,103 @@ private Q_SLOTS:
         }
     }
 
+    // A register changed by any route reaches every object that reads it,
+    // at the next ticks, whatever the family of the object; an object that
+    // reads the next words is not refreshed for it. One row per route, with
+    // an object of each family the route reaches.
+    void aChangedRegisterReachesTheObjectsThatReadIt_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QList<int>>("families");
+        QTest::newRow("a button") << int(ButtonWrite)
+                                  << QList<int>{LocalWordRead, LocalBitRead, LocalPairRead, ImageWordRead, ImageBitRead};
+        QTest::newRow("a macro") << int(MacroWrite)
+                                 << QList<int>{LocalWordRead, LocalBitRead, ImageWordRead, ImageListRead};
+        QTest::newRow("a device's answer") << int(CommAnswer)
+                                           << QList<int>{ImageWordRead, ImageBitRead, ImageListRead};
+        QTest::newRow("a channel's result code") << int(CommResult) << QList<int>{LocalWordRead};
+        QTest::newRow("a list write") << int(ListWrite)
+                                      << QList<int>{LocalWordRead, LocalPairRead, LocalTextRead, ImageWordRead,
+                                                    ImageListRead};
+        QTest::newRow("a service") << int(ServiceWrite) << QList<int>{LocalWordRead, LocalTextRead};
+        QTest::newRow("the clock duty") << int(ClockDuty) << QList<int>{ClockRead};
+    }
+    void aChangedRegisterReachesTheObjectsThatReadIt()
+    {
+        QFETCH(int, route);
+        QFETCH(QList<int>, families);
+        static QDateTime s_Now;
+        s_Now = QDateTime(QDate(2026, 5, 4), QTime(10, 0, 20));
+        PanelClock::SetSource([] { return s_Now; });
+        QTRY_COMPARE(SpcData::Read(SysReg::Year + 5), quint16(0x20));
+        QVERIFY(g_ComWord.size() >= 10);
+        // Each family's object reads from `first` on, the one beside it
+        // (a local word beside the clock) the words right after, left at 0.
+        struct Pair
+        {
+            int family;
+            quint16 first;
+            quint16 next;
+            RegisterReader* reader = nullptr;
+            RegisterReader* beside = nullptr;
+        };
+        QList<Pair> pairs;
+        quint16 local = 700, image = 0;
+        for (int family : families) {
+            quint16& at = InImage(family) ? image : local;
+            const int span = Span(family);
+            if (family == ClockRead)
+                pairs.append({family, quint16(SysReg::Year + 5), at});
+            else
+                pairs.append({family, at, quint16(at + span)});
+            DataListWriter(at, 0, InImage(family) ? quint16(RegAttr::AreaPlc << 7) : 0, QVector<quint16>(2 * span, 0).toList());
+            at += quint16(2 * span);
+        }
+        ObjectFactory::Register(7, &ObjectFactory::Make<RegisterReader>);
+        const QByteArray objects = PanelFiles::Bytes([&](QDataStream& s) {
+            for (const Pair& pair : qAsConst(pairs)) {
+                s << qint8(0xAB) << qint8(7) << qint8(pair.family) << pair.first;
+                s << qint8(0xAB) << qint8(7) << qint8(pair.family == ClockRead ? LocalWordRead : pair.family)
+                  << pair.next;
+            }
+            s << qint8(PanelFormat::EndMarker);
+        });
+        QVERIFY(Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame().chopped(1) + objects));
+        g_WinControl.SetFrame(1);
+        QTRY_VERIFY(m_Host->CurrentFrame()
+                    && m_Host->CurrentFrame()->findChildren<RegisterReader*>().size() == 2 * pairs.size());
+        QVERIFY(Put(ProjectFile("frame_1"), PanelFiles::EmptyFrame()));
+        // in the order they were built
+        const QList<RegisterReader*> readers = m_Host->CurrentFrame()->findChildren<RegisterReader*>();
+        for (int i = 0; i < pairs.size(); ++i) {
+            pairs[i].reader = readers.at(2 * i);
+            pairs[i].beside = readers.at(2 * i + 1);
+            QCOMPARE(pairs[i].reader->Address(), pairs[i].first);
+            QTRY_VERIFY(pairs[i].reader->refreshes > 0 && pairs[i].beside->refreshes > 0);
+        }
+
+        for (const quint16 value : {quint16(0x5A08), quint16(0x2A30)}) {
+            QTRY_VERIFY(m_Host->RefreshResting());
+            QList<int> besideBefore;
+            for (const Pair& pair : qAsConst(pairs))
+                besideBefore << pair.beside->refreshes;
+            if (route == ClockDuty)
+                s_Now = s_Now.addSecs(value == 0x5A08 ? 21 : 3);
+            for (const Pair& pair : qAsConst(pairs)) {
+                if (route != ClockDuty)
+                    ChangeBy(route, pair.family, pair.first + quint16(ChangedWord(pair.family)), value);
+            }
+            for (int i = 0; i < pairs.size(); ++i) {
+                const int second = s_Now.time().second();
+                const quint32 expected = route == ClockDuty ? quint32(second / 10 * 16 + second % 10)
+                                                            : Shown(pairs[i].family, value);
+                QTRY_COMPARE_WITH_TIMEOUT(pairs[i].reader->shown, expected, 3000);
+                QVERIFY2(pairs[i].beside->refreshes == besideBefore.at(i),
+                         qPrintable(QStringLiteral("family %1").arg(pairs[i].family)));
+            }
+        }
+    }
+
     // Shows frame n with one refresh probe whose record byte is everyTick.
     RefreshProbe* ShowProbe(quint16 n, int everyTick)
     {
@@ -655,19 +936,23 @@ private Q_SLOTS:
 
     // With nothing on the screen that times something, the 5 ms tick rests
     // between the changes (the host's other timers go on), and a register
-    // change wakes it at once, whichever thread makes it; writing what a
-    // register holds already lets it rest.
+    // change wakes it at once, whichever thread makes it, and refreshes the
+    // object that shows the register; writing what a register holds already
+    // lets it rest, and a register no object shows wakes it for nothing.
     void theRefreshTickRestsUntilARegisterChanges_data()
     {
         QTest::addColumn<bool>("ownThread");
         QTest::addColumn<bool>("sameValue");
         QTest::addColumn<bool>("imageWord");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("a local word from another thread") << true << false << false << false;
-        QTest::newRow("a local word from the window's thread") << false << false << false << false;
-        QTest::newRow("a PLC image word from another thread") << true << false << true << false;
-        QTest::newRow("the value the local word holds") << true << true << false << false;
-        QTest::newRow("a window started before the old one went") << true << false << false << true;
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a local word from another thread") << true << false << false << false << true;
+        QTest::newRow("a local word from the window's thread") << false << false << false << false << true;
+        QTest::newRow("a PLC image word from another thread") << true << false << true << false << true;
+        QTest::newRow("the value the local word holds") << true << true << false << false << true;
+        QTest::newRow("a window started before the old one went") << true << false << false << true << true;
+        QTest::newRow("a local word no object shows") << true << false << false << false << false;
+        QTest::newRow("a PLC image word no object shows") << true << false << true << false << false;
     }
     void theRefreshTickRestsUntilARegisterChanges()
     {
@@ -675,6 +960,7 @@ private Q_SLOTS:
         QFETCH(bool, sameValue);
         QFETCH(bool, imageWord);
         QFETCH(bool, replaced);
+        QFETCH(bool, shown);
         if (replaced)
             StartHost();
         RefreshProbe* shows = ShowProbe(1, false);
@@ -695,14 +981,16 @@ private Q_SLOTS:
 
         QTRY_VERIFY(m_Host->RefreshResting());
         if (imageWord)
-            QVERIFY(!g_ComWord.empty());
-        const quint16 value = sameValue ? SpcData::Read(600) : quint16(SpcData::Read(600) + 1);
+            QVERIFY(g_ComWord.size() >= 2);
+        const quint16 local = shown ? RefreshProbe::ShownLocal : RefreshProbe::ShownLocal + 1;
+        const size_t image = shown ? 0 : 1;
+        const quint16 value = sameValue ? SpcData::Read(local) : quint16(SpcData::Read(local) + 1);
         const auto write = [&] {
             if (imageWord) {
                 QWriteLocker lock(&g_ComDateLock);
-                StoreWord(g_ComWord[0], quint16(g_ComWord[0] + 1));
+                StoreWord(g_ComWord[image], quint16(g_ComWord[image] + 1));
             } else {
-                SpcData::Writer(600, value);
+                SpcData::Writer(local, value);
             }
         };
         const int before = shows->refreshes;
@@ -713,7 +1001,7 @@ private Q_SLOTS:
         // The wake is an event posted to the window, and the tick runs at
         // once (no timer runs here); then it rests again.
         QCoreApplication::sendPostedEvents(m_Host.get(), QEvent::MetaCall);
-        QCOMPARE(shows->refreshes, sameValue ? before : before + 1);
+        QCOMPARE(shows->refreshes, sameValue || !shown ? before : before + 1);
         QVERIFY(m_Host->RefreshResting());
     }
 

@@ -1,10 +1,12 @@
 // Register memory and its access functions: value layouts of the local words
 // and the PLC image (word- and byte-addressed), write requests of PLC writes,
 // the recipe and control-bit areas through recording services, list reads
-// and writes, text bytes, BCD conversions, bounds, and bit merges from many
-// threads at once.
+// and writes, text bytes, BCD conversions, bounds, bit merges from many
+// threads at once, and the words each change and each read is noted at.
+#include "ChangedRegisters.h"
 #include "DataAccess.h"
 #include "RegisterMemory.h"
+#include "ScreenReads.h"
 #include "RegisterServices.h"
 #include "SpcData.h"
 
@@ -218,8 +220,10 @@ private Q_SLOTS:
         QCOMPARE(DataReadWithCast<double>(quint16(address), 0, attr), value);
     }
 
-    // The screens skip their refresh while the change count stands still:
-    // every way into either memory counts a change, and a write that leaves
+    // The screens skip their refresh while the change count stands still,
+    // and refresh only the objects that read a changed word: every way into
+    // either memory counts a change and notes the words it changed (first
+    // to last, in image words inside a byte range), and a write that leaves
     // the memory as it was counts none (the polling stores the same values
     // again and again).
     void everyChangeIsCounted_data()
@@ -228,18 +232,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("area");
         QTest::addColumn<int>("cls");
         QTest::addColumn<int>("address");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
         for (int area : {0, 1}) {
             const char* a = area == 0 ? "local" : "plc";
-            QTest::addRow("%s u16", a) << "write" << area << int(U16) << 100;
-            QTest::addRow("%s u32, high word only", a) << "write" << area << int(U32) << 100;
-            QTest::addRow("%s bit", a) << "write" << area << int(Bit) << 100;
-            QTest::addRow("%s by a macro", a) << "macro" << area << int(U16) << 100;
-            QTest::addRow("%s list", a) << "list" << area << int(U16) << 100;
+            QTest::addRow("%s u16", a) << "write" << area << int(U16) << 100 << 100 << 100;
+            QTest::addRow("%s u32, high word only", a) << "write" << area << int(U32) << 100 << 101 << 101;
+            QTest::addRow("%s bit", a) << "write" << area << int(Bit) << 100 << 100 << 100;
+            QTest::addRow("%s by a macro", a) << "macro" << area << int(U16) << 100 << 100 << 100;
+            QTest::addRow("%s list", a) << "list" << area << int(U16) << 100 << 100 << 101;
         }
-        QTest::newRow("plc u16 in a byte range") << "write" << 1 << int(U16) << 150;
-        QTest::newRow("plc bit in a byte range") << "write" << 1 << int(Bit) << 150;
-        QTest::newRow("plc list in a byte range") << "list" << 1 << int(U16) << 150;
-        QTest::newRow("system register") << "system" << 0 << int(U16) << 64100;
+        QTest::newRow("plc u16 in a byte range") << "write" << 1 << int(U16) << 150 << 75 << 75;
+        // 9 leaves byte 151, in word 75, as it was
+        QTest::newRow("plc u16 at an odd byte") << "write" << 1 << int(U16) << 151 << 76 << 76;
+        QTest::newRow("plc bit in a byte range") << "write" << 1 << int(Bit) << 150 << 75 << 75;
+        QTest::newRow("plc list in a byte range") << "list" << 1 << int(U16) << 150 << 75 << 76;
+        QTest::newRow("system register") << "system" << 0 << int(U16) << 64100 << 64100 << 64100;
     }
 
     void everyChangeIsCounted()
@@ -248,7 +256,10 @@ private Q_SLOTS:
         QFETCH(int, area);
         QFETCH(int, cls);
         QFETCH(int, address);
+        QFETCH(int, first);
+        QFETCH(int, last);
         SetRanges({{140, 199}, {0, 0}});
+        ChangedRegisters::Take();
         const quint16 attr = Attr(area, cls, cls == Bit ? 3 : 0);
         // 0x10000 leaves the low word of a 32-bit value as it was
         const double value = cls == U32 ? double(0x10000) : 9;
@@ -264,8 +275,122 @@ private Q_SLOTS:
         write();
         const quint32 changed = RegisterChanges();
         QVERIFY(changed != before);
+        ChangedRegisters::Take();
+        QVERIFY(!ChangedRegisters::All());
+        const auto memory = ChangedRegisters::Memory(area);
+        const auto other = ChangedRegisters::Memory(1 - area);
+        for (int word = first - 1; word <= last + 1; ++word) {
+            const bool inside = word >= first && word <= last;
+            QVERIFY2(ChangedRegisters::Touches(memory, quint16(word), quint16(word)) == inside,
+                     qPrintable(QString::number(word)));
+            QVERIFY(!ChangedRegisters::Touches(other, quint16(word), quint16(word)));
+        }
+        QVERIFY(ChangedRegisters::Touches(memory, quint16(first - 5), quint16(last + 5)));
         write();
         QCOMPARE(RegisterChanges(), changed);
+        ChangedRegisters::Take();
+        QVERIFY(ChangedRegisters::None());
+    }
+
+    // A memory cleared or replaced whole is a change of every word.
+    void aMemoryReplacedWholeIsAChangeOfEverything()
+    {
+        for (const bool local : {true, false}) {
+            ChangedRegisters::Take();
+            if (local)
+                ClearLocalWords();
+            else
+                AllocComWord(64);
+            ChangedRegisters::Take();
+            QVERIFY(ChangedRegisters::All());
+            QVERIFY(ChangedRegisters::Touches(ChangedRegisters::Local, 65000, 65000));
+            QVERIFY(ChangedRegisters::Touches(ChangedRegisters::Image, 3, 3));
+            ChangedRegisters::Take();
+            QVERIFY(ChangedRegisters::None());
+        }
+    }
+
+    // A screen object's refresh is followed on the words it read, and on no
+    // other: each read notes the words it takes (first to last, in image
+    // words inside a byte range), and a read of a clock register is a read
+    // of the clock as well.
+    void aReadNotesTheWordsItTakes_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("clock");
+        for (int area : {0, 1}) {
+            const char* a = area == 0 ? "local" : "plc";
+            QTest::addRow("%s u16", a) << "single" << area << int(U16) << 100 << 100 << 100 << false;
+            QTest::addRow("%s u32", a) << "single" << area << int(U32) << 100 << 100 << 101 << false;
+            QTest::addRow("%s float", a) << "single" << area << int(F32) << 100 << 100 << 101 << false;
+            QTest::addRow("%s bit", a) << "single" << area << int(Bit) << 100 << 100 << 100 << false;
+            QTest::addRow("%s list of three words", a) << "list" << area << int(U16) << 100 << 100 << 102 << false;
+            QTest::addRow("%s list of two floats", a) << "list" << area << int(F32) << 100 << 100 << 103 << false;
+            QTest::addRow("%s five characters", a) << "characters" << area << int(U16) << 100 << 100 << 102
+                                                  << false;
+        }
+        QTest::newRow("plc u16 in a byte range") << "single" << 1 << int(U16) << 150 << 75 << 75 << false;
+        QTest::newRow("plc u16 at an odd byte") << "single" << 1 << int(U16) << 151 << 75 << 76 << false;
+        QTest::newRow("plc u32 in a byte range") << "single" << 1 << int(U32) << 150 << 75 << 76 << false;
+        QTest::newRow("plc high bit in a byte range") << "single" << 1 << int(Bit) << 150 << 75 << 75 << false;
+        QTest::newRow("plc list in a byte range") << "list" << 1 << int(U16) << 150 << 75 << 76 << false;
+        QTest::newRow("plc floats in a byte range") << "list" << 1 << int(F32) << 150 << 75 << 77 << false;
+        QTest::newRow("system register") << "system" << 0 << int(U16) << 64100 << 64100 << 64100 << false;
+        QTest::newRow("the clock's second") << "single" << 0 << int(U16) << 64005 << 64005 << 64005 << true;
+        QTest::newRow("the clock by the services") << "system" << 0 << int(U16) << 64000 << 64000 << 64000 << true;
+    }
+
+    void aReadNotesTheWordsItTakes()
+    {
+        QFETCH(QString, read);
+        QFETCH(int, area);
+        QFETCH(int, cls);
+        QFETCH(int, address);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(bool, clock);
+        SetRanges({{140, 199}, {0, 0}});
+        const quint16 attr = Attr(area, cls, cls == Bit ? 12 : 0);
+        const quint16 a = quint16(address);
+        ScreenReads::Record record;
+        {
+            ScreenReads::Watch watch(&record);
+            if (read == QLatin1String("single")) {
+                DataReadWithCast<double>(a, 0, attr);
+            } else if (read == QLatin1String("list") && cls == F32) {
+                QList<float> values;
+                QVERIFY(DataListRead<float>(a, attr, 2, values));
+            } else if (read == QLatin1String("list")) {
+                QList<unsigned short> values;
+                QVERIFY(DataListRead<unsigned short>(a, attr, area == 1 && address >= 140 ? 2 : 3, values));
+            } else if (read == QLatin1String("characters")) {
+                QList<char> values;
+                QVERIFY(DataListRead<char>(a, attr, 5, values));
+            } else {
+                SpcData::Read(a);
+            }
+        }
+        // a read outside a watch notes nothing
+        DataRead<unsigned short>(quint16(last + 1), 0, attr);
+        QCOMPARE(bool(record.Inputs() & ScreenReads::Clock), clock);
+        const auto memory = ChangedRegisters::Memory(area);
+        const auto other = ChangedRegisters::Memory(1 - area);
+        for (int word = first - 1; word <= last + 1; ++word) {
+            ChangedRegisters::Take();
+            ChangedRegisters::NoteWord(memory, quint16(word));
+            ChangedRegisters::NoteWord(other, quint16(word));
+            ChangedRegisters::Take();
+            QVERIFY2(record.Touches(ScreenReads::Registers) == (word >= first && word <= last),
+                     qPrintable(QString::number(word)));
+            // and only when the registers moved
+            QVERIFY(!record.Touches(ScreenReads::Blink));
+        }
+        ChangedRegisters::Take();
     }
 
     // Inside a range the address is a byte offset and a single value keeps

@@ -4,6 +4,7 @@
 // banner, and the object list of a screen file with built, not built and
 // unknown kinds and the refresh of its objects. Outside programs go to a
 // recording runner.
+#include "ChangedRegisters.h"
 #include "CommandRecorder.h"
 #include "CtrlAddr.h"
 #include "DataAccess.h"
@@ -95,6 +96,25 @@ int RectObject::s_Refreshes = 0;
 QWidget* NewRectObject(QDataStream& stream, const ObjectContext& context)
 {
     return new RectObject(stream, context);
+}
+
+// Builds count objects of kind 7 on page, refreshed through host, in the
+// order they were built.
+QList<RectObject*> BuildRectObjects(QObject& host, QWidget& page, int count)
+{
+    const QByteArray list = Bytes([&](QDataStream& s) {
+        for (int i = 0; i < count; ++i)
+            s << qint8(0xAB) << qint8(7) << QRect(i, 0, 1, 1);
+        s << qint8(0xCD);
+    });
+    QDataStream stream(list);
+    PanelFormat::Pin(stream);
+    ObjectContext context;
+    context.host = &host;
+    context.parent = &page;
+    if (!ObjectFactory::ReadList(stream, context))
+        return {};
+    return page.findChildren<RectObject*>();
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -790,24 +810,9 @@ private Q_SLOTS:
         Host host;
         auto* frame = new QWidget;
         QWidget window;
-        const auto build = [&](QWidget* screen, int count) {
-            const QByteArray list = Bytes([&](QDataStream& s) {
-                for (int i = 0; i < count; ++i)
-                    s << qint8(0xAB) << qint8(7) << QRect(i, 0, 1, 1);
-                s << qint8(0xCD);
-            });
-            QDataStream stream(list);
-            PanelFormat::Pin(stream);
-            ObjectContext context;
-            context.host = &host;
-            context.parent = screen;
-            return ObjectFactory::ReadList(stream, context);
-        };
-        QVERIFY(build(frame, 300));
-        QVERIFY(build(&window, 5));
+        QList<RectObject*> onFrame = BuildRectObjects(host, *frame, 300);
+        const QList<RectObject*> onWindow = BuildRectObjects(host, window, 5);
         QCOMPARE(host.RefreshConnections(), 2);
-        QList<RectObject*> onFrame = frame->findChildren<RectObject*>();
-        const QList<RectObject*> onWindow = window.findChildren<RectObject*>();
         QCOMPARE(onFrame.size(), 300);
         Q_EMIT host.signalUpControl();
         int last = 0;
@@ -827,20 +832,25 @@ private Q_SLOTS:
         QCOMPARE(host.RefreshConnections(), 1);
     }
 
-    // When only the blink phase turned or the clock moved, the objects that
-    // read it at a refresh are refreshed and the others are not (one that
-    // reads the other input neither); one that holds a demand is refreshed
-    // once, with the holders, and learns the ticks since its last refresh;
-    // a holder whose own ticks brought it to read the input follows it from
-    // then on.
+    // When only the blink phase turned, the clock moved or some words of
+    // the register memory changed, the objects that read one of them at a
+    // refresh are refreshed and the others are not (one that reads the
+    // other input, or another word, neither); one that holds a demand is
+    // refreshed once, with the holders, and learns the ticks since its last
+    // refresh; a holder whose own ticks brought it to read the input follows
+    // it from then on.
     void onlyTheObjectsThatReadAnInputFollowItsMoves_data()
     {
         QTest::addColumn<int>("input");
         QTest::addColumn<int>("other");
-        QTest::addColumn<int>("read");   // 0 the blink phase, 1 the clock, 2 a clock register
+        // 0 the blink phase, 1 the clock, 2 a clock register, 3 a local
+        // word, 4 a PLC image word
+        QTest::addColumn<int>("read");
         QTest::newRow("the blink phase") << int(ScreenReads::Blink) << int(ScreenReads::Clock) << 0;
         QTest::newRow("the clock's second") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 1;
         QTest::newRow("the clock registers") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 2;
+        QTest::newRow("a local word") << int(ScreenReads::Registers) << int(ScreenReads::Blink) << 3;
+        QTest::newRow("a PLC image word") << int(ScreenReads::Registers) << int(ScreenReads::Clock) << 4;
     }
     void onlyTheObjectsThatReadAnInputFollowItsMoves()
     {
@@ -848,36 +858,34 @@ private Q_SLOTS:
         QFETCH(int, other);
         QFETCH(int, read);
         QCOMPARE(RefreshDemand::Holders(), 0);
+        constexpr quint16 Shown = 40;
+        AllocComWord(64);
         const std::function<void()> reads = [read] {
             if (read == 0)
                 g_PublicFnc.GetFlick();
             else if (read == 1)
                 PanelClock::Second();
-            else
+            else if (read == 2)
                 DataRead<quint16>(SysReg::Year + 5, 0, 0);
+            else
+                DataRead<quint16>(Shown, 0, read == 3 ? 0 : RegAttr::AreaPlc << 7);
         };
         Host host;
         QWidget page;
-        const QByteArray list = Bytes([&](QDataStream& s) {
-            for (int i = 0; i < 4; ++i)
-                s << qint8(0xAB) << qint8(7) << QRect(i, 0, 1, 1);
-            s << qint8(0xCD);
-        });
-        QDataStream stream(list);
-        PanelFormat::Pin(stream);
-        ObjectContext context;
-        context.host = &host;
-        context.parent = &page;
-        QVERIFY(ObjectFactory::ReadList(stream, context));
-        const QList<RectObject*> objects = page.findChildren<RectObject*>();
+        const QList<RectObject*> objects = BuildRectObjects(host, page, 4);
         QCOMPARE(objects.size(), 4);
-        // the second reads registers only, next to the clock's
+        // the second reads registers only, next to the clock's and to the
+        // words the others read, in both memories
         RectObject* reader = objects.at(0);
         RectObject* still = objects.at(1);
         RectObject* timed = objects.at(2);
         RectObject* later = objects.at(3);
         reader->onRefresh = reads;
-        still->onRefresh = [] { DataRead<quint16>(SysReg::WeekDay + 1, 0, 0); };
+        still->onRefresh = [] {
+            DataRead<quint16>(SysReg::WeekDay + 1, 0, 0);
+            DataRead<quint16>(Shown + 1, 0, 0);
+            DataRead<quint16>(Shown - 1, 0, RegAttr::AreaPlc << 7);
+        };
         // refreshed through a demand too, as the objects that time something
         RefreshDemand timedDemand(timed, [&] { timed->slotTimeUpdate(); });
         QList<int> timedTicks;
@@ -895,6 +903,11 @@ private Q_SLOTS:
         };
         const auto moves = [&](int inputs) {
             RefreshDemand::Advance(1);
+            // what the host's tick takes: the word shown changed
+            ChangedRegisters::Take();
+            if (inputs & ScreenReads::Registers)
+                ChangedRegisters::NoteWord(read == 3 ? ChangedRegisters::Local : ChangedRegisters::Image, Shown);
+            ChangedRegisters::Take();
             RefreshDemand::InputsMoved(quint8(inputs));
             Q_EMIT host.signalUpInputs(quint8(inputs));
             RefreshDemand::TickHolders();
@@ -921,6 +934,89 @@ private Q_SLOTS:
         QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(2));
         moves(other);
         QCOMPARE(refreshes(), (QList<int>{3, 1, 3, 3}));
+        ChangedRegisters::Take();
+    }
+
+    // An object that read a word only while it held a demand (a pressed
+    // button, a running flow block) follows that word after it let go:
+    // what its refreshes read is one record, whoever refreshes it.
+    void anObjectFollowsWhatItReadWhileItHeldADemand()
+    {
+        QCOMPARE(RefreshDemand::Holders(), 0);
+        constexpr quint16 Shown = 41;
+        Host host;
+        QWidget page;
+        const QList<RectObject*> objects = BuildRectObjects(host, page, 1);
+        QCOMPARE(objects.size(), 1);
+        RectObject* pressed = objects.first();
+        RefreshDemand demand(pressed, [&] { pressed->slotTimeUpdate(); });
+        bool held = false;
+        pressed->onRefresh = [&] {
+            if (held)
+                DataRead<quint16>(Shown, 0, 0);
+        };
+        const auto changes = [&](quint16 word) {
+            ChangedRegisters::Take();
+            ChangedRegisters::NoteWord(ChangedRegisters::Local, word);
+            ChangedRegisters::Take();
+            RefreshDemand::Advance(1);
+            RefreshDemand::InputsMoved(ScreenReads::Registers);
+            Q_EMIT host.signalUpInputs(ScreenReads::Registers);
+            RefreshDemand::TickHolders();
+        };
+        Q_EMIT host.signalUpControl();
+        QCOMPARE(pressed->refreshes, 1);
+        held = true;
+        demand.Set(true);
+        RefreshDemand::Advance(1);
+        RefreshDemand::TickHolders();
+        QCOMPARE(pressed->refreshes, 2);
+        held = false;
+        demand.Set(false);
+        changes(Shown + 1);
+        QCOMPARE(pressed->refreshes, 2);
+        changes(Shown);
+        QCOMPARE(pressed->refreshes, 3);
+        ChangedRegisters::Take();
+    }
+
+    // What a refresh read is followed on every word it read, however many
+    // and however scattered, and on no word of another memory; a word next
+    // to none read is not followed while few runs are kept.
+    void aRecordFollowsEveryWordRead_data()
+    {
+        QTest::addColumn<QList<int>>("words");
+        QTest::addColumn<QList<int>>("notRead");
+        QTest::newRow("one word") << QList<int>{300} << QList<int>{299, 301};
+        QTest::newRow("a run read word by word") << QList<int>{300, 301, 302, 299} << QList<int>{298, 303};
+        QTest::newRow("words read twice") << QList<int>{300, 300, 500, 500} << QList<int>{301, 499, 501};
+        QTest::newRow("two runs bridged") << QList<int>{300, 302, 301} << QList<int>{299, 303};
+        QList<int> scattered;
+        for (int i = 0; i < 80; ++i)
+            scattered << (i * 797) % 65536;
+        QTest::newRow("eighty words all over") << scattered << QList<int>{};
+        QTest::newRow("the last word") << QList<int>{65535} << QList<int>{65534};
+    }
+    void aRecordFollowsEveryWordRead()
+    {
+        QFETCH(QList<int>, words);
+        QFETCH(QList<int>, notRead);
+        ScreenReads::Record record;
+        for (int word : words)
+            record.NoteWords(ChangedRegisters::Image, word, word);
+        const auto follows = [&](ChangedRegisters::Memory memory, int word) {
+            ChangedRegisters::Take();
+            ChangedRegisters::NoteWord(memory, quint16(word));
+            ChangedRegisters::Take();
+            return record.Touches(ScreenReads::Registers);
+        };
+        for (int word : words) {
+            QVERIFY2(follows(ChangedRegisters::Image, word), qPrintable(QString::number(word)));
+            QVERIFY2(!follows(ChangedRegisters::Local, word), qPrintable(QString::number(word)));
+        }
+        for (int word : notRead)
+            QVERIFY2(!follows(ChangedRegisters::Image, word), qPrintable(QString::number(word)));
+        ChangedRegisters::Take();
     }
 
     void aKindNotBuiltYetIsReportedOnce()

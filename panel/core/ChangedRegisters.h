@@ -1,0 +1,71 @@
+#pragma once
+// Which words of the register memory changed since the host window last
+// looked: one bit per word of the local words and of the PLC image, set by
+// the stores of any thread and taken by the GUI thread at its refresh tick.
+// With them a refresh tick reaches only the objects that read a changed
+// word instead of all of them. A change that names no word (a memory
+// cleared or replaced, the recipe memory, the control bits) counts as a
+// change of everything.
+//
+// A store sets its word's bit before it counts the change (the count of
+// RegisterMemory.h), and the tick reads the count before it takes the bits:
+// a change whose bit the tick missed moves the count past the one it read,
+// and the next tick takes it.
+#include <QtGlobal>
+#include <atomic>
+
+class ChangedRegisters
+{
+public:
+    enum Memory : quint8 {
+        Local = 0,
+        Image = 1,
+    };
+    static constexpr int Memories = 2;
+    static constexpr int WordsPerMemory = 0x10000;
+
+    // Any thread: word `index` of the memory changed.
+    static void NoteWord(Memory memory, quint16 index);
+    // Any thread: a change that cannot be pinned to words.
+    static void NoteAll();
+
+    // GUI thread: takes the changes noted since the previous Take; they are
+    // what Touches and All answer until the next one.
+    static void Take();
+    // Whether the taken changes include one of everything.
+    static bool All() { return s_TakenAll; }
+    // Whether a word from first to last (inclusive) of the memory is among
+    // the taken changes (or they include everything).
+    static bool Touches(Memory memory, quint16 first, quint16 last)
+    {
+        if (s_TakenAll)
+            return true;
+        // most runs are a word or two, in a block where nothing changed
+        const int firstBlock = first / 64;
+        if (last / 64 == firstBlock && !(s_TakenSummary[memory][firstBlock / 64] & (quint64(1) << (firstBlock % 64))))
+            return false;
+        return TouchesTaken(memory, first, last);
+    }
+    // Whether nothing at all was taken.
+    static bool None() { return !s_TakenAll && s_TakenBlocks == 0; }
+
+private:
+    static constexpr int Blocks = WordsPerMemory / 64;
+    static constexpr int SummaryWords = Blocks / 64;
+
+    static bool TouchesTaken(Memory memory, quint16 first, quint16 last);
+
+    // The changes as the stores set them: a bit per word, and a bit per
+    // block of 64 words that says where to look.
+    static std::atomic<quint64> s_Words[Memories][Blocks];
+    static std::atomic<quint64> s_Summary[Memories][SummaryWords];
+    static std::atomic<bool> s_All;
+
+    // The changes taken, GUI thread only; the blocks taken are listed to
+    // clear them at the next Take.
+    static quint64 s_Taken[Memories][Blocks];
+    static quint64 s_TakenSummary[Memories][SummaryWords];
+    static quint16 s_TakenList[Memories * Blocks];
+    static inline int s_TakenBlocks = 0;
+    static inline bool s_TakenAll = false;
+};

@@ -1,0 +1,56 @@
+#include "ScreenReads.h"
+
+namespace ScreenReads {
+
+void Record::NoteWords(ChangedRegisters::Memory memory, int first, int last)
+{
+    first = qBound(0, first, ChangedRegisters::WordsPerMemory - 1);
+    last = qBound(first, last, ChangedRegisters::WordsPerMemory - 1);
+    // An object reads the same words at every refresh: most notes find
+    // their run already there.
+    Run* nearest = nullptr;
+    int distance = ChangedRegisters::WordsPerMemory;
+    for (Run& run : m_Runs) {
+        if (run.memory != memory)
+            continue;
+        if (first <= run.last + 1 && last + 1 >= run.first) {
+            // within it, overlapping it or next to one of its ends
+            run.first = quint16(qMin<int>(first, run.first));
+            run.last = quint16(qMax<int>(last, run.last));
+            return;
+        }
+        const int gap = last < run.first ? run.first - last : first - run.last;
+        if (gap < distance) {
+            distance = gap;
+            nearest = &run;
+        }
+    }
+    if (m_Runs.size() >= MaxRuns && nearest) {
+        nearest->first = quint16(qMin<int>(first, nearest->first));
+        nearest->last = quint16(qMax<int>(last, nearest->last));
+        return;
+    }
+    m_Runs.append(Run{quint16(first), quint16(last), memory});
+}
+
+void Record::Add(const Record& other)
+{
+    m_Inputs |= other.m_Inputs;
+    for (const Run& run : other.m_Runs)
+        NoteWords(run.memory, run.first, run.last);
+}
+
+bool Record::Touches(quint8 moved) const
+{
+    if (m_Inputs & moved)
+        return true;
+    if (!(moved & Registers))
+        return false;
+    for (const Run& run : m_Runs) {
+        if (ChangedRegisters::Touches(run.memory, run.first, run.last))
+            return true;
+    }
+    return false;
+}
+
+} // namespace ScreenReads
