@@ -99,6 +99,8 @@ public:
     // can change before a register, the clock's second, a 100 ms duty that
     // changed what they show (see Tick100ms) or an object's demand wakes it.
     bool RefreshResting() const { return m_RefreshResting; }
+    // How long the refresh tick has rested, -1 while it runs.
+    qint64 RefreshRestingMs() const { return m_RefreshResting ? m_RefreshRest.elapsed() : -1; }
     // Whether the 20 ms macro tick rests: no cyclic macro is due on the
     // screens shown, until a screen change makes one due.
     bool MacrosResting() const { return m_MacroRest.isValid(); }
@@ -156,7 +158,8 @@ private:
     void Tick5ms();
     // Stops the 5 ms tick when nothing can change before one of the wakes.
     void RestWhenQuiet();
-    // Starts the 5 ms tick again; with now, the tick runs at once as well.
+    // Starts the 5 ms tick again; with now, the tick runs at once as well,
+    // unless the last one ran less than a tick's time ago.
     void WakeRefresh(bool now);
     void Tick20ms();
     // A screen change for the macro thread; the macro tick runs again when

@@ -133,7 +133,8 @@ void BakWidget::RestWhenQuiet()
     // An idle panel would otherwise wake 200 times a second for nothing.
     // Whatever can change what the objects show wakes the tick again: a
     // register (any thread, through the register memory's waker, and the
-    // tick then runs at once), the clock's next second (a timer), a 100 ms
+    // tick then runs at once, or at its time when it ran less than 5 ms
+    // ago), the clock's next second (a timer), a 100 ms
     // duty that changed what the objects show and an object taking a demand
     // (both here in the GUI thread). An object that acts only every so many
     // ticks wakes it at the tick it is due at.
@@ -169,7 +170,11 @@ void BakWidget::WakeRefresh(bool now)
         slept = qMin(slept, m_RestDueTicks);
     RefreshDemand::Advance(quint64(slept - 1));
     m_Timer5ms = startTimer(5, Qt::PreciseTimer);
-    if (now)
+    // A wake within a tick's time of the last tick waits for the 5 ms tick:
+    // while registers change all the time (a device's answers, a PLC's
+    // counters), each burst of changes would otherwise have its own tick
+    // and its own repaint of the screen, some twice as many as the ticks.
+    if (now && m_RefreshRest.elapsed() >= 5)
         Tick5ms();
 }
 

@@ -157,7 +157,7 @@ void RefreshDemand::TickHolders()
         holder->m_Now = false;
         // The holder may go during its refresh: what it read is kept
         // while the refresh runs.
-        const std::shared_ptr<ScreenReads::Record> reads = holder->m_Reads;
+        const ScreenReads::SharedRecord reads = holder->m_Reads;
         {
             ScreenReads::Watch watch(reads.get());
             holder->m_Refresh();

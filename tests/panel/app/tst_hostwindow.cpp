@@ -979,7 +979,8 @@ private Q_SLOTS:
         QVERIFY2(timers.events < clock.elapsed() / 8,
                  qPrintable(QStringLiteral("%1 timer events in %2 ms").arg(timers.events).arg(clock.elapsed())));
 
-        QTRY_VERIFY(m_Host->RefreshResting());
+        // rested a tick's time, so that a change wakes it at once
+        QTRY_VERIFY(m_Host->RefreshRestingMs() >= 5);
         if (imageWord)
             QVERIFY(g_ComWord.size() >= 2);
         const quint16 local = shown ? RefreshProbe::ShownLocal : RefreshProbe::ShownLocal + 1;
@@ -1003,6 +1004,33 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(m_Host.get(), QEvent::MetaCall);
         QCOMPARE(shows->refreshes, sameValue || !shown ? before : before + 1);
         QVERIFY(m_Host->RefreshResting());
+    }
+
+    // While registers change all the time, a change that comes less than a
+    // tick's time after the last tick waits for the next 5 ms tick instead
+    // of a tick (and a repaint) of its own; it is shown there.
+    void aChangeRightAfterATickIsShownAtTheNextTick()
+    {
+        RefreshProbe* shows = ShowProbe(1, false);
+        QVERIFY(shows);
+        bool deferred = false;
+        for (int attempt = 0; attempt < 5 && !deferred; ++attempt) {
+            QTRY_VERIFY(m_Host->RefreshRestingMs() >= 5);
+            const int before = shows->refreshes;
+            SpcData::Writer(RefreshProbe::ShownLocal, quint16(SpcData::Read(RefreshProbe::ShownLocal) + 1));
+            QCoreApplication::sendPostedEvents(m_Host.get(), QEvent::MetaCall);
+            QCOMPARE(shows->refreshes, before + 1);
+            // the tick that ran rests again at once
+            if (!m_Host->RefreshResting() || m_Host->RefreshRestingMs() >= 3)
+                continue;
+            SpcData::Writer(RefreshProbe::ShownLocal, quint16(SpcData::Read(RefreshProbe::ShownLocal) + 1));
+            QCoreApplication::sendPostedEvents(m_Host.get(), QEvent::MetaCall);
+            if (m_Host->RefreshRestingMs() >= 0 || shows->refreshes != before + 1)
+                continue;
+            deferred = true;
+            QTRY_COMPARE_WITH_TIMEOUT(shows->refreshes, before + 2, 1000);
+        }
+        QVERIFY(deferred);
     }
 
     // An object that times something (a flashing or moving object, a chart)
