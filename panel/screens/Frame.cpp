@@ -9,6 +9,7 @@
 #include <QDataStream>
 #include <QGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -123,17 +124,23 @@ void Frame::mouseReleaseEvent(QMouseEvent*)
     slotMouseRelease();
 }
 
-void Frame::paintEvent(QPaintEvent*)
+void Frame::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect page(QPoint(0, 0), size());
-    if (g_PublicFnc.InFAlarm()) {
+    const bool flash = g_PublicFnc.InFAlarm();
+    if (flash)
         painter.setBrush(QBrush(g_PublicFnc.GetAFColor(), Qt::SolidPattern));
-        painter.drawRect(page);
-    } else if (m_Plain) {
+    else if (m_Plain)
         painter.setBrush(m_Brush);
-        painter.drawRect(page);
-    } else {
-        painter.drawPixmap(page, m_Picture);
+    // Under the objects that let it through the page is painted again in a
+    // few small places at a time: one rectangle after the other costs half
+    // of what the page painted through a clip of all of them costs.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        if (flash || m_Plain)
+            painter.drawRect(page);
+        else
+            painter.drawPixmap(page, m_Picture);
     }
 }
