@@ -104,4 +104,10 @@ private:
     bool m_TextPhase = false;
     RenderedPicture m_Rendered;
     LaidOutText m_LaidOut;
+    // The width of the scrolling text last measured, in the font of the
+    // language it was measured for: a scrolling text is measured at every
+    // step, and measuring it lays it out.
+    QString m_MeasuredText;
+    int m_MeasuredLanguage = -1;
+    int m_MeasuredWidth = 0;
 };
