@@ -25,6 +25,7 @@
 #include "faces/LampFnc_StatesShow.h"
 #include "faces/LampFnc_TimeStates.h"
 #include "faces/Lamp_TrotAlarm.h"
+#include "RefreshDemand.h"
 #include "faces/StaticImage.h"
 #include "pictures/SpcGif.h"
 
@@ -356,8 +357,8 @@ private Q_SLOTS:
     }
 
     // A missing or truncated file has no frames: every step only resets the
-    // index and nothing is painted; a path leaving the runtime's folders is
-    // not opened.
+    // index and nothing is painted, and the window is not kept awake for
+    // it; a path leaving the runtime's folders is not opened.
     void gifWithoutFrames_data()
     {
         QTest::addColumn<QString>("picture");
@@ -375,6 +376,7 @@ private Q_SLOTS:
         Tick(gif, 200);
         QCOMPARE(gif->FrameIndex(), 0);
         QVERIFY(gif->CurrentFrame().isNull());
+        QCOMPARE(RefreshDemand::HeldBy(gif), nullptr);
     }
 
     // ---- Marquee ----
