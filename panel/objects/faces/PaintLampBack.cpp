@@ -1,6 +1,7 @@
 // The face look's frame shapes and its picture.
 #include "PaintLamp.h"
 
+#include "OpaqueFill.h"
 #include "PanelLog.h"
 #include "PictureScramble.h"
 #include "WinControl.h"
@@ -210,6 +211,22 @@ void PaintLamp::DrawBack(QPainter* painter, unsigned char shape, QRectF rect, QR
 void PaintLamp::DrawBack(QPainter* painter, unsigned char shape, QRectF rect, QRectF inner)
 {
     DrawBack(painter, shape, rect, inner, m_BackBrush);
+}
+
+bool PaintLamp::BackCovers(unsigned char shape, const QBrush& brush) const
+{
+    // without a brush no shape is drawn at all
+    if (brush.style() == Qt::NoBrush)
+        return false;
+    switch (shape) {
+    case 1:
+        return OpaqueFill::Opaque(brush);
+    // the whole rectangle in the frame colour first, the rest over it
+    case 0: case 13: case 14: case 15: case 17: case 18:
+        return OpaqueFill::Opaque(m_FrameColor);
+    default:
+        return false;
+    }
 }
 
 bool PaintLamp::SplitPicturePath(QString& folder, QString& name) const
