@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <cmath>
 
 namespace PaintLampBack {
@@ -65,6 +66,26 @@ void Fill(QPainter* painter, const QBrush& brush)
 {
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
+}
+
+bool Whole(qreal v)
+{
+    return v == std::floor(v);
+}
+
+// The rectangle in the brush, as drawRect fills it after Fill. drawRect
+// takes a QRectF through the scan converter, however whole its edges; a
+// rectangle of whole pixels under a painter that shifts by whole pixels
+// only goes the quick way of fillRect, which covers the same pixels.
+void FillRect(QPainter* painter, const QRectF& r, const QBrush& brush)
+{
+    Fill(painter, brush);
+    const QTransform& t = painter->deviceTransform();
+    if (t.type() <= QTransform::TxTranslate && Whole(t.dx()) && Whole(t.dy()) && Whole(r.x()) && Whole(r.y())
+        && Whole(r.width()) && Whole(r.height()))
+        painter->fillRect(r.toRect(), brush);
+    else
+        painter->drawRect(r);
 }
 
 void DrawBevel(QPainter* painter, const Bevel& bevel, const QRectF& r, const QRectF& inner, const QBrush& brush,
@@ -159,10 +180,8 @@ void PaintLamp::DrawShape(QPainter* painter, unsigned char shape, const QRectF& 
     }
     switch (shape) {
     case 0: case 13: case 14: case 15: case 17: case 18:
-        Fill(painter, frame);
-        painter->drawRect(r);
-        Fill(painter, brush);
-        painter->drawRect(inner);
+        FillRect(painter, r, frame);
+        FillRect(painter, inner, brush);
         if (shape == 13 || shape == 15)
             DrawEdge(painter, r, 10, shape == 13, 1, 1);
         else if (shape == 14)
@@ -171,8 +190,7 @@ void PaintLamp::DrawShape(QPainter* painter, unsigned char shape, const QRectF& 
             DrawEdge(painter, r, 20, shape == 17, 3.5, 3.5);
         break;
     case 1:
-        Fill(painter, brush);
-        painter->drawRect(r);
+        FillRect(painter, r, brush);
         break;
     case 2:
         Fill(painter, frame);
