@@ -300,7 +300,9 @@ void BakWidget::Tick100ms()
         m_RefreshAll = true;
         WakeRefresh(false);
     } else if (blinkTurned) {
-        WakeRefresh(false);
+        // the objects that blink follow the turn at once rather than at a
+        // tick of their own 5 ms later: one wake-up instead of two
+        WakeRefresh(true);
     }
 
     if (g_PublicFnc.GetCalibrate()) {

@@ -31,6 +31,7 @@ Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
     if (m_Face)
         m_Face->Refresh();
     HoldForFace();
+    FollowCover();
     setVisible(DisplayCondition::Holds(m_Display.get()));
 }
 
@@ -47,8 +48,10 @@ void Lamp::slotTimeUpdate()
     }
     if (m_Face && ticks > 1)
         m_Face->SkipTicks(ticks - 1);
-    if (m_Face && m_Face->Refresh())
+    if (m_Face && m_Face->Refresh()) {
+        FollowCover();
         update();
+    }
     HoldForFace();
     if (isHidden())
         show();
@@ -62,6 +65,15 @@ void Lamp::HoldForFace()
         m_Demand.DueIn(m_Face->TicksToNextMove());
     else
         m_Demand.Set(false);
+}
+
+void Lamp::FollowCover()
+{
+    // a face that paints every pixel opaquely spares the repaint of the
+    // page and of the objects under it
+    const bool covers = m_Face && m_Face->Covers();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 void Lamp::paintEvent(QPaintEvent*)

@@ -36,6 +36,7 @@ protected:
 
 private:
     void HoldForFace();
+    void FollowCover();
     // Declared before the face: the face goes first.
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     std::unique_ptr<BaseLampFnc> m_Face;

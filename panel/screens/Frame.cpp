@@ -1,5 +1,6 @@
 #include "Frame.h"
 
+#include "OpaqueFill.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
 #include "SystemMenu.h"
@@ -7,8 +8,8 @@
 #include "WinControl.h"
 
 #include <QDataStream>
-#include <QGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -38,47 +39,12 @@ Frame::Frame(QDataStream& stream, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent, CoversPage());
 }
 
-namespace FrameFill {
-
-bool Opaque(const QColor& colour)
-{
-    return colour.alpha() == 255;
-}
-
-// Whether a fill of the whole page with brush leaves no pixel see-through.
-bool Opaque(const QBrush& brush)
-{
-    switch (brush.style()) {
-    case Qt::SolidPattern:
-        return Opaque(brush.color());
-    case Qt::LinearGradientPattern:
-    case Qt::RadialGradientPattern:
-    case Qt::ConicalGradientPattern: {
-        // every gradient spreads its end colours beyond its ends
-        const QGradient* gradient = brush.gradient();
-        if (!gradient || gradient->stops().isEmpty())
-            return false;
-        for (const QGradientStop& stop : gradient->stops()) {
-            if (!Opaque(stop.second))
-                return false;
-        }
-        return true;
-    }
-    case Qt::TexturePattern:
-        return !brush.texture().isNull() && !brush.texture().hasAlphaChannel();
-    default:
-        return false;
-    }
-}
-
-} // namespace FrameFill
-
 bool Frame::CoversPage() const
 {
-    if (g_PublicFnc.UsFAlarm() && !FrameFill::Opaque(g_PublicFnc.GetAFColor()))
+    if (g_PublicFnc.UsFAlarm() && !OpaqueFill::Opaque(g_PublicFnc.GetAFColor()))
         return false;
     if (m_Plain)
-        return FrameFill::Opaque(m_Brush);
+        return OpaqueFill::Opaque(m_Brush);
     return !m_Picture.isNull() && !m_Picture.hasAlphaChannel();
 }
 
@@ -123,17 +89,23 @@ void Frame::mouseReleaseEvent(QMouseEvent*)
     slotMouseRelease();
 }
 
-void Frame::paintEvent(QPaintEvent*)
+void Frame::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect page(QPoint(0, 0), size());
-    if (g_PublicFnc.InFAlarm()) {
+    const bool flash = g_PublicFnc.InFAlarm();
+    if (flash)
         painter.setBrush(QBrush(g_PublicFnc.GetAFColor(), Qt::SolidPattern));
-        painter.drawRect(page);
-    } else if (m_Plain) {
+    else if (m_Plain)
         painter.setBrush(m_Brush);
-        painter.drawRect(page);
-    } else {
-        painter.drawPixmap(page, m_Picture);
+    // Under the objects that let it through the page is painted again in a
+    // few small places at a time: one rectangle after the other costs half
+    // of what the page painted through a clip of all of them costs.
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        if (flash || m_Plain)
+            painter.drawRect(page);
+        else
+            painter.drawPixmap(page, m_Picture);
     }
 }

@@ -40,6 +40,9 @@ ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     setGeometry(rect);
     m_Layout->setContentsMargins(0, 0, 0, 5);
     m_Layout->setSpacing(0);
+    // a buffer of its own, so that the curves can be drawn again alone
+    m_Plot->layer(QString::fromLatin1(CurvesLayer()))->setMode(QCPLayer::lmBuffered);
+    connect(m_Plot, &QCustomPlot::afterReplot, this, [this] { m_WholeDue = false; });
     m_Demand.Set(true);
 }
 
@@ -74,11 +77,19 @@ void ChartPlot::slotTimeUpdate()
 
 void ChartPlot::RedrawIfRequested()
 {
-    if (!m_Replot)
+    if (!m_Replot && !m_ReplotCurves)
         return;
     UpdatePlotData();
-    m_Plot->replot(QCustomPlot::rpQueuedReplot);
+    if (m_Replot || m_WholeDue) {
+        m_WholeDue = true;
+        m_Plot->replot(QCustomPlot::rpQueuedReplot);
+    } else {
+        // a buffer the plot must set up again (a resize) makes the layer
+        // replot the whole plot itself
+        m_Plot->layer(QString::fromLatin1(CurvesLayer()))->replot();
+    }
     m_Replot = false;
+    m_ReplotCurves = false;
 }
 
 void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)

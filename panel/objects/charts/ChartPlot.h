@@ -7,7 +7,9 @@
 // registers, and the refresh rhythm: every 5 ms tick of the host (the chart
 // holds a refresh demand, so idle ticks count too) shows or hides the chart
 // by its display condition, and every 101st tick runs the chart's update
-// step, which redraws only when something asked for it.
+// step, which redraws only when something asked for it. The curves sit on
+// a layer of their own: new points redraw that layer alone, while the axes,
+// their labels and the grid, which only a range change moves, stay drawn.
 // GUI thread only.
 #include "RefreshDemand.h"
 #include "StcRegTriple.h"
@@ -38,7 +40,9 @@ public:
 
     QCustomPlot* Plot() const { return m_Plot; }
     // Set by every change that needs a redraw; the update step clears it.
-    bool ReplotPending() const { return m_Replot; }
+    bool ReplotPending() const { return m_Replot || m_ReplotCurves; }
+    // The plot's layer that holds the curves (and the cursor's line and text).
+    static const char* CurvesLayer() { return "main"; }
     // Hands the curves' points to the plot.
     virtual void UpdatePlotData() = 0;
 
@@ -88,9 +92,12 @@ protected:
     // Curves whose value attribute word is BCD, by curve index.
     void SetBcdCurves(const QVector<quint16>& attributes);
     void BcdCurveFilter(int curve, QVector<double>& xs, QVector<double>& ys, bool decodeX = false) const;
-    void RequestReplot() { m_Replot = true; }
-    // When a redraw was asked for: the points, a queued replot, and the
-    // request cleared.
+    // The curves' points or their visibility changed; a change of a range
+    // redraws the whole plot instead.
+    void RequestReplot() { m_ReplotCurves = true; }
+    // When a redraw was asked for: the points, then the curves' layer alone
+    // when nothing else changed, else a queued replot of the whole plot; and
+    // the request cleared.
     void RedrawIfRequested();
 
     QCustomPlot* m_Plot;
@@ -111,7 +118,12 @@ private:
     int m_YMajor = 0;
     int m_Ticks = 0;
     int m_StepTicks = 101;
+    // the whole plot is to be drawn again, or only its curves
     bool m_Replot = false;
+    bool m_ReplotCurves = false;
+    // a replot of the whole plot is asked for and has not run yet: until it
+    // has, the curves' layer has no buffer of the plot's size to draw into
+    bool m_WholeDue = true;
     // the update step counts the ticks themselves, changed or not
     RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
 };

@@ -33,6 +33,10 @@ public:
     // new.
     virtual int TicksToNextMove() const { return 1; }
     virtual void SkipTicks(int ticks) { Q_UNUSED(ticks) }
+    // Whether the face as it stands (after its last refresh) paints every
+    // pixel of its owner's rectangle opaquely: the owner then spares the
+    // repaint of what lies under it whenever it repaints.
+    virtual bool Covers() const { return false; }
 
     // The state an owner with a state of its own (a button) exchanges with
     // its face.

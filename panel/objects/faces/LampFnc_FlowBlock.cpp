@@ -89,6 +89,11 @@ void LampFnc_FlowBlock::Draw(QPainter* painter, QRectF rect)
 {
     if (!m_Blink.visible || m_Count == 0)
         return;
+    m_Patterns[m_Phase % 3].Draw(painter, rect, [this](QPainter* p, const QRectF& r) { DrawBlocks(p, r); });
+}
+
+void LampFnc_FlowBlock::DrawBlocks(QPainter* painter, const QRectF& rect) const
+{
     for (int i = 0; i < m_Count; ++i)
         DrawBlock(painter, Block(rect, i), IsMark(i));
 }

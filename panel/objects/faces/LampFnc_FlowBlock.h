@@ -5,7 +5,10 @@
 // a fixed speed or one taken from a register, in a fixed direction or one
 // that follows a bit. Block i is a mark while (phase + i) mod 3 = 2. The
 // whole face blinks with the panel's blink phase in any blink mode but 0.
+// The pattern of each phase is drawn once and copied at every repaint: a
+// running flow repaints at every step.
 #include "BaseLampFnc.h"
+#include "FixedLayer.h"
 #include "FlowPace.h"
 #include "VisibilityBlink.h"
 
@@ -37,6 +40,7 @@ public:
 private:
     FlowPace::Way Way() const;
     void DrawBlock(QPainter* painter, const QRectF& block, bool mark) const;
+    void DrawBlocks(QPainter* painter, const QRectF& rect) const;
 
     quint8 m_Count = 0;
     quint8 m_DirectionMode = 0;
@@ -56,4 +60,6 @@ private:
     quint8 m_Phase = 0;
     quint16 m_Counter = 0;
     bool m_Running = false;
+    // the pattern of each phase
+    FixedLayer m_Patterns[3];
 };

@@ -28,6 +28,7 @@ public:
     int TicksToNextMove() const override;
     void SkipTicks(int ticks) override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override { return m_Blink.Covers(*m_Look, m_Shape); }
 
     bool IsAlarmBar() const { return m_AlarmBar; }
     quint16 Offset() const { return m_Offset; }

@@ -219,7 +219,12 @@ void PaintLamp::DrawText(QPainter* painter, QRectF rect, const QString& text, un
         return;
     const QFont& font = m_Fonts.at(m_Language);
     const int width = int(rect.width());
-    const int textWidth = QFontMetrics(font).horizontalAdvance(text);
+    if (m_MeasuredLanguage != m_Language || m_MeasuredText != text) {
+        m_MeasuredText = text;
+        m_MeasuredLanguage = m_Language;
+        m_MeasuredWidth = QFontMetrics(font).horizontalAdvance(text);
+    }
+    const int textWidth = m_MeasuredWidth;
     if (offset >= textWidth + width) {
         offset = 0;
         return;

@@ -48,6 +48,10 @@ public:
     void DrawBack(QPainter* painter, unsigned char shape, QRectF rect, QRectF inner, QBrush brush);
     void DrawBack(QPainter* painter, unsigned char shape, QRectF rect, QRectF inner);
     void DrawImage(QPainter* painter, QRectF rect);
+    // Whether DrawBack with brush paints every pixel of a rectangle of whole
+    // pixels opaquely (the picture, drawn over it, adds nothing).
+    bool BackCovers(unsigned char shape, const QBrush& brush) const;
+    bool BackCovers(unsigned char shape) const { return BackCovers(shape, m_BackBrush); }
 
     // The text of the current language; the DrawText forms draw nothing in
     // the text's off phase, the DrawStaticText forms ignore it.
@@ -104,4 +108,10 @@ private:
     bool m_TextPhase = false;
     RenderedPicture m_Rendered;
     LaidOutText m_LaidOut;
+    // The width of the scrolling text last measured, in the font of the
+    // language it was measured for: a scrolling text is measured at every
+    // step, and measuring it lays it out.
+    QString m_MeasuredText;
+    int m_MeasuredLanguage = -1;
+    int m_MeasuredWidth = 0;
 };

@@ -1,6 +1,7 @@
 // The face look's frame shapes and its picture.
 #include "PaintLamp.h"
 
+#include "OpaqueFill.h"
 #include "PanelLog.h"
 #include "PictureScramble.h"
 #include "WinControl.h"
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QSvgRenderer>
+#include <QTransform>
 #include <cmath>
 
 namespace PaintLampBack {
@@ -64,6 +66,26 @@ void Fill(QPainter* painter, const QBrush& brush)
 {
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
+}
+
+bool Whole(qreal v)
+{
+    return v == std::floor(v);
+}
+
+// The rectangle in the brush, as drawRect fills it after Fill. drawRect
+// takes a QRectF through the scan converter, however whole its edges; a
+// rectangle of whole pixels under a painter that shifts by whole pixels
+// only goes the quick way of fillRect, which covers the same pixels.
+void FillRect(QPainter* painter, const QRectF& r, const QBrush& brush)
+{
+    Fill(painter, brush);
+    const QTransform& t = painter->deviceTransform();
+    if (t.type() <= QTransform::TxTranslate && Whole(t.dx()) && Whole(t.dy()) && Whole(r.x()) && Whole(r.y())
+        && Whole(r.width()) && Whole(r.height()))
+        painter->fillRect(r.toRect(), brush);
+    else
+        painter->drawRect(r);
 }
 
 void DrawBevel(QPainter* painter, const Bevel& bevel, const QRectF& r, const QRectF& inner, const QBrush& brush,
@@ -158,10 +180,8 @@ void PaintLamp::DrawShape(QPainter* painter, unsigned char shape, const QRectF& 
     }
     switch (shape) {
     case 0: case 13: case 14: case 15: case 17: case 18:
-        Fill(painter, frame);
-        painter->drawRect(r);
-        Fill(painter, brush);
-        painter->drawRect(inner);
+        FillRect(painter, r, frame);
+        FillRect(painter, inner, brush);
         if (shape == 13 || shape == 15)
             DrawEdge(painter, r, 10, shape == 13, 1, 1);
         else if (shape == 14)
@@ -170,8 +190,7 @@ void PaintLamp::DrawShape(QPainter* painter, unsigned char shape, const QRectF& 
             DrawEdge(painter, r, 20, shape == 17, 3.5, 3.5);
         break;
     case 1:
-        Fill(painter, brush);
-        painter->drawRect(r);
+        FillRect(painter, r, brush);
         break;
     case 2:
         Fill(painter, frame);
@@ -210,6 +229,22 @@ void PaintLamp::DrawBack(QPainter* painter, unsigned char shape, QRectF rect, QR
 void PaintLamp::DrawBack(QPainter* painter, unsigned char shape, QRectF rect, QRectF inner)
 {
     DrawBack(painter, shape, rect, inner, m_BackBrush);
+}
+
+bool PaintLamp::BackCovers(unsigned char shape, const QBrush& brush) const
+{
+    // without a brush no shape is drawn at all
+    if (brush.style() == Qt::NoBrush)
+        return false;
+    switch (shape) {
+    case 1:
+        return OpaqueFill::Opaque(brush);
+    // the whole rectangle in the frame colour first, the rest over it
+    case 0: case 13: case 14: case 15: case 17: case 18:
+        return OpaqueFill::Opaque(m_FrameColor);
+    default:
+        return false;
+    }
 }
 
 bool PaintLamp::SplitPicturePath(QString& folder, QString& name) const

@@ -34,3 +34,10 @@ void TextFaceBlink::Draw(QPainter* painter, PaintLamp& look, unsigned char shape
     if (textVisible)
         drawText();
 }
+
+bool TextFaceBlink::Covers(const PaintLamp& look, unsigned char shape) const
+{
+    if (blink.mode >= 3)
+        return backVisible ? look.BackCovers(shape) : look.BackCovers(shape, brush);
+    return backVisible && look.BackCovers(shape);
+}

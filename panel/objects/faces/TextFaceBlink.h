@@ -28,4 +28,6 @@ struct TextFaceBlink
     // blink hides it.
     void Draw(QPainter* painter, PaintLamp& look, unsigned char shape, QRectF rect, QRectF inner,
               const std::function<void()>& drawText) const;
+    // Whether Draw in the current phase paints every pixel opaquely.
+    bool Covers(const PaintLamp& look, unsigned char shape) const;
 };

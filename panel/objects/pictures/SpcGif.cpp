@@ -113,8 +113,12 @@ void SpcGif::slotTimeUpdate()
             }
         }
     }
-    // the window may sleep until the next step
-    m_Demand.DueIn(StepTicks - m_Ticks);
+    // the window may sleep until the next step; a picture without frames
+    // (its file missing or damaged) never steps to anything
+    if (m_FrameCount > 0)
+        m_Demand.DueIn(StepTicks - m_Ticks);
+    else
+        m_Demand.Set(false);
     if (repaint)
         update();
 }

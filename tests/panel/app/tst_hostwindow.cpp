@@ -842,6 +842,23 @@ private Q_SLOTS:
             QVERIFY2(SpcData::Read(SysReg::Year + 5) != 0, qPrintable(seen));
     }
 
+    // An object that blinks shows a turn of the phase from the duty that
+    // turned it, not from a wake-up of the refresh of its own after it.
+    void aTurnOfTheBlinkPhaseIsShownByTheDutyThatTurnsIt()
+    {
+        PanelClock::SetSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
+        RefreshProbe* shows = ShowProbe(1, -1);
+        QVERIFY(shows);
+        QVERIFY(AfterBlinkMove());
+        s_Watch = [] { return g_PublicFnc.GetFlick(); };
+        const bool phase = g_PublicFnc.GetFlick();
+        QVERIFY(QTest::qWaitFor([&] { return g_PublicFnc.GetFlick() != phase; }, 5000));
+        const QList<bool> seen = shows->watched;
+        s_Watch = nullptr;
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last(), !phase);
+    }
+
     // Each input of the screen objects besides the registers: a change of it
     // is refreshed on the next tick, long before the blink phase moves
     // (which refreshes everything anyway; a change that met a move is tried

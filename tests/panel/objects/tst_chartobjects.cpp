@@ -471,6 +471,49 @@ private Q_SLOTS:
         QCOMPARE(Values(chart->Plot()->graph(0)), (QVector<double>{12, 34}));
     }
 
+    // New samples redraw the curves alone while the axes stay; what the
+    // chart shows then is what a replot of the whole plot draws.
+    void newSamplesLookAsAWholeReplotDraws_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("within the window: the curves alone") << 3 << false;
+        QTest::newRow("past the right edge: the axis moves, all of it") << 12 << true;
+    }
+    void newSamplesLookAsAWholeReplotDraws()
+    {
+        QFETCH(int, samples);
+        QFETCH(bool, whole);
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 1000), GraphBuff::RealTimeCurve));
+        TrendRecord record;
+        record.xRange = 10;
+        RealTimeCurve* chart = Read<RealTimeCurve>(record.Bytes());
+        QVERIFY(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        for (int i = 0; i < 4; ++i) {
+            SetLocalWord(100, quint16(i * 10));
+            Sample(1);
+        }
+        chart->slotGraphUpdate();
+        Step(chart);
+        QCoreApplication::processEvents();
+        const QImage before = chart->Plot()->grab().toImage();
+        QSignalSpy replots(chart->Plot(), &QCustomPlot::afterReplot);
+        for (int i = 0; i < samples; ++i) {
+            SetLocalWord(100, quint16(90 - i * 7));
+            Sample(1);
+        }
+        chart->slotGraphUpdate();
+        Step(chart);
+        QCoreApplication::processEvents();
+        QCOMPARE(!replots.isEmpty(), whole);
+        const QImage stepped = chart->Plot()->grab().toImage();
+        QVERIFY(stepped != before);
+        chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(chart->Plot()->grab().toImage(), stepped);
+    }
+
     void scrollBarHoldsTheWindow()
     {
         QVERIFY(Load(m_Buffers, RealTimeBuffers(1, 1000), GraphBuff::RealTimeCurve));

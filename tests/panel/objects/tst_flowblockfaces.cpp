@@ -26,6 +26,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QSet>
 #include <QtTest>
 
 using namespace FaceRecords;
@@ -382,6 +383,24 @@ private Q_SLOTS:
         vertical.direction = 16 + 1;
         auto stacked = FaceOf<LampFnc_FlowBlock>(FlowRecord(vertical));
         QCOMPARE(stacked->Block(QRectF(0, 0, 21, 61), 2), QRectF(0, 20, 20, 10));
+    }
+
+    // A running flow shows the marks of its phase at every step, also when
+    // it comes back to a phase it painted before.
+    void eachStepPaintsTheMarksOfItsPhase()
+    {
+        auto face = FaceOf<LampFnc_FlowBlock>(FlowRecord(Flow()));
+        QVERIFY(face);
+        SetBit(RunBit, true);
+        QSet<int> phases;
+        for (int step = 0; step < 7; ++step) {
+            const QImage image = Render(*face, QSize(61, 21));
+            for (int i = 0; i < face->BlockCount(); ++i)
+                QCOMPARE(image.pixelColor(i * 10 + 5, 10), face->IsMark(i) ? Red : Green);
+            phases.insert(face->Phase());
+            QVERIFY(TicksToChange(*face) > 0);
+        }
+        QCOMPARE(phases.size(), 3);
     }
 
     // The corner path (0,0), (100,0), (100,50) in 10 px blocks: ten along

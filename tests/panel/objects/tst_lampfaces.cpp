@@ -298,6 +298,62 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(at2), colour2);
     }
 
+    // The rectangular shapes fill the pixels a scan-converted drawRect
+    // fills, in any brush, also when the quick way of whole pixels is taken.
+    void rectangleShapesFillAsDrawRectFills_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QBrush>("fill");
+        QTest::addColumn<QPointF>("shift");
+        QLinearGradient linear(0, 0, 100, 60);
+        linear.setColorAt(0, Qt::yellow);
+        linear.setColorAt(1, QColor(0, 0, 255, 100));
+        QRadialGradient radial(50, 30, 40);
+        radial.setColorAt(0, Qt::white);
+        radial.setColorAt(1, Qt::darkGreen);
+        const QBrush half(QColor(0, 200, 0, 128));
+        QTest::newRow("solid") << 1 << QBrush(Green) << QPointF(0, 0);
+        QTest::newRow("half transparent, shifted by whole pixels") << 1 << half << QPointF(3, 2);
+        QTest::newRow("gradient") << 1 << QBrush(linear) << QPointF(0, 0);
+        QTest::newRow("pattern, shifted") << 1 << QBrush(Qt::red, Qt::Dense4Pattern) << QPointF(1, 1);
+        QTest::newRow("shifted by half a pixel") << 1 << half << QPointF(0.5, 0);
+        QTest::newRow("framed, half transparent") << 0 << half << QPointF(0, 0);
+        QTest::newRow("framed, gradient, shifted") << 0 << QBrush(radial) << QPointF(2, 0);
+    }
+    void rectangleShapesFillAsDrawRectFills()
+    {
+        QFETCH(int, shape);
+        QFETCH(QBrush, fill);
+        QFETCH(QPointF, shift);
+        const QByteArray record = Bytes([](QDataStream& s) { WriteLook(s, Look()); });
+        QDataStream s(record);
+        PanelFormat::Pin(s);
+        PaintLamp look(s);
+        const QRectF r(5, 7, 100, 60);
+        const QRectF inner = PaintLamp::EffRect(r, quint8(shape));
+        const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image(120, 80, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(200, 100, 50));
+            QPainter p(&image);
+            p.translate(shift);
+            draw(p);
+            p.end();
+            return image;
+        };
+        const QImage drawn = paint([&](QPainter& p) { look.DrawBack(&p, quint8(shape), r, inner, fill); });
+        // the fill's rectangle; framed, the frame colour's under the fill's
+        const QImage expected = paint([&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(shape == 1 ? fill : QBrush(Blue));
+            p.drawRect(r);
+            if (shape == 1)
+                return;
+            p.setBrush(fill);
+            p.drawRect(inner);
+        });
+        QCOMPARE(drawn, expected);
+    }
+
     void pictures_data()
     {
         QTest::addColumn<QString>("folder");

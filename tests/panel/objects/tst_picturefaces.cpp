@@ -25,6 +25,7 @@
 #include "faces/LampFnc_StatesShow.h"
 #include "faces/LampFnc_TimeStates.h"
 #include "faces/Lamp_TrotAlarm.h"
+#include "RefreshDemand.h"
 #include "faces/StaticImage.h"
 #include "pictures/SpcGif.h"
 
@@ -98,6 +99,24 @@ QByteArray MarqueeLamp(bool alarmBar, int step, int lamps = 1)
             look.fill = QBrush(Qt::white);
             FaceRecords::WriteLook(s, look);
         }
+        s << quint8(PanelFormat::EndMarker);
+    });
+}
+
+// A roll text of 200 x 40 with the frame shape, fill, frame colour and
+// blink mode given.
+QByteArray RollTextLamp(qint8 shape, const QBrush& fill, const QColor& frame, qint8 blinkMode)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << quint8(PanelFormat::ObjectMarker) << qint8(0) << QRect(0, 0, 200, 40) << qint8(0);
+        s << qint8(9) << shape;
+        s << blinkMode << QColor(Qt::magenta) << false;
+        FaceRecords::WriteBit(s, {});
+        s << false << qint8(10) << false;
+        FaceRecords::Look look = FaceRecords::WithText({}, "MMMM");
+        look.fill = fill;
+        look.frame = frame;
+        FaceRecords::WriteLook(s, look);
         s << quint8(PanelFormat::EndMarker);
     });
 }
@@ -356,8 +375,8 @@ private Q_SLOTS:
     }
 
     // A missing or truncated file has no frames: every step only resets the
-    // index and nothing is painted; a path leaving the runtime's folders is
-    // not opened.
+    // index and nothing is painted, and the window is not kept awake for
+    // it; a path leaving the runtime's folders is not opened.
     void gifWithoutFrames_data()
     {
         QTest::addColumn<QString>("picture");
@@ -375,6 +394,7 @@ private Q_SLOTS:
         Tick(gif, 200);
         QCOMPARE(gif->FrameIndex(), 0);
         QVERIFY(gif->CurrentFrame().isNull());
+        QCOMPARE(RefreshDemand::HeldBy(gif), nullptr);
     }
 
     // ---- Marquee ----
@@ -401,6 +421,64 @@ private Q_SLOTS:
             Render(*face, QSize(200, 40));
             QVERIFY(face->Offset() < 1000);
         }
+    }
+
+    // A roll text whose face paints every pixel opaquely spares the repaint
+    // of what lies under it, in the blink phases in which it does; what it
+    // claims is checked by painting it over two backgrounds.
+    void aRollTextThatCoversItsRectangleHidesWhatIsUnderIt_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QBrush>("fill");
+        QTest::addColumn<QColor>("frame");
+        QTest::addColumn<int>("blinkMode");
+        QTest::addColumn<int>("phasesCovered");
+        const QColor seeThrough(0, 0, 255, 120);
+        const QColor blue(Qt::blue);
+        QTest::newRow("a solid fill") << 1 << QBrush(Qt::white) << blue << 0 << 2;
+        QTest::newRow("a see-through fill") << 1 << QBrush(seeThrough) << blue << 0 << 0;
+        QTest::newRow("a pattern") << 1 << QBrush(Qt::red, Qt::Dense4Pattern) << blue << 0 << 0;
+        QTest::newRow("no fill") << 1 << QBrush() << blue << 0 << 0;
+        QTest::newRow("a see-through fill in an opaque frame") << 0 << QBrush(seeThrough) << blue << 0 << 2;
+        QTest::newRow("a see-through frame") << 0 << QBrush(Qt::white) << seeThrough << 0 << 0;
+        QTest::newRow("rounded corners") << 2 << QBrush(Qt::white) << blue << 0 << 0;
+        QTest::newRow("a raised edge") << 13 << QBrush(Qt::white) << blue << 0 << 2;
+        QTest::newRow("the text blinks") << 1 << QBrush(Qt::white) << blue << 1 << 2;
+        QTest::newRow("the whole face blinks") << 1 << QBrush(Qt::white) << blue << 2 << 1;
+        QTest::newRow("the fill alternates with an opaque colour") << 1 << QBrush(Qt::white) << blue << 3 << 2;
+        QTest::newRow("a see-through fill alternates with an opaque colour")
+            << 1 << QBrush(seeThrough) << blue << 3 << 1;
+    }
+    void aRollTextThatCoversItsRectangleHidesWhatIsUnderIt()
+    {
+        QFETCH(int, shape);
+        QFETCH(QBrush, fill);
+        QFETCH(QColor, frame);
+        QFETCH(int, blinkMode);
+        QFETCH(int, phasesCovered);
+        QVERIFY(ReadList(RollTextLamp(qint8(shape), fill, frame, qint8(blinkMode))));
+        const QList<Lamp*> lamps = m_Page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 1);
+        Lamp* lamp = lamps.first();
+        const auto over = [&](const QColor& background) {
+            QImage image(lamp->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(background);
+            QPainter painter(&image);
+            lamp->Face()->Draw(&painter, QRectF(QPointF(0, 0), lamp->size()));
+            return image;
+        };
+        int covered = 0;
+        for (int phase = 0; phase < 2; ++phase) {
+            if (phase == 1) {
+                TurnPhase();
+                lamp->slotTimeUpdate();
+            }
+            if (!lamp->testAttribute(Qt::WA_OpaquePaintEvent))
+                continue;
+            ++covered;
+            QCOMPARE(over(Qt::red), over(Qt::green));
+        }
+        QCOMPARE(covered, phasesCovered);
     }
 
     void stepZeroNeverMoves()

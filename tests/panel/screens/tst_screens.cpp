@@ -393,9 +393,10 @@ private Q_SLOTS:
     }
 
     // Where an object was, the page shows again what it showed before the
-    // object came, however often the object repainted: a page that lets the
-    // host window through (in either flash phase) has the host painted
-    // under it, and only a page that paints every pixel opaquely hides it.
+    // object came, however often the object repainted, also where two left
+    // at once: a page that lets the host window through (in either flash
+    // phase) has the host painted under it, and only a page that paints
+    // every pixel opaquely hides it.
     void aPageShowsItselfAgainWhereAnObjectWas_data()
     {
         QTest::addColumn<QBrush>("background");
@@ -452,19 +453,29 @@ private Q_SLOTS:
         auto* object = new Ink(page);
         object->setGeometry(100, 100, 50, 50);
         object->hide();
+        // a second one far from it: both go in one paint of the page
+        auto* other = new Ink(page);
+        other->setGeometry(600, 350, 50, 50);
+        other->hide();
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         const auto picture = [&] {
             QApplication::processEvents();
             QApplication::processEvents();
-            return host.screen()->grabWindow(host.winId()).toImage().copy(90, 90, 70, 70);
+            const QImage window = host.screen()->grabWindow(host.winId()).toImage();
+            QImage both(140, 70, window.format());
+            QPainter(&both).drawImage(0, 0, window.copy(90, 90, 70, 70));
+            QPainter(&both).drawImage(70, 0, window.copy(590, 340, 70, 70));
+            return both;
         };
         const QImage before = picture();
         object->show();
+        other->show();
         QVERIFY(picture() != before);
         for (int i = 0; i < 4; ++i)
             object->repaint();
         object->hide();
+        other->hide();
         // a gradient painted again in part may differ in its last bit
         const QImage after = picture();
         int worst = 0;
