@@ -16,6 +16,47 @@ function(qn_add_pch target)
   target_precompile_headers(${target} PRIVATE ${A_HEADERS})
 endfunction()
 
+# qn_used_qt_headers(<out-var> DIRS <dir>... MODULES <Qt5::Module>...): the
+# Qt headers of the given modules that the code below the folders includes
+# (<QString>, <QtTest> ...), in name order: what a precompiled header of
+# that code holds. A precompiled header of the whole modules (<QtCore>,
+# <QtGui>, <QtWidgets>) was a third larger with what no file includes
+# (QtGui's OpenGL functions, widgets nobody uses), and the compiler loads it,
+# in time that grows with its size, for every unit that uses it. A header
+# that a file starts to include later is read by that file's unit until the
+# next configure puts it in.
+function(qn_used_qt_headers out)
+  cmake_parse_arguments(A "" "" "DIRS;MODULES" ${ARGN})
+  set(globs "")
+  foreach(dir ${A_DIRS})
+    list(APPEND globs ${dir}/*.cpp ${dir}/*.h)
+  endforeach()
+  file(GLOB_RECURSE files ${globs})
+  set(names "")
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "^#include <Q[A-Za-z]+>")
+    list(APPEND names ${lines})
+  endforeach()
+  list(TRANSFORM names REPLACE "^#include <(Q[A-Za-z]+)>.*$" "\\1")
+  list(REMOVE_DUPLICATES names)
+  list(SORT names)
+  set(module_dirs "")
+  foreach(module ${A_MODULES})
+    get_target_property(dirs ${module} INTERFACE_INCLUDE_DIRECTORIES)
+    list(APPEND module_dirs ${dirs})
+  endforeach()
+  set(headers "")
+  foreach(name ${names})
+    foreach(dir ${module_dirs})
+      if(EXISTS ${dir}/${name} AND NOT IS_DIRECTORY ${dir}/${name})
+        list(APPEND headers <${name}>)
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
 # qn_unity(<target>): the library compiled as unity sources of a dozen files
 # each, so that the headers its files share are read, and the PCH loaded,
 # once per dozen instead of once per file.
@@ -242,10 +283,15 @@ endfunction()
 # name. A test file with a main() of its own gets a program of its own.
 # qn_test_target gives the target that holds a test, qn_test_definitions
 # the definitions of one test file.
+# Unoptimised, a unity source spends much of its time on the code of the
+# inline functions and templates its files use (Qt's containers, QTest's
+# comparisons), which every unity source makes again: sources of 32 files
+# (most folders in one) compile the test programs some 15 % faster than sources
+# of 8 did.
 # -DQN_TEST_UNITY_BATCH=0 compiles each folder as one unity source, which
 # shows every pair of its test files whose helpers clash.
 if(NOT DEFINED QN_TEST_UNITY_BATCH)
-  set(QN_TEST_UNITY_BATCH 8)
+  set(QN_TEST_UNITY_BATCH 32)
 endif()
 function(qn_add_test_folders dir)
   cmake_parse_arguments(A "ARM" "TIMEOUT" "LIBS" ${ARGN})

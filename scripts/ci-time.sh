@@ -1,12 +1,13 @@
 #!/bin/sh
 # Times a clean configure, build and test run as CI makes it on a two-core
-# machine: a fresh build folder, two cores (taskset), ninja -j2, ctest -j4
-# (twice the cores, as run-tests.sh) and no ccache; the panel programs for
-# the panel's ARM processor are built in its folder "arm" (where the cross
-# compiler is installed) before the tests, which run the panel's tests under
-# qemu too. Prints the minutes of each phase and where the build time went
-# (ninja's log: summed job time of compiling, precompiled headers, linking
-# and the rest).
+# machine: a fresh build folder, two cores (taskset), ninja -j2, ctest -j6
+# (three times the cores, as run-tests.sh) and no ccache; the panel programs
+# for the panel's ARM processor are built in its folder "arm" (where the
+# cross compiler is installed) by the test panel_arm_build beside the other
+# tests, as in run-tests.sh, and the panel's tests then run under qemu too.
+# Prints the minutes of each phase and where the build time went (ninja's
+# log: summed job time of compiling, precompiled headers, linking and the
+# rest).
 #   scripts/ci-time.sh [BUILD_FOLDER]      (default: a new temporary folder)
 #   QN_CI_CPUS=6,7 scripts/ci-time.sh      (the cores to run on; default 0,1)
 set -e
@@ -51,14 +52,9 @@ phase configure "$BUILD/ci-configure.log" \
   || { cat "$BUILD/ci-configure.log"; exit 1; }
 phase build "$BUILD/ci-build.log" taskset -c "$CPUS" ninja -C "$BUILD" -j2 \
   || { tail -50 "$BUILD/ci-build.log"; exit 1; }
-if command -v arm-linux-gnueabihf-g++ >/dev/null 2>&1; then
-  phase build-arm "$BUILD/ci-build-arm.log" env QN_JOBS=2 taskset -c "$CPUS" \
-      "$SRC/scripts/build-panel-arm.sh" "$BUILD/arm" \
-    || { tail -50 "$BUILD/ci-build-arm.log"; exit 1; }
-fi
 test_status=0
 phase test "$BUILD/ci-test.log" env -C "$BUILD" QT_QPA_PLATFORM=offscreen \
-  taskset -c "$CPUS" ctest -j4 --output-on-failure --timeout 300 || test_status=$?
+  taskset -c "$CPUS" ctest -j6 --output-on-failure --timeout 300 || test_status=$?
 
 echo "Clean run on cores $CPUS in $BUILD (minutes: wall, processor)"
 awk '{ wall = ($3 - $2) / 60; cpu = ($4 + $5) / 60; tw += wall; tc += cpu

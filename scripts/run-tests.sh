@@ -6,9 +6,11 @@ set -e
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
-./scripts/build-panel-arm.sh
 cd build
-# Most tests wait on peers, timers and windows longer than they compute: twice
-# as many tests as cores at once keep the cores busy (every test must pass on
-# a loaded machine anyway).
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$((2 * $(nproc)))" --timeout 300
+# Most tests wait on peers, timers and windows longer than they compute:
+# three times as many tests as cores at once keep the cores busy (every test
+# must pass on a loaded machine anyway). The panel programs for the ARM
+# processor are built by the first test, panel_arm_build, at the lowest
+# priority beside the others, in the time their waits leave; the panel's
+# tests under qemu start once it is done.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$((3 * $(nproc)))" --timeout 300

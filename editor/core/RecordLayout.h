@@ -33,8 +33,11 @@
 #include <QImage>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -137,6 +140,68 @@ decltype(auto) Reach(T& value, Step step, Steps... steps)
 
 } // namespace RecordValue
 
+namespace RecordFields {
+
+// A field is stored from `version` on (from = true) or only before it.
+struct Gate
+{
+    ProjectVersion version;
+    bool from;
+};
+
+// One field of a record, whatever the record's type: its writer and reader
+// as plain functions of the field, the record and the stream, with what its
+// kind was made with (member pointers, a marker's value) kept in the field
+// as plain bytes, and what is not plain bytes (a block's fields, a piece's
+// own functions) held beside. The fields of every record type share this
+// one type and one engine (RecordLayout.cpp), which the compiler makes
+// once, where a std::function (with its copy, destroy and type operations)
+// for every writer and reader of every field kind of every record type, and
+// the engine again for every record type, took a fifth of the compile time
+// of the objects' records.
+struct Field
+{
+    using Write = void (*)(const Field& field, QDataStream& s, const void* record);
+    using Read = bool (*)(const Field& field, QDataStream& s, void* record, const RecordContext& context);
+    using Absent = void (*)(const Field& field, void* record, const RecordContext& context);
+    // Room for the writer's and the reader's captures each.
+    static constexpr std::size_t Room = 32;
+
+    Write write = nullptr;   // null: nothing stored (a step of the reader)
+    Read read = nullptr;
+    alignas(std::max_align_t) unsigned char writer[Room] = {};
+    alignas(std::max_align_t) unsigned char reader[Room] = {};
+    std::shared_ptr<const void> held;
+    std::vector<Gate> gates;   // all must hold for a record to carry the field
+    Absent absent = nullptr;   // what a record without the field gives instead
+    std::shared_ptr<const void> absentHeld;
+
+    bool StoredBy(const RecordContext& context) const;
+    bool Newest() const;
+};
+
+// The fields of a record in stream order.
+class Fields
+{
+public:
+    void Append(const Fields& part);
+    void Append(Field field);
+    // The same fields, each with one gate more.
+    Fields Gated(const ProjectVersion& version, bool from) const;
+    // The record in its newest form.
+    void Write(QDataStream& s, const void* record) const;
+    // The record as the context's project version wrote it; false when a
+    // field refused what it read or the stream is no longer Ok.
+    bool Read(QDataStream& s, void* record, const RecordContext& context) const;
+    int Count() const { return int(m_Fields.size()); }
+    Field* First() { return m_Fields.empty() ? nullptr : &m_Fields.front(); }
+
+private:
+    std::vector<Field> m_Fields;
+};
+
+} // namespace RecordFields
+
 template<typename R>
 class RecordLayout
 {
@@ -147,91 +212,51 @@ public:
     using Reader = std::function<bool(QDataStream&, R&, const RecordContext&)>;
     using Action = std::function<void(R&, const RecordContext&)>;
 
-    // A field is stored from `version` on (from = true) or only before it.
-    struct Gate
-    {
-        ProjectVersion version;
-        bool from;
-    };
-
-    struct Field
-    {
-        Writer write;
-        Reader read;
-        std::vector<Gate> gates;  // all must hold for a record to carry the field
-        Action absent;            // what a record without the field gives instead
-
-        bool StoredBy(const RecordContext& context) const
-        {
-            for (const Gate& gate : gates) {
-                if (context.ProjectAtLeast(gate.version) != gate.from)
-                    return false;
-            }
-            return true;
-        }
-        bool Newest() const
-        {
-            for (const Gate& gate : gates) {
-                if (!gate.from)
-                    return false;
-            }
-            return true;
-        }
-    };
-
     RecordLayout() = default;
     // The parts one after the other.
     RecordLayout(std::initializer_list<RecordLayout> parts)
     {
         for (const RecordLayout& part : parts)
-            m_Fields.insert(m_Fields.end(), part.m_Fields.begin(), part.m_Fields.end());
+            m_Fields.Append(part.m_Fields);
     }
 
     // ---- Versions ----
 
     // Every field of this part is stored from `version` on.
-    RecordLayout Since(const ProjectVersion& version) const { return Gated(version, true); }
+    RecordLayout Since(const ProjectVersion& version) const { return RecordLayout(m_Fields.Gated(version, true)); }
     // Every field of this part is stored only by versions before `version`:
     // an older form, which the writer no longer writes.
-    RecordLayout Before(const ProjectVersion& version) const { return Gated(version, false); }
+    RecordLayout Before(const ProjectVersion& version) const { return RecordLayout(m_Fields.Gated(version, false)); }
     // What a record that does not carry this part gives instead of it (done
     // once for the part); without it the part keeps the values it has.
     RecordLayout Otherwise(Action action) const
     {
         RecordLayout part = *this;
-        if (!part.m_Fields.empty())
-            part.m_Fields.front().absent = std::move(action);
+        RecordFields::Field* first = part.m_Fields.First();
+        if (!first)
+            return part;
+        first->absent = nullptr;
+        first->absentHeld.reset();
+        if (action) {
+            first->absentHeld = std::make_shared<const Action>(std::move(action));
+            first->absent = [](const RecordFields::Field& field, void* record, const RecordContext& context) {
+                (*static_cast<const Action*>(field.absentHeld.get()))(*static_cast<R*>(record), context);
+            };
+        }
         return part;
     }
 
     // ---- The engine ----
 
     // The record in its newest form.
-    void Write(QDataStream& s, const R& record) const
-    {
-        for (const Field& field : m_Fields) {
-            if (field.Newest() && field.write)
-                field.write(s, record);
-        }
-    }
+    void Write(QDataStream& s, const R& record) const { m_Fields.Write(s, &record); }
 
     // The record as the context's project version wrote it. False when a
     // field refused what it read or the stream is no longer Ok; the fields
     // after it are then left as they are.
     bool Read(QDataStream& s, R& record, const RecordContext& context) const
     {
-        for (const Field& field : m_Fields) {
-            if (!field.StoredBy(context)) {
-                if (field.absent)
-                    field.absent(record, context);
-                continue;
-            }
-            if (field.read && !field.read(s, record, context))
-                return false;
-            if (s.status() != QDataStream::Ok)
-                return false;
-        }
-        return true;
+        return m_Fields.Read(s, &record, context);
     }
 
     // ---- Field kinds ----
@@ -268,11 +293,14 @@ public:
     template<typename B, typename... Members>
     static RecordLayout Block(const RecordLayout<B>& block, Members... members)
     {
-        return Make([block, members...](QDataStream& s,
-                                        const R& r) { block.Write(s, RecordValue::Reach(r, members...)); },
-                    [block, members...](QDataStream& s, R& r, const RecordContext& context) {
-                        return block.Read(s, RecordValue::Reach(r, members...), context);
-                    });
+        auto held = std::make_shared<const RecordLayout<B>>(block);
+        const RecordLayout<B>* fields = held.get();
+        return Make([fields, members...](QDataStream& s,
+                                         const R& r) { fields->Write(s, RecordValue::Reach(r, members...)); },
+                    [fields, members...](QDataStream& s, R& r, const RecordContext& context) {
+                        return fields->Read(s, RecordValue::Reach(r, members...), context);
+                    },
+                    std::move(held));
     }
 
     // The list `list` entry by entry, of each entry the member the member
@@ -300,18 +328,21 @@ public:
     template<typename List, typename B>
     static RecordLayout EachBlock(List list, const RecordLayout<B>& block)
     {
+        auto held = std::make_shared<const RecordLayout<B>>(block);
+        const RecordLayout<B>* fields = held.get();
         return Make(
-            [list, block](QDataStream& s, const R& r) {
+            [list, fields](QDataStream& s, const R& r) {
                 for (const B& entry : r.*list)
-                    block.Write(s, entry);
+                    fields->Write(s, entry);
             },
-            [list, block](QDataStream& s, R& r, const RecordContext& context) {
+            [list, fields](QDataStream& s, R& r, const RecordContext& context) {
                 for (B& entry : r.*list) {
-                    if (!block.Read(s, entry, context))
+                    if (!fields->Read(s, entry, context))
                         return false;
                 }
                 return true;
-            });
+            },
+            std::move(held));
     }
 
     // A count stored as a `Stored` that gives the length of the lists that
@@ -344,13 +375,15 @@ public:
     template<typename Stored, typename List, typename Entry>
     static RecordLayout Counted(List list, const RecordLayout<Entry>& entry, int max, qint64 minBytesEach)
     {
+        auto held = std::make_shared<const RecordLayout<Entry>>(entry);
+        const RecordLayout<Entry>* fields = held.get();
         return Make(
-            [list, entry](QDataStream& s, const R& r) {
+            [list, fields](QDataStream& s, const R& r) {
                 s << static_cast<Stored>((r.*list).size());
                 for (const Entry& e : r.*list)
-                    entry.Write(s, e);
+                    fields->Write(s, e);
             },
-            [list, entry, max, minBytesEach](QDataStream& s, R& r, const RecordContext& context) {
+            [list, fields, max, minBytesEach](QDataStream& s, R& r, const RecordContext& context) {
                 Stored stored{};
                 s >> stored;
                 const qint64 count = qint64(stored);
@@ -363,12 +396,13 @@ public:
                 target.clear();
                 for (qint64 i = 0; i < count; ++i) {
                     Entry e{};
-                    if (!entry.Read(s, e, context))
+                    if (!fields->Read(s, e, context))
                         return false;
                     target.push_back(e);
                 }
                 return true;
-            });
+            },
+            std::move(held));
     }
 
     // A constant the writer writes and the reader requires: another value
@@ -397,23 +431,69 @@ public:
         });
     }
 
-    int FieldCount() const { return int(m_Fields.size()); }
+    int FieldCount() const { return m_Fields.Count(); }
 
 private:
-    static RecordLayout Make(Writer write, Reader read)
+    using Field = RecordFields::Field;
+
+    explicit RecordLayout(RecordFields::Fields fields)
+        : m_Fields(std::move(fields))
     {
+    }
+
+    // A capture the field keeps as its own bytes: one that copies as plain
+    // bytes and fits.
+    template<typename F>
+    static constexpr bool Kept = std::is_trivially_copyable_v<F> && sizeof(F) <= Field::Room
+                                 && alignof(F) <= alignof(std::max_align_t);
+
+    // The field of a writer `write` (null: the field stores nothing) and a
+    // reader `read`, with `held` (what their captures point into) kept
+    // alive by it. Captures that are not plain bytes are held as well.
+    template<typename W, typename Rd>
+    static RecordLayout Make(W write, Rd read, std::shared_ptr<const void> held = nullptr)
+    {
+        Field field;
+        field.held = std::move(held);
+        if constexpr (Kept<W> && Kept<Rd>) {
+            if constexpr (!std::is_same_v<W, std::nullptr_t>) {
+                new (field.writer) W(write);
+                field.write = [](const Field& f, QDataStream& s, const void* record) {
+                    (*std::launder(reinterpret_cast<const W*>(f.writer)))(s, *static_cast<const R*>(record));
+                };
+            }
+            new (field.reader) Rd(read);
+            field.read = [](const Field& f, QDataStream& s, void* record, const RecordContext& context) {
+                return (*std::launder(reinterpret_cast<const Rd*>(f.reader)))(s, *static_cast<R*>(record), context);
+            };
+        } else {
+            // Pieces of std::functions (Custom, OnRead, Count) or of many
+            // steps: few fields, whose functions are held with what they
+            // point into.
+            struct Pieces
+            {
+                Writer write;
+                Reader read;
+                std::shared_ptr<const void> held;
+            };
+            auto pieces = std::make_shared<const Pieces>(
+                Pieces{Writer(std::move(write)), Reader(std::move(read)), std::move(field.held)});
+            const bool writes = bool(pieces->write);
+            field.held = std::move(pieces);
+            if (writes) {
+                field.write = [](const Field& f, QDataStream& s, const void* record) {
+                    static_cast<const Pieces*>(f.held.get())->write(s, *static_cast<const R*>(record));
+                };
+            }
+            field.read = [](const Field& f, QDataStream& s, void* record, const RecordContext& context) {
+                const Reader& read = static_cast<const Pieces*>(f.held.get())->read;
+                return !read || read(s, *static_cast<R*>(record), context);
+            };
+        }
         RecordLayout part;
-        part.m_Fields.push_back(Field{std::move(write), std::move(read), {}, nullptr});
+        part.m_Fields.Append(std::move(field));
         return part;
     }
 
-    RecordLayout Gated(const ProjectVersion& version, bool from) const
-    {
-        RecordLayout part = *this;
-        for (Field& field : part.m_Fields)
-            field.gates.push_back(Gate{version, from});
-        return part;
-    }
-
-    std::vector<Field> m_Fields;
+    RecordFields::Fields m_Fields;
 };

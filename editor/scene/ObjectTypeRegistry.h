@@ -7,6 +7,7 @@
 
 #include "AddressWalk.h"
 #include "ObjectTypeRow.h"
+#include "Operation.h"
 
 #include <any>
 #include <functional>
@@ -66,53 +67,53 @@ struct ObjectType : ObjectTypeFacts
 
     // A new object in no scene on `rect` (objects built point by point
     // ignore it).
-    using Factory = std::function<QGraphicsItem*(const QRectF& rect)>;
+    using Factory = Operation<QGraphicsItem*(const QRectF& rect)>;
     // Copies every property of `source` into `target`, both of this type.
-    using CopyOperation = std::function<void(QGraphicsItem* target, const QGraphicsItem* source)>;
+    using CopyOperation = Operation<void(QGraphicsItem* target, const QGraphicsItem* source)>;
     // The properties of an object as one value, the class's own Properties
     // held in a std::any: what a confirmed property dialog leaves in the
     // dispatcher's copy and what an edit's undo step keeps before and after.
-    using PropertiesReader = std::function<std::any(const QGraphicsItem* item)>;
+    using PropertiesReader = Operation<std::any(const QGraphicsItem* item)>;
     // Gives `item` the properties read from an object of its type.
-    using PropertiesWriter = std::function<void(QGraphicsItem* item, const std::any& properties)>;
+    using PropertiesWriter = Operation<void(QGraphicsItem* item, const std::any& properties)>;
     // Runs the type's property dialog on `preview` over `parent`; returns
     // the dialog's result code.
-    using PropertyDialogOpener = std::function<int(QGraphicsItem* preview, QWidget* parent)>;
+    using PropertyDialogOpener = Operation<int(QGraphicsItem* preview, QWidget* parent)>;
     // Hands every address of `item` to `visit`, in the type's table order;
     // `walk` names the consumer (search, address list, address collection),
     // for which an address may or may not count as in use.
-    using AddressRoles = std::function<void(QGraphicsItem* item, const AddressWalk& walk, const AddressVisitor& visit)>;
+    using AddressRoles = Operation<void(QGraphicsItem* item, const AddressWalk& walk, const AddressVisitor& visit)>;
     // The groups of address records of `item` that the object keeps equal
     // now (a monitor address that is the write address): the address list
     // edits a group's records together.
-    using AddressLinks = std::function<QList<QList<StcAddr*>>(QGraphicsItem* item)>;
+    using AddressLinks = Operation<QList<QList<StcAddr*>>(QGraphicsItem* item)>;
     // Writes the object's panel record for the context's panel version;
     // 0 = success. The object stays as it is.
     using PanelRecordWriter =
-        std::function<int(const QGraphicsItem* item, QDataStream& stream, const RecordContext& context)>;
+        Operation<int(const QGraphicsItem* item, QDataStream& stream, const RecordContext& context)>;
     // Brings what the object caches about other screens up to date before
     // the build writes it (a frame button the list position of its target).
-    using ReferenceUpdate = std::function<void(QGraphicsItem* item)>;
+    using ReferenceUpdate = Operation<void(QGraphicsItem* item)>;
     // The addresses of `item` that a multiple copy advances from copy to
     // copy, in the order the type's project record holds them (an address
     // that the record's own settings leave unused is left out).
-    using CopyAddresses = std::function<QList<StcAddr*>(QGraphicsItem* item)>;
+    using CopyAddresses = Operation<QList<StcAddr*>(QGraphicsItem* item)>;
     // The picture files of `item` that the project save copies into the
     // project folder: its per-state picture paths (a GIF picture: its file;
     // a bar graph: the face picture its face style shows).
-    using PicturePaths = std::function<QStringList(const QGraphicsItem* item)>;
+    using PicturePaths = Operation<QStringList(const QGraphicsItem* item)>;
     // The curve buffer of a real-time or XY trend chart, which the
     // Parameter file describes.
-    using TrendBufferAccess = std::function<StcTrendBuffer*(QGraphicsItem* item)>;
+    using TrendBufferAccess = Operation<StcTrendBuffer*(QGraphicsItem* item)>;
     // The bar buffer of a data-group display, which the Parameter file
     // describes.
-    using BarBufferAccess = std::function<StcBarBuffer*(QGraphicsItem* item)>;
+    using BarBufferAccess = Operation<StcBarBuffer*(QGraphicsItem* item)>;
     // The curves of an XY curve chart, whose point registers the
     // communication file reads in tables of their own.
-    using XYCurvesAccess = std::function<StcXYCurves*(QGraphicsItem* item)>;
+    using XYCurvesAccess = Operation<StcXYCurves*(QGraphicsItem* item)>;
     // The picture list of an object that shows pictures per state, its
     // object name set to the object's name (Utility::GetShapeName).
-    using ImageListAccess = std::function<StcImgList*(QGraphicsItem* item)>;
+    using ImageListAccess = Operation<StcImgList*(QGraphicsItem* item)>;
     // Carries an object's text-library link (use flag, library position and
     // name) over to the library list the text library dialog has just
     // written; returns the library whose texts the object takes now, or null
@@ -120,7 +121,7 @@ struct ObjectType : ObjectTypeFacts
     using TextLibRelink = std::function<const StcTextLib*(bool& useLib, qint32& libPos, QString& libName)>;
     // Runs `relink` on the link of an object that can take its state texts
     // from a text library and copies the returned library's texts into it.
-    using TextLibUpdate = std::function<void(QGraphicsItem* item, const TextLibRelink& relink)>;
+    using TextLibUpdate = Operation<void(QGraphicsItem* item, const TextLibRelink& relink)>;
     // What a data-bound object shows of the project: a history-data group
     // or a recipe, by its index. Its property dialog opens only while that
     // group or recipe exists.
@@ -130,7 +131,7 @@ struct ObjectType : ObjectTypeFacts
         Kind kind = None;
         int index = 0;
     };
-    using DataBindingAccess = std::function<DataBinding(const QGraphicsItem* item)>;
+    using DataBindingAccess = Operation<DataBinding(const QGraphicsItem* item)>;
     // The history-data group or the recipe a data-bound object follows
     // (one of the two is set). `bindAnew`: the project's first group or
     // recipe has just been added and binds the history-data and recipe
@@ -145,18 +146,18 @@ struct ObjectType : ObjectTypeFacts
     // Brings the object into line with `source`; true when it had to lower
     // something the user had chosen (a chart's curve count), which the
     // caller reports.
-    using DataSourceFollow = std::function<bool(QGraphicsItem* item, const DataSource& source)>;
+    using DataSourceFollow = Operation<bool(QGraphicsItem* item, const DataSource& source)>;
     // Run on the object just before its property dialog is built (an
     // animation brings its track points into scene coordinates).
-    using DialogPreparation = std::function<void(QGraphicsItem* item)>;
+    using DialogPreparation = Operation<void(QGraphicsItem* item)>;
     // Run by the build on the object before it collects the object's
     // addresses: brings what the object derives from the project's data up
     // to date (a history chart its cursor registers from its group's
     // items) and checks it; false with the refusal, which stops the build.
-    using CollectionPreparation = std::function<bool(QGraphicsItem* item, QString* failure)>;
+    using CollectionPreparation = Operation<bool(QGraphicsItem* item, QString* failure)>;
     // Hands every text the panel draws of `item`, with its font, to `sink`:
     // the texts of the first `langCount` project languages, state by state.
-    using FontTexts = std::function<void(const QGraphicsItem* item, int langCount, FontTextSink& sink)>;
+    using FontTexts = Operation<void(const QGraphicsItem* item, int langCount, FontTextSink& sink)>;
 
     Factory create;
     CopyOperation copyFrom;

@@ -126,8 +126,14 @@ class Editor:
             self.allowed = before
 
     def wait_window(self, title, role='dialog'):
-        return d.wait_for('the %s "%s"' % (role, title),
-                          lambda: next((w for w in self.windows() if w.name == title and d.role(w) == role), None))
+        """The window once it takes the keyboard: the window manager has then
+        placed it, and the editor knows where (a box reported before its
+        frame was put around it reports its buttons where they were not yet,
+        and on a loaded machine a click there misses)."""
+        def ready():
+            window = next((w for w in self.windows() if w.name == title and d.role(w) == role), None)
+            return window if window is not None and d.active(window) else None
+        return d.wait_for('the %s "%s" to take the keyboard' % (role, title), ready)
 
     # ------------------------------------------------------------ start and end
 

@@ -78,6 +78,54 @@ struct Chart
     }
 };
 
+// A value five members deep, more member pointers than a field keeps in
+// place, and lists of blocks whose descriptions are made where the
+// record's is and gone once it is made.
+struct Leaf
+{
+    qint32 value = 0;
+};
+struct Twig
+{
+    Leaf leaf;
+};
+struct Bough
+{
+    Twig twig;
+};
+struct Trunk
+{
+    Bough bough;
+};
+struct Tree
+{
+    Trunk trunk;
+    qint16 rings = 0;
+    QList<Leaf> leaves;   // counted, at most 4
+    std::vector<Leaf> buds;   // as many as the count says, 0..3
+
+    static RecordLayout<Tree> Record()
+    {
+        using Layout = RecordLayout<Tree>;
+        using LeafLayout = RecordLayout<Leaf>;
+        return {
+            Layout::Value(&Tree::trunk, &Trunk::bough, &Bough::twig, &Twig::leaf, &Leaf::value),
+            Layout::Block(LeafLayout{LeafLayout::As<qint8>(&Leaf::value)}, &Tree::trunk, &Trunk::bough,
+                          &Bough::twig, &Twig::leaf),
+            Layout::Custom([](QDataStream& s, const Tree& t) { s << qint16(t.rings + 1); },
+                           [](QDataStream& s, Tree& t, const RecordContext&) {
+                               s >> t.rings;
+                               --t.rings;
+                               return true;
+                           }),
+            Layout::Counted<qint8>(&Tree::leaves, LeafLayout{LeafLayout::As<qint16>(&Leaf::value)}, 4, 2),
+            Layout::Count<qint8>([](const Tree& t) { return int(t.buds.size()); },
+                                 [](Tree& t, int n) { t.buds.resize(size_t(n)); }, 0, 3),
+            Layout::EachBlock(&Tree::buds, LeafLayout{LeafLayout::Value(&Leaf::value)}),
+        };
+    }
+};
+
 const VersionOrdinals RecordlayoutOrdinals = {{"V103T01", 5},  {"V103T03", 10}, {"V105", 20},
                                   {"V107", 30},    {"V109T03", 40}, {"V110", 50}};
 
@@ -177,6 +225,38 @@ private Q_SLOTS:
         const QByteArray written =
             StreamBytes([&](QDataStream& s) { Chart::Record().Write(s, chart); });
         QCOMPARE(written, ChartBytes(Form()));
+    }
+
+    // A description made anew (its parts' descriptions are gone) writes
+    // and reads a value many members deep, a block there, a piece of its
+    // own and lists of blocks as the bytes have them.
+    void keepsWhatItsFieldsNeed()
+    {
+        ScopedVersionTable table(RecordlayoutOrdinals, "V110");
+        const RecordLayout<Tree> layout = Tree::Record();
+        Tree tree;
+        tree.trunk.bough.twig.leaf.value = 70000;
+        tree.rings = 12;
+        tree.leaves = {Leaf{-3}, Leaf{300}};
+        tree.buds = {Leaf{5}};
+        const QByteArray bytes = StreamBytes([](QDataStream& s) {
+            s << qint32(70000) << qint8(qint8(70000 & 0xFF)) << qint16(13) << qint8(2) << qint16(-3) << qint16(300)
+              << qint8(1) << qint32(5);
+        });
+        QCOMPARE(StreamBytes([&](QDataStream& s) { layout.Write(s, tree); }), bytes);
+
+        Tree read;
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QVERIFY(layout.Read(s, read, RecordContext::ForProject("V110", nullptr)));
+        QVERIFY(s.atEnd());
+        QCOMPARE(read.trunk.bough.twig.leaf.value, qint32(qint8(70000 & 0xFF)));   // the block's byte came last
+        QCOMPARE(read.rings, qint16(12));
+        QCOMPARE(read.leaves.size(), 2);
+        QCOMPARE(read.leaves.at(0).value, -3);
+        QCOMPARE(read.leaves.at(1).value, 300);
+        QCOMPARE(int(read.buds.size()), 1);
+        QCOMPARE(read.buds.at(0).value, 5);
     }
 
     // Each version reads the fields it carries to the record's end and
