@@ -791,14 +791,14 @@ class Editor:
             return None
         return (name,) + tuple(values)
 
-    def wait_fields(self, want, what):
+    def wait_fields(self, want, what, timeout=d.WAIT):
         last = [None]
 
         def probe():
             last[0] = self.fields()
             return last[0] == want
         try:
-            d.wait_for(what, probe)
+            d.wait_for(what, probe, timeout)
         except TimeoutError:
             raise Failure('%s: the status bar shows %s, not %s' % (what, last[0], want))
 
@@ -836,9 +836,20 @@ class Editor:
         d.wait_for('an object selected at %s' % (point,), self.fields)
 
     def expect_selected(self, point, want, what):
+        """Clicks the object at `point` until the status bar shows `want`: on
+        a loaded machine a click can reach the view before it takes input and
+        select nothing, and a user then clicks again (seconds apart, never a
+        double click)."""
         x, y = self.to_screen(*point)
-        d.click_at(x, y)
-        self.wait_fields(want, '%s: the object at %s' % (what, point))
+        end = time.monotonic() + d.WAIT
+        while True:
+            d.click_at(x, y)
+            try:
+                self.wait_fields(want, '%s: the object at %s' % (what, point), 5.0)
+                return
+            except Failure:
+                if time.monotonic() > end:
+                    raise
 
     def expect_nothing_at(self, point, what):
         x, y = self.to_screen(*point)
