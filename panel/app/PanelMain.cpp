@@ -64,7 +64,7 @@ int PanelMain::Run(int argc, char** argv)
     if (host.GetInitStatus())
         powerDown.start();
     const int code = app.exec();
-    powerDown.requestInterruption();
+    powerDown.Stop();
     powerDown.wait();
     return code;
 }

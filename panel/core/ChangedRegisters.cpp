@@ -32,6 +32,7 @@ void ChangedRegisters::Take()
         s_TakenSummary[entry / Blocks][entry % Blocks / 64] = 0;
     }
     s_TakenBlocks = 0;
+    s_TakenRegions[Local] = s_TakenRegions[Image] = 0;
     s_TakenAll = s_All.exchange(false);
     for (int memory = 0; memory < Memories; ++memory) {
         for (int s = 0; s < SummaryWords; ++s) {
@@ -45,6 +46,7 @@ void ChangedRegisters::Take()
                 s_Taken[memory][block] = bits;
                 s_TakenSummary[memory][block / 64] |= quint64(1) << (block % 64);
                 s_TakenList[s_TakenBlocks++] = quint16(memory * Blocks + block);
+                s_TakenRegions[memory] |= quint64(1) << (block * 64 / RegionWords);
             }
         }
     }

@@ -48,6 +48,17 @@ public:
     }
     // Whether nothing at all was taken.
     static bool None() { return !s_TakenAll && s_TakenBlocks == 0; }
+    // The regions of RegionWords words of the memory with a taken change,
+    // a bit each: a reader of other regions is passed over at a glance.
+    static constexpr int RegionWords = 1024;
+    static quint64 TakenRegions(Memory memory) { return s_TakenRegions[memory]; }
+    // The region bits of words first to last (inclusive).
+    static quint64 Regions(quint16 first, quint16 last)
+    {
+        const int a = first / RegionWords;
+        const int b = last / RegionWords;
+        return (b == 63 ? ~quint64(0) : (quint64(1) << (b + 1)) - 1) & ~((quint64(1) << a) - 1);
+    }
 
 private:
     static constexpr int Blocks = WordsPerMemory / 64;
@@ -66,6 +77,7 @@ private:
     static quint64 s_Taken[Memories][Blocks];
     static quint64 s_TakenSummary[Memories][SummaryWords];
     static quint16 s_TakenList[Memories * Blocks];
+    static inline quint64 s_TakenRegions[Memories] = {};
     static inline int s_TakenBlocks = 0;
     static inline bool s_TakenAll = false;
 };

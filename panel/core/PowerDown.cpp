@@ -8,6 +8,8 @@
 #include <QFile>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 namespace {
@@ -47,18 +49,54 @@ void g_PowerDownEventHandler(int)
     InstallHandler(g_PowerDownEventHandler);
 }
 
-PowerDown::PowerDown() = default;
+PowerDown::PowerDown()
+    : m_Wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+}
 
 PowerDown::~PowerDown()
 {
     PowerDown* self = this;
     g_PowerDown.compare_exchange_strong(self, nullptr);
+    if (m_Wake >= 0)
+        ::close(m_Wake);
 }
 
 bool PowerDown::Require()
 {
     bool expected = false;
-    return m_Request.compare_exchange_strong(expected, true);
+    if (!m_Request.compare_exchange_strong(expected, true))
+        return false;
+    if (m_Wake >= 0) {
+        const quint64 one = 1;
+        const ssize_t written = ::write(m_Wake, &one, sizeof one);
+        Q_UNUSED(written) // a full counter already wakes the thread
+    }
+    return true;
+}
+
+void PowerDown::Stop()
+{
+    requestInterruption();
+    if (m_Wake >= 0) {
+        const quint64 one = 1;
+        const ssize_t written = ::write(m_Wake, &one, sizeof one);
+        Q_UNUSED(written)
+    }
+}
+
+void PowerDown::WaitForRequest()
+{
+    if (m_Wake < 0) {
+        msleep(100);
+        return;
+    }
+    pollfd wake = {m_Wake, POLLIN, 0};
+    if (::poll(&wake, 1, 1000) > 0) {
+        quint64 count = 0;
+        const ssize_t read = ::read(m_Wake, &count, sizeof count);
+        Q_UNUSED(read)
+    }
 }
 
 void PowerDown::Save()
@@ -90,7 +128,7 @@ void PowerDown::run()
             ++m_Saves;
             m_Request.store(false);
         }
-        msleep(100);
+        WaitForRequest();
     }
 
     g_PowerDown.store(nullptr);

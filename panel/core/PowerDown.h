@@ -17,8 +17,11 @@ public:
     PowerDown();
     ~PowerDown() override;
 
-    // Sets the save request; false when it was set already.
+    // Sets the save request (safe in a signal handler); false when it was
+    // set already.
     bool Require();
+    // Asks the thread to end and wakes it; wait() then returns at once.
+    void Stop();
 
     // Number of completed saves.
     int SaveCount() const { return m_Saves.load(); }
@@ -30,8 +33,15 @@ protected:
 private:
     static void Save();
 
+    // Waits for a request or the stop, a second at most.
+    void WaitForRequest();
+
     std::atomic<bool> m_Request{false};
     std::atomic<int> m_Saves{0};
+    // Wakes the thread: written by Require and Stop. Waiting on it rather
+    // than looking at the request every 100 ms spares the idle panel ten
+    // wake-ups a second.
+    int m_Wake = -1;
 };
 
 // The SIGIO handler.

@@ -17,6 +17,7 @@ void Record::NoteWords(ChangedRegisters::Memory memory, int first, int last)
             // within it, overlapping it or next to one of its ends
             run.first = quint16(qMin<int>(first, run.first));
             run.last = quint16(qMax<int>(last, run.last));
+            m_Regions[memory] |= ChangedRegisters::Regions(run.first, run.last);
             return;
         }
         const int gap = last < run.first ? run.first - last : first - run.last;
@@ -28,9 +29,11 @@ void Record::NoteWords(ChangedRegisters::Memory memory, int first, int last)
     if (m_Runs.size() >= MaxRuns && nearest) {
         nearest->first = quint16(qMin<int>(first, nearest->first));
         nearest->last = quint16(qMax<int>(last, nearest->last));
+        m_Regions[memory] |= ChangedRegisters::Regions(nearest->first, nearest->last);
         return;
     }
     m_Runs.append(Run{quint16(first), quint16(last), memory});
+    m_Regions[memory] |= ChangedRegisters::Regions(quint16(first), quint16(last));
 }
 
 void Record::Add(const Record& other)
@@ -45,6 +48,10 @@ bool Record::Touches(quint8 moved) const
     if (m_Inputs & moved)
         return true;
     if (!(moved & Registers))
+        return false;
+    // most objects read none of the regions that changed
+    if (!ChangedRegisters::All() && !(m_Regions[ChangedRegisters::Local] & ChangedRegisters::TakenRegions(ChangedRegisters::Local))
+        && !(m_Regions[ChangedRegisters::Image] & ChangedRegisters::TakenRegions(ChangedRegisters::Image)))
         return false;
     for (const Run& run : m_Runs) {
         if (ChangedRegisters::Touches(run.memory, run.first, run.last))

@@ -53,6 +53,8 @@ private:
     static constexpr int MaxRuns = 32;
     quint8 m_Inputs = 0;
     QVarLengthArray<Run, 4> m_Runs;
+    // the regions of each memory its runs lie in (ChangedRegisters::Regions)
+    quint64 m_Regions[ChangedRegisters::Memories] = {};
 };
 
 // The record of one object, shared by whatever refreshes it.

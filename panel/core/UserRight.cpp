@@ -237,9 +237,11 @@ void UserRight::ParRefresh()
         SpcData::Writer(SysReg::LogoutRequest, 0);
         UserLog::Current()->LogUser(UserLog::LogoutId, QString(), QStringLiteral("user logout"));
     }
-    WriteText(SysReg::CurrentUserName, NameBytes, QByteArray());
-    if (m_CurrentUser != 0)
-        WriteText(SysReg::CurrentUserName, NameBytes, Gbk()->fromUnicode(m_CurrentName));
+    // one write of the whole field: cleared and written again, the name
+    // would be missing for a moment to the other threads and count as a
+    // change at every duty
+    WriteText(SysReg::CurrentUserName, NameBytes,
+              m_CurrentUser != 0 ? Gbk()->fromUnicode(m_CurrentName) : QByteArray());
     SpcData::Writer(SysReg::CurrentUser, quint16(m_CurrentUser));
     if (m_CurrentUserRegister)
         m_CurrentUserRegister->Writer(quint8(m_CurrentUser));

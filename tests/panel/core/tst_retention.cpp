@@ -295,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(watcher.SaveCount(), 1);
         QCOMPARE(Row("SaveData.db", "Normal").mid(10, 2), QByteArray("\xE1\x10", 2));
 
-        watcher.requestInterruption();
+        watcher.Stop();
         QVERIFY(watcher.wait(3000));
         ::close(driver);
     }
@@ -311,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(watcher.Require());
         QVERIFY(!watcher.Require());
         QTRY_COMPARE_WITH_TIMEOUT(watcher.SaveCount(), 1, 5000);
-        watcher.requestInterruption();
+        watcher.Stop();
         QVERIFY(watcher.wait(3000));
     }
 };

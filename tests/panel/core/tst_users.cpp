@@ -116,6 +116,12 @@ private Q_SLOTS:
         users.ParRefresh();
         QCOMPARE(LocalWord[SysReg::CurrentUser], quint16(4));
         QCOMPARE(RegisterBytes(64550, 20), QByteArray("user3").leftJustified(20, '\0'));
+        // the next duties leave the words as they are: no change is counted
+        const quint32 changes = RegisterChanges();
+        users.ParRefresh();
+        users.ParRefresh();
+        QCOMPARE(RegisterChanges(), changes);
+        QCOMPARE(RegisterBytes(64550, 20), QByteArray("user3").leftJustified(20, '\0'));
     }
 
     void emptyMasterNeverMatches()

@@ -1002,6 +1002,8 @@ private Q_SLOTS:
         QTest::newRow("a run read word by word") << QList<int>{300, 301, 302, 299} << QList<int>{298, 303};
         QTest::newRow("words read twice") << QList<int>{300, 300, 500, 500} << QList<int>{301, 499, 501};
         QTest::newRow("two runs bridged") << QList<int>{300, 302, 301} << QList<int>{299, 303};
+        QTest::newRow("a run across the end of a region")
+            << QList<int>{1023, 1024, 1022, 1025, 2047} << QList<int>{1021, 1026, 2046, 2048};
         QList<int> scattered;
         for (int i = 0; i < 80; ++i)
             scattered << (i * 797) % 65536;
