@@ -19,7 +19,7 @@ QList<QGraphicsItem*> TopLevelItems(const QGraphicsScene* scene)
 // Moving one item by stackBefore walks every top-level item twice; taking
 // an object with its marks out of the scene and adding it again costs about
 // as much as walking this many.
-constexpr qint64 WalkPerReAdd = 3000;
+constexpr qint64 WalkPerReAdd = 500;
 
 } // namespace StackingOrderImpl
 
