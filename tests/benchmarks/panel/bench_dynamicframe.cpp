@@ -7,6 +7,7 @@
 // given their geometry again on every tick whether it changed or not, as
 // a ratio. It never fails on time.
 #include "DataAccess.h"
+#include "EventCounter.h"
 #include "FaceRecords.h"
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
@@ -56,20 +57,6 @@ QByteArray Frame()
     return bytes;
 }
 
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 struct Result
 {
     double msPerTick;
@@ -86,9 +73,9 @@ void Place(int n, int tick)
 // every shape its geometry again after its refresh, as a refresh that does
 // not compare would.
 Result Measure(QWidget& page, const QList<QWidget*>& shapes, const QList<std::function<void()>>& refreshes,
-               PaintCounter& counter, bool change, bool always)
+               EventCounter& counter, bool change, bool always)
 {
-    counter.paints = 0;
+    counter.count = 0;
     QElapsedTimer timer;
     timer.start();
     for (int tick = 0; tick < Ticks; ++tick) {
@@ -110,7 +97,7 @@ Result Measure(QWidget& page, const QList<QWidget*>& shapes, const QList<std::fu
         QApplication::processEvents();
     }
     page.repaint();
-    return Result{double(timer.nsecsElapsed()) / 1e6 / Ticks, double(counter.paints) / Ticks};
+    return Result{double(timer.nsecsElapsed()) / 1e6 / Ticks, double(counter.count) / Ticks};
 }
 
 void Print(const char* what, const Result& measured, const Result& reference)
@@ -152,7 +139,7 @@ int main(int argc, char** argv)
             ++moves;
         }
     }
-    PaintCounter counter;
+    EventCounter counter(QEvent::Paint);
     for (QWidget* shape : shapes)
         shape->installEventFilter(&counter);
     page.show();

@@ -8,6 +8,7 @@
 // and the same frame repainted whole on every tick, as ratios. It never
 // fails on time.
 #include "DataAccess.h"
+#include "EventCounter.h"
 #include "Lamp.h"
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
@@ -84,20 +85,6 @@ QByteArray CornerFrame()
 }
 
 // Counts the paint events of the lamps.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 struct Result
 {
     double msPerTick;
@@ -106,7 +93,7 @@ struct Result
 
 // `Ticks` refresh ticks of the holders; `whole` repaints every lamp on
 // every tick.
-Result Measure(QWidget& page, const QList<Lamp*>& lamps, PaintCounter& counter, bool run, bool whole)
+Result Measure(QWidget& page, const QList<Lamp*>& lamps, EventCounter& counter, bool run, bool whole)
 {
     DataWrite<bool>(RunWord, 0, 0, run);
     // the host's refresh after the change, then the steps spread over the
@@ -116,7 +103,7 @@ Result Measure(QWidget& page, const QList<Lamp*>& lamps, PaintCounter& counter, 
             lamps.at(i)->slotTimeUpdate();
     }
     QApplication::processEvents();
-    counter.paints = 0;
+    counter.count = 0;
     QElapsedTimer timer;
     timer.start();
     for (int tick = 0; tick < Ticks; ++tick) {
@@ -130,7 +117,7 @@ Result Measure(QWidget& page, const QList<Lamp*>& lamps, PaintCounter& counter, 
         QApplication::processEvents();
     }
     page.repaint();
-    return Result{double(timer.nsecsElapsed()) / 1e6 / Ticks, double(counter.paints) / Ticks};
+    return Result{double(timer.nsecsElapsed()) / 1e6 / Ticks, double(counter.count) / Ticks};
 }
 
 void Print(const char* what, const Result& measured, const Result& still, const Result& whole)
@@ -155,7 +142,7 @@ bool Run(const char* what, const QByteArray& bytes)
     page.show();
     QApplication::processEvents();
     const QList<Lamp*> lamps = page.findChildren<Lamp*>();
-    PaintCounter counter;
+    EventCounter counter(QEvent::Paint);
     for (Lamp* lamp : lamps)
         lamp->installEventFilter(&counter);
     const Result still = Measure(page, lamps, counter, false, false);

@@ -8,6 +8,7 @@
 // the others only on a change), each beside the same frame repainted whole
 // on every tick, as a ratio. It never fails on time.
 #include "DataAccess.h"
+#include "EventCounter.h"
 #include "Lamp.h"
 #include "ObjectContext.h"
 #include "ObjectFactory.h"
@@ -93,20 +94,6 @@ QByteArray Frame()
 }
 
 // Counts the paint events of the lamps.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 struct Result
 {
     double msPerTick;
@@ -115,9 +102,9 @@ struct Result
 
 // `ticks` refresh ticks; `change` writes a tenth of the registers before
 // each, `whole` repaints every object on every tick.
-Result Measure(QWidget& page, const QList<Lamp*>& lamps, PaintCounter& counter, bool change, bool whole, bool blink)
+Result Measure(QWidget& page, const QList<Lamp*>& lamps, EventCounter& counter, bool change, bool whole, bool blink)
 {
-    counter.paints = 0;
+    counter.count = 0;
     QElapsedTimer timer;
     timer.start();
     for (int tick = 0; tick < Ticks; ++tick) {
@@ -135,7 +122,7 @@ Result Measure(QWidget& page, const QList<Lamp*>& lamps, PaintCounter& counter, 
         QApplication::processEvents();
     }
     page.repaint();
-    return Result{double(timer.nsecsElapsed()) / 1e6 / Ticks, double(counter.paints) / Ticks};
+    return Result{double(timer.nsecsElapsed()) / 1e6 / Ticks, double(counter.count) / Ticks};
 }
 
 void Print(const char* what, const Result& measured, const Result& reference)
@@ -168,7 +155,7 @@ int main(int argc, char** argv)
     page.show();
     QApplication::processEvents();
     QList<Lamp*> lamps = page.findChildren<Lamp*>();
-    PaintCounter counter;
+    EventCounter counter(QEvent::Paint);
     for (Lamp* lamp : lamps)
         lamp->installEventFilter(&counter);
     std::printf("%d objects: %d pointer meters, %d arch meters, %d pies (%d blinking), %d ticks each\n",

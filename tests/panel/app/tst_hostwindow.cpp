@@ -29,6 +29,7 @@
 #include "PublicFnc.h"
 #include "Recipe.h"
 #include "EditRecipeExchangeDlg.h"
+#include "EventCounter.h"
 #include "RecipeParamBytes.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
@@ -165,19 +166,6 @@ private:
     int m_Period = 0;
     int m_Counted = 0;
     RefreshDemand m_Demand{this, [this] { slotTimeUpdate(); }};
-};
-
-// Counts the timer events an object receives.
-class TimerCount : public QObject
-{
-public:
-    int events = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Timer)
-            ++events;
-        return false;
-    }
 };
 
 // What a modal message box showed and which button answered it.
@@ -970,14 +958,14 @@ private Q_SLOTS:
         // The 20 ms, 100 ms and 1 s timers and the refresh after each
         // 100 ms duty: some 72 timer events a second, never the 200 of a
         // 5 ms tick alone.
-        TimerCount timers;
+        EventCounter timers(QEvent::Timer);
         m_Host->installEventFilter(&timers);
         QElapsedTimer clock;
         clock.start();
         QTest::qWait(1000);
         m_Host->removeEventFilter(&timers);
-        QVERIFY2(timers.events < clock.elapsed() / 8,
-                 qPrintable(QStringLiteral("%1 timer events in %2 ms").arg(timers.events).arg(clock.elapsed())));
+        QVERIFY2(timers.count < clock.elapsed() / 8,
+                 qPrintable(QStringLiteral("%1 timer events in %2 ms").arg(timers.count).arg(clock.elapsed())));
 
         // rested a tick's time, so that a change wakes it at once
         QTRY_VERIFY(m_Host->RefreshRestingMs() >= 5);
@@ -1078,13 +1066,13 @@ private Q_SLOTS:
         QVERIFY(ShowProbe(1, 0));
         QTRY_VERIFY(m_Host->RefreshResting());
         const auto timerEvents = [&] {
-            TimerCount timers;
+            EventCounter timers(QEvent::Timer);
             m_Host->installEventFilter(&timers);
             QElapsedTimer clock;
             clock.start();
             QTest::qWait(1500);
             m_Host->removeEventFilter(&timers);
-            return timers.events * 1000.0 / clock.elapsed();
+            return timers.count * 1000.0 / clock.elapsed();
         };
         const double resting = timerEvents();
 

@@ -27,7 +27,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
-#include "PaintCounter.h"
+#include "EventCounter.h"
 
 using namespace RegisterAttributes;
 
@@ -477,7 +477,7 @@ private Q_SLOTS:
         LocusChart* chart = Read(record.Bytes());
         m_Page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_Page));
-        PaintCounter paints;
+        EventCounter paints(QEvent::Paint);
         chart->installEventFilter(&paints);
         const auto paintsAfterRefresh = [&] {
             QCoreApplication::processEvents();

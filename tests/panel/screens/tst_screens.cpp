@@ -37,7 +37,7 @@
 #include <QtTest>
 #include <functional>
 #include <algorithm>
-#include "PaintCounter.h"
+#include "EventCounter.h"
 
 namespace {
 
@@ -716,7 +716,7 @@ private Q_SLOTS:
         SysWarning banner(&m_Screen);
         banner.show();
         banner.SetWarning(quint8(port), quint16(code));
-        PaintCounter paints;
+        EventCounter paints(QEvent::Paint);
         banner.installEventFilter(&paints);
         QTRY_VERIFY(paints.count > 0);
         paints.count = 0;
