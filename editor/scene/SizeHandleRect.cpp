@@ -3,19 +3,60 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
-#include <QSet>
 #include <QtMath>
+
+#include <vector>
 
 namespace SizeHandleRectImpl {
 
-// The marks that are shown: the ones a new zoom has to resize.
-QSet<SizeHandleRect*>& Shown()
+// The marks that are shown: the ones a new zoom has to resize. A select all
+// of thousands of objects shows eight marks each, and a clear of the
+// selection hides them in any order: each mark knows its place in the
+// list, a hidden one leaves its place empty, and the list closes up once
+// half of it is empty. Showing and hiding a mark so costs the same however
+// many are shown (in a hash, the cost per mark grew with their number).
+struct ShownList
 {
-    static QSet<SizeHandleRect*> shown;
+    std::vector<SizeHandleRect*> marks;
+    size_t empty = 0;
+};
+
+ShownList& Shown()
+{
+    static ShownList shown;
     return shown;
 }
 
 } // namespace SizeHandleRectImpl
+
+void SizeHandleRect::AddToShown()
+{
+    if (m_ShownAt >= 0)
+        return;
+    SizeHandleRectImpl::ShownList& shown = SizeHandleRectImpl::Shown();
+    m_ShownAt = int(shown.marks.size());
+    shown.marks.push_back(this);
+}
+
+void SizeHandleRect::RemoveFromShown()
+{
+    if (m_ShownAt < 0)
+        return;
+    SizeHandleRectImpl::ShownList& shown = SizeHandleRectImpl::Shown();
+    shown.marks[size_t(m_ShownAt)] = nullptr;
+    m_ShownAt = -1;
+    if (++shown.empty * 2 < shown.marks.size())
+        return;
+    size_t kept = 0;
+    for (SizeHandleRect* mark : shown.marks) {
+        if (!mark)
+            continue;
+        mark->m_ShownAt = int(kept);
+        shown.marks[kept++] = mark;
+    }
+    shown.marks.resize(kept);
+    shown.empty = 0;
+}
 
 SizeHandleRect::SizeHandleRect(QGraphicsItem* parent, int number, bool controlPoint)
     : QGraphicsRectItem(-3, -3, 6, 6, parent)
@@ -28,7 +69,7 @@ SizeHandleRect::SizeHandleRect(QGraphicsItem* parent, int number, bool controlPo
 
 SizeHandleRect::~SizeHandleRect()
 {
-    SizeHandleRectImpl::Shown().remove(this);
+    RemoveFromShown();
 }
 
 void SizeHandleRect::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -76,11 +117,11 @@ void SizeHandleRect::SetVisibleState(int state)
         // object's children's bounds (a group made of the object measures
         // them), which must not depend on the zoom.
         setTransform(QTransform());
-        SizeHandleRectImpl::Shown().remove(this);
+        RemoveFromShown();
     } else if (state == 1 || state == 2) {
         FollowView();
         show();
-        SizeHandleRectImpl::Shown().insert(this);
+        AddToShown();
     }
     m_VisibleState = state;
 }
@@ -113,8 +154,8 @@ QVariant SizeHandleRect::itemChange(GraphicsItemChange change, const QVariant& v
 
 void SizeHandleRect::FollowView(const QGraphicsScene* scene)
 {
-    for (SizeHandleRect* mark : qAsConst(SizeHandleRectImpl::Shown())) {
-        if (mark->scene() == scene)
+    for (SizeHandleRect* mark : SizeHandleRectImpl::Shown().marks) {
+        if (mark && mark->scene() == scene)
             mark->FollowView();
     }
 }

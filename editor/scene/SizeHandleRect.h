@@ -57,10 +57,16 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
+    // The list of shown marks that FollowView(scene) walks.
+    void AddToShown();
+    void RemoveFromShown();
+
     int m_Highlight = 0;
     int m_Number;
     bool m_ControlPoint;
     int m_VisibleState = 0;
+    // its place in the list of shown marks, -1 while not in it
+    int m_ShownAt = -1;
     QColor m_FillColor = Qt::green;
     QColor m_BorderColor = Qt::black;
 };

@@ -101,6 +101,7 @@ private slots:
     void markCoversOutlinedSquare();
     void markKeepsScreenSize_data();
     void markKeepsScreenSize();
+    void marksShownAfterManyChangesFollowZoom();
     void selectionShowsMarks();
     void stretchAboutOppositeHandle_data();
     void stretchAboutOppositeHandle();
@@ -369,6 +370,59 @@ void TestShapeBase::markKeepsScreenSize()
     view.scale(3, 3);
     view.grab();
     checkMarks("zoomed while shown");
+}
+
+// Marks shown and hidden in any order, and deleted with their objects:
+// after a zoom every mark still shown keeps its size on screen.
+void TestShapeBase::marksShownAfterManyChangesFollowZoom()
+{
+    QGraphicsScene scene(0, 0, 2000, 2000);
+    QList<GraphicsRectItem*> items;
+    for (int i = 0; i < 60; ++i) {
+        auto* item = new GraphicsRectItem(QRectF(-10, -10, 20, 20));
+        scene.addItem(item);
+        item->setPos(30 + (i % 10) * 40, 30 + (i / 10) * 40);
+        item->setSelected(true);
+        items << item;
+    }
+    GraphicsView view;
+    view.setScene(&scene);
+    // hidden from the first to the last, every third kept
+    for (int i = 0; i < items.size(); ++i) {
+        if (i % 3 != 0)
+            items.at(i)->setSelected(false);
+    }
+    // deleted while shown, and while hidden
+    delete items.takeAt(9);
+    delete items.takeAt(0);
+    delete items.takeAt(1);
+    // shown again, some of them twice over
+    for (int i = 0; i < items.size(); i += 4)
+        items.at(i)->setSelected(true);
+    for (int i = 0; i < items.size(); i += 8) {
+        items.at(i)->setSelected(false);
+        items.at(i)->setSelected(true);
+    }
+
+    view.scale(2.5, 2.5);
+    view.grab();
+    int shown = 0;
+    for (GraphicsRectItem* item : qAsConst(items)) {
+        for (SizeHandleRect* mark : item->GetHandles()) {
+            QCOMPARE(mark->isVisible(), item->isSelected());
+            if (!mark->isVisible())
+                continue;
+            ++shown;
+            const QRectF onScreen = mark->deviceTransform(view.viewportTransform()).mapRect(mark->rect());
+            QVERIFY2(qAbs(onScreen.width() - 6) < 1e-9 && qAbs(onScreen.height() - 6) < 1e-9,
+                     qPrintable(QString("mark %1 of the object at %2, %3 is %4 wide")
+                                    .arg(mark->GetNumber())
+                                    .arg(item->pos().x())
+                                    .arg(item->pos().y())
+                                    .arg(onScreen.width())));
+        }
+    }
+    QVERIFY(shown > 8 * 10);
 }
 
 void TestShapeBase::selectionShowsMarks()
