@@ -155,7 +155,9 @@ private:
     Dialog* BuildWindow(quint8 n, const QString& name, bool showBeforeObjects);
 
     // The main loop's duties (BakWidgetLoop.cpp).
-    void Tick5ms();
+    // One refresh tick; ticks is what it counts for: 0 for a refresh
+    // within the tick that ran last.
+    void Tick5ms(quint64 ticks = 1);
     // Stops the 5 ms tick when nothing can change before one of the wakes.
     void RestWhenQuiet();
     // Starts the 5 ms tick again; with now, the tick runs at once as well,

@@ -76,7 +76,7 @@ void BakWidget::timerEvent(QTimerEvent* event)
         WakeRefresh(true);
 }
 
-void BakWidget::Tick5ms()
+void BakWidget::Tick5ms(quint64 ticks)
 {
     // Nothing a screen object shows can have changed while no register
     // changed and the 100 ms duty asked for no refresh (it switches screens
@@ -87,7 +87,7 @@ void BakWidget::Tick5ms()
     // them. A change that names no word refreshes every object. The counts
     // are read before the refresh, and before the changed words are taken:
     // a change during it is seen on the next tick.
-    RefreshDemand::Advance(1);
+    RefreshDemand::Advance(ticks);
     const quint32 registers = RegisterChanges();
     const quint32 clock = ClockChanges();
     const qint64 second = PanelClock::Second();
@@ -315,10 +315,16 @@ void BakWidget::Tick100ms()
     if (screens || g_Recipe.GetUpdateTable() || inputs != m_RefreshedInputs) {
         m_RefreshAll = true;
         WakeRefresh(false);
-    } else if (blinkTurned) {
+    } else if (blinkTurned && m_RefreshResting) {
         // the objects that blink follow the turn at once rather than at a
-        // tick of their own 5 ms later: one wake-up instead of two
+        // tick of their own 5 ms later: one wake-up instead of two. When the
+        // last tick ran less than a tick ago (an object that steps was due
+        // just before), the turn is shown within that tick, which the next
+        // one follows at its time.
+        const bool withinTick = m_RefreshRest.elapsed() < 5;
         WakeRefresh(true);
+        if (withinTick)
+            Tick5ms(0);
     }
 
     if (g_PublicFnc.GetCalibrate()) {

@@ -45,9 +45,11 @@
 #include <QTableWidget>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 #include <dlfcn.h>
 #include <memory>
@@ -902,24 +904,40 @@ private Q_SLOTS:
     }
 
     // Shows frame n with one refresh probe whose record byte is everyTick.
-    RefreshProbe* ShowProbe(quint16 n, int everyTick)
+    // Shows frame n with one probe of each kind (the probe's record byte)
+    // and returns them in that order, or none.
+    QList<RefreshProbe*> ShowProbes(quint16 n, const QList<int>& kinds)
     {
         ObjectFactory::Register(7, &ObjectFactory::Make<RefreshProbe>);
-        const QByteArray objects = PanelFiles::Bytes([everyTick](QDataStream& s) {
-            s << qint8(0xAB) << qint8(7) << qint8(everyTick);
+        const QByteArray objects = PanelFiles::Bytes([&kinds](QDataStream& s) {
+            for (int kind : kinds)
+                s << qint8(0xAB) << qint8(7) << qint8(kind);
             s << qint8(PanelFormat::EndMarker);
         });
         const QString file = ProjectFile(QStringLiteral("frame_%1").arg(n));
         if (!Put(file, PanelFiles::EmptyFrame().chopped(1) + objects))
-            return nullptr;
+            return {};
         g_WinControl.SetFrame(n);
-        const auto probe = [&]() -> RefreshProbe* {
-            RefreshProbe* shown = m_Host->CurrentFrame() ? m_Host->CurrentFrame()->findChild<RefreshProbe*>() : nullptr;
-            return shown && shown->Period() == everyTick ? shown : nullptr;
+        const auto probes = [&]() -> QList<RefreshProbe*> {
+            const QList<RefreshProbe*> shown =
+                m_Host->CurrentFrame() ? m_Host->CurrentFrame()->findChildren<RefreshProbe*>() : QList<RefreshProbe*>();
+            if (shown.size() != kinds.size())
+                return {};
+            for (int i = 0; i < kinds.size(); ++i) {
+                if (shown.at(i)->Period() != kinds.at(i))
+                    return {};
+            }
+            return shown;
         };
-        QTest::qWaitFor([&] { return probe() != nullptr; });
+        QTest::qWaitFor([&] { return !probes().isEmpty(); });
         Put(file, PanelFiles::EmptyFrame());
-        return probe();
+        return probes();
+    }
+
+    RefreshProbe* ShowProbe(quint16 n, int everyTick)
+    {
+        const QList<RefreshProbe*> shown = ShowProbes(n, {everyTick});
+        return shown.isEmpty() ? nullptr : shown.first();
     }
 
     // With nothing on the screen that times something, the 5 ms tick rests
@@ -1147,20 +1165,38 @@ private Q_SLOTS:
     }
 
     // An object that blinks shows a turn of the phase from the duty that
-    // turned it, not from a wake-up of the refresh of its own after it.
+    // turned it, not from a wake-up of the refresh of its own after it:
+    // also when an object that steps every other tick had its tick just
+    // before the duty.
+    void aTurnOfTheBlinkPhaseIsShownByTheDutyThatTurnsIt_data()
+    {
+        QTest::addColumn<QList<int>>("besides");
+        QTest::newRow("alone") << QList<int>();
+        QTest::newRow("beside an object that steps every other tick") << QList<int>{2};
+    }
+
     void aTurnOfTheBlinkPhaseIsShownByTheDutyThatTurnsIt()
     {
+        QFETCH(QList<int>, besides);
         PanelClock::SetSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
-        RefreshProbe* shows = ShowProbe(1, -1);
-        QVERIFY(shows);
+        const QList<RefreshProbe*> probes = ShowProbes(1, QList<int>{-1} + besides);
+        QVERIFY(!probes.isEmpty());
+        RefreshProbe* shows = probes.first();
         QVERIFY(AfterBlinkMove());
         s_Watch = [] { return g_PublicFnc.GetFlick(); };
-        const bool phase = g_PublicFnc.GetFlick();
-        QVERIFY(QTest::qWaitFor([&] { return g_PublicFnc.GetFlick() != phase; }, 5000));
-        const QList<bool> seen = shows->watched;
-        s_Watch = nullptr;
-        QVERIFY(!seen.isEmpty());
-        QCOMPARE(seen.last(), !phase);
+        const auto unwatch = qScopeGuard([] { s_Watch = nullptr; });
+        for (int turn = 0; turn < 6; ++turn) {
+            // one wake-up at a time, so that what the wake-up of the turn
+            // showed is seen before the next one
+            const bool phase = g_PublicFnc.GetFlick();
+            QElapsedTimer waited;
+            waited.start();
+            while (g_PublicFnc.GetFlick() == phase && waited.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            QVERIFY(g_PublicFnc.GetFlick() != phase);
+            QVERIFY(!shows->watched.isEmpty());
+            QVERIFY2(shows->watched.last() != phase, qPrintable(QStringLiteral("turn %1").arg(turn)));
+        }
     }
 
     // Each input of the screen objects besides the registers: a change of it
