@@ -67,22 +67,23 @@ bool PowerDown::Require()
     bool expected = false;
     if (!m_Request.compare_exchange_strong(expected, true))
         return false;
-    if (m_Wake >= 0) {
-        const quint64 one = 1;
-        const ssize_t written = ::write(m_Wake, &one, sizeof one);
-        Q_UNUSED(written) // a full counter already wakes the thread
-    }
+    Wake();
     return true;
 }
 
 void PowerDown::Stop()
 {
     requestInterruption();
-    if (m_Wake >= 0) {
-        const quint64 one = 1;
-        const ssize_t written = ::write(m_Wake, &one, sizeof one);
-        Q_UNUSED(written)
-    }
+    Wake();
+}
+
+void PowerDown::Wake()
+{
+    if (m_Wake < 0)
+        return;
+    const quint64 one = 1;
+    const ssize_t written = ::write(m_Wake, &one, sizeof one);
+    Q_UNUSED(written) // a full counter already wakes the thread
 }
 
 void PowerDown::WaitForRequest()

@@ -33,6 +33,8 @@ protected:
 private:
     static void Save();
 
+    // Wakes the waiting thread (safe in a signal handler).
+    void Wake();
     // Waits for a request or the stop, a second at most.
     void WaitForRequest();
 

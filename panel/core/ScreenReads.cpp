@@ -50,8 +50,9 @@ bool Record::Touches(quint8 moved) const
     if (!(moved & Registers))
         return false;
     // most objects read none of the regions that changed
-    if (!ChangedRegisters::All() && !(m_Regions[ChangedRegisters::Local] & ChangedRegisters::TakenRegions(ChangedRegisters::Local))
-        && !(m_Regions[ChangedRegisters::Image] & ChangedRegisters::TakenRegions(ChangedRegisters::Image)))
+    using Changed = ChangedRegisters;
+    if (!Changed::All() && !(m_Regions[Changed::Local] & Changed::TakenRegions(Changed::Local))
+        && !(m_Regions[Changed::Image] & Changed::TakenRegions(Changed::Image)))
         return false;
     for (const Run& run : m_Runs) {
         if (ChangedRegisters::Touches(run.memory, run.first, run.last))

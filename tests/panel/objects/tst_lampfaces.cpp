@@ -67,6 +67,15 @@ struct ClassTakenOut
     const int code;
 };
 
+// The face look of the default look record, read as the panel reads it.
+std::unique_ptr<PaintLamp> PlainLook()
+{
+    const QByteArray record = Bytes([](QDataStream& s) { WriteLook(s, Look()); });
+    QDataStream s(record);
+    PanelFormat::Pin(s);
+    return std::make_unique<PaintLamp>(s);
+}
+
 } // namespace
 
 class TestFaces : public QObject
@@ -287,10 +296,8 @@ private Q_SLOTS:
         QFETCH(QColor, colour1);
         QFETCH(QPoint, at2);
         QFETCH(QColor, colour2);
-        const QByteArray record = Bytes([](QDataStream& s) { WriteLook(s, Look()); });
-        QDataStream s(record);
-        PanelFormat::Pin(s);
-        PaintLamp look(s);
+        const std::unique_ptr<PaintLamp> read = PlainLook();
+        PaintLamp& look = *read;
         const QImage image = Render([&](QPainter& p, const QRectF& r) {
             look.DrawBack(&p, quint8(shape), r, PaintLamp::EffRect(r, quint8(shape)), fill);
         });
@@ -325,10 +332,8 @@ private Q_SLOTS:
         QFETCH(int, shape);
         QFETCH(QBrush, fill);
         QFETCH(QPointF, shift);
-        const QByteArray record = Bytes([](QDataStream& s) { WriteLook(s, Look()); });
-        QDataStream s(record);
-        PanelFormat::Pin(s);
-        PaintLamp look(s);
+        const std::unique_ptr<PaintLamp> read = PlainLook();
+        PaintLamp& look = *read;
         const QRectF r(5, 7, 100, 60);
         const QRectF inner = PaintLamp::EffRect(r, quint8(shape));
         const auto paint = [&](const std::function<void(QPainter&)>& draw) {
