@@ -232,8 +232,9 @@ private Q_SLOTS:
         QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, {"--serial"}, env));
         DownLoadDlg dialog;
         QVERIFY(Child<QRadioButton>(&dialog, "rdoBtnUSB")->isChecked());
-        // the receiver opens its end of the line within its first retry
-        QTest::qWait(1500);
+        // a download before the receiver opened its end of the line would
+        // go unanswered
+        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
         Download(dialog);
         if (QTest::currentTestFailed())
             return;
