@@ -38,7 +38,10 @@ void Record::NoteWords(ChangedRegisters::Memory memory, int first, int last)
 
 void Record::Add(const Record& other)
 {
-    m_Inputs |= other.m_Inputs;
+    if (other.m_Inputs & ~m_Inputs) {
+        m_Inputs |= other.m_Inputs;
+        ++s_NewInputs;
+    }
     for (const Run& run : other.m_Runs)
         NoteWords(run.memory, run.first, run.last);
 }

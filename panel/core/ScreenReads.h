@@ -30,7 +30,13 @@ class Record
 {
 public:
     quint8 Inputs() const { return m_Inputs; }
-    void Note(Input input) { m_Inputs |= input; }
+    void Note(Input input)
+    {
+        if (m_Inputs & input)
+            return;
+        m_Inputs |= input;
+        ++s_NewInputs;
+    }
     // Words first to last (inclusive) of a memory.
     void NoteWords(ChangedRegisters::Memory memory, int first, int last);
     // Adds what another record read.
@@ -39,8 +45,13 @@ public:
     // them, a word ChangedRegisters took counts too.
     bool Touches(quint8 moved) const;
     int Runs() const { return int(m_Runs.size()); }
+    // Counts the times any record took an input it had not read before:
+    // who keeps a list of the records that read the blink phase or the
+    // clock knows when to look again.
+    static quint64 NewInputs() { return s_NewInputs; }
 
 private:
+    static inline quint64 s_NewInputs = 0;
     struct Run
     {
         quint16 first;

@@ -28,9 +28,9 @@ RefreshDemand::~RefreshDemand()
     }
 }
 
-std::vector<RefreshDemand*>& RefreshDemand::All()
+std::vector<RefreshDemand::Place>& RefreshDemand::All()
 {
-    static std::vector<RefreshDemand*> holders;
+    static std::vector<Place> holders;
     return holders;
 }
 
@@ -46,18 +46,22 @@ void RefreshDemand::Set(bool everyTick)
         Hold(0);
         return;
     }
-    if (!m_On)
+    if (m_Place < 0)
         return;
-    m_On = false;
-    m_Now = false;
-    m_Due = 0;
-    std::vector<RefreshDemand*>& all = All();
+    std::vector<Place>& all = All();
+    all[size_t(m_Place)].holder = nullptr;
+    m_Place = -1;
     --s_Holders;
-    const auto place = std::find(all.begin(), all.end(), this);
-    if (s_Rounds > 0)
-        *place = nullptr;
-    else
-        all.erase(place);
+    if (s_Rounds == 0)
+        CloseUp();
+}
+
+void RefreshDemand::CloseUp()
+{
+    std::vector<Place>& all = All();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const Place& place) { return !place.holder; }), all.end());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i].holder->m_Place = int(i);
 }
 
 void RefreshDemand::DueIn(int ticks)
@@ -67,30 +71,34 @@ void RefreshDemand::DueIn(int ticks)
 
 void RefreshDemand::Hold(quint64 due)
 {
-    const bool sooner = !m_On || (due == 0 ? m_Due != 0 : (m_Due != 0 && due < m_Due));
-    if (!m_On) {
-        m_On = true;
+    std::vector<Place>& all = All();
+    bool sooner = true;
+    if (m_Place < 0) {
         // the ticks it stands for count from now
         m_Last = s_Now;
-        All().push_back(this);
+        m_Place = int(all.size());
+        all.push_back({this, due, false});
         ++s_Holders;
+    } else {
+        Place& place = all[size_t(m_Place)];
+        sooner = due == 0 ? place.due != 0 : (place.due != 0 && due < place.due);
+        place.due = due;
     }
-    m_Due = due;
     if (sooner && Waker())
         Waker()();
 }
 
 void RefreshDemand::DueNow()
 {
-    if (m_On)
-        m_Now = true;
+    if (m_Place >= 0)
+        All()[size_t(m_Place)].now = true;
 }
 
 int RefreshDemand::Ticks()
 {
     const quint64 last = m_Last;
     m_Last = s_Now;
-    if (!m_On || s_Now <= last)
+    if (m_Place < 0 || s_Now <= last)
         return 1;
     return int(qMin<quint64>(s_Now - last, quint64(std::numeric_limits<int>::max())));
 }
@@ -122,12 +130,12 @@ RefreshDemand* RefreshDemand::OwnedBy(const QObject* owner)
 qint64 RefreshDemand::TicksToFirstDue()
 {
     qint64 first = 0;
-    for (const RefreshDemand* holder : All()) {
-        if (!holder)
+    for (const Place& place : All()) {
+        if (!place.holder)
             continue;
-        if (holder->m_Now || holder->m_Due <= s_Now)
+        if (place.now || place.due <= s_Now)
             return 1;
-        const qint64 ticks = qint64(holder->m_Due - s_Now);
+        const qint64 ticks = qint64(place.due - s_Now);
         if (first == 0 || ticks < first)
             first = ticks;
     }
@@ -136,9 +144,9 @@ qint64 RefreshDemand::TicksToFirstDue()
 
 void RefreshDemand::InputsMoved(quint8 inputs)
 {
-    for (RefreshDemand* holder : All()) {
-        if (holder && !holder->m_Now && holder->m_Reads->Touches(inputs))
-            holder->m_Now = true;
+    for (Place& place : All()) {
+        if (place.holder && !place.now && place.holder->m_Reads->Touches(inputs))
+            place.now = true;
     }
 }
 
@@ -147,14 +155,16 @@ void RefreshDemand::TickHolders()
     // A refresh may add holders (refreshed from the next round on), let
     // others go or delete them (their places stay empty until the round
     // ends), and a refresh that waits in an event loop of its own may see
-    // a round within this one.
+    // a round within this one. The list may grow during a refresh: a
+    // place is looked up again after one.
     ++s_Rounds;
     const size_t count = All().size();
     for (size_t i = 0; i < count; ++i) {
-        RefreshDemand* holder = All()[i];
-        if (!holder || !holder->m_Refresh || !(holder->m_Now || holder->m_Due <= s_Now))
+        Place& place = All()[i];
+        RefreshDemand* holder = place.holder;
+        if (!holder || !holder->m_Refresh || !(place.now || place.due <= s_Now))
             continue;
-        holder->m_Now = false;
+        place.now = false;
         // The holder may go during its refresh: what it read is kept
         // while the refresh runs.
         const ScreenReads::SharedRecord reads = holder->m_Reads;
@@ -163,8 +173,6 @@ void RefreshDemand::TickHolders()
             holder->m_Refresh();
         }
     }
-    if (--s_Rounds == 0) {
-        std::vector<RefreshDemand*>& all = All();
-        all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
-    }
+    if (--s_Rounds == 0)
+        CloseUp();
 }

@@ -35,7 +35,7 @@ public:
     // none before it: the holder is refreshed then, or earlier when what it
     // read changes or a change refreshes every object.
     void DueIn(int ticks);
-    bool IsSet() const { return m_On; }
+    bool IsSet() const { return m_Place >= 0; }
     // The holder is refreshed at the tick that runs now, however far its
     // due tick is, once: what it holds afterwards is what its refresh says.
     void DueNow();
@@ -72,9 +72,23 @@ public:
     static void SetWaker(std::function<void()> waker);
 
 private:
+    // A holder's place in the list of holders. What every tick looks at is
+    // kept here rather than in the holder, which lives somewhere in its
+    // object: one walk through a few hundred bytes instead of one visit
+    // per holder.
+    struct Place
+    {
+        RefreshDemand* holder;
+        // the tick the holder is due at, 0 for every tick
+        quint64 due;
+        // refreshed at the next round, whatever its due tick
+        bool now;
+    };
     // The holders in the order they took their demand; during a round one
     // that lets go leaves an empty place, taken out when the round ends.
-    static std::vector<RefreshDemand*>& All();
+    static std::vector<Place>& All();
+    // Takes out the empty places and tells the holders their new ones.
+    static void CloseUp();
     static std::unordered_map<const QObject*, RefreshDemand*>& Owned();
     static inline int s_Holders = 0;
     static inline int s_Rounds = 0;
@@ -84,12 +98,9 @@ private:
 
     const QObject* m_Owner = nullptr;
     std::function<void()> m_Refresh;
-    bool m_On = false;
-    // refreshed at the next round, whatever its due tick
-    bool m_Now = false;
+    // in All() while it holds a demand, -1 otherwise
+    int m_Place = -1;
     ScreenReads::SharedRecord m_Reads = std::make_shared<ScreenReads::Record>();
-    // the tick the holder is due at, 0 for every tick
-    quint64 m_Due = 0;
     // the tick of its previous refresh
     quint64 m_Last = 0;
 };

@@ -74,17 +74,47 @@ void ScreenRefresh::slotTimeUpdate()
 
 void ScreenRefresh::slotInputsUpdate(quint8 inputs)
 {
-    for (int i = 0; i < m_Objects.size(); ++i) {
-        const Entry& entry = m_Objects.at(i);
-        if (entry.reads && !entry.reads->Touches(inputs))
-            continue;
-        // a holder is refreshed with the other holders; its demand goes
-        // with its object
-        if (entry.demand && entry.object && entry.demand->IsSet()) {
-            entry.demand->DueNow();
-            continue;
+    if (inputs & ScreenReads::Registers) {
+        for (int i = 0; i < m_Objects.size(); ++i) {
+            if (!RefreshIfMoved(i, inputs))
+                return;
         }
-        if (!Refresh(i))
+        return;
+    }
+    // a refresh may add to the list: this round goes through the list as
+    // it was
+    const QVector<int> timed = Timed();
+    for (int i : timed) {
+        if (!RefreshIfMoved(i, inputs))
             return;
     }
+}
+
+bool ScreenRefresh::RefreshIfMoved(int i, quint8 inputs)
+{
+    const Entry& entry = m_Objects.at(i);
+    if (entry.reads && !entry.reads->Touches(inputs))
+        return true;
+    // a holder is refreshed with the other holders; its demand goes with
+    // its object
+    if (entry.demand && entry.object && entry.demand->IsSet()) {
+        entry.demand->DueNow();
+        return true;
+    }
+    return Refresh(i);
+}
+
+const QVector<int>& ScreenRefresh::Timed()
+{
+    if (m_TimedInputs == ScreenReads::Record::NewInputs() && m_TimedObjects == m_Objects.size())
+        return m_Timed;
+    m_TimedInputs = ScreenReads::Record::NewInputs();
+    m_TimedObjects = int(m_Objects.size());
+    m_Timed.clear();
+    for (int i = 0; i < m_Objects.size(); ++i) {
+        const Entry& entry = m_Objects.at(i);
+        if (!entry.reads || (entry.reads->Inputs() & (ScreenReads::Blink | ScreenReads::Clock)))
+            m_Timed << i;
+    }
+    return m_Timed;
 }

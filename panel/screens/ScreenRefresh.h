@@ -46,6 +46,14 @@ private:
 
     // Refreshes the i-th object; false when this refresh went with it.
     bool Refresh(int i);
+    // The refresh of the i-th object at a tick at which inputs moved, if
+    // it read one of them (or was not refreshed yet); false when this
+    // refresh went with it.
+    bool RefreshIfMoved(int i, quint8 inputs);
+    // The places of the objects that read the blink phase or the clock,
+    // and of those not refreshed yet, made anew when a record took one of
+    // these inputs or an object was added.
+    const QVector<int>& Timed();
 
     struct Entry
     {
@@ -57,4 +65,10 @@ private:
         RefreshDemand* demand = nullptr;
     };
     QVector<Entry> m_Objects;
+    // A turn of the blink phase or a new second looks at these only: most
+    // objects read neither, and looking at every object's record costs
+    // more than refreshing the few that do.
+    QVector<int> m_Timed;
+    quint64 m_TimedInputs = 0;
+    int m_TimedObjects = -1;
 };

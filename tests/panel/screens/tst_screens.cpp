@@ -991,6 +991,78 @@ private Q_SLOTS:
         ChangedRegisters::Take();
     }
 
+    // An object that reads the blink phase or the clock only in some states
+    // (a lamp that blinks only while its bit is on) follows its moves from
+    // the refresh that first read it, after moves it was not refreshed at.
+    void anObjectThatStartsReadingATimedInputFollowsItFromThen_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("other");
+        // 0 the blink phase, 1 the clock, 2 a clock register
+        QTest::addColumn<int>("read");
+        QTest::newRow("the blink phase") << int(ScreenReads::Blink) << int(ScreenReads::Clock) << 0;
+        QTest::newRow("the clock's second") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 1;
+        QTest::newRow("the clock registers") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 2;
+    }
+    void anObjectThatStartsReadingATimedInputFollowsItFromThen()
+    {
+        QFETCH(int, input);
+        QFETCH(int, other);
+        QFETCH(int, read);
+        constexpr quint16 State = 42;
+        SpcData::Writer(State, 0);
+        Host host;
+        QWidget page;
+        const QList<RectObject*> objects = BuildRectObjects(host, page, 3);
+        QCOMPARE(objects.size(), 3);
+        RectObject* stateful = objects.at(1);
+        stateful->onRefresh = [read] {
+            if (DataRead<quint16>(State, 0, 0) == 0)
+                return;
+            if (read == 0)
+                g_PublicFnc.GetFlick();
+            else if (read == 1)
+                PanelClock::Second();
+            else
+                DataRead<quint16>(SysReg::Year + 5, 0, 0);
+        };
+        const auto moves = [&](int inputs) {
+            ChangedRegisters::Take();
+            if (inputs & ScreenReads::Registers)
+                ChangedRegisters::NoteWord(ChangedRegisters::Local, State);
+            ChangedRegisters::Take();
+            Q_EMIT host.signalUpInputs(quint8(inputs));
+        };
+        const auto refreshes = [&] {
+            QList<int> counts;
+            for (RectObject* object : objects)
+                counts << object->refreshes;
+            return counts;
+        };
+
+        Q_EMIT host.signalUpControl();
+        moves(input);
+        moves(other);
+        QCOMPARE(refreshes(), (QList<int>{1, 1, 1}));
+        SpcData::Writer(State, 1);
+        moves(ScreenReads::Registers);
+        QCOMPARE(refreshes(), (QList<int>{1, 2, 1}));
+        moves(input);
+        moves(input);
+        QCOMPARE(refreshes(), (QList<int>{1, 4, 1}));
+        moves(other);
+        QCOMPARE(refreshes(), (QList<int>{1, 4, 1}));
+        // objects built later are refreshed at the first move, as those not
+        // refreshed yet
+        const QList<RectObject*> more = BuildRectObjects(host, page, 1);
+        QCOMPARE(more.size(), 4);
+        moves(other);
+        QCOMPARE(more.last()->refreshes, 1);
+        QCOMPARE(refreshes(), (QList<int>{1, 4, 1}));
+        SpcData::Writer(State, 0);
+        ChangedRegisters::Take();
+    }
+
     // What a refresh read is followed on every word it read, however many
     // and however scattered, and on no word of another memory; a word next
     // to none read is not followed while few runs are kept.
@@ -1112,6 +1184,19 @@ private Q_SLOTS:
         calls.clear();
         RefreshDemand::TickHolders();
         QVERIFY(calls.isEmpty());
+
+        // one that moved up when a holder before it let go keeps its own
+        // due tick
+        RefreshDemand before([] {});
+        RefreshDemand after([] {});
+        before.Set(true);
+        after.Set(true);
+        before.Set(false);
+        after.DueIn(4);
+        QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(4));
+        after.Set(false);
+        QCOMPARE(RefreshDemand::Holders(), 0);
+        QCOMPARE(RefreshDemand::TicksToFirstDue(), qint64(0));
     }
 
     // A holder due at a later tick is refreshed at that tick and not
