@@ -117,6 +117,15 @@ QList<RectObject*> BuildRectObjects(QObject& host, QWidget& page, int count)
     return page.findChildren<RectObject*>();
 }
 
+// How many refreshes each object had.
+QList<int> Refreshes(const QList<RectObject*>& objects)
+{
+    QList<int> counts;
+    for (RectObject* object : objects)
+        counts << object->refreshes;
+    return counts;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -161,6 +170,33 @@ void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& t
 {
     if (type == QtWarningMsg)
         s_Warnings << text;
+}
+
+// What a refresh reads in the input rows below: 0 the blink phase, 1 the
+// clock, 2 a clock register, 3 the local word shown, 4 the PLC image word
+// shown.
+void ReadInput(int read, quint16 shown)
+{
+    if (read == 0)
+        g_PublicFnc.GetFlick();
+    else if (read == 1)
+        PanelClock::Second();
+    else if (read == 2)
+        DataRead<quint16>(SysReg::Year + 5, 0, 0);
+    else
+        DataRead<quint16>(shown, 0, read == 3 ? 0 : RegAttr::AreaPlc << 7);
+}
+
+// The columns of the input rows (the input that moves, another one, what
+// is read) and the rows of the inputs that move with the time.
+void AddTimedInputRows()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<int>("read");
+    QTest::newRow("the blink phase") << int(ScreenReads::Blink) << int(ScreenReads::Clock) << 0;
+    QTest::newRow("the clock's second") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 1;
+    QTest::newRow("the clock registers") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 2;
 }
 
 } // namespace
@@ -852,14 +888,7 @@ private Q_SLOTS:
     // it from then on.
     void onlyTheObjectsThatReadAnInputFollowItsMoves_data()
     {
-        QTest::addColumn<int>("input");
-        QTest::addColumn<int>("other");
-        // 0 the blink phase, 1 the clock, 2 a clock register, 3 a local
-        // word, 4 a PLC image word
-        QTest::addColumn<int>("read");
-        QTest::newRow("the blink phase") << int(ScreenReads::Blink) << int(ScreenReads::Clock) << 0;
-        QTest::newRow("the clock's second") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 1;
-        QTest::newRow("the clock registers") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 2;
+        AddTimedInputRows();
         QTest::newRow("a local word") << int(ScreenReads::Registers) << int(ScreenReads::Blink) << 3;
         QTest::newRow("a PLC image word") << int(ScreenReads::Registers) << int(ScreenReads::Clock) << 4;
     }
@@ -871,16 +900,7 @@ private Q_SLOTS:
         QCOMPARE(RefreshDemand::Holders(), 0);
         constexpr quint16 Shown = 40;
         AllocComWord(64);
-        const std::function<void()> reads = [read] {
-            if (read == 0)
-                g_PublicFnc.GetFlick();
-            else if (read == 1)
-                PanelClock::Second();
-            else if (read == 2)
-                DataRead<quint16>(SysReg::Year + 5, 0, 0);
-            else
-                DataRead<quint16>(Shown, 0, read == 3 ? 0 : RegAttr::AreaPlc << 7);
-        };
+        const std::function<void()> reads = [read] { ReadInput(read, Shown); };
         Host host;
         QWidget page;
         const QList<RectObject*> objects = BuildRectObjects(host, page, 4);
@@ -923,12 +943,7 @@ private Q_SLOTS:
             Q_EMIT host.signalUpInputs(quint8(inputs));
             RefreshDemand::TickHolders();
         };
-        const auto refreshes = [&] {
-            QList<int> counts;
-            for (RectObject* object : objects)
-                counts << object->refreshes;
-            return counts;
-        };
+        const auto refreshes = [&] { return Refreshes(objects); };
 
         Q_EMIT host.signalUpControl();
         QCOMPARE(refreshes(), (QList<int>{1, 1, 1, 1}));
@@ -996,13 +1011,7 @@ private Q_SLOTS:
     // the refresh that first read it, after moves it was not refreshed at.
     void anObjectThatStartsReadingATimedInputFollowsItFromThen_data()
     {
-        QTest::addColumn<int>("input");
-        QTest::addColumn<int>("other");
-        // 0 the blink phase, 1 the clock, 2 a clock register
-        QTest::addColumn<int>("read");
-        QTest::newRow("the blink phase") << int(ScreenReads::Blink) << int(ScreenReads::Clock) << 0;
-        QTest::newRow("the clock's second") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 1;
-        QTest::newRow("the clock registers") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 2;
+        AddTimedInputRows();
     }
     void anObjectThatStartsReadingATimedInputFollowsItFromThen()
     {
@@ -1017,14 +1026,8 @@ private Q_SLOTS:
         QCOMPARE(objects.size(), 3);
         RectObject* stateful = objects.at(1);
         stateful->onRefresh = [read] {
-            if (DataRead<quint16>(State, 0, 0) == 0)
-                return;
-            if (read == 0)
-                g_PublicFnc.GetFlick();
-            else if (read == 1)
-                PanelClock::Second();
-            else
-                DataRead<quint16>(SysReg::Year + 5, 0, 0);
+            if (DataRead<quint16>(State, 0, 0) != 0)
+                ReadInput(read, State);
         };
         const auto moves = [&](int inputs) {
             ChangedRegisters::Take();
@@ -1033,12 +1036,7 @@ private Q_SLOTS:
             ChangedRegisters::Take();
             Q_EMIT host.signalUpInputs(quint8(inputs));
         };
-        const auto refreshes = [&] {
-            QList<int> counts;
-            for (RectObject* object : objects)
-                counts << object->refreshes;
-            return counts;
-        };
+        const auto refreshes = [&] { return Refreshes(objects); };
 
         Q_EMIT host.signalUpControl();
         moves(input);
