@@ -903,7 +903,6 @@ private Q_SLOTS:
         }
     }
 
-    // Shows frame n with one refresh probe whose record byte is everyTick.
     // Shows frame n with one probe of each kind (the probe's record byte)
     // and returns them in that order, or none.
     QList<RefreshProbe*> ShowProbes(quint16 n, const QList<int>& kinds)
@@ -934,6 +933,7 @@ private Q_SLOTS:
         return probes();
     }
 
+    // Shows frame n with one refresh probe whose record byte is everyTick.
     RefreshProbe* ShowProbe(quint16 n, int everyTick)
     {
         const QList<RefreshProbe*> shown = ShowProbes(n, {everyTick});
