@@ -10,7 +10,9 @@
 //   nothing changing and with a tenth of the frame's registers changing
 //   every tick (a thread writes them into the PLC image), beside the
 //   processor time that a libmodbus client spends on one pass over the same
-//   requests;
+//   requests; and beside what Qt itself costs for the same wake-ups and
+//   repaints: those of the idle host window, recorded and played again on
+//   a copy of its widgets made of plain ones (no work of the panel's own);
 // - the time of a frame change (the old frame deleted, the new one built
 //   and painted), beside building, showing and painting 300 plain widgets;
 // - QNPanel as a whole program, idle on the frame, beside a libmodbus client
@@ -42,6 +44,7 @@
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
+#include "WakeReplay.h"
 #include "WinControl.h"
 
 #include <QApplication>
@@ -696,6 +699,8 @@ int main(int argc, char** argv)
     RunEvents(2000);
     qApp->removeEventFilter(&idlePaints);
     const PerTick idle = CpuPerTick(*host, MeasureMs);
+    WakeReplay replay;
+    replay.Record(*host, MeasureMs / 2);
     ChangingRegisters changing(imageWords);
     std::fprintf(stderr, "measuring the host window with a tenth of the registers changing\n");
     changing.Start();
@@ -709,6 +714,15 @@ int main(int argc, char** argv)
     const Timing change = FrameChanges(*host, 3 * Frames);
     const Timing plain = PlainWidgets(*host, 3 * Frames);
     host.reset();
+    // played with no host window left, so that only the copy runs
+    double replayCpu = 0;
+    if (replay.Show()) {
+        QElapsedTimer clock;
+        clock.start();
+        const double start = ThreadSeconds();
+        replay.Play(MeasureMs);
+        replayCpu = (ThreadSeconds() - start) / (clock.elapsed() / double(TickMs));
+    }
     // The same idle on the frame whose objects stay still.
     Utility::InitPaths(emulator.Environment(QProcessEnvironment(), stillDir.path()));
     host = std::make_unique<BakWidget>();
@@ -737,6 +751,11 @@ int main(int argc, char** argv)
                 "timer events a second)\n",
                 idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.timersPerSecond);
     PrintPaints("nothing changing", idlePaints);
+    std::printf("  the same wake-ups and repaints on a copy made of plain widgets: %.0f wake-ups and %.0f repaints a "
+                "second recorded, %.0f repaints a second played: %7.1f us per 5 ms (%.2f x the pass; the host window "
+                "%.2f x the copy)\n",
+                replay.MomentsPerSecond(), replay.RecordedPaintsPerSecond(), replay.PlayedPaintsPerSecond(),
+                replayCpu * 1e6, replayCpu / pollerCpuPerPass, replayCpu > 0 ? idle.cpu / replayCpu : 0);
     std::printf("host window, processor per 5 ms, nothing changing on the frame of the kinds that stay still: %7.1f us "
                 " (%.2f x the pass; %.0f timer events a second; %d objects hold the tick)\n",
                 stillIdle.cpu * 1e6, stillIdle.cpu / pollerCpuPerPass, stillIdle.timersPerSecond, stillHolders);

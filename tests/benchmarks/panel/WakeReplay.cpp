@@ -1,0 +1,202 @@
+#include "WakeReplay.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+// A copied widget: a filled rectangle, and a count of its paints.
+class PlainWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    static int paints;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+int PlainWidget::paints = 0;
+
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+WakeReplay::WakeReplay() = default;
+WakeReplay::~WakeReplay() = default;
+
+void WakeReplay::Copy(const QWidget& original, QWidget* parent)
+{
+    auto* copy = new PlainWidget(parent);
+    copy->setGeometry(original.geometry());
+    // an opaque widget spares the repaint of what lies under it, as the
+    // original does
+    if (original.testAttribute(Qt::WA_OpaquePaintEvent) || original.autoFillBackground())
+        copy->setAttribute(Qt::WA_OpaquePaintEvent);
+    copy->setVisible(!original.isHidden());
+    m_CopyOf.insert(&original, m_Copies.size());
+    m_Copies << copy;
+    for (QObject* child : original.children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+            Copy(*widget, copy);
+    }
+}
+
+void WakeReplay::Record(QWidget& window, int ms)
+{
+    m_Page = std::make_unique<QWidget>();
+    m_Page->resize(window.size());
+    m_Copies.clear();
+    m_CopyOf.clear();
+    for (QObject* child : window.children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+            Copy(*widget, m_Page.get());
+    }
+    m_Moments.clear();
+    m_RecordedPaints = 0;
+    m_Clock.start();
+    qApp->installEventFilter(this);
+    RunEventLoop(ms);
+    qApp->removeEventFilter(this);
+    m_RecordedNs = m_Clock.nsecsElapsed();
+    for (Moment& moment : m_Moments)
+        KeepAskedFor(moment);
+}
+
+void WakeReplay::KeepAskedFor(Moment& moment) const
+{
+    const QVector<Paint>& paints = moment.paints;
+    // (isAncestorOf holds for the widget itself too)
+    const auto above = [this](const Paint& parent, const Paint& child) {
+        return parent.widget != child.widget && m_Copies.at(parent.widget)->isAncestorOf(m_Copies.at(child.widget));
+    };
+    const auto inCoordinatesOf = [this](const Paint& inner, const Paint& outer) {
+        const QWidget* from = m_Copies.at(inner.widget);
+        return inner.region.translated(from->mapTo(m_Copies.at(outer.widget), QPoint()));
+    };
+    // a parent painted only under children that let it through
+    QVector<bool> asked(paints.size(), true);
+    for (int i = 0; i < paints.size(); ++i) {
+        QRegion covered;
+        for (const Paint& other : paints) {
+            if (above(paints.at(i), other))
+                covered += inCoordinatesOf(other, paints.at(i));
+        }
+        asked[i] = !(paints.at(i).region - covered).isEmpty();
+    }
+    // a child painted within the repaint of a parent asked for
+    QVector<Paint> kept;
+    for (int i = 0; i < paints.size(); ++i) {
+        if (!asked.at(i))
+            continue;
+        bool inParent = false;
+        for (int k = 0; k < paints.size() && !inParent; ++k) {
+            inParent = asked.at(k) && above(paints.at(k), paints.at(i))
+                       && (inCoordinatesOf(paints.at(i), paints.at(k)) - paints.at(k).region).isEmpty();
+        }
+        if (!inParent)
+            kept << paints.at(i);
+    }
+    moment.paints = kept;
+}
+
+bool WakeReplay::eventFilter(QObject* object, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Timer:
+    case QEvent::MetaCall: {
+        const qint64 now = m_Clock.nsecsElapsed();
+        if (m_Moments.isEmpty() || now - m_Moments.constLast().atNs > 1000000)
+            m_Moments.append(Moment{now, {}});
+        break;
+    }
+    case QEvent::Paint: {
+        const auto copy = m_CopyOf.constFind(object);
+        if (copy == m_CopyOf.constEnd())
+            break;
+        if (m_Moments.isEmpty())
+            m_Moments.append(Moment{m_Clock.nsecsElapsed(), {}});
+        m_Moments.last().paints.append(Paint{copy.value(), static_cast<QPaintEvent*>(event)->region()});
+        ++m_RecordedPaints;
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+bool WakeReplay::Show()
+{
+    if (!m_Page || m_Moments.isEmpty() || m_RecordedNs <= 0)
+        return false;
+    m_Page->show();
+    if (!QTest::qWaitForWindowExposed(m_Page.get()))
+        return false;
+    RunEventLoop(200);
+    return true;
+}
+
+void WakeReplay::Play(int ms)
+{
+    if (!m_Page || !m_Page->isVisible())
+        return;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QElapsedTimer clock;
+    int next = 0;
+    qint64 roundStart = 0;
+    // each moment is timed from the start of the play, so that the rounds
+    // keep the recorded pace
+    const auto arm = [&] {
+        const qint64 left = roundStart + m_Moments.at(next).atNs - clock.nsecsElapsed();
+        timer.start(int(qMax<qint64>(0, left / 1000000)));
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (const Paint& paint : qAsConst(m_Moments.at(next).paints))
+            m_Copies.at(paint.widget)->update(paint.region);
+        if (++next == m_Moments.size()) {
+            next = 0;
+            roundStart += m_RecordedNs;
+        }
+        arm();
+    });
+    PlainWidget::paints = 0;
+    clock.start();
+    arm();
+    RunEventLoop(ms);
+    timer.stop();
+    m_PlayedPaintsPerSecond = PlainWidget::paints / (clock.nsecsElapsed() / 1e9);
+    m_Page->hide();
+}
+
+double WakeReplay::MomentsPerSecond() const
+{
+    return m_RecordedNs > 0 ? m_Moments.size() / (m_RecordedNs / 1e9) : 0;
+}
+
+double WakeReplay::RecordedPaintsPerSecond() const
+{
+    return m_RecordedNs > 0 ? m_RecordedPaints / (m_RecordedNs / 1e9) : 0;
+}
+
+double WakeReplay::PlayedPaintsPerSecond() const
+{
+    return m_PlayedPaintsPerSecond;
+}
