@@ -1,7 +1,8 @@
 #include "WakeReplay.h"
 
+#include "RunEvents.h"
+
 #include <QApplication>
-#include <QEventLoop>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -27,13 +28,6 @@ protected:
     }
 };
 int PlainWidget::paints = 0;
-
-void RunEventLoop(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 } // namespace
 
@@ -71,7 +65,7 @@ void WakeReplay::Record(QWidget& window, int ms)
     m_RecordedPaints = 0;
     m_Clock.start();
     qApp->installEventFilter(this);
-    RunEventLoop(ms);
+    RunEvents(ms);
     qApp->removeEventFilter(this);
     m_RecordedNs = m_Clock.nsecsElapsed();
     for (Moment& moment : m_Moments)
@@ -148,7 +142,7 @@ bool WakeReplay::Show()
     m_Page->show();
     if (!QTest::qWaitForWindowExposed(m_Page.get()))
         return false;
-    RunEventLoop(200);
+    RunEvents(200);
     return true;
 }
 
@@ -180,7 +174,7 @@ void WakeReplay::Play(int ms)
     PlainWidget::paints = 0;
     clock.start();
     arm();
-    RunEventLoop(ms);
+    RunEvents(ms);
     timer.stop();
     m_PlayedPaintsPerSecond = PlainWidget::paints / (clock.nsecsElapsed() / 1e9);
     m_Page->hide();

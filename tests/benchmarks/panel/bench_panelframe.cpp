@@ -43,6 +43,7 @@
 #include "ProcessRunner.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
+#include "RunEvents.h"
 #include "Utility.h"
 #include "WakeReplay.h"
 #include "WinControl.h"
@@ -50,7 +51,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -370,15 +370,6 @@ private:
     std::atomic_bool m_Stop{false};
     std::thread m_Thread;
 };
-
-// Runs the event loop for `ms`. QTest::qWait sleeps between its rounds of
-// events, which would let only every second 5 ms tick through.
-void RunEvents(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Counts the timer events an object receives.
 class TimerEvents : public QObject
