@@ -148,6 +148,52 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase("exporttest");
     }
 
+    // The stick holds a link where the day's file or folder would be, to a
+    // panel file: neither the full nor the incremental export writes
+    // through it, and the panel file keeps its bytes.
+    void aLinkOnTheStickIsNotFollowed_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("folderLink");
+        QTest::newRow("incremental, the file a link") << false << false;
+        QTest::newRow("full, the file a link") << true << false;
+        QTest::newRow("incremental, the day folder a link") << false << true;
+        QTest::newRow("full, the day folder a link") << true << true;
+    }
+    void aLinkOnTheStickIsNotFollowed()
+    {
+        QFETCH(bool, full);
+        QFETCH(bool, folderLink);
+        // a name of each case's own: every refusal is reported once
+        const QString name = QString("linked%1%2").arg(full).arg(folderLink);
+        const QString panel = m_Root.path() + "/panel";
+        QDir(panel).removeRecursively();
+                QVERIFY(QDir().mkpath(panel));
+        const QString target = panel + "/07.csv";
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("panel file\n");
+        }
+        const QString day = QFileInfo(DayFile(name)).path();
+        QVERIFY(QDir().mkpath(folderLink ? QFileInfo(day).path() : day));
+        QVERIFY(folderLink ? QFile::link(panel, day) : QFile::link(target, DayFile(name)));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "linktest");
+            db.setDatabaseName(":memory:");
+            QVERIFY(db.open());
+            QSqlQuery(db).exec("create table HsAlarm(stime INT, etime INT, alarm INT, ackType INT, data0, data1, "
+                               "data2, data3, data4, data5, data6, data7)");
+            AlarmExport exporter;
+            exporter.Raised(0, Raise, "t");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
+            QVERIFY(exporter.SaveDataToUdisk(full, name, Day, db, {}, {}));
+        }
+        QSqlDatabase::removeDatabase("linktest");
+        QCOMPARE(ReadAll(target), QByteArray("panel file\n"));
+        QCOMPARE(QDir(panel).entryList(QDir::Files), QStringList{"07.csv"});
+    }
+
     void exportNameMustStayOnTheStick_data()
     {
         QTest::addColumn<QString>("name");
