@@ -474,7 +474,7 @@ private Q_SLOTS:
     }
 
     // The time-out is the wait for the answer to begin: a long answer that
-    // comes at a serial gateway's pace takes longer than the time-out and
+    // comes at a serial gateway's pace takes longer than twice the time-out and
     // is still taken whole; one that stops midway fails as a bad answer
     // once the bound of its length has passed.
     void begunAnswerTakesItsTime_data()
@@ -497,7 +497,9 @@ private Q_SLOTS:
         QList<quint16> expected;
         for (int i = 0; i < words; ++i)
             expected.append(quint16(0x0101 * i + 7));
-        TcpScriptRig rig(Tcp(), [&](int, const QList<QByteArray>& requests) {
+        // A short time-out: the answer takes more than twice as long.
+        const quint16 timeoutMs = 100;
+        TcpScriptRig rig(Tcp{ 0, timeoutMs }, [&](int, const QList<QByteArray>& requests) {
             QByteArray bytes = RegisterAnswer(Transaction(requests.last()), expected);
             if (!whole)
                 bytes.chop(bytes.size() / 2);
@@ -513,7 +515,7 @@ private Q_SLOTS:
         QCOMPARE(rig.driver.Read(1, 0, 0, 0, quint16(words), values), quint16(whole ? 1 : 256));
         QCOMPARE(values, whole ? expected : QList<quint16>{});
         if (whole)
-            QVERIFY2(clock.elapsed() > TimeoutMs, "the answer came faster than the case needs");
+            QVERIFY2(clock.elapsed() > 2 * timeoutMs, "the answer came faster than the case needs");
     }
 
     // A piece of this transaction's answer and then silence: a bad answer.
