@@ -2,6 +2,7 @@
 // stay one path component, and a stick (a folder of the test's own) that
 // holds links where the export's folders or file would be: the file the
 // link points at stays as it was, whatever the open asks for.
+#include "PanelFiles.h"
 #include "StickFiles.h"
 
 #include <QDir>
@@ -11,15 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
+using PanelFiles::FileBytes;
 
 class TestStickFiles : public QObject
 {
@@ -101,10 +94,10 @@ private Q_SLOTS:
         if (opened) {
             QCOMPARE(file.write("row\n"), qint64(4));
             file.close();
-            QCOMPARE(ReadAll(stick + "/alarms/20260307/07.csv"), QByteArray("row\n"));
+            QCOMPARE(FileBytes(stick + "/alarms/20260307/07.csv"), QByteArray("row\n"));
         }
-        QCOMPARE(ReadAll(target), QByteArray("panel bytes\n"));
-        QCOMPARE(ReadAll(panel + "/20260307/07.csv"), QByteArray("panel bytes\n"));
+        QCOMPARE(FileBytes(target), QByteArray("panel bytes\n"));
+        QCOMPARE(FileBytes(panel + "/20260307/07.csv"), QByteArray("panel bytes\n"));
         QVERIFY(!QFile::exists(panel + "/20260307/20260307"));
     }
 
@@ -120,13 +113,13 @@ private Q_SLOTS:
             QVERIFY(StickFiles::Open(file, root.path(), {"f.csv"}, QIODevice::ReadWrite | QIODevice::Append));
             file.write("a\n");
         }
-        QCOMPARE(ReadAll(path), QByteArray("a\na\n"));
+        QCOMPARE(FileBytes(path), QByteArray("a\na\n"));
         {
             QFile file;
             QVERIFY(StickFiles::Open(file, root.path(), {"f.csv"}, QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("b\n");
         }
-        QCOMPARE(ReadAll(path), QByteArray("b\n"));
+        QCOMPARE(FileBytes(path), QByteArray("b\n"));
         QFile file;
         QVERIFY(!StickFiles::Open(file, root.path(), {"..", "x", "f.csv"}, QIODevice::WriteOnly));
         QVERIFY(!StickFiles::Open(file, root.path(), {"sub", "a/b.csv"}, QIODevice::WriteOnly));

@@ -5,6 +5,7 @@
 // leave the stick.
 #include "AlarmExport.h"
 #include "AlarmData.h"
+#include "PanelFiles.h"
 #include "PanelPaths.h"
 #include "Utility.h"
 
@@ -21,12 +22,6 @@ const QDateTime Day = QDateTime(QDate(2026, 3, 7), QTime(12, 0, 0));
 const quint32 Raise = quint32(QDateTime(QDate(2026, 3, 7), QTime(8, 30, 5)).toSecsSinceEpoch());
 const quint32 Clear = Raise + 65;
 const QString Blank20 = QString(20, ' ');
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
@@ -82,14 +77,14 @@ private Q_SLOTS:
         exporter.Raised(1, Raise, "second, with a comma");
         QVERIFY(exporter.SaveDataToUdisk(false, "alarms", Day, QSqlDatabase(), {}, {}));
         const QString path = DayFile("alarms");
-        const QByteArray before = ReadAll(path);
+        const QByteArray before = PanelFiles::FileBytes(path);
         const QByteArray firstRow = AlarmExport::AlarmItemCsv(exporter.Buffer().at(0)).toLatin1();
         QVERIFY(before.startsWith(firstRow));
         QCOMPARE(exporter.Buffer().size(), 2);
 
         exporter.Cleared(0, Raise, Clear);
         QVERIFY(exporter.SaveDataToUdisk(false, "alarms", Day, QSqlDatabase(), {}, {}));
-        const QByteArray after = ReadAll(path);
+        const QByteArray after = PanelFiles::FileBytes(path);
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.mid(firstRow.size()), before.mid(firstRow.size()));
         QVERIFY(after.startsWith(firstRow.left(21)));
@@ -101,8 +96,8 @@ private Q_SLOTS:
         exporter.Cleared(1, Raise, Clear);
         const QDateTime nextDay = Day.addDays(1);
         QVERIFY(exporter.SaveDataToUdisk(false, "alarms", nextDay, QSqlDatabase(), {}, {}));
-        QCOMPARE(ReadAll(path), after);
-        QVERIFY(ReadAll(Utility::SystemPath("/mnt/usb/") + "alarms/20260308/08.csv").endsWith("\"second, with a comma\"\n"));
+        QCOMPARE(PanelFiles::FileBytes(path), after);
+        QVERIFY(PanelFiles::FileBytes(Utility::SystemPath("/mnt/usb/") + "alarms/20260308/08.csv").endsWith("\"second, with a comma\"\n"));
         QVERIFY(exporter.Buffer().isEmpty());
     }
 
@@ -141,7 +136,7 @@ private Q_SLOTS:
             const QString cleared = " " + QDateTime::fromSecsSinceEpoch(Clear).toString("yyyy-MM-dd hh:mm:ss");
             const QString expected = "start time, end time, alarm\n" + time + "," + cleared + ",heat 42\n" + time
                 + "," + Blank20 + ",pump\n" + time + "," + cleared + ",\n";
-            QCOMPARE(QString::fromLatin1(ReadAll(DayFile("full"))), expected);
+            QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(DayFile("full"))), expected);
             QCOMPARE(exporter.Buffer().first().offset, qint64(QString("start time, end time, alarm\n").size()
                                                                + (time + "," + cleared + ",heat 42\n").size()));
         }
@@ -190,7 +185,7 @@ private Q_SLOTS:
             QVERIFY(exporter.SaveDataToUdisk(full, name, Day, db, {}, {}));
         }
         QSqlDatabase::removeDatabase("linktest");
-        QCOMPARE(ReadAll(target), QByteArray("panel file\n"));
+        QCOMPARE(PanelFiles::FileBytes(target), QByteArray("panel file\n"));
         QCOMPARE(QDir(panel).entryList(QDir::Files), QStringList{"07.csv"});
     }
 

@@ -160,6 +160,24 @@ class TestHistorySampler : public QObject
         return sampler;
     }
 
+    // The stick's marker file: a stick is in.
+    static void PlugStick()
+    {
+        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
+        QFile marker(Utility::s_UdiskFilePath);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+    }
+
+    // Another connection to HsData.db, its write transaction begun.
+    static void Hold(QSqlQuery& hold)
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(Utility::s_DataBasePath + "/HsData.db");
+        QVERIFY(holder.open());
+        hold = QSqlQuery(holder);
+        QVERIFY2(hold.exec("begin exclusive"), qPrintable(hold.lastError().text()));
+    }
+
     // One pass a second.
     void Tick(HsDataSpl& sampler, int seconds = 1)
     {
@@ -488,10 +506,7 @@ private Q_SLOTS:
         g.items = {{10, U16}, {11, U16, 1}};
         auto sampler = Start({g});
         QVERIFY(sampler);
-        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
-        QFile marker(Utility::s_UdiskFilePath);
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
+        PlugStick();
         DataWrite<quint16>(10, 0, U16, 17);
         DataWrite<quint16>(11, 0, U16, 25);
         Tick(*sampler, 2);
@@ -601,11 +616,10 @@ private Q_SLOTS:
         QVERIFY(sampler);
         QSignalSpy changed(sampler.get(), &HsDataSpl::signalHsChange);
         {
-            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
-            holder.setDatabaseName(Utility::s_DataBasePath + "/HsData.db");
-            QVERIFY(holder.open());
-            QSqlQuery hold(holder);
-            QVERIFY2(hold.exec("begin exclusive"), qPrintable(hold.lastError().text()));
+            QSqlQuery hold;
+            Hold(hold);
+            if (QTest::currentTestFailed())
+                return;
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written .*kept"));
             QElapsedTimer held;
             held.start();
@@ -645,11 +659,10 @@ private Q_SLOTS:
         auto sampler = Start({g});
         QVERIFY(sampler);
         {
-            QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
-            holder.setDatabaseName(Utility::s_DataBasePath + "/HsData.db");
-            QVERIFY(holder.open());
-            QSqlQuery hold(holder);
-            QVERIFY(hold.exec("begin exclusive"));
+            QSqlQuery hold;
+            Hold(hold);
+            if (QTest::currentTestFailed())
+                return;
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written"));
             // a sample a minute, the clock moved on by the test
             const int minutes = HsDataSpl::RetryMinutes + 3;
@@ -694,10 +707,7 @@ private Q_SLOTS:
         g.items = {{10, U16}};
         auto sampler = Start({g});
         QVERIFY(sampler);
-        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
-        QFile marker(Utility::s_UdiskFilePath);
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
+        PlugStick();
         const QString panel = m_Root.path() + "/panel-" + name;
         QVERIFY(QDir().mkpath(panel));
         const QString target = panel + "/07-0.csv";
@@ -715,9 +725,7 @@ private Q_SLOTS:
         sampler->SavaDataToUdisk();
         sampler->SetSaveHistoryData(true);
         QCOMPARE(Rows(*sampler, 0).size(), 2);
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("panel file\n"));
+        QCOMPARE(PanelFiles::FileBytes(target), QByteArray("panel file\n"));
         if (folderLink)
             QCOMPARE(QDir(panel).entryList(QDir::Files), QStringList{"07-0.csv"});
         QDir(Utility::SystemPath("/mnt/usb/") + name).removeRecursively();
@@ -741,10 +749,7 @@ private Q_SLOTS:
         g.items = {{10, U16}};
         auto sampler = Start({g});
         QVERIFY(sampler);
-        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
-        QFile marker(Utility::s_UdiskFilePath);
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
+        PlugStick();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("would leave the USB stick"));
         Tick(*sampler);
         sampler->SavaDataToUdisk();
