@@ -530,15 +530,40 @@ std::unique_ptr<QWidget> PlainPage(QWidget& parent, const Places& places)
     return page;
 }
 
-// Shows a frame, untimed.
-void ShowFrame(BakWidget& host, quint16 frame)
+// The frame WinControl is told to show, built and painted, into `timing`
+// when timed; false when it was not shown.
+bool SwitchTo(BakWidget& host, quint16 frame, Timing* timing)
 {
     g_WinControl.SetFrame(frame);
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = ThreadSeconds();
     if (g_WinControl.FrameRefresh())
         host.SwitchFrame();
     if (host.CurrentFrame())
         host.CurrentFrame()->repaint();
+    if (timing)
+        timing->Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+    return host.CurrentFrame();
+}
+
+// Shows a frame, untimed.
+void ShowFrame(BakWidget& host, quint16 frame)
+{
+    SwitchTo(host, frame, nullptr);
     QApplication::processEvents();
+}
+
+// A plain page at the places in place of `page`, into `timing`.
+void TimedPlainPage(QWidget& parent, const Places& places, std::unique_ptr<QWidget>& page, Timing& timing)
+{
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = ThreadSeconds();
+    page.reset();
+    page = PlainPage(parent, places);
+    timing.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
 }
 
 // The class of a screen's first object; a lamp is named with its face.
@@ -594,27 +619,14 @@ Beside FirstPaint(BakWidget& host, quint16 frame, int rounds)
     Beside result;
     for (int i = 0; i < rounds; ++i) {
         ShowFrame(host, 0);
-        g_WinControl.SetFrame(frame);
-        QElapsedTimer clock;
-        clock.start();
-        double cpu = ThreadSeconds();
-        if (g_WinControl.FrameRefresh())
-            host.SwitchFrame();
-        if (host.CurrentFrame())
-            host.CurrentFrame()->repaint();
-        result.screen.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
-        if (!host.CurrentFrame())
+        if (!SwitchTo(host, frame, &result.screen))
             return result;
         const Places places = PlacesOf(*host.CurrentFrame());
         result.objects = places.rects.size() - 1;
         result.kind = ClassOf(*host.CurrentFrame());
         ShowFrame(host, 0);
-        QApplication::processEvents();
-        clock.start();
-        cpu = ThreadSeconds();
-        std::unique_ptr<QWidget> page = PlainPage(host, places);
-        result.plain.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
-        page.reset();
+        std::unique_ptr<QWidget> page;
+        TimedPlainPage(host, places, page, result.plain);
     }
     return result;
 }
@@ -628,27 +640,12 @@ Beside ChangesBetween(BakWidget& host, const QList<quint16>& frames, int rounds)
     ShowFrame(host, frames.constLast());
     std::unique_ptr<QWidget> page;
     for (int i = 0; i < rounds; ++i) {
-        const quint16 frame = frames.at(i % frames.size());
         QApplication::processEvents();
-        g_WinControl.SetFrame(frame);
-        QElapsedTimer clock;
-        clock.start();
-        double cpu = ThreadSeconds();
-        if (g_WinControl.FrameRefresh())
-            host.SwitchFrame();
-        if (host.CurrentFrame())
-            host.CurrentFrame()->repaint();
-        result.screen.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
-        if (!host.CurrentFrame())
+        if (!SwitchTo(host, frames.at(i % frames.size()), &result.screen))
             return result;
         const Places places = PlacesOf(*host.CurrentFrame());
         result.objects = places.rects.size() - 1;
-        QApplication::processEvents();
-        clock.start();
-        cpu = ThreadSeconds();
-        page.reset();
-        page = PlainPage(host, places);
-        result.plain.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+        TimedPlainPage(host, places, page, result.plain);
     }
     return result;
 }
