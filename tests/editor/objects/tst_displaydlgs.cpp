@@ -175,18 +175,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("english");
         QTest::newRow("time title") << 65568 << "" << "Time Display";
         QTest::newRow("time prompt") << 65568 << "lbPrompt" << "Display the system time of the touch screen";
-        QTest::newRow("time format") << 65568 << "lbShowFormat" << "Display Format：";
+        QTest::newRow("time format") << 65568 << "lbShowFormat" << "Display Format:";
         QTest::newRow("date title") << 65569 << "" << "Date Display";
-        QTest::newRow("date format") << 65569 << "lbShowFormat" << "Display format：";
-        QTest::newRow("date separator") << 65569 << "lbSplitChar" << "Seperator：";
+        QTest::newRow("date format") << 65569 << "lbShowFormat" << "Display format:";
+        QTest::newRow("date separator") << 65569 << "lbSplitChar" << "Separator:";
         QTest::newRow("week title") << 65570 << "" << "Week Display";
-        QTest::newRow("week state") << 65570 << "lbCurState" << "Current State：";
+        QTest::newRow("week state") << 65570 << "lbCurState" << "Current State:";
         QTest::newRow("week transparent") << 65570 << "ckbAllStateSetTsp" << "All transparency";
         QTest::newRow("week shared styles") << 65570 << "ckbStateTextPropAllSame"
                                             << "All States Use State 0 Text Attribute";
         QTest::newRow("label title") << 65548 << "" << "Text Label";
         QTest::newRow("label wrap") << 65548 << "ckbEnTextWrap" << "Auto-wrap";
-        QTest::newRow("label transparency") << 65548 << "lbBgTransparency" << "Transparency：";
+        QTest::newRow("label transparency") << 65548 << "lbBgTransparency" << "Transparency:";
     }
 
     void englishCaptions()
