@@ -363,17 +363,17 @@ private Q_SLOTS:
         style->font.setFamily("No Such Family QN");
         style->font.setPixelSize(200);
         QGraphicsItem* placed = m_Prj.Place(object.take());
-        int shownFamily = 0;
+        QString shownFamily;
         int shownSize = 0;
         m_Prj.Ui()->onExec = [&](QDialog* opened) {
-            shownFamily = Combo(opened, "cbTextFont")->currentIndex();
+            shownFamily = Combo(opened, "cbTextFont")->currentText();
             shownSize = Combo(opened, "cbFontSize")->currentIndex();
             PressOk(opened);
             return opened->result();
         };
         QCOMPARE(ObjectTypeRegistry::Find(type)->openPropertyDialog(placed, Window()), int(QDialog::Accepted));
-        // Neither list shows a stand-in.
-        QCOMPARE(shownFamily, -1);
+        // The family is shown as it is, the size list shows no stand-in.
+        QCOMPARE(shownFamily, QString("No Such Family QN"));
         QCOMPARE(shownSize, -1);
         const QFont kept = access->style(placed, 0, 0)->font;
         QCOMPARE(kept.family(), QString("No Such Family QN"));
