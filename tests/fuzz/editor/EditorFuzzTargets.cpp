@@ -7,6 +7,7 @@
 
 #include "EditorFuzzSeeds.h"
 #include "EditorFuzzSession.h"
+#include "ExchangeTargets.h"
 
 #include "AlarmItemTable.h"
 #include "AlarmTableDlg.h"
@@ -229,7 +230,7 @@ void FuzzTargets::Prepare(int& argc, char** argv)
 
 const QList<FuzzTarget>& FuzzTargets::All()
 {
-    static const QList<FuzzTarget> targets{
+    static const QList<FuzzTarget> targets = QList<FuzzTarget>{
         {QStringLiteral("frame_file"), &ReadFrameFile, &EditorFuzzSeeds::FrameFiles},
         {QStringLiteral("window_file"), &ReadWindowFile, &EditorFuzzSeeds::WindowFiles},
         {QStringLiteral("clipboard"), &ReadClipboard, &EditorFuzzSeeds::ClipboardPayloads},
@@ -242,6 +243,6 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("logvar_csv"), &ReadLogVariableCsv, &EditorFuzzSeeds::LogVariableTables},
         {QStringLiteral("project_tq"), &ReadProjectFile, &EditorFuzzSeeds::ProjectFiles},
         {QStringLiteral("image_library"), &ReadImageLibrary, &EditorFuzzSeeds::ImageLibraries},
-    };
+    } + ExchangeTargets::All();
     return targets;
 }
