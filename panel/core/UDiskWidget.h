@@ -2,7 +2,8 @@
 // The update window: lists the packages (".uq") on the inserted USB stick;
 // OK installs the selected one. Before anything is staged the logged-in
 // user must hold the update right; the staged copy must then pass the
-// package check (UsbPackage), else it is deleted and nothing is installed.
+// package check (UsbPackage) and, where the panel has a download key, carry
+// its code; else it is deleted and nothing is installed.
 // A newer panel (the parameter folder exists) stages on the stick and
 // starts the update script with "udisk" after the run-time counters were
 // saved through the shutdown marker; an older panel stages in
@@ -44,6 +45,9 @@ private:
     QMessageBox* ShowMessage(const QString& text, bool question);
     void WaitForShutdownMarker();
     bool Stage(const QString& source, const QString& folder, QString& staged);
+    // Where the panel has a download key, the staged package must carry
+    // its code (UsbPackage::MayInstall); else it is deleted and said so.
+    bool Authentic(const QString& staged);
 
     QTableWidget* m_Table;
     QPushButton* m_Ok;

@@ -7,9 +7,9 @@
 #include "PanelPaths.h"
 #include "ReceiverOptions.h"
 #include "RuntimeSupervisor.h"
+#include "TransferWarnings.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -38,51 +38,6 @@ QList<qint64> Pids(const QString& file)
     }
     return pids;
 }
-
-// The receiver's warnings, caught while an object of this class lives.
-class TransferWarnings
-{
-public:
-    TransferWarnings()
-    {
-        s_Current = this;
-        m_Previous = qInstallMessageHandler(&TransferWarnings::Handler);
-    }
-    ~TransferWarnings()
-    {
-        qInstallMessageHandler(m_Previous);
-        s_Current = nullptr;
-    }
-    QStringList Lines() const { return m_Lines; }
-    // The waits of "runtime starts again in N ms", in order.
-    QList<int> RestartWaits() const
-    {
-        QList<int> waits;
-        const QRegularExpression wait("starts again in (\\d+) ms");
-        for (const QString& line : m_Lines) {
-            const QRegularExpressionMatch match = wait.match(line);
-            if (match.hasMatch())
-                waits << match.captured(1).toInt();
-        }
-        return waits;
-    }
-
-private:
-    static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (s_Current && type == QtWarningMsg && context.category
-            && QByteArray(context.category) == "qnpanel.transfer")
-            s_Current->m_Lines << text;
-        else if (s_Current && s_Current->m_Previous)
-            s_Current->m_Previous(type, context, text);
-    }
-
-    static TransferWarnings* s_Current;
-    QtMessageHandler m_Previous = nullptr;
-    QStringList m_Lines;
-};
-
-TransferWarnings* TransferWarnings::s_Current = nullptr;
 
 } // namespace
 
