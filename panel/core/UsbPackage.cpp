@@ -210,7 +210,7 @@ bool UsbPackage::MayInstall(const QString& path)
     QByteArray key;
     switch (DownloadKey::Read(&key)) {
     case DownloadKey::None:
-        qCWarning(lcTransfer) << "USB-stick package not authenticated: no download key is set";
+        qCInfo(lcTransfer) << "USB-stick package not authenticated: no download key is set";
         return true;
     case DownloadKey::Unreadable:
         qCWarning(lcTransfer) << "USB-stick package refused: the download key file cannot be read";

@@ -141,7 +141,7 @@ bool DriveWatcher::Authentic(const QString& staging, bool haveCode, const QByteA
     QByteArray key;
     switch (DownloadKey::Read(&key)) {
     case DownloadKey::None:
-        qCWarning(lcTransfer) << "panel drive download not authenticated: no download key is set";
+        qCInfo(lcTransfer) << "panel drive download not authenticated: no download key is set";
         return true;
     case DownloadKey::Unreadable:
         qCWarning(lcTransfer) << "panel drive download refused: the download key file cannot be read";

@@ -380,7 +380,7 @@ void TransferSession::TakeCode(const QByteArray& code)
     QByteArray key;
     switch (DownloadKey::Read(&key)) {
     case DownloadKey::None:
-        qCWarning(lcTransfer) << "downloads are not authenticated: no download key is set";
+        qCInfo(lcTransfer) << "downloads are not authenticated: no download key is set";
         Answer(DownloadAuth::NotAuthenticated);
         return;
     case DownloadKey::Unreadable:
@@ -430,7 +430,7 @@ void TransferSession::StartDownload(bool banUpload)
     }
     qCInfo(lcTransfer) << "download started" << (banUpload ? "(uploads to be refused)" : "");
     if (keyState == DownloadKey::None)
-        qCWarning(lcTransfer) << "download not authenticated: no download key is set";
+        qCInfo(lcTransfer) << "download not authenticated: no download key is set";
     m_DownloadKey = key;
     m_DownloadCode = m_Code;
     m_BanUpload = banUpload;

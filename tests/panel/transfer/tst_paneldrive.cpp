@@ -8,7 +8,7 @@
 #include "InstallRunner.h"
 #include "PackageInstaller.h"
 #include "PanelPaths.h"
-#include "TransferWarnings.h"
+#include "TransferLog.h"
 #include "Utility.h"
 
 #include <QTemporaryDir>
@@ -144,7 +144,7 @@ private slots:
         if (!panelKey.isNull())
             WriteFile(Utility::s_ParamPath + "/DownloadKey", panelKey);
         const auto files = Download(Zip(RuntimeEntries()));
-        TransferWarnings warnings;
+        TransferLog log;
         QSignalSpy done(m_Installs.get(), &InstallRunner::Installed);
         if (!code.isNull())
             WriteFile(Drive("PackageHmac"), code);
@@ -161,7 +161,7 @@ private slots:
         }
         QCOMPARE(DriveFiles(), QStringList());
         if (!logged.isEmpty())
-            QVERIFY2(warnings.Logged(logged), qPrintable(warnings.Lines().join('\n')));
+            QVERIFY2(log.Logged(logged), qPrintable(log.Lines().join('\n')));
     }
 
     // A link under the code's name is no code.

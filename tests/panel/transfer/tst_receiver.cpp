@@ -10,7 +10,7 @@
 #include "ReceiverRig.h"
 #include "RuntimeSupervisor.h"
 #include "TransferReader.h"
-#include "TransferWarnings.h"
+#include "TransferLog.h"
 #include "Utility.h"
 
 #include <QElapsedTimer>
@@ -250,17 +250,17 @@ private slots:
         const QByteArray code = editorKey.isEmpty() ? editorKey : Code(editorKey, files);
         if (alterAfterCode)
             files[5].second += "more";
-        TransferWarnings warnings;
+        TransferLog log;
         QCOMPARE(rig.Editor().RunDownload(files, false, false, code), answers);
         const bool installs_ = answers.last() == "finish";
         QCOMPARE(Tree(Hmi("RunTime")), installs_ ? Expected(entries) : oldRuntime);
         QCOMPARE(QFileInfo::exists(Hmi("update/UpldPrj")), installs_);
         QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
         if (!logged.isEmpty())
-            QVERIFY2(warnings.Logged(logged), qPrintable(warnings.Lines().join('\n')));
+            QVERIFY2(log.Logged(logged), qPrintable(log.Lines().join('\n')));
         // the key never reaches the log
         if (!panelKey.trimmed().isEmpty())
-            QVERIFY(!warnings.Lines().join('\n').contains(QString::fromUtf8(panelKey.trimmed())));
+            QVERIFY(!log.Lines().join('\n').contains(QString::fromUtf8(panelKey.trimmed())));
         // A refused download leaves the panel ready for the right one.
         if (!installs_) {
             const QByteArray right = Code(panelKey.trimmed(), files);
@@ -280,11 +280,11 @@ private slots:
             QSKIP(qPrintable(why));
         const QMap<QString, QByteArray> oldRuntime = Tree(Hmi("RunTime"));
         const auto files = Download(Zip(RuntimeEntries()));
-        TransferWarnings warnings;
+        TransferLog log;
         const QList<QByteArray> refused{"QN07000-V109", "V109,V100,V109", "unauthorized"};
         QCOMPARE(rig.Editor().RunDownload(files, false, false, Code("k", files)), refused);
         QCOMPARE(rig.Editor().RunDownload(files).mid(2), QList<QByteArray>{"unauthorized"});
-        QVERIFY(warnings.Logged("the download key file cannot be read"));
+        QVERIFY(log.Logged("the download key file cannot be read"));
         QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
     }
 

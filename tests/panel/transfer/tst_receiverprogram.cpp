@@ -7,7 +7,7 @@
 #include "PanelPaths.h"
 #include "ReceiverOptions.h"
 #include "RuntimeSupervisor.h"
-#include "TransferWarnings.h"
+#include "TransferLog.h"
 
 #include <QProcess>
 #include <QSet>
@@ -156,21 +156,21 @@ private slots:
         QFETCH(QString, logged);
         QTemporaryDir dir;
         const QString pids = dir.filePath("pids");
-        TransferWarnings warnings;
+        TransferLog log;
         RuntimeSupervisor runtime("sh", {"-c", "echo $$ >> " + pids + "; " + end});
         runtime.SetRestartWaits(100, 400, 60000);
         QVERIFY(runtime.Start());
         QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 5, 10000);
-        QCOMPARE(warnings.RestartWaits().mid(0, 4), (QList<int>{100, 200, 400, 400}));
-        QVERIFY2(warnings.Lines().contains(logged), qPrintable(warnings.Lines().join('\n')));
+        QCOMPARE(log.RestartWaits().mid(0, 4), (QList<int>{100, 200, 400, 400}));
+        QVERIFY2(log.Lines().contains(logged), qPrintable(log.Lines().join('\n')));
         const QList<qint64> started = Pids(pids);
         QCOMPARE(QSet<qint64>(started.begin(), started.end()).size(), started.size());
 
         QTRY_VERIFY_WITH_TIMEOUT(runtime.RestartWait() == 400, 5000);
-        const int before = warnings.RestartWaits().size();
+        const int before = log.RestartWaits().size();
         QVERIFY(runtime.Start());
-        QTRY_VERIFY_WITH_TIMEOUT(warnings.RestartWaits().size() > before, 5000);
-        QCOMPARE(warnings.RestartWaits().at(before), 100);
+        QTRY_VERIFY_WITH_TIMEOUT(log.RestartWaits().size() > before, 5000);
+        QCOMPARE(log.RestartWaits().at(before), 100);
 
         bool stopped = false;
         QTRY_VERIFY_WITH_TIMEOUT(runtime.RestartWait() > 0, 5000);
@@ -188,12 +188,12 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pids = dir.filePath("pids");
-        TransferWarnings warnings;
+        TransferLog log;
         RuntimeSupervisor runtime("sh", {"-c", "echo $$ >> " + pids + "; sleep 0.3; exit 1"});
         runtime.SetRestartWaits(50, 400, 200);
         QVERIFY(runtime.Start());
         QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 4, 10000);
-        QCOMPARE(warnings.RestartWaits().mid(0, 3), (QList<int>{50, 50, 50}));
+        QCOMPARE(log.RestartWaits().mid(0, 3), (QList<int>{50, 50, 50}));
     }
 
     void wrongCommandLine()

@@ -1,26 +1,27 @@
 #pragma once
-// The receiver's warnings (category qnpanel.transfer), caught while an
-// object of this class lives; other messages go on as before.
+// The receiver's report lines (category qnpanel.transfer: info and
+// warnings), caught while an object of this class lives; other messages go
+// on as before.
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtGlobal>
 
-class TransferWarnings
+class TransferLog
 {
 public:
-    TransferWarnings()
+    TransferLog()
     {
         s_Current = this;
-        m_Previous = qInstallMessageHandler(&TransferWarnings::Handler);
+        m_Previous = qInstallMessageHandler(&TransferLog::Handler);
     }
-    ~TransferWarnings()
+    ~TransferLog()
     {
         qInstallMessageHandler(m_Previous);
         s_Current = nullptr;
     }
     QStringList Lines() const { return m_Lines; }
-    // Whether a warning holds text.
+    // Whether a line holds text.
     bool Logged(const QString& text) const
     {
         for (const QString& line : m_Lines) {
@@ -45,14 +46,14 @@ public:
 private:
     static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
-        if (s_Current && type == QtWarningMsg && context.category
+        if (s_Current && (type == QtWarningMsg || type == QtInfoMsg) && context.category
             && QByteArray(context.category) == "qnpanel.transfer")
             s_Current->m_Lines << text;
         else if (s_Current && s_Current->m_Previous)
             s_Current->m_Previous(type, context, text);
     }
 
-    static inline TransferWarnings* s_Current = nullptr;
+    static inline TransferLog* s_Current = nullptr;
     QtMessageHandler m_Previous = nullptr;
     QStringList m_Lines;
 };
