@@ -1,6 +1,7 @@
 #include "DownloadKey.h"
 
 #include "DownloadAuth.h"
+#include "PanelLog.h"
 #include "UsbPackageDigest.h"
 #include "Utility.h"
 
@@ -31,6 +32,22 @@ DownloadKey::State DownloadKey::Read(QByteArray* key)
         return None;
     *key = text;
     return Set;
+}
+
+bool DownloadKey::ReadFor(const char* what, QByteArray* key)
+{
+    key->clear();
+    switch (Read(key)) {
+    case None:
+        qCInfo(lcTransfer).noquote() << what << "not authenticated: no download key is set";
+        return true;
+    case Unreadable:
+        qCWarning(lcTransfer).noquote() << what << "refused: the download key file cannot be read";
+        return false;
+    case Set:
+        break;
+    }
+    return true;
 }
 
 bool DownloadKey::DigestList(const QList<QPair<QString, QString>>& files, QByteArray* list)

@@ -23,6 +23,11 @@ public:
     static QString FilePath();
     // Reads the key from the key file; key gets it when the state is Set.
     static State Read(QByteArray* key);
+    // Read for one package, what (a "download", say) named in the log:
+    // false, logged, when the key file cannot be read (nothing installs);
+    // else key gets the key, empty when none is set (logged: the package
+    // installs unchecked).
+    static bool ReadFor(const char* what, QByteArray* key);
 
     // The digest list of files (name and path each) in the form of
     // format/UsbPackageDigest.h; false when one cannot be read.

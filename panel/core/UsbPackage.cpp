@@ -208,16 +208,8 @@ UsbPackage::Authenticity UsbPackage::Authenticate(const QString& path, const QBy
 bool UsbPackage::MayInstall(const QString& path)
 {
     QByteArray key;
-    switch (DownloadKey::Read(&key)) {
-    case DownloadKey::None:
-        qCInfo(lcTransfer) << "USB-stick package not authenticated: no download key is set";
-        return true;
-    case DownloadKey::Unreadable:
-        qCWarning(lcTransfer) << "USB-stick package refused: the download key file cannot be read";
+    if (!DownloadKey::ReadFor("USB-stick package", &key))
         return false;
-    case DownloadKey::Set:
-        break;
-    }
     switch (Authenticate(path, key)) {
     case Authentic:
     case NotAuthenticated:

@@ -139,16 +139,10 @@ void DriveWatcher::Download()
 bool DriveWatcher::Authentic(const QString& staging, bool haveCode, const QByteArray& code)
 {
     QByteArray key;
-    switch (DownloadKey::Read(&key)) {
-    case DownloadKey::None:
-        qCInfo(lcTransfer) << "panel drive download not authenticated: no download key is set";
-        return true;
-    case DownloadKey::Unreadable:
-        qCWarning(lcTransfer) << "panel drive download refused: the download key file cannot be read";
+    if (!DownloadKey::ReadFor("panel drive download", &key))
         return false;
-    case DownloadKey::Set:
-        break;
-    }
+    if (key.isEmpty())
+        return true;
     if (!haveCode) {
         qCWarning(lcTransfer) << "panel drive download refused: it carries no authentication code,"
                               << "and a download key is set";

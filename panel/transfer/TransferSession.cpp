@@ -406,13 +406,11 @@ void TransferSession::StartDownload(bool banUpload)
     const bool haveCode = m_HaveCode;
     m_HaveCode = false;
     QByteArray key;
-    const DownloadKey::State keyState = DownloadKey::Read(&key);
-    if (keyState == DownloadKey::Unreadable) {
-        qCWarning(lcTransfer) << "download refused: the download key file cannot be read";
+    if (!DownloadKey::ReadFor("download", &key)) {
         Answer(DownloadAuth::Refused);
         return;
     }
-    if (keyState == DownloadKey::Set && !haveCode) {
+    if (!key.isEmpty() && !haveCode) {
         qCWarning(lcTransfer) << "download refused: it carries no authentication code, and a download key is set";
         Answer(DownloadAuth::Refused);
         return;
@@ -429,8 +427,6 @@ void TransferSession::StartDownload(bool banUpload)
         return;
     }
     qCInfo(lcTransfer) << "download started" << (banUpload ? "(uploads to be refused)" : "");
-    if (keyState == DownloadKey::None)
-        qCInfo(lcTransfer) << "download not authenticated: no download key is set";
     m_DownloadKey = key;
     m_DownloadCode = m_Code;
     m_BanUpload = banUpload;
