@@ -473,6 +473,25 @@ class TestEndToEnd : public QObject
         return lines;
     }
 
+    // Makes the first project for the device's TCP port in folder and
+    // starts the panel on it as the emulator does: host is the shown host
+    // window once it started without an error page, else null.
+    static void StartFirstProject(const QString& folder, ModbusPeer& device, std::unique_ptr<BakWidget>& host)
+    {
+        QString report;
+        const QStringList arguments = MakeProject(folder, QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> started(new BakWidget);
+        started->resize(emulator.panelSize);
+        started->show();
+        QVERIFY(QTest::qWaitForWindowExposed(started.get()));
+        QVERIFY(started->GetInitStatus());
+        host = std::move(started);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -794,17 +813,10 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 1, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 101, {0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Button* language = ObjectAt(start, LanguageButtonAt);
@@ -898,17 +910,10 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QCOMPARE(g_AlarmEvent.Alarms().size(), 2);
         const auto rows = [] {
             QStringList shown;
@@ -1000,17 +1005,10 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         // the history's rows: alarm, open or ended, acknowledged
         const auto rows = [] {
             QStringList stored;
@@ -1205,17 +1203,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QVERIFY(g_Recipe.IsConfigured());
         QCOMPARE(g_Recipe.Groups().size(), 2);
         QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
@@ -1271,17 +1262,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 120, {100, 200}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QCOMPARE(g_Recipe.Groups().size(), 2);
         QCOMPARE(g_Recipe.Groups().at(1).data, (QList<quint16>{30, 50, 20, 0}));
         g_WinControl.SetFrame(2);
@@ -1314,17 +1298,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
 
         g_WinControl.SetFrame(2);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
@@ -1399,17 +1376,10 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0, 5}));
         QVERIFY(device.Set(QStringLiteral("hr"), 110, {0, 30, 40, 50, 60}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Touch(ObjectAt(start, FrameButtonAt));
@@ -1485,17 +1455,10 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {11, 12, 21, 22, 31, 32}));
         QVERIFY(device.Set(QStringLiteral("co"), 4, {0, 0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         g_WinControl.SetFrame(3);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeBar*>(), 5000);
         auto* chart = host->CurrentFrame()->findChild<RealTimeBar*>();
@@ -1534,17 +1497,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {150, 320}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Touch(ObjectAt(start, FrameButtonAt));
@@ -1581,17 +1537,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {1, 320}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Touch(ObjectAt(start, FrameButtonAt));
@@ -1632,17 +1581,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 101, {2}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Touch(ObjectAt(start, FrameButtonAt));
@@ -1686,17 +1628,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         auto* box = ObjectAt<SpcComboBox>(start, DropDownAt);
@@ -1736,17 +1671,10 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
         QVERIFY(device.Refuse(QStringLiteral("co"), 0));
         QVERIFY(device.Refuse(QStringLiteral("hr"), 100));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Button* bit = ObjectAt(start, BitButtonAt);
