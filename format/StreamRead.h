@@ -147,45 +147,29 @@ bool ReadCount(QDataStream& s, quint64 limit, quint32& count)
 
 // Reads `count` entries into `container` (emptied first) through read(s,
 // entry), or stops at the first that fails and leaves it empty.
-template<typename T, typename Container, typename Read, typename Add>
-void ReadEntries(QDataStream& s, quint64 count, Container& container, Read read, Add add)
+template<typename Container, typename Read>
+void ReadEntries(QDataStream& s, quint64 count, Container& container, Read read)
 {
+    container.clear();
     for (quint64 i = 0; i < count; ++i) {
-        T entry {};
+        typename Container::value_type entry {};
         read(s, entry);
         if (s.status() != QDataStream::Ok) {
             container.clear();
             return;
         }
-        add(container, std::move(entry));
+        container << std::move(entry);
     }
 }
 
-template<typename T, typename Read>
-void ReadContainer(QDataStream& s, QList<T>& list, quint64 limit, Read read)
+// A list, vector or set: the count, then the entries.
+template<typename Container, typename Read>
+void ReadContainer(QDataStream& s, Container& container, quint64 limit, Read read)
 {
-    list.clear();
+    container.clear();
     quint32 count = 0;
-    if (ReadCount<T>(s, limit, count))
-        ReadEntries<T>(s, count, list, read, [](QList<T>& c, T&& v) { c.append(std::move(v)); });
-}
-
-template<typename T, typename Read>
-void ReadContainer(QDataStream& s, QVector<T>& vector, quint64 limit, Read read)
-{
-    vector.clear();
-    quint32 count = 0;
-    if (ReadCount<T>(s, limit, count))
-        ReadEntries<T>(s, count, vector, read, [](QVector<T>& c, T&& v) { c.append(std::move(v)); });
-}
-
-template<typename T, typename Read>
-void ReadContainer(QDataStream& s, QSet<T>& set, quint64 limit, Read read)
-{
-    set.clear();
-    quint32 count = 0;
-    if (ReadCount<T>(s, limit, count))
-        ReadEntries<T>(s, count, set, read, [](QSet<T>& c, T&& v) { c.insert(std::move(v)); });
+    if (ReadCount<typename Container::value_type>(s, limit, count))
+        ReadEntries(s, count, container, read);
 }
 
 // A map entry is its key, then its value.
@@ -309,10 +293,9 @@ bool ReadCountedEntries(QDataStream& s, quint64 count, QList<T>& list, qint64 mi
     list.clear();
     if (s.status() != QDataStream::Ok || !CountFits(s, count, minBytesEach))
         return false;
-    const auto read = [](QDataStream& stream, T& entry) {
+    CountedImpl::ReadEntries(s, count, list, [](QDataStream& stream, T& entry) {
         CountedImpl::ReadOne(stream, entry, ~quint64(0), ~quint64(0));
-    };
-    CountedImpl::ReadEntries<T>(s, count, list, read, [](QList<T>& c, T&& v) { c.append(std::move(v)); });
+    });
     return s.status() == QDataStream::Ok;
 }
 
