@@ -95,6 +95,19 @@ private slots:
         QCOMPARE(options.identity.ModelAndVersion() + ' ' + options.identity.Versions(), identity.toUtf8());
     }
 
+    // --key-file names the download key's file; it needs one.
+    void keyFileOption()
+    {
+        ReceiverOptions options;
+        QString problem;
+        QVERIFY(ReceiverOptions::Parse({"--serial", "--key-file", "/etc/panel.key"}, QProcessEnvironment(), &options,
+                                       &problem));
+        QCOMPARE(options.keyFile, QString("/etc/panel.key"));
+        QVERIFY(!ReceiverOptions::Parse({"--serial", "--key-file"}, QProcessEnvironment(), &options, &problem));
+        QCOMPARE(problem, QString("--key-file needs a value"));
+        QVERIFY(ReceiverOptions::Usage().contains("--key-file"));
+    }
+
     // The environment names the identity when the command line does not.
     void identityFromEnvironment()
     {
