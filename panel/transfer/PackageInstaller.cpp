@@ -1,7 +1,9 @@
 #include "PackageInstaller.h"
 
+#include "DownloadKey.h"
 #include "MacroLibraryChoice.h"
 #include "RuntimeUnpacker.h"
+#include "StickFiles.h"
 #include "TermSignal.h"
 #include "TransferProtocol.h"
 #include "Utility.h"
@@ -170,6 +172,15 @@ bool PackageInstaller::PackageMatchesHash(const QString& folder)
         && FileDigest(PackageFile(folder, TransferProtocol::PackageIndex)) == digest;
 }
 
+bool PackageInstaller::Authentic(const QString& folder, const QByteArray& key, const QByteArray& code)
+{
+    QList<QPair<QString, QString>> files;
+    for (int i = 0; i < TransferProtocol::PackageFileCount; ++i)
+        files.append({QLatin1String(TransferProtocol::PackageFiles[i]), PackageFile(folder, i)});
+    QByteArray list;
+    return DownloadKey::DigestList(files, &list) && DownloadKey::Matches(key, list, code);
+}
+
 bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfMachine& runtimeMachine,
                                QString* problem)
 {
@@ -191,9 +202,9 @@ bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfM
 
 bool PackageInstaller::IsBaseSoftwareName(const QString& name)
 {
-    if (name.isEmpty() || name.size() > TransferProtocol::MaxTextBytes || name.startsWith(QLatin1Char('.'))
-        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0))
-        || name == QLatin1String(BanMarker))
+    // one file of the update folder, and none the receiver keeps there itself
+    if (!StickFiles::IsPlainName(name) || name.size() > TransferProtocol::MaxTextBytes
+        || name.startsWith(QLatin1Char('.')) || name == QLatin1String(BanMarker))
         return false;
     for (const char* own : TransferProtocol::PackageFiles) {
         if (name == QLatin1String(own))
