@@ -219,7 +219,8 @@ void DownloadExchange::OnText(const QString& text)
     }
     // The panel's key differs from the editor's, or the editor has none.
     if (text == QLatin1String(DownloadAuth::Refused)) {
-        Abort(tr("触摸屏拒绝了下载：下载密钥与触摸屏的不符，触摸屏上的工程未改变。"));
+        emit warning(tr("触摸屏拒绝了下载：下载密钥与触摸屏的不符，触摸屏上的工程未改变。"));
+        Abort(QString());
         return;
     }
     switch (m_Step) {

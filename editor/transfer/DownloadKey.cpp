@@ -72,7 +72,7 @@ QByteArray DownloadKey::Code(const QByteArray& key, const QByteArray& content)
 void DownloadKey::Attach(QLineEdit* edit)
 {
     edit->setEchoMode(QLineEdit::Password);
-    edit->setPlaceholderText(tr("未设置：下载不经认证"));
+    edit->setPlaceholderText(tr("未设置：不认证"));
     edit->setToolTip(tr("与触摸屏共用的下载密钥：触摸屏只安装用同一密钥认证的工程"));
     edit->setText(QString::fromUtf8(Load()));
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {

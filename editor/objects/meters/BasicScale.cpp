@@ -1,19 +1,15 @@
 #include "meters/BasicScale.h"
 
 #include "common/ObjectRecord.h"
-#include "PanelFormat.h"
 #include "RecordContext.h"
+#include "shapes/StaticShapeRecord.h"
 
 #include <QDataStream>
 #include <QFontMetricsF>
 #include <QLine>
 #include <QPainter>
-#include <QPicture>
 
 namespace BasicScaleRecord {
-
-// The panel's static shape.
-constexpr qint8 Kind = 7;
 
 bool Horizontal(int scalePos)
 {
@@ -39,11 +35,6 @@ QString MarkText(const BasicScaleData& d, float low, float high, int n, int i)
     const double step = (high - low) / n;
     const bool fromStart = Horizontal(d.scalePos) == d.scaleDirection;
     return QString::number(low + (fromStart ? i : n - i) * step, 'f', d.scaleMarkFracDigits);
-}
-
-QRect Rounded(const QRectF& r)
-{
-    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
 }
 
 } // namespace BasicScaleRecord
@@ -194,16 +185,10 @@ void BasicScale::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 int BasicScale::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
-    using namespace BasicScaleRecord;
-    QPicture picture;
-    // the picture stands where the local rectangle does; the panel draws
-    // it by that place
-    picture.setBoundingRect(Rounded(GetLocalRect()));
-    QPainter painter(&picture);
-    painter.setWorldTransform(transform());
-    Draw(&painter);
-    painter.end();
-    s << qint8(PanelFormat::ObjectMarker) << Kind << Rounded(mapRectToScene(GetLocalRect())) << picture;
+    // Recorded in scene coordinates as the basic shapes are: the panel
+    // places the picture by the rectangle of the turned scale, so a turned
+    // scale lands where the editor shows it.
+    StaticShapeRecord::WritePicture(s, *this, GetLocalRect(), [this](QPainter* painter) { Draw(painter); });
     s << qint8(0) << qint8(flashing.mode);
     if (context.TargetAtLeast(107))
         s << flashing.bitUsed << Addresses().PanelForm(*this, FlashingSlot, context);

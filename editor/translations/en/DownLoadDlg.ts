@@ -282,8 +282,8 @@
 <context>
     <name>DownloadKey</name>
     <message>
-        <source>未设置：下载不经认证</source>
-        <translation>Not set: downloads are not authenticated</translation>
+        <source>未设置：不认证</source>
+        <translation>None: unauthenticated</translation>
     </message>
     <message>
         <source>与触摸屏共用的下载密钥：触摸屏只安装用同一密钥认证的工程</source>

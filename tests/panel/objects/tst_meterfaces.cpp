@@ -252,7 +252,7 @@ private Q_SLOTS:
             const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
             QCOMPARE(shapes.size(), 1);
             QCOMPARE(shapes.first()->geometry(), geometry);
-            QCOMPARE(shapes.first()->Picture().boundingRect(), QRect(-50, -100, 100, 200));
+            QCOMPARE(shapes.first()->Picture().boundingRect(), QRect(0, 0, 100, 200));
             return;
         }
         const QList<Lamp*> lamps = page.findChildren<Lamp*>();
@@ -268,6 +268,71 @@ private Q_SLOTS:
             QVERIFY(dynamic_cast<LampFnc_ArchMeter<unsigned int>*>(face));
         else
             QCOMPARE(dynamic_cast<LampFnc_Pie<unsigned int>*>(face)->Values().size(), 4);
+    }
+
+    // A scale turned by 0, 90, 180 or 270 degrees is drawn on the page
+    // where the editor's scene shows it, within a pixel: every red pixel of
+    // the one has a red pixel at most one pixel away in the other.
+    void aTurnedScaleLandsWhereTheEditorShowsIt_data()
+    {
+        QTest::addColumn<int>("degrees");
+        for (int degrees : {0, 90, 180, 270})
+            QTest::addRow("%d", degrees) << degrees;
+    }
+
+    void aTurnedScaleLandsWhereTheEditorShowsIt()
+    {
+        QFETCH(int, degrees);
+        const QString name = QStringLiteral("meters/basicscale_turned_%1").arg(degrees);
+        QFile fixture(PanelFixtures::Path(name + "_V109.bin"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QImage scene = QImage(PanelFixtures::Path(name + ".png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(scene.size(), QSize(800, 480));
+        const QByteArray list = fixture.readAll().append(char(PanelFormat::EndMarker));
+        QWidget page;
+        page.resize(800, 480);
+        page.setAutoFillBackground(true);
+        QPalette white = page.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page.setPalette(white);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        for (SpcStaticShape* shape : page.findChildren<SpcStaticShape*>())
+            shape->show();
+        const QImage drawn = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto red = [](const QImage& image, int x, int y) {
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+                return false;
+            const QColor c = image.pixelColor(x, y);
+            return c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        };
+        // the red pixels of `from` that have none of `to` within a pixel
+        const auto strays = [&red](const QImage& from, const QImage& to, int& count) {
+            int stray = 0;
+            count = 0;
+            for (int y = 0; y < from.height(); ++y) {
+                for (int x = 0; x < from.width(); ++x) {
+                    if (!red(from, x, y))
+                        continue;
+                    ++count;
+                    bool near = false;
+                    for (int dy = -1; dy <= 1 && !near; ++dy) {
+                        for (int dx = -1; dx <= 1 && !near; ++dx)
+                            near = red(to, x + dx, y + dy);
+                    }
+                    stray += near ? 0 : 1;
+                }
+            }
+            return stray;
+        };
+        int shown = 0, panel = 0;
+        QCOMPARE(strays(scene, drawn, shown), 0);
+        QCOMPARE(strays(drawn, scene, panel), 0);
+        QVERIFY(shown > 300);
+        QVERIFY(panel > 300);
     }
 
     // ---- the pointer meter ----
