@@ -1290,27 +1290,47 @@ private Q_SLOTS:
     }
 
     // The history stores only what the device sent, over Modbus TCP on
-    // loopback: with no device at the port no row is stored (not a row of
-    // the image's 0 every second); rows come once the device answers, stop
-    // when it goes (not its last value every second) and come back with it.
+    // loopback and RTU on a pseudo-terminal pair: with no device no row is
+    // stored (not a row of the image's 0 every second); rows come once the
+    // device answers, stop when it goes (not its last value every second)
+    // and come back with it.
+    void theHistoryStoresOnlyWhatTheDeviceSent_data()
+    {
+        QTest::addColumn<bool>("rtu");
+        QTest::newRow("Modbus TCP on loopback") << false;
+        QTest::newRow("Modbus RTU on a pty pair") << true;
+    }
     void theHistoryStoresOnlyWhatTheDeviceSent()
     {
         if (!EditorBuilt)
             QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(bool, rtu);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        // a free port for the device, which is not there yet
+        // the device's place: a free port, or the far end of a line, where
+        // no device is yet
         quint16 port = 0;
-        {
+        PtyPair line;
+        QProcessEnvironment env;
+        if (rtu) {
+            QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+            env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
+        } else {
             ModbusPeer probe;
             QVERIFY2(probe.StartTcpServer(), qPrintable(probe.Log()));
             port = probe.Port();
         }
+        ModbusPeer device;
+        const auto startDevice = [&] {
+            return rtu ? device.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1)
+                       : device.StartTcpServer(port);
+        };
         QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(port), report);
+        const QStringList arguments =
+            MakeProject(folder.path(), rtu ? QStringLiteral("rtu") : QString::number(port), report);
         const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
         QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        Utility::InitPaths(emulator.Environment(env, folder.path()));
         g_KeyBuff = KeyBuff();
         std::unique_ptr<BakWidget> host(new BakWidget);
         host->resize(emulator.panelSize);
@@ -1333,8 +1353,7 @@ private Q_SLOTS:
         QTest::qWait(4000);
         QCOMPARE(values(), QStringList());
 
-        ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY2(startDevice(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
         QTRY_VERIFY_WITH_TIMEOUT(values().size() >= 3, 15000);
         device.Stop();
@@ -1344,7 +1363,7 @@ private Q_SLOTS:
         QTest::qWait(4000);
         QCOMPARE(values().size(), stopped);
 
-        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY2(startDevice(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {9}));
         QTRY_VERIFY_WITH_TIMEOUT(values().size() >= stopped + 2 && values().last() == QLatin1String("9"), 15000);
         const QStringList rows = values();

@@ -1289,6 +1289,33 @@ private Q_SLOTS:
         QVERIFY(!charts.at(0)->isFrame);
     }
 
+    // Objects paint through pictures of their own size, so an object or a
+    // window larger than any panel screen could be is damage, whatever its
+    // kind: the list (or window) is refused before anything is painted.
+    void objectsAndWindowsBeyondAnyScreenAreDamage_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("twice the largest screen side") << QRect(-100, 0, 2048, 1200) << true;
+        QTest::newRow("one pixel wider") << QRect(0, 0, 2049, 10) << false;
+        QTest::newRow("60000 high") << QRect(0, 0, 10, 60000) << false;
+    }
+    void objectsAndWindowsBeyondAnyScreenAreDamage()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(bool, taken);
+        const QByteArray list = Bytes([&](QDataStream& s) { s << qint8(0xAB) << qint8(17) << rect << qint8(0xCD); });
+        QDataStream stream(list);
+        QWidget page;
+        QCOMPARE(ObjectFactory::ReadList(stream, ObjectContext(&page)), taken);
+
+        const QByteArray window = WindowHeader(rect, false, false, false, QPoint(0, 0));
+        QDataStream windowStream(window);
+        PanelFormat::Pin(windowStream);
+        Dialog dialog(1, windowStream, &m_Screen);
+        QCOMPARE(windowStream.status() == QDataStream::Ok, taken);
+    }
+
     // The objects that time something are refreshed on the ticks that skip
     // the others, in the order they took their demand; one that lets go,
     // or is deleted, during a round is not refreshed after that.
