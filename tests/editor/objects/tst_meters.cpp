@@ -13,6 +13,7 @@
 #include "ObjectRecordProject.h"
 #include "ObjectTypeRegistry.h"
 #include "OutputRows.h"
+#include "PaintedTexts.h"
 #include "RecordContext.h"
 #include "RecordFields.h"
 #include "StreamBytes.h"
@@ -452,6 +453,38 @@ private Q_SLOTS:
     void cleanup() { m_Project.Close(); }
 
     // ---- Registry and address walks ----
+
+    // The scale's labels stand whole inside it and apart from each other,
+    // its two ends labelled, at the size of the dialog's preview copy and
+    // at sizes a user draws, on whichever side they stand.
+    void scaleLabelsStandWhole_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QSizeF>("size");
+        for (int position : {0, 1, 2, 3})
+            for (int maximum : {100, 200, 1000})
+                for (const QSizeF& size : {QSizeF(100, 100), QSizeF(150, 60), QSizeF(60, 150)})
+                    QTest::addRow("position %d, 0..%d, %dx%d", position, maximum, int(size.width()),
+                                  int(size.height()))
+                        << position << maximum << size;
+    }
+    void scaleLabelsStandWhole()
+    {
+        QFETCH(int, position);
+        QFETCH(int, maximum);
+        QFETCH(QSizeF, size);
+        BasicScale scale(QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()));
+        scale.scalePos = quint8(position);
+        scale.scaleMarkMaxValue = maximum;
+        const QList<PaintedText> texts = PaintedTexts(&scale);
+        QStringList shown;
+        for (const PaintedText& t : texts)
+            shown << t.text;
+        QVERIFY2(shown.contains("0") && shown.contains(QString::number(maximum)), qPrintable(shown.join(' ')));
+        const QStringList wrong = TextsCutOrOverlapping(texts, scale.GetLocalRect());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    }
 
     void registration_data()
     {

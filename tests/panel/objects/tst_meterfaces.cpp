@@ -691,6 +691,82 @@ private Q_SLOTS:
         QCOMPARE(after, Render(*fresh, size));
     }
 
+    // A dial's fixed layers are shared for the run by the faces of the same
+    // record at the same size, never by those of another record: at the
+    // same value a dial with other scale numbers shows its own.
+    void fixedLayersAreSharedByTheSameRecord_data()
+    {
+        QTest::addColumn<bool>("arch");
+        QTest::newRow("pointer") << false;
+        QTest::newRow("arch") << true;
+    }
+
+    void fixedLayersAreSharedByTheSameRecord()
+    {
+        QFETCH(bool, arch);
+        const auto record = [&](qint8 major) {
+            if (arch) {
+                Arch a;
+                a.ticks = a.numbers = true;
+                a.major = major;
+                return ArchRecord(a);
+            }
+            Pointer p;
+            p.ticks = p.numbers = true;
+            p.major = major;
+            return PointerRecord(p);
+        };
+        const QSize size(150, 150);
+        Values({40}, false);
+        auto first = FaceOf(record(5));
+        auto same = FaceOf(record(5));
+        auto other = FaceOf(record(3));
+        QVERIFY(first && same && other);
+        for (auto* face : {first.get(), same.get(), other.get()})
+            face->Refresh();
+        const QImage firstImage = Render(*first, size);
+        QCOMPARE(Render(*same, size), firstImage);
+        QVERIFY(Render(*other, size) != firstImage);
+    }
+
+    // A layer of a name shares its pixels with the layers of that name at
+    // the same size: drawn once for them all; another name or size draws.
+    void namedLayersAreDrawnOncePerNameAndSize_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("renders");
+        QTest::newRow("the same name and size") << QByteArray("dial A") << QSize(90, 70) << 0;
+        QTest::newRow("another name") << QByteArray("dial B") << QSize(90, 70) << 1;
+        QTest::newRow("another size") << QByteArray("dial A") << QSize(91, 70) << 1;
+        QTest::newRow("no name") << QByteArray() << QSize(90, 70) << 1;
+    }
+
+    void namedLayersAreDrawnOncePerNameAndSize()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QSize, size);
+        QFETCH(int, renders);
+        const QColor colour = name == "dial B" ? Qt::blue : Qt::red;
+        const auto paint = [&](const QColor& c) {
+            return [c](QPainter* p, const QRectF& r) { p->fillRect(r, c); };
+        };
+        // a name unique to this row's run, drawn first at 90 x 70
+        const QByteArray prefix = QByteArray(QTest::currentDataTag());
+        FixedLayer first;
+        first.Share(prefix + "dial A");
+        Render([&](QPainter& p, const QRectF& r) { first.Draw(&p, r, paint(Qt::red)); }, QSize(90, 70));
+        QCOMPARE(first.Renders(), 1);
+        FixedLayer second;
+        if (!name.isEmpty())
+            second.Share(prefix + name);
+        const QImage image =
+            Render([&](QPainter& p, const QRectF& r) { second.Draw(&p, r, paint(colour)); }, size);
+        QCOMPARE(second.Renders(), renders);
+        QVERIFY(second.Kept());
+        QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2), colour);
+    }
+
     // The kept layer of a dial looks as the same drawing done directly, is
     // drawn once per size and device, and is drawn directly where a copy
     // would not land pixel for pixel.
