@@ -1650,8 +1650,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(device.Writes(QStringLiteral("co"), 0), 1L, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: bit 0")), 5000);
-        QCOMPARE(host->Banner()->Lines().first(), QString("Net Err: 0x202"));
+        // The device goes on answering the reads: the banner names the
+        // refused write, and shows no link error beside it.
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: bit 0"))
+                                     && !host->Banner()->Lines().first().startsWith(QLatin1String("Net Err")),
+                                 5000);
         QCOMPARE(Coil0(device), quint16(0));
 
         // the input's keypad: one write, refused; the displays show 5
@@ -1666,6 +1669,75 @@ private Q_SLOTS:
         QTest::qWait(1500);
         QCOMPARE(device.Writes(QStringLiteral("co"), 0), 1L);
         QCOMPARE(device.Writes(QStringLiteral("hr"), 100), 1L);
+        host.reset();
+    }
+
+    // The device goes away: the banner shows the link error, a press of
+    // the bit button meanwhile is dropped and named on a line of its own.
+    // Once the device answers again, the link error leaves the banner at
+    // its next tick while the dropped write is still named, and the write
+    // never reaches the device.
+    void aPressDuringAnOutageIsDroppedAndTheBannerClears()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        const quint16 port = device.Port();
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(port), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        Button* bit = ObjectAt(start, BitButtonAt);
+        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
+        QVERIFY(bit && shown && host->Banner());
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        QVERIFY(number);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 10000);
+        const auto bannerSays = [&host](const QString& line) { return host->Banner()->Lines().contains(line); };
+
+        device.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Net Err: 0x7")), 15000);
+        Touch(bit);
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write dropped: bit 0")), 5000);
+
+        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {6}));
+        // the link made anew (status 0) or a read answered (1)
+        QTRY_VERIFY_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult) <= 1, 10000);
+        QElapsedTimer back;
+        back.start();
+        // the next tick hands the banner the success: no link error any more
+        const auto linkErrorShown = [&host] {
+            const QStringList lines = host->Banner()->Lines();
+            return !lines.isEmpty() && lines.first().startsWith(QLatin1String("Net Err"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!linkErrorShown(), 2500);
+        QVERIFY2(back.elapsed() <= 2200, qPrintable(QString::number(back.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write dropped: bit 0")), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("6"), 5000);
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 3000) {
+            QVERIFY(!linkErrorShown());
+            QTest::qWait(100);
+        }
+        QCOMPARE(device.Writes(QStringLiteral("co"), 0), 0L);
+        QCOMPARE(Coil0(device), quint16(0));
         host.reset();
     }
 
