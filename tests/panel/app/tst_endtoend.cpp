@@ -472,6 +472,31 @@ class TestEndToEnd : public QObject
         return lines;
     }
 
+    // The first project made for a Modbus TCP device at the port and run by
+    // a host window from the emulator's folder in `folder`, as the Emulate
+    // command runs it; null, with the reason in `failure`, when it did not
+    // start.
+    static std::unique_ptr<BakWidget> RunFirstProject(const QString& folder, quint16 port, QString& failure)
+    {
+        QString report;
+        const QStringList arguments = MakeProject(folder, QString::number(port), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        if (!emulator.emulated) {
+            failure = arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report;
+            return nullptr;
+        }
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        if (!QTest::qWaitForWindowExposed(host.get()) || !host->GetInitStatus() || !host->CurrentFrame()) {
+            failure = QStringLiteral("the host window did not start");
+            return nullptr;
+        }
+        return host;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -1620,19 +1645,10 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
         QVERIFY(device.Refuse(QStringLiteral("co"), 0));
         QVERIFY(device.Refuse(QStringLiteral("hr"), 100));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        QString failure;
+        std::unique_ptr<BakWidget> host = RunFirstProject(folder.path(), device.Port(), failure);
+        QVERIFY2(host, qPrintable(failure));
         QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
         Button* bit = ObjectAt(start, BitButtonAt);
         Button* input = ObjectAt(start, NumberEntryAt);
         Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
@@ -1688,19 +1704,10 @@ private Q_SLOTS:
         const quint16 port = device.Port();
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(port), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        QString failure;
+        std::unique_ptr<BakWidget> host = RunFirstProject(folder.path(), port, failure);
+        QVERIFY2(host, qPrintable(failure));
         QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
         Button* bit = ObjectAt(start, BitButtonAt);
         Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
         QVERIFY(bit && shown && host->Banner());
