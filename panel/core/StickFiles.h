@@ -12,7 +12,8 @@
 namespace StickFiles {
 
 // A project's name for a file or folder on the stick: not empty, not ".",
-// no "..", no separator ('/' or '\') and no NUL.
+// no "..", no separator ('/' or '\') and no NUL. Every other name from
+// outside that the panel makes one path component of is held to it too.
 bool IsPlainName(const QString& name);
 
 // Opens root/parts[0]/.../parts[last] with mode (WriteOnly or ReadWrite,

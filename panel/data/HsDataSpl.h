@@ -7,6 +7,13 @@
 // copies them to a USB stick in full; the timer thread appends every
 // second's rows to the stick while the project asks for it.
 //
+// A row holds only what devices delivered: a group whose items' device has
+// not delivered them since the group's last due second stores no row for
+// it (the tables and the chart show a gap), and a trigger bit no device
+// delivered releases nothing. A second's rows that the database does not
+// take (another connection holds it) stay buffered and are written with
+// the next second's, for RetryMinutes at most.
+//
 // SQLite connections belong to the thread that opened them: every thread
 // that touches the database gets a connection of its own on the same file
 // with a busy timeout (Database()), and the two writers (the sampling pass

@@ -1102,6 +1102,70 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-history"));
     }
 
+    // The history stores only what the device sent, over Modbus TCP on
+    // loopback: with no device at the port no row is stored (not a row of
+    // the image's 0 every second); rows come once the device answers, stop
+    // when it goes (not its last value every second) and come back with it.
+    void theHistoryStoresOnlyWhatTheDeviceSent()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // a free port for the device, which is not there yet
+        quint16 port = 0;
+        {
+            ModbusPeer probe;
+            QVERIFY2(probe.StartTcpServer(), qPrintable(probe.Log()));
+            port = probe.Port();
+        }
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(port), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        // the values of group 0's rows, oldest first
+        const auto values = [] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-gaps"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-gaps"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-gaps"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QStringList seen;
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("select data0 from HsData0 order by rowid")))
+                while (query.next())
+                    seen << query.value(0).toString();
+            return seen;
+        };
+        QTest::qWait(4000);
+        QCOMPARE(values(), QStringList());
+
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QTRY_VERIFY_WITH_TIMEOUT(values().size() >= 3, 15000);
+        device.Stop();
+        // the sample under way when the device went may still come
+        QTest::qWait(1500);
+        const int stopped = values().size();
+        QTest::qWait(4000);
+        QCOMPARE(values().size(), stopped);
+
+        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {9}));
+        QTRY_VERIFY_WITH_TIMEOUT(values().size() >= stopped + 2 && values().last() == QLatin1String("9"), 15000);
+        const QStringList rows = values();
+        QVERIFY2(rows.toSet() == (QSet<QString>{"7", "9"}), qPrintable(rows.join(' ')));
+        host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-gaps"));
+    }
+
     // The first project's recipe: ratio 1 chosen and downloaded reaches
     // holding registers 200 to 202 of the device; values the device then
     // holds come back into the ratio by an upload.
