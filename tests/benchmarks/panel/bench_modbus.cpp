@@ -1,9 +1,10 @@
 // Modbus masters against a libmodbus server:
 // - TCP on loopback: requests per second of the panel's TCP driver beside a
 //   plain libmodbus client reading the same blocks of holding registers;
-// - RTU over a pseudo-terminal pair: polling time per request of the panel's
-//   RTU driver beside the time the request and its answer take on a real
-//   line at the configured speed;
+// - RTU on a line that carries its bytes at the pace of its speed (two
+//   pseudo-terminals and a pacing relay): time per read of the panel's RTU
+//   driver beside a libmodbus RTU client on the same line and beside the
+//   time the request and its answer take on the line;
 // - the channel thread polling groups of registers over both, with what its
 //   passes add to the driver's requests.
 // Prints figures; it never fails on time.
@@ -12,6 +13,7 @@
 #include "ComThread.h"
 #include "ModbusPeer.h"
 #include "ProtocolFactory.h"
+#include "PacedLine.h"
 #include "PtyPair.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
@@ -100,38 +102,76 @@ struct BaudRow
     int baud;
 };
 
+// Milliseconds per read of count holding registers by the panel's driver
+// on the line; -1 when a read failed. The editor's receive time-out of
+// 200 ms, no delay, no retries: a read that does not succeed at once fails.
+double DriverRtuMs(const PacedLine& line, quint8 baudIndex, int count, int requests)
+{
+    CComPro_Modbus driver;
+    ModbusTestFrames::MapCom1(line.NearEnd());
+    if (!driver.SetComPort(1) || !driver.SetParameter(baudIndex, 1, 0, 0, 200, 0, 0))
+        return -1;
+    QList<unsigned short> values;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < requests; ++i) {
+        values.clear();
+        if (driver.Read(1, 0, 0, quint16(i), quint16(count), values) != 1 || values.size() != count)
+            return -1;
+    }
+    return double(clock.nsecsElapsed()) / 1e6 / requests;
+}
+
+// The same for a libmodbus RTU client (its own time-outs, 500 ms).
+double LibmodbusRtuMs(const PacedLine& line, int count, int requests)
+{
+    modbus_t* ctx = modbus_new_rtu(line.NearEnd().toLocal8Bit().constData(), line.Baud(), 'N', 8, 1);
+    if (!ctx || modbus_set_slave(ctx, 1) < 0 || modbus_connect(ctx) < 0) {
+        if (ctx)
+            modbus_free(ctx);
+        return -1;
+    }
+    uint16_t values[MODBUS_MAX_READ_REGISTERS];
+    QElapsedTimer clock;
+    clock.start();
+    bool ok = true;
+    for (int i = 0; i < requests && ok; ++i)
+        ok = modbus_read_registers(ctx, i, count, values) == count;
+    const double ms = double(clock.nsecsElapsed()) / 1e6 / requests;
+    modbus_close(ctx);
+    modbus_free(ctx);
+    return ok ? ms : -1;
+}
+
 void BenchRtu()
 {
-    PtyPair line;
-    ModbusPeer server;
-    if (!line.Start() || !server.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1)) {
-        std::printf("RTU: no pseudo-terminal pair or libmodbus server\n");
-        return;
-    }
-    ModbusTestFrames::MapCom1(line.First());
-    const int requests = 100;
-    std::printf("\nModbus RTU over a pseudo-terminal pair, %d reads per row\n", requests);
-    std::printf("(line time: request and answer at 10 bits per byte plus the 3.5-character gap after each)\n");
-    std::printf("%8s %8s %14s %14s %8s\n", "baud", "words", "driver ms/req", "line ms/req", "ratio");
-    for (const BaudRow row : { BaudRow { 3, 9600 }, BaudRow { 4, 19200 }, BaudRow { 7, 115200 } }) {
-        CComPro_Modbus driver;
-        if (!driver.SetComPort(1) || !driver.SetParameter(row.index, 1, 0, 0, 1000, 0, 0)) {
-            std::printf("RTU: the port did not open\n");
-            return;
-        }
-        for (int count : BlockSizes) {
-            QList<unsigned short> values;
-            QElapsedTimer clock;
-            clock.start();
-            int failures = 0;
-            for (int i = 0; i < requests; ++i) {
-                values.clear();
-                failures += driver.Read(1, 0, 0, quint16(i), quint16(count), values) != 1;
+    std::printf("\nModbus RTU on a line paced at its speed, best of 3 alternating runs per row\n");
+    std::printf("(line time: request and answer at 10 bits per byte plus the 3.5-character gap after each;\n"
+                " driver: receive time-out 200 ms, no retries; -1: a read failed)\n");
+    std::printf("%8s %6s %6s %12s %14s %10s %10s %12s\n", "baud", "words", "reads", "line ms", "libmodbus ms",
+                "driver ms", "x line", "x libmodbus");
+    for (const BaudRow row : { BaudRow { 3, 9600 }, BaudRow { 7, 115200 } }) {
+        for (int count : { 1, 60, 100, 125 }) {
+            PacedLine line(row.baud);
+            ModbusPeer server;
+            if (!line.Start() || !server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), row.baud, 1)) {
+                std::printf("RTU: no paced line or libmodbus server\n");
+                return;
             }
-            const double perRequest = double(clock.nsecsElapsed()) / 1e6 / requests;
+            const int requests = row.baud < 19200 ? 10 : 100;
+            double driver = 1e9;
+            double plain = 1e9;
+            for (int run = 0; run < 3; ++run) {
+                // A failed read marks the row for good (-1).
+                const double d = DriverRtuMs(line, row.index, count, requests);
+                const double p = LibmodbusRtuMs(line, count, requests);
+                driver = d < 0 || driver < 0 ? -1 : qMin(driver, d);
+                plain = p < 0 || plain < 0 ? -1 : qMin(plain, p);
+            }
             const double lineMs = LineMs(count, row.baud);
-            std::printf("%8d %8d %14.2f %14.2f %8.2f%s\n", row.baud, count, perRequest, lineMs, perRequest / lineMs,
-                        failures ? "  (failed requests)" : "");
+            // Above 1 in the last column the driver is faster than libmodbus.
+            std::printf("%8d %6d %6d %12.2f %14.2f %10.2f %10.3f %12.3f\n", row.baud, count, requests, lineMs, plain,
+                        driver, driver > 0 ? driver / lineMs : -1.0, driver > 0 && plain > 0 ? plain / driver : -1.0);
         }
     }
 }
