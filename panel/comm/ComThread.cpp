@@ -684,9 +684,16 @@ void ComThread::DropQueuedWrites(int station, quint16 reason)
     if (!g_SendCache.HasEntries(m_Channel))
         return;
     const QList<StcComDataMap>& map = m_Block.writeMap;
+    // The stations are looked up first: a station taken from a register
+    // needs the registers' lock, which is never taken under the queues' mutex.
+    QVector<bool> picked;
+    if (station != AllStations) {
+        picked.resize(map.size());
+        for (int i = 0; i < map.size(); ++i)
+            picked[i] = StationOf(map.at(i).IndirectStation, map.at(i).Station) == station;
+    }
     const QList<SendCache::TakenWrite> dropped = g_SendCache.Take(m_Channel, [&](quint16 index) {
-        return station == AllStations
-               || (index < map.size() && StationOf(map.at(index).IndirectStation, map.at(index).Station) == station);
+        return station == AllStations || (index < picked.size() && picked.at(index));
     });
     for (const SendCache::TakenWrite& write : dropped) {
         if (write.index >= map.size())

@@ -89,7 +89,8 @@ public:
     };
     // Removes from both queues of the channel every entry whose index
     // `which` picks and returns them, HMI entries first, each queue oldest
-    // first; the other entries keep their order.
+    // first; the other entries keep their order. `which` is asked under the
+    // mutex: it takes no lock.
     QList<TakenWrite> Take(quint8 channel, const std::function<bool(quint16 index)>& which);
 
 private:

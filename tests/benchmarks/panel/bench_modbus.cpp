@@ -5,8 +5,8 @@
 //   pseudo-terminals and a pacing relay): time per read of the panel's RTU
 //   driver beside a libmodbus RTU client on the same line and beside the
 //   time the request and its answer take on the line;
-// - the channel thread polling groups of registers over both, with what its
-//   passes add to the driver's requests.
+// - the channel thread polling groups of registers over both (RTU on the
+//   paced line), with what its passes add to the driver's requests.
 // Prints figures; it never fails on time.
 #include "CComPro_Modbus.h"
 #include "ComPro_ModbusTcp.h"
@@ -14,7 +14,6 @@
 #include "ModbusPeer.h"
 #include "ProtocolFactory.h"
 #include "PacedLine.h"
-#include "PtyPair.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
 
@@ -145,7 +144,7 @@ double LibmodbusRtuMs(const PacedLine& line, int count, int requests)
 
 void BenchRtu()
 {
-    std::printf("\nModbus RTU on a line paced at its speed, best of 3 alternating runs per row\n");
+    std::printf("\nModbus RTU on a line paced at its speed, best of 4 alternating runs per row\n");
     std::printf("(line time: request and answer at 10 bits per byte plus the 3.5-character gap after each;\n"
                 " driver: receive time-out 200 ms, no retries; -1: a read failed)\n");
     std::printf("%8s %6s %6s %12s %14s %10s %10s %12s\n", "baud", "words", "reads", "line ms", "libmodbus ms",
@@ -158,13 +157,22 @@ void BenchRtu()
                 std::printf("RTU: no paced line or libmodbus server\n");
                 return;
             }
-            const int requests = row.baud < 19200 ? 10 : 100;
+            const int requests = row.baud < 19200 ? 10 : 300;
             double driver = 1e9;
             double plain = 1e9;
-            for (int run = 0; run < 3; ++run) {
-                // A failed read marks the row for good (-1).
-                const double d = DriverRtuMs(line, row.index, count, requests);
-                const double p = LibmodbusRtuMs(line, count, requests);
+            for (int run = 0; run < 4; ++run) {
+                // Each client goes first in every other run (the first
+                // run on a new line warms it up); a failed read marks the
+                // row for good (-1).
+                double d = 0;
+                double p = 0;
+                if (run % 2) {
+                    p = LibmodbusRtuMs(line, count, requests);
+                    d = DriverRtuMs(line, row.index, count, requests);
+                } else {
+                    d = DriverRtuMs(line, row.index, count, requests);
+                    p = LibmodbusRtuMs(line, count, requests);
+                }
                 driver = d < 0 || driver < 0 ? -1 : qMin(driver, d);
                 plain = p < 0 || plain < 0 ? -1 : qMin(plain, p);
             }
@@ -227,18 +235,19 @@ void BenchChannelThread()
             std::printf("%8d %16.0f %16.0f %8.2f\n", count, thread, plain, plain > 0 ? thread / plain : 0.0);
         }
     }
-    PtyPair line;
-    ModbusPeer rtuServer;
-    if (!line.Start() || !rtuServer.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1)) {
-        std::printf("RTU: no pseudo-terminal pair or libmodbus server\n");
-        return;
-    }
-    ModbusTestFrames::MapCom1(line.First());
     SpcData::Writer(SysReg::Com1Base + SysReg::PortCodeOffset, 1);
     SpcData::Writer(SysReg::Com1Base + 4, 1);
     SpcData::Writer(SysReg::Com1Base + 6, 1000);
+    std::printf("on a line paced at its speed\n");
     std::printf("%8s %8s %14s %14s %8s\n", "baud", "words", "thread ms/req", "line ms/req", "ratio");
     for (const BaudRow row : { BaudRow { 4, 19200 }, BaudRow { 7, 115200 } }) {
+        PacedLine line(row.baud);
+        ModbusPeer rtuServer;
+        if (!line.Start() || !rtuServer.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), row.baud, 1)) {
+            std::printf("RTU: no paced line or libmodbus server\n");
+            return;
+        }
+        ModbusTestFrames::MapCom1(line.NearEnd());
         SpcData::Writer(SysReg::Com1Base + 1, row.index);
         for (int count : { 10, 125 }) {
             const double rate = ChannelRate(rtuServer, 0, ProtocolFactory::ModbusRtu, count);

@@ -68,6 +68,7 @@
 #include "ModbusPeer.h"
 #include "AlarmEvent.h"
 #include "NumberKey.h"
+#include "PacedLine.h"
 #include "PtyPair.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
@@ -1809,6 +1810,68 @@ private Q_SLOTS:
         }
         QCOMPARE(device.Writes(QStringLiteral("co"), 0), 0L);
         QCOMPARE(Coil0(device), quint16(0));
+        host.reset();
+    }
+
+    // A frame of 100 number displays of holding registers 0 to 99 on an
+    // RTU slave at 9600 baud, with the editor's settings (time-out 200 ms,
+    // read length 100): one read of 100 registers, whose 205-byte answer
+    // takes 214 ms on the line. The libmodbus slave answers on a line that
+    // carries the bytes at that pace, and every display shows its value.
+    void aHundredWordReadAtNineThousandSixHundredBaud()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        ModbusPeer device;
+        QVERIFY2(device.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 9600, 1), qPrintable(device.Log()));
+        QList<quint16> values;
+        for (int i = 0; i < 100; ++i)
+            values << quint16(1000 + 37 * i);
+        QVERIFY(device.Set(QStringLiteral("hr"), 0, values));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QStringLiteral("block9600"), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.NearEnd());
+        Utility::InitPaths(emulator.Environment(env, folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        QList<const Lamp_NumberShow<unsigned short>*> numbers;
+        for (int i = 0; i < 100; ++i) {
+            Lamp* shown = ObjectAt<Lamp>(start, QPoint(80 * (i % 10), 48 * (i / 10)));
+            QVERIFY2(shown, qPrintable(QString::number(i)));
+            numbers << dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+            QVERIFY(numbers.last());
+        }
+        const auto shownValues = [&numbers] {
+            QList<quint16> shown;
+            for (const auto* number : numbers)
+                shown << quint16(number->Shown().text.toUInt());
+            return shown;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownValues(), values, 10000);
+        // the reads go on, each answered: no failure in the status (0, the
+        // start, until a failure names a station; 1 once one was answered again)
+        const quint16 status = SysReg::Com1Base + SysReg::PortResultOffset;
+        const long requests = device.Requests();
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 1500) {
+            QVERIFY2(SpcData::Read(status) <= 1, qPrintable(QString::number(SpcData::Read(status), 16)));
+            QTest::qWait(50);
+        }
+        QVERIFY2(device.Requests() - requests >= 4, qPrintable(QString::number(device.Requests() - requests)));
         host.reset();
     }
 
