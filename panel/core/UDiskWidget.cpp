@@ -3,7 +3,6 @@
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
 #include "UsbPackage.h"
-#include "UserRight.h"
 #include "Utility.h"
 
 #include <QCoreApplication>
@@ -126,10 +125,22 @@ bool UDiskWidget::Stage(const QString& source, const QString& folder, QString& s
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     staged = folder + QStringLiteral("/new.uq");
-    if (QFile::copy(source, staged) && UsbPackage::Verify(staged) == UsbPackage::Valid)
+    if (!QFile::copy(source, staged) || UsbPackage::Verify(staged) != UsbPackage::Valid) {
+        QFile::remove(staged);
+        ShowMessage(Text("The update package is damaged or incomplete!", "更新包已损坏或不完整!"), false);
+        return false;
+    }
+    return Authentic(staged);
+}
+
+bool UDiskWidget::Authentic(const QString& staged)
+{
+    if (UsbPackage::MayInstall(staged))
         return true;
     QFile::remove(staged);
-    ShowMessage(Text("The update package is damaged or incomplete!", "更新包已损坏或不完整!"), false);
+    ShowMessage(Text("The update package is not authenticated with this panel's download key!",
+                     "更新包未通过本触摸屏下载密钥的认证!"),
+                false);
     return false;
 }
 
@@ -154,10 +165,6 @@ void UDiskWidget::slotDownloadFile()
     const QList<QTableWidgetItem*> selected = m_Table->selectedItems();
     if (selected.isEmpty() || selected.first()->row() >= m_Packages.size())
         return;
-    if (!(g_UserRight.GetLev() & UpdateRight)) {
-        ShowMessage(Text("The current user has no right to update the project!", "当前用户无权限更新工程!"), false);
-        return;
-    }
     const QString source = UDiskPaths::Stick() + QLatin1Char('/') + m_Packages.at(selected.first()->row());
     QString staged;
     if (QFileInfo(Utility::s_ParamPath).isDir()) {

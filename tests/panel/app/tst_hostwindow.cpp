@@ -469,10 +469,82 @@ private Q_SLOTS:
 
         QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
         m_Host->slotUdiskHandle();
-        QTRY_VERIFY(!m_Host->findChild<UDiskWidget*>() || !m_Host->findChild<UDiskWidget*>()->isVisible());
+        QTRY_VERIFY(!m_Host->findChild<UDiskWidget*>());
         QTRY_VERIFY(!m_Host->findChild<UdiskWaringMsg*>());
         QVERIFY(!g_PublicFnc.GetUDiskWidgetState());
         QVERIFY(!g_PublicFnc.GetUDiskMsgState());
+    }
+
+    // The update window stays in front of what comes after it: a new frame
+    // (a frame button, a switch the device asks for and the screen saver
+    // all switch frames so) and a pop-up window; covered all the same, it
+    // comes to the front when the stick is put in again.
+    void theUpdateWindowStaysInFront_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("a new frame") << false;
+        QTest::newRow("a pop-up window") << true;
+    }
+
+    void theUpdateWindowStaysInFront()
+    {
+        QFETCH(bool, window);
+        const QString stick = Path("mnt/usb");
+        QDir(stick).removeRecursively();
+        QVERIFY(Put(stick + "/a.uq", "package"));
+        QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+        m_Host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Host.get()));
+        m_Host->slotUdiskHandle();
+        QPointer<UDiskWidget> update = m_Host->findChild<UDiskWidget*>();
+        QVERIFY(update && update->isVisible());
+        const auto inFront = [this, &update] {
+            QWidget* top = m_Host->childAt(update->geometry().center());
+            return top && (top == update || update->isAncestorOf(top));
+        };
+        QVERIFY(inFront());
+        if (window) {
+            g_WinControl.SetDialog(0, true);
+            QTRY_VERIFY(m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
+        } else {
+            QPointer<Frame> before = m_Host->CurrentFrame();
+            g_WinControl.SetFrame(1);
+            QTRY_VERIFY(!before && m_Host->CurrentFrame());
+        }
+        QTRY_VERIFY(update && update->isVisible() && inFront());
+        QVERIFY(g_PublicFnc.GetUDiskWidgetState());
+
+        update->lower();
+        QVERIFY(!inFront());
+        m_Host->slotUdiskHandle();
+        QCOMPARE(m_Host->findChildren<UDiskWidget*>().size(), 1);
+        QVERIFY(inFront());
+        QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
+        m_Host->slotUdiskHandle();
+        QTRY_VERIFY(!update);
+    }
+
+    // A stick without packages, put in and taken out 20 times, leaves the
+    // host window with the children it had.
+    void aStickWithoutPackagesLeavesNothingBehind()
+    {
+        const QString stick = Path("mnt/usb");
+        QDir(stick).removeRecursively();
+        QVERIFY(Put(stick + "/notes.txt", "text"));
+        m_Host->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int children = m_Host->children().size();
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(Put(Utility::s_UdiskFilePath, ""));
+            m_Host->slotUdiskHandle();
+            QVERIFY(m_Host->findChild<UdiskWaringMsg*>());
+            QVERIFY(QFile::remove(Utility::s_UdiskFilePath));
+            m_Host->slotUdiskHandle();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(m_Host->findChildren<UDiskWidget*>().size(), 0);
+        QCOMPARE(m_Host->findChildren<UdiskWaringMsg*>().size(), 0);
+        QCOMPARE(m_Host->children().size(), children);
     }
 
     // Only the emulator's six arguments with a mode word and a size make an

@@ -264,7 +264,7 @@ private Q_SLOTS:
     }
 
     // The multi-state picture and the message display show the state the
-    // 32-bit word HW100 holds; a value beyond the states keeps the one shown.
+    // 32-bit word HW100 holds; a value beyond the states shows none.
     void statesFollowTheirWord_data()
     {
         QTest::addColumn<QString>("file");
@@ -282,7 +282,7 @@ private Q_SLOTS:
         for (unsigned int value : {2u, 1u, 7u, 0u}) {
             DataWrite<unsigned int>(100, 0, Word32, value);
             face->Refresh();
-            QCOMPARE(face->CurrentState(), value == 7 ? 1 : int(value));
+            QCOMPARE(face->CurrentState(), value == 7 ? LampFnc_StatesShow<unsigned int>::NoState : int(value));
         }
     }
 
