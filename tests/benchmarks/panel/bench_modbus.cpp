@@ -35,21 +35,29 @@ double LineMs(int count, int baud)
     return (bytes + 2 * 3.5) * 10.0 * 1000.0 / baud;
 }
 
+// Milliseconds per read of count holding registers by the driver, the
+// reads stepping through the registers by `step`; -1 when a read failed.
+double DriverReadMs(BaseComProtocol& driver, int count, int requests, int step)
+{
+    QList<unsigned short> values;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < requests; ++i) {
+        values.clear();
+        if (driver.Read(1, 0, 0, quint16(step * i % 5000), quint16(count), values) != 1 || values.size() != count)
+            return -1;
+    }
+    return double(clock.nsecsElapsed()) / 1e6 / requests;
+}
+
 double DriverTcpRate(quint16 port, int count, int requests)
 {
     ComPro_ModbusTcp driver;
     driver.SetIPPort(QStringLiteral("127.0.0.1"), port);
     if (!driver.SetNetParameter(1000, 0, 0) || !driver.NetConnect())
         return -1;
-    QList<unsigned short> values;
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < requests; ++i) {
-        values.clear();
-        if (driver.Read(1, 0, 0, quint16(10 * i % 5000), quint16(count), values) != 1)
-            return -1;
-    }
-    return requests * 1000.0 / qMax<qint64>(1, clock.elapsed());
+    const double ms = DriverReadMs(driver, count, requests, 10);
+    return ms > 0 ? 1000.0 / ms : -1;
 }
 
 double LibmodbusTcpRate(quint16 port, int count, int requests)
@@ -110,15 +118,7 @@ double DriverRtuMs(const PacedLine& line, quint8 baudIndex, int count, int reque
     ModbusTestFrames::MapCom1(line.NearEnd());
     if (!driver.SetComPort(1) || !driver.SetParameter(baudIndex, 1, 0, 0, 200, 0, 0))
         return -1;
-    QList<unsigned short> values;
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < requests; ++i) {
-        values.clear();
-        if (driver.Read(1, 0, 0, quint16(i), quint16(count), values) != 1 || values.size() != count)
-            return -1;
-    }
-    return double(clock.nsecsElapsed()) / 1e6 / requests;
+    return DriverReadMs(driver, count, requests, 1);
 }
 
 // The same for a libmodbus RTU client (its own time-outs, 500 ms).
