@@ -32,6 +32,12 @@ void Apply(QTableView& table, const Colours& colours);
 // The font of both headers' sections.
 void SetHeaderFont(QTableView& table, const QFont& font);
 
+// `font`, a pixel smaller at a time, until `title` fits `width` pixels
+// (never below 8 pixels); unchanged where it fits or the width is not
+// known (0). A column the editor made narrower than its title, as its
+// share of a narrow table, still shows the whole title.
+QFont FittedTitleFont(const QFont& font, const QString& title, int width);
+
 // `base` in the record's size in pixels ("16") and family; a size that is
 // no number keeps the base's size, an empty family its family.
 QFont RecordFont(const QFont& base, const QString& pixels, const QString& family);
