@@ -78,14 +78,8 @@ QVariant AlarmModel::data(const QModelIndex& index, int role) const
 QVariant AlarmModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     const int language = TableLanguage::Current(qMax(m_HeaderFonts.size(), m_Titles.value(0).size()));
-    if (role == Qt::FontRole) {
-        if (language >= m_HeaderFonts.size())
-            return QVariant();
-        const QFont& font = m_HeaderFonts.at(language);
-        const QString title = m_Titles.value(section).value(language);
-        return orientation == Qt::Horizontal ? TableLook::FittedTitleFont(font, title, m_TitleWidths.value(section))
-                                             : font;
-    }
+    if (role == Qt::FontRole)
+        return TableLook::HeaderFont(m_HeaderFonts, m_Titles, m_TitleWidths, language, section, orientation);
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         const QStringList titles = m_Titles.value(section);
         return language < titles.size() ? QVariant(titles.at(language)) : QVariant();

@@ -155,6 +155,17 @@ QFont FittedTitleFont(const QFont& font, const QString& title, int width)
     return fitted;
 }
 
+QVariant HeaderFont(const QList<QFont>& fonts, const QVector<QStringList>& titles, const QList<int>& widths,
+                    int language, int section, Qt::Orientation orientation)
+{
+    if (language < 0 || language >= fonts.size())
+        return QVariant();
+    const QFont& font = fonts.at(language);
+    if (orientation != Qt::Horizontal)
+        return font;
+    return FittedTitleFont(font, titles.value(section).value(language), widths.value(section));
+}
+
 QFont RecordFont(const QFont& base, const QString& pixels, const QString& family)
 {
     QFont font = base;

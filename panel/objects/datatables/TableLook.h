@@ -10,6 +10,10 @@
 // when deleted; palettes and one shared section painter cost far less.
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 class QString;
 class QTableView;
@@ -37,6 +41,12 @@ void SetHeaderFont(QTableView& table, const QFont& font);
 // known (0). A column the editor made narrower than its title, as its
 // share of a narrow table, still shows the whole title.
 QFont FittedTitleFont(const QFont& font, const QString& title, int width);
+
+// The font role of a header section in `language`: that language's font of
+// `fonts` (none where the record has none), for a column title fitted to the
+// column's width of `widths`.
+QVariant HeaderFont(const QList<QFont>& fonts, const QVector<QStringList>& titles, const QList<int>& widths,
+                    int language, int section, Qt::Orientation orientation);
 
 // `base` in the record's size in pixels ("16") and family; a size that is
 // no number keeps the base's size, an empty family its family.
