@@ -48,8 +48,7 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     for (int i = 0; i < widthCount; ++i) {
         qint32 width = 0;
         stream >> width;
-        // a column is never wider than 16 bits can say
-        widths << qBound(0, width, 0xFFFF);
+        widths << width;
     }
     qint32 rowHeight = 0;
     bool hideFirst = false, hideSecond = false, rowNumbers = false;
@@ -71,9 +70,9 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     if (!styled)
         return;
 
-    // the last column two pixels narrower, so that it stays inside the frame
     for (int column = 0; column < widthCount; ++column)
-        setColumnWidth(column, column == widthCount - 1 ? int(widths.at(column) - 1.5) : int(widths.at(column)));
+        setColumnWidth(column, column == widthCount - 1 ? TableLook::LastColumnWidth(widths.at(column))
+                                                        : TableLook::ColumnWidth(widths.at(column)));
     QList<int> shownWidths;
     for (int column = 0; column < widthCount; ++column)
         shownWidths << columnWidth(column);

@@ -41,9 +41,9 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     setModel(m_Model);
     if (!styled)
         return;
-    setColumnWidth(0, time);
-    setColumnWidth(1, user);
-    setColumnWidth(2, int(content - 1.5));
+    setColumnWidth(0, TableLook::ColumnWidth(time));
+    setColumnWidth(1, TableLook::ColumnWidth(user));
+    setColumnWidth(2, TableLook::LastColumnWidth(content));
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(qMin(int(rowHeight), verticalHeader()->minimumSectionSize()));
     verticalHeader()->setDefaultSectionSize(rowHeight);

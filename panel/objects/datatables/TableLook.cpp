@@ -136,11 +136,18 @@ void SetHeaderFont(QTableView& table, const QFont& font)
 QFont FittedTitleFont(const QFont& font, const QString& title, int width)
 {
     constexpr int Smallest = 8;
+    // No header title is larger: the search goes down from here one step at
+    // a time, and a damaged record's size could be billions of steps up.
+    constexpr int Largest = 256;
     // the section's frame lines
     const int room = width - 2;
     QFont fitted = font;
     if (width <= 0 || title.isEmpty())
         return fitted;
+    if (fitted.pixelSize() > Largest)
+        fitted.setPixelSize(Largest);
+    else if (fitted.pixelSize() <= 0 && !(fitted.pointSizeF() <= Largest))
+        fitted.setPointSizeF(Largest);
     while (QFontMetrics(fitted).horizontalAdvance(title) > room) {
         if (fitted.pixelSize() > 0) {
             if (fitted.pixelSize() <= Smallest)
@@ -182,6 +189,16 @@ QFont RecordFont(const QFont& base, const QString& pixels, const QString& family
     font.setStyle(QFont::StyleNormal);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+int ColumnWidth(qint32 stored)
+{
+    return qBound(0, int(stored), 0xFFFF);
+}
+
+int LastColumnWidth(qint32 stored)
+{
+    return int(ColumnWidth(stored) - 1.5);
 }
 
 } // namespace TableLook

@@ -52,4 +52,10 @@ QVariant HeaderFont(const QList<QFont>& fonts, const QVector<QStringList>& title
 // no number keeps the base's size, an empty family its family.
 QFont RecordFont(const QFont& base, const QString& pixels, const QString& family);
 
+// A column width from a record, within 0..65535 (a damaged one could make
+// the narrower last column below no int); the last column of a table is
+// made 1.5 pixels narrower, so that it stays inside the frame.
+int ColumnWidth(qint32 stored);
+int LastColumnWidth(qint32 stored);
+
 } // namespace TableLook
