@@ -274,6 +274,8 @@ GraphicsItemGroup* GraphicsItemGroup::ReadGroupRecord(QDataStream& stream, const
             member = type == Type ? ReadGroupRecord(stream, readObject, depth + 1) : readObject(type, stream);
         if (!member || stream.status() != QDataStream::Ok) {
             delete member;
+            if (stream.status() == QDataStream::Ok)
+                continue;
             qDeleteAll(members);
             // A member record that cannot be used leaves the rest of the
             // stream unreadable: its length is not stored.
@@ -282,6 +284,8 @@ GraphicsItemGroup* GraphicsItemGroup::ReadGroupRecord(QDataStream& stream, const
         }
         members.append(member);
     }
+    if (members.isEmpty())
+        return nullptr;
     auto* group = GroupItems(members);
     group->RecenterGeometry();
     group->SetAnchor(group->pos());

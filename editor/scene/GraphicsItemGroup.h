@@ -78,7 +78,9 @@ public:
     static bool CheckMemberCount(int count);
 
     // Reads one member's record after its type number; returns the new object
-    // or null when the record is unusable. Groups are never handed to it.
+    // or null when the record is unusable. Groups are never handed to it. A
+    // reader that returns null and leaves the stream's status Ok has left
+    // the member out (and said so): the group goes on with the next one.
     using ObjectReader = std::function<QGraphicsItem*(qint32 type, QDataStream& stream)>;
     // Reads a group record after its type number: the member count and the
     // member records (nested groups included), then builds the group, centres
@@ -86,7 +88,8 @@ public:
     // every member that is not a group. A damaged record (no members, a
     // member that cannot be read, groups nested deeper than MaxNesting, a
     // stream that ends early) gives null, leaves no half-built object behind
-    // and leaves the stream's status other than Ok.
+    // and leaves the stream's status other than Ok. A group whose members
+    // the reader all left out gives null with the status Ok.
     static GraphicsItemGroup* ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject);
     // Far deeper than anyone groups by hand; bounds the reader's recursion.
     static constexpr int MaxNesting = 1000;
