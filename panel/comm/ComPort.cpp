@@ -233,11 +233,13 @@ int ComPort::Receive(char* into, int room, const AnswerLength& length)
 {
     if (!m_Open || room <= 0)
         return -1;
-    const qint64 timeoutUs = qint64(m_RecvTimeout) * 1000;
-    const int ready = WaitReadable(timeoutUs);
+    // The time-out is the wait for the first byte alone: an answer that has
+    // begun takes as long as its bytes need at the line's speed (205 bytes
+    // at 9600 baud are 214 ms, more than the usual time-out).
+    const int ready = WaitReadable(qint64(m_RecvTimeout) * 1000);
     if (ready <= 0)
         return ready;
-    return ReadFrameRest(into, 0, room, length, timeoutUs);
+    return ReadFrameRest(into, 0, room, length);
 }
 
 int ComPort::ComRecv(char* buffer)
@@ -283,10 +285,8 @@ int ComPort::SlaveComRecv(char* buffer, const std::function<bool()>& stopRequest
     return ReadFrameRest(buffer, int(first), SlaveBufferSize);
 }
 
-int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const AnswerLength& length, qint64 limitUs)
+int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const AnswerLength& length)
 {
-    QElapsedTimer clock;
-    clock.start();
     const qint64 silenceUs = qint64(m_ByteGap) + FrameEndExtraUs;
     for (;;) {
         const ssize_t n = ::read(m_Fd, buffer + received, size_t(capacity - received));
@@ -298,11 +298,10 @@ int ComPort::ReadFrameRest(char* buffer, int received, int capacity, const Answe
             received += int(n);
         if (received >= capacity)
             return received;   // a full buffer ends the frame; the rest stays queued
-        const qint64 leftUs = limitUs < 0 ? silenceUs : limitUs - clock.nsecsElapsed() / 1000;
-        const qint64 waitUs = RestWaitUs(length, buffer, received, leftUs, silenceUs);
-        if (waitUs <= 0)
+        const int expected = ExpectedLength(length, buffer, received);
+        if (expected > 0 && received >= expected)
             return received;
-        const int ready = WaitReadable(waitUs);
+        const int ready = WaitReadable(silenceUs);
         if (ready < 0)
             return -1;
         if (ready == 0)

@@ -1,7 +1,9 @@
 #pragma once
 // One serial device of the panel, driven in raw mode through termios. It moves
-// byte frames only. As a driver's transport an answer ends when its expected
-// length has come; a frame of unknown length ends when the line stays silent.
+// byte frames only. The receive time-out is the wait for a frame's first
+// byte; a frame then ends when its expected length has come (as a driver's
+// transport), when the line stays silent for the inter-byte gap plus 8 ms,
+// or when it fills the buffer.
 #include "Transport.h"
 
 #include <QString>
@@ -43,9 +45,9 @@ public:
     // When a stop predicate is given it is asked about every 100 ms while no
     // byte has come, and a true answer ends the wait with 0.
     int SlaveComRecv(char* buffer, const std::function<bool()>& stopRequested = {});
-    // The transport of a driver: ComSend, and a receive that ends as soon as
-    // the answer's expected length has come (silence only where the length
-    // is unknown), bounded by the receive time-out.
+    // The transport of a driver: ComSend, and a receive that waits the
+    // receive time-out for the first byte and then ends as soon as the
+    // answer's expected length has come, or on the frame-end silence.
     int Send(const char* frame, quint16 length) override;
     int Receive(char* into, int room, const AnswerLength& length) override;
     quint16 GetRecvTimeout() const override { return m_RecvTimeout; }
@@ -65,11 +67,10 @@ public:
 
 private:
     // Reads what is waiting behind the bytes already in the buffer, then keeps
-    // reading until the answer has its expected length or, where the length
-    // is unknown, until the frame-end silence; limitUs (negative: none)
-    // bounds the whole. Returns the total, or -1 on a read error.
-    int ReadFrameRest(char* buffer, int received, int capacity, const AnswerLength& length = {},
-                      qint64 limitUs = -1);
+    // reading until the answer has its expected length, the line stays
+    // silent for the frame-end gap or the buffer is full. Returns the total,
+    // or -1 on a read error.
+    int ReadFrameRest(char* buffer, int received, int capacity, const AnswerLength& length = {});
     // Waits until the device is readable or timeoutUs passed (negative: no
     // limit), in slices that look at the stop flag. 1 readable, 0 time-out
     // or stop, -1 error.

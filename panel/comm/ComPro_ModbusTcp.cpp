@@ -49,20 +49,27 @@ ComPro_ModbusTcp::Frame ComPro_ModbusTcp::TakeFrame(int& received, int& length)
 }
 
 template <typename Judge>
-quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, Judge&& judge)
+quint16 ComPro_ModbusTcp::Transact(quint16 requestLength, quint8 station, Judge&& judge)
 {
     return Exchange(requestLength, &AnswerLength, [&](int received) -> quint16 {
         // An answer is judged once its length field says it is whole, however
-        // many pieces it came in. Receiving goes on while the receive
-        // time-out has not passed since the first bytes came (a flood of
-        // foreign answers cannot hold the channel for longer).
+        // many pieces it came in. Receiving goes on within the bound of a
+        // begun answer of that length, counted from the first bytes (a flood
+        // of foreign answers cannot hold the channel for longer).
         QElapsedTimer clock;   // mostly the first bytes are the whole answer: no clock needed
         for (;;) {
             int length = 0;
             const Frame frame = TakeFrame(received, length);
-            if (frame == Frame::Ours)
+            if (frame == Frame::Ours) {
+                // Only a Modbus answer of the unit asked is an answer: another
+                // protocol on the same port, or another unit behind a gateway,
+                // says nothing of this request.
+                if (ModbusPdu::Word(m_RecvBuf + 2) != 0 || quint8(m_RecvBuf[6]) != station)
+                    return ResultBadAnswer;
                 return judge(m_RecvBuf, length);
-            if (frame == Frame::Garbled || (clock.isValid() && clock.elapsed() >= RecvTimeout()))
+            }
+            if (frame == Frame::Garbled
+                || (clock.isValid() && clock.elapsed() >= Transport::BegunAnswerBoundMs(RecvTimeout(), length)))
                 return ResultBadAnswer;
             if (!clock.isValid())
                 clock.start();
@@ -92,9 +99,7 @@ quint16 ComPro_ModbusTcp::Read(quint8 station, quint8, quint8 access, quint16 ad
     const int pduLength = ModbusPdu::BuildRead(m_SendBuf + HeaderSize, function, address, count);
     const quint16 length = BeginRequest(station, pduLength);
 
-    return Transact(length, [&](const char* answer, int n) -> quint16 {
-        if (n <= 8 || quint8(answer[6]) != station)
-            return ResultBadAnswer;
+    return Transact(length, station, [&](const char* answer, int n) -> quint16 {
         return ModbusPdu::ReadAnswer(answer + HeaderSize, n - HeaderSize, function, count, values);
     });
 }
@@ -110,9 +115,7 @@ quint16 ComPro_ModbusTcp::Writer(quint8 station, quint8, quint8 access, quint16 
     const quint8 function = quint8(m_SendBuf[HeaderSize]);
     const quint16 length = BeginRequest(station, pduLength);
 
-    return Transact(length, [&](const char* answer, int n) -> quint16 {
-        if (n <= 8 || quint8(answer[6]) != station)
-            return ResultBadAnswer;
+    return Transact(length, station, [&](const char* answer, int n) -> quint16 {
         return ModbusPdu::WriteAnswer(answer + HeaderSize, n - HeaderSize, function, address);
     });
 }

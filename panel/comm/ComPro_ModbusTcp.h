@@ -10,7 +10,9 @@
 // accepted only when it carries the request's identifier: an answer that
 // arrives after its request timed out never lands at another request's
 // addresses. An answer is complete when the length its header gives has
-// arrived, whether it came in one piece or in several.
+// arrived, whether it came in one piece or in several; it is taken only when
+// its header names the Modbus protocol (identifier 0) and the unit asked,
+// and its length field covers exactly the answer it carries.
 #include "BaseComProtocol.h"
 
 class ComPro_ModbusTcp : public BaseComProtocol
@@ -36,9 +38,10 @@ private:
     // stale input as it sends). Returns the request's total length.
     quint16 BeginRequest(quint8 station, int pduLength);
     // Runs the request cycle; judge(answer, length) examines the whole
-    // answer frame that carries the request's transaction identifier.
+    // answer frame that carries the request's transaction identifier, the
+    // Modbus protocol identifier and the station as its unit.
     template <typename Judge>
-    quint16 Transact(quint16 requestLength, Judge&& judge);
+    quint16 Transact(quint16 requestLength, quint8 station, Judge&& judge);
 
     // Where the received bytes stand: the current transaction's answer lies
     // whole at the start of the receive buffer, more bytes are needed, or

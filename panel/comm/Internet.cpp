@@ -256,21 +256,24 @@ int Internet::Receive(char* into, int room, const AnswerLength& length)
     int received = Take(into, room, m_RecvTimeout);
     if (received <= 0)
         return received < 0 && !StopRequested() ? -1 : 0;
-    // The time-out bounds the answer from its first byte on (mostly the
-    // first bytes are the whole answer, and no clock is needed).
+    // The time-out was the wait for the answer to begin. A begun answer of
+    // known length may take its bound (BegunAnswerBoundMs) from then on;
+    // one of unknown length ends when nothing more comes for ReplyEndMs.
+    // Mostly the first bytes are the whole answer, and no clock is needed.
     QElapsedTimer clock;
-    bool timed = false;   // the clock runs
     for (;;) {
         if (received >= room)
             return received;
-        const qint64 leftMs = timed ? m_RecvTimeout - clock.elapsed() : m_RecvTimeout;
-        const qint64 waitMs = RestWaitUs(length, into, received, leftMs * 1000, qint64(ReplyEndMs) * 1000) / 1000;
+        const int expected = ExpectedLength(length, into, received);
+        if (expected > 0 && received >= expected)
+            return received;
+        if (!clock.isValid())
+            clock.start();
+        const qint64 waitMs = expected == LengthUnknown
+                                  ? qint64(ReplyEndMs)
+                                  : BegunAnswerBoundMs(m_RecvTimeout, expected) - clock.elapsed();
         if (waitMs <= 0)
             return received;
-        if (!timed) {
-            clock.start();
-            timed = true;
-        }
         const int n = Take(into + received, room - received, int(waitMs));
         if (n < 0)
             return -1;

@@ -1,7 +1,9 @@
 #pragma once
 // One TCP client connection of the panel to a device. It moves byte frames
-// only. As a driver's transport an answer ends when its expected length has
-// come; a reply of unknown length ends when no more bytes come for 10 ms.
+// only. The receive time-out is the wait for a reply to begin. As a
+// driver's transport a begun answer ends when its expected length has come,
+// within a bound that grows with that length; a reply of unknown length
+// ends when no more bytes come for 10 ms.
 //
 // The link and its socket live in the channel thread that uses them. That
 // thread runs no event loop. The socket makes the connection; once it is up,

@@ -71,7 +71,8 @@ quint16 ReadAnswer(const char* pdu, int length, quint8 function, int count, QLis
         return BaseComProtocol::ResultBadAnswer;
     const quint8 answered = quint8(pdu[0]);
     if (answered == (function | ExceptionFlag))
-        return BaseComProtocol::RefusedCode(quint8(pdu[1]));
+        return length == ExceptionLength ? BaseComProtocol::RefusedCode(quint8(pdu[1]))
+                                         : quint16(BaseComProtocol::ResultBadAnswer);
     if (answered != function)
         return BaseComProtocol::ResultBadAnswer;
     const int byteCount = quint8(pdu[1]);
@@ -91,8 +92,9 @@ quint16 WriteAnswer(const char* pdu, int length, quint8 function, quint16 addres
         return BaseComProtocol::ResultBadAnswer;
     const quint8 answered = quint8(pdu[0]);
     if (answered == (function | ExceptionFlag))
-        return BaseComProtocol::RefusedCode(quint8(pdu[1]));
-    if (answered != function || length < 3 || Word(pdu + 1) != address)
+        return length == ExceptionLength ? BaseComProtocol::RefusedCode(quint8(pdu[1]))
+                                         : quint16(BaseComProtocol::ResultBadAnswer);
+    if (answered != function || length != WriteAnswerLength || Word(pdu + 1) != address)
         return BaseComProtocol::ResultBadAnswer;
     return BaseComProtocol::ResultOk;
 }

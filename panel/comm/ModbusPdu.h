@@ -18,6 +18,12 @@ enum Function : quint8 {
     ExceptionFlag = 0x80
 };
 
+// Lengths of the PDU of an exception (function and code) and of the answer
+// to a write (function, address, value or count): an answer of any other
+// length is malformed.
+constexpr int ExceptionLength = 2;
+constexpr int WriteAnswerLength = 5;
+
 // Most registers one write request carries: the byte count of the request
 // is a single byte.
 constexpr int MaxWriteRegisters = 127;

@@ -26,14 +26,3 @@ bool Transport::PauseUs(const std::atomic_bool* stop, qint64 us)
     }
     return !stopped();
 }
-
-qint64 Transport::RestWaitUs(const AnswerLength& length, const char* bytes, int received, qint64 leftUs,
-                             qint64 silenceUs)
-{
-    const int expected = length ? length(bytes, received) : LengthUnknown;
-    if (expected > 0 && received >= expected)
-        return 0;
-    if (expected == LengthUnknown)
-        leftUs = qMin(leftUs, silenceUs);
-    return qMax<qint64>(0, leftUs);
-}

@@ -2,11 +2,13 @@
 // The one interface through which a protocol driver moves its frames: a
 // serial port (ComPort) or a TCP link (Internet). A driver owns exactly one.
 //
-// An answer is complete as soon as its expected length has arrived: the
+// The receive time-out is the wait for an answer to begin. An answer that
+// has begun is complete as soon as its expected length has arrived: the
 // driver hands the transport a function that tells that length from the
-// bytes received so far. Only an answer whose length cannot be known is
-// ended by a silence on the line; the receive time-out bounds the whole
-// answer in every case.
+// bytes received so far. A serial line ends a begun answer also when it
+// stays silent for its frame-end gap, whatever the length; a TCP link
+// gives a begun answer of known length a bound that grows with the length
+// (BegunAnswerBoundMs), and ends one of unknown length on a short silence.
 //
 // Every wait of a transport (for an answer, a connection, a pause between
 // reconnections) looks at the stop flag of its owner at least every 100 ms,
@@ -38,8 +40,8 @@ public:
     virtual int Send(const char* frame, quint16 length) = 0;
     // Receives one answer of at most room bytes into `into`: its length,
     // 0 when nothing came within the receive time-out (or a stop was
-    // requested), -1 on an error. An answer cut short by the time-out is
-    // returned as far as it came.
+    // requested), -1 on an error. An answer cut short (silence, or its
+    // bound on a link) is returned as far as it came.
     virtual int Receive(char* into, int room, const AnswerLength& length) = 0;
     virtual quint16 GetRecvTimeout() const = 0;
 
@@ -54,13 +56,25 @@ public:
     // The same in microseconds.
     static bool PauseUs(const std::atomic_bool* stop, qint64 us);
 
+    // The pace a begun answer of a link is allowed: one byte of a 9600-baud
+    // line (start, eight data and stop bits), the slowest line a gateway
+    // between the panel and a serial device commonly forwards from as the
+    // bytes come.
+    static constexpr qint64 LinkByteUs = 1042;
+    // How long an answer of expectedBytes may take from its first bytes on:
+    // the receive time-out and the bytes at LinkByteUs each.
+    static qint64 BegunAnswerBoundMs(quint16 recvTimeoutMs, int expectedBytes)
+    {
+        return recvTimeoutMs + (qint64(qMax(0, expectedBytes)) * LinkByteUs + 999) / 1000;
+    }
+
 protected:
-    // How long to wait for more bytes of an answer whose first `received`
-    // bytes are in hand: 0 when it is complete or leftUs (what the time-out
-    // leaves) has run out; an answer of unknown length waits at most
-    // silenceUs. Without a length function every answer counts as unknown.
-    static qint64 RestWaitUs(const AnswerLength& length, const char* bytes, int received, qint64 leftUs,
-                             qint64 silenceUs);
+    // The expected length of an answer whose first `received` bytes are in
+    // hand (AnswerLength); LengthUnknown without a length function.
+    static int ExpectedLength(const AnswerLength& length, const char* bytes, int received)
+    {
+        return length ? length(bytes, received) : LengthUnknown;
+    }
 
 private:
     const std::atomic_bool* m_Stop = nullptr;

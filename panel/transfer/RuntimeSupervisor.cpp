@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstring>
+
 RuntimeSupervisor::RuntimeSupervisor(const QString& program, const QStringList& arguments, QObject* parent)
     : QObject(parent)
     , m_Program(program)
@@ -15,6 +17,8 @@ RuntimeSupervisor::RuntimeSupervisor(const QString& program, const QStringList& 
     m_Process.setProcessChannelMode(QProcess::ForwardedChannels);
     connect(&m_Process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
             &RuntimeSupervisor::Finished);
+    m_Restart.setSingleShot(true);
+    connect(&m_Restart, &QTimer::timeout, this, &RuntimeSupervisor::StartProcess);
     m_KillTimer.setSingleShot(true);
     m_KillTimer.setInterval(StopWaitMs);
     connect(&m_KillTimer, &QTimer::timeout, this, [this] {
@@ -25,6 +29,7 @@ RuntimeSupervisor::RuntimeSupervisor(const QString& program, const QStringList& 
 
 RuntimeSupervisor::~RuntimeSupervisor()
 {
+    m_Restart.stop();
     if (!IsRunning())
         return;
     m_Process.disconnect(this);   // its end is this one, not one by itself
@@ -36,20 +41,42 @@ RuntimeSupervisor::~RuntimeSupervisor()
     }
 }
 
+void RuntimeSupervisor::SetRestartWaits(int firstMs, int maxMs, int stableMs)
+{
+    m_FirstRestartMs = firstMs;
+    m_MaxRestartMs = maxMs;
+    m_StableRunMs = stableMs;
+    m_NextRestartMs = firstMs;
+}
+
 bool RuntimeSupervisor::Start()
 {
+    // A new start (a new project, say) begins the waits anew.
+    m_NextRestartMs = m_FirstRestartMs;
+    return StartProcess();
+}
+
+bool RuntimeSupervisor::StartProcess()
+{
+    m_Restart.stop();
     if (IsRunning())
         return true;
     const bool started = ProcessRunner::Instance()->Start(m_Process, m_Program, m_Arguments, StartWaitMs);
-    if (started)
+    if (started) {
+        m_Running.start();
         qCInfo(lcTransfer) << "runtime started:" << m_Program << "process" << m_Process.processId();
-    else
+    } else {
+        m_Running.invalidate();
         qCWarning(lcTransfer) << "runtime could not be started:" << m_Program << m_Process.errorString();
+        ScheduleRestart();
+    }
     return started;
 }
 
 void RuntimeSupervisor::Stop(const std::function<void()>& stopped)
 {
+    // A restart that is due must not come in the middle of an install.
+    m_Restart.stop();
     if (!IsRunning()) {
         QTimer::singleShot(0, this, stopped);
         return;
@@ -80,14 +107,31 @@ ElfMachine RuntimeSupervisor::Machine() const
     return machine.IsValid() ? machine : ElfMachine::OfThisProgram();
 }
 
-void RuntimeSupervisor::Finished()
+void RuntimeSupervisor::Finished(int exitCode, QProcess::ExitStatus status)
 {
     // The timer must not reach a runtime started after this one.
     m_KillTimer.stop();
     const QList<std::function<void()>> waiting = m_WhenStopped;
     m_WhenStopped.clear();
-    if (waiting.isEmpty())
-        qCWarning(lcTransfer) << "runtime ended by itself, exit code" << m_Process.exitCode();
+    if (waiting.isEmpty()) {
+        // A runtime that crashed reports the signal that ended it.
+        if (status == QProcess::CrashExit)
+            qCWarning(lcTransfer).noquote() << "runtime ended by itself: signal" << exitCode
+                                            << QStringLiteral("(%1)").arg(QString::fromLocal8Bit(::strsignal(exitCode)));
+        else
+            qCWarning(lcTransfer).noquote() << "runtime ended by itself: exit code" << exitCode;
+        ScheduleRestart();
+    }
     for (const auto& stopped : waiting)
         stopped();
+}
+
+void RuntimeSupervisor::ScheduleRestart()
+{
+    if (m_Running.isValid() && m_Running.elapsed() >= m_StableRunMs)
+        m_NextRestartMs = m_FirstRestartMs;
+    m_Restart.setInterval(m_NextRestartMs);
+    m_Restart.start();
+    qCWarning(lcTransfer) << "runtime starts again in" << m_NextRestartMs << "ms";
+    m_NextRestartMs = qMin(m_NextRestartMs * 2, m_MaxRestartMs);
 }

@@ -3,8 +3,17 @@
 // install can stop it, replace its folder and start it again. It is stopped
 // politely first (SIGTERM, on which the runtime saves and ends) and killed
 // when it has not ended within StopWaitMs.
+//
+// A runtime that ends by itself (a crash, an exit) is logged with its exit
+// code or signal and started again: after FirstRestartMs, and after twice
+// the last wait for each further end in a row, up to MaxRestartMs, so that
+// a runtime that cannot start does not keep the panel busy. One that ran
+// for StableRunMs counts as well again: its next end waits FirstRestartMs.
+// The receiver's links are not touched meanwhile; a download installs and
+// starts the runtime at once.
 #include "ElfMachine.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QStringList>
@@ -20,6 +29,9 @@ public:
     // runtime with it: killed when it has not ended by then.
     static constexpr int StopOnExitMs = 700;
     static constexpr int StartWaitMs = 5000;
+    static constexpr int FirstRestartMs = 1000;
+    static constexpr int MaxRestartMs = 30000;
+    static constexpr int StableRunMs = 60000;
 
     RuntimeSupervisor(const QString& program, const QStringList& arguments, QObject* parent = nullptr);
     ~RuntimeSupervisor() override;   // stops the runtime, StopOnExitMs at most
@@ -31,6 +43,10 @@ public:
     bool IsRunning() const;
     // For tests: a shorter wait before the runtime is killed.
     void SetStopWait(int ms) { m_KillTimer.setInterval(ms); }
+    // For tests: other waits before a restart.
+    void SetRestartWaits(int firstMs, int maxMs, int stableMs);
+    // The wait before the restart that is due (0 when none is).
+    int RestartWait() const { return m_Restart.isActive() ? m_Restart.interval() : 0; }
     qint64 ProcessId() const;
     // The processor the runtime program is built for (its ELF header; the
     // receiver's own when the program is no ELF file, e.g. a script that
@@ -38,11 +54,19 @@ public:
     ElfMachine Machine() const;
 
 private:
-    void Finished();
+    bool StartProcess();
+    void Finished(int exitCode, QProcess::ExitStatus status);
+    void ScheduleRestart();
 
     QString m_Program;
     QStringList m_Arguments;
     QProcess m_Process;
     QTimer m_KillTimer;
+    QTimer m_Restart;
+    QElapsedTimer m_Running;   // since the runtime last started
+    int m_FirstRestartMs = FirstRestartMs;
+    int m_MaxRestartMs = MaxRestartMs;
+    int m_StableRunMs = StableRunMs;
+    int m_NextRestartMs = FirstRestartMs;
     QList<std::function<void()>> m_WhenStopped;
 };

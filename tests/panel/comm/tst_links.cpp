@@ -417,47 +417,55 @@ private Q_SLOTS:
         }
     }
 
-    // As a driver's transport, an answer ends as soon as its expected length
-    // has come, however long the pauses inside it; only an answer of
-    // unknown length ends on silence, and a length that never comes is
-    // bounded by the time-out.
-    void answerEndsAtItsLength_data()
+    // As a driver's transport, the time-out is the wait for the first
+    // byte: an answer then ends as soon as its expected length has come,
+    // and, whatever its length, when the line stays silent for the gap
+    // plus 8 ms (10 ms at 115200 baud), long before the 400 ms time-out.
+    void answerEndsAtItsLengthOrOnSilence_data()
     {
         QTest::addColumn<int>("expected");   // -1 unknown
+        QTest::addColumn<int>("pauseMs");    // between "AB" and "C"
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<int>("minMs");
         QTest::addColumn<int>("maxMs");
-        QTest::newRow("length 3: the pause inside is waited for") << 3 << QByteArray("ABC") << 30 << 250;
-        QTest::newRow("unknown length: silence ends it") << -1 << QByteArray("AB") << 0 << 50;
-        QTest::newRow("length 9 never comes: the 400 ms time-out ends it")
-            << 9 << QByteArray("ABC") << 390 << 1500;
+        QTest::newRow("length 3, a pause within the silence") << 3 << 3 << QByteArray("ABC") << 2 << 9;
+        QTest::newRow("length 2 ends at its length, not on silence") << 2 << 40 << QByteArray("AB") << 0 << 5;
+        QTest::newRow("length 3, a pause longer than the silence") << 3 << 40 << QByteArray("AB") << 9 << 30;
+        QTest::newRow("unknown length: silence ends it") << -1 << 40 << QByteArray("AB") << 9 << 30;
+        QTest::newRow("length 9 never comes: silence ends it") << 9 << 3 << QByteArray("ABC") << 12 << 40;
     }
-    void answerEndsAtItsLength()
+    void answerEndsAtItsLengthOrOnSilence()
     {
         QFETCH(int, expected);
+        QFETCH(int, pauseMs);
         QFETCH(QByteArray, first);
         QFETCH(int, minMs);
         QFETCH(int, maxMs);
         ComPort port;
         QVERIFY(OpenConfigured(port, 7, 400));
+        const qint64 windowUs = port.GetByteGap() + 8000;
         char buffer[ComPort::RecvBufferSize];
         // The lower bound holds however busy the machine is; an attempt
-        // that overran the upper one (a receiver held up, a pause come out
-        // long) is made again.
+        // whose pause came out longer or shorter than the case needs, or
+        // whose receiver was held up, is made again.
         for (int attempt = 1;; ++attempt) {
-            PtyWriter writer(Device(), { "AB", "C" }, 50, 40);
+            PtyWriter writer(Device(), { "AB", "C" }, 50, pauseMs);
             QElapsedTimer clock;
             const Transport::AnswerLength length = [&](const char*, int) {
                 if (!clock.isValid())
                     clock.start();   // from the first byte on
                 return expected < 0 ? Transport::LengthUnknown : expected;
             };
-            QCOMPARE(Received(port.Receive(buffer, sizeof buffer, length), buffer), first);
+            const QByteArray got = Received(port.Receive(buffer, sizeof buffer, length), buffer);
             const qint64 elapsed = clock.elapsed();
             QVERIFY(writer.Wait());
-            QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));
-            if (elapsed <= maxMs)
+            const bool joined = writer.LongestPauseUs() < windowUs - 1000;
+            const bool fits = (pauseMs < 10) == joined && elapsed <= maxMs;
+            if (fits) {
+                QCOMPARE(got, first);
+                QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));
                 break;
+            }
             QVERIFY2(attempt < TimingAttempts, qPrintable(QStringLiteral("%1 ms in every attempt").arg(elapsed)));
             ::tcflush(port.GetFd(), TCIFLUSH);
         }

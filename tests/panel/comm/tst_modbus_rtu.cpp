@@ -4,6 +4,7 @@
 // refused requests against a scripted device on a second pair.
 #include "CComPro_Modbus.h"
 #include "ModbusServer.h"
+#include "PacedLine.h"
 #include "PtyPair.h"
 #include "RegisterMemory.h"
 #include "SimulatedDevice.h"
@@ -284,6 +285,83 @@ private Q_SLOTS:
         QCOMPARE(rig.device.Received().size(), attempts);
         QVERIFY(clock.elapsed() >= attempts * delayMs);
         QCOMPARE(values, result == 1 ? QList<unsigned short>{ 42 } : QList<unsigned short>{});
+    }
+
+    // On a line that carries its bytes at its speed, with the editor's
+    // settings (time-out 200 ms, delay 5 ms): the time-out is the wait for
+    // the first byte, and an answer takes what its bytes need, however much
+    // longer than the time-out (125 words at 9600 baud: 255 bytes, 266 ms).
+    // Every read is answered at the first attempt.
+    void pacedAnswersOfEveryLength_data()
+    {
+        QTest::addColumn<quint8>("baudIndex");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<quint16>("words");
+        const QList<QPair<quint8, int>> speeds { { 3, 9600 }, { 4, 19200 }, { 7, 115200 } };
+        for (const auto& speed : speeds) {
+            for (quint16 words : { 1, 60, 100, 125 })
+                QTest::addRow("%d words at %d baud", words, speed.second) << speed.first << speed.second << words;
+        }
+    }
+    void pacedAnswersOfEveryLength()
+    {
+        QFETCH(quint8, baudIndex);
+        QFETCH(int, baud);
+        QFETCH(quint16, words);
+        PacedLine line(baud);
+        QVERIFY(line.Start());
+        ModbusPeer server;
+        QVERIFY2(server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), baud, 1), qPrintable(server.Log()));
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, baudIndex, 3, 5, 200));
+        const QList<quint16> expected = server.Get("hr", 700, words);
+        QCOMPARE(expected.size(), int(words));
+        QList<unsigned short> values;
+        QCOMPARE(driver.Read(1, 0, 0, 700, words, values), quint16(1));
+        QCOMPARE(values, expected);
+        QCOMPARE(server.Requests(), 1L);
+    }
+
+    // The same line with a device that stops midway through its answer (a
+    // bad answer once the line has been silent for the frame-end gap, not
+    // after the time-out counted again) or never answers (no answer, after
+    // the time-out).
+    void pacedFaultyAnswers_data()
+    {
+        QTest::addColumn<int>("sentBytes");   // of the 205-byte answer to a read of 100 words
+        QTest::addColumn<quint16>("result");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+        // 102 bytes take 106 ms at 9600 baud; the line then stays silent 13 ms.
+        QTest::newRow("stops after half the answer") << 102 << quint16(256) << 106 << 106 + 150;
+        QTest::newRow("stops one byte short") << 204 << quint16(256) << 212 << 212 + 150;
+        QTest::newRow("silent") << 0 << quint16(2) << 195 << 200 + 150;
+    }
+    void pacedFaultyAnswers()
+    {
+        QFETCH(int, sentBytes);
+        QFETCH(quint16, result);
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        QByteArray body = Hex("01 03 C8");
+        for (int i = 0; i < 100; ++i)
+            body.append(char(i)).append(char(0x40 + i));
+        const QByteArray answer = WithCrc(body);
+        QCOMPARE(answer.size(), 205);
+        ScriptedPtyPeer device(line.FarEnd(), { answer.left(sentBytes) });
+        device.start();
+        CComPro_Modbus driver;
+        QVERIFY(SerialRequests::Open(driver, line.NearEnd(), 1, 3, 0, 0, 200));
+        QList<unsigned short> values;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(driver.Read(1, 0, 0, 0, 100, values), result);
+        const qint64 elapsed = clock.elapsed();
+        QVERIFY(values.isEmpty());
+        QCOMPARE(device.Received().size(), 1);
+        QVERIFY2(elapsed >= minMs && elapsed <= maxMs, qPrintable(QString::number(elapsed)));
     }
 
     // Requests the driver cannot make: 3, and not a byte on the line.

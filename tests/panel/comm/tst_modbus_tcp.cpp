@@ -336,6 +336,17 @@ private Q_SLOTS:
         QTest::newRow("write echo of another address") << true << Hex("00 00 00 00 00 06 01 06 00 02 00 03")
                                                        << quint16(256);
         QTest::newRow("silence") << false << QByteArray() << quint16(2);
+        // The header must name Modbus, and its length field the bytes that
+        // the answer carries.
+        QTest::newRow("protocol identifier 1") << false << Hex("00 00 00 01 00 05 01 03 02 00 09") << quint16(256);
+        QTest::newRow("protocol identifier 1 on a write echo") << true
+            << Hex("00 00 00 01 00 06 01 06 00 01 00 03") << quint16(256);
+        QTest::newRow("write echo whose length field leaves out its value") << true
+            << Hex("00 00 00 00 00 04 01 06 00 01 00 03") << quint16(256);
+        QTest::newRow("exception whose length field covers a byte more") << false
+            << Hex("00 00 00 00 00 04 01 83 02 00") << quint16(256);
+        QTest::newRow("read answer whose length field covers a byte more") << false
+            << Hex("00 00 00 00 00 06 01 03 02 00 09 00") << quint16(256);
     }
     void faultyAnswers()
     {
@@ -460,6 +471,51 @@ private Q_SLOTS:
         QCOMPARE(rig.driver.Read(1, 0, 0, 0, 1, values), quint16(256));
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(values.isEmpty());
+    }
+
+    // The time-out is the wait for the answer to begin: a long answer that
+    // comes at a serial gateway's pace takes longer than twice the time-out and
+    // is still taken whole; one that stops midway fails as a bad answer
+    // once the bound of its length has passed.
+    void begunAnswerTakesItsTime_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("piece");     // bytes sent together
+        QTest::addColumn<int>("pauseMs");   // between pieces
+        QTest::addColumn<bool>("whole");
+        // 209 bytes as 9600 baud carries them, about 218 ms
+        QTest::newRow("100 words at 9600 baud") << 100 << 10 << 10 << true;
+        QTest::newRow("125 words at 9600 baud") << 125 << 10 << 10 << true;
+        QTest::newRow("100 words, stopping midway") << 100 << 10 << 10 << false;
+    }
+    void begunAnswerTakesItsTime()
+    {
+        QFETCH(int, words);
+        QFETCH(int, piece);
+        QFETCH(int, pauseMs);
+        QFETCH(bool, whole);
+        QList<quint16> expected;
+        for (int i = 0; i < words; ++i)
+            expected.append(quint16(0x0101 * i + 7));
+        // A short time-out: the answer takes more than twice as long.
+        const quint16 timeoutMs = 100;
+        TcpScriptRig rig(Tcp{ 0, timeoutMs }, [&](int, const QList<QByteArray>& requests) {
+            QByteArray bytes = RegisterAnswer(Transaction(requests.last()), expected);
+            if (!whole)
+                bytes.chop(bytes.size() / 2);
+            QList<Chunk> chunks;
+            for (int at = 0; at < bytes.size(); at += piece)
+                chunks.append({ at == 0 ? 0 : pauseMs, bytes.mid(at, piece) });
+            return chunks;
+        });
+        QVERIFY(rig.opened);
+        QList<unsigned short> values;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(rig.driver.Read(1, 0, 0, 0, quint16(words), values), quint16(whole ? 1 : 256));
+        QCOMPARE(values, whole ? expected : QList<quint16>{});
+        if (whole)
+            QVERIFY2(clock.elapsed() > 2 * timeoutMs, "the answer came faster than the case needs");
     }
 
     // A piece of this transaction's answer and then silence: a bad answer.

@@ -9,13 +9,13 @@
 namespace SerialRequests {
 
 bool Open(BaseComProtocol& driver, const QString& device, quint8 portType, quint8 baudIndex, quint16 retries,
-          quint16 delayMs)
+          quint16 delayMs, quint16 timeoutMs)
 {
     QProcessEnvironment env;
     env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), device);
     env.insert(QStringLiteral("QNPANEL_DEV_TTYO3"), device);
     Utility::InitPaths(env);
-    return driver.SetComPort(portType) && driver.SetParameter(baudIndex, 1, 0, 0, TimeoutMs, delayMs, retries);
+    return driver.SetComPort(portType) && driver.SetParameter(baudIndex, 1, 0, 0, timeoutMs, delayMs, retries);
 }
 
 void CheckFault(BaseComProtocol& driver, PtyDeviceSimulator& simulator, PtyDeviceSimulator::Fault fault,

@@ -13,12 +13,12 @@ namespace SerialRequests {
 
 // Points COM1 (port type 1) and COM2 (port types 2 and 3) at device and
 // opens the driver on the port type at the baud index (7: 115200): 8 data
-// bits, no parity, a receive time-out of TimeoutMs, the delay and retries.
+// bits, no parity, a receive time-out (TimeoutMs unless given), the delay and retries.
 // The time-out leaves room for a loaded machine: a late answer read as
 // silence fails the row and lands in the next one.
 constexpr quint16 TimeoutMs = 600;
 bool Open(BaseComProtocol& driver, const QString& device, quint8 portType = 1, quint8 baudIndex = 7,
-          quint16 retries = 0, quint16 delayMs = 0);
+          quint16 retries = 0, quint16 delayMs = 0, quint16 timeoutMs = TimeoutMs);
 
 struct Target
 {

@@ -9,6 +9,8 @@
 #include "RuntimeSupervisor.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -36,6 +38,51 @@ QList<qint64> Pids(const QString& file)
     }
     return pids;
 }
+
+// The receiver's warnings, caught while an object of this class lives.
+class TransferWarnings
+{
+public:
+    TransferWarnings()
+    {
+        s_Current = this;
+        m_Previous = qInstallMessageHandler(&TransferWarnings::Handler);
+    }
+    ~TransferWarnings()
+    {
+        qInstallMessageHandler(m_Previous);
+        s_Current = nullptr;
+    }
+    QStringList Lines() const { return m_Lines; }
+    // The waits of "runtime starts again in N ms", in order.
+    QList<int> RestartWaits() const
+    {
+        QList<int> waits;
+        const QRegularExpression wait("starts again in (\\d+) ms");
+        for (const QString& line : m_Lines) {
+            const QRegularExpressionMatch match = wait.match(line);
+            if (match.hasMatch())
+                waits << match.captured(1).toInt();
+        }
+        return waits;
+    }
+
+private:
+    static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (s_Current && type == QtWarningMsg && context.category
+            && QByteArray(context.category) == "qnpanel.transfer")
+            s_Current->m_Lines << text;
+        else if (s_Current && s_Current->m_Previous)
+            s_Current->m_Previous(type, context, text);
+    }
+
+    static TransferWarnings* s_Current;
+    QtMessageHandler m_Previous = nullptr;
+    QStringList m_Lines;
+};
+
+TransferWarnings* TransferWarnings::s_Current = nullptr;
 
 } // namespace
 
@@ -135,6 +182,65 @@ private slots:
         QVERIFY(runtime.IsRunning());
     }
 
+    void runtimeThatEndsIsStartedAgain_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("crash") << "kill -SEGV $$" << "runtime ended by itself: signal 11 (Segmentation fault)";
+        QTest::newRow("exit") << "exit 3" << "runtime ended by itself: exit code 3";
+        QTest::newRow("abort after a while") << "sleep 0.2; kill -ABRT $$" << "runtime ended by itself: signal 6 (Aborted)";
+    }
+
+    // A runtime that ends by itself is logged with its exit code or signal
+    // and started again, each time after twice the wait before, up to the
+    // bound; a start from outside (an install) begins the waits anew, and
+    // a stop cancels a restart that is due.
+    void runtimeThatEndsIsStartedAgain()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, logged);
+        QTemporaryDir dir;
+        const QString pids = dir.filePath("pids");
+        TransferWarnings warnings;
+        RuntimeSupervisor runtime("sh", {"-c", "echo $$ >> " + pids + "; " + end});
+        runtime.SetRestartWaits(100, 400, 60000);
+        QVERIFY(runtime.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 5, 10000);
+        QCOMPARE(warnings.RestartWaits().mid(0, 4), (QList<int>{100, 200, 400, 400}));
+        QVERIFY2(warnings.Lines().contains(logged), qPrintable(warnings.Lines().join('\n')));
+        const QList<qint64> started = Pids(pids);
+        QCOMPARE(QSet<qint64>(started.begin(), started.end()).size(), started.size());
+
+        QTRY_VERIFY_WITH_TIMEOUT(runtime.RestartWait() == 400, 5000);
+        const int before = warnings.RestartWaits().size();
+        QVERIFY(runtime.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(warnings.RestartWaits().size() > before, 5000);
+        QCOMPARE(warnings.RestartWaits().at(before), 100);
+
+        bool stopped = false;
+        QTRY_VERIFY_WITH_TIMEOUT(runtime.RestartWait() > 0, 5000);
+        runtime.Stop([&stopped] { stopped = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(stopped, 3000);
+        const int count = Pids(pids).size();
+        QTest::qWait(600);
+        QCOMPARE(Pids(pids).size(), count);
+        QCOMPARE(runtime.RestartWait(), 0);
+    }
+
+    // A runtime that waits long enough between its ends is started again
+    // after the first wait each time.
+    void runtimeThatRanLongEnoughIsStartedAgainAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString pids = dir.filePath("pids");
+        TransferWarnings warnings;
+        RuntimeSupervisor runtime("sh", {"-c", "echo $$ >> " + pids + "; sleep 0.3; exit 1"});
+        runtime.SetRestartWaits(50, 400, 200);
+        QVERIFY(runtime.Start());
+        QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 4, 10000);
+        QCOMPARE(warnings.RestartWaits().mid(0, 3), (QList<int>{50, 50, 50}));
+    }
+
     void wrongCommandLine()
     {
         QProcess receiver;
@@ -201,6 +307,43 @@ private slots:
         QCOMPARE(receiver.exitCode(), 0);
         if (state == "runtime")
             QTRY_VERIFY_WITH_TIMEOUT(!Alive(Pids(pids).first()), 1000);
+    }
+
+    // A runtime that crashes at once is started again and again, the
+    // receiver logs each end, answers the editor meanwhile and installs
+    // the next download, after which it starts the new runtime.
+    void crashingRuntimeIsStartedAgainWhileTheReceiverServes()
+    {
+        QTemporaryDir dir;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        const QString pids = dir.filePath("pids");
+        QProcess receiver;
+        receiver.setProcessEnvironment(PanelPaths::Environment(dir.path()));
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER,
+                          {"--server", "127.0.0.1", "--port", QString::number(server.serverPort()), "--runtime",
+                           "sh", "-c", "echo $$ >> " + pids + "; kill -SEGV $$"});
+        QVERIFY(receiver.waitForStarted(5000));
+        QVERIFY(server.waitForNewConnection(10000));
+        QScopedPointer<QTcpSocket> socket(server.nextPendingConnection());
+        Editor editor(socket.data());
+        QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 2, 5000);   // started again after a second
+        editor.Send("CheckVersion");
+        QCOMPARE(editor.Reply(), QByteArray("QN07000-V109"));
+        QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 3, 5000);   // and after two more
+        const QList<Entry> entries = RuntimeEntries(ShellLibrary());
+        const int before = Pids(pids).size();
+        QCOMPARE(editor.RunDownload(Download(Zip(entries))), FinishedDownload());
+        QCOMPARE(Tree(dir.filePath("hmi/RunTime")), Expected(entries));
+        // the install starts it at once
+        QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() > before, 1000);
+        ::kill(pid_t(receiver.processId()), SIGTERM);
+        QVERIFY(receiver.waitForFinished(10000));
+        QCOMPARE(receiver.exitCode(), 0);
+        const QString log = QString::fromLocal8Bit(receiver.readAllStandardError());
+        QVERIFY2(log.count("runtime ended by itself: signal 11 (Segmentation fault)") >= 3, qPrintable(log));
+        QVERIFY2(log.contains("runtime starts again in 1000 ms"), qPrintable(log));
+        QVERIFY2(log.contains("runtime starts again in 2000 ms"), qPrintable(log));
     }
 
     // The runtime is running before the download, is stopped for the

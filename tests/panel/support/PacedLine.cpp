@@ -1,0 +1,132 @@
+#include "PacedLine.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <chrono>
+#include <deque>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace PacedLineClock {
+
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace PacedLineClock
+
+PacedLine::PacedLine(int baud)
+    : m_Baud(baud)
+{
+}
+
+PacedLine::~PacedLine()
+{
+    m_Stop = true;
+    if (m_Wake[1] >= 0) {
+        const char wake = 0;
+        [[maybe_unused]] const ssize_t n = ::write(m_Wake[1], &wake, 1);
+    }
+    if (m_Thread.joinable())
+        m_Thread.join();
+    Close();
+}
+
+void PacedLine::Close()
+{
+    for (int* fd : { &m_Master[0], &m_Master[1], &m_Slave[0], &m_Slave[1], &m_Wake[0], &m_Wake[1] }) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+bool PacedLine::Start()
+{
+    if (m_Baud <= 0 || ::pipe2(m_Wake, O_NONBLOCK | O_CLOEXEC) != 0)
+        return false;
+    for (int end = 0; end < 2; ++end) {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (master < 0)
+            return false;
+        m_Master[end] = master;
+        if (::grantpt(master) != 0 || ::unlockpt(master) != 0)
+            return false;
+        const char* name = ::ptsname(master);
+        if (!name)
+            return false;
+        m_Name[end] = QString::fromLocal8Bit(name);
+        m_Slave[end] = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (m_Slave[end] < 0)
+            return false;
+        // Raw until the program on that end sets its own mode: no echo, no
+        // translation of line ends.
+        termios tio {};
+        ::tcgetattr(m_Slave[end], &tio);
+        ::cfmakeraw(&tio);
+        ::tcsetattr(m_Slave[end], TCSANOW, &tio);
+    }
+    m_Thread = std::thread([this] { Relay(); });
+    return true;
+}
+
+void PacedLine::Relay()
+{
+    using PacedLineClock::NowNs;
+    struct Pending
+    {
+        char byte;
+        qint64 dueNs;   // when the last of its bits has arrived
+    };
+    const qint64 charNs = CharNs(m_Baud);
+    std::deque<Pending> queue[2];   // [0] from the near end to the far end, [1] back
+    qint64 lastDue[2] = { 0, 0 };
+    char chunk[4096];
+    while (!m_Stop) {
+        // Hand on every character whose time has come, in one write.
+        const qint64 now = NowNs();
+        for (int from = 0; from < 2; ++from) {
+            std::deque<Pending>& q = queue[from];
+            int due = 0;
+            while (due < int(q.size()) && due < int(sizeof chunk) && q[size_t(due)].dueNs <= now) {
+                chunk[due] = q[size_t(due)].byte;
+                ++due;
+            }
+            if (due == 0)
+                continue;
+            const ssize_t n = ::write(m_Master[1 - from], chunk, size_t(due));
+            if (n > 0) {
+                q.erase(q.begin(), q.begin() + n);
+                m_Carried[from] += n;
+            }
+        }
+        qint64 waitNs = 50'000'000;
+        for (const std::deque<Pending>& q : queue) {
+            if (!q.empty())
+                waitNs = qMin(waitNs, qMax<qint64>(0, q.front().dueNs - NowNs()));
+        }
+        pollfd fds[3] = { { m_Master[0], POLLIN, 0 }, { m_Master[1], POLLIN, 0 }, { m_Wake[0], POLLIN, 0 } };
+        const timespec wait { time_t(waitNs / 1'000'000'000), long(waitNs % 1'000'000'000) };
+        if (::ppoll(fds, 3, &wait, nullptr) < 0 && errno != EINTR)
+            return;
+        for (int from = 0; from < 2; ++from) {
+            if (!(fds[from].revents & POLLIN))
+                continue;
+            const ssize_t n = ::read(m_Master[from], chunk, sizeof chunk);
+            const qint64 at = NowNs();
+            for (ssize_t i = 0; i < n; ++i) {
+                // A character arrives one character time after the one
+                // before it ends, or after it was sent when the line was idle.
+                lastDue[from] = qMax(lastDue[from], at) + charNs;
+                queue[from].push_back({ chunk[i], lastDue[from] });
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A serial line of a given speed between two pseudo-terminals: what is
+// written to one end comes out of the other at the pace of the baud rate,
+// one character (start bit, eight data bits, stop bit) after the other, as
+// a real line delivers it. The panel's driver opens the near end, a device
+// (a libmodbus peer, a simulator) the far end. A pseudo-terminal pair alone
+// has no speed: every answer would arrive at once.
+#include <QString>
+#include <QtGlobal>
+#include <atomic>
+#include <thread>
+
+class PacedLine
+{
+public:
+    explicit PacedLine(int baud);
+    ~PacedLine();   // stops the relay
+    PacedLine(const PacedLine&) = delete;
+    PacedLine& operator=(const PacedLine&) = delete;
+
+    // Makes both ends and starts carrying bytes; false when a terminal
+    // could not be had.
+    bool Start();
+    QString NearEnd() const { return m_Name[0]; }
+    QString FarEnd() const { return m_Name[1]; }
+    int Baud() const { return m_Baud; }
+
+    // Time one character takes on a line of that speed, in nanoseconds.
+    static qint64 CharNs(int baud) { return 10'000'000'000LL / baud; }
+    // Time `bytes` characters take, in milliseconds.
+    static double LineMs(int baud, int bytes) { return double(CharNs(baud)) * bytes / 1e6; }
+
+    // Bytes carried from the far end to the near end, and the other way.
+    qint64 BytesToNear() const { return m_Carried[1].load(); }
+    qint64 BytesToFar() const { return m_Carried[0].load(); }
+
+private:
+    void Relay();
+    void Close();
+
+    const int m_Baud;
+    int m_Master[2] = { -1, -1 };
+    int m_Slave[2] = { -1, -1 };   // kept open: the far side never sees a hang-up
+    int m_Wake[2] = { -1, -1 };    // a pipe that ends the relay's wait
+    QString m_Name[2];
+    std::atomic_bool m_Stop { false };
+    std::atomic<qint64> m_Carried[2] = {};
+    std::thread m_Thread;
+};
