@@ -179,7 +179,7 @@ private:
                 if (!member && m_Stream.status() != QDataStream::ReadPastEnd)
                     LeaveOut(type, memberAt);
                 return member;
-            });
+            }, true);
         if (!group && m_Stream.status() != QDataStream::Ok)
             LeaveOut(GraphicsItemGroup::Type, at);
         return group;

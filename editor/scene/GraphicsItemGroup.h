@@ -78,9 +78,7 @@ public:
     static bool CheckMemberCount(int count);
 
     // Reads one member's record after its type number; returns the new object
-    // or null when the record is unusable. Groups are never handed to it. A
-    // reader that returns null and leaves the stream's status Ok has left
-    // the member out (and said so): the group goes on with the next one.
+    // or null when the record is unusable. Groups are never handed to it.
     using ObjectReader = std::function<QGraphicsItem*(qint32 type, QDataStream& stream)>;
     // Reads a group record after its type number: the member count and the
     // member records (nested groups included), then builds the group, centres
@@ -88,9 +86,15 @@ public:
     // every member that is not a group. A damaged record (no members, a
     // member that cannot be read, groups nested deeper than MaxNesting, a
     // stream that ends early) gives null, leaves no half-built object behind
-    // and leaves the stream's status other than Ok. A group whose members
-    // the reader all left out gives null with the status Ok.
-    static GraphicsItemGroup* ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject);
+    // and leaves the stream's status other than Ok.
+    //
+    // With `keepReadable` (a screen file's reading) a member for which the
+    // reader returns null while the stream's status stays Ok has been left
+    // out by the reader, which said so: the group goes on with the next
+    // member, and a group whose members were all left out gives null with
+    // the status Ok.
+    static GraphicsItemGroup* ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject,
+                                              bool keepReadable = false);
     // Far deeper than anyone groups by hand; bounds the reader's recursion.
     static constexpr int MaxNesting = 1000;
 
@@ -98,7 +102,8 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    static GraphicsItemGroup* ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject, int depth);
+    static GraphicsItemGroup* ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject,
+                                              bool keepReadable, int depth);
     // Runs `write` for each member while it is out of the group: taken out
     // (its geometry then in the group's parent coordinates) with its no-clamp
     // flag set, and put back afterwards.

@@ -227,14 +227,15 @@ OBJECT_TYPES = [
 # English) like TEXTS. Both hold a gradient whose stop count is 0x7fffffff.
 REPRODUCERS = os.path.join(HERE, '..', 'fuzz', 'reproducers')
 DAMAGED_PROJECT = os.path.join(REPRODUCERS, 'project_tq', 'taken', 'gradient-of-0x7fffffff-stops.tq')
-DAMAGED_PROJECT_NAME = 'HMI1'
+DAMAGED_PROJECT_NAME = '触摸屏工程'
+DAMAGED_PROJECT_FRAME = '001:主画面'
 DAMAGED_CLIPBOARD = os.path.join(REPRODUCERS, 'clipboard', 'refused', 'gradient-of-0x7fffffff-stops')
 CLIPBOARD_TYPE = 'vx/hmidata'       # the type the editor copies its objects under
 UNREADABLE_RECORD = ('图元记录(类型号65556)无法读取，画面中其后的图元未能载入！',
                      'An object record (type 65556) cannot be read; the objects after it in the frame were not loaded!')
 # the bit button whose record cannot be read begins at byte 61 of its frame's file
-LEFT_OUT_RECORD = ('画面-001:frame1：文件第61字节起的图元(类型号65556)无法读取，未能载入！',
-                   'Frame-001:frame1: the object (type 65556) from byte 61 of the file cannot be read and was '
+LEFT_OUT_RECORD = ('画面-001:主画面：文件第61字节起的图元(类型号65556)无法读取，未能载入！',
+                   'Frame-001:主画面: the object (type 65556) from byte 61 of the file cannot be read and was '
                    'left out!')
 DAMAGED_CLIPBOARD_ROWS = [
     UNREADABLE_RECORD,
@@ -693,7 +694,9 @@ class Scenario:
         if row not in shown:
             raise Failure('opening the project with an unreadable object showed %s, not "%s"' % (shown, row))
         self.step('close it')
-        ui.close_project(DAMAGED_PROJECT_NAME)
+        # the tree's root without a project reads as this project's name in
+        # Chinese: its frame's row tells that it closed
+        ui.close_project(DAMAGED_PROJECT_FRAME)
 
     def paste_damaged_clipboard(self):
         """Damaged objects on the clipboard are refused as a whole: the
