@@ -4,6 +4,7 @@
 // built from the record tables, the version gates as one table, every
 // function's code and payload, every step's sub-function record, and the
 // mended cases (values no dialog takes, steps beyond the dialog's limits).
+#include "AppPaths.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -476,11 +477,12 @@ private Q_SLOTS:
         QCOMPARE(f->actOnPress, v107);   // older buttons act on release
         QCOMPARE(f->imgList.objectName, v108 ? QString("Named") : QString("FBtn0012"));
         QCOMPARE(f->imgList.paths, v108 ? QStringList{":/c.svg"} : QStringList{":/libbtn3/sysBtn_73"});
-        // before V109T01 the CSV settings are a new button's, with no password
+        // before V109T01 the CSV settings are a new button's, with the
+        // default recipe-CSV password
         QCOMPARE(f->importProtected, v109t01);
-        QCOMPARE(f->importPassword, v109t01 ? QString("imp12") : QString());
+        QCOMPARE(f->importPassword, v109t01 ? QString("imp12") : QString("907518"));
         QCOMPARE(f->importMode, qint16(v109t01 ? 1 : 0));
-        QCOMPARE(f->exportPassword, v109t01 ? QString("exp34") : QString());
+        QCOMPARE(f->exportPassword, v109t01 ? QString("exp34") : QString("907518"));
         QCOMPARE(f->exportStartRatio, qint16(v109t01 ? 5 : 0));
         QCOMPARE(f->exportRatioCount, qint16(v109t01 ? 20 : 1));
         QCOMPARE(f->exportFileName, v109t01 ? QString("Batch") : QString("Recipe"));
@@ -586,6 +588,32 @@ private Q_SLOTS:
         QVERIFY(rows.first().startsWith("MFBtn0000"));
         QVERIFY(rows.first().contains("第2步是第二个画面跳转"));
         QVERIFY(rows.first().contains("第1步的跳转"));
+    }
+
+    // The recipe-CSV passwords of a new button come from the editor's
+    // setting, "907518" where it is not set.
+    void csvPasswordsStartFromTheSetting_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("not in the user's file") << QByteArray("[Lang]\nCurLang=Chinese\n") << "907518";
+        QTest::newRow("set") << QByteArray("[Recipe]\nCsvPassword=Pw42\n") << "Pw42";
+    }
+    void csvPasswordsStartFromTheSetting()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, password);
+        const QString path = AppPaths::AppDir() + "/Config.ini";
+        QFile::remove(path);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(config);
+        }
+        FuncButton button(QRectF(-5, -5, 10, 10));
+        QFile::remove(path);
+        QCOMPARE(button.importPassword, password);
+        QCOMPARE(button.exportPassword, password);
     }
 
     void lostFontsAndNumbers()
@@ -733,7 +761,7 @@ private Q_SLOTS:
         const QByteArray none;
         const QByteArray ack = StreamBytes([](QDataStream& s) { s << qint8(38) << qint8(0); });
         const QByteArray login = StreamBytes([](QDataStream& s) { s << qint8(23); });
-        const QByteArray import = StreamBytes([](QDataStream& s) { s << qint8(43) << false << QString() << qint16(0); });
+        const QByteArray import = StreamBytes([](QDataStream& s) { s << qint8(43) << false << QString("907518") << qint16(0); });
         QTest::newRow("login V102") << 0 << 3 << "V102" << head(30, false) << tail(login, false);
         QTest::newRow("login V104") << 0 << 3 << "V104" << head(30, false) << tail(login, false);
         QTest::newRow("login V105") << 0 << 3 << "V105" << head(30, true) << tail(login, false);
@@ -818,7 +846,7 @@ private Q_SLOTS:
             s << qint8(43) << true << QString("i9") << qint16(1);
         }));
         QTest::newRow("26 export") << 26 << withTrigger(bytes([](QDataStream& s) {
-            s << qint8(44) << false << QString() << qint16(0) << qint16(1) << QString("Recipe") << qint8(0);
+            s << qint8(44) << false << QString("907518") << qint16(0) << qint16(1) << QString("Recipe") << qint8(0);
         }));
     }
 
