@@ -189,13 +189,21 @@ void HisdataSampleDlg::btnNewClicked()
         return;
     // One item for each of the consecutive registers the dialog asked for,
     // each the registers of one value of its data type after the last.
+    // The first keeps the name typed and each further one takes it with its
+    // place in the run ("Temp", "Temp_1", "Temp_2"), so that the columns
+    // and curves of the items can be told apart.
     const int count = qMax(1, int(item.addrCount));
     const uint step = uint(Utility::GetRegCount(quint8(item.dataType)));
+    const StcHisdataItem typed = item;
     for (int added = 0; added < count && m_Items.size() < StcHisdataSample::MaxItems; ++added) {
         if (added > 0) {
             const StcAddr previous = item.addr;
             if (!Utility::CheckAddrRange(previous, step, item.addr.addrText, 3))
                 break;
+            for (int lang = 0; lang < StcHisdataItem::LangCount; ++lang) {
+                if (!typed.names[lang].isEmpty())
+                    item.names[lang] = typed.names[lang] + QLatin1Char('_') + QString::number(added);
+            }
         }
         AppendRow(item);
         m_Items.append(item);

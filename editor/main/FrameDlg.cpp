@@ -164,6 +164,11 @@ bool FrameDlg::CheckFields()
         UiService::Warning(this, tr("提示"), tr("公共画面不能为空!"));
         return false;
     }
+    // a nameless frame would stand in the project tree as a bare number
+    if (ui->editFrameName->text().trimmed().isEmpty()) {
+        UiService::Warning(this, tr("提示"), tr("请输入画面名称!"));
+        return false;
+    }
     if (!Utility::IsValidName(ui->editFrameName->text())) {
         UiService::Warning(this, tr("提示"), tr("画面名中不能包含下列一下任何字符之一:") + QLatin1Char('\n')
                                                 + ScreenDlgKit::ForbiddenNameCharacters());

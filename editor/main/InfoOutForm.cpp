@@ -129,8 +129,9 @@ InfoOutForm::InfoOutForm(QWidget* parent)
     tableOutInfo->horizontalHeader()->setStretchLastSection(true);
 
     setWidget(tableOutInfo);
+    // no upper bound: a build's many rows are read in a taller dock, docked
+    // or floating; the main window opens it 100 pixels high
     setMinimumHeight(20);
-    setMaximumHeight(100);
     connect(tableOutInfo, &QTableWidget::cellDoubleClicked, this, &InfoOutForm::tableOutInfoDoubleClicked);
     connect(tableOutInfo, &QWidget::customContextMenuRequested, this,
             &InfoOutForm::OntableOutInfoContextMenuRequested);

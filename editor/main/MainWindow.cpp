@@ -36,6 +36,9 @@ namespace MainWindowShell {
 // Number of object states the state selectors list at construction.
 const int StateCount = 512;
 
+// Height the output window opens with; the user may drag it taller.
+const int OutputDockHeight = 100;
+
 bool IsEnglish()
 {
     return g_CurLang == QLatin1String("English");
@@ -127,6 +130,7 @@ void MainWindow::InitDocks()
     InitToolboxDock();
     InfoOutForm* output = InfoOutForm::GetInstance();
     addDockWidget(Qt::BottomDockWidgetArea, output);
+    resizeDocks({output}, {MainWindowShell::OutputDockHeight}, Qt::Vertical);
     ui->mnuView->addAction(output->toggleViewAction());
 }
 

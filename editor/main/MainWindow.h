@@ -373,6 +373,8 @@ public:
     // Enables the edit actions by the selection and fills the position and
     // size fields from the single selected object.
     void UpdateEditActions();
+    // Empties the object name, position and size fields and the pointer position.
+    void ClearStatusFields();
     // Text alignment index 0..8 (top left .. bottom right) for the selected objects.
     void SetTextAlign(int index);
     // Lists the project languages in use in the two language selectors (the

@@ -130,6 +130,13 @@ void MainWindow::timerUpdateGUI_Tick()
     UpdateUiState();
 }
 
+void MainWindow::ClearStatusFields()
+{
+    MainWindowFields::ShowObjectName(ui->statusBar, QString());
+    MainWindowFields::SetFieldsEnabled({leftEdit, topEdit, widthEdit, heightEdit}, false);
+    posLabel->clear();
+}
+
 void MainWindow::UpdateEditActions()
 {
     QString changes;

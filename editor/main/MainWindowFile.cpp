@@ -310,6 +310,9 @@ void MainWindow::UpdateUiState()
         stateCombo->setEnabled(false);
         curLangCombo->setCurrentIndex(0);
         curLangCombo->setEnabled(false);
+        // Nothing is selected or pointed at without a project: the closed
+        // project's last object and pointer position leave the status bar.
+        ClearStatusFields();
         return;
     }
 

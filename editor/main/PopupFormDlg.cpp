@@ -154,6 +154,10 @@ bool PopupFormDlg::CheckFields()
         UiService::Warning(this, tr("提示"), tr("窗口编号已存在，请重新输入！"));
         return false;
     }
+    if (ui->editFormName->text().trimmed().isEmpty()) {
+        UiService::Warning(this, tr("提示"), tr("请输入窗口名称!"));
+        return false;
+    }
     if (!Utility::IsValidName(ui->editFormName->text())) {
         UiService::Warning(this, tr("警告"), tr("窗口名不能包含下列一下任何字符之一:") + QLatin1Char('\n')
                                                 + ScreenDlgKit::ForbiddenNameCharacters());

@@ -53,13 +53,17 @@ public:
     // list unless `intoRecentList` is false (a temporary copy). A path that
     // does not exist leaves the list.
     static bool OpenPrj(const QString& path, bool intoRecentList = true);
+    // The reading part of OpenPrj, which replaces the open project by the
+    // file's; `reopening` gives back a project that was open before, without
+    // asking again for its password or about its version.
+    static bool LoadPrjFile(const QString& path, bool intoRecentList, bool reopening);
     // `backup`: an automatic backup, which keeps the current path, the
     // title, the recent list, the since-save flags and the output window.
     // The file is replaced only once the whole new file is written.
     static bool SavePrj(const QString& path, bool backup);
     // False when the user cancelled the save prompt.
     static bool ClosePrj();
-    static void ClearProject();
+    static void ClearProject(bool keepMessages = false);
     // The save prompt; false when the asking operation is to be cancelled.
     static bool AskSavePrj();
     // Replaces the file's content by its Base64 text.

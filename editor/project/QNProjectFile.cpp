@@ -296,8 +296,20 @@ bool QNProject::OpenPrj(const QString& path, bool intoRecentList)
     }
     if (!AskSavePrj())
         return false;
+    // A file that fails to open gives back the project that was open, as
+    // its file holds it, rather than leaving the editor empty.
+    const QString previous = g_PrjOpened ? g_CurPrjPath : QString();
+    if (LoadPrjFile(path, intoRecentList, false))
+        return true;
+    if (!previous.isEmpty() && QFileInfo(previous) != file && QFileInfo::exists(previous))
+        LoadPrjFile(previous, false, true);
+    return false;
+}
 
-    ClearProject();
+bool QNProject::LoadPrjFile(const QString& path, bool intoRecentList, bool reopening)
+{
+    // the output window keeps why the other file did not open
+    ClearProject(reopening);
     ProjectShell::SetProgress(0);
     QDir(g_MakeDir).removeRecursively();
     QDir(g_SaveDir).removeRecursively();
@@ -315,7 +327,8 @@ bool QNProject::OpenPrj(const QString& path, bool intoRecentList)
         return QNProjectFile::OpenFailed(tr("打开工程失败,工程文件损坏！"));
     g_HMI = new HMI(folders.first(), UiService::MainWindow());
 
-    if (!QNProjectFile::CheckPrjVersion(path, info.version))
+    // the project given back has had its version question and its password
+    if (!reopening && !QNProjectFile::CheckPrjVersion(path, info.version))
         return false;
 
     // Every record is read as the project's own version wrote it.
@@ -323,7 +336,7 @@ bool QNProject::OpenPrj(const QString& path, bool intoRecentList)
     if (code != 0)
         return QNProjectFile::OpenFailed(tr("打开工程失败：") + Utility::GetErrorText(code));
 
-    if (g_HMI->prjEncrypt->enabled
+    if (g_HMI->prjEncrypt->enabled && !reopening
         && !(ProjectShell::runOpenEncryptPrjDlg && ProjectShell::runOpenEncryptPrjDlg())) {
         QNProjectFile::OpenFailed(QString());
         ClearProject();
@@ -391,7 +404,7 @@ bool QNProject::ClosePrj()
     return true;
 }
 
-void QNProject::ClearProject()
+void QNProject::ClearProject(bool keepMessages)
 {
     // no worker thread of the root may still run when the root is deleted
     WaitProjectWorkers();
@@ -411,7 +424,8 @@ void QNProject::ClearProject()
         ProjectShell::fillProjectTree(false);
     if (ProjectShell::showProjectDocks)
         ProjectShell::showProjectDocks(false);
-    Utility::ClearMessages();
+    if (!keepMessages)
+        Utility::ClearMessages();
     g_PrjOpened = false;
     SeriableBackupInfo::Instance()->Release();
 }

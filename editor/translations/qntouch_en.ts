@@ -151,7 +151,7 @@ The software may not be copied or distributed without permission.</translation>
     </message>
     <message>
         <source>图表曲线</source>
-        <translation> Graph Curve</translation>
+        <translation>Graph Curve</translation>
     </message>
     <message>
         <source>仪表动画</source>
@@ -695,7 +695,7 @@ The software may not be copied or distributed without permission.</translation>
     </message>
     <message>
         <source>XY曲线图</source>
-        <translation>XY Carve Chart</translation>
+        <translation>XY Curve Chart</translation>
     </message>
     <message>
         <source>历史数据显示表</source>
@@ -779,7 +779,7 @@ The software may not be copied or distributed without permission.</translation>
     </message>
     <message>
         <source>转角流动块</source>
-        <translation>Corner Flow block</translation>
+        <translation>Corner Flow Block</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -1107,7 +1107,7 @@ The software may not be copied or distributed without permission.</translation>
     </message>
     <message>
         <source>XY曲线图</source>
-        <translation>XY Carve Chart</translation>
+        <translation>XY Curve Chart</translation>
     </message>
 </context>
 <context>
@@ -1380,7 +1380,7 @@ The software may not be copied or distributed without permission.</translation>
     <message>
         <source>：</source>
         <translatorcomment>same in English</translatorcomment>
-        <translation>：</translation>
+        <translation>:</translation>
     </message>
     <message>
         <source>/</source>
@@ -1540,7 +1540,7 @@ The software may not be copied or distributed without permission.</translation>
     </message>
     <message>
         <source>XY曲线图</source>
-        <translation>XY Carve Chart</translation>
+        <translation>XY Curve Chart</translation>
     </message>
     <message>
         <source>历史数据显示表</source>
@@ -1624,7 +1624,7 @@ The software may not be copied or distributed without permission.</translation>
     </message>
     <message>
         <source>转角流动块</source>
-        <translation>Corner Flow block</translation>
+        <translation>Corner Flow Block</translation>
     </message>
     <message>
         <source>直线</source>

@@ -69,15 +69,19 @@ bool BakWidget::NewFrame()
     PanelFormat::Pin(stream);
     m_Frame = new Frame(stream, this);
     connect(this, &BakWidget::signalOpenDialog, m_Frame, &Frame::slotMouseRelease);
+    const bool updateHidden = HideUdiskWindow();
     if (stream.status() != QDataStream::Ok || !AddControl(stream, m_Frame, n, true)) {
         DeleteFrame();
         OpenErrorMemu(ErrorMemu::FrameParameter, n);
+        // a stick's package may be what mends the project
+        RaiseUdiskWindow(updateHidden);
         return false;
     }
     m_Banner = new SysWarning(m_Frame);
     m_Banner->move((m_Frame->width() - m_Banner->width()) / 2, 0);
     m_Banner->show();
     m_Frame->show();
+    RaiseUdiskWindow(updateHidden);
     qCDebug(lcScreens).noquote() << QStringLiteral("frame %1 shown").arg(n);
     return true;
 }
@@ -130,14 +134,18 @@ void BakWidget::OpenDialog(quint8 n)
     if (m_MacroThread)
         SwitchMacroPage(MacroThread::DialogOpened, n);
 
+    const bool updateHidden = HideUdiskWindow();
     Dialog* window = BuildWindow(n, name, false);
-    if (!window)
+    if (!window) {
+        RaiseUdiskWindow(updateHidden);
         return;
+    }
     if (window->HasTitleBar() || window->HasCloseButton()) {
         window->setFixedHeight(window->height() + MyTitleBar::Height);
         window->InitTitle();
     }
     window->show();
+    RaiseUdiskWindow(updateHidden);
     qCDebug(lcScreens).noquote() << QStringLiteral("window %1 shown").arg(n);
     Q_EMIT signalOpenDialog();
 }

@@ -24,12 +24,6 @@ void BakWidget::slotUdiskHandle()
 
 void BakWidget::UdiskArrived()
 {
-    // A window made for a stick without packages was never shown: it serves
-    // again, instead of one more hidden window per notice.
-    if (!m_UdiskWindow) {
-        m_UdiskWindow = new UDiskWidget(this);
-        connect(this, &BakWidget::signalSwitchFrame, m_UdiskWindow, &UDiskWidget::slotSetWindowTop);
-    }
     // Mounting again changes the folder: no notice of our own making.
     m_UdiskWatcher->removePath(Utility::s_UdiskCheckPath);
     MountExFatStick();
@@ -55,21 +49,28 @@ void BakWidget::UdiskArrived()
     if (g_PublicFnc.GetIsHisAlarmStorage())
         g_AlarmEvent.SaveDataToUdisk(true);
 
+    // The window is made only for packages to offer: a stick without any
+    // leaves no hidden window behind. A stick put in again brings the
+    // window to the front, wherever it stood.
     if (!packages.isEmpty()) {
+        if (!m_UdiskWindow) {
+            m_UdiskWindow = new UDiskWidget(this);
+            connect(this, &BakWidget::signalSwitchFrame, m_UdiskWindow, &UDiskWidget::slotSetWindowTop);
+        }
         m_UdiskWindow->SetPackages(packages);
         m_UdiskWindow->move((width() - m_UdiskWindow->width()) / 2, (height() - m_UdiskWindow->height()) / 2);
-        m_UdiskWindow->show();
         g_PublicFnc.SetUDiskWidgetState(true);
+        m_UdiskWindow->slotSetWindowTop();
     }
     PublicFnc::TouchBell();
 }
 
 void BakWidget::UdiskRemoved()
 {
-    if (m_UdiskWindow && g_PublicFnc.GetUDiskWidgetState()) {
-        g_PublicFnc.SetUDiskWidgetState(false);
+    // closed, it deletes itself
+    g_PublicFnc.SetUDiskWidgetState(false);
+    if (m_UdiskWindow)
         m_UdiskWindow->close();
-    }
     m_UdiskWindow = nullptr;
     if (m_UdiskMessage && g_PublicFnc.GetUDiskMsgState()) {
         g_PublicFnc.SetUDiskMsgState(false);
@@ -99,4 +100,18 @@ void BakWidget::MountExFatStick()
                                    {QStringLiteral("-t"), QStringLiteral("exfat"), QStringLiteral("-o"),
                                     QStringLiteral("codepage=936,iocharset=cp936"), partition, stick},
                                    30000);
+}
+
+bool BakWidget::HideUdiskWindow()
+{
+    if (!m_UdiskWindow || !g_PublicFnc.GetUDiskWidgetState() || m_UdiskWindow->isHidden())
+        return false;
+    m_UdiskWindow->hide();
+    return true;
+}
+
+void BakWidget::RaiseUdiskWindow(bool wasHidden)
+{
+    if (wasHidden && m_UdiskWindow && g_PublicFnc.GetUDiskWidgetState())
+        Q_EMIT signalSwitchFrame();
 }

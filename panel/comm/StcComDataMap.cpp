@@ -1,5 +1,6 @@
 #include "StcComDataMap.h"
 
+#include "ImageDeliveries.h"
 #include "RegisterMemory.h"
 
 #include <QIODevice>
@@ -50,12 +51,14 @@ void StcComDataMap::StoreValues(const QList<unsigned short>& values, int from, i
             return;
         for (int i = 0; i < n; ++i)
             StcComDataMapImage::SetByteWord(ImageAddr + 2 * i, values.at(from + i * step));
+        ImageDeliveries::Mark(ImageAddr, 2 * n);
         return;
     }
     if (!StcComDataMapImage::HasWords(ImageAddr, n))
         return;
     for (int i = 0; i < n; ++i)
         StoreWord(g_ComWord[size_t(ImageAddr) + i], values.at(from + i * step));
+    ImageDeliveries::Mark(ImageAddr, n);
 }
 
 void StcComDataMap::WordRead(QList<unsigned short>& values) const
@@ -86,12 +89,14 @@ void StcComDataMap::BitWrite(bool value) const
             return;
         const quint16 word = StcComDataMapImage::ByteWord(ImageAddr);
         StcComDataMapImage::SetByteWord(ImageAddr, value ? quint16(word | mask) : quint16(word & ~mask));
+        ImageDeliveries::Mark(ImageAddr, 2);
         return;
     }
     if (!StcComDataMapImage::HasWords(ImageAddr, 1))
         return;
     quint16& word = g_ComWord[ImageAddr];
     StoreWord(word, value ? quint16(word | mask) : quint16(word & ~mask));
+    ImageDeliveries::Mark(ImageAddr, 1);
 }
 
 bool StcComDataMap::BitRead() const

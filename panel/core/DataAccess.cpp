@@ -1,5 +1,6 @@
 #include "DataAccess.h"
 
+#include "ImageDeliveries.h"
 #include "ImageWrites.h"
 #include "RegisterMemory.h"
 #include "RegisterServices.h"
@@ -507,6 +508,23 @@ void DataListWriter(quint16 address, quint16 sendCode, quint16 attribute, const 
     default:
         break;
     }
+}
+
+quint64 DeliveryMark()
+{
+    QReadLocker locker(&g_ComDateLock);
+    return ImageDeliveries::Now();
+}
+
+bool DataDeliveredSince(quint16 address, quint16 attribute, quint64 since)
+{
+    if (RegAttr::Area(attribute) != RegAttr::AreaPlc)
+        return true;
+    const quint16 valueClass = RegAttr::ValueClass(attribute);
+    // 32-bit values and floats take two words; a bit is read from its word
+    const int words = valueClass >= 2 && valueClass <= 4 ? 2 : 1;
+    QReadLocker locker(&g_ComDateLock);
+    return ImageDeliveries::Since(address, InSiemensRange(address) ? 2 * words : words, since);
 }
 
 template<typename T>

@@ -48,6 +48,16 @@ bool DataListRead(quint16 address, quint16 attribute, int count, QList<T>& out);
 
 void DataListWriter(quint16 address, quint16 sendCode, quint16 attribute, const QList<quint16>& values);
 
+// A moment to compare deliveries with (ImageDeliveries): the count of the
+// PLC image's deliveries so far.
+quint64 DeliveryMark();
+// Whether the register's value, of the width its attribute's value class
+// gives, was delivered by its device after the moment `since` (a
+// DeliveryMark()). Registers of the panel's own memory (local words, the
+// recipe memory, control bits) always are; a register outside the image
+// never is.
+bool DataDeliveredSince(quint16 address, quint16 attribute, quint64 since);
+
 // Reads with the type of the attribute's value class (0 unsigned 16-bit,
 // 1 signed 16-bit, 2 unsigned 32-bit, 3 signed 32-bit, 4 float, 6 bit).
 template<typename T>

@@ -6,10 +6,12 @@
 #include "Recipe.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
+#include "StickFiles.h"
 #include "Utility.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCodec>
 
 void Recipe::SetCsvExport(quint16 startRatio, quint16 ratioCount, const QString& fileName, quint8 namingMode)
@@ -22,7 +24,8 @@ void Recipe::SetCsvExport(quint16 startRatio, quint16 ratioCount, const QString&
 
 QString Recipe::CsvFilePath()
 {
-    if (!m_Configured || m_CsvStartRatio >= RatioCount(m_CurrentGroup))
+    // the name from the frame file names a file on the stick and nothing else
+    if (!m_Configured || m_CsvStartRatio >= RatioCount(m_CurrentGroup) || !StickFiles::IsPlainName(m_CsvFileName))
         return QString();
     const QString stem = Utility::SystemPath(QStringLiteral("/mnt/usb/")) + m_CsvFileName;
     QString path;
@@ -30,7 +33,7 @@ QString Recipe::CsvFilePath()
     case 1:
         for (int n = 0;; ++n) {
             path = stem + QStringLiteral("-%1.csv").arg(n);
-            if (!QFile::exists(path))
+            if (!StickFiles::Taken(path))
                 return path;
         }
     case 2:
@@ -47,8 +50,9 @@ QString Recipe::CsvFilePath()
 
 bool Recipe::WriteCsv(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QFileInfo where(path);
+    QFile file;
+    if (!StickFiles::Open(file, where.path(), {where.fileName()}, QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QTextCodec* gbk = QTextCodec::codecForName("GBK");
     const quint16 group = m_CurrentGroup;
@@ -88,6 +92,13 @@ void Recipe::ExportRecipeToCSV()
         box->show();
         return;
     }
+    const QString failed = text("Failed to create CSV file before export!", "导出前创建CSV文件失败!");
+    if (!StickFiles::IsPlainName(m_CsvFileName)) {
+        box->setIcon(QMessageBox::Warning);
+        box->setText(failed);
+        box->show();
+        return;
+    }
     const QString path = CsvFilePath();
     if (path.isEmpty()) {
         box->setIcon(QMessageBox::Warning);
@@ -100,7 +111,7 @@ void Recipe::ExportRecipeToCSV()
     box->show();
     if (!WriteCsv(path)) {
         box->setIcon(QMessageBox::Warning);
-        box->setText(text("Failed to create CSV file before export!", "导出前创建CSV文件失败!"));
+        box->setText(failed);
         return;
     }
     box->setText(text("Success in export!", "导出完成!"));

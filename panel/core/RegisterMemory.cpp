@@ -1,4 +1,6 @@
 #include "RegisterMemory.h"
+
+#include "ImageDeliveries.h"
 #include "RegisterServices.h"
 
 #include <cstring>
@@ -48,6 +50,8 @@ void AllocComWord(quint16 count)
 {
     QWriteLocker locker(&g_ComDateLock);
     g_ComWord.assign(count, 0);
+    // no device has delivered anything of the new image
+    ImageDeliveries::Clear();
     NoteRegisterChange();
 }
 

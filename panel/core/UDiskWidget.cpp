@@ -3,7 +3,6 @@
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
 #include "UsbPackage.h"
-#include "UserRight.h"
 #include "Utility.h"
 
 #include <QCoreApplication>
@@ -154,10 +153,6 @@ void UDiskWidget::slotDownloadFile()
     const QList<QTableWidgetItem*> selected = m_Table->selectedItems();
     if (selected.isEmpty() || selected.first()->row() >= m_Packages.size())
         return;
-    if (!(g_UserRight.GetLev() & UpdateRight)) {
-        ShowMessage(Text("The current user has no right to update the project!", "当前用户无权限更新工程!"), false);
-        return;
-    }
     const QString source = UDiskPaths::Stick() + QLatin1Char('/') + m_Packages.at(selected.first()->row());
     QString staged;
     if (QFileInfo(Utility::s_ParamPath).isDir()) {

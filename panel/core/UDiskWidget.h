@@ -1,8 +1,8 @@
 #pragma once
 // The update window: lists the packages (".uq") on the inserted USB stick;
-// OK installs the selected one. Before anything is staged the logged-in
-// user must hold the update right; the staged copy must then pass the
-// package check (UsbPackage), else it is deleted and nothing is installed.
+// OK installs the selected one, whoever is logged in (a project without
+// users can be updated too): the staged copy must pass the package check
+// (UsbPackage), else it is deleted and nothing is installed.
 // A newer panel (the parameter folder exists) stages on the stick and
 // starts the update script with "udisk" after the run-time counters were
 // saved through the shutdown marker; an older panel stages in
@@ -18,9 +18,6 @@ class UDiskWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // The rights grade the operator needs: grade 8, the highest.
-    static constexpr quint8 UpdateRight = 0x80;
-
     explicit UDiskWidget(QWidget* parent = nullptr);
 
     // The package names, one table row each.
@@ -33,6 +30,7 @@ public:
 
 public Q_SLOTS:
     void slotCloseWidget();
+    // Shows the window, raised above the frame and its windows.
     void slotSetWindowTop();
     void slotDownloadFile();
 

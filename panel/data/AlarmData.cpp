@@ -72,6 +72,12 @@ bool AlarmData::Check()
         return false;
     }
     skipped = 0;
+    const StcRegTriple& r = alarmRegister;
+    const quint64 mark = DeliveryMark();
+    const bool delivered = DataDeliveredSince(r.address, r.attribute, seen);
+    seen = mark;
+    if (!delivered)
+        return false;
     const bool now = Holds(ReadRegister());
     if (now == raised)
         return false;

@@ -29,6 +29,7 @@ struct AlarmData
 
     bool raised = false;
     quint16 skipped = 0;
+    quint64 seen = 0;                // DeliveryMark() at the last check
     quint32 raiseTime = 0;           // seconds since 1970 of the last raise
     QVector<double> watchValues;     // taken at the last raise
 
@@ -36,6 +37,9 @@ struct AlarmData
     bool Holds(const QVariant& value) const;
     // One refresh: true when the raised state changed. Reads the register
     // on every (scanTime + 1)-th call, and the watch registers at a raise.
+    // A value its device has not delivered since the last check neither
+    // raises nor clears: the alarm keeps its state while the device is
+    // silent.
     bool Check();
     // The register's value of its class, BCD decoded.
     QVariant ReadRegister() const;

@@ -1,10 +1,11 @@
 #include "AlarmExport.h"
 
 #include "AlarmData.h"
+#include "PanelLog.h"
 #include "ProcessRunner.h"
+#include "StickFiles.h"
 #include "Utility.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTextCodec>
@@ -45,7 +46,7 @@ QString AlarmExport::AlarmItemCsv(const StcAlarmItemText& row)
 QString AlarmExport::Folder(const QString& exportName, const QDateTime& now)
 {
     // the folder must stay on the stick
-    if (exportName.contains(QLatin1Char('/')) || exportName.contains(QLatin1String("..")))
+    if (!StickFiles::IsPlainName(exportName))
         return QString();
     return Utility::SystemPath(QStringLiteral("/mnt/usb/")) + exportName + QLatin1Char('/')
         + now.toString(QStringLiteral("yyyyMMdd"));
@@ -77,7 +78,7 @@ void AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
 {
     using namespace AlarmExportFile;
     m_Buffer.clear();
-    if (!db.isOpen() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!db.isOpen() || !file.isWritable())
         return;
     file.write(Encoded(QStringLiteral("start time, end time, alarm\n")));
     QSqlQuery query(db);
@@ -105,7 +106,7 @@ void AlarmExport::DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<Alar
 
 void AlarmExport::BufferToUdisk(QFile& file)
 {
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.isWritable())
         return;
     for (StcAlarmItemText& row : m_Buffer) {
         if (!row.changed)
@@ -124,17 +125,29 @@ bool AlarmExport::SaveDataToUdisk(bool full, const QString& exportName, const QD
                                   const QList<AlarmData>& alarms, const QList<quint16>& active)
 {
     const QString folder = Folder(exportName, now);
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        WarnOnce(lcData(), QStringLiteral("alarm export folder \"%1\" would leave the USB stick: nothing exported")
+                               .arg(exportName));
         return false;
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + now.toString(QStringLiteral("dd")) + QStringLiteral(".csv");
+    }
+    const QString day = now.toString(QStringLiteral("yyyyMMdd"));
+    const QString name = now.toString(QStringLiteral("dd")) + QStringLiteral(".csv");
+    const QString path = folder + QLatin1Char('/') + name;
     // Past midnight the offsets belong to the day before: rows still to be
     // written go to the end of the new day's file.
     if (path != m_OffsetFile)
         for (StcAlarmItemText& row : m_Buffer)
             row.offset = -1;
     m_OffsetFile = path;
-    QFile file(path);
+    // a link planted on the stick is never followed into a panel file
+    QFile file;
+    const bool wanted = !full || db.isOpen();
+    const bool opened = wanted
+        && StickFiles::Open(file, Utility::SystemPath(QStringLiteral("/mnt/usb")), {exportName, day, name},
+                            full ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite);
+    if (wanted && !opened)
+        WarnOnce(lcData(), QStringLiteral("alarm export file %1 could not be opened (or is a link): not written")
+                               .arg(path));
     if (full) {
         DatabaseToUdisk(file, db, alarms, active);
     } else {

@@ -40,15 +40,17 @@ public:
     void Clear() { m_Buffer.clear(); }
     const QList<StcAlarmItemText>& Buffer() const { return m_Buffer; }
 
-    // Writes every row of the history into `file` (truncated); the rows of
-    // alarms in `active` stay in the buffer for their clear.
+    // Writes every row of the history into `file` (opened for writing,
+    // truncated; nothing when it is not open); the rows of alarms in
+    // `active` stay in the buffer for their clear.
     void DatabaseToUdisk(QFile& file, QSqlDatabase db, const QList<AlarmData>& alarms,
                          const QList<quint16>& active);
-    // Writes the changed rows of the buffer into `file`.
+    // Writes the changed rows of the buffer into `file` (opened for reading
+    // and writing; nothing when it is not open).
     void BufferToUdisk(QFile& file);
-    // Builds today's folder and file on the stick and runs the full (true)
-    // or the incremental export, then syncs; false when the folder is
-    // refused.
+    // Builds today's folder and file on the stick, following no link there,
+    // and runs the full (true) or the incremental export, then syncs; false
+    // when the export name is refused.
     bool SaveDataToUdisk(bool full, const QString& exportName, const QDateTime& now, QSqlDatabase db,
                          const QList<AlarmData>& alarms, const QList<quint16>& active);
 

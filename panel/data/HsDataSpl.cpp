@@ -6,10 +6,12 @@
 #include "ParamFile.h"
 #include "ProcessRunner.h"
 #include "PublicFnc.h"
+#include "StickFiles.h"
 #include "Utility.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTextCodec>
 #include <QDebug>
@@ -223,6 +225,13 @@ bool HsDataSpl::Due(int index)
         return true;
     }
     const StcRegTriple& t = group.trigger;
+    // a trigger bit its device has not delivered since the last look
+    // releases nothing and changes no state
+    const quint64 mark = DeliveryMark();
+    const bool delivered = DataDeliveredSince(t.address, t.attribute, state.triggerSeen);
+    state.triggerSeen = mark;
+    if (!delivered)
+        return false;
     const bool bit = DataRead<bool>(t.address, t.sendCode, t.attribute);
     switch (group.triggerCondition) {
     case 0:
@@ -240,6 +249,24 @@ bool HsDataSpl::Due(int index)
     default:
         return false;
     }
+}
+
+bool HsDataSpl::ItemsDelivered(int index)
+{
+    const StcHsParam& group = m_Groups.at(index);
+    GroupState& state = m_States[index];
+    const quint64 mark = DeliveryMark();
+    bool delivered = true;
+    for (const StcRegTriple& item : group.items)
+        delivered = delivered && DataDeliveredSince(item.address, item.attribute, state.itemsSeen);
+    state.itemsSeen = mark;
+    if (delivered == state.starved)
+        qCInfo(lcData).noquote() << (delivered ? QStringLiteral("history group %1 stores rows again").arg(index)
+                                               : QStringLiteral("history group %1 stores no rows: its device has "
+                                                                "not delivered its values")
+                                                     .arg(index));
+    state.starved = !delivered;
+    return delivered;
 }
 
 QString HsDataSpl::ItemText(const StcHsParam& group, int item) const
@@ -302,6 +329,10 @@ void HsDataSpl::Refresh()
 {
     QMutexLocker lock(&m_WriteLock);
     QSqlDatabase db = Database();
+    // A pass waits for another connection's transaction only briefly, so
+    // that sampling keeps its second; what it could not write is kept and
+    // written at the next pass.
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(WriteWaitMs));
     // the partition is asked once a pass, and only when a group is due
     int usedPercent = -1;
     bool asked = false;
@@ -309,6 +340,17 @@ void HsDataSpl::Refresh()
         if (!Due(g))
             continue;
         const StcHsParam& group = m_Groups.at(g);
+        const bool edges = !group.periodic && group.triggerCondition == 2;
+        if (!ItemsDelivered(g)) {
+            // No row from values no device sent: the table shows a gap.
+            // An interval of the trigger's edges still opens and closes.
+            GroupState& state = m_States[g];
+            if (edges) {
+                state.edgeStarted = !state.edgeStarted;
+                state.edgeStart = m_Clock().toMSecsSinceEpoch();
+            }
+            continue;
+        }
         // the count before this sample
         const qint64 count = m_RowCounts.at(g);
         if (group.notify && count == group.notifyThreshold)
@@ -328,7 +370,7 @@ void HsDataSpl::Refresh()
             continue;
         const qint64 now = m_Clock().toMSecsSinceEpoch();
         qint64 stime = now;
-        if (!group.periodic && group.triggerCondition == 2) {
+        if (edges) {
             GroupState& state = m_States[g];
             if (!state.edgeStarted) {
                 state.edgeStarted = true;
@@ -345,6 +387,7 @@ void HsDataSpl::Refresh()
     }
     if (m_Save)
         SampleBuffToDisk();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(HsDataSchema::BusyTimeoutMs));
 }
 
 void HsDataSpl::AddSampleBuff(quint16 group, qint64 stime, qint64 etime, const QStringList& values)
@@ -352,31 +395,55 @@ void HsDataSpl::AddSampleBuff(quint16 group, qint64 stime, qint64 etime, const Q
     if (group >= m_Buffers.size())
         return;
     QVector<StcHsDataItem>& buffer = m_Buffers[group];
-    while (buffer.size() >= BufferRows)
+    // rows that wait for a database that took none are kept for longer
+    const int cap = m_FailingSince != 0 ? RetryRows : BufferRows;
+    while (buffer.size() >= cap)
         buffer.removeFirst();
     buffer.append(StcHsDataItem{stime, etime, values});
 }
+
+namespace HsDataSplWrite {
+// The database was held by another connection (or this one's other
+// statement): the rows are good and wait for the next pass.
+bool Busy(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == 5 || code == 6;   // SQLITE_BUSY, SQLITE_LOCKED
+}
+} // namespace HsDataSplWrite
 
 void HsDataSpl::SampleBuffToDisk()
 {
     QMutexLocker lock(&m_WriteLock);
     const bool copy = g_PublicFnc.GetIsHisDataStorage();
     QSqlDatabase db = Database();
-    db.transaction();
+    bool busy = !db.transaction();
+    QString problem = busy ? db.lastError().text() : QString();
     QVector<qint64> added(m_Groups.size(), 0);
     QVector<QStringList> lines(m_Groups.size());
-    for (int g = 0; g < m_Groups.size(); ++g) {
+    for (int g = 0; g < m_Groups.size() && !busy; ++g) {
         const int items = m_Groups.at(g).items.size();
         QSqlQuery insert(db);
-        if (m_Buffers.at(g).isEmpty() || !insert.prepare(HsDataSchema::InsertStatement(g, items)))
+        if (m_Buffers.at(g).isEmpty())
             continue;
+        if (!insert.prepare(HsDataSchema::InsertStatement(g, items))) {
+            busy = HsDataSplWrite::Busy(insert.lastError());
+            problem = insert.lastError().text();
+            continue;
+        }
         for (const StcHsDataItem& row : m_Buffers.at(g)) {
             insert.addBindValue(row.stime);
             insert.addBindValue(row.etime);
             for (int item = 0; item < items; ++item)
                 insert.addBindValue(row.values.value(item));
-            if (insert.exec())
+            if (insert.exec()) {
                 ++added[g];
+            } else if (HsDataSplWrite::Busy(insert.lastError())) {
+                // the whole second waits: no row of it is half written
+                busy = true;
+                problem = insert.lastError().text();
+                break;
+            }
             if (copy)
                 lines[g] << QLatin1Char(' ')
                                 + (QStringList{CsvTime(row.stime), CsvTime(row.etime)} + row.values)
@@ -384,14 +451,25 @@ void HsDataSpl::SampleBuffToDisk()
                                 + QLatin1Char('\n');
         }
     }
+    if (!busy && !db.commit()) {
+        busy = true;
+        problem = db.lastError().text();
+    }
+    if (busy) {
+        db.rollback();
+        KeepForRetry(problem);
+        return;
+    }
+    if (m_FailingSince != 0) {
+        qCInfo(lcData).noquote() << QStringLiteral("history rows written again after %1 s in which the database "
+                                                   "took none")
+                                        .arg((m_Clock().toMSecsSinceEpoch() - m_FailingSince) / 1000);
+        m_FailingSince = 0;
+    }
+    for (int g = 0; g < m_Groups.size(); ++g)
+        m_RowCounts[g] += added.at(g);
     // The rows are signalled once they are committed, so that a table that
     // reads at the signal finds them.
-    if (db.commit()) {
-        for (int g = 0; g < m_Groups.size(); ++g)
-            m_RowCounts[g] += added.at(g);
-    } else {
-        db.rollback();
-    }
     const bool stick = copy && QFile::exists(Utility::s_UdiskFilePath);
     for (int g = 0; g < m_Groups.size(); ++g) {
         emit signalHsChange(quint16(g));
@@ -400,6 +478,33 @@ void HsDataSpl::SampleBuffToDisk()
     }
     for (QVector<StcHsDataItem>& buffer : m_Buffers)
         buffer.clear();
+}
+
+void HsDataSpl::KeepForRetry(const QString& problem)
+{
+    const qint64 now = m_Clock().toMSecsSinceEpoch();
+    if (m_FailingSince == 0) {
+        m_FailingSince = now;
+        qCWarning(lcData).noquote() << QStringLiteral("history rows could not be written (%1): kept and written at "
+                                                      "the next second")
+                                           .arg(problem);
+    }
+    // Bounded: a database that takes nothing for RetryMinutes loses the
+    // oldest rows, and says so.
+    const qint64 oldest = now - qint64(RetryMinutes) * 60 * 1000;
+    int dropped = 0;
+    for (QVector<StcHsDataItem>& buffer : m_Buffers) {
+        int old = 0;
+        while (old < buffer.size() && buffer.at(old).etime < oldest)
+            ++old;
+        buffer.remove(0, old);
+        dropped += old;
+    }
+    if (dropped > 0)
+        qCWarning(lcData).noquote() << QStringLiteral("%1 history rows older than %2 minutes could not be written "
+                                                      "and were dropped")
+                                           .arg(dropped)
+                                           .arg(RetryMinutes);
 }
 
 void HsDataSpl::SetEmpty(quint16 request)
@@ -453,21 +558,42 @@ void HsDataSpl::GetDataType(quint16 group, QVector<quint16>& attributes, const Q
 
 QString HsDataSpl::ExportFolder() const
 {
+    const QStringList parts = ExportParts(QString());
+    return parts.isEmpty() ? QString()
+                           : Utility::SystemPath(QStringLiteral("/mnt/usb/")) + parts.at(0) + QLatin1Char('/') + parts.at(1);
+}
+
+QStringList HsDataSpl::ExportParts(const QString& file) const
+{
     const QString name = g_PublicFnc.GetHisDataUDiskName();
     // the folder must stay on the stick
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1String(".."))) {
+    if (!StickFiles::IsPlainName(name)) {
         WarnOnce(lcData(), QStringLiteral("history data export folder \"%1\" would leave the USB stick: nothing "
                                         "exported")
                              .arg(name));
-        return QString();
+        return {};
     }
-    return Utility::SystemPath(QStringLiteral("/mnt/usb/")) + name + QLatin1Char('/')
-        + m_Clock().toString(QStringLiteral("yyyyMMdd"));
+    QStringList parts{name, m_Clock().toString(QStringLiteral("yyyyMMdd"))};
+    if (!file.isEmpty())
+        parts << file;
+    return parts;
 }
 
-QString HsDataSpl::DayFilePrefix() const
+QString HsDataSpl::DayFileName(int group, int number) const
 {
-    return QLatin1Char('/') + m_Clock().toString(QStringLiteral("dd"));
+    const QString day = m_Clock().toString(QStringLiteral("dd"));
+    return number == 0 ? day + QStringLiteral("-%1.csv").arg(group)
+                       : day + QStringLiteral("-%1-%2.csv").arg(group).arg(number);
+}
+
+bool HsDataSpl::OpenExportFile(QFile& file, const QStringList& parts, QIODevice::OpenMode mode) const
+{
+    // a link planted on the stick is never followed into a panel file
+    if (StickFiles::Open(file, Utility::SystemPath(QStringLiteral("/mnt/usb")), parts, mode))
+        return true;
+    WarnOnce(lcData(), QStringLiteral("history data export file %1 could not be opened (or is a link): not written")
+                         .arg(parts.join(QLatin1Char('/'))));
+    return false;
 }
 
 QString HsDataSpl::HeaderLine(int group) const
@@ -490,22 +616,17 @@ void HsDataSpl::Sync() const
 
 void HsDataSpl::SavaDataToUdisk(quint16 group, const QStringList& lines)
 {
-    const QString folder = ExportFolder();
-    if (!folder.isEmpty() && group < m_Groups.size() && m_Open) {
-        QDir().mkpath(folder);
-        const int number = m_FileNumber;
-        const QString path = folder + DayFilePrefix()
-            + (number == 0 ? QStringLiteral("-%1.csv").arg(group) : QStringLiteral("-%1-%2.csv").arg(group).arg(number));
-        const bool existed = QFile::exists(path);
-        QFile file(path);
-        if (file.open(QIODevice::ReadWrite | QIODevice::Append)) {
-            QTextCodec* gbk = QTextCodec::codecForName("GBK");
-            if (!existed)
-                file.write(gbk->fromUnicode(HeaderLine(group)));
-            for (const QString& line : lines)
-                file.write(gbk->fromUnicode(line));
-            file.close();
-        }
+    const QStringList parts = ExportParts(DayFileName(group, m_FileNumber));
+    QFile file;
+    if (!parts.isEmpty() && group < m_Groups.size() && m_Open
+        && OpenExportFile(file, parts, QIODevice::ReadWrite | QIODevice::Append)) {
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        // a file just made starts with its header
+        if (file.size() == 0)
+            file.write(gbk->fromUnicode(HeaderLine(group)));
+        for (const QString& line : lines)
+            file.write(gbk->fromUnicode(line));
+        file.close();
     }
     Sync();
 }
@@ -514,17 +635,15 @@ void HsDataSpl::SavaDataToUdisk()
 {
     const QString folder = m_Groups.isEmpty() ? QString() : ExportFolder();
     if (!folder.isEmpty()) {
-        QDir().mkpath(folder);
         QTextCodec* gbk = QTextCodec::codecForName("GBK");
         QSqlDatabase db = Database();
         for (int g = 0; g < m_Groups.size(); ++g) {
             int number = 0;
-            QString path = folder + DayFilePrefix() + QStringLiteral("-%1.csv").arg(g);
-            while (QFile::exists(path))
-                path = folder + DayFilePrefix() + QStringLiteral("-%1-%2.csv").arg(g).arg(++number);
+            while (StickFiles::Taken(folder + QLatin1Char('/') + DayFileName(g, number)))
+                ++number;
             m_FileNumber = number;
-            QFile file(path);
-            if (!m_Open || !file.open(QIODevice::WriteOnly)) {
+            QFile file;
+            if (!m_Open || !OpenExportFile(file, ExportParts(DayFileName(g, number)), QIODevice::WriteOnly | QIODevice::Truncate)) {
                 qDebug() << Q_FUNC_INFO << " : the database(or csv file) can not open. ";
                 continue;
             }

@@ -7,6 +7,13 @@
 // copies them to a USB stick in full; the timer thread appends every
 // second's rows to the stick while the project asks for it.
 //
+// A row holds only what devices delivered: a group whose items' device has
+// not delivered them since the group's last due second stores no row for
+// it (the tables and the chart show a gap), and a trigger bit no device
+// delivered releases nothing. A second's rows that the database does not
+// take (another connection holds it) stay buffered and are written with
+// the next second's, for RetryMinutes at most.
+//
 // SQLite connections belong to the thread that opened them: every thread
 // that touches the database gets a connection of its own on the same file
 // with a busy timeout (Database()), and the two writers (the sampling pass
@@ -17,6 +24,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QFile>
 #include <QList>
 #include <QMutex>
 #include <QRecursiveMutex>
@@ -60,6 +68,13 @@ public:
     static constexpr quint16 ClearAll = 0xFFFF;
     // Rows a group buffers while saving is off (a full export runs).
     static constexpr int BufferRows = 25;
+    // How long a pass waits for another connection's transaction.
+    static constexpr int WriteWaitMs = 200;
+    // Rows that could not be written are written at the next pass; those
+    // that waited longer than this are dropped (and reported). A group
+    // samples at most once a second, so its buffer holds that many rows then.
+    static constexpr int RetryMinutes = 10;
+    static constexpr int RetryRows = RetryMinutes * 60 + BufferRows;
 
     // One sampled row: start and end in milliseconds since 1970, the
     // values as the table stores them.
@@ -94,7 +109,9 @@ public:
     void Refresh();
     void AddSampleBuff(quint16 group, qint64 stime, qint64 etime, const QStringList& values);
     // Writes the buffered rows in one transaction, signals every group and
-    // hands the rows to the stick while the copy is on.
+    // hands the rows to the stick while the copy is on. When the database
+    // takes none (another connection holds it), the rows stay buffered for
+    // the next pass, RetryMinutes at most.
     void SampleBuffToDisk();
 
     // Posts a clear request (NoClear, ClearAll or group + 1), replacing a
@@ -140,6 +157,12 @@ private:
         bool edgeStarted = false;
         qint64 edgeStart = 0;
         bool lastTrigger = false;
+        // DeliveryMark() at the group's last due second and at the last
+        // look at its trigger bit
+        quint64 itemsSeen = 0;
+        quint64 triggerSeen = 0;
+        // the last due second stored no row: no device delivered its values
+        bool starved = false;
     };
 
     bool ReadScaling(QDataStream& stream, StcHsParam& group);
@@ -147,13 +170,24 @@ private:
     void CreateTable(QSqlDatabase& db, int group);
     // Whether the group is due this second (and the trigger's own writes).
     bool Due(int group);
+    // Whether every item's device delivered its value since the group's
+    // last due second (the panel's own registers always are); moves the
+    // group's mark on.
+    bool ItemsDelivered(int group);
     QString ItemText(const StcHsParam& group, int item) const;
     // Deletes the group's oldest row; the count follows.
     void DeleteOldest(QSqlDatabase& db, int group);
-    QString DayFilePrefix() const;
+    // The stick's parts of the day's export file (export name, date,
+    // file), empty when the export name could leave the stick.
+    QStringList ExportParts(const QString& file) const;
+    QString DayFileName(int group, int number) const;
+    bool OpenExportFile(QFile& file, const QStringList& parts, QIODevice::OpenMode mode) const;
     QString HeaderLine(int group) const;
     QString CsvTime(qint64 ms) const;
     void Sync() const;
+    // After a write the database refused: the rows wait, the oldest
+    // dropped past RetryMinutes.
+    void KeepForRetry(const QString& problem);
 
     QList<StcHsParam> m_Groups;
     QVector<GroupState> m_States;
@@ -164,6 +198,9 @@ private:
     // Held by each writer of the tables: a sampling pass, a clear.
     mutable QRecursiveMutex m_WriteLock;
     QVector<qint64> m_RowCounts;   // under m_WriteLock
+    // Since when (clock ms) the writes fail; 0 while they succeed. Under
+    // m_WriteLock.
+    qint64 m_FailingSince = 0;
     QString m_ConnectionPrefix;
     mutable QMutex m_ConnectionLock;
     mutable QStringList m_Connections;

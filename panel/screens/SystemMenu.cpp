@@ -1,6 +1,8 @@
 #include "SystemMenu.h"
 
+#include "DataSave.h"
 #include "ProcessRunner.h"
+#include "PublicFnc.h"
 #include "Utility.h"
 
 #include <QFile>
@@ -39,7 +41,11 @@ void RestoreLandscapeCalibration()
 
 void SystemMenu::Run()
 {
+    g_PublicFnc.SaveSysRunTime(false);
     SystemMenuSteps::RestoreLandscapeCalibration();
     ProcessRunner::Instance()->Run(Utility::s_SystemMenuFilePath,
                                    {QStringLiteral("-platform"), QStringLiteral("linuxfb:fb=/dev/fb0:rotation=0")});
+    g_PublicFnc.GetSysRunTime(true, true);
+    g_PublicFnc.WriteRunTimeRegisters();
+    g_DataSave.UpdateSysRegister();
 }

@@ -2,6 +2,7 @@
 
 #include "MacroLibraryChoice.h"
 #include "RuntimeUnpacker.h"
+#include "StickFiles.h"
 #include "TermSignal.h"
 #include "TransferProtocol.h"
 #include "Utility.h"
@@ -191,9 +192,9 @@ bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfM
 
 bool PackageInstaller::IsBaseSoftwareName(const QString& name)
 {
-    if (name.isEmpty() || name.size() > TransferProtocol::MaxTextBytes || name.startsWith(QLatin1Char('.'))
-        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0))
-        || name == QLatin1String(BanMarker))
+    // one file of the update folder, and none the receiver keeps there itself
+    if (!StickFiles::IsPlainName(name) || name.size() > TransferProtocol::MaxTextBytes
+        || name.startsWith(QLatin1Char('.')) || name == QLatin1String(BanMarker))
         return false;
     for (const char* own : TransferProtocol::PackageFiles) {
         if (name == QLatin1String(own))

@@ -240,6 +240,29 @@ class Editor:
             raise Failure('the closed project "%s" is still in the project tree' % name)
         self.to_screen = None       # the frame view went with the project
         self.settle_idle()
+        left = self.shown_status()
+        if left:
+            raise Failure('after closing the project the status bar still shows %s' % left)
+
+    def shown_status(self):
+        """What the status bar shows of an object or the pointer: the object
+        name, the texts of the position and size fields and the pointer
+        position, each by what it is, leaving out the empty ones."""
+        kids = d.children(self.status_bar())
+        shown = []
+        field_labels = [self.words[k] for k in ('left', 'top', 'width', 'height')]
+        for i, child in enumerate(kids):
+            if d.role(child) != 'label':
+                continue
+            if child.name == self.words['left'] and kids[i - 1].name:
+                shown.append('object name "%s"' % kids[i - 1].name)
+            if child.name in field_labels:
+                text = d.text_of(kids[i + 1])
+                if text:
+                    shown.append('%s "%s"' % (child.name, text))
+            elif POSITION.match(child.name):
+                shown.append('pointer position "%s"' % child.name)
+        return shown
 
     def open_project(self, path, name):
         self.choose_project_file(path)

@@ -191,7 +191,7 @@ OBJECT_TYPES = [
     ObjectType(('流动块', 'Flow Block'), ('流动块', 'Flow Block'), None, shot='flowblock'),
     # drawn as a caret, its path snaps to whole cells: up the left side of
     # the box, then along its top; the English toolbox writes "block" small
-    ObjectType(('转角流动块', 'Corner Flow block'), ('转角流动块', 'Corner Flow Block'), None, shot='cornerflowblock',
+    ObjectType(('转角流动块', 'Corner Flow Block'), ('转角流动块', 'Corner Flow Block'), None, shot='cornerflowblock',
                points='caret'),
     ObjectType(('矩形', 'Rectangle'), ('矩形', 'Rectangle'), None, shot='rectangle'),
     ObjectType(('椭圆', 'Ellipse'), ('椭圆', 'Ellipse'), None),
@@ -207,7 +207,7 @@ OBJECT_TYPES = [
     ObjectType(('表格', 'Table'), ('表格', 'Table'), None, shot='table'),
     ObjectType(('XY趋势图', 'XY Trend Chart'), ('XY趋势图', 'XY Trend Chart'), None),
     # the English toolbox keeps its caption's misspelling
-    ObjectType(('XY曲线图', 'XY Carve Chart'), ('XY曲线图', 'XY Curve Chart'), None, shot='xycurvechart'),
+    ObjectType(('XY曲线图', 'XY Curve Chart'), ('XY曲线图', 'XY Curve Chart'), None, shot='xycurvechart'),
     # the English toolbox writes its caption in lower case
     ObjectType(('数据群组显示', 'Datagroup display'), ('数据群组显示', 'Datagroup Display'), None, shot='datagroup'),
     ObjectType(('历史趋势图', 'Historical Trend'), None, NO_HISTORY),
@@ -399,6 +399,10 @@ class Scenario:
         if not os.path.exists(project_file):
             raise Failure('saving wrote no project file %s' % project_file)
         self.step('close the project')
+        # with an object selected, whose name, place and size the status bar
+        # shows until the project closes
+        last = self.placed[-1]
+        ui.expect_selected(last.probe, last.fields, 'before closing the project')
         ui.close_project(PROJECT)
         self.open_damaged_project()
         self.step('open it again')

@@ -442,8 +442,20 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
         dataGroup->readStartAddr[size_t(i)] = DeviceAddress(connection, true, "MW", qPrintable(word));
         dataGroup->readStartText[size_t(i)] = QStringLiteral("MW") + word;
     }
-    for (QGraphicsItem* item :
-         std::initializer_list<QGraphicsItem*>{alarmTable, alarmBar, alarmHistory, dataGroup}) {
+    // below the data group: acknowledge (function 22), delete the ended (23),
+    // clear the history (9)
+    const auto alarmButton = [](quint8 function, int y, const char* text) {
+        auto* button = new FuncButton(QRectF(0, 0, 120, 50));
+        button->setPos(600, y);
+        button->function = function;
+        button->face.texts[0] = QString::fromLatin1(text);
+        return button;
+    };
+    acknowledgeAlarms = alarmButton(22, 250, "Acknowledge");
+    deleteAlarms = alarmButton(23, 320, "Delete");
+    clearAlarms = alarmButton(9, 390, "Clear");
+    for (QGraphicsItem* item : std::initializer_list<QGraphicsItem*>{alarmTable, alarmBar, alarmHistory, dataGroup,
+                                                                     acknowledgeAlarms, deleteAlarms, clearAlarms}) {
         alarmFrame->addItem(item);
         root->editForm->AddToControlList(item);
     }

@@ -37,7 +37,9 @@
 // (X and Y side by side), drawn when holding register 110 is 1; a bit
 // alarm on coil 2 and a word alarm on holding register 100 above 500,
 // which frame 3 shows in a current alarm table, an alarm roll bar and a
-// history alarm table, and beside them a data-group display of three
+// history alarm table, below the data group three function buttons that
+// acknowledge and delete the alarms selected in the history alarm table
+// and clear the alarm history, and beside them a data-group display of three
 // bars of two values, holding registers 100 to 105, sampled while coil 4
 // is set (which the panel then resets); beside the pie chart a drop-down box on holding
 // register 100 of the options 0 "Off", 5 "Half" and 10 "Full"; below the
@@ -130,6 +132,9 @@ struct EndToEndProject
     AlarmShowTable* alarmTable = nullptr;
     RollAlarmBar* alarmBar = nullptr;
     HistoryAlarmTable* alarmHistory = nullptr;
+    FuncButton* acknowledgeAlarms = nullptr;
+    FuncButton* deleteAlarms = nullptr;
+    FuncButton* clearAlarms = nullptr;
     GraphicsMove* graphicsMove = nullptr;
     AnimationShow* animation = nullptr;
     DropDownBox* dropDown = nullptr;

@@ -175,13 +175,16 @@ bool ListsFillStyles(const QComboBox* combo)
 // whose names can be of any length.
 bool ListsFonts(const QComboBox* combo)
 {
+    // the installed families, and perhaps the few ones the objects bring
+    // that are not installed here
     static const QStringList families = QFontDatabase().families();
     if (combo->count() < 10)
         return false;
+    int foreign = 0;
     for (int i = 0; i < combo->count(); ++i)
         if (!families.contains(combo->itemText(i)))
-            return false;
-    return true;
+            ++foreign;
+    return foreign <= 2;
 }
 
 void CheckOwnText(QWidget* w, QStringList& found)

@@ -66,12 +66,10 @@ void ChartPreview::Paint(QPainter* painter, const QRectF& local, double itemWidt
     painter->setPen(Qt::NoPen);
     painter->setBrush(axisBackground);
     painter->drawRect(local);
-    QRectF chart = local;
-    if (m_Kind != XY && scrollBar && local.height() > ScrollBarRoom) {
-        chart.setHeight(local.height() - ScrollBarRoom);
+    const QRectF chart = ChartArea(local);
+    if (chart != local)
         DrawScrollBar(painter, QRectF(local.x(), local.y() + local.height() - ScrollBarRoom, local.width(),
                                       ScrollBarHeight));
-    }
     DrawChart(painter, chart, itemWidth);
     painter->restore();
 }
@@ -111,7 +109,7 @@ void ChartPreview::DrawScrollBar(QPainter* painter, const QRectF& s) const
 
 bool ChartPreview::XLabelsDrawn() const
 {
-    return showScaleX && showScaleLabX && (m_Kind != Trend || xPattern != 0);
+    return showScaleX && showScaleLabX;
 }
 
 int ChartPreview::XLabelBandHeight() const
@@ -122,17 +120,48 @@ int ChartPreview::XLabelBandHeight() const
     return m_Kind == XY ? line + 3 : 2 * line;
 }
 
-void ChartPreview::DrawChart(QPainter* painter, const QRectF& c, double itemWidth) const
+QRectF ChartPreview::ChartArea(const QRectF& local) const
+{
+    using namespace ChartPreviewDraw;
+    QRectF chart = local;
+    if (m_Kind != XY && scrollBar && local.height() > ScrollBarRoom)
+        chart.setHeight(local.height() - ScrollBarRoom);
+    return chart;
+}
+
+ChartPreview::Areas ChartPreview::AreasOf(const QRectF& c, double itemWidth) const
 {
     using ChartPreviewDraw::ScaleBand;
-    const QStringList yTexts = ScaleYTexts();
-    const int n = ScaleYTextWidth(yTexts, itemWidth);
+    Areas a;
+    a.yTexts = ScaleYTexts();
+    const int n = ScaleYTextWidth(a.yTexts, itemWidth);
     const int band = XLabelBandHeight();
-    const QRectF labels = c & QRectF(c.x(), c.y(), n, c.height() - band);
-    const QRectF yScale = c & QRectF(labels.x() + n, labels.y(), ScaleBand, labels.height() - ScaleBand);
-    const QRectF xLabels = c & QRectF(c.x() + n, c.y() + labels.height(), c.width() - n, band);
-    const QRectF xScale = c & QRectF(xLabels.x() + ScaleBand, xLabels.y() - ScaleBand, xLabels.width() - ScaleBand,
-                                     ScaleBand);
+    a.yLabels = c & QRectF(c.x(), c.y(), n, c.height() - band);
+    a.yScale = c & QRectF(a.yLabels.x() + n, a.yLabels.y(), ScaleBand, a.yLabels.height() - ScaleBand);
+    a.xLabels = c & QRectF(c.x() + n, c.y() + a.yLabels.height(), c.width() - n, band);
+    a.xScale = c & QRectF(a.xLabels.x() + ScaleBand, a.xLabels.y() - ScaleBand, a.xLabels.width() - ScaleBand,
+                          ScaleBand);
+    return a;
+}
+
+QList<ChartPreview::Label> ChartPreview::XLabels(const QRectF& local, double itemWidth) const
+{
+    if (!showScaleX || !XLabelsDrawn())
+        return {};
+    const Areas a = AreasOf(ChartArea(local), itemWidth);
+    QList<double> major, minor;
+    ScaleXPositions(a.xScale, major, minor);
+    return PlaceXTexts(a.xLabels, major, ScaleXTexts());
+}
+
+void ChartPreview::DrawChart(QPainter* painter, const QRectF& c, double itemWidth) const
+{
+    const Areas a = AreasOf(c, itemWidth);
+    const QStringList& yTexts = a.yTexts;
+    const QRectF& labels = a.yLabels;
+    const QRectF& yScale = a.yScale;
+    const QRectF& xLabels = a.xLabels;
+    const QRectF& xScale = a.xScale;
 
     QList<double> majorY, minorY, majorX, minorX;
     ScaleYPositions(yScale, majorY, minorY);
@@ -213,18 +242,19 @@ QStringList ChartPreview::TimeTexts(quint32 rangeSeconds, bool withDate) const
     const int n = numMajorScaleX;
     const QString format = withDate ? timeFormat + QLatin1Char('\n') + dateFormat : timeFormat;
     if (adjustX) {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i <= n; ++i)
             texts << format;
         return texts;
     }
-    // the texts advance by whole seconds
+    // the texts advance by whole seconds; the last mark is the range's end
     const qint64 step = qint64(double(quint64(rangeSeconds) * 10 / quint64(n)) / 10);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i <= n; ++i) {
+        const qint64 seconds = i < n ? i * step : qint64(rangeSeconds);
         if (withDate) {
-            const QDateTime at = now.addSecs(i * step);
+            const QDateTime at = now.addSecs(seconds);
             texts << at.time().toString(timeFormat) + QLatin1Char('\n') + at.date().toString(dateFormat);
         } else {
-            texts << QTime(0, 0).addSecs(int(i * step)).toString(timeFormat);
+            texts << QTime(0, 0).addSecs(int(seconds)).toString(timeFormat);
         }
     }
     return texts;
@@ -235,19 +265,24 @@ QStringList ChartPreview::ScaleXTexts() const
     const int n = numMajorScaleX;
     if (n == 0)
         return {};
+    double low = xMin;
+    double high = xMax;
     switch (m_Kind) {
     case Trend:
         if (xPattern == 1 || xPattern == 2)
             return TimeTexts(xRangeSeconds, xPattern == 1);
-        return {};
+        // sample numbers over the range, as the panel labels them
+        low = 0;
+        high = xRangeSeconds;
+        break;
     case History:
         return TimeTexts(xRangeSeconds, true);
     case XY:
         break;
     }
     QStringList texts;
-    for (int i = 0; i < n; ++i)
-        texts << (adjustX ? QStringLiteral("##.#") : ValueText(xMin + (double(xMax) - xMin) / n * i));
+    for (int i = 0; i <= n; ++i)
+        texts << (adjustX ? QStringLiteral("##.#") : ValueText(i < n ? low + (high - low) / n * i : high));
     return texts;
 }
 
@@ -288,26 +323,52 @@ void ChartPreview::DrawScaleY(QPainter* painter, const QRectF& column, const QLi
         Line(painter, axis, major.first(), axis, major.last());
 }
 
+QList<ChartPreview::Label> ChartPreview::PlaceXTexts(const QRectF& band, const QList<double>& major,
+                                                     const QStringList& texts) const
+{
+    const int count = qMin(texts.size(), major.size());
+    if (count == 0)
+        return {};
+    // each text centred under its mark, kept inside the band at both ends
+    const QFontMetricsF metrics(ChartPreviewDraw::MarkFont(xMarkFontSize));
+    QList<Label> all;
+    for (int i = 0; i < count; ++i) {
+        const QSizeF size = metrics.size(0, texts.at(i));
+        double left = major.at(i) - size.width() / 2;
+        left = qMin(left, band.x() + band.width() - size.width());
+        left = qMax(left, band.x());
+        all.append({QRectF(left, band.y(), size.width(), qMin(size.height(), band.height())), texts.at(i)});
+    }
+    // Where the texts would run into each other, every second, third, ...
+    // one is shown, always with the first and the last mark's.
+    const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (int stride = 1; stride < count; ++stride) {
+        QList<int> shown;
+        for (int i = 0; i < count - 1; i += stride)
+            shown << i;
+        if (shown.size() > 1 && count - 1 - shown.last() < stride)
+            shown.removeLast();
+        shown << count - 1;
+        bool apart = true;
+        for (int j = 1; j < shown.size() && apart; ++j)
+            apart = all.at(shown.at(j - 1)).box.right() + gap <= all.at(shown.at(j)).box.left();
+        if (apart) {
+            QList<Label> placed;
+            for (int i : shown)
+                placed << all.at(i);
+            return placed;
+        }
+    }
+    return {all.first()};
+}
+
 void ChartPreview::DrawScaleXTexts(QPainter* painter, const QRectF& band, const QList<double>& major,
                                    const QStringList& texts) const
 {
-    if (texts.isEmpty() || major.isEmpty())
-        return;
-    const QFont font = ChartPreviewDraw::MarkFont(xMarkFontSize);
     painter->setPen(ChartPreviewDraw::ScalePen(m_Look.scaleColor, 2.0));
-    painter->setFont(font);
-    const double cell = band.width() / (texts.size() + 1);
-    const double first = major.first();
-    const int halfText = QFontMetrics(font).horizontalAdvance(texts.first()) / 2;
-    if (band.x() > first - halfText)
-        painter->drawText(QRectF(band.x(), band.y(), cell, band.height()), Qt::AlignLeft | Qt::AlignTop,
-                          texts.first());
-    else
-        painter->drawText(QRectF(first - cell / 2, band.y(), cell, band.height()), Qt::AlignHCenter | Qt::AlignTop,
-                          texts.first());
-    for (int i = 1; i < texts.size() && i < major.size(); ++i)
-        painter->drawText(QRectF(major.at(i) - cell / 2, band.y(), cell, band.height()),
-                          Qt::AlignHCenter | Qt::AlignTop, texts.at(i));
+    painter->setFont(ChartPreviewDraw::MarkFont(xMarkFontSize));
+    for (const Label& label : PlaceXTexts(band, major, texts))
+        painter->drawText(label.box, Qt::AlignHCenter | Qt::AlignTop, label.text);
 }
 
 void ChartPreview::DrawScaleX(QPainter* painter, const QRectF& band, const QList<double>& major) const

@@ -58,14 +58,33 @@ public:
     // scale band (left first).
     void ScaleYPositions(const QRectF& column, QList<double>& major, QList<double>& minor) const;
     void ScaleXPositions(const QRectF& band, QList<double>& major, QList<double>& minor) const;
-    // The X labels, one fewer than the X marks.
+    // The X labels, one for each X mark.
     QStringList ScaleXTexts() const;
+    // An X label as Paint draws it: its text and the box the text takes.
+    struct Label
+    {
+        QRectF box;
+        QString text;
+    };
+    // The X labels Paint draws into `local`: inside the chart, apart from
+    // each other, the first and the last mark's among them.
+    QList<Label> XLabels(const QRectF& local, double itemWidth) const;
 
     // A value in fixed notation with two decimals, trailing zeros and a
     // bare point removed: 12.50 shows 12.5, 100.00 shows 100.
     static QString ValueText(double value);
 
 private:
+    // The chart's parts: the Y label column and scale, the X label band and scale.
+    struct Areas
+    {
+        QStringList yTexts;
+        QRectF yLabels, yScale, xLabels, xScale;
+    };
+    // `local` without the scroll bar strip.
+    QRectF ChartArea(const QRectF& local) const;
+    Areas AreasOf(const QRectF& chart, double itemWidth) const;
+    QList<Label> PlaceXTexts(const QRectF& band, const QList<double>& major, const QStringList& texts) const;
     void DrawScrollBar(QPainter* painter, const QRectF& strip) const;
     void DrawChart(QPainter* painter, const QRectF& chart, double itemWidth) const;
     void DrawScaleYTexts(QPainter* painter, const QRectF& column, const QList<double>& major,

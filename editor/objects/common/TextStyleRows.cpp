@@ -2,6 +2,7 @@
 
 #include "common/PropertyDialogKit.h"
 #include "common/StateFace.h"
+#include "DialogKit.h"
 #include "EditorGlobals.h"
 #include "MultiLang.h"
 #include "Utility.h"
@@ -164,8 +165,8 @@ void TextStyleRows::ShowQuietly(int lang)
 void TextStyleRows::ShowFont()
 {
     const QFont& font = m_Face->styles[m_Lang].font;
-    m_Widgets.font->setCurrentIndex(-1);
-    m_Widgets.font->setCurrentText(font.family());
+    // a family that is not installed here (the panel's own) is shown too
+    DialogKit::ShowEntry(m_Widgets.font, font.family());
     m_Widgets.size->setCurrentIndex(-1);
     m_Widgets.size->setCurrentText(QString::number(font.pixelSize()));
 }

@@ -9,6 +9,7 @@
 #include "MyTableWidgetItem.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QHeaderView>
 
 namespace HistoryDataTableForm {
@@ -105,7 +106,17 @@ void HistoryDataTableDlg::FillItemRows()
         auto* box = new QCheckBox(table);
         box->setChecked(columns.at(row).shown);
         table->setCellWidget(row, ShowColumn, box);
+        connect(box, &QCheckBox::toggled, this, [this] { FollowItemBoxes(); });
     }
+}
+
+// "All" shows whether every item is ticked; setting it from the items does
+// not tick or clear them in turn.
+void HistoryDataTableDlg::FollowItemBoxes()
+{
+    const QList<bool> flags = CheckedItems();
+    const QSignalBlocker blocker(ui->ckbEnShowAllData);
+    ui->ckbEnShowAllData->setChecked(!flags.contains(false));
 }
 
 QList<bool> HistoryDataTableDlg::CheckedItems() const

@@ -29,6 +29,7 @@ private:
     void FillItemRows();
     // The rows' check boxes as the item flags.
     QList<bool> CheckedItems() const;
+    void FollowItemBoxes();
     void ShowTimeWidgets();
     void ConnectOwn();
 

@@ -8,6 +8,7 @@
 #include "shapes/BasicShapeScreen.h"
 #include "Utility.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -240,8 +241,14 @@ void CornerFlowBlock::AddPoint(const QPointF& scenePos)
 
 int CornerFlowBlock::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
-    if (!context.TargetAtLeast(107))
+    if (!context.TargetAtLeast(107)) {
+        // the user learns why the object is missing on an older panel
+        if (context.FirstPass())
+            context.Warn(QCoreApplication::translate("CornerFlowBlock",
+                                                     "%1：V107之前版本的触摸屏没有该控件，V102至V106的画面中不含它!")
+                             .arg(ObjectName()));
         return 0;
+    }
     const AddressTable<CornerFlowBlockData>& addresses = Addresses();
     // the path the panel draws, worked out on a copy: the stored points stay
     const QPolygonF path = PanelPath();

@@ -1,5 +1,7 @@
 #include "stepbuttons/StepStatesPages.h"
 
+#include "DialogKit.h"
+
 #include "AddressFields.h"
 #include "EditPicGroupDlg.h"
 #include "EditorGlobals.h"
@@ -199,9 +201,7 @@ void StepStatesPages::ShowFont()
     const QSignalBlocker quietFont(ui->cbTextFont);
     const QSignalBlocker quietSize(ui->cbFontSize);
     const StcTextStyle& style = ShownStyle();
-    const int family = ui->cbTextFont->findText(style.font.family());
-    if (family >= 0)
-        ui->cbTextFont->setCurrentIndex(family);
+    DialogKit::ShowEntry(ui->cbTextFont, style.font.family());
     ui->cbFontSize->setCurrentText(QString::number(style.font.pixelSize()));
 }
 

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>显示类型：</source>
-        <translation>Display Type：</translation>
+        <translation>Display Type:</translation>
     </message>
     <message>
         <source>全部显示</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>请输入要查找的地址：</source>
-        <translation>Enter the address：</translation>
+        <translation>Enter the address:</translation>
     </message>
     <message>
         <source>查找</source>

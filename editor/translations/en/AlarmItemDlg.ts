@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>语言：</source>
-        <translation>Language：</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>连续个数：</source>
-        <translation>Number：</translation>
+        <translation>Number:</translation>
     </message>
     <message>
         <source>报警消息：</source>
-        <translation>Alarm Message：</translation>
+        <translation>Alarm Message:</translation>
     </message>
     <message>
         <source>报警条件</source>
@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>报警类型：</source>
-        <translation>Alarm Type：</translation>
+        <translation>Alarm Type:</translation>
     </message>
     <message>
         <source>上限值：</source>
-        <translation>Upper Limit：</translation>
+        <translation>Upper Limit:</translation>
     </message>
     <message>
         <source>报警值：</source>
-        <translation>Alarm Value：</translation>
+        <translation>Alarm Value:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>报警地址：</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>下限值：</source>
-        <translation>Lower Limit：</translation>
+        <translation>Lower Limit:</translation>
     </message>
     <message>
         <source>报警设置</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>显示优先级：</source>
-        <translation>Priority：</translation>
+        <translation>Priority:</translation>
     </message>
     <message>
         <source>s</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>扫描时间：</source>
-        <translation>Scan Time：</translation>
+        <translation>Scan Time:</translation>
     </message>
     <message>
         <source>画面</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Watch Address：</translation>
+        <translation>Watch Address:</translation>
     </message>
     <message>
         <source>报警地址</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>语言：</source>
-        <translation>Language：</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>地址</source>

@@ -5,15 +5,15 @@
     <name>AnimationShowDlg</name>
     <message>
         <source>X坐标：</source>
-        <translation>X：</translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y坐标：</source>
-        <translation>Y：</translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>位地址：</source>
-        <translation>Bit Address：</translation>
+        <translation>Bit Address:</translation>
     </message>
     <message>
         <source>位置</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>位置变动方式：</source>
-        <translation>Position Change Mode：</translation>
+        <translation>Position Change Mode:</translation>
     </message>
     <message>
         <source>位触发</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>动画：</source>
-        <translation>Animation：</translation>
+        <translation>Animation:</translation>
     </message>
     <message>
         <source>变换周期：</source>
-        <translation>Transform Period：</translation>
+        <translation>Transform Period:</translation>
     </message>
     <message>
         <source>图形大小</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>宽度：</source>
-        <translation>Width：</translation>
+        <translation>Width:</translation>
     </message>
     <message>
         <source>寄存器数值</source>
@@ -81,15 +81,15 @@
     </message>
     <message>
         <source>控制地址：</source>
-        <translation>Control Address：</translation>
+        <translation>Control Address:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>时间间隔：</source>
-        <translation>Time Interval：</translation>
+        <translation>Time Interval:</translation>
     </message>
     <message>
         <source>显示</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>状态变换：</source>
-        <translation>State Transform：</translation>
+        <translation>State Transform:</translation>
     </message>
     <message>
         <source>自动复位</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>高度：</source>
-        <translation>Height：</translation>
+        <translation>Height:</translation>
     </message>
 </context>
 </TS>

@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Minimum：</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maximum：</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>表示值范围可变</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>分割点：</source>
-        <translation>Split Point：</translation>
+        <translation>Split Point:</translation>
     </message>
     <message>
         <source> 外观</source>
@@ -49,15 +49,15 @@
     </message>
     <message>
         <source>柱图样式：</source>
-        <translation>Bar Style：</translation>
+        <translation>Bar Style:</translation>
     </message>
     <message>
         <source>柱图颜色：</source>
-        <translation>Bar Color：</translation>
+        <translation>Bar Color:</translation>
     </message>
     <message>
         <source>柱图样式色：</source>
-        <translation>Bar FG Color：</translation>
+        <translation>Bar FG Color:</translation>
     </message>
     <message>
         <source>背景透明</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>边框色：</source>
-        <translation>Border Color：</translation>
+        <translation>Border Color:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>液体生长方向</source>
@@ -129,23 +129,23 @@
     </message>
     <message>
         <source>刻度颜色：</source>
-        <translation>Scale Color：</translation>
+        <translation>Scale Color:</translation>
     </message>
     <message>
         <source>主刻度数：</source>
-        <translation>Major Scale Number：</translation>
+        <translation>Major Scale Number:</translation>
     </message>
     <message>
         <source>次刻度数：</source>
-        <translation>Minor Scale Number：</translation>
+        <translation>Minor Scale Number:</translation>
     </message>
     <message>
         <source>刻度字号：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>标示颜色：</source>
-        <translation>Font Color：</translation>
+        <translation>Font Color:</translation>
     </message>
     <message>
         <source>刻度最小值：</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal Places：</translation>
+        <translation>Decimal Places:</translation>
     </message>
     <message>
         <source>范围</source>
@@ -177,11 +177,11 @@
     </message>
     <message>
         <source>下限值：</source>
-        <translation>Lower limit：</translation>
+        <translation>Lower limit:</translation>
     </message>
     <message>
         <source>上限值：</source>
-        <translation>Upper limit：</translation>
+        <translation>Upper limit:</translation>
     </message>
     <message>
         <source>超下限颜色</source>
@@ -205,11 +205,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>柱状图：</source>
-        <translation>Bar Graph：</translation>
+        <translation>Bar Graph:</translation>
     </message>
     <message>
         <source>以棒图形式实时显示寄存器的数值变化</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>控件显隐</source>

@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>刻度颜色：</source>
-        <translation>Scale Color：</translation>
+        <translation>Scale Color:</translation>
     </message>
     <message>
         <source>主刻度数：</source>
-        <translation>Major Ticks：</translation>
+        <translation>Major Ticks:</translation>
     </message>
     <message>
         <source>次刻度数：</source>
-        <translation>Minor Ticks：</translation>
+        <translation>Minor Ticks:</translation>
     </message>
     <message>
         <source>刻度标示</source>
@@ -33,27 +33,27 @@
     </message>
     <message>
         <source>字号：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>标示颜色：</source>
-        <translation>Mark Color：</translation>
+        <translation>Mark Color:</translation>
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Minimum：</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maximum：</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total Digits：</translation>
+        <translation>Total Digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal Places：</translation>
+        <translation>Decimal Places:</translation>
     </message>
     <message>
         <source>刻度位置</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>控件显隐</source>

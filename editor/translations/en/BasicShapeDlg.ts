@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No flashing</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>控件显隐</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>位按钮：</source>
-        <translation>Bit Button：</translation>
+        <translation>Bit Button:</translation>
     </message>
     <message>
         <source>监控ON/OFF状态</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source>监视</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>地址偏移</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>语言：</source>
-        <translation>Language：</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>外 形</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>当前状态：</source>
-        <translation>Current State：</translation>
+        <translation>Current State:</translation>
     </message>
     <message>
         <source>背景样式统一透明</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>字体：</source>
-        <translation>Font：</translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>复制到状态1</source>
@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>边 距：</source>
-        <translation>Margin：</translation>
+        <translation>Margin:</translation>
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>文字显隐</source>

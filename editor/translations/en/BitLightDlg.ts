@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>位指示灯：</source>
-        <translation>Bit Lamp：</translation>
+        <translation>Bit Lamp:</translation>
     </message>
     <message>
         <source>监视ON/OFF状态</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>地址偏移</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>当前状态：</source>
-        <translation>Current State：</translation>
+        <translation>Current State:</translation>
     </message>
     <message>
         <source>背景样式统一透明</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>文字显隐</source>

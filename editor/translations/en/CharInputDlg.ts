@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source>监视</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>最小按压时间：</source>
-        <translation>Minimum Pressing Time：</translation>
+        <translation>Minimum Pressing Time:</translation>
     </message>
     <message>
         <source>内置字符键盘</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>地址偏移</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>字符个数：</source>
-        <translation>Number of characters：</translation>
+        <translation>Number of characters:</translation>
     </message>
     <message>
         <source>交换高低字节</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>地址偏移</source>

@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>连接名称：</source>
-        <translation>Connection Name：</translation>
+        <translation>Connection Name:</translation>
     </message>
     <message>
         <source>厂商：</source>
-        <translation>Company：</translation>
+        <translation>Company:</translation>
     </message>
     <message>
         <source>型号：</source>
-        <translation>Model：</translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>&lt; &lt; &lt; &lt; &lt; &lt; &lt; &lt;</source>
@@ -73,35 +73,35 @@
     </message>
     <message>
         <source>HMI站号：</source>
-        <translation>HMI Site：</translation>
+        <translation>HMI Site:</translation>
     </message>
     <message>
         <source>串口类型：</source>
-        <translation>Serial Type：</translation>
+        <translation>Serial Type:</translation>
     </message>
     <message>
         <source>波特率：</source>
-        <translation>Baud Rate：</translation>
+        <translation>Baud Rate:</translation>
     </message>
     <message>
         <source>数据位：</source>
-        <translation>Data Bits：</translation>
+        <translation>Data Bits:</translation>
     </message>
     <message>
         <source>停止位：</source>
-        <translation>Stop Bit：</translation>
+        <translation>Stop Bit:</translation>
     </message>
     <message>
         <source>校验：</source>
-        <translation>Check：</translation>
+        <translation>Check:</translation>
     </message>
     <message>
         <source>发送频率(ms)：</source>
-        <translation>Sending frequency(ms)：</translation>
+        <translation>Sending frequency(ms):</translation>
     </message>
     <message>
         <source>IP地址：</source>
-        <translation>IP Address：</translation>
+        <translation>IP Address:</translation>
     </message>
     <message>
         <source>192</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>端口号：</source>
-        <translation>Port number：</translation>
+        <translation>Port number:</translation>
     </message>
     <message>
         <source>502</source>
@@ -138,19 +138,19 @@
     </message>
     <message>
         <source>延迟时间(ms)：</source>
-        <translation>Delay Time(ms)：</translation>
+        <translation>Delay Time(ms):</translation>
     </message>
     <message>
         <source>超时时间(ms)：</source>
-        <translation>Time Out(ms)：</translation>
+        <translation>Time Out(ms):</translation>
     </message>
     <message>
         <source>重发次数：</source>
-        <translation>Retry Times：</translation>
+        <translation>Retry Times:</translation>
     </message>
     <message>
         <source>地址块间隔：</source>
-        <translation>Address Interval：</translation>
+        <translation>Address Interval:</translation>
     </message>
     <message>
         <source>多机模式</source>

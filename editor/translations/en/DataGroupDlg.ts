@@ -13,23 +13,23 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>透明度：</source>
-        <translation>Transparency：</translation>
+        <translation>Transparency:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>读取触发位：</source>
-        <translation>Read Trigger Bit：</translation>
+        <translation>Read Trigger Bit:</translation>
     </message>
     <message>
         <source>自动复位</source>
@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>柱状数目：</source>
-        <translation>Bar Numer:</translation>
+        <translation>Bar Number:</translation>
     </message>
     <message>
         <source>当前柱状：</source>
-        <translation>Curent Bar:</translation>
+        <translation>Current Bar:</translation>
     </message>
     <message>
         <source>底色：</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>清除触发位：</source>
-        <translation>Clear Trigger Bit：</translation>
+        <translation>Clear Trigger Bit:</translation>
     </message>
     <message>
         <source>读取地址：</source>
-        <translation>Read Address：</translation>
+        <translation>Read Address:</translation>
     </message>
     <message>
         <source>读取个数：</source>
@@ -65,11 +65,11 @@
     </message>
     <message>
         <source>轴刻度颜色：</source>
-        <translation>Scale Color：</translation>
+        <translation>Scale Color:</translation>
     </message>
     <message>
         <source>网格颜色：</source>
-        <translation>Grid Color：</translation>
+        <translation>Grid Color:</translation>
     </message>
     <message>
         <source>X轴</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>主刻度数：</source>
-        <translation>Major Scale：</translation>
+        <translation>Major Scale:</translation>
     </message>
     <message>
         <source>次刻度数：</source>
-        <translation>Minor Scale：</translation>
+        <translation>Minor Scale:</translation>
     </message>
     <message>
         <source>显示竖直网格线</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>字体大小：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>Y轴</source>
@@ -109,19 +109,19 @@
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Minimum：</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maximum：</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total Digits：</translation>
+        <translation>Total Digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal Places：</translation>
+        <translation>Decimal Places:</translation>
     </message>
     <message>
         <source>单位</source>
@@ -157,15 +157,15 @@
     </message>
     <message>
         <source>样  式：</source>
-        <translation>Style：</translation>
+        <translation>Style:</translation>
     </message>
     <message>
         <source>线  型：</source>
-        <translation>Line Type：</translation>
+        <translation>Line Type:</translation>
     </message>
     <message>
         <source>颜  色：</source>
-        <translation>Color：</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>显示</source>

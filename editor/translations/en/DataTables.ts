@@ -82,15 +82,15 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>Background：</translation>
+        <translation>Background:</translation>
     </message>
     <message>
         <source>边框色：</source>
-        <translation>Border：</translation>
+        <translation>Border:</translation>
     </message>
     <message>
         <source>是否使用控制地址</source>
@@ -102,19 +102,19 @@
     </message>
     <message>
         <source>语言：</source>
-        <translation>Language：</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>字体：</source>
-        <translation>Font：</translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>字号：</source>
-        <translation>Size：</translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>文本色：</source>
-        <translation>Text Colour：</translation>
+        <translation>Text Color:</translation>
     </message>
     <message>
         <source>显示开始时间</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>时间日期显示格式：</source>
-        <translation>Time and date format：</translation>
+        <translation>Time and date format:</translation>
     </message>
     <message>
         <source>显示结束时间</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>行数：</source>
-        <translation>Rows：</translation>
+        <translation>Rows:</translation>
     </message>
     <message>
         <source>固定列宽</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>历史数据：</source>
-        <translation>History data：</translation>
+        <translation>History data:</translation>
     </message>
     <message>
         <source>历史数据名称</source>
@@ -185,11 +185,11 @@
     </message>
     <message>
         <source>背景色：</source>
-        <translation>Background：</translation>
+        <translation>Background:</translation>
     </message>
     <message>
         <source>边框色：</source>
-        <translation>Border：</translation>
+        <translation>Border:</translation>
     </message>
     <message>
         <source>标题列</source>
@@ -197,15 +197,15 @@
     </message>
     <message>
         <source>语    言：</source>
-        <translation>Language：</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>背 景 色：</source>
-        <translation>Background：</translation>
+        <translation>Background:</translation>
     </message>
     <message>
         <source>文字颜色：</source>
-        <translation>Text Colour：</translation>
+        <translation>Text Color:</translation>
     </message>
     <message>
         <source>固定列宽</source>
@@ -213,23 +213,23 @@
     </message>
     <message>
         <source>时    间：</source>
-        <translation>Time：</translation>
+        <translation>Time:</translation>
     </message>
     <message>
         <source>用    户：</source>
-        <translation>User：</translation>
+        <translation>User:</translation>
     </message>
     <message>
         <source>操作内容：</source>
-        <translation>Content：</translation>
+        <translation>Content:</translation>
     </message>
     <message>
         <source>字    体：</source>
-        <translation>Font：</translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>字    号：</source>
-        <translation>Size：</translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>文本</source>
@@ -237,19 +237,19 @@
     </message>
     <message>
         <source>字体大小：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>文 本 色：</source>
-        <translation>Text Colour：</translation>
+        <translation>Text Color:</translation>
     </message>
     <message>
         <source>行    数：</source>
-        <translation>Rows：</translation>
+        <translation>Rows:</translation>
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>显示</source>

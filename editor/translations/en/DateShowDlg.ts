@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>外观</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>日期显示：</source>
-        <translation>Date Display：</translation>
+        <translation>Date Display:</translation>
     </message>
     <message>
         <source>显示触摸屏的系统日期</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>显示格式：</source>
-        <translation>Display format：</translation>
+        <translation>Display format:</translation>
     </message>
     <message>
         <source>分 隔 符：</source>
-        <translation>Seperator：</translation>
+        <translation>Separator:</translation>
     </message>
     <message>
         <source>数码管样式显示</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>下拉框：</source>
-        <translation>Drop-down box：</translation>
+        <translation>Drop-down box:</translation>
     </message>
     <message>
         <source>用户从选项列表中选择某项后，相应数值被写入寄存器中；寄存器数值发生改变后显示相应选项</source>
@@ -33,27 +33,27 @@
     </message>
     <message>
         <source>文本色：</source>
-        <translation>Text colour：</translation>
+        <translation>Text color:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>Background：</translation>
+        <translation>Background:</translation>
     </message>
     <message>
         <source>总选项数：</source>
-        <translation>Options：</translation>
+        <translation>Options:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data type：</translation>
+        <translation>Data type:</translation>
     </message>
     <message>
         <source>控制地址：</source>
-        <translation>Control address：</translation>
+        <translation>Control address:</translation>
     </message>
     <message>
         <source>下拉项数：</source>
-        <translation>Rows shown：</translation>
+        <translation>Rows shown:</translation>
     </message>
     <message>
         <source>选项</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>字体：</source>
-        <translation>Font：</translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>字号：</source>
-        <translation>Size：</translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>触摸</source>

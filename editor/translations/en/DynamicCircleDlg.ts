@@ -5,7 +5,7 @@
     <name>DynamicCircleDlg</name>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>动态圆</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>动态圆：</source>
-        <translation>Dynamic Circle：</translation>
+        <translation>Dynamic Circle:</translation>
     </message>
     <message>
         <source>半径</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>显示</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>根据圆心坐标值和半径值动态地移动或缩放圆</source>
@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>说明</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>边框色：</source>
-        <translation>Border Color：</translation>
+        <translation>Border Color:</translation>
     </message>
     <message>
         <source>透明度：</source>
-        <translation>Transparency：</translation>
+        <translation>Transparency:</translation>
     </message>
     <message>
         <source>预览</source>

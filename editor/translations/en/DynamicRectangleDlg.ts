@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>位置</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>动态矩形：</source>
-        <translation>Dynamic Rectangle：</translation>
+        <translation>Dynamic Rectangle:</translation>
     </message>
     <message>
         <source>右上</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>显示</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>根据矩形左上角坐标值和宽度、高度动态地移动或缩放矩形</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>直角</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>线宽度：</source>
-        <translation>Line Width：</translation>
+        <translation>Line Width:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>说明</source>
@@ -125,15 +125,15 @@
     </message>
     <message>
         <source>转角样式：</source>
-        <translation>Corner Style：</translation>
+        <translation>Corner Style:</translation>
     </message>
     <message>
         <source>边框色：</source>
-        <translation>Border Color：</translation>
+        <translation>Border Color:</translation>
     </message>
     <message>
         <source>透明度：</source>
-        <translation>Transparency：</translation>
+        <translation>Transparency:</translation>
     </message>
     <message>
         <source>预览</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>选择颜色</source>
-        <translation>Select Colour</translation>
+        <translation>Select Color</translation>
     </message>
     <message>
         <source>复制</source>
@@ -180,7 +180,7 @@ State: %4</translation>
     <name>ColorTypeDlg</name>
     <message>
         <source>选择颜色</source>
-        <translation>Select Colour</translation>
+        <translation>Select Color</translation>
     </message>
     <message>
         <source>确定</source>

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>流动块背景色：</source>
-        <translation>Block Color：</translation>
+        <translation>Block Color:</translation>
     </message>
     <message>
         <source>管道背景色：</source>
-        <translation>Pipe Color：</translation>
+        <translation>Pipe Color:</translation>
     </message>
     <message>
         <source>边框色：</source>
-        <translation>Border Color：</translation>
+        <translation>Border Color:</translation>
     </message>
     <message>
         <source>无边线</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>触发地址：</source>
-        <translation>Trigger Address：</translation>
+        <translation>Trigger Address:</translation>
     </message>
     <message>
         <source>流动方向：</source>
-        <translation>Flow Direction：</translation>
+        <translation>Flow Direction:</translation>
     </message>
     <message>
         <source>位控制流动方向</source>
@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>位地址：</source>
-        <translation>Bit Address：</translation>
+        <translation>Bit Address:</translation>
     </message>
     <message>
         <source>有效值：</source>
-        <translation>Valid Value：</translation>
+        <translation>Valid Value:</translation>
     </message>
     <message>
         <source>0</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>流动块</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>背景样式：</source>
-        <translation>Fill Style：</translation>
+        <translation>Fill Style:</translation>
     </message>
     <message>
         <source>流动块前景色：</source>
-        <translation>Block Pattern：</translation>
+        <translation>Block Pattern:</translation>
     </message>
     <message>
         <source>管道前景色：</source>
-        <translation>Pipe Pattern：</translation>
+        <translation>Pipe Pattern:</translation>
     </message>
     <message>
         <source>显示方式</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>流动块数：</source>
-        <translation>Flow Blocks：</translation>
+        <translation>Flow Blocks:</translation>
     </message>
     <message>
         <source>向左/向上</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>流动块：</source>
-        <translation>Flow Block：</translation>
+        <translation>Flow Block:</translation>
     </message>
     <message>
         <source>模拟管道内液体流动状态</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No Flashing</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>控件显隐</source>

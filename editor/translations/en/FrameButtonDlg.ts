@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>画面按钮：</source>
-        <translation>Frame Button：</translation>
+        <translation>Frame Button:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;控制画面和窗口的显示与隐藏&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>文字显隐</source>

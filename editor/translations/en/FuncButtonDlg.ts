@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>功能</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>文字显隐</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>功能按钮：</source>
-        <translation>Function Button：</translation>
+        <translation>Function Button:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;触发触摸屏的某项功能&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>功 能：</source>
-        <translation>Function：</translation>
+        <translation>Function:</translation>
     </message>
     <message>
         <source>触发方式</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>语 言：</source>
-        <translation>Language：</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>密码保护</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>GIF图片：</source>
-        <translation>GIF Image：</translation>
+        <translation>GIF Image:</translation>
     </message>
     <message>
         <source>显示GIF格式动画图片</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>图片：</source>
-        <translation>Picture：</translation>
+        <translation>Picture:</translation>
     </message>
     <message>
         <source>运行测试</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>控制位：</source>
-        <translation>Control Bit：</translation>
+        <translation>Control Bit:</translation>
     </message>
     <message>
         <source>有效值：</source>
-        <translation>Effective Value：</translation>
+        <translation>Effective Value:</translation>
     </message>
     <message>
         <source>0</source>

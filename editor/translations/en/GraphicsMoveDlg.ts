@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>X坐标上限：</source>
-        <translation>X Upper Limit：</translation>
+        <translation>X Upper Limit:</translation>
     </message>
     <message>
         <source>X坐标下限大于X坐标上限</source>
@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>X坐标下限：</source>
-        <translation>X Lower Limit：</translation>
+        <translation>X Lower Limit:</translation>
     </message>
     <message>
         <source>Y坐标上限：</source>
-        <translation>Y Upper Limit：</translation>
+        <translation>Y Upper Limit:</translation>
     </message>
     <message>
         <source>Y坐标下限大于Y坐标上限</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Y坐标下限：</source>
-        <translation>Y Lower Limit：</translation>
+        <translation>Y Lower Limit:</translation>
     </message>
     <message>
         <source>可同时做X和Y方向的移动</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>图形移动：</source>
-        <translation>Graphics Move：</translation>
+        <translation>Graphics Move:</translation>
     </message>
     <message>
         <source>基本</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>显示</source>
@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>比例上限：</source>
-        <translation>Ratio Upper Limit：</translation>
+        <translation>Ratio Upper Limit:</translation>
     </message>
     <message>
         <source>比例下限：</source>
-        <translation>Ratio Lower Limit：</translation>
+        <translation>Ratio Lower Limit:</translation>
     </message>
     <message>
         <source>沿X轴做水平方向移动</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>移动方式：</source>
-        <translation>Moving Mode：</translation>
+        <translation>Moving Mode:</translation>
     </message>
     <message>
         <source>说明</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>型号：</source>
-        <translation>Model：</translation>
+        <translation>Model:</translation>
     </message>
     <message>
         <source>旋转角度：</source>
-        <translation>Rotate Angle：</translation>
+        <translation>Rotate Angle:</translation>
     </message>
     <message>
         <source>启动与屏保</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>启动画面：</source>
-        <translation>Splash Frame：</translation>
+        <translation>Splash Frame:</translation>
     </message>
     <message>
         <source>触摸声音提示：</source>
-        <translation>Touch Sound：</translation>
+        <translation>Touch Sound:</translation>
     </message>
     <message>
         <source>无</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>屏保时间：</source>
-        <translation>Screen Saver Time：</translation>
+        <translation>Screen Saver Time:</translation>
     </message>
     <message>
         <source>min</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>闪烁频率：</source>
-        <translation>Flicker Frequency：</translation>
+        <translation>Flicker Frequency:</translation>
     </message>
     <message>
         <source>启用外部开机图片</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>报警声音提示：</source>
-        <translation>Alarm Sound Prompt：</translation>
+        <translation>Alarm Sound Prompt:</translation>
     </message>
     <message>
         <source>报警时闪烁画面</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>报警背景色：</source>
-        <translation>Alarm BG Color：</translation>
+        <translation>Alarm BG Color:</translation>
     </message>
     <message>
         <source>触控设定</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;触摸屏默认语言：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;HMI Default Language：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;HMI Default Language:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>用户设置</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>用户名称：</source>
-        <translation>Username：</translation>
+        <translation>Username:</translation>
     </message>
     <message>
         <source>user1</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>密码：</source>
-        <translation>Password：</translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>6041</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>权限：</source>
-        <translation>Power：</translation>
+        <translation>Power:</translation>
     </message>
     <message>
         <source>用户3</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>默认用户：</source>
-        <translation>Default User：</translation>
+        <translation>Default User:</translation>
     </message>
     <message>
         <source>最高权限密码</source>
@@ -237,11 +237,11 @@
     </message>
     <message>
         <source>上传密码：</source>
-        <translation>Upload password：</translation>
+        <translation>Upload password:</translation>
     </message>
     <message>
         <source>U盘更新密码：</source>
-        <translation>U disk update password：</translation>
+        <translation>U disk update password:</translation>
     </message>
     <message>
         <source>使能上传</source>
@@ -305,11 +305,11 @@
     </message>
     <message>
         <source>下载方式：</source>
-        <translation>Download method：</translation>
+        <translation>Download method:</translation>
     </message>
     <message>
         <source>IP地址：</source>
-        <translation>IP Address：</translation>
+        <translation>IP Address:</translation>
     </message>
     <message>
         <source>.</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>端口号：</source>
-        <translation>Port Number：</translation>
+        <translation>Port Number:</translation>
     </message>
     <message>
         <source>清除历史报警记录</source>
@@ -385,23 +385,23 @@
     </message>
     <message>
         <source>打 印 端口：</source>
-        <translation>Print port：</translation>
+        <translation>Print port:</translation>
     </message>
     <message>
         <source>波  特  率：</source>
-        <translation>Baud rate：</translation>
+        <translation>Baud rate:</translation>
     </message>
     <message>
         <source>数  据  位：</source>
-        <translation>Data Bit：</translation>
+        <translation>Data Bit:</translation>
     </message>
     <message>
         <source>校      验：</source>
-        <translation>Check：</translation>
+        <translation>Check:</translation>
     </message>
     <message>
         <source>停  止  位：</source>
-        <translation>Stop Bit：</translation>
+        <translation>Stop Bit:</translation>
     </message>
     <message>
         <source>下载图片选项</source>
@@ -427,7 +427,7 @@ It is recommended to check the conversion of pictures to JPG format</translation
     </message>
     <message>
         <source>打印机：</source>
-        <translation>Printer：</translation>
+        <translation>Printer:</translation>
     </message>
     <message>
         <source>系统报警和存储位置</source>
@@ -439,15 +439,15 @@ It is recommended to check the conversion of pictures to JPG format</translation
     </message>
     <message>
         <source>历史数据存储位置：</source>
-        <translation>Historical data storage location：</translation>
+        <translation>Historical data storage location:</translation>
     </message>
     <message>
         <source>名称：</source>
-        <translation>Name：</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>历史报警存储位置：</source>
-        <translation>Historical alarm storage location：</translation>
+        <translation>Historical alarm storage location:</translation>
     </message>
     <message>
         <source>系统报警</source>
@@ -459,23 +459,23 @@ It is recommended to check the conversion of pictures to JPG format</translation
     </message>
     <message>
         <source>报警条背景色：</source>
-        <translation>Alarm BG Color：</translation>
+        <translation>Alarm BG Color:</translation>
     </message>
     <message>
         <source>文本颜色：</source>
-        <translation>Text Color：</translation>
+        <translation>Text Color:</translation>
     </message>
     <message>
         <source>字  体：</source>
-        <translation>Font：</translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>字体大小：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>报警条显示方式：</source>
-        <translation>Alarm display mode：</translation>
+        <translation>Alarm display mode:</translation>
     </message>
     <message>
         <source>始终显示</source>
@@ -487,7 +487,7 @@ It is recommended to check the conversion of pictures to JPG format</translation
     </message>
     <message>
         <source>报警条显示位置：</source>
-        <translation>Alarm display location：</translation>
+        <translation>Alarm display location:</translation>
     </message>
     <message>
         <source>顶端</source>
@@ -559,7 +559,7 @@ It is recommended to check the conversion of pictures to JPG format</translation
     </message>
     <message>
         <source>本地FLASH</source>
-        <translation>Local Flicker</translation>
+        <translation>Local Flash</translation>
     </message>
     <message>
         <source>U盘</source>

@@ -13,43 +13,43 @@
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total  Digits：</translation>
+        <translation>Total  Digits:</translation>
     </message>
     <message>
         <source>增益：</source>
-        <translation>Gain：</translation>
+        <translation>Gain:</translation>
     </message>
     <message>
         <source>名称：</source>
-        <translation>Name：</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal Digits：</translation>
+        <translation>Decimal Digits:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>偏移量：</source>
-        <translation>Offset：</translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>显示类型：</source>
-        <translation>Display Type：</translation>
+        <translation>Display Type:</translation>
     </message>
     <message>
         <source>语言：</source>
-        <translation>Language：</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>地址：</source>
-        <translation>Address：</translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <source>个数：</source>
-        <translation>Number：</translation>
+        <translation>Number:</translation>
     </message>
     <message>
         <source>缩放计算助手</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>名称：</source>
-        <translation>Name：</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>采样点数：</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>通知位地址：</source>
-        <translation>Notification Bit：</translation>
+        <translation>Notification Bit:</translation>
     </message>
     <message>
         <source>通知阀值：</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>语言：</source>
-        <translation>Language：</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>提示</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>历史数据：</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>控制地址：</source>
-        <translation>Ctrl address：</translation>
+        <translation>Ctrl address:</translation>
     </message>
     <message>
         <source>开始时间：</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>主刻度数：</source>
-        <translation>Major scale：</translation>
+        <translation>Major scale:</translation>
     </message>
     <message>
         <source>次刻度数：</source>
-        <translation>Minor scale：</translation>
+        <translation>Minor scale:</translation>
     </message>
     <message>
         <source>显示刻度</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>字体大小：</source>
-        <translation>Font size：</translation>
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>时间格式：</source>
@@ -121,19 +121,19 @@
     </message>
     <message>
         <source>天：</source>
-        <translation>Day：</translation>
+        <translation>Day:</translation>
     </message>
     <message>
         <source>小时：</source>
-        <translation>Hour：</translation>
+        <translation>Hour:</translation>
     </message>
     <message>
         <source>分钟：</source>
-        <translation>Minute：</translation>
+        <translation>Minute:</translation>
     </message>
     <message>
         <source>秒：</source>
-        <translation>Second：</translation>
+        <translation>Second:</translation>
     </message>
     <message>
         <source>动态调整X轴范围</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total digits：</translation>
+        <translation>Total digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal places：</translation>
+        <translation>Decimal places:</translation>
     </message>
     <message>
         <source>Y轴范围：</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Minimum：</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maximum：</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>动态调整Y轴范围</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>轴刻度颜色：</source>
-        <translation>Scale color：</translation>
+        <translation>Scale color:</translation>
     </message>
     <message>
         <source>显示竖直网格线</source>
@@ -229,11 +229,11 @@
     </message>
     <message>
         <source>颜  色：</source>
-        <translation>Color：</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write address：</translation>
+        <translation>Write address:</translation>
     </message>
     <message>
         <source>显示</source>

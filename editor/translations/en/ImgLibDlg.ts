@@ -307,7 +307,7 @@ State index: %4</translation>
     </message>
     <message>
         <source>选择颜色</source>
-        <translation>Select Colour</translation>
+        <translation>Select Color</translation>
     </message>
     <message>
         <source>复制</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>配方组：</source>
-        <translation>Recipe Group：</translation>
+        <translation>Recipe Group:</translation>
     </message>
     <message>
         <source>配比：</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>刀槽轨迹：</source>
-        <translation>groove path:</translation>
+        <translation>Groove Path:</translation>
     </message>
     <message>
         <source>读取配方数据绘制刀槽轨迹</source>

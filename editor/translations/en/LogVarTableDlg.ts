@@ -17,15 +17,15 @@
     </message>
     <message>
         <source>地 址：</source>
-        <translation>Address：</translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <source>地址类型：</source>
-        <translation>Address Type：</translation>
+        <translation>Address Type:</translation>
     </message>
     <message>
         <source>变量名：</source>
-        <translation>Variable name：</translation>
+        <translation>Variable name:</translation>
     </message>
     <message>
         <source>变量名不能为空</source>

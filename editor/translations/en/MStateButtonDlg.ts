@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>多态按钮：</source>
-        <translation>Multi-State Button：</translation>
+        <translation>Multi-State Button:</translation>
     </message>
     <message>
         <source>监视和控制多个状态的变化</source>
@@ -33,23 +33,23 @@
     </message>
     <message>
         <source>状态切换方式：</source>
-        <translation>State Switch Mode：</translation>
+        <translation>State Switch Mode:</translation>
     </message>
     <message>
         <source>常数：</source>
-        <translation>Constant：</translation>
+        <translation>Constant:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>监视地址与写入地址相同</source>

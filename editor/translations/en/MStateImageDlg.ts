@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>多态图片：</source>
-        <translation>Multi-State Image：</translation>
+        <translation>Multi-State Image:</translation>
     </message>
     <message>
         <source>根据不同状态显示多张图片</source>
@@ -49,15 +49,15 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>定时间隔：</source>
-        <translation>Timed interval：</translation>
+        <translation>Timed interval:</translation>
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>图片</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>控件显隐</source>

@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>多态指示灯：</source>
-        <translation>Multi-State Lamp：</translation>
+        <translation>Multi-State Lamp:</translation>
     </message>
     <message>
         <source>监视多个状态的变化</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>状态值类型</source>

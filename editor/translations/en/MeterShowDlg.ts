@@ -25,27 +25,27 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>指针颜色：</source>
-        <translation>Pointer Color：</translation>
+        <translation>Pointer Color:</translation>
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Minimum：</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maximum：</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>背景颜色：</source>
-        <translation>Background Color：</translation>
+        <translation>Background Color:</translation>
     </message>
     <message>
         <source>样式</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>针座颜色：</source>
-        <translation>Hub Color：</translation>
+        <translation>Hub Color:</translation>
     </message>
     <message>
         <source>刻度</source>
@@ -69,19 +69,19 @@
     </message>
     <message>
         <source>主刻度色：</source>
-        <translation>Major Tick Color：</translation>
+        <translation>Major Tick Color:</translation>
     </message>
     <message>
         <source>主刻度数：</source>
-        <translation>Major Ticks：</translation>
+        <translation>Major Ticks:</translation>
     </message>
     <message>
         <source>次刻度色：</source>
-        <translation>Minor Tick Color：</translation>
+        <translation>Minor Tick Color:</translation>
     </message>
     <message>
         <source>次刻度数：</source>
-        <translation>Minor Ticks：</translation>
+        <translation>Minor Ticks:</translation>
     </message>
     <message>
         <source>刻度标示</source>
@@ -89,19 +89,19 @@
     </message>
     <message>
         <source>字号：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>字体颜色：</source>
-        <translation>Font Color：</translation>
+        <translation>Font Color:</translation>
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total Digits：</translation>
+        <translation>Total Digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal Places：</translation>
+        <translation>Decimal Places:</translation>
     </message>
     <message>
         <source>预览</source>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>仪表：</source>
-        <translation>Meter：</translation>
+        <translation>Meter:</translation>
     </message>
     <message>
         <source>以仪表指针的位置显示寄存器的数值变化</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>控件显隐</source>

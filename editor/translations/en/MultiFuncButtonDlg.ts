@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>功能</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>文字显隐</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>多功能按钮：</source>
-        <translation>Multi-Function Button：</translation>
+        <translation>Multi-Function Button:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;点击后按顺序执行自定义功能步骤&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -180,7 +180,7 @@
     <name>CoilFuncDlg</name>
     <message>
         <source>按下时：</source>
-        <translation>When pressed：</translation>
+        <translation>When pressed:</translation>
     </message>
     <message>
         <source>功能-置位线圈</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>线圈地址：</source>
-        <translation>Coil Address：</translation>
+        <translation>Coil Address:</translation>
     </message>
     <message>
         <source>按下时为0</source>
@@ -266,15 +266,15 @@
     <name>SetDataFuncDlg</name>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source>写入数值：</source>
-        <translation>Write Value：</translation>
+        <translation>Write Value:</translation>
     </message>
     <message>
         <source>16位正整数</source>

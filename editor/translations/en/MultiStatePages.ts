@@ -5,11 +5,11 @@
     <name>MultiStatePages</name>
     <message>
         <source>状态总数：</source>
-        <translation>Total Status：</translation>
+        <translation>Total Status:</translation>
     </message>
     <message>
         <source>当前状态：</source>
-        <translation>Current State：</translation>
+        <translation>Current State:</translation>
     </message>
     <message>
         <source>外形</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>文字显隐</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>滚动速度：</source>
-        <translation>Speed：</translation>
+        <translation>Speed:</translation>
     </message>
     <message>
         <source>静态</source>

@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>背景色: </source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>图片</source>

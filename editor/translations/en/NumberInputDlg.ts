@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>数值输入：</source>
-        <translation>Numerical Input：</translation>
+        <translation>Numerical Input:</translation>
     </message>
     <message>
         <source>输入并显示寄存器数值</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>地址偏移</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>显示类型：</source>
-        <translation>Display Type：</translation>
+        <translation>Display Type:</translation>
     </message>
     <message>
         <source>密码输入模式</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total Digits：</translation>
+        <translation>Total Digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal Places：</translation>
+        <translation>Decimal Places:</translation>
     </message>
     <message>
         <source>单位</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>增 益：</source>
-        <translation>Gain：</translation>
+        <translation>Gain:</translation>
     </message>
     <message>
         <source>偏移量：</source>
-        <translation>Offset：</translation>
+        <translation>Offset:</translation>
     </message>
     <message>
         <source>缩放计算助手</source>
@@ -145,11 +145,11 @@
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Mininum：</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maxinum：</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>输入值范围可变</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>下限值：</source>
-        <translation>Lower Limit：</translation>
+        <translation>Lower Limit:</translation>
     </message>
     <message>
         <source>上限值：</source>
-        <translation>Upper Limit：</translation>
+        <translation>Upper Limit:</translation>
     </message>
     <message>
         <source>超下限颜色</source>
@@ -185,11 +185,11 @@
     </message>
     <message>
         <source>文本色：</source>
-        <translation>Text Color：</translation>
+        <translation>Text Color:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>写入偏移地址-</source>

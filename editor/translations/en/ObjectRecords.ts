@@ -284,6 +284,13 @@
     </message>
 </context>
 <context>
+    <name>CornerFlowBlock</name>
+    <message>
+        <source>%1：V107之前版本的触摸屏没有该控件，V102至V106的画面中不含它!</source>
+        <translation>%1: panels before V107 have no such object; the screens for V102 to V106 leave it out!</translation>
+    </message>
+</context>
+<context>
     <name>StepStatesData</name>
     <message>
         <source>%1：V105之前版本的触摸屏没有该控件，V102至V104的画面中不含它!</source>

@@ -108,7 +108,7 @@
     <name>AddrListDlg</name>
     <message>
         <source>错误: </source>
-        <translation>Error：</translation>
+        <translation>Error:</translation>
     </message>
     <message>
         <source> 格式有误</source>

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>总数：</source>
-        <translation>Total：</translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>控制地址：</source>
-        <translation>Control Address：</translation>
+        <translation>Control Address:</translation>
     </message>
     <message>
         <source>颜色设置</source>
@@ -29,51 +29,51 @@
     </message>
     <message>
         <source>数据1：</source>
-        <translation>Data 1：</translation>
+        <translation>Data 1:</translation>
     </message>
     <message>
         <source>数据2：</source>
-        <translation>Data 2：</translation>
+        <translation>Data 2:</translation>
     </message>
     <message>
         <source>数据3：</source>
-        <translation>Data 3：</translation>
+        <translation>Data 3:</translation>
     </message>
     <message>
         <source>数据4：</source>
-        <translation>Data 4：</translation>
+        <translation>Data 4:</translation>
     </message>
     <message>
         <source>数据5：</source>
-        <translation>Data 5：</translation>
+        <translation>Data 5:</translation>
     </message>
     <message>
         <source>数据6：</source>
-        <translation>Data 6：</translation>
+        <translation>Data 6:</translation>
     </message>
     <message>
         <source>数据7：</source>
-        <translation>Data 7：</translation>
+        <translation>Data 7:</translation>
     </message>
     <message>
         <source>数据8：</source>
-        <translation>Data 8：</translation>
+        <translation>Data 8:</translation>
     </message>
     <message>
         <source>数据9：</source>
-        <translation>Data 9：</translation>
+        <translation>Data 9:</translation>
     </message>
     <message>
         <source>数据10：</source>
-        <translation>Data 10：</translation>
+        <translation>Data 10:</translation>
     </message>
     <message>
         <source>数据11：</source>
-        <translation>Data 11：</translation>
+        <translation>Data 11:</translation>
     </message>
     <message>
         <source>数据12：</source>
-        <translation>Data 12：</translation>
+        <translation>Data 12:</translation>
     </message>
     <message>
         <source>显示</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>饼图：</source>
-        <translation>Pie Chart：</translation>
+        <translation>Pie Chart:</translation>
     </message>
     <message>
         <source>以圆饼形式显示每种成分占整体的比例大小</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>控件显隐</source>

@@ -205,7 +205,7 @@ The project version differs from the software version. Back up the project first
     <name>HMIStorage</name>
     <message>
         <source>本地FLASH</source>
-        <translation>Local Flicker</translation>
+        <translation>Local Flash</translation>
     </message>
 </context>
 <context>

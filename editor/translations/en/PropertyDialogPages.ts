@@ -36,26 +36,26 @@
     </message>
     <message>
         <source>背景样式：</source>
-        <translation>BG Style：</translation>
+        <translation>BG Style:</translation>
     </message>
     <message>
         <source>边框色：</source>
-        <translation>Border Color：</translation>
+        <translation>Border Color:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>前景色：</source>
-        <translation>FG Color：</translation>
+        <translation>FG Color:</translation>
     </message>
 </context>
 <context>
     <name>FlashingRows</name>
     <message>
         <source>闪烁：</source>
-        <translation>Flicker：</translation>
+        <translation>Flicker:</translation>
     </message>
     <message>
         <source>位控制闪烁</source>
@@ -70,7 +70,7 @@
     <name>LanguageRow</name>
     <message>
         <source>语言：</source>
-        <translation>Language：</translation>
+        <translation>Language:</translation>
     </message>
     <message>
         <source>所有语言使用第一种语言的文本</source>
@@ -92,11 +92,11 @@
     <name>TextStyleRows</name>
     <message>
         <source>文本内容：</source>
-        <translation>Text Content：</translation>
+        <translation>Text Content:</translation>
     </message>
     <message>
         <source>字号：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>粗体</source>
@@ -112,11 +112,11 @@
     </message>
     <message>
         <source>颜色：</source>
-        <translation>Color：</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>字距：</source>
-        <translation>Word Space：</translation>
+        <translation>Word Space:</translation>
     </message>
     <message>
         <source>位置</source>
@@ -124,14 +124,14 @@
     </message>
     <message>
         <source>字体：</source>
-        <translation>Font：</translation>
+        <translation>Font:</translation>
     </message>
 </context>
 <context>
     <name>PictureSourceRow</name>
     <message>
         <source>图片来源：</source>
-        <translation>Picture Source：</translation>
+        <translation>Picture Source:</translation>
     </message>
     <message>
         <source>图库</source>
@@ -146,7 +146,7 @@
     <name>PictureRows</name>
     <message>
         <source>选择图片：</source>
-        <translation>Select Picture：</translation>
+        <translation>Select Picture:</translation>
     </message>
     <message>
         <source>适合控件大小</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>边 距：</source>
-        <translation>Margin：</translation>
+        <translation>Margin:</translation>
     </message>
     <message>
         <source>位置</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>控制位：</source>
-        <translation>Control Bit：</translation>
+        <translation>Control Bit:</translation>
     </message>
     <message>
         <source>显示触摸无效标志</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>有效值：</source>
-        <translation>Effective Value：</translation>
+        <translation>Effective Value:</translation>
     </message>
     <message>
         <source>权限不足时重新登录</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>位地址：</source>
-        <translation>Bit Address：</translation>
+        <translation>Bit Address:</translation>
     </message>
     <message>
         <source>通知值：</source>
-        <translation>Notification Value：</translation>
+        <translation>Notification Value:</translation>
     </message>
     <message>
         <source>通知寄存器</source>
@@ -220,11 +220,11 @@
     </message>
     <message>
         <source>寄存器地址：</source>
-        <translation>Register Address：</translation>
+        <translation>Register Address:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>16位正整数</source>
@@ -259,7 +259,7 @@
     <name>PressTimeRow</name>
     <message>
         <source>最小按压时间：</source>
-        <translation>Minimum Pressing Time：</translation>
+        <translation>Minimum Pressing Time:</translation>
     </message>
     <message>
         <source>x100ms</source>
@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>控制位：</source>
-        <translation>Control Bit：</translation>
+        <translation>Control Bit:</translation>
     </message>
     <message>
         <source>有效值：</source>
-        <translation>Effective Value：</translation>
+        <translation>Effective Value:</translation>
     </message>
     <message>
         <source>权限控制</source>

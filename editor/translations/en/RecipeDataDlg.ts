@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>字符个数：</source>
-        <translation>Number of characters：</translation>
+        <translation>Number of characters:</translation>
     </message>
     <message>
         <source>地址</source>

@@ -13,31 +13,31 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>配方组：</source>
-        <translation>Recipe group：</translation>
+        <translation>Recipe group:</translation>
     </message>
     <message>
         <source>字体：</source>
-        <translation>Font：</translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>字体大小：</source>
-        <translation>Font size：</translation>
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>文本色：</source>
-        <translation>Text colour：</translation>
+        <translation>Text color:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>Background：</translation>
+        <translation>Background:</translation>
     </message>
     <message>
         <source>显示风格：</source>
-        <translation>Style：</translation>
+        <translation>Style:</translation>
     </message>
     <message>
         <source>列表</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>行 数：</source>
-        <translation>Rows：</translation>
+        <translation>Rows:</translation>
     </message>
     <message>
         <source>触摸</source>

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>边框色：</source>
-        <translation>Border colour：</translation>
+        <translation>Border color:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>Background：</translation>
+        <translation>Background:</translation>
     </message>
     <message>
         <source>列标题</source>
@@ -41,15 +41,15 @@
     </message>
     <message>
         <source>文本色:</source>
-        <translation>Text colour:</translation>
+        <translation>Text color:</translation>
     </message>
     <message>
         <source>字体：</source>
-        <translation>Font：</translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>字体大小：</source>
-        <translation>Font size：</translation>
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>列标题:</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>行数：</source>
-        <translation>Rows：</translation>
+        <translation>Rows:</translation>
     </message>
     <message>
         <source>配方</source>

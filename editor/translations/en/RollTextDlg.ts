@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>广告跑马灯：</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>滚动速度：</source>
-        <translation>Speed：</translation>
+        <translation>Speed:</translation>
     </message>
     <message>
         <source>滚动方向：</source>
-        <translation>Direction：</translation>
+        <translation>Direction:</translation>
     </message>
     <message>
         <source>向左</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>文字显隐</source>

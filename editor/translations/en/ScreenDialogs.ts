@@ -51,12 +51,16 @@
 <context>
     <name>FrameDlg</name>
     <message>
+        <source>请输入画面名称!</source>
+        <translation>Please enter the frame name!</translation>
+    </message>
+    <message>
         <source>新建画面</source>
         <translation>New Frame</translation>
     </message>
     <message>
         <source>画面名称：</source>
-        <translation>Frame Name：</translation>
+        <translation>Frame Name:</translation>
     </message>
     <message>
         <source>画面</source>
@@ -64,7 +68,7 @@
     </message>
     <message>
         <source>画面编号：</source>
-        <translation>Frame No.：</translation>
+        <translation>Frame No.:</translation>
     </message>
     <message>
         <source>背景</source>
@@ -76,7 +80,7 @@
     </message>
     <message>
         <source>背景色：</source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>图片</source>
@@ -142,6 +146,10 @@
 <context>
     <name>PopupFormDlg</name>
     <message>
+        <source>请输入窗口名称!</source>
+        <translation>Please enter the window name!</translation>
+    </message>
+    <message>
         <source>新建窗口</source>
         <translation>New Window</translation>
     </message>
@@ -176,16 +184,16 @@
     <message>
         <source>X：</source>
         <translatorcomment>same in English</translatorcomment>
-        <translation>X：</translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y：</source>
         <translatorcomment>same in English</translatorcomment>
-        <translation>Y：</translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>背景色：</source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>标题名称：</source>

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>扇形颜色：</source>
-        <translation>Sector Color：</translation>
+        <translation>Sector Color:</translation>
     </message>
     <message>
         <source>数值背景色：</source>
-        <translation>Value Background：</translation>
+        <translation>Value Background:</translation>
     </message>
     <message>
         <source>数值文本色：</source>
-        <translation>Value Text Color：</translation>
+        <translation>Value Text Color:</translation>
     </message>
     <message>
         <source>方向</source>
@@ -37,27 +37,27 @@
     </message>
     <message>
         <source>起始角度：</source>
-        <translation>Start Angle：</translation>
+        <translation>Start Angle:</translation>
     </message>
     <message>
         <source>角度范围：</source>
-        <translation>Angle Range：</translation>
+        <translation>Angle Range:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>监视地址：</source>
-        <translation>Monitor Address：</translation>
+        <translation>Monitor Address:</translation>
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Minimum：</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maximum：</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>刻度</source>
@@ -69,19 +69,19 @@
     </message>
     <message>
         <source>主刻度色：</source>
-        <translation>Major Tick Color：</translation>
+        <translation>Major Tick Color:</translation>
     </message>
     <message>
         <source>主刻度数：</source>
-        <translation>Major Ticks：</translation>
+        <translation>Major Ticks:</translation>
     </message>
     <message>
         <source>次刻度色：</source>
-        <translation>Minor Tick Color：</translation>
+        <translation>Minor Tick Color:</translation>
     </message>
     <message>
         <source>次刻度数：</source>
-        <translation>Minor Ticks：</translation>
+        <translation>Minor Ticks:</translation>
     </message>
     <message>
         <source>刻度标示</source>
@@ -89,19 +89,19 @@
     </message>
     <message>
         <source>字号：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>字体颜色：</source>
-        <translation>Font Color：</translation>
+        <translation>Font Color:</translation>
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total Digits：</translation>
+        <translation>Total Digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal Places：</translation>
+        <translation>Decimal Places:</translation>
     </message>
     <message>
         <source>范围</source>
@@ -113,19 +113,19 @@
     </message>
     <message>
         <source>下限值：</source>
-        <translation>Lower Limit：</translation>
+        <translation>Lower Limit:</translation>
     </message>
     <message>
         <source>上限值：</source>
-        <translation>Upper Limit：</translation>
+        <translation>Upper Limit:</translation>
     </message>
     <message>
         <source>超下限颜色：</source>
-        <translation>Below Lower Limit：</translation>
+        <translation>Below Lower Limit:</translation>
     </message>
     <message>
         <source>超上限颜色：</source>
-        <translation>Above Upper Limit：</translation>
+        <translation>Above Upper Limit:</translation>
     </message>
     <message>
         <source>预览</source>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>扇形图：</source>
-        <translation>Sector Diagram：</translation>
+        <translation>Sector Diagram:</translation>
     </message>
     <message>
         <source>以扇形大小显示寄存器的数值变化</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>控件显隐</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source>写入方式</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>间隔：</source>
-        <translation>Interval：</translation>
+        <translation>Interval:</translation>
     </message>
     <message>
         <source>位触发</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>读取地址：</source>
-        <translation>Read Address：</translation>
+        <translation>Read Address:</translation>
     </message>
     <message>
         <source>读取方式</source>
@@ -287,7 +287,7 @@ Forget password, project will not open!</translation>
     </message>
     <message>
         <source>位地址：</source>
-        <translation>Bit Address：</translation>
+        <translation>Bit Address:</translation>
     </message>
     <message>
         <source>自动复位</source>
@@ -295,7 +295,7 @@ Forget password, project will not open!</translation>
     </message>
     <message>
         <source>条件：</source>
-        <translation>Condition：</translation>
+        <translation>Condition:</translation>
     </message>
     <message>
         <source>控制类型：</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source> 触发方式</source>

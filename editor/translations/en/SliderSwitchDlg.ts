@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>滑块：</source>
-        <translation>Slider：</translation>
+        <translation>Slider:</translation>
     </message>
     <message>
         <source>以滑动块形式改变和显示寄存器的数值</source>
@@ -33,31 +33,31 @@
     </message>
     <message>
         <source>背景色：</source>
-        <translation>BG Color：</translation>
+        <translation>BG Color:</translation>
     </message>
     <message>
         <source>边框色：</source>
-        <translation>Border Color：</translation>
+        <translation>Border Color:</translation>
     </message>
     <message>
         <source>滑轨色：</source>
-        <translation>Rail Color：</translation>
+        <translation>Rail Color:</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Minimum：</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maximum：</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>刻度</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>颜色：</source>
-        <translation>Color：</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>主刻度数：</source>
-        <translation>Major Scale：</translation>
+        <translation>Major Scale:</translation>
     </message>
     <message>
         <source>次刻度数：</source>
-        <translation>Minor Scale：</translation>
+        <translation>Minor Scale:</translation>
     </message>
     <message>
         <source>刻度标示</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>字号：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total Digits：</translation>
+        <translation>Total Digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal Places：</translation>
+        <translation>Decimal Places:</translation>
     </message>
     <message>
         <source>刻度位置</source>

@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>说明</source>
-        <translation>description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>静态图片：</source>
-        <translation>Static Picture：</translation>
+        <translation>Static Picture:</translation>
     </message>
     <message>
         <source>显示一张图片</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>图片显隐</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>步进按钮：</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source>触发方式</source>
@@ -116,11 +116,11 @@
     <name>StepStatesPages</name>
     <message>
         <source>状态总数：</source>
-        <translation>Total Status：</translation>
+        <translation>Total Status:</translation>
     </message>
     <message>
         <source>当前状态：</source>
-        <translation>Current State：</translation>
+        <translation>Current State:</translation>
     </message>
     <message>
         <source>外形</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>文本色：</source>
-        <translation>Text Color：</translation>
+        <translation>Text Color:</translation>
     </message>
     <message>
         <source>所有状态使用状态0的外形设置</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>闪烁：</source>
-        <translation>Flicker：</translation>
+        <translation>Flicker:</translation>
     </message>
     <message>
         <source>位控制闪烁</source>
@@ -184,19 +184,19 @@
     </message>
     <message>
         <source>文本内容：</source>
-        <translation>Text Content：</translation>
+        <translation>Text Content:</translation>
     </message>
     <message>
         <source>字体：</source>
-        <translation>Font：</translation>
+        <translation>Font:</translation>
     </message>
     <message>
         <source>字号：</source>
-        <translation>Font Size：</translation>
+        <translation>Font Size:</translation>
     </message>
     <message>
         <source>颜色：</source>
-        <translation>Color：</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>位置</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>字距：</source>
-        <translation>Word Space：</translation>
+        <translation>Word Space:</translation>
     </message>
     <message>
         <source>所有状态使用状态0的文本属性</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>选择图片：</source>
-        <translation>Select Picture：</translation>
+        <translation>Select Picture:</translation>
     </message>
     <message>
         <source>适合控件大小</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>边 距：</source>
-        <translation>Margin：</translation>
+        <translation>Margin:</translation>
     </message>
     <message>
         <source>删除图片</source>
@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>控件显隐</source>

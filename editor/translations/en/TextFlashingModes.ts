@@ -5,7 +5,7 @@
     <name>TextFlashingModes</name>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>文字显隐</source>

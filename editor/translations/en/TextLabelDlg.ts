@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>透明度：</source>
-        <translation>Transparency：</translation>
+        <translation>Transparency:</translation>
     </message>
     <message>
         <source>显示</source>

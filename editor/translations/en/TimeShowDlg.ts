@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>外观</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>时间显示：</source>
-        <translation>Time Display：</translation>
+        <translation>Time Display:</translation>
     </message>
     <message>
         <source>显示触摸屏的系统时间</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>显示格式：</source>
-        <translation>Display Format：</translation>
+        <translation>Display Format:</translation>
     </message>
     <message>
         <source>数码管样式显示</source>

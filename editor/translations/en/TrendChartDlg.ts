@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>采样周期：</source>
-        <translation>Sampling period：</translation>
+        <translation>Sampling period:</translation>
     </message>
     <message>
         <source>x 100ms</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data type：</translation>
+        <translation>Data type:</translation>
     </message>
     <message>
         <source>地址：</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>线型：</source>
-        <translation>Line type：</translation>
+        <translation>Line type:</translation>
     </message>
     <message>
         <source>颜色：</source>
-        <translation>Color：</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>样式：</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>主刻度数：</source>
-        <translation>Major scale：</translation>
+        <translation>Major scale:</translation>
     </message>
     <message>
         <source>显示刻度</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>字号：</source>
-        <translation>Font size：</translation>
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>日期格式：</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>次刻度数：</source>
-        <translation>Minor scale：</translation>
+        <translation>Minor scale:</translation>
     </message>
     <message>
         <source>Y轴</source>
@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total digits：</translation>
+        <translation>Total digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimals：</translation>
+        <translation>Decimals:</translation>
     </message>
     <message>
         <source>动态调整Y轴范围</source>
@@ -165,11 +165,11 @@
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Minimum：</translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maximum：</translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <source>外观</source>
@@ -221,11 +221,11 @@
     </message>
     <message>
         <source>颜  色：</source>
-        <translation>Color：</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write address：</translation>
+        <translation>Write address:</translation>
     </message>
     <message>
         <source>显示</source>

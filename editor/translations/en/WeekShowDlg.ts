@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>当前状态：</source>
-        <translation>Current State：</translation>
+        <translation>Current State:</translation>
     </message>
     <message>
         <source>外形</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>星期显示：</source>
-        <translation>Week Display：</translation>
+        <translation>Week Display:</translation>
     </message>
     <message>
         <source>显示触摸屏的系统星期</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>标号：</source>
-        <translation>ID：</translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>对数据寄存器进行设定常数、输入数值、加、减、递加、递减、输入密码等操作。</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>字按钮：</source>
-        <translation>Word Button：</translation>
+        <translation>Word Button:</translation>
     </message>
     <message>
         <source>功能</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>写入地址：</source>
-        <translation>Write Address：</translation>
+        <translation>Write Address:</translation>
     </message>
     <message>
         <source>地址偏移</source>
@@ -69,27 +69,27 @@
     </message>
     <message>
         <source>常 数：</source>
-        <translation>Constant：</translation>
+        <translation>Constant:</translation>
     </message>
     <message>
         <source>延迟时间：</source>
-        <translation>Delay Time：</translation>
+        <translation>Delay Time:</translation>
     </message>
     <message>
         <source>最小值：</source>
-        <translation>Minimum ：</translation>
+        <translation>Minimum :</translation>
     </message>
     <message>
         <source>最大值：</source>
-        <translation>Maximum ：</translation>
+        <translation>Maximum :</translation>
     </message>
     <message>
         <source>总位数：</source>
-        <translation>Total  Digits：</translation>
+        <translation>Total  Digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
-        <translation>Decimal Places：</translation>
+        <translation>Decimal Places:</translation>
     </message>
     <message>
         <source>自动关闭</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>不闪烁</source>
-        <translation>No-Blink</translation>
+        <translation>No Blink</translation>
     </message>
     <message>
         <source>文字显隐</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>控制地址：</source>
-        <translation>Control address：</translation>
+        <translation>Control address:</translation>
     </message>
     <message>
         <source>曲线数目：</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>线型：</source>
-        <translation>Line type：</translation>
+        <translation>Line type:</translation>
     </message>
     <message>
         <source>读取地址：</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>颜色：</source>
-        <translation>Color：</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Y轴地址：</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>字号：</source>
-        <translation>Font size：</translation>
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>动态调整X轴范围</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>采样周期：</source>
-        <translation>Sampling period：</translation>
+        <translation>Sampling period:</translation>
     </message>
     <message>
         <source>x 100ms</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>线型：</source>
-        <translation>Line type：</translation>
+        <translation>Line type:</translation>
     </message>
     <message>
         <source>X轴地址：</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>颜色：</source>
-        <translation>Color：</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>Y轴地址：</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>字号：</source>
-        <translation>Font size：</translation>
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>动态调整X轴范围</source>

@@ -20,6 +20,9 @@
 namespace HistoryCurveData {
 
 constexpr int TimeWords = 6;
+// Rows further apart than this many periods of their group have missed
+// one at least: the curve breaks between them.
+constexpr double GapPeriods = 1.5;
 constexpr int MaxCurves = 6;
 
 QRect ReadRect(QDataStream& stream)
@@ -247,10 +250,36 @@ void HistoryCurve::UpdatePlotData()
     collect(QStringLiteral("select * from %1 where etime < ? order by etime desc LIMIT 1;"), {lower});
     collect(QStringLiteral(" select * from %1 where etime >= ? and etime <= ? ;"), {lower, upper});
     collect(QStringLiteral("select * from %1 where etime > ? LIMIT 1;"), {upper});
+    // A periodic group has a row every period while its device answers;
+    // a triggered one has no rhythm to miss.
+    double maxStep = 0;
+    if (m_Sampler && m_Group < m_Sampler->Groups().size() && m_Sampler->Groups().at(m_Group).periodic)
+        maxStep = HistoryCurveData::GapPeriods * qMax<int>(1, m_Sampler->Groups().at(m_Group).interval);
     for (int i = 0; i < count; ++i) {
         BcdCurveFilter(i, xs[i], ys[i]);
+        BreakGaps(xs[i], ys[i], maxStep);
         m_Plot->graph(i)->setData(xs[i], ys[i], true);
     }
+}
+
+void HistoryCurve::BreakGaps(QVector<double>& xs, QVector<double>& ys, double maxStep)
+{
+    if (maxStep <= 0 || xs.size() != ys.size() || xs.size() < 2)
+        return;
+    QVector<double> keys, values;
+    keys.reserve(xs.size());
+    values.reserve(ys.size());
+    for (int i = 0; i < xs.size(); ++i) {
+        if (i > 0 && xs.at(i) - xs.at(i - 1) > maxStep) {
+            // the plot breaks its line at a point without a value
+            keys.append((xs.at(i - 1) + xs.at(i)) / 2);
+            values.append(qQNaN());
+        }
+        keys.append(xs.at(i));
+        values.append(ys.at(i));
+    }
+    xs = keys;
+    ys = values;
 }
 
 QString HistoryCurve::CursorLabel(double x) const

@@ -27,6 +27,11 @@ public:
     void UpdatePlotData() override;
     // Whether the display-mode register asks for the queried period.
     bool InQueryMode() const;
+    // Breaks a curve (a point of no value between two) wherever two
+    // neighbouring rows lie further apart than maxStep seconds: seconds in
+    // which no device delivered the group's values show as a gap, not as a
+    // line across it. maxStep 0 breaks nothing.
+    static void BreakGaps(QVector<double>& xs, QVector<double>& ys, double maxStep);
 
 public Q_SLOTS:
     // The table of `group` changed.

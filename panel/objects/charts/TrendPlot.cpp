@@ -174,9 +174,13 @@ void TrendPlot::SlotMouseRelease(QMouseEvent* event)
     if (!m_CursorLine || m_Plot->graphCount() == 0)
         return;
     const double x = m_Plot->xAxis->pixelToCoord(qRound(event->localPos().x()));
+    // the points without a value that break a curve at a gap are no place
+    // for the cursor
     QVector<double> keys;
-    for (const QCPGraphData& point : *m_Plot->graph(0)->data())
-        keys.append(point.key);
+    for (const QCPGraphData& point : *m_Plot->graph(0)->data()) {
+        if (!qIsNaN(point.value))
+            keys.append(point.key);
+    }
     if (keys.isEmpty())
         return;
     const double at = keys[GetClosest(keys, x)];
@@ -186,14 +190,19 @@ void TrendPlot::SlotMouseRelease(QMouseEvent* event)
     QVector<double> values;
     for (int i = 0; i < m_Plot->graphCount() && i < m_CursorRegisters.size(); ++i) {
         const QSharedPointer<QCPGraphDataContainer> data = m_Plot->graph(i)->data();
-        if (data->isEmpty())
-            continue;
-        QVector<double> graphKeys;
+        QVector<double> graphKeys, graphValues;
         graphKeys.reserve(data->size());
-        for (const QCPGraphData& point : *data)
-            graphKeys.append(point.key);
+        graphValues.reserve(data->size());
+        for (const QCPGraphData& point : *data) {
+            if (!qIsNaN(point.value)) {
+                graphKeys.append(point.key);
+                graphValues.append(point.value);
+            }
+        }
+        if (graphKeys.isEmpty())
+            continue;
         registers.append(m_CursorRegisters[i]);
-        values.append((data->constBegin() + GetClosest(graphKeys, at))->value);
+        values.append(graphValues.at(GetClosest(graphKeys, at)));
     }
     WriteAddr(registers, values);
     const QCPRange y = m_Plot->yAxis->range();

@@ -68,30 +68,34 @@ template<typename T>
 LampFnc_StatesShow<T>::~LampFnc_StatesShow() = default;
 
 template<typename T>
-bool LampFnc_StatesShow<T>::SelectState(T value)
+int LampFnc_StatesShow<T>::StateOf(T value) const
 {
     const int n = int(m_Looks.size());
-    int state = -1;
-    switch (m_Mode) {
-    case StateLooks::ByIndex:
-        if (quint64(value) < quint64(n))
+    int state = NoState;
+    if (m_Scrolls) {
+        // with scroll settings the value is the index, or two-state
+        if (m_TwoState)
+            state = value ? 1 : 0;
+        else if (quint64(value) < quint64(n))
             state = int(value);
-        break;
-    case StateLooks::BySetBit:
-        state = StateLooks::SetBitState(quint64(value), n);
-        break;
-    case StateLooks::ByCustomValue:
-        state = m_Custom.indexOf(value);
-        break;
-    default:
-        break;
+    } else {
+        switch (m_Mode) {
+        case StateLooks::ByIndex:
+            if (quint64(value) < quint64(n))
+                state = int(value);
+            break;
+        case StateLooks::BySetBit:
+            state = StateLooks::SetBitState(quint64(value), n);
+            break;
+        case StateLooks::ByCustomValue:
+            state = m_Custom.indexOf(value);
+            break;
+        default:
+            break;
+        }
     }
-    // a value that chooses no state (or a custom value beyond the looks)
-    // keeps the state shown
-    if (state < 0 || state >= n || state == m_Current)
-        return false;
-    m_Current = state;
-    return true;
+    // a custom value beyond the looks, or a two-state face of one look
+    return state >= 0 && state < n ? state : NoState;
 }
 
 template<typename T>
@@ -109,29 +113,22 @@ bool LampFnc_StatesShow<T>::Refresh()
     if (m_Looks.empty())
         return false;
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
-    bool changed = false;
-    if (!m_Scrolls) {
-        changed = SelectState(value);
-    } else {
-        const int n = int(m_Looks.size());
-        int state = m_Current;
-        if (m_TwoState)
-            state = value ? 1 : 0;
-        else if (quint64(value) < quint64(n))
-            state = int(value);
-        if (state != m_Current && state < n) {
-            m_Current = state;
-            changed = true;
-        }
-        const StateLook& shown = m_States[size_t(m_Current)];
-        if (shown.scrollKind != 0 && m_Ticks == ScrollTicks) {
-            m_Ticks = 0;
-            m_ScrollOffset += shown.scrollStep;
-            m_ScrollRight = shown.scrollKind == ScrollRight;
-            changed = true;
-        }
+    // A value that chooses no state shows none: keeping the state shown
+    // before would show what no value chose.
+    const int state = StateOf(value);
+    bool changed = state != m_Current;
+    m_Current = state;
+    if (m_Current == NoState) {
+        ++m_Ticks;
+        return changed;
     }
     const StateLook& shown = m_States[size_t(m_Current)];
+    if (m_Scrolls && shown.scrollKind != 0 && m_Ticks == ScrollTicks) {
+        m_Ticks = 0;
+        m_ScrollOffset += shown.scrollStep;
+        m_ScrollRight = shown.scrollKind == ScrollRight;
+        changed = true;
+    }
     m_Blink.mode = shown.blinkMode;
     m_Blink.byBit = shown.byBit;
     m_Blink.bit = shown.bit;
@@ -143,7 +140,7 @@ bool LampFnc_StatesShow<T>::Refresh()
 template<typename T>
 void LampFnc_StatesShow<T>::Draw(QPainter* painter, QRectF rect)
 {
-    if (m_Looks.empty())
+    if (m_Current == NoState)
         return;
     PaintLamp& look = *m_Looks[size_t(m_Current)];
     const StateLook& state = m_States[size_t(m_Current)];

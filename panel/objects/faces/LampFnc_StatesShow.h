@@ -1,7 +1,7 @@
 #pragma once
 // The multi-state face (face code 2): one look per state, the state chosen
 // by a register value (its index, a single set bit or a custom value per
-// state). A value that chooses no state keeps the state shown before. Each
+// state). While the value chooses no state the face draws nothing. Each
 // state blinks on its own terms (its mode, its colour, its control bit) and
 // may scroll its text to the left or right, a step every 20 refresh ticks.
 // One template over the register's value type T: unsigned short, unsigned
@@ -31,6 +31,8 @@ public:
     void SkipTicks(int ticks) override { m_Ticks = quint8(m_Ticks + ticks); }
     void Draw(QPainter* painter, QRectF rect) override;
 
+    static constexpr int NoState = -1;
+    // NoState until a value chooses a state, and while none does.
     int CurrentState() const { return m_Current; }
 
 private:
@@ -44,7 +46,8 @@ private:
         quint8 scrollStep = 0;
     };
 
-    bool SelectState(T value);
+    // The state value chooses; NoState when it chooses none.
+    int StateOf(T value) const;
 
     quint8 m_Shape = 0;
     StcRegTriple m_Value;
@@ -55,7 +58,7 @@ private:
     bool m_Scrolls = false;
     bool m_TwoState = false;
 
-    int m_Current = 0;
+    int m_Current = NoState;
     bool m_TextVisible = true;
     bool m_BackVisible = true;
     // the current state's blink settings, with the blink-active state all

@@ -1,5 +1,7 @@
 #include "pictures/SpcGif.h"
 
+#include "pictures/MovieFrames.h"
+
 #include "DataAccess.h"
 #include "ExDisplayFnc.h"
 #include "ObjectContext.h"
@@ -51,9 +53,15 @@ SpcGif::SpcGif(QDataStream& stream, const ObjectContext& context)
     if (stream.status() != QDataStream::Ok)
         return;
     m_Path = SpcGifRecord::PanelPath(recorded);
-    // The format comes from the file; the movie is never started.
-    m_Movie.reset(new QMovie(m_Path, QByteArray()));
-    m_FrameCount = qMax(0, m_Movie->frameCount());
+    m_Frames = MovieFrames::Of(m_Path);
+    if (m_Frames) {
+        m_FrameCount = m_Frames->count;
+    } else {
+        // too large to keep: this object's own decoder, never started, the
+        // format taken from the file
+        m_Movie.reset(new QMovie(m_Path, QByteArray()));
+        m_FrameCount = qMax(0, m_Movie->frameCount());
+    }
     // the frames step on with the ticks
     slotTimeUpdate();
 }
@@ -76,8 +84,12 @@ bool SpcGif::Runs() const
 
 void SpcGif::TakeFrame()
 {
-    if (m_Movie && m_Movie->jumpToFrame(m_FrameIndex))
+    if (m_Frames) {
+        if (m_FrameIndex < m_Frames->frames.size())
+            m_Frame = m_Frames->frames.at(m_FrameIndex);
+    } else if (m_Movie && m_Movie->jumpToFrame(m_FrameIndex)) {
         m_Frame = m_Movie->currentPixmap();
+    }
 }
 
 void SpcGif::slotTimeUpdate()

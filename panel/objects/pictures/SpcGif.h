@@ -2,8 +2,9 @@
 // The GIF picture (object kind 5): shows the frames of an animated picture
 // one after another, stretched over the widget. The refresh tick steps it,
 // a frame every 40 ticks whatever delays the file declares, while its run
-// condition holds (always, or while its run bit is off or on); the movie is
-// only a frame decoder and never runs by itself. Hidden by its display
+// condition holds (always, or while its run bit is off or on); the frames
+// are decoded once for the run and shared (MovieFrames), a movie too large
+// to keep is this object's own frame decoder and never runs by itself. Hidden by its display
 // condition and while its page is not shown. GUI thread only.
 #include "RefreshDemand.h"
 #include "StcRegTriple.h"
@@ -16,6 +17,7 @@
 class BaseExDisplayFnc;
 class QDataStream;
 class QMovie;
+struct MovieFrames;
 struct ObjectContext;
 
 class SpcGif : public QWidget
@@ -51,6 +53,7 @@ private:
     StcRegTriple m_RunBit;
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     QString m_Path;
+    std::shared_ptr<const MovieFrames> m_Frames;
     std::unique_ptr<QMovie> m_Movie;
     QPixmap m_Frame;
     int m_FrameIndex = 0;

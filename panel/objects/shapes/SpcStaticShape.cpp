@@ -6,11 +6,10 @@
 #include "ObjectFactory.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
+#include "shapes/DrawnPictures.h"
 
 #include <QByteArray>
 #include <QDataStream>
-#include <QImage>
-#include <QPainter>
 #include <QPixmap>
 
 // Object kind 7.
@@ -23,31 +22,20 @@ namespace StaticShapeRecord {
 // it: the length is checked against what the record still holds.
 constexpr quint64 MaxPictureBytes = quint64(64) << 20;
 
-void ReadPicture(QDataStream& stream, QPicture& picture)
+// The picture's bytes, as recorded.
+QByteArray ReadPicture(QDataStream& stream, QPicture& picture)
 {
     quint32 length = 0;
     stream >> length;
     if (stream.status() != QDataStream::Ok || !StreamRead::CountFits(stream, length, 1, MaxPictureBytes))
-        return;
+        return QByteArray();
     QByteArray data(int(length), Qt::Uninitialized);
     if (length > 0 && stream.readRawData(data.data(), int(length)) != int(length)) {
         stream.setStatus(QDataStream::ReadPastEnd);
-        return;
+        return QByteArray();
     }
     picture.setData(data.constData(), length);
-}
-
-// The picture drawn once, pixel for pixel: the rectangle its drawing
-// covers at the shape's top-left corner. A label given the picture itself
-// would scale it by the screen's resolution and centre it upright.
-QPixmap Drawn(const QPicture& picture, const QSize& size)
-{
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.drawPicture(-picture.boundingRect().topLeft(), picture);
-    painter.end();
-    return QPixmap::fromImage(image);
+    return data;
 }
 
 } // namespace StaticShapeRecord
@@ -59,10 +47,12 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
     QRect rect;
     stream >> rect;
     setGeometry(rect);
-    StaticShapeRecord::ReadPicture(stream, m_Picture);
+    const QByteArray data = StaticShapeRecord::ReadPicture(stream, m_Picture);
     if (stream.status() != QDataStream::Ok)
         return;
-    setPixmap(StaticShapeRecord::Drawn(m_Picture, rect.size()));
+    // drawn pixel for pixel: a label given the picture itself would scale
+    // it by the screen's resolution and centre it upright
+    setPixmap(DrawnPictures::Drawn(data, m_Picture, rect.size()));
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);

@@ -12,24 +12,34 @@
 //   processor time that a libmodbus client spends on one pass over the same
 //   requests; and beside what Qt itself costs for the same wake-ups and
 //   repaints: those of the idle host window, recorded and played again on
-//   a copy of its widgets made of plain ones (no work of the panel's own);
+//   a copy of its widgets made of plain ones (no work of the panel's own),
+//   idle and with a tenth changing;
 // - the time of a frame change (the old frame deleted, the new one built
-//   and painted), beside building, showing and painting 300 plain widgets;
+//   and painted), beside building, showing and painting plain widgets at
+//   the places of the frame's objects, taken in turn;
 // - QNPanel as a whole program, idle on the frame, beside a libmodbus client
 //   polling the same requests with the same delay: processor share of each
 //   and their ratio, and QNPanel's share by thread; once on the frame of
 //   every kind, and once on a frame of the kinds that stay still while
 //   nothing changes (no animation, scrolling text or chart that steps with
-//   the ticks), on which the refresh tick may rest.
+//   the ticks), on which the refresh tick may rest;
+// - for each kind alone, the building and first painting of a frame of 300
+//   objects of it beside plain widgets of the same places, and the heaviest
+//   kinds by that ratio; frame changes between two frames of 40 objects of
+//   mixed kinds (an operator screen) and the opening of a pop-up window of
+//   as many, each beside plain widgets of its places.
 // It never fails on time. Run as "bench_panelframe changes [n]" it times
 // only n frame changes (30 by default) and prints their best, median and
 // worst: quick enough to profile. Run as "bench_panelframe busy [rounds]"
 // it measures only the busy tick (a tenth of the registers changing), that
 // many rounds of the same length (3 by default), each printed: for
-// comparing two builds of the panel's painting run after run.
+// comparing two builds of the panel's painting run after run, and then the
+// replay of their paints on plain widgets. Run as "bench_panelframe kinds
+// [rounds]" it prints only the kinds one by one and the screens of 40.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
+#include "Dialog.h"
 #include "ComDataFile.h"
 #include "ComPollList.h"
 #include "EmulatorArgs.h"
@@ -73,6 +83,8 @@
 namespace {
 
 constexpr int Objects = 300;
+// the objects of a real operator screen
+constexpr int MixedObjects = 40;
 constexpr int Frames = 3;
 constexpr int TickMs = 5;
 constexpr int MeasureMs = 6000;
@@ -480,48 +492,207 @@ struct Timing
     double Worst() const { return walls.isEmpty() ? 0 : *std::max_element(walls.begin(), walls.end()); }
 };
 
-// Frame changes round the frames, each until the new frame is painted.
-Timing FrameChanges(BakWidget& host, int changes)
+// The places of a screen's widgets (its objects and its banner), and which
+// of them show: what a page of plain widgets copies.
+struct Places
 {
-    Timing best;
-    for (int i = 1; i <= changes; ++i) {
-        QApplication::processEvents();
-        g_WinControl.SetFrame(quint16(i % Frames));
-        QElapsedTimer clock;
-        clock.start();
-        const double cpu = ThreadSeconds();
-        if (g_WinControl.FrameRefresh())
-            host.SwitchFrame();
-        if (host.CurrentFrame())
-            host.CurrentFrame()->repaint();
-        best.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+    QSize size;
+    QVector<QRect> rects;
+    QVector<bool> shown;
+};
+Places PlacesOf(const QWidget& screen)
+{
+    Places places{screen.size(), {}, {}};
+    for (const QWidget* w : screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        places.rects << w->geometry();
+        places.shown << !w->isHidden();
     }
-    return best;
+    return places;
 }
 
-// 300 plain widgets on a page of the screen's size, built, shown and
-// painted, the page deleted before each round.
-Timing PlainWidgets(QWidget& host, int rounds)
+// A page of plain widgets at the places, built, shown and painted: what Qt
+// alone costs for a screen of that many widgets. The page and its widgets
+// fill their backgrounds, so that nothing under the page is painted again
+// (as the panel's plain page hides the host window).
+std::unique_ptr<QWidget> PlainPage(QWidget& parent, const Places& places)
 {
-    Timing best;
+    auto page = std::make_unique<QWidget>(&parent);
+    page->setGeometry(QRect(QPoint(0, 0), places.size));
+    page->setAutoFillBackground(true);
+    for (int k = 0; k < places.rects.size(); ++k) {
+        auto* w = new QWidget(page.get());
+        w->setGeometry(places.rects.at(k));
+        w->setAutoFillBackground(true);
+        w->setVisible(places.shown.at(k));
+    }
+    page->show();
+    page->repaint();
+    return page;
+}
+
+// The frame WinControl is told to show, built and painted, into `timing`
+// when timed; false when it was not shown.
+bool SwitchTo(BakWidget& host, quint16 frame, Timing* timing)
+{
+    g_WinControl.SetFrame(frame);
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = ThreadSeconds();
+    if (g_WinControl.FrameRefresh())
+        host.SwitchFrame();
+    if (host.CurrentFrame())
+        host.CurrentFrame()->repaint();
+    if (timing)
+        timing->Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+    return host.CurrentFrame();
+}
+
+// Shows a frame, untimed.
+void ShowFrame(BakWidget& host, quint16 frame)
+{
+    SwitchTo(host, frame, nullptr);
+    QApplication::processEvents();
+}
+
+// A plain page at the places in place of `page`, into `timing`.
+void TimedPlainPage(QWidget& parent, const Places& places, std::unique_ptr<QWidget>& page, Timing& timing)
+{
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = ThreadSeconds();
+    page.reset();
+    page = PlainPage(parent, places);
+    timing.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+}
+
+// The class of a screen's first object; a lamp is named with its face.
+QString ClassOf(const QWidget& screen)
+{
+    const QList<QWidget*> objects = screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (objects.isEmpty())
+        return QString();
+    QString name = QString::fromLatin1(objects.first()->metaObject()->className());
+    if (const auto* lamp = qobject_cast<Lamp*>(objects.first()); lamp && lamp->Face())
+        name += QLatin1Char('/') + FaceName(*lamp->Face());
+    return name;
+}
+
+// A recording's processor time per 5 ms, played on its copy; 0 when there
+// is nothing to play. Played with no host window left, so that only the
+// copy runs.
+double PlayedPerTick(WakeReplay& replay)
+{
+    if (!replay.Show())
+        return 0;
+    QElapsedTimer clock;
+    clock.start();
+    const double start = ThreadSeconds();
+    replay.Play(MeasureMs);
+    return (ThreadSeconds() - start) / (clock.elapsed() / double(TickMs));
+}
+
+void PrintReplay(const char* when, const WakeReplay& replay, double played, double host, double pass)
+{
+    std::printf("  the same wake-ups and repaints %s on a copy made of plain widgets: %.0f wake-ups and %.0f repaints "
+                "a second recorded, %.0f repaints a second played: %7.1f us per 5 ms (%.2f x the pass; the host "
+                "window %.2f x the copy)\n",
+                when, replay.MomentsPerSecond(), replay.RecordedPaintsPerSecond(), replay.PlayedPaintsPerSecond(),
+                played * 1e6, pass > 0 ? played / pass : 0, played > 0 ? host / played : 0);
+}
+
+// A screen's cost beside plain widgets of its places, taken in turn.
+struct Beside
+{
+    Timing screen;
+    Timing plain;
+    int objects = 0;
+    // the class of the first object (a lamp with its face)
+    QString kind;
+    double Ratio() const { return plain.CpuMedian() > 0 ? screen.CpuMedian() / plain.CpuMedian() : 0; }
+};
+
+// Building and first painting of a frame (the empty frame 0 shown before),
+// beside a page of plain widgets at its places.
+Beside FirstPaint(BakWidget& host, quint16 frame, int rounds)
+{
+    Beside result;
+    for (int i = 0; i < rounds; ++i) {
+        ShowFrame(host, 0);
+        if (!SwitchTo(host, frame, &result.screen))
+            return result;
+        const Places places = PlacesOf(*host.CurrentFrame());
+        result.objects = places.rects.size() - 1;
+        result.kind = ClassOf(*host.CurrentFrame());
+        ShowFrame(host, 0);
+        std::unique_ptr<QWidget> page;
+        TimedPlainPage(host, places, page, result.plain);
+    }
+    return result;
+}
+
+// Frame changes between two frames (the other deleted, this one built and
+// painted), beside plain pages at the places of the frame built, taken in
+// turn.
+Beside ChangesBetween(BakWidget& host, const QList<quint16>& frames, int rounds)
+{
+    Beside result;
+    ShowFrame(host, frames.constLast());
     std::unique_ptr<QWidget> page;
+    for (int i = 0; i < rounds; ++i) {
+        QApplication::processEvents();
+        if (!SwitchTo(host, frames.at(i % frames.size()), &result.screen))
+            return result;
+        const Places places = PlacesOf(*host.CurrentFrame());
+        result.objects = places.rects.size() - 1;
+        TimedPlainPage(host, places, page, result.plain);
+    }
+    return result;
+}
+
+// Pop-up window 0 opened and painted on the frame shown, beside a plain
+// page of its size and places on the same frame, taken in turn; each is
+// closed again before the next.
+Beside WindowOpens(BakWidget& host, int rounds)
+{
+    Beside result;
     for (int i = 0; i < rounds; ++i) {
         QApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
-        const double cpu = ThreadSeconds();
-        page.reset(new QWidget(&host));
-        page->setGeometry(0, 0, 800, 480);
-        for (int k = 0; k < Objects; ++k) {
-            auto* w = new QWidget(page.get());
-            w->setGeometry((k % 20) * 40, (k / 20) * 32, 38, 30);
-            w->setAutoFillBackground(true);
-        }
-        page->show();
-        page->repaint();
-        best.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+        double cpu = ThreadSeconds();
+        g_WinControl.SetDialog(0, true);
+        g_WinControl.DialogRefresh();
+        host.OpenDialog(0);
+        Dialog* window = host.CurrentFrame() ? host.CurrentFrame()->findChild<Dialog*>() : nullptr;
+        if (window)
+            window->repaint();
+        result.screen.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+        if (!window)
+            return result;
+        Places places = PlacesOf(*window);
+        result.objects = places.rects.size();
+        const QRect at = window->geometry();
+        g_WinControl.SetDialog(0, false);
+        g_WinControl.DialogRefresh();
+        host.CloseDialog(0);
+        QApplication::processEvents();
+        clock.start();
+        cpu = ThreadSeconds();
+        std::unique_ptr<QWidget> page = PlainPage(*host.CurrentFrame(), places);
+        page->move(at.topLeft());
+        result.plain.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+        page.reset();
     }
-    return best;
+    return result;
+}
+
+void PrintBeside(const char* what, const Beside& b)
+{
+    std::printf("%s (%d objects): median %.2f ms processor (best %.2f, wall median %.2f); plain widgets of the same "
+                "places: median %.2f ms (best %.2f, wall median %.2f); %.2f x\n",
+                what, b.objects, b.screen.CpuMedian() * 1e3, b.screen.cpu * 1e3, b.screen.Median() * 1e3,
+                b.plain.CpuMedian() * 1e3, b.plain.cpu * 1e3, b.plain.Median() * 1e3, b.Ratio());
 }
 
 // QNPanel on the folder, idle on frame 0 for `ms` after it settled: its
@@ -570,6 +741,62 @@ void PrintProgramShares(const char* frame, const QMap<QString, double>& shares, 
     std::printf("\n");
 }
 
+
+// The kinds one by one, and screens of a real operator screen's size: for
+// each kind the building and first painting of a frame of `objects` of it
+// alone, then frame changes between two frames of `mixed` objects of mixed
+// kinds and the opening of a pop-up window of as many, each beside plain
+// widgets of the same places, taken in turn.
+bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QStringList& types, int rounds)
+{
+    QTemporaryDir dir;
+    const QStringList made = MakeProject(QStringList{dir.path(), port, QStringLiteral("kinds"), QString::number(Objects),
+                                                     QString::number(MixedObjects)}
+                                         + types);
+    QList<QPair<QString, quint16>> kinds;
+    QList<quint16> mixed;
+    for (const QString& line : made) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 3 && parts.at(0) == QLatin1String("kind"))
+            kinds << qMakePair(parts.at(1), quint16(parts.at(2).toUInt()));
+        else if (parts.size() == 3 && parts.at(0) == QLatin1String("mixed"))
+            mixed = {quint16(parts.at(1).toUInt()), quint16(parts.at(2).toUInt())};
+    }
+    if (kinds.isEmpty() || mixed.isEmpty()) {
+        std::printf("qn_benchframes made no frames of the kinds\n");
+        return false;
+    }
+    Utility::InitPaths(emulator.Environment(QProcessEnvironment(), dir.path()));
+    auto host = std::make_unique<BakWidget>();
+    host->resize(emulator.panelSize);
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host.get()) || !host->GetInitStatus() || !host->CurrentFrame()) {
+        std::printf("the panel did not show the empty frame\n");
+        return false;
+    }
+    RunEvents(300);
+    std::printf("\nbuilding and first painting a frame of %d objects of one kind (processor), beside %d plain "
+                "widgets of the same places, %d rounds taken in turn:\n",
+                Objects, Objects, rounds);
+    QList<QPair<double, QString>> ratios;
+    for (const auto& kind : qAsConst(kinds)) {
+        const Beside b = FirstPaint(*host, kind.second, rounds);
+        const QString name = QStringLiteral("type %1 %2").arg(kind.first, b.kind);
+        PrintBeside(qPrintable(name), b);
+        ratios << qMakePair(b.Ratio(), name);
+        std::fflush(stdout);
+    }
+    std::sort(ratios.begin(), ratios.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::printf("the heaviest kinds:");
+    for (int i = 0; i < qMin(8, int(ratios.size())); ++i)
+        std::printf(" %s %.2f x;", qPrintable(ratios.at(i).second), ratios.at(i).first);
+    std::printf("\n");
+    PrintBeside("frame change between two frames of mixed kinds", ChangesBetween(*host, mixed, 4 * rounds));
+    PrintBeside("pop-up window of mixed kinds opened on one of them", WindowOpens(*host, 4 * rounds));
+    host.reset();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -581,6 +808,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     const bool changesOnly = arguments.value(1) == QLatin1String("changes");
     const bool busyOnly = arguments.value(1) == QLatin1String("busy");
+    const bool kindsOnly = arguments.value(1) == QLatin1String("kinds");
     const int changeCount = qMax(1, arguments.value(2, QStringLiteral("30")).toInt());
     CommandRecorder commands;
     ProcessRunner::SetInstance(&commands);
@@ -617,6 +845,11 @@ int main(int argc, char** argv)
                 int(stillTypes.size()), qPrintable(stillTypes.join(QLatin1Char(' '))));
     if (types.isEmpty() || stillTypes.isEmpty())
         return 1;
+    if (kindsOnly) {
+        const bool shown = PrintKinds(port, emulator, types, qMax(1, arguments.value(2, QStringLiteral("3")).toInt()));
+        ProcessRunner::SetInstance(nullptr);
+        return shown ? 0 : 1;
+    }
 
     const QStringList made = MakeProject(QStringList{frameDir.path(), port, QStringLiteral("frames"),
                                                      QString::number(Objects), QString::number(Frames)}
@@ -655,14 +888,10 @@ int main(int argc, char** argv)
     const int shown = host->CurrentFrame()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size();
     if (changesOnly) {
         RunEvents(500);
-        const Timing change = FrameChanges(*host, changeCount);
-        const Timing plain = PlainWidgets(*host, changeCount);
-        std::printf("%d frame changes (delete, build, paint) of %d objects: best %.1f ms, median %.1f ms, worst %.1f "
-                    "ms wall, best %.1f ms, median %.1f ms processor; 300 plain widgets: best %.1f ms, median %.1f ms "
-                    "wall, best %.1f ms, median %.1f ms processor\n",
-                    changeCount, shown - 1, change.wall * 1e3, change.Median() * 1e3, change.Worst() * 1e3,
-                    change.cpu * 1e3, change.CpuMedian() * 1e3, plain.wall * 1e3, plain.Median() * 1e3,
-                    plain.cpu * 1e3, plain.CpuMedian() * 1e3);
+        const Beside change = ChangesBetween(*host, {0, 1, 2}, changeCount);
+        std::printf("%d frame changes (delete, build, paint), each beside plain widgets of the same places: worst "
+                    "%.1f ms wall\n", changeCount, change.screen.Worst() * 1e3);
+        PrintBeside("frame change", change);
         host.reset();
         ProcessRunner::SetInstance(nullptr);
         return 0;
@@ -672,15 +901,22 @@ int main(int argc, char** argv)
         ChangingRegisters changing(imageWords);
         changing.Start();
         RunEvents(1000);
+        QVector<double> ticks;
         for (int i = 0; i < rounds; ++i) {
             const PerTick busy = CpuPerTick(*host, MeasureMs);
+            ticks << busy.cpu;
             std::printf("host window, processor per 5 ms, a tenth of the registers changing every tick: %7.1f us  "
                         "(%.0f timer events a second)\n",
                         busy.cpu * 1e6, busy.timersPerSecond);
             std::fflush(stdout);
         }
+        WakeReplay busyReplay;
+        busyReplay.Record(*host, MeasureMs / 2);
         changing.Stop();
         host.reset();
+        const double median = Timing::MedianOf(ticks);
+        std::printf("median of the rounds: %.1f us\n", median * 1e6);
+        PrintReplay("a tenth changing", busyReplay, PlayedPerTick(busyReplay), median, 0);
         ProcessRunner::SetInstance(nullptr);
         return 0;
     }
@@ -700,20 +936,14 @@ int main(int argc, char** argv)
     RunEvents(2000);
     qApp->removeEventFilter(&busyPaints);
     const PerTick busy = CpuPerTick(*host, MeasureMs);
+    WakeReplay busyReplay;
+    busyReplay.Record(*host, MeasureMs / 2);
     changing.Stop();
     std::fprintf(stderr, "measuring frame changes\n");
-    const Timing change = FrameChanges(*host, 3 * Frames);
-    const Timing plain = PlainWidgets(*host, 3 * Frames);
+    const Beside change = ChangesBetween(*host, {0, 1, 2}, 3 * Frames);
     host.reset();
-    // played with no host window left, so that only the copy runs
-    double replayCpu = 0;
-    if (replay.Show()) {
-        QElapsedTimer clock;
-        clock.start();
-        const double start = ThreadSeconds();
-        replay.Play(MeasureMs);
-        replayCpu = (ThreadSeconds() - start) / (clock.elapsed() / double(TickMs));
-    }
+    const double replayCpu = PlayedPerTick(replay);
+    const double busyReplayCpu = PlayedPerTick(busyReplay);
     // The same idle on the frame whose objects stay still.
     Utility::InitPaths(emulator.Environment(QProcessEnvironment(), stillDir.path()));
     host = std::make_unique<BakWidget>();
@@ -742,11 +972,7 @@ int main(int argc, char** argv)
                 "timer events a second)\n",
                 idle.cpu * 1e6, idle.cpu / pollerCpuPerPass, idle.timersPerSecond);
     PrintPaints("nothing changing", idlePaints);
-    std::printf("  the same wake-ups and repaints on a copy made of plain widgets: %.0f wake-ups and %.0f repaints a "
-                "second recorded, %.0f repaints a second played: %7.1f us per 5 ms (%.2f x the pass; the host window "
-                "%.2f x the copy)\n",
-                replay.MomentsPerSecond(), replay.RecordedPaintsPerSecond(), replay.PlayedPaintsPerSecond(),
-                replayCpu * 1e6, replayCpu / pollerCpuPerPass, replayCpu > 0 ? idle.cpu / replayCpu : 0);
+    PrintReplay("nothing changing", replay, replayCpu, idle.cpu, pollerCpuPerPass);
     std::printf("host window, processor per 5 ms, nothing changing on the frame of the kinds that stay still: %7.1f us "
                 " (%.2f x the pass; %.0f timer events a second; %d objects hold the tick)\n",
                 stillIdle.cpu * 1e6, stillIdle.cpu / pollerCpuPerPass, stillIdle.timersPerSecond, stillHolders);
@@ -754,11 +980,12 @@ int main(int argc, char** argv)
                 "the pass; %.0f timer events a second)\n",
                 busy.cpu * 1e6, busy.cpu / pollerCpuPerPass, busy.timersPerSecond);
     PrintPaints("a tenth changing", busyPaints);
-    std::printf("frame change (delete, build, paint): %.1f ms wall, %.1f ms processor; 300 plain widgets: %.1f ms "
-                "wall, %.1f ms processor (%.1f x)\n",
-                change.wall * 1e3, change.cpu * 1e3, plain.wall * 1e3, plain.cpu * 1e3, change.cpu / plain.cpu);
+    PrintReplay("a tenth changing", busyReplay, busyReplayCpu, busy.cpu, pollerCpuPerPass);
+    PrintBeside("frame change (delete, build, paint)", change);
     PrintProgramShares("frame 0 of every kind", panelShares, pollerShare, pollerAgain);
     PrintProgramShares("frame 0 of the kinds that stay still", stillShares, stillPollerShare, stillPollerAgain);
+    if (!PrintKinds(port, emulator, types, 3))
+        return 1;
     ProcessRunner::SetInstance(nullptr);
     return 0;
 }

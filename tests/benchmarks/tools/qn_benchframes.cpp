@@ -14,6 +14,14 @@
 //       <frames> frames of <objects> objects each, the types taken in turn,
 //       in a grid over the screen; prints "words <n>" and "bits <n>", the
 //       holding registers and coils bound.
+//   qn_benchframes <folder> <port> kinds <objects> <mixed> <type>...
+//       Frame 0 empty; frame k (from 1) <objects> objects of the k-th type
+//       alone; then two frames of <mixed> objects, the types taken in turn
+//       (the second starting one type later), and pop-up window 0 of
+//       <mixed> objects the same way over 600 x 360 pixels; prints the
+//       frame numbers as "kind <type> <frame>", "mixed <frame> <frame>".
+//       Each frame of one kind binds registers from 0 up again; a kind of
+//       which a project holds fewer (bar displays) has fewer objects.
 #include "EditorGlobals.h"
 #include "EmulatorLaunch.h"
 #include "Frame.h"
@@ -29,7 +37,9 @@
 #include "ProjectShell.h"
 #include "QNProject.h"
 #include "StcAddr.h"
+#include "StcBarBuffer.h"
 #include "TestRoot.h"
+#include "PopupForm.h"
 #include "Utility.h"
 
 #include <QApplication>
@@ -121,7 +131,8 @@ QList<QRectF> Cells(int count, const QSize& screen)
 int Usage()
 {
     std::fprintf(stderr, "usage: qn_benchframes <folder> <port> probe\n"
-                         "       qn_benchframes <folder> <port> frames <objects> <frames> <type>...\n");
+                         "       qn_benchframes <folder> <port> frames <objects> <frames> <type>...\n"
+                         "       qn_benchframes <folder> <port> kinds <objects> <mixed> <type>...\n");
     return 2;
 }
 
@@ -138,7 +149,8 @@ int main(int argc, char** argv)
     const QString folder = QDir(args.at(1)).absolutePath();
     const quint16 port = quint16(args.at(2).toUInt());
     const bool probe = args.at(3) == QLatin1String("probe");
-    if (!probe && (args.at(3) != QLatin1String("frames") || args.size() < 7))
+    const bool kinds = args.at(3) == QLatin1String("kinds");
+    if (!probe && ((args.at(3) != QLatin1String("frames") && !kinds) || args.size() < 7))
         return Usage();
 
     QDir().mkpath(folder);
@@ -164,6 +176,45 @@ int main(int argc, char** argv)
                 Place(page, root, type, cell.adjusted(0, 0, -cell.width() / 2, -cell.height() / 2), registers);
             std::printf("%d %d\n", type, frame++);
         }
+    } else if (kinds) {
+        const int objects = args.at(4).toInt(), mixed = args.at(5).toInt();
+        QList<int> types;
+        for (int i = 6; i < args.size(); ++i) {
+            if (Buildable(args.at(i).toInt()))
+                types << args.at(i).toInt();
+        }
+        if (types.isEmpty() || objects < 1 || mixed < 1)
+            return Usage();
+        root->editForm->NewFrame(0, QStringLiteral("Empty"));
+        int frame = 1;
+        for (int type : types) {
+            // a project holds at most so many bar displays, the mixed
+            // screens' among them
+            const int count = ObjectTypeRegistry::Find(type)->barBuffer
+                                  ? qMin(objects, StcBarBuffer::MaxBuffers - 3 * mixed)
+                                  : objects;
+            Frame* page = root->editForm->NewFrame(frame, QStringLiteral("Kind%1").arg(type));
+            // the frames are polled one at a time: each binds the same registers
+            registers = Registers();
+            for (const QRectF& cell : Cells(count, screen))
+                Place(page, root, type, cell, registers);
+            std::printf("kind %d %d\n", type, frame++);
+        }
+        const QList<QRectF> mixedCells = Cells(mixed, screen);
+        for (int f = 0; f < 2; ++f) {
+            Frame* page = root->editForm->NewFrame(frame + f, QStringLiteral("Mixed%1").arg(f));
+            for (int i = 0; i < mixed; ++i)
+                Place(page, root, types.at((f + i) % types.size()), mixedCells.at(i), registers);
+        }
+        std::printf("mixed %d %d\n", frame, frame + 1);
+        auto* window = new PopupForm(0, QStringLiteral("Mixed"), root->editForm);
+        window->width = 600;
+        window->height = 360;
+        window->setSceneRect(0, 0, window->width, window->height);
+        root->editForm->NewPopupForm(window);
+        const QList<QRectF> windowCells = Cells(mixed, QSize(window->width, window->height));
+        for (int i = 0; i < mixed; ++i)
+            Place(window, root, types.at(i % types.size()), windowCells.at(i), registers);
     } else {
         const int objects = args.at(4).toInt(), frames = args.at(5).toInt();
         QList<int> types;

@@ -287,10 +287,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("dataType");
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("names");
         QTest::newRow("five 32-bit") << 0 << int(DataType_UInt32) << 5
-                                     << QStringList({"HW100", "HW102", "HW104", "HW106", "HW108"});
-        QTest::newRow("three 16-bit") << 0 << int(DataType_Int16) << 3 << QStringList({"HW100", "HW101", "HW102"});
-        QTest::newRow("one room left") << 254 << int(DataType_UInt32) << 5 << QStringList({"HW100"});
+                                     << QStringList({"HW100", "HW102", "HW104", "HW106", "HW108"})
+                                     << QStringList({"v", "v_1", "v_2", "v_3", "v_4"});
+        QTest::newRow("three 16-bit") << 0 << int(DataType_Int16) << 3 << QStringList({"HW100", "HW101", "HW102"})
+                                      << QStringList({"v", "v_1", "v_2"});
+        QTest::newRow("one room left") << 254 << int(DataType_UInt32) << 5 << QStringList({"HW100"})
+                                       << QStringList({"v"});
     }
     void consecutiveItems()
     {
@@ -298,6 +302,7 @@ private Q_SLOTS:
         QFETCH(int, dataType);
         QFETCH(int, count);
         QFETCH(QStringList, added);
+        QFETCH(QStringList, names);
         StcHisdataSample group;
         for (int i = 0; i < listed; ++i)
             group.items << Item(QString("i%1").arg(i), DataType_UInt16, QString("HW%1").arg(1000 + i));
@@ -306,6 +311,8 @@ private Q_SLOTS:
         ConfirmItem("v", quint8(dataType), "HW100", count);
         Child<QPushButton>(dialog, "btnNew")->click();
         QCOMPARE(ColumnTexts(table, 1).mid(listed), added);
+        // every item has a name of its own
+        QCOMPARE(ColumnTexts(table, 0).mid(listed), names);
         QCOMPARE(RowHeaders(table).last(), QString::number(listed + added.size()));
         QCOMPARE(ColumnTexts(table, 2).last(), Utility::GetDataTypeName(quint8(dataType)));
         delete dialog;

@@ -997,7 +997,7 @@ void TestPicGroupDlg::englishTexts()
     QCOMPARE(title, QString("Edit Pictures"));
     QCOMPARE(import, QString("Import Group"));
     QCOMPARE(fake->messages.last().text, QString("This is a system picture and cannot be exported!"));
-    QCOMPARE(pickerTitle, QString("Select Colour"));
+    QCOMPARE(pickerTitle, QString("Select Color"));
     QCOMPARE(ok, QString("OK"));
 }
 

@@ -419,7 +419,9 @@ private Q_SLOTS:
         const QString damaged = m_App->WriteFile("projects/damaged.tq", content);
         m_Ui->fileName = damaged;
         Action("actOpenPrj")->trigger();
-        QVERIFY(!g_PrjOpened);
+        // the project that was open is given back
+        QVERIFY(g_PrjOpened);
+        QCOMPARE(g_CurPrjPath, kept);
         QCOMPARE(g_RecentPrjList, listed);
         QCOMPARE(m_User->value("RecentPrj").toStringList(), listed);
         QCOMPARE(RecentMenu()->actions().size(), 1);

@@ -465,16 +465,16 @@ private Q_SLOTS:
                                                            << "This function is not available yet";
         QTest::newRow("gallery: no status tip") << "actImgLib" << "statusTip" << "" << "";
         QTest::newRow("two blanks") << "actAlignVertCenter" << "text" << "垂直中间对齐" << "Vertical  Center";
-        QTest::newRow("misspelling kept") << "actXYCurveChart" << "text" << "XY曲线图" << "XY Carve Chart";
+        QTest::newRow("kind 57") << "actXYCurveChart" << "text" << "XY曲线图" << "XY Curve Chart";
         // every object type is built: its action's tool tip is its caption
         QTest::newRow("the last object built: tool tip") << "actDataGroup" << "toolTip" << "数据群控件"
                                                          << "Datagroup Display";
-        QTest::newRow("object text") << "actCornerFlowBlock" << "text" << "转角流动块" << "Corner Flow block";
-        QTest::newRow("object built: tool tip") << "actCornerFlowBlock" << "toolTip" << "转角流动块" << "Corner Flow block";
+        QTest::newRow("object text") << "actCornerFlowBlock" << "text" << "转角流动块" << "Corner Flow Block";
+        QTest::newRow("object built: tool tip") << "actCornerFlowBlock" << "toolTip" << "转角流动块" << "Corner Flow Block";
         QTest::newRow("text-format tool tip") << "actBold" << "toolTip" << "粗体" << "Bold";
         QTest::newRow("icon text") << "actTextAlignTopLeft" << "iconText" << "文本顶格靠左" << "Text top to left";
         QTest::newRow("menu") << "mnuFile" << "title" << "文件(&F)" << "File(&F)";
-        QTest::newRow("leading blank") << "mnuGraphChart" << "title" << "图表曲线" << " Graph Curve";
+        QTest::newRow("object menu") << "mnuGraphChart" << "title" << "图表曲线" << "Graph Curve";
         QTest::newRow("language menu") << "mnuLangOption" << "title" << "选择语言" << "Language Selection";
         QTest::newRow("tool bar") << "toolBarHMIOpt" << "windowTitle" << "HMI操作" << "HMI Operation";
         QTest::newRow("tool-bar menu") << "mnuToolBar" << "title" << "工具栏" << "Toolbar";
@@ -1136,7 +1136,8 @@ private Q_SLOTS:
         QCOMPARE(Window()->dockWidgetArea(output), Qt::BottomDockWidgetArea);
         QCOMPARE(output->allowedAreas(), Qt::BottomDockWidgetArea);
         QCOMPARE(int(output->features()), 15);
-        QCOMPARE(output->maximumHeight(), 100);
+        // opens 100 pixels high and may be dragged taller, docked or floating
+        QVERIFY(output->maximumHeight() >= 100000);
         // Qt raises the minimum to what the docked title bar needs
         QVERIFY(output->minimumHeight() >= 20 && output->minimumHeight() <= 100);
         QTableWidget* table = output->MessageTable();

@@ -645,7 +645,7 @@ private Q_SLOTS:
         QCOMPARE(secondLink, QStringLiteral("Link2"));
         QCOMPARE(message, QStringLiteral("The file name cannot contain any of the following characters:\n\\:?\"/*<>|"));
         for (const char* text : {"Project Name:", "Path:", "Rotate Angle:", "Horizontal", "Vertical", "Parameter",
-                                 "Connection Device:", "Link 1", "Frame 1", "Pure Color", "BG Color：", "Browse",
+                                 "Connection Device:", "Link 1", "Frame 1", "Pure Color", "BG Color:", "Browse",
                                  "Frame Background", "Next"})
             QVERIFY2(texts.contains(QString::fromUtf8(text)), text);
         const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));

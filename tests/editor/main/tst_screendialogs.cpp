@@ -276,6 +276,8 @@ private Q_SLOTS:
                                            << QStringLiteral("画面名中不能包含下列一下任何字符之一:") + NameRefusal;
         QTest::newRow("name of 128 characters") << QStringLiteral("name ") + QString(128, QLatin1Char('n')) << "提示"
                                                 << QStringLiteral("画面名中不能包含下列一下任何字符之一:") + NameRefusal;
+        QTest::newRow("empty name") << "name " << "提示" << "请输入画面名称!";
+        QTest::newRow("name of blanks") << "name   " << "提示" << "请输入画面名称!";
     }
     void frameRefusals()
     {
@@ -559,6 +561,7 @@ private Q_SLOTS:
         QTest::newRow("number of a window") << "number 6" << "提示" << "窗口编号已存在，请重新输入！";
         QTest::newRow("name with a bar") << "name a|b" << "警告"
                                          << QStringLiteral("窗口名不能包含下列一下任何字符之一:") + NameRefusal;
+        QTest::newRow("empty name") << "name " << "提示" << "请输入窗口名称!";
         QTest::newRow("common screen without one") << "use common" << "提示" << "公共画面不能为空!";
     }
     void windowRefusals()

@@ -486,9 +486,9 @@ void TestToolbox::languages()
     StartUp::InstallTranslators(g_CurLang);
     ToolBoxForm dock;
     QCOMPARE(dock.windowTitle(), QStringLiteral("Tool Box"));
-    QCOMPARE(dock.lists[3]->item(3)->text(), QStringLiteral("XY Carve Chart"));
+    QCOMPARE(dock.lists[3]->item(3)->text(), QStringLiteral("XY Curve Chart"));
     QCOMPARE(dock.lists[1]->item(2)->text(), QStringLiteral("Text Show"));
-    QCOMPARE(dock.lists[4]->item(11)->text(), QStringLiteral("Corner Flow block"));
+    QCOMPARE(dock.lists[4]->item(11)->text(), QStringLiteral("Corner Flow Block"));
     QCOMPARE(dock.lists[3]->item(11)->text(), QStringLiteral("Datagroup display"));
     QCOMPARE(dock.lists[0]->item(0)->text(), QStringLiteral("Bit Button"));
     QCOMPARE(dock.toolBox->itemText(0), Blanks(29, "Button Lamp"));

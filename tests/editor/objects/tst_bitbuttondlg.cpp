@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QUndoStack>
+#include <QFontDatabase>
 #include <QtTest>
 
 #include <functional>
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("texts");   // title, four pages, touch group, face button, language label
         QTest::newRow("English") << QStringLiteral(":/lang/English")
                                  << QStringList{"Bit Button", "Function", "Appearance", "Touch", "Display",
-                                                "Touch Control", "Shape", "Language："};
+                                                "Touch Control", "Shape", "Language:"};
         QTest::newRow("Chinese") << QStringLiteral(":/lang/Chinese")
                                  << QStringList{"位按钮", "功能", "外观", "触摸", "显示", "触摸控制", "外形",
                                                 "        语言："};
@@ -761,6 +762,26 @@ private Q_SLOTS:
         Window()->curLangCombo->setCurrentIndex(0);
         QVERIFY(PressOk(dialog));
         QCOMPARE(int(dialog.Preview()->marking.displayLang), 0);
+    }
+
+    // The Text page shows each state's family, also one not installed here
+    // (the panel's own), as the tool bar does.
+    void textPageShowsTheFamily_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("not installed") << "SimSun";
+        QTest::newRow("installed") << QFontDatabase().families().value(0);
+    }
+    void textPageShowsTheFamily()
+    {
+        QFETCH(QString, family);
+        m_Button->offFace.styles[0].font.setFamily(family);
+        m_Button->onFace.styles[0].font.setFamily("Times New Roman");
+        BitButtonDlg dialog(m_Button, Window());
+        QCOMPARE(Child<QComboBox>(&dialog, "cbState0Font")->currentText(), family);
+        QCOMPARE(Child<QComboBox>(&dialog, "cbState1Font")->currentText(), QString("Times New Roman"));
+        QVERIFY(PressOk(dialog));
+        QCOMPARE(dialog.Preview()->offFace.styles[0].font.family(), family);
     }
 
     void sameTextForAllLanguages()

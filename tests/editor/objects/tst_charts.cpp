@@ -1083,20 +1083,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("major");
         QTest::addColumn<QString>("timeFormat");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("sample points") << 65574 << 0 << 30 << 5 << "hh:mm:ss" << QStringList{};
+        QTest::newRow("sample points") << 65574 << 0 << 30 << 5 << "hh:mm:ss"
+                                       << QStringList{"0", "6", "12", "18", "24", "30"};
         QTest::newRow("relative time") << 65574 << 2 << 30 << 5 << "hh:mm:ss"
-                                       << QStringList{"00:00:00", "00:00:06", "00:00:12", "00:00:18", "00:00:24"};
+                                       << QStringList{"00:00:00", "00:00:06", "00:00:12", "00:00:18", "00:00:24", "00:00:30"};
         QTest::newRow("relative, whole seconds") << 65574 << 2 << 10 << 4 << "hh:mm:ss"
-                                                 << QStringList{"00:00:00", "00:00:02", "00:00:04", "00:00:06"};
+                                                 << QStringList{"00:00:00", "00:00:02", "00:00:04", "00:00:06", "00:00:10"};
         QTest::newRow("relative, minutes") << 65574 << 2 << 30 << 5 << "hh:mm"
-                                           << QStringList{"00:00", "00:00", "00:00", "00:00", "00:00"};
+                                           << QStringList{"00:00", "00:00", "00:00", "00:00", "00:00", "00:00"};
         QTest::newRow("absolute time") << 65574 << 1 << 10 << 4 << "hh:mm:ss"
                                        << QStringList{"10:00:00\n24/05/01", "10:00:02\n24/05/01",
-                                                      "10:00:04\n24/05/01", "10:00:06\n24/05/01"};
+                                                      "10:00:04\n24/05/01", "10:00:06\n24/05/01", "10:00:10\n24/05/01"};
         QTest::newRow("history: days") << 65575 << 0 << 0 << 2 << "hh:mm"
-                                       << QStringList{"10:00\n24/05/01", "10:00\n24/05/02"};
+                                       << QStringList{"10:00\n24/05/01", "10:00\n24/05/02", "10:00\n24/05/03"};
         QTest::newRow("XY values") << 65600 << 0 << 0 << 5 << ""
-                                   << QStringList{"0", "200", "400", "600", "800"};
+                                   << QStringList{"0", "200", "400", "600", "800", "1000"};
     }
     void xTexts()
     {
@@ -1131,6 +1132,56 @@ private Q_SLOTS:
         }
     }
 
+    // The X labels a chart draws stand whole inside it and apart from each
+    // other, the first and the last mark's among them, at the size of the
+    // dialog's preview copy and at sizes a user draws.
+    void xLabelsStandWhole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<QSizeF>("size");
+        for (const QSizeF& size : {QSizeF(100, 100), QSizeF(250, 150), QSizeF(400, 200)}) {
+            const QByteArray at = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            QTest::newRow("trend, sample points " + at) << 65574 << 0 << size;
+            QTest::newRow("trend, absolute time " + at) << 65574 << 1 << size;
+            QTest::newRow("history " + at) << 65575 << 0 << size;
+            QTest::newRow("XY trend " + at) << 65600 << 0 << size;
+        }
+    }
+    void xLabelsStandWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(int, pattern);
+        QFETCH(QSizeF, size);
+        const QRectF local(-size.width() / 2, -size.height() / 2, size.width(), size.height());
+        ChartPreview preview = [&] {
+            if (type == 65574) {
+                TrendChart t(local);
+                t.xPattern = qint8(pattern);
+                return t.Preview();
+            }
+            if (type == 65575)
+                return HistoryChart(local).Preview();
+            return XYTrendChart(local).Preview();
+        }();
+        const QStringList texts = preview.ScaleXTexts();
+        const QList<ChartPreview::Label> labels = preview.XLabels(local, size.width());
+        // a chart too narrow for two of its texts shows the first alone
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().text, texts.first());
+        if (size.width() >= 250)
+            QCOMPARE(labels.last().text, texts.last());
+        for (int i = 0; i < labels.size(); ++i) {
+            const QRectF box = labels.at(i).box;
+            QVERIFY2(local.contains(box), qPrintable(QString("'%1' at %2,%3 %4x%5 leaves the chart")
+                                                         .arg(labels.at(i).text)
+                                                         .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+            if (i > 0)
+                QVERIFY2(labels.at(i - 1).box.right() < box.left(),
+                         qPrintable(QString("'%1' runs into '%2'").arg(labels.at(i - 1).text, labels.at(i).text)));
+        }
+    }
+
     // 4 major and 2 minor divisions: 13 marks, 5 of them major, bottom first
     // with a 10 px margin at the top; the X marks leave 15 px at the right.
     void markPositions()
@@ -1152,10 +1203,14 @@ private Q_SLOTS:
     void labelRoom()
     {
         TrendChart t(QRectF(-100, -60, 200, 120));
-        // sample points: no X labels, a 5 px band
-        QCOMPARE(t.Preview().XLabelBandHeight(), 5);
+        // the sample points are labelled as the times are; without labels
+        // the band is 5 px
+        QVERIFY(t.Preview().XLabelBandHeight() > 10);
         t.xPattern = 2;
         QVERIFY(t.Preview().XLabelBandHeight() > 10);
+        t.showScaleLabX = false;
+        QCOMPARE(t.Preview().XLabelBandHeight(), 5);
+        t.showScaleLabX = true;
         t.yAxis.showScaleLab = false;
         QCOMPARE(t.Preview().ScaleYTextWidth(t.Preview().ScaleYTexts(), 200), 5);
         t.yAxis.showScaleLab = true;

@@ -120,6 +120,12 @@ private Q_SLOTS:
         QCOMPARE(RowNames(&dialog), (QStringList{"A", "B"}));
         Combo(&dialog, "cbHistoryDataLang")->setCurrentIndex(1);
         QCOMPARE(RowNames(&dialog), (QStringList{"A-2", "B-2"}));
+        // "All" follows the items: one cleared clears it, leaving the others
+        RowBox(&dialog, 1)->setChecked(false);
+        QVERIFY(!Check(&dialog, "ckbEnShowAllData")->isChecked());
+        QVERIFY(RowBox(&dialog, 0)->isChecked());
+        RowBox(&dialog, 1)->setChecked(true);
+        QVERIFY(Check(&dialog, "ckbEnShowAllData")->isChecked());
         Check(&dialog, "ckbEnShowAllData")->setChecked(false);
         QVERIFY(RowBox(&dialog, 0)->isChecked());
         QVERIFY(!RowBox(&dialog, 1)->isChecked());

@@ -175,18 +175,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("english");
         QTest::newRow("time title") << 65568 << "" << "Time Display";
         QTest::newRow("time prompt") << 65568 << "lbPrompt" << "Display the system time of the touch screen";
-        QTest::newRow("time format") << 65568 << "lbShowFormat" << "Display Format：";
+        QTest::newRow("time format") << 65568 << "lbShowFormat" << "Display Format:";
         QTest::newRow("date title") << 65569 << "" << "Date Display";
-        QTest::newRow("date format") << 65569 << "lbShowFormat" << "Display format：";
-        QTest::newRow("date separator") << 65569 << "lbSplitChar" << "Seperator：";
+        QTest::newRow("date format") << 65569 << "lbShowFormat" << "Display format:";
+        QTest::newRow("date separator") << 65569 << "lbSplitChar" << "Separator:";
         QTest::newRow("week title") << 65570 << "" << "Week Display";
-        QTest::newRow("week state") << 65570 << "lbCurState" << "Current State：";
+        QTest::newRow("week state") << 65570 << "lbCurState" << "Current State:";
         QTest::newRow("week transparent") << 65570 << "ckbAllStateSetTsp" << "All transparency";
         QTest::newRow("week shared styles") << 65570 << "ckbStateTextPropAllSame"
                                             << "All States Use State 0 Text Attribute";
         QTest::newRow("label title") << 65548 << "" << "Text Label";
         QTest::newRow("label wrap") << 65548 << "ckbEnTextWrap" << "Auto-wrap";
-        QTest::newRow("label transparency") << 65548 << "lbBgTransparency" << "Transparency：";
+        QTest::newRow("label transparency") << 65548 << "lbBgTransparency" << "Transparency:";
     }
 
     void englishCaptions()
@@ -363,17 +363,17 @@ private Q_SLOTS:
         style->font.setFamily("No Such Family QN");
         style->font.setPixelSize(200);
         QGraphicsItem* placed = m_Prj.Place(object.take());
-        int shownFamily = 0;
+        QString shownFamily;
         int shownSize = 0;
         m_Prj.Ui()->onExec = [&](QDialog* opened) {
-            shownFamily = Combo(opened, "cbTextFont")->currentIndex();
+            shownFamily = Combo(opened, "cbTextFont")->currentText();
             shownSize = Combo(opened, "cbFontSize")->currentIndex();
             PressOk(opened);
             return opened->result();
         };
         QCOMPARE(ObjectTypeRegistry::Find(type)->openPropertyDialog(placed, Window()), int(QDialog::Accepted));
-        // Neither list shows a stand-in.
-        QCOMPARE(shownFamily, -1);
+        // The family is shown as it is, the size list shows no stand-in.
+        QCOMPARE(shownFamily, QString("No Such Family QN"));
         QCOMPARE(shownSize, -1);
         const QFont kept = access->style(placed, 0, 0)->font;
         QCOMPARE(kept.family(), QString("No Such Family QN"));

@@ -6,10 +6,12 @@
 // painting and building leave the stored fields alone.
 #include "ObjectRecordProject.h"
 #include "ObjectTypeRegistry.h"
+#include "OutputRows.h"
 #include "RecordContext.h"
 #include "RecordFields.h"
 #include "StreamBytes.h"
 #include "TestAppDir.h"
+#include "Utility.h"
 #include "shapes/CornerFlowBlock.h"
 #include "shapes/FlowBlock.h"
 
@@ -494,9 +496,20 @@ private Q_SLOTS:
         else
             CompareGolden("flowblocks/flowblock_" + target + ".bin", golden, Compile(flow, target));
         CornerFlowBlock* corner = CornerFixture(m_Project.frame);
-        if (!AtLeast(target, "V107"))
-            QCOMPARE(Compile(corner, target), QByteArray());
-        else if (target == "V109")
+        Utility::ClearMessages();
+        const QByteArray written = Compile(corner, target);
+        // an older panel gets no record, and the build's first pass says so
+        // once, naming the object
+        const QStringList said = OutputTexts();
+        if (target == "V102")
+            QCOMPARE(said, QStringList{corner->ObjectName() + "：V107之前版本的触摸屏没有该控件，V102至V106的画面中不含它!"});
+        else
+            QCOMPARE(said, QStringList());
+        if (!AtLeast(target, "V107")) {
+            QCOMPARE(written, QByteArray());
+            return;
+        }
+        if (target == "V109")
             CompareGolden("flowblocks/cornerflowblock_V109.bin", CornerGolden(), Compile(corner, target));
         else
             QVERIFY2(Compile(corner, target) == CornerGolden(),

@@ -277,10 +277,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("english");
         QTest::newRow("title") << "" << "Numerical Input";
-        QTest::newRow("kind") << "lbControlType" << "Numerical Input：";
+        QTest::newRow("kind") << "lbControlType" << "Numerical Input:";
         QTest::newRow("prompt") << "lbPrompt" << "Input and Display Register Value";
-        QTest::newRow("minimum") << "lbInputMinValue" << "Mininum：";
-        QTest::newRow("maximum") << "lbInputMaxValue" << "Maxinum：";
+        QTest::newRow("minimum") << "lbInputMinValue" << "Minimum:";
+        QTest::newRow("maximum") << "lbInputMaxValue" << "Maximum:";
         QTest::newRow("confirm") << "ckbNeedConfirm" << "Need confirm";
         QTest::newRow("auto close") << "lbAutoClose" << "Auto close";
         QTest::newRow("seconds") << "lbAutoCloseUnit" << "s";

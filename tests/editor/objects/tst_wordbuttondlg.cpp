@@ -113,10 +113,10 @@ private Q_SLOTS:
         QTest::newRow("press") << "rdoBtnPress" << "Press Valid";
         QTest::newRow("release") << "rdoBtnRelease" << "Release Valid";
         QTest::newRow("continuous increase") << "rdoInc" << "Continuous Increase";
-        QTest::newRow("total digits") << "lbTotalDigits" << "Total  Digits：";
+        QTest::newRow("total digits") << "lbTotalDigits" << "Total  Digits:";
         QTest::newRow("delay unit stays") << "lbDelayUnit" << "*100ms";
         QTest::newRow("notification register") << "ckbInformReg" << "Notification Register";
-        QTest::newRow("type label") << "lbControlType" << "Word Button：";
+        QTest::newRow("type label") << "lbControlType" << "Word Button:";
     }
 
     void englishCaptions()

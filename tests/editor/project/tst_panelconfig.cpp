@@ -430,6 +430,7 @@ private Q_SLOTS:
             QTest::addRow("%s: USB Flicker Drive", language) << language << "USB Flicker Drive" << quint8(1);
             QTest::addRow("%s: U盘", language) << language << QString::fromUtf8("U盘") << quint8(1);
             QTest::addRow("%s: Local Flicker", language) << language << "Local Flicker" << quint8(0);
+            QTest::addRow("%s: Local Flash", language) << language << "Local Flash" << quint8(0);
             QTest::addRow("%s: 本地FLASH", language) << language << QString::fromUtf8("本地FLASH") << quint8(0);
         }
     }

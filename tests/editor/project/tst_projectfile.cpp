@@ -243,6 +243,47 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(g_WorkDir + "/bad.tqDecryption"));
     }
 
+    // A file that fails to open gives the project that was open back from
+    // its file, without asking again for its password.
+    void failedOpenGivesBackTheOpenProject_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty file") << QByteArray() << false << "打开工程失败,无法解析工程！";
+        QTest::newRow("Base64 of no zip") << QByteArray("SGVsbG8gd29ybGQ=") << false << "打开工程失败,工程文件损坏！";
+        QTest::newRow("after a locked project") << QByteArray("SGVsbG8gd29ybGQ=") << true << "打开工程失败,工程文件损坏！";
+    }
+    void failedOpenGivesBackTheOpenProject()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, locked);
+        QFETCH(QString, message);
+        g_HMI = NewSettledRoot();
+        g_HMI->editForm->NewFrame(1, "F1");
+        g_HMI->editForm->NewFrame(2, "Kept");
+        g_HMI->prjEncrypt->enabled = locked;
+        g_HMI->prjEncrypt->password = "abc";
+        const QString saved = Dir() + "/kept.tq";
+        QVERIFY(QNProject::SavePrj(saved, false));
+        QNProject::ClearProject();
+        int asked = 0;
+        ProjectShell::runOpenEncryptPrjDlg = [&asked] { ++asked; return true; };
+        QVERIFY(QNProject::OpenPrj(saved));
+        const QString bad = Dir() + "/bad.tq";
+        WriteAll(bad, content);
+
+        QVERIFY(!QNProject::OpenPrj(bad));
+        ProjectShell::runOpenEncryptPrjDlg = nullptr;
+        QCOMPARE(OutputTexts().value(0), message);
+        QVERIFY(g_PrjOpened);
+        QVERIFY(g_HMI);
+        QCOMPARE(g_CurPrjPath, saved);
+        QCOMPARE(g_HMI->editForm->frameList.size(), 2);
+        QCOMPARE(g_HMI->editForm->frameList.at(1)->Name(), QString("Kept"));
+        QCOMPARE(asked, locked ? 1 : 0);
+    }
+
     void missingFileKeepsTheOpenProject()
     {
         g_HMI = NewSettledRoot();

@@ -677,7 +677,7 @@ private Q_SLOTS:
         // the ampersand shows as itself, not as a shortcut mark
         QCOMPARE(tabs->tabText(2), QString("System alarms && Storage locations"));
         QCOMPARE(Items("cbDefaultUser"), (QStringList{"NULL", "User2"}));
-        QCOMPARE(Items("cbHisDataStorage"), (QStringList{"Local Flicker", "USB Flicker Drive"}));
+        QCOMPARE(Items("cbHisDataStorage"), (QStringList{"Local Flash", "USB Flicker Drive"}));
         W<QComboBox>("cbDefaultUser")->setCurrentIndex(1);
         W<QComboBox>("cbHisDataStorage")->setCurrentIndex(1);
         QVERIFY(Ok());

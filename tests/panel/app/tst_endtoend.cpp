@@ -103,6 +103,7 @@
 #include <QtTest>
 #include <qcustomplot.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -472,6 +473,25 @@ class TestEndToEnd : public QObject
         return lines;
     }
 
+    // Makes the first project for the device's TCP port in folder and
+    // starts the panel on it as the emulator does: host is the shown host
+    // window once it started without an error page, else null.
+    static void StartFirstProject(const QString& folder, ModbusPeer& device, std::unique_ptr<BakWidget>& host)
+    {
+        QString report;
+        const QStringList arguments = MakeProject(folder, QString::number(device.Port()), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> started(new BakWidget);
+        started->resize(emulator.panelSize);
+        started->show();
+        QVERIFY(QTest::qWaitForWindowExposed(started.get()));
+        QVERIFY(started->GetInitStatus());
+        host = std::move(started);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -654,7 +674,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!PhaseMoves(*flow, 600), 10000);
 
         // the displays of holding register 100 follow the device: state 2 of
-        // three, then a value no state has, which keeps the lamp's state
+        // three, then a value no state has, which shows none of them
         QCOMPARE(state->CurrentState(), 0);
         QCOMPARE(picture->CurrentState(), 0);
         QCOMPARE(text->CurrentState(), 0);
@@ -670,9 +690,11 @@ private Q_SLOTS:
         QVERIFY(message->grab().toImage() != messageZero);
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("7"), 10000);
-        QCOMPARE(state->CurrentState(), 2);
-        QCOMPARE(picture->CurrentState(), 2);
-        QCOMPARE(text->CurrentState(), 2);
+        constexpr int NoState = LampFnc_StatesShow<unsigned short>::NoState;
+        QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), NoState, 5000);
+        QCOMPARE(picture->CurrentState(), NoState);
+        QCOMPARE(text->CurrentState(), NoState);
+        QTRY_VERIFY_WITH_TIMEOUT(Background(message) != QColor(Qt::blue), 5000);
 
         // the meter points at what the register holds: the range's start,
         // its middle and its end (the dial's three quarters from half past
@@ -791,17 +813,10 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 1, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 101, {0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Button* language = ObjectAt(start, LanguageButtonAt);
@@ -895,17 +910,10 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QCOMPARE(g_AlarmEvent.Alarms().size(), 2);
         const auto rows = [] {
             QStringList shown;
@@ -978,6 +986,112 @@ private Q_SLOTS:
         QCOMPARE(lines.at(0), QByteArray("start time, end time, alarm"));
         QVERIFY(lines.at(1).endsWith(",Coil 2 set"));
         QVERIFY(lines.at(2).endsWith(",Register 100 above 500"));
+        host.reset();
+    }
+
+    // Frame 3's function buttons on what the operator selects in the
+    // history alarm table: with both alarms active, the coil's row selected
+    // and acknowledged is marked in HsAlarm.db and shown in the table's
+    // acknowledged colour; once the device has ended it, selected and
+    // deleted it leaves the history; once the other one has ended too, the
+    // clear button empties the history.
+    void theAlarmButtonsActOnTheSelectedAlarms()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {0}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
+        // the history's rows: alarm, open or ended, acknowledged
+        const auto rows = [] {
+            QStringList stored;
+            QSqlQuery query(g_AlarmEvent.GetAlarmDB());
+            query.exec(QStringLiteral("select alarm, etime is NULL, ackType from HsAlarm order by id"));
+            while (query.next())
+                stored << QStringLiteral("%1 %2 %3")
+                              .arg(query.value(0).toInt())
+                              .arg(query.value(1).toBool() ? "open" : "ended")
+                              .arg(query.value(2).toInt() == 1 ? "acknowledged" : "-");
+            return stored;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(device.Requests() > 2, 10000);
+        g_WinControl.SetFrame(3);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<AlarmTable*>(), 5000);
+        QPointer<Frame> alarmFrame = host->CurrentFrame();
+        AlarmTable* history = nullptr;
+        for (AlarmTable* found : alarmFrame->findChildren<AlarmTable*>()) {
+            if (found->IsHistory())
+                history = found;
+        }
+        Button* acknowledge = ObjectAt(alarmFrame, QPoint(600, 250));
+        Button* remove = ObjectAt(alarmFrame, QPoint(600, 320));
+        Button* clear = ObjectAt(alarmFrame, QPoint(600, 390));
+        QVERIFY(history && acknowledge && remove && clear);
+        for (Button* button : {acknowledge, remove, clear})
+            QVERIFY(button->RecordRead() && button->HasFace() && button->HasFunction());
+        const QAbstractItemModel& shown = *history->model();
+        // touches the table's row of the alarm with that text
+        const auto select = [&](const QString& text) {
+            for (int row = 0; row < shown.rowCount(); ++row) {
+                const QModelIndex cell = shown.index(row, HsAlarmModel::MessageColumn);
+                if (cell.data().toString() == text) {
+                    Touch(history->viewport(), history->visualRect(cell).center());
+                    return;
+                }
+            }
+        };
+        const auto colourOf = [&](const QString& text) {
+            for (int row = 0; row < shown.rowCount(); ++row) {
+                const QModelIndex cell = shown.index(row, HsAlarmModel::MessageColumn);
+                if (cell.data().toString() == text)
+                    return cell.data(Qt::ForegroundRole).value<QColor>();
+            }
+            return QColor();
+        };
+
+        QVERIFY(device.Set(QStringLiteral("co"), 2, {1}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {600}));
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAlarmIdList(), (QList<quint16>{1, 0}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 2, 5000);
+        QCOMPARE(rows(), QStringList({"0 open -", "1 open -"}));
+        const QColor raised = colourOf("Coil 2 set");
+        select("Coil 2 set");
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAckAlarmList().size(), 1, 5000);
+        Touch(acknowledge);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"0 open acknowledged", "1 open -"}), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(colourOf("Coil 2 set").isValid() && colourOf("Coil 2 set") != raised, 5000);
+        QCOMPARE(colourOf("Register 100 above 500"), raised);
+
+        // deleting takes only an ended row: the open one stays until then
+        select("Register 100 above 500");
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAckAlarmList().size(), 1, 5000);
+        Touch(remove);
+        QTest::qWait(300);
+        QCOMPARE(rows(), QStringList({"0 open acknowledged", "1 open -"}));
+        QVERIFY(device.Set(QStringLiteral("co"), 2, {0}));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"0 ended acknowledged", "1 open -"}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.index(1, HsAlarmModel::ClearColumn).data().toString().isEmpty()
+                                     || !shown.index(0, HsAlarmModel::ClearColumn).data().toString().isEmpty(),
+                                 5000);
+        select("Coil 2 set");
+        QTRY_COMPARE_WITH_TIMEOUT(g_AlarmEvent.GetAckAlarmList().size(), 1, 5000);
+        Touch(remove);
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"1 open -"}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 1, 5000);
+
+        // the clear button empties the history
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {500}));
+        QTRY_COMPARE_WITH_TIMEOUT(rows(), QStringList({"1 ended -"}), 10000);
+        Touch(clear);
+        QTRY_VERIFY_WITH_TIMEOUT(rows().isEmpty(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rowCount(), 0, 5000);
         host.reset();
     }
 
@@ -1077,6 +1191,70 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("e2e-history"));
     }
 
+    // The history stores only what the device sent, over Modbus TCP on
+    // loopback: with no device at the port no row is stored (not a row of
+    // the image's 0 every second); rows come once the device answers, stop
+    // when it goes (not its last value every second) and come back with it.
+    void theHistoryStoresOnlyWhatTheDeviceSent()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // a free port for the device, which is not there yet
+        quint16 port = 0;
+        {
+            ModbusPeer probe;
+            QVERIFY2(probe.StartTcpServer(), qPrintable(probe.Log()));
+            port = probe.Port();
+        }
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QString::number(port), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        // the values of group 0's rows, oldest first
+        const auto values = [] {
+            QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("e2e-gaps"))
+                ? QSqlDatabase::database(QStringLiteral("e2e-gaps"))
+                : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e-gaps"));
+            db.setDatabaseName(Utility::s_DataBasePath + QStringLiteral("/HsData.db"));
+            QStringList seen;
+            QSqlQuery query(db);
+            if (db.open() && query.exec(QStringLiteral("select data0 from HsData0 order by rowid")))
+                while (query.next())
+                    seen << query.value(0).toString();
+            return seen;
+        };
+        QTest::qWait(4000);
+        QCOMPARE(values(), QStringList());
+
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
+        QTRY_VERIFY_WITH_TIMEOUT(values().size() >= 3, 15000);
+        device.Stop();
+        // the sample under way when the device went may still come
+        QTest::qWait(1500);
+        const int stopped = values().size();
+        QTest::qWait(4000);
+        QCOMPARE(values().size(), stopped);
+
+        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {9}));
+        QTRY_VERIFY_WITH_TIMEOUT(values().size() >= stopped + 2 && values().last() == QLatin1String("9"), 15000);
+        const QStringList rows = values();
+        QVERIFY2(rows.toSet() == (QSet<QString>{"7", "9"}), qPrintable(rows.join(' ')));
+        host.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("e2e-gaps"));
+    }
+
     // The first project's recipe: ratio 1 chosen and downloaded reaches
     // holding registers 200 to 202 of the device; values the device then
     // holds come back into the ratio by an upload.
@@ -1089,17 +1267,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QVERIFY(g_Recipe.IsConfigured());
         QCOMPARE(g_Recipe.Groups().size(), 2);
         QCOMPARE(g_Recipe.RatioNames(0, 0), (QStringList{"first", "second"}));
@@ -1155,17 +1326,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 120, {100, 200}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QCOMPARE(g_Recipe.Groups().size(), 2);
         QCOMPARE(g_Recipe.Groups().at(1).data, (QList<quint16>{30, 50, 20, 0}));
         g_WinControl.SetFrame(2);
@@ -1198,17 +1362,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 200, {0, 0, 0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
 
         g_WinControl.SetFrame(2);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RecipeTable*>(), 5000);
@@ -1283,17 +1440,10 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {0, 5}));
         QVERIFY(device.Set(QStringLiteral("hr"), 110, {0, 30, 40, 50, 60}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Touch(ObjectAt(start, FrameButtonAt));
@@ -1369,17 +1519,10 @@ private Q_SLOTS:
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {11, 12, 21, 22, 31, 32}));
         QVERIFY(device.Set(QStringLiteral("co"), 4, {0, 0}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         g_WinControl.SetFrame(3);
         QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && host->CurrentFrame()->findChild<RealTimeBar*>(), 5000);
         auto* chart = host->CurrentFrame()->findChild<RealTimeBar*>();
@@ -1418,17 +1561,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {150, 320}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Touch(ObjectAt(start, FrameButtonAt));
@@ -1465,17 +1601,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {1, 320}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Touch(ObjectAt(start, FrameButtonAt));
@@ -1516,17 +1645,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 101, {2}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Touch(ObjectAt(start, FrameButtonAt));
@@ -1570,17 +1692,10 @@ private Q_SLOTS:
         ModbusPeer device;
         QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         auto* box = ObjectAt<SpcComboBox>(start, DropDownAt);
@@ -1620,17 +1735,10 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
         QVERIFY(device.Refuse(QStringLiteral("co"), 0));
         QVERIFY(device.Refuse(QStringLiteral("hr"), 100));
-        QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(device.Port()), report);
-        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
-        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
-        g_KeyBuff = KeyBuff();
-        std::unique_ptr<BakWidget> host(new BakWidget);
-        host->resize(emulator.panelSize);
-        host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
-        QVERIFY(host->GetInitStatus());
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
         QPointer<Frame> start = host->CurrentFrame();
         QVERIFY(start);
         Button* bit = ObjectAt(start, BitButtonAt);
@@ -1698,8 +1806,8 @@ private Q_SLOTS:
         for (Lamp* lamp : {shown, bit, states})
             QVERIFY(lamp->RecordRead() && lamp->HasFace());
         QVERIFY(input->RecordRead() && input->HasFace() && input->HasFunction());
-        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
-        const auto state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
+        auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        auto state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
         QVERIFY(number && state);
 
         // what the server holds shows
@@ -1709,12 +1817,32 @@ private Q_SLOTS:
         const QImage two = shown->grab().toImage();
         QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
         QTRY_COMPARE_WITH_TIMEOUT(Middle(bit), CoilOff, 10000);
-        // a value no state has: the lamp keeps its state
+        // a value no state has: the lamp shows none, also once the frame
+        // is left and entered again
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
         QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("7"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(shown->grab().toImage() != two, 5000);
-        QCOMPARE(state->CurrentState(), 2);
-        QCOMPARE(Middle(states), StateColours[2]);
+        QTRY_COMPARE_WITH_TIMEOUT(state->CurrentState(), LampFnc_StatesShow<unsigned short>::NoState, 5000);
+        const auto noStateShows = [](QWidget* lamp) {
+            return std::none_of(std::begin(StateColours), std::end(StateColours),
+                                [lamp](const QColor& colour) { return Middle(lamp) == colour; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(noStateShows(states), 5000);
+        g_WinControl.SetFrame(1);
+        QTRY_VERIFY_WITH_TIMEOUT(start.isNull() && host->CurrentFrame(), 5000);
+        g_WinControl.SetFrame(0);
+        QTRY_VERIFY_WITH_TIMEOUT(host->CurrentFrame() && At<Lamp>(host->CurrentFrame(), StatesLampAt), 5000);
+        start = host->CurrentFrame();
+        shown = At<Lamp>(start, NumberShowAt);
+        states = At<Lamp>(start, StatesLampAt);
+        input = At<Button>(start, NumberInputAt);
+        QVERIFY(shown && states && input);
+        number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        state = dynamic_cast<const LampFnc_StatesShow<unsigned short>*>(states->Face());
+        QVERIFY(number && state);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("7"), 5000);
+        QCOMPARE(state->CurrentState(), LampFnc_StatesShow<unsigned short>::NoState);
+        QVERIFY(noStateShows(states));
 
         // the input's keypad writes the register; the displays follow
         EnterOnKeypad(input, start, {"1", "Enter"});

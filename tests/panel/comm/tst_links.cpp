@@ -451,16 +451,22 @@ private Q_SLOTS:
         for (int attempt = 1;; ++attempt) {
             PtyWriter writer(Device(), { "AB", "C" }, 50, pauseMs);
             QElapsedTimer clock;
-            const Transport::AnswerLength length = [&](const char*, int) {
-                if (!clock.isValid())
+            int firstSeen = 0;   // bytes the receiver held when it first looked
+            const Transport::AnswerLength length = [&](const char*, int received) {
+                if (!clock.isValid()) {
                     clock.start();   // from the first byte on
+                    firstSeen = received;
+                }
                 return expected < 0 ? Transport::LengthUnknown : expected;
             };
             const QByteArray got = Received(port.Receive(buffer, sizeof buffer, length), buffer);
             const qint64 elapsed = clock.elapsed();
             QVERIFY(writer.Wait());
             const bool joined = writer.LongestPauseUs() < windowUs - 1000;
-            const bool fits = (pauseMs < 10) == joined && elapsed <= maxMs;
+            // A receiver held up until the second piece had come saw both at
+            // once and could not wait between them.
+            const bool sawFirstAlone = firstSeen == 2;
+            const bool fits = (pauseMs < 10) == joined && elapsed <= maxMs && sawFirstAlone;
             if (fits) {
                 QCOMPARE(got, first);
                 QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));

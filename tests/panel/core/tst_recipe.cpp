@@ -431,6 +431,54 @@ private Q_SLOTS:
         QCOMPARE(g_Recipe.CsvFilePath(), usb + "/name-2.csv");
     }
 
+    // The export button's file name comes from the frame file: a name that
+    // is no plain file name is refused with the export's failure message
+    // and nothing outside the stick is removed or written; a link on the
+    // stick under the export's name is replaced, its target left alone.
+    void csvExportStaysOnTheStick_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("climbing out") << "../../outside/escaped" << false;
+        QTest::newRow("a folder") << "outside/escaped" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("a link under the name") << "escaped" << true;
+    }
+    void csvExportStaysOnTheStick()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, exported);
+        QVERIFY(Start({ThreeElements()}));
+        const QString usb = Utility::SystemPath("/mnt/usb");
+        QDir(usb).removeRecursively();
+        QDir().mkpath(usb);
+        QDir().mkpath(usb + "/outside");
+        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
+        QFile(Utility::s_UdiskFilePath).open(QIODevice::WriteOnly);
+        // where the climbing name leads, beside the stick's folder
+        const QString outside = QDir::cleanPath(usb + "/../../outside/escaped.csv");
+        QDir().mkpath(QFileInfo(outside).path());
+        for (const QString& path : {outside, usb + "/outside/escaped.csv"}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("panel file\n");
+        }
+        QVERIFY(QFile::link(outside, usb + "/escaped.csv"));
+        g_Recipe.SetCsvExport(0, 1, name, 0);
+        g_Recipe.ExportRecipeToCSV();
+        const QList<QMessageBox*> boxes = VisibleMessageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first()->text(), exported ? QString::fromUtf8("导出完成!") : QString::fromUtf8("导出前创建CSV文件失败!"));
+        boxes.first()->button(QMessageBox::Ok)->click();
+        for (const QString& path : {outside, usb + "/outside/escaped.csv"}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("panel file\n"));
+        }
+        QCOMPARE(QFileInfo(usb + "/escaped.csv").isSymLink(), !exported);
+        QFile::remove(Utility::s_UdiskFilePath);
+    }
+
     // A file read against a group of a 16-bit unsigned, a 32-bit signed, a
     // 16-bit BCD and a five-character text element: the words of its
     // ratios, or where it first fails.

@@ -140,6 +140,9 @@ void LogIn(quint8 rights)
     QVERIFY(g_UserRight.Init(r));
 }
 
+// The highest rights grade, 8.
+constexpr quint8 TopGrade = 0x80;
+
 } // namespace
 
 class TestUdiskUpdate : public QObject
@@ -179,7 +182,7 @@ private Q_SLOTS:
     void init()
     {
         ClearLocalWords();
-        LogIn(UDiskWidget::UpdateRight);
+        LogIn(TopGrade);
     }
 
     void packageCheck_data()
@@ -295,20 +298,46 @@ private Q_SLOTS:
         delete window;
     }
 
+    // Installing from a stick needs no login, nor any grade.
+    void anyOperatorInstalls_data()
+    {
+        QTest::addColumn<quint8>("rights");
+        QTest::newRow("nobody logged in") << quint8(0);
+        QTest::newRow("grades 1 to 7") << quint8(0x7F);
+        QTest::newRow("grade 8") << TopGrade;
+    }
+
+    void anyOperatorInstalls()
+    {
+        QFETCH(quint8, rights);
+        LogIn(rights);
+        const QByteArray package = Package(PackageEntries());
+        for (bool newer : {true, false}) {
+            UDiskWidget* window = Window(package, newer);
+            window->slotDownloadFile();
+            const QString staged = newer ? Stick() + "/QNS1Temp/new.uq" : Utility::SystemPath("/usr/HMI/update/new.uq");
+            QCOMPARE(ReadFile(staged), package);
+            QVERIFY(window->OpenMessage());
+            if (newer)
+                QCOMPARE(m_Runner.Lines(), QStringList{Utility::SystemPath("/etc/HMI/replace.sh") + " udisk &"});
+            else
+                QCOMPARE(window->OpenMessage()->icon(), QMessageBox::Question);
+            delete window;
+        }
+    }
+
     void refusedPackagesAreNotInstalled_data()
     {
         QTest::addColumn<QByteArray>("package");
         QTest::addColumn<quint8>("rights");
         const QByteArray valid = Package(PackageEntries());
-        QTest::newRow("half written") << valid.left(valid.size() - 30) << quint8(UDiskWidget::UpdateRight);
-        QTest::newRow("not digested") << Zip(PackageEntries()) << quint8(UDiskWidget::UpdateRight);
+        QTest::newRow("half written") << valid.left(valid.size() - 30) << quint8(TopGrade);
+        QTest::newRow("not digested") << Zip(PackageEntries()) << quint8(TopGrade);
         QTest::newRow("a link in the runtime package")
             << PackageWithRuntime({{"RunTime/dir", "/etc"}, {"RunTime/dir/passwd", "x"}}, {{"RunTime/dir", LinkKind}})
-            << quint8(UDiskWidget::UpdateRight);
+            << quint8(TopGrade);
         QTest::newRow("inflating") << Package(PackageEntries() + Entries{{"zeros", QByteArray(20 << 20, '\0')}})
-                                   << quint8(UDiskWidget::UpdateRight);
-        QTest::newRow("operator without the right") << valid << quint8(0x7F);
-        QTest::newRow("nobody logged in") << valid << quint8(0);
+                                   << quint8(TopGrade);
     }
 
     void refusedPackagesAreNotInstalled()

@@ -5,6 +5,7 @@
 // alarm texts with their placeholders.
 #include "AlarmEvent.h"
 #include "DataAccess.h"
+#include "ImageAnswers.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
@@ -218,6 +219,46 @@ private Q_SLOTS:
         QCOMPARE(g_AlarmEvent.Alarm(3)->GetWatchValue(0), QString("77"));
         QCOMPARE(g_AlarmEvent.Alarm(3)->GetWatchValue(1), QString("0.000000"));
         QCOMPARE(g_AlarmEvent.Alarm(3)->GetWatchValue(2), QString());
+    }
+
+    // Alarms on registers of a device act only on what it delivered since
+    // the last scan. The steps: what stands in the image (D delivered by
+    // the device, P put there by no device: the image's own 0, an old value,
+    // an operator's write that did not reach it, - nothing new), then
+    // whether the alarm outside 10..20 is active after the scan.
+    void alarmsActOnlyOnDeliveredValues_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("silent from the start") << "P0:off -:off -:off";
+        QTest::newRow("raised, then silent") << "D5:on -:on -:on P15:on -:on";
+        QTest::newRow("silent, then back and clearing") << "D30:on P15:on D15:off P40:off D40:on";
+        QTest::newRow("answering") << "D5:on D12:off D25:on D25:on";
+    }
+    void alarmsActOnlyOnDeliveredValues()
+    {
+        QFETCH(QString, steps);
+        AllocComWord(100);
+        QVERIFY(Start(AlarmParam({{2, 0, 20, quint16(U16 | ImageAnswers::Plc), QVariant(int(20)), QVariant(int(10)), {}},
+                                  {0, 0, 22, quint16(BitType | ImageAnswers::Plc), QVariant(false), QVariant(false), {}}})));
+        QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec("delete from HsAlarm");
+        int raises = 0;
+        bool was = false;
+        for (const QString& step : steps.split(' ')) {
+            const QString what = step.section(':', 0, 0);
+            if (what.startsWith('D'))
+                ImageAnswers::Deliver(20, {quint16(what.mid(1).toInt())});
+            else if (what.startsWith('P'))
+                ImageAnswers::Place(20, {quint16(what.mid(1).toInt())});
+            m_Now += 1;
+            g_AlarmEvent.Refresh();
+            const bool on = step.section(':', 1) == "on";
+            QVERIFY2(g_AlarmEvent.GetAlarmIdList().contains(0) == on, qPrintable(step));
+            raises += on && !was;
+            was = on;
+        }
+        // the alarm on the bit at 0, which no device sent: never raised
+        QVERIFY(!g_AlarmEvent.GetAlarmIdList().contains(1));
+        QCOMPARE(Rows().size(), raises);
     }
 
     // With a scan time of 4 the register is read on every fifth scan: a

@@ -5,6 +5,7 @@
 // leave the stick.
 #include "AlarmExport.h"
 #include "AlarmData.h"
+#include "PanelFiles.h"
 #include "PanelPaths.h"
 #include "Utility.h"
 
@@ -21,12 +22,6 @@ const QDateTime Day = QDateTime(QDate(2026, 3, 7), QTime(12, 0, 0));
 const quint32 Raise = quint32(QDateTime(QDate(2026, 3, 7), QTime(8, 30, 5)).toSecsSinceEpoch());
 const quint32 Clear = Raise + 65;
 const QString Blank20 = QString(20, ' ');
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
@@ -82,14 +77,14 @@ private Q_SLOTS:
         exporter.Raised(1, Raise, "second, with a comma");
         QVERIFY(exporter.SaveDataToUdisk(false, "alarms", Day, QSqlDatabase(), {}, {}));
         const QString path = DayFile("alarms");
-        const QByteArray before = ReadAll(path);
+        const QByteArray before = PanelFiles::FileBytes(path);
         const QByteArray firstRow = AlarmExport::AlarmItemCsv(exporter.Buffer().at(0)).toLatin1();
         QVERIFY(before.startsWith(firstRow));
         QCOMPARE(exporter.Buffer().size(), 2);
 
         exporter.Cleared(0, Raise, Clear);
         QVERIFY(exporter.SaveDataToUdisk(false, "alarms", Day, QSqlDatabase(), {}, {}));
-        const QByteArray after = ReadAll(path);
+        const QByteArray after = PanelFiles::FileBytes(path);
         QCOMPARE(after.size(), before.size());
         QCOMPARE(after.mid(firstRow.size()), before.mid(firstRow.size()));
         QVERIFY(after.startsWith(firstRow.left(21)));
@@ -101,8 +96,8 @@ private Q_SLOTS:
         exporter.Cleared(1, Raise, Clear);
         const QDateTime nextDay = Day.addDays(1);
         QVERIFY(exporter.SaveDataToUdisk(false, "alarms", nextDay, QSqlDatabase(), {}, {}));
-        QCOMPARE(ReadAll(path), after);
-        QVERIFY(ReadAll(Utility::SystemPath("/mnt/usb/") + "alarms/20260308/08.csv").endsWith("\"second, with a comma\"\n"));
+        QCOMPARE(PanelFiles::FileBytes(path), after);
+        QVERIFY(PanelFiles::FileBytes(Utility::SystemPath("/mnt/usb/") + "alarms/20260308/08.csv").endsWith("\"second, with a comma\"\n"));
         QVERIFY(exporter.Buffer().isEmpty());
     }
 
@@ -141,11 +136,57 @@ private Q_SLOTS:
             const QString cleared = " " + QDateTime::fromSecsSinceEpoch(Clear).toString("yyyy-MM-dd hh:mm:ss");
             const QString expected = "start time, end time, alarm\n" + time + "," + cleared + ",heat 42\n" + time
                 + "," + Blank20 + ",pump\n" + time + "," + cleared + ",\n";
-            QCOMPARE(QString::fromLatin1(ReadAll(DayFile("full"))), expected);
+            QCOMPARE(QString::fromLatin1(PanelFiles::FileBytes(DayFile("full"))), expected);
             QCOMPARE(exporter.Buffer().first().offset, qint64(QString("start time, end time, alarm\n").size()
                                                                + (time + "," + cleared + ",heat 42\n").size()));
         }
         QSqlDatabase::removeDatabase("exporttest");
+    }
+
+    // The stick holds a link where the day's file or folder would be, to a
+    // panel file: neither the full nor the incremental export writes
+    // through it, and the panel file keeps its bytes.
+    void aLinkOnTheStickIsNotFollowed_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("folderLink");
+        QTest::newRow("incremental, the file a link") << false << false;
+        QTest::newRow("full, the file a link") << true << false;
+        QTest::newRow("incremental, the day folder a link") << false << true;
+        QTest::newRow("full, the day folder a link") << true << true;
+    }
+    void aLinkOnTheStickIsNotFollowed()
+    {
+        QFETCH(bool, full);
+        QFETCH(bool, folderLink);
+        // a name of each case's own: every refusal is reported once
+        const QString name = QString("linked%1%2").arg(full).arg(folderLink);
+        const QString panel = m_Root.path() + "/panel";
+        QDir(panel).removeRecursively();
+                QVERIFY(QDir().mkpath(panel));
+        const QString target = panel + "/07.csv";
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("panel file\n");
+        }
+        const QString day = QFileInfo(DayFile(name)).path();
+        QVERIFY(QDir().mkpath(folderLink ? QFileInfo(day).path() : day));
+        QVERIFY(folderLink ? QFile::link(panel, day) : QFile::link(target, DayFile(name)));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "linktest");
+            db.setDatabaseName(":memory:");
+            QVERIFY(db.open());
+            QSqlQuery(db).exec("create table HsAlarm(stime INT, etime INT, alarm INT, ackType INT, data0, data1, "
+                               "data2, data3, data4, data5, data6, data7)");
+            AlarmExport exporter;
+            exporter.Raised(0, Raise, "t");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
+            QVERIFY(exporter.SaveDataToUdisk(full, name, Day, db, {}, {}));
+        }
+        QSqlDatabase::removeDatabase("linktest");
+        QCOMPARE(PanelFiles::FileBytes(target), QByteArray("panel file\n"));
+        QCOMPARE(QDir(panel).entryList(QDir::Files), QStringList{"07.csv"});
     }
 
     void exportNameMustStayOnTheStick_data()

@@ -6,6 +6,7 @@
 #include "CommandRecorder.h"
 #include "DataAccess.h"
 #include "HsDataSpl.h"
+#include "ImageAnswers.h"
 #include "PanelFiles.h"
 #include "PanelPaths.h"
 #include "ProcessRunner.h"
@@ -15,7 +16,9 @@
 #include "Utility.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -24,6 +27,7 @@
 #include <QtTest>
 
 using namespace RegisterAttributes;
+using ImageAnswers::Plc;
 
 namespace {
 
@@ -33,7 +37,8 @@ struct Group
     bool notify = false;
     bool periodic = true;
     qint16 interval = 1;
-    quint16 trigger = 0;   // a bit of LW900
+    quint16 trigger = 0;   // a bit of LW900 (or of the image word 900 with triggerArea)
+    quint16 triggerArea = 0;
     bool autoReset = false;
     qint32 limit = 1000;
     qint32 notifyAt = 0;
@@ -58,7 +63,7 @@ QByteArray HsParam(const QList<Group>& groups)
         s << true << qint32(groups.size());
         for (const Group& g : groups) {
             s << g.stopWhenFull << g.notify << g.periodic << g.interval;
-            PanelFiles::Triple(s, 900, quint16(BitType | g.trigger));
+            PanelFiles::Triple(s, 900, quint16(BitType | g.triggerArea | g.trigger));
             s << g.autoReset << g.limit << g.notifyAt;
             PanelFiles::Triple(s, 901, quint16(BitType | g.notifyBit));
             s << qint32(g.items.size());
@@ -153,6 +158,24 @@ class TestHistorySampler : public QObject
         if (!sampler->Init() || !sampler->DatabaseOpen())
             return nullptr;
         return sampler;
+    }
+
+    // The stick's marker file: a stick is in.
+    static void PlugStick()
+    {
+        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
+        QFile marker(Utility::s_UdiskFilePath);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+    }
+
+    // Another connection to HsData.db, its write transaction begun.
+    static void Hold(QSqlQuery& hold)
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(Utility::s_DataBasePath + "/HsData.db");
+        QVERIFY(holder.open());
+        hold = QSqlQuery(holder);
+        QVERIFY2(hold.exec("begin exclusive"), qPrintable(hold.lastError().text()));
     }
 
     // One pass a second.
@@ -483,10 +506,7 @@ private Q_SLOTS:
         g.items = {{10, U16}, {11, U16, 1}};
         auto sampler = Start({g});
         QVERIFY(sampler);
-        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
-        QFile marker(Utility::s_UdiskFilePath);
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
+        PlugStick();
         DataWrite<quint16>(10, 0, U16, 17);
         DataWrite<quint16>(11, 0, U16, 25);
         Tick(*sampler, 2);
@@ -513,6 +533,205 @@ private Q_SLOTS:
                                                       " 2024-05-07 08:00:04, 2024-05-07 08:00:04, 17, 2.5\n"));
     }
 
+    // A group of a local word and two registers of a device stores a row
+    // only for a second in which the device delivered both since the last
+    // one: a silent device leaves a gap (no row of the 0 or the old value
+    // the image holds), rows come back with the device. The pattern has a
+    // letter a second: D the device answered before it (the second's
+    // number and ten times it), H it answered the 16-bit item and half
+    // the 32-bit one, '.' it did not (the image holds a value no device
+    // sent).
+    void rowsOnlyFromWhatTheDeviceDelivered_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("silent from the start") << "......";
+        QTest::newRow("stops after a while") << "DDD...";
+        QTest::newRow("comes back") << "..DD.D";
+        QTest::newRow("half a 32-bit value") << "DHD";
+        QTest::newRow("answering") << "DDDD";
+    }
+    void rowsOnlyFromWhatTheDeviceDelivered()
+    {
+        QFETCH(QString, pattern);
+        AllocComWord(100);
+        Group g;
+        g.items = {{10, U16}, {20, quint16(U16 | Plc)}, {30, quint16(U32 | Plc)}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        DataWrite<quint16>(10, 0, U16, 5);
+        ImageAnswers::Place(20, {7});
+        QList<QStringList> expected;
+        for (int second = 1; second <= pattern.size(); ++second) {
+            const QChar answer = pattern.at(second - 1);
+            if (answer == 'D' || answer == 'H') {
+                ImageAnswers::Deliver(20, {quint16(second)});
+                ImageAnswers::Deliver(30, answer == 'D' ? QList<quint16>{quint16(10 * second), 0}
+                                                        : QList<quint16>{quint16(10 * second)});
+            } else {
+                ImageAnswers::Place(20, {quint16(100 + second)});
+            }
+            Tick(*sampler);
+            if (answer == 'D')
+                expected << QStringList{StartOf(m_Now), StartOf(m_Now), "5", QString::number(second),
+                                        QString::number(10 * second)};
+        }
+        QCOMPARE(Rows(*sampler, 0), expected);
+        QCOMPARE(sampler->RowCount(0), qint64(expected.size()));
+    }
+
+    // A trigger bit of a device that has not delivered it releases no
+    // sample: mode 1 samples on 0, and the image's 0 before any answer
+    // or a 0 left from the last answer is no 0 the device sent.
+    void aTriggerNoDeviceSentReleasesNothing()
+    {
+        AllocComWord(1000);
+        Group g;
+        g.periodic = false;
+        g.mode = 1;
+        g.triggerArea = Plc;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        Tick(*sampler, 3);
+        QCOMPARE(Rows(*sampler, 0).size(), 0);
+        ImageAnswers::Deliver(900, {0});
+        Tick(*sampler, 3);
+        QCOMPARE(Rows(*sampler, 0).size(), 1);
+        ImageAnswers::Deliver(900, {0});
+        Tick(*sampler);
+        QCOMPARE(Rows(*sampler, 0).size(), 2);
+        ImageAnswers::Deliver(900, {1});
+        Tick(*sampler);
+        QCOMPARE(Rows(*sampler, 0).size(), 2);
+    }
+
+    // Another connection holds HsData.db for 12 s, beyond the busy time-out
+    // of the readers: the seconds meanwhile keep their rhythm, and every
+    // sample of them is in the table once the hold ends, in order.
+    void aBusyDatabaseLosesNoSample()
+    {
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        QSignalSpy changed(sampler.get(), &HsDataSpl::signalHsChange);
+        {
+            QSqlQuery hold;
+            Hold(hold);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written .*kept"));
+            QElapsedTimer held;
+            held.start();
+            int second = 0;
+            while (held.elapsed() < 12000) {
+                DataWrite<quint16>(10, 0, U16, quint16(++second));
+                QElapsedTimer pass;
+                pass.start();
+                Tick(*sampler);
+                // the pass waited briefly, not for the whole busy time-out
+                QVERIFY2(pass.elapsed() < 1000, qPrintable(QString::number(pass.elapsed())));
+                QTest::qWait(int(qMax<qint64>(0, 1000 - pass.elapsed())));
+            }
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(sampler->RowCount(0), 0);
+            QVERIFY(hold.exec("commit"));
+            QVERIFY(second >= 11);
+            DataWrite<quint16>(10, 0, U16, quint16(++second));
+            Tick(*sampler);
+            const QList<QStringList> rows = Rows(*sampler, 0);
+            QCOMPARE(rows.size(), second);
+            for (int i = 0; i < second; ++i)
+                QCOMPARE(rows.at(i).at(2), QString::number(i + 1));
+            QCOMPARE(sampler->RowCount(0), qint64(second));
+            QVERIFY(changed.count() >= 1);
+        }
+        QSqlDatabase::removeDatabase("holder");
+    }
+
+    // A database that takes nothing for longer than the bound keeps only
+    // the rows of the last RetryMinutes, says that it dropped the older
+    // ones, and writes the kept ones once it takes them again.
+    void aDatabaseBusyForLongDropsTheOldest()
+    {
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        {
+            QSqlQuery hold;
+            Hold(hold);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("history rows could not be written"));
+            // a sample a minute, the clock moved on by the test
+            const int minutes = HsDataSpl::RetryMinutes + 3;
+            for (int i = 1; i <= minutes; ++i) {
+                DataWrite<quint16>(10, 0, U16, quint16(i));
+                if (i > HsDataSpl::RetryMinutes + 1)
+                    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString("^1 history rows older than %1 "
+                                                                                  "minutes could not be written and "
+                                                                                  "were dropped")
+                                                                              .arg(HsDataSpl::RetryMinutes)));
+                m_Now = m_Now.addSecs(59);
+                Tick(*sampler);
+            }
+            QVERIFY(hold.exec("commit"));
+            m_Now = m_Now.addSecs(59);
+            Tick(*sampler);
+            const QList<QStringList> rows = Rows(*sampler, 0);
+            // the rows of the last RetryMinutes and the one after the hold
+            QCOMPARE(rows.size(), HsDataSpl::RetryMinutes + 1 + 1);
+            QCOMPARE(rows.first().at(2), QString::number(minutes - HsDataSpl::RetryMinutes));
+            QCOMPARE(rows.last().at(2), QString::number(minutes));
+        }
+        QSqlDatabase::removeDatabase("holder");
+    }
+
+    // The stick holds a link where the day's file or folder would be, to a
+    // panel file: neither the seconds' copy nor the full export writes
+    // through it, and the panel file keeps its bytes; the database keeps
+    // the rows.
+    void aLinkOnTheStickIsNotFollowed_data()
+    {
+        QTest::addColumn<bool>("folderLink");
+        QTest::newRow("the file a link") << false;
+        QTest::newRow("the day folder a link") << true;
+    }
+    void aLinkOnTheStickIsNotFollowed()
+    {
+        QFETCH(bool, folderLink);
+        const QString name = folderLink ? "linkedfolder" : "linkedfile";
+        SetStickCopy(true, name);
+        Group g;
+        g.items = {{10, U16}};
+        auto sampler = Start({g});
+        QVERIFY(sampler);
+        PlugStick();
+        const QString panel = m_Root.path() + "/panel-" + name;
+        QVERIFY(QDir().mkpath(panel));
+        const QString target = panel + "/07-0.csv";
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("panel file\n");
+        }
+        const QString day = Utility::SystemPath("/mnt/usb/") + name + "/20240507";
+        QVERIFY(QDir().mkpath(folderLink ? QFileInfo(day).path() : day));
+        QVERIFY(folderLink ? QFile::link(panel, day) : QFile::link(target, day + "/07-0.csv"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be opened"));
+        Tick(*sampler, 2);
+        sampler->SetSaveHistoryData(false);
+        sampler->SavaDataToUdisk();
+        sampler->SetSaveHistoryData(true);
+        QCOMPARE(Rows(*sampler, 0).size(), 2);
+        QCOMPARE(PanelFiles::FileBytes(target), QByteArray("panel file\n"));
+        if (folderLink)
+            QCOMPARE(QDir(panel).entryList(QDir::Files), QStringList{"07-0.csv"});
+        QDir(Utility::SystemPath("/mnt/usb/") + name).removeRecursively();
+        QDir(panel).removeRecursively();
+    }
+
     // A project's folder name that leads off the stick copies nothing.
     void anExportFolderStaysOnTheStick_data()
     {
@@ -530,10 +749,7 @@ private Q_SLOTS:
         g.items = {{10, U16}};
         auto sampler = Start({g});
         QVERIFY(sampler);
-        QDir().mkpath(QFileInfo(Utility::s_UdiskFilePath).path());
-        QFile marker(Utility::s_UdiskFilePath);
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        marker.close();
+        PlugStick();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("would leave the USB stick"));
         Tick(*sampler);
         sampler->SavaDataToUdisk();

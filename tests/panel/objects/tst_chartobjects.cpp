@@ -196,6 +196,29 @@ QVector<double> Values(const QCPGraph* graph)
     return values;
 }
 
+// HsParam of one group sampled every second: LW10 plain, LW11 in BCD.
+void WriteOneSecondGroup()
+{
+    QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
+    QVERIFY(hsParam.open(QIODevice::WriteOnly));
+    hsParam.write(PanelFiles::Bytes([](QDataStream& s) {
+        s << true << qint32(1);
+        s << false << false << true << qint16(1);
+        PanelFiles::Triple(s, 900, BitType);
+        s << false << qint32(1000) << qint32(0);
+        PanelFiles::Triple(s, 901, BitType);
+        s << qint32(2);
+        PanelFiles::Triple(s, 10);
+        PanelFiles::Triple(s, 11, U16 | Bcd);
+        s << QStringLiteral(",?,?") << qint32(1) << qint32(0) << qint32(1);
+        s << qint32(2) << qint8(0) << qint8(0);
+        s << qint32(2) << false << false;
+        s << qint32(2) << 1.0f << 1.0f;
+        s << qint32(2) << 0.0f << 0.0f;
+        s << quint8(0xCD);
+    }));
+}
+
 } // namespace
 
 class TestCharts : public QObject
@@ -704,26 +727,7 @@ private Q_SLOTS:
         QVERIFY(root.isValid());
         PanelPaths::Use(root.path());
         QDir().mkpath(Utility::s_PathFileFolder);
-        // one group sampled every second: LW10 plain, LW11 in BCD
-        QFile hsParam(Utility::s_PathFileFolder + "/HsParam");
-        QVERIFY(hsParam.open(QIODevice::WriteOnly));
-        hsParam.write(PanelFiles::Bytes([](QDataStream& s) {
-            s << true << qint32(1);
-            s << false << false << true << qint16(1);
-            PanelFiles::Triple(s, 900, BitType);
-            s << false << qint32(1000) << qint32(0);
-            PanelFiles::Triple(s, 901, BitType);
-            s << qint32(2);
-            PanelFiles::Triple(s, 10);
-            PanelFiles::Triple(s, 11, U16 | Bcd);
-            s << QStringLiteral(",?,?") << qint32(1) << qint32(0) << qint32(1);
-            s << qint32(2) << qint8(0) << qint8(0);
-            s << qint32(2) << false << false;
-            s << qint32(2) << 1.0f << 1.0f;
-            s << qint32(2) << 0.0f << 0.0f;
-            s << quint8(0xCD);
-        }));
-        hsParam.close();
+        WriteOneSecondGroup();
         QDateTime now(QDate(2024, 5, 7), QTime(8, 0, 0));
         HsDataSpl sampler;
         sampler.SetClock([&now] { return now; });
@@ -748,6 +752,79 @@ private Q_SLOTS:
         QCOMPARE(Values(chart->Plot()->graph(1)), (QVector<double>{10, 11, 12, 13, 14}));
         delete chart;
         m_Services.history = nullptr;
+    }
+
+    // Seconds in which the group's device delivered nothing have no rows:
+    // the curve breaks there instead of drawing a line across the gap,
+    // and goes on with the rows after it.
+    void historyChartShowsAGapWhereNoRowWasStored()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        PanelPaths::Use(root.path());
+        QDir().mkpath(Utility::s_PathFileFolder);
+        WriteOneSecondGroup();
+        HsDataSpl sampler;
+        sampler.SetClock([] { return QDateTime::fromSecsSinceEpoch(1030); });
+        QVERIFY(sampler.Init());
+        m_Services.history = &sampler;
+        HistoryRecord record;
+        record.sources = {0};
+        record.xRange = 40;
+        HistoryCurve* chart = Read<HistoryCurve>(record.Bytes());
+        QVERIFY(chart);
+        QVector<double> seconds;
+        for (int s = 1000; s < 1025; ++s) {
+            if (s >= 1005 && s < 1020)
+                continue;
+            seconds << s;
+            sampler.AddSampleBuff(0, s * 1000LL, s * 1000LL, {"50", "0"});
+        }
+        sampler.SampleBuffToDisk();
+        Step(chart);
+        const QVector<double> keys = Keys(chart->Plot()->graph(0));
+        const QVector<double> values = Values(chart->Plot()->graph(0));
+        QCOMPARE(keys, seconds.mid(0, 5) + QVector<double>{1012} + seconds.mid(5));
+        for (int i = 0; i < values.size(); ++i)
+            QVERIFY2(i == 5 ? qIsNaN(values.at(i)) : values.at(i) == 50, qPrintable(QString::number(i)));
+        // drawn: the line stands at 50 on both sides, not across the gap
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        QCustomPlot* plot = chart->Plot();
+        QVERIFY(plot->xAxis->range().contains(1001) && plot->xAxis->range().contains(1023));
+        plot->replot();
+        const QImage image = plot->toPixmap().toImage();
+        const auto blueNear = [&](double second) {
+            const int x = int(plot->xAxis->coordToPixel(second));
+            const int y = int(plot->yAxis->coordToPixel(50));
+            for (int dy = -3; dy <= 3; ++dy) {
+                const QColor c = image.pixelColor(x, y + dy);
+                if (c.blue() > 200 && c.red() < 80 && c.green() < 80)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(blueNear(1002.5));
+        QVERIFY(blueNear(1022.5));
+        for (double second : {1007.0, 1012.0, 1017.0})
+            QVERIFY2(!blueNear(second), qPrintable(QString::number(second)));
+        delete chart;
+        m_Services.history = nullptr;
+    }
+
+    void gapsBreakOnlyPeriodicRows()
+    {
+        QVector<double> xs{1, 2, 3, 6, 7}, ys{1, 2, 3, 6, 7};
+        QVector<double> keep = xs;
+        HistoryCurve::BreakGaps(xs, ys, 0);   // a triggered group: no rhythm
+        QCOMPARE(xs, keep);
+        HistoryCurve::BreakGaps(xs, ys, 1.5);
+        QCOMPARE(xs, (QVector<double>{1, 2, 3, 4.5, 6, 7}));
+        QVERIFY(qIsNaN(ys.at(3)));
+        xs = {10, 13, 16};
+        ys = {1, 1, 1};
+        HistoryCurve::BreakGaps(xs, ys, 3);   // every 2 s: 3 s apart is no gap
+        QCOMPARE(xs.size(), 3);
     }
 
     // ---- the XY trend chart ----

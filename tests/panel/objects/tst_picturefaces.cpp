@@ -27,6 +27,7 @@
 #include "faces/Lamp_TrotAlarm.h"
 #include "RefreshDemand.h"
 #include "faces/StaticImage.h"
+#include "pictures/MovieFrames.h"
 #include "pictures/SpcGif.h"
 
 #include <QDir>
@@ -263,7 +264,7 @@ private Q_SLOTS:
     }
 
     // The multi-state picture and the message display show the state the
-    // 32-bit word HW100 holds; a value beyond the states keeps the one shown.
+    // 32-bit word HW100 holds; a value beyond the states shows none.
     void statesFollowTheirWord_data()
     {
         QTest::addColumn<QString>("file");
@@ -281,7 +282,7 @@ private Q_SLOTS:
         for (unsigned int value : {2u, 1u, 7u, 0u}) {
             DataWrite<unsigned int>(100, 0, Word32, value);
             face->Refresh();
-            QCOMPARE(face->CurrentState(), value == 7 ? 1 : int(value));
+            QCOMPARE(face->CurrentState(), value == 7 ? LampFnc_StatesShow<unsigned int>::NoState : int(value));
         }
     }
 
@@ -329,6 +330,30 @@ private Q_SLOTS:
             Tick(gif, step == 0 ? 39 : 40);   // construction counted the first tick
             QCOMPARE(FrameColour(*gif), shown.at(step));
         }
+    }
+
+    // The frames of a file are decoded once for the run, however many
+    // objects show it and however often they are built again; each object
+    // steps through them on its own.
+    void gifFramesAreDecodedOncePerFile()
+    {
+        QVERIFY(QFile::copy(FixturePicture("three_frames.gif"), Utility::s_HMIPath + "/RunTime/ExtPiclib/once.gif"));
+        const QString picture = QStringLiteral("./RunTime/ExtPiclib/once.gif");
+        const int before = MovieFrames::Decoded();
+        QVERIFY(ReadList(GifRecord(SpcGif::AlwaysRuns, picture)));
+        QVERIFY(ReadList(GifRecord(SpcGif::AlwaysRuns, picture)));
+        const QList<SpcGif*> gifs = m_Page.findChildren<SpcGif*>();
+        QCOMPARE(gifs.size(), 2);
+        QCOMPARE(MovieFrames::Decoded() - before, 1);
+        Tick(gifs.at(0), 39 + 40);
+        QCOMPARE(FrameColour(*gifs.at(0)), FrameGreen);
+        QCOMPARE(FrameColour(*gifs.at(1)), FrameRed);
+        QCOMPARE(gifs.at(1)->FrameCount(), 3);
+        init();
+        QVERIFY(ReadList(GifRecord(SpcGif::AlwaysRuns, picture)));
+        QCOMPARE(MovieFrames::Decoded() - before, 1);
+        Tick(Gif(), 39 + 80);
+        QCOMPARE(FrameColour(*Gif()), FrameBlue);
     }
 
     // Run mode 1 freezes while the bit is on and resumes with the next

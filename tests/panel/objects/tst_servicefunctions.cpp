@@ -1,12 +1,13 @@
 // Button functions that reach the panel's services: screens, users and
 // languages, the system functions (recipe commands, calibration, saving,
-// restart, sound switches, backlight) and the multi-function that runs a
+// restart, sound switches, backlight, alarms) and the multi-function that runs a
 // list of functions. Each row reads the function from its record and
 // checks the state of the service after a touch. Functions get their
 // button's context, also inside a multi-function.
 #include "ButtonFncRecords.h"
 #include "CommandRecorder.h"
 #include "DataAccess.h"
+#include "AlarmEvent.h"
 #include "DataSave.h"
 #include "HsDataSpl.h"
 #include "functions/ButtonFnc_MultiFnc.h"
@@ -29,7 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -126,8 +127,8 @@ private slots:
     void saveParameters();
     void saveData();
     void clearHistoryData();
-    void servicesNotBuilt_data();
-    void servicesNotBuilt();
+    void alarmFunctions_data();
+    void alarmFunctions();
 
     void editorRecords_data();
     void editorRecords();
@@ -519,27 +520,75 @@ void TestServiceFunctions::clearHistoryData()
     HsDataSpl::SetEmpty(HsDataSpl::NoClear);
 }
 
-void TestServiceFunctions::servicesNotBuilt_data()
+// Three history rows of two alarms, all three selected in a history
+// table: 1 alarm 0 still open, 2 alarm 1 ended, 3 alarm 0 ended. The
+// acknowledge button marks the open one, the delete button takes the ended
+// ones, and the tables are told to read the rows again when a row changed;
+// the clear button empties the history (the editor's -1) or one alarm's.
+void TestServiceFunctions::alarmFunctions_data()
 {
     QTest::addColumn<QByteArray>("record");
-    QTest::addColumn<QString>("report");
-    QTest::newRow("clear alarm history") << NumberRecord(30, -1, true) << "deleting alarm history";
-    QTest::newRow("acknowledge alarms") << NumberRecord(38, 0, false) << "acknowledging alarms";
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("reload");
+    const QStringList untouched{"1 0 open 0", "2 1 ended 0", "3 0 ended 0"};
+    QTest::newRow("acknowledge") << NumberRecord(38, 0, false) << QStringList{"1 0 open 1", "2 1 ended 0", "3 0 ended 0"}
+                                 << true;
+    QTest::newRow("delete the ended") << NumberRecord(38, 1, false) << QStringList{"1 0 open 0"} << true;
+    QTest::newRow("another action") << NumberRecord(38, 2, false) << untouched << false;
+    QTest::newRow("clear every alarm") << NumberRecord(30, -1, true) << QStringList() << true;
+    QTest::newRow("clear alarm 1") << NumberRecord(30, 1, true) << QStringList{"1 0 open 0", "3 0 ended 0"} << true;
+    QTest::newRow("clear an alarm the project lacks") << NumberRecord(30, 2, true) << untouched << false;
 }
 
-void TestServiceFunctions::servicesNotBuilt()
+void TestServiceFunctions::alarmFunctions()
 {
     QFETCH(QByteArray, record);
-    QFETCH(QString, report);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, reload);
 
-    // The record is read in step (the objects after the button stay), the
-    // touch is reported as doing nothing, once.
+    // Alarms 0 and 1 on bit 0 of LW10 and of LW11.
+    const QByteArray param = PanelFiles::Bytes([](QDataStream& s) {
+        s << true << false << qint16(-1) << qint16(2);
+        for (quint16 address : {10, 11}) {
+            s << qint8(0) << qint16(0);
+            PanelFiles::Triple(s, address, BitType);
+            s << QVariant(true) << QVariant(true) << QColor(Qt::red) << QStringList{"alarm"} << false << qint8(0)
+              << qint16(-1) << qint32(0);
+        }
+        s << quint8(PanelFormat::EndMarker);
+    });
+    QDataStream stream(param);
+    PanelFormat::Pin(stream);
+    QVERIFY(g_AlarmEvent.Init(stream));
+    QDir().mkpath(Utility::s_DataBasePath);
+    g_AlarmEvent.OpenDatabase();
+    QVERIFY(g_AlarmEvent.Configured());
+    QSqlDatabase db = g_AlarmEvent.GetAlarmDB();
+    QSqlQuery query(db);
+    QVERIFY(query.exec("delete from HsAlarm"));
+    QVERIFY(query.exec("delete from sqlite_sequence"));
+    QVERIFY(query.exec("insert into HsAlarm(stime, etime, alarm, ackType) values (10, NULL, 0, 0), (11, 12, 1, 0), "
+                       "(13, 14, 0, 0)"));
+    g_AlarmEvent.SetAckAlarmList({1, 2, 3});
+    g_AlarmEvent.SetNeedUpHsTable(false);
+    g_AlarmEvent.ToEmpty();
+
     const std::unique_ptr<BaseButtonFnc> fnc = Read(record);
     QVERIFY(fnc);
-    WarningLines warnings;
     Touch(*fnc);
-    Touch(*fnc);
-    QCOMPARE(warnings.Lines().filter(QRegularExpression(report + ".*not built yet")).size(), 1);
+    QStringList left;
+    QVERIFY(query.exec("select id, alarm, etime is NULL, ackType from HsAlarm order by id"));
+    while (query.next())
+        left << QStringLiteral("%1 %2 %3 %4")
+                    .arg(query.value(0).toInt())
+                    .arg(query.value(1).toInt())
+                    .arg(query.value(2).toBool() ? "open" : "ended")
+                    .arg(query.value(3).toInt());
+    QCOMPARE(left, rows);
+    const bool told = g_AlarmEvent.GetNeedUpHsTable();
+    QCOMPARE(told || g_AlarmEvent.ToEmpty(), reload);
+    g_AlarmEvent.SetNeedUpHsTable(false);
+    g_AlarmEvent.SetAckAlarmList({});
 }
 
 void TestServiceFunctions::editorRecords_data()

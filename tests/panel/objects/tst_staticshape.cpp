@@ -19,6 +19,7 @@
 #include "controls/MyLabel.h"
 #include "PanelState.h"
 #include "PressCounter.h"
+#include "shapes/DrawnPictures.h"
 #include "shapes/SpcStaticShape.h"
 
 #include <QPainter>
@@ -102,6 +103,41 @@ private Q_SLOTS:
         QCOMPARE(shape->geometry(), QRect(10, 20, 40, 20));
         const QImage image = shape->grab().toImage();
         QCOMPARE(image.pixelColor(20, 10), FaceTesting::Red);
+    }
+
+    // The same picture at the same size is drawn once for the run: a shape
+    // read again, wherever it stands, shows the pixels the first one drew
+    // (shared, not drawn again); at another size it is drawn anew.
+    void aPictureIsDrawnOncePerSize_data()
+    {
+        QTest::addColumn<QRect>("second");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("the same rectangle") << QRect(10, 20, 40, 20) << 0;
+        QTest::newRow("elsewhere, the same size") << QRect(100, 50, 40, 20) << 0;
+        QTest::newRow("another size") << QRect(10, 20, 41, 20) << 1;
+    }
+
+    void aPictureIsDrawnOncePerSize()
+    {
+        QFETCH(QRect, second);
+        QFETCH(int, drawn);
+        QWidget page;
+        page.resize(200, 100);
+        SpcStaticShape* shape = Read(StaticShape(), &page);
+        QVERIFY(shape);
+        const int before = DrawnPictures::DrawnCount();
+        QWidget otherPage;
+        otherPage.resize(200, 100);
+        StaticShape again;
+        again.rect = second;
+        SpcStaticShape* other = Read(again, &otherPage);
+        QVERIFY(other);
+        QCOMPARE(DrawnPictures::DrawnCount() - before, drawn);
+        QCOMPARE(other->pixmap(Qt::ReturnByValue).cacheKey() == shape->pixmap(Qt::ReturnByValue).cacheKey(),
+                 drawn == 0);
+        const QImage image = other->grab().toImage();
+        QCOMPARE(image.pixelColor(20, 10), FaceTesting::Red);
+        QCOMPARE(image.pixelColor(39, 19), FaceTesting::Red);
     }
 
     // The editor's rectangle, ellipse and arc (red lines 3 wide, blue

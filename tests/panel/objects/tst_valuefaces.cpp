@@ -256,9 +256,10 @@ private Q_SLOTS:
                 << "lamps/bitlight_sametext_" + v + ".bin" << false << 3 << QList<int>{0x20} << "state 1";
             QTest::addRow("multi-state lamp %s", version) << "lamps/mstatelight_" + v + ".bin" << false << 100
                                                           << QList<int>{0x1170, 0x0001} << "state 2";
-            // the words held 0 when the lamp was built: state 3 (value 0) stays
+            // no state shows, though the words held state 3's value (0)
+            // when the lamp was built
             QTest::addRow("multi-state lamp %s, no such state", version)
-                << "lamps/mstatelight_" + v + ".bin" << false << 100 << QList<int>{12345, 0} << "state 3";
+                << "lamps/mstatelight_" + v + ".bin" << false << 100 << QList<int>{12345, 0} << "state -1";
             QTest::addRow("multi-state button %s", version) << "lamps/mstatebutton_" + v + ".bin" << true << 7
                                                             << QList<int>{9, 0} << "state 1";
             QTest::addRow("number display %s", version) << "numbers/numbershow_" + v + ".bin" << false << 100
@@ -837,22 +838,28 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("shown");
         using V = QList<quint32>;
         using S = QList<int>;
-        QTest::newRow("index; a value no state has keeps the state")
-            << 0 << 0 << 3 << V{} << false << false << V{1, 2, 7, 0, 3} << S{1, 2, 2, 0, 0};
-        QTest::newRow("index, 32 bits") << 2 << 0 << 3 << V{} << false << false << V{2, 65536, 65538} << S{2, 2, 2};
+        // -1: no state shown; the first value is there when the face is built
+        QTest::newRow("index; a value no state has shows none")
+            << 0 << 0 << 3 << V{} << false << false << V{1, 2, 7, 0, 3} << S{1, 2, -1, 0, -1};
+        QTest::newRow("index, beyond the states at the start")
+            << 0 << 0 << 3 << V{} << false << false << V{123, 1} << S{-1, 1};
+        QTest::newRow("index, 32 bits") << 2 << 0 << 3 << V{} << false << false << V{2, 65536, 65538} << S{2, -1, -1};
         QTest::newRow("single set bit") << 0 << 1 << 4 << V{} << false << false << V{1, 4, 6, 8, 0, 2}
-                                        << S{0, 2, 2, 3, 3, 1};
-        QTest::newRow("set bit beyond the states") << 0 << 1 << 3 << V{} << false << false << V{2, 8} << S{1, 1};
+                                        << S{0, 2, -1, 3, -1, 1};
+        QTest::newRow("single set bit, 0 at the start") << 0 << 1 << 4 << V{} << false << false << V{0, 2}
+                                                        << S{-1, 1};
+        QTest::newRow("set bit beyond the states") << 0 << 1 << 3 << V{} << false << false << V{2, 8} << S{1, -1};
         QTest::newRow("custom values, first match wins")
-            << 0 << 2 << 3 << V{10, 20, 10} << false << false << V{20, 10, 30, 20} << S{1, 0, 0, 1};
+            << 0 << 2 << 3 << V{10, 20, 10} << false << false << V{20, 10, 30, 20} << S{1, 0, -1, 1};
         QTest::newRow("custom values, 32 bits") << 2 << 2 << 2 << V{70000, 5} << false << false << V{5, 70000, 4}
-                                                << S{1, 0, 0};
+                                                << S{1, 0, -1};
         QTest::newRow("custom value beyond the looks") << 0 << 2 << 2 << V{1, 2, 3} << false << false << V{2, 3}
-                                                       << S{1, 1};
+                                                       << S{1, -1};
         QTest::newRow("bit, by index") << 5 << 0 << 2 << V{} << false << false << V{1, 0, 1} << S{1, 0, 1};
         QTest::newRow("bit, custom values") << 5 << 2 << 2 << V{1, 0} << false << false << V{0, 1} << S{1, 0};
-        QTest::newRow("unknown mode: no change") << 0 << 3 << 3 << V{} << false << false << V{1, 2} << S{0, 0};
-        QTest::newRow("scroll settings, by index") << 0 << 1 << 3 << V{} << true << false << V{2, 5, 1} << S{2, 2, 1};
+        QTest::newRow("unknown mode: none") << 0 << 3 << 3 << V{} << false << false << V{1, 2} << S{-1, -1};
+        QTest::newRow("scroll settings, by index") << 0 << 1 << 3 << V{} << true << false << V{2, 5, 1}
+                                                   << S{2, -1, 1};
         QTest::newRow("scroll settings, two states") << 0 << 0 << 2 << V{} << true << true << V{9, 0, 300}
                                                      << S{1, 0, 1};
     }
@@ -876,15 +883,24 @@ private Q_SLOTS:
         record.custom = custom;
         record.scrolls = scrolls;
         record.twoState = twoState;
-        auto face = Face([&](QDataStream& s) { WriteStates(s, record); });
+        const auto write = [&](QDataStream& s) { WriteStates(s, record); };
+        Put(valueType, FaceValueWord, values.first());
+        auto face = Face(write);
         QVERIFY(face);
-        face->Refresh();
+        const auto colourOf = [&colours](int state) { return state < 0 ? QColor(White) : colours.at(state); };
         for (int i = 0; i < values.size(); ++i) {
             Put(valueType, FaceValueWord, values.at(i));
             const int before = StateOf(*face);
             QCOMPARE(face->Refresh(), shown.at(i) != before);
             QCOMPARE(StateOf(*face), shown.at(i));
-            QCOMPARE(Centre(*face), colours.at(shown.at(i)));
+            QCOMPARE(Centre(*face), colourOf(shown.at(i)));
+            // the same face built again, as a frame change builds it, shows
+            // the same
+            auto again = Face(write);
+            QVERIFY(again);
+            again->Refresh();
+            QCOMPARE(StateOf(*again), shown.at(i));
+            QCOMPARE(Centre(*again), colourOf(shown.at(i)));
         }
     }
 
@@ -920,7 +936,8 @@ private Q_SLOTS:
             if (face->Refresh())
                 steps << tick;
         }
-        QCOMPARE(steps, (QList<int>{21, 41, 61, 81}));
+        // the first refresh shows the state the value chose
+        QCOMPARE(steps, (QList<int>{1, 21, 41, 61, 81}));
         // moving in from the right: 20 pixels in, the text's left edge is at 80
         const QImage image = Render(*face);
         QVERIFY(Count(image.copy(0, 0, 75, 60), Black) == 0);
@@ -940,9 +957,9 @@ private Q_SLOTS:
         QList<int> refreshes;
         const QList<int> everySteps = Moves(*every, 200, false);
         const QList<int> sparseSteps = Moves(*sparse, 200, true, &refreshes);
-        QCOMPARE(everySteps, (QList<int>{21, 41, 61, 81, 101, 121, 141, 161, 181}));
+        QCOMPARE(everySteps, (QList<int>{1, 21, 41, 61, 81, 101, 121, 141, 161, 181}));
         QCOMPARE(sparseSteps, everySteps);
-        QCOMPARE(refreshes, QList<int>{1} + everySteps);
+        QCOMPARE(refreshes, everySteps);
         QVERIFY(Render(*sparse) == Render(*every));
     }
 

@@ -1,5 +1,6 @@
 // The panel's pages and what sits on them: pop-up windows (place, drag,
-// close), the error page, the frame's system-menu corner and the host window
+// close), the error page, the frame's system-menu corner and what the
+// system menu shares with the panel, the host window
 // seen through a page that does not cover it, the communication-error
 // banner, and the object list of a screen file with built, not built and
 // unknown kinds and the refresh of its objects. Outside programs go to a
@@ -7,6 +8,7 @@
 #include "ChangedRegisters.h"
 #include "CommandRecorder.h"
 #include "CtrlAddr.h"
+#include "DataSave.h"
 #include "DataAccess.h"
 #include "Dialog.h"
 #include "ErrorMemu.h"
@@ -32,11 +34,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <algorithm>
+#include <cstring>
 #include "EventCounter.h"
 
 namespace {
@@ -198,6 +203,82 @@ void AddTimedInputRows()
     QTest::newRow("the clock's second") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 1;
     QTest::newRow("the clock registers") << int(ScreenReads::Clock) << int(ScreenReads::Blink) << 2;
 }
+
+// Stands in for the panel's system-menu program where the page starts it:
+// it notes the run-time counters it finds in SaveRunTime.db, then sets
+// them to a total of 500 h and a run of 2 h and the screen-saver time (the
+// parameter blob's first byte, LW64010) to 0, as an operator in the menu
+// would. Every other command is only recorded.
+class SystemMenuStandIn : public CommandRecorder
+{
+public:
+    ProcessResult Run(const QString& program, const QStringList& arguments, int timeoutMs = -1,
+                      const QString& workingDir = QString()) override
+    {
+        if (program == Utility::s_SystemMenuFilePath)
+            ChangeSettings();
+        return CommandRecorder::Run(program, arguments, timeoutMs, workingDir);
+    }
+
+    float foundTotal = -1;
+    float foundThisRun = -1;
+
+    // The parameter blob's first byte as SaveParam.db holds it; -1 when
+    // there is none.
+    static int StoredScreenSaver()
+    {
+        int stored = -1;
+        {
+            QSqlDatabase db = Open(Utility::s_DataBasePath + "/SaveParam.db");
+            QSqlQuery query(db);
+            if (query.exec("select data from Param") && query.next() && !query.value(0).toByteArray().isEmpty())
+                stored = quint8(query.value(0).toByteArray().at(0));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("standin"));
+        return stored;
+    }
+
+private:
+    static QSqlDatabase Open(const QString& path)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("standin"));
+        db.setDatabaseName(path);
+        db.open();
+        return db;
+    }
+
+    void ChangeSettings()
+    {
+        {
+            QSqlDatabase counters = Open(Utility::s_SaveRunTimePath);
+            QSqlQuery query(counters);
+            if (query.exec("select TotalRunTime, ThisRunTime from RunTimeTable") && query.next()) {
+                foundTotal = query.value(0).toFloat();
+                foundThisRun = query.value(1).toFloat();
+            }
+            query.exec("update RunTimeTable set TotalRunTime=500, ThisRunTime=2");
+            counters.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("standin"));
+        {
+            QSqlDatabase param = Open(Utility::s_DataBasePath + "/SaveParam.db");
+            QSqlQuery query(param);
+            if (query.exec("select data from Param") && query.next()) {
+                QByteArray blob = query.value(0).toByteArray();
+                query.finish();
+                if (!blob.isEmpty()) {
+                    blob[0] = 0;
+                    query.prepare("update Param set data=?");
+                    query.addBindValue(blob);
+                    query.exec();
+                }
+            }
+            param.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("standin"));
+    }
+};
 
 } // namespace
 
@@ -407,6 +488,70 @@ private Q_SLOTS:
         page.slotTimeOut();
         QCOMPARE(m_Commands.Lines(),
                  QStringList({Utility::s_SystemMenuFilePath + " -platform linuxfb:fb=/dev/fb0:rotation=0"}));
+    }
+
+    // The system menu finds the counters as they stand, and what it leaves
+    // in the two databases reaches the registers once it has ended, so a
+    // later save (the power-fail save) keeps it: from a frame's corner and
+    // from the error page's.
+    void theSystemMenuSharesTheCountersAndSettings_data()
+    {
+        QTest::addColumn<bool>("errorPage");
+        QTest::newRow("frame") << false;
+        QTest::newRow("error page") << true;
+    }
+
+    void theSystemMenuSharesTheCountersAndSettings()
+    {
+        QFETCH(bool, errorPage);
+        QFile::remove(Utility::s_SaveRunTimePath);
+        QFile::remove(Utility::s_DataBasePath + "/SaveParam.db");
+        // the parameter file's system words: the screen-saver time 7
+        const QByteArray words = Bytes([](QDataStream& s) {
+            s << qint16(7);
+            for (int i = 1; i < 30; ++i)
+                s << qint16(0);
+        });
+        QDataStream wordStream(words);
+        PanelFormat::Pin(wordStream);
+        g_DataSave.Init(wordStream);
+        QCOMPARE(SpcData::Read(64010), quint16(7));
+        QCOMPARE(SystemMenuStandIn::StoredScreenSaver(), 7);
+        // a new counter row, then 0.03 h of running not stored yet
+        g_PublicFnc.GetSysRunTime(true, false);
+        for (int i = 0; i < 3; ++i)
+            g_PublicFnc.GetSysRunTime(false, false);
+
+        SystemMenuStandIn menu;
+        ProcessRunner::SetInstance(&menu);
+        if (errorPage) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^error page 4")));
+            ErrorMemu page(4, 0, &m_Screen);
+            page.slotTimeOut();
+        } else {
+            const QByteArray header = Bytes([](QDataStream& s) { s << true << QBrush(Qt::green); });
+            QDataStream stream(header);
+            Frame frame(stream, nullptr);
+            frame.slotTimeOut();
+        }
+        ProcessRunner::SetInstance(&m_Commands);
+        QCOMPARE(menu.Lines().filter(Utility::s_SystemMenuFilePath).size(), 1);
+        QCOMPARE(menu.foundTotal, 0.03f);
+        QCOMPARE(menu.foundThisRun, 0.03f);
+
+        QCOMPARE(g_PublicFnc.TotalRunTime(), 500.0f);
+        QCOMPARE(g_PublicFnc.ThisRunTime(), 2.0f);
+        const auto hours = [](quint16 low) {
+            const quint32 bits = SpcData::Read(low) | (quint32(SpcData::Read(low + 1)) << 16);
+            float value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        };
+        QCOMPARE(hours(64694), 500.0f);
+        QCOMPARE(hours(64698), 2.0f);
+        QCOMPARE(SpcData::Read(64010), quint16(0));
+        g_DataSave.SaveParam();
+        QCOMPARE(SystemMenuStandIn::StoredScreenSaver(), 0);
     }
 
     // ---- frame ----

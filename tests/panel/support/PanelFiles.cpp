@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFile>
 #include <QMap>
 
 namespace PanelFiles {
@@ -12,6 +13,12 @@ namespace PanelFiles {
 namespace {
 const qint8 End = -51;
 } // namespace
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 
 QByteArray Bytes(const std::function<void(QDataStream&)>& write)
 {

@@ -17,6 +17,8 @@ namespace PanelFiles {
 
 // The bytes `write` puts on a stream of the panel files' version.
 QByteArray Bytes(const std::function<void(QDataStream&)>& write);
+// The bytes of a file the panel wrote, "<missing>" when it cannot be read.
+QByteArray FileBytes(const QString& path);
 // A register triple of a local word.
 void Triple(QDataStream& s, quint16 address, quint16 attribute = 0);
 

@@ -9,6 +9,7 @@
 #include "PanelPaths.h"
 #include "ReceiverRig.h"
 #include "RuntimeSupervisor.h"
+#include "ThreadCpu.h"
 #include "TransferReader.h"
 #include "Utility.h"
 
@@ -528,21 +529,24 @@ private slots:
     }
 
     // Each byte of a burst is looked at a bounded number of times: 16 MB of
-    // requests read in one go take far less than a second, not minutes.
+    // requests read in one go take far less than a second, not minutes. The
+    // time counted is this thread's processor time, so that a busy machine
+    // (or the emulator of the panel's processor) waiting to run it does not
+    // count.
     void readerTakesABurstInLinearTime()
     {
         const QByteArray burst = Burst();
         TransferReader reader;
         reader.Expect({{"GetVersion"}, {"download"}, {"download-0"}, {"update_HMI-", TransferReader::Form::Rest}});
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 startUs = ThreadCpuUs();
         reader.Append(burst);
         int texts = 0;
         QByteArray text;
         while (reader.Next(text) == TransferReader::Text && text == "GetVersion")
             ++texts;
         QCOMPARE(texts, Requests);
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 spentMs = (ThreadCpuUs() - startUs) / 1000;
+        QVERIFY2(spentMs < 5000, qPrintable(QString::number(spentMs)));
     }
 
     // What the reader takes from pieces that come with silences between

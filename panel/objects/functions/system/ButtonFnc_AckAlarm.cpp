@@ -1,19 +1,22 @@
 #include "ButtonFnc_AckAlarm.h"
 
+#include "AlarmEvent.h"
+#include "PanelServices.h"
 #include "functions/NewButtonFnc.h"
-#include "PanelLog.h"
 
-ButtonFnc_AckAlarm::ButtonFnc_AckAlarm(QDataStream& stream)
+ButtonFnc_AckAlarm::ButtonFnc_AckAlarm(QDataStream& stream, const ObjectContext& context)
     : ParamButtonFnc<qint8>(stream)
+    , m_Alarms(context.services->alarms)
 {
 }
 
 void ButtonFnc_AckAlarm::ButtonFnc()
 {
-    // The alarm tables and the alarm history are not built yet.
-    if (m_Param <= 1)
-        WarnOnce(lcScreens(),
-            QStringLiteral("acknowledging alarms (button function 38) is not built yet: the button does nothing"));
+    if (!m_Alarms || m_Param > 1)
+        return;
+    // The history tables show the change once they read the rows again.
+    if (m_Alarms->UpdateAckAlarm(m_Param == 0))
+        m_Alarms->SetNeedUpHsTable(true);
 }
 
 // Code 38.

@@ -1,18 +1,21 @@
 #include "ButtonFnc_ClearHsAlarm.h"
 
+#include "AlarmEvent.h"
+#include "PanelServices.h"
 #include "functions/NewButtonFnc.h"
-#include "PanelLog.h"
 
-ButtonFnc_ClearHsAlarm::ButtonFnc_ClearHsAlarm(QDataStream& stream)
+ButtonFnc_ClearHsAlarm::ButtonFnc_ClearHsAlarm(QDataStream& stream, const ObjectContext& context)
     : ParamButtonFnc<qint16>(stream)
+    , m_Alarms(context.services->alarms)
 {
 }
 
 void ButtonFnc_ClearHsAlarm::ButtonFnc()
 {
-    // The alarm history database is not built yet.
-    WarnOnce(lcScreens(),
-        QStringLiteral("deleting alarm history (button function 30) is not built yet: the button does nothing"));
+    // The host window reloads the alarm tables on its next 100 ms tick,
+    // when the engine reports the rows gone.
+    if (m_Alarms)
+        m_Alarms->EmptySql(m_Param);
 }
 
 // Code 30.

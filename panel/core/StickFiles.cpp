@@ -1,0 +1,74 @@
+#include "StickFiles.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace StickFiles {
+
+bool IsPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && !name.contains(QLatin1String(".."))
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+bool Open(QFile& file, const QString& root, const QStringList& parts, QIODevice::OpenMode mode)
+{
+    if (parts.isEmpty())
+        return false;
+    for (const QString& part : parts) {
+        if (!IsPlainName(part))
+            return false;
+    }
+    QDir().mkpath(root);
+    int dir = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    // Each folder is opened from the one before it and never through a
+    // link, so no rename or link on the stick can move the walk elsewhere.
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        const QByteArray name = QFile::encodeName(parts.at(i));
+        if (::mkdirat(dir, name.constData(), 0777) != 0 && errno != EEXIST) {
+            ::close(dir);
+            return false;
+        }
+        const int next = ::openat(dir, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(dir);
+        if (next < 0)
+            return false;
+        dir = next;
+    }
+    // not blocking, so that a FIFO planted under the name fails at once
+    int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    flags |= (mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY;
+    if (mode & QIODevice::Truncate)
+        flags |= O_TRUNC;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    const int fd = ::openat(dir, QFile::encodeName(parts.last()).constData(), flags, 0666);
+    ::close(dir);
+    if (fd < 0)
+        return false;
+    // A FIFO or device planted under the name is no file to write.
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, flags & O_APPEND) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+bool Taken(const QString& path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+} // namespace StickFiles

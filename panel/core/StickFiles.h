@@ -1,0 +1,31 @@
+#pragma once
+// Files the panel writes on the USB stick under names the project gives it
+// (the recipe CSV export, the alarm and history-data export folders). A
+// name from the project becomes one path component and no more, and
+// nothing found on the stick can lead a write elsewhere: a folder on the
+// way or the file at the end that is a symbolic link is refused, never
+// followed (a stick may hold such a link to a panel file).
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace StickFiles {
+
+// A project's name for a file or folder on the stick: not empty, not ".",
+// no "..", no separator ('/' or '\') and no NUL. Every other name from
+// outside that the panel makes one path component of is held to it too.
+bool IsPlainName(const QString& name);
+
+// Opens root/parts[0]/.../parts[last] with mode (WriteOnly or ReadWrite,
+// with Truncate or Append as QFile takes them), creating the folders on
+// the way and the file when missing. False, with nothing opened or
+// created past the refusal, when a part is not a plain name, a folder on
+// the way is a link or no folder, the file is a link, or the open fails.
+// The root itself (the stick's mount point) is trusted, and made when
+// missing.
+bool Open(QFile& file, const QString& root, const QStringList& parts, QIODevice::OpenMode mode);
+
+// Whether something, a dangling link too, stands at path.
+bool Taken(const QString& path);
+
+} // namespace StickFiles

@@ -1,0 +1,26 @@
+#pragma once
+// The static shapes' pictures drawn into pixels, kept for the run and
+// shared: the same recorded picture at the same size (a line, a frame, a
+// scale repeated over a screen, and every screen shown again) is drawn
+// once, and its labels share the pixels. The cache holds at most
+// MaxPixels pixels; the pictures least recently asked for go first.
+// GUI thread only.
+#include <QPixmap>
+
+class QByteArray;
+class QPicture;
+class QSize;
+
+namespace DrawnPictures {
+
+constexpr int MaxPixels = 4 << 20;
+
+// The picture drawn pixel for pixel: the rectangle its drawing covers, at
+// the top-left corner of an image of `size`; `data` is the picture's
+// recorded bytes, which name it in the cache.
+QPixmap Drawn(const QByteArray& data, const QPicture& picture, const QSize& size);
+
+// How many pictures were drawn so far, not taken from the cache.
+int DrawnCount();
+
+} // namespace DrawnPictures

@@ -1,0 +1,135 @@
+// Files on the USB stick under names from the project: the names that
+// stay one path component, and a stick (a folder of the test's own) that
+// holds links where the export's folders or file would be: the file the
+// link points at stays as it was, whatever the open asks for.
+#include "PanelFiles.h"
+#include "StickFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using PanelFiles::FileBytes;
+
+class TestStickFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("a name") << "alarms" << true;
+        QTest::newRow("Chinese") << QString::fromUtf8("报警") << true;
+        QTest::newRow("dots inside a name") << "v1.2" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("this folder") << "." << false;
+        QTest::newRow("parent") << ".." << false;
+        QTest::newRow("parent inside") << "x..y" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("leading slash") << "/etc" << false;
+        QTest::newRow("climbing out") << "../../../../outside/escaped" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("NUL") << QString("a") + QChar(0) + "b" << false;
+    }
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(StickFiles::IsPlainName(name), plain);
+    }
+
+    // Where the export would write, the stick holds a link to a panel file
+    // (or a FIFO); with each of the modes the exports use the open fails
+    // and the panel file keeps its bytes. Without the plant the same open
+    // makes the folders and the file.
+    void plantedLinks_data()
+    {
+        QTest::addColumn<QString>("plant");   // "file", "folder", "date folder", "fifo", "none"
+        QTest::addColumn<int>("mode");
+        const int modes[] = {int(QIODevice::WriteOnly | QIODevice::Truncate),
+                             int(QIODevice::ReadWrite | QIODevice::Append), int(QIODevice::ReadWrite)};
+        const char* names[] = {"truncate", "append", "read-write"};
+        for (int m = 0; m < 3; ++m) {
+            for (const char* plant : {"file", "folder", "date folder", "fifo", "none"})
+                QTest::addRow("%s, %s", plant, names[m]) << QString(plant) << modes[m];
+        }
+    }
+    void plantedLinks()
+    {
+        QFETCH(QString, plant);
+        QFETCH(int, mode);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString stick = root.path() + "/stick";
+        const QString panel = root.path() + "/panel";
+        QVERIFY(QDir().mkpath(stick) && QDir().mkpath(panel + "/20260307"));
+        const QString target = panel + "/settings";
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("panel bytes\n");
+        }
+        QFile::copy(target, panel + "/20260307/07.csv");
+        if (plant == "file") {
+            QVERIFY(QDir().mkpath(stick + "/alarms/20260307"));
+            QVERIFY(QFile::link(target, stick + "/alarms/20260307/07.csv"));
+        } else if (plant == "folder") {
+            QVERIFY(QFile::link(panel, stick + "/alarms"));
+        } else if (plant == "date folder") {
+            QVERIFY(QDir().mkpath(stick + "/alarms"));
+            QVERIFY(QFile::link(panel + "/20260307", stick + "/alarms/20260307"));
+        } else if (plant == "fifo") {
+            QVERIFY(QDir().mkpath(stick + "/alarms/20260307"));
+            QCOMPARE(::mkfifo(QFile::encodeName(stick + "/alarms/20260307/07.csv").constData(), 0644), 0);
+        }
+        QFile file;
+        const bool opened =
+            StickFiles::Open(file, stick, {"alarms", "20260307", "07.csv"}, QIODevice::OpenMode(mode));
+        QCOMPARE(opened, plant == "none");
+        if (opened) {
+            QCOMPARE(file.write("row\n"), qint64(4));
+            file.close();
+            QCOMPARE(FileBytes(stick + "/alarms/20260307/07.csv"), QByteArray("row\n"));
+        }
+        QCOMPARE(FileBytes(target), QByteArray("panel bytes\n"));
+        QCOMPARE(FileBytes(panel + "/20260307/07.csv"), QByteArray("panel bytes\n"));
+        QVERIFY(!QFile::exists(panel + "/20260307/20260307"));
+    }
+
+    // An append goes to the end and a truncation empties the file; a part
+    // that is no plain name opens nothing and makes no folder.
+    void modesAndNames()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString path = root.path() + "/f.csv";
+        for (int i = 0; i < 2; ++i) {
+            QFile file;
+            QVERIFY(StickFiles::Open(file, root.path(), {"f.csv"}, QIODevice::ReadWrite | QIODevice::Append));
+            file.write("a\n");
+        }
+        QCOMPARE(FileBytes(path), QByteArray("a\na\n"));
+        {
+            QFile file;
+            QVERIFY(StickFiles::Open(file, root.path(), {"f.csv"}, QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("b\n");
+        }
+        QCOMPARE(FileBytes(path), QByteArray("b\n"));
+        QFile file;
+        QVERIFY(!StickFiles::Open(file, root.path(), {"..", "x", "f.csv"}, QIODevice::WriteOnly));
+        QVERIFY(!StickFiles::Open(file, root.path(), {"sub", "a/b.csv"}, QIODevice::WriteOnly));
+        QVERIFY(!StickFiles::Open(file, root.path(), {}, QIODevice::WriteOnly));
+        QVERIFY(!QFile::exists(root.path() + "/sub"));
+        QVERIFY(!StickFiles::Taken(root.path() + "/dangling"));
+        QVERIFY(QFile::link(root.path() + "/nowhere", root.path() + "/dangling"));
+        QVERIFY(StickFiles::Taken(root.path() + "/dangling"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStickFiles)
+#include "tst_stickfiles.moc"
