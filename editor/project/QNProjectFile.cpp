@@ -332,6 +332,7 @@ bool QNProject::LoadPrjFile(const QString& path, bool intoRecentList, bool reope
         return false;
 
     // Every record is read as the project's own version wrote it.
+    g_HMI->openedVersion = info.version;
     const int code = g_HMI->LoadProject(RecordContext::ForProject(info.version, OutputWindowMessages::Reading()));
     if (code != 0)
         return QNProjectFile::OpenFailed(tr("打开工程失败：") + Utility::GetErrorText(code));
