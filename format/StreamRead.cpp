@@ -123,21 +123,7 @@ bool StreamRead::CountFits(QDataStream& s, quint64 count, qint64 minBytesEach, q
 
 void StreamRead::ReadStringList(QDataStream& s, QStringList& list)
 {
-    list.clear();
-    quint32 count = 0;
-    s >> count;
-    // every string takes at least its four-byte length
-    if (s.status() != QDataStream::Ok || !CountFits(s, count, 4))
-        return;
-    for (quint32 i = 0; i < count; ++i) {
-        QString text;
-        s >> text;
-        if (s.status() != QDataStream::Ok) {
-            list.clear();
-            return;
-        }
-        list << text;
-    }
+    s >> Counted(list, ~quint64(0));
 }
 
 QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QColor> colour)
@@ -213,6 +199,62 @@ QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QBrush> brush)
         return s;
     read.setTransform(transform);
     brush.value = read;
+    return s;
+}
+
+QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QPen> pen)
+{
+    using StreamReadImpl::ReadFinite;
+    quint16 style = 0;
+    bool cosmetic = false, defaultWidth = false;
+    double width = 0, miterLimit = 0, dashOffset = 0;
+    QBrush brush;
+    if (s.version() < QDataStream::Qt_5_0) {
+        StreamReadImpl::Corrupt(s);
+        return s;
+    }
+    s >> style >> cosmetic;
+    if (s.status() != QDataStream::Ok || !ReadFinite(s, width))
+        return s;
+    s >> Checked(brush);
+    quint32 dashCount = 0;
+    if (s.status() != QDataStream::Ok || !ReadFinite(s, miterLimit))
+        return s;
+    s >> dashCount;
+    if (s.status() != QDataStream::Ok || !CountFits(s, dashCount, 8, MaxPenDashes))
+        return s;
+    QVector<qreal> dashes;
+    for (quint32 i = 0; i < dashCount; ++i) {
+        double dash = 0;
+        if (!ReadFinite(s, dash))
+            return s;
+        dashes << dash;
+    }
+    if (!ReadFinite(s, dashOffset))
+        return s;
+    s >> defaultWidth;
+    if (s.status() != QDataStream::Ok)
+        return s;
+    const int line = style & Qt::MPenStyle, cap = style & Qt::MPenCapStyle, join = style & Qt::MPenJoinStyle;
+    if ((style & ~(Qt::MPenStyle | Qt::MPenCapStyle | Qt::MPenJoinStyle)) || line > Qt::CustomDashLine
+        || cap > Qt::RoundCap || join > Qt::SvgMiterJoin) {
+        StreamReadImpl::Corrupt(s);
+        return s;
+    }
+    // A pen never given a width keeps Qt's default one, which Qt tells apart
+    // from a width of 1 set on purpose.
+    QPen read = defaultWidth && width == 1 ? QPen() : QPen(Qt::black, width);
+    read.setBrush(brush);
+    read.setStyle(Qt::PenStyle(line));
+    read.setCapStyle(Qt::PenCapStyle(cap));
+    read.setJoinStyle(Qt::PenJoinStyle(join));
+    read.setCosmetic(cosmetic);
+    read.setMiterLimit(miterLimit);
+    // the standard styles make their own pattern
+    if (line == Qt::CustomDashLine && !dashes.isEmpty())
+        read.setDashPattern(dashes);
+    read.setDashOffset(dashOffset);
+    pen.value = read;
     return s;
 }
 

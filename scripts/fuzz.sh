@@ -6,11 +6,17 @@
 #   scripts/fuzz.sh [seconds per target] [target ...]
 #
 # Without targets every target runs; two run at a time (QN_FUZZ_PARALLEL
-# changes that). Each target starts from the seeds the programs' own writers
-# make (build-fuzz/seeds/<target>) and keeps what it learns in
-# build-fuzz/corpus/<target>; inputs that crash, exceed the memory limit or
-# hang are written to build-fuzz/crashes/<target>/, the run's log to
-# build-fuzz/logs/<target>.log. Needs clang and libclang-rt-14-dev.
+# changes that), each in libFuzzer's fork mode with QN_FUZZ_FORKS worker
+# processes (1 by default): an input that crashes, exceeds the memory limit
+# or hangs ends only its worker, is kept, and the run goes on. Each target
+# starts from the seeds the programs' own writers make
+# (build-fuzz/seeds/<target>) and keeps what it learns in
+# build-fuzz/corpus/<target>; the inputs that crashed, ran out of memory or
+# hung are written to build-fuzz/crashes/<target>/, the run's log to
+# build-fuzz/logs/<target>.log, and the distinct places they failed at (the
+# first frame of this project's code in each report, or the report's
+# summary) to build-fuzz/logs/<target>.sites. Needs clang and
+# libclang-rt-14-dev.
 set -e
 SELF="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$SELF")/.."
@@ -26,12 +32,33 @@ if [ "$1" = "--one" ]; then
   family=${3%%:*}
   target=${3#*:}
   mkdir -p $OUT/corpus/$target $OUT/crashes/$target
-  QN_FUZZ_TARGET=$target $OUT/bin/fuzz_$family -max_total_time="$2" -timeout=20 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix=$OUT/crashes/$target/ \
+  QN_FUZZ_TARGET=$target $OUT/bin/fuzz_$family -fork="${QN_FUZZ_FORKS:-1}" -ignore_ooms=1 -ignore_timeouts=1 \
+      -ignore_crashes=1 -max_total_time="$2" -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+      -artifact_prefix=$OUT/crashes/$target/ \
       $OUT/corpus/$target $OUT/seeds/$target >$OUT/logs/$target.log 2>&1 || true
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' $OUT/logs/$target.log | tail -n 1)
+  # the status lines of fork mode: "#<executions>: cov: ..."
+  runs=$(sed -n 's/^#\([0-9][0-9]*\):* .*cov:.*/\1/p' $OUT/logs/$target.log | tail -n 1)
   found=$(ls $OUT/crashes/$target | wc -l)
-  echo "$target: ${runs:-?} executions, $found input(s) in $OUT/crashes/$target"
+  # One site per failure report: its first frame in this project's sources
+  # (not Qt's, the C library's or the sanitizers'), else its summary line.
+  awk -v root="$(pwd)/" '
+    function flush() { if (inside) print (site != "" ? site : summary); inside = 0; site = ""; summary = "" }
+    /^==[0-9]+==ERROR: |^[^ ]*: runtime error: |^==[0-9]+== ERROR: libFuzzer: / {
+      flush(); inside = 1
+      if ($0 ~ /runtime error:/) { site = $1; sub(/:$/, "", site); sub("^" root, "", site) }
+    }
+    inside && site == "" && /^ *#[0-9]+ / && index($0, root) && $0 !~ /\/(build-fuzz|tests\/fuzz)\// {
+      for (i = 1; i <= NF; i++) if (index($i, root) == 1) { site = $i; break }
+      sub("^" root, "", site); fn = ""
+      for (i = 1; i <= NF; i++) if ($i == "in") { fn = $(i + 1); break }
+      sub(/\(.*/, "", fn)
+      if (fn != "") site = site " " fn
+    }
+    inside && /^SUMMARY: / { summary = $0; flush() }
+    END { flush() }' $OUT/logs/$target.log | sort | uniq -c | sort -rn >$OUT/logs/$target.sites
+  sites=$(wc -l <$OUT/logs/$target.sites)
+  echo "$target: ${runs:-?} executions, $found input(s) in $OUT/crashes/$target, $sites distinct crash site(s)"
+  sed 's/^/    /' $OUT/logs/$target.sites
   exit 0
 fi
 

@@ -2,6 +2,7 @@
 
 #include "DialogKit.h"
 #include "DownloadExchange.h"
+#include "DownloadKey.h"
 #include "EditorGlobals.h"
 #include "GadgetPort.h"
 #include "HMI.h"
@@ -74,6 +75,7 @@ void DownLoadDlg::InitDialog()
     m_BtnGroup = new QButtonGroup(this);
     m_BtnGroup->addButton(ui->rdoBtnUSB, 0);
     m_BtnGroup->addButton(ui->rdoBtnNet, 1);
+    DownloadKey::Attach(ui->lineEditKey);
     Utility::AdjustChildrenSize(this);
 }
 
@@ -86,6 +88,7 @@ void DownLoadDlg::InitConnect()
     connect(m_Server, &PanelServer::panelConnected, this, &DownLoadDlg::slotNetClientConnected);
     connect(m_Server, &PanelServer::panelDisconnected, this, &DownLoadDlg::slotNetClientDisconneted);
     connect(m_Exchange, &DownloadExchange::message, this, &DownLoadDlg::Log);
+    connect(m_Exchange, &DownloadExchange::warning, this, &DownLoadDlg::LogWarning);
     connect(m_Exchange, &DownloadExchange::progress, ui->progressBar, &QProgressBar::setValue);
     // after the link's own signal has returned, since the end may close the port
     connect(m_Exchange, &DownloadExchange::finished, this, &DownLoadDlg::slotSendFinish, Qt::QueuedConnection);
@@ -96,11 +99,19 @@ void DownLoadDlg::Log(const QString& text)
     ui->textEdit->append(text);
 }
 
+void DownLoadDlg::LogWarning(const QString& text)
+{
+    // The log's own lines stay in its colour: each append takes the format
+    // of the widget's cursor, not of the line before.
+    ui->textEdit->append(QStringLiteral("<span style=\"color:#c00000\">%1</span>").arg(text.toHtmlEscaped()));
+}
+
 void DownLoadDlg::SetBtnEnabled(bool on)
 {
     m_Busy = !on;
     ui->BtnClose->setEnabled(on);
     ui->ckbBanUpLoad->setEnabled(on);
+    ui->lineEditKey->setEnabled(on);
     UpdateDownloadButton();
 }
 
@@ -357,8 +368,12 @@ void DownLoadDlg::DriveDownload()
     setCursor(Qt::WaitCursor);
     QString error;
     bool ok = m_Files.PackRunTime(DriveVersion, ProjectZip::Progress()) && m_Files.MakeDownloadFiles(true, error);
+    const QByteArray key = DownloadKey::Load();
+    QByteArray code;
+    if (ok && !key.isEmpty())
+        ok = m_Files.Code(key, code);
     if (ok) {
-        ok = m_Files.CopyToDrive(g_PanelDrivePath, [this](int copied) {
+        ok = m_Files.CopyToDrive(g_PanelDrivePath, code, [this](int copied) {
             // the project and the package first, then the short files
             if (copied >= 1)
                 ui->progressBar->setValue(20 + copied * 10);
@@ -373,5 +388,7 @@ void DownLoadDlg::DriveDownload()
         return;
     }
     Log(tr("下载成功！"));
+    if (key.isEmpty())
+        LogWarning(DownloadKey::EditorWithoutKey());
     Log(tr("等待触摸屏重启......"));
 }

@@ -54,6 +54,8 @@ private:
     // reach a panel.
     void UpdateDownloadButton();
     void Log(const QString& text);
+    // A line the user must not miss (a download that is not authenticated).
+    void LogWarning(const QString& text);
 
     // 1 panel drive only, 2 serial gadget only, 0 both, -1 none.
     int FindPanel();

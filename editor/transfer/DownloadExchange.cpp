@@ -1,6 +1,8 @@
 #include "DownloadExchange.h"
 
+#include "DownloadAuth.h"
 #include "DownloadFiles.h"
+#include "DownloadKey.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIConfig.h"
@@ -51,7 +53,15 @@ DownloadExchange::DownloadExchange(DownloadFiles* files, QWidget* owner)
       m_TransferMs(TransferProtocol::TransferTimeoutMs)
 {
     m_Timer.setSingleShot(true);
-    connect(&m_Timer, &QTimer::timeout, this, [this] { Fail(tr("请求超时，请重试!")); });
+    connect(&m_Timer, &QTimer::timeout, this, [this] {
+        // A panel from before codes does not answer one: it installs unchecked.
+        if (m_Step == Step::Code) {
+            emit warning(DownloadKey::PanelWithoutKey());
+            StartFiles();
+            return;
+        }
+        Fail(tr("请求超时，请重试!"));
+    });
 }
 
 void DownloadExchange::SetTimeouts(int queryMs, int transferMs)
@@ -155,8 +165,16 @@ PanelLink::Replies DownloadExchange::Awaited(Step step)
         return StepReplies("start");
     case Step::Ready:
         return StepReplies("ready");
-    case Step::Finish:
-        return StepReplies("finish");
+    case Step::Finish: {
+        PanelLink::Replies replies = StepReplies("finish");
+        replies.words << QLatin1String(DownloadAuth::Refused);
+        return replies;
+    }
+    case Step::Code: {
+        PanelLink::Replies replies = StepReplies("ready");
+        replies.words << QLatin1String(DownloadAuth::NotAuthenticated) << QLatin1String(DownloadAuth::Refused);
+        return replies;
+    }
     default:
         return StepReplies(nullptr);
     }
@@ -199,12 +217,21 @@ void DownloadExchange::OnText(const QString& text)
         Abort(tr("触摸屏解压重启中, 请勿重复下载!"));
         return;
     }
+    // The panel's key differs from the editor's, or the editor has none.
+    if (text == QLatin1String(DownloadAuth::Refused)) {
+        emit warning(tr("触摸屏拒绝了下载：下载密钥与触摸屏的不符，触摸屏上的工程未改变。"));
+        Abort(QString());
+        return;
+    }
     switch (m_Step) {
     case Step::CheckVersion:
         CheckVersionReply(text);
         break;
     case Step::GetVersion:
         GetVersionReply(text);
+        break;
+    case Step::Code:
+        CodeReply(text);
         break;
     case Step::Start:
         if (text == QLatin1String("start"))
@@ -264,6 +291,32 @@ void DownloadExchange::GetVersionReply(const QString& reply)
     }
     if (!PrepareFiles())
         return;
+    SendCode();
+}
+
+void DownloadExchange::SendCode()
+{
+    // Without a key the prefix goes alone: the panel says whether it has one.
+    const QByteArray key = DownloadKey::Load();
+    QByteArray code;
+    if (!key.isEmpty() && !m_Files->Code(key, code)) {
+        Fail(tr("制作组态工程失败!"));
+        return;
+    }
+    Send(QLatin1String(DownloadAuth::CodePrefix) + QString::fromLatin1(code), Step::Code, m_QueryMs);
+}
+
+void DownloadExchange::CodeReply(const QString& reply)
+{
+    if (reply == QLatin1String(DownloadAuth::NotAuthenticated))
+        emit warning(DownloadKey::PanelWithoutKey());
+    else if (reply != QLatin1String("ready"))
+        return;   // an answer nobody asked for waits out the time-out
+    StartFiles();
+}
+
+void DownloadExchange::StartFiles()
+{
     emit message(tr("正在下载组态工程..."));
     m_Index = 0;
     m_BytesDone = 0;

@@ -2,9 +2,11 @@
 // One download to a panel over a stream link, the USB serial port or the
 // panel's TCP connection, which speak the same exchange: the panel names
 // its model and versions, the download's options are checked against them,
-// the seven files are made for that panel and sent one by one, each only
-// after the panel asked for it, and the panel's "finish" to the last one
-// means it installed them. Every wait for the panel has a time-out, and
+// the seven files are made for that panel, their code under the download
+// key (DownloadKey) goes first, and the files are sent one by one, each
+// only after the panel asked for it, and the panel's "finish" to the last
+// one means it installed them. A panel that says it has no key, or that
+// does not know codes, installs unchecked: that is shown as a warning. Every wait for the panel has a time-out, and
 // every end of a download, good or bad, is reported once through finished.
 #include "PanelLink.h"
 
@@ -52,12 +54,14 @@ public:
 
 signals:
     void message(const QString& text);
+    // A line the user must not miss.
+    void warning(const QString& text);
     void progress(int value);
     void finished(bool ok);
 
 private:
     // What the download waits for.
-    enum class Step { Idle, CheckVersion, GetVersion, Preparing, Start, Ready, Finish };
+    enum class Step { Idle, CheckVersion, GetVersion, Preparing, Code, Start, Ready, Finish };
 
     void OnText(const QString& text);
     void CheckVersionReply(const QString& reply);
@@ -65,6 +69,10 @@ private:
     // Packs and makes the files and checks that they fit; false when the
     // download ended.
     bool PrepareFiles();
+    // Sends the files' code, then the first file is asked for.
+    void SendCode();
+    void CodeReply(const QString& reply);
+    void StartFiles();
     void SendSize();
     void SendFile();
     void FileDone();

@@ -1,5 +1,7 @@
 #include "DownloadFiles.h"
 
+#include "DownloadAuth.h"
+#include "DownloadKey.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
@@ -149,7 +151,20 @@ bool DownloadFiles::ReplaceFile(const QString& source, const QString& target, QS
     return true;
 }
 
-bool DownloadFiles::CopyToDrive(const QString& drive, const std::function<void(int)>& step, QString& error) const
+bool DownloadFiles::Code(const QByteArray& key, QByteArray& code) const
+{
+    QList<QPair<QString, QString>> files;
+    for (int i = 0; i < TransferProtocol::PackageFileCount; ++i)
+        files.append({FileName(i), FilePath(i)});
+    QByteArray list;
+    if (!DownloadKey::DigestList(files, list))
+        return false;
+    code = DownloadKey::Code(key, list);
+    return true;
+}
+
+bool DownloadFiles::CopyToDrive(const QString& drive, const QByteArray& code, const std::function<void(int)>& step,
+                                QString& error) const
 {
     for (int n = 0; n < TransferProtocol::PackageFileCount; ++n) {
         const int index = DriveOrder[n];
@@ -157,6 +172,15 @@ bool DownloadFiles::CopyToDrive(const QString& drive, const std::function<void(i
             return false;
         if (step)
             step(n);
+    }
+    const QString codePath = drive + QLatin1Char('/') + QLatin1String(DownloadAuth::CodeFile);
+    if (code.isEmpty()) {
+        if (QFileInfo(codePath).exists() && !QFile::remove(codePath)) {
+            error = FileError(codePath, QFile(codePath).errorString());
+            return false;
+        }
+    } else if (!WriteText(codePath, code, error)) {
+        return false;
     }
     return WriteText(drive + QLatin1Char('/') + QLatin1String(TransferProtocol::DriveDownloadMarker),
                      QByteArray(), error);

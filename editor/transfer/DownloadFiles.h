@@ -51,12 +51,18 @@ public:
     bool CheckCapacity(const QString& model, const QString& driverVersion, bool externalPictures,
                        QStringList& log) const;
 
+    // The code of the seven files under `key` (DownloadKey); false when a
+    // file cannot be read.
+    bool Code(const QByteArray& key, QByteArray& code) const;
+
     // Copies the files to a panel drive's root in the order the panel's
     // firmware expects, each replacing a file left by an earlier download,
-    // then writes the empty marker "download" that tells the panel they are
-    // complete. `step` hears each file copied (0 .. 6); on a failure nothing
-    // more is written, the marker least of all.
-    bool CopyToDrive(const QString& drive, const std::function<void(int)>& step, QString& error) const;
+    // then their code (`code`, none when empty: a code left by an earlier
+    // download goes) and last the empty marker "download" that tells the
+    // panel they are complete. `step` hears each file copied (0 .. 6); on a
+    // failure nothing more is written, the marker least of all.
+    bool CopyToDrive(const QString& drive, const QByteArray& code, const std::function<void(int)>& step,
+                     QString& error) const;
 
     // The checksum line of a package: its SHA-256 digest in lower-case
     // hexadecimal, two blanks and the path the panel keeps it under; "" when

@@ -2,6 +2,8 @@
 
 #include "AppPaths.h"
 #include "DialogKit.h"
+#include "DownloadAuth.h"
+#include "DownloadKey.h"
 #include "EditorGlobals.h"
 #include "HMI.h"
 #include "HMIParam.h"
@@ -18,7 +20,6 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <cstdio>
 
 // The digest lines are made with the editor's file digest.
@@ -32,6 +33,7 @@ UdiskDownloadDlg::UdiskDownloadDlg(QWidget* parent) : QDialog(parent), ui(new Ui
     ui->ckbUpdateHMI->setChecked(false);
     ui->ckbBanUpLoad->setChecked(false);
     ui->lbRemark->hide();
+    DownloadKey::Attach(ui->lineEditKey);
     Utility::AdjustChildrenSize(this);
 }
 
@@ -159,22 +161,23 @@ bool UdiskDownloadDlg::AddFirmware(const QString& folder)
 bool UdiskDownloadDlg::WriteDigest(const QString& folder)
 {
     const QDir root(folder);
-    QList<QByteArray> names;
+    QList<QPair<QString, QString>> files;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QByteArray name = root.relativeFilePath(it.next()).toUtf8();
-        if (name != UsbPackageDigest::EntryName)
-            names << name;
+        const QString path = it.next();
+        const QString name = root.relativeFilePath(path);
+        if (name != QLatin1String(UsbPackageDigest::EntryName) && name != QLatin1String(DownloadAuth::CodeFile))
+            files.append({name, path});
     }
-    std::sort(names.begin(), names.end());
     QByteArray digest;
-    for (const QByteArray& name : qAsConst(names)) {
-        const QString hash = Utility::GetFileHash(root.filePath(QString::fromUtf8(name)));
-        if (hash.size() != UsbPackageDigest::HexDigits)
-            return Failed();
-        digest += hash.toLatin1() + UsbPackageDigest::Separator + name + '\n';
-    }
-    return WriteText(root.filePath(QLatin1String(UsbPackageDigest::EntryName)), digest);
+    if (!DownloadKey::DigestList(files, digest))
+        return Failed();
+    if (!WriteText(root.filePath(QLatin1String(UsbPackageDigest::EntryName)), digest))
+        return false;
+    // The digest covers every other entry: its code under the download key
+    // authenticates the whole package.
+    const QByteArray key = DownloadKey::Load();
+    return key.isEmpty() || WriteText(root.filePath(QLatin1String(DownloadAuth::CodeFile)), DownloadKey::Code(key, digest));
 }
 
 bool UdiskDownloadDlg::ZipInto(const QString& folder, const QString& target)

@@ -39,5 +39,6 @@ bool ImageDeliveries::Since(int address, int count, quint64 since)
 void ImageDeliveries::Clear()
 {
     // the count goes on: a mark taken before stays a moment in the past
-    std::fill(ImageDeliveriesMarks::s_Marks, ImageDeliveriesMarks::s_Marks + ImageDeliveriesMarks::Addresses, quint64(0));
+    quint64* marks = ImageDeliveriesMarks::s_Marks;
+    std::fill(marks, marks + ImageDeliveriesMarks::Addresses, quint64(0));
 }

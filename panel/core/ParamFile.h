@@ -27,17 +27,8 @@ bool ReadCounted(QDataStream& stream, QList<T>& values, int minBytes)
     values.clear();
     qint32 count = 0;
     stream >> count;
-    if (stream.status() != QDataStream::Ok || count < 0 || !StreamRead::CountFits(stream, quint64(count), minBytes))
-        return false;
-    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
-        T value {};
-        stream >> value;
-        values.append(value);
-    }
-    if (stream.status() == QDataStream::Ok)
-        return true;
-    values.clear();
-    return false;
+    return stream.status() == QDataStream::Ok && count >= 0
+           && StreamRead::ReadCountedEntries(stream, quint64(count), values, minBytes);
 }
 
 } // namespace ParamFile

@@ -125,10 +125,22 @@ bool UDiskWidget::Stage(const QString& source, const QString& folder, QString& s
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     staged = folder + QStringLiteral("/new.uq");
-    if (QFile::copy(source, staged) && UsbPackage::Verify(staged) == UsbPackage::Valid)
+    if (!QFile::copy(source, staged) || UsbPackage::Verify(staged) != UsbPackage::Valid) {
+        QFile::remove(staged);
+        ShowMessage(Text("The update package is damaged or incomplete!", "更新包已损坏或不完整!"), false);
+        return false;
+    }
+    return Authentic(staged);
+}
+
+bool UDiskWidget::Authentic(const QString& staged)
+{
+    if (UsbPackage::MayInstall(staged))
         return true;
     QFile::remove(staged);
-    ShowMessage(Text("The update package is damaged or incomplete!", "更新包已损坏或不完整!"), false);
+    ShowMessage(Text("The update package is not authenticated with this panel's download key!",
+                     "更新包未通过本触摸屏下载密钥的认证!"),
+                false);
     return false;
 }
 

@@ -2,7 +2,8 @@
 // The update window: lists the packages (".uq") on the inserted USB stick;
 // OK installs the selected one, whoever is logged in (a project without
 // users can be updated too): the staged copy must pass the package check
-// (UsbPackage), else it is deleted and nothing is installed.
+// (UsbPackage) and, where the panel has a download key, carry its code;
+// else it is deleted and nothing is installed.
 // A newer panel (the parameter folder exists) stages on the stick and
 // starts the update script with "udisk" after the run-time counters were
 // saved through the shutdown marker; an older panel stages in
@@ -42,6 +43,9 @@ private:
     QMessageBox* ShowMessage(const QString& text, bool question);
     void WaitForShutdownMarker();
     bool Stage(const QString& source, const QString& folder, QString& staged);
+    // Where the panel has a download key, the staged package must carry
+    // its code (UsbPackage::MayInstall); else it is deleted and said so.
+    bool Authentic(const QString& staged);
 
     QTableWidget* m_Table;
     QPushButton* m_Ok;

@@ -1,6 +1,9 @@
 #include "UsbPackage.h"
 
+#include "DownloadAuth.h"
+#include "DownloadKey.h"
 #include "PackageEntryRule.h"
+#include "PanelLog.h"
 #include "UsbPackageDigest.h"
 
 #include <QBuffer>
@@ -125,6 +128,9 @@ UsbPackage::Result UsbPackage::Verify(const QString& path, qint64 maxUnpackedByt
             return result;
         if (info.name.endsWith(QLatin1Char('/')))
             continue;
+        // The code is no file of the package; Authenticate reads it.
+        if (info.name == QLatin1String(DownloadAuth::CodeFile))
+            continue;
         if (info.name == QLatin1String(UsbPackageDigest::EntryName)) {
             if (info.uncompressedSize > quint64(MaxDigestBytes))
                 return TooLarge;
@@ -163,4 +169,59 @@ UsbPackage::Result UsbPackage::Verify(const QString& path, qint64 maxUnpackedByt
     if (!ok || listed != actual)
         return DigestMismatch;
     return runtime ? CheckRuntimePackage(runtime->fileName(), budget) : Valid;
+}
+
+namespace {
+
+// The small entry name of the package, at most maxBytes; false when it is
+// not there or larger.
+bool ReadSmallEntry(QuaZip& zip, const char* name, qint64 maxBytes, QByteArray* text)
+{
+    if (!zip.setCurrentFile(QLatin1String(name)))
+        return false;
+    QuaZipFile file(&zip);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *text = file.read(maxBytes + 1);
+    file.close();
+    return text->size() <= maxBytes && file.getZipError() == UNZ_OK;
+}
+
+} // namespace
+
+UsbPackage::Authenticity UsbPackage::Authenticate(const QString& path, const QByteArray& key)
+{
+    if (key.isEmpty())
+        return NotAuthenticated;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return NoCode;
+    QByteArray digest;
+    QByteArray code;
+    if (!ReadSmallEntry(zip, UsbPackageDigest::EntryName, MaxDigestBytes, &digest))
+        return WrongCode;
+    if (!ReadSmallEntry(zip, DownloadAuth::CodeFile, DownloadAuth::CodeHexDigits + 2, &code))
+        return NoCode;
+    return DownloadKey::Matches(key, digest, code) ? Authentic : WrongCode;
+}
+
+bool UsbPackage::MayInstall(const QString& path)
+{
+    QByteArray key;
+    if (!DownloadKey::ReadFor("USB-stick package", &key))
+        return false;
+    switch (Authenticate(path, key)) {
+    case Authentic:
+    case NotAuthenticated:
+        return true;
+    case NoCode:
+        qCWarning(lcTransfer) << "USB-stick package refused: it carries no authentication code, and a download"
+                              << "key is set";
+        return false;
+    case WrongCode:
+        break;
+    }
+    qCWarning(lcTransfer) << "USB-stick package refused: its authentication code does not match the download"
+                          << "key; the installed project stays";
+    return false;
 }

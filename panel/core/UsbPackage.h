@@ -7,6 +7,12 @@
 // what it unpacks to must fit the panel's storage. A half-written, altered
 // or inflating package fails.
 //
+// Where the panel has a download key (DownloadKey), a package installs only
+// when its code entry ("PackageHmac", format/DownloadAuth.h) is the code of
+// its digest entry under that key (MayInstall); the code entry is in no
+// digest list. Without a key a package installs unchecked, as packages
+// without a code always did, and that is logged.
+//
 // Entries are digested while they are read, a piece at a time, and their
 // unpacked bytes are counted as they come (not as the archive claims): a
 // package never takes more memory than a piece, nor more time than reading
@@ -29,6 +35,13 @@ public:
     static constexpr qint64 RatioAllowance = 1024 * 1024;
 
     static Result Verify(const QString& path, qint64 maxUnpackedBytes = MaxUnpackedBytes);
+
+    enum Authenticity { Authentic, NotAuthenticated, NoCode, WrongCode };
+    // The code entry against the digest entry of a verified package.
+    static Authenticity Authenticate(const QString& path, const QByteArray& key);
+    // Whether a verified package may install under the panel's key (true
+    // without one); false logs why.
+    static bool MayInstall(const QString& path);
 
     // The runtime package inside the package, itself a zip.
     static constexpr const char* RuntimePackage = "Q07000PLZ112";

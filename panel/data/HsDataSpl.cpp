@@ -559,8 +559,9 @@ void HsDataSpl::GetDataType(quint16 group, QVector<quint16>& attributes, const Q
 QString HsDataSpl::ExportFolder() const
 {
     const QStringList parts = ExportParts(QString());
-    return parts.isEmpty() ? QString()
-                           : Utility::SystemPath(QStringLiteral("/mnt/usb/")) + parts.at(0) + QLatin1Char('/') + parts.at(1);
+    if (parts.isEmpty())
+        return QString();
+    return Utility::SystemPath(QStringLiteral("/mnt/usb/")) + parts.at(0) + QLatin1Char('/') + parts.at(1);
 }
 
 QStringList HsDataSpl::ExportParts(const QString& file) const
@@ -643,7 +644,9 @@ void HsDataSpl::SavaDataToUdisk()
                 ++number;
             m_FileNumber = number;
             QFile file;
-            if (!m_Open || !OpenExportFile(file, ExportParts(DayFileName(g, number)), QIODevice::WriteOnly | QIODevice::Truncate)) {
+            if (!m_Open
+                || !OpenExportFile(file, ExportParts(DayFileName(g, number)),
+                                   QIODevice::WriteOnly | QIODevice::Truncate)) {
                 qDebug() << Q_FUNC_INFO << " : the database(or csv file) can not open. ";
                 continue;
             }

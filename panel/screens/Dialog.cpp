@@ -2,6 +2,7 @@
 
 #include "KeyBuff.h"
 #include "MyTitleBar.h"
+#include "ObjectFactory.h"
 #include "StreamRead.h"
 #include "WinControl.h"
 
@@ -35,7 +36,8 @@ Dialog::Dialog(quint8 number, QDataStream& stream, QWidget* parent)
 {
     QRect rect;
     stream >> rect;
-    if (stream.status() == QDataStream::Ok && !DialogHeader::Plausible(rect))
+    // a window's picture on the screen is as large as the window
+    if (stream.status() == QDataStream::Ok && (!DialogHeader::Plausible(rect) || !ObjectFactory::SizeFits(rect.size())))
         stream.setStatus(QDataStream::ReadCorruptData);
     if (stream.status() != QDataStream::Ok)
         return;

@@ -94,16 +94,37 @@ void Frame::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QRect page(QPoint(0, 0), size());
     const bool flash = g_PublicFnc.InFAlarm();
-    if (flash)
-        painter.setBrush(QBrush(g_PublicFnc.GetAFColor(), Qt::SolidPattern));
-    else if (m_Plain)
-        painter.setBrush(m_Brush);
-    // Under the objects that let it through the page is painted again in a
-    // few small places at a time: one rectangle after the other costs half
-    // of what the page painted through a clip of all of them costs.
+    const bool filled = flash || m_Plain;
+    const QBrush brush = flash ? QBrush(g_PublicFnc.GetAFColor(), Qt::SolidPattern) : m_Brush;
+    if (filled)
+        painter.setBrush(brush);
+    // Within the page's outline (the default pen's lines along its edges)
+    // a part is only the brush or the picture pixel for pixel: filled as
+    // it is, with no clip to set up. A part on the edges draws the page
+    // through a clip of it, outline and all.
+    const QRect inner = page.adjusted(1, 1, -1, -1);
+    const bool pictureAsIs = !filled && m_Picture.size() == page.size();
+    bool clipped = false;
     for (const QRect& part : event->region()) {
+        const bool plainPart = filled ? inner.contains(part) : pictureAsIs;
+        if (plainPart) {
+            if (clipped) {
+                painter.setClipping(false);
+                clipped = false;
+            }
+            if (filled)
+                painter.fillRect(part, brush);
+            else
+                painter.drawPixmap(part.topLeft(), m_Picture, part);
+            continue;
+        }
+        // Under the objects that let it through the page is painted again
+        // in a few small places at a time: one rectangle after the other
+        // costs half of what the page painted through a clip of all of them
+        // costs.
         painter.setClipRect(part);
-        if (flash || m_Plain)
+        clipped = true;
+        if (filled)
             painter.drawRect(page);
         else
             painter.drawPixmap(page, m_Picture);

@@ -67,6 +67,12 @@ bool ObjectFactory::Register(int kind, Maker make, const char* hostSignal, const
     return true;
 }
 
+bool ObjectFactory::SizeFits(const QSize& size)
+{
+    return size.width() >= 0 && size.height() >= 0 && size.width() <= MaxObjectSide
+           && size.height() <= MaxObjectSide;
+}
+
 QString ObjectFactory::ClassName(int kind)
 {
     return QLatin1String(ObjectFactoryTable::InRange(kind) ? ObjectFactoryTable::ClassNames[kind] : "?");
@@ -80,6 +86,8 @@ QWidget* ObjectFactory::Create(int kind, QDataStream& stream, const ObjectContex
     if (!entry.make)
         return nullptr;
     QWidget* object = entry.make(stream, context);
+    if (object && !SizeFits(object->size()))
+        stream.setStatus(QDataStream::ReadCorruptData);
     if (!object || !context.host)
         return object;
     // An object without a refresh slot is left out of its screen's refresh.

@@ -20,6 +20,7 @@
 #include <functional>
 
 class QDataStream;
+class QSize;
 class QWidget;
 
 class ObjectFactory
@@ -28,6 +29,12 @@ public:
     static constexpr int KindCount = 20;
     static constexpr int LocusChartKind = 17;
     static constexpr int RecipeSelectorKind = 12;
+
+    // Largest side of an object's rectangle: twice the side of the largest
+    // panel screen. Objects paint through pictures of their own size (kept
+    // layers, drawn shapes, charts' buffers), so a larger rectangle is
+    // damage that would ask for gigabytes.
+    static constexpr int MaxObjectSide = 2048;
 
     using Maker = std::function<QWidget*(QDataStream&, const ObjectContext&)>;
 
@@ -47,6 +54,9 @@ public:
         return new Object(stream, context);
     }
 
+    // True when a rectangle's sides are within 0..MaxObjectSide.
+    static bool SizeFits(const QSize& size);
+
     // The class name of a kind as the screen files know it, for reports;
     // "?" for a kind outside 0 to 19.
     static QString ClassName(int kind);
@@ -54,7 +64,8 @@ public:
     // Builds the object of a registered kind from its record and connects
     // it to the host: its slotTimeUpdate to signalUpControl through its
     // screen's refresh (ScreenRefresh), and the kind's second signal. Null
-    // for a kind without a constructor.
+    // for a kind without a constructor. An object larger than SizeFits
+    // allows makes the record damaged (the stream's status is set).
     static QWidget* Create(int kind, QDataStream& stream, const ObjectContext& context);
 
     // Reads a screen's object list and builds its objects on

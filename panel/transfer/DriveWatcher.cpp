@@ -1,5 +1,7 @@
 #include "DriveWatcher.h"
 
+#include "DownloadAuth.h"
+#include "DownloadKey.h"
 #include "DriveFile.h"
 #include "InstallRunner.h"
 #include "PackageInstaller.h"
@@ -107,13 +109,23 @@ void DriveWatcher::Download()
         const QString name = QLatin1String(TransferProtocol::PackageFiles[i]);
         copied = CopyFile(Path(name), staging + QLatin1Char('/') + name, PackageInstaller::MaxFileBytes(i));
     }
+    const QString codePath = Path(QLatin1String(DownloadAuth::CodeFile));
+    QByteArray code;
+    QString why;
+    const bool haveCode = copied && DriveFile::IsRegular(codePath)
+        && DriveFile::Read(codePath, DownloadAuth::CodeHexDigits + 2, &code, &why);
     // The drive's files are used once, whether they install or not: a
     // package left there would be installed again at every look.
     for (const char* name : TransferProtocol::PackageFiles)
         Remove(name);
+    Remove(DownloadAuth::CodeFile);
     Remove(TransferProtocol::DriveDownloadMarker);
-    if (!copied) {
+    if (copied && !Authentic(staging, haveCode, code)) {
+        copied = false;
+    } else if (!copied) {
         qCWarning(lcTransfer) << "panel drive download incomplete, not installed";
+    }
+    if (!copied) {
         QDir(staging).removeRecursively();
         m_Installs->ReleaseDownload(this);
         return;
@@ -122,6 +134,26 @@ void DriveWatcher::Download()
     // A project copy on the drive is never uploaded under a ban: the editor
     // does not offer the ban for this link.
     m_Installs->Install(this, false);
+}
+
+bool DriveWatcher::Authentic(const QString& staging, bool haveCode, const QByteArray& code)
+{
+    QByteArray key;
+    if (!DownloadKey::ReadFor("panel drive download", &key))
+        return false;
+    if (key.isEmpty())
+        return true;
+    if (!haveCode) {
+        qCWarning(lcTransfer) << "panel drive download refused: it carries no authentication code,"
+                              << "and a download key is set";
+        return false;
+    }
+    if (!PackageInstaller::Authentic(staging, key, code)) {
+        qCWarning(lcTransfer) << "panel drive download refused: its authentication code does not match the"
+                              << "download key; the installed project stays";
+        return false;
+    }
+    return true;
 }
 
 void DriveWatcher::DownloadInstalled(QObject* owner, bool ok)
@@ -161,7 +193,7 @@ void DriveWatcher::BaseSoftware()
                        QLatin1String(TransferProtocol::DriveDownloadMarker),
                        QLatin1String(TransferProtocol::DriveUploadRequest),
                        QLatin1String(TransferProtocol::DriveVersionRequest),
-                       QLatin1String(TransferProtocol::DriveCalibrateRequest)};
+                       QLatin1String(TransferProtocol::DriveCalibrateRequest), QLatin1String(DownloadAuth::CodeFile)};
     for (const char* name : TransferProtocol::PackageFiles)
         own << QLatin1String(name);
     QStringList others;

@@ -1,8 +1,10 @@
 #pragma once
 // The panel drive: a folder that the PC sees as the panel's USB drive. The
 // editor leaves request files in it and the receiver answers with files:
-// - "download", written after the seven package files: they are installed
-//   as a download and removed;
+// - "download", written after the seven package files (and their code,
+//   "PackageHmac", where the editor has a download key): they are
+//   installed as a download and removed; where the panel has a download
+//   key, only when the code matches (format/DownloadAuth.h);
 // - "upload": the stored project copy as "UpldPrj" (written under another
 //   name and renamed when complete), or an empty "prohibit";
 // - "GetVersion": an empty file "VersionText-" + the three versions;
@@ -41,6 +43,9 @@ private:
     void Remove(const char* name);
 
     void Download();
+    // Whether the staged download may install: where the panel has a
+    // download key, only with the code that came beside it on the drive.
+    static bool Authentic(const QString& staging, bool haveCode, const QByteArray& code);
     void DownloadInstalled(QObject* owner, bool ok);
     void Upload();
     void Versions();

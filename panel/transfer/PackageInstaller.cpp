@@ -1,5 +1,6 @@
 #include "PackageInstaller.h"
 
+#include "DownloadKey.h"
 #include "MacroLibraryChoice.h"
 #include "RuntimeUnpacker.h"
 #include "StickFiles.h"
@@ -169,6 +170,15 @@ bool PackageInstaller::PackageMatchesHash(const QString& folder)
     QByteArray digest;
     return ParseHashLine(hashFile.readAll(), &digest)
         && FileDigest(PackageFile(folder, TransferProtocol::PackageIndex)) == digest;
+}
+
+bool PackageInstaller::Authentic(const QString& folder, const QByteArray& key, const QByteArray& code)
+{
+    QList<QPair<QString, QString>> files;
+    for (int i = 0; i < TransferProtocol::PackageFileCount; ++i)
+        files.append({QLatin1String(TransferProtocol::PackageFiles[i]), PackageFile(folder, i)});
+    QByteArray list;
+    return DownloadKey::DigestList(files, &list) && DownloadKey::Matches(key, list, code);
 }
 
 bool PackageInstaller::Install(const QString& folder, bool banUpload, const ElfMachine& runtimeMachine,

@@ -39,6 +39,10 @@ public:
     // beside it has that SHA-256 digest.
     static bool PackageMatchesHash(const QString& folder);
 
+    // True when code is the code of the seven files in folder under key
+    // (format/DownloadAuth.h).
+    static bool Authentic(const QString& folder, const QByteArray& key, const QByteArray& code);
+
     // Installs the download lying in folder (the staging folder): checks
     // it, unpacks the package into a new runtime folder, keeps the macro
     // library built for the runtime's processor (MacroLibraryChoice), swaps

@@ -1,6 +1,8 @@
 #include "PanelReceiver.h"
 
 #include "CommandRecorder.h"
+#include "DownloadAuth.h"
+#include "DownloadKey.h"
 #include "DriveWatcher.h"
 #include "InstallRunner.h"
 #include "PanelLog.h"
@@ -12,6 +14,8 @@
 #include "Utility.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 
 PanelReceiver::PanelReceiver(const ReceiverOptions& options, QObject* parent)
@@ -64,9 +68,27 @@ int PanelReceiver::Run(int argc, char** argv)
         std::fprintf(stderr, "%s\n%s", qPrintable(error), qPrintable(ReceiverOptions::Usage()));
         return 2;
     }
+    // The key file is named for the runtime it starts as well: its stick
+    // update checks packages under the same key.
+    if (!options.keyFile.isEmpty())
+        qputenv(DownloadAuth::PanelKeyFileVariable, QFile::encodeName(QFileInfo(options.keyFile).absoluteFilePath()));
     Utility::InitPaths();
     qCInfo(lcTransfer).noquote() << "receiver for" << options.identity.ModelAndVersion() << "in"
                                  << Utility::s_HMIPath;
+    QByteArray key;
+    switch (DownloadKey::Read(&key)) {
+    case DownloadKey::None:
+        qCWarning(lcTransfer).noquote() << "no download key is set (" + DownloadKey::FilePath()
+                + "): downloads are not authenticated";
+        break;
+    case DownloadKey::Unreadable:
+        qCWarning(lcTransfer).noquote() << "the download key file" << DownloadKey::FilePath()
+                                        << "cannot be read: every download is refused";
+        break;
+    case DownloadKey::Set:
+        qCInfo(lcTransfer).noquote() << "downloads are checked with the download key of" << DownloadKey::FilePath();
+        break;
+    }
     PanelReceiver receiver(options);
     receiver.Start();
     if (TermSignal::Received())

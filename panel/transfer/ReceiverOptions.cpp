@@ -11,6 +11,7 @@ bool ReceiverOptions::Parse(const QStringList& arguments, const QProcessEnvironm
     const QHash<QString, QString*> withValue = {
         {QStringLiteral("--server"), &parsed.server},
         {QStringLiteral("--drive"), &parsed.drive},
+        {QStringLiteral("--key-file"), &parsed.keyFile},
         {QStringLiteral("--model"), &parsed.identity.model},
         {QStringLiteral("--gui-version"), &parsed.identity.guiVersion},
         {QStringLiteral("--system-version"), &parsed.identity.systemVersion},
@@ -62,8 +63,10 @@ QString ReceiverOptions::Usage()
     return QStringLiteral(
         "usage: QNPanelReceiver [--server HOST] [--port PORT] [--serial] [--drive FOLDER]\n"
         "                       [--model M] [--gui-version V] [--system-version V] [--driver-version V]\n"
-        "                       [--runtime PROGRAM [ARGS...]]\n"
+        "                       [--key-file FILE] [--runtime PROGRAM [ARGS...]]\n"
         "At least one link: --server (the editor's TCP server, port 1103 unless --port),\n"
         "--serial (the USB serial gadget) or --drive (the panel drive's folder).\n"
+        "--key-file names the download key's file (default: DownloadKey in the parameter folder);\n"
+        "without a key downloads install unchecked.\n"
         "--runtime starts the panel runtime and restarts it around each install.\n");
 }

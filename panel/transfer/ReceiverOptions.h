@@ -2,10 +2,13 @@
 // The receiver's command line:
 //   QNPanelReceiver [--server HOST] [--port PORT] [--serial] [--drive FOLDER]
 //                   [--model M] [--gui-version V] [--system-version V]
-//                   [--driver-version V] [--runtime PROGRAM [ARGS...]]
+//                   [--driver-version V] [--key-file FILE]
+//                   [--runtime PROGRAM [ARGS...]]
 // At least one of --server, --serial and --drive names a link. Everything
 // after --runtime is the runtime's own command line. The model and the
-// versions default to the environment (PanelIdentity).
+// versions default to the environment (PanelIdentity). --key-file names the
+// download key's file in place of the one of the parameter folder
+// (DownloadKey), for the receiver and the runtime it starts.
 #include "PanelIdentity.h"
 
 #include <QProcessEnvironment>
@@ -17,6 +20,7 @@ struct ReceiverOptions
     quint16 port = 0;
     bool serial = false;
     QString drive;
+    QString keyFile;
     QString runtimeProgram;
     QStringList runtimeArguments;
     PanelIdentity identity;

@@ -1,5 +1,7 @@
 #include "TransferSession.h"
 
+#include "DownloadAuth.h"
+#include "DownloadKey.h"
 #include "InstallRunner.h"
 #include "PackageInstaller.h"
 #include "PanelLog.h"
@@ -20,6 +22,18 @@ const QByteArray Error("error");
 const QByteArray Stop("stop");
 const QByteArray UpdatePrefix("update_HMI-");
 const QByteArray CalibratePrefix("ts_calibrate-");
+const QByteArray CodePrefix(DownloadAuth::CodePrefix);
+
+bool IsCode(const QByteArray& text)
+{
+    if (text.size() != DownloadAuth::CodeHexDigits)
+        return false;
+    for (const char c : text) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
 
 // Data is handed to the link in pieces, and more only when the link has sent
 // most of what it holds, so that a large file never sits in memory whole.
@@ -39,7 +53,8 @@ QVector<TransferReader::Form> Requests(bool downloadStart, bool size)
     using Form = TransferReader::Form;
     QVector<Form> forms = {{"CheckVersion"}, {"GetVersion"}, {"download"},     {"upload"},
                            {"UploadLog"},    {Stop},         {"version_ok"},   {Ready},
-                           {Finish},         {UpdatePrefix, Form::Rest},       {CalibratePrefix, Form::Rest}};
+                           {Finish},         {UpdatePrefix, Form::Rest},       {CalibratePrefix, Form::Rest},
+                           {CodePrefix, Form::Rest}};
     if (downloadStart)
         forms.append({"download-0"});
     if (size)
@@ -242,6 +257,8 @@ void TransferSession::HandleRequest(const QByteArray& text)
         StartUpdate(text.mid(UpdatePrefix.size()));
     } else if (text.startsWith(CalibratePrefix)) {
         TouchCalibration::Start(text.mid(CalibratePrefix.size()));
+    } else if (text.startsWith(CodePrefix)) {
+        TakeCode(text.mid(CodePrefix.size()));
     } else if (text != Stop && text != Finish && text != Ready && text != "version_ok") {
         qCInfo(lcTransfer) << "ignored:" << text.left(32);
     }
@@ -332,6 +349,16 @@ void TransferSession::DownloadDone()
         Answer(Finish);
         return;
     }
+    const bool authentic = m_DownloadKey.isEmpty()
+        || PackageInstaller::Authentic(PackageInstaller::StagingFolder(), m_DownloadKey, m_DownloadCode);
+    m_DownloadKey.clear();
+    if (!authentic) {
+        qCWarning(lcTransfer) << "download refused: its authentication code does not match the download key;"
+                              << "the installed project stays";
+        DropTransfer();
+        Answer(DownloadAuth::Refused);
+        return;
+    }
     SetState(State::Installing);
     m_Installs->Install(this, m_BanUpload);
 }
@@ -347,8 +374,47 @@ void TransferSession::Installed(QObject* owner, bool ok)
     Process();
 }
 
+void TransferSession::TakeCode(const QByteArray& code)
+{
+    m_HaveCode = false;
+    QByteArray key;
+    switch (DownloadKey::Read(&key)) {
+    case DownloadKey::None:
+        qCInfo(lcTransfer) << "downloads are not authenticated: no download key is set";
+        Answer(DownloadAuth::NotAuthenticated);
+        return;
+    case DownloadKey::Unreadable:
+        qCWarning(lcTransfer) << "download refused: the download key file cannot be read";
+        Answer(DownloadAuth::Refused);
+        return;
+    case DownloadKey::Set:
+        break;
+    }
+    if (!IsCode(code)) {
+        qCWarning(lcTransfer) << "download refused: the editor sent no authentication code, and a download key is set";
+        Answer(DownloadAuth::Refused);
+        return;
+    }
+    m_Code = code;
+    m_HaveCode = true;
+    Answer(Ready);
+}
+
 void TransferSession::StartDownload(bool banUpload)
 {
+    // The code the editor sent belongs to this download only.
+    const bool haveCode = m_HaveCode;
+    m_HaveCode = false;
+    QByteArray key;
+    if (!DownloadKey::ReadFor("download", &key)) {
+        Answer(DownloadAuth::Refused);
+        return;
+    }
+    if (!key.isEmpty() && !haveCode) {
+        qCWarning(lcTransfer) << "download refused: it carries no authentication code, and a download key is set";
+        Answer(DownloadAuth::Refused);
+        return;
+    }
     if (!m_Installs->ClaimDownload(this)) {
         Answer("downloading");
         return;
@@ -361,6 +427,8 @@ void TransferSession::StartDownload(bool banUpload)
         return;
     }
     qCInfo(lcTransfer) << "download started" << (banUpload ? "(uploads to be refused)" : "");
+    m_DownloadKey = key;
+    m_DownloadCode = m_Code;
     m_BanUpload = banUpload;
     m_FileIndex = 0;
     SetState(State::DownloadSize);
@@ -449,6 +517,7 @@ void TransferSession::DropTransfer()
     if (m_State == State::DownloadNext || m_State == State::DownloadSize || m_State == State::DownloadData) {
         QDir(PackageInstaller::StagingFolder()).removeRecursively();
         m_Installs->ReleaseDownload(this);
+        m_DownloadKey.clear();
         qCInfo(lcTransfer) << "partial download dropped";
     }
     SetState(State::Idle);

@@ -3,6 +3,10 @@
 // TCP connection or the USB serial gadget): version queries, the download
 // of the seven package files and its install, the upload of the stored
 // project copy and of the operation log, base software and calibration.
+// Where the panel has a download key (DownloadKey), a download installs
+// only when the code the editor sent before it matches its seven files
+// under the key; without a key it installs unchecked, and the editor is
+// told so.
 // The session does not own the link; it reports a peer that does not speak
 // the protocol with DropLink, and the link owner closes it.
 //
@@ -77,6 +81,8 @@ private:
     void DownloadDone();
     void Installed(QObject* owner, bool ok);
 
+    // The editor's code for the download that follows (format/DownloadAuth.h).
+    void TakeCode(const QByteArray& code);
     void StartDownload(bool banUpload);
     void NextDownloadFile();
     void StartUpdate(const QByteArray& name);
@@ -99,6 +105,10 @@ private:
     QTimer m_Stalled;           // how long they may wait
     State m_State = State::Idle;
 
+    QByteArray m_Code;          // the code for the next download
+    bool m_HaveCode = false;
+    QByteArray m_DownloadKey;   // the running download's key and code
+    QByteArray m_DownloadCode;
     int m_FileIndex = 0;
     bool m_BanUpload = false;
     QFile m_Incoming;                               // a download file

@@ -7,6 +7,7 @@
 // serves must run the project and poll its Modbus device, and the project
 // fetched back must open in the editor as the one that was sent.
 #include "DownLoadDlg.h"
+#include "DownloadKey.h"
 #include "EditorGlobals.h"
 #include "EndToEndProject.h"
 #include "FakeUiService.h"
@@ -240,6 +241,64 @@ private Q_SLOTS:
             return;
         CheckInstalled(receiver);
         QVERIFY(receiver.Terminate());
+    }
+
+    void downloadKey_data()
+    {
+        QTest::addColumn<QByteArray>("editorKey");   // empty: none
+        QTest::addColumn<QByteArray>("panelKey");    // empty: none
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the same key") << QByteArray("line 4 key") << QByteArray("line 4 key\n") << true << "下载完成!";
+        QTest::newRow("another key") << QByteArray("line 4 key") << QByteArray("line 5 key") << false
+                                     << "触摸屏拒绝了下载：下载密钥与触摸屏的不符，触摸屏上的工程未改变。";
+        QTest::newRow("no key anywhere") << QByteArray() << QByteArray() << true
+                                         << "触摸屏未设置下载密钥：下载未经认证，能连到触摸屏的任何人都可以向它安装工程。";
+    }
+
+    // The editor's download and the receiver program agree on the code:
+    // under the same key the project installs, under another key it does
+    // not and the editor says why, and without keys the editor warns.
+    void downloadKey()
+    {
+        QFETCH(QByteArray, editorKey);
+        QFETCH(QByteArray, panelKey);
+        QFETCH(bool, installed);
+        QFETCH(QString, shown);
+        BuildProject(502);
+        QString error;
+        QVERIFY(DownloadKey::Save(editorKey, error));
+        PtyPair line;
+        QVERIFY2(line.Start(), "socat did not start");
+        qputenv("QNTOUCH_PANEL_PORT", line.First().toLocal8Bit());
+        QProcessEnvironment env = PanelEnvironment();
+        env.insert("QNPANEL_DEV_TTYGS0", line.Second());
+        QStringList arguments{"--serial"};
+        if (!panelKey.isEmpty()) {
+            const QString keyFile = m_Panel->filePath("keys/download.key");
+            QDir().mkpath(QFileInfo(keyFile).path());
+            QFile file(keyFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(panelKey);
+            file.close();
+            arguments << "--key-file" << keyFile;
+        }
+        PanelProcess receiver;
+        QVERIFY(receiver.StartProgram(QNPANEL_RECEIVER, arguments, env));
+        DownLoadDlg dialog;
+        QVERIFY2(receiver.WaitFor("serial link open", 20000), qPrintable(receiver.Report()));
+        Child<QPushButton>(&dialog, "BtnDownload")->click();
+        QVERIFY(QTest::qWaitFor([&] { return !dialog.IsBusy(); }, 60000));
+        const QString log = LogOf(&dialog, "textEdit");
+        QVERIFY2(log.contains(shown), qPrintable(log + receiver.Report()));
+        QCOMPARE(log.contains("下载完成!"), installed);
+        if (installed)
+            CheckInstalled(receiver);
+        else
+            QVERIFY(!QFileInfo::exists(m_Panel->filePath("RunTime")));
+        QVERIFY(!receiver.Report().contains(QString::fromUtf8(editorKey.isEmpty() ? "\x01" : editorKey)));
+        QVERIFY(receiver.Terminate());
+        QVERIFY(DownloadKey::Save(QByteArray(), error));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "charts/ChartPreview.h"
 
+#include "common/AxisLabels.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -327,39 +329,18 @@ QList<ChartPreview::Label> ChartPreview::PlaceXTexts(const QRectF& band, const Q
                                                      const QStringList& texts) const
 {
     const int count = qMin(texts.size(), major.size());
-    if (count == 0)
-        return {};
     // each text centred under its mark, kept inside the band at both ends
     const QFontMetricsF metrics(ChartPreviewDraw::MarkFont(xMarkFontSize));
-    QList<Label> all;
+    QList<QRectF> boxes;
     for (int i = 0; i < count; ++i) {
         const QSizeF size = metrics.size(0, texts.at(i));
-        double left = major.at(i) - size.width() / 2;
-        left = qMin(left, band.x() + band.width() - size.width());
-        left = qMax(left, band.x());
-        all.append({QRectF(left, band.y(), size.width(), qMin(size.height(), band.height())), texts.at(i)});
+        const QRectF box(major.at(i) - size.width() / 2, band.y(), size.width(), qMin(size.height(), band.height()));
+        boxes << AxisLabels::Within(box, true, band.x(), band.x() + band.width());
     }
-    // Where the texts would run into each other, every second, third, ...
-    // one is shown, always with the first and the last mark's.
-    const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
-    for (int stride = 1; stride < count; ++stride) {
-        QList<int> shown;
-        for (int i = 0; i < count - 1; i += stride)
-            shown << i;
-        if (shown.size() > 1 && count - 1 - shown.last() < stride)
-            shown.removeLast();
-        shown << count - 1;
-        bool apart = true;
-        for (int j = 1; j < shown.size() && apart; ++j)
-            apart = all.at(shown.at(j - 1)).box.right() + gap <= all.at(shown.at(j)).box.left();
-        if (apart) {
-            QList<Label> placed;
-            for (int i : shown)
-                placed << all.at(i);
-            return placed;
-        }
-    }
-    return {all.first()};
+    QList<Label> placed;
+    for (int i : AxisLabels::Apart(boxes, true, metrics.horizontalAdvance(QLatin1Char(' '))))
+        placed.append({boxes.at(i), texts.at(i)});
+    return placed;
 }
 
 void ChartPreview::DrawScaleXTexts(QPainter* painter, const QRectF& band, const QList<double>& major,

@@ -11,6 +11,7 @@
 #include "common/TextLibraryRow.h"
 #include "common/TextStyleRows.h"
 #include "ObjectTypeRegistry.h"
+#include "Utility.h"
 #include "Utility1.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,28 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // The preview follows an address typed into one of the type's address
+    // fields once the text reads as an address (its label shows it); OK
+    // parses and checks the field again.
+    void FollowTypedAddresses()
+    {
+        for (const AddressRow<DataType>& row : T::Addresses().Rows()) {
+            auto* edit = row.field[0] ? this->template findChild<QLineEdit*>(QLatin1String(row.field)) : nullptr;
+            if (!edit)
+                continue;
+            const auto address = row.address;
+            const bool word = row.word;
+            connect(edit, &QLineEdit::textChanged, this, [this, address, word](const QString& text) {
+                StcAddr typed = address(m_Value.data);
+                QString problem;
+                if (!Utility::ParseAddrText(word, text, typed, problem))
+                    return;
+                address(m_Value.data) = typed;
+                Changed();
+            });
+        }
     }
 
     // OK's check of the type's own address fields, read from its address

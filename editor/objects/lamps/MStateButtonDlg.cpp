@@ -44,6 +44,7 @@ MStateButtonDlg::MStateButtonDlg(const MStateButton* object, QWidget* parent)
     connect(ui->btnWriteAddr, &QPushButton::clicked, this, &MStateButtonDlg::btnWriteAddrClicked);
     connect(ui->ckbIsWRSameAddr, &QCheckBox::stateChanged, this, &MStateButtonDlg::ckbIsWRSameAddrStateChanged);
     connect(ui->editWriteAddr, &QLineEdit::textChanged, this, &MStateButtonDlg::editWriteAddrTextChanged);
+    FollowTypedAddresses();
     connect(ui->btnReadAddr, &QPushButton::clicked, this, &MStateButtonDlg::btnReadAddrClicked);
     connect(ui->ckbNeedConfirm, &QCheckBox::stateChanged, this, &MStateButtonDlg::ckbNeedConfirmStateChanged);
 }
@@ -112,7 +113,7 @@ void MStateButtonDlg::ckbIsWRSameAddrStateChanged(int state)
 
 void MStateButtonDlg::editWriteAddrTextChanged(const QString& text)
 {
-    // Only the text: the records are settled at OK.
+    // the monitor field's text follows, and with it its record
     if (ui->ckbIsWRSameAddr->isChecked())
         ui->editReadAddr->setText(text);
 }

@@ -1,19 +1,17 @@
 #include "meters/BasicScale.h"
 
+#include "common/AxisLabels.h"
 #include "common/ObjectRecord.h"
-#include "PanelFormat.h"
 #include "RecordContext.h"
+#include "shapes/StaticShapeRecord.h"
 
 #include <QDataStream>
 #include <QFontMetricsF>
 #include <QLine>
 #include <QPainter>
-#include <QPicture>
+#include <QStringList>
 
 namespace BasicScaleRecord {
-
-// The panel's static shape.
-constexpr qint8 Kind = 7;
 
 bool Horizontal(int scalePos)
 {
@@ -39,11 +37,6 @@ QString MarkText(const BasicScaleData& d, float low, float high, int n, int i)
     const double step = (high - low) / n;
     const bool fromStart = Horizontal(d.scalePos) == d.scaleDirection;
     return QString::number(low + (fromStart ? i : n - i) * step, 'f', d.scaleMarkFracDigits);
-}
-
-QRect Rounded(const QRectF& r)
-{
-    return QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
 }
 
 } // namespace BasicScaleRecord
@@ -155,6 +148,35 @@ void BasicScale::DrawTicks(QPainter* painter, const QLineF& base) const
         (horizontal ? (base.x2() - base.x1()) : (base.y2() - base.y1())) / numMajorScale / numMinorScale;
     const double x0 = base.x1(), y0 = base.y1();
     const QFontMetricsF metrics(font);
+    // First the labels' boxes, each kept inside the object along the scale,
+    // and which of them stand apart; then the ticks, each major one with
+    // its label.
+    QList<QRectF> boxes;
+    QStringList texts;
+    if (scaleMark) {
+        // the places step as the ticks below do, to the same last bit
+        double at = t;
+        for (int i = 0; i <= n; ++i, at += advance) {
+            if (i % numMinorScale != 0)
+                continue;
+            const QString text = BasicScaleRecord::MarkText(*this, low, high, n, i);
+            if (horizontal) {
+                const double width = metrics.horizontalAdvance(text);
+                boxes << AxisLabels::Within(
+                    QRectF(at - width / 2, scalePos == 0 ? y0 - h : y0 + h / 2, width, h / 2), true, r.x(), r.x() + w);
+            } else {
+                const double height = qMax(0.1 * h, metrics.height());
+                boxes << AxisLabels::Within(
+                    QRectF(scalePos == 2 ? x0 - w : x0 + 0.3 * w, at - height / 2, 0.7 * w, height), false, r.y(),
+                    r.y() + h);
+            }
+            texts << text;
+        }
+    }
+    const QList<int> shown =
+        AxisLabels::Apart(boxes, horizontal, horizontal ? metrics.horizontalAdvance(QLatin1Char(' ')) : 0);
+    const int flags = horizontal ? Qt::AlignHCenter | (scalePos == 0 ? Qt::AlignBottom : Qt::AlignTop)
+                                 : (scalePos == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     for (int i = 0; i <= n; ++i) {
         painter->setPen(scaleColor);
         const bool major = i % numMinorScale == 0;
@@ -174,23 +196,9 @@ void BasicScale::DrawTicks(QPainter* painter, const QLineF& base) const
             break;
         }
         painter->drawLine(tick);
-        if (major && scaleMark) {
+        if (major && shown.contains(i / numMinorScale)) {
             painter->setPen(scaleMarkColor);
-            const QString text = BasicScaleRecord::MarkText(*this, low, high, n, i);
-            QRectF box;
-            int flags = 0;
-            if (horizontal) {
-                double width = metrics.horizontalAdvance(text);
-                const double room = qMin(t - r.x(), r.x() + w - t);
-                if (width / 2 > room)
-                    width = 2 * room;
-                box = QRectF(t - width / 2, scalePos == 0 ? y0 - h : y0 + h / 2, width, h / 2);
-                flags = Qt::AlignHCenter | (scalePos == 0 ? Qt::AlignBottom : Qt::AlignTop);
-            } else {
-                box = QRectF(scalePos == 2 ? x0 - w : x0 + 0.3 * w, t - 0.05 * h, 0.7 * w, 0.1 * h);
-                flags = (scalePos == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-            }
-            painter->drawText(box, flags, text);
+            painter->drawText(boxes.at(i / numMinorScale), flags, texts.at(i / numMinorScale));
         }
         t += advance;
     }
@@ -203,16 +211,10 @@ void BasicScale::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 
 int BasicScale::CompileToPanel(QDataStream& s, const RecordContext& context) const
 {
-    using namespace BasicScaleRecord;
-    QPicture picture;
-    // the picture stands where the local rectangle does; the panel draws
-    // it by that place
-    picture.setBoundingRect(Rounded(GetLocalRect()));
-    QPainter painter(&picture);
-    painter.setWorldTransform(transform());
-    Draw(&painter);
-    painter.end();
-    s << qint8(PanelFormat::ObjectMarker) << Kind << Rounded(mapRectToScene(GetLocalRect())) << picture;
+    // Recorded in scene coordinates as the basic shapes are: the panel
+    // places the picture by the rectangle of the turned scale, so a turned
+    // scale lands where the editor shows it.
+    StaticShapeRecord::WritePicture(s, *this, GetLocalRect(), [this](QPainter* painter) { Draw(painter); });
     s << qint8(0) << qint8(flashing.mode);
     if (context.TargetAtLeast(107))
         s << flashing.bitUsed << Addresses().PanelForm(*this, FlashingSlot, context);

@@ -22,11 +22,10 @@ QRect Rounded(const QRectF& r)
 
 } // namespace
 
-void Write(QDataStream& s, const GraphicsItem& item, const std::function<void(QPainter*)>& paint,
-           const ObjectConditions& display, const FaceFlashing& flashing, const StcRegTriple& flashingBit,
-           const RecordContext& context)
+void WritePicture(QDataStream& s, const QGraphicsItem& item, const QRectF& area,
+                  const std::function<void(QPainter*)>& paint)
 {
-    const QRect place = Rounded(item.mapRectToScene(item.boundingRect()));
+    const QRect place = Rounded(item.mapRectToScene(area));
     s << qint8(PanelFormat::ObjectMarker) << PanelRecord::StaticShapeKind << place;
     // The drawing is kept in the coordinates of its place on the panel
     // (its top-left corner at 0, 0), with every turn and scale the item
@@ -46,6 +45,13 @@ void Write(QDataStream& s, const GraphicsItem& item, const std::function<void(QP
         paint(&painter);
     }
     s << drawing;
+}
+
+void Write(QDataStream& s, const GraphicsItem& item, const std::function<void(QPainter*)>& paint,
+           const ObjectConditions& display, const FaceFlashing& flashing, const StcRegTriple& flashingBit,
+           const RecordContext& context)
+{
+    WritePicture(s, item, item.boundingRect(), paint);
     display.CompileDisplay(s, context);
     s << qint8(flashing.mode);
     if (context.TargetAtLeast(107))

@@ -9,7 +9,9 @@
 
 class GraphicsItem;
 class QDataStream;
+class QGraphicsItem;
 class QPainter;
+class QRectF;
 struct FaceFlashing;
 struct ObjectConditions;
 struct RecordContext;
@@ -22,5 +24,12 @@ namespace StaticShapeRecord {
 void Write(QDataStream& s, const GraphicsItem& item, const std::function<void(QPainter*)>& paint,
            const ObjectConditions& display, const FaceFlashing& flashing, const StcRegTriple& flashingBit,
            const RecordContext& context);
+
+// The head of such a record: the marker, the kind, the scene rectangle of
+// `area` (in item coordinates) rounded, and the picture `paint` draws in
+// item coordinates, kept in the coordinates of that rectangle with every
+// turn and scale of the item, as the panel places it.
+void WritePicture(QDataStream& s, const QGraphicsItem& item, const QRectF& area,
+                  const std::function<void(QPainter*)>& paint);
 
 } // namespace StaticShapeRecord

@@ -4,6 +4,10 @@
 <context>
     <name>DownLoadDlg</name>
     <message>
+        <source>下载密钥:</source>
+        <translation>Download key:</translation>
+    </message>
+    <message>
         <source>下载</source>
         <translation>Download</translation>
     </message>
@@ -143,6 +147,10 @@
 <context>
     <name>DownloadExchange</name>
     <message>
+        <source>触摸屏拒绝了下载：下载密钥与触摸屏的不符，触摸屏上的工程未改变。</source>
+        <translation>The HMI refused the download: the download key does not match the HMI&apos;s, the project on the HMI is unchanged.</translation>
+    </message>
+    <message>
         <source>请求超时，请重试!</source>
         <translation>Request timeout, please try again！</translation>
     </message>
@@ -269,6 +277,29 @@
     <message>
         <source>编译失败，无法生成下载文件！</source>
         <translation>Compilation failed, download file could not be generated!</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadKey</name>
+    <message>
+        <source>未设置：不认证</source>
+        <translation>None: unauthenticated</translation>
+    </message>
+    <message>
+        <source>与触摸屏共用的下载密钥：触摸屏只安装用同一密钥认证的工程</source>
+        <translation>The download key shared with the HMI: the HMI installs only projects authenticated with the same key</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warinning</translation>
+    </message>
+    <message>
+        <source>触摸屏未设置下载密钥：下载未经认证，能连到触摸屏的任何人都可以向它安装工程。</source>
+        <translation>The HMI has no download key: downloads are not authenticated, anyone who can reach the HMI can install a project on it.</translation>
+    </message>
+    <message>
+        <source>未设置下载密钥：此次下载未经认证。</source>
+        <translation>No download key is set: this download is not authenticated.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>UdiskDownloadDlg</name>
     <message>
+        <source>下载密钥：</source>
+        <translation>Download key:</translation>
+    </message>
+    <message>
         <source>U盘下载</source>
         <translation>Udisk Download</translation>
     </message>

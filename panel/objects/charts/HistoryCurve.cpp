@@ -67,7 +67,7 @@ HistoryCurve::HistoryCurve(QDataStream& stream, const ObjectContext& context)
         return;
     qint16 group = 0;
     StcRegTriple unusedTime;
-    stream >> group >> m_Sources >> m_ModeControl >> m_ModeReg >> m_StartReg;
+    stream >> group >> StreamRead::Counted(m_Sources, MaxCurves) >> m_ModeControl >> m_ModeReg >> m_StartReg;
     for (int i = 1; i < TimeWords; ++i)
         stream >> unusedTime;
     stream >> m_EndReg;
@@ -99,7 +99,7 @@ HistoryCurve::HistoryCurve(QDataStream& stream, const ObjectContext& context)
     for (int i = 0; i < count; ++i)
         stream >> m_CursorRegisters[i];
     for (int i = 0; i < count; ++i)
-        stream >> pens[i];
+        stream >> Checked(pens[i]);
     if (stream.status() != QDataStream::Ok)
         return;
     m_Group = quint16(group);

@@ -207,7 +207,7 @@ bool RealTimeBar::ReadBars(QDataStream& stream)
         QPen pen;
         bool filled = false;
         QColor fill;
-        stream >> pen >> filled;
+        stream >> Checked(pen) >> filled;
         if (filled)
             stream >> Checked(fill);
         if (stream.status() != QDataStream::Ok)

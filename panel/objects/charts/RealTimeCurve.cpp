@@ -57,7 +57,7 @@ RealTimeCurve::RealTimeCurve(QDataStream& stream, const ObjectContext& context)
     QVector<QPen> pens(count);
     QVector<bool> fills(count);
     for (int i = 0; i < count; ++i)
-        stream >> pens[i] >> fills[i];
+        stream >> Checked(pens[i]) >> fills[i];
     stream >> Checked(cursorColour);
     m_CursorRegisters.resize(count);
     for (int i = 0; i < count; ++i)

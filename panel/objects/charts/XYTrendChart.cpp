@@ -55,7 +55,7 @@ XYTrendChart::XYTrendChart(QDataStream& stream, const ObjectContext& context)
     QVector<QPen> pens(count);
     for (int i = 0; i < count; ++i) {
         bool unused = false;
-        stream >> pens[i] >> unused;
+        stream >> Checked(pens[i]) >> unused;
     }
     if (stream.status() != QDataStream::Ok)
         return;

@@ -48,6 +48,12 @@ SliderData<T>::SliderData(QDataStream& stream)
     stream >> m_Reg;
     m_Minimum = FncValue::Read<T>(stream);
     m_Maximum = FncValue::Read<T>(stream);
+    // a limit that is no finite number leaves no range to map the register
+    // onto: the record is damaged
+    if constexpr (std::is_floating_point<T>::value) {
+        if (!qIsFinite(m_Minimum) || !qIsFinite(m_Maximum))
+            stream.setStatus(QDataStream::ReadCorruptData);
+    }
 }
 
 template<typename T>
@@ -77,7 +83,8 @@ int SliderData<T>::GetData() const
             return 0;
         if (value > m_Maximum || m_Maximum <= m_Minimum)
             return SliderRange::FloatSteps;
-        return int((value - m_Minimum) / (m_Maximum - m_Minimum) * SliderRange::FloatSteps);
+        // in double: the span of two finite floats may exceed a float
+        return int((double(value) - m_Minimum) / (double(m_Maximum) - m_Minimum) * SliderRange::FloatSteps);
     } else {
         return qBound(GetMin(), SliderRange::ToSlider(value), qMax(GetMin(), GetMax()));
     }
@@ -88,7 +95,7 @@ QString SliderData<T>::SetData(int value)
 {
     T written{};
     if constexpr (std::is_floating_point<T>::value)
-        written = m_Minimum + float(value) / SliderRange::FloatSteps * (m_Maximum - m_Minimum);
+        written = T(m_Minimum + double(value) / SliderRange::FloatSteps * (double(m_Maximum) - m_Minimum));
     else if constexpr (std::is_same<T, unsigned int>::value)
         written = T(qint64(value) + SliderRange::Shift32);
     else

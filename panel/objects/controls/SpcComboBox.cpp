@@ -5,6 +5,8 @@
 #include "ObjectFactory.h"
 #include "PanelServices.h"
 #include "PublicFnc.h"
+#include "StreamRead.h"
+#include "StreamValues.h"
 #include "Utility.h"
 #include "VariantData.h"
 
@@ -36,14 +38,17 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     setGeometry(rect);
     m_Overlay = new MyLabel(this, context.services->keyboards);
     qint16 attribute = 0, address = 0, sendCode = 0;
-    stream >> attribute >> address >> sendCode >> m_Texts >> m_Fonts;
+    using StreamRead::Counted;
+    using StreamValues::MaxLanguageLists;
+    stream >> attribute >> address >> sendCode >> Counted(m_Texts, MaxLanguageLists, StreamValues::MaxListEntries)
+        >> Counted(m_Fonts, MaxLanguageLists);
     m_Attribute = quint16(attribute);
     m_Address = quint16(address);
     m_SendCode = quint16(sendCode);
     for (QFont& font : m_Fonts)
         font = Utility::SetFontSimSun16ToSonti16(font);
     quint8 rows = 0;
-    stream >> m_Values >> rows;
+    stream >> Counted(m_Values, StreamValues::MaxListEntries, &StreamValues::ReadVariant) >> rows;
     m_Language = g_PublicFnc.GetLanguage();
     // a language without its own list shows the first one
     const QStringList texts = m_Texts.value(m_Language, m_Texts.value(0));

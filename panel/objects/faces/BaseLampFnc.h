@@ -4,6 +4,7 @@
 // changed, and paints itself into the owner's whole rectangle. Faces are
 // built from their records by NewLampFnc (LampFncFactory.h) and owned by
 // their owner.
+#include <QByteArray>
 #include <QRectF>
 #include <QtGlobal>
 
@@ -37,6 +38,11 @@ public:
     // pixel of its owner's rectangle opaquely: the owner then spares the
     // repaint of what lies under it whenever it repaints.
     virtual bool Covers() const { return false; }
+    // The face's whole record as read, which names what its fixed layers
+    // show: a face that keeps some shares them for the run with every face
+    // of the same record at the same size (a screen shown again draws them
+    // anew no more).
+    virtual void ShareFixedLayers(const QByteArray& record) { Q_UNUSED(record) }
 
     // The state an owner with a state of its own (a button) exchanges with
     // its face.

@@ -1,5 +1,6 @@
 #include "FixedLayer.h"
 
+#include <QCache>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTransform>
@@ -21,6 +22,22 @@ bool Copies(const QPainter* painter, const QRectF& rect)
         && Whole(rect.y()) && rect.width() >= 1 && rect.height() >= 1;
 }
 
+// The layers drawn so far under their names, their sizes, pixel ratios,
+// render hints and fonts.
+QCache<QByteArray, QPixmap>& Shared()
+{
+    static QCache<QByteArray, QPixmap> shared(FixedLayer::SharedPixels);
+    return shared;
+}
+
+QByteArray KeyOf(const QByteArray& name, const QSizeF& size, qreal ratio, const QPainter* painter)
+{
+    const qreal values[] = {size.width(), size.height(), ratio};
+    const qint32 hints = qint32(painter->renderHints());
+    return name + QByteArray(reinterpret_cast<const char*>(values), sizeof values)
+        + QByteArray(reinterpret_cast<const char*>(&hints), sizeof hints) + painter->font().key().toUtf8();
+}
+
 } // namespace FixedLayerPlace
 
 void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
@@ -36,6 +53,17 @@ void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
     const qreal ratio = device->devicePixelRatioF();
     const QRectF local(QPointF(0, 0), rect.size());
     if (m_Pixmap.isNull() || local != m_Rect || ratio != m_Ratio) {
+        const QByteArray key =
+            m_Name.isEmpty() ? QByteArray() : FixedLayerPlace::KeyOf(m_Name, rect.size(), ratio, painter);
+        const QPixmap* shared = key.isEmpty() ? nullptr : FixedLayerPlace::Shared().object(key);
+        if (shared) {
+            m_Pixmap = *shared;
+            m_Rect = local;
+            m_Ratio = ratio;
+            m_Kept = true;
+            painter->drawPixmap(rect.topLeft(), m_Pixmap);
+            return;
+        }
         const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
         m_Pixmap = QPixmap(pixels);
         m_Pixmap.setDevicePixelRatio(ratio);
@@ -44,9 +72,12 @@ void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
         layer.setRenderHints(painter->renderHints());
         layer.setFont(painter->font());
         paint(&layer, local);
+        layer.end();
         m_Rect = local;
         m_Ratio = ratio;
         ++m_Renders;
+        if (!key.isEmpty())
+            FixedLayerPlace::Shared().insert(key, new QPixmap(m_Pixmap), pixels.width() * pixels.height());
     }
     m_Kept = true;
     painter->drawPixmap(rect.topLeft(), m_Pixmap);

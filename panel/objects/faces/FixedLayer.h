@@ -5,7 +5,11 @@
 // value costs only what moves. Drawn again when the rectangle or the
 // device's pixel ratio changes. Where a copy would not land pixel for
 // pixel (a painter that scales, rotates or shifts by a fraction of a
-// pixel) the part is drawn directly. GUI thread only.
+// pixel) the part is drawn directly. A layer given a name (what it shows
+// besides its size) shares its pixels for the run with every layer of that
+// name at that size: the layers kept take at most SharedPixels pixels in
+// all, those least recently asked for go first. GUI thread only.
+#include <QByteArray>
 #include <QPixmap>
 #include <QRectF>
 #include <functional>
@@ -20,12 +24,18 @@ public:
     using Paint = std::function<void(QPainter* painter, const QRectF& rect)>;
     void Draw(QPainter* painter, const QRectF& rect, const Paint& paint);
 
+    static constexpr int SharedPixels = 4 << 20;
+    // Names everything the layer's drawing depends on but the rectangle's
+    // size: the record of its face and which of its layers it is.
+    void Share(const QByteArray& name) { m_Name = name; }
+
     // Whether the last Draw came from the pixmap, and how often the pixmap
     // was drawn anew.
     bool Kept() const { return m_Kept; }
     int Renders() const { return m_Renders; }
 
 private:
+    QByteArray m_Name;
     QPixmap m_Pixmap;
     QRectF m_Rect;
     qreal m_Ratio = 0;

@@ -3,6 +3,9 @@
 #include "BaseLampFnc.h"
 #include "PanelLog.h"
 
+#include <QDataStream>
+#include <QIODevice>
+
 #include <array>
 
 namespace LampFncFactoryTable {
@@ -73,6 +76,8 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
 {
     using namespace LampFncFactoryTable;
     face = nullptr;
+    QIODevice* device = stream.device();
+    const qint64 start = device && !device->isSequential() ? device->pos() : -1;
     qint8 codeByte = 0;
     stream >> codeByte;
     if (stream.status() != QDataStream::Ok)
@@ -108,5 +113,13 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
         return FaceRecord::Damaged;
     }
     face = made;
+    if (start >= 0) {
+        const qint64 end = device->pos();
+        if (device->seek(start)) {
+            const QByteArray record = device->read(end - start);
+            if (device->seek(end) && record.size() == end - start)
+                face->ShareFixedLayers(record);
+        }
+    }
     return FaceRecord::Read;
 }

@@ -26,6 +26,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    void ShareFixedLayers(const QByteArray& record) override { m_Under.Share(record + char(1)); m_Over.Share(record + char(2)); }
 
     // The value's place on the scale.
     double Position() const { return m_Position; }

@@ -26,6 +26,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    void ShareFixedLayers(const QByteArray& record) override { m_ScaleLayer.Share(record + char(1)); }
 
     enum LimitState { Normal = 0, Below = 1, Above = 2 };
     float Ratio() const { return m_Ratio; }

@@ -26,6 +26,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    void ShareFixedLayers(const QByteArray& record) override { m_Under.Share(record + char(1)); m_Over.Share(record + char(2)); }
 
     // The needle's share of the scale, 0 at its start, 1 at its end.
     double Fraction() const { return m_Fraction; }

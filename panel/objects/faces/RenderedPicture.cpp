@@ -1,8 +1,55 @@
 #include "RenderedPicture.h"
 
+#include <QByteArray>
+#include <QCache>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
 #include <cmath>
+
+namespace {
+
+int s_Renders = 0;
+
+// The looks rendered so far, shared by every object that shows the same
+// picture at the same size and place within a pixel: a screen shown again
+// renders nothing anew. Keyed by the renderer (the runtime keeps one per
+// file for its life), the size and the offset; forgotten when a renderer
+// goes.
+QCache<QByteArray, QImage>& Shared()
+{
+    static QCache<QByteArray, QImage> shared(RenderedPicture::SharedPixels);
+    return shared;
+}
+
+// A renderer that goes takes its looks with it: another one may come to
+// the same address.
+void Watch(const QSvgRenderer& renderer)
+{
+    static QSet<const QObject*> watched;
+    if (watched.contains(&renderer))
+        return;
+    watched.insert(&renderer);
+    QObject::connect(&renderer, &QObject::destroyed, [](QObject* gone) {
+        watched.remove(gone);
+        Shared().clear();
+    });
+}
+
+QByteArray KeyOf(const QSvgRenderer* renderer, const QSizeF& size, const QPointF& offset)
+{
+    const quintptr address = quintptr(renderer);
+    const qreal values[] = {size.width(), size.height(), offset.x(), offset.y()};
+    return QByteArray(reinterpret_cast<const char*>(&address), sizeof address)
+        + QByteArray(reinterpret_cast<const char*>(values), sizeof values);
+}
+
+} // namespace
+
+int RenderedPicture::Renders()
+{
+    return s_Renders;
+}
 
 void RenderedPicture::Draw(QPainter* painter, QSvgRenderer& renderer, const QRectF& box)
 {
@@ -25,10 +72,19 @@ void RenderedPicture::Draw(QPainter* painter, QSvgRenderer& renderer, const QRec
         return;
     }
     if (m_Renderer != &renderer || m_Size != box.size() || m_Offset != offset || m_Pixels.isNull()) {
-        m_Pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        m_Pixels.fill(Qt::transparent);
-        QPainter into(&m_Pixels);
-        renderer.render(&into, QRectF(offset, box.size()));
+        const QByteArray key = KeyOf(&renderer, box.size(), offset);
+        if (const QImage* shared = Shared().object(key)) {
+            m_Pixels = *shared;
+        } else {
+            ++s_Renders;
+            m_Pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            m_Pixels.fill(Qt::transparent);
+            QPainter into(&m_Pixels);
+            renderer.render(&into, QRectF(offset, box.size()));
+            into.end();
+            Watch(renderer);
+            Shared().insert(key, new QImage(m_Pixels), pixels.width() * pixels.height());
+        }
         m_Renderer = &renderer;
         m_Size = box.size();
         m_Offset = offset;

@@ -1,13 +1,15 @@
 #include "recipes/ReSelList.h"
 
 #include "PublicFnc.h"
+#include "StreamRead.h"
+#include "StreamValues.h"
 
 #include <QDataStream>
 
 ReSelList::ReSelList(QDataStream& stream, QObject* parent)
     : QStringListModel(parent)
 {
-    stream >> m_Texts >> m_Rows;
+    stream >> StreamRead::Counted(m_Texts, StreamValues::MaxLanguageLists, StreamValues::MaxListEntries) >> m_Rows;
     const QStringList names = m_Texts.value(g_PublicFnc.GetLanguage());
     setStringList(names.mid(0, m_Rows));
 }

@@ -2,6 +2,8 @@
 
 #include "PublicFnc.h"
 #include "Recipe.h"
+#include "StreamRead.h"
+#include "StreamValues.h"
 
 #include <QDataStream>
 
@@ -10,7 +12,9 @@ ReSqlModel::ReSqlModel(QDataStream& stream, Recipe* store, QObject* parent)
     , m_Store(store)
 {
     qint16 group = 0;
-    stream >> group >> m_Columns >> m_Titles;
+    using StreamRead::Counted;
+    using StreamValues::MaxListEntries;
+    stream >> group >> Counted(m_Columns, MaxListEntries) >> Counted(m_Titles, MaxListEntries);
     m_Group = quint16(group);
     if (m_Store && m_Group < m_Store->Groups().size())
         m_RatiosAsRows = m_Store->Groups().at(m_Group).exchanged;

@@ -8,6 +8,8 @@
 #include "Recipe.h"
 #include "RecipeNames.h"
 #include "SpcData.h"
+#include "StreamRead.h"
+#include "StreamValues.h"
 #include "Utility.h"
 
 #include <QDataStream>
@@ -34,7 +36,10 @@ RecipeSelBox::RecipeSelBox(QDataStream& stream, const ObjectContext& context)
     qint8 setting = 0;
     quint8 group = 0;
     bool fromStore = false;
-    stream >> setting >> group >> fromStore >> m_Texts >> m_Fonts;
+    using StreamRead::Counted;
+    using StreamValues::MaxLanguageLists;
+    stream >> setting >> group >> fromStore >> Counted(m_Texts, MaxLanguageLists, StreamValues::MaxListEntries)
+        >> Counted(m_Fonts, MaxLanguageLists);
     m_Group = group;
     for (QFont& font : m_Fonts)
         font = Utility::SetFontSimSun16ToSonti16(font);
@@ -46,7 +51,7 @@ RecipeSelBox::RecipeSelBox(QDataStream& stream, const ObjectContext& context)
     }
     FillItems(m_Texts.value(m_Language));
     setAutoFillBackground(true);
-    stream >> m_TextColour >> m_Background;
+    stream >> StreamRead::Checked(m_TextColour) >> StreamRead::Checked(m_Background);
     ApplyLook();
     slotTimeUpdate();
     connect(this, qOverload<int>(&QComboBox::activated), this, &RecipeSelBox::slotLoadList);

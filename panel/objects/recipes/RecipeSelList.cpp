@@ -3,6 +3,8 @@
 #include "DisplayCondition.h"
 #include "ObjectContext.h"
 #include "PublicFnc.h"
+#include "StreamRead.h"
+#include "StreamValues.h"
 #include "Utility.h"
 #include "recipes/ReSelList.h"
 
@@ -24,7 +26,9 @@ RecipeSelList::RecipeSelList(QDataStream& stream, const ObjectContext& context)
     m_Model = new ReSelList(stream, this);
     setModel(m_Model);
     QColor textColour, background;
-    stream >> m_Fonts >> textColour >> background;
+    using StreamRead::Checked;
+    stream >> StreamRead::Counted(m_Fonts, StreamValues::MaxLanguageLists) >> Checked(textColour)
+        >> Checked(background);
     for (QFont& font : m_Fonts)
         font = Utility::SetFontSimSun16ToSonti16(font);
     const QFont font = m_Fonts.value(g_PublicFnc.GetLanguage(), m_Fonts.value(0, this->font()));

@@ -6,6 +6,8 @@
 #include "PanelServices.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
+#include "StreamRead.h"
+#include "StreamValues.h"
 #include "Utility.h"
 #include "datatables/TableLook.h"
 #include "recipes/ReSqlModel.h"
@@ -31,7 +33,9 @@ RecipeTable::RecipeTable(QDataStream& stream, const ObjectContext& context)
     m_Model = new ReSqlModel(stream, m_Store, this);
     setModel(m_Model);
     qint16 rowHeight = 0, columns = 0;
-    stream >> m_Hidden >> m_Widths >> rowHeight >> columns;
+    using StreamRead::Counted;
+    stream >> Counted(m_Hidden, StreamValues::MaxListEntries) >> Counted(m_Widths, StreamValues::MaxListEntries)
+        >> rowHeight >> columns;
     m_RowHeight = quint16(rowHeight);
     ApplyColumns();
     verticalHeader()->hide();
@@ -43,8 +47,10 @@ RecipeTable::RecipeTable(QDataStream& stream, const ObjectContext& context)
     QColor background, border, headerBackground, headerText, text;
     QString fontSize;
     QList<QString> headerFamilies, headerSizes;
-    stream >> background >> border >> headerBackground >> headerText >> text >> fontSize >> headerFamilies
-        >> headerSizes;
+    using StreamRead::Checked;
+    stream >> Checked(background) >> Checked(border) >> Checked(headerBackground) >> Checked(headerText)
+        >> Checked(text) >> fontSize >> Counted(headerFamilies, StreamValues::MaxLanguageLists)
+        >> Counted(headerSizes, StreamValues::MaxLanguageLists);
     QString family = Utility::GetFontSontiOrSimSun().family();
     for (int i = 0; i < headerFamilies.size(); ++i) {
         if (headerFamilies.at(i) == QLatin1String("SimSun") && headerSizes.value(i) == QLatin1String("16"))

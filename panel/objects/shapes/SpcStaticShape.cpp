@@ -46,6 +46,11 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QRect rect;
     stream >> rect;
+    // the picture is drawn at the rectangle's size before the factory sees it
+    if (stream.status() == QDataStream::Ok && !ObjectFactory::SizeFits(rect.size()))
+        stream.setStatus(QDataStream::ReadCorruptData);
+    if (stream.status() != QDataStream::Ok)
+        return;
     setGeometry(rect);
     const QByteArray data = StaticShapeRecord::ReadPicture(stream, m_Picture);
     if (stream.status() != QDataStream::Ok)

@@ -35,7 +35,8 @@
 // many rounds of the same length (3 by default), each printed: for
 // comparing two builds of the panel's painting run after run, and then the
 // replay of their paints on plain widgets. Run as "bench_panelframe kinds
-// [rounds]" it prints only the kinds one by one and the screens of 40.
+// [rounds [type...]]" it prints only the kinds one by one (those types
+// alone, when named) and the screens of 40.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
@@ -846,7 +847,10 @@ int main(int argc, char** argv)
     if (types.isEmpty() || stillTypes.isEmpty())
         return 1;
     if (kindsOnly) {
-        const bool shown = PrintKinds(port, emulator, types, qMax(1, arguments.value(2, QStringLiteral("3")).toInt()));
+        // the types named after the rounds, or all of them
+        const QStringList named = arguments.mid(3);
+        const bool shown = PrintKinds(port, emulator, named.isEmpty() ? types : named,
+                                      qMax(1, arguments.value(2, QStringLiteral("3")).toInt()));
         ProcessRunner::SetInstance(nullptr);
         return shown ? 0 : 1;
     }

@@ -313,6 +313,185 @@ private Q_SLOTS:
         QCOMPARE(read, expected);
     }
 
+    // Pens of every part read back as Qt's own reader reads them; the
+    // reading ends where the pen ends.
+    void pensReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QPen>("pen");
+        QPen custom(QBrush(Linear()), 2.5, Qt::CustomDashLine, Qt::RoundCap, Qt::SvgMiterJoin);
+        custom.setDashPattern({4, 2, 1, 2});
+        custom.setDashOffset(1.5);
+        custom.setMiterLimit(3);
+        QPen cosmetic(Qt::green, 0, Qt::DashDotLine, Qt::FlatCap, Qt::RoundJoin);
+        cosmetic.setCosmetic(true);
+        QTest::newRow("default pen") << QPen();
+        QTest::newRow("no pen") << QPen(Qt::NoPen);
+        QTest::newRow("solid, width 1 set") << QPen(Qt::red, 1);
+        QTest::newRow("dashed, cosmetic") << cosmetic;
+        QTest::newRow("custom dashes, gradient") << custom;
+    }
+    void pensReadAsQtReadsThem()
+    {
+        QFETCH(QPen, pen);
+        const QByteArray bytes = StreamBytes([&](QDataStream& s) { s << pen << EndMark; });
+        const QPen expected = ReadByQt<QPen>(bytes);
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QPen read(Qt::magenta);
+        s >> StreamRead::Checked(read);
+        quint32 end = 0;
+        s >> end;
+        QCOMPARE(s.status(), QDataStream::Ok);
+        QCOMPARE(end, EndMark);
+        QVERIFY(read == expected);
+        QCOMPARE(read.widthF(), expected.widthF());
+        QCOMPARE(read.dashPattern(), expected.dashPattern());
+    }
+
+    // A damaged pen sets the stream's status and leaves the pen alone: a
+    // dash count that Qt would reserve room for, numbers that are no
+    // numbers, style bits Qt has no meaning for, a damaged brush inside.
+    void damagedPens_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        // style word, cosmetic, width, brush, miter limit, then the rest
+        auto pen = [](quint16 style, double width, quint8 brushStyle, double miter, quint32 dashes,
+                      double offset = 0) {
+            return StreamBytes([=](QDataStream& s) {
+                s << style << false << width;
+                WriteHead(s, brushStyle);
+                s << QTransform() << miter << dashes;
+                for (quint32 i = 0; i < qMin(dashes, StreamRead::MaxPenDashes + 1); ++i)
+                    s << 1.0;
+                s << offset << false << EndMark;
+            });
+        };
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("0xFFFFFFFF dashes") << pen(Qt::CustomDashLine, 1, Qt::SolidPattern, 2, 0xFFFFFFFF);
+        QTest::newRow("dashes beyond the limit")
+            << pen(Qt::CustomDashLine, 1, Qt::SolidPattern, 2, StreamRead::MaxPenDashes + 1);
+        QTest::newRow("width not a number") << pen(Qt::SolidLine, nan, Qt::SolidPattern, 2, 0);
+        QTest::newRow("infinite miter limit") << pen(Qt::SolidLine, 1, Qt::SolidPattern, inf, 0);
+        QTest::newRow("infinite dash offset") << pen(Qt::DashLine, 1, Qt::SolidPattern, 2, 0, -inf);
+        QTest::newRow("pen style 7") << pen(7, 1, Qt::SolidPattern, 2, 0);
+        QTest::newRow("cap style 0x30") << pen(Qt::SolidLine | 0x30, 1, Qt::SolidPattern, 2, 0);
+        QTest::newRow("join style 0x140") << pen(Qt::SolidLine | 0x140, 1, Qt::SolidPattern, 2, 0);
+        QTest::newRow("bit above the join") << pen(Qt::SolidLine | 0x200, 1, Qt::SolidPattern, 2, 0);
+        QTest::newRow("brush style 25") << pen(Qt::SolidLine, 1, 25, 2, 0);
+        QTest::newRow("cut in its dashes") << pen(Qt::CustomDashLine, 1, Qt::SolidPattern, 2, 4).left(60);
+    }
+    void damagedPens()
+    {
+        QFETCH(QByteArray, bytes);
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        const QPen before(Qt::magenta, 3);
+        QPen read = before;
+        s >> StreamRead::Checked(read);
+        QVERIFY(s.status() != QDataStream::Ok);
+        QVERIFY(read == before);
+    }
+
+    // Counted containers read as Qt writes them; a count above the field's
+    // limit (outer or inner), a count that the bytes left cannot hold, or
+    // an entry cut short, is damage and leaves the container empty. Qt's
+    // own reader reserves room for the stored count first.
+    void countedLists_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<quint64>("limit");
+        QTest::addColumn<quint64>("innerLimit");
+        QTest::addColumn<bool>("damaged");
+        const QList<QStringList> two{{QStringLiteral("a"), QStringLiteral("bc")}, {QStringLiteral("\u914d")}};
+        auto written = [](const QList<QStringList>& lists) {
+            return StreamBytes([=](QDataStream& s) { s << lists << EndMark; });
+        };
+        QTest::newRow("two languages") << written(two) << quint64(6) << quint64(2) << false;
+        QTest::newRow("empty") << written({}) << quint64(6) << quint64(2) << false;
+        QTest::newRow("lists at their limits") << written(two) << quint64(2) << quint64(2) << false;
+        QTest::newRow("more lists than the limit") << written(two) << quint64(1) << quint64(2) << true;
+        QTest::newRow("more names than the inner limit") << written(two) << quint64(6) << quint64(1) << true;
+        QTest::newRow("0xFFFFFFFF lists") << StreamBytes([](QDataStream& s) {
+            s << quint32(0xFFFFFFFF) << QStringList() << EndMark;
+        }) << ~quint64(0) << ~quint64(0) << true;
+        QTest::newRow("an inner list of 0x40000000") << StreamBytes([](QDataStream& s) {
+            s << quint32(1) << quint32(0x40000000) << QString() << EndMark;
+        }) << ~quint64(0) << ~quint64(0) << true;
+        QTest::newRow("cut in its last name") << written(two).chopped(6) << quint64(6) << quint64(2) << true;
+    }
+    void countedLists()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(quint64, limit);
+        QFETCH(quint64, innerLimit);
+        QFETCH(bool, damaged);
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QList<QStringList> read{{QStringLiteral("before")}};
+        s >> StreamRead::Counted(read, limit, innerLimit);
+        QCOMPARE(s.status() != QDataStream::Ok, damaged);
+        if (damaged) {
+            QVERIFY(read.isEmpty());
+            return;
+        }
+        quint32 end = 0;
+        s >> end;
+        QCOMPARE(end, EndMark);
+        QCOMPARE(read, ReadByQt<QList<QStringList>>(bytes));
+    }
+
+    // The other containers and entry kinds: as Qt reads them when whole,
+    // refused on a count that cannot fit, and entries through a reader of
+    // the caller's own (as the programs read variants).
+    void countedContainers()
+    {
+        const QMap<quint8, QString> map{{1, QStringLiteral("one")}, {7, QStringLiteral("seven")}};
+        const QHash<QString, qint32> hash{{QStringLiteral("x"), -4}, {QStringLiteral("y"), 9}};
+        const QVector<QColor> colours{Qt::red, QColor(1, 2, 3, 4)};
+        const QSet<quint16> set{3, 65535};
+        const QList<double> numbers{1.5, -2};
+        const QByteArray bytes = StreamBytes([&](QDataStream& s) {
+            s << map << hash << colours << set << numbers << EndMark;
+        });
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        QMap<quint8, QString> readMap;
+        QHash<QString, qint32> readHash;
+        QVector<QColor> readColours;
+        QSet<quint16> readSet;
+        QList<double> readNumbers;
+        int entriesRead = 0;
+        s >> StreamRead::Counted(readMap, 2) >> StreamRead::Counted(readHash, 2)
+            >> StreamRead::Counted(readColours, 2) >> StreamRead::Counted(readSet, 2)
+            >> StreamRead::Counted(readNumbers, 2, [&](QDataStream& stream, double& value) {
+                   stream >> value;
+                   ++entriesRead;
+               });
+        quint32 end = 0;
+        s >> end;
+        QCOMPARE(s.status(), QDataStream::Ok);
+        QCOMPARE(end, EndMark);
+        QCOMPARE(readMap, map);
+        QCOMPARE(readHash, hash);
+        QCOMPARE(readColours, colours);
+        QCOMPARE(readSet, set);
+        QCOMPARE(readNumbers, numbers);
+        QCOMPARE(entriesRead, 2);
+
+        // a map whose count its bytes cannot hold, and one beyond its limit
+        for (const QByteArray& damaged :
+             {StreamBytes([](QDataStream& out) { out << quint32(0x10000000) << quint8(1) << QString(); }),
+              StreamBytes([&](QDataStream& out) { out << map; })}) {
+            QDataStream in(damaged);
+            PanelFormat::Pin(in);
+            QMap<quint8, QString> refused{{9, QStringLiteral("before")}};
+            in >> StreamRead::Counted(refused, 1);
+            QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+            QVERIFY(refused.isEmpty());
+        }
+    }
+
 private:
     static int MaxSide() { return StreamRead::MaxImageSide; }
 };

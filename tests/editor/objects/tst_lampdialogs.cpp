@@ -451,6 +451,36 @@ private Q_SLOTS:
         QCOMPARE(dialog.Preview()->actOnPress, mode != 0);
     }
 
+    // The preview shows an address as soon as it is typed, before OK; a
+    // text that is no address yet leaves the last one.
+    void mStateButtonPreviewFollowsTypedAddresses_data()
+    {
+        QTest::addColumn<bool>("same");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("monitor");
+        QTest::newRow("write, monitor the same") << true << "editWriteAddr" << "HW12" << "HW12" << "HW12";
+        QTest::newRow("write alone") << false << "editWriteAddr" << "HW12" << "HW12" << "HW0";
+        QTest::newRow("monitor alone") << false << "editReadAddr" << "HW7" << "HW0" << "HW7";
+        QTest::newRow("no address yet") << true << "editWriteAddr" << "HW" << "HW0" << "HW0";
+    }
+    void mStateButtonPreviewFollowsTypedAddresses()
+    {
+        QFETCH(bool, same);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, write);
+        QFETCH(QString, monitor);
+        MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));
+        MStateButtonDlg dialog(button, Window());
+        Check(&dialog, "ckbIsWRSameAddr")->setChecked(same);
+        Edit(&dialog, field)->setText(typed);
+        QCOMPARE(Utility::GetAddrText(dialog.Preview()->writeAddr), write);
+        QCOMPARE(Utility::GetAddrText(dialog.Preview()->readAddr), monitor);
+        QCOMPARE(Utility::GetAddrText(button->writeAddr), QString("HW0"));
+    }
+
     void constantBoundedByDataType()
     {
         MStateButton* button = Place(new MStateButton(QRectF(-50, -25, 100, 50)));

@@ -13,6 +13,7 @@
 #include "ObjectRecordProject.h"
 #include "ObjectTypeRegistry.h"
 #include "OutputRows.h"
+#include "PaintedTexts.h"
 #include "RecordContext.h"
 #include "RecordFields.h"
 #include "StreamBytes.h"
@@ -26,6 +27,7 @@
 
 #include <QFontInfo>
 #include <QPainter>
+#include <QBuffer>
 #include <QPicture>
 #include <QtTest>
 
@@ -302,13 +304,19 @@ BasicScale* PanelScale(QGraphicsScene* scene)
 
 // The default scale's drawing, call by call from the drawing table: the
 // base line along the left edge, 26 ticks 7.2 apart, labels 100 .. 0 from
-// the top, left-aligned right of the major ticks.
+// the top, left-aligned right of the major ticks. It is recorded in the
+// coordinates of its place on the panel, 100 x 200 at (150, 51): an
+// unpainted rectangle over the place, clipped to it, the item's local
+// origin at (200.4, 150.6) of the scene.
 QPicture DefaultScalePicture()
 {
     QPicture picture;
-    picture.setBoundingRect(QRect(-50, -100, 100, 200));
     QPainter p(&picture);
-    p.setWorldTransform(QTransform());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(0, 0, 100, 200));
+    p.setClipRect(QRect(0, 0, 100, 200));
+    p.setTransform(QTransform::fromTranslate(200.4, 150.6) * QTransform::fromTranslate(-150, -51), false);
     p.setPen(QPen(QBrush(QColor(255, 0, 0), Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     p.drawLine(QLineF(-49, -90, -49, 90));
     p.setFont(TimesFont(12));
@@ -445,6 +453,38 @@ private Q_SLOTS:
     void cleanup() { m_Project.Close(); }
 
     // ---- Registry and address walks ----
+
+    // The scale's labels stand whole inside it and apart from each other,
+    // its two ends labelled, at the size of the dialog's preview copy and
+    // at sizes a user draws, on whichever side they stand.
+    void scaleLabelsStandWhole_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QSizeF>("size");
+        for (int position : {0, 1, 2, 3})
+            for (int maximum : {100, 200, 1000})
+                for (const QSizeF& size : {QSizeF(100, 100), QSizeF(150, 60), QSizeF(60, 150)})
+                    QTest::addRow("position %d, 0..%d, %dx%d", position, maximum, int(size.width()),
+                                  int(size.height()))
+                        << position << maximum << size;
+    }
+    void scaleLabelsStandWhole()
+    {
+        QFETCH(int, position);
+        QFETCH(int, maximum);
+        QFETCH(QSizeF, size);
+        BasicScale scale(QRectF(-size.width() / 2, -size.height() / 2, size.width(), size.height()));
+        scale.scalePos = quint8(position);
+        scale.scaleMarkMaxValue = maximum;
+        const QList<PaintedText> texts = PaintedTexts(&scale);
+        QStringList shown;
+        for (const PaintedText& t : texts)
+            shown << t.text;
+        QVERIFY2(shown.contains("0") && shown.contains(QString::number(maximum)), qPrintable(shown.join(' ')));
+        const QStringList wrong = TextsCutOrOverlapping(texts, scale.GetLocalRect());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    }
 
     void registration_data()
     {
@@ -1056,12 +1096,30 @@ private Q_SLOTS:
             CompareGolden("meters/" + name + "_" + target + ".bin", golden, written);
     }
 
-    // A rotated scale is recorded with its rotation inside the picture, and
-    // its rectangle is the rounded bounding rectangle of the turned item.
-    void aRotatedScaleIsRecordedTurned()
+    // A scale turned by 0, 90, 180 and 270 degrees is recorded with its
+    // turn inside the picture and the rounded rectangle of the turned scale
+    // as its place. The records and what the editor's scene shows of the
+    // scale (800 x 480, no labels, so that only lines are drawn) are kept
+    // as fixtures: the panel's test draws each record its own way and
+    // compares with the scene.
+    void aTurnedScaleIsRecordedWhereTheSceneShowsIt_data()
     {
-        BasicScale* b = PanelScale(m_Project.frame);
-        b->setTransform(QTransform().rotate(90));
+        QTest::addColumn<int>("degrees");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("0") << 0 << QRect(150, 51, 100, 200);
+        QTest::newRow("90") << 90 << QRect(100, 101, 200, 100);
+        QTest::newRow("180") << 180 << QRect(150, 51, 100, 200);
+        QTest::newRow("270") << 270 << QRect(100, 101, 200, 100);
+    }
+
+    void aTurnedScaleIsRecordedWhereTheSceneShowsIt()
+    {
+        QFETCH(int, degrees);
+        QFETCH(QRect, place);
+        QGraphicsScene scene(0, 0, 800, 480);
+        BasicScale* b = PanelScale(&scene);
+        b->scaleMark = false;
+        b->setTransform(QTransform().rotate(degrees));
         const QByteArray written = Compile(b, "V109");
         QDataStream s(written);
         PanelFormat::Pin(s);
@@ -1070,16 +1128,44 @@ private Q_SLOTS:
         QPicture picture;
         s >> marker >> kind >> rect >> picture;
         QCOMPARE(kind, qint8(7));
-        QCOMPARE(rect, QRect(100, 101, 200, 100));
-        QImage drawn(200, 200, QImage::Format_RGB32);
+        QCOMPARE(rect, place);
+        // the picture covers its place from (0, 0)
+        QCOMPARE(picture.boundingRect(), QRect(QPoint(0, 0), place.size()));
+
+        QImage shown(800, 480, QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter painter(&shown);
+            scene.render(&painter, QRectF(0, 0, 800, 480), QRectF(0, 0, 800, 480));
+        }
+        QImage drawn(800, 480, QImage::Format_RGB32);
         drawn.fill(Qt::white);
-        QPainter painter(&drawn);
-        painter.translate(100, 100);
-        painter.drawPicture(0, 0, picture);
-        painter.end();
-        // the base line, along the left edge before the turn, now lies along the top
-        QCOMPARE(drawn.pixelColor(100, 51), QColor(255, 0, 0));
-        QCOMPARE(drawn.pixelColor(51, 100), QColor(255, 255, 255));
+        {
+            QPainter painter(&drawn);
+            painter.drawPicture(rect.topLeft(), picture);
+        }
+        // what the scene shows of it is what the picture draws at its place
+        QCOMPARE(drawn, shown);
+        const QString name = QStringLiteral("meters/basicscale_turned_%1").arg(degrees);
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            shown.save(&buffer, "PNG");
+        }
+        // kept for the panel's test (QN_UPDATE_FIXTURES=1 writes them anew)
+        const QString kept = TestSourceDir() + "/fixtures/panel/" + name;
+        if (qEnvironmentVariableIsSet("QN_UPDATE_FIXTURES")) {
+            QFile record(kept + "_V109.bin");
+            QFile scenePicture(kept + ".png");
+            QVERIFY(record.open(QIODevice::WriteOnly) && scenePicture.open(QIODevice::WriteOnly));
+            record.write(written);
+            scenePicture.write(png);
+        }
+        QFile record(kept + "_V109.bin");
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(record.readAll(), written);
+        QCOMPARE(QImage(kept + ".png").convertToFormat(QImage::Format_RGB32), shown);
     }
 
     // The sector's record computes its limit angles and fonts itself, from

@@ -7,6 +7,7 @@
 #include "DownLoadDlg.h"
 #include "DownloadExchange.h"
 #include "DownloadFiles.h"
+#include "DownloadKey.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
@@ -24,6 +25,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QMessageAuthenticationCode>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -88,6 +90,14 @@ public:
     QString silentTo;        // a text it leaves unanswered; "data" for a file's data
     int errorAtFile = -1;    // the file whose data it answers with "error"
     bool inPieces = false;   // each reply a byte at a time
+    // Its download key: null, none ("unauthenticated" to a code); else a
+    // code is taken ("ready", "unauthorized" when none came) and the last
+    // file is answered "unauthorized" unless the code is the HMAC-SHA256
+    // under the key of the files' digest list (a line per file by name:
+    // SHA-256 in hexadecimal, two spaces, the name).
+    QByteArray key;
+    bool knowsCodes = true;  // false: a panel from before codes, silent to one
+    QByteArray code;         // the code it was sent
 
     // what it received: the texts, "data" for each file's data
     QStringList received;
@@ -98,7 +108,7 @@ public:
     {
         QStringList words;
         for (const QString& text : received)
-            words << (IsSize(text) ? QStringLiteral("size") : text);
+            words << (IsSize(text) ? QStringLiteral("size") : text.startsWith("hmac-") && text.size() > 5 ? "hmac-code" : text);
         return words.join(' ');
     }
 
@@ -146,7 +156,12 @@ private:
         received << text;
         if (text == silentTo)
             return;
-        if (text == "CheckVersion") {
+        if (text.startsWith("hmac-")) {
+            code = text.mid(5).toLatin1();
+            if (!knowsCodes)
+                return;
+            Reply(key.isNull() ? "unauthenticated" : code.isEmpty() ? "unauthorized" : "ready");
+        } else if (text == "CheckVersion") {
             Reply(versionReply);
         } else if (text == "GetVersion") {
             Reply(versionsReply);
@@ -167,8 +182,29 @@ private:
         files << m_Data;
         if (silentTo == "data")
             return;
-        Reply(files.size() - 1 == errorAtFile ? "error" : "finish");
+        if (files.size() - 1 == errorAtFile)
+            Reply("error");
+        else if (files.size() == 7 && !key.isNull() && code != CodeUnder(key))
+            Reply("unauthorized");
+        else
+            Reply("finish");
     }
+
+public:
+    QByteArray CodeUnder(const QByteArray& key) const
+    {
+        QMap<QByteArray, QByteArray> byName;
+        for (int i = 0; i < files.size(); ++i)
+            byName.insert(QByteArrayList{"RotateAngle", "time", "version", "Q07000PLZ112_hash", "Q07000PLZ112",
+                                         "UpldPrj", "ScreenType"}.at(i),
+                          files.at(i));
+        QByteArray list;
+        for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+            list += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + "  " + it.key() + "\n";
+        return QMessageAuthenticationCode::hash(list, key, QCryptographicHash::Sha256).toHex();
+    }
+
+private:
 
     void Reply(const QString& text)
     {
@@ -197,10 +233,11 @@ private:
 const QString FileNames[7] = {"RotateAngle", "time", "version", "Q07000PLZ112_hash", "Q07000PLZ112", "UpldPrj",
                               "ScreenType"};
 
-// What the panel receives in a whole download, `first` asking for the first file.
-QString WholeDownload(const QString& first = "download")
+// What the panel receives in a whole download, `first` asking for the first
+// file; `code` is "hmac-" alone from an editor without a key.
+QString WholeDownload(const QString& first = "download", const QString& code = "hmac-")
 {
-    QStringList words{"CheckVersion", "GetVersion"};
+    QStringList words{"CheckVersion", "GetVersion", code};
     for (int i = 0; i < 7; ++i)
         words << (i == 0 ? first : QStringLiteral("download")) << "size" << "data";
     words << "stop";
@@ -591,6 +628,67 @@ private Q_SLOTS:
         }
     }
 
+    void authentication_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QByteArray>("editorKey");   // empty: none
+        QTest::addColumn<QByteArray>("panelKey");    // null: none
+        QTest::addColumn<bool>("knowsCodes");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("shown");         // a line of the log
+        const QString withoutKey = "触摸屏未设置下载密钥：下载未经认证，能连到触摸屏的任何人都可以向它安装工程。";
+        const QString refused = "触摸屏拒绝了下载：下载密钥与触摸屏的不符，触摸屏上的工程未改变。";
+        const QString coded = WholeDownload("download", "hmac-code");
+        for (const QString link : {"tcp", "serial"}) {
+            auto row = [&link](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(link + ": " + name)) << link;
+            };
+            row("the same key") << QByteArray("shared key") << QByteArray("shared key") << true << coded << true
+                                << "下载完成!";
+            row("another key") << QByteArray("shared key") << QByteArray("the panel's key") << true
+                               << coded.section(' ', 0, -2) << false << refused;
+            row("a key on the panel only") << QByteArray() << QByteArray("the panel's key") << true
+                                           << "CheckVersion GetVersion hmac-" << false << refused;
+            row("a key in the editor only") << QByteArray("shared key") << QByteArray() << true << coded << true
+                                            << withoutKey;
+            row("no key") << QByteArray() << QByteArray() << true << WholeDownload() << true << withoutKey;
+        }
+        QTest::newRow("tcp: a panel from before codes")
+            << "tcp" << QByteArray("shared key") << QByteArray() << false << coded << true << withoutKey;
+    }
+
+    // The download's code goes before its files: the panel with the same key
+    // installs, one with another key or with a key the editor lacks refuses
+    // (told in the log), and a panel without a key, or one that does not
+    // answer a code, installs unchecked, which the log shows as a warning.
+    void authentication()
+    {
+        QFETCH(QString, link);
+        QFETCH(QByteArray, editorKey);
+        QFETCH(QByteArray, panelKey);
+        QFETCH(bool, knowsCodes);
+        QFETCH(QString, received);
+        QFETCH(bool, installed);
+        QFETCH(QString, shown);
+        QString error;
+        QVERIFY(DownloadKey::Save(editorKey, error));
+        Open();
+        QCOMPARE(Attach(link), QString());
+        m_Panel->key = panelKey;
+        m_Panel->knowsCodes = knowsCodes;
+        QVERIFY(Download());
+        QTRY_COMPARE(m_Panel->Pattern(), received);
+        QVERIFY2(Log().contains(shown), qPrintable(Log().join('\n')));
+        QCOMPARE(Log().contains("下载完成!"), installed);
+        if (!editorKey.isEmpty()) {
+            QCOMPARE(m_Panel->files.size(), 7);
+            QCOMPARE(m_Panel->code, m_Panel->CodeUnder(editorKey));
+            QVERIFY(!Log().join('\n').contains(QString::fromUtf8(editorKey)));
+        }
+        QVERIFY(DownloadKey::Save(QByteArray(), error));
+    }
+
     void downloadEnds_data()
     {
         QTest::addColumn<QString>("link");
@@ -600,7 +698,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstReply");  // the answer to CheckVersion
         QTest::addColumn<QString>("received");
         QTest::addColumn<QString>("message");     // the log's last line
-        const QString first = "CheckVersion GetVersion download size data";
+        const QString first = "CheckVersion GetVersion hmac- download size data";
         for (const QString link : {"tcp", "serial"}) {
             auto row = [&link](const char* name) -> QTestData& {
                 return QTest::newRow(qPrintable(link + ": " + name)) << link;
@@ -612,11 +710,11 @@ private Q_SLOTS:
             row("no answer to GetVersion") << "GetVersion" << -1 << false << "QN07000-V109"
                                            << "CheckVersion GetVersion stop" << "请求超时，请重试!";
             row("no start") << "download" << -1 << false << "QN07000-V109"
-                            << "CheckVersion GetVersion download stop" << "请求超时，请重试!";
+                            << "CheckVersion GetVersion hmac- download stop" << "请求超时，请重试!";
             row("no finish") << "data" << -1 << false << "QN07000-V109" << first + " stop"
                              << "请求超时，请重试!";
             row("the package refused") << "" << 4 << false << "QN07000-V109"
-                                       << WholeDownload().section(' ', 0, 16) << "下载错误, 请重试!";
+                                       << WholeDownload().section(' ', 0, 17) << "下载错误, 请重试!";
             row("still installing an earlier download") << "" << -1 << false << "downloading"
                                                         << "CheckVersion" << "触摸屏解压重启中, 请勿重复下载!";
             row("failed") << "" << -1 << false << "error" << "CheckVersion" << "下载错误, 请重试!";
@@ -873,6 +971,63 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(m_Drive + "/ScreenType"), project.toLatin1());
         QCOMPARE(FileBytes(m_Drive + "/download"), QByteArray());
         QVERIFY(Log().contains("下载成功！"));
+    }
+
+    // With a download key the drive gets the code of the seven files beside
+    // them before the marker; without one a code left by an earlier download
+    // goes, and the log says the download is not authenticated.
+    void driveDownloadCarriesTheCode_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("a key") << QByteArray("drive key");
+        QTest::newRow("no key") << QByteArray();
+    }
+    void driveDownloadCarriesTheCode()
+    {
+        QFETCH(QByteArray, key);
+        QString error;
+        QVERIFY(DownloadKey::Save(key, error));
+        QDir().mkpath(m_Drive);
+        SetDrive(70);
+        WriteFileBytes(m_Drive + "/PackageHmac", "a code of an older download");
+        Open();
+        QVERIFY(Download());
+        QVERIFY(Log().contains("下载成功！"));
+        QCOMPARE(QFileInfo::exists(m_Drive + "/PackageHmac"), !key.isEmpty());
+        QCOMPARE(Log().contains("未设置下载密钥：此次下载未经认证。"), key.isEmpty());
+        if (!key.isEmpty()) {
+            QByteArray list;
+            for (const QString& name : QStringList{"Q07000PLZ112", "Q07000PLZ112_hash", "RotateAngle", "ScreenType",
+                                                   "UpldPrj", "time", "version"})
+                list += Sha256(FileBytes(m_Drive + "/" + name)).toLatin1() + "  " + name.toUtf8() + "\n";
+            QCOMPARE(FileBytes(m_Drive + "/PackageHmac"),
+                     QMessageAuthenticationCode::hash(list, key, QCryptographicHash::Sha256).toHex());
+        }
+        QVERIFY(DownloadKey::Save(QByteArray(), error));
+    }
+
+    // The key is stored for its owner's eyes only, shown masked, and what
+    // the user leaves in the field is stored; an empty field removes it.
+    void keyField()
+    {
+        QString error;
+        QVERIFY(DownloadKey::Save("  first key\n", error));
+        QCOMPARE(DownloadKey::Load(), QByteArray("first key"));
+        QCOMPARE(QFileInfo(DownloadKey::FilePath()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther
+                                                                    | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
+        Open();
+        auto* field = W<QLineEdit>("lineEditKey");
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
+        QCOMPARE(field->text(), QString("first key"));
+        QVERIFY(field->displayText() != field->text());
+        field->setText(QString::fromUtf8("密钥 two"));
+        emit field->editingFinished();
+        QCOMPARE(DownloadKey::Load(), QString::fromUtf8("密钥 two").toUtf8());
+        field->clear();
+        emit field->editingFinished();
+        QVERIFY(!QFileInfo::exists(DownloadKey::FilePath()));
+        QVERIFY(!field->placeholderText().isEmpty());
     }
 
     void driveWriteFails()

@@ -6,6 +6,7 @@
 // package behind.
 #include "CommandAvailability.h"
 #include "DialogTestKit.h"
+#include "DownloadKey.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
 #include "FolderFiles.h"
@@ -25,6 +26,7 @@
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageAuthenticationCode>
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
@@ -291,6 +293,31 @@ private Q_SLOTS:
                 digest += QCryptographicHash::hash(entries.value(name), QCryptographicHash::Sha256).toHex() + "  "
                     + name.toUtf8() + "\n";
         QCOMPARE(entries.value("PackageDigest"), digest);
+    }
+
+    // With a download key the package carries the code of its digest entry
+    // under the key, and the digest lists no code; without one, no code.
+    void packageCarriesTheCode_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("a key") << QByteArray("stick key");
+        QTest::newRow("no key") << QByteArray();
+    }
+    void packageCarriesTheCode()
+    {
+        QFETCH(QByteArray, key);
+        QString error;
+        QVERIFY(DownloadKey::Save(key, error));
+        Make(Target(), false, false);
+        QCOMPARE(Message(), QString("提示|生成U盘下载工程成功！"));
+        const Entries entries = ZipEntries(Target());
+        QCOMPARE(entries.contains("PackageHmac"), !key.isEmpty());
+        QVERIFY(!entries.value("PackageDigest").contains("PackageHmac"));
+        if (!key.isEmpty())
+            QCOMPARE(entries.value("PackageHmac"),
+                     QMessageAuthenticationCode::hash(entries.value("PackageDigest"), key, QCryptographicHash::Sha256)
+                         .toHex());
+        QVERIFY(DownloadKey::Save(QByteArray(), error));
     }
 
     // One package for a panel of any firmware version, checked by the

@@ -2,6 +2,14 @@
 
 #include "EditorFuzzSession.h"
 
+#include "AlarmItemTable.h"
+#include "AlarmTableDlg.h"
+#include "LogVarTable.h"
+#include "LogVarTableDlg.h"
+#include "PlcAddr.h"
+#include "RecipeDataDlg.h"
+#include "StcRecipe.h"
+
 #include "buttons/BitButton.h"
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
@@ -29,6 +37,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -232,6 +241,91 @@ QMap<QString, QByteArray> EditorFuzzSeeds::TextLibTables()
     dialog->btnExportClicked();
     Session::EndInput();
     return {{QStringLiteral("two-libraries"), FileBytes(path)}};
+}
+
+namespace {
+
+// The file a dialog's export button writes at `name`.
+QByteArray Exported(QDialog* dialog, const QString& name)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    const QString path = OutputPath(name);
+    Session::Ui().fileName = path;
+    dialog->findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
+    Session::EndInput();
+    return FileBytes(path);
+}
+
+} // namespace
+
+QMap<QString, QByteArray> EditorFuzzSeeds::AlarmTables()
+{
+    StcAlarmItem bit;
+    bit.addr = ParsedAddr(false, QStringLiteral("HW_Bit3.2"));
+    bit.alarmType = AlarmType_BitOff;
+    bit.messages[0] = QStringLiteral("say \"on\", then\nstop");
+    bit.messages[5] = QStringLiteral("六");
+    bit.jump = true;
+    bit.jumpNumber = QStringLiteral("001");
+    StcAlarmItem word;
+    word.dataType = DataType_UInt32;
+    word.addr = ParsedAddr(true, QStringLiteral("HW100"));
+    word.alarmType = AlarmType_OutOfRange;
+    word.lowerLimit = QStringLiteral("4000000000");
+    word.upperLimit = QStringLiteral("4294967295");
+    word.watchAddr = {ParsedAddr(true, QStringLiteral("HW7")), ParsedAddr(false, QStringLiteral("HW_Bit0.1"))};
+    word.watchDataType = {qint8(DataType_Float), qint8(DataType_Bool)};
+    AlarmItemTable* table = Session::Root()->alarmItemTable;
+    const QList<StcAlarmItem> kept = table->alarms;
+    table->alarms = {bit, word};
+    std::unique_ptr<AlarmTableDlg> dialog(new AlarmTableDlg(table));
+    const QByteArray file = Exported(dialog.get(), QStringLiteral("seed-alarms.csv"));
+    table->alarms = kept;
+    return {{QStringLiteral("bit-and-word"), file}};
+}
+
+QMap<QString, QByteArray> EditorFuzzSeeds::RecipeTables()
+{
+    StcRecipe recipe;
+    recipe.name = QStringLiteral("Dough");
+    recipe.ratioCount = 3;
+    recipe.ratioNames[0] = QStringList{QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")};
+    recipe.ratioNames[1] = QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    auto part = [](const QString& name, quint8 dataType, const QString& addr, const QStringList& values) {
+        StcRecipePart made;
+        made.names[0] = name;
+        made.names[1] = name + QStringLiteral(", en");
+        made.dataType = dataType;
+        made.totalDigits = 5;
+        made.dataAddr = ParsedAddr(true, addr);
+        made.values = values;
+        made.wordLength = qint16(made.WordsPerValue() * values.size());
+        return made;
+    };
+    recipe.parts = {part(QStringLiteral("flour"), DataType_UInt16, QStringLiteral("HW10"), {"1", "2", "3"}),
+                    part(QStringLiteral("water"), DataType_Int32, QStringLiteral("HW20"), {"-4", "5", "6"}),
+                    part(QStringLiteral("label"), DataType_String, QStringLiteral("HW30"), {"a\"b,c", "de", "f"})};
+    recipe.UpdateOffsets(0);
+    std::unique_ptr<RecipeDataDlg> dialog(new RecipeDataDlg(&recipe));
+    return {{QStringLiteral("three-by-three"), Exported(dialog.get(), QStringLiteral("seed-recipe.csv"))}};
+}
+
+QMap<QString, QByteArray> EditorFuzzSeeds::LogVariableTables()
+{
+    LogVarTable* table = Session::Root()->logVarTable;
+    const QList<StcLogVarItem> kept = table->variables;
+    StcLogVarItem word;
+    word.name = QStringLiteral("speed, left");
+    word.addrType = 1;
+    word.addr = ParsedAddr(true, QStringLiteral("HW10"));
+    StcLogVarItem bit;
+    bit.name = QStringLiteral("say \"on\"");
+    bit.addr = ParsedAddr(false, QStringLiteral("HW_Bit3.2"));
+    table->variables = {word, bit};
+    std::unique_ptr<LogVarTableDlg> dialog(new LogVarTableDlg(table));
+    const QByteArray file = Exported(dialog.get(), QStringLiteral("seed-logvars.csv"));
+    table->variables = kept;
+    return {{QStringLiteral("word-and-bit"), file}};
 }
 
 QMap<QString, QByteArray> EditorFuzzSeeds::ProjectFiles()

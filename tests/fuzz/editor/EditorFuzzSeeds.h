@@ -15,6 +15,9 @@ QMap<QString, QByteArray> HMIParamFiles();
 QMap<QString, QByteArray> HMIConfigFiles();
 QMap<QString, QByteArray> CsvTables();
 QMap<QString, QByteArray> TextLibTables();
+QMap<QString, QByteArray> AlarmTables();
+QMap<QString, QByteArray> RecipeTables();
+QMap<QString, QByteArray> LogVariableTables();
 QMap<QString, QByteArray> ProjectFiles();
 QMap<QString, QByteArray> ImageLibraries();
 

@@ -7,6 +7,14 @@
 
 #include "EditorFuzzSeeds.h"
 #include "EditorFuzzSession.h"
+#include "ExchangeTargets.h"
+
+#include "AlarmItemTable.h"
+#include "AlarmTableDlg.h"
+#include "LogVarTable.h"
+#include "LogVarTableDlg.h"
+#include "RecipeDataDlg.h"
+#include "StcRecipe.h"
 
 #include "EditorGlobals.h"
 #include "FakeUiService.h"
@@ -23,6 +31,7 @@
 #include "Utility1.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -37,11 +46,12 @@ bool Run(const std::function<bool()>& read)
     return taken;
 }
 
-// Whether the editor told the user that the operation succeeded.
+// Whether the editor told the user that the operation succeeded: a message
+// that starts with its text of success (some add a count to it).
 bool Informed(const QString& text)
 {
     for (const FakeUiService::Shown& shown : Session::Ui().messages) {
-        if (shown.icon == QMessageBox::Information && shown.text == text)
+        if (shown.icon == QMessageBox::Information && shown.text.startsWith(text))
             return true;
     }
     return false;
@@ -142,6 +152,52 @@ bool ReadTextLibCsv(const QByteArray& bytes)
     });
 }
 
+// Imports the bytes through a dialog's import button; true when the dialog
+// told the user that the import succeeded.
+bool Imported(QDialog* dialog, const QString& name, const QByteArray& bytes, const QString& success)
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    Session::Ui().fileName = Session::WriteInput(name, bytes);
+    dialog->findChild<QPushButton*>(QStringLiteral("btnImport"))->click();
+    return Informed(success);
+}
+
+bool ReadAlarmCsv(const QByteArray& bytes)
+{
+    return Run([&] {
+        AlarmItemTable* table = Session::Root()->alarmItemTable;
+        const QList<StcAlarmItem> kept = table->alarms;
+        std::unique_ptr<AlarmTableDlg> dialog(new AlarmTableDlg(table));
+        const bool taken = Imported(dialog.get(), QStringLiteral("alarms.csv"), bytes, AlarmTableDlg::tr("报警列表导入成功！"));
+        dialog.reset();
+        table->alarms = kept;
+        return taken;
+    });
+}
+
+bool ReadRecipeCsv(const QByteArray& bytes)
+{
+    return Run([&] {
+        StcRecipe recipe;
+        std::unique_ptr<RecipeDataDlg> dialog(new RecipeDataDlg(&recipe));
+        return Imported(dialog.get(), QStringLiteral("recipe.csv"), bytes, RecipeDataDlg::tr("配方导入成功！"));
+    });
+}
+
+bool ReadLogVariableCsv(const QByteArray& bytes)
+{
+    return Run([&] {
+        LogVarTable* table = Session::Root()->logVarTable;
+        const QList<StcLogVarItem> kept = table->variables;
+        std::unique_ptr<LogVarTableDlg> dialog(new LogVarTableDlg(table));
+        const bool taken =
+            Imported(dialog.get(), QStringLiteral("logvars.csv"), bytes, LogVarTableDlg::tr("日志变量表导入成功！"));
+        dialog.reset();
+        table->variables = kept;
+        return taken;
+    });
+}
+
 bool ReadProjectFile(const QByteArray& bytes)
 {
     return Run([&] {
@@ -174,7 +230,7 @@ void FuzzTargets::Prepare(int& argc, char** argv)
 
 const QList<FuzzTarget>& FuzzTargets::All()
 {
-    static const QList<FuzzTarget> targets{
+    static const QList<FuzzTarget> targets = QList<FuzzTarget>{
         {QStringLiteral("frame_file"), &ReadFrameFile, &EditorFuzzSeeds::FrameFiles},
         {QStringLiteral("window_file"), &ReadWindowFile, &EditorFuzzSeeds::WindowFiles},
         {QStringLiteral("clipboard"), &ReadClipboard, &EditorFuzzSeeds::ClipboardPayloads},
@@ -182,8 +238,11 @@ const QList<FuzzTarget>& FuzzTargets::All()
         {QStringLiteral("hmiconfig"), &ReadHMIConfig, &EditorFuzzSeeds::HMIConfigFiles},
         {QStringLiteral("csv"), &ReadCsv, &EditorFuzzSeeds::CsvTables},
         {QStringLiteral("textlib_csv"), &ReadTextLibCsv, &EditorFuzzSeeds::TextLibTables},
+        {QStringLiteral("alarm_list_csv"), &ReadAlarmCsv, &EditorFuzzSeeds::AlarmTables},
+        {QStringLiteral("recipe_part_csv"), &ReadRecipeCsv, &EditorFuzzSeeds::RecipeTables},
+        {QStringLiteral("logvar_csv"), &ReadLogVariableCsv, &EditorFuzzSeeds::LogVariableTables},
         {QStringLiteral("project_tq"), &ReadProjectFile, &EditorFuzzSeeds::ProjectFiles},
         {QStringLiteral("image_library"), &ReadImageLibrary, &EditorFuzzSeeds::ImageLibraries},
-    };
+    } + ExchangeTargets::All();
     return targets;
 }

@@ -10,6 +10,7 @@
 #include "LogVarEvent.h"
 #include "ObjectFactory.h"
 #include "PanelFiles.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "Recipe.h"
 #include "functions/BaseButtonFnc.h"
@@ -17,6 +18,9 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <functional>
 
 namespace {
@@ -85,17 +89,59 @@ QByteArray AlarmWithWatches()
     });
 }
 
-// A window file: geometry, brush, title bar with its title, close
-// button, centred, then a lamp always shown with a static face and the end
-// marker.
-QByteArray WindowWithObject()
+// A window file's head: geometry, brush, title bar with its title, close
+// button, not centred, its place.
+QByteArray WindowHead()
 {
     return Bytes([](QDataStream& s) {
         s << QRect(10, 10, 300, 200) << QBrush(Qt::yellow) << true << QStringLiteral("Settings") << true << false
-          << qint32(20) << qint32(30) << qint8(0xAB) << qint8(0) << QRect(1, 2, 3, 4) << qint8(0);
-        FaceRecords::WriteStatic(s, 0, FaceRecords::Blink(), FaceRecords::Look());
-        s << qint8(-51);
+          << qint32(20) << qint32(30);
     });
+}
+
+// A window file: its head, then a lamp always shown with a static face and
+// the end marker.
+QByteArray WindowWithObject()
+{
+    return WindowHead() + Bytes([](QDataStream& s) {
+               s << qint8(0xAB) << qint8(0) << QRect(1, 2, 3, 4) << qint8(0);
+               FaceRecords::WriteStatic(s, 0, FaceRecords::Blink(), FaceRecords::Look());
+               s << qint8(-51);
+           });
+}
+
+// The object records the editor's writers made for the panel's tests
+// (fixtures/panel, the newest project version), each as the only object of
+// a frame or window behind `head`.
+QMap<QString, QByteArray> ScreensOfEveryObject(const QByteArray& head)
+{
+    QMap<QString, QByteArray> screens;
+    QDirIterator it(PanelFixtures::Path(QString()), {QStringLiteral("*_V109.bin")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray record = file.readAll();
+        if (record.startsWith(char(PanelFormat::ObjectMarker)))
+            screens.insert(it.fileInfo().completeBaseName(), head + record + char(PanelFormat::EndMarker));
+    }
+    return screens;
+}
+
+QMap<QString, QByteArray> FrameSeeds()
+{
+    const QByteArray empty = PanelFiles::EmptyFrame();
+    QMap<QString, QByteArray> seeds = ScreensOfEveryObject(empty.left(empty.size() - 1));
+    seeds.insert(QStringLiteral("empty"), empty);
+    return seeds;
+}
+
+QMap<QString, QByteArray> WindowSeeds()
+{
+    QMap<QString, QByteArray> seeds = ScreensOfEveryObject(WindowHead());
+    seeds.insert(QStringLiteral("titled"), WindowWithObject());
+    return seeds;
 }
 
 bool ReadObjects(QDataStream& s, QWidget* page, bool isFrame)
@@ -169,10 +215,8 @@ QList<FuzzTarget> PanelFileTargets::All()
              });
          },
          [] { return QMap<QString, QByteArray>{{QStringLiteral("one-group"), PanelFiles::HsParam()}}; }},
-        {QStringLiteral("panel_frame_file"), &ReadFrameFile,
-         [] { return QMap<QString, QByteArray>{{QStringLiteral("empty"), PanelFiles::EmptyFrame()}}; }},
-        {QStringLiteral("panel_window_file"), &ReadWindowFile,
-         [] { return QMap<QString, QByteArray>{{QStringLiteral("titled"), WindowWithObject()}}; }},
+        {QStringLiteral("panel_frame_file"), &ReadFrameFile, &FrameSeeds},
+        {QStringLiteral("panel_window_file"), &ReadWindowFile, &WindowSeeds},
         {QStringLiteral("panel_button_function"), &ReadButtonFunction, &ButtonFncRecords::Samples},
     };
 }

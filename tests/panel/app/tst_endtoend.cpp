@@ -67,7 +67,10 @@
 #include "KeyBuff.h"
 #include "ModbusPeer.h"
 #include "AlarmEvent.h"
+#include "MyTitleBar.h"
 #include "NumberKey.h"
+#include "PKeyButton.h"
+#include "PyKeyBoard.h"
 #include "PtyPair.h"
 #include "PublicFnc.h"
 #include "Recipe.h"
@@ -92,6 +95,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QPushButton>
 #include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -105,6 +110,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -438,6 +444,18 @@ QColor Middle(QWidget* widget)
 QColor Background(QWidget* widget)
 {
     return widget->grab().toImage().pixelColor(widget->width() / 6, widget->height() * 5 / 6);
+}
+
+// The pixels of image that pass.
+int Count(const QImage& image, const std::function<bool(QRgb)>& passes)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x)
+            count += passes(argb.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
 }
 
 } // namespace
@@ -797,6 +815,57 @@ private Q_SLOTS:
         // only outside program
         const QStringList commands = m_Commands.Lines().filter(QRegularExpression(QStringLiteral("^(?!df -h$)")));
         QVERIFY2(commands.isEmpty(), qPrintable(commands.join(QLatin1Char('\n'))));
+    }
+
+    // The pictures the editor's build copies for the panel's keyboards and
+    // title bars are there and show: the pinyin keyboard's function keys
+    // and candidate arrows carry white pictures on their blue, and the
+    // pop-up window's close button is a red disc.
+    void theKeyboardAndTitleBarPicturesShow()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QStringLiteral("502"), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        const QString pictures = Utility::s_HMIPath + QStringLiteral("/RunTime/UnderlyRes/");
+        for (const char* file : {"arrowleft.svg", "arrowright.svg", "backspace.png", "caplock.png", "enter.png",
+                                 "pack_up.png", "space.png", "closeButton.png"}) {
+            const QImage drawn = QIcon(pictures + QLatin1String(file)).pixmap(32, 32).toImage();
+            QVERIFY2(!drawn.isNull(), file);
+            QVERIFY2(Count(drawn, [](QRgb pixel) { return qAlpha(pixel) > 200; }) > 20, file);
+        }
+        const auto white = [](QRgb pixel) { return qRed(pixel) > 230 && qGreen(pixel) > 230 && qBlue(pixel) > 230; };
+
+        PyKeyBoard keyboard(nullptr);
+        keyboard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&keyboard));
+        int pictured = 0;
+        for (PKeyButton* key : keyboard.findChildren<PKeyButton*>()) {
+            const int code = key->GetMode().key;
+            if (code != Qt::Key_Space && code != Qt::Key_Backspace && code != Qt::Key_Enter
+                && code != Qt::Key_CapsLock)
+                continue;
+            QVERIFY2(Count(key->grab().toImage(), white) > 20, qPrintable(QString::number(code, 16)));
+            ++pictured;
+        }
+        QVERIFY(pictured >= 4);
+        for (const char* arrow : {"previous", "next"}) {
+            auto* button = keyboard.findChild<QPushButton*>(QLatin1String(arrow));
+            QVERIFY2(button && Count(button->grab().toImage(), white) > 20, arrow);
+        }
+
+        MyTitleBar bar(nullptr);
+        bar.resize(300, 30);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QImage close = bar.CloseButton()->grab().toImage();
+        QVERIFY(Count(close, [](QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 90 && qBlue(pixel) < 90; })
+                > 50);
     }
 
     // The function buttons of the first project: the language button shows
@@ -1192,27 +1261,47 @@ private Q_SLOTS:
     }
 
     // The history stores only what the device sent, over Modbus TCP on
-    // loopback: with no device at the port no row is stored (not a row of
-    // the image's 0 every second); rows come once the device answers, stop
-    // when it goes (not its last value every second) and come back with it.
+    // loopback and RTU on a pseudo-terminal pair: with no device no row is
+    // stored (not a row of the image's 0 every second); rows come once the
+    // device answers, stop when it goes (not its last value every second)
+    // and come back with it.
+    void theHistoryStoresOnlyWhatTheDeviceSent_data()
+    {
+        QTest::addColumn<bool>("rtu");
+        QTest::newRow("Modbus TCP on loopback") << false;
+        QTest::newRow("Modbus RTU on a pty pair") << true;
+    }
     void theHistoryStoresOnlyWhatTheDeviceSent()
     {
         if (!EditorBuilt)
             QSKIP("the editor's code that makes the project is not built for this processor");
+        QFETCH(bool, rtu);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        // a free port for the device, which is not there yet
+        // the device's place: a free port, or the far end of a line, where
+        // no device is yet
         quint16 port = 0;
-        {
+        PtyPair line;
+        QProcessEnvironment env;
+        if (rtu) {
+            QVERIFY2(line.Start(), "socat made no pseudo-terminal pair");
+            env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.First());
+        } else {
             ModbusPeer probe;
             QVERIFY2(probe.StartTcpServer(), qPrintable(probe.Log()));
             port = probe.Port();
         }
+        ModbusPeer device;
+        const auto startDevice = [&] {
+            return rtu ? device.StartRtu(QStringLiteral("rtu-server"), line.Second(), 115200, 1)
+                       : device.StartTcpServer(port);
+        };
         QString report;
-        const QStringList arguments = MakeProject(folder.path(), QString::number(port), report);
+        const QStringList arguments =
+            MakeProject(folder.path(), rtu ? QStringLiteral("rtu") : QString::number(port), report);
         const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
         QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
-        Utility::InitPaths(emulator.Environment(QProcessEnvironment(), folder.path()));
+        Utility::InitPaths(emulator.Environment(env, folder.path()));
         g_KeyBuff = KeyBuff();
         std::unique_ptr<BakWidget> host(new BakWidget);
         host->resize(emulator.panelSize);
@@ -1235,8 +1324,7 @@ private Q_SLOTS:
         QTest::qWait(4000);
         QCOMPARE(values(), QStringList());
 
-        ModbusPeer device;
-        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY2(startDevice(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
         QTRY_VERIFY_WITH_TIMEOUT(values().size() >= 3, 15000);
         device.Stop();
@@ -1246,7 +1334,7 @@ private Q_SLOTS:
         QTest::qWait(4000);
         QCOMPARE(values().size(), stopped);
 
-        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY2(startDevice(), qPrintable(device.Log()));
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {9}));
         QTRY_VERIFY_WITH_TIMEOUT(values().size() >= stopped + 2 && values().last() == QLatin1String("9"), 15000);
         const QStringList rows = values();

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QAbstractButton>
+#include <QMessageAuthenticationCode>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -90,6 +91,16 @@ QByteArray Package(Entries entries, const Entries& unlisted = {}, const Entries&
     entries += unlisted;
     entries.append({QString::fromLatin1(UsbPackageDigest::EntryName), digest});
     return Zip(entries, kinds);
+}
+
+// The package with its code under key (the code entry named as the panel
+// reads it), computed from the documented form: HMAC-SHA256 over the
+// digest entry's text.
+QByteArray SignedPackage(const Entries& entries, const QByteArray& key)
+{
+    const QByteArray code =
+        QMessageAuthenticationCode::hash(Digest(entries), key, QCryptographicHash::Sha256).toHex();
+    return Package(entries, {{"PackageHmac", code}});
 }
 
 // The package with these entries in its runtime package.
@@ -193,6 +204,7 @@ private Q_SLOTS:
         const QByteArray valid = Package(entries);
         Entries altered = entries;
         QTest::newRow("valid") << valid << int(UsbPackage::Valid);
+        QTest::newRow("with a code entry") << SignedPackage(entries, "k") << int(UsbPackage::Valid);
         QTest::newRow("with a folder entry") << Package(entries + Entries{{"RunTime/", ""}}) << int(UsbPackage::Valid);
         QTest::newRow("half written") << valid.left(valid.size() / 2) << int(UsbPackage::Unreadable);
         QTest::newRow("cut before the end record") << valid.left(valid.size() - 10) << int(UsbPackage::Unreadable);
@@ -359,6 +371,67 @@ private Q_SLOTS:
             QVERIFY(window->OpenMessage());
             delete window;
         }
+    }
+
+    void authentication_data()
+    {
+        QTest::addColumn<QString>("key");        // "param": the parameter folder's key file, "variable": the
+                                                 // file the environment names, "": no key
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<QByteArray>("package");
+        QTest::addColumn<bool>("installs");
+        const QByteArray key("stick key \xe9");
+        const Entries entries = PackageEntries();
+        QTest::newRow("newer, right code") << "param" << true << SignedPackage(entries, key) << true;
+        QTest::newRow("newer, wrong code") << "param" << true << SignedPackage(entries, "another") << false;
+        QTest::newRow("newer, no code") << "param" << true << Package(entries) << false;
+        QTest::newRow("older, key named by the environment, right code")
+            << "variable" << false << SignedPackage(entries, key) << true;
+        QTest::newRow("older, key named by the environment, wrong code")
+            << "variable" << false << SignedPackage(entries, key + "x") << false;
+        // the code of another package's digest: the entries are what counts
+        Entries other = entries;
+        other[4].second = "QN10100";
+        const QByteArray foreign = QMessageAuthenticationCode::hash(Digest(other), key, QCryptographicHash::Sha256).toHex();
+        QTest::newRow("older, code of another package") << "variable" << false
+                                                        << Package(entries, {{"PackageHmac", foreign}}) << false;
+        QTest::newRow("newer, no key, a code") << "" << true << SignedPackage(entries, key) << true;
+        QTest::newRow("older, no key, no code") << "" << false << Package(entries) << true;
+    }
+
+    // Where the panel has a download key, a stick's package installs only
+    // with the code of its digest entry under that key; otherwise nothing is
+    // staged, the script does not start, and the operator is told why.
+    void authentication()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, newer);
+        QFETCH(QByteArray, package);
+        QFETCH(bool, installs);
+        SpcData::Writer(SysReg::SystemLanguage, 1);
+        UDiskWidget* window = Window(package, newer);
+        const QByteArray keyText("stick key \xe9\n");
+        const QString named = m_Root.path() + "/keys/named";
+        if (key == "param")
+            WriteFile(Utility::s_ParamPath + "/DownloadKey", keyText);
+        if (key == "variable") {
+            WriteFile(named, keyText);
+            qputenv("QNPANEL_DOWNLOAD_KEY_FILE", QFile::encodeName(named));
+        }
+        window->slotDownloadFile();
+        qunsetenv("QNPANEL_DOWNLOAD_KEY_FILE");
+        const QString staged = newer ? Stick() + "/QNS1Temp/new.uq" : Utility::SystemPath("/usr/HMI/update/new.uq");
+        QCOMPARE(ReadFile(staged), installs ? package : QByteArray());
+        QVERIFY(window->OpenMessage());
+        if (installs) {
+            QCOMPARE(m_Runner.Lines().isEmpty(), !newer);   // an older panel asks first
+        } else {
+            QVERIFY(m_Runner.Lines().isEmpty());
+            QVERIFY(QFile::exists(Utility::s_UdiskFilePath));
+            QCOMPARE(window->OpenMessage()->text(),
+                     QString("The update package is not authenticated with this panel's download key!"));
+        }
+        delete window;
     }
 
     void olderPanelAsks_data()

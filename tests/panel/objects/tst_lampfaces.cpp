@@ -483,6 +483,49 @@ private Q_SLOTS:
         QVERIFY(largestDifference(paint(next, &kept), paint(next, nullptr)) <= 2);
     }
 
+    // A picture is rendered once for the run at a size and place within a
+    // pixel: another look of the same picture there shows the pixels the
+    // first one rendered, one at another size renders anew; and a picture
+    // that goes takes its pixels with it (another one may come to its
+    // address).
+    void vectorPixelsAreSharedByTheLooksOfAPicture_data()
+    {
+        QTest::addColumn<QRectF>("second");
+        QTest::addColumn<int>("renders");
+        QTest::newRow("the same box") << QRectF(10, 10, 40, 30) << 0;
+        QTest::newRow("moved by whole pixels") << QRectF(60, 41, 40, 30) << 0;
+        QTest::newRow("another size") << QRectF(10, 10, 41, 30) << 1;
+        QTest::newRow("moved within a pixel") << QRectF(10.5, 10, 40, 30) << 1;
+    }
+
+    void vectorPixelsAreSharedByTheLooksOfAPicture()
+    {
+        QFETCH(QRectF, second);
+        QFETCH(int, renders);
+        for (const char* colour : {"#c02040", "#20c040"}) {
+            QSvgRenderer renderer(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                                                 "<rect width='20' height='10' fill='%1'/></svg>")
+                                      .arg(QLatin1String(colour))
+                                      .toLatin1());
+            QVERIFY(renderer.isValid());
+            const auto paint = [&](RenderedPicture& look, const QRectF& box) {
+                QImage image(120, 80, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                look.Draw(&painter, renderer, box);
+                return image;
+            };
+            RenderedPicture first, other;
+            const QImage firstImage = paint(first, QRectF(10, 10, 40, 30));
+            QCOMPARE(firstImage.pixelColor(30, 25), QColor(QLatin1String(colour)));
+            const int before = RenderedPicture::Renders();
+            const QImage otherImage = paint(other, second);
+            QCOMPARE(RenderedPicture::Renders() - before, renders);
+            QCOMPARE(otherImage.pixelColor(int(second.center().x()), int(second.center().y())),
+                     QColor(QLatin1String(colour)));
+        }
+    }
+
     // A look keeps the layout of the text it drew twice in a row: placed
     // again, in the same rectangle, a moved one or one of another size, it
     // looks pixel for pixel as drawText draws it; so do the texts and

@@ -252,7 +252,7 @@ private Q_SLOTS:
             const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
             QCOMPARE(shapes.size(), 1);
             QCOMPARE(shapes.first()->geometry(), geometry);
-            QCOMPARE(shapes.first()->Picture().boundingRect(), QRect(-50, -100, 100, 200));
+            QCOMPARE(shapes.first()->Picture().boundingRect(), QRect(0, 0, 100, 200));
             return;
         }
         const QList<Lamp*> lamps = page.findChildren<Lamp*>();
@@ -268,6 +268,71 @@ private Q_SLOTS:
             QVERIFY(dynamic_cast<LampFnc_ArchMeter<unsigned int>*>(face));
         else
             QCOMPARE(dynamic_cast<LampFnc_Pie<unsigned int>*>(face)->Values().size(), 4);
+    }
+
+    // A scale turned by 0, 90, 180 or 270 degrees is drawn on the page
+    // where the editor's scene shows it, within a pixel: every red pixel of
+    // the one has a red pixel at most one pixel away in the other.
+    void aTurnedScaleLandsWhereTheEditorShowsIt_data()
+    {
+        QTest::addColumn<int>("degrees");
+        for (int degrees : {0, 90, 180, 270})
+            QTest::addRow("%d", degrees) << degrees;
+    }
+
+    void aTurnedScaleLandsWhereTheEditorShowsIt()
+    {
+        QFETCH(int, degrees);
+        const QString name = QStringLiteral("meters/basicscale_turned_%1").arg(degrees);
+        QFile fixture(PanelFixtures::Path(name + "_V109.bin"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QImage scene = QImage(PanelFixtures::Path(name + ".png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(scene.size(), QSize(800, 480));
+        const QByteArray list = fixture.readAll().append(char(PanelFormat::EndMarker));
+        QWidget page;
+        page.resize(800, 480);
+        page.setAutoFillBackground(true);
+        QPalette white = page.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page.setPalette(white);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        ObjectContext context;
+        context.parent = &page;
+        QVERIFY(ObjectFactory::ReadList(s, context));
+        for (SpcStaticShape* shape : page.findChildren<SpcStaticShape*>())
+            shape->show();
+        const QImage drawn = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto red = [](const QImage& image, int x, int y) {
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+                return false;
+            const QColor c = image.pixelColor(x, y);
+            return c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        };
+        // the red pixels of `from` that have none of `to` within a pixel
+        const auto strays = [&red](const QImage& from, const QImage& to, int& count) {
+            int stray = 0;
+            count = 0;
+            for (int y = 0; y < from.height(); ++y) {
+                for (int x = 0; x < from.width(); ++x) {
+                    if (!red(from, x, y))
+                        continue;
+                    ++count;
+                    bool near = false;
+                    for (int dy = -1; dy <= 1 && !near; ++dy) {
+                        for (int dx = -1; dx <= 1 && !near; ++dx)
+                            near = red(to, x + dx, y + dy);
+                    }
+                    stray += near ? 0 : 1;
+                }
+            }
+            return stray;
+        };
+        int shown = 0, panel = 0;
+        QCOMPARE(strays(scene, drawn, shown), 0);
+        QCOMPARE(strays(drawn, scene, panel), 0);
+        QVERIFY(shown > 300);
+        QVERIFY(panel > 300);
     }
 
     // ---- the pointer meter ----
@@ -624,6 +689,82 @@ private Q_SLOTS:
         const QImage after = Render(*face, size);
         QVERIFY(after != before);
         QCOMPARE(after, Render(*fresh, size));
+    }
+
+    // A dial's fixed layers are shared for the run by the faces of the same
+    // record at the same size, never by those of another record: at the
+    // same value a dial with other scale numbers shows its own.
+    void fixedLayersAreSharedByTheSameRecord_data()
+    {
+        QTest::addColumn<bool>("arch");
+        QTest::newRow("pointer") << false;
+        QTest::newRow("arch") << true;
+    }
+
+    void fixedLayersAreSharedByTheSameRecord()
+    {
+        QFETCH(bool, arch);
+        const auto record = [&](qint8 major) {
+            if (arch) {
+                Arch a;
+                a.ticks = a.numbers = true;
+                a.major = major;
+                return ArchRecord(a);
+            }
+            Pointer p;
+            p.ticks = p.numbers = true;
+            p.major = major;
+            return PointerRecord(p);
+        };
+        const QSize size(150, 150);
+        Values({40}, false);
+        auto first = FaceOf(record(5));
+        auto same = FaceOf(record(5));
+        auto other = FaceOf(record(3));
+        QVERIFY(first && same && other);
+        for (auto* face : {first.get(), same.get(), other.get()})
+            face->Refresh();
+        const QImage firstImage = Render(*first, size);
+        QCOMPARE(Render(*same, size), firstImage);
+        QVERIFY(Render(*other, size) != firstImage);
+    }
+
+    // A layer of a name shares its pixels with the layers of that name at
+    // the same size: drawn once for them all; another name or size draws.
+    void namedLayersAreDrawnOncePerNameAndSize_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("renders");
+        QTest::newRow("the same name and size") << QByteArray("dial A") << QSize(90, 70) << 0;
+        QTest::newRow("another name") << QByteArray("dial B") << QSize(90, 70) << 1;
+        QTest::newRow("another size") << QByteArray("dial A") << QSize(91, 70) << 1;
+        QTest::newRow("no name") << QByteArray() << QSize(90, 70) << 1;
+    }
+
+    void namedLayersAreDrawnOncePerNameAndSize()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QSize, size);
+        QFETCH(int, renders);
+        const QColor colour = name == "dial B" ? Qt::blue : Qt::red;
+        const auto paint = [&](const QColor& c) {
+            return [c](QPainter* p, const QRectF& r) { p->fillRect(r, c); };
+        };
+        // a name unique to this row's run, drawn first at 90 x 70
+        const QByteArray prefix = QByteArray(QTest::currentDataTag());
+        FixedLayer first;
+        first.Share(prefix + "dial A");
+        Render([&](QPainter& p, const QRectF& r) { first.Draw(&p, r, paint(Qt::red)); }, QSize(90, 70));
+        QCOMPARE(first.Renders(), 1);
+        FixedLayer second;
+        if (!name.isEmpty())
+            second.Share(prefix + name);
+        const QImage image =
+            Render([&](QPainter& p, const QRectF& r) { second.Draw(&p, r, paint(colour)); }, size);
+        QCOMPARE(second.Renders(), renders);
+        QVERIFY(second.Kept());
+        QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2), colour);
     }
 
     // The kept layer of a dial looks as the same drawing done directly, is

@@ -228,6 +228,8 @@ private Q_SLOTS:
             << 2 << 0.0 << 4000000000.0 << 3000000000.0 << int(3000000000LL - 2147483648LL);
         QTest::newRow("float mapped onto 0..10000") << 4 << 0.0 << 50.0 << 12.5 << 2500;
         QTest::newRow("float above the range") << 4 << 0.0 << 50.0 << 80.0 << 10000;
+        // the span exceeds the largest float
+        QTest::newRow("float across the whole range") << 4 << -3e38 << 3e38 << 1.5e38 << 7500;
     }
 
     void theRegisterIsShownClampedAndNotWrittenBack()
@@ -397,6 +399,32 @@ private Q_SLOTS:
         QCOMPARE(sliders.size(), 1);
         QVERIFY(!sliders.first()->RecordRead());
         QVERIFY(sliders.first()->isHidden());
+    }
+
+    // A float slider whose limits are no finite numbers (as floats) has no
+    // range to show its register in: its record is damaged.
+    void floatLimitsThatAreNoNumbersAreRefused_data()
+    {
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("both infinite") << -inf << inf;
+        QTest::newRow("maximum not a number") << 0.0 << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("minimum beyond a float") << -1e300 << 10.0;
+    }
+    void floatLimitsThatAreNoNumbersAreRefused()
+    {
+        QFETCH(double, min);
+        QFETCH(double, max);
+        Slider record;
+        record.valueType = 4;
+        record.min = min;
+        record.max = max;
+        const QByteArray list = List(record);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(!ObjectFactory::ReadList(s, ObjectContext(m_Page)));
+        QCOMPARE(s.status(), QDataStream::ReadCorruptData);
     }
 
     void theScaleHasItsTicksAndNumbers_data()

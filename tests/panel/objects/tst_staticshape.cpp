@@ -267,6 +267,32 @@ private Q_SLOTS:
         QVERIFY(s.status() != QDataStream::Ok);
     }
 
+    // The picture is drawn at the rectangle's size when the record is read:
+    // a rectangle beyond any screen, or one of a negative size, is refused
+    // before a picture of its size is made.
+    void aRectangleBeyondAnyScreenIsRefusedUndrawn_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("65535 x 65535") << QRect(0, 0, 65535, 65535);
+        QTest::newRow("3000 wide") << QRect(10, 10, 3000, 20);
+        QTest::newRow("negative height") << QRect(10, 10, 40, -20);
+    }
+    void aRectangleBeyondAnyScreenIsRefusedUndrawn()
+    {
+        QFETCH(QRect, rect);
+        StaticShape shape;
+        shape.rect = rect;
+        const QByteArray list = StaticShapeList(shape);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QWidget page;
+        QVERIFY(!ObjectFactory::ReadList(s, ObjectContext(&page)));
+        QCOMPARE(s.status(), QDataStream::ReadCorruptData);
+        const QList<SpcStaticShape*> shapes = page.findChildren<SpcStaticShape*>();
+        QCOMPARE(shapes.size(), 1);
+        QVERIFY(shapes.first()->pixmap(Qt::ReturnByValue).isNull());
+    }
+
     // ---- the touch-ban overlay ----
 
     void theOverlayTakesPressesOnlyWhileBanned_data()

@@ -720,6 +720,65 @@ private Q_SLOTS:
         QTest::newRow("elsewhere") << "./Other/a.png" << "";
     }
 
+    // The page painted again in parts, wherever they lie (within its edges
+    // or on them), shows the pixels of the page painted whole, for every
+    // background: brushes and pictures of the page's size or not.
+    void aPagePaintedInPartsIsThePagePaintedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QLinearGradient gradient(0, 0, 800, 0);
+        gradient.setColorAt(0, Qt::green);
+        gradient.setColorAt(1, QColor(0, 0, 255, 100));
+        const auto plain = [](const QBrush& brush) { return Bytes([&](QDataStream& s) { s << true << brush; }); };
+        const auto picture = [](const char* name) {
+            return Bytes([&](QDataStream& s) { s << false << QStringLiteral("./RunTime/%1").arg(QLatin1String(name)); });
+        };
+        QTest::newRow("solid") << plain(QBrush(Qt::green));
+        QTest::newRow("pattern") << plain(QBrush(Qt::blue, Qt::Dense4Pattern));
+        QTest::newRow("gradient") << plain(QBrush(gradient));
+        QTest::newRow("picture of the page's size") << picture("page.png");
+        QTest::newRow("picture of another size") << picture("small.png");
+    }
+
+    void aPagePaintedInPartsIsThePagePaintedWhole()
+    {
+        QFETCH(QByteArray, header);
+        QImage stripes(800, 480, QImage::Format_ARGB32);
+        for (int y = 0; y < stripes.height(); ++y) {
+            for (int x = 0; x < stripes.width(); ++x)
+                stripes.setPixel(x, y, qRgba(x % 256, y % 256, (x * y) % 256, 200));
+        }
+        QVERIFY(QDir().mkpath(Path("hmi/RunTime")));
+        QVERIFY(stripes.save(Path("hmi/RunTime/page.png")));
+        QVERIFY(stripes.scaled(300, 200).save(Path("hmi/RunTime/small.png")));
+        QDataStream stream(header);
+        Frame page(stream, nullptr);
+        QCOMPARE(page.size(), QSize(800, 480));
+        const auto painted = [&](const QRegion& region) {
+            QImage image(page.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(200, 0, 100));
+            page.render(&image, QPoint(), region, QWidget::RenderFlags());
+            return image;
+        };
+        const QImage whole = painted(QRegion(page.rect()));
+        const QRegion parts = QRegion(100, 100, 50, 50) + QRegion(600, 350, 60, 40) + QRegion(0, 0, 30, 20)
+                              + QRegion(770, 460, 30, 20);
+        const QImage inParts = painted(parts);
+        // a gradient painted in part may differ in its last bit
+        int worst = 0;
+        for (const QRect& part : parts) {
+            for (int y = part.top(); y <= part.bottom(); ++y) {
+                for (int x = part.left(); x <= part.right(); ++x) {
+                    const QColor a = inParts.pixelColor(x, y), b = whole.pixelColor(x, y);
+                    worst = std::max({worst, qAbs(a.red() - b.red()), qAbs(a.green() - b.green()),
+                                      qAbs(a.blue() - b.blue()), qAbs(a.alpha() - b.alpha())});
+                }
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        QVERIFY(inParts.pixel(400, 50) == QColor(200, 0, 100).rgb());
+    }
+
     void framePicturesComeOnlyFromTheRuntimeFolder()
     {
         QFETCH(QString, stored);
@@ -1287,6 +1346,33 @@ private Q_SLOTS:
         QCOMPARE(charts.at(0)->locusIndex, quint16(0));
         QCOMPARE(charts.at(1)->locusIndex, quint16(1));
         QVERIFY(!charts.at(0)->isFrame);
+    }
+
+    // Objects paint through pictures of their own size, so an object or a
+    // window larger than any panel screen could be is damage, whatever its
+    // kind: the list (or window) is refused before anything is painted.
+    void objectsAndWindowsBeyondAnyScreenAreDamage_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("twice the largest screen side") << QRect(-100, 0, 2048, 1200) << true;
+        QTest::newRow("one pixel wider") << QRect(0, 0, 2049, 10) << false;
+        QTest::newRow("60000 high") << QRect(0, 0, 10, 60000) << false;
+    }
+    void objectsAndWindowsBeyondAnyScreenAreDamage()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(bool, taken);
+        const QByteArray list = Bytes([&](QDataStream& s) { s << qint8(0xAB) << qint8(17) << rect << qint8(0xCD); });
+        QDataStream stream(list);
+        QWidget page;
+        QCOMPARE(ObjectFactory::ReadList(stream, ObjectContext(&page)), taken);
+
+        const QByteArray window = WindowHeader(rect, false, false, false, QPoint(0, 0));
+        QDataStream windowStream(window);
+        PanelFormat::Pin(windowStream);
+        Dialog dialog(1, windowStream, &m_Screen);
+        QCOMPARE(windowStream.status() == QDataStream::Ok, taken);
     }
 
     // The objects that time something are refreshed on the ticks that skip

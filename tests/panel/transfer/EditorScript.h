@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QMap>
+#include <QMessageAuthenticationCode>
 #include <QMetaType>
 #include <QStandardPaths>
 #include <QThread>
@@ -149,6 +150,26 @@ inline QList<QPair<QByteArray, QByteArray>> Download(const QByteArray& package,
     };
 }
 
+// The code of a download under key: HMAC-SHA256 over the files' digest
+// list (a line per file in the byte order of the names: SHA-256 in
+// lower-case hexadecimal, two spaces, the name, a line end), in lower-case
+// hexadecimal.
+inline QByteArray DigestList(const QList<QPair<QByteArray, QByteArray>>& files)
+{
+    QMap<QByteArray, QByteArray> byName;
+    for (const auto& file : files)
+        byName.insert(file.first, file.second);
+    QByteArray list;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        list += QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex() + "  " + it.key() + '\n';
+    return list;
+}
+
+inline QByteArray Code(const QByteArray& key, const QList<QPair<QByteArray, QByteArray>>& files)
+{
+    return QMessageAuthenticationCode::hash(DigestList(files), key, QCryptographicHash::Sha256).toHex();
+}
+
 // Every file below folder with its bytes, by path relative to it.
 inline QMap<QString, QByteArray> Tree(const QString& folder)
 {
@@ -234,7 +255,9 @@ public:
         if (m_Buffer.isEmpty())
             return QByteArray();
         // a word the panel answers with is whole as it stands
-        static const QList<QByteArray> words{"start", "ready", "finish", "error", "empty", "downloading", "prohibit"};
+        static const QList<QByteArray> words{"start",    "ready",           "finish",      "error",
+                                             "empty",    "downloading",     "prohibit",    "unauthenticated",
+                                             "unauthorized"};
         for (int size = -1; size != m_Buffer.size();) {
             for (const QByteArray& word : words) {
                 if (m_Buffer.startsWith(word)) {
@@ -294,15 +317,23 @@ public:
     }
 
     // A whole download as the editor runs it: model check, versions, the
-    // seven files and "stop". The answers of every step, in order.
+    // code (with code not null: "hmac-" and code; the download goes on
+    // unless the panel answers "unauthorized"), the seven files and "stop".
+    // The answers of every step, in order.
     QList<QByteArray> RunDownload(const QList<QPair<QByteArray, QByteArray>>& files, bool banUpload = false,
-                                  bool split = false)
+                                  bool split = false, const QByteArray& code = QByteArray())
     {
         QList<QByteArray> answers;
         Send("CheckVersion", split);
         answers << Reply();
         Send("GetVersion", split);
         answers << Reply();
+        if (!code.isNull()) {
+            Send("hmac-" + code, split);
+            answers << Reply();
+            if (answers.last() == "unauthorized")
+                return answers;
+        }
         for (int i = 0; i < files.size(); ++i) {
             const QList<QByteArray> step
                 = SendFile(i == 0 && banUpload ? "download-0" : "download", files.at(i).second, split);
@@ -355,9 +386,13 @@ private:
     QByteArray m_Buffer;
 };
 
-inline QList<QByteArray> FinishedDownload()
+// The answers to a download that installed; codeAnswer: the answer to the
+// code, when one was sent.
+inline QList<QByteArray> FinishedDownload(const QByteArray& codeAnswer = QByteArray())
 {
     QList<QByteArray> answers {"QN07000-V109", "V109,V100,V109"};
+    if (!codeAnswer.isNull())
+        answers << codeAnswer;
     for (int i = 0; i < 7; ++i)
         answers << "start" << "ready" << "finish";
     return answers;

@@ -8,6 +8,7 @@
 #include "InstallRunner.h"
 #include "PackageInstaller.h"
 #include "PanelPaths.h"
+#include "TransferLog.h"
 #include "Utility.h"
 
 #include <QTemporaryDir>
@@ -111,6 +112,70 @@ private slots:
         QCOMPARE(Tree(Hmi("RunTime")), Expected(entries));
         QCOMPARE(ReadFile(Hmi("update/UpldPrj")), files.at(5).second);
         QVERIFY(!PackageInstaller::UploadsBanned());
+    }
+
+    void authentication_data()
+    {
+        QTest::addColumn<QByteArray>("panelKey");   // null: none
+        QTest::addColumn<QByteArray>("code");       // the drive's "PackageHmac" (null: none)
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("logged");
+        const auto files = Download(Zip(RuntimeEntries()));
+        const QByteArray key("drive key");
+        QTest::newRow("right key") << key << Code(key, files) << true << QString();
+        QTest::newRow("wrong key") << key << Code("other key", files) << false
+                                   << "its authentication code does not match the download key";
+        QTest::newRow("code of another download") << key << Code(key, Download(Zip(RuntimeEntries()) + "x")) << false
+                                                  << "does not match the download key";
+        QTest::newRow("key set, no code") << key << QByteArray() << false << "it carries no authentication code";
+        QTest::newRow("no key, no code") << QByteArray() << QByteArray() << true << "not authenticated";
+        QTest::newRow("no key, a code") << QByteArray() << Code(key, files) << true << "not authenticated";
+    }
+
+    // Where the panel has a download key the drive's download installs only
+    // with the code beside it; it is used once all the same.
+    void authentication()
+    {
+        QFETCH(QByteArray, panelKey);
+        QFETCH(QByteArray, code);
+        QFETCH(bool, installed);
+        QFETCH(QString, logged);
+        WriteFile(Hmi("RunTime/old"), "old runtime");
+        if (!panelKey.isNull())
+            WriteFile(Utility::s_ParamPath + "/DownloadKey", panelKey);
+        const auto files = Download(Zip(RuntimeEntries()));
+        TransferLog log;
+        QSignalSpy done(m_Installs.get(), &InstallRunner::Installed);
+        if (!code.isNull())
+            WriteFile(Drive("PackageHmac"), code);
+        WriteDownload(files);
+        if (installed) {
+            QVERIFY(done.wait(5000));
+            QVERIFY(done.first().at(1).toBool());
+            QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(DriveFiles(), QStringList(), 3000);
+            QVERIFY(!done.wait(300));
+            QCOMPARE(Tree(Hmi("RunTime")), (QMap<QString, QByteArray>{{"old", "old runtime"}}));
+            QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
+        }
+        QCOMPARE(DriveFiles(), QStringList());
+        if (!logged.isEmpty())
+            QVERIFY2(log.Logged(logged), qPrintable(log.Lines().join('\n')));
+    }
+
+    // A link under the code's name is no code.
+    void linkedCodeIsRefused()
+    {
+        WriteFile(Utility::s_ParamPath + "/DownloadKey", "k");
+        const auto files = Download(Zip(RuntimeEntries()));
+        WriteFile(m_Dir->filePath("elsewhere"), Code("k", files));
+        QVERIFY(QFile::link(m_Dir->filePath("elsewhere"), Drive("PackageHmac")));
+        QSignalSpy done(m_Installs.get(), &InstallRunner::Installed);
+        WriteDownload(files);
+        QTRY_COMPARE_WITH_TIMEOUT(DriveEntries(), QStringList(), 3000);
+        QVERIFY(!done.wait(300));
+        QVERIFY(!QFileInfo::exists(Hmi("RunTime")));
     }
 
     void incompleteDownload()

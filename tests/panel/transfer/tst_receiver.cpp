@@ -11,6 +11,7 @@
 #include "RuntimeSupervisor.h"
 #include "ThreadCpu.h"
 #include "TransferReader.h"
+#include "TransferLog.h"
 #include "Utility.h"
 
 #include <QElapsedTimer>
@@ -189,6 +190,103 @@ private slots:
         QVERIFY(!QFileInfo::exists(Utility::s_QNTouchVersion));
         // The panel is ready for the next download at once.
         QCOMPARE(rig.Editor().RunDownload(Download(Zip(RuntimeEntries()))), FinishedDownload());
+    }
+
+    void authentication_data()
+    {
+        AddLinks();
+        QTest::addColumn<QByteArray>("panelKey");   // the key file's content (null: none)
+        QTest::addColumn<QByteArray>("editorKey");  // null: no code sent, as an editor before codes
+        QTest::addColumn<bool>("alterAfterCode");   // the project copy changed after the code was made
+        QTest::addColumn<QList<QByteArray>>("answers");
+        QTest::addColumn<QString>("logged");
+        const QByteArray key("a panel's key: 7f3 \xe5\xaf\x86");
+        const QList<QByteArray> installed = FinishedDownload("ready");
+        const QList<QByteArray> refusedLast = installed.mid(0, installed.size() - 1) + QList<QByteArray>{"unauthorized"};
+        const QList<QByteArray> notChecked = FinishedDownload("unauthenticated");
+        for (const char* link : {"tcp", "serial"}) {
+            QTest::addRow("%s: right key", link) << link << key << key << false << installed << QString();
+            QTest::addRow("%s: key file ends with a line end", link)
+                << link << key + "\n" << key << false << installed << QString();
+            QTest::addRow("%s: wrong key", link)
+                << link << key << QByteArray("another key") << false << refusedLast
+                << "download refused: its authentication code does not match the download key";
+            QTest::addRow("%s: no key set, a code sent", link)
+                << link << QByteArray() << key << false << notChecked << "downloads are not authenticated";
+            QTest::addRow("%s: no key set, no code (an older editor)", link)
+                << link << QByteArray() << QByteArray() << false << FinishedDownload()
+                << "download not authenticated: no download key is set";
+        }
+        QTest::newRow("tcp: right key, a file changed after the code")
+            << "tcp" << key << key << true << refusedLast << "does not match the download key";
+        QTest::newRow("tcp: key set, the editor has none")
+            << "tcp" << key << QByteArray("") << false << QList<QByteArray>{"QN07000-V109", "V109,V100,V109", "unauthorized"}
+            << "the editor sent no authentication code";
+        QTest::newRow("tcp: key set, no code (an older editor)")
+            << "tcp" << key << QByteArray() << false << QList<QByteArray>{"QN07000-V109", "V109,V100,V109", "unauthorized"}
+            << "it carries no authentication code";
+        QTest::newRow("serial: key file blank") << "serial" << QByteArray(" \n") << key << false << notChecked
+                                                << "downloads are not authenticated";
+    }
+
+    // With a download key on the panel a download installs only with the
+    // code of its seven files under that key; otherwise it is refused with
+    // "unauthorized", logged, and the installed project stays. Without a
+    // key it installs as it always did, logged and told to the editor.
+    void authentication()
+    {
+        QFETCH(QByteArray, panelKey);
+        QFETCH(QByteArray, editorKey);
+        QFETCH(bool, alterAfterCode);
+        QFETCH(QList<QByteArray>, answers);
+        QFETCH(QString, logged);
+        InstallOldRuntime();
+        if (!panelKey.isNull())
+            WriteFile(Utility::s_ParamPath + "/DownloadKey", panelKey);
+        InstallRunner installs;
+        START_RIG(rig, installs);
+        const QMap<QString, QByteArray> oldRuntime = Tree(Hmi("RunTime"));
+        const QList<Entry> entries = RuntimeEntries();
+        auto files = Download(Zip(entries));
+        const QByteArray code = editorKey.isEmpty() ? editorKey : Code(editorKey, files);
+        if (alterAfterCode)
+            files[5].second += "more";
+        TransferLog log;
+        QCOMPARE(rig.Editor().RunDownload(files, false, false, code), answers);
+        const bool installs_ = answers.last() == "finish";
+        QCOMPARE(Tree(Hmi("RunTime")), installs_ ? Expected(entries) : oldRuntime);
+        QCOMPARE(QFileInfo::exists(Hmi("update/UpldPrj")), installs_);
+        QVERIFY(!QFileInfo::exists(PackageInstaller::StagingFolder()));
+        if (!logged.isEmpty())
+            QVERIFY2(log.Logged(logged), qPrintable(log.Lines().join('\n')));
+        // the key never reaches the log
+        if (!panelKey.trimmed().isEmpty())
+            QVERIFY(!log.Lines().join('\n').contains(QString::fromUtf8(panelKey.trimmed())));
+        // A refused download leaves the panel ready for the right one.
+        if (!installs_) {
+            const QByteArray right = Code(panelKey.trimmed(), files);
+            QCOMPARE(rig.Editor().RunDownload(files, false, false, right), FinishedDownload("ready"));
+        }
+    }
+
+    // A key file that is there and cannot be read refuses every download.
+    void unreadableKeyFile()
+    {
+        InstallOldRuntime();
+        QDir().mkpath(Utility::s_ParamPath + "/DownloadKey");
+        InstallRunner installs;
+        ReceiverRig rig;
+        QString why;
+        if (!rig.Start("tcp", &installs, &why))
+            QSKIP(qPrintable(why));
+        const QMap<QString, QByteArray> oldRuntime = Tree(Hmi("RunTime"));
+        const auto files = Download(Zip(RuntimeEntries()));
+        TransferLog log;
+        const QList<QByteArray> refused{"QN07000-V109", "V109,V100,V109", "unauthorized"};
+        QCOMPARE(rig.Editor().RunDownload(files, false, false, Code("k", files)), refused);
+        QCOMPARE(rig.Editor().RunDownload(files).mid(2), QList<QByteArray>{"unauthorized"});
+        QVERIFY(log.Logged("the download key file cannot be read"));
+        QCOMPARE(Tree(Hmi("RunTime")), oldRuntime);
     }
 
     void macroLibraries_data()

@@ -7,9 +7,9 @@
 #include "PanelPaths.h"
 #include "ReceiverOptions.h"
 #include "RuntimeSupervisor.h"
+#include "TransferLog.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -38,51 +38,6 @@ QList<qint64> Pids(const QString& file)
     }
     return pids;
 }
-
-// The receiver's warnings, caught while an object of this class lives.
-class TransferWarnings
-{
-public:
-    TransferWarnings()
-    {
-        s_Current = this;
-        m_Previous = qInstallMessageHandler(&TransferWarnings::Handler);
-    }
-    ~TransferWarnings()
-    {
-        qInstallMessageHandler(m_Previous);
-        s_Current = nullptr;
-    }
-    QStringList Lines() const { return m_Lines; }
-    // The waits of "runtime starts again in N ms", in order.
-    QList<int> RestartWaits() const
-    {
-        QList<int> waits;
-        const QRegularExpression wait("starts again in (\\d+) ms");
-        for (const QString& line : m_Lines) {
-            const QRegularExpressionMatch match = wait.match(line);
-            if (match.hasMatch())
-                waits << match.captured(1).toInt();
-        }
-        return waits;
-    }
-
-private:
-    static void Handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (s_Current && type == QtWarningMsg && context.category
-            && QByteArray(context.category) == "qnpanel.transfer")
-            s_Current->m_Lines << text;
-        else if (s_Current && s_Current->m_Previous)
-            s_Current->m_Previous(type, context, text);
-    }
-
-    static TransferWarnings* s_Current;
-    QtMessageHandler m_Previous = nullptr;
-    QStringList m_Lines;
-};
-
-TransferWarnings* TransferWarnings::s_Current = nullptr;
 
 } // namespace
 
@@ -201,21 +156,21 @@ private slots:
         QFETCH(QString, logged);
         QTemporaryDir dir;
         const QString pids = dir.filePath("pids");
-        TransferWarnings warnings;
+        TransferLog log;
         RuntimeSupervisor runtime("sh", {"-c", "echo $$ >> " + pids + "; " + end});
         runtime.SetRestartWaits(100, 400, 60000);
         QVERIFY(runtime.Start());
         QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 5, 10000);
-        QCOMPARE(warnings.RestartWaits().mid(0, 4), (QList<int>{100, 200, 400, 400}));
-        QVERIFY2(warnings.Lines().contains(logged), qPrintable(warnings.Lines().join('\n')));
+        QCOMPARE(log.RestartWaits().mid(0, 4), (QList<int>{100, 200, 400, 400}));
+        QVERIFY2(log.Lines().contains(logged), qPrintable(log.Lines().join('\n')));
         const QList<qint64> started = Pids(pids);
         QCOMPARE(QSet<qint64>(started.begin(), started.end()).size(), started.size());
 
         QTRY_VERIFY_WITH_TIMEOUT(runtime.RestartWait() == 400, 5000);
-        const int before = warnings.RestartWaits().size();
+        const int before = log.RestartWaits().size();
         QVERIFY(runtime.Start());
-        QTRY_VERIFY_WITH_TIMEOUT(warnings.RestartWaits().size() > before, 5000);
-        QCOMPARE(warnings.RestartWaits().at(before), 100);
+        QTRY_VERIFY_WITH_TIMEOUT(log.RestartWaits().size() > before, 5000);
+        QCOMPARE(log.RestartWaits().at(before), 100);
 
         bool stopped = false;
         QTRY_VERIFY_WITH_TIMEOUT(runtime.RestartWait() > 0, 5000);
@@ -233,12 +188,12 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pids = dir.filePath("pids");
-        TransferWarnings warnings;
+        TransferLog log;
         RuntimeSupervisor runtime("sh", {"-c", "echo $$ >> " + pids + "; sleep 0.3; exit 1"});
         runtime.SetRestartWaits(50, 400, 200);
         QVERIFY(runtime.Start());
         QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() >= 4, 10000);
-        QCOMPARE(warnings.RestartWaits().mid(0, 3), (QList<int>{50, 50, 50}));
+        QCOMPARE(log.RestartWaits().mid(0, 3), (QList<int>{50, 50, 50}));
     }
 
     void wrongCommandLine()
