@@ -525,6 +525,8 @@ class Editor:
                                 return window, shown
                     return None
                 box, shown = d.wait_for('the next alert "%s" to take the keyboard' % title, ready)
+                if asked:
+                    self.session.screenshot(os.path.join('dialogs', 'group-object-question'))
                 asked.append(shown)
                 d.click(d.find(box, 'push button', self.words['yes']))
         self.settle_idle()
@@ -541,8 +543,8 @@ class Editor:
     def protect_csv_export(self, point, title, password):
         """Opens the function button's dialog at `point`, chooses the CSV
         export (the last function of the list) and switches its password
-        protection on: OK is refused while the password is empty, then takes
-        the password typed. Opened again, the dialog shows the export
+        protection on: OK is refused once the default password is taken out
+        of the field, then takes the password typed. Opened again, the dialog shows the export
         protected and its password's field."""
         warning = self.words['warning']
         x, y = self.to_screen(*point)
@@ -558,6 +560,10 @@ class Editor:
             protect = d.find(dialog, 'check box', self.words['password_protection'])
             d.click(protect)
             d.wait_for('the password protection to be on', lambda: d.checked(protect))
+            # the field starts with the editor's default password: emptied
+            d.click(d.find(dialog, 'password text'))
+            d.key('ctrl+a')
+            d.key('BackSpace')
             with self.expecting(warning):
                 d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
                 box = self.wait_window(warning, 'alert')
