@@ -64,11 +64,17 @@ fi
 
 SECONDS_EACH=${1:-300}
 [ $# -gt 0 ] && shift
+# configured every time: the areas' source lists are read at configure time
 if [ ! -f $OUT/CMakeCache.txt ]; then
   GEN=""
   if command -v ninja >/dev/null 2>&1; then GEN="-G Ninja"; fi
   cmake -S . -B $OUT $GEN -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQN_FUZZ=ON
+else
+  cmake -S . -B $OUT >/dev/null
 fi
+# ccache hands back a precompiled header made from an earlier header list,
+# which clang refuses: the headers are made anew whenever they are due
+CCACHE_RECACHE=1 cmake --build $OUT -j 4 --target qn_pch qn_pch_tests qn_pch_testprograms
 cmake --build $OUT -j 4 --target fuzz_editor fuzz_panel fuzz_seeds_editor fuzz_seeds_panel
 
 mkdir -p $OUT/seeds $OUT/logs

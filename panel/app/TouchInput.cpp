@@ -2,7 +2,7 @@
 
 #include "PanelLog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
 #include <QSocketNotifier>
@@ -67,12 +67,35 @@ bool TouchInput::Deliver(const QByteArray& line)
     bool xOk = false;
     bool yOk = false;
     const QPoint at(words[1].toInt(&xOk), words[2].toInt(&yOk));
-    QWindow* window = m_Window->windowHandle();
-    if (!xOk || !yOk || !window)
+    if (!xOk || !yOk || !m_Window->windowHandle())
         return false;
+    const QPoint global = m_Window->mapToGlobal(at);
+    QWindow* window = type == QEvent::MouseButtonRelease && m_Pressed ? m_Pressed.data() : WindowAt(global);
+    m_Pressed = type == QEvent::MouseButtonPress ? window : nullptr;
+    const QPoint local = window->mapFromGlobal(global);
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QMouseEvent event(type, local, local, global, Qt::LeftButton, held, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
     qCDebug(lcScreens).noquote() << QStringLiteral("touch %1 at %2,%3").arg(QString::fromLatin1(words[0])).arg(at.x()).arg(at.y());
     return true;
+}
+
+QWindow* TouchInput::WindowAt(const QPoint& global) const
+{
+    // Keyboards and boxes open one at a time over the host window: the
+    // modal or active one first, then any other shown there.
+    const auto shownAt = [&global, this](QWidget* widget) {
+        return widget && widget != m_Window && widget->isVisible() && widget->windowHandle()
+               && widget->frameGeometry().contains(global);
+    };
+    for (QWidget* preferred : {QApplication::activeModalWidget(), QApplication::activePopupWidget(),
+                               QApplication::activeWindow()}) {
+        if (shownAt(preferred))
+            return preferred->windowHandle();
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (shownAt(widget))
+            return widget->windowHandle();
+    }
+    return m_Window->windowHandle();
 }

@@ -131,10 +131,11 @@ quint16 KeyBuff::DebounceTime()
     return SpcData::Read(SysReg::KeyDebounce);
 }
 
-void KeyBuff::WriteTextWords(QByteArray bytes, char pad, bool highByteFirst)
+QByteArray KeyBuff::WriteTextWords(QByteArray bytes, char pad, bool highByteFirst)
 {
     if (textLength % 2)
         ++textLength;
+    const QByteArray written = bytes.left(textLength);
     if (bytes.size() % 2)
         bytes.append(pad);
     const int wordCount = textLength / 2;
@@ -147,4 +148,5 @@ void KeyBuff::WriteTextWords(QByteArray bytes, char pad, bool highByteFirst)
     while (words.size() < wordCount)
         words.append(0);
     DataListWriter(address, sendCode, attribute, words);
+    return written;
 }

@@ -118,8 +118,9 @@ public:
     // request's register, two bytes a word (the first in the low half, or
     // in the high half with highByteFirst): an odd text length is first
     // raised by one, an odd byte count is filled with pad, bytes beyond the
-    // length are dropped and missing words are written as 0.
-    void WriteTextWords(QByteArray bytes, char pad, bool highByteFirst);
+    // length are dropped and missing words are written as 0. Gives back the
+    // text's bytes that were written (without the pad and the zero words).
+    QByteArray WriteTextWords(QByteArray bytes, char pad, bool highByteFirst);
 
     // The keys' debounce time in milliseconds (LW64691); a value above the
     // longest time the keys allow is corrected in the register.

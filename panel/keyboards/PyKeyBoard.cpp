@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTextCodec>
+#include <QTextDecoder>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace PinyinLayout {
 
@@ -382,10 +385,14 @@ void PyKeyBoard::slotBtnEnterClicked()
 {
     const QString text = m_TextEdit->text();
     if (g_KeyBuff.keyboardKind == KeyBuff::KeyboardOpen) {
-        // the text is cut at the request's length, even inside a character
-        g_KeyBuff.WriteTextWords(QTextCodec::codecForName("GBK")->fromUnicode(text), '\0', false);
+        // the text is cut at the request's length, even inside a character;
+        // the log holds what the registers took, without a character cut
+        QTextCodec* gbk = QTextCodec::codecForName("GBK");
+        const QByteArray written = g_KeyBuff.WriteTextWords(gbk->fromUnicode(text), '\0', false);
         g_KeyBuff.Inform();
-        g_LogVarEvent.CheckLog(g_KeyBuff.address, g_KeyBuff.sendCode, g_KeyBuff.attribute, text);
+        std::unique_ptr<QTextDecoder> decoder(gbk->makeDecoder());
+        g_LogVarEvent.CheckLog(g_KeyBuff.address, g_KeyBuff.sendCode, g_KeyBuff.attribute,
+                               decoder->toUnicode(written));
     }
     Q_EMIT InputString(text);
     close();

@@ -87,6 +87,11 @@ int PanelReceiver::Run(int argc, char** argv)
         break;
     case DownloadKey::Set:
         qCInfo(lcTransfer).noquote() << "downloads are checked with the download key of" << DownloadKey::FilePath();
+        // whoever reads the key can make downloads the panel takes
+        if (QFileInfo(DownloadKey::FilePath()).permissions()
+            & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther))
+            qCWarning(lcTransfer).noquote() << "the download key file" << DownloadKey::FilePath()
+                                            << "can be read or written by others than its owner";
         break;
     }
     PanelReceiver receiver(options);

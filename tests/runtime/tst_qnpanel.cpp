@@ -9,6 +9,7 @@
 #include "FolderFiles.h"
 #include "HMI.h"
 #include "ModbusPeer.h"
+#include "PanelFormat.h"
 #include "PanelProcess.h"
 #include "PtyPair.h"
 #include "RuntimeFolder.h"
@@ -72,7 +73,9 @@ private Q_SLOTS:
     void aDamagedOrMissingFileShowsItsErrorPage_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("damage");   // remove, cut <bytes kept>, last <byte>, text <content>, bytes <hex>
+        // remove, cut <bytes kept>, last <byte>, text <content>, bytes <hex>, objects <hex> (a frame of a
+        // white background holding them)
+        QTest::addColumn<QString>("damage");
         QTest::addColumn<int>("page");
 
         QTest::newRow("version file missing") << "version" << "remove" << 8;
@@ -101,6 +104,10 @@ private Q_SLOTS:
         QTest::newRow("start frame cut in its header") << "frame_0" << "cut 3" << 5;
         QTest::newRow("start frame with an unknown object kind") << "frame_0" << "bytes 01010000FF000000ABFFCD"
                                                                  << 5;
+        // a drop-down box (kind 2) at (0, 0) of 10 x 10 whose texts name
+        // 0x7FFFFFFF languages
+        QTest::newRow("start frame with a drop-down box of a huge text count")
+            << "frame_0" << "objects AB0200000000000000000000000900000009000000000000 7FFFFFFF" << 5;
     }
 
     void aDamagedOrMissingFileShowsItsErrorPage()
@@ -125,6 +132,12 @@ private Q_SLOTS:
             PutBytes(path, bytes);
         } else if (how == QLatin1String("text")) {
             PutBytes(path, what.toUtf8());
+        } else if (how == QLatin1String("objects")) {
+            QByteArray frame;
+            QDataStream s(&frame, QIODevice::WriteOnly);
+            PanelFormat::Pin(s);
+            s << true << QBrush(Qt::white);
+            PutBytes(path, frame + QByteArray::fromHex(what.toLatin1()) + char(PanelFormat::EndMarker));
         } else {
             PutBytes(path, QByteArray::fromHex(what.toLatin1()));
         }

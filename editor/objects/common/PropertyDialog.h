@@ -15,6 +15,7 @@
 #include "Utility1.h"
 
 #include <QCoreApplication>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QRectF>
 #include <QStringList>
@@ -70,6 +71,14 @@ protected:
     }
 
     void Changed() override { m_Preview->SetProperties(m_Value); }
+
+    // The preview grows to show `text` in `style` whole on its face (and is
+    // shown scaled down when it outgrows the view).
+    void FitPreviewToText(const QString& text, const StcTextStyle& style)
+    {
+        PropertyDialogKit::FitPreviewToText(DialogKit::Need<QGraphicsView>(this, "gvPreview"), m_Preview,
+                                            m_Value.faceStyle, text, style);
+    }
 
     // The pages of a form with one face (the word, frame, function and
     // multi-function buttons): shape, flashing in `modes`, language, text

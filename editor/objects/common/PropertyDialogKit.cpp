@@ -4,19 +4,24 @@
 #include "common/LanguageRow.h"
 #include "common/TextLibraryRow.h"
 #include "common/TextStyleRows.h"
+#include "GraphicsItem.h"
 #include "ShownState.h"
+#include "StcTextStyle.h"
 #include "Utility.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -49,6 +54,34 @@ QGraphicsScene* PropertyDialogKit::SetupPreview(QObject* dialog, QGraphicsView* 
     scene->addItem(copy);
     copy->setPos(0, 0);
     return scene;
+}
+
+void PropertyDialogKit::FitPreviewToText(QGraphicsView* view, GraphicsItem* copy, quint8 faceStyle,
+                                         const QString& text, const StcTextStyle& style)
+{
+    constexpr double Side = 100;
+    constexpr double Margin = 10;
+    QFont font = style.font;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
+    const QSizeF needed = QFontMetricsF(font).size(0, text) + QSizeF(2, 2);
+    // The face is inset by a fixed share of the object's size.
+    const QRectF unitFace = Utility::GetTextRect(0, 0, Side, Side, faceStyle);
+    const double width = std::max(Side, std::ceil(needed.width() * Side / unitFace.width()));
+    const double height = std::max(Side, std::ceil(needed.height() * Side / unitFace.height()));
+    QGraphicsScene* scene = copy->scene();
+    if (!scene)
+        return;
+    const QRectF sceneRect(0, 0, width + 2 * Margin, height + 2 * Margin);
+    scene->setSceneRect(scene->sceneRect().united(sceneRect));
+    copy->SetWidth(width);
+    copy->SetHeight(height);
+    const QRectF placed = copy->mapRectToScene(copy->GetLocalRect());
+    copy->setPos(copy->pos() + QPointF(Margin, Margin) - placed.topLeft());
+    scene->setSceneRect(sceneRect);
+    view->setSceneRect(sceneRect);
+    const double shown = view->width() - Margin;
+    const double scale = std::min(1.0, std::min(shown / sceneRect.width(), shown / sceneRect.height()));
+    view->setTransform(QTransform::fromScale(scale, scale));
 }
 
 QString PropertyDialogKit::ControlIdText(const QString& prefix, int number)

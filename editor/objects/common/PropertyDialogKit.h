@@ -13,7 +13,9 @@ class QGraphicsScene;
 class QGraphicsView;
 class QAbstractButton;
 class QCheckBox;
+class GraphicsItem;
 class LanguageRow;
+struct StcTextStyle;
 class TextLibraryRow;
 class TextStyleRows;
 class QWidget;
@@ -35,6 +37,14 @@ public:
     // also set as the view's scene rectangle; puts `copy` (made neither
     // selectable nor movable) into it at 0, 0. Returns the scene.
     static QGraphicsScene* SetupPreview(QObject* dialog, QGraphicsView* view, QGraphicsItem* copy);
+    // Makes the preview `copy` (a face of face style `faceStyle`) wide and
+    // high enough for `text` drawn in `style` to fit its face whole, never
+    // smaller than 100 x 100, 10 pixels in from the top-left corner of its
+    // scene; a preview grown past that size is shown scaled down so that it
+    // stays whole in `view`. A text at a large font would otherwise be cut
+    // at the edges of the 100-pixel preview.
+    static void FitPreviewToText(QGraphicsView* view, GraphicsItem* copy, quint8 faceStyle, const QString& text,
+                                 const StcTextStyle& style);
     // A scene (child of `dialog`) with the same rectangle rule, shown by
     // `view`, without a background brush (the picture views).
     static QGraphicsScene* MakeScene(QObject* dialog, QGraphicsView* view);

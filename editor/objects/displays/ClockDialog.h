@@ -57,6 +57,7 @@ protected:
     void FinishClock()
     {
         this->Finish();
+        FitPreview();
         ShowPreviewKind();
         QObject::connect(m_Widgets.format, &QComboBox::currentTextChanged, this, [this](const QString& format) {
             this->Data().showFormat = format;
@@ -76,6 +77,7 @@ protected:
     void Changed() override
     {
         PropertyDialog<T>::Changed();
+        FitPreview();
         if (this->Data().lcdShow)
             UpdateLcd();
     }
@@ -83,6 +85,8 @@ protected:
     void WriteOwn() override {}
 
 private:
+    void FitPreview() { this->FitPreviewToText(this->Preview()->Formatted(), this->Data().face.styles[0]); }
+
     void ShowPreviewKind()
     {
         const bool lcd = this->Data().lcdShow;

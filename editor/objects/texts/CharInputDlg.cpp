@@ -56,6 +56,7 @@ CharInputDlg::CharInputDlg(const CharInput* object, QWidget* parent)
                                            ui->ckbUNICODE})
         hidden->hide();
     Finish();
+    FitPreviewToText(d.face.texts[0], d.face.styles[0]);
     EnableForKeyboard(ui->cbKeyBoard->currentIndex());
     ConnectOwn();
 }
@@ -127,6 +128,12 @@ void CharInputDlg::btnWriteAddrClicked()
     if (ui->ckbWRAddrSame->isChecked())
         CopyWriteToRead();
     setFocus(Qt::OtherFocusReason);
+}
+
+void CharInputDlg::Changed()
+{
+    PropertyDialog::Changed();
+    FitPreviewToText(Data().face.texts[0], Data().face.styles[0]);
 }
 
 void CharInputDlg::editWriteAddrTextChanged(const QString& text)

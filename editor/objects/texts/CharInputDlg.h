@@ -34,6 +34,7 @@ public Q_SLOTS:
     void cbKeyBoardIndexChanged(int index);
 
 protected:
+    void Changed() override;
     bool Check(QString* failure) override;
     void WriteOwn() override;
     void ReadChoices(CharInputData& data) const override;

@@ -24,6 +24,10 @@
 #include "charts/TrendChartDlg.h"
 #include "charts/XYTrendChart.h"
 #include "charts/XYTrendChartDlg.h"
+#include "displays/DateShow.h"
+#include "displays/DateShowDlg.h"
+#include "displays/TimeShow.h"
+#include "displays/TimeShowDlg.h"
 #include "functions/CoilFuncDlg.h"
 #include "functions/FrameJogFuncDlg.h"
 #include "functions/FuncButton.h"
@@ -59,7 +63,11 @@
 #include "stepbuttons/SliderSwitchDlg.h"
 #include "stepbuttons/StepButton.h"
 #include "stepbuttons/StepButtonDlg.h"
+#include "StcTextStyle.h"
+#include "Utility.h"
 
+#include <QFontMetricsF>
+#include <QGraphicsView>
 #include <QPushButton>
 #include <QtTest>
 
@@ -90,9 +98,31 @@ MakeDialog DialogBlinkingByABit()
     };
 }
 
+// A property dialog with the object its preview draws and the text the
+// preview shows on its face, in the style it is drawn in.
+struct ShownPreview
+{
+    QDialog* dialog;
+    const HButton* preview;
+    QString text;
+    StcTextStyle style;
+};
+using MakePreview = std::function<ShownPreview(DialogTestProject&)>;
+
+template<typename Object, typename Dialog>
+MakePreview ClockPreview()
+{
+    return [](DialogTestProject& project) -> ShownPreview {
+        auto* dialog = new Dialog(project.Place(new Object(QRectF(-40, -20, 80, 40))));
+        const Object* preview = dialog->Preview();
+        return {dialog, preview, preview->Formatted(), preview->face.styles[0]};
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(MakeDialog)
+Q_DECLARE_METATYPE(MakePreview)
 
 class TestDialogTexts : public QObject
 {
@@ -143,6 +173,63 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
         const QStringList cut = CutTexts(dialog.data());
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join("\n")));
+    }
+
+    // The preview draws its text on its face, and the face and text lie
+    // within the preview's view, at the default font of 25 pixels.
+    void previewsShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<MakePreview>("make");
+        QTest::newRow("date display") << ClockPreview<DateShow, DateShowDlg>();
+        QTest::newRow("time display") << ClockPreview<TimeShow, TimeShowDlg>();
+        for (int count : {4, 8, 12}) {
+            QTest::newRow(qPrintable(QString("text input of %1 characters").arg(count)))
+                << MakePreview([count](DialogTestProject& p) -> ShownPreview {
+                       auto* object = p.Place(new CharInput(QRectF(-40, -20, 80, 40)));
+                       object->charCount = quint8(count);
+                       object->RebuildText();
+                       auto* dialog = new CharInputDlg(object);
+                       const CharInput* preview = dialog->Preview();
+                       return {dialog, preview, preview->face.texts[0], preview->face.styles[0]};
+                   });
+        }
+    }
+    void previewsShowTheirTextsWhole()
+    {
+        QFETCH(MakePreview, make);
+        g_CurLang = QStringLiteral("English");
+        StartUp::InstallTranslators(g_CurLang);
+        const ShownPreview shown = make(m_Prj);
+        QScopedPointer<QDialog> dialog(shown.dialog);
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        QCOMPARE(shown.style.font.pixelSize(), 25);
+        QVERIFY(!shown.text.isEmpty());
+
+        const QRectF local = shown.preview->GetLocalRect();
+        const QRectF face =
+            Utility::GetTextRect(local.x(), local.y(), local.width(), local.height(), shown.preview->GetFaceStyle());
+        QFont font = shown.style.font;
+        font.setLetterSpacing(QFont::AbsoluteSpacing, shown.style.letterSpacing);
+        const QRectF text = QFontMetricsF(font).boundingRect(face, int(shown.style.alignment), shown.text);
+        QVERIFY2(face.contains(text), qPrintable(QString("'%1' takes %2 x %3 on a face of %4 x %5")
+                                                     .arg(shown.text)
+                                                     .arg(text.width())
+                                                     .arg(text.height())
+                                                     .arg(face.width())
+                                                     .arg(face.height())));
+
+        auto* view = Child<QGraphicsView>(dialog.data(), "gvPreview");
+        const QRect inView = view->mapFromScene(shown.preview->mapRectToScene(local)).boundingRect();
+        QVERIFY2(view->viewport()->rect().contains(inView),
+                 qPrintable(QString("the preview spans %1,%2 to %3,%4 of a view of %5 x %6")
+                                .arg(inView.left())
+                                .arg(inView.top())
+                                .arg(inView.right())
+                                .arg(inView.bottom())
+                                .arg(view->viewport()->width())
+                                .arg(view->viewport()->height())));
     }
 
 private:

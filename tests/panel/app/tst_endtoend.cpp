@@ -79,6 +79,7 @@
 #include "RuntimeVersion.h"
 #include "SpcData.h"
 #include "SysWarning.h"
+#include "TouchInput.h"
 #include "Utility.h"
 #include "WinControl.h"
 #include "controls/CustomSlider.h"
@@ -110,6 +111,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/stat.h>
 #include <functional>
 #include <memory>
 
@@ -187,6 +189,33 @@ void EnterOnKeypad(QWidget* object, QWidget* page, std::initializer_list<const c
         auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
         QVERIFY2(button, key);
         Touch(button);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
+}
+
+// As EnterOnKeypad, the touches going through the runtime's touch pipe
+// (host window coordinates): the touch on the object reaches the host
+// window, those on the keys the keypad's own window over it.
+void EnterThroughTouches(TouchInput& touches, QWidget* host, QWidget* object, QWidget* page,
+                         std::initializer_list<const char*> keys)
+{
+    const auto touch = [&touches, host](QWidget* widget) {
+        const QPoint at = host->mapFromGlobal(widget->mapToGlobal(widget->rect().center()));
+        const QByteArray point = QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y());
+        QVERIFY(touches.Deliver("press " + point));
+        QTest::qWait(HoldMs);
+        QVERIFY(touches.Deliver("release " + point));
+        QTest::qWait(HoldMs);
+    };
+    touch(object);
+    QTRY_VERIFY_WITH_TIMEOUT(page->findChild<NumberKey*>(), 5000);
+    QPointer<NumberKey> keypad = page->findChild<NumberKey*>();
+    QVERIFY(QTest::qWaitForWindowExposed(keypad));
+    QVERIFY(keypad->isWindow());
+    for (const char* key : keys) {
+        auto* button = keypad->findChild<QAbstractButton*>(QStringLiteral("pushButton") + QLatin1String(key));
+        QVERIFY2(button, key);
+        touch(button);
     }
     QTRY_VERIFY_WITH_TIMEOUT(keypad.isNull(), 5000);
 }
@@ -1932,8 +1961,13 @@ private Q_SLOTS:
         QCOMPARE(state->CurrentState(), LampFnc_StatesShow<unsigned short>::NoState);
         QVERIFY(noStateShows(states));
 
-        // the input's keypad writes the register; the displays follow
-        EnterOnKeypad(input, start, {"1", "Enter"});
+        // the input's keypad writes the register, touched through the
+        // runtime's touch pipe; the displays follow
+        const QString pipe = folder.filePath(QStringLiteral("touches"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        // the host window owns it, as the runtime's does
+        auto* touches = new TouchInput(host.get(), pipe);
+        EnterThroughTouches(*touches, host.get(), input, start, {"1", "Enter"});
         if (QTest::currentTestFailed())
             return;
         QTRY_COMPARE_WITH_TIMEOUT(Register100(device), quint16(1), 10000);

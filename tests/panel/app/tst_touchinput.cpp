@@ -1,6 +1,7 @@
 // The runtime's touches from a named pipe (the whole-program tests' way to
 // press its screen objects): lines written to the pipe reach the widget
 // under the finger through the window, a press and release there click it,
+// a window over the host window takes the touches that land on it,
 // and a line that is no touch (unknown word, missing or bad coordinates)
 // delivers nothing.
 #include "TouchInput.h"
@@ -65,6 +66,42 @@ private Q_SLOTS:
         QVERIFY(input.Deliver("press " + point));
         QVERIFY(input.Deliver("release " + point));
         QCOMPARE(clicked.count(), clicks);
+    }
+
+    // A window over the host window (a keyboard, a message box) takes the
+    // touches that land on it; beside it they reach the host window.
+    void aWindowOverTheHostTakesItsTouches_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("overClicks");
+        QTest::addColumn<int>("hostClicks");
+        QTest::newRow("on the window's button") << QPoint(130, 60) << 1 << 0;
+        QTest::newRow("on the host's button beside it") << QPoint(50, 25) << 0 << 1;
+    }
+
+    void aWindowOverTheHostTakesItsTouches()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(int, overClicks);
+        QFETCH(int, hostClicks);
+        QWidget host;
+        QPushButton* hostButton = Window(host);
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // 80 x 60 at (100, 40) of the host window, its button filling it
+        QWidget over(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        over.setGeometry(QRect(host.mapToGlobal(QPoint(100, 40)), QSize(80, 60)));
+        auto* overButton = new QPushButton(QStringLiteral("K"), &over);
+        overButton->setGeometry(0, 0, 80, 60);
+        over.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&over));
+        TouchInput input(&host, m_Pipe);
+        QSignalSpy overClicked(overButton, &QPushButton::clicked);
+        QSignalSpy hostClicked(hostButton, &QPushButton::clicked);
+        const QByteArray point = QByteArray::number(at.x()) + ' ' + QByteArray::number(at.y());
+        QVERIFY(input.Deliver("press " + point));
+        QVERIFY(input.Deliver("release " + point));
+        QCOMPARE(overClicked.count(), overClicks);
+        QCOMPARE(hostClicked.count(), hostClicks);
     }
 
     void noTouch_data()

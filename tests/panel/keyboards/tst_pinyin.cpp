@@ -8,6 +8,7 @@
 #include "KeyTaps.h"
 #include "PKeyButton.h"
 #include "PanelPaths.h"
+#include "ButtonFncRecords.h"
 #include "PyKeyBoard.h"
 #include "RegisterMemory.h"
 #include "SpcData.h"
@@ -342,18 +343,20 @@ private Q_SLOTS:
         QVERIFY(Edit(keyboard, "pinyin").isEmpty());
     }
 
-    // Enter writes at most the request's length, low byte first, and
-    // hands over the whole text.
+    // Enter writes at most the request's length, low byte first, logs the
+    // text as written and hands over the whole text.
     void enterWrites_data()
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("typed");   // letters, or pinyin choosing candidate 0
         QTest::addColumn<QList<quint16>>("words");
+        QTest::addColumn<QString>("logged");
         QTest::addColumn<QString>("emitted");
-        QTest::newRow("cut to the length") << 4 << true << "abcde" << QList<quint16>{0x6261, 0x6463} << "abcde";
-        QTest::newRow("odd length") << 3 << true << "ab" << QList<quint16>{0x6261, 0} << "ab";
-        QTest::newRow("chinese") << 6 << false << "ni" << QList<quint16>{0xE3C4, 0, 0} << "你";
+        QTest::newRow("cut to the length") << 4 << true << "abcde" << QList<quint16>{0x6261, 0x6463} << "abcd"
+                                           << "abcde";
+        QTest::newRow("odd length") << 3 << true << "ab" << QList<quint16>{0x6261, 0} << "ab" << "ab";
+        QTest::newRow("chinese") << 6 << false << "ni" << QList<quint16>{0xE3C4, 0, 0} << "你" << "你";
     }
 
     void enterWrites()
@@ -362,6 +365,8 @@ private Q_SLOTS:
         QFETCH(bool, english);
         QFETCH(QString, typed);
         QFETCH(QList<quint16>, words);
+        QFETCH(QString, logged);
+        QVERIFY(OperationLogFixture::Enable({{0, 100}}));
         LocalWord[100 + words.size()] = 0xAAAA;
         g_KeyBuff.SetInform(KeyBuff::InformBit, 6 << 13, 300, 0, true);
         QPointer<PyKeyBoard> keyboard = Open(quint8(length));
@@ -382,6 +387,7 @@ private Q_SLOTS:
         QCOMPARE(written, words);
         QCOMPARE(LocalWord[100 + words.size()], quint16(0xAAAA));
         QCOMPARE(LocalWord[300], quint16(1));
+        QCOMPARE(OperationLogFixture::Contents(), QStringList{logged});
         QCOMPARE(input.count(), 1);
         QTEST(input.first().first().toString(), "emitted");
         QCOMPARE(g_KeyBuff.OpenKey(), quint8(KeyBuff::NoKeyboard));

@@ -1,7 +1,7 @@
 #pragma once
 // The receiver's report lines (category qnpanel.transfer: info and
-// warnings), caught while an object of this class lives; other messages go
-// on as before.
+// warnings), caught while an object of this class lives; every message goes
+// on to the test's output as before, so that a failure shows them.
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -49,7 +49,7 @@ private:
         if (s_Current && (type == QtWarningMsg || type == QtInfoMsg) && context.category
             && QByteArray(context.category) == "qnpanel.transfer")
             s_Current->m_Lines << text;
-        else if (s_Current && s_Current->m_Previous)
+        if (s_Current && s_Current->m_Previous)
             s_Current->m_Previous(type, context, text);
     }
 

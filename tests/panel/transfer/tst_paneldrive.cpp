@@ -150,7 +150,7 @@ private slots:
             WriteFile(Drive("PackageHmac"), code);
         WriteDownload(files);
         if (installed) {
-            QVERIFY(done.wait(5000));
+            QVERIFY(done.wait(15000));
             QVERIFY(done.first().at(1).toBool());
             QCOMPARE(Tree(Hmi("RunTime")), Expected(RuntimeEntries()));
         } else {

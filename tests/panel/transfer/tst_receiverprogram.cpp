@@ -95,6 +95,61 @@ private slots:
         QCOMPARE(options.identity.ModelAndVersion() + ' ' + options.identity.Versions(), identity.toUtf8());
     }
 
+    // --key-file names the download key's file; it needs one.
+    void keyFileOption()
+    {
+        ReceiverOptions options;
+        QString problem;
+        QVERIFY(ReceiverOptions::Parse({"--serial", "--key-file", "/etc/panel.key"}, QProcessEnvironment(), &options,
+                                       &problem));
+        QCOMPARE(options.keyFile, QString("/etc/panel.key"));
+        QVERIFY(!ReceiverOptions::Parse({"--serial", "--key-file"}, QProcessEnvironment(), &options, &problem));
+        QCOMPARE(problem, QString("--key-file needs a value"));
+        QVERIFY(ReceiverOptions::Usage().contains("--key-file"));
+    }
+
+    void startReportsTheKey_data()
+    {
+        QTest::addColumn<QByteArray>("key");   // null: no key file
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<bool>("othersWarned");
+        QTest::newRow("no key") << QByteArray() << 0 << "no download key is set" << false;
+        QTest::newRow("key for its owner") << QByteArray("k") << 0600 << "downloads are checked with the download key"
+                                           << false;
+        QTest::newRow("key readable by all") << QByteArray("k") << 0644
+                                             << "downloads are checked with the download key" << true;
+    }
+
+    // At start the receiver says whether downloads are checked, and warns
+    // of a key file that others than its owner can read; never the key.
+    void startReportsTheKey()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(int, mode);
+        QFETCH(QString, logged);
+        QFETCH(bool, othersWarned);
+        QTemporaryDir dir;
+        QStringList arguments{"--drive", dir.filePath("drive")};
+        if (!key.isNull()) {
+            const QString file = dir.filePath("panel.key");
+            WriteFile(file, "secret-" + key);
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+            arguments << "--key-file" << file;
+        }
+        QProcess receiver;
+        receiver.setProcessEnvironment(PanelPaths::Environment(dir.path()));
+        OwnProgram::Start(receiver, QNPANEL_RECEIVER, arguments);
+        QVERIFY(receiver.waitForStarted(5000));
+        QString log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += QString::fromLocal8Bit(receiver.readAllStandardError())).contains(logged), 5000);
+        ::kill(pid_t(receiver.processId()), SIGTERM);
+        QVERIFY(receiver.waitForFinished(5000));
+        log += QString::fromLocal8Bit(receiver.readAllStandardError());
+        QCOMPARE(log.contains("can be read or written by others than its owner"), othersWarned);
+        QVERIFY(!log.contains("secret-"));
+    }
+
     // The environment names the identity when the command line does not.
     void identityFromEnvironment()
     {
