@@ -58,13 +58,6 @@ bool BaseComProtocol::NetConnect()
     return m_Link && m_Link->TcpConnect();
 }
 
-qint64 BaseComProtocol::RequestBoundMs() const
-{
-    if (m_Retries < 0)
-        return 0;
-    return (qint64(m_Retries) + 1) * (m_Delay / 1000 + RecvTimeout());
-}
-
 void BaseComProtocol::SetStopFlag(const std::atomic_bool* stop)
 {
     m_Stop = stop;

@@ -60,9 +60,6 @@ public:
     // A TCP link whose connection is not up (never made, or dropped): its
     // owner must connect it anew before anything goes out.
     bool LinkDown() const { return m_Link && m_Link->IsDropped(); }
-    // The longest a request takes before it fails: every attempt's delay
-    // and receive time-out.
-    qint64 RequestBoundMs() const;
 
     // The flag on which every wait of the driver and its transport ends
     // early (not owned; the owner keeps it alive as long as the driver).

@@ -272,7 +272,7 @@ void ComThread::Poll()
         ComStatus(StatusImpossible, 0);
     while (!ParamChage()) {
         ComStatus(StatusSettingsFailed, 0);
-        if (!PauseDroppingLateWrites(SettingsRetryMs))
+        if (!PauseDroppingWrites(SettingsRetryMs))
             return;
     }
     if (driven) {
@@ -318,7 +318,7 @@ bool ComThread::ApplyChangedSettings()
         return true;
     }
     ComStatus(StatusSettingsFailed, 0);
-    PauseDroppingLateWrites(SettingsRetryMs);
+    PauseDroppingWrites(SettingsRetryMs);
     return false;
 }
 
@@ -326,25 +326,32 @@ bool ComThread::ConnectLink()
 {
     while (!m_Driver->NetConnect()) {
         ComStatus(StatusNoConnection, 0);
-        if (!PauseDroppingLateWrites(ConnectRetryMs))
+        if (!PauseDroppingWrites(ConnectRetryMs))
             return false;
     }
-    // A success shows only when the status shows no station's failure: a
-    // device that drops the connection after every request stays shown.
+    // What was queued while the link was down is not sent now that it is
+    // back. A success shows only when the status shows no station's
+    // failure: a device that drops the connection after every request
+    // stays shown.
+    DropQueuedWrites(AllStations, StatusNoConnection);
     ComStatus(StatusStarted, 0);
     return true;
 }
 
-bool ComThread::PauseDroppingLateWrites(unsigned long ms)
+bool ComThread::PauseDroppingWrites(unsigned long ms)
 {
+    // Only a port that cannot be set up or a link that cannot be made
+    // pauses the thread: nothing queued meanwhile can be delivered.
+    const quint16 reason = GetStatus().code > BaseComProtocol::ResultOk ? GetStatus().code
+                                                                         : quint16(StatusNoConnection);
     while (ms > 0) {
-        DropLateWrites();
+        DropQueuedWrites(AllStations, reason);
         const unsigned long slice = qMin<unsigned long>(ms, Transport::StopSliceMs);
         if (!Pause(slice))
             return false;
         ms -= slice;
     }
-    DropLateWrites();
+    DropQueuedWrites(AllStations, reason);
     return true;
 }
 
@@ -596,10 +603,9 @@ void ComThread::ComWriter()
     // write, or one macro write alone.
     int counter = 0;
     while (counter <= 3) {
-        // Mostly nothing is queued: nothing to drop or take then.
+        // Mostly nothing is queued: nothing to take then.
         if (!g_SendCache.HasEntries(m_Channel))
             return;
-        DropLateWrites();
         quint16 index = 0;
         quint16 value = 0;
         if (g_SendCache.GetSendData(m_Channel, index) && g_SendCache.GetData(m_Channel, value))
@@ -617,35 +623,87 @@ void ComThread::ComWriter()
             return;
         }
         const quint16 result = WriteEntry(w, station, value);
-        if (result == BaseComProtocol::ResultOk)
-            ComStatus(result, station);
-        else
+        // The write is reported before the status drops what else waits
+        // for the same station.
+        if (result != BaseComProtocol::ResultOk)
             WriteFailed(w, station, result);
+        ComStatus(result, station);
     }
 }
 
-qint64 ComThread::WriteBoundMs() const
+bool ComThread::IsLinkFailure(quint16 code)
 {
-    return qMax<qint64>(MinWriteBoundMs, m_Driver ? m_Driver->RequestBoundMs() : 0);
+    // A bad answer is an answer: something is there and talks, if not as
+    // asked; some drivers report a controller's error answer as a bad
+    // answer or a failed receive. A TCP connection that drops is made anew
+    // before anything else goes out, and what was queued meanwhile is
+    // dropped then.
+    return code == BaseComProtocol::ResultNoAnswer || code == StatusSettingsFailed || code == StatusNoConnection
+           || code == BaseComProtocol::ResultSendFailed;
 }
 
-void ComThread::DropLateWrites()
+bool ComThread::StationAnswers(quint8 station) const
 {
-    const QList<SendCache::LateWrite> late = g_SendCache.TakeLate(m_Channel, WriteBoundMs());
-    if (late.isEmpty())
+    return !m_PortFailing.load() && !(m_Failing[station / 64].load() & (quint64(1) << (station % 64)));
+}
+
+void ComThread::NoteDelivery(quint16 code, quint16 station)
+{
+    // The port or the link itself fails: no station can be reached.
+    if (code == StatusSettingsFailed || code == StatusNoConnection) {
+        m_PortFailing = true;
+        DropQueuedWrites(AllStations, code);
         return;
-    // The failure that kept them from going out, as far as the status tells.
-    const quint16 shown = GetStatus().code;
-    const quint16 reason = shown > BaseComProtocol::ResultOk ? shown : quint16(BaseComProtocol::ResultNoAnswer);
-    for (const SendCache::LateWrite& write : late) {
-        if (write.index >= m_Block.writeMap.size())
+    }
+    if (station > 255)
+        return;
+    const bool failed = IsLinkFailure(code);
+    // Codes 0 and 3 tell nothing of the device; every other code is an
+    // answer of some kind.
+    if (code == BaseComProtocol::ResultNotSent || code == StatusImpossible)
+        return;
+    std::atomic<quint64>& word = m_Failing[station / 64];
+    const quint64 bit = quint64(1) << (station % 64);
+    const bool wasFailing = word.load() & bit;
+    // The writes that waited while the station could not be reached, up
+    // to its first answer, were queued during the outage: never sent.
+    if (failed || wasFailing)
+        DropQueuedWrites(station, failed ? code : m_FailingCode[station]);
+    if (failed) {
+        m_FailingCode[station] = code;
+        word.fetch_or(bit);
+        return;
+    }
+    if (wasFailing)
+        word.fetch_and(~bit);
+    m_PortFailing = false;
+}
+
+void ComThread::DropQueuedWrites(int station, quint16 reason)
+{
+    if (!g_SendCache.HasEntries(m_Channel))
+        return;
+    const QList<StcComDataMap>& map = m_Block.writeMap;
+    // The stations are looked up first: a station taken from a register
+    // needs the registers' lock, which is never taken under the queues' mutex.
+    QVector<bool> picked;
+    if (station != AllStations) {
+        picked.resize(map.size());
+        for (int i = 0; i < map.size(); ++i)
+            picked[i] = StationOf(map.at(i).IndirectStation, map.at(i).Station) == station;
+    }
+    const QList<SendCache::TakenWrite> dropped = g_SendCache.Take(m_Channel, [&](quint16 index) {
+        return station == AllStations || (index < picked.size() && picked.at(index));
+    });
+    for (const SendCache::TakenWrite& write : dropped) {
+        if (write.index >= map.size())
             continue;
-        const StcComDataMap& w = m_Block.writeMap.at(write.index);
-        const quint8 station = StationOf(w.IndirectStation, w.Station);
+        const StcComDataMap& w = map.at(write.index);
+        const quint8 at = StationOf(w.IndirectStation, w.Station);
         // A disabled station's writes are dropped without a word, as the
         // pass drops them.
-        if (g_CtrlAddr.CheckCtrlAddr(m_Channel, station))
-            ReportWriteFault(w, station, reason, true);
+        if (g_CtrlAddr.CheckCtrlAddr(m_Channel, at))
+            ReportWriteFault(w, at, reason, true);
     }
 }
 
@@ -669,16 +727,12 @@ void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16
     fault.bitNo = w.BitMode == 1 || w.BitMode == 3 ? qint8(w.BitNo & 15) : qint8(-1);
     fault.address = w.DevAddr;
     g_WriteFaults.Report(m_Channel, fault);
-    ComStatus(code, station);
-    m_StatusHold = QDeadlineTimer(WriteFaults::HoldMs);
-    m_StatusHeld = true;
     if (dropped)
-        qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 (station %3) dropped: not delivered "
-                                                      "within %4 ms, result 0x%5")
+        qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 (station %3) dropped: not delivered, "
+                                                      "the device does not answer, result 0x%4")
                                            .arg(m_Channel)
                                            .arg(fault.Where())
                                            .arg(station)
-                                           .arg(WriteBoundMs())
                                            .arg(code, 0, 16);
     else
         qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 refused by station %3, result 0x%4")
@@ -819,13 +873,7 @@ void ComThread::ComStatus(quint16 code, quint16 station)
     // A request cut short by a stop tells nothing of the device.
     if (m_Stop)
         return;
-    // A write fault stays shown for a while: the successful reads of the
-    // same station that follow it must not hide it at once.
-    if (code <= BaseComProtocol::ResultOk && m_StatusHeld) {
-        if (!m_StatusHold.hasExpired())
-            return;
-        m_StatusHeld = false;
-    }
+    NoteDelivery(code, station);
     if (!m_HasStatus)
         return;
     // A success clears only the status of the station shown.

@@ -27,7 +27,6 @@
 #include "BaseComProtocol.h"
 #include "ComDataFile.h"
 
-#include <QDeadlineTimer>
 #include <QList>
 #include <QReadWriteLock>
 #include <QSharedPointer>
@@ -61,10 +60,10 @@ public:
     static constexpr unsigned long SettingsRetryMs = 200;
     static constexpr unsigned long ConnectRetryMs = 3000;
     static constexpr unsigned long IdlePassMs = 50;
-    // A queued write goes out only while it is younger than the channel's
-    // time-out and retries allow a request to take, and never younger than
-    // this bound: a zero time-out must not drop every write.
-    static constexpr qint64 MinWriteBoundMs = 200;
+    // Every code that says a device could not be reached: no answer, a
+    // send that failed, a port that cannot be set up or a link that cannot
+    // be made.
+    static bool IsLinkFailure(quint16 code);
 
     // Takes the channel's block of the communication file (read by
     // ComDataFile::ReadChannel) and starts the thread when the block is
@@ -98,6 +97,11 @@ public:
     quint8 Channel() const { return m_Channel; }
     // The read-map indices polled now, in polling order.
     QList<unsigned short> PollList();
+    // Whether the last request to the station that told anything of it
+    // was answered (true before the first); false while it cannot be
+    // reached (IsLinkFailure), and while the channel's port or link fails
+    // until a device answers again. Any thread may ask.
+    bool StationAnswers(quint8 station) const;
 
 protected:
     void run() override;
@@ -135,13 +139,18 @@ private:
     // Connects the TCP link, again every 3 s while it fails (status 7);
     // false when a stop came first.
     bool ConnectLink();
-    // Pause that takes out the queued writes that became too late meanwhile.
-    bool PauseDroppingLateWrites(unsigned long ms);
-    // How long a queued write may wait and still be sent.
-    qint64 WriteBoundMs() const;
-    // Takes the queued writes older than WriteBoundMs out and reports each:
-    // they are never sent.
-    void DropLateWrites();
+    // Pause of a channel whose port or link cannot be made: what is queued
+    // meanwhile is dropped.
+    bool PauseDroppingWrites(unsigned long ms);
+    // Keeps track of which stations answer, from the result of a request
+    // to the station: a write queued before its station failed, or while
+    // it fails up to its first answer, is dropped.
+    void NoteDelivery(quint16 code, quint16 station);
+    // Takes the queued writes of the station (AllStations: of every
+    // station) out and reports each as dropped for the reason: they are
+    // never sent.
+    static constexpr int AllStations = -1;
+    void DropQueuedWrites(int station, quint16 reason);
     // A write that did not succeed: reported; a refused one read back.
     void WriteFailed(const StcComDataMap& entry, quint8 station, quint16 result);
     void ReportWriteFault(const StcComDataMap& entry, quint8 station, quint16 code, bool dropped);
@@ -191,7 +200,12 @@ private:
     QVector<QVector<unsigned short>> m_Groups;
     bool m_GroupsStale = true;
     std::unique_ptr<BaseComProtocol> m_Driver;
-    // Until then a success does not replace the status of a write fault.
-    QDeadlineTimer m_StatusHold;
-    bool m_StatusHeld = false;   // m_StatusHold was set and has not been seen expired
+    // Stations whose last request failed (IsLinkFailure), one bit each,
+    // set by the thread and read by anyone; the failure of each, for the
+    // thread alone.
+    std::atomic<quint64> m_Failing[4] = {};
+    // The port could not be set up or the link made, and no device has
+    // answered since.
+    std::atomic_bool m_PortFailing { false };
+    quint16 m_FailingCode[256] = {};
 };

@@ -1,18 +1,8 @@
 #include "SendCache.h"
 
 #include <QDebug>
-#include <QDeadlineTimer>
 
 SendCache g_SendCache;
-
-namespace SendCacheClock {
-
-qint64 NowMs()
-{
-    return QDeadlineTimer::current().deadline();
-}
-
-} // namespace SendCacheClock
 
 void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
 {
@@ -23,7 +13,7 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
 
     if (!macro) {
         bool dropped = false;
-        Entry lost{0, 0, 0};
+        Entry lost{0, 0};
         {
             QMutexLocker locker(&m_Mutex);
             QList<Entry>& entries = m_Hmi[channel].entries;
@@ -31,7 +21,7 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
                 lost = entries.takeFirst();
                 dropped = true;
             }
-            entries.append({index, value, SendCacheClock::NowMs()});
+            entries.append({index, value});
             if (!dropped)
                 ++m_Entries[channel];
         }
@@ -51,7 +41,7 @@ void SendCache::SetSendData(quint16 sendCode, quint16 value, bool macro)
     // the same index meanwhile.
     while (!MacroHasIndex(channel, index)) {
         if (m_Macro[channel].entries.size() < MacroLimit) {
-            m_Macro[channel].entries.append({index, value, SendCacheClock::NowMs()});
+            m_Macro[channel].entries.append({index, value});
             ++m_Entries[channel];
             return;
         }
@@ -160,23 +150,25 @@ bool SendCache::MacroSendEmpty(quint8 channel)
     return IsEmpty(m_Macro, channel);
 }
 
-QList<SendCache::LateWrite> SendCache::TakeLate(quint8 channel, qint64 maxAgeMs)
+QList<SendCache::TakenWrite> SendCache::Take(quint8 channel, const std::function<bool(quint16 index)>& which)
 {
-    QList<LateWrite> late;
+    QList<TakenWrite> taken;
     if (channel >= ChannelCount || m_Entries[channel].load() == 0)
-        return late;
-    const qint64 oldest = SendCacheClock::NowMs() - maxAgeMs;
+        return taken;
     QMutexLocker locker(&m_Mutex);
     for (Queue* queue : {&m_Hmi[channel], &m_Macro[channel]}) {
-        // Entries stand in the order they were queued.
         QList<Entry>& entries = queue->entries;
-        while (!entries.isEmpty() && entries.first().queuedMs < oldest) {
-            const Entry entry = entries.takeFirst();
+        for (int i = 0; i < entries.size();) {
+            if (!which(entries.at(i).index)) {
+                ++i;
+                continue;
+            }
+            const Entry entry = entries.takeAt(i);
             --m_Entries[channel];
-            late.append({entry.index, entry.value, queue == &m_Macro[channel]});
+            taken.append({entry.index, entry.value, queue == &m_Macro[channel]});
         }
     }
-    if (!late.isEmpty())
+    if (!taken.isEmpty())
         m_MacroTaken.wakeAll();
-    return late;
+    return taken;
 }

@@ -28,8 +28,8 @@
 // separate them. For a bit entry the value is the word holding the bit; for
 // word entries the thread takes the words from the PLC image.
 //
-// Every entry remembers when it was queued: a write that could not be sent
-// in time is taken out (TakeLate) and reported by its polling thread, never
+// A write that cannot be delivered (its device has stopped answering while
+// it waited) is taken out by its polling thread (Take) and reported, never
 // sent later.
 //
 // One mutex guards every queue of every channel. No other lock is taken while
@@ -42,6 +42,7 @@
 #include <QWaitCondition>
 #include <QtGlobal>
 #include <atomic>
+#include <functional>
 
 class SendCache
 {
@@ -79,24 +80,24 @@ public:
     // the polling thread asks before every request and mostly finds none.
     bool HasEntries(quint8 channel) const { return channel < ChannelCount && m_Entries[channel].load() != 0; }
 
-    // An entry taken out because it waited too long.
-    struct LateWrite
+    // An entry taken out unsent.
+    struct TakenWrite
     {
         quint16 index;
         quint16 value;
         bool macro;
     };
-    // Removes from both queues of the channel every entry queued more than
-    // maxAgeMs ago and returns them, HMI entries first, each queue oldest
-    // first.
-    QList<LateWrite> TakeLate(quint8 channel, qint64 maxAgeMs);
+    // Removes from both queues of the channel every entry whose index
+    // `which` picks and returns them, HMI entries first, each queue oldest
+    // first; the other entries keep their order. `which` is asked under the
+    // mutex: it takes no lock.
+    QList<TakenWrite> Take(quint8 channel, const std::function<bool(quint16 index)>& which);
 
 private:
     struct Entry
     {
         quint16 index;
         quint16 value;
-        qint64 queuedMs;   // monotonic clock
     };
 
     struct Queue

@@ -33,6 +33,14 @@ bool WriteFaults::Current(quint8 channel, Fault& fault) const
     return true;
 }
 
+void WriteFaults::Dismiss(quint8 channel)
+{
+    if (channel >= ChannelCount)
+        return;
+    QMutexLocker locker(&m_Mutex);
+    m_Held[channel] = Held();
+}
+
 void WriteFaults::Clear()
 {
     QMutexLocker locker(&m_Mutex);

@@ -1,10 +1,11 @@
 #pragma once
 // The last write of each channel that did not reach its device as the
 // operator meant it: refused by the device (an exception answer), or
-// dropped because it could not be delivered within the link's time-out and
-// retries. The polling thread reports it; the communication-error banner
-// names its address for as long as it is held, a few seconds, so that the
-// operator sees which write did not happen.
+// dropped because the device could not be reached. The polling thread
+// reports it; the communication-error banner names its address on a line of
+// its own for as long as it is held, a few seconds or until the operator
+// touches the banner, so that the operator sees which write did not happen.
+// It holds nothing else: the link's state shows in the channel's status.
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QString>
@@ -14,8 +15,7 @@ class WriteFaults
 {
 public:
     static constexpr int ChannelCount = 4;
-    // How long a reported fault stays on the banner (and its code in the
-    // channel's status registers) before a success may clear it.
+    // How long a reported fault stays on the banner.
     static constexpr int HoldMs = 10000;
 
     struct Fault
@@ -35,6 +35,8 @@ public:
     void Report(quint8 channel, const Fault& fault);
     // The channel's fault while it is held; false when there is none.
     bool Current(quint8 channel, Fault& fault) const;
+    // The operator has seen the channel's fault: it is no longer held.
+    void Dismiss(quint8 channel);
     void Clear();
 
 private:

@@ -88,11 +88,16 @@ quint16 SysWarning::Station() const
     }
 }
 
-bool SysWarning::Visible() const
+bool SysWarning::LinkErrorShown() const
 {
-    if (m_Code == 0 || m_Code == 1)
+    if (m_Port == NoPort || m_Code == 0 || m_Code == 1)
         return false;
     return SysWarningText::PortFailsByItself(m_Code) || g_CtrlAddr.CheckCtrlAddr(quint8(m_Port - 1), quint8(Station()));
+}
+
+bool SysWarning::HeldFault(WriteFaults::Fault& fault) const
+{
+    return m_Port != NoPort && g_WriteFaults.Current(quint8(m_Port - 1), fault);
 }
 
 QStringList SysWarning::MatchComParamStr(qint16 type, qint16 baud, qint16 data, qint16 parity, qint16 stop) const
@@ -109,21 +114,24 @@ QStringList SysWarning::MatchComParamStr(qint16 type, qint16 baud, qint16 data, 
 QStringList SysWarning::Lines() const
 {
     using namespace SysWarningText;
-    if (!Visible())
+    const bool linkError = LinkErrorShown();
+    // The write that did not happen, while it is held, on a line of its
+    // own: whether or not the link fails now.
+    WriteFaults::Fault fault;
+    const bool faultHeld = HeldFault(fault);
+    if (!linkError && !faultHeld)
         return {};
     QStringList lines;
-    if (m_Port == Com1 || m_Port == Com2)
-        lines << QStringLiteral("Com%1 Err: 0x%2").arg(m_Port).arg(m_Code, 0, 16);
-    else if (m_Port == Ethernet)
-        lines << QStringLiteral("Net Err: 0x%1").arg(m_Code, 0, 16);
-    else
-        lines << QString();
-    // The write the code belongs to, while it is held: which address the
-    // device refused, or which write could not be delivered.
-    WriteFaults::Fault fault;
-    if (m_Port != NoPort && g_WriteFaults.Current(quint8(m_Port - 1), fault) && fault.code == m_Code)
+    if (linkError) {
+        if (m_Port == Com1 || m_Port == Com2)
+            lines << QStringLiteral("Com%1 Err: 0x%2").arg(m_Port).arg(m_Code, 0, 16);
+        else
+            lines << QStringLiteral("Net Err: 0x%1").arg(m_Code, 0, 16);
+    }
+    if (faultHeld)
         lines << (fault.dropped ? QStringLiteral("Write dropped: ") : QStringLiteral("Write refused: ")) + fault.Where();
-    if (!m_Expanded)
+    // The settings belong to a failing link.
+    if (!m_Expanded || !linkError)
         return lines;
 
     const bool serial = m_Port == Com1 || m_Port == Com2;
@@ -170,7 +178,14 @@ void SysWarning::Fit(const QStringList& lines)
 
 void SysWarning::mousePressEvent(QMouseEvent*)
 {
-    m_Expanded = !m_Expanded;
+    // A touch tells that the operator has seen the failed write; on a
+    // banner that shows nothing else it only takes the write's line away.
+    WriteFaults::Fault fault;
+    const bool faultOnly = HeldFault(fault) && !LinkErrorShown();
+    if (m_Port != NoPort)
+        g_WriteFaults.Dismiss(quint8(m_Port - 1));
+    if (!faultOnly)
+        m_Expanded = !m_Expanded;
     m_Shown = Lines();
     Fit(m_Shown);
     update();

@@ -1,13 +1,16 @@
 #pragma once
 // The small black banner at the top centre of every frame that names a
-// failing connection ("Com1 Err: 0x20", "Net Err: 0x7"), and for a few
-// seconds the write the device refused or that could not be delivered
-// ("Write refused: word 100"); a touch expands it to the connection's
-// settings. The main loop hands it one channel a second
-// with that channel's result code; it shows only error codes (above 1) of
-// ports that fail by themselves (codes 5 to 7) or of stations whose control
-// bit lets the panel talk to them. While it shows nothing, touches pass
-// through to the objects below.
+// failing connection ("Com1 Err: 0x20", "Net Err: 0x7"), and on a line of
+// its own, for a few seconds or until it is touched, the write the device
+// refused or that could not be delivered ("Write refused: word 100"),
+// whether or not the connection fails now; a touch expands a failing
+// connection's banner to its settings. The main loop hands it one channel
+// a second with that channel's result code; it shows only error codes
+// (above 1) of ports that fail by themselves (codes 5 to 7) or of stations
+// whose control bit lets the panel talk to them. While it shows nothing,
+// touches pass through to the objects below.
+#include "WriteFaults.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -39,7 +42,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool Visible() const;
+    // The code is an error the banner shows (a station's only when its
+    // control bit lets the panel talk to it).
+    bool LinkErrorShown() const;
+    // The failed write of the banner's channel, while it is held.
+    bool HeldFault(WriteFaults::Fault& fault) const;
     quint16 Station() const;
     // The height of the expanded banner for its lines.
     static int ExpandedHeightFor(int lineCount, bool serial);

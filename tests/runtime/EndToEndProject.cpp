@@ -75,7 +75,7 @@ StcAddr DeviceAddress(int connection, bool word, const char* reg, const char* nu
 
 } // namespace
 
-void EndToEndProject::Make(HMI* root, Link link, quint16 port)
+int EndToEndProject::SetUpDevice(HMI* root, Link link, quint16 port, int baud)
 {
     const int connection = link == Tcp ? 3 : 1;
     HConnect& device = *root->commConnect->connects[connection];
@@ -95,12 +95,18 @@ void EndToEndProject::Make(HMI* root, Link link, quint16 port)
         // the connection dialog offers COM1 only as RS485; the default
         // interface would send the panel to the RS232 line of COM2
         device.comParam->serialType = QStringLiteral("RS485");
-        device.comParam->baudRate = 115200;
+        device.comParam->baudRate = baud;
         device.comParam->dataBits = 8;
         device.comParam->parity = 0;
     }
     CommData::GetRegTypeList(device.firm, device.model, device.regTypes);
     device.extendParam->deviceStation = 1;
+    return connection;
+}
+
+void EndToEndProject::Make(HMI* root, Link link, quint16 port)
+{
+    const int connection = SetUpDevice(root, link, port);
 
     Frame* start = root->editForm->NewFrame(0, QStringLiteral("Start"));
     Frame* second = root->editForm->NewFrame(1, QStringLiteral("Second"));

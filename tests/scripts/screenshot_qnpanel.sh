@@ -71,8 +71,9 @@ wait_for_picture "$WORK" "$APP_PID" "$WORK/panel.log" 64 "$PICTURE" || status=1
 # A press the device refuses: the device answers every write of coil 0
 # with an exception, a touch on the bit button (centre 100, 70) writes it,
 # and the communication-error banner (220 wide at the top centre) comes up
-# and names the write: its two lines make the 220 x 50 pixels at the top
-# centre mostly black.
+# and names the write: the device answers the reads, so its one line (no
+# link error beside it) makes the 220 x 30 pixels at the top centre mostly
+# black.
 if ! command -v xdotool >/dev/null 2>&1; then
   echo "xdotool is not installed: the refused press is not tried"
   exit 0
@@ -85,7 +86,7 @@ while [ "$(date +%s)" -lt "$_until" ]; do
   # a collapsed banner shows one second in two: look more often than that
   sleep 0.2
   xwd -root -silent >"$WORK/screen.xwd" 2>/dev/null || continue
-  if python3 "$XWD_CHECK" "$WORK/screen.xwd" --dark 290 0 220 50 75 >"$WORK/check.log"; then
+  if python3 "$XWD_CHECK" "$WORK/screen.xwd" --dark 290 0 220 30 75 >"$WORK/check.log"; then
     banner=0
     break
   fi

@@ -70,6 +70,7 @@
 #include "MyTitleBar.h"
 #include "NumberKey.h"
 #include "PKeyButton.h"
+#include "PacedLine.h"
 #include "PyKeyBoard.h"
 #include "PtyPair.h"
 #include "PublicFnc.h"
@@ -1857,7 +1858,6 @@ private Q_SLOTS:
         if (!host)
             return;
         QPointer<Frame> start = host->CurrentFrame();
-        QVERIFY(start);
         Button* bit = ObjectAt(start, BitButtonAt);
         Button* input = ObjectAt(start, NumberEntryAt);
         Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
@@ -1875,8 +1875,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(device.Writes(QStringLiteral("co"), 0), 1L, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(bit->grab().toImage(), off, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(lamp->grab().toImage(), lampOff, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: bit 0")), 5000);
-        QCOMPARE(host->Banner()->Lines().first(), QString("Net Err: 0x202"));
+        // The device goes on answering the reads: the banner names the
+        // refused write, and shows no link error beside it.
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write refused: bit 0"))
+                                     && !host->Banner()->Lines().first().startsWith(QLatin1String("Net Err")),
+                                 5000);
         QCOMPARE(Coil0(device), quint16(0));
 
         // the input's keypad: one write, refused; the displays show 5
@@ -1891,6 +1894,129 @@ private Q_SLOTS:
         QTest::qWait(1500);
         QCOMPARE(device.Writes(QStringLiteral("co"), 0), 1L);
         QCOMPARE(device.Writes(QStringLiteral("hr"), 100), 1L);
+        host.reset();
+    }
+
+    // The device goes away: the banner shows the link error, a press of
+    // the bit button meanwhile is dropped and named on a line of its own.
+    // Once the device answers again, the link error leaves the banner at
+    // its next tick while the dropped write is still named, and the write
+    // never reaches the device.
+    void aPressDuringAnOutageIsDroppedAndTheBannerClears()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        ModbusPeer device;
+        QVERIFY2(device.StartTcpServer(), qPrintable(device.Log()));
+        const quint16 port = device.Port();
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {5}));
+        std::unique_ptr<BakWidget> host;
+        StartFirstProject(folder.path(), device, host);
+        if (!host)
+            return;
+        QPointer<Frame> start = host->CurrentFrame();
+        Button* bit = ObjectAt(start, BitButtonAt);
+        Lamp* shown = ObjectAt<Lamp>(start, NumberDisplayAt);
+        QVERIFY(bit && shown && host->Banner());
+        const auto number = dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+        QVERIFY(number);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("5"), 10000);
+        const auto bannerSays = [&host](const QString& line) { return host->Banner()->Lines().contains(line); };
+
+        device.Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Net Err: 0x7")), 15000);
+        Touch(bit);
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write dropped: bit 0")), 5000);
+
+        QVERIFY2(device.StartTcpServer(port), qPrintable(device.Log()));
+        QVERIFY(device.Set(QStringLiteral("co"), 0, {0}));
+        QVERIFY(device.Set(QStringLiteral("hr"), 100, {6}));
+        // the link made anew (status 0) or a read answered (1)
+        QTRY_VERIFY_WITH_TIMEOUT(SpcData::Read(SysReg::EthResult) <= 1, 10000);
+        QElapsedTimer back;
+        back.start();
+        // the next tick hands the banner the success: no link error any more
+        const auto linkErrorShown = [&host] {
+            const QStringList lines = host->Banner()->Lines();
+            return !lines.isEmpty() && lines.first().startsWith(QLatin1String("Net Err"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!linkErrorShown(), 2500);
+        QVERIFY2(back.elapsed() <= 2200, qPrintable(QString::number(back.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(bannerSays(QStringLiteral("Write dropped: bit 0")), 2500);
+        QTRY_COMPARE_WITH_TIMEOUT(number->Shown().text, QString("6"), 5000);
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 3000) {
+            QVERIFY(!linkErrorShown());
+            QTest::qWait(100);
+        }
+        QCOMPARE(device.Writes(QStringLiteral("co"), 0), 0L);
+        QCOMPARE(Coil0(device), quint16(0));
+        host.reset();
+    }
+
+    // A frame of 100 number displays of holding registers 0 to 99 on an
+    // RTU slave at 9600 baud, with the editor's settings (time-out 200 ms,
+    // read length 100): one read of 100 registers, whose 205-byte answer
+    // takes 214 ms on the line. The libmodbus slave answers on a line that
+    // carries the bytes at that pace, and every display shows its value.
+    void aHundredWordReadAtNineThousandSixHundredBaud()
+    {
+        if (!EditorBuilt)
+            QSKIP("the editor's code that makes the project is not built for this processor");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        ModbusPeer device;
+        QVERIFY2(device.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 9600, 1), qPrintable(device.Log()));
+        QList<quint16> values;
+        for (int i = 0; i < 100; ++i)
+            values << quint16(1000 + 37 * i);
+        QVERIFY(device.Set(QStringLiteral("hr"), 0, values));
+        QString report;
+        const QStringList arguments = MakeProject(folder.path(), QStringLiteral("block9600"), report);
+        const EmulatorArgs emulator = EmulatorArgs::Parse(arguments);
+        QVERIFY2(emulator.emulated, qPrintable(arguments.join(QLatin1Char('|')) + QLatin1Char('\n') + report));
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("QNPANEL_DEV_TTYO1"), line.NearEnd());
+        Utility::InitPaths(emulator.Environment(env, folder.path()));
+        g_KeyBuff = KeyBuff();
+        std::unique_ptr<BakWidget> host(new BakWidget);
+        host->resize(emulator.panelSize);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QVERIFY(host->GetInitStatus());
+        QPointer<Frame> start = host->CurrentFrame();
+        QVERIFY(start);
+        QList<const Lamp_NumberShow<unsigned short>*> numbers;
+        for (int i = 0; i < 100; ++i) {
+            Lamp* shown = ObjectAt<Lamp>(start, QPoint(80 * (i % 10), 48 * (i / 10)));
+            QVERIFY2(shown, qPrintable(QString::number(i)));
+            numbers << dynamic_cast<const Lamp_NumberShow<unsigned short>*>(shown->Face());
+            QVERIFY(numbers.last());
+        }
+        const auto shownValues = [&numbers] {
+            QList<quint16> shown;
+            for (const auto* number : numbers)
+                shown << quint16(number->Shown().text.toUInt());
+            return shown;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownValues(), values, 10000);
+        // the reads go on, each answered: no failure in the status (0, the
+        // start, until a failure names a station; 1 once one was answered again)
+        const quint16 status = SysReg::Com1Base + SysReg::PortResultOffset;
+        const long requests = device.Requests();
+        QElapsedTimer watched;
+        watched.start();
+        while (watched.elapsed() < 1500) {
+            QVERIFY2(SpcData::Read(status) <= 1, qPrintable(QString::number(SpcData::Read(status), 16)));
+            QTest::qWait(50);
+        }
+        QVERIFY2(device.Requests() - requests >= 4, qPrintable(QString::number(device.Requests() - requests)));
         host.reset();
     }
 

@@ -14,6 +14,7 @@
 #include "HostLinkSimulator.h"
 #include "LoopbackDevice.h"
 #include "ModbusPeer.h"
+#include "PacedLine.h"
 #include "PanelFormat.h"
 #include "PpiSimulator.h"
 #include "PtyPair.h"
@@ -913,8 +914,6 @@ private Q_SLOTS:
         DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, true);
         QTRY_COMPARE(m_Server.Writes(QStringLiteral("co"), 60), 1L);
         QTRY_COMPARE(ImageWords(301, 1), QList<quint16>{ 0 });
-        QCOMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultRefused + 2));
-        QCOMPARE(thread->GetStatus().station, quint16(1));
         WriteFaults::Fault fault;
         QVERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
         QVERIFY(!fault.dropped);
@@ -925,28 +924,30 @@ private Q_SLOTS:
         QVERIFY2(lines.at(0).contains("word 200 refused by station 1, result 0x202"), qPrintable(lines.at(0)));
         QVERIFY2(lines.at(1).contains("bit 60 refused by station 1, result 0x202"), qPrintable(lines.at(1)));
 
-        // Reads go on (the image follows the server) while the refusal shows.
+        // Reads go on (the image follows the server) while the refusal
+        // shows; the device answers, so the status is not held at the
+        // refusal: it shows the reads' success.
         QVERIFY(m_Server.Set(QStringLiteral("hr"), 11, { 4321 }));
+        QTRY_COMPARE(thread->GetStatus().code, quint16(BaseComProtocol::ResultOk));
         QElapsedTimer shown;
         shown.start();
         while (shown.elapsed() < 3000) {
-            QCOMPARE(thread->GetStatus().code, quint16(0x202));
+            QVERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
+            QCOMPARE(fault.code, quint16(0x202));
+            QVERIFY(thread->StationAnswers(1));
             QTest::qWait(100);
         }
         QCOMPARE(ImageWords(101, 1), QList<quint16>{ 4321 });
         QCOMPARE(m_Server.Writes(QStringLiteral("hr"), 200), 1L);
         QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 1L);
         QCOMPARE(ImageWords(300, 2), (QList<quint16>{ 1111, 0 }));
-        if (link == TcpLink) {
-            QTRY_VERIFY_WITH_TIMEOUT(thread->GetStatus().code <= BaseComProtocol::ResultOk, WriteFaults::HoldMs);
-            QVERIFY(!g_WriteFaults.Current(quint8(SlotOf(link)), fault));
-        }
+        if (link == TcpLink)
+            QTRY_VERIFY_WITH_TIMEOUT(!g_WriteFaults.Current(quint8(SlotOf(link)), fault), WriteFaults::HoldMs);
     }
 
-    // A write pressed while the device cannot be reached is dropped once
-    // the link's time-out and retries have passed, and reported; when the
-    // device comes back later the write is not sent, and the image shows
-    // what the device holds.
+    // A write pressed while the device cannot be reached is dropped and
+    // reported; when the device comes back later the write is not sent,
+    // and the image shows what the device holds.
     void aWriteThatCannotBeDeliveredIsNeverSentLater_data() { AddLinkRows(); }
     void aWriteThatCannotBeDeliveredIsNeverSentLater()
     {
@@ -962,12 +963,10 @@ private Q_SLOTS:
         const quint16 down = link == TcpLink ? quint16(ComThread::StatusNoConnection) : quint16(BaseComProtocol::ResultNoAnswer);
         QTRY_COMPARE(thread->GetStatus().code, down);
 
-        QElapsedTimer pressed;
-        pressed.start();
         DataWrite<bool>(301, SendCode(link, 1), AttrPlc | 3, true);
         WriteFaults::Fault fault;
         QTRY_VERIFY(g_WriteFaults.Current(quint8(SlotOf(link)), fault));
-        QVERIFY(pressed.elapsed() >= ThreadTimeoutMs / 2);
+        QVERIFY(!thread->StationAnswers(1));
         QVERIFY(fault.dropped);
         QCOMPARE(fault.code, down);
         QCOMPARE(fault.Where(), QString("bit 60"));
@@ -986,6 +985,88 @@ private Q_SLOTS:
         QTRY_COMPARE(ImageWords(301, 1), QList<quint16>{ 0 });
         QCOMPARE(m_Server.Writes(QStringLiteral("co"), 60), 0L);
         QCOMPARE(m_Server.Get(QStringLiteral("co"), 60, 1), QList<quint16>{ 0 });
+    }
+
+    // A macro writes 50 registers of a device on a 9600-baud line (the
+    // editor's settings: time-out 200 ms, delay 5 ms, 3 retries) while the
+    // screen's register is polled: the writes go out one a batch between
+    // the reads, for seconds, and every one of them arrives, in order. The
+    // same writes made while the device is away are dropped and reported,
+    // and none arrives once the device is back.
+    void macroWritesOnASlowLine_data()
+    {
+        QTest::addColumn<bool>("outage");
+        QTest::newRow("the device answers") << false;
+        QTest::newRow("the device is away") << true;
+    }
+    void macroWritesOnASlowLine()
+    {
+        QFETCH(bool, outage);
+        constexpr int Writes = 50;
+        PacedLine line(9600);
+        QVERIFY(line.Start());
+        MapCom1(line.NearEnd());
+        const auto startServer = [&] {
+            return m_Server.StartRtu(QStringLiteral("rtu-server"), line.FarEnd(), 9600, 1);
+        };
+        QVERIFY2(startServer(), qPrintable(m_Server.Log()));
+        SpcData::Writer(SysReg::Com1Base + 1, 3);
+        SpcData::Writer(SysReg::Com1Base + 6, 200);
+        SpcData::Writer(SysReg::Com1Base + 7, 5);
+        SpcData::Writer(SysReg::Com1Base + 8, 3);
+        MasterBlock block = StandardBlock(RtuLink, 0);
+        block.readMap = { Words(10, 1, 100) };
+        block.alwaysList = { 0 };
+        block.frameLists = { {}, {} };
+        block.singleLists = {};
+        block.writeMap.clear();
+        for (int i = 0; i < Writes; ++i)
+            block.writeMap << Words(quint16(1000 + i), 1, quint16(500 + i));
+        QList<quint16> before;
+        for (int i = 0; i < Writes; ++i)
+            before << quint16(i);
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 1000, before));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { 7 }));
+        CommLog log;
+        const auto thread = Start(RtuLink, block);
+        QVERIFY(thread);
+        QTRY_COMPARE(ImageWords(100, 1), QList<quint16>{ 7 });
+        if (outage) {
+            m_Server.Stop();
+            QTRY_COMPARE_WITH_TIMEOUT(thread->GetStatus().code, quint16(BaseComProtocol::ResultNoAnswer), 5000);
+        }
+
+        QList<quint16> written;
+        QList<quint16> addresses;
+        for (int i = 0; i < Writes; ++i) {
+            written << quint16(40000 + 11 * i);
+            addresses << quint16(1000 + i);
+            DataWriteMacro<unsigned short>(quint16(500 + i), SendCode(RtuLink, quint16(i)), AttrPlc, written.last());
+        }
+        if (!outage) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_Server.Get(QStringLiteral("hr"), 1000, Writes), written, 20000);
+            QCOMPARE(m_Server.WriteOrder(QStringLiteral("hr")), addresses);
+            QVERIFY2(log.Lines().isEmpty(), qPrintable(log.Lines().join('\n')));
+            QVERIFY(thread->StationAnswers(1));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(g_SendCache.MacroSendEmpty(0), 10000);
+        QTRY_COMPARE(log.Lines().size(), Writes);
+        for (const QString& line : log.Lines())
+            QVERIFY2(line.contains("(station 1) dropped") && line.contains("result 0x2"), qPrintable(line));
+        WriteFaults::Fault fault;
+        QVERIFY(g_WriteFaults.Current(0, fault));
+        QVERIFY(fault.dropped);
+        QVERIFY(!thread->StationAnswers(1));
+        // The device is back: reads go on, the writes never come.
+        QVERIFY2(startServer(), qPrintable(m_Server.Log()));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 1000, before));
+        QVERIFY(m_Server.Set(QStringLiteral("hr"), 10, { 8 }));
+        QTRY_COMPARE_WITH_TIMEOUT(ImageWords(100, 1), QList<quint16>{ 8 }, 5000);
+        QTRY_VERIFY(thread->StationAnswers(1));
+        QTest::qWait(1000);
+        QCOMPARE(m_Server.WriteOrder(QStringLiteral("hr")), QList<quint16>{});
+        QCOMPARE(m_Server.Get(QStringLiteral("hr"), 1000, Writes), before);
     }
 
     // A device that never delivers an answer is a fault that stays shown,

@@ -428,11 +428,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<int>("minMs");
         QTest::addColumn<int>("maxMs");
-        QTest::newRow("length 3, a pause within the silence") << 3 << 3 << QByteArray("ABC") << 2 << 9;
+        // (the lower bounds: the silence that must pass after the last byte
+        // read, whenever the receiver came to read it)
+        QTest::newRow("length 3, a pause within the silence") << 3 << 3 << QByteArray("ABC") << 0 << 9;
         QTest::newRow("length 2 ends at its length, not on silence") << 2 << 40 << QByteArray("AB") << 0 << 5;
         QTest::newRow("length 3, a pause longer than the silence") << 3 << 40 << QByteArray("AB") << 9 << 30;
         QTest::newRow("unknown length: silence ends it") << -1 << 40 << QByteArray("AB") << 9 << 30;
-        QTest::newRow("length 9 never comes: silence ends it") << 9 << 3 << QByteArray("ABC") << 12 << 40;
+        QTest::newRow("length 9 never comes: silence ends it") << 9 << 3 << QByteArray("ABC") << 9 << 40;
     }
     void answerEndsAtItsLengthOrOnSilence()
     {

@@ -199,7 +199,8 @@ private Q_SLOTS:
         QVERIFY2(master.StartRtu("rtu-client", m_Line.Second(), 115200, OwnStation), qPrintable(master.Log()));
         const QString answer = master.Command(QStringLiteral("read %1 %2 %3").arg(table).arg(address).arg(count));
         QCOMPARE(answer, QStringLiteral("OK ") + Numbers(Words(address, count)));
-        QCOMPARE(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(1));
+        // the slave writes its status once the answer is on its way
+        QTRY_COMPARE(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(1));
     }
 
     void masterWritesLocalWords_data()
@@ -347,7 +348,8 @@ private Q_SLOTS:
             SpcData::Writer(quint16(presetAddress + i), preset.at(i));
         QCOMPARE(Exchange(request).toHex(' '), answer.toHex(' '));
         QCOMPARE(Words(checkAddress, check.size()), check);
-        QCOMPARE(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(1));
+        // the slave writes its status once the answer is on its way
+        QTRY_COMPARE(SpcData::Read(Com1 + SysReg::PortResultOffset), quint16(1));
     }
 
     // The own station is the low byte of the station register, taken anew

@@ -110,7 +110,7 @@ private slots:
     void macroKeepsFirstValueOfAnIndex();
     void takeOperations();
     void valueStaysWithItsIndexAcrossADrop();
-    void lateWritesAreTakenOut();
+    void pickedWritesAreTakenOut();
     void macroWriterWaitsForRoom();
     void plcWritesReachTheQueues();
     void concurrentHmiLosesNothingUnreported();
@@ -268,30 +268,37 @@ void TestSendCache::valueStaysWithItsIndexAcrossADrop()
         QCOMPARE(t.value, quint16(1000 + t.index));
 }
 
-// Entries queued longer ago than the bound leave both queues of their
-// channel, oldest first; younger ones and other channels stay.
-void TestSendCache::lateWritesAreTakenOut()
+// The entries picked by index leave both queues of their channel, HMI
+// entries first, each queue oldest first; the others keep their order, and
+// other channels are left alone.
+void TestSendCache::pickedWritesAreTakenOut()
 {
     SendCache cache;
     cache.SetSendData(0x0001, 11, false);
     cache.SetSendData(0x0002, 12, false);
+    cache.SetSendData(0x0001, 21, false);
     cache.SetSendData(0x0003, 13, true);
-    cache.SetSendData(0x2004, 14, false);
-    QVERIFY(cache.TakeLate(0, 10000).isEmpty());
-    QTest::qWait(120);
-    cache.SetSendData(0x0005, 15, false);
-    const QList<SendCache::LateWrite> late = cache.TakeLate(0, 100);
-    QCOMPARE(late.size(), 3);
-    QCOMPARE(late[0].index, quint16(1));
-    QCOMPARE(late[0].value, quint16(11));
-    QVERIFY(!late[0].macro);
-    QCOMPARE(late[1].index, quint16(2));
-    QCOMPARE(late[2].index, quint16(3));
-    QVERIFY(late[2].macro);
-    QCOMPARE(cache.GetQueue(0), QList<quint16>{5});
-    QVERIFY(cache.MacroSendEmpty(0));
-    QCOMPARE(cache.GetQueue(1), QList<quint16>{4});
-    QVERIFY(cache.TakeLate(4, 0).isEmpty());
+    cache.SetSendData(0x0001, 31, true);
+    cache.SetSendData(0x2001, 14, false);
+    QVERIFY(cache.Take(0, [](quint16) { return false; }).isEmpty());
+    const QList<SendCache::TakenWrite> taken = cache.Take(0, [](quint16 index) { return index == 1; });
+    QCOMPARE(taken.size(), 3);
+    QCOMPARE(taken[0].value, quint16(11));
+    QVERIFY(!taken[0].macro);
+    QCOMPARE(taken[1].value, quint16(21));
+    QCOMPARE(taken[2].value, quint16(31));
+    QVERIFY(taken[2].macro);
+    for (const SendCache::TakenWrite& t : taken)
+        QCOMPARE(t.index, quint16(1));
+    QCOMPARE(cache.GetQueue(0), QList<quint16>{2});
+    QCOMPARE(cache.GetMacroQueue(0), QList<quint16>{3});
+    QCOMPARE(cache.GetQueue(1), QList<quint16>{1});
+    // The rest is taken in order, with its own values.
+    quint16 index = 0, value = 0;
+    QVERIFY(cache.GetSendData(0, index) && cache.GetData(0, value));
+    QCOMPARE(index, quint16(2));
+    QCOMPARE(value, quint16(12));
+    QVERIFY(cache.Take(4, [](quint16) { return true; }).isEmpty());
 }
 
 void TestSendCache::macroWriterWaitsForRoom()

@@ -12,6 +12,8 @@
 //                                                       2 illegal data address by default)
 //       writes <co|hr> <address>               -> OK <writes that reached the address,
 //                                                     answered or refused>
+//       order <co|hr>                          -> OK <first address of every write
+//                                                     request to the table, in order>
 //   qnp_modbus_peer rtu-client <device> <baud> <station>
 //       station <n>                            -> OK
 //       read <hr|ir> <address> <count>         -> OK <values...>
@@ -77,6 +79,7 @@ struct WriteLog
 {
     std::map<std::pair<std::string, int>, int> refused;   // exception code
     std::map<std::pair<std::string, int>, long> writes;
+    std::map<std::string, std::vector<int>> order;
 };
 
 // The table and the address range a write request reaches; false for any
@@ -114,6 +117,7 @@ void Answer(modbus_t* ctx, const uint8_t* query, int length, modbus_mapping_t* m
     std::string table;
     int address = 0, count = 0;
     if (WriteRange(query, modbus_get_header_length(ctx), table, address, count)) {
+        log.order[table].push_back(address);
         for (int a = address; a < address + count; ++a)
             ++log.writes[{table, a}];
         for (int a = address; a < address + count; ++a) {
@@ -140,6 +144,13 @@ bool ServerCommand(const std::string& line, modbus_mapping_t* map, long requests
         return true;
     }
     in >> table;
+    if (verb == "order") {
+        std::string out = "OK";
+        for (int a : log.order[table])
+            out += " " + std::to_string(a);
+        Reply(out);
+        return true;
+    }
     int address = -1;
     in >> address;
     if (verb == "refuse" || verb == "writes") {

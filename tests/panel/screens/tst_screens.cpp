@@ -879,7 +879,13 @@ private Q_SLOTS:
                                                         << QStringList({"Net Err: 0x7", "Write dropped: bit 100"})
                                                         << 50;
         QTest::newRow("a later error of another code") << 3 << 0x20 << 2 << false << 0x202 << false << -1 << false
-                                                       << QStringList({"Net Err: 0x20"}) << 30;
+                                                       << QStringList({"Net Err: 0x20", "Write refused: word 100"})
+                                                       << 50;
+        // The link answers again: the write is still named, alone.
+        QTest::newRow("dropped, the link back") << 3 << 1 << 2 << true << 7 << true << -1 << false
+                                                << QStringList({"Write dropped: bit 100"}) << 30;
+        QTest::newRow("refused, the station answering") << 2 << 1 << 1 << false << 0x202 << false << -1 << false
+                                                        << QStringList({"Write refused: word 100"}) << 30;
         QTest::newRow("a fault of another channel") << 1 << 0x202 << 2 << false << 0x202 << false << -1 << false
                                                     << QStringList({"Com1 Err: 0x202"}) << 30;
     }
@@ -921,7 +927,47 @@ private Q_SLOTS:
                 plain << line;
         }
         QCOMPARE(banner.Lines(), plain);
-        QCOMPARE(banner.height(), height - 20 * (lines.size() - plain.size()));
+        QCOMPARE(banner.height(), plain.isEmpty() ? SysWarning::CollapsedHeight
+                                                  : height - 20 * (lines.size() - plain.size()));
+        QCOMPARE(banner.testAttribute(Qt::WA_TransparentForMouseEvents), plain.isEmpty());
+    }
+
+    // A touch tells that the operator has seen the failed write: its line
+    // goes; on a banner that shows nothing else it opens no settings, and
+    // touches then pass through again; a failing link's banner opens.
+    void aTouchTakesTheFailedWriteAway_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("the write alone") << 1 << QStringList({"Write dropped: bit 100"}) << QStringList();
+        QTest::newRow("beside a link error")
+            << 7 << QStringList({"Net Err: 0x7", "Write dropped: bit 100"})
+            << QStringList({"Net Err: 0x7", "Port Type: LAN", "Driver: Modbus TCP", "IP: 192.168.1.20", "Port: 502"});
+    }
+    void aTouchTakesTheFailedWriteAway()
+    {
+        QFETCH(int, code);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        SetUpBannerRegisters(3);
+        WriteFaults::Fault fault;
+        fault.dropped = true;
+        fault.code = 7;
+        fault.station = 3;
+        fault.bit = true;
+        fault.address = 100;
+        g_WriteFaults.Report(2, fault);
+        SysWarning banner(&m_Screen);
+        banner.SetWarning(SysWarning::Ethernet, quint16(code));
+        QCOMPARE(banner.Lines(), before);
+        Press(&banner, QPoint(5, 5));
+        QCOMPARE(banner.Lines(), after);
+        QCOMPARE(banner.IsExpand(), !after.isEmpty());
+        QVERIFY(!g_WriteFaults.Current(2, fault));
+        banner.SetWarning(SysWarning::Ethernet, quint16(code));
+        QCOMPARE(banner.testAttribute(Qt::WA_TransparentForMouseEvents), after.isEmpty());
+        g_WriteFaults.Clear();
     }
 
     // The main loop hands the banner a channel every second: it paints

@@ -111,6 +111,11 @@ long ModbusPeer::Writes(const QString& table, int address)
     return ok ? count : -1;
 }
 
+QList<quint16> ModbusPeer::WriteOrder(const QString& table)
+{
+    return Values(Command(QStringLiteral("order %1").arg(table)));
+}
+
 void ModbusPeer::Stop()
 {
     if (m_Process.state() == QProcess::NotRunning)

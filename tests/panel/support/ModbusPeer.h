@@ -43,6 +43,9 @@ public:
     // Write requests that have reached the address, answered or refused; -1
     // when the server does not say.
     long Writes(const QString& table, int address);
+    // The first address of every write request to the table ("co" or
+    // "hr"), in the order they came.
+    QList<quint16> WriteOrder(const QString& table);
 
     void Stop();
     QString Log() const { return m_Log; }

@@ -3,8 +3,9 @@
 // Emulate command does; prints the emulator's command line, one argument a
 // line. The screenshot check of QNPanel runs the panel on that folder.
 //
-// usage: qn_demoruntime <folder> <TCP device port | rtu> [English] [retarget]
-// ("rtu": the device is a Modbus RTU slave on COM1; "retarget": before the
+// usage: qn_demoruntime <folder> <TCP device port | rtu | block9600> [English] [retarget]
+// ("rtu": the device is a Modbus RTU slave on COM1; "block9600": the project
+// is ReadBlockProject instead, its slave on COM1 at 9600 baud; "retarget": before the
 // build the user opens the address list, which the tool writes to
 // <folder>/addresslist.txt, one row a line, its three columns apart by tabs,
 // and changes the number display's register 100 to 110 in place)
@@ -19,6 +20,7 @@
 #include "MainWindow.h"
 #include "ProjectShell.h"
 #include "QNProject.h"
+#include "ReadBlockProject.h"
 #include "TestRoot.h"
 #include "Utility.h"
 
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu> [English]\n");
+        std::fprintf(stderr, "usage: qn_demoruntime <folder> <TCP device port | rtu | block9600> [English]\n");
         return 2;
     }
     const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
@@ -96,7 +98,9 @@ int main(int argc, char** argv)
     // the project lives only here: nothing to save before the build
     ProjectShell::savePrj = [] { return true; };
     const QString device = QString::fromLocal8Bit(argv[2]);
-    if (device == QLatin1String("rtu"))
+    if (device == QLatin1String("block9600"))
+        ReadBlockProject().Make(root, 9600);
+    else if (device == QLatin1String("rtu"))
         EndToEndProject().Make(root, EndToEndProject::Rtu);
     else
         EndToEndProject().Make(root, EndToEndProject::Tcp, quint16(device.toUInt()));
