@@ -39,23 +39,36 @@ if [ "$1" = "--one" ]; then
   # the status lines of fork mode: "#<executions>: cov: ..."
   runs=$(sed -n 's/^#\([0-9][0-9]*\):* .*cov:.*/\1/p' $OUT/logs/$target.log | tail -n 1)
   found=$(ls $OUT/crashes/$target | wc -l)
-  # One site per failure report: its first frame in this project's sources
-  # (not Qt's, the C library's or the sanitizers'), else its summary line.
+  # Fork mode's log keeps only the first line of a worker's report: each
+  # kept input is run again alone for its whole report. Its site is the
+  # first frame in this project's sources (not Qt's, the C library's, the
+  # sanitizers' or the fuzz entry's), else the report's summary line.
+  : >$OUT/logs/$target.replay
+  for input in $OUT/crashes/$target/*; do
+    [ -f "$input" ] || continue
+    echo "==== $input" >>$OUT/logs/$target.replay
+    QN_FUZZ_TARGET=$target timeout 120 $OUT/bin/fuzz_$family -runs=1 -timeout=20 -rss_limit_mb=2048 \
+        -malloc_limit_mb=1024 "$input" >>$OUT/logs/$target.replay 2>&1 || true
+  done
   awk -v root="$(pwd)/" '
-    function flush() { if (inside) print (site != "" ? site : summary); inside = 0; site = ""; summary = "" }
-    /^==[0-9]+==ERROR: |^[^ ]*: runtime error: |^==[0-9]+== ERROR: libFuzzer: / {
-      flush(); inside = 1
-      if ($0 ~ /runtime error:/) { site = $1; sub(/:$/, "", site); sub("^" root, "", site) }
+    function flush() { if (inside) print (site != "" ? site : summary != "" ? summary : first); inside = 0 }
+    /^==== / { flush(); inside = 1; site = ""; summary = ""; first = ""; next }
+    inside && first == "" && /ERROR|runtime error/ { first = $0 }
+    inside && site == "" && /^ *#[0-9]+ / {
+      for (i = 1; i <= NF; i++) {
+        if ($i ~ /(^|\/)(panel|editor|format|common)\/[^ ]*:[0-9]+/ && $i !~ /tests\/fuzz\//) {
+          site = $i; sub(/^.*\.\//, "", site)
+          if (index(site, root) == 1) site = substr(site, length(root) + 1)
+          fn = ""
+          for (j = 1; j <= NF; j++) if ($j == "in") { fn = $(j + 1); break }
+          sub(/\(.*/, "", fn)
+          if (fn != "") site = site " " fn
+          break
+        }
+      }
     }
-    inside && site == "" && /^ *#[0-9]+ / && index($0, root) && $0 !~ /\/(build-fuzz|tests\/fuzz)\// {
-      for (i = 1; i <= NF; i++) if (index($i, root) == 1) { site = $i; break }
-      sub("^" root, "", site); fn = ""
-      for (i = 1; i <= NF; i++) if ($i == "in") { fn = $(i + 1); break }
-      sub(/\(.*/, "", fn)
-      if (fn != "") site = site " " fn
-    }
-    inside && /^SUMMARY: / { summary = $0; flush() }
-    END { flush() }' $OUT/logs/$target.log | sort | uniq -c | sort -rn >$OUT/logs/$target.sites
+    inside && /^SUMMARY: / && summary == "" { summary = $0 }
+    END { flush() }' $OUT/logs/$target.replay | sort | uniq -c | sort -rn >$OUT/logs/$target.sites
   sites=$(wc -l <$OUT/logs/$target.sites)
   echo "$target: ${runs:-?} executions, $found input(s) in $OUT/crashes/$target, $sites distinct crash site(s)"
   sed 's/^/    /' $OUT/logs/$target.sites

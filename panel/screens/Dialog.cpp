@@ -37,7 +37,7 @@ Dialog::Dialog(quint8 number, QDataStream& stream, QWidget* parent)
     QRect rect;
     stream >> rect;
     // a window's picture on the screen is as large as the window
-    if (stream.status() == QDataStream::Ok && (!DialogHeader::Plausible(rect) || !ObjectFactory::SizeFits(rect.size())))
+    if (stream.status() == QDataStream::Ok && (!DialogHeader::Plausible(rect) || !ObjectFactory::SizeFits(rect)))
         stream.setStatus(QDataStream::ReadCorruptData);
     if (stream.status() != QDataStream::Ok)
         return;

@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <QMetaObject>
 #include <QMutex>
+#include <QRect>
 #include <QSet>
 #include <QWidget>
 #include <array>
@@ -67,10 +68,11 @@ bool ObjectFactory::Register(int kind, Maker make, const char* hostSignal, const
     return true;
 }
 
-bool ObjectFactory::SizeFits(const QSize& size)
+bool ObjectFactory::SizeFits(const QRect& rect)
 {
-    return size.width() >= 0 && size.height() >= 0 && size.width() <= MaxObjectSide
-           && size.height() <= MaxObjectSide;
+    const qint64 width = qint64(rect.right()) - rect.left() + 1;
+    const qint64 height = qint64(rect.bottom()) - rect.top() + 1;
+    return width >= 0 && height >= 0 && width <= MaxObjectSide && height <= MaxObjectSide;
 }
 
 QString ObjectFactory::ClassName(int kind)
@@ -86,7 +88,7 @@ QWidget* ObjectFactory::Create(int kind, QDataStream& stream, const ObjectContex
     if (!entry.make)
         return nullptr;
     QWidget* object = entry.make(stream, context);
-    if (object && !SizeFits(object->size()))
+    if (object && !SizeFits(object->geometry()))
         stream.setStatus(QDataStream::ReadCorruptData);
     if (!object || !context.host)
         return object;

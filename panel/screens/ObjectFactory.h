@@ -20,7 +20,7 @@
 #include <functional>
 
 class QDataStream;
-class QSize;
+class QRect;
 class QWidget;
 
 class ObjectFactory
@@ -54,8 +54,10 @@ public:
         return new Object(stream, context);
     }
 
-    // True when a rectangle's sides are within 0..MaxObjectSide.
-    static bool SizeFits(const QSize& size);
+    // True when a rectangle's sides are within 0..MaxObjectSide. They are
+    // measured in 64 bits: a damaged rectangle's corners may lie further
+    // apart than an int can tell.
+    static bool SizeFits(const QRect& rect);
 
     // The class name of a kind as the screen files know it, for reports;
     // "?" for a kind outside 0 to 19.

@@ -48,7 +48,8 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     for (int i = 0; i < widthCount; ++i) {
         qint32 width = 0;
         stream >> width;
-        widths << width;
+        // a column is never wider than 16 bits can say
+        widths << qBound(0, width, 0xFFFF);
     }
     qint32 rowHeight = 0;
     bool hideFirst = false, hideSecond = false, rowNumbers = false;

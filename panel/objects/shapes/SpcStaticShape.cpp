@@ -47,7 +47,7 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
     QRect rect;
     stream >> rect;
     // the picture is drawn at the rectangle's size before the factory sees it
-    if (stream.status() == QDataStream::Ok && !ObjectFactory::SizeFits(rect.size()))
+    if (stream.status() == QDataStream::Ok && !ObjectFactory::SizeFits(rect))
         stream.setStatus(QDataStream::ReadCorruptData);
     if (stream.status() != QDataStream::Ok)
         return;

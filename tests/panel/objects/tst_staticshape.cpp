@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QTemporaryDir>
+#include <limits>
 #include <QtTest>
 
 using namespace FaceRecords;
@@ -276,6 +277,9 @@ private Q_SLOTS:
         QTest::newRow("65535 x 65535") << QRect(0, 0, 65535, 65535);
         QTest::newRow("3000 wide") << QRect(10, 10, 3000, 20);
         QTest::newRow("negative height") << QRect(10, 10, 40, -20);
+        // its width does not fit in an int: counted in one, it wraps to 0
+        QTest::newRow("corners at the ends of int")
+            << QRect(QPoint(std::numeric_limits<int>::min(), 0), QPoint(std::numeric_limits<int>::max(), 10));
     }
     void aRectangleBeyondAnyScreenIsRefusedUndrawn()
     {
