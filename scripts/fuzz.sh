@@ -85,8 +85,16 @@ if [ ! -f $OUT/CMakeCache.txt ]; then
 else
   cmake -S . -B $OUT >/dev/null
 fi
-# ccache hands back a precompiled header made from an earlier header list,
-# which clang refuses: the headers are made anew whenever they are due
+# A header list that configuring changed keeps its old time, so the build
+# would keep the precompiled header made from the old list, which clang
+# refuses: one whose list changed is made anew (past ccache's copy).
+for header in $OUT/CMakeFiles/qn_pch*.dir/cmake_pch.hxx; do
+  sum=$(cksum <"$header")
+  if [ "$(cat "$header.sum" 2>/dev/null)" != "$sum" ]; then
+    rm -f "$header.pch"
+    echo "$sum" >"$header.sum"
+  fi
+done
 CCACHE_RECACHE=1 cmake --build $OUT -j 4 --target qn_pch qn_pch_tests qn_pch_testprograms
 cmake --build $OUT -j 4 --target fuzz_editor fuzz_panel fuzz_seeds_editor fuzz_seeds_panel
 

@@ -4,6 +4,7 @@
 #include "PublicFnc.h"
 #include "StreamRead.h"
 #include "datatables/TableLanguage.h"
+#include "datatables/TableLook.h"
 #include "datatables/TableRecord.h"
 
 #include <QBrush>
@@ -78,7 +79,7 @@ QVariant AlarmModel::headerData(int section, Qt::Orientation orientation, int ro
 {
     const int language = TableLanguage::Current(qMax(m_HeaderFonts.size(), m_Titles.value(0).size()));
     if (role == Qt::FontRole)
-        return language < m_HeaderFonts.size() ? QVariant(m_HeaderFonts.at(language)) : QVariant();
+        return TableLook::HeaderFont(m_HeaderFonts, m_Titles, m_TitleWidths, language, section, orientation);
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         const QStringList titles = m_Titles.value(section);
         return language < titles.size() ? QVariant(titles.at(language)) : QVariant();

@@ -74,6 +74,13 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     // the last column two pixels narrower, so that it stays inside the frame
     for (int column = 0; column < widthCount; ++column)
         setColumnWidth(column, column == widthCount - 1 ? int(widths.at(column) - 1.5) : int(widths.at(column)));
+    QList<int> shownWidths;
+    for (int column = 0; column < widthCount; ++column)
+        shownWidths << columnWidth(column);
+    if (m_Active)
+        m_Active->SetTitleWidths(shownWidths);
+    else
+        m_History->SetTitleWidths(shownWidths);
     verticalHeader()->setMinimumWidth(10);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setColumnHidden(0, hideFirst);

@@ -4,6 +4,7 @@
 #include "PublicFnc.h"
 #include "StreamRead.h"
 #include "datatables/TableLanguage.h"
+#include "datatables/TableLook.h"
 #include "datatables/TableRecord.h"
 
 #include <QBrush>
@@ -107,7 +108,7 @@ QVariant HsAlarmModel::headerData(int section, Qt::Orientation orientation, int 
 {
     const int language = TableLanguage::Current(qMax(m_HeaderFonts.size(), m_Titles.value(0).size()));
     if (role == Qt::FontRole)
-        return language < m_HeaderFonts.size() ? QVariant(m_HeaderFonts.at(language)) : QVariant();
+        return TableLook::HeaderFont(m_HeaderFonts, m_Titles, m_TitleWidths, language, section, orientation);
     if (role != Qt::DisplayRole)
         return QSqlQueryModel::headerData(section, orientation, role);
     if (orientation == Qt::Vertical)

@@ -33,6 +33,9 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // The widths of the columns as the view shows them: a title wider than
+    // its column is shown in a smaller font.
+    void SetTitleWidths(const QList<int>& widths) { m_TitleWidths = widths; }
 
 public Q_SLOTS:
     // The history or the language changed: the query runs again.
@@ -50,4 +53,5 @@ private:
     QList<QFont> m_CellFonts;
     QList<QFont> m_HeaderFonts;
     QVector<QStringList> m_Titles;
+    QList<int> m_TitleWidths;
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPointer>
 #include <QProxyStyle>
@@ -130,6 +131,39 @@ void SetHeaderFont(QTableView& table, const QFont& font)
         header->setStyle(SectionStyle::Shared(true));
         header->setFont(font);
     }
+}
+
+QFont FittedTitleFont(const QFont& font, const QString& title, int width)
+{
+    constexpr int Smallest = 8;
+    // the section's frame lines
+    const int room = width - 2;
+    QFont fitted = font;
+    if (width <= 0 || title.isEmpty())
+        return fitted;
+    while (QFontMetrics(fitted).horizontalAdvance(title) > room) {
+        if (fitted.pixelSize() > 0) {
+            if (fitted.pixelSize() <= Smallest)
+                break;
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        } else {
+            if (fitted.pointSizeF() <= Smallest)
+                break;
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        }
+    }
+    return fitted;
+}
+
+QVariant HeaderFont(const QList<QFont>& fonts, const QVector<QStringList>& titles, const QList<int>& widths,
+                    int language, int section, Qt::Orientation orientation)
+{
+    if (language < 0 || language >= fonts.size())
+        return QVariant();
+    const QFont& font = fonts.at(language);
+    if (orientation != Qt::Horizontal)
+        return font;
+    return FittedTitleFont(font, titles.value(section).value(language), widths.value(section));
 }
 
 QFont RecordFont(const QFont& base, const QString& pixels, const QString& family)

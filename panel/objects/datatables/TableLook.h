@@ -10,6 +10,10 @@
 // when deleted; palettes and one shared section painter cost far less.
 #include <QColor>
 #include <QFont>
+#include <QList>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
 
 class QString;
 class QTableView;
@@ -31,6 +35,18 @@ void Apply(QTableView& table, const Colours& colours);
 
 // The font of both headers' sections.
 void SetHeaderFont(QTableView& table, const QFont& font);
+
+// `font`, a pixel smaller at a time, until `title` fits `width` pixels
+// (never below 8 pixels); unchanged where it fits or the width is not
+// known (0). A column the editor made narrower than its title, as its
+// share of a narrow table, still shows the whole title.
+QFont FittedTitleFont(const QFont& font, const QString& title, int width);
+
+// The font role of a header section in `language`: that language's font of
+// `fonts` (none where the record has none), for a column title fitted to the
+// column's width of `widths`.
+QVariant HeaderFont(const QList<QFont>& fonts, const QVector<QStringList>& titles, const QList<int>& widths,
+                    int language, int section, Qt::Orientation orientation);
 
 // `base` in the record's size in pixels ("16") and family; a size that is
 // no number keeps the base's size, an empty family its family.

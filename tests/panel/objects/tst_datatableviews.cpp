@@ -123,7 +123,44 @@ QByteArray HistoryAlarmRecord(const QStringList& colours = {"#ffffff", "#000000"
     });
 }
 
+// An alarm table 200 wide whose titles stand in `titlePixels` Song type
+// over columns of `widths` (two for the active table, three for the
+// history table), as the editor writes a table whose columns are shares of
+// its width.
+QByteArray NarrowAlarmRecord(bool history, const QList<qint32>& widths, int titlePixels)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint8(PanelFormat::ObjectMarker) << qint8(8) << QRect(10, 20, 200, 120) << qint8(0) << history;
+        s << QColor(Qt::white);
+        if (history)
+            s << QColor(Qt::gray) << QColor(Qt::green);
+        s << QString("hh:mm:ss");
+        if (history)
+            s << QString("hh:mm");
+        QFont cell("Arial");
+        cell.setPixelSize(15);
+        QFont title("SimSun");
+        title.setPixelSize(titlePixels);
+        s << QVector<QFont>{cell} << QVector<QFont>{title};
+        if (history)
+            s << QVector<QStringList>{{"时间日期"}, {"消除报警时间日期"}, {"报警消息"}};
+        else
+            s << QVector<QStringList>{{"时间日期"}, {"报警消息"}};
+        for (qint32 width : widths)
+            s << width;
+        s << qint32(20) << false;
+        if (history)
+            s << false;
+        s << false;
+        for (const char* colour : {"#ffffff", "#000000", "#ffff00", "#000000"})
+            s << QString(colour);
+        s << qint8(PanelFormat::EndMarker);
+    });
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<qint32>)
 
 class TestDataTableViews : public QObject
 {
@@ -501,6 +538,44 @@ private Q_SLOTS:
         const QImage expected = SheetLook::Draw(*table, sheet, rowHeight);
         const QString name = QString("sheetlook-%1").arg(QTest::currentDataTag()).replace(' ', '-');
         QCOMPARE(SheetLook::Differences(shown, expected, name), 0);
+    }
+
+    // Each title shows whole in its column: one wider than its column at
+    // the record's font is shown in a smaller one, one that fits keeps the
+    // record's font. The widths stay the record's.
+    void alarmTitlesFitTheirColumns_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<QList<qint32>>("widths");
+        QTest::addColumn<int>("titlePixels");
+        QTest::newRow("active, quarter of 200") << false << QList<qint32>{50, 150} << 20;
+        QTest::newRow("active, wide enough") << false << QList<qint32>{100, 100} << 20;
+        QTest::newRow("active, large font") << false << QList<qint32>{60, 140} << 40;
+        QTest::newRow("history, narrow columns") << true << QList<qint32>{50, 80, 70} << 20;
+    }
+    void alarmTitlesFitTheirColumns()
+    {
+        QFETCH(bool, history);
+        QFETCH(QList<qint32>, widths);
+        QFETCH(int, titlePixels);
+        QVERIFY(ReadRecord(NarrowAlarmRecord(history, widths, titlePixels)));
+        auto* table = Only<AlarmTable>();
+        QVERIFY(table);
+        const QAbstractItemModel& model = *table->model();
+        for (int column = 0; column < widths.size(); ++column) {
+            const int width = table->columnWidth(column);
+            QCOMPARE(width, column + 1 == widths.size() ? int(widths.at(column) - 1.5) : widths.at(column));
+            const QString title = model.headerData(column, Qt::Horizontal).toString();
+            const QFont font = model.headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>();
+            const int titleWidth = QFontMetrics(font).horizontalAdvance(title);
+            QVERIFY2(titleWidth <= width - 2,
+                     qPrintable(QString("'%1' takes %2 of a column of %3").arg(title).arg(titleWidth).arg(width)));
+            QFont asRecorded = font;
+            asRecorded.setPixelSize(titlePixels);
+            const bool fitsAsRecorded = QFontMetrics(asRecorded).horizontalAdvance(title) <= width - 2;
+            QCOMPARE(font.pixelSize() == titlePixels, fitsAsRecorded);
+            QCOMPARE(font.family(), QString("SimSun"));
+        }
     }
 
     // The editor's current alarm table at V109: its place, widths (the
