@@ -136,7 +136,8 @@ int AddressCheck::CheckDataBindings(HMI& hmi)
             const ObjectType::DataBinding binding = type->dataBinding(item);
             const bool history = binding.kind == ObjectType::DataBinding::HistoryGroup;
             const int count = history ? groups : recipes;
-            if (binding.kind == ObjectType::DataBinding::None || (binding.index >= 0 && binding.index < count))
+            if (binding.kind == ObjectType::DataBinding::None || !binding.required
+                || (binding.index >= 0 && binding.index < count))
                 continue;
             const QString missing = history ? QCoreApplication::translate("AddrListDlg", " 的历史数据组%1不存在")
                                             : QCoreApplication::translate("AddrListDlg", " 的配方%1不存在");

@@ -17,12 +17,13 @@ namespace ParameterFileCharts {
 // The panel's real-time buffers hold at most six curves.
 constexpr int MaxTrendCurves = 6;
 
-// A value register's panel form: radix 9 for the BCD types, else 10. The
-// triples written are kept in the buffer for the chart's own record.
+// A value register's panel form: radix 9 for the BCD types, else 10 (the
+// older record of the real-time trend, `radix10`, always 10). The triples
+// written are kept in the buffer for the chart's own record.
 void WriteValueTriple(QDataStream& s, quint8 dataType, const StcAddr& addr, StcRegTriple& triple,
-                      const RecordContext& context)
+                      const RecordContext& context, bool radix10 = false)
 {
-    triple = context.Triple(dataType, Utility::GetDataRadix(dataType), addr);
+    triple = context.Triple(dataType, radix10 ? 10 : Utility::GetDataRadix(dataType), addr);
     s << triple;
 }
 
@@ -59,7 +60,7 @@ bool ParameterFile::WriteTrendCharts(HMI& hmi, QDataStream& stream, const Record
         } else {
             // The older record always holds the first curve's value triple.
             StcTrendCurve& first = b.curves.front();
-            WriteValueTriple(stream, first.dataType, first.valueAddr, first.valueTriple, context);
+            WriteValueTriple(stream, first.dataType, first.valueAddr, first.valueTriple, context, true);
         }
         WriteTriggerTriples(stream, b, context);
     }

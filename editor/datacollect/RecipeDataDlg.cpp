@@ -430,7 +430,11 @@ void RecipeDataDlg::accept()
         m_Recipe->ratioNames[lang] = m_Model->RatioNames(lang);
     m_Recipe->parts = m_Model->Parts();
     m_Recipe->useMappingAddr = ui->ckbEnTransfer->isChecked();
-    m_Recipe->mappingAddr = quint16(ui->editTransferAddr->text().mid(2).toUInt());
+    // Unchecked, the field was not checked: what is no register number
+    // (nor one beyond 65535) is kept as 0, never wrapped.
+    bool number = false;
+    const quint16 mapping = ui->editTransferAddr->text().mid(2).toUShort(&number);
+    m_Recipe->mappingAddr = number ? mapping : 0;
     QNProject::SetModified(4, true);
     QDialog::accept();
 }

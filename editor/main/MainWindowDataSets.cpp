@@ -7,6 +7,7 @@
 #include "AlarmTableDlg.h"
 #include "DataBaseEstimate.h"
 #include "EditorGlobals.h"
+#include "Frame.h"
 #include "FrameEditForm.h"
 #include "GraphicsItem.h"
 #include "HMI.h"
@@ -57,30 +58,109 @@ QStringList Names(const QList<T>& list)
     return names;
 }
 
-// Deletes the entry at the window's tree child index from `list`, the list
-// of `kind`, after asking `question`; refused with `busy` while the list's
-// database size is being estimated. The rows of `branch` follow, and so
-// does the estimate.
+// The texts of one deletion: the list's kind, the question before it, the
+// refusal while the list's size is estimated and the question for each
+// object that shows the entry.
+struct DeletionTexts
+{
+    ObjectType::DataBinding::Kind binding;
+    DataBaseEstimate::Kind estimate;
+    QString question;
+    QString busy;
+    QString objectQuestion;
+};
+
+// The object's place and name before the question about it: "003:Main-
+// History Chart0012".
+QString ObjectQuestion(const GraphicsItem* object, const QString& question)
+{
+    QString text;
+    if (const auto* screen = dynamic_cast<const Frame*>(object->scene()))
+        text = QStringLiteral("%1:").arg(screen->Number(), 3, 10, QLatin1Char('0')) + screen->Name();
+    return text + QLatin1Char('-') + ObjectTypeRegistry::DisplayName(object->type())
+        + QStringLiteral("%1").arg(quint16(object->GetControlNo()), 4, 10, QLatin1Char('0')) + question;
+}
+
+// Asks for every object in a screen that shows entry `k`, type by type in
+// ascending type order, and takes out those the user lets go; false as soon
+// as the user keeps one (the entry stays, and so does every object not yet
+// asked about).
+bool TakeOutObjectsOf(MainWindow* window, FrameEditForm& form, const DeletionTexts& texts, int k)
+{
+    const bool history = texts.binding == ObjectType::DataBinding::HistoryGroup;
+    for (int type : ObjectTypeRegistry::ScreenObjectTypes()) {
+        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
+        if (!objectType->dataBinding)
+            continue;
+        for (GraphicsItem* object : form.ControlList(type)) {
+            QGraphicsScene* screen = object->scene();
+            const ObjectType::DataBinding binding = objectType->dataBinding(object);
+            if (!screen || binding.kind != texts.binding || binding.index != k)
+                continue;
+            // The user sees which recipe object the question is about; an
+            // object that can do without its recipe joins the selection.
+            if (!history) {
+                if (binding.required)
+                    screen->clearSelection();
+                object->setSelected(true);
+            }
+            if (UiService::Question(window, MainWindow::tr("询问"), ObjectQuestion(object, texts.objectQuestion))
+                != QMessageBox::Yes)
+                return false;
+            form.TakeOut(object);
+            if (history)
+                QNProject::SetModified(5, true);
+        }
+    }
+    return true;
+}
+
+// The objects left in the screens that show an entry of the list follow its
+// deletion at `k`.
+void FollowRemoval(FrameEditForm& form, ObjectType::DataBinding::Kind kind, int k)
+{
+    for (int type : ObjectTypeRegistry::ScreenObjectTypes()) {
+        const ObjectType* objectType = ObjectTypeRegistry::Find(type);
+        if (!objectType->dataBinding || !objectType->followDataRemoval)
+            continue;
+        for (GraphicsItem* object : form.ControlList(type)) {
+            if (object->scene() && objectType->dataBinding(object).kind == kind)
+                objectType->followDataRemoval(object, k);
+        }
+    }
+}
+
+// Deletes the entry at the window's tree child index from `list`, after
+// asking; refused while the list's database size is being estimated.
 //
-// Screen objects name a group or recipe by its position in the list. The
-// objects that show groups and recipes (history charts and tables, recipe
-// boxes and tables, locus charts) are not in the editor yet, so no screen
-// holds one that would have to go or follow.
+// Screen objects name a group or recipe by its position in the list: the
+// objects that show the entry go with it (each after its own question),
+// those above it move down one place, and what they derive from their
+// entry is taken again. The rows of `branch` and the estimate follow.
+// Nothing of it goes to the undo stack.
 template<typename T>
-void DeleteEntry(MainWindow* window, HMI& hmi, DataBaseEstimate::Kind kind, QList<T>& list,
-                 QTreeWidgetItem* branch, const QString& question, const QString& busy)
+void DeleteEntry(MainWindow* window, HMI& hmi, QList<T>& list, QTreeWidgetItem* branch, const DeletionTexts& texts)
 {
     const int k = window->treeChildIndex;
     if (k < 0 || k >= list.size())
         return;
-    if (UiService::Question(window, MainWindow::tr("询问"), question) != QMessageBox::Yes)
+    if (UiService::Question(window, MainWindow::tr("询问"), texts.question) != QMessageBox::Yes)
         return;
-    if (RefuseWhileEstimating(hmi, kind, busy))
+    if (RefuseWhileEstimating(hmi, texts.estimate, texts.busy))
         return;
+    FrameEditForm* form = hmi.editForm;
+    if (form) {
+        // The type lists may lag behind the screens by one rebuild.
+        form->UpdateControlList_Tick();
+        if (!TakeOutObjectsOf(window, *form, texts, k))
+            return;
+    }
     list.removeAt(k);
     PrjManagerForm::GetInstance()->RemoveCountedRow(branch, k, Names(list));
     QNProject::SetModified(4, true);
-    hmi.dataBaseEstimate->Refresh(kind);
+    if (form)
+        FollowRemoval(*form, texts.binding, k);
+    hmi.dataBaseEstimate->Refresh(texts.estimate);
 }
 
 } // namespace MainWindowDataSets
@@ -252,15 +332,19 @@ void MainWindow::FollowDataSource(const StcHisdataSample* group, const StcRecipe
 void MainWindow::actHisdataDel_triggered()
 {
     if (HMI* hmi = g_HMI)
-        MainWindowDataSets::DeleteEntry(this, *hmi, DataBaseEstimate::History, hmi->hisdataSampleSet->groups,
-                                        PrjManagerForm::GetInstance()->itemHisdata, tr("是否删除所选历史数据组？"),
-                                        tr("正在计算历史数据库容量！请等待计算完成后操作！！"));
+        MainWindowDataSets::DeleteEntry(
+            this, *hmi, hmi->hisdataSampleSet->groups, PrjManagerForm::GetInstance()->itemHisdata,
+            {ObjectType::DataBinding::HistoryGroup, DataBaseEstimate::History, tr("是否删除所选历史数据组？"),
+             tr("正在计算历史数据库容量！请等待计算完成后操作！！"),
+             tr("使用了该历史数据组，删除后该控件将自动删除，是否确定删除？")});
 }
 
 void MainWindow::actRecipeDel_triggered()
 {
     if (HMI* hmi = g_HMI)
-        MainWindowDataSets::DeleteEntry(this, *hmi, DataBaseEstimate::Recipe, hmi->recipeDataSet->recipes,
-                                        PrjManagerForm::GetInstance()->itemRecipe, tr("是否删除所选配方？"),
-                                        tr("正在计算配方数据库容量！请等待计算完成后操作！！"));
+        MainWindowDataSets::DeleteEntry(
+            this, *hmi, hmi->recipeDataSet->recipes, PrjManagerForm::GetInstance()->itemRecipe,
+            {ObjectType::DataBinding::Recipe, DataBaseEstimate::Recipe, tr("是否删除所选配方？"),
+             tr("正在计算配方数据库容量！请等待计算完成后操作！！"),
+             tr("使用了该配方，删除后该控件将自动删除，是否确定删除？")});
 }

@@ -61,6 +61,8 @@ bool MainWindow::DataBindingUsable(const ObjectType& type, const QGraphicsItem* 
     if (!type.dataBinding)
         return true;
     const ObjectType::DataBinding binding = type.dataBinding(object);
+    if (!binding.required)
+        return true;
     int count = 0;
     QString missing;
     QString invalid;

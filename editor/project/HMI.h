@@ -119,6 +119,11 @@ public:
     // when a file cannot be written; `errorText` says which and why.
     bool WriteMacroSource(QString& errorText);
 
+    // The version whose file the project was opened from; empty for a
+    // project made in this editor. A few panel records still follow what
+    // such a project held (the alarm tables' one row font before V108).
+    QString openedVersion;
+
     // The records, created once with the root and owned by it (except the
     // frame editor, whose parent is the main window).
     HMIParam* hmiParam = nullptr;

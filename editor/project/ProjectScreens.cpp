@@ -40,6 +40,13 @@ QList<int> ProjectScreens::ScreenNumbers(HMI&, ScreenList)
     return QList<int>();
 }
 
+int ProjectScreens::LeftOutObjects(HMI&)
+{
+    return 0;
+}
+
+void ProjectScreens::ForgetLeftOutObjects(HMI&) {}
+
 ProjectScreens* ProjectScreens::Instance()
 {
     static ProjectScreens none;

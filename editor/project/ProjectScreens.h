@@ -46,6 +46,11 @@ public:
     // list order: the panel files name a screen by its list position.
     enum ScreenList { Frames, PopupWindows, SystemWindows };
     virtual QList<int> ScreenNumbers(HMI& hmi, ScreenList list);
+    // How many objects of the screens' files loading left out (they could
+    // not be read), until ForgetLeftOutObjects: a save over the project
+    // file would lose them for good.
+    virtual int LeftOutObjects(HMI& hmi);
+    virtual void ForgetLeftOutObjects(HMI& hmi);
 
     static ProjectScreens* Instance();
     // Installs the scene area's screens (null: none); the caller keeps

@@ -6,6 +6,7 @@
 #include "HMIParam.h"
 #include "MissingPicture.h"
 #include "PrjEncrypt.h"
+#include "ProjectScreens.h"
 #include "ProjectShell.h"
 #include "ProjectZip.h"
 #include "RecordContext.h"
@@ -154,6 +155,19 @@ bool QNProject::SavePrj(const QString& path, bool backup)
     };
     if (!Utility::CheckPathIsAvailable(QFileInfo(path).absolutePath()))
         return fail(tr("保存工程失败：保存路径不可用!"));
+    // Objects that could not be read when the project was opened would be
+    // gone from its file for good.
+    ProjectScreens* screens = ProjectScreens::Instance();
+    const int leftOut = backup ? 0 : screens->LeftOutObjects(*g_HMI);
+    if (leftOut > 0 && QFileInfo(path) == QFileInfo(g_CurPrjPath)) {
+        if (UiService::Question(UiService::MainWindow(), tr("询问"),
+                                tr("打开工程时有%1个图元无法读取而未能载入（见输出窗口），保存将以不含这些图元的工程"
+                                   "覆盖原文件。是否仍然保存？")
+                                    .arg(leftOut),
+                                QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+    }
 
     ProjectShell::SetProgress(0);
     SeriableVXProject info;
@@ -179,6 +193,8 @@ bool QNProject::SavePrj(const QString& path, bool backup)
 
     ProjectShell::SetProgress(100);
     if (!backup) {
+        // The project's file is now the one just written, without them.
+        screens->ForgetLeftOutObjects(*g_HMI);
         g_CurPrjPath = path;
         ClearModified();
         QNProjectFile::SetTitle(path);
@@ -316,6 +332,7 @@ bool QNProject::LoadPrjFile(const QString& path, bool intoRecentList, bool reope
         return false;
 
     // Every record is read as the project's own version wrote it.
+    g_HMI->openedVersion = info.version;
     const int code = g_HMI->LoadProject(RecordContext::ForProject(info.version, OutputWindowMessages::Reading()));
     if (code != 0)
         return QNProjectFile::OpenFailed(tr("打开工程失败：") + Utility::GetErrorText(code));

@@ -12,7 +12,10 @@
 // edits together with it).
 struct AddressWalk
 {
-    enum Walker { Search = 0, List = 1, Collection = 2, Table = 3 };
+    // Dialog: a property dialog checking the address fields it shows, as
+    // the list takes them but for an address that stands for another one
+    // (a monitor that is the write address), whose field is not its own.
+    enum Walker { Search = 0, List = 1, Collection = 2, Table = 3, Dialog = 4 };
 
     // An int converts: the walker's number, for the panel version last built.
     AddressWalk(int walker, int target = 109)

@@ -63,17 +63,29 @@ public:
     // Screen objects from streams of object records (project files and
     // pasted data): each reads records up to the end of the stream, adds the
     // objects it makes to the scene and registers them with the main window.
-    // Records carry no length, so a record that cannot be read, or a type
-    // number nothing can be constructed for, ends the reading: it is reported
-    // in the output window, the stream's status becomes ReadCorruptData and
-    // the result is false. The objects read before it stay.
+    //
+    // A screen file opens with every object that can be read: a type number
+    // nothing can be constructed for is skipped value by value until a
+    // known one comes, and an object whose record cannot be read is dropped
+    // and the reading goes on where the record stopped (records carry no
+    // length). The output window names each object left out, with the
+    // screen and the byte of the file where it began, and the screen counts
+    // it (LeftOutObjects), so that saving over the file can ask first. The
+    // result is true.
     bool LoadItems(QDataStream& stream, const RecordContext& context);
     // As LoadItems for data in the editor's own version, and appends every
-    // top-level object added to `items`.
+    // top-level object added to `items`; but pasted data is taken whole or
+    // not at all: a record that cannot be read, or a type number nothing
+    // can be constructed for, ends the reading, is reported in the output
+    // window, sets the stream's status to ReadCorruptData and gives false.
     // Recipe display tables are not pasted (the user is told). More than
     // `maxObjects` objects (group members included) end the reading as a
     // damaged record does.
     bool PasteItems(QDataStream& stream, QList<QGraphicsItem*>& items, int maxObjects = INT_MAX);
+    // The objects of the screen's file that loading left out, until
+    // ForgetLeftOutObjects (the file has been saved without them).
+    int LeftOutObjects() const { return m_LeftOut; }
+    void ForgetLeftOutObjects() { m_LeftOut = 0; }
     // Reads a group record after its type number: a group not yet in the
     // scene, or null when the record is unusable (stream status not Ok).
     GraphicsItemGroup* LoadGroup(QDataStream& stream, const RecordContext& context);
@@ -185,6 +197,7 @@ private:
     // it is destroyed.
     void SetMenuItems(const QList<QGraphicsItem*>& items);
 
+    int m_LeftOut = 0;           // objects of the file that loading left out
     QPointF m_KeyMoveOffset;     // arrow-key steps since the last key release
     bool m_KeyMoved = false;     // an arrow key moved the selection
     StcGrid* m_Grid = nullptr;

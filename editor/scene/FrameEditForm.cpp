@@ -68,6 +68,10 @@ FrameEditForm::~FrameEditForm()
 {
     listTimer->stop();
     controlLists.clear();
+    for (const QPointer<GraphicsItem>& object : qAsConst(takenOut)) {
+        if (object && !object->scene())
+            delete object.data();
+    }
     // The screens go with the children; they need not leave the lists one by one.
     frameList.clear();
     popupList.clear();
@@ -197,6 +201,15 @@ void FrameEditForm::AddToControlList(QGraphicsItem* item)
         list.value().append(object);
         controlNumbers[item->type()].Add(object->GetControlNo());
     }
+}
+
+void FrameEditForm::TakeOut(GraphicsItem* object)
+{
+    if (QGraphicsScene* screen = object->scene()) {
+        screen->removeItem(object);
+        screen->update();
+    }
+    takenOut.append(object);
 }
 
 QList<GraphicsItem*> FrameEditForm::ControlList(int type) const

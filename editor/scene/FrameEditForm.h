@@ -84,6 +84,12 @@ public:
     // as unsigned 16-bit values; -1 for an empty list or no open project.
     static int HighestUnsignedControlNo(int type);
 
+    // Removes the object from its screen outside the undo stack (the
+    // deletion of the group or recipe it shows). Commands of the undo stack
+    // may still name it, so it lives on until the form goes, and goes with
+    // the form unless a screen holds it again by then.
+    void TakeOut(GraphicsItem* object);
+
     // Takes a screen that is being destroyed out of the screen lists.
     void RemoveScreen(Frame* screen);
 
@@ -118,4 +124,6 @@ private:
     QHash<int, QList<QPointer<GraphicsItem>>> controlLists;
     // The control numbers of each type list.
     QHash<int, ControlNumbers> controlNumbers;
+    // The objects TakeOut removed.
+    QList<QPointer<GraphicsItem>> takenOut;
 };

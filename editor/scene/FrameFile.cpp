@@ -93,8 +93,8 @@ int Frame::ReadScreenFile(const QString& path, int errorCode, const std::functio
         Utility::ShowMessage(tr("文件%1已损坏，未能载入！").arg(QFileInfo(path).fileName()), 2);
         return errorCode;
     }
-    // A damaged object record is reported by LoadItems; the file then counts
-    // as unreadable, so that it is never saved back shortened.
+    // The objects that cannot be read are reported and counted by LoadItems:
+    // the screen opens with the rest, and saving over the file asks first.
     return LoadItems(stream, context) ? 0 : errorCode;
 }
 

@@ -272,3 +272,36 @@ QList<int> FrameScreens::ScreenNumbers(HMI& hmi, ScreenList list)
         numbers.append(screen->Number());
     return numbers;
 }
+
+namespace FrameScreensImpl {
+
+// Every screen of the three lists.
+QList<Frame*> AllScreens(const FrameEditForm& form)
+{
+    QList<Frame*> screens = form.frameList;
+    for (PopupForm* window : form.popupList)
+        screens.append(window);
+    for (PopupForm* window : form.sysWindowList)
+        screens.append(window);
+    return screens;
+}
+
+} // namespace FrameScreensImpl
+
+int FrameScreens::LeftOutObjects(HMI& hmi)
+{
+    int count = 0;
+    if (hmi.editForm) {
+        for (const Frame* screen : FrameScreensImpl::AllScreens(*hmi.editForm))
+            count += screen->LeftOutObjects();
+    }
+    return count;
+}
+
+void FrameScreens::ForgetLeftOutObjects(HMI& hmi)
+{
+    if (hmi.editForm) {
+        for (Frame* screen : FrameScreensImpl::AllScreens(*hmi.editForm))
+            screen->ForgetLeftOutObjects();
+    }
+}

@@ -21,4 +21,6 @@ public:
     QList<StcTrendBuffer*> TrendBuffers(HMI& hmi, int type) override;
     QList<StcBarBuffer*> BarBuffers(HMI& hmi) override;
     QList<int> ScreenNumbers(HMI& hmi, ScreenList list) override;
+    int LeftOutObjects(HMI& hmi) override;
+    void ForgetLeftOutObjects(HMI& hmi) override;
 };

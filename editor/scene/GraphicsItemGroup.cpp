@@ -248,13 +248,14 @@ bool GraphicsItemGroup::CheckMemberCount(int count)
     return false;
 }
 
-GraphicsItemGroup* GraphicsItemGroup::ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject)
+GraphicsItemGroup* GraphicsItemGroup::ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject,
+                                                      bool keepReadable)
 {
-    return ReadGroupRecord(stream, readObject, 1);
+    return ReadGroupRecord(stream, readObject, keepReadable, 1);
 }
 
 GraphicsItemGroup* GraphicsItemGroup::ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject,
-                                                      int depth)
+                                                      bool keepReadable, int depth)
 {
     quint8 count = 0;
     stream >> count;
@@ -271,9 +272,12 @@ GraphicsItemGroup* GraphicsItemGroup::ReadGroupRecord(QDataStream& stream, const
         stream >> type;
         QGraphicsItem* member = nullptr;
         if (stream.status() == QDataStream::Ok)
-            member = type == Type ? ReadGroupRecord(stream, readObject, depth + 1) : readObject(type, stream);
+            member = type == Type ? ReadGroupRecord(stream, readObject, keepReadable, depth + 1)
+                                  : readObject(type, stream);
         if (!member || stream.status() != QDataStream::Ok) {
             delete member;
+            if (keepReadable && stream.status() == QDataStream::Ok)
+                continue;
             qDeleteAll(members);
             // A member record that cannot be used leaves the rest of the
             // stream unreadable: its length is not stored.
@@ -282,6 +286,8 @@ GraphicsItemGroup* GraphicsItemGroup::ReadGroupRecord(QDataStream& stream, const
         }
         members.append(member);
     }
+    if (members.isEmpty())
+        return nullptr;
     auto* group = GroupItems(members);
     group->RecenterGeometry();
     group->SetAnchor(group->pos());

@@ -87,7 +87,14 @@ public:
     // member that cannot be read, groups nested deeper than MaxNesting, a
     // stream that ends early) gives null, leaves no half-built object behind
     // and leaves the stream's status other than Ok.
-    static GraphicsItemGroup* ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject);
+    //
+    // With `keepReadable` (a screen file's reading) a member for which the
+    // reader returns null while the stream's status stays Ok has been left
+    // out by the reader, which said so: the group goes on with the next
+    // member, and a group whose members were all left out gives null with
+    // the status Ok.
+    static GraphicsItemGroup* ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject,
+                                              bool keepReadable = false);
     // Far deeper than anyone groups by hand; bounds the reader's recursion.
     static constexpr int MaxNesting = 1000;
 
@@ -95,7 +102,8 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
-    static GraphicsItemGroup* ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject, int depth);
+    static GraphicsItemGroup* ReadGroupRecord(QDataStream& stream, const ObjectReader& readObject,
+                                              bool keepReadable, int depth);
     // Runs `write` for each member while it is out of the group: taken out
     // (its geometry then in the group's parent coordinates) with its no-clamp
     // flag set, and put back afterwards.

@@ -125,11 +125,16 @@ struct ObjectType : ObjectTypeFacts
     // What a data-bound object shows of the project: a history-data group
     // or a recipe, by its index. Its property dialog opens only while that
     // group or recipe exists.
+    // `required`: the object means nothing without it (a locus chart can do
+    // without its recipe: the panel then draws no slots), so its dialog and
+    // the build refuse it while it is missing. Deleting the group or recipe
+    // takes the object with it either way.
     struct DataBinding
     {
         enum Kind { None, HistoryGroup, Recipe };
         Kind kind = None;
         int index = 0;
+        bool required = true;
     };
     using DataBindingAccess = Operation<DataBinding(const QGraphicsItem* item)>;
     // The history-data group or the recipe a data-bound object follows
@@ -147,6 +152,12 @@ struct ObjectType : ObjectTypeFacts
     // something the user had chosen (a chart's curve count), which the
     // caller reports.
     using DataSourceFollow = Operation<bool(QGraphicsItem* item, const DataSource& source)>;
+    // The group or recipe at `removed` of the object's kind has just been
+    // deleted from the project's list, and the object, which showed another
+    // one, still stands in a screen: it moves its index down when it stood
+    // above `removed` and brings what it derives from its group or recipe
+    // into line with the list as it is now.
+    using DataRemovalFollow = Operation<void(QGraphicsItem* item, int removed)>;
     // Run on the object just before its property dialog is built (an
     // animation brings its track points into scene coordinates).
     using DialogPreparation = Operation<void(QGraphicsItem* item)>;
@@ -177,6 +188,7 @@ struct ObjectType : ObjectTypeFacts
     TextLibUpdate textLibUpdate;
     DataBindingAccess dataBinding;
     DataSourceFollow followDataSource;
+    DataRemovalFollow followDataRemoval;
     DialogPreparation prepareDialog;
     CollectionPreparation prepareCollection;
     FontTexts fontTexts;

@@ -139,9 +139,9 @@ private:
     // The stick was put in: its packages, its message, the update window.
     void UdiskArrived();
     void UdiskRemoved();
-    // A new frame or pop-up window would cover the update window: it is
-    // hidden while the screen is built (true when it was) and shown on top
-    // of it afterwards.
+    // A new frame, pop-up window or recipe editor would cover the update
+    // window: it is hidden while the screen is built (true when it was) and
+    // shown on top of it afterwards.
     bool HideUdiskWindow();
     void RaiseUdiskWindow(bool wasHidden);
     // Mounts an exFAT stick that the system mounted as another kind.

@@ -376,11 +376,13 @@ void BakWidget::OpenRecipeEditorOnCommand()
         return;
     const quint16 group = g_Recipe.CurrentGroup();
     const quint8 language = g_PublicFnc.GetLanguage();
+    const bool updateHidden = HideUdiskWindow();
     if (g_Recipe.Groups().at(group).exchanged)
         m_RecipeEditor = new EditRecipeExchangeDlg(g_Recipe, group, language, this);
     else
         m_RecipeEditor = new EditRecipeDlg(g_Recipe, group, language, this);
     m_RecipeEditor->show();
+    RaiseUdiskWindow(updateHidden);
 }
 
 void BakWidget::RefreshRecipe()

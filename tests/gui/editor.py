@@ -493,11 +493,58 @@ class Editor:
         if after != want:
             raise Failure('a new history-data group changed the project tree from %s to %s' % (before, after))
 
+    def delete_history_group_from_tree(self, name, objects):
+        """Right-clicks the history-data group's row of the project tree,
+        chooses Delete from its menu and answers Yes to its question and to
+        the question for each of the `objects` that show the group: the row
+        leaves the tree."""
+        title = self.words['question']
+        before = self.project_tree()
+        row = next((t for t in before if re.match(r'\d{2}:', t) and t[3:] == name), None)
+        if row is None:
+            raise Failure('the project tree shows no history-data group "%s": %s' % (name, before))
+        cell = d.find(self.tree(), 'table cell', row)
+        with self.expecting(title):
+            d.click(cell)
+            d.click(cell, button=3)
+            # Open, then Delete, chosen with the keys: the menu does not
+            # show itself to the accessibility tree
+            time.sleep(0.5)
+            d.key('Down')
+            d.key('Down')
+            d.key('Return')
+            asked = []
+            for _ in range(1 + len(objects)):
+                # the next question comes as the last one goes: the one
+                # that takes the keyboard with other words
+                def ready(last=asked[-1] if asked else None):
+                    for window in self.windows():
+                        if window.name == title and d.role(window) == 'alert' and d.active(window):
+                            shown = ' '.join(d.label_texts(window))
+                            if shown != last:
+                                return window, shown
+                    return None
+                box, shown = d.wait_for('the next alert "%s" to take the keyboard' % title, ready)
+                if asked:
+                    self.session.screenshot(os.path.join('dialogs', 'group-object-question'))
+                asked.append(shown)
+                d.click(d.find(box, 'push button', self.words['yes']))
+        self.settle_idle()
+        if self.words['delete_group'] not in asked[0]:
+            raise Failure('deleting the group asked %s first' % asked[0])
+        for shown, caption in zip(asked[1:], objects):
+            if caption not in shown or self.words['group_object_question'] not in shown:
+                raise Failure('deleting the group asked "%s" about its "%s"' % (shown, caption))
+        after = self.project_tree()
+        want = [t for t in before if t != row]
+        if after != want:
+            raise Failure('deleting the history-data group changed the project tree from %s to %s' % (before, after))
+
     def protect_csv_export(self, point, title, password):
         """Opens the function button's dialog at `point`, chooses the CSV
         export (the last function of the list) and switches its password
-        protection on: OK is refused while the password is empty, then takes
-        the password typed. Opened again, the dialog shows the export
+        protection on: OK is refused once the default password is taken out
+        of the field, then takes the password typed. Opened again, the dialog shows the export
         protected and its password's field."""
         warning = self.words['warning']
         x, y = self.to_screen(*point)
@@ -513,6 +560,10 @@ class Editor:
             protect = d.find(dialog, 'check box', self.words['password_protection'])
             d.click(protect)
             d.wait_for('the password protection to be on', lambda: d.checked(protect))
+            # the field starts with the editor's default password: emptied
+            d.click(d.find(dialog, 'password text'))
+            d.key('ctrl+a')
+            d.key('BackSpace')
             with self.expecting(warning):
                 d.click(d.find(dialog, 'push button', self.words['dialog_ok']))
                 box = self.wait_window(warning, 'alert')

@@ -5,7 +5,8 @@ mouse and its property dialog opened and confirmed, the connection
 settings opened from the project tree and confirmed, undo and redo, copy and
 paste, the frame copied from the Frame menu and the copy deleted with the
 Delete key in the project tree, a second frame from the project tree's menu,
-save, close, a damaged project file refused, open again, a damaged clipboard
+a history-data group deleted from the project tree with the table showing it,
+save, close, a project with an unreadable object opened without it, open again, a damaged clipboard
 refused, every object found back where it was, every dialog the menus offer
 opened and closed, and the project downloaded to a panel over Ethernet.
 Fails when the editor ends, prints anything (a Qt warning) or shows a window
@@ -92,6 +93,11 @@ TEXTS = {
     'history_item': ('历史数据项', 'Historical Data Item'),
     'history_table': ('历史数据显示表', 'Historical Data Table'),
     'history_table_dialog': ('历史数据显示表', 'History Data Table'),
+    'delete_group': ('是否删除所选历史数据组？', 'Delete the selected history group?'),
+    'group_object_question': ('使用了该历史数据组，删除后该控件将自动删除，是否确定删除？',
+                              'After using the historical data group, the control will be deleted automatically. '
+                              'Are you sure to delete?'),
+    'history_table_name': ('历史数据显示表', 'History Data Table'),
     'recipe_new': ('新增', 'New'),
     'recipe_swap': ('行列交换', 'Row and column swap'),
     'recipe_part_dialog': ('配方成分', 'Recipe Element'),
@@ -220,16 +226,17 @@ OBJECT_TYPES = [
 # the rows the output window must end with, each text a pair (Chinese,
 # English) like TEXTS. Both hold a gradient whose stop count is 0x7fffffff.
 REPRODUCERS = os.path.join(HERE, '..', 'fuzz', 'reproducers')
-DAMAGED_PROJECT = os.path.join(REPRODUCERS, 'project_tq', 'refused', 'gradient-of-0x7fffffff-stops.tq')
+DAMAGED_PROJECT = os.path.join(REPRODUCERS, 'project_tq', 'taken', 'gradient-of-0x7fffffff-stops.tq')
+DAMAGED_PROJECT_NAME = '触摸屏工程'
+DAMAGED_PROJECT_FRAME = '001:主画面'
 DAMAGED_CLIPBOARD = os.path.join(REPRODUCERS, 'clipboard', 'refused', 'gradient-of-0x7fffffff-stops')
 CLIPBOARD_TYPE = 'vx/hmidata'       # the type the editor copies its objects under
 UNREADABLE_RECORD = ('图元记录(类型号65556)无法读取，画面中其后的图元未能载入！',
                      'An object record (type 65556) cannot be read; the objects after it in the frame were not loaded!')
-DAMAGED_PROJECT_ROWS = [
-    UNREADABLE_RECORD,
-    ('打开画面失败!: 0001-frame1', 'Failed to open the frame!: 0001-frame1'),
-    ('打开工程失败：打开画面失败!', 'Failed to open the project: Failed to open the frame!'),
-]
+# the bit button whose record cannot be read begins at byte 61 of its frame's file
+LEFT_OUT_RECORD = ('画面-001:主画面：文件第61字节起的图元(类型号65556)无法读取，未能载入！',
+                   'Frame-001:主画面: the object (type 65556) from byte 61 of the file cannot be read and was '
+                   'left out!')
 DAMAGED_CLIPBOARD_ROWS = [
     UNREADABLE_RECORD,
     ('剪贴板中的图元数据无法读取，未粘贴任何图元！', 'The objects on the clipboard cannot be read, nothing was pasted!'),
@@ -487,11 +494,15 @@ class Scenario:
     def history_table(self, entries):
         """Once a history-data group is made from the project tree, the
         history data table the toolbox refused before is placed, and its
-        dialog, which lists the group's item, is confirmed."""
+        dialog, which lists the group's item, is confirmed. Deleting the
+        group from the project tree asks about the table and takes it away."""
         self.step('a history-data group from the project tree')
         self.ui.new_history_group_from_tree('Oven', 'HW100')
-        self.place_bound(self.ui.words['history_table'], self.ui.words['history_table_dialog'], 'history-table',
-                         'a history-data group')
+        table = self.place_bound(self.ui.words['history_table'], self.ui.words['history_table_dialog'],
+                                 'history-table', 'a history-data group')
+        self.step('delete the history-data group from the project tree')
+        self.ui.delete_history_group_from_tree('Oven', [self.ui.words['history_table_name']])
+        self.ui.expect_nothing_at(table.probe, 'after deleting the group it showed')
 
     def recipe_select_box(self):
         """With the recipe made from the project tree, the recipe selection
@@ -524,6 +535,7 @@ class Scenario:
         self.step('property dialog of "%s"' % caption)
         self.ui.confirm_property_dialog(item.probe, item.dialog, shot=os.path.join('dialogs', shot))
         self.ui.expect_selected(item.probe, item.fields, 'after its property dialog')
+        return item
 
     def check_geometry(self, item, slack=3):
         name, left, top, width, height = item.fields
@@ -674,17 +686,21 @@ class Scenario:
         return [pair[self.index] for pair in pairs]
 
     def open_damaged_project(self):
-        """The damaged file is refused with its reasons in the output window
-        and leaves no project open."""
+        """A project with an object whose record cannot be read opens with
+        the rest: the output window names the object left out, with its
+        screen and the byte of the file where it began."""
         ui = self.ui
-        self.step('open a damaged project')
-        tree = ui.project_tree()
-        ui.choose_project_file(self.session.copy_in(DAMAGED_PROJECT))
-        ui.wait_output(self.texts(DAMAGED_PROJECT_ROWS), 'opening the damaged project')
-        ui.settle_idle()
-        shown = ui.project_tree()
-        if shown != tree:
-            raise Failure('the refused project changed the project tree from %s to %s' % (tree, shown))
+        self.step('open a project with an unreadable object')
+        before = len(ui.output_rows())
+        ui.open_project(self.session.copy_in(DAMAGED_PROJECT), DAMAGED_PROJECT_NAME)
+        row = LEFT_OUT_RECORD[self.index]
+        shown = ui.output_rows()[before:]
+        if row not in shown:
+            raise Failure('opening the project with an unreadable object showed %s, not "%s"' % (shown, row))
+        self.step('close it')
+        # the tree's root without a project reads as this project's name in
+        # Chinese: its frame's row tells that it closed
+        ui.close_project(DAMAGED_PROJECT_FRAME)
 
     def paste_damaged_clipboard(self):
         """Damaged objects on the clipboard are refused as a whole: the

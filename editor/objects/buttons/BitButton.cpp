@@ -85,10 +85,10 @@ const AddressTable<BitButtonData>& BitButton::Addresses()
                  Row{QT_TRANSLATE_NOOP("AddressRoles", "-监视地址"),
                      [](BitButtonData& d) -> StcAddr& { return d.monitorAddr; }, false,
                      [](const BitButtonData&) { return BitRead(); },
+                     // every walker takes it while the button shows a state, also
+                     // when it is the write address (whose field the dialog checks)
                      [](const BitButtonData& d, const AddressWalk& walk) {
-                         return d.monitor
-                                && (!d.monitorSameAsWrite || walk.walker == AddressWalk::Collection
-                                    || walk.walker == AddressWalk::Table);
+                         return d.monitor && (!d.monitorSameAsWrite || walk.walker != AddressWalk::Dialog);
                      },
                      [](const BitButtonData& d) { return d.monitor; }, MonitorSlot, "editReadAddr",
                      QT_TRANSLATE_NOOP("AddressRoles", "监视地址")},

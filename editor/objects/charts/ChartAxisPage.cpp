@@ -153,6 +153,16 @@ bool ChartAxisPage::CheckRange(const QString& minNotNumber, const QString& maxNo
     return true;
 }
 
+void ChartAxisPage::StoreRange()
+{
+    const auto bounded = [](const QLineEdit* edit) {
+        return qint32(qBound<qint64>(ChartAxisPageRange::Lowest, ChartDialogKit::IntegerOf(edit),
+                                     ChartAxisPageRange::Highest));
+    };
+    m_Axis->minValue = bounded(m_W.minValue);
+    m_Axis->maxValue = bounded(m_W.maxValue);
+}
+
 bool ChartAxisPage::CheckUnit(QString* failure)
 {
     if (!m_W.unit)

@@ -132,6 +132,10 @@ public:
     // while the range comes from them, only a fixed range is read.
     bool CheckRange(const QString& minNotNumber, const QString& maxNotNumber, const QString& notBelow,
                     QString* failure);
+    // The fixed range as it stands into the axis, unchecked (a text that is
+    // no integer reads as 0): a chart whose scale is hidden still draws its
+    // curves over that range.
+    void StoreRange();
     // OK: the unit while ticks and labels are shown may not exceed 100
     // characters; otherwise it is emptied.
     bool CheckUnit(QString* failure);

@@ -308,6 +308,16 @@ void HistoryChart::AddOwnOperations(ObjectType& operations)
     operations.followDataSource = [](QGraphicsItem* item, const ObjectType::DataSource& source) {
         return source.group && static_cast<HistoryChart*>(item)->FollowGroup(*source.group);
     };
+    // The items of the groups are no longer where they were: every curve
+    // starts again from the group's first item.
+    operations.followDataRemoval = [](QGraphicsItem* item, int removed) {
+        auto* chart = static_cast<HistoryChart*>(item);
+        if (chart->hisdataIndex > removed)
+            --chart->hisdataIndex;
+        for (StcHisCurvePen& curve : chart->curveStyle)
+            curve.itemIndex = 0;
+        chart->update();
+    };
     operations.prepareCollection = [](QGraphicsItem* item, QString* failure) {
         return static_cast<HistoryChart*>(item)->PrepareCollection(failure);
     };

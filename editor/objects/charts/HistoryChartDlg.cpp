@@ -203,10 +203,15 @@ bool HistoryChartDlg::CheckTimeSpan(QString* failure) const
     return false;
 }
 
+// The range is checked while the scale shows it, and stored either way:
+// the panel scales the curves by it.
 bool HistoryChartDlg::CheckYValues(QString* failure)
 {
-    return !ui->ckbEnShowScaleY->isChecked()
-           || m_Y->CheckRange(tr("坐标轴选项卡-Y轴最小值不能为空!"), tr("坐标轴选项卡-Y轴最大值不能为空!"),
+    if (!ui->ckbEnShowScaleY->isChecked()) {
+        m_Y->StoreRange();
+        return true;
+    }
+    return m_Y->CheckRange(tr("坐标轴选项卡-Y轴最小值不能为空!"), tr("坐标轴选项卡-Y轴最大值不能为空!"),
                               tr("坐标轴选项卡-Y轴最大值不能小于或等于最小值!"), failure);
 }
 

@@ -166,7 +166,7 @@ protected:
             if (!CheckFieldText(row, edit, failure))
                 return false;
             StcAddr& addr = row.address(m_Value.data);
-            if (row.InUse(choices, AddressWalk::List)) {
+            if (row.InUse(choices, AddressWalk::Dialog)) {
                 const QList<ushort> dataTypes = row.FieldTypes(choices);
                 if (!AddressFields::Parse(row.word, edit, addr,
                                                    QCoreApplication::translate("AddressRoles", row.fieldName),

@@ -43,10 +43,18 @@ void WriteFontsAndTitles(QDataStream& s, const StcTextStyle (&rows)[LangCount],
     const int languages = UsedLanguages();
     QVector<QFont> rowFonts, titleFonts;
     QVector<QStringList> lists(columnTitles.size());
-    // A project read from a version before V108 has its one row font in
-    // every language by now, so each language gets its own.
+    // A project opened from a version before V108 kept one row size, which
+    // the panel gets as one font of its own family.
+    const bool oneRowFont = g_HMI && !g_HMI->openedVersion.isEmpty()
+                            && Utility::VersionNumber(g_HMI->openedVersion) < Utility::VersionNumber("V108");
+    if (oneRowFont) {
+        QFont font(Utility::GetFontSontiOrSimSun().family());
+        font.setPixelSize(rows[0].font.pixelSize());
+        rowFonts << Utility::SetFontSimSun16ToSonti16(font);
+    }
     for (int lang = 0; lang < languages; ++lang) {
-        rowFonts << Utility::SetFontSimSun16ToSonti16(rows[lang].font);
+        if (!oneRowFont)
+            rowFonts << Utility::SetFontSimSun16ToSonti16(rows[lang].font);
         titleFonts << Utility::SetFontSimSun16ToSonti16(titles[lang].font);
         for (int column = 0; column < columnTitles.size(); ++column)
             lists[column] << columnTitles.at(column)[lang];

@@ -382,6 +382,18 @@ void HistoryDataTable::AddOwnOperations(ObjectType& operations)
         table->update();
         return false;
     };
+    // Every table shows all items of its group again, named in its own
+    // language.
+    operations.followDataRemoval = [](QGraphicsItem* item, int removed) {
+        auto* table = static_cast<HistoryDataTable*>(item);
+        if (table->hisdataIndex > removed)
+            --table->hisdataIndex;
+        table->historyDataShow.clear();
+        table->historyDataName.clear();
+        if (const StcHisdataSample* group = table->Group())
+            table->BindGroup(*group, table->hisdataIndex);
+        table->update();
+    };
     // The text bar edits the title row's family and size of the language
     // drawn; its colour is one for every language, set in the dialog.
     static const ObjectTextAccess access = [] {

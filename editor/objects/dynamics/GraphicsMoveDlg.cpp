@@ -125,14 +125,11 @@ bool GraphicsMoveDlg::CheckLimits(QString* failure)
     }
     if (!d.Proportional())
         return true;
-    // the panel moves a proportional object only over a range of positions
-    // and a range of values
+    // the panel moves a proportional object only over a range of positions;
+    // a ratio pair that is no range (the lower limit above the upper one)
+    // is taken: the panel leaves such an object where it stands
     if (low == high) {
         *failure = alongY ? tr("按比例移动时Y坐标下限必须小于Y坐标上限") : tr("按比例移动时X坐标下限必须小于X坐标上限");
-        return false;
-    }
-    if (secondLow >= secondHigh) {
-        *failure = tr("按比例移动时比例下限必须小于比例上限");
         return false;
     }
     return true;

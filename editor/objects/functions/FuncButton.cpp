@@ -1,5 +1,6 @@
 #include "functions/FuncButton.h"
 
+#include "AppPaths.h"
 #include "common/ObjectRecord.h"
 #include "common/PanelRecord.h"
 #include "EditorGlobals.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QSettings>
 #include <QVariant>
 
 namespace FuncButtonRecord {
@@ -35,9 +37,22 @@ int EntryMaximum(const FuncButton::Function& function)
 } // namespace FuncButtonRecord
 
 FuncButtonData::FuncButtonData()
+    : importPassword(DefaultCsvPassword())
+    , exportPassword(importPassword)
 {
     face.picture.path = QStringLiteral(":/libbtn3/sysBtn_73");
     ObjectRecord::ResetPictureList(imgList, {&face.picture});
+}
+
+QString FuncButtonData::DefaultCsvPassword()
+{
+    const QString key = QStringLiteral("Recipe/CsvPassword");
+    for (const QString& path : {AppPaths::InstalledFile("Config.ini"), AppPaths::InstallDir() + "/Config.ini"}) {
+        const QSettings config(path, QSettings::IniFormat);
+        if (config.contains(key))
+            return config.value(key).toString();
+    }
+    return QStringLiteral("907518");
 }
 
 const QList<FuncButton::Function>& FuncButton::Functions()

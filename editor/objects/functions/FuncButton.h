@@ -14,6 +14,12 @@ struct FuncButtonData
 {
     FuncButtonData();
 
+    // The password the recipe CSV import and export of a new button start
+    // with, and those of projects from before the buttons kept their own:
+    // the editor setting Config.ini "Recipe/CsvPassword" (the user's file,
+    // then the installed one), "907518" where neither has it.
+    static QString DefaultCsvPassword();
+
     // ---- Basic ----
     StateFace face;                 // its background brush is the object's brush
     quint8 function = 0;            // FuncButton::Index
@@ -28,7 +34,7 @@ struct FuncButtonData
     bool actOnPress = false;
     StcImgList imgList;
     // The recipe CSV functions. A protected import or export asks the
-    // operator for its password on the panel; there is no built-in one.
+    // operator for its password on the panel.
     bool importProtected = false;
     QString importPassword;
     qint16 importMode = 0;          // 0 replace all recipe data, 1 append

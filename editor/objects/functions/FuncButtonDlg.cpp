@@ -34,6 +34,7 @@ FuncButtonDlg::FuncButtonDlg(const FuncButton* object, QWidget* parent)
     }
     ui->lineEditPassword->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]+$")), ui->lineEditPassword));
+    ui->lineEditPassword->setText(FuncButtonData::DefaultCsvPassword());
 
     ui->cbFunc->setCurrentIndex(ui->cbFunc->findData(int(d.function)));
     cbFuncIndexChanged(ui->cbFunc->currentIndex());

@@ -22,6 +22,11 @@ const char* const LostFontEnglish =
     "The multi-function button with the number %1 loses the font %3 in the language %2.The touch screen may not be "
     "able to display the font after downloading, please reset the font of the control!";
 
+// The most steps the project record's count byte can hold, and the most
+// sub-function records the panel reads (its count is a signed byte).
+constexpr int MaxRecordSteps = 255;
+constexpr int MaxPanelSteps = 127;
+
 // The smallest step record: kind, empty name, the oldest address form,
 // target kind and position, data type, empty value, jog level.
 constexpr qint64 MinStepBytes = 1 + 4 + 11 + 1 + 1 + 1 + 4 + 1;
@@ -167,13 +172,9 @@ const RecordLayout<MultiFuncButton>& MultiFuncButton::Record()
         ObjectRecord::HeadRecord<MultiFuncButton>(),
         Layout::Value(&MultiFuncButton::m_FaceStyle),
         StateFace::ColoursRecord<MultiFuncButton>(&MultiFuncButton::face, &MultiFuncButton::m_Brush),
-        // The panel record counts on the dialog's limits: a record beyond
-        // them (damaged or made elsewhere) is not taken.
-        Layout::Counted<quint8>(&MultiFuncButton::steps, StcMultiFunc::Record(), MaxSteps, MinStepBytes),
-        Layout::Custom(nullptr,
-                       [](QDataStream&, MultiFuncButton& button, const RecordContext&) {
-                           return button.CountOf(StcMultiFunc::FrameJump) <= 1;
-                       }),
+        // Every step the byte counts, beyond the dialog's limits too: the
+        // panel record copes with them.
+        Layout::Counted<quint8>(&MultiFuncButton::steps, StcMultiFunc::Record(), MaxRecordSteps, MinStepBytes),
         Layout::Block(TextMarking::Record(), &MultiFuncButton::marking),
         Layout::Block(StateFace::TextsRecord(), &MultiFuncButton::face),
         Layout::Block(StateFace::StylesRecord(), &MultiFuncButton::face),
@@ -223,6 +224,15 @@ int MultiFuncButton::CompileToPanel(QDataStream& s, const RecordContext& context
     for (int i = 0; i < int(steps.size()); ++i) {
         const StcMultiFunc& step = steps[size_t(i)];
         if (step.kind == StcMultiFunc::FrameJump) {
+            if (!jumps.isEmpty()) {
+                if (context.FirstPass())
+                    context.Warn(QCoreApplication::translate(
+                                     "MultiFuncButton", "%1：第%2步是第二个画面跳转，该步骤未写入触摸屏（只执行第%3步的跳转）!")
+                                     .arg(name)
+                                     .arg(i + 1)
+                                     .arg(jumps.first() + 1));
+                continue;
+            }
             jumps << i;
             continue;
         }
@@ -239,6 +249,15 @@ int MultiFuncButton::CompileToPanel(QDataStream& s, const RecordContext& context
             }
         }
         written << i;
+    }
+    if (written.size() + jumps.size() > MaxPanelSteps) {
+        if (context.FirstPass())
+            context.Warn(QCoreApplication::translate("MultiFuncButton",
+                                                     "%1：触摸屏最多执行%2个步骤，第%3步起的步骤未写入触摸屏!")
+                             .arg(name)
+                             .arg(MaxPanelSteps)
+                             .arg(written.at(MaxPanelSteps - jumps.size()) + 1));
+        written = written.mid(0, MaxPanelSteps - jumps.size());
     }
     written << jumps;
     s << qint8(CodeMultiFunction) << qint8(written.size());

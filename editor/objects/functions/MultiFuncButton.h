@@ -17,8 +17,9 @@ struct MultiFuncButtonData
 {
     MultiFuncButtonData();
 
-    // The dialog's limits, which the panel record relies on: at most eight
-    // steps, one of them a frame jump (the record moves it to the end).
+    // The dialog's limit: at most eight steps, one of them a frame jump (the
+    // panel record moves it to the end). A project record may hold more
+    // (one byte counts them); it is read and saved back as it is.
     static constexpr int MaxSteps = 8;
 
     // ---- Basic ----
@@ -60,11 +61,15 @@ public:
     static QString GetFuncName(quint8 kind);
 
     static const AddressTable<MultiFuncButtonData>& Addresses();
-    // The project record after the type number, field by field. A record
-    // with more steps or frame jumps than the dialog allows is refused.
+    // The project record after the type number, field by field.
     static const RecordLayout<MultiFuncButton>& Record();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The steps in their order and the frame jump last. Of more frame jumps
+    // (a record the dialog did not make) the first is written and the
+    // others are left out, so that one touch changes the screen once; the
+    // panel counts its steps in a signed byte, so steps past 127 are left
+    // out too. The build's first pass says so.
     int CompileToPanel(QDataStream& s, const RecordContext& context) const override;
 
     // The frame-jump steps that open a frame (or, with `window`, a pop-up

@@ -57,9 +57,18 @@ const AddressTable<BasicScaleData>& BasicScale::Addresses()
 {
     using Data = BasicScaleData;
     using namespace AddressRows;
-    static const AddressTable<Data> table = {
-        Strict(FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot)),
-    };
+    // The flicker bit is read for the panel and shown in the address table,
+    // but the address search does not find it and the project's address
+    // list (whose entries the build checks) does not hold it.
+    static const AddressTable<Data> table = [] {
+        QList<AddressRow<Data>> flicker =
+            Strict(FlashingBit<Data, &Data::flashing>(QT_TRANSLATE_NOOP("AddressRoles", "-闪烁-位控制闪烁"), FlashingSlot));
+        flicker.first().inUse = [](const Data& d, const AddressWalk& walk) {
+            return d.flashing.bitUsed && walk.walker != AddressWalk::Search && walk.walker != AddressWalk::List
+                   && (walk.walker != AddressWalk::Collection || walk.TargetAtLeast(107));
+        };
+        return AddressTable<Data>{flicker};
+    }();
     return table;
 }
 

@@ -68,6 +68,11 @@ void RecipeSelectBox::AddOwnOperations(ObjectType& operations)
         return ObjectType::DataBinding{ObjectType::DataBinding::Recipe,
                                        static_cast<const RecipeSelectBox*>(item)->recipeIndex};
     };
+    operations.followDataRemoval = [](QGraphicsItem* item, int removed) {
+        auto* box = static_cast<RecipeSelectBox*>(item);
+        if (box->recipeIndex > removed)
+            --box->recipeIndex;
+    };
 }
 
 void RecipeSelectBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

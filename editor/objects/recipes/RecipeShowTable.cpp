@@ -195,6 +195,15 @@ void RecipeShowTable::AddOwnOperations(ObjectType& operations)
         return ObjectType::DataBinding{ObjectType::DataBinding::Recipe,
                                        int(static_cast<const RecipeShowTable*>(item)->recipeGroup)};
     };
+    // A table below the deleted recipe shows the same recipe as before and
+    // keeps its choice of ratios.
+    operations.followDataRemoval = [](QGraphicsItem* item, int removed) {
+        auto* table = static_cast<RecipeShowTable*>(item);
+        if (table->recipeGroup <= removed)
+            return;
+        table->BindRecipe(table->recipeGroup - 1);
+        table->update();
+    };
     // The text bar edits the title row's family and size of the language
     // drawn; its colour is one for every language, set in the dialog.
     static const ObjectTextAccess access = [] {

@@ -84,7 +84,9 @@ const AddressTable<BarChartData>& BarChart::Addresses()
     using Data = BarChartData;
     using Row = AddressRow<Data>;
     using namespace AddressRows;
-    const auto valueRead = [](const Data& d) { return WordRead(d.dataType); };
+    // The panel reads every register of the bar graph in base 10, BCD ones
+    // included: its record converts the values itself.
+    const auto valueRead = [](const Data& d) { return PanelRead{d.dataType, 10}; };
     const auto rangeInUse = [](const Data& d, const AddressWalk&) { return d.rangeVariable; };
     const auto limitsInUse = [](const Data& d, const AddressWalk&) { return d.overRangeColors && d.limitsVariable; };
     static const AddressTable<Data> table({

@@ -1,6 +1,7 @@
 #include "xycurvesbars/LocusChart.h"
 
 #include "HMI.h"
+#include "ObjectTypeRegistry.h"
 #include "PanelFormat.h"
 #include "RecipeDataSet.h"
 #include "RecordContext.h"
@@ -224,6 +225,19 @@ void LocusChart::PaintFrame(QPainter* painter, const QRectF& r, const QColor& ba
 void LocusChart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     PaintFrame(painter, GetLocalRect(), bgColor, slotColor);
+}
+
+void LocusChart::AddOwnOperations(ObjectType& operations)
+{
+    operations.dataBinding = [](const QGraphicsItem* item) {
+        return ObjectType::DataBinding{ObjectType::DataBinding::Recipe,
+                                       static_cast<const LocusChart*>(item)->recipeGroup, false};
+    };
+    operations.followDataRemoval = [](QGraphicsItem* item, int removed) {
+        auto* chart = static_cast<LocusChart*>(item);
+        if (chart->recipeGroup > removed)
+            --chart->recipeGroup;
+    };
 }
 
 qint16 LocusChart::PanelRatio() const

@@ -64,6 +64,10 @@ public:
     // exists).
     qint16 PanelRatio() const;
 
+    // Shows its recipe without needing it (no recipe: the panel draws no
+    // slots), and follows a deletion in the recipe list.
+    static void AddOwnOperations(ObjectType& operations);
+
     // The frame the chart's face draws in the local rectangle `r`: the
     // background, the profile outline, the axis marks and the zoom buttons.
     static void PaintFrame(QPainter* painter, const QRectF& r, const QColor& background, const QColor& slotColour);

@@ -60,10 +60,6 @@
         <translation>In proportion the lower Y limit must be below the upper Y limit</translation>
     </message>
     <message>
-        <source>按比例移动时比例下限必须小于比例上限</source>
-        <translation>In proportion the lower ratio limit must be below the upper ratio limit</translation>
-    </message>
-    <message>
         <source>数据类型：</source>
         <translation>Data Type:</translation>
     </message>

@@ -83,6 +83,14 @@ Enter an installed help viewer program in the setting "Help/Viewer" of %2.</tran
         <source>是否删除所选配方？</source>
         <translation>Delete the selected recipe?</translation>
     </message>
+    <message>
+        <source>使用了该历史数据组，删除后该控件将自动删除，是否确定删除？</source>
+        <translation>After using the historical data group, the control will be deleted automatically. Are you sure to delete?</translation>
+    </message>
+    <message>
+        <source>使用了该配方，删除后该控件将自动删除，是否确定删除？</source>
+        <translation>After using the recipe, the control will be deleted automatically. Are you sure to delete?</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReferences</name>

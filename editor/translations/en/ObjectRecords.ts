@@ -267,6 +267,14 @@
         <source>%1：第%2步的写入数值&quot;%3&quot;有误（%4），该步骤未写入触摸屏!</source>
         <translation>%1: the value &quot;%3&quot; of step %2 is wrong (%4), the step was not written to the panel!</translation>
     </message>
+    <message>
+        <source>%1：第%2步是第二个画面跳转，该步骤未写入触摸屏（只执行第%3步的跳转）!</source>
+        <translation>%1: step %2 is a second frame jump and was not written to the panel (only the jump of step %3 is run)!</translation>
+    </message>
+    <message>
+        <source>%1：触摸屏最多执行%2个步骤，第%3步起的步骤未写入触摸屏!</source>
+        <translation>%1: the panel runs at most %2 steps; the steps from step %3 on were not written to the panel!</translation>
+    </message>
 </context>
 <context>
     <name>ObjectConditions</name>

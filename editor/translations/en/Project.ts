@@ -4,6 +4,10 @@
 <context>
     <name>QNProject</name>
     <message>
+        <source>打开工程时有%1个图元无法读取而未能载入（见输出窗口），保存将以不含这些图元的工程覆盖原文件。是否仍然保存？</source>
+        <translation>%1 object(s) could not be read when the project was opened and were left out (see the output window). Saving overwrites the project file without them. Save anyway?</translation>
+    </message>
+    <message>
         <source>%1 已存在。
 要替换它吗？</source>
         <translation>%1 already exists.

@@ -30,6 +30,22 @@
         <translation>More than %1 objects; the objects after them were not loaded!</translation>
     </message>
     <message>
+        <source>画面-</source>
+        <translation>Frame-</translation>
+    </message>
+    <message>
+        <source>窗口-</source>
+        <translation>Window-</translation>
+    </message>
+    <message>
+        <source>%1：文件第%2字节起的图元(类型号%3)无法读取，未能载入！</source>
+        <translation>%1: the object (type %3) from byte %2 of the file cannot be read and was left out!</translation>
+    </message>
+    <message>
+        <source>%1：文件第%2字节起的%3字节不是可读的图元记录，已跳过！</source>
+        <translation>%1: the %3 bytes from byte %2 of the file are not a readable object record and were skipped!</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Information</translation>
     </message>

@@ -161,6 +161,7 @@ private Q_SLOTS:
                                          "画面-001:Main-宏指令-位触发-0-触发地址",
                                          "画面-001:Main-宏指令-位触发-0-地址变量0",
                                          "画面-001:Main-位按钮0003-写入地址",
+                                         "画面-001:Main-位按钮0003-监视地址",
                                          "窗口-007:Pop-位指示灯0012-监视地址",
                                          "系统窗口-1001:Sys-字按钮0001-写入地址"}));
         const QList<const StcAddr*> records{&Root().clockSync->writeAddr,
@@ -171,6 +172,7 @@ private Q_SLOTS:
                                             nullptr,
                                             nullptr,
                                             &m_Button->writeAddr,
+                                            &m_Button->monitorAddr,
                                             &m_Lamp->readAddr,
                                             &m_SystemButton->writeAddr};
         for (int i = 0; i < list.size(); ++i) {
@@ -182,8 +184,9 @@ private Q_SLOTS:
     }
 
     // The build stops on every address the device cannot give, each named
-    // with its object and role: on a system window, a scale's flashing bit,
-    // a register the device does not know, a bit the register does not have.
+    // with its object and role: on a system window, a bit the register does
+    // not have. A scale's flicker bit is not among the addresses checked
+    // (its conversion fails the build later, when it is collected).
     void theBuildCheckNamesEachFailure()
     {
         m_SystemButton->writeAddr.addrText = "70000";
@@ -198,9 +201,8 @@ private Q_SLOTS:
         Utility::ClearMessages();
         QVERIFY(!AddressCheck::CheckAllAddr(Root()));
         QCOMPARE(OutputTexts(), (QStringList{"错误: 画面-001:Main-位按钮0003-写入地址 地址范围超限",
-                                             "错误: 窗口-007:Pop-刻度0005-闪烁-位控制闪烁 设备无此寄存器",
                                              "错误: 系统窗口-1001:Sys-字按钮0001-写入地址 地址范围超限"}));
-        QCOMPARE(int(g_BuildErrorCount), 3);
+        QCOMPARE(int(g_BuildErrorCount), 2);
     }
 
     // The table: one row per address in use with a text, its link group at
@@ -399,8 +401,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sought");
         QTest::addColumn<bool>("caseSensitive");
         QTest::addColumn<QStringList>("found");
-        QTest::newRow("a bit on two places") << "HW_Bit2.0" << false
-                                             << QStringList{"位置: 画面-001:Main-位按钮0003-写入地址"};
+        // the bit button's monitor is its write bit: found as both
+        QTest::newRow("a bit on two objects") << "HW_Bit2.0" << false
+                                              << QStringList{"位置: 画面-001:Main-位按钮0003-写入地址",
+                                                             "位置: 画面-001:Main-位按钮0003-监视地址"};
         QTest::newRow("the system window") << "HW50" << false
                                            << QStringList{"位置: 系统窗口-1001:Sys-字按钮0001-写入地址"};
         QTest::newRow("a setting") << "HW20" << false << QStringList{"位置: 工程管理器-报警-1"};

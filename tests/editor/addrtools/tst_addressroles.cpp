@@ -371,11 +371,10 @@ private Q_SLOTS:
         row("table grid", All, Flash, "always shown");
         row("regular polygon", All, Flash, "always shown");
 
-        row("bit button", SearchAndList, Roles({"-写入地址", "-写入地址偏移", "-监视地址偏移"}) + Touch + Display + TwoStates,
-            "the monitor is the write bit");
-        row("bit button", TableOnly,
+        // a monitor that is the write bit is still its own address to every walker
+        row("bit button", All,
             Roles({"-写入地址", "-写入地址偏移", "-监视地址", "-监视地址偏移"}) + Touch + Display + TwoStates,
-            "the monitor beside its write bit");
+            "the monitor is the write bit");
         row("bit button, own monitor", All, Roles({"-写入地址", "-监视地址"}) + Touch + Display + TwoStates);
         row("word button", All, Roles({"-写入地址", "-写入地址偏移"}) + Touch + Display + Flash);
         row("frame button", All, Touch + Display + Flash);
@@ -464,7 +463,9 @@ private Q_SLOTS:
         row("meter", All, Roles({"-监视地址"}) + Display + Flash);
         row("sector diagram", All, Roles({"-监视地址"}) + Display + Flash);
         row("operation log table", All, Display);
-        row("scale", All, Flash);
+        // the flicker bit is shown in the table, but neither found nor listed
+        row("scale", SearchAndList, QStringList(), "the flicker bit unlisted");
+        row("scale", TableOnly, Flash, "the flicker bit in the table");
         row("message display", SearchAndList, Roles({"-监视地址"}) + Display + States(2));
         row("message display", TableOnly, Roles({"-监视地址"}) + Display + States(2, false));
         row("step button", All, Roles({"-写入地址"}) + Touch + Display + Flash);

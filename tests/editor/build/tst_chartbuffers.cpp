@@ -77,9 +77,10 @@ void WriteTrendRecord(QDataStream& s, const StcTrendBuffer& b, int version)
         for (int i = 0; i < b.curveCount; ++i)
             s << RegTriple(b.curves[i].dataType, Radix(b.curves[i].dataType), b.curves[i].valueAddr);
     } else {
+        // the older record reads its one value register in base 10
         s << qint16(b.xRange);
         const StcTrendCurve& first = b.curves.front();
-        s << RegTriple(first.dataType, Radix(first.dataType), first.valueAddr);
+        s << RegTriple(first.dataType, 10, first.valueAddr);
     }
     s << RegTriple(DataType_Bool, 10, b.readAddr) << RegTriple(DataType_Bool, 10, b.clearAddr);
 }
@@ -169,13 +170,20 @@ private Q_SLOTS:
     void recordsFollowTheFieldTables_data()
     {
         QTest::addColumn<int>("version");
-        QTest::newRow("V109") << 109;
-        QTest::newRow("V108: first curve only, no XY block") << 108;
+        QTest::addColumn<bool>("bcdFirst");   // the first chart's first curve BCD
+        QTest::newRow("V109") << 109 << false;
+        QTest::newRow("V109, a BCD first curve in base 9") << 109 << true;
+        QTest::newRow("V108: first curve only, no XY block") << 108 << false;
+        QTest::newRow("V108, a BCD first curve in base 10") << 108 << true;
+        QTest::newRow("V102, a BCD first curve in base 10") << 102 << true;
     }
     void recordsFollowTheFieldTables()
     {
         QFETCH(int, version);
-        const StcTrendBuffer first = TrendBuffer(3);
+        QFETCH(bool, bcdFirst);
+        StcTrendBuffer first = TrendBuffer(3);
+        if (bcdFirst)
+            first.curves[0].dataType = DataType_Bcd32;
         const StcTrendBuffer second = TrendBuffer(1);
         StcTrendBuffer xy = TrendBuffer(2);
         xy.curves[0].xAddr = PlcAddr(true, "HW", "300", 0);

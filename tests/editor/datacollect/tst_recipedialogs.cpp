@@ -421,6 +421,30 @@ private Q_SLOTS:
         delete dialog;
     }
 
+    // The mapping field is taken while its box is unticked too, but what
+    // is no register number is kept as 0.
+    void mappingAddressWhileUnticked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("a register") << "HW1200" << 1200;
+        QTest::newRow("beyond 65535") << "HW70000" << 0;
+        QTest::newRow("no number") << "HWx" << 0;
+    }
+    void mappingAddressWhileUnticked()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, stored);
+        StcRecipe recipe = ThreeByThree();
+        recipe.mappingAddr = 7;
+        QPointer<RecipeDataDlg> dialog = new RecipeDataDlg(&recipe);
+        Check(dialog, "ckbEnTransfer")->setChecked(false);
+        Edit(dialog, "editTransferAddr")->setText(text);
+        QVERIFY(PressOk(dialog));
+        QVERIFY(!recipe.useMappingAddr);
+        QCOMPARE(int(recipe.mappingAddr), stored);
+    }
+
     void okWritesTheRecord()
     {
         StcRecipe recipe = ThreeByThree();

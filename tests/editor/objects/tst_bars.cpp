@@ -308,6 +308,28 @@ private Q_SLOTS:
                       Compile(b, target));
     }
 
+    // A BCD bar reads its value and range registers in base 10, as every
+    // other bar does: the panel converts the values itself.
+    void bcdRegistersInBase10_data()
+    {
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<int>("valueClass");
+        QTest::newRow("16-bit BCD") << 4 << 0;
+        QTest::newRow("32-bit BCD") << 5 << 2;
+    }
+    void bcdRegistersInBase10()
+    {
+        QFETCH(int, dataType);
+        QFETCH(int, valueClass);
+        BarChart* b = PlaceBar(m_Project.frame);
+        Set(b, Tank);
+        b->dataType = quint8(dataType);
+        const QByteArray bytes = Compile(b, "V109");
+        for (int word : {100, 10, 12, 14, 16})
+            QVERIFY2(bytes.contains(StreamBytes([&](QDataStream& s) { WordTriple(s, valueClass, word); })),
+                     qPrintable(QString("HW%1").arg(word)));
+    }
+
     // The record never depends on whether the object was painted.
     void paintingLeavesTheRecordAlone_data()
     {

@@ -331,6 +331,40 @@ private Q_SLOTS:
         QCOMPARE(copy->cursorDataType[1], quint8(6));
     }
 
+    // The panel scales the curves by the Y range, shown or not: a hidden
+    // scale takes the range unchecked.
+    void historyStoresItsYRangeWhateverItsScale_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("storedMin");
+        QTest::addColumn<int>("storedMax");
+        QTest::newRow("shown") << true << "100" << "500" << "" << 100 << 500;
+        QTest::newRow("hidden") << false << "100" << "500" << "" << 100 << 500;
+        QTest::newRow("hidden, inverted") << false << "500" << "-100" << "" << 500 << -100;
+        QTest::newRow("hidden, empty") << false << "" << "500" << "" << 0 << 500;
+        QTest::newRow("shown, inverted")
+            << true << "500" << "-100" << "坐标轴选项卡-Y轴最大值不能小于或等于最小值!" << 0 << 1000;
+    }
+    void historyStoresItsYRangeWhateverItsScale()
+    {
+        QFETCH(bool, shown);
+        QFETCH(QString, minimum);
+        QFETCH(QString, maximum);
+        QFETCH(QString, refusal);
+        QFETCH(int, storedMin);
+        QFETCH(int, storedMax);
+        HistoryChartDlg dialog(AddChart<HistoryChart>());
+        Child<QCheckBox>(&dialog, "ckbEnShowScaleY")->setChecked(shown);
+        Fill(&dialog, "editYAxisMinValue", minimum);
+        Fill(&dialog, "editYAxisMaxValue", maximum);
+        QCOMPARE(Refusal(dialog), refusal);
+        QCOMPARE(dialog.Preview()->yAxis.minValue, storedMin);
+        QCOMPARE(dialog.Preview()->yAxis.maxValue, storedMax);
+    }
+
     void historyTimeSpan()
     {
         HistoryChartDlg dialog(AddChart<HistoryChart>());

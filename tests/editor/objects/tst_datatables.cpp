@@ -15,6 +15,7 @@
 #include "RecordFields.h"
 #include "StreamBytes.h"
 #include "datatables/AlarmShowTable.h"
+#include "datatables/AlarmTableRecord.h"
 #include "datatables/ColumnFit.h"
 #include "datatables/HistoryAlarmTable.h"
 #include "datatables/HistoryDataTable.h"
@@ -761,6 +762,51 @@ private Q_SLOTS:
         QVERIFY2(written == golden, qPrintable(FirstDifference(written, golden)));
     }
 
+
+    // A project opened from a version before V108 gives the panel one row
+    // font, in the panel's family at the size of the first language's;
+    // the titles keep one font per language.
+    void alarmTablesOfOldProjects_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<int>("rowFonts");
+        for (int type : {int(AlarmShowTable::Type), int(HistoryAlarmTable::Type)}) {
+            const QString name = type == AlarmShowTable::Type ? "alarm table" : "history alarm table";
+            QTest::newRow(qPrintable(name + ", new project")) << type << "" << 2;
+            QTest::newRow(qPrintable(name + ", from V108")) << type << "V108" << 2;
+            QTest::newRow(qPrintable(name + ", from V107")) << type << "V107" << 1;
+        }
+    }
+    void alarmTablesOfOldProjects()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, opened);
+        QFETCH(int, rowFonts);
+        ScopedVersionTable versions({{"V107", 140}, {"V108", 160}, {"V110", 250}}, "V110");
+        m_Project.root->openedVersion = opened;
+        QGraphicsItem* table = type == AlarmShowTable::Type
+                                   ? static_cast<QGraphicsItem*>(Placed<AlarmShowTable>(
+                                         m_Project.frame, QRectF(-200, -102.5, 400, 205), {200, 102.5}))
+                                   : Placed<HistoryAlarmTable>(m_Project.frame, QRectF(-200, -102.5, 400, 205),
+                                                               {200, 102.5});
+        StcTextStyle (&rows)[AlarmTableRecord::LangCount] = type == AlarmShowTable::Type
+                                              ? static_cast<AlarmShowTable*>(table)->alarmMsgFont
+                                              : static_cast<HistoryAlarmTable*>(table)->alarmMsgFont;
+        rows[0].font = Font("Arial", 22);
+        rows[1].font = Font("Times New Roman", 14);
+        const QByteArray written = Compile(table, "V109");
+        QFont one(Utility::GetFontSontiOrSimSun().family());
+        one.setPixelSize(22);
+        const QFont title = Utility::SetFontSimSun16ToSonti16(StcTextStyle().font);
+        QVector<QFont> fonts;
+        if (rowFonts == 1)
+            fonts << Utility::SetFontSimSun16ToSonti16(one);
+        else
+            fonts << Utility::SetFontSimSun16ToSonti16(rows[0].font) << Utility::SetFontSimSun16ToSonti16(rows[1].font);
+        const QByteArray expected = StreamBytes([&](QDataStream& s) { s << fonts << QVector<QFont>{title, title}; });
+        QVERIFY2(written.contains(expected), qPrintable(opened));
+    }
 
     // ---- History alarm table ----
 

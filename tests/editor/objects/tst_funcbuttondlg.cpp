@@ -83,8 +83,8 @@ private Q_SLOTS:
         QLineEdit* password = Edit(&dialog, "lineEditPassword");
         QCOMPARE(password->maxLength(), 8);
         QCOMPARE(password->echoMode(), QLineEdit::Password);
-        // no built-in password
-        QCOMPARE(password->text(), QString());
+        // the default recipe-CSV password of the editor's setting
+        QCOMPARE(password->text(), QStringLiteral("907518"));
         // letters and digits only
         QString typed = QStringLiteral("ab-1");
         int at = 0;
@@ -408,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(object->GetControlNo(), qint16(7));
         Stack()->undo();
         QCOMPARE(object->function, quint8(26));
-        QCOMPARE(object->importPassword, QString());
+        QCOMPARE(object->importPassword, QStringLiteral("907518"));
         Stack()->redo();
         QCOMPARE(object->importPassword, QStringLiteral("k3"));
     }

@@ -4,6 +4,7 @@
 // built from the record tables, the version gates as one table, every
 // function's code and payload, every step's sub-function record, and the
 // mended cases (values no dialog takes, steps beyond the dialog's limits).
+#include "AppPaths.h"
 #include "EditorGlobals.h"
 #include "Frame.h"
 #include "FrameEditForm.h"
@@ -476,11 +477,12 @@ private Q_SLOTS:
         QCOMPARE(f->actOnPress, v107);   // older buttons act on release
         QCOMPARE(f->imgList.objectName, v108 ? QString("Named") : QString("FBtn0012"));
         QCOMPARE(f->imgList.paths, v108 ? QStringList{":/c.svg"} : QStringList{":/libbtn3/sysBtn_73"});
-        // before V109T01 the CSV settings are a new button's, with no password
+        // before V109T01 the CSV settings are a new button's, with the
+        // default recipe-CSV password
         QCOMPARE(f->importProtected, v109t01);
-        QCOMPARE(f->importPassword, v109t01 ? QString("imp12") : QString());
+        QCOMPARE(f->importPassword, v109t01 ? QString("imp12") : QString("907518"));
         QCOMPARE(f->importMode, qint16(v109t01 ? 1 : 0));
-        QCOMPARE(f->exportPassword, v109t01 ? QString("exp34") : QString());
+        QCOMPARE(f->exportPassword, v109t01 ? QString("exp34") : QString("907518"));
         QCOMPARE(f->exportStartRatio, qint16(v109t01 ? 5 : 0));
         QCOMPARE(f->exportRatioCount, qint16(v109t01 ? 20 : 1));
         QCOMPARE(f->exportFileName, v109t01 ? QString("Batch") : QString("Recipe"));
@@ -505,10 +507,10 @@ private Q_SLOTS:
         QCOMPARE(m->imgList.objectName, v108 ? QString("Named") : QString("MFBtn0012"));
     }
 
-    // Refused records give 7: a wrong end marker, more steps than eight or
-    // more than one frame jump (damaged or made elsewhere: the panel record
-    // relies on both limits); the loads renumber to the smallest free number
-    // and report a missing font in the interface language.
+    // Refused records give 7: a wrong end marker. Records beyond the
+    // dialog's limits (more steps than eight, more than one frame jump:
+    // made elsewhere) are taken whole. The loads renumber to the smallest
+    // free number and report a missing font in the interface language.
     void loadOutcomes_data()
     {
         QTest::addColumn<int>("type");
@@ -518,9 +520,11 @@ private Q_SLOTS:
         QTest::newRow("function, end marker swapped") << 65559 << FuncRecord(newest, 0x55AA) << 7;
         QTest::newRow("multi, end marker swapped") << 65582 << MultiRecord(newest, 3, 1, 0x55AA) << 7;
         QTest::newRow("eight steps") << 65582 << MultiRecord(newest, 8, 1) << 0;
-        QTest::newRow("nine steps") << 65582 << MultiRecord(newest, 9, 1) << 7;
-        QTest::newRow("255 steps") << 65582 << MultiRecord(newest, 255, 0) << 7;
-        QTest::newRow("two frame jumps") << 65582 << MultiRecord(newest, 3, 2) << 7;
+        QTest::newRow("nine steps") << 65582 << MultiRecord(newest, 9, 1) << 0;
+        QTest::newRow("255 steps") << 65582 << MultiRecord(newest, 255, 0) << 0;
+        QTest::newRow("two frame jumps") << 65582 << MultiRecord(newest, 3, 2) << 0;
+        QTest::newRow("255 steps, the last cut short")
+            << 65582 << MultiRecord(newest, 255, 0).left(MultiRecord(newest, 255, 0).size() - 2000) << 7;
         QTest::newRow("no frame jump") << 65582 << MultiRecord(newest, 3, 0) << 0;
     }
 
@@ -537,6 +541,79 @@ private Q_SLOTS:
                  result);
         if (result == 0)
             QVERIFY(s.atEnd());
+    }
+
+    // A button of twelve steps with two frame jumps, made elsewhere: read
+    // whole, saved back byte for byte (but for its number and its display
+    // language, which the load takes anew), and built with the steps in their order and the first
+    // frame jump last; the second one is left out and the build says so.
+    void beyondTheDialogsLimits()
+    {
+        ScopedVersionTable table(FuncbuttonsOrdinals, "V110");
+        FuncForm newest;
+        int result = -1;
+        bool atEnd = false;
+        QScopedPointer<MultiFuncButton> m(Load<MultiFuncButton>(MultiRecord(newest, 12, 2), &result, &atEnd));
+        QCOMPARE(result, 0);
+        QVERIFY(atEnd);
+        QCOMPARE(int(m->steps.size()), 12);
+        QCOMPARE(m->CountOf(StcMultiFunc::FrameJump), 2);
+        QByteArray saved = StreamBytes([&](QDataStream& s) { m->SaveToStream(s); });
+        // the type number, then the record; the load took number 0 and the
+        // interface's language 0 (the marking: language, same text, library)
+        QByteArray record = MultiRecord(newest, 12, 2);
+        record.replace(32, 2, QByteArray::fromHex("0000"));
+        const int language = record.indexOf(QByteArray::fromHex("03010100000003"));
+        QVERIFY(language > 0);
+        record[language] = 0;
+        QVERIFY2(saved.mid(4) == record, qPrintable(FirstDifference(saved.mid(4), record)));
+
+        // built: the jump to window 1 of the first step last, that of the
+        // second step (to frame 2) left out
+        m->steps[0].targetPos = 1;
+        m->steps[1].targetKind = StcMultiFunc::AFrame;
+        m->steps[1].targetPos = 2;
+        m_Project.frame->addItem(m.data());
+        QStringList rows;
+        const QByteArray bytes = CompileRows(m.data(), "V109", &rows);
+        QCOMPARE(rows.size(), 0);
+        // the build's first pass says it
+        CompileRows(m.data(), "V102", &rows);
+        m_Project.frame->removeItem(m.data());
+        QCOMPARE(m->CountOf(StcMultiFunc::FrameJump), 2);
+        QVERIFY(bytes.endsWith(StreamBytes([](QDataStream& s) { s << qint8(21) << qint8(1) << false; })));
+        const int count = bytes.indexOf(StreamBytes([](QDataStream& s) { s << qint8(15) << qint8(11); }));
+        QVERIFY2(count > 0, "eleven sub-function records");
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows.first().startsWith("MFBtn0000"));
+        QVERIFY(rows.first().contains("第2步是第二个画面跳转"));
+        QVERIFY(rows.first().contains("第1步的跳转"));
+    }
+
+    // The recipe-CSV passwords of a new button come from the editor's
+    // setting, "907518" where it is not set.
+    void csvPasswordsStartFromTheSetting_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("not in the user's file") << QByteArray("[Lang]\nCurLang=Chinese\n") << "907518";
+        QTest::newRow("set") << QByteArray("[Recipe]\nCsvPassword=Pw42\n") << "Pw42";
+    }
+    void csvPasswordsStartFromTheSetting()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, password);
+        const QString path = AppPaths::AppDir() + "/Config.ini";
+        QFile::remove(path);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(config);
+        }
+        FuncButton button(QRectF(-5, -5, 10, 10));
+        QFile::remove(path);
+        QCOMPARE(button.importPassword, password);
+        QCOMPARE(button.exportPassword, password);
     }
 
     void lostFontsAndNumbers()
@@ -684,7 +761,7 @@ private Q_SLOTS:
         const QByteArray none;
         const QByteArray ack = StreamBytes([](QDataStream& s) { s << qint8(38) << qint8(0); });
         const QByteArray login = StreamBytes([](QDataStream& s) { s << qint8(23); });
-        const QByteArray import = StreamBytes([](QDataStream& s) { s << qint8(43) << false << QString() << qint16(0); });
+        const QByteArray import = StreamBytes([](QDataStream& s) { s << qint8(43) << false << QString("907518") << qint16(0); });
         QTest::newRow("login V102") << 0 << 3 << "V102" << head(30, false) << tail(login, false);
         QTest::newRow("login V104") << 0 << 3 << "V104" << head(30, false) << tail(login, false);
         QTest::newRow("login V105") << 0 << 3 << "V105" << head(30, true) << tail(login, false);
@@ -769,7 +846,7 @@ private Q_SLOTS:
             s << qint8(43) << true << QString("i9") << qint16(1);
         }));
         QTest::newRow("26 export") << 26 << withTrigger(bytes([](QDataStream& s) {
-            s << qint8(44) << false << QString() << qint16(0) << qint16(1) << QString("Recipe") << qint8(0);
+            s << qint8(44) << false << QString("907518") << qint16(0) << qint16(1) << QString("Recipe") << qint8(0);
         }));
     }
 

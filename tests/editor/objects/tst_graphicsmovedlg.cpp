@@ -166,9 +166,10 @@ private Q_SLOTS:
             << 3 << L{100, 100, 0, 100} << "按比例移动时X坐标下限必须小于X坐标上限" << L{};
         QTest::newRow("Y proportional, equal coordinates")
             << 4 << L{100, 100, 0, 100} << "按比例移动时Y坐标下限必须小于Y坐标上限" << L{};
-        QTest::newRow("X proportional, ratio inverted")
-            << 3 << L{5, 600, 200, 100} << "按比例移动时比例下限必须小于比例上限" << L{};
-        QTest::newRow("Y reversed, equal ratio") << 6 << L{5, 300, 50, 50} << "按比例移动时比例下限必须小于比例上限" << L{};
+        // a ratio pair that is no range is taken as it is
+        QTest::newRow("X proportional, ratio inverted") << 3 << L{5, 600, 200, 100} << ""
+                                                        << L{5, 600, 20, 400, 200, 100};
+        QTest::newRow("Y reversed, equal ratio") << 6 << L{5, 300, 50, 50} << "" << L{10, 700, 5, 300, 50, 50};
         QTest::newRow("monitor address refused") << -1 << L{} << "" << L{};
     }
 

@@ -21,6 +21,7 @@
 #include "Utility.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -587,6 +588,53 @@ private Q_SLOTS:
         // a target folder that does not exist
         QVERIFY(!QNProject::SavePrj(Dir() + "/missing/p.tq", false));
         QCOMPARE(OutputTexts(), QStringList{"保存工程失败：保存路径不可用!"});
+    }
+
+    // A frame file with bytes no object record starts with opens with the
+    // rest of the project; saving over its file asks first, once.
+    void projectWithAnUnreadableObjectOpensAndAsksBeforeSaving()
+    {
+        const QString dir = UnpackSaved(SaveNewProject("src.tq"));
+        QNProject::ClearProject();
+        QDirIterator frames(dir, {"*.frm"}, QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(frames.hasNext());
+        const QString frame = frames.next();
+        const qint64 end = QFileInfo(frame).size();
+        {
+            QFile file(frame);
+            QVERIFY(file.open(QIODevice::Append));
+            // a type number no object has, and a value
+            file.write(StreamBytes([](QDataStream& s) { s << qint32(65555) << qint32(7); }));
+        }
+        const QString path = Repack(dir, "damaged.tq");
+        const QByteArray before = FileBytes(path);
+
+        QVERIFY2(QNProject::OpenPrj(path), qPrintable(OutputTexts().join('|')));
+        QCOMPARE(OutputTexts(), QStringList{QString("画面-001:F1：文件第%1字节起的8字节不是可读的图元记录，已跳过！")
+                                                .arg(end)});
+        QVERIFY(m_Ui->messages.isEmpty());
+
+        // No: the file stays as it was.
+        m_Ui->answers = {QMessageBox::No};
+        QVERIFY(!QNProject::SavePrj(path, false));
+        QCOMPARE(m_Ui->messages.size(), 1);
+        QCOMPARE(m_Ui->messages.first().icon, QMessageBox::Question);
+        QVERIFY(m_Ui->messages.first().text.startsWith("打开工程时有1个图元无法读取而未能载入"));
+        QCOMPARE(FileBytes(path), before);
+        // Saved elsewhere or as a backup: nothing is overwritten, nothing asked.
+        QVERIFY(QNProject::SavePrj(Dir() + "/damaged.bak", true));
+        QCOMPARE(m_Ui->messages.size(), 1);
+
+        // Yes: saved without the bytes; the next save asks nothing.
+        m_Ui->answers = {QMessageBox::Yes};
+        QVERIFY(QNProject::SavePrj(path, false));
+        QCOMPARE(m_Ui->messages.size(), 2);
+        QVERIFY(FileBytes(path) != before);
+        QVERIFY(QNProject::SavePrj(path, false));
+        QCOMPARE(m_Ui->messages.size(), 2);
+        QNProject::ClearProject();
+        QVERIFY(QNProject::OpenPrj(path));
+        QCOMPARE(OutputTexts(), QStringList());
     }
 
     void backupSaveLeavesTheUserStateAlone()

@@ -508,7 +508,9 @@ private Q_SLOTS:
         QTest::newRow("no HMIParam.vmt") << "HMIParam.vmt" << 17 << 0;
         QTest::newRow("no HMIConfig.vmt") << "HMIConfig.vmt" << 19 << 0;
         QTest::newRow("no frame file") << "frames" << 3 << 0;
-        QTest::newRow("damaged third frame") << "2003-frame3.frm" << 3 << 2;
+        QTest::newRow("damaged head of the third frame") << "2003-frame3.frm" << 3 << 2;
+        // the frame opens without the object, which is named
+        QTest::newRow("third frame's object cut short") << "2003-frame3.frm:object" << 0 << 3;
         QTest::newRow("damaged window") << "3001-window1.pfm" << 5 << 3;
         QTest::newRow("damaged system window") << "0001-sysWindow1.pfm" << 5 << 3;
     }
@@ -530,15 +532,19 @@ private Q_SLOTS:
         } else if (damage.endsWith(".vmt")) {
             QFile::remove(Dir() + "/" + damage);
         } else {
-            damaged = (damage.contains("sysWindow") ? "/SysDialog/" : "/Frame/") + damage;
+            damaged = (damage.contains("sysWindow") ? "/SysDialog/" : "/Frame/") + damage.section(':', 0, 0);
             const QByteArray bytes = FileBytes(Dir() + damaged);
-            WriteBytes(Dir() + damaged, bytes.left(bytes.size() - 3));
+            // The frames' heads end before their object; the windows hold none.
+            const bool object = damage.endsWith(":object");
+            WriteBytes(Dir() + damaged, bytes.left(object || damage.endsWith(".pfm") ? bytes.size() - 3 : 20));
         }
         NewRoot(QStringLiteral("Plant"));
         Utility::ClearMessages();
         QCOMPARE(m_Root->LoadProject(ReadingContext()), code);
         QCOMPARE(Form()->frameList.size(), framesLoaded);
-        if (!damaged.isEmpty())
+        if (code == 0)
+            QVERIFY(OutputTexts().last().startsWith("画面-003:F3：") && OutputTexts().last().endsWith("无法读取，未能载入！"));
+        else if (!damaged.isEmpty())
             QVERIFY(OutputTexts().last().endsWith(": " + QFileInfo(damaged).completeBaseName()));
         else if (code == 3)
             QVERIFY(OutputTexts().isEmpty());   // the opener reports it

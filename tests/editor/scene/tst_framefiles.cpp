@@ -1,6 +1,7 @@
 // Project files of frames and pop-up windows, and the object-record readers
 // behind them and behind paste: field order and version gates, round trips
-// with nested groups, and damaged records that must stop the reading.
+// with nested groups, and unreadable records that a screen file leaves
+// out (named in the output window) while pasted data is refused whole.
 #include "AppPaths.h"
 #include "EditingHelpers.h"
 #include "EditorGlobals.h"
@@ -22,6 +23,7 @@
 #include "Utility.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -332,47 +334,101 @@ private Q_SLOTS:
 
     // ---- Damaged and unknown records ----
 
-    void damagedRecordStopsTheFile_data()
+    // The file opens with every object that can be read; each one left out
+    // is named with the byte of the file where it began (offsets here from
+    // the first record; a record is 36 bytes).
+    void unreadableObjectsAreLeftOut_data()
     {
         QTest::addColumn<QByteArray>("tail");
-        QTest::addColumn<int>("readBefore");
-        QTest::newRow("unknown type") << StreamBytes([](QDataStream& s) {
+        QTest::addColumn<int>("read");             // top-level objects
+        QTest::addColumn<QStringList>("reports");  // "record@offset:type" or "skip@offset:bytes"
+        QTest::newRow("unknown type between two objects") << StreamBytes([](QDataStream& s) {
             WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
             WriteRecord(s, 65555, 3, 3, 2, 2);   // a resize handle: never a record
             WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
-        }) << 1;
+        }) << 2 << QStringList{"skip@36:36"};
         QTest::newRow("refused record") << StreamBytes([](QDataStream& s) {
             WriteRecord(s, ScreenObjectType, 1, 1, -2, 2);
             WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
-        }) << 0;
+        }) << 1 << QStringList{"record@0:65545"};
         QTest::newRow("record cut short") << StreamBytes([](QDataStream& s) {
             WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
             s << qint32(ScreenObjectType) << 1.0 << 2.0;
-        }) << 1;
+        }) << 1 << QStringList{"record@36:65545"};
+        QTest::newRow("bytes left after the last record") << StreamBytes([](QDataStream& s) {
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
+            s << quint8(1) << quint8(2) << quint8(3);
+        }) << 1 << QStringList{"skip@36:3"};
         QTest::newRow("empty group") << StreamBytes([](QDataStream& s) {
             s << qint32(GraphicsItemGroup::Type) << quint8(0);
             WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
-        }) << 0;
-        QTest::newRow("group with refused member") << StreamBytes([](QDataStream& s) {
-            s << qint32(GraphicsItemGroup::Type) << quint8(2);
+        }) << 1 << QStringList{"record@0:65540"};
+        QTest::newRow("group keeps the members that can be read") << StreamBytes([](QDataStream& s) {
+            s << qint32(GraphicsItemGroup::Type) << quint8(3);
             WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
             WriteRecord(s, ScreenObjectType, 1, 1, -2, 2);
+            WriteRecord(s, ScreenObjectType, 5, 5, 2, 2);
             WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
-        }) << 0;
+        }) << 2 << QStringList{"record@41:65545"};
+        QTest::newRow("group member cut short") << StreamBytes([](QDataStream& s) {
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
+            s << qint32(GraphicsItemGroup::Type) << quint8(2);
+            WriteRecord(s, ScreenObjectType, 1, 1, 2, 2);
+            s << qint32(ScreenObjectType) << 1.0;
+        }) << 1 << QStringList{"record@36:65540"};
     }
-    void damagedRecordStopsTheFile()
+    void unreadableObjectsAreLeftOut()
     {
         QFETCH(QByteArray, tail);
-        QFETCH(int, readBefore);
+        QFETCH(int, read);
+        QFETCH(QStringList, reports);
         ScopedVersionTable table(kOrdinals, "V107");
-        WriteFileBytes(Path("d.frm"), StreamBytes([](QDataStream& s) {
-                                     WriteFrameHead(s, QString(), QByteArray("D"));
-                                     WriteNoMacros(s);
-                                 }) + tail);
+        const QByteArray head = StreamBytes([](QDataStream& s) {
+            WriteFrameHead(s, QString(), QByteArray("D"));
+            WriteNoMacros(s);
+        });
+        WriteFileBytes(Path("d.frm"), head + tail);
         Frame* frame = NewFrame();
-        QCOMPARE(frame->LoadFromFile(Path("d.frm"), ReadingContext()), 3);
-        QCOMPARE(TopLevel(frame).size(), readBefore);
-        QCOMPARE(OutputTexts().size(), 1);
+        QCOMPARE(frame->LoadFromFile(Path("d.frm"), ReadingContext()), 0);
+        QCOMPARE(TopLevel(frame).size(), read);
+        QStringList expected;
+        for (const QString& report : reports) {
+            const QStringList parts = report.split(QRegularExpression("[@:]"));
+            const qint64 at = head.size() + parts.at(1).toLongLong();
+            expected << (parts.at(0) == "record"
+                             ? QString("画面-001:D：文件第%1字节起的图元(类型号%2)无法读取，未能载入！").arg(at).arg(parts.at(2))
+                             : QString("画面-001:D：文件第%1字节起的%2字节不是可读的图元记录，已跳过！").arg(at).arg(parts.at(2)));
+        }
+        QCOMPARE(OutputTexts(), expected);
+        QCOMPARE(frame->LeftOutObjects(), reports.size());
+        // Saved, the file holds the objects that were read and nothing else.
+        QCOMPARE(frame->SaveToFile(Path("again.frm")), 0);
+        Frame* again = NewFrame();
+        Utility::ClearMessages();
+        QCOMPARE(again->LoadFromFile(Path("again.frm"), ReadingContext()), 0);
+        QCOMPARE(TopLevel(again).size(), read);
+        QCOMPARE(again->LeftOutObjects(), 0);
+        QVERIFY(OutputTexts().isEmpty());
+    }
+
+    // A window file names its window.
+    void windowFileNamesTheWindow()
+    {
+        ScopedVersionTable table(kOrdinals, "V107");
+        auto* window = new PopupForm(4, QStringLiteral("Pop"), Editor());
+        window->setSceneRect(0, 0, 200, 100);
+        QCOMPARE(window->SaveToFile(Path("w.pfm")), 0);
+        const qint64 end = QFileInfo(Path("w.pfm")).size();
+        {
+            QFile file(Path("w.pfm"));
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(StreamBytes([](QDataStream& s) { WriteRecord(s, ScreenObjectType, 1, 1, -2, 2); }));
+        }
+        auto* loaded = new PopupForm(4, QStringLiteral("Pop"), Editor());
+        QCOMPARE(loaded->LoadFromFile(Path("w.pfm"), ReadingContext()), 0);
+        QCOMPARE(OutputTexts(), QStringList{QString("窗口-004:Pop：文件第%1字节起的图元(类型号65545)无法读取，未能载入！")
+                                                .arg(end)});
+        QCOMPARE(loaded->LeftOutObjects(), 1);
     }
 
     void unopenableFilesGiveTheirCodes()

@@ -477,18 +477,30 @@ private Q_SLOTS:
 
     // The update window stays in front of what comes after it: a new frame
     // (a frame button, a switch the device asks for and the screen saver
-    // all switch frames so) and a pop-up window; covered all the same, it
-    // comes to the front when the stick is put in again.
+    // all switch frames so), a pop-up window and the recipe editor in place
+    // of the frame; covered all the same, it comes to the front when the
+    // stick is put in again.
     void theUpdateWindowStaysInFront_data()
     {
-        QTest::addColumn<bool>("window");
-        QTest::newRow("a new frame") << false;
-        QTest::newRow("a pop-up window") << true;
+        QTest::addColumn<int>("next");
+        QTest::newRow("a new frame") << 0;
+        QTest::newRow("a pop-up window") << 1;
+        QTest::newRow("the recipe editor") << 2;
     }
 
     void theUpdateWindowStaysInFront()
     {
-        QFETCH(bool, window);
+        QFETCH(int, next);
+        if (next == 2) {
+            m_Host.reset();
+            RecipeParamBytes::Group group;
+            group.editable = true;
+            group.elements = {{0, 1, 200, 0, 5, 0}};
+            group.elementNames = QStringList{"v"};
+            QVERIFY(Put(ProjectFile("RecipeParam"), RecipeParamBytes::RecipeParam({group})));
+            QFile::remove(Path("db/Recipe.db"));
+            StartHost();
+        }
         const QString stick = Path("mnt/usb");
         QDir(stick).removeRecursively();
         QVERIFY(Put(stick + "/a.uq", "package"));
@@ -503,9 +515,12 @@ private Q_SLOTS:
             return top && (top == update || update->isAncestorOf(top));
         };
         QVERIFY(inFront());
-        if (window) {
+        if (next == 1) {
             g_WinControl.SetDialog(0, true);
             QTRY_VERIFY(m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0")));
+        } else if (next == 2) {
+            SpcData::Writer(SysReg::RecipeCommand, Recipe::CmdEdit);
+            QTRY_VERIFY(m_Host->OpenRecipeEditor() && m_Host->OpenRecipeEditor()->isVisible());
         } else {
             QPointer<Frame> before = m_Host->CurrentFrame();
             g_WinControl.SetFrame(1);

@@ -452,23 +452,18 @@ private Q_SLOTS:
         // whose receiver was held up, is made again.
         for (int attempt = 1;; ++attempt) {
             PtyWriter writer(Device(), { "AB", "C" }, 50, pauseMs);
-            QElapsedTimer clock;
-            int firstSeen = 0;   // bytes the receiver held when it first looked
-            const Transport::AnswerLength length = [&](const char*, int received) {
-                if (!clock.isValid()) {
-                    clock.start();   // from the first byte on
-                    firstSeen = received;
-                }
+            const Transport::AnswerLength length = [&](const char*, int) {
                 return expected < 0 ? Transport::LengthUnknown : expected;
             };
             const QByteArray got = Received(port.Receive(buffer, sizeof buffer, length), buffer);
-            const qint64 elapsed = clock.elapsed();
+            const qint64 doneUs = NowUs();
             QVERIFY(writer.Wait());
+            // Counted from the moment the first piece stood on the line, so
+            // that a receiver which was held up and read late cannot make
+            // the wait look shorter than it was.
+            const qint64 elapsed = (doneUs - writer.Times().first().end) / 1000;
             const bool joined = writer.LongestPauseUs() < windowUs - 1000;
-            // A receiver held up until the second piece had come saw both at
-            // once and could not wait between them.
-            const bool sawFirstAlone = firstSeen == 2;
-            const bool fits = (pauseMs < 10) == joined && elapsed <= maxMs && sawFirstAlone;
+            const bool fits = (pauseMs < 10) == joined && elapsed <= maxMs;
             if (fits) {
                 QCOMPARE(got, first);
                 QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));
