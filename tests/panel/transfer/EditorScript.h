@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
@@ -42,6 +43,10 @@ inline QByteArray Zip(const QList<Entry>& entries)
         return QByteArray();
     for (const Entry& entry : entries) {
         QuaZipNewInfo info(entry.name);
+        // A fixed time: the same entries make the same bytes, so a digest or
+        // authentication code made of one package fits another made of the
+        // same entries a second later.
+        info.dateTime = QDateTime(QDate(2026, 1, 1), QTime(12, 0));
         if (entry.link)
             info.externalAttr = 0120777u << 16;   // a symbolic link, as unzip tools read it
         QuaZipFile file(&zip);
