@@ -726,7 +726,8 @@ void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16
     fault.bit = w.BitMode == 1 || w.BitMode == BitKind || w.BitMode == 3;
     fault.bitNo = w.BitMode == 1 || w.BitMode == 3 ? qint8(w.BitNo & 15) : qint8(-1);
     fault.address = w.DevAddr;
-    g_WriteFaults.Report(m_Channel, fault);
+    // Logged before it is shown, so that whoever sees the fault finds its
+    // line in the log.
     if (dropped)
         qCWarning(lcComm).noquote() << QStringLiteral("channel %1: write of %2 (station %3) dropped: not delivered, "
                                                       "the device does not answer, result 0x%4")
@@ -740,6 +741,7 @@ void ComThread::ReportWriteFault(const StcComDataMap& w, quint8 station, quint16
                                            .arg(fault.Where())
                                            .arg(station)
                                            .arg(code, 0, 16);
+    g_WriteFaults.Report(m_Channel, fault);
 }
 
 void ComThread::ReadBack(const StcComDataMap& w)
