@@ -55,13 +55,13 @@ QRectF LocalRectOf(QGraphicsItem* item)
     return local;
 }
 
-// Moves the object so that its bounding rectangle's left (or top) edge lands
+// Moves the object so that its drawn rectangle's left (or top) edge lands
 // at `value` in the scene. A group's origin is its centre; other objects are
-// placed by where their bounding rectangle (with its outline) lies, as an
+// placed by where their drawn rectangle (with its outline) lies, as an
 // animation's geometry (track and face) need not be centred on its origin.
 void PlaceEdge(QGraphicsItem* item, double value, bool horizontal)
 {
-    const QRectF b = item->boundingRect();
+    const QRectF b = DrawnLocalRect(item);
     if (IsGroup(item)) {
         if (horizontal)
             item->setX(value + b.width() / 2);
@@ -76,12 +76,12 @@ void PlaceEdge(QGraphicsItem* item, double value, bool horizontal)
 }
 
 // Stretches the object through the middle of its right (or bottom) edge so
-// that its bounding size becomes `value`, unless that edge would leave the
+// that its drawn size becomes `value`, unless that edge would leave the
 // scene. Returns whether it was resized.
 bool StretchTo(Frame* frame, QGraphicsItem* item, double value, bool horizontal)
 {
-    const QRectF b = item->boundingRect();
-    const QRectF sb = item->sceneBoundingRect();
+    const QRectF b = DrawnLocalRect(item);
+    const QRectF sb = item->mapRectToScene(b);
     const double size = horizontal ? b.width() : b.height();
     const double edge = horizontal ? sb.right() : sb.bottom();
     const double limit = horizontal ? frame->sceneRect().width() : frame->sceneRect().height();
@@ -174,7 +174,7 @@ void MainWindow::UpdateEditActions()
         QString name;
         WithShapeOps(item, [&](auto* shape) { name = shape->DisplayName(); });
         MainWindowFields::ShowObjectName(ui->statusBar, name);
-        const QRectF b = item->sceneBoundingRect();
+        const QRectF b = DrawnSceneRect(item);
         const double values[] = {b.left(), b.top(), b.width(), b.height()};
         for (int i = 0; i < fields.size(); ++i) {
             if (!fields.at(i)->hasFocus())

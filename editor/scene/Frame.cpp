@@ -7,6 +7,7 @@
 #include "MacroCheck.h"
 #include "MacroData.h"
 #include "SelectionBatch.h"
+#include "ShapeOps.h"
 #include "SizeHandleRect.h"
 #include "StcGrid.h"
 
@@ -256,9 +257,25 @@ void Frame::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     // A band dragged leftwards takes only what lies wholly inside it; one
     // dragged rightwards keeps what the view's band touches.
     if (m_PressPos.x() > m_MovePos.x() && DrawTool::s_DragMode == 1)
-        setSelectionArea(m_SelectionPath, Qt::ContainsItemShape, QTransform());
+        SelectWithin(m_RubberBandRect.normalized());
     if (DrawTool* tool = DrawTool::FindTool(DrawTool::s_CurShapeKind))
         tool->mouseMoveEvent(event, this);
+}
+
+void Frame::SelectWithin(const QRectF& band)
+{
+    setSelectionArea(m_SelectionPath, Qt::ContainsItemShape, QTransform());
+    // An object whose click area reaches past what it paints (a line is
+    // picked a few pixels beside it) is taken once its painting lies inside.
+    // Selecting shows an object's handles, so the list is settled first.
+    QList<QGraphicsItem*> taken;
+    for (QGraphicsItem* item : items(band, Qt::IntersectsItemBoundingRect)) {
+        if (!item->parentItem() && !item->isSelected() && (item->flags() & QGraphicsItem::ItemIsSelectable) &&
+            band.contains(DrawnSceneRect(item)))
+            taken.append(item);
+    }
+    for (QGraphicsItem* item : qAsConst(taken))
+        item->setSelected(true);
 }
 
 void Frame::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)

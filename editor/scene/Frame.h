@@ -190,6 +190,8 @@ protected:
     StcFrameProp m_Prop;
 
 private:
+    // Selects what lies wholly inside `band` (a band dragged leftwards).
+    void SelectWithin(const QRectF& band);
     // Fills the scene rectangle with the picture stretched over it, or with
     // white when there is none.
     void FillWithPicture(QPainter* painter, const QImage& picture);

@@ -1,5 +1,6 @@
 #pragma once
 #include "AbstractShapeType.h"
+#include "DrawnExtent.h"
 
 // Calls `f` with the screen-object operations of `item`: single objects and
 // groups reach them through two different bases that share no class.
@@ -17,4 +18,19 @@ bool WithShapeOps(QGraphicsItem* item, F&& f)
         return true;
     }
     return false;
+}
+
+// What `item` paints in item coordinates: its bounding rectangle unless
+// it is a DrawnExtent.
+inline QRectF DrawnLocalRect(QGraphicsItem* item)
+{
+    if (auto* drawn = dynamic_cast<const DrawnExtent*>(item))
+        return drawn->DrawnRect();
+    return item->boundingRect();
+}
+
+// The same in scene coordinates.
+inline QRectF DrawnSceneRect(QGraphicsItem* item)
+{
+    return item->mapRectToScene(DrawnLocalRect(item));
 }

@@ -56,9 +56,19 @@ void BasicLine::PaintShape(QPainter* painter) const
 {
     if (m_Points.size() != 2)
         return;
+    OpenLine::Paint(painter, m_Points, LinePen(), *this);
+}
+
+QRectF BasicLine::DrawnRect() const
+{
+    return m_Points.size() == 2 ? OpenLine::DrawnRect(m_Points, LinePen(), *this) : boundingRect();
+}
+
+QPen BasicLine::LinePen() const
+{
     QPen pen = BasePen();
     pen.setCapStyle(CapOf(endStyle));
-    OpenLine::Paint(painter, m_Points, pen, *this);
+    return pen;
 }
 
 double BasicLine::ScreenMargin() const

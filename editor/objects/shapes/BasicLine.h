@@ -1,4 +1,5 @@
 #pragma once
+#include "DrawnExtent.h"
 #include "shapes/BasicPointShape.h"
 #include "shapes/ShapeStyleRows.h"
 
@@ -13,7 +14,7 @@ struct BasicLineProperties : ObjectProperties<BasicShapeData>
 };
 
 // The straight line between two points, with an end arrow on the second.
-class BasicLine : public BasicPointShape<BasicLine>
+class BasicLine : public BasicPointShape<BasicLine>, public DrawnExtent
 {
 public:
     enum { Type = ObjectTypeNumber::BasicLine };
@@ -34,7 +35,13 @@ public:
 
     QPainterPath shape() const override;
     QRectF boundingRect() const override;
+    // The line and its arrow without the wider click area.
+    QRectF DrawnRect() const override;
     // Nothing unless the line has exactly two points.
     void PaintShape(QPainter* painter) const;
     double ScreenMargin() const;
+
+private:
+    // The pen the points are drawn with.
+    QPen LinePen() const;
 };

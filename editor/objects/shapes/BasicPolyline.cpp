@@ -40,6 +40,16 @@ void BasicPolyline::PaintShape(QPainter* painter) const
 {
     if (m_Points.size() < 2)
         return;
+    OpenLine::Paint(painter, m_Points, LinePen(), *this);
+}
+
+QRectF BasicPolyline::DrawnRect() const
+{
+    return m_Points.size() >= 2 ? OpenLine::DrawnRect(m_Points, LinePen(), *this) : boundingRect();
+}
+
+QPen BasicPolyline::LinePen() const
+{
     QPen pen = BasePen();
     pen.setCapStyle(CapOf(endStyle));
     switch (endStyle) {
@@ -47,7 +57,7 @@ void BasicPolyline::PaintShape(QPainter* painter) const
     case 2: pen.setJoinStyle(Qt::RoundJoin); break;
     default: pen.setJoinStyle(Qt::BevelJoin); break;
     }
-    OpenLine::Paint(painter, m_Points, pen, *this);
+    return pen;
 }
 
 double BasicPolyline::ScreenMargin() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "DrawnExtent.h"
 #include "shapes/BasicPointShape.h"
 #include "shapes/ShapeStyleRows.h"
 
@@ -7,7 +8,7 @@ class BasicShapeDlg;
 
 // The open run of points, with an end arrow on its last segment. Its
 // dialog leaves the points alone, and so does a property copy.
-class BasicPolyline : public BasicPointShape<BasicPolyline>
+class BasicPolyline : public BasicPointShape<BasicPolyline>, public DrawnExtent
 {
 public:
     enum { Type = ObjectTypeNumber::BasicPolyline };
@@ -22,8 +23,14 @@ public:
 
     QPainterPath shape() const override;
     QRectF boundingRect() const override;
+    // The line and its arrow without the wider click area.
+    QRectF DrawnRect() const override;
     // Nothing for fewer than two points. The end-point style sets the
     // join with the cap: flat and miter, square and bevel, round and round.
     void PaintShape(QPainter* painter) const;
     double ScreenMargin() const;
+
+private:
+    // The pen the points are drawn with.
+    QPen LinePen() const;
 };

@@ -31,6 +31,29 @@ QRectF Bounds(const QPolygonF& points, const BasicShapeData& d)
     return shape.controlPointRect().adjusted(-grow, -grow, grow, grow);
 }
 
+QRectF DrawnRect(const QPolygonF& points, const QPen& pen, const BasicShapeData& d)
+{
+    if (points.size() < 2)
+        return QRectF();
+    QPainterPath run;
+    run.addPolygon(points);
+    // A cosmetic pen still covers a pixel.
+    QPen linePen = pen;
+    if (linePen.widthF() <= 0)
+        linePen.setWidthF(1);
+    QRectF drawn = ShapeFromPath(run, linePen).boundingRect();
+    const QPolygonF head = ArrowHead::Points(points.at(points.size() - 2), points.last(), d.lineWidth, d.endArrow);
+    if (!head.isEmpty()) {
+        QPainterPath arrow;
+        arrow.addPolygon(head);
+        if (d.endArrow != 1)
+            arrow.closeSubpath();
+        const QPen headPen(QBrush(Qt::black), qMax<int>(d.lineWidth, 1), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        drawn |= ShapeFromPath(arrow, headPen).boundingRect();
+    }
+    return drawn;
+}
+
 double ScreenMargin(const BasicShapeData& d)
 {
     return d.lineWidth / 2.0 + (d.endArrow != 0 ? 4 : 0);

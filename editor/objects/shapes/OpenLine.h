@@ -1,6 +1,9 @@
 #pragma once
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRectF>
+
+class QPen;
 
 class QPainter;
 struct BasicShapeData;
@@ -16,6 +19,9 @@ QPainterPath Shape(const QPolygonF& points, const BasicShapeData& d);
 // The shape's rectangle; with an end arrow grown by half the line and 4
 // on every side.
 QRectF Bounds(const QPolygonF& points, const BasicShapeData& d);
+// What Paint covers: the points outlined with `pen` and the end arrow
+// with its own pen.
+QRectF DrawnRect(const QPolygonF& points, const QPen& pen, const BasicShapeData& d);
 // How far inside the screen the points are kept: half the line, and 4
 // more with an end arrow.
 double ScreenMargin(const BasicShapeData& d);

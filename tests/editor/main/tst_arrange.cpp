@@ -18,6 +18,7 @@
 #include "MultiLang.h"
 #include "PopupForm.h"
 #include "QNProject.h"
+#include "shapes/BasicLine.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TestShapes.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QtTest>
@@ -46,6 +48,16 @@ QRectF Rounded(const QRectF& r)
 {
     auto round = [](double v) { return qRound64(v * 1e6) / 1e6; };
     return QRectF(round(r.x()), round(r.y()), round(r.width()), round(r.height()));
+}
+
+void SendMouse(QGraphicsScene* scene, QEvent::Type type, const QPointF& pos)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(pos);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    event.setButtonDownScenePos(Qt::LeftButton, pos);
+    QCoreApplication::sendEvent(scene, &event);
 }
 
 } // namespace
@@ -437,6 +449,101 @@ private Q_SLOTS:
         QCOMPARE(a->sceneBoundingRect().left(), 200.0);
         Stack()->undo();
         QCOMPARE(a->sceneBoundingRect().left(), 100.0);
+    }
+
+    // ---- A line's drawn box ----
+
+    // A horizontal line from (x1, 100) to (x2, 100) in the shown frame.
+    BasicLine* AddLine(double x1, double x2, int width, int arrow)
+    {
+        auto* line = new BasicLine;
+        line->lineWidth = quint8(width);
+        line->endArrow = qint8(arrow);
+        m_Frame->addItem(line);
+        line->SetPoints(QPolygonF(QVector<QPointF>{QPointF(x1, 100), QPointF(x2, 100)}));
+        line->RecenterGeometry();
+        Window()->RegisterItem(line);
+        return line;
+    }
+
+    // The fields show what the line paints: from its square-capped start
+    // to just past the arrow's tip, as high as the arrow's arms (width + 8
+    // long, half a radian off the line) with their outline, and never
+    // the wider area it is picked in.
+    void theFieldsShowALinesDrawnBox_data()
+    {
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<double>("left");
+        // A start on the frame's edge is kept inside by half the line and
+        // 4 for the arrow; the square cap reaches half the line back.
+        QTest::newRow("closed arrow at the frame's left edge") << 0.0 << 1 << 2 << 4.0;
+        QTest::newRow("open arrow, 3 wide") << 50.0 << 3 << 1 << 48.5;
+        QTest::newRow("notched arrow, 6 wide") << 50.0 << 6 << 3 << 47.0;
+        QTest::newRow("no arrow") << 50.0 << 1 << 0 << 49.5;
+    }
+
+    void theFieldsShowALinesDrawnBox()
+    {
+        QFETCH(double, x1);
+        QFETCH(int, width);
+        QFETCH(int, arrow);
+        QFETCH(double, left);
+        BasicLine* line = AddLine(x1, 300, width, arrow);
+        SelectOnly(m_Frame, {line});
+        // A field with the focus keeps what is typed in it.
+        for (QLineEdit* edit : {Window()->leftEdit, Window()->topEdit, Window()->widthEdit, Window()->heightEdit})
+            edit->clearFocus();
+        Window()->UpdateEditActions();
+        const QRectF shown(Window()->leftEdit->text().toDouble(), Window()->topEdit->text().toDouble(),
+                           Window()->widthEdit->text().toDouble(), Window()->heightEdit->text().toDouble());
+        const double arm = arrow ? (width + 8) * qSin(0.5) : 0;
+        const double half = qMax(arm, width / 2.0);
+        QVERIFY2(qAbs(shown.left() - left) < 1e-3, qPrintable(QString::number(shown.left())));
+        // A miter corner of the arrow may reach twice its width past it.
+        QVERIFY2(shown.right() >= 300 + width / 2.0 - 1e-3 && shown.right() <= 300 + 2 * width + 1e-3,
+                 qPrintable(QString::number(shown.right())));
+        QVERIFY2(shown.top() <= 100 - half + 1e-3 && shown.top() >= 100 - half - 2 * width - 1e-3,
+                 qPrintable(QString::number(shown.top())));
+        QVERIFY2(shown.bottom() >= 100 + half - 1e-3 && shown.bottom() <= 100 + half + 2 * width + 1e-3,
+                 qPrintable(QString::number(shown.bottom())));
+        // Typing the shown left back leaves the line where it is.
+        const QPointF at = line->pos();
+        Window()->posSizeBeforeEdit.clear();
+        Window()->leftEdit->setText(Window()->leftEdit->text());
+        QTest::keyClick(Window()->leftEdit, Qt::Key_Return);
+        QVERIFY(qAbs(line->pos().x() - at.x()) < 1e-3);
+    }
+
+    // A band dragged leftwards takes a line with an end arrow once it
+    // encloses what the line paints, though not its wider pick area; one
+    // that cuts off a piece of the line or arrow leaves it.
+    void aLeftwardsBandAroundTheDrawnLineSelectsIt_data()
+    {
+        QTest::addColumn<QRectF>("band");
+        QTest::addColumn<bool>("selected");
+        // The line runs from (100, 100) to (300, 100); the arms reach about
+        // 4.3 above and below it, 1 wide.
+        // The press, at the lower right, lies off the pick area.
+        QTest::newRow("close around") << QRectF(QPointF(98, 94), QPointF(303, 110)) << true;
+        QTest::newRow("cuts the tip") << QRectF(QPointF(98, 94), QPointF(298, 110)) << false;
+        QTest::newRow("cuts the upper arm") << QRectF(QPointF(98, 97), QPointF(303, 110)) << false;
+        QTest::newRow("cuts the start") << QRectF(QPointF(102, 94), QPointF(303, 110)) << false;
+    }
+
+    void aLeftwardsBandAroundTheDrawnLineSelectsIt()
+    {
+        QFETCH(QRectF, band);
+        QFETCH(bool, selected);
+        DrawTool::CreateTools();
+        BasicLine* line = AddLine(100, 300, 1, 2);
+        m_Frame->clearSelection();
+        // From the lower right to the upper left, starting on empty space.
+        SendMouse(m_Frame, QEvent::GraphicsSceneMousePress, band.bottomRight());
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseMove, band.topLeft());
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, band.topLeft());
+        QCOMPARE(line->isSelected(), selected);
     }
 
     void fieldsWithoutSelectionDoNothing()
