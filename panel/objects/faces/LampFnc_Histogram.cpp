@@ -149,8 +149,9 @@ float RatioOf(T c, T minimum, T maximum)
     } else if constexpr (std::is_same<T, unsigned int>::value) {
         return maximum != minimum ? float(quint32(c - minimum)) / float(quint32(maximum - minimum)) : 0.f;
     } else {
-        const qint32 range = qint32(maximum) - qint32(minimum);
-        return range >= 1 ? float(qint32(c) - qint32(minimum)) / float(range) : 0.f;
+        // In 64 bits: the span of two 32-bit limits from a file may not fit in 32.
+        const qint64 range = qint64(maximum) - qint64(minimum);
+        return range >= 1 ? float(qint64(c) - qint64(minimum)) / float(range) : 0.f;
     }
 }
 
