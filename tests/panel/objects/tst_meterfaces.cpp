@@ -748,20 +748,14 @@ private Q_SLOTS:
         QFETCH(bool, arch);
         // scale ends no other test draws, so that no earlier layer is found
         const auto record = [&](quint16 word, Bit blink, double scaleEnd) {
-            if (arch) {
-                Arch a;
-                a.ticks = a.numbers = true;
-                a.scaleEnd = scaleEnd;
-                a.valueWord = word;
-                a.blinkBit = blink;
-                return ArchRecord(a);
-            }
-            Pointer p;
-            p.ticks = p.numbers = true;
-            p.scaleEnd = scaleEnd;
-            p.valueWord = word;
-            p.blinkBit = blink;
-            return PointerRecord(p);
+            const auto look = [&](auto meter) {
+                meter.ticks = meter.numbers = true;
+                meter.scaleEnd = scaleEnd;
+                meter.valueWord = word;
+                meter.blinkBit = blink;
+                return meter;
+            };
+            return arch ? ArchRecord(look(Arch())) : PointerRecord(look(Pointer()));
         };
         constexpr quint16 CopyWord = MeterValueWord + 20;
         auto first = FaceOf(record(MeterValueWord, MeterBlinkBit, 173));
