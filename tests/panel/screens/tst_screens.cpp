@@ -1352,6 +1352,57 @@ private Q_SLOTS:
         ChangedRegisters::Take();
     }
 
+    // A screen refreshes, when words changed, the objects that read one of
+    // them, whichever memory and however many words an object reads and
+    // wherever they lie; never one that read only other words, or the same
+    // words of the other memory. Several words changed at once reach the
+    // readers of each, and an object deleted since is passed over.
+    void aScreenRefreshesTheReadersOfEveryChangedWord_data() { aRecordFollowsEveryWordRead_data(); }
+    void aScreenRefreshesTheReadersOfEveryChangedWord()
+    {
+        QFETCH(QList<int>, words);
+        QFETCH(QList<int>, notRead);
+        using Changed = ChangedRegisters;
+        Host host;
+        QWidget page;
+        QList<RectObject*> objects = BuildRectObjects(host, page, 3);
+        QCOMPARE(objects.size(), 3);
+        // the words in the PLC image, the same in the local words, none
+        objects.at(0)->onRefresh = [&] {
+            for (int word : words)
+                ScreenReads::NoteImageWords(word, 1);
+        };
+        objects.at(1)->onRefresh = [&] {
+            for (int word : words)
+                ScreenReads::NoteLocalWords(word, 1);
+        };
+        // the objects refreshed by a change of the words
+        const auto refreshedBy = [&](const QList<QPair<Changed::Memory, int>>& changed) {
+            Changed::Take();
+            for (const auto& word : changed)
+                Changed::NoteWord(word.first, quint16(word.second));
+            Changed::Take();
+            const QList<int> before = Refreshes(objects);
+            Q_EMIT host.signalUpInputs(ScreenReads::Registers);
+            QList<int> refreshed = Refreshes(objects);
+            for (int i = 0; i < refreshed.size(); ++i)
+                refreshed[i] -= before.at(i);
+            return refreshed;
+        };
+        Q_EMIT host.signalUpControl();
+        for (int word : words) {
+            QCOMPARE(refreshedBy({{Changed::Image, word}}), (QList<int>{1, 0, 0}));
+            QCOMPARE(refreshedBy({{Changed::Local, word}}), (QList<int>{0, 1, 0}));
+        }
+        for (int word : notRead)
+            QCOMPARE(refreshedBy({{Changed::Image, word}, {Changed::Local, word}}), (QList<int>{0, 0, 0}));
+        QCOMPARE(refreshedBy({{Changed::Image, words.first()}, {Changed::Local, words.last()}}),
+                 (QList<int>{1, 1, 0}));
+        delete objects.takeAt(1);
+        QCOMPARE(refreshedBy({{Changed::Image, words.last()}, {Changed::Local, words.last()}}), (QList<int>{1, 0}));
+        Changed::Take();
+    }
+
     void aKindNotBuiltYetIsReportedOnce()
     {
         // a kind no other case reads, taken out of the factory: kind 1 was
