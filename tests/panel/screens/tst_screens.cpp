@@ -33,6 +33,8 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -1401,6 +1403,29 @@ private Q_SLOTS:
         delete objects.takeAt(1);
         QCOMPARE(refreshedBy({{Changed::Image, words.last()}, {Changed::Local, words.last()}}), (QList<int>{1, 0}));
         Changed::Take();
+    }
+
+    // A window's close button shows the close picture of the runtime folder
+    // it was built from, also after title bars of another folder were built.
+    void theCloseButtonShowsItsFoldersPicture()
+    {
+        const QString saved = Utility::s_HMIPath;
+        const auto restore = qScopeGuard([&] { Utility::s_HMIPath = saved; });
+        QTemporaryDir red, blue;
+        for (const auto& folder : {qMakePair(&red, QColor(Qt::red)), qMakePair(&blue, QColor(Qt::blue))}) {
+            QVERIFY(QDir().mkpath(folder.first->filePath("RunTime/UnderlyRes")));
+            QImage picture(30, 30, QImage::Format_ARGB32);
+            picture.fill(folder.second);
+            QVERIFY(picture.save(folder.first->filePath("RunTime/UnderlyRes/closeButton.png")));
+        }
+        const auto shown = [&](const QTemporaryDir& folder) {
+            Utility::s_HMIPath = folder.path();
+            MyTitleBar bar(nullptr);
+            return bar.CloseButton()->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
+        };
+        QCOMPARE(shown(red), QColor(Qt::red));
+        QCOMPARE(shown(blue), QColor(Qt::blue));
+        QCOMPARE(shown(red), QColor(Qt::red));
     }
 
     void aKindNotBuiltYetIsReportedOnce()
