@@ -19,6 +19,7 @@
 #include "PopupForm.h"
 #include "QNProject.h"
 #include "shapes/BasicLine.h"
+#include "shapes/CornerFlowBlock.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TestShapes.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QtTest>
@@ -544,6 +546,73 @@ private Q_SLOTS:
         SendMouse(m_Frame, QEvent::GraphicsSceneMouseMove, band.topLeft());
         SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, band.topLeft());
         QCOMPARE(line->isSelected(), selected);
+    }
+
+    // The four position fields as the user reads them.
+    static QRectF ShownBox()
+    {
+        // A field with the focus keeps what is typed in it.
+        for (QLineEdit* edit : {Window()->leftEdit, Window()->topEdit, Window()->widthEdit, Window()->heightEdit})
+            edit->clearFocus();
+        Window()->UpdateEditActions();
+        return QRectF(Window()->leftEdit->text().toDouble(), Window()->topEdit->text().toDouble(),
+                      Window()->widthEdit->text().toDouble(), Window()->heightEdit->text().toDouble());
+    }
+
+    // ---- A corner flow block drawn by dragging ----
+
+    // Pressed at one corner of a box, dragged to the other and ended with
+    // Escape, the block is the pipe its path makes: one leg along the
+    // longer side, a whole number of cells up to the release and one cell
+    // on the end. It lies on whole pixels, the fields say so, and a
+    // double-click in its middle opens its dialog.
+    void aDraggedCornerFlowBlockLiesOnWholePixels_data()
+    {
+        QTest::addColumn<QPointF>("press");
+        QTest::addColumn<QPointF>("release");
+        QTest::addColumn<QRectF>("box");
+        QTest::newRow("60 x 60: across") << QPointF(600, 135) << QPointF(660, 195) << QRectF(600, 135, 80, 20);
+        QTest::newRow("taller than wide: down") << QPointF(100, 100) << QPointF(130, 170) << QRectF(100, 100, 20, 80);
+        QTest::newRow("leftwards, short of a cell") << QPointF(300, 200) << QPointF(241, 210)
+                                                    << QRectF(260, 200, 60, 20);
+        // Its cells begin on the frame's edges.
+        QTest::newRow("from the frame's corner") << QPointF(0, 0) << QPointF(45, 10) << QRectF(0, 0, 60, 20);
+    }
+
+    void aDraggedCornerFlowBlockLiesOnWholePixels()
+    {
+        QFETCH(QPointF, press);
+        QFETCH(QPointF, release);
+        QFETCH(QRectF, box);
+        DrawTool::CreateTools();
+        DrawTool::s_CurShapeKind = 50;
+        SendMouse(m_Frame, QEvent::GraphicsSceneMousePress, press);
+        for (int step = 1; step <= 6; ++step)
+            SendMouse(m_Frame, QEvent::GraphicsSceneMouseMove, press + (release - press) * step / 6);
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, release);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Frame, &escape);
+        QCOMPARE(DrawTool::s_CurShapeKind, 0);
+
+        const QList<QGraphicsItem*> selected = m_Frame->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        auto* block = qgraphicsitem_cast<CornerFlowBlock*>(selected.first());
+        QVERIFY(block);
+        QCOMPARE(block->sceneBoundingRect(), box);
+        QCOMPARE(ShownBox(), box);
+
+        FakeUiService ui;
+        QString opened;
+        ui.onExec = [&](QDialog* dialog) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        };
+        m_Frame->clearSelection();
+        SendMouse(m_Frame, QEvent::GraphicsSceneMousePress, box.center());
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, box.center());
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseDoubleClick, box.center());
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, box.center());
+        QCOMPARE(opened, QStringLiteral("CornerFlowBlockDlg"));
     }
 
     void fieldsWithoutSelectionDoNothing()
