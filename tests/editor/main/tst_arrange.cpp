@@ -520,32 +520,46 @@ private Q_SLOTS:
 
     // A band dragged leftwards takes a line with an end arrow once it
     // encloses what the line paints, though not its wider pick area; one
-    // that cuts off a piece of the line or arrow leaves it.
+    // that cuts off a piece of the line or arrow leaves it. A group holding
+    // such a line is taken the same way, by what its members paint.
     void aLeftwardsBandAroundTheDrawnLineSelectsIt_data()
     {
+        QTest::addColumn<bool>("grouped");
         QTest::addColumn<QRectF>("band");
         QTest::addColumn<bool>("selected");
         // The line runs from (100, 100) to (300, 100); the arms reach about
         // 4.3 above and below it, 1 wide.
-        // The press, at the lower right, lies off the pick area.
-        QTest::newRow("close around") << QRectF(QPointF(98, 94), QPointF(303, 110)) << true;
-        QTest::newRow("cuts the tip") << QRectF(QPointF(98, 94), QPointF(298, 110)) << false;
-        QTest::newRow("cuts the upper arm") << QRectF(QPointF(98, 97), QPointF(303, 110)) << false;
-        QTest::newRow("cuts the start") << QRectF(QPointF(102, 94), QPointF(303, 110)) << false;
+        // The press, at the lower right, lies off the pick area and off the
+        // group's box, which would start a move.
+        for (const bool grouped : {false, true}) {
+            const char* how = grouped ? "in a group: " : "alone: ";
+            QTest::addRow("%sclose around", how) << grouped << QRectF(QPointF(98, 94), QPointF(303, 125)) << true;
+            QTest::addRow("%scuts the tip", how) << grouped << QRectF(QPointF(98, 94), QPointF(298, 125)) << false;
+            QTest::addRow("%scuts the upper arm", how)
+                << grouped << QRectF(QPointF(98, 97), QPointF(303, 125)) << false;
+            QTest::addRow("%scuts the start", how) << grouped << QRectF(QPointF(102, 94), QPointF(303, 125)) << false;
+        }
     }
 
     void aLeftwardsBandAroundTheDrawnLineSelectsIt()
     {
+        QFETCH(bool, grouped);
         QFETCH(QRectF, band);
         QFETCH(bool, selected);
         DrawTool::CreateTools();
-        BasicLine* line = AddLine(100, 300, 1, 2);
+        QGraphicsItem* taken = AddLine(100, 300, 1, 2);
+        if (grouped) {
+            // beside the line, inside every band
+            RecordRect* box = AddRect(QRectF(150, 103, 20, 4));
+            taken = m_Frame->CreateItemGroup({taken, box}, true);
+            QVERIFY(taken);
+        }
         m_Frame->clearSelection();
         // From the lower right to the upper left, starting on empty space.
         SendMouse(m_Frame, QEvent::GraphicsSceneMousePress, band.bottomRight());
         SendMouse(m_Frame, QEvent::GraphicsSceneMouseMove, band.topLeft());
         SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, band.topLeft());
-        QCOMPARE(line->isSelected(), selected);
+        QCOMPARE(taken->isSelected(), selected);
     }
 
     // The four position fields as the user reads them.
@@ -557,6 +571,32 @@ private Q_SLOTS:
         Window()->UpdateEditActions();
         return QRectF(Window()->leftEdit->text().toDouble(), Window()->topEdit->text().toDouble(),
                       Window()->widthEdit->text().toDouble(), Window()->heightEdit->text().toDouble());
+    }
+
+    // A group holding a line with an end arrow shows, and is placed by,
+    // what its members paint, as the line alone is: a typed left or top
+    // puts that edge there.
+    void aGroupWithAnArrowedLineIsPlacedByWhatItPaints()
+    {
+        BasicLine* line = AddLine(100, 300, 1, 2);
+        const QRectF drawn = line->mapRectToScene(line->DrawnRect());
+        auto* group = m_Frame->CreateItemGroup({line, AddRect(QRectF(150, 99, 20, 2))}, true);
+        QVERIFY(group);
+        SelectOnly(m_Frame, {group});
+        const QRectF shown = ShownBox();
+        QVERIFY2(qAbs(shown.left() - drawn.left()) < 1e-3 && qAbs(shown.top() - drawn.top()) < 1e-3
+                     && qAbs(shown.width() - drawn.width()) < 1e-3 && qAbs(shown.height() - drawn.height()) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(shown.left()).arg(shown.top()).arg(shown.width())
+                                .arg(shown.height())));
+        Window()->posSizeBeforeEdit.clear();
+        Window()->leftEdit->setText(QStringLiteral("120"));
+        QTest::keyClick(Window()->leftEdit, Qt::Key_Return);
+        Window()->topEdit->setText(QStringLiteral("50"));
+        QTest::keyClick(Window()->topEdit, Qt::Key_Return);
+        const QRectF moved = line->mapRectToScene(line->DrawnRect());
+        QVERIFY2(qAbs(moved.left() - 120) < 1e-3 && qAbs(moved.top() - 50) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2").arg(moved.left()).arg(moved.top())));
+        QCOMPARE(ShownBox().topLeft(), QPointF(120, 50));
     }
 
     // ---- A corner flow block drawn by dragging ----
