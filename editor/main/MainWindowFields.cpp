@@ -216,9 +216,10 @@ void TypedEdge(MainWindow* window, QLineEdit* field, bool horizontal)
     QGraphicsItem* item = SingleSelected(window->ShownFrame());
     if (!item)
         return;
-    const QPointF before = item->sceneBoundingRect().topLeft();
+    // the field shows where the drawn rectangle now lies, as it did before
+    const QPointF before = DrawnSceneRect(item).topLeft();
     PlaceEdge(item, field->text().toDouble(), horizontal);
-    const QPointF after = item->sceneBoundingRect().topLeft();
+    const QPointF after = DrawnSceneRect(item).topLeft();
     field->setText(FieldText(horizontal ? after.x() : after.y()));
     window->itemMoved(item, after - before, QList<QPointF>());
 }
@@ -238,7 +239,9 @@ void TypedSize(MainWindow* window, QLineEdit* field, bool horizontal)
         const double factor = before != 0 ? sizeOf() / before : 1;
         emit frame->itemResize(item, horizontal ? 4 : 6, horizontal ? QPointF(factor, 1) : QPointF(1, factor));
     }
-    field->setText(SizeText(sizeOf()));
+    // the drawn size, as the refresh shows it
+    const QRectF drawn = DrawnLocalRect(item);
+    field->setText(SizeText(horizontal ? drawn.width() : drawn.height()));
 }
 
 } // namespace MainWindowFields

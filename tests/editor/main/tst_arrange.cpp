@@ -510,12 +510,20 @@ private Q_SLOTS:
                  qPrintable(QString::number(shown.top())));
         QVERIFY2(shown.bottom() >= 100 + half - 1e-3 && shown.bottom() <= 100 + half + 2 * width + 1e-3,
                  qPrintable(QString::number(shown.bottom())));
-        // Typing the shown left back leaves the line where it is.
+        // Typing the shown left back leaves the line where it is, and the
+        // field keeps saying so.
         const QPointF at = line->pos();
+        const QString shownLeft = Window()->leftEdit->text();
         Window()->posSizeBeforeEdit.clear();
-        Window()->leftEdit->setText(Window()->leftEdit->text());
+        Window()->leftEdit->setText(shownLeft);
         QTest::keyClick(Window()->leftEdit, Qt::Key_Return);
         QVERIFY(qAbs(line->pos().x() - at.x()) < 1e-3);
+        QCOMPARE(Window()->leftEdit->text(), shownLeft);
+        // A typed width is answered with the drawn width the refresh shows.
+        Window()->widthEdit->setText(QStringLiteral("150"));
+        QTest::keyClick(Window()->widthEdit, Qt::Key_Return);
+        const QString answered = Window()->widthEdit->text();
+        QCOMPARE(QString::number(ShownBox().width(), 'g', 6), answered);
     }
 
     // A band dragged leftwards takes a line with an end arrow once it
@@ -591,8 +599,11 @@ private Q_SLOTS:
         Window()->posSizeBeforeEdit.clear();
         Window()->leftEdit->setText(QStringLiteral("120"));
         QTest::keyClick(Window()->leftEdit, Qt::Key_Return);
+        // the field, still being typed in, says where the edge went
+        QCOMPARE(Window()->leftEdit->text(), QStringLiteral("120"));
         Window()->topEdit->setText(QStringLiteral("50"));
         QTest::keyClick(Window()->topEdit, Qt::Key_Return);
+        QCOMPARE(Window()->topEdit->text(), QStringLiteral("50"));
         const QRectF moved = line->mapRectToScene(line->DrawnRect());
         QVERIFY2(qAbs(moved.left() - 120) < 1e-3 && qAbs(moved.top() - 50) < 1e-3,
                  qPrintable(QStringLiteral("%1 %2").arg(moved.left()).arg(moved.top())));
