@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QProxyStyle>
@@ -133,7 +134,35 @@ void SetHeaderFont(QTableView& table, const QFont& font)
     }
 }
 
-QFont FittedTitleFont(const QFont& font, const QString& title, int width)
+} // namespace TableLook
+
+namespace {
+
+// The fitted titles of a run: the tables of a frame, and of the next one,
+// mostly show the same titles in the same fonts and widths, and each header
+// asks for the font of every section again at each measuring and painting,
+// where fitting shapes the title once per size tried.
+struct FittedTitle
+{
+    QFont font;
+    QString title;
+    int width = 0;
+
+    bool operator==(const FittedTitle& other) const
+    {
+        // equal fonts may still differ in what they set, which a painter
+        // resolves against its device's font
+        return width == other.width && title == other.title && font == other.font
+            && font.resolve() == other.font.resolve();
+    }
+};
+
+uint qHash(const FittedTitle& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ ::qHash(key.title, seed) ^ ::qHash(key.width, seed);
+}
+
+QFont FitTitle(const QFont& font, const QString& title, int width)
 {
     constexpr int Smallest = 8;
     // No header title is larger: the search goes down from here one step at
@@ -160,6 +189,27 @@ QFont FittedTitleFont(const QFont& font, const QString& title, int width)
         }
     }
     return fitted;
+}
+
+} // namespace
+
+namespace TableLook {
+
+QFont FittedTitleFont(const QFont& font, const QString& title, int width)
+{
+    if (width <= 0 || title.isEmpty())
+        return font;
+    // GUI thread only, as the tables that ask; a project has a few titles
+    // and widths, the bound only keeps a damaged one from growing it.
+    constexpr int Kept = 512;
+    static QHash<FittedTitle, QFont> fitted;
+    const FittedTitle key{font, title, width};
+    const auto found = fitted.constFind(key);
+    if (found != fitted.constEnd())
+        return found.value();
+    if (fitted.size() >= Kept)
+        fitted.clear();
+    return fitted.insert(key, FitTitle(font, title, width)).value();
 }
 
 QVariant HeaderFont(const QList<QFont>& fonts, const QVector<QStringList>& titles, const QList<int>& widths,

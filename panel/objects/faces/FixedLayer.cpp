@@ -30,6 +30,8 @@ QCache<QByteArray, QPixmap>& Shared()
     return shared;
 }
 
+int s_AllRenders = 0;
+
 QByteArray KeyOf(const QByteArray& name, const QSizeF& size, qreal ratio, const QPainter* painter)
 {
     const qreal values[] = {size.width(), size.height(), ratio};
@@ -39,6 +41,11 @@ QByteArray KeyOf(const QByteArray& name, const QSizeF& size, qreal ratio, const 
 }
 
 } // namespace FixedLayerPlace
+
+int FixedLayer::AllRenders()
+{
+    return FixedLayerPlace::s_AllRenders;
+}
 
 void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
 {
@@ -76,6 +83,7 @@ void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
         m_Rect = local;
         m_Ratio = ratio;
         ++m_Renders;
+        ++FixedLayerPlace::s_AllRenders;
         if (!key.isEmpty())
             FixedLayerPlace::Shared().insert(key, new QPixmap(m_Pixmap), pixels.width() * pixels.height());
     }

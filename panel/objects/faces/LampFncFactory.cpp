@@ -118,7 +118,7 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
         if (device->seek(start)) {
             const QByteArray record = device->read(end - start);
             if (device->seek(end) && record.size() == end - start)
-                face->ShareFixedLayers(record);
+                face->ShareFixedLayers(record, start);
         }
     }
     return FaceRecord::Read;

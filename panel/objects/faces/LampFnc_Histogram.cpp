@@ -165,7 +165,8 @@ LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
     qint16 tick = 0, position = 0, major = 0, minor = 0, total = 0, decimals = 0;
     bool reversed = false;
     stream >> style >> Checked(m_TrackColor) >> Checked(m_BorderColor) >> Checked(m_BarBrush) >> blinkMode
-        >> m_BlinkByBit >> m_BlinkBit;
+        >> m_BlinkByBit;
+    m_Registers.Read(stream, m_BlinkBit);
     m_Style = quint8(style);
     if (m_Style >= 2 && m_Style <= HistogramFace::LastStyle) {
         stream >> m_PicturePath;
@@ -194,7 +195,8 @@ LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
         }
         m_TrackTable << row;
     }
-    stream >> m_Value >> m_RangeRegisters;
+    m_Registers.Read(stream, m_Value);
+    stream >> m_RangeRegisters;
     ReadPair(stream, m_RangeRegisters, m_MinReg, m_MaxReg, m_Min, m_Max);
     stream >> direction >> m_Limits;
     stream >> m_LimitRegisters;
@@ -220,7 +222,8 @@ void LampFnc_Histogram<T>::ReadPair(QDataStream& stream, bool registers, StcRegT
                                     T& a, T& b)
 {
     if (registers) {
-        stream >> first >> second;
+        m_Registers.Read(stream, first);
+        m_Registers.Read(stream, second);
         return;
     }
     ConstantField<T> x {}, y {};
@@ -558,6 +561,12 @@ void LampFnc_Histogram<T>::DrawScale(QPainter* painter, const QRectF& s)
             break;
         }
     }
+}
+
+template<typename T>
+void LampFnc_Histogram<T>::ShareFixedLayers(const QByteArray& record, qint64 start)
+{
+    m_ScaleLayer.Share(m_Registers.Masked(record, start) + char(1));
 }
 
 template class LampFnc_Histogram<unsigned short>;

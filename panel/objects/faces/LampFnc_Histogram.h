@@ -7,6 +7,7 @@
 // register's value type T: unsigned short, short, unsigned int, int, float.
 #include "BaseLampFnc.h"
 #include "FixedLayer.h"
+#include "RegisterPlaces.h"
 #include "StcRegTriple.h"
 
 #include <QBrush>
@@ -26,7 +27,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    void ShareFixedLayers(const QByteArray& record) override { m_ScaleLayer.Share(record + char(1)); }
+    void ShareFixedLayers(const QByteArray& record, qint64 start) override;
 
     enum LimitState { Normal = 0, Below = 1, Above = 2 };
     float Ratio() const { return m_Ratio; }
@@ -114,5 +115,6 @@ private:
     bool m_FaceVisible = true;
     bool m_BarVisible = true;
     bool m_LastActive = false;
+    RegisterPlaces m_Registers;
     FixedLayer m_ScaleLayer;
 };

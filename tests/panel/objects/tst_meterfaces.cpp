@@ -52,9 +52,9 @@ QFont Times(int px)
     return font;
 }
 
-void ValueTriple(QDataStream& s, int valueClass)
+void ValueTriple(QDataStream& s, int valueClass, quint16 word = MeterValueWord)
 {
-    s << qint16(valueClass << 13 | 2 << 10) << qint16(MeterValueWord) << qint16(0);
+    s << qint16(valueClass << 13 | 2 << 10) << qint16(word) << qint16(0);
 }
 
 // ---- Records, field by field from the face tables ----
@@ -70,6 +70,8 @@ struct Pointer
     bool clockwise = true;
     qint8 dialType = 0;
     bool ticks = false, numbers = false;
+    quint16 valueWord = MeterValueWord;
+    Bit blinkBit = MeterBlinkBit;
 };
 
 void Limit(QDataStream& s, qint8 valueType, double value)
@@ -86,8 +88,8 @@ QByteArray PointerRecord(const Pointer& p)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(12) << p.valueType << p.blinkMode << p.byBit;
-        WriteBit(s, MeterBlinkBit);
-        ValueTriple(s, p.valueType);
+        WriteBit(s, p.blinkBit);
+        ValueTriple(s, p.valueType, p.valueWord);
         Limit(s, p.valueType, p.min);
         Limit(s, p.valueType, p.max);
         s << p.major << p.minor << p.scaleStart << p.scaleEnd << p.clockwise << false << QColor(0, 0, 255)
@@ -108,14 +110,16 @@ struct Arch
     bool bands = false;
     bool ticks = false, numbers = false;
     qint16 start = 180, span = 180;
+    quint16 valueWord = MeterValueWord;
+    Bit blinkBit = MeterBlinkBit;
 };
 
 QByteArray ArchRecord(const Arch& a)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(11) << a.valueType << a.blinkMode << false;
-        WriteBit(s, MeterBlinkBit);
-        ValueTriple(s, a.valueType);
+        WriteBit(s, a.blinkBit);
+        ValueTriple(s, a.valueType, a.valueWord);
         Limit(s, a.valueType, a.min);
         Limit(s, a.valueType, a.max);
         s << a.lowEnd << a.highStart << a.major << a.minor << a.scaleStart << a.scaleEnd << a.clockwise << a.bands;
@@ -727,6 +731,53 @@ private Q_SLOTS:
         const QImage firstImage = Render(*first, size);
         QCOMPARE(Render(*same, size), firstImage);
         QVERIFY(Render(*other, size) != firstImage);
+    }
+
+    // Copies of one dial bound to other registers (an operator screen's
+    // row of alike meters) draw its fixed layers once for them all, and
+    // each still shows its own value; a dial of another look draws its own.
+    void dialsAlikeButForTheirRegistersShareTheirLayers_data()
+    {
+        QTest::addColumn<bool>("arch");
+        QTest::newRow("pointer") << false;
+        QTest::newRow("arch") << true;
+    }
+
+    void dialsAlikeButForTheirRegistersShareTheirLayers()
+    {
+        QFETCH(bool, arch);
+        // scale ends no other test draws, so that no earlier layer is found
+        const auto record = [&](quint16 word, Bit blink, double scaleEnd) {
+            const auto look = [&](auto meter) {
+                meter.ticks = meter.numbers = true;
+                meter.scaleEnd = scaleEnd;
+                meter.valueWord = word;
+                meter.blinkBit = blink;
+                return meter;
+            };
+            return arch ? ArchRecord(look(Arch())) : PointerRecord(look(Pointer()));
+        };
+        constexpr quint16 CopyWord = MeterValueWord + 20;
+        auto first = FaceOf(record(MeterValueWord, MeterBlinkBit, 173));
+        auto copy = FaceOf(record(CopyWord, Bit{330, 2}, 173));
+        auto other = FaceOf(record(MeterValueWord, MeterBlinkBit, 211));
+        QVERIFY(first && copy && other);
+        Values({20}, false);
+        DataWrite<unsigned short>(CopyWord, 0, 0, 70);
+        for (auto* face : {first.get(), copy.get(), other.get()})
+            face->Refresh();
+        const QSize size(140, 140);
+        const int before = FixedLayer::AllRenders();
+        const QImage firstImage = Render(*first, size);
+        QCOMPARE(FixedLayer::AllRenders() - before, 2);
+        const QImage copyImage = Render(*copy, size);
+        QCOMPARE(FixedLayer::AllRenders() - before, 2);
+        QVERIFY(copyImage != firstImage);
+        Values({70}, false);
+        QVERIFY(first->Refresh());
+        QCOMPARE(Render(*first, size), copyImage);
+        Render(*other, size);
+        QCOMPARE(FixedLayer::AllRenders() - before, 4);
     }
 
     // A layer of a name shares its pixels with the layers of that name at
