@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVector>
+#include <vector>
 
 class QWidget;
 class RefreshDemand;
@@ -54,6 +55,13 @@ private:
     // and of those not refreshed yet, made anew when a record took one of
     // these inputs or an object was added.
     const QVector<int>& Timed();
+    // Marks in m_Due the objects to look at when words changed (and the
+    // other inputs moved): the readers of the words taken, those not
+    // refreshed yet, and the timed ones when the blink phase or the clock
+    // moved too.
+    void MarkDue(quint8 inputs);
+    // Makes m_Readers anew from the objects' records.
+    void IndexReaders();
 
     struct Entry
     {
@@ -71,4 +79,25 @@ private:
     QVector<int> m_Timed;
     quint64 m_TimedInputs = 0;
     int m_TimedObjects = -1;
+    // Who reads which words, by block of 64 words: at a tick with a few
+    // changed words the readers of their blocks are found at once, rather
+    // than by asking every object's record (scattered in memory, one cache
+    // miss or two each). Sorted by block; made anew when a record's words
+    // grew or an object was added or refreshed for the first time.
+    struct Reader
+    {
+        int block;
+        int object;
+        quint64 words;
+    };
+    std::vector<Reader> m_Readers;
+    // objects whose words span too many blocks to list: asked one by one
+    QVector<int> m_WideReaders;
+    // objects not refreshed yet: they read what they read at their first
+    // refresh
+    QVector<int> m_Unread;
+    quint64 m_ReadersWords = 0;
+    int m_ReadersObjects = -1;
+    bool m_ReadersStale = true;
+    std::vector<bool> m_Due;
 };

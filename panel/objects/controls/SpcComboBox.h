@@ -6,7 +6,9 @@
 // an entry writes its value, then the notification runs. A value that no
 // entry has is shown, never written back. Texts and fonts follow the
 // panel's language. The display condition hides the box; the touch
-// condition bars it through its overlay (MyLabel). GUI thread only.
+// condition bars it through its overlay (MyLabel). The list it opens is
+// made when the operator first opens it: most boxes of a screen are never
+// opened. GUI thread only.
 #include "controls/ControlConditions.h"
 
 #include <QComboBox>
@@ -32,6 +34,9 @@ public:
     int ErrorIndex() const { return count() - 1; }
     quint8 ShownLanguage() const { return m_Language; }
 
+    // Makes the list (its rows' look, the error entry hidden) and opens it.
+    void showPopup() override;
+
 Q_SIGNALS:
     void signalUpdateLabel(bool TempIsBan, bool TempChangeLevel);
 
@@ -44,10 +49,14 @@ public Q_SLOTS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The shown language's font, the row height and the style sheet.
     void ApplyLook();
+    // The list as the operator sees it, made once.
+    void PrepareList();
 
     quint8 m_Language = 0;
     quint16 m_Attribute = 0;
@@ -63,4 +72,5 @@ private:
     QList<QFont> m_Fonts;
     ControlConditions m_Conditions;
     MyLabel* m_Overlay = nullptr;
+    bool m_ListReady = false;
 };

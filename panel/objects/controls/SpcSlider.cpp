@@ -115,11 +115,24 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     const QList<Tick> ticks = Ticks();
     if (m_ShowScale && ticks.size() > 1)
         m_Slider->SetReference(TickPoint(ticks.first()) - m_Slider->pos(), TickPoint(ticks.last()) - m_Slider->pos());
+    ShareScale();
     if (stream.status() == QDataStream::Ok)
         slotTimeUpdate();
 }
 
 SpcSlider::~SpcSlider() = default;
+
+void SpcSlider::ShareScale()
+{
+    // Sliders of the same scale at the same size (a row of them, and the
+    // screen shown again) draw it once for the run: the name holds all the
+    // scale is drawn from but the size.
+    QByteArray name;
+    QDataStream out(&name, QIODevice::WriteOnly);
+    out << m_ShowLabels << m_Direction << m_Major << m_Minor << m_ScaleColour << m_LabelMin << m_LabelMax
+        << m_Increasing << m_ScaleFont << m_Decimals;
+    m_ScaleLayer.Share(name);
+}
 
 void SpcSlider::PlaceSlider(const QColor& background, const QColor& groove, const QColor& handle,
                             const QColor& border)

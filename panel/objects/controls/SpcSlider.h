@@ -75,6 +75,8 @@ private:
     int BaseLine() const;
     // The ticks and their numbers, which stay while the object's size does.
     void DrawScale(QPainter* painter) const;
+    // Names the scale's picture for the run.
+    void ShareScale();
     QPointF TickPoint(const Tick& tick) const;
 
     bool m_ShowScale = false;

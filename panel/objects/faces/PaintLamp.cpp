@@ -155,7 +155,7 @@ void PaintLamp::PaintText(QPainter* painter, QRectF rect, const QString& text, c
         rect.setWidth(rect.width() * 485 / 500);
     painter->setPen(colour);
     painter->setFont(font);
-    m_LaidOut.Draw(painter, rect, int(m_Alignment), text);
+    LaidOutText::Draw(painter, rect, int(m_Alignment), text);
 }
 
 void PaintLamp::DrawText(QPainter* painter, QRectF rect, QColor colour)
@@ -233,11 +233,11 @@ void PaintLamp::DrawText(QPainter* painter, QRectF rect, const QString& text, un
     painter->setFont(font);
     painter->setClipRect(rect);
     if (rightwards) {
-        m_LaidOut.Draw(painter, QRectF(rect.x(), rect.y(), offset, rect.height()), Qt::AlignRight | Qt::AlignVCenter,
+        LaidOutText::Draw(painter, QRectF(rect.x(), rect.y(), offset, rect.height()), Qt::AlignRight | Qt::AlignVCenter,
                        text);
     } else {
         const qreal left = int(rect.x()) + width - offset;
-        m_LaidOut.Draw(painter, QRectF(left, rect.y(), textWidth, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        LaidOutText::Draw(painter, QRectF(left, rect.y(), textWidth, rect.height()), Qt::AlignLeft | Qt::AlignVCenter,
                        text);
     }
 }

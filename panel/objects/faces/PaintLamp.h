@@ -107,7 +107,6 @@ private:
     quint8 m_Language = 0;
     bool m_TextPhase = false;
     RenderedPicture m_Rendered;
-    LaidOutText m_LaidOut;
     // The width of the scrolling text last measured, in the font of the
     // language it was measured for: a scrolling text is measured at every
     // step, and measuring it lays it out.

@@ -92,6 +92,8 @@ QByteArray List(const Slider& r)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Slider)
+
 class TestSlider : public QObject
 {
     Q_OBJECT
@@ -462,6 +464,51 @@ private Q_SLOTS:
         QCOMPARE(shown, labels);
         QCOMPARE(slider->Slider()->orientation(), direction < 2 ? Qt::Horizontal : Qt::Vertical);
         QVERIFY(!slider->grab().isNull());
+    }
+
+    // Sliders of one size share the pictures of their scales: each still
+    // shows its own, whichever slider of another scale was shown before it.
+    void eachSliderShowsItsOwnScale_data()
+    {
+        QTest::addColumn<Slider>("other");
+        const Slider base;
+        Slider range = base;
+        range.labelMax = 50;
+        Slider decimals = base;
+        decimals.decimals = 1;
+        Slider major = base;
+        major.major = 4;
+        Slider minor = base;
+        minor.minor = 3;
+        Slider unlabelled = base;
+        unlabelled.showLabels = false;
+        Slider decreasing = base;
+        decreasing.increasing = false;
+        QTest::newRow("label range") << range;
+        QTest::newRow("decimals") << decimals;
+        QTest::newRow("major ticks") << major;
+        QTest::newRow("minor ticks") << minor;
+        QTest::newRow("no numbers") << unlabelled;
+        QTest::newRow("decreasing") << decreasing;
+    }
+
+    void eachSliderShowsItsOwnScale()
+    {
+        QFETCH(Slider, other);
+        const auto shown = [this](const Slider& record) {
+            cleanup();
+            init();
+            SpcSlider* slider = Make(record);
+            if (!slider || !Shows())
+                return QImage();
+            return slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage base = shown(Slider());
+        const QImage first = shown(other);
+        QVERIFY(!base.isNull() && !first.isNull());
+        QVERIFY(first != base);
+        QCOMPARE(shown(Slider()), base);
+        QCOMPARE(shown(other), first);
     }
 
     // While the knob follows the register, the screen shows what a full
