@@ -1,5 +1,6 @@
 #include "charts/ChartPlot.h"
 
+#include "charts/ChartCanvas.h"
 #include "DataAccess.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
@@ -34,7 +35,7 @@ constexpr int BcdBase = 4;
 
 ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     : QWidget(parent)
-    , m_Plot(new QCustomPlot(this))
+    , m_Plot(new ChartCanvas(this))
     , m_Layout(new QVBoxLayout(this))
 {
     setGeometry(rect);
@@ -100,7 +101,10 @@ void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
     setAutoFillBackground(true);
     m_Plot->axisRect()->setBackground(QBrush(plotArea));
     m_Plot->setBackground(QBrush(Qt::transparent));
-    m_Plot->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The plot paints no background of its own, so the chart's shows
+    // through it: it must not claim to cover what it paints over (a style
+    // sheet of a transparent background does the same at a price).
+    m_Plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_Layout->addWidget(m_Plot);
 }
 
