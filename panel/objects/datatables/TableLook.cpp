@@ -57,7 +57,7 @@ public:
             return;
         }
         QStyleOptionHeader section(*header);
-        Shade(section.palette, section.palette.color(QPalette::Button));
+        section.palette = Shaded(header->palette);
         QProxyStyle::drawControl(element, &section, painter, widget);
     }
 
@@ -82,7 +82,29 @@ public:
     }
 
 private:
+    // The same shaded palette for every section of the same colours: the
+    // style keeps a drawn section by its palette's identity, and a palette
+    // shaded anew for each section would draw and keep each one again.
+    const QPalette& Shaded(const QPalette& palette) const
+    {
+        // a frame's headers come in a few colours
+        constexpr int Kept = 16;
+        // the shades come from the button colour of the group drawn in
+        for (const auto& known : qAsConst(m_Shaded)) {
+            if (known.first.currentColorGroup() == palette.currentColorGroup()
+                && (known.first.isCopyOf(palette) || known.first == palette))
+                return known.second;
+        }
+        if (m_Shaded.size() >= Kept)
+            m_Shaded.removeFirst();
+        QPalette shaded = palette;
+        Shade(shaded, palette.color(QPalette::Button));
+        m_Shaded.append(qMakePair(palette, shaded));
+        return m_Shaded.constLast().second;
+    }
+
     bool m_RecordFont = false;
+    mutable QVector<QPair<QPalette, QPalette>> m_Shaded;
 };
 
 void ColourHeader(QHeaderView& header, const TableLook::Colours& colours)
