@@ -43,6 +43,7 @@ public:
     // them for the run with every face of the same record at the same size
     // (a screen shown again draws them anew no more), its register
     // addresses left out (RegisterPlaces).
+    virtual bool HasFixedLayers() const { return false; }
     virtual void ShareFixedLayers(const QByteArray& record, qint64 start)
     {
         Q_UNUSED(record)

@@ -27,6 +27,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
 
     // The value's place on the scale.

@@ -29,6 +29,7 @@ public:
     bool MovesWithTicks() const override { return m_Running; }
     int TicksToNextMove() const override;
     void SkipTicks(int ticks) override;
+    bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
 
     quint8 Phase() const { return m_Phase; }

@@ -27,6 +27,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool HasFixedLayers() const override { return true; }
     void ShareFixedLayers(const QByteArray& record, qint64 start) override;
 
     enum LimitState { Normal = 0, Below = 1, Above = 2 };
@@ -89,7 +90,8 @@ private:
     QBrush m_FillBrush;
     QColor m_PatternColor;
     quint8 m_FillStyle = 0;
-    QList<QList<float>> m_TrackTable;
+    // the track's row of the style table: place and size in fractions
+    QList<float> m_Track;
     StcRegTriple m_Value;
     bool m_RangeRegisters = false;
     StcRegTriple m_MinReg;

@@ -630,6 +630,42 @@ private Q_SLOTS:
         QVERIFY(LaidOutText::Layouts() - layouts <= (kept ? 1 : 0));
     }
 
+    // A look whose bytes come again (the same look on another object) is
+    // copied from the one read instead of being read again, and shows what
+    // a look read anew would: its own display language from its making on;
+    // a look that differs in a byte is read anew and shows its own text.
+    void recurringLooksAreCopied()
+    {
+        Languages(2);
+        ShowLanguage(0);
+        // texts no other test draws, so that no earlier look is found
+        Look look = WithText(Filled(Green), QStringLiteral("KpA"));
+        look.fonts << look.fonts.first();
+        look.texts << QStringLiteral("KpB");
+        look.textMode = 0x10;   // follows the display language
+        Look other = look;
+        other.texts[0] = QStringLiteral("KpC");
+        const auto make = [](const Look& l) { return Face([&](QDataStream& s) { WriteStatic(s, 0, {}, l); }); };
+        const int reads = PaintLamp::Reads();
+        auto first = make(look);
+        QVERIFY(first);
+        QCOMPARE(PaintLamp::Reads() - reads, 1);
+        const QImage inFirstLanguage = Render(*first);
+        ShowLanguage(1);
+        auto copy = make(look);
+        QVERIFY(copy);
+        QCOMPARE(PaintLamp::Reads() - reads, 1);
+        QVERIFY(first->Refresh());
+        const QImage inSecondLanguage = Render(*first);
+        QVERIFY(inSecondLanguage != inFirstLanguage);
+        QCOMPARE(Render(*copy), inSecondLanguage);
+        ShowLanguage(0);
+        auto another = make(other);
+        QVERIFY(another);
+        QCOMPARE(PaintLamp::Reads() - reads, 2);
+        QVERIFY(Render(*another) != inFirstLanguage);
+    }
+
     void picturesOfOneNameShareTheirCacheEntry()
     {
         PutPicture("CustomPiclib", "same.png", Png(Red));
