@@ -105,9 +105,10 @@ void ScreenRefresh::slotInputsUpdate(quint8 inputs)
         // has not been refreshed yet
         const int marked = int(m_Due.size());
         for (int i = 0; i < m_Objects.size(); ++i) {
-            if (i < marked && !m_Due[size_t(i)])
+            const quint8 due = i < marked ? m_Due[size_t(i)] : DueToAsk;
+            if (due == NotDue)
                 continue;
-            if (!RefreshIfMoved(i, inputs))
+            if (!RefreshIfMoved(i, due == DueToAsk ? inputs : 0))
                 return;
         }
         return;
@@ -124,7 +125,7 @@ void ScreenRefresh::slotInputsUpdate(quint8 inputs)
 bool ScreenRefresh::RefreshIfMoved(int i, quint8 inputs)
 {
     const Entry& entry = m_Objects.at(i);
-    if (entry.reads && !entry.reads->Touches(inputs))
+    if (inputs && entry.reads && !entry.reads->Touches(inputs))
         return true;
     // a holder is refreshed with the other holders; its demand goes with
     // its object
@@ -193,14 +194,14 @@ void ScreenRefresh::MarkDue(quint8 inputs)
     if (m_ReadersStale || m_ReadersWords != ScreenReads::Record::NewWords()
         || m_ReadersObjects != m_Objects.size())
         IndexReaders();
-    m_Due.assign(size_t(m_Objects.size()), false);
+    m_Due.assign(size_t(m_Objects.size()), NotDue);
     for (int i : qAsConst(m_Unread))
-        m_Due[size_t(i)] = true;
+        m_Due[size_t(i)] = DueToAsk;
     for (int i : qAsConst(m_WideReaders))
-        m_Due[size_t(i)] = true;
+        m_Due[size_t(i)] = DueToAsk;
     if (inputs & (ScreenReads::Blink | ScreenReads::Clock)) {
         for (int i : Timed())
-            m_Due[size_t(i)] = true;
+            m_Due[size_t(i)] = DueToAsk;
     }
     const auto byBlock = [](const Reader& reader, int block) { return reader.block < block; };
     for (int t = 0; t < ChangedRegisters::TakenBlockCount(); ++t) {
@@ -208,7 +209,7 @@ void ScreenRefresh::MarkDue(quint8 inputs)
         for (auto it = std::lower_bound(m_Readers.begin(), m_Readers.end(), taken.key, byBlock);
              it != m_Readers.end() && it->block == taken.key; ++it) {
             if (it->words & taken.words)
-                m_Due[size_t(it->object)] = true;
+                m_Due[size_t(it->object)] = DueRead;
         }
     }
 }

@@ -48,8 +48,8 @@ private:
     // Refreshes the i-th object; false when this refresh went with it.
     bool Refresh(int i);
     // The refresh of the i-th object at a tick at which inputs moved, if
-    // it read one of them (or was not refreshed yet); false when this
-    // refresh went with it.
+    // it read one of them (or was not refreshed yet; with no inputs, it is
+    // known to have read one); false when this refresh went with it.
     bool RefreshIfMoved(int i, quint8 inputs);
     // The places of the objects that read the blink phase or the clock,
     // and of those not refreshed yet, made anew when a record took one of
@@ -99,5 +99,12 @@ private:
     quint64 m_ReadersWords = 0;
     int m_ReadersObjects = -1;
     bool m_ReadersStale = true;
-    std::vector<bool> m_Due;
+    // What MarkDue found of each object: nothing to do, a word it read
+    // changed, or its record is to be asked.
+    enum Due : quint8 {
+        NotDue,
+        DueRead,
+        DueToAsk,
+    };
+    std::vector<quint8> m_Due;
 };

@@ -83,7 +83,7 @@ void ChartPlot::RedrawIfRequested()
     UpdatePlotData();
     if (m_Replot || m_WholeDue) {
         m_WholeDue = true;
-        m_Plot->replot(QCustomPlot::rpQueuedReplot);
+        m_Plot->QueueReplot();
     } else {
         // a buffer the plot must set up again (a resize) makes the layer
         // replot the whole plot itself

@@ -495,6 +495,26 @@ private Q_SLOTS:
         QCOMPARE(SharedLabelPainter::PictureCount(), pictures);
     }
 
+    // A chart drawn when it is first shown is not drawn again by the replot
+    // that its plot queued as it was made; what it shows is the whole plot.
+    void aShownChartIsDrawnOnce()
+    {
+        RealTimeCurve* chart = Read<RealTimeCurve>(TrendRecord().Bytes());
+        QVERIFY(chart);
+        QSignalSpy replots(chart->Plot(), &QCustomPlot::afterReplot);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        QCoreApplication::processEvents();
+        QCOMPARE(replots.size(), 1);
+        const QImage shown = chart->Plot()->grab().toImage();
+        chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(chart->Plot()->grab().toImage(), shown);
+        // a replot asked for later is drawn
+        chart->Plot()->replot(QCustomPlot::rpQueuedReplot);
+        QCoreApplication::processEvents();
+        QCOMPARE(replots.size(), 3);
+    }
+
     // The plot draws no background of its own: around its axis rectangle
     // the chart's colour shows, inside it the plot area's.
     void chartColourShowsAroundThePlotArea()
