@@ -33,6 +33,50 @@ QPalette OwnPalette(const QWidget* widget)
     return palette;
 }
 
+// What the size of a header section comes from, all but its place and
+// colours.
+struct SectionSize
+{
+    QFont font;
+    QString text;
+    int sortIndicator = 0;
+    int orientation = 0;
+    int alignment = 0;
+    int position = 0;
+    int selectedPosition = 0;
+    uint state = 0;
+    int direction = 0;
+    QSize size;
+
+    SectionSize(const QFont& measured, const QStyleOptionHeader& header, const QSize& contents)
+        : font(measured)
+        , text(header.text)
+        , sortIndicator(header.sortIndicator)
+        , orientation(header.orientation)
+        , alignment(int(header.textAlignment))
+        , position(header.position)
+        , selectedPosition(header.selectedPosition)
+        , state(uint(header.state))
+        , direction(header.direction)
+        , size(contents)
+    {
+    }
+
+    bool operator==(const SectionSize& other) const
+    {
+        return text == other.text && sortIndicator == other.sortIndicator && orientation == other.orientation
+            && alignment == other.alignment && position == other.position
+            && selectedPosition == other.selectedPosition && state == other.state && direction == other.direction
+            && size == other.size && font == other.font && font.resolve() == other.font.resolve();
+    }
+};
+
+uint qHash(const SectionSize& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ ::qHash(key.text, seed) ^ ::qHash(key.state, seed)
+        ^ ::qHash(key.position * 16 + key.orientation, seed);
+}
+
 // Paints header sections shaded from their header's button colour, as a
 // section of that colour is drawn, while the header's empty part keeps the
 // panel's window colour. A header in a font of the record's measures its
@@ -61,15 +105,31 @@ public:
         QProxyStyle::drawControl(element, &section, painter, widget);
     }
 
+    // A header measures its sections again after nearly every setting of a
+    // table being built, each time laying out every title: the sizes are
+    // kept by the title, its font and what else a section's size comes
+    // from.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override
     {
         const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
-        if (type != CT_HeaderSection || !header || !m_RecordFont || !widget)
+        const auto* view = qobject_cast<const QHeaderView*>(widget);
+        if (type != CT_HeaderSection || !header || !view || !view->model() || !header->icon.isNull())
             return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const SectionSize key{m_RecordFont ? widget->font() : MeasuredFont(*view, header->section), *header, size};
+        const auto found = m_Sizes.constFind(key);
+        if (found != m_Sizes.constEnd())
+            return found.value();
         QStyleOptionHeader section(*header);
-        section.fontMetrics = QFontMetrics(widget->font());
-        return QProxyStyle::sizeFromContents(type, &section, size, widget);
+        section.fontMetrics = QFontMetrics(key.font);
+        const QSize measured = QProxyStyle::sizeFromContents(type, &section, size, widget);
+        // a project has a few titles; the bound only keeps a damaged one
+        // from growing the sizes kept
+        constexpr int Kept = 512;
+        if (m_Sizes.size() >= Kept)
+            m_Sizes.clear();
+        m_Sizes.insert(key, measured);
+        return measured;
     }
 
     static SectionStyle* Shared(bool recordFont)
@@ -103,8 +163,19 @@ private:
         return m_Shaded.constLast().second;
     }
 
+    // The font a header measures a section of its own model in: the
+    // section's font role, else the header's font, in bold.
+    static QFont MeasuredFont(const QHeaderView& view, int section)
+    {
+        const QVariant role = view.model()->headerData(section, view.orientation(), Qt::FontRole);
+        QFont font = role.isValid() && role.canConvert<QFont>() ? qvariant_cast<QFont>(role) : view.font();
+        font.setBold(true);
+        return font;
+    }
+
     bool m_RecordFont = false;
     mutable QVector<QPair<QPalette, QPalette>> m_Shaded;
+    mutable QHash<SectionSize, QSize> m_Sizes;
 };
 
 void ColourHeader(QHeaderView& header, const TableLook::Colours& colours)
