@@ -33,6 +33,8 @@ public Q_SLOTS:
 
 private:
     QString Content(int row) const;
+    // One field of a row by its name; invalid where the query has none.
+    QVariant Field(int row, const QString& name) const;
 
     LogVarEvent* m_Log;
     QColor m_Background;
