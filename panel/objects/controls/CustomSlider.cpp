@@ -1,6 +1,6 @@
 #include "controls/CustomSlider.h"
 
-#include "controls/SliderLooks.h"
+#include "controls/SheetLooks.h"
 
 #include <QMouseEvent>
 #include <QProxyStyle>
@@ -38,7 +38,16 @@ CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, c
     , m_Increasing(increasing)
     , m_Sheet(sheet)
 {
-    if (QStyle* look = sheet.isEmpty() ? nullptr : SliderLooks::StyleOf(sheet, orientation())) {
+    const auto makeLook = [this, &sheet] {
+        auto* look = new QSlider(orientation());
+        QStyle* press = NewPressStyle();
+        press->setParent(look);
+        look->setStyle(press);
+        look->setStyleSheet(sheet);
+        return look;
+    };
+    const QString name = QStringLiteral("QSlider ") + QString::number(int(orientation())) + QLatin1Char('|') + sheet;
+    if (QStyle* look = sheet.isEmpty() ? nullptr : SheetLooks::StyleOf(name, parent, makeLook)) {
         setStyle(look);
     } else {
         QStyle* style = NewPressStyle();

@@ -17,7 +17,7 @@ public:
     // direction: 0 and 1 horizontal, 2 and 3 vertical; increasing: the
     // value grows to the right or upwards. The slider looks as `sheet`
     // over its press style makes it look, through the look the sliders of
-    // that sheet share (SliderLooks).
+    // that sheet share (SheetLooks).
     CustomSlider(quint8 direction, bool increasing, QWidget* parent, const QString& sheet = QString());
 
     // The style sheet the slider looks as.

@@ -1,6 +1,7 @@
 #include "controls/SpcComboBox.h"
 
 #include "controls/MyLabel.h"
+#include "controls/SheetLooks.h"
 #include "DisplayCondition.h"
 #include "ObjectFactory.h"
 #include "PanelServices.h"
@@ -47,27 +48,21 @@ QCache<QByteArray, QPixmap>& Frames()
     return frames;
 }
 
-// Everything the frame is drawn from but the entry's text and icon, which
-// are drawn over it; empty when a brush is not a plain colour (the frame
-// is then drawn each time). Each box has a style of its own for its style
-// sheet, so the style is named by its kind and the application's style
-// under it.
-QByteArray FrameKey(const QWidget& box, const QStyleOptionComboBox& option, qreal ratio)
+// What the frame is drawn from besides the box's state and size: its
+// palette, style, font and style sheet; empty when a brush is not a plain
+// colour (the frame is then drawn each time). A box with a style sheet of
+// its own has a style of its own, so the style is named by its kind and the
+// application's style under it, and the look by the sheet.
+QByteArray LookKey(const QWidget& box, const QString& sheet, const QPalette& palette)
 {
-    const QString& sheet = box.styleSheet();
     const QString font = box.font().key();
     QByteArray key;
-    key.reserve(700 + 2 * (sheet.size() + font.size()));
+    key.reserve(600 + 2 * (sheet.size() + font.size()));
     const auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
     add(quintptr(QApplication::style()));
-    const qint32 fields[] = {qint32(option.state), qint32(option.direction), qint32(option.subControls),
-                             qint32(option.activeSubControls), qint32(option.editable) | qint32(option.frame) << 1,
-                             option.rect.x(), option.rect.y(), option.rect.width(), option.rect.height()};
-    add(fields);
-    add(ratio);
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const QBrush& brush = option.palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+            const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
             if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
                 return QByteArray();
             add(brush.style() == Qt::NoBrush ? quint64(0) : quint64(brush.color().rgba64()));
@@ -77,6 +72,20 @@ QByteArray FrameKey(const QWidget& box, const QStyleOptionComboBox& option, qrea
     key.append(reinterpret_cast<const char*>(font.constData()), 2 * font.size());
     key.append('|');
     key.append(reinterpret_cast<const char*>(sheet.constData()), 2 * sheet.size());
+    return key;
+}
+
+// The look's key with the state and size of this paint.
+QByteArray FrameKey(const QByteArray& look, const QStyleOptionComboBox& option, qreal ratio)
+{
+    const qint32 fields[] = {qint32(option.state), qint32(option.direction), qint32(option.subControls),
+                             qint32(option.activeSubControls), qint32(option.editable) | qint32(option.frame) << 1,
+                             option.rect.x(), option.rect.y(), option.rect.width(), option.rect.height()};
+    QByteArray key;
+    key.reserve(look.size() + int(sizeof fields + sizeof ratio));
+    key.append(reinterpret_cast<const char*>(fields), sizeof fields);
+    key.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
+    key.append(look);
     return key;
 }
 
@@ -128,8 +137,34 @@ void SpcComboBox::ApplyLook()
     if (m_ListReady)
         setItemDelegate(new QStyledItemDelegate(this));
     const double rowHeight = QFontMetrics(font).height() * 1.5;
-    setStyleSheet(QString::fromLatin1(SpcComboBoxLook::Sheet)
-                      .arg(m_Background, m_TextColour, QString::number(rowHeight, 'g', 6)));
+    m_Sheet = QString::fromLatin1(SpcComboBoxLook::Sheet)
+                  .arg(m_Background, m_TextColour, QString::number(rowHeight, 'g', 6));
+    m_LookKeyKnown = false;
+    m_SharedLook = !m_ListReady && TakeSharedLook();
+    if (!m_SharedLook)
+        setStyleSheet(m_Sheet);
+}
+
+bool SpcComboBox::TakeSharedLook()
+{
+    const QFont shown = font();
+    const auto makeLook = [this, &shown] {
+        auto* look = new QComboBox;
+        look->setAutoFillBackground(true);
+        look->setFont(shown);
+        look->setStyleSheet(m_Sheet);
+        return look;
+    };
+    QStyle* look = SheetLooks::StyleOf(QStringLiteral("QComboBox ") + shown.key() + QLatin1Char('|') + m_Sheet,
+                                       parentWidget(), makeLook);
+    if (!look)
+        return false;
+    // what the style sheet's polish gives a box: its palette, and no
+    // filled background under the frame's rounded corners
+    setPalette(SheetLooks::LookOf(look)->palette());
+    setAutoFillBackground(false);
+    setStyle(look);
+    return true;
 }
 
 void SpcComboBox::PrepareList()
@@ -137,6 +172,15 @@ void SpcComboBox::PrepareList()
     if (m_ListReady)
         return;
     m_ListReady = true;
+    if (m_SharedLook) {
+        // the box takes its style sheet itself, as it would have from the
+        // start: the sheet styles the list's rows
+        m_SharedLook = false;
+        setStyle(nullptr);
+        setPalette(QPalette());
+        setAutoFillBackground(true);
+        setStyleSheet(m_Sheet);
+    }
     // the combo box makes its list here; the list's window takes the box's
     // font, as the combo box gives it on every font change from now on
     QAbstractItemView* list = view();
@@ -155,6 +199,9 @@ void SpcComboBox::showPopup()
 
 void SpcComboBox::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::PaletteChange)
+        m_LookKeyKnown = false;
     // Until its list is made, the box keeps a font or style change to
     // itself: the combo box would make the list only to hand it the change.
     if (!m_ListReady && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
@@ -172,7 +219,11 @@ void SpcComboBox::paintEvent(QPaintEvent*)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const qreal ratio = devicePixelRatioF();
-    const QByteArray key = SpcComboBoxLook::FrameKey(*this, option, ratio);
+    if (!m_LookKeyKnown) {
+        m_LookKey = SpcComboBoxLook::LookKey(*this, m_Sheet, option.palette);
+        m_LookKeyKnown = true;
+    }
+    const QByteArray key = m_LookKey.isEmpty() ? QByteArray() : SpcComboBoxLook::FrameKey(m_LookKey, option, ratio);
     QPixmap frame;
     if (!key.isEmpty()) {
         if (const QPixmap* kept = SpcComboBoxLook::Frames().object(key))

@@ -8,7 +8,9 @@
 // panel's language. The display condition hides the box; the touch
 // condition bars it through its overlay (MyLabel). The list it opens is
 // made when the operator first opens it: most boxes of a screen are never
-// opened. GUI thread only.
+// opened. Until then the box shares the work of its style sheet with the
+// boxes of its look (SheetLooks), and takes the sheet itself when its list
+// is made, which the sheet styles too. GUI thread only.
 #include "controls/ControlConditions.h"
 
 #include <QComboBox>
@@ -33,6 +35,8 @@ public:
     // The error entry's index: the last one.
     int ErrorIndex() const { return count() - 1; }
     quint8 ShownLanguage() const { return m_Language; }
+    // The style sheet the box looks as.
+    const QString& Sheet() const { return m_Sheet; }
 
     // Makes the list (its rows' look, the error entry hidden) and opens it.
     void showPopup() override;
@@ -57,6 +61,9 @@ private:
     void ApplyLook();
     // The list as the operator sees it, made once.
     void PrepareList();
+    // The look of the boxes of this style sheet; false where the box must
+    // take its style sheet itself.
+    bool TakeSharedLook();
 
     quint8 m_Language = 0;
     quint16 m_Attribute = 0;
@@ -73,4 +80,10 @@ private:
     ControlConditions m_Conditions;
     MyLabel* m_Overlay = nullptr;
     bool m_ListReady = false;
+    QString m_Sheet;
+    bool m_SharedLook = false;
+    // The part of the frame's key that stays while the box's palette,
+    // font, style and style sheet do.
+    QByteArray m_LookKey;
+    bool m_LookKeyKnown = false;
 };

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QCOMPARE(box->itemData(2), QVariant(20));
         // a byte of 200 is 200 rows, not -56
         QCOMPARE(box->maxVisibleItems(), 200);
-        QVERIFY(box->styleSheet().contains("background:#ffffff; color:#000000"));
+        QVERIFY(box->Sheet().contains("background:#ffffff; color:#000000"));
         QVERIFY(box->Overlay());
         // the list the operator opens offers every entry but the error entry
         QListView* list = OpenList(box);
@@ -185,14 +185,27 @@ private Q_SLOTS:
         plain.setGeometry(box->geometry());
         for (int i = 0; i < box->count(); ++i)
             plain.addItem(box->itemText(i), box->itemData(i));
+        qobject_cast<QListView*>(plain.view())->setRowHidden(box->ErrorIndex(), true);
         plain.setAutoFillBackground(true);
         plain.setFont(box->font());
-        plain.setStyleSheet(box->styleSheet());
+        plain.setItemDelegate(new QStyledItemDelegate(&plain));
+        plain.setStyleSheet(box->Sheet());
+        plain.setMaxVisibleItems(box->maxVisibleItems());
         plain.setCurrentIndex(box->currentIndex());
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         for (int paint = 0; paint < 2; ++paint)
             QCOMPARE(box->grab().toImage(), plain.grab().toImage());
+        // the open list, and the box after it was first opened, too
+        QListView* rows = OpenList(box);
+        QVERIFY(rows);
+        plain.showPopup();
+        QTRY_VERIFY(plain.view()->isVisible());
+        QApplication::processEvents();
+        QCOMPARE(rows->window()->grab().toImage(), plain.view()->window()->grab().toImage());
+        box->hidePopup();
+        plain.hidePopup();
+        QCOMPARE(box->grab().toImage(), plain.grab().toImage());
     }
 
     // What a refresh shows for the register's value; it never writes.
@@ -334,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(box->count(), entries);
         QCOMPARE(box->itemData(entries - 2), last);
         QCOMPARE(box->maxVisibleItems(), 7);
-        QVERIFY(box->styleSheet().contains("background:#0a141e; color:#c86432"));
+        QVERIFY(box->Sheet().contains("background:#0a141e; color:#c86432"));
         QListView* view = OpenList(box);
         QVERIFY(view && view->isRowHidden(box->ErrorIndex()));
         box->hidePopup();

@@ -787,10 +787,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("renders");
-        QTest::newRow("the same name and size") << QByteArray("dial A") << QSize(90, 70) << 0;
-        QTest::newRow("another name") << QByteArray("dial B") << QSize(90, 70) << 1;
-        QTest::newRow("another size") << QByteArray("dial A") << QSize(91, 70) << 1;
-        QTest::newRow("no name") << QByteArray() << QSize(90, 70) << 1;
+        QTest::addColumn<bool>("otherFont");   // the painter's font differs
+        QTest::newRow("the same name and size") << QByteArray("dial A") << QSize(90, 70) << 0 << false;
+        QTest::newRow("another name") << QByteArray("dial B") << QSize(90, 70) << 1 << false;
+        QTest::newRow("another size") << QByteArray("dial A") << QSize(91, 70) << 1 << false;
+        QTest::newRow("no name") << QByteArray() << QSize(90, 70) << 1 << false;
+        QTest::newRow("another font") << QByteArray("dial A") << QSize(90, 70) << 1 << true;
     }
 
     void namedLayersAreDrawnOncePerNameAndSize()
@@ -798,6 +800,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, name);
         QFETCH(QSize, size);
         QFETCH(int, renders);
+        QFETCH(bool, otherFont);
         const QColor colour = name == "dial B" ? Qt::blue : Qt::red;
         const auto paint = [&](const QColor& c) {
             return [c](QPainter* p, const QRectF& r) { p->fillRect(r, c); };
@@ -811,8 +814,15 @@ private Q_SLOTS:
         FixedLayer second;
         if (!name.isEmpty())
             second.Share(prefix + name);
-        const QImage image =
-            Render([&](QPainter& p, const QRectF& r) { second.Draw(&p, r, paint(colour)); }, size);
+        QFont bold = QFont();
+        bold.setBold(true);
+        const QImage image = Render(
+            [&](QPainter& p, const QRectF& r) {
+                if (otherFont)
+                    p.setFont(bold);
+                second.Draw(&p, r, paint(colour));
+            },
+            size);
         QCOMPARE(second.Renders(), renders);
         QVERIFY(second.Kept());
         QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2), colour);
