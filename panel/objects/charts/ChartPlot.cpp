@@ -5,7 +5,6 @@
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 
-#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -136,9 +135,17 @@ void ChartPlot::SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColo
 
 QString ChartPlot::YTickLabel(double value, int decimals, const QString& unit)
 {
-    static const QRegularExpression trailingZeros(QStringLiteral("(\\.){0,1}0+$"));
     QString text = QString::number(value / std::pow(10.0, decimals), 'f', 2);
-    text.remove(trailingZeros);
+    // the zeros that end the decimals go, and a point left last with them
+    // (a pattern would do the same at many times the cost, label by label)
+    if (text.contains(QLatin1Char('.'))) {
+        int end = text.size();
+        while (text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (text.at(end - 1) == QLatin1Char('.'))
+            --end;
+        text.truncate(end);
+    }
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     return text + unit;

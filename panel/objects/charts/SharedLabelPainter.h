@@ -22,9 +22,11 @@ public:
     // Puts a shared-label painter in place of the axis's own painter, with
     // all that the axis has set on it so far.
     static void Install(QCPAxis* axis);
-    // The label pictures kept for the run, at most MaxPictures.
+    // The label pictures kept for the run, at most MaxPictures (enough for
+    // the labels of a few screens of charts: a time axis makes new ones
+    // as it steps, and each is a small pixmap).
     static int PictureCount();
-    static constexpr int MaxPictures = 1000;
+    static constexpr int MaxPictures = 500;
 
     void draw(QCPPainter* painter) override;
     int size() override;

@@ -495,6 +495,24 @@ private Q_SLOTS:
         QCOMPARE(SharedLabelPainter::PictureCount(), pictures);
     }
 
+    // An axis that keeps making new labels (a time axis stepping on) does
+    // not grow the pictures kept for the run past their bound.
+    void sharedLabelPicturesStayBounded()
+    {
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        auto* plot = new ChartCanvas(m_Page);
+        plot->setGeometry(0, 0, 300, 200);
+        plot->show();
+        for (int i = 0; i < 100; ++i) {
+            plot->xAxis->setRange(i * 10, i * 10 + 10);
+            plot->yAxis->setRange(i * 10, i * 10 + 10);
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+        }
+        QCOMPARE(SharedLabelPainter::PictureCount(), SharedLabelPainter::MaxPictures);
+        delete plot;
+    }
+
     // A chart drawn when it is first shown is not drawn again by the replot
     // that its plot queued as it was made; what it shows is the whole plot.
     void aShownChartIsDrawnOnce()
