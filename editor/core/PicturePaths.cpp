@@ -81,6 +81,9 @@ bool PicturePaths::IsFileOf(const QString& path, const QString& folder)
 
 QImage PicturePaths::ReadFitted(const QString& path, const QSize& box)
 {
+    // no file to open (the reader would try, and Qt complain, once per call)
+    if (path.isEmpty())
+        return QImage();
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QSize size = reader.size();

@@ -39,7 +39,7 @@ bool IsFileOf(const QString& path, const QString& folder);
 
 // The picture read with its orientation applied and scaled to fit inside
 // `box`, keeping its aspect ratio (smaller pictures are enlarged); null when
-// the file cannot be read.
+// the file cannot be read or the path is empty.
 QImage ReadFitted(const QString& path, const QSize& box);
 
 } // namespace PicturePaths

@@ -175,6 +175,8 @@ public:
     // (UtilityDrawFiles.cpp)
     static bool CopyDir(const QString& source, const QString& target, bool overwrite);
     static qint64 GetDirSize(const QString& dir);
+    // The SHA-256 digest of the file in hex; empty when there is no such
+    // file or it cannot be read (an empty path is none).
     static QString GetFileHash(const QString& path);
 
     // ---- Device catalogue (comm/UtilityDeviceCatalogue.cpp) ----

@@ -68,6 +68,10 @@ qint64 Utility::GetDirSize(const QString& dir)
 
 QString Utility::GetFileHash(const QString& path)
 {
+    // A picture state without a file has no contents; Qt would complain
+    // about opening a file of no name.
+    if (path.isEmpty())
+        return QString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();

@@ -131,7 +131,8 @@ void MainWindow::itemMoved(QGraphicsItem* item, QPointF offset, QList<QPointF> o
         return;
     if (item) {
         UndoStack()->push(new MoveShapeCommand(item, offset));
-        const QRectF bounds = item->sceneBoundingRect();
+        // the fields show what the object paints, as their refresh does
+        const QRectF bounds = DrawnSceneRect(item);
         MainWindowEdit::ShowInField(leftEdit, bounds.left());
         MainWindowEdit::ShowInField(topEdit, bounds.top());
     } else {
@@ -145,7 +146,7 @@ void MainWindow::itemResize(QGraphicsItem* item, int handle, QPointF scale)
     if (!ShownFrame() || !item)
         return;
     UndoStack()->push(new ResizeShapeCommand(item, handle, scale));
-    const QRectF bounds = item->sceneBoundingRect();
+    const QRectF bounds = DrawnSceneRect(item);
     MainWindowEdit::ShowInField(leftEdit, bounds.left());
     MainWindowEdit::ShowInField(topEdit, bounds.top());
     MainWindowEdit::ShowInField(widthEdit, bounds.width());

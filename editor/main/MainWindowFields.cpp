@@ -56,17 +56,20 @@ QRectF LocalRectOf(QGraphicsItem* item)
 }
 
 // Moves the object so that its drawn rectangle's left (or top) edge lands
-// at `value` in the scene. A group's origin is its centre; other objects are
+// at `value` in the scene. A group is moved by how far that edge is off, as
+// what its members paint need not be centred on its origin (a member line's
+// arrow paints less than its click area on one end); other objects are
 // placed by where their drawn rectangle (with its outline) lies, as an
 // animation's geometry (track and face) need not be centred on its origin.
 void PlaceEdge(QGraphicsItem* item, double value, bool horizontal)
 {
     const QRectF b = DrawnLocalRect(item);
     if (IsGroup(item)) {
+        const QRectF placed = item->mapRectToParent(b);
         if (horizontal)
-            item->setX(value + b.width() / 2);
+            item->setX(item->x() + value - placed.left());
         else
-            item->setY(value + b.height() / 2);
+            item->setY(item->y() + value - placed.top());
         return;
     }
     if (horizontal)
@@ -213,9 +216,10 @@ void TypedEdge(MainWindow* window, QLineEdit* field, bool horizontal)
     QGraphicsItem* item = SingleSelected(window->ShownFrame());
     if (!item)
         return;
-    const QPointF before = item->sceneBoundingRect().topLeft();
+    // the field shows where the drawn rectangle now lies, as it did before
+    const QPointF before = DrawnSceneRect(item).topLeft();
     PlaceEdge(item, field->text().toDouble(), horizontal);
-    const QPointF after = item->sceneBoundingRect().topLeft();
+    const QPointF after = DrawnSceneRect(item).topLeft();
     field->setText(FieldText(horizontal ? after.x() : after.y()));
     window->itemMoved(item, after - before, QList<QPointF>());
 }
@@ -235,7 +239,9 @@ void TypedSize(MainWindow* window, QLineEdit* field, bool horizontal)
         const double factor = before != 0 ? sizeOf() / before : 1;
         emit frame->itemResize(item, horizontal ? 4 : 6, horizontal ? QPointF(factor, 1) : QPointF(1, factor));
     }
-    field->setText(SizeText(sizeOf()));
+    // the drawn size, as the refresh shows it
+    const QRectF drawn = DrawnLocalRect(item);
+    field->setText(SizeText(horizontal ? drawn.width() : drawn.height()));
 }
 
 } // namespace MainWindowFields

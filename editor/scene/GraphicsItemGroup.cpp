@@ -1,6 +1,7 @@
 #include "GraphicsItemGroup.h"
 
 #include "ScreenCompile.h"
+#include "ShapeOps.h"
 
 #include "DrawTool.h"
 #include "FrameEditForm.h"
@@ -74,6 +75,14 @@ GraphicsItemGroup::GraphicsItemGroup(QGraphicsItem* parent)
 QRectF GraphicsItemGroup::boundingRect() const
 {
     return m_LocalRect;
+}
+
+QRectF GraphicsItemGroup::DrawnRect() const
+{
+    QRectF drawn;
+    for (QGraphicsItem* member : Members())
+        drawn |= member->mapRectToParent(DrawnLocalRect(member));
+    return drawn.isNull() ? boundingRect() : drawn;
 }
 
 void GraphicsItemGroup::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)

@@ -1,5 +1,6 @@
 #pragma once
 #include "AbstractShapeType.h"
+#include "DrawnExtent.h"
 #include "ObjectTypeNumbers.h"
 
 #include <QList>
@@ -21,7 +22,7 @@
 // Project record: type number, member count (one byte), then each member's
 // own complete record; nothing of the group itself. The reader rebuilds the
 // group from the members (ReadGroupRecord).
-class GraphicsItemGroup : public QObject, public AbstractShapeType<QGraphicsItemGroup>
+class GraphicsItemGroup : public QObject, public AbstractShapeType<QGraphicsItemGroup>, public DrawnExtent
 {
     Q_OBJECT
     Q_PROPERTY(QColor pen READ PenColor WRITE SetPenColor)
@@ -38,6 +39,10 @@ public:
     explicit GraphicsItemGroup(QGraphicsItem* parent = nullptr);
 
     QRectF boundingRect() const override;
+    // What the members paint, in the group's coordinates: a member line's
+    // wider click area is not part of it (the group's own frame shows only
+    // while it is selected).
+    QRectF DrawnRect() const override;
     // A thin frame around the group while it is selected; the members paint
     // themselves.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -37,6 +37,20 @@ QString SysDialogName(quint8 n)
     return QStringLiteral("/sysdialog_%1").arg(n);
 }
 
+// Deletes a screen with everything on it. Each widget that goes would
+// otherwise ask its parent to paint its place again, one rectangle after
+// the other into a region that grows with every object; with the screen's
+// updates off only the screen's own place is asked for, once, which covers
+// all of theirs. Nothing is painted before the event loop runs again, so
+// what is shown does not change.
+void DeleteScreen(QWidget* screen)
+{
+    if (!screen)
+        return;
+    screen->setUpdatesEnabled(false);
+    delete screen;
+}
+
 } // namespace BakWidgetScreens
 
 bool BakWidget::AddControl(QDataStream& stream, QWidget* parent, quint16 screen, bool isFrame)
@@ -156,7 +170,7 @@ void BakWidget::CloseDialog(quint8 n)
         m_Frame ? m_Frame->findChild<Dialog*>(BakWidgetScreens::DialogName(n), Qt::FindDirectChildrenOnly) : nullptr;
     if (!window)
         return;
-    delete window;
+    BakWidgetScreens::DeleteScreen(window);
     qCDebug(lcScreens).noquote() << QStringLiteral("window %1 closed").arg(n);
     for (ComThread* channel : m_Channels) {
         if (channel)
@@ -179,7 +193,8 @@ void BakWidget::OpenSysDialog(quint8 n)
 void BakWidget::CloseSysDialog(quint8 n)
 {
     if (m_Frame)
-        delete m_Frame->findChild<Dialog*>(BakWidgetScreens::SysDialogName(n), Qt::FindDirectChildrenOnly);
+        BakWidgetScreens::DeleteScreen(
+            m_Frame->findChild<Dialog*>(BakWidgetScreens::SysDialogName(n), Qt::FindDirectChildrenOnly));
 }
 
 void BakWidget::OpenErrorMemu(quint16 code, quint16 screen)
@@ -198,7 +213,7 @@ void BakWidget::OpenErrorMemu(quint16 code, quint16 screen)
 
 void BakWidget::DeleteFrame()
 {
-    delete m_Frame;
+    BakWidgetScreens::DeleteScreen(m_Frame);
     m_Frame = nullptr;
     m_Banner = nullptr;
 }

@@ -48,6 +48,21 @@ public:
     }
     // Whether nothing at all was taken.
     static bool None() { return !s_TakenAll && s_TakenBlocks == 0; }
+    // The taken changes block by block (64 words each), for whoever finds
+    // its readers from the words that changed rather than the other way
+    // round: a block's key (memory * Blocks + block) and its words' bits.
+    static constexpr int Blocks = WordsPerMemory / 64;
+    struct TakenBlock
+    {
+        int key;
+        quint64 words;
+    };
+    static int TakenBlockCount() { return s_TakenBlocks; }
+    static TakenBlock TakenBlockAt(int i)
+    {
+        const int key = s_TakenList[i];
+        return {key, s_Taken[key / Blocks][key % Blocks]};
+    }
     // The regions of RegionWords words of the memory with a taken change,
     // a bit each: a reader of other regions is passed over at a glance.
     static constexpr int RegionWords = 1024;
@@ -61,7 +76,6 @@ public:
     }
 
 private:
-    static constexpr int Blocks = WordsPerMemory / 64;
     static constexpr int SummaryWords = Blocks / 64;
 
     static bool TouchesTaken(Memory memory, quint16 first, quint16 last);

@@ -2,6 +2,16 @@
 
 namespace ScreenReads {
 
+void Record::Widen(Run& run, int first, int last)
+{
+    if (first >= run.first && last <= run.last)
+        return;
+    run.first = quint16(qMin<int>(first, run.first));
+    run.last = quint16(qMax<int>(last, run.last));
+    m_Regions[run.memory] |= ChangedRegisters::Regions(run.first, run.last);
+    ++s_NewWords;
+}
+
 void Record::NoteWords(ChangedRegisters::Memory memory, int first, int last)
 {
     first = qBound(0, first, ChangedRegisters::WordsPerMemory - 1);
@@ -15,9 +25,7 @@ void Record::NoteWords(ChangedRegisters::Memory memory, int first, int last)
             continue;
         if (first <= run.last + 1 && last + 1 >= run.first) {
             // within it, overlapping it or next to one of its ends
-            run.first = quint16(qMin<int>(first, run.first));
-            run.last = quint16(qMax<int>(last, run.last));
-            m_Regions[memory] |= ChangedRegisters::Regions(run.first, run.last);
+            Widen(run, first, last);
             return;
         }
         const int gap = last < run.first ? run.first - last : first - run.last;
@@ -27,13 +35,12 @@ void Record::NoteWords(ChangedRegisters::Memory memory, int first, int last)
         }
     }
     if (m_Runs.size() >= MaxRuns && nearest) {
-        nearest->first = quint16(qMin<int>(first, nearest->first));
-        nearest->last = quint16(qMax<int>(last, nearest->last));
-        m_Regions[memory] |= ChangedRegisters::Regions(nearest->first, nearest->last);
+        Widen(*nearest, first, last);
         return;
     }
     m_Runs.append(Run{quint16(first), quint16(last), memory});
     m_Regions[memory] |= ChangedRegisters::Regions(quint16(first), quint16(last));
+    ++s_NewWords;
 }
 
 void Record::Add(const Record& other)

@@ -44,20 +44,27 @@ public:
     // Whether it read one of the inputs that moved; with Registers among
     // them, a word ChangedRegisters took counts too.
     bool Touches(quint8 moved) const;
-    int Runs() const { return int(m_Runs.size()); }
-    // Counts the times any record took an input it had not read before:
-    // who keeps a list of the records that read the blink phase or the
-    // clock knows when to look again.
-    static quint64 NewInputs() { return s_NewInputs; }
-
-private:
-    static inline quint64 s_NewInputs = 0;
+    // The words read, as runs of neighbouring words of one memory.
     struct Run
     {
         quint16 first;
         quint16 last;
         ChangedRegisters::Memory memory;
     };
+    int Runs() const { return int(m_Runs.size()); }
+    const Run& RunAt(int i) const { return m_Runs.at(i); }
+    // Counts the times any record took an input it had not read before:
+    // who keeps a list of the records that read the blink phase or the
+    // clock knows when to look again.
+    static quint64 NewInputs() { return s_NewInputs; }
+    // The same for words: counts the times any record's runs grew.
+    static quint64 NewWords() { return s_NewWords; }
+
+private:
+    static inline quint64 s_NewInputs = 0;
+    static inline quint64 s_NewWords = 0;
+    // Widens a run to take first to last in.
+    void Widen(Run& run, int first, int last);
     // Beyond this many runs a new one widens the nearest of its memory: an
     // object that reads words all over is followed on more words than it
     // reads, never on fewer.

@@ -2,11 +2,32 @@
 
 #include "Utility.h"
 
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+
+namespace MyTitleBarIcon {
+
+// The close button's picture, read once per run for each file: reading it
+// (its header, the picture formats' plugins) costs a window more than the
+// rest of its title bar, and every window of a run shows the same file.
+// The files of a runtime folder do not change while it runs.
+QIcon Close(const QString& path)
+{
+    static QHash<QString, QIcon> icons;
+    auto icon = icons.constFind(path);
+    if (icon != icons.constEnd())
+        return icon.value();
+    // a few folders at most in a run (tests use more)
+    if (icons.size() >= 8)
+        icons.clear();
+    return icons.insert(path, QIcon(path)).value();
+}
+
+} // namespace MyTitleBarIcon
 
 MyTitleBar::MyTitleBar(QWidget* parent)
     : QWidget(parent)
@@ -17,7 +38,7 @@ MyTitleBar::MyTitleBar(QWidget* parent)
     m_TitleLabel->setObjectName(QStringLiteral("TitleContent"));
     m_Close->setObjectName(QStringLiteral("ButtonClose"));
     m_Close->setFixedSize(30, 30);
-    m_Close->setIcon(QIcon(Utility::s_HMIPath + QStringLiteral("/RunTime/UnderlyRes/closeButton.png")));
+    m_Close->setIcon(MyTitleBarIcon::Close(Utility::s_HMIPath + QStringLiteral("/RunTime/UnderlyRes/closeButton.png")));
     m_Close->setToolTip(QStringLiteral("Close"));
     m_Close->setStyleSheet(QStringLiteral("QPushButton{background:rgba(0,0,0,0);border:1px solid rgba(0,0,0,0);}"));
 

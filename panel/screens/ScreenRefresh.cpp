@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace ScreenRefreshProperty {
 
@@ -14,6 +15,21 @@ namespace ScreenRefreshProperty {
 constexpr const char* Name = "qnScreenRefresh";
 
 } // namespace ScreenRefreshProperty
+
+namespace ScreenRefreshIndex {
+
+// An object whose words span more blocks than this (one that reads all
+// over, whose record widened its runs) is asked for itself.
+constexpr int MaxListedBlocks = 64;
+
+// The bits of words first to last (inclusive) within their block.
+quint64 WordBits(int first, int last)
+{
+    const quint64 upTo = last % 64 == 63 ? ~quint64(0) : (quint64(1) << (last % 64 + 1)) - 1;
+    return upTo & ~((quint64(1) << (first % 64)) - 1);
+}
+
+} // namespace ScreenRefreshIndex
 
 ScreenRefresh::ScreenRefresh(QWidget* screen)
     : QObject(screen)
@@ -53,6 +69,7 @@ bool ScreenRefresh::Refresh(int i)
         Entry& entry = m_Objects[i];
         entry.demand = RefreshDemand::OwnedBy(object);
         entry.reads = entry.demand ? entry.demand->Reads() : std::make_shared<ScreenReads::Record>();
+        m_ReadersStale = true;
     }
     // kept while the refresh runs: the object may go with its record
     const ScreenReads::SharedRecord reads = m_Objects.at(i).reads;
@@ -75,8 +92,23 @@ void ScreenRefresh::slotTimeUpdate()
 void ScreenRefresh::slotInputsUpdate(quint8 inputs)
 {
     if (inputs & ScreenReads::Registers) {
+        // a change of everything reaches every object that read a word
+        if (ChangedRegisters::All()) {
+            for (int i = 0; i < m_Objects.size(); ++i) {
+                if (!RefreshIfMoved(i, inputs))
+                    return;
+            }
+            return;
+        }
+        MarkDue(inputs);
+        // in the order the objects were built; one added during the round
+        // has not been refreshed yet
+        const int marked = int(m_Due.size());
         for (int i = 0; i < m_Objects.size(); ++i) {
-            if (!RefreshIfMoved(i, inputs))
+            const quint8 due = i < marked ? m_Due[size_t(i)] : DueToAsk;
+            if (due == NotDue)
+                continue;
+            if (!RefreshIfMoved(i, due == DueToAsk ? inputs : 0))
                 return;
         }
         return;
@@ -93,7 +125,7 @@ void ScreenRefresh::slotInputsUpdate(quint8 inputs)
 bool ScreenRefresh::RefreshIfMoved(int i, quint8 inputs)
 {
     const Entry& entry = m_Objects.at(i);
-    if (entry.reads && !entry.reads->Touches(inputs))
+    if (inputs && entry.reads && !entry.reads->Touches(inputs))
         return true;
     // a holder is refreshed with the other holders; its demand goes with
     // its object
@@ -117,4 +149,67 @@ const QVector<int>& ScreenRefresh::Timed()
             m_Timed << i;
     }
     return m_Timed;
+}
+
+void ScreenRefresh::IndexReaders()
+{
+    m_ReadersStale = false;
+    m_ReadersWords = ScreenReads::Record::NewWords();
+    m_ReadersObjects = int(m_Objects.size());
+    m_Readers.clear();
+    m_WideReaders.clear();
+    m_Unread.clear();
+    for (int i = 0; i < m_Objects.size(); ++i) {
+        const Entry& entry = m_Objects.at(i);
+        if (!entry.object)
+            continue;
+        if (!entry.reads) {
+            m_Unread << i;
+            continue;
+        }
+        const ScreenReads::Record& record = *entry.reads;
+        int blocks = 0;
+        for (int r = 0; r < record.Runs(); ++r)
+            blocks += record.RunAt(r).last / 64 - record.RunAt(r).first / 64 + 1;
+        if (blocks > ScreenRefreshIndex::MaxListedBlocks) {
+            m_WideReaders << i;
+            continue;
+        }
+        for (int r = 0; r < record.Runs(); ++r) {
+            const ScreenReads::Record::Run& run = record.RunAt(r);
+            const int base = run.memory * ChangedRegisters::Blocks;
+            for (int block = run.first / 64; block <= run.last / 64; ++block) {
+                const int first = qMax<int>(run.first, block * 64);
+                const int last = qMin<int>(run.last, block * 64 + 63);
+                m_Readers.push_back({base + block, i, ScreenRefreshIndex::WordBits(first, last)});
+            }
+        }
+    }
+    std::sort(m_Readers.begin(), m_Readers.end(),
+              [](const Reader& a, const Reader& b) { return a.block < b.block; });
+}
+
+void ScreenRefresh::MarkDue(quint8 inputs)
+{
+    if (m_ReadersStale || m_ReadersWords != ScreenReads::Record::NewWords()
+        || m_ReadersObjects != m_Objects.size())
+        IndexReaders();
+    m_Due.assign(size_t(m_Objects.size()), NotDue);
+    for (int i : qAsConst(m_Unread))
+        m_Due[size_t(i)] = DueToAsk;
+    for (int i : qAsConst(m_WideReaders))
+        m_Due[size_t(i)] = DueToAsk;
+    if (inputs & (ScreenReads::Blink | ScreenReads::Clock)) {
+        for (int i : Timed())
+            m_Due[size_t(i)] = DueToAsk;
+    }
+    const auto byBlock = [](const Reader& reader, int block) { return reader.block < block; };
+    for (int t = 0; t < ChangedRegisters::TakenBlockCount(); ++t) {
+        const ChangedRegisters::TakenBlock taken = ChangedRegisters::TakenBlockAt(t);
+        for (auto it = std::lower_bound(m_Readers.begin(), m_Readers.end(), taken.key, byBlock);
+             it != m_Readers.end() && it->block == taken.key; ++it) {
+            if (it->words & taken.words)
+                m_Due[size_t(it->object)] = DueRead;
+        }
+    }
 }

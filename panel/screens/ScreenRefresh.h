@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVector>
+#include <vector>
 
 class QWidget;
 class RefreshDemand;
@@ -47,13 +48,20 @@ private:
     // Refreshes the i-th object; false when this refresh went with it.
     bool Refresh(int i);
     // The refresh of the i-th object at a tick at which inputs moved, if
-    // it read one of them (or was not refreshed yet); false when this
-    // refresh went with it.
+    // it read one of them (or was not refreshed yet; with no inputs, it is
+    // known to have read one); false when this refresh went with it.
     bool RefreshIfMoved(int i, quint8 inputs);
     // The places of the objects that read the blink phase or the clock,
     // and of those not refreshed yet, made anew when a record took one of
     // these inputs or an object was added.
     const QVector<int>& Timed();
+    // Marks in m_Due the objects to look at when words changed (and the
+    // other inputs moved): the readers of the words taken, those not
+    // refreshed yet, and the timed ones when the blink phase or the clock
+    // moved too.
+    void MarkDue(quint8 inputs);
+    // Makes m_Readers anew from the objects' records.
+    void IndexReaders();
 
     struct Entry
     {
@@ -71,4 +79,32 @@ private:
     QVector<int> m_Timed;
     quint64 m_TimedInputs = 0;
     int m_TimedObjects = -1;
+    // Who reads which words, by block of 64 words: at a tick with a few
+    // changed words the readers of their blocks are found at once, rather
+    // than by asking every object's record (scattered in memory, one cache
+    // miss or two each). Sorted by block; made anew when a record's words
+    // grew or an object was added or refreshed for the first time.
+    struct Reader
+    {
+        int block;
+        int object;
+        quint64 words;
+    };
+    std::vector<Reader> m_Readers;
+    // objects whose words span too many blocks to list: asked one by one
+    QVector<int> m_WideReaders;
+    // objects not refreshed yet: they read what they read at their first
+    // refresh
+    QVector<int> m_Unread;
+    quint64 m_ReadersWords = 0;
+    int m_ReadersObjects = -1;
+    bool m_ReadersStale = true;
+    // What MarkDue found of each object: nothing to do, a word it read
+    // changed, or its record is to be asked.
+    enum Due : quint8 {
+        NotDue,
+        DueRead,
+        DueToAsk,
+    };
+    std::vector<quint8> m_Due;
 };

@@ -142,12 +142,14 @@ def words(language):
 #   slack    how far its box may lie outside the drawn one (3 pixels by
 #            default): a line is picked a few pixels beside it, and its box
 #            is that band's.
+#   whole    its box, drawn with the pointer on whole pixels, lies on whole
+#            pixels too (its outline adds nothing to it).
 # Every other enabled toolbox entry is placed too, expecting a property
 # dialog titled like the entry: a new object type needs a line here only when
 # that is not so, or to make sure it does not go missing.
 # Each text a pair (Chinese, English), like TEXTS.
-ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal probe shot points slack',
-                        defaults=(None, None, None, False, 3))
+ObjectType = namedtuple('ObjectType', 'caption dialog refusal ok_refusal probe shot points slack whole',
+                        defaults=(None, None, None, False, 3, False))
 NO_HISTORY = ('请先建立历史数据!', 'Please create historical data first!')
 NO_RECIPE = ('请先建立配方!', 'Please build the recipe first!')
 FUNCTION_BUTTON = ('功能按钮', 'Function Button')
@@ -192,7 +194,7 @@ OBJECT_TYPES = [
     # drawn as a caret, its path snaps to whole cells: up the left side of
     # the box, then along its top; the English toolbox writes "block" small
     ObjectType(('转角流动块', 'Corner Flow Block'), ('转角流动块', 'Corner Flow Block'), None, shot='cornerflowblock',
-               points='caret'),
+               points='caret', whole=True),
     ObjectType(('矩形', 'Rectangle'), ('矩形', 'Rectangle'), None, shot='rectangle'),
     ObjectType(('椭圆', 'Ellipse'), ('椭圆', 'Ellipse'), None),
     # the arc from 30 to 180 degrees: its top is on the line
@@ -489,6 +491,8 @@ class Scenario:
             item.shot = os.path.join('dialogs', row.shot) if row is not None and row.shot else None
             item.fields = fields
             self.check_geometry(item, row.slack if row is not None else 3)
+            if row is not None and row.whole and any(v != int(v) for v in fields[1:]):
+                raise Failure('"%s" drawn on whole pixels has the box %s' % (entry.caption, fields[1:]))
             self.placed.append(item)
 
     def history_table(self, entries):

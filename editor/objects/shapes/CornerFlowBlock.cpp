@@ -162,8 +162,11 @@ QPainterPath CornerFlowBlock::shape() const
 
 QRectF CornerFlowBlock::boundingRect() const
 {
-    // the cells' outline reaches half its pen beyond them
-    return shape().boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+    // The cells alone: the position fields and the keeping inside the
+    // screen work on this rectangle, and a pipe drawn on whole pixels must
+    // stay there. The quarter pixel of outline past the cells lies within
+    // the margin the view repaints around every item.
+    return shape().boundingRect();
 }
 
 void CornerFlowBlock::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

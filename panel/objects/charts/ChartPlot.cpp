@@ -1,10 +1,10 @@
 #include "charts/ChartPlot.h"
 
+#include "charts/ChartCanvas.h"
 #include "DataAccess.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 
-#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -34,7 +34,7 @@ constexpr int BcdBase = 4;
 
 ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     : QWidget(parent)
-    , m_Plot(new QCustomPlot(this))
+    , m_Plot(new ChartCanvas(this))
     , m_Layout(new QVBoxLayout(this))
 {
     setGeometry(rect);
@@ -82,7 +82,7 @@ void ChartPlot::RedrawIfRequested()
     UpdatePlotData();
     if (m_Replot || m_WholeDue) {
         m_WholeDue = true;
-        m_Plot->replot(QCustomPlot::rpQueuedReplot);
+        m_Plot->QueueReplot();
     } else {
         // a buffer the plot must set up again (a resize) makes the layer
         // replot the whole plot itself
@@ -100,7 +100,10 @@ void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
     setAutoFillBackground(true);
     m_Plot->axisRect()->setBackground(QBrush(plotArea));
     m_Plot->setBackground(QBrush(Qt::transparent));
-    m_Plot->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The plot paints no background of its own, so the chart's shows
+    // through it: it must not claim to cover what it paints over (a style
+    // sheet of a transparent background does the same at a price).
+    m_Plot->setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_Layout->addWidget(m_Plot);
 }
 
@@ -132,9 +135,17 @@ void ChartPlot::SetAxisStyle(QCPAxis* axis, bool ticks, bool labels, const QColo
 
 QString ChartPlot::YTickLabel(double value, int decimals, const QString& unit)
 {
-    static const QRegularExpression trailingZeros(QStringLiteral("(\\.){0,1}0+$"));
     QString text = QString::number(value / std::pow(10.0, decimals), 'f', 2);
-    text.remove(trailingZeros);
+    // the zeros that end the decimals go, and a point left last with them
+    // (a pattern would do the same at many times the cost, label by label)
+    if (text.contains(QLatin1Char('.'))) {
+        int end = text.size();
+        while (text.at(end - 1) == QLatin1Char('0'))
+            --end;
+        if (text.at(end - 1) == QLatin1Char('.'))
+            --end;
+        text.truncate(end);
+    }
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     return text + unit;

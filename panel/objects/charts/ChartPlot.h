@@ -12,6 +12,7 @@
 // their labels and the grid, which only a range change moves, stay drawn.
 // GUI thread only.
 #include "RefreshDemand.h"
+#include "charts/ChartCanvas.h"
 #include "StcRegTriple.h"
 
 #include <QColor>
@@ -100,7 +101,7 @@ protected:
     // the request cleared.
     void RedrawIfRequested();
 
-    QCustomPlot* m_Plot;
+    ChartCanvas* m_Plot;
     QVBoxLayout* m_Layout;
     QSharedPointer<QCPAxisTickerText> m_YTicker;
     QString m_Unit;

@@ -85,7 +85,7 @@ QRect ReadRect(QDataStream& stream)
 } // namespace RealTimeBarLook
 
 RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
-    : QCustomPlot(context.parent)
+    : ChartCanvas(context.parent)
     , m_Buffers(context.services->bars)
 {
     using StreamRead::Checked;

@@ -8,7 +8,7 @@
 // positions and labels (the unit is part of the labels); the category
 // axis has one labelled tick per value, the bars of the series side by
 // side at each. GUI thread only.
-#include <qcustomplot.h>
+#include "charts/ChartCanvas.h"
 
 #include <QString>
 #include <QVector>
@@ -20,7 +20,7 @@ class BarsBuff;
 class QDataStream;
 struct ObjectContext;
 
-class RealTimeBar : public QCustomPlot
+class RealTimeBar : public ChartCanvas
 {
     Q_OBJECT
 public:

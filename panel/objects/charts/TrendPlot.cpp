@@ -1,5 +1,6 @@
 #include "charts/TrendPlot.h"
 
+#include "charts/ChartCanvas.h"
 #include "charts/HorizontalScrollBar.h"
 #include "DataAccess.h"
 #include "PanelLog.h"
@@ -210,5 +211,5 @@ void TrendPlot::SlotMouseRelease(QMouseEvent* event)
     m_CursorLine->point2->setCoords(at, y.upper);
     if (m_CursorText)
         m_CursorText->setText(CursorLabel(at));
-    m_Plot->replot(QCustomPlot::rpQueuedReplot);
+    m_Plot->QueueReplot();
 }

@@ -1,5 +1,7 @@
 #include "controls/CustomSlider.h"
 
+#include "controls/SheetLooks.h"
+
 #include <QMouseEvent>
 #include <QProxyStyle>
 #include <QWheelEvent>
@@ -25,14 +27,35 @@ public:
 
 } // namespace CustomSliderStyle
 
-CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent)
-    : QSlider(parent)
+QStyle* CustomSlider::NewPressStyle()
+{
+    return new CustomSliderStyle::AbsoluteSetStyle;
+}
+
+CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, const QString& sheet)
+    : QSlider(direction < 2 ? Qt::Horizontal : Qt::Vertical, parent)
     , m_Direction(direction)
     , m_Increasing(increasing)
+    , m_Sheet(sheet)
 {
-    auto* style = new CustomSliderStyle::AbsoluteSetStyle;
-    style->setParent(this);
-    setStyle(style);
+    const auto makeLook = [this, &sheet] {
+        auto* look = new QSlider(orientation());
+        QStyle* press = NewPressStyle();
+        press->setParent(look);
+        look->setStyle(press);
+        look->setStyleSheet(sheet);
+        return look;
+    };
+    const QString name = QStringLiteral("QSlider ") + QString::number(int(orientation())) + QLatin1Char('|') + sheet;
+    if (QStyle* look = sheet.isEmpty() ? nullptr : SheetLooks::StyleOf(name, parent, makeLook)) {
+        setStyle(look);
+    } else {
+        QStyle* style = NewPressStyle();
+        style->setParent(this);
+        setStyle(style);
+        if (!sheet.isEmpty())
+            setStyleSheet(sheet);
+    }
     // the panel has neither keys nor a wheel for it
     setFocusPolicy(Qt::NoFocus);
 }

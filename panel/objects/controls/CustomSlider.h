@@ -8,14 +8,24 @@
 // the release takes it.
 #include <QPointF>
 #include <QSlider>
+#include <QString>
 
 class CustomSlider : public QSlider
 {
     Q_OBJECT
 public:
     // direction: 0 and 1 horizontal, 2 and 3 vertical; increasing: the
-    // value grows to the right or upwards.
-    CustomSlider(quint8 direction, bool increasing, QWidget* parent);
+    // value grows to the right or upwards. The slider looks as `sheet`
+    // over its press style makes it look, through the look the sliders of
+    // that sheet share (SheetLooks).
+    CustomSlider(quint8 direction, bool increasing, QWidget* parent, const QString& sheet = QString());
+
+    // The style sheet the slider looks as.
+    const QString& Sheet() const { return m_Sheet; }
+
+    // A new style that takes the knob to a press on the groove and has no
+    // page steps, over the application's style.
+    static QStyle* NewPressStyle();
 
     // The scale's first and last tick, in this slider's coordinates.
     void SetReference(const QPointF& first, const QPointF& last);
@@ -45,4 +55,5 @@ private:
     bool m_Increasing;
     QPointF m_First;
     QPointF m_Last;
+    QString m_Sheet;
 };

@@ -1,6 +1,7 @@
 #include "controls/SpcComboBox.h"
 
 #include "controls/MyLabel.h"
+#include "controls/SheetLooks.h"
 #include "DisplayCondition.h"
 #include "ObjectFactory.h"
 #include "PanelServices.h"
@@ -11,12 +12,18 @@
 #include "VariantData.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCache>
 #include <QDataStream>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QListView>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 // Object kind 2.
 [[maybe_unused]] static const bool s_SpcComboBoxRegistered =
@@ -27,6 +34,60 @@ namespace SpcComboBoxLook {
 const char* const Sheet = "QComboBox{background:%1; color:%2}QComboBox QAbstractItemView{outline: 0px}"
                           "QComboBox QAbstractItemView::item{height:%3px;color:%2;}"
                           "QComboBox QAbstractItemView::item:selected{background:%1;}";
+
+// The box's frame and arrow as the style draws them for one look, size and
+// state, kept for the run and shared by every box of that look. The style's
+// own cache names a frame by the palette's identity, which the style sheet
+// makes anew for every paint, so it never finds one: each box drew its
+// gradients again on every paint.
+constexpr int MaxFramePixels = 1 << 20;
+
+QCache<QByteArray, QPixmap>& Frames()
+{
+    static QCache<QByteArray, QPixmap> frames(MaxFramePixels);
+    return frames;
+}
+
+// What the frame is drawn from besides the box's state and size: its
+// palette, style, font and style sheet; empty when a brush is not a plain
+// colour (the frame is then drawn each time). A box with a style sheet of
+// its own has a style of its own, so the style is named by its kind and the
+// application's style under it, and the look by the sheet.
+QByteArray LookKey(const QWidget& box, const QString& sheet, const QPalette& palette)
+{
+    const QString font = box.font().key();
+    QByteArray key;
+    key.reserve(600 + 2 * (sheet.size() + font.size()));
+    const auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(quintptr(QApplication::style()));
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& brush = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return QByteArray();
+            add(brush.style() == Qt::NoBrush ? quint64(0) : quint64(brush.color().rgba64()));
+        }
+    }
+    key.append(box.style()->metaObject()->className());
+    key.append(reinterpret_cast<const char*>(font.constData()), 2 * font.size());
+    key.append('|');
+    key.append(reinterpret_cast<const char*>(sheet.constData()), 2 * sheet.size());
+    return key;
+}
+
+// The look's key with the state and size of this paint.
+QByteArray FrameKey(const QByteArray& look, const QStyleOptionComboBox& option, qreal ratio)
+{
+    const qint32 fields[] = {qint32(option.state), qint32(option.direction), qint32(option.subControls),
+                             qint32(option.activeSubControls), qint32(option.editable) | qint32(option.frame) << 1,
+                             option.rect.x(), option.rect.y(), option.rect.width(), option.rect.height()};
+    QByteArray key;
+    key.reserve(look.size() + int(sizeof fields + sizeof ratio));
+    key.append(reinterpret_cast<const char*>(fields), sizeof fields);
+    key.append(reinterpret_cast<const char*>(&ratio), sizeof ratio);
+    key.append(look);
+    return key;
+}
 
 } // namespace SpcComboBoxLook
 
@@ -54,9 +115,6 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     const QStringList texts = m_Texts.value(m_Language, m_Texts.value(0));
     for (int i = 0; i < m_Values.size(); ++i)
         addItem(texts.value(i), m_Values.at(i));
-    // the operator never picks the error entry
-    if (auto* list = qobject_cast<QListView*>(view()))
-        list->setRowHidden(ErrorIndex(), true);
     setAutoFillBackground(true);
     stream >> m_Background >> m_TextColour;
     ApplyLook();
@@ -76,10 +134,126 @@ void SpcComboBox::ApplyLook()
 {
     const QFont font = m_Fonts.value(m_Language, m_Fonts.value(0, this->font()));
     setFont(font);
-    setItemDelegate(new QStyledItemDelegate(this));
+    if (m_ListReady)
+        setItemDelegate(new QStyledItemDelegate(this));
     const double rowHeight = QFontMetrics(font).height() * 1.5;
-    setStyleSheet(QString::fromLatin1(SpcComboBoxLook::Sheet)
-                      .arg(m_Background, m_TextColour, QString::number(rowHeight, 'g', 6)));
+    m_Sheet = QString::fromLatin1(SpcComboBoxLook::Sheet)
+                  .arg(m_Background, m_TextColour, QString::number(rowHeight, 'g', 6));
+    m_LookKeyKnown = false;
+    m_SharedLook = !m_ListReady && TakeSharedLook();
+    if (!m_SharedLook)
+        setStyleSheet(m_Sheet);
+}
+
+bool SpcComboBox::TakeSharedLook()
+{
+    const QFont shown = font();
+    const auto makeLook = [this, &shown] {
+        auto* look = new QComboBox;
+        look->setAutoFillBackground(true);
+        look->setFont(shown);
+        look->setStyleSheet(m_Sheet);
+        return look;
+    };
+    QStyle* look = SheetLooks::StyleOf(QStringLiteral("QComboBox ") + shown.key() + QLatin1Char('|') + m_Sheet,
+                                       parentWidget(), makeLook);
+    if (!look)
+        return false;
+    // what the style sheet's polish gives a box: its palette, and no
+    // filled background under the frame's rounded corners
+    setPalette(SheetLooks::LookOf(look)->palette());
+    setAutoFillBackground(false);
+    setStyle(look);
+    return true;
+}
+
+void SpcComboBox::PrepareList()
+{
+    if (m_ListReady)
+        return;
+    m_ListReady = true;
+    if (m_SharedLook) {
+        // the box takes its style sheet itself, as it would have from the
+        // start: the sheet styles the list's rows
+        m_SharedLook = false;
+        setStyle(nullptr);
+        setPalette(QPalette());
+        setAutoFillBackground(true);
+        setStyleSheet(m_Sheet);
+    }
+    // the combo box makes its list here; the list's window takes the box's
+    // font, as the combo box gives it on every font change from now on
+    QAbstractItemView* list = view();
+    list->window()->setFont(font());
+    setItemDelegate(new QStyledItemDelegate(this));
+    // the operator never picks the error entry
+    if (auto* rows = qobject_cast<QListView*>(list))
+        rows->setRowHidden(ErrorIndex(), true);
+}
+
+void SpcComboBox::showPopup()
+{
+    PrepareList();
+    QComboBox::showPopup();
+}
+
+void SpcComboBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::PaletteChange)
+        m_LookKeyKnown = false;
+    // Until its list is made, the box keeps a font or style change to
+    // itself: the combo box would make the list only to hand it the change.
+    if (!m_ListReady && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void SpcComboBox::paintEvent(QPaintEvent*)
+{
+    // what the combo box paints, with the frame from the shared pixmaps
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    if (!m_LookKeyKnown) {
+        m_LookKey = SpcComboBoxLook::LookKey(*this, m_Sheet, option.palette);
+        m_LookKeyKnown = true;
+    }
+    const QByteArray key = m_LookKey.isEmpty() ? QByteArray() : SpcComboBoxLook::FrameKey(m_LookKey, option, ratio);
+    QPixmap frame;
+    if (!key.isEmpty()) {
+        if (const QPixmap* kept = SpcComboBoxLook::Frames().object(key))
+            frame = *kept;
+    }
+    if (frame.isNull() && !key.isEmpty()) {
+        const QRect all = option.rect;
+        frame = QPixmap(QSize(int(std::ceil((all.x() + all.width()) * ratio)),
+                              int(std::ceil((all.y() + all.height()) * ratio))));
+        frame.setDevicePixelRatio(ratio);
+        frame.fill(Qt::transparent);
+        QPainter layer(&frame);
+        layer.setPen(painter.pen());
+        layer.setFont(painter.font());
+        layer.setBackground(painter.background());
+        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &layer, this);
+        layer.end();
+        const int pixels = frame.width() * frame.height();
+        if (pixels <= SpcComboBoxLook::MaxFramePixels)
+            SpcComboBoxLook::Frames().insert(key, new QPixmap(frame), pixels);
+    }
+    if (!frame.isNull())
+        painter.drawPixmap(0, 0, frame);
+    else
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.brush(QPalette::ButtonText).color().lighter());
+        option.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void SpcComboBox::slotTimeUpdate()

@@ -6,7 +6,11 @@
 // an entry writes its value, then the notification runs. A value that no
 // entry has is shown, never written back. Texts and fonts follow the
 // panel's language. The display condition hides the box; the touch
-// condition bars it through its overlay (MyLabel). GUI thread only.
+// condition bars it through its overlay (MyLabel). The list it opens is
+// made when the operator first opens it: most boxes of a screen are never
+// opened. Until then the box shares the work of its style sheet with the
+// boxes of its look (SheetLooks), and takes the sheet itself when its list
+// is made, which the sheet styles too. GUI thread only.
 #include "controls/ControlConditions.h"
 
 #include <QComboBox>
@@ -31,6 +35,11 @@ public:
     // The error entry's index: the last one.
     int ErrorIndex() const { return count() - 1; }
     quint8 ShownLanguage() const { return m_Language; }
+    // The style sheet the box looks as.
+    const QString& Sheet() const { return m_Sheet; }
+
+    // Makes the list (its rows' look, the error entry hidden) and opens it.
+    void showPopup() override;
 
 Q_SIGNALS:
     void signalUpdateLabel(bool TempIsBan, bool TempChangeLevel);
@@ -44,10 +53,17 @@ public Q_SLOTS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The shown language's font, the row height and the style sheet.
     void ApplyLook();
+    // The list as the operator sees it, made once.
+    void PrepareList();
+    // The look of the boxes of this style sheet; false where the box must
+    // take its style sheet itself.
+    bool TakeSharedLook();
 
     quint8 m_Language = 0;
     quint16 m_Attribute = 0;
@@ -63,4 +79,11 @@ private:
     QList<QFont> m_Fonts;
     ControlConditions m_Conditions;
     MyLabel* m_Overlay = nullptr;
+    bool m_ListReady = false;
+    QString m_Sheet;
+    bool m_SharedLook = false;
+    // The part of the frame's key that stays while the box's palette,
+    // font, style and style sheet do.
+    QByteArray m_LookKey;
+    bool m_LookKeyKnown = false;
 };

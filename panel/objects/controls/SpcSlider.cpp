@@ -81,8 +81,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     QColor background, groove, handle, border;
     stream >> StreamRead::Checked(background) >> StreamRead::Checked(groove) >> StreamRead::Checked(handle)
         >> StreamRead::Checked(border);
-    m_Slider = new CustomSlider(m_Direction, m_Increasing, this);
-    PlaceSlider(background, groove, handle, border);
+    MakeSlider(background, groove, handle, border);
     m_Overlay = new MyLabel(m_Slider, context.services->keyboards);
     qint8 valueType = -1;
     stream >> valueType;
@@ -115,14 +114,27 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     const QList<Tick> ticks = Ticks();
     if (m_ShowScale && ticks.size() > 1)
         m_Slider->SetReference(TickPoint(ticks.first()) - m_Slider->pos(), TickPoint(ticks.last()) - m_Slider->pos());
+    ShareScale();
     if (stream.status() == QDataStream::Ok)
         slotTimeUpdate();
 }
 
 SpcSlider::~SpcSlider() = default;
 
-void SpcSlider::PlaceSlider(const QColor& background, const QColor& groove, const QColor& handle,
-                            const QColor& border)
+void SpcSlider::ShareScale()
+{
+    // Sliders of the same scale at the same size (a row of them, and the
+    // screen shown again) draw it once for the run: the name holds all the
+    // scale is drawn from but the size.
+    QByteArray name;
+    QDataStream out(&name, QIODevice::WriteOnly);
+    out << m_ShowLabels << m_Direction << m_Major << m_Minor << m_ScaleColour << m_LabelMin << m_LabelMax
+        << m_Increasing << m_ScaleFont << m_Decimals;
+    m_ScaleLayer.Share(name);
+}
+
+void SpcSlider::MakeSlider(const QColor& background, const QColor& groove, const QColor& handle,
+                           const QColor& border)
 {
     const int w = width(), h = height();
     QRect place;
@@ -140,21 +152,21 @@ void SpcSlider::PlaceSlider(const QColor& background, const QColor& groove, cons
         place = QRect(QPoint(1, 1), QPoint(w / 2 - 2, h - 2));
         break;
     default:
+        m_Slider = new CustomSlider(m_Direction, m_Increasing, this);
         return;
     }
     const bool horizontal = SpcSliderLook::Horizontal(m_Direction);
-    m_Slider->setGeometry(place);
-    m_Slider->setOrientation(horizontal ? Qt::Horizontal : Qt::Vertical);
     const int length = horizontal ? place.width() : place.height();
     const int thickness = horizontal ? place.height() : place.width();
-    m_Slider->setStyleSheet(QString::fromLatin1(horizontal ? SpcSliderLook::HorizontalSheet
-                                                           : SpcSliderLook::VerticalSheet)
-                                .arg(background.name(), groove.name())
-                                .arg(length / 60)
-                                .arg(handle.name())
-                                .arg(length / 10)
-                                .arg(3 * thickness / 10)
-                                .arg(border.name()));
+    const QString sheet = QString::fromLatin1(horizontal ? SpcSliderLook::HorizontalSheet : SpcSliderLook::VerticalSheet)
+                              .arg(background.name(), groove.name())
+                              .arg(length / 60)
+                              .arg(handle.name())
+                              .arg(length / 10)
+                              .arg(3 * thickness / 10)
+                              .arg(border.name());
+    m_Slider = new CustomSlider(m_Direction, m_Increasing, this, sheet);
+    m_Slider->setGeometry(place);
 }
 
 void SpcSlider::slotTimeUpdate()

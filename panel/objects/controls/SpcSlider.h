@@ -70,11 +70,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PlaceSlider(const QColor& background, const QColor& groove, const QColor& handle, const QColor& border);
+    // The slider control in its half, in the look of its colours.
+    void MakeSlider(const QColor& background, const QColor& groove, const QColor& handle, const QColor& border);
     // The scale's base line and its first and last tick points.
     int BaseLine() const;
     // The ticks and their numbers, which stay while the object's size does.
     void DrawScale(QPainter* painter) const;
+    // Names the scale's picture for the run.
+    void ShareScale();
     QPointF TickPoint(const Tick& tick) const;
 
     bool m_ShowScale = false;

@@ -44,7 +44,7 @@ using TableRecord::ReadFonts;
 using TableRecord::ReadTitles;
 
 LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
-    : QSqlQueryModel(parent)
+    : SqlRowModel(parent)
     , m_Log(log)
 {
     slotUpdate();
@@ -72,9 +72,8 @@ int LogVarModel::columnCount(const QModelIndex&) const
 
 QString LogVarModel::Content(int row) const
 {
-    const QSqlRecord entry = record(row);
-    const QString logId = entry.value(QStringLiteral("logid")).toString();
-    const QString content = entry.value(QStringLiteral("content")).toString();
+    const QString logId = Field(row, QStringLiteral("logid")).toString();
+    const QString content = Field(row, QStringLiteral("content")).toString();
     bool number = false;
     const int id = logId.toInt(&number);
     if (logId.isEmpty() || (number && (id & 0xFFFF) >= FirstUserEntry))
@@ -89,21 +88,21 @@ QVariant LogVarModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole: {
-        const QSqlRecord entry = record(index.row());
+    case Qt::DisplayRole:
         switch (index.column()) {
         case 0:
-            return QDateTime::fromSecsSinceEpoch(entry.value(QStringLiteral("stime")).toLongLong())
+            return QDateTime::fromSecsSinceEpoch(Field(index.row(), QStringLiteral("stime")).toLongLong())
                 .toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-        case 1:
-            return entry.isNull(QStringLiteral("user")) ? QVariant() : entry.value(QStringLiteral("user"));
+        case 1: {
+            const QVariant user = Field(index.row(), QStringLiteral("user"));
+            return user.isNull() ? QVariant() : user;
+        }
         case 2:
-            return entry.isNull(QStringLiteral("content")) ? QVariant() : QVariant(Content(index.row()));
+            return Field(index.row(), QStringLiteral("content")).isNull() ? QVariant() : QVariant(Content(index.row()));
         default:
             break;
         }
         break;
-    }
     case Qt::FontRole:
         if (!m_CellFonts.isEmpty())
             return m_CellFonts.first();

@@ -3,16 +3,17 @@
 // three columns: the time, the user and what was done ("<variable> change
 // to <value>", or the text alone for a login or logout). The header titles
 // and fonts follow the project language.
+#include "datatables/SqlRowModel.h"
+
 #include <QColor>
 #include <QFont>
-#include <QSqlQueryModel>
 #include <QStringList>
 #include <QVector>
 
 class LogVarEvent;
 class QDataStream;
 
-class LogVarModel : public QSqlQueryModel
+class LogVarModel : public SqlRowModel
 {
     Q_OBJECT
 public:

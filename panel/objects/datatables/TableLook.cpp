@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QProxyStyle>
@@ -32,6 +33,50 @@ QPalette OwnPalette(const QWidget* widget)
     return palette;
 }
 
+// What the size of a header section comes from, all but its place and
+// colours.
+struct SectionSize
+{
+    QFont font;
+    QString text;
+    int sortIndicator = 0;
+    int orientation = 0;
+    int alignment = 0;
+    int position = 0;
+    int selectedPosition = 0;
+    uint state = 0;
+    int direction = 0;
+    QSize size;
+
+    SectionSize(const QFont& measured, const QStyleOptionHeader& header, const QSize& contents)
+        : font(measured)
+        , text(header.text)
+        , sortIndicator(header.sortIndicator)
+        , orientation(header.orientation)
+        , alignment(int(header.textAlignment))
+        , position(header.position)
+        , selectedPosition(header.selectedPosition)
+        , state(uint(header.state))
+        , direction(header.direction)
+        , size(contents)
+    {
+    }
+
+    bool operator==(const SectionSize& other) const
+    {
+        return text == other.text && sortIndicator == other.sortIndicator && orientation == other.orientation
+            && alignment == other.alignment && position == other.position
+            && selectedPosition == other.selectedPosition && state == other.state && direction == other.direction
+            && size == other.size && font == other.font && font.resolve() == other.font.resolve();
+    }
+};
+
+uint qHash(const SectionSize& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ ::qHash(key.text, seed) ^ ::qHash(key.state, seed)
+        ^ ::qHash(key.position * 16 + key.orientation, seed);
+}
+
 // Paints header sections shaded from their header's button colour, as a
 // section of that colour is drawn, while the header's empty part keeps the
 // panel's window colour. A header in a font of the record's measures its
@@ -56,19 +101,35 @@ public:
             return;
         }
         QStyleOptionHeader section(*header);
-        Shade(section.palette, section.palette.color(QPalette::Button));
+        section.palette = Shaded(header->palette);
         QProxyStyle::drawControl(element, &section, painter, widget);
     }
 
+    // A header measures its sections again after nearly every setting of a
+    // table being built, each time laying out every title: the sizes are
+    // kept by the title, its font and what else a section's size comes
+    // from.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override
     {
         const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
-        if (type != CT_HeaderSection || !header || !m_RecordFont || !widget)
+        const auto* view = qobject_cast<const QHeaderView*>(widget);
+        if (type != CT_HeaderSection || !header || !view || !view->model() || !header->icon.isNull())
             return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const SectionSize key{m_RecordFont ? widget->font() : MeasuredFont(*view, header->section), *header, size};
+        const auto found = m_Sizes.constFind(key);
+        if (found != m_Sizes.constEnd())
+            return found.value();
         QStyleOptionHeader section(*header);
-        section.fontMetrics = QFontMetrics(widget->font());
-        return QProxyStyle::sizeFromContents(type, &section, size, widget);
+        section.fontMetrics = QFontMetrics(key.font);
+        const QSize measured = QProxyStyle::sizeFromContents(type, &section, size, widget);
+        // a project has a few titles; the bound only keeps a damaged one
+        // from growing the sizes kept
+        constexpr int Kept = 512;
+        if (m_Sizes.size() >= Kept)
+            m_Sizes.clear();
+        m_Sizes.insert(key, measured);
+        return measured;
     }
 
     static SectionStyle* Shared(bool recordFont)
@@ -81,7 +142,40 @@ public:
     }
 
 private:
+    // The same shaded palette for every section of the same colours: the
+    // style keeps a drawn section by its palette's identity, and a palette
+    // shaded anew for each section would draw and keep each one again.
+    const QPalette& Shaded(const QPalette& palette) const
+    {
+        // a frame's headers come in a few colours
+        constexpr int Kept = 16;
+        // the shades come from the button colour of the group drawn in
+        for (const auto& known : qAsConst(m_Shaded)) {
+            if (known.first.currentColorGroup() == palette.currentColorGroup()
+                && (known.first.isCopyOf(palette) || known.first == palette))
+                return known.second;
+        }
+        if (m_Shaded.size() >= Kept)
+            m_Shaded.removeFirst();
+        QPalette shaded = palette;
+        Shade(shaded, palette.color(QPalette::Button));
+        m_Shaded.append(qMakePair(palette, shaded));
+        return m_Shaded.constLast().second;
+    }
+
+    // The font a header measures a section of its own model in: the
+    // section's font role, else the header's font, in bold.
+    static QFont MeasuredFont(const QHeaderView& view, int section)
+    {
+        const QVariant role = view.model()->headerData(section, view.orientation(), Qt::FontRole);
+        QFont font = role.isValid() && role.canConvert<QFont>() ? qvariant_cast<QFont>(role) : view.font();
+        font.setBold(true);
+        return font;
+    }
+
     bool m_RecordFont = false;
+    mutable QVector<QPair<QPalette, QPalette>> m_Shaded;
+    mutable QHash<SectionSize, QSize> m_Sizes;
 };
 
 void ColourHeader(QHeaderView& header, const TableLook::Colours& colours)
@@ -133,7 +227,35 @@ void SetHeaderFont(QTableView& table, const QFont& font)
     }
 }
 
-QFont FittedTitleFont(const QFont& font, const QString& title, int width)
+} // namespace TableLook
+
+namespace {
+
+// The fitted titles of a run: the tables of a frame, and of the next one,
+// mostly show the same titles in the same fonts and widths, and each header
+// asks for the font of every section again at each measuring and painting,
+// where fitting shapes the title once per size tried.
+struct FittedTitle
+{
+    QFont font;
+    QString title;
+    int width = 0;
+
+    bool operator==(const FittedTitle& other) const
+    {
+        // equal fonts may still differ in what they set, which a painter
+        // resolves against its device's font
+        return width == other.width && title == other.title && font == other.font
+            && font.resolve() == other.font.resolve();
+    }
+};
+
+uint qHash(const FittedTitle& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ ::qHash(key.title, seed) ^ ::qHash(key.width, seed);
+}
+
+QFont FitTitle(const QFont& font, const QString& title, int width)
 {
     constexpr int Smallest = 8;
     // No header title is larger: the search goes down from here one step at
@@ -160,6 +282,27 @@ QFont FittedTitleFont(const QFont& font, const QString& title, int width)
         }
     }
     return fitted;
+}
+
+} // namespace
+
+namespace TableLook {
+
+QFont FittedTitleFont(const QFont& font, const QString& title, int width)
+{
+    if (width <= 0 || title.isEmpty())
+        return font;
+    // GUI thread only, as the tables that ask; a project has a few titles
+    // and widths, the bound only keeps a damaged one from growing it.
+    constexpr int Kept = 512;
+    static QHash<FittedTitle, QFont> fitted;
+    const FittedTitle key{font, title, width};
+    const auto found = fitted.constFind(key);
+    if (found != fitted.constEnd())
+        return found.value();
+    if (fitted.size() >= Kept)
+        fitted.clear();
+    return fitted.insert(key, FitTitle(font, title, width)).value();
 }
 
 QVariant HeaderFont(const QList<QFont>& fonts, const QVector<QStringList>& titles, const QList<int>& widths,

@@ -38,11 +38,17 @@ public:
     // pixel of its owner's rectangle opaquely: the owner then spares the
     // repaint of what lies under it whenever it repaints.
     virtual bool Covers() const { return false; }
-    // The face's whole record as read, which names what its fixed layers
-    // show: a face that keeps some shares them for the run with every face
-    // of the same record at the same size (a screen shown again draws them
-    // anew no more).
-    virtual void ShareFixedLayers(const QByteArray& record) { Q_UNUSED(record) }
+    // The face's whole record as read from position `start` of its stream,
+    // which names what its fixed layers show: a face that keeps some shares
+    // them for the run with every face of the same record at the same size
+    // (a screen shown again draws them anew no more), its register
+    // addresses left out (RegisterPlaces).
+    virtual bool HasFixedLayers() const { return false; }
+    virtual void ShareFixedLayers(const QByteArray& record, qint64 start)
+    {
+        Q_UNUSED(record)
+        Q_UNUSED(start)
+    }
 
     // The state an owner with a state of its own (a button) exchanges with
     // its face.

@@ -30,15 +30,36 @@ QCache<QByteArray, QPixmap>& Shared()
     return shared;
 }
 
+int s_AllRenders = 0;
+
+// A font's key spelt out, for the font asked last: the layers of a screen
+// are drawn with one or two fonts, and spelling a key out costs more than
+// comparing two fonts.
+const QByteArray& FontKey(const QFont& font)
+{
+    static QFont last;
+    static QByteArray key = last.key().toUtf8();
+    if (!(font == last)) {
+        last = font;
+        key = font.key().toUtf8();
+    }
+    return key;
+}
+
 QByteArray KeyOf(const QByteArray& name, const QSizeF& size, qreal ratio, const QPainter* painter)
 {
     const qreal values[] = {size.width(), size.height(), ratio};
     const qint32 hints = qint32(painter->renderHints());
     return name + QByteArray(reinterpret_cast<const char*>(values), sizeof values)
-        + QByteArray(reinterpret_cast<const char*>(&hints), sizeof hints) + painter->font().key().toUtf8();
+        + QByteArray(reinterpret_cast<const char*>(&hints), sizeof hints) + FontKey(painter->font());
 }
 
 } // namespace FixedLayerPlace
+
+int FixedLayer::AllRenders()
+{
+    return FixedLayerPlace::s_AllRenders;
+}
 
 void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
 {
@@ -76,6 +97,7 @@ void FixedLayer::Draw(QPainter* painter, const QRectF& rect, const Paint& paint)
         m_Rect = local;
         m_Ratio = ratio;
         ++m_Renders;
+        ++FixedLayerPlace::s_AllRenders;
         if (!key.isEmpty())
             FixedLayerPlace::Shared().insert(key, new QPixmap(m_Pixmap), pixels.width() * pixels.height());
     }

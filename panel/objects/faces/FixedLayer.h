@@ -33,6 +33,8 @@ public:
     // was drawn anew.
     bool Kept() const { return m_Kept; }
     int Renders() const { return m_Renders; }
+    // The pixmaps drawn anew by all layers so far.
+    static int AllRenders();
 
 private:
     QByteArray m_Name;

@@ -1,13 +1,91 @@
 #include "LaidOutText.h"
 
+#include <QCache>
+#include <QFont>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QSet>
 #include <QTextLayout>
+#include <QVector>
+#include <cmath>
 
-namespace LaidOutTextFlags {
+namespace LaidOutTextPlace {
 
 // The flags whose placement a single laid-out line reproduces.
 constexpr int Kept = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::AlignBottom
                    | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip | Qt::TextIncludeTrailingSpaces;
+
+// What a layout depends on: the text, the font as the painter resolves it
+// for its device's resolution, and the flags.
+struct Key
+{
+    QString text;
+    QFont font;
+    int dpi = 0;
+    int flags = 0;
+    bool operator==(const Key& other) const
+    {
+        return flags == other.flags && dpi == other.dpi && text == other.text && font == other.font;
+    }
+};
+
+uint qHash(const Key& key, uint seed = 0)
+{
+    return ::qHash(key.text, seed) ^ ::qHash(key.font, seed) ^ uint(key.flags) ^ (uint(key.dpi) << 16);
+}
+
+// One line laid out: its glyphs, placed from the line's top left, and the
+// line's height, advance and natural width that place it in a rectangle.
+struct Line
+{
+    QList<QGlyphRun> glyphs;
+    qreal height = 0;
+    qreal advance = 0;
+    qreal width = 0;
+};
+
+// Texts drawn once and not kept yet; forgotten all together when full.
+QSet<Key>& SeenOnce()
+{
+    static QSet<Key> seen;
+    return seen;
+}
+
+QCache<Key, Line>& Lines()
+{
+    static QCache<Key, Line> lines(LaidOutText::KeptTexts);
+    // kept glyphs hold the fonts they were shaped in: fonts added to or
+    // taken from the program may change what drawText picks
+    static const bool followed = [] {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] {
+                Lines().clear();
+                SeenOnce().clear();
+            });
+        }
+        return true;
+    }();
+    Q_UNUSED(followed)
+    return lines;
+}
+
+int s_Layouts = 0;
+
+bool Whole(qreal v)
+{
+    return std::abs(v - std::round(v)) < 1e-9;
+}
+
+// drawText places a line at its origin cut to the glyph grid (1/64 of a
+// pixel, towards zero) and adds the glyphs' offsets from there; a glyph run
+// would cut each glyph's place anew, which differs left of the origin.
+qreal OnGrid(qreal v)
+{
+    return int(v * 64) / 64.0;
+}
 
 // drawText lays a line out without wrapping, its trailing spaces counted,
 // in the painter's direction.
@@ -20,14 +98,41 @@ QTextOption LineOption(const QPainter* painter)
     return option;
 }
 
-} // namespace LaidOutTextFlags
+Line* LayOut(QPainter* painter, const Key& key)
+{
+    QTextLayout layout(key.text, key.font, painter->device());
+    layout.setTextOption(LineOption(painter));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(0x01000000);
+    layout.endLayout();
+    auto* laid = new Line;
+    laid->height = line.height();
+    laid->advance = line.horizontalAdvance();
+    laid->width = line.naturalTextWidth();
+    laid->glyphs = layout.glyphRuns();
+    ++s_Layouts;
+    return laid;
+}
+
+} // namespace LaidOutTextPlace
+
+int LaidOutText::Layouts()
+{
+    return LaidOutTextPlace::s_Layouts;
+}
 
 bool LaidOutText::Keepable(const QPainter* painter, int flags, const QString& text)
 {
-    if ((flags & ~LaidOutTextFlags::Kept) != 0 || painter->layoutDirection() == Qt::RightToLeft || text.isEmpty())
+    if ((flags & ~LaidOutTextPlace::Kept) != 0 || painter->layoutDirection() == Qt::RightToLeft || text.isEmpty())
         return false;
     const QFont& font = painter->font();
     if (font.underline() || font.strikeOut() || font.overline())
+        return false;
+    // kept glyphs are placed by whole-pixel shifts only: drawText rounds a
+    // fractional place of the painter otherwise
+    const QTransform& t = painter->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || !LaidOutTextPlace::Whole(t.dx()) || !LaidOutTextPlace::Whole(t.dy()))
         return false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -38,72 +143,53 @@ bool LaidOutText::Keepable(const QPainter* painter, int flags, const QString& te
     return true;
 }
 
-bool LaidOutText::SameAsLast(const QPainter* painter, int flags, const QString& text) const
-{
-    return flags == m_Flags && text == m_Text && painter->layoutDirection() == m_Direction
-        && painter->font() == m_Font;
-}
-
-void LaidOutText::Keep(QPainter* painter)
-{
-    const QTextOption option = LaidOutTextFlags::LineOption(painter);
-    QTextLayout layout(m_Text, m_Font, painter->device());
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(0x01000000);
-    layout.endLayout();
-    m_Height = line.height();
-    m_Advance = line.horizontalAdvance();
-    m_Width = line.naturalTextWidth();
-    m_Glyphs = QStaticText(m_Text);
-    m_Glyphs.setTextFormat(Qt::PlainText);
-    m_Glyphs.setTextOption(option);
-    m_Glyphs.prepare(painter->transform(), m_Font);
-    m_Kept = true;
-}
-
 void LaidOutText::Draw(QPainter* painter, const QRectF& rect, int flags, const QString& text)
 {
+    using namespace LaidOutTextPlace;
     if (!Keepable(painter, flags, text)) {
-        m_Kept = false;
-        m_Text.clear();
         painter->drawText(rect, flags, text);
         return;
     }
-    if (!SameAsLast(painter, flags, text)) {
-        // seen once: drawn directly, kept if it comes again
-        m_Text = text;
-        m_Font = painter->font();
-        m_Flags = flags;
-        m_Direction = painter->layoutDirection();
-        m_Kept = false;
-        painter->drawText(rect, flags, text);
-        return;
+    const QPaintDevice* device = painter->device();
+    const Key key{text, painter->font(), device ? device->logicalDpiY() : 0, flags};
+    Line* line = Lines().object(key);
+    if (!line) {
+        QSet<Key>& seen = SeenOnce();
+        if (!seen.contains(key)) {
+            // seen once: drawn directly, kept if it comes again
+            if (seen.size() >= KeptTexts)
+                seen.clear();
+            seen.insert(key);
+            painter->drawText(rect, flags, text);
+            return;
+        }
+        seen.remove(key);
+        line = LayOut(painter, key);
+        Lines().insert(key, line);
     }
-    if (!m_Kept)
-        Keep(painter);
     // drawText's placement of one line: the line's height and advance
     // against the rectangle, clipped to it when the text overflows.
     qreal x = 0, y = 0, boundsX = 0;
     if (flags & Qt::AlignBottom)
-        y = rect.height() - m_Height;
+        y = rect.height() - line->height;
     else if (flags & Qt::AlignVCenter)
-        y = (rect.height() - m_Height) / 2;
+        y = (rect.height() - line->height) / 2;
     if (flags & Qt::AlignRight) {
-        x = rect.width() - m_Advance;
-        boundsX = rect.width() - m_Width;
+        x = rect.width() - line->advance;
+        boundsX = rect.width() - line->width;
     } else if (flags & Qt::AlignHCenter) {
-        x = (rect.width() - m_Advance) / 2;
-        boundsX = (rect.width() - m_Width) / 2;
+        x = (rect.width() - line->advance) / 2;
+        boundsX = (rect.width() - line->width) / 2;
     }
-    const QRectF bounds(rect.x() + boundsX, rect.y() + y, m_Width, m_Height);
+    const QRectF bounds(rect.x() + boundsX, rect.y() + y, line->width, line->height);
     const bool clip = !(flags & Qt::TextDontClip) && !rect.contains(bounds);
     if (clip) {
         painter->save();
         painter->setClipRect(rect, Qt::IntersectClip);
     }
-    painter->drawStaticText(QPointF(rect.x() + x, rect.y() + y), m_Glyphs);
+    const QPointF at(OnGrid(rect.x() + x), OnGrid(rect.y() + y));
+    for (const QGlyphRun& run : qAsConst(line->glyphs))
+        painter->drawGlyphRun(at, run);
     if (clip)
         painter->restore();
 }

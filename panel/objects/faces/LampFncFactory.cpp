@@ -113,12 +113,13 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
         return FaceRecord::Damaged;
     }
     face = made;
-    if (start >= 0) {
+    // only a face that keeps fixed layers needs its record again
+    if (start >= 0 && face->HasFixedLayers()) {
         const qint64 end = device->pos();
         if (device->seek(start)) {
             const QByteArray record = device->read(end - start);
             if (device->seek(end) && record.size() == end - start)
-                face->ShareFixedLayers(record);
+                face->ShareFixedLayers(record, start);
         }
     }
     return FaceRecord::Read;

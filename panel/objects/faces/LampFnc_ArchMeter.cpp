@@ -46,8 +46,8 @@ int Sixteenths(double degrees)
 template<typename T>
 LampFnc_ArchMeter<T>::LampFnc_ArchMeter(QDataStream& stream)
 {
-    m_Blink.Read(stream);
-    stream >> m_Value;
+    m_Blink.Read(stream, &m_Registers);
+    m_Registers.Read(stream, m_Value);
     m_Minimum = DialFace::ReadLimit<T>(stream);
     m_Maximum = DialFace::ReadLimit<T>(stream);
     double lowEnd = 0, highStart = 0, scaleStart = 0, scaleEnd = 0;
@@ -223,6 +223,14 @@ void LampFnc_ArchMeter<T>::DrawNumbers(QPainter* painter, const QRectF& rect) co
     painter->setFont(m_NumberFont);
     for (const ScaleNumbers::Number& number : m_Numbers.For(rect, place))
         painter->drawText(number.box, number.text, QTextOption());
+}
+
+template<typename T>
+void LampFnc_ArchMeter<T>::ShareFixedLayers(const QByteArray& record, qint64 start)
+{
+    const QByteArray name = m_Registers.Masked(record, start);
+    m_Under.Share(name + char(1));
+    m_Over.Share(name + char(2));
 }
 
 template class LampFnc_ArchMeter<unsigned short>;

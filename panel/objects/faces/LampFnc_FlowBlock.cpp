@@ -15,10 +15,13 @@ LampFnc_FlowBlock::LampFnc_FlowBlock(QDataStream& stream)
 {
     using StreamRead::Checked;
     qint8 count = 0, direction = 0, speed = 0, fill = 0;
-    stream >> count >> direction >> speed >> m_RunBit >> m_DirectionBit >> m_Pace.speedRegister
-        >> Checked(m_MarkColour) >> Checked(m_MarkBrush) >> Checked(m_PipeColour) >> Checked(m_PipeBrush)
+    stream >> count >> direction >> speed;
+    m_Registers.Read(stream, m_RunBit);
+    m_Registers.Read(stream, m_DirectionBit);
+    m_Registers.Read(stream, m_Pace.speedRegister);
+    stream >> Checked(m_MarkColour) >> Checked(m_MarkBrush) >> Checked(m_PipeColour) >> Checked(m_PipeBrush)
         >> Checked(m_BorderColour) >> fill >> m_NoBorder;
-    m_Blink.Read(stream);
+    m_Blink.Read(stream, &m_Registers);
     m_Count = quint8(count);
     m_DirectionMode = quint8(direction) & 0x0F;
     m_Vertical = (quint8(direction) >> 4) != 0;
@@ -27,6 +30,13 @@ LampFnc_FlowBlock::LampFnc_FlowBlock(QDataStream& stream)
     // every mode but steady blinks the whole face
     if (m_Blink.mode != 0)
         m_Blink.mode = 1;
+}
+
+void LampFnc_FlowBlock::ShareFixedLayers(const QByteArray& record, qint64 start)
+{
+    const QByteArray name = m_Registers.Masked(record, start);
+    for (int phase = 0; phase < 3; ++phase)
+        m_Patterns[phase].Share(name + char(phase + 1));
 }
 
 FlowPace::Way LampFnc_FlowBlock::Way() const

@@ -10,6 +10,7 @@
 #include "BaseLampFnc.h"
 #include "FixedLayer.h"
 #include "FlowPace.h"
+#include "RegisterPlaces.h"
 #include "VisibilityBlink.h"
 
 #include <QBrush>
@@ -28,6 +29,8 @@ public:
     bool MovesWithTicks() const override { return m_Running; }
     int TicksToNextMove() const override;
     void SkipTicks(int ticks) override;
+    bool HasFixedLayers() const override { return true; }
+    void ShareFixedLayers(const QByteArray& record, qint64 start) override;
 
     quint8 Phase() const { return m_Phase; }
     int BlockCount() const { return m_Count; }
@@ -60,6 +63,7 @@ private:
     quint8 m_Phase = 0;
     quint16 m_Counter = 0;
     bool m_Running = false;
+    RegisterPlaces m_Registers;
     // the pattern of each phase
     FixedLayer m_Patterns[3];
 };

@@ -136,6 +136,17 @@ QPolygonF Liquid(const Outline& o, const QRectF& r, double ratio)
     return QPolygonF();
 }
 
+// Passes over `count` floats as operator>> would read them: doubles while
+// the stream keeps double precision.
+void SkipFloats(QDataStream& stream, quint32 count)
+{
+    const bool doubles =
+        stream.version() >= QDataStream::Qt_4_6 && stream.floatingPointPrecision() == QDataStream::DoublePrecision;
+    const int bytes = int(count) * (doubles ? 8 : 4);
+    if (stream.skipRawData(bytes) != bytes)
+        stream.setStatus(QDataStream::ReadPastEnd);
+}
+
 bool FuzzyEqual(float a, float b)
 {
     return std::fabs(a - b) * 100000.f <= qMin(std::fabs(a), std::fabs(b));
@@ -165,7 +176,8 @@ LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
     qint16 tick = 0, position = 0, major = 0, minor = 0, total = 0, decimals = 0;
     bool reversed = false;
     stream >> style >> Checked(m_TrackColor) >> Checked(m_BorderColor) >> Checked(m_BarBrush) >> blinkMode
-        >> m_BlinkByBit >> m_BlinkBit;
+        >> m_BlinkByBit;
+    m_Registers.Read(stream, m_BlinkBit);
     m_Style = quint8(style);
     if (m_Style >= 2 && m_Style <= HistogramFace::LastStyle) {
         stream >> m_PicturePath;
@@ -176,7 +188,9 @@ LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
         >> position >> reversed >> major >> minor >> m_LabelPixels >> Checked(m_LabelColor) >> m_ScaleMin
         >> m_ScaleMax >> total >> decimals >> m_LabelLow >> m_LabelHigh >> m_LabelFont >> m_LineStart
         >> m_LineEnd >> Checked(m_FillBrush) >> Checked(m_PatternColor) >> fillStyle;
-    // The table is indexed by the style: a few rows of four numbers each.
+    // The table is indexed by the style: a few rows of four numbers each,
+    // of which the face draws its own style's; the others are passed over
+    // unread, as every bar graph's record carries the whole table.
     quint32 rows = 0;
     stream >> rows;
     if (!StreamRead::CountFits(stream, rows, 4, 64))
@@ -186,15 +200,18 @@ LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
         stream >> columns;
         if (!StreamRead::CountFits(stream, columns, 8, 16))
             return;
-        QList<float> row;
+        if (i != m_Style) {
+            HistogramFace::SkipFloats(stream, columns);
+            continue;
+        }
         for (quint32 c = 0; c < columns && stream.status() == QDataStream::Ok; ++c) {
             float v = 0;
             stream >> v;
-            row << v;
+            m_Track << v;
         }
-        m_TrackTable << row;
     }
-    stream >> m_Value >> m_RangeRegisters;
+    m_Registers.Read(stream, m_Value);
+    stream >> m_RangeRegisters;
     ReadPair(stream, m_RangeRegisters, m_MinReg, m_MaxReg, m_Min, m_Max);
     stream >> direction >> m_Limits;
     stream >> m_LimitRegisters;
@@ -220,7 +237,8 @@ void LampFnc_Histogram<T>::ReadPair(QDataStream& stream, bool registers, StcRegT
                                     T& a, T& b)
 {
     if (registers) {
-        stream >> first >> second;
+        m_Registers.Read(stream, first);
+        m_Registers.Read(stream, second);
         return;
     }
     ConstantField<T> x {}, y {};
@@ -392,7 +410,7 @@ void LampFnc_Histogram<T>::DrawBarChrt(QPainter* painter, const QRectF& r)
         DrawTank(painter, r);
         return;
     }
-    const QList<float> row = m_TrackTable.value(m_Style);
+    const QList<float>& row = m_Track;
     if (row.size() < 4) {
         WarnOnce(lcScreens(), QStringLiteral("bar graph style %1 has no track in its record: no track is drawn")
                                   .arg(int(m_Style)));
@@ -558,6 +576,12 @@ void LampFnc_Histogram<T>::DrawScale(QPainter* painter, const QRectF& s)
             break;
         }
     }
+}
+
+template<typename T>
+void LampFnc_Histogram<T>::ShareFixedLayers(const QByteArray& record, qint64 start)
+{
+    m_ScaleLayer.Share(m_Registers.Masked(record, start) + char(1));
 }
 
 template class LampFnc_Histogram<unsigned short>;

@@ -7,6 +7,7 @@
 // register's value type T: unsigned short, short, unsigned int, int, float.
 #include "BaseLampFnc.h"
 #include "FixedLayer.h"
+#include "RegisterPlaces.h"
 #include "StcRegTriple.h"
 
 #include <QBrush>
@@ -26,7 +27,8 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    void ShareFixedLayers(const QByteArray& record) override { m_ScaleLayer.Share(record + char(1)); }
+    bool HasFixedLayers() const override { return true; }
+    void ShareFixedLayers(const QByteArray& record, qint64 start) override;
 
     enum LimitState { Normal = 0, Below = 1, Above = 2 };
     float Ratio() const { return m_Ratio; }
@@ -88,7 +90,8 @@ private:
     QBrush m_FillBrush;
     QColor m_PatternColor;
     quint8 m_FillStyle = 0;
-    QList<QList<float>> m_TrackTable;
+    // the track's row of the style table: place and size in fractions
+    QList<float> m_Track;
     StcRegTriple m_Value;
     bool m_RangeRegisters = false;
     StcRegTriple m_MinReg;
@@ -114,5 +117,6 @@ private:
     bool m_FaceVisible = true;
     bool m_BarVisible = true;
     bool m_LastActive = false;
+    RegisterPlaces m_Registers;
     FixedLayer m_ScaleLayer;
 };

@@ -45,8 +45,8 @@ const DialType& TypeOf(int dialType)
 template<typename T>
 LampFnc_PointerMeter<T>::LampFnc_PointerMeter(QDataStream& stream)
 {
-    m_Blink.Read(stream);
-    stream >> m_Value;
+    m_Blink.Read(stream, &m_Registers);
+    m_Registers.Read(stream, m_Value);
     m_Minimum = DialFace::ReadLimit<T>(stream);
     m_Maximum = DialFace::ReadLimit<T>(stream);
     qint8 major = 0, minor = 0, dialType = 0, decimals = 0;
@@ -228,6 +228,14 @@ void LampFnc_PointerMeter<T>::DrawNumbers(QPainter* painter, const QRectF& rect)
     painter->setFont(m_NumberFont);
     for (const ScaleNumbers::Number& number : m_Numbers.For(rect, place))
         painter->drawText(number.box, number.text, QTextOption());
+}
+
+template<typename T>
+void LampFnc_PointerMeter<T>::ShareFixedLayers(const QByteArray& record, qint64 start)
+{
+    const QByteArray name = m_Registers.Masked(record, start);
+    m_Under.Share(name + char(1));
+    m_Over.Share(name + char(2));
 }
 
 template class LampFnc_PointerMeter<unsigned short>;

@@ -10,6 +10,7 @@
 // not shown and is reported once.
 #include "BaseLampFnc.h"
 #include "FixedLayer.h"
+#include "RegisterPlaces.h"
 #include "ScaleNumbers.h"
 #include "VisibilityBlink.h"
 #include "StcRegTriple.h"
@@ -26,7 +27,8 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    void ShareFixedLayers(const QByteArray& record) override { m_Under.Share(record + char(1)); m_Over.Share(record + char(2)); }
+    bool HasFixedLayers() const override { return true; }
+    void ShareFixedLayers(const QByteArray& record, qint64 start) override;
 
     // The needle's share of the scale, 0 at its start, 1 at its end.
     double Fraction() const { return m_Fraction; }
@@ -70,6 +72,7 @@ private:
     bool m_Valid = true;
     // Painting measures the scale numbers once per rectangle.
     mutable ScaleNumbers m_Numbers;
+    RegisterPlaces m_Registers;
     FixedLayer m_Under;
     FixedLayer m_Over;
 };

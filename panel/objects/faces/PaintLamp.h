@@ -27,8 +27,16 @@ class PaintLamp
 {
 public:
     // Reads one look. A damaged record leaves the stream's status set and
-    // the look without picture and texts.
+    // the look without picture and texts. The looks of a screen's objects
+    // mostly recur, the registers around them aside: a look whose bytes
+    // were read before in the run is copied from the one read (its fonts,
+    // texts and brushes shared) instead of being read field by field.
     explicit PaintLamp(QDataStream& stream);
+
+    // The looks kept for copying, at most.
+    static constexpr int KeptLooks = 512;
+    // The looks read field by field so far.
+    static int Reads();
 
     // The inner rectangle of a frame shape, where pictures and texts go.
     static QRectF EffRect(QRectF rect, unsigned char shape);
@@ -82,6 +90,11 @@ public:
     bool TextPhase() const { return m_TextPhase; }
 
 private:
+    void Read(QDataStream& stream);
+    // Copies a look kept with the bytes the stream holds next, and passes
+    // over them; false when none is kept.
+    bool CopyKept(QDataStream& stream);
+    void Keep(QDataStream& stream, qint64 start);
     bool LanguageRefresh();
     // Pen, font and alignment of the text of the current language drawn
     // with font: the italic right-aligned narrowing.
@@ -107,7 +120,6 @@ private:
     quint8 m_Language = 0;
     bool m_TextPhase = false;
     RenderedPicture m_Rendered;
-    LaidOutText m_LaidOut;
     // The width of the scrolling text last measured, in the font of the
     // language it was measured for: a scrolling text is measured at every
     // step, and measuring it lays it out.

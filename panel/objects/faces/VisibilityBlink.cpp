@@ -2,11 +2,16 @@
 
 #include "DataAccess.h"
 #include "PublicFnc.h"
+#include "RegisterPlaces.h"
 
-void VisibilityBlink::Read(QDataStream& stream)
+void VisibilityBlink::Read(QDataStream& stream, RegisterPlaces* places)
 {
     qint8 modeByte = 0;
-    stream >> modeByte >> byBit >> bit;
+    stream >> modeByte >> byBit;
+    if (places)
+        places->Read(stream, bit);
+    else
+        stream >> bit;
     mode = quint8(modeByte);
 }
 

@@ -8,6 +8,8 @@
 #include <QDataStream>
 #include <QtGlobal>
 
+class RegisterPlaces;
+
 struct VisibilityBlink
 {
     quint8 mode = 0;
@@ -16,8 +18,9 @@ struct VisibilityBlink
     bool visible = true;
     bool lastActive = false;
 
-    // The mode, the by-bit flag and the control bit.
-    void Read(QDataStream& stream);
+    // The mode, the by-bit flag and the control bit, whose place in the
+    // record `places` notes when given.
+    void Read(QDataStream& stream, RegisterPlaces* places = nullptr);
 
     // What a blink asks of the repaint: only when the phase turns, or on
     // every refresh while it blinks (the pie).

@@ -36,7 +36,12 @@
 // comparing two builds of the panel's painting run after run, and then the
 // replay of their paints on plain widgets. Run as "bench_panelframe kinds
 // [rounds [type...]]" it prints only the kinds one by one (those types
-// alone, when named) and the screens of 40.
+// alone, when named) and the screens of 40. With BENCH_PANELFRAME_GRAB set
+// to a folder, the kinds run also leaves there, for each kind, the window
+// as its frame's first paint left it (<type>-first.png) and after a second
+// of the main loop (<type>-settled.png): two builds' pictures compared pixel
+// by pixel show whether a change of how the objects are made changed what
+// they show.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
@@ -632,6 +637,18 @@ Beside FirstPaint(BakWidget& host, quint16 frame, int rounds)
     return result;
 }
 
+// The window with the frame built and painted once, and again after a
+// second of the main loop, as <path>-first.png and <path>-settled.png.
+void GrabKind(BakWidget& host, quint16 frame, const QString& path)
+{
+    ShowFrame(host, 0);
+    SwitchTo(host, frame, nullptr);
+    host.grab().save(path + QStringLiteral("-first.png"));
+    RunEvents(1000);
+    host.grab().save(path + QStringLiteral("-settled.png"));
+    ShowFrame(host, 0);
+}
+
 // Frame changes between two frames (the other deleted, this one built and
 // painted), beside plain pages at the places of the frame built, taken in
 // turn.
@@ -780,7 +797,10 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
                 "widgets of the same places, %d rounds taken in turn:\n",
                 Objects, Objects, rounds);
     QList<QPair<double, QString>> ratios;
+    const QString grabs = qEnvironmentVariable("BENCH_PANELFRAME_GRAB");
     for (const auto& kind : qAsConst(kinds)) {
+        if (!grabs.isEmpty())
+            GrabKind(*host, kind.second, QDir(grabs).filePath(kind.first));
         const Beside b = FirstPaint(*host, kind.second, rounds);
         const QString name = QStringLiteral("type %1 %2").arg(kind.first, b.kind);
         PrintBeside(qPrintable(name), b);

@@ -19,6 +19,7 @@
 #include "StcCusImgLib.h"
 #include "StcImgList.h"
 #include "Utility.h"
+#include "WarningLog.h"
 
 #include <JlCompress.h>
 #include <quazip.h>
@@ -221,6 +222,8 @@ private slots:
     void pictureIntake();
     void pictureRelease();
     void projectGroups();
+    void statesWithoutAPicture_data();
+    void statesWithoutAPicture();
     void sceneLayout_data();
     void sceneLayout();
     void selectedRows();
@@ -710,6 +713,45 @@ void TestImgLib::projectGroups()
     dlg->CreatePrjLibScene();
     QVERIFY(groups.at(0)->isSelected());
     QVERIFY(!groups.at(1)->isSelected());
+    delete dlg;
+}
+
+// A state without a picture has no contents to compare: the objects that
+// share such a list still form one project group, and no file of no name
+// is opened for it (Qt warns of each one).
+void TestImgLib::statesWithoutAPicture_data()
+{
+    QTest::addColumn<QStringList>("states");  // "a", "b" or "" (no picture)
+    QTest::newRow("the last of three") << QStringList({"a", "b", ""});
+    QTest::newRow("the first of two") << QStringList({"", "a"});
+    QTest::newRow("between two") << QStringList({"b", "", "a"});
+}
+
+void TestImgLib::statesWithoutAPicture()
+{
+    QFETCH(QStringList, states);
+    const QString a = WritePicture(pictureDir + "/a.png", qRgb(10, 0, 0));
+    const QString b = WritePicture(pictureDir + "/b.png", qRgb(0, 10, 0));
+    StcImgList first;
+    first.objectName = "MImg0001";
+    for (const QString& state : states) {
+        first.paths << (state == "a" ? a : state == "b" ? b : QString());
+        first.svgFlags << false;
+    }
+    StcImgList second = first;
+    second.objectName = "MImg0002";
+
+    ImgLibDlg* dlg = Open();
+    WarningLog log;
+    dlg->AddPrjGroup(&first);
+    dlg->AddPrjGroup(&second);
+    QCOMPARE(log.Lines("QFSFileEngine"), QStringList());
+    const QList<ImgGroup*>& groups = dlg->prjLib->groups;
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first()->objNames, QStringList({"MImg0001", "MImg0002"}));
+    QCOMPARE(groups.first()->states.size(), states.size());
+    for (int i = 0; i < states.size(); ++i)
+        QCOMPARE(groups.first()->states.at(i)->imgPath, first.paths.at(i));
     delete dlg;
 }
 

@@ -19,6 +19,7 @@
 #include "PopupForm.h"
 #include "QNProject.h"
 #include "shapes/BasicLine.h"
+#include "shapes/CornerFlowBlock.h"
 #include "TestAppDir.h"
 #include "TestRoot.h"
 #include "TestShapes.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QtTest>
@@ -508,42 +510,160 @@ private Q_SLOTS:
                  qPrintable(QString::number(shown.top())));
         QVERIFY2(shown.bottom() >= 100 + half - 1e-3 && shown.bottom() <= 100 + half + 2 * width + 1e-3,
                  qPrintable(QString::number(shown.bottom())));
-        // Typing the shown left back leaves the line where it is.
+        // Typing the shown left back leaves the line where it is, and the
+        // field keeps saying so.
         const QPointF at = line->pos();
+        const QString shownLeft = Window()->leftEdit->text();
         Window()->posSizeBeforeEdit.clear();
-        Window()->leftEdit->setText(Window()->leftEdit->text());
+        Window()->leftEdit->setText(shownLeft);
         QTest::keyClick(Window()->leftEdit, Qt::Key_Return);
         QVERIFY(qAbs(line->pos().x() - at.x()) < 1e-3);
+        QCOMPARE(Window()->leftEdit->text(), shownLeft);
+        // A typed width is answered with the drawn width the refresh shows.
+        Window()->widthEdit->setText(QStringLiteral("150"));
+        QTest::keyClick(Window()->widthEdit, Qt::Key_Return);
+        const QString answered = Window()->widthEdit->text();
+        QCOMPARE(QString::number(ShownBox().width(), 'g', 6), answered);
     }
 
     // A band dragged leftwards takes a line with an end arrow once it
     // encloses what the line paints, though not its wider pick area; one
-    // that cuts off a piece of the line or arrow leaves it.
+    // that cuts off a piece of the line or arrow leaves it. A group holding
+    // such a line is taken the same way, by what its members paint.
     void aLeftwardsBandAroundTheDrawnLineSelectsIt_data()
     {
+        QTest::addColumn<bool>("grouped");
         QTest::addColumn<QRectF>("band");
         QTest::addColumn<bool>("selected");
         // The line runs from (100, 100) to (300, 100); the arms reach about
         // 4.3 above and below it, 1 wide.
-        // The press, at the lower right, lies off the pick area.
-        QTest::newRow("close around") << QRectF(QPointF(98, 94), QPointF(303, 110)) << true;
-        QTest::newRow("cuts the tip") << QRectF(QPointF(98, 94), QPointF(298, 110)) << false;
-        QTest::newRow("cuts the upper arm") << QRectF(QPointF(98, 97), QPointF(303, 110)) << false;
-        QTest::newRow("cuts the start") << QRectF(QPointF(102, 94), QPointF(303, 110)) << false;
+        // The press, at the lower right, lies off the pick area and off the
+        // group's box, which would start a move.
+        for (const bool grouped : {false, true}) {
+            const char* how = grouped ? "in a group: " : "alone: ";
+            QTest::addRow("%sclose around", how) << grouped << QRectF(QPointF(98, 94), QPointF(303, 125)) << true;
+            QTest::addRow("%scuts the tip", how) << grouped << QRectF(QPointF(98, 94), QPointF(298, 125)) << false;
+            QTest::addRow("%scuts the upper arm", how)
+                << grouped << QRectF(QPointF(98, 97), QPointF(303, 125)) << false;
+            QTest::addRow("%scuts the start", how) << grouped << QRectF(QPointF(102, 94), QPointF(303, 125)) << false;
+        }
     }
 
     void aLeftwardsBandAroundTheDrawnLineSelectsIt()
     {
+        QFETCH(bool, grouped);
         QFETCH(QRectF, band);
         QFETCH(bool, selected);
         DrawTool::CreateTools();
-        BasicLine* line = AddLine(100, 300, 1, 2);
+        QGraphicsItem* taken = AddLine(100, 300, 1, 2);
+        if (grouped) {
+            // beside the line, inside every band
+            RecordRect* box = AddRect(QRectF(150, 103, 20, 4));
+            taken = m_Frame->CreateItemGroup({taken, box}, true);
+            QVERIFY(taken);
+        }
         m_Frame->clearSelection();
         // From the lower right to the upper left, starting on empty space.
         SendMouse(m_Frame, QEvent::GraphicsSceneMousePress, band.bottomRight());
         SendMouse(m_Frame, QEvent::GraphicsSceneMouseMove, band.topLeft());
         SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, band.topLeft());
-        QCOMPARE(line->isSelected(), selected);
+        QCOMPARE(taken->isSelected(), selected);
+    }
+
+    // The four position fields as the user reads them.
+    static QRectF ShownBox()
+    {
+        // A field with the focus keeps what is typed in it.
+        for (QLineEdit* edit : {Window()->leftEdit, Window()->topEdit, Window()->widthEdit, Window()->heightEdit})
+            edit->clearFocus();
+        Window()->UpdateEditActions();
+        return QRectF(Window()->leftEdit->text().toDouble(), Window()->topEdit->text().toDouble(),
+                      Window()->widthEdit->text().toDouble(), Window()->heightEdit->text().toDouble());
+    }
+
+    // A group holding a line with an end arrow shows, and is placed by,
+    // what its members paint, as the line alone is: a typed left or top
+    // puts that edge there.
+    void aGroupWithAnArrowedLineIsPlacedByWhatItPaints()
+    {
+        BasicLine* line = AddLine(100, 300, 1, 2);
+        const QRectF drawn = line->mapRectToScene(line->DrawnRect());
+        auto* group = m_Frame->CreateItemGroup({line, AddRect(QRectF(150, 99, 20, 2))}, true);
+        QVERIFY(group);
+        SelectOnly(m_Frame, {group});
+        const QRectF shown = ShownBox();
+        QVERIFY2(qAbs(shown.left() - drawn.left()) < 1e-3 && qAbs(shown.top() - drawn.top()) < 1e-3
+                     && qAbs(shown.width() - drawn.width()) < 1e-3 && qAbs(shown.height() - drawn.height()) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(shown.left()).arg(shown.top()).arg(shown.width())
+                                .arg(shown.height())));
+        Window()->posSizeBeforeEdit.clear();
+        Window()->leftEdit->setText(QStringLiteral("120"));
+        QTest::keyClick(Window()->leftEdit, Qt::Key_Return);
+        // the field, still being typed in, says where the edge went
+        QCOMPARE(Window()->leftEdit->text(), QStringLiteral("120"));
+        Window()->topEdit->setText(QStringLiteral("50"));
+        QTest::keyClick(Window()->topEdit, Qt::Key_Return);
+        QCOMPARE(Window()->topEdit->text(), QStringLiteral("50"));
+        const QRectF moved = line->mapRectToScene(line->DrawnRect());
+        QVERIFY2(qAbs(moved.left() - 120) < 1e-3 && qAbs(moved.top() - 50) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2").arg(moved.left()).arg(moved.top())));
+        QCOMPARE(ShownBox().topLeft(), QPointF(120, 50));
+    }
+
+    // ---- A corner flow block drawn by dragging ----
+
+    // Pressed at one corner of a box, dragged to the other and ended with
+    // Escape, the block is the pipe its path makes: one leg along the
+    // longer side, a whole number of cells up to the release and one cell
+    // on the end. It lies on whole pixels, the fields say so, and a
+    // double-click in its middle opens its dialog.
+    void aDraggedCornerFlowBlockLiesOnWholePixels_data()
+    {
+        QTest::addColumn<QPointF>("press");
+        QTest::addColumn<QPointF>("release");
+        QTest::addColumn<QRectF>("box");
+        QTest::newRow("60 x 60: across") << QPointF(600, 135) << QPointF(660, 195) << QRectF(600, 135, 80, 20);
+        QTest::newRow("taller than wide: down") << QPointF(100, 100) << QPointF(130, 170) << QRectF(100, 100, 20, 80);
+        QTest::newRow("leftwards, short of a cell") << QPointF(300, 200) << QPointF(241, 210)
+                                                    << QRectF(260, 200, 60, 20);
+        // Its cells begin on the frame's edges.
+        QTest::newRow("from the frame's corner") << QPointF(0, 0) << QPointF(45, 10) << QRectF(0, 0, 60, 20);
+    }
+
+    void aDraggedCornerFlowBlockLiesOnWholePixels()
+    {
+        QFETCH(QPointF, press);
+        QFETCH(QPointF, release);
+        QFETCH(QRectF, box);
+        DrawTool::CreateTools();
+        DrawTool::s_CurShapeKind = 50;
+        SendMouse(m_Frame, QEvent::GraphicsSceneMousePress, press);
+        for (int step = 1; step <= 6; ++step)
+            SendMouse(m_Frame, QEvent::GraphicsSceneMouseMove, press + (release - press) * step / 6);
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, release);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Frame, &escape);
+        QCOMPARE(DrawTool::s_CurShapeKind, 0);
+
+        const QList<QGraphicsItem*> selected = m_Frame->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        auto* block = qgraphicsitem_cast<CornerFlowBlock*>(selected.first());
+        QVERIFY(block);
+        QCOMPARE(block->sceneBoundingRect(), box);
+        QCOMPARE(ShownBox(), box);
+
+        FakeUiService ui;
+        QString opened;
+        ui.onExec = [&](QDialog* dialog) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        };
+        m_Frame->clearSelection();
+        SendMouse(m_Frame, QEvent::GraphicsSceneMousePress, box.center());
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, box.center());
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseDoubleClick, box.center());
+        SendMouse(m_Frame, QEvent::GraphicsSceneMouseRelease, box.center());
+        QCOMPARE(opened, QStringLiteral("CornerFlowBlockDlg"));
     }
 
     void fieldsWithoutSelectionDoNothing()

@@ -49,6 +49,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QtTest>
 #include <dlfcn.h>
 #include <memory>
@@ -231,6 +232,28 @@ private Q_SLOTS:
         QTRY_COMPARE(m_Host->CurrentFrame()->findChildren<Dialog*>().size(), 0);
         const QStringList switches = MacroLog().filter(QStringLiteral("switch"));
         QCOMPARE(switches.mid(switches.size() - 2), QStringList({"switch 3 0", "switch 4 0"}));
+    }
+
+    // A closed window leaves the page under it as it was before the window
+    // opened: the window's own place is painted again, not only those of
+    // its parts.
+    void aClosedWindowLeavesThePageAsItWas()
+    {
+        m_Host->resize(800, 480);
+        m_Host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Host.get()));
+        const auto picture = [&] {
+            QApplication::processEvents();
+            QApplication::processEvents();
+            return m_Host->screen()->grabWindow(m_Host->winId()).toImage();
+        };
+        const QImage before = picture();
+        g_WinControl.SetDialog(0, true);
+        QTRY_VERIFY(m_Host->CurrentFrame()->findChild<Dialog*>());
+        QVERIFY(picture() != before);
+        g_WinControl.SetDialog(0, false);
+        QTRY_VERIFY(!m_Host->CurrentFrame()->findChild<Dialog*>());
+        QCOMPARE(picture(), before);
     }
 
     void aFrameChangeRunsTheMacrosOfThePagesInOrder()

@@ -20,9 +20,11 @@
 #include "RegisterAttributes.h"
 #include "RegisterMemory.h"
 #include "Utility.h"
+#include "charts/ChartCanvas.h"
 #include "charts/HistoryCurve.h"
 #include "charts/HorizontalScrollBar.h"
 #include "charts/RealTimeCurve.h"
+#include "charts/SharedLabelPainter.h"
 #include "charts/XYTrendChart.h"
 #include "LocalRegisters.h"
 
@@ -37,6 +39,15 @@
 using namespace RegisterAttributes;
 
 namespace {
+
+// How an axis draws its tick labels.
+struct LabelLook
+{
+    QFont font;
+    QColor colour = Qt::black;
+    double rotation = 0;
+    bool inside = false;
+};
 
 // Kind 10, field by field, 400 x 300 at (10, 10).
 struct TrendRecord
@@ -221,6 +232,8 @@ void WriteOneSecondGroup()
 
 } // namespace
 
+Q_DECLARE_METATYPE(LabelLook)
+
 class TestCharts : public QObject
 {
     Q_OBJECT
@@ -240,6 +253,25 @@ class TestCharts : public QObject
             return nullptr;
         const QList<Chart*> charts = m_Page->findChildren<Chart*>();
         return charts.size() == 1 ? charts.first() : nullptr;
+    }
+
+    // A plot of 300 x 200 with both axes from 0 to 10 and their labels in
+    // the look, drawn; its picture.
+    static QImage Drawn(QCustomPlot* plot, const LabelLook& look)
+    {
+        plot->setGeometry(0, 0, 300, 200);
+        plot->show();
+        for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+            axis->setRange(0, 10);
+            axis->setTickLabelFont(look.font);
+            axis->setTickLabelColor(look.colour);
+            axis->setTickLabelRotation(look.rotation);
+            axis->setTickLabelSide(look.inside ? QCPAxis::lsInside : QCPAxis::lsOutside);
+        }
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        const QImage image = plot->grab().toImage();
+        delete plot;
+        return image;
     }
 
     // The chart's update step (every 101st tick of the 5 ms refresh).
@@ -420,6 +452,104 @@ private Q_SLOTS:
         else
             QVERIFY(format.isEmpty());
         QCOMPARE(axis->ticker()->tickCount(), 5);
+    }
+
+    // ---- the plot the charts draw on ----
+
+    // The charts' plot labels its ticks with pictures that the whole run
+    // shares: it shows what a plain plot of the same set-up shows, also
+    // right after a plot of another look drew the same texts (the same
+    // numbers on both axes, so that the side of the axis counts too).
+    void canvasLooksLikeAPlainPlot_data()
+    {
+        QTest::addColumn<LabelLook>("shown");
+        QTest::addColumn<LabelLook>("before");
+        const LabelLook plain;
+        LabelLook bold = plain, red = plain, turned = plain, inside = plain;
+        bold.font = QFont(QFont().family(), 14, QFont::Bold);
+        red.colour = Qt::red;
+        turned.rotation = 30;
+        inside.inside = true;
+        QTest::newRow("after a bigger bold font") << plain << bold;
+        QTest::newRow("bold after the plain font") << bold << plain;
+        QTest::newRow("after another colour") << plain << red;
+        QTest::newRow("another colour after black") << red << plain;
+        QTest::newRow("after turned labels") << plain << turned;
+        QTest::newRow("turned after upright labels") << turned << plain;
+        QTest::newRow("after labels inside the axis rectangle") << plain << inside;
+        QTest::newRow("inside after outside") << inside << plain;
+    }
+    void canvasLooksLikeAPlainPlot()
+    {
+        QFETCH(LabelLook, shown);
+        QFETCH(LabelLook, before);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        QCOMPARE(Drawn(new ChartCanvas(m_Page), before), Drawn(new QCustomPlot(m_Page), before));
+        const QImage plain = Drawn(new QCustomPlot(m_Page), shown);
+        QCOMPARE(Drawn(new ChartCanvas(m_Page), shown), plain);
+        // a second plot of the look makes no picture again
+        const int pictures = SharedLabelPainter::PictureCount();
+        QVERIFY(pictures > 0);
+        QCOMPARE(Drawn(new ChartCanvas(m_Page), shown), plain);
+        QCOMPARE(SharedLabelPainter::PictureCount(), pictures);
+    }
+
+    // An axis that keeps making new labels (a time axis stepping on) does
+    // not grow the pictures kept for the run past their bound.
+    void sharedLabelPicturesStayBounded()
+    {
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        auto* plot = new ChartCanvas(m_Page);
+        plot->setGeometry(0, 0, 300, 200);
+        plot->show();
+        for (int i = 0; i < 100; ++i) {
+            plot->xAxis->setRange(i * 10, i * 10 + 10);
+            plot->yAxis->setRange(i * 10, i * 10 + 10);
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+        }
+        QCOMPARE(SharedLabelPainter::PictureCount(), SharedLabelPainter::MaxPictures);
+        delete plot;
+    }
+
+    // A chart drawn when it is first shown is not drawn again by the replot
+    // that its plot queued as it was made; what it shows is the whole plot.
+    void aShownChartIsDrawnOnce()
+    {
+        RealTimeCurve* chart = Read<RealTimeCurve>(TrendRecord().Bytes());
+        QVERIFY(chart);
+        QSignalSpy replots(chart->Plot(), &QCustomPlot::afterReplot);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        QCoreApplication::processEvents();
+        QCOMPARE(replots.size(), 1);
+        const QImage shown = chart->Plot()->grab().toImage();
+        chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
+        QCOMPARE(chart->Plot()->grab().toImage(), shown);
+        // a replot asked for later is drawn
+        chart->Plot()->replot(QCustomPlot::rpQueuedReplot);
+        QCoreApplication::processEvents();
+        QCOMPARE(replots.size(), 3);
+    }
+
+    // The plot draws no background of its own: around its axis rectangle
+    // the chart's colour shows, inside it the plot area's.
+    void chartColourShowsAroundThePlotArea()
+    {
+        RealTimeCurve* chart = Read<RealTimeCurve>(TrendRecord().Bytes());
+        QVERIFY(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const QImage image = m_Page->grab(chart->geometry()).toImage();
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 5; ++x)
+                QCOMPARE(image.pixelColor(x, y), QColor(Qt::white));
+        }
+        // between the grid lines
+        const QCustomPlot* plot = chart->Plot();
+        const QPoint inside = plot->mapTo(chart, QPoint(int(plot->xAxis->coordToPixel(1)), int(plot->yAxis->coordToPixel(12))));
+        QCOMPARE(image.pixelColor(inside), QColor(Qt::lightGray));
     }
 
     // ---- the real-time trend chart on its buffer ----

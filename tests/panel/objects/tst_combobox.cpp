@@ -21,7 +21,9 @@
 #include "PanelState.h"
 
 #include <QFile>
+#include <QComboBox>
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 using namespace FaceRecords;
@@ -41,16 +43,19 @@ struct ComboRecord
     QList<QVariant> values{QVariant(0), QVariant(10), QVariant(20), QVariant(0)};
     qint8 rows = 5;
     QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
+    QRect rect{20, 10, 120, 30};
+    QString background{"#ffffff"};
+    QString text{"#000000"};
 };
 
 QByteArray ComboList(const ComboRecord& r)
 {
     return Bytes([&](QDataStream& s) {
-        s << quint8(PanelFormat::ObjectMarker) << qint8(2) << QRect(20, 10, 120, 30);
+        s << quint8(PanelFormat::ObjectMarker) << qint8(2) << r.rect;
         s << qint16(r.valueClass << 13) << qint16(ComboValueWord) << qint16(0);
         QFont font("DejaVu Sans");
         font.setPixelSize(16);
-        s << r.texts << QList<QFont>{font, font} << r.values << r.rows << QString("#ffffff") << QString("#000000");
+        s << r.texts << QList<QFont>{font, font} << r.values << r.rows << r.background << r.text;
         s.writeRawData(r.display.constData(), r.display.size());
         s << qint8(0);   // no touch condition
         s << qint8(1);   // the notification bit
@@ -79,6 +84,19 @@ class TestComboBox : public QObject
         return boxes.size() == 1 ? boxes.first() : nullptr;
     }
 
+    // The list as the operator opens it: a press on the box.
+    static QListView* OpenList(SpcComboBox* box)
+    {
+        box->window()->show();
+        if (!QTest::qWaitForWindowExposed(box->window()))
+            return nullptr;
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        auto* list = qobject_cast<QListView*>(box->view());
+        if (!list || !QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
+            return nullptr;
+        return list;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -105,10 +123,89 @@ private Q_SLOTS:
         QCOMPARE(box->itemData(2), QVariant(20));
         // a byte of 200 is 200 rows, not -56
         QCOMPARE(box->maxVisibleItems(), 200);
-        auto* list = qobject_cast<QListView*>(box->view());
-        QVERIFY(list && list->isRowHidden(box->ErrorIndex()) && !list->isRowHidden(0));
-        QVERIFY(box->styleSheet().contains("background:#ffffff; color:#000000"));
+        QVERIFY(box->Sheet().contains("background:#ffffff; color:#000000"));
         QVERIFY(box->Overlay());
+        // the list the operator opens offers every entry but the error entry
+        QListView* list = OpenList(box);
+        QVERIFY(list);
+        QVERIFY(list->isRowHidden(box->ErrorIndex()));
+        for (int row = 0; row < box->ErrorIndex(); ++row)
+            QVERIFY(!list->isRowHidden(row));
+        QCOMPARE(list->window()->font().family(), box->font().family());
+        QVERIFY(qobject_cast<QStyledItemDelegate*>(list->itemDelegate()));
+        box->hidePopup();
+    }
+
+    // A box is painted as a combo box of its style sheet paints itself,
+    // whichever boxes of other looks and sizes were painted before it.
+    void aBoxLooksAsItsStyleSheetPaintsIt_data()
+    {
+        QTest::addColumn<QString>("background");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("value");
+        QTest::newRow("black on white") << "#ffffff" << "#000000" << QSize(120, 30) << 10;
+        QTest::newRow("orange on navy") << "#0a141e" << "#c86432" << QSize(120, 30) << 10;
+        QTest::newRow("navy, taller") << "#0a141e" << "#c86432" << QSize(120, 44) << 20;
+        QTest::newRow("the error entry") << "#0a141e" << "#c86432" << QSize(90, 30) << 99;
+    }
+    void aBoxLooksAsItsStyleSheetPaintsIt()
+    {
+        QFETCH(QString, background);
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QFETCH(int, value);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        LocalWord[ComboValueWord] = quint16(value);
+        // a box of another look painted first
+        ComboRecord other;
+        other.background = "#336699";
+        other.text = "#ffff00";
+        other.rect = QRect(QPoint(200, 10), size);
+        SpcComboBox* first = Make(other);
+        QVERIFY(first);
+        first->grab();
+        ComboRecord record;
+        record.background = background;
+        record.text = text;
+        record.rect = QRect(QPoint(20, 100), size);
+        const QByteArray list = ComboList(record);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(ObjectFactory::ReadList(s, ObjectContext(m_Page)));
+        SpcComboBox* box = nullptr;
+        for (SpcComboBox* b : m_Page->findChildren<SpcComboBox*>())
+            box = b != first ? b : box;
+        QVERIFY(box);
+        // the same box as a plain combo box of the same style sheet
+        QWidget page;
+        page.resize(m_Page->size());
+        QComboBox plain(&page);
+        plain.setGeometry(box->geometry());
+        for (int i = 0; i < box->count(); ++i)
+            plain.addItem(box->itemText(i), box->itemData(i));
+        qobject_cast<QListView*>(plain.view())->setRowHidden(box->ErrorIndex(), true);
+        plain.setAutoFillBackground(true);
+        plain.setFont(box->font());
+        plain.setItemDelegate(new QStyledItemDelegate(&plain));
+        plain.setStyleSheet(box->Sheet());
+        plain.setMaxVisibleItems(box->maxVisibleItems());
+        plain.setCurrentIndex(box->currentIndex());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int paint = 0; paint < 2; ++paint)
+            QCOMPARE(box->grab().toImage(), plain.grab().toImage());
+        // the open list, and the box after it was first opened, too
+        QListView* rows = OpenList(box);
+        QVERIFY(rows);
+        plain.showPopup();
+        QTRY_VERIFY(plain.view()->isVisible());
+        QApplication::processEvents();
+        QCOMPARE(rows->window()->grab().toImage(), plain.view()->window()->grab().toImage());
+        box->hidePopup();
+        plain.hidePopup();
+        QCOMPARE(box->grab().toImage(), plain.grab().toImage());
     }
 
     // What a refresh shows for the register's value; it never writes.
@@ -250,9 +347,10 @@ private Q_SLOTS:
         QCOMPARE(box->count(), entries);
         QCOMPARE(box->itemData(entries - 2), last);
         QCOMPARE(box->maxVisibleItems(), 7);
-        QVERIFY(box->styleSheet().contains("background:#0a141e; color:#c86432"));
-        auto* view = qobject_cast<QListView*>(box->view());
+        QVERIFY(box->Sheet().contains("background:#0a141e; color:#c86432"));
+        QListView* view = OpenList(box);
         QVERIFY(view && view->isRowHidden(box->ErrorIndex()));
+        box->hidePopup();
         // a value no option has: the error entry's text, nothing written
         LocalWord[100] = 12345;
         box->slotTimeUpdate();
@@ -294,10 +392,17 @@ private Q_SLOTS:
         QCOMPARE(box->ShownLanguage(), quint8(1));
         QCOMPARE(box->itemText(0), second);
         QCOMPARE(box->font().family(), family);
+        // the list opened after the switch, and switched back while it is
+        // made, has the language's font too
+        QListView* opened = OpenList(box);
+        QVERIFY(opened);
+        QCOMPARE(opened->window()->font().family(), family);
+        box->hidePopup();
         ShowLanguage(0);
         box->slotTimeUpdate();
         QCOMPARE(box->itemText(0), QString("0"));
         QCOMPARE(box->font().family(), QString("Arial"));
+        QCOMPARE(opened->window()->font().family(), QString("Arial"));
     }
 
     void registersByValueClass_data()

@@ -551,6 +551,8 @@ private Q_SLOTS:
         QTest::newRow("active, quarter of 200") << false << QList<qint32>{50, 150} << 20;
         QTest::newRow("active, wide enough") << false << QList<qint32>{100, 100} << 20;
         QTest::newRow("active, large font") << false << QList<qint32>{60, 140} << 40;
+        // the titles and widths of an earlier table, in a font of its own
+        QTest::newRow("active, wide enough, large font") << false << QList<qint32>{100, 100} << 40;
         QTest::newRow("history, narrow columns") << true << QList<qint32>{50, 80, 70} << 20;
     }
     void alarmTitlesFitTheirColumns()
@@ -574,6 +576,10 @@ private Q_SLOTS:
             asRecorded.setPixelSize(titlePixels);
             const bool fitsAsRecorded = QFontMetrics(asRecorded).horizontalAdvance(title) <= width - 2;
             QCOMPARE(font.pixelSize() == titlePixels, fitsAsRecorded);
+            // the largest that fits, a pixel smaller at a time
+            QFont larger = font;
+            larger.setPixelSize(font.pixelSize() + 1);
+            QVERIFY(fitsAsRecorded || QFontMetrics(larger).horizontalAdvance(title) > width - 2);
             QCOMPARE(font.family(), QString("SimSun"));
         }
     }

@@ -20,6 +20,7 @@
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "TickPhase.h"
+#include "faces/FixedLayer.h"
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/LampFnc_FlowBlock.h"
 #include "PanelState.h"
@@ -56,19 +57,22 @@ struct Flow
     bool noBorder = true;
     qint8 blinkMode = 0;
     bool blinkByBit = false;
+    Bit runBit = RunBit;
+    Bit directionBit = DirectionBit;
+    Bit blinkBit = FlowBlinkBit;
 };
 
 QByteArray FlowRecord(const Flow& f)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(15) << f.count << f.direction << f.speed;
-        WriteBit(s, RunBit);
-        WriteBit(s, DirectionBit);
+        WriteBit(s, f.runBit);
+        WriteBit(s, f.directionBit);
         SpeedTriple(s);
         // marks red on a red pattern, the pipe green on green, black border
         s << Red << QBrush(Red) << Green << QBrush(Green) << Black << f.fill << f.noBorder;
         s << f.blinkMode << f.blinkByBit;
-        WriteBit(s, FlowBlinkBit);
+        WriteBit(s, f.blinkBit);
     });
 }
 
@@ -286,6 +290,32 @@ private Q_SLOTS:
         // the corner's counter starts over at 0: a step every period + 1
         QCOMPARE(TicksToChange(*corner, 500), first);
         QCOMPARE(TicksToChange(*corner, 500), first);
+    }
+
+    // Pipes alike but for their bits draw a phase's pattern once for them
+    // all; a pipe of another look draws its own.
+    void pipesAlikeButForTheirBitsShareTheirPatterns()
+    {
+        // block counts no other test draws, so that no earlier pattern is found
+        Flow f;
+        f.count = 9;
+        Flow copy = f;
+        copy.runBit = {340, 0};
+        copy.directionBit = {340, 1};
+        copy.blinkBit = {340, 2};
+        Flow other = f;
+        other.count = 10;
+        auto first = FaceOf<LampFnc_FlowBlock>(FlowRecord(f));
+        auto alike = FaceOf<LampFnc_FlowBlock>(FlowRecord(copy));
+        auto another = FaceOf<LampFnc_FlowBlock>(FlowRecord(other));
+        QVERIFY(first && alike && another);
+        const int before = FixedLayer::AllRenders();
+        const QImage firstImage = Render(*first);
+        QCOMPARE(FixedLayer::AllRenders() - before, 1);
+        QCOMPARE(Render(*alike), firstImage);
+        QCOMPARE(FixedLayer::AllRenders() - before, 1);
+        QVERIFY(Render(*another) != firstImage);
+        QCOMPARE(FixedLayer::AllRenders() - before, 2);
     }
 
     // With the run bit off the pattern stands where it stopped.

@@ -30,6 +30,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -526,10 +527,10 @@ private Q_SLOTS:
         }
     }
 
-    // A look keeps the layout of the text it drew twice in a row: placed
-    // again, in the same rectangle, a moved one or one of another size, it
-    // looks pixel for pixel as drawText draws it; so do the texts and
-    // flags it leaves to drawText.
+    // A text drawn twice is laid out once for the run: placed again, in the
+    // same rectangle, a moved one or one of another size, on a painter that
+    // stands where a widget does on its window, it looks pixel for pixel as
+    // drawText draws it; so do the texts and flags it leaves to drawText.
     void keptTextLooksAsDrawnAnew_data()
     {
         QTest::addColumn<QString>("text");
@@ -594,14 +595,17 @@ private Q_SLOTS:
         QFETCH(QFont, font);
         QFETCH(QRectF, rect);
         QFETCH(bool, kept);
-        const auto paint = [&](const QRectF& into, LaidOutText* laidOut) {
-            QImage image(300, 160, QImage::Format_RGB32);
+        // a painter shifted by `at`, as the window's painter of a widget
+        // placed there
+        const auto paint = [&](const QRectF& into, bool laidOut, QPoint at = QPoint()) {
+            QImage image(360, 220, QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
+            painter.translate(at);
             painter.setFont(font);
             painter.setPen(Qt::darkBlue);
             if (laidOut)
-                laidOut->Draw(&painter, into, flags, text);
+                LaidOutText::Draw(&painter, into, flags, text);
             else
                 painter.drawText(into, flags, text);
             return image;
@@ -612,15 +616,77 @@ private Q_SLOTS:
             painter.setFont(font);
             QCOMPARE(LaidOutText::Keepable(&painter, flags, text), kept);
         }
-        LaidOutText laidOut;
-        const QImage drawn = paint(rect, nullptr);
-        QVERIFY(drawn != paint(QRectF(), nullptr));
-        QCOMPARE(paint(rect, &laidOut), drawn);   // seen once: drawn directly
-        QCOMPARE(paint(rect, &laidOut), drawn);   // laid out and placed
+        const QImage drawn = paint(rect, false);
+        QVERIFY(drawn != paint(QRectF(), false));
+        QCOMPARE(paint(rect, true), drawn);   // seen once: drawn directly
+        const int layouts = LaidOutText::Layouts();
+        QCOMPARE(paint(rect, true), drawn);   // laid out and placed
         const QRectF moved = rect.translated(37.25, 51.5);
-        QCOMPARE(paint(moved, &laidOut), paint(moved, nullptr));
+        QCOMPARE(paint(moved, true), paint(moved, false));
         const QRectF wider(rect.x(), rect.y(), rect.width() + 23.5, rect.height() + 7);
-        QCOMPARE(paint(wider, &laidOut), paint(wider, nullptr));
+        QCOMPARE(paint(wider, true), paint(wider, false));
+        const QPoint widget(41, 57);
+        QCOMPARE(paint(rect, true, widget), paint(rect, false, widget));
+        // laid out at most once, whichever rectangle and widget drew it
+        QVERIFY(LaidOutText::Layouts() - layouts <= (kept ? 1 : 0));
+    }
+
+    // A font added to the program may change the font drawText picks for
+    // a text: the texts kept are shaped anew from then on.
+    void keptTextsFollowTheProgramsFonts()
+    {
+        QImage image(200, 60, QImage::Format_RGB32);
+        QPainter painter(&image);
+        const QRectF rect(0, 0, 200, 60);
+        const QString text = QStringLiteral("Kept when fonts change");
+        const auto draw = [&] { LaidOutText::Draw(&painter, rect, Qt::AlignCenter, text); };
+        draw();
+        draw();
+        const int layouts = LaidOutText::Layouts();
+        draw();
+        QCOMPARE(LaidOutText::Layouts(), layouts);
+        const int font = QFontDatabase::addApplicationFont(PanelFixtures::Path("../fonts/QNFixture.ttf"));
+        QVERIFY(font >= 0);
+        draw();
+        draw();
+        QFontDatabase::removeApplicationFont(font);
+        QCOMPARE(LaidOutText::Layouts(), layouts + 1);
+    }
+
+    // A look whose bytes come again (the same look on another object) is
+    // copied from the one read instead of being read again, and shows what
+    // a look read anew would: its own display language from its making on;
+    // a look that differs in a byte is read anew and shows its own text.
+    void recurringLooksAreCopied()
+    {
+        Languages(2);
+        ShowLanguage(0);
+        // texts no other test draws, so that no earlier look is found
+        Look look = WithText(Filled(Green), QStringLiteral("KpA"));
+        look.fonts << look.fonts.first();
+        look.texts << QStringLiteral("KpB");
+        look.textMode = 0x10;   // follows the display language
+        Look other = look;
+        other.texts[0] = QStringLiteral("KpC");
+        const auto make = [](const Look& l) { return Face([&](QDataStream& s) { WriteStatic(s, 0, {}, l); }); };
+        const int reads = PaintLamp::Reads();
+        auto first = make(look);
+        QVERIFY(first);
+        QCOMPARE(PaintLamp::Reads() - reads, 1);
+        const QImage inFirstLanguage = Render(*first);
+        ShowLanguage(1);
+        auto copy = make(look);
+        QVERIFY(copy);
+        QCOMPARE(PaintLamp::Reads() - reads, 1);
+        QVERIFY(first->Refresh());
+        const QImage inSecondLanguage = Render(*first);
+        QVERIFY(inSecondLanguage != inFirstLanguage);
+        QCOMPARE(Render(*copy), inSecondLanguage);
+        ShowLanguage(0);
+        auto another = make(other);
+        QVERIFY(another);
+        QCOMPARE(PaintLamp::Reads() - reads, 2);
+        QVERIFY(Render(*another) != inFirstLanguage);
     }
 
     void picturesOfOneNameShareTheirCacheEntry()

@@ -52,9 +52,9 @@ QFont Times(int px)
     return font;
 }
 
-void ValueTriple(QDataStream& s, int valueClass)
+void ValueTriple(QDataStream& s, int valueClass, quint16 word = MeterValueWord)
 {
-    s << qint16(valueClass << 13 | 2 << 10) << qint16(MeterValueWord) << qint16(0);
+    s << qint16(valueClass << 13 | 2 << 10) << qint16(word) << qint16(0);
 }
 
 // ---- Records, field by field from the face tables ----
@@ -70,6 +70,8 @@ struct Pointer
     bool clockwise = true;
     qint8 dialType = 0;
     bool ticks = false, numbers = false;
+    quint16 valueWord = MeterValueWord;
+    Bit blinkBit = MeterBlinkBit;
 };
 
 void Limit(QDataStream& s, qint8 valueType, double value)
@@ -86,8 +88,8 @@ QByteArray PointerRecord(const Pointer& p)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(12) << p.valueType << p.blinkMode << p.byBit;
-        WriteBit(s, MeterBlinkBit);
-        ValueTriple(s, p.valueType);
+        WriteBit(s, p.blinkBit);
+        ValueTriple(s, p.valueType, p.valueWord);
         Limit(s, p.valueType, p.min);
         Limit(s, p.valueType, p.max);
         s << p.major << p.minor << p.scaleStart << p.scaleEnd << p.clockwise << false << QColor(0, 0, 255)
@@ -108,14 +110,16 @@ struct Arch
     bool bands = false;
     bool ticks = false, numbers = false;
     qint16 start = 180, span = 180;
+    quint16 valueWord = MeterValueWord;
+    Bit blinkBit = MeterBlinkBit;
 };
 
 QByteArray ArchRecord(const Arch& a)
 {
     return Bytes([&](QDataStream& s) {
         s << qint8(11) << a.valueType << a.blinkMode << false;
-        WriteBit(s, MeterBlinkBit);
-        ValueTriple(s, a.valueType);
+        WriteBit(s, a.blinkBit);
+        ValueTriple(s, a.valueType, a.valueWord);
         Limit(s, a.valueType, a.min);
         Limit(s, a.valueType, a.max);
         s << a.lowEnd << a.highStart << a.major << a.minor << a.scaleStart << a.scaleEnd << a.clockwise << a.bands;
@@ -729,6 +733,53 @@ private Q_SLOTS:
         QVERIFY(Render(*other, size) != firstImage);
     }
 
+    // Copies of one dial bound to other registers (an operator screen's
+    // row of alike meters) draw its fixed layers once for them all, and
+    // each still shows its own value; a dial of another look draws its own.
+    void dialsAlikeButForTheirRegistersShareTheirLayers_data()
+    {
+        QTest::addColumn<bool>("arch");
+        QTest::newRow("pointer") << false;
+        QTest::newRow("arch") << true;
+    }
+
+    void dialsAlikeButForTheirRegistersShareTheirLayers()
+    {
+        QFETCH(bool, arch);
+        // scale ends no other test draws, so that no earlier layer is found
+        const auto record = [&](quint16 word, Bit blink, double scaleEnd) {
+            const auto look = [&](auto meter) {
+                meter.ticks = meter.numbers = true;
+                meter.scaleEnd = scaleEnd;
+                meter.valueWord = word;
+                meter.blinkBit = blink;
+                return meter;
+            };
+            return arch ? ArchRecord(look(Arch())) : PointerRecord(look(Pointer()));
+        };
+        constexpr quint16 CopyWord = MeterValueWord + 20;
+        auto first = FaceOf(record(MeterValueWord, MeterBlinkBit, 173));
+        auto copy = FaceOf(record(CopyWord, Bit{330, 2}, 173));
+        auto other = FaceOf(record(MeterValueWord, MeterBlinkBit, 211));
+        QVERIFY(first && copy && other);
+        Values({20}, false);
+        DataWrite<unsigned short>(CopyWord, 0, 0, 70);
+        for (auto* face : {first.get(), copy.get(), other.get()})
+            face->Refresh();
+        const QSize size(140, 140);
+        const int before = FixedLayer::AllRenders();
+        const QImage firstImage = Render(*first, size);
+        QCOMPARE(FixedLayer::AllRenders() - before, 2);
+        const QImage copyImage = Render(*copy, size);
+        QCOMPARE(FixedLayer::AllRenders() - before, 2);
+        QVERIFY(copyImage != firstImage);
+        Values({70}, false);
+        QVERIFY(first->Refresh());
+        QCOMPARE(Render(*first, size), copyImage);
+        Render(*other, size);
+        QCOMPARE(FixedLayer::AllRenders() - before, 4);
+    }
+
     // A layer of a name shares its pixels with the layers of that name at
     // the same size: drawn once for them all; another name or size draws.
     void namedLayersAreDrawnOncePerNameAndSize_data()
@@ -736,10 +787,12 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("renders");
-        QTest::newRow("the same name and size") << QByteArray("dial A") << QSize(90, 70) << 0;
-        QTest::newRow("another name") << QByteArray("dial B") << QSize(90, 70) << 1;
-        QTest::newRow("another size") << QByteArray("dial A") << QSize(91, 70) << 1;
-        QTest::newRow("no name") << QByteArray() << QSize(90, 70) << 1;
+        QTest::addColumn<bool>("otherFont");   // the painter's font differs
+        QTest::newRow("the same name and size") << QByteArray("dial A") << QSize(90, 70) << 0 << false;
+        QTest::newRow("another name") << QByteArray("dial B") << QSize(90, 70) << 1 << false;
+        QTest::newRow("another size") << QByteArray("dial A") << QSize(91, 70) << 1 << false;
+        QTest::newRow("no name") << QByteArray() << QSize(90, 70) << 1 << false;
+        QTest::newRow("another font") << QByteArray("dial A") << QSize(90, 70) << 1 << true;
     }
 
     void namedLayersAreDrawnOncePerNameAndSize()
@@ -747,6 +800,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, name);
         QFETCH(QSize, size);
         QFETCH(int, renders);
+        QFETCH(bool, otherFont);
         const QColor colour = name == "dial B" ? Qt::blue : Qt::red;
         const auto paint = [&](const QColor& c) {
             return [c](QPainter* p, const QRectF& r) { p->fillRect(r, c); };
@@ -760,8 +814,15 @@ private Q_SLOTS:
         FixedLayer second;
         if (!name.isEmpty())
             second.Share(prefix + name);
-        const QImage image =
-            Render([&](QPainter& p, const QRectF& r) { second.Draw(&p, r, paint(colour)); }, size);
+        QFont bold = QFont();
+        bold.setBold(true);
+        const QImage image = Render(
+            [&](QPainter& p, const QRectF& r) {
+                if (otherFont)
+                    p.setFont(bold);
+                second.Draw(&p, r, paint(colour));
+            },
+            size);
         QCOMPARE(second.Renders(), renders);
         QVERIFY(second.Kept());
         QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2), colour);

@@ -92,6 +92,8 @@ QByteArray List(const Slider& r)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Slider)
+
 class TestSlider : public QObject
 {
     Q_OBJECT
@@ -462,6 +464,115 @@ private Q_SLOTS:
         QCOMPARE(shown, labels);
         QCOMPARE(slider->Slider()->orientation(), direction < 2 ? Qt::Horizontal : Qt::Vertical);
         QVERIFY(!slider->grab().isNull());
+    }
+
+    // Sliders of one look share its style sheet's work: each control still
+    // looks, measures and takes a press as a slider given that style sheet
+    // over the press style itself does, in every direction, at either end
+    // and between, held or not.
+    void theControlIsASliderOfItsStyleSheet_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("increasing");
+        QTest::newRow("below, increasing") << 0 << true;
+        QTest::newRow("above, decreasing") << 1 << false;
+        QTest::newRow("left, increasing") << 2 << true;
+        QTest::newRow("right, decreasing") << 3 << false;
+    }
+
+    void theControlIsASliderOfItsStyleSheet()
+    {
+        QFETCH(int, direction);
+        QFETCH(bool, increasing);
+        Slider record;
+        record.direction = qint8(direction);
+        record.increasing = increasing;
+        // without a scale to map onto, a press takes the groove's point
+        record.showScale = false;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        CustomSlider* control = slider->Slider();
+        QVERIFY(!control->Sheet().isEmpty());
+        QWidget page;
+        page.resize(m_Page->size());
+        QSlider twin(control->orientation(), &page);
+        QStyle* press = CustomSlider::NewPressStyle();
+        press->setParent(&twin);
+        twin.setStyle(press);
+        twin.setStyleSheet(control->Sheet());
+        twin.setGeometry(control->geometry());
+        twin.setRange(control->minimum(), control->maximum());
+        twin.setInvertedAppearance(control->invertedAppearance());
+        twin.setTracking(false);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(control->sizeHint(), twin.sizeHint());
+        QCOMPARE(control->minimumSizeHint(), twin.minimumSizeHint());
+        const auto image = [](QWidget& w) { return w.grab().toImage(); };
+        for (int value : {0, 37, 100}) {
+            DataWrite<short>(SliderValueWord, 0, 0, qint16(value));
+            slider->slotTimeUpdate();
+            twin.setValue(value);
+            QCOMPARE(image(*control), image(twin));
+        }
+        const QRect r = control->rect();
+        for (const QPoint at : {QPoint(r.width() / 5, r.height() / 5), r.center(),
+                                QPoint(r.width() * 4 / 5, r.height() * 4 / 5)}) {
+            QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mousePress(&twin, Qt::LeftButton, Qt::NoModifier, at);
+            QCOMPARE(control->sliderPosition(), twin.sliderPosition());
+            QCOMPARE(control->isSliderDown(), twin.isSliderDown());
+            QCOMPARE(image(*control), image(twin));
+            QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(&twin, Qt::LeftButton, Qt::NoModifier, at);
+            QCOMPARE(control->value(), twin.value());
+        }
+    }
+
+    // Sliders of one size share the pictures of their scales: each still
+    // shows its own, whichever slider of another scale was shown before it.
+    void eachSliderShowsItsOwnScale_data()
+    {
+        QTest::addColumn<Slider>("other");
+        const Slider base;
+        Slider range = base;
+        range.labelMax = 50;
+        Slider decimals = base;
+        decimals.decimals = 1;
+        Slider major = base;
+        major.major = 4;
+        Slider minor = base;
+        minor.minor = 3;
+        Slider unlabelled = base;
+        unlabelled.showLabels = false;
+        Slider decreasing = base;
+        decreasing.increasing = false;
+        QTest::newRow("label range") << range;
+        QTest::newRow("decimals") << decimals;
+        QTest::newRow("major ticks") << major;
+        QTest::newRow("minor ticks") << minor;
+        QTest::newRow("no numbers") << unlabelled;
+        QTest::newRow("decreasing") << decreasing;
+    }
+
+    void eachSliderShowsItsOwnScale()
+    {
+        QFETCH(Slider, other);
+        const auto shown = [this](const Slider& record) {
+            cleanup();
+            init();
+            SpcSlider* slider = Make(record);
+            if (!slider || !Shows())
+                return QImage();
+            return slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage base = shown(Slider());
+        const QImage first = shown(other);
+        QVERIFY(!base.isNull() && !first.isNull());
+        QVERIFY(first != base);
+        QCOMPARE(shown(Slider()), base);
+        QCOMPARE(shown(other), first);
     }
 
     // While the knob follows the register, the screen shows what a full

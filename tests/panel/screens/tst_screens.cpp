@@ -33,6 +33,8 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -1350,6 +1352,80 @@ private Q_SLOTS:
         for (int word : notRead)
             QVERIFY2(!follows(ChangedRegisters::Image, word), qPrintable(QString::number(word)));
         ChangedRegisters::Take();
+    }
+
+    // A screen refreshes, when words changed, the objects that read one of
+    // them, whichever memory and however many words an object reads and
+    // wherever they lie; never one that read only other words, or the same
+    // words of the other memory. Several words changed at once reach the
+    // readers of each, and an object deleted since is passed over.
+    void aScreenRefreshesTheReadersOfEveryChangedWord_data() { aRecordFollowsEveryWordRead_data(); }
+    void aScreenRefreshesTheReadersOfEveryChangedWord()
+    {
+        QFETCH(QList<int>, words);
+        QFETCH(QList<int>, notRead);
+        using Changed = ChangedRegisters;
+        Host host;
+        QWidget page;
+        QList<RectObject*> objects = BuildRectObjects(host, page, 3);
+        QCOMPARE(objects.size(), 3);
+        // the words in the PLC image, the same in the local words, none
+        objects.at(0)->onRefresh = [&] {
+            for (int word : words)
+                ScreenReads::NoteImageWords(word, 1);
+        };
+        objects.at(1)->onRefresh = [&] {
+            for (int word : words)
+                ScreenReads::NoteLocalWords(word, 1);
+        };
+        // the objects refreshed by a change of the words
+        const auto refreshedBy = [&](const QList<QPair<Changed::Memory, int>>& changed) {
+            Changed::Take();
+            for (const auto& word : changed)
+                Changed::NoteWord(word.first, quint16(word.second));
+            Changed::Take();
+            const QList<int> before = Refreshes(objects);
+            Q_EMIT host.signalUpInputs(ScreenReads::Registers);
+            QList<int> refreshed = Refreshes(objects);
+            for (int i = 0; i < refreshed.size(); ++i)
+                refreshed[i] -= before.at(i);
+            return refreshed;
+        };
+        Q_EMIT host.signalUpControl();
+        for (int word : words) {
+            QCOMPARE(refreshedBy({{Changed::Image, word}}), (QList<int>{1, 0, 0}));
+            QCOMPARE(refreshedBy({{Changed::Local, word}}), (QList<int>{0, 1, 0}));
+        }
+        for (int word : notRead)
+            QCOMPARE(refreshedBy({{Changed::Image, word}, {Changed::Local, word}}), (QList<int>{0, 0, 0}));
+        QCOMPARE(refreshedBy({{Changed::Image, words.first()}, {Changed::Local, words.last()}}),
+                 (QList<int>{1, 1, 0}));
+        delete objects.takeAt(1);
+        QCOMPARE(refreshedBy({{Changed::Image, words.last()}, {Changed::Local, words.last()}}), (QList<int>{1, 0}));
+        Changed::Take();
+    }
+
+    // A window's close button shows the close picture of the runtime folder
+    // it was built from, also after title bars of another folder were built.
+    void theCloseButtonShowsItsFoldersPicture()
+    {
+        const QString saved = Utility::s_HMIPath;
+        const auto restore = qScopeGuard([&] { Utility::s_HMIPath = saved; });
+        QTemporaryDir red, blue;
+        for (const auto& folder : {qMakePair(&red, QColor(Qt::red)), qMakePair(&blue, QColor(Qt::blue))}) {
+            QVERIFY(QDir().mkpath(folder.first->filePath("RunTime/UnderlyRes")));
+            QImage picture(30, 30, QImage::Format_ARGB32);
+            picture.fill(folder.second);
+            QVERIFY(picture.save(folder.first->filePath("RunTime/UnderlyRes/closeButton.png")));
+        }
+        const auto shown = [&](const QTemporaryDir& folder) {
+            Utility::s_HMIPath = folder.path();
+            MyTitleBar bar(nullptr);
+            return bar.CloseButton()->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
+        };
+        QCOMPARE(shown(red), QColor(Qt::red));
+        QCOMPARE(shown(blue), QColor(Qt::blue));
+        QCOMPARE(shown(red), QColor(Qt::red));
     }
 
     void aKindNotBuiltYetIsReportedOnce()
