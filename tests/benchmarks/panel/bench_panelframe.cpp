@@ -41,7 +41,10 @@
 // as its frame's first paint left it (<type>-first.png) and after a second
 // of the main loop (<type>-settled.png): two builds' pictures compared pixel
 // by pixel show whether a change of how the objects are made changed what
-// they show.
+// they show. With BENCH_PAINTS set to a number of milliseconds, the kinds
+// run instead counts for each kind the paints of every object, of the page
+// and of the banner over that long after a frame change the main loop makes
+// from the empty frame: each paints once unless what it shows changed.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
@@ -898,8 +901,9 @@ void PrintFramePaints(const QString& what, const FramePaints& p)
     std::printf("%s: %d objects;", qPrintable(what), p.objects);
     for (auto it = p.objectsByPaints.cbegin(); it != p.objectsByPaints.cend(); ++it)
         std::printf(" %d painted %d x;", it.value(), it.key());
-    std::printf(" frame %d x, banner %d x; paints before the first refresh %d, after it %d, after a tick of changed inputs %d\n", p.framePaints,
-                p.bannerPaints, p.paintsBeforeRefresh, p.paintsAfterRefresh, p.paintsAfterInputs);
+    std::printf(" frame %d x, banner %d x; paints before a tick that refreshed every object %d, after it %d, after "
+                "a tick of changed inputs %d\n",
+                p.framePaints, p.bannerPaints, p.paintsBeforeRefresh, p.paintsAfterRefresh, p.paintsAfterInputs);
 }
 
 // The kinds one by one, and screens of a real operator screen's size: for
@@ -941,10 +945,11 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
     QList<QPair<double, QString>> ratios;
     const QString grabs = qEnvironmentVariable("BENCH_PANELFRAME_GRAB");
     if (qEnvironmentVariableIsSet("BENCH_PAINTS")) {
+        const int ms = qEnvironmentVariableIntValue("BENCH_PAINTS");
         for (const auto& kind : qAsConst(kinds)) {
             ShowFrame(*host, 0);
             RunEvents(200);
-            PrintFramePaints(QStringLiteral("type %1").arg(kind.first), PaintsOfChange(*host, kind.second, qEnvironmentVariableIntValue("BENCH_PAINTS")));
+            PrintFramePaints(QStringLiteral("type %1").arg(kind.first), PaintsOfChange(*host, kind.second, ms));
             std::fflush(stdout);
         }
         return true;
