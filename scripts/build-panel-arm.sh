@@ -20,3 +20,8 @@ if [ ! -f "$BUILD/CMakeCache.txt" ]; then
         -DCMAKE_TOOLCHAIN_FILE="$SRC/cmake/toolchain-armhf.cmake"
 fi
 cmake --build "$BUILD" -j "${QN_JOBS:-$(nproc)}"
+# The processor time of this configure and build (user and system, of the
+# programs it ran), for scripts/ci-time.sh: beside the tests, the build's
+# job times are wall times shared with them, several times its own.
+# (times in a pipe would run in a subshell, which has no children.)
+times >"$BUILD/build-cpu-time"

@@ -63,7 +63,14 @@ awk '{ wall = ($3 - $2) / 60; cpu = ($4 + $5) / 60; tw += wall; tc += cpu
 grep -E '^[0-9]+% tests passed|tests failed' "$BUILD/ci-test.log" | sed 's/^/  /'
 "$SRC/scripts/ninja-times.sh" "$BUILD"
 if [ -d "$BUILD/arm" ]; then
-  echo "The build for the panel's processor:"
+  # It runs beside the tests: its job times are wall times that it shared
+  # with them, several times the processor time it took.
+  echo "The build for the panel's processor, beside the tests:"
+  awk '/Test +#[0-9]+: panel_arm_build / { for (i = 1; i < NF; i++) if ($(i + 1) == "sec")
+         printf "  %.0f s of the test run\n", $i }' "$BUILD/ci-test.log"
+  if [ -f "$BUILD/arm/build-cpu-time" ]; then
+    echo "  processor time (user, system): $(tail -n 1 "$BUILD/arm/build-cpu-time")"
+  fi
   "$SRC/scripts/ninja-times.sh" "$BUILD/arm"
 fi
 if [ "$test_status" -ne 0 ]; then

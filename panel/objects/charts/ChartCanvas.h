@@ -4,7 +4,8 @@
 // (SharedLabelPainter), the legend, which no chart shows, gets no entries
 // (each entry would be measured again at every replot), and the overlay
 // layer, which holds only the selection rectangle no chart uses, shares the
-// axes' buffer instead of a buffer of its own. A queued replot that an
+// axes' buffer instead of a buffer of its own, and the top and right axes,
+// which no chart shows, have a ticker of no ticks. A queued replot that an
 // immediate one has overtaken does not draw the same again: QCustomPlot
 // queues one as it is made, and the resize of its first showing replots
 // it at once, so a screen of charts would draw each chart twice. What a

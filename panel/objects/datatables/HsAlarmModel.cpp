@@ -14,7 +14,7 @@
 #include <QSqlRecord>
 
 HsAlarmModel::HsAlarmModel(QDataStream& stream, const AlarmEvent* alarms, QObject* parent)
-    : QSqlQueryModel(parent)
+    : SqlRowModel(parent)
     , m_Alarms(alarms)
 {
     stream >> StreamRead::Checked(m_Background) >> StreamRead::Checked(m_Cleared)
@@ -44,14 +44,12 @@ int HsAlarmModel::columnCount(const QModelIndex& parent) const
 
 QString HsAlarmModel::Message(int row) const
 {
-    const QSqlRecord entry = record(row);
-    const AlarmData* alarm = m_Alarms ? m_Alarms->Alarm(quint16(entry.value(QStringLiteral("alarm")).toUInt()))
-                                      : nullptr;
+    const AlarmData* alarm = m_Alarms ? m_Alarms->Alarm(quint16(Field(row, QStringLiteral("alarm")).toUInt())) : nullptr;
     if (!alarm)
         return QString();
     QStringList values;
     for (int i = 0; i < AlarmData::MaxWatch; ++i)
-        values << entry.value(QStringLiteral("data%1").arg(i)).toString();
+        values << Field(row, QStringLiteral("data%1").arg(i)).toString();
     return alarm->GetText(&values);
 }
 
@@ -60,26 +58,25 @@ QVariant HsAlarmModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole: {
-        const QSqlRecord entry = record(index.row());
+    case Qt::DisplayRole:
         switch (index.column()) {
         case RaiseColumn:
-            return QDateTime::fromSecsSinceEpoch(entry.value(QStringLiteral("stime")).toLongLong())
+            return QDateTime::fromSecsSinceEpoch(Field(index.row(), QStringLiteral("stime")).toLongLong())
                 .toString(m_RaiseFormat);
-        case ClearColumn:
-            if (entry.isNull(QStringLiteral("etime")))
+        case ClearColumn: {
+            const QVariant cleared = Field(index.row(), QStringLiteral("etime"));
+            if (cleared.isNull())
                 return QVariant();
-            return QDateTime::fromSecsSinceEpoch(entry.value(QStringLiteral("etime")).toLongLong())
-                .toString(m_ClearFormat);
+            return QDateTime::fromSecsSinceEpoch(cleared.toLongLong()).toString(m_ClearFormat);
+        }
         case MessageColumn:
             return Message(index.row());
         case IdColumn:
-            return entry.value(QStringLiteral("id")).toInt();
+            return Field(index.row(), QStringLiteral("id")).toInt();
         default:
             break;
         }
         break;
-    }
     case Qt::FontRole: {
         const int language = g_PublicFnc.GetLanguage();
         if (language >= 0 && language < m_CellFonts.size())
@@ -89,13 +86,12 @@ QVariant HsAlarmModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         return QBrush(m_Background);
     case Qt::ForegroundRole: {
-        const QSqlRecord entry = record(index.row());
-        if (!entry.isNull(QStringLiteral("etime")))
+        if (!Field(index.row(), QStringLiteral("etime")).isNull())
             return m_Cleared;
-        if (entry.value(QStringLiteral("ackType")).toInt() == 1)
+        if (Field(index.row(), QStringLiteral("ackType")).toInt() == 1)
             return m_Acknowledged;
         const AlarmData* alarm =
-            m_Alarms ? m_Alarms->Alarm(quint16(entry.value(QStringLiteral("alarm")).toUInt())) : nullptr;
+            m_Alarms ? m_Alarms->Alarm(quint16(Field(index.row(), QStringLiteral("alarm")).toUInt())) : nullptr;
         return alarm ? QVariant(alarm->textColour) : QVariant();
     }
     default:

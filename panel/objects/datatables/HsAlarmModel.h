@@ -8,17 +8,18 @@
 // the acknowledged colour, any other in its alarm's colour. A row whose
 // alarm number the project no longer has keeps its times and id and shows
 // no message. The header titles and the fonts follow the project language.
+#include "datatables/SqlRowModel.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
-#include <QSqlQueryModel>
 #include <QStringList>
 #include <QVector>
 
 class AlarmEvent;
 class QDataStream;
 
-class HsAlarmModel : public QSqlQueryModel
+class HsAlarmModel : public SqlRowModel
 {
     Q_OBJECT
 public:

@@ -44,7 +44,7 @@ using TableRecord::ReadFonts;
 using TableRecord::ReadTitles;
 
 LogVarModel::LogVarModel(QDataStream& stream, LogVarEvent* log, QObject* parent)
-    : QSqlQueryModel(parent)
+    : SqlRowModel(parent)
     , m_Log(log)
 {
     slotUpdate();
@@ -68,14 +68,6 @@ void LogVarModel::slotUpdate()
 int LogVarModel::columnCount(const QModelIndex&) const
 {
     return Columns;
-}
-
-// A row's record reads every field of the row: a cell painted reads the
-// one or two it shows.
-QVariant LogVarModel::Field(int row, const QString& name) const
-{
-    const int column = record().indexOf(name);
-    return column < 0 ? QVariant() : QSqlQueryModel::data(createIndex(row, column), Qt::EditRole);
 }
 
 QString LogVarModel::Content(int row) const

@@ -3,16 +3,17 @@
 // three columns: the time, the user and what was done ("<variable> change
 // to <value>", or the text alone for a login or logout). The header titles
 // and fonts follow the project language.
+#include "datatables/SqlRowModel.h"
+
 #include <QColor>
 #include <QFont>
-#include <QSqlQueryModel>
 #include <QStringList>
 #include <QVector>
 
 class LogVarEvent;
 class QDataStream;
 
-class LogVarModel : public QSqlQueryModel
+class LogVarModel : public SqlRowModel
 {
     Q_OBJECT
 public:
@@ -33,8 +34,6 @@ public Q_SLOTS:
 
 private:
     QString Content(int row) const;
-    // One field of a row by its name; invalid where the query has none.
-    QVariant Field(int row, const QString& name) const;
 
     LogVarEvent* m_Log;
     QColor m_Background;

@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QFont>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
@@ -46,17 +47,29 @@ struct Line
     qreal width = 0;
 };
 
-QCache<Key, Line>& Lines()
-{
-    static QCache<Key, Line> lines(LaidOutText::KeptTexts);
-    return lines;
-}
-
 // Texts drawn once and not kept yet; forgotten all together when full.
 QSet<Key>& SeenOnce()
 {
     static QSet<Key> seen;
     return seen;
+}
+
+QCache<Key, Line>& Lines()
+{
+    static QCache<Key, Line> lines(LaidOutText::KeptTexts);
+    // kept glyphs hold the fonts they were shaped in: fonts added to or
+    // taken from the program may change what drawText picks
+    static const bool followed = [] {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] {
+                Lines().clear();
+                SeenOnce().clear();
+            });
+        }
+        return true;
+    }();
+    Q_UNUSED(followed)
+    return lines;
 }
 
 int s_Layouts = 0;

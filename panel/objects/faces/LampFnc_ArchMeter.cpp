@@ -2,6 +2,7 @@
 
 #include "DataAccess.h"
 #include "DialFace.h"
+#include "LaidOutText.h"
 #include "LampFncFactory.h"
 #include "PanelLog.h"
 #include "StreamRead.h"
@@ -134,7 +135,8 @@ void LampFnc_ArchMeter<T>::Draw(QPainter* painter, QRectF rect)
 
     painter->setPen(m_ValueColour);
     painter->setFont(m_ValueFont);
-    painter->drawText(ring, Qt::AlignCenter, QString::number(m_ScaleStart + m_Position, 'f', m_Decimals));
+    // the value recurs from dial to dial and from repaint to repaint
+    LaidOutText::Draw(painter, ring, Qt::AlignCenter, QString::number(m_ScaleStart + m_Position, 'f', m_Decimals));
 }
 
 template<typename T>

@@ -30,6 +30,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -628,6 +629,28 @@ private Q_SLOTS:
         QCOMPARE(paint(rect, true, widget), paint(rect, false, widget));
         // laid out at most once, whichever rectangle and widget drew it
         QVERIFY(LaidOutText::Layouts() - layouts <= (kept ? 1 : 0));
+    }
+
+    // A font added to the program may change the font drawText picks for
+    // a text: the texts kept are shaped anew from then on.
+    void keptTextsFollowTheProgramsFonts()
+    {
+        QImage image(200, 60, QImage::Format_RGB32);
+        QPainter painter(&image);
+        const QRectF rect(0, 0, 200, 60);
+        const QString text = QStringLiteral("Kept when fonts change");
+        const auto draw = [&] { LaidOutText::Draw(&painter, rect, Qt::AlignCenter, text); };
+        draw();
+        draw();
+        const int layouts = LaidOutText::Layouts();
+        draw();
+        QCOMPARE(LaidOutText::Layouts(), layouts);
+        const int font = QFontDatabase::addApplicationFont(PanelFixtures::Path("../fonts/QNFixture.ttf"));
+        QVERIFY(font >= 0);
+        draw();
+        draw();
+        QFontDatabase::removeApplicationFont(font);
+        QCOMPARE(LaidOutText::Layouts(), layouts + 1);
     }
 
     // A look whose bytes come again (the same look on another object) is
