@@ -280,7 +280,7 @@ bool BakWidget::RefreshAlarms()
 void BakWidget::Tick100ms()
 {
     // Whatever this duty changes that the objects show asks for a refresh of
-    // them all: a new frame, an opened or closed window, keyboard or system
+    // them all (but a new frame, refreshed as it is shown): an opened or closed window, keyboard or system
     // dialog (whose objects are shown for the first time), a change of the
     // active alarms or of the recipe tables' data, and the inputs of
     // ScreenInputs but the blink phase, whose turn wakes the refresh for
@@ -288,8 +288,8 @@ void BakWidget::Tick100ms()
     // themselves.
     bool screens = false;
     if (g_WinControl.FrameRefresh()) {
-        SwitchFrame();
-        screens = true;
+        // a new frame's objects are refreshed as it is shown
+        screens = !SwitchFrame();
     } else {
         // the refresh settles the masks before they are read
         const quint64 dialogs = g_WinControl.DialogRefresh();

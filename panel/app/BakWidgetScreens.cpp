@@ -10,9 +10,13 @@
 #include "MacroThread.h"
 #include "ObjectFactory.h"
 #include "PanelFormat.h"
+#include "PanelClock.h"
 #include "PanelLog.h"
+#include "PublicFnc.h"
+#include "Recipe.h"
 #include "RecipeEditor.h"
 #include "RegisterMemory.h"
+#include "ScreenRefresh.h"
 #include "SysWarning.h"
 #include "Utility.h"
 #include "WinControl.h"
@@ -94,7 +98,25 @@ bool BakWidget::NewFrame()
     m_Banner = new SysWarning(m_Frame);
     m_Banner->move((m_Frame->width() - m_Banner->width()) / 2, 0);
     m_Banner->show();
-    m_Frame->show();
+    // What the objects see at this first refresh, as the 5 ms tick notes
+    // it when it refreshes them all: the refresh of them all that a new
+    // frame asks for is this one. Refreshed again at the next tick, an
+    // object that redraws at every refresh (a chart replotting) would
+    // paint a second time.
+    const quint32 clock = ClockChanges();
+    const qint64 second = PanelClock::Second();
+    const ScreenInputs inputs = ScreenInputs::Now();
+    const bool blink = g_PublicFnc.GetFlick();
+    if (!ScreenRefresh::ShowRefreshed(m_Frame)) {
+        m_Frame = nullptr;
+        m_Banner = nullptr;
+        return false;
+    }
+    m_RefreshedClock = clock;
+    m_RefreshedSecond = second;
+    m_RefreshedInputs = inputs;
+    m_RefreshedBlink = blink;
+    g_Recipe.SetUpdateTale(false);
     RaiseUdiskWindow(updateHidden);
     qCDebug(lcScreens).noquote() << QStringLiteral("frame %1 shown").arg(n);
     return true;
@@ -158,7 +180,8 @@ void BakWidget::OpenDialog(quint8 n)
         window->setFixedHeight(window->height() + MyTitleBar::Height);
         window->InitTitle();
     }
-    window->show();
+    if (!ScreenRefresh::ShowRefreshed(window))
+        return;
     RaiseUdiskWindow(updateHidden);
     qCDebug(lcScreens).noquote() << QStringLiteral("window %1 shown").arg(n);
     Q_EMIT signalOpenDialog();

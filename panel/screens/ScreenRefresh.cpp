@@ -3,6 +3,8 @@
 #include "ScreenReads.h"
 #include "RefreshDemand.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QVariant>
 #include <QWidget>
@@ -47,6 +49,23 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
     if (host->metaObject()->indexOfSignal("signalUpInputs(quint8)") >= 0)
         connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
     return refresh;
+}
+
+bool ScreenRefresh::ShowRefreshed(QWidget* screen)
+{
+    const QPointer<QWidget> alive(screen);
+    screen->show();
+    if (auto* refresh = qobject_cast<ScreenRefresh*>(screen->property(ScreenRefreshProperty::Name).value<QObject*>()))
+        refresh->slotTimeUpdate();
+    if (!alive)
+        return false;
+    // What the screen and its objects shown now must paint is marked through
+    // posted events: marked at once, before the calls the refresh queued run,
+    // so that an object that paints itself at once when one of them redraws
+    // it (a chart's replot) paints the whole screen with it, once, rather
+    // than before the marks come and the screen is painted again after them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    return true;
 }
 
 bool ScreenRefresh::Add(QObject* object)

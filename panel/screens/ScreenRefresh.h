@@ -26,6 +26,16 @@ public:
     // host's signalUpControl (and signalUpInputs, when the host has it).
     static ScreenRefresh* Of(QWidget* screen, QObject* host);
 
+    // Shows a screen just built and refreshes its objects at once, before
+    // the event loop paints it: they take what they show at their first
+    // refresh (a value, being shown at all) on a shown screen, as at any
+    // refresh, and what they change joins the screen's first paint. Shown
+    // and refreshed only at the next tick, each object whose first refresh
+    // changed what it shows would paint a second time, and the screen under
+    // it and the objects around it with it. False when a refresh ended the
+    // screen.
+    static bool ShowRefreshed(QWidget* screen);
+
     // Adds an object whose class has the slot slotTimeUpdate(); false when
     // it has none.
     bool Add(QObject* object);

@@ -41,7 +41,10 @@
 // as its frame's first paint left it (<type>-first.png) and after a second
 // of the main loop (<type>-settled.png): two builds' pictures compared pixel
 // by pixel show whether a change of how the objects are made changed what
-// they show.
+// they show. With BENCH_PAINTS set to a number of milliseconds, the kinds
+// run instead counts for each kind the paints of every object, of the page
+// and of the banner over that long after a frame change the main loop makes
+// from the empty frame: each paints once unless what it shows changed.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
@@ -60,6 +63,7 @@
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
 #include "RunEvents.h"
+#include "SysWarning.h"
 #include "Utility.h"
 #include "WakeReplay.h"
 #include "WinControl.h"
@@ -516,6 +520,60 @@ Places PlacesOf(const QWidget& screen)
     return places;
 }
 
+// Paint events counted over rounds, and the widgets that had one in each.
+struct PaintCount
+{
+    int paints = 0;
+    int widgets = 0;
+    int rounds = 0;
+    double PerWidget() const { return widgets > 0 ? double(paints) / widgets : 0; }
+    double PerRound() const { return rounds > 0 ? double(paints) / rounds : 0; }
+};
+
+// Counts the paint events of the application into `count` while it lives.
+class PaintCounting : public QObject
+{
+public:
+    explicit PaintCounting(PaintCount* count)
+        : m_Count(count)
+    {
+        if (m_Count)
+            qApp->installEventFilter(this);
+    }
+    // one round
+    ~PaintCounting() override
+    {
+        if (!m_Count)
+            return;
+        m_Count->widgets += m_Widgets.size();
+        ++m_Count->rounds;
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++m_Count->paints;
+            m_Widgets.insert(object);
+        }
+        return false;
+    }
+
+private:
+    PaintCount* m_Count;
+    QSet<QObject*> m_Widgets;
+};
+
+// Paints what waits to be painted in the window of `widget`, as the event
+// loop would next. A widget shown marks its place for painting through a
+// posted event, and one that paints opaquely (or fills its background) is
+// not painted with its parent: painted at once (repaint) after a show, such
+// widgets would be left out and painted after the time taken, or never.
+void PaintPending(QWidget& widget)
+{
+    QCoreApplication::sendPostedEvents();
+    QEvent paint(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(widget.window(), &paint);
+}
+
 // A page of plain widgets at the places, built, shown and painted: what Qt
 // alone costs for a screen of that many widgets. The page and its widgets
 // fill their backgrounds, so that nothing under the page is painted again
@@ -532,22 +590,23 @@ std::unique_ptr<QWidget> PlainPage(QWidget& parent, const Places& places)
         w->setVisible(places.shown.at(k));
     }
     page->show();
-    page->repaint();
+    PaintPending(*page);
     return page;
 }
 
-// The frame WinControl is told to show, built and painted, into `timing`
-// when timed; false when it was not shown.
-bool SwitchTo(BakWidget& host, quint16 frame, Timing* timing)
+// The frame WinControl is told to show, built (its objects refreshed as it
+// is shown) and painted as the event loop paints it, into `timing` when
+// timed, its paints into `paints`; false when it was not shown.
+bool SwitchTo(BakWidget& host, quint16 frame, Timing* timing, PaintCount* paints = nullptr)
 {
     g_WinControl.SetFrame(frame);
+    PaintCounting counting(paints);
     QElapsedTimer clock;
     clock.start();
     const double cpu = ThreadSeconds();
     if (g_WinControl.FrameRefresh())
         host.SwitchFrame();
-    if (host.CurrentFrame())
-        host.CurrentFrame()->repaint();
+    PaintPending(host);
     if (timing)
         timing->Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
     return host.CurrentFrame();
@@ -561,9 +620,11 @@ void ShowFrame(BakWidget& host, quint16 frame)
 }
 
 // A plain page at the places in place of `page`, into `timing`.
-void TimedPlainPage(QWidget& parent, const Places& places, std::unique_ptr<QWidget>& page, Timing& timing)
+void TimedPlainPage(QWidget& parent, const Places& places, std::unique_ptr<QWidget>& page, Timing& timing,
+                    PaintCount* paints = nullptr)
 {
     QApplication::processEvents();
+    PaintCounting counting(paints);
     QElapsedTimer clock;
     clock.start();
     const double cpu = ThreadSeconds();
@@ -615,6 +676,9 @@ struct Beside
     int objects = 0;
     // the class of the first object (a lamp with its face)
     QString kind;
+    // the paints of the timed rounds that count them
+    PaintCount screenPaints;
+    PaintCount plainPaints;
     double Ratio() const { return plain.CpuMedian() > 0 ? screen.CpuMedian() / plain.CpuMedian() : 0; }
 };
 
@@ -625,14 +689,14 @@ Beside FirstPaint(BakWidget& host, quint16 frame, int rounds)
     Beside result;
     for (int i = 0; i < rounds; ++i) {
         ShowFrame(host, 0);
-        if (!SwitchTo(host, frame, &result.screen))
+        if (!SwitchTo(host, frame, &result.screen, &result.screenPaints))
             return result;
         const Places places = PlacesOf(*host.CurrentFrame());
         result.objects = places.rects.size() - 1;
         result.kind = ClassOf(*host.CurrentFrame());
         ShowFrame(host, 0);
         std::unique_ptr<QWidget> page;
-        TimedPlainPage(host, places, page, result.plain);
+        TimedPlainPage(host, places, page, result.plain, &result.plainPaints);
     }
     return result;
 }
@@ -659,11 +723,11 @@ Beside ChangesBetween(BakWidget& host, const QList<quint16>& frames, int rounds)
     std::unique_ptr<QWidget> page;
     for (int i = 0; i < rounds; ++i) {
         QApplication::processEvents();
-        if (!SwitchTo(host, frames.at(i % frames.size()), &result.screen))
+        if (!SwitchTo(host, frames.at(i % frames.size()), &result.screen, &result.screenPaints))
             return result;
         const Places places = PlacesOf(*host.CurrentFrame());
         result.objects = places.rects.size() - 1;
-        TimedPlainPage(host, places, page, result.plain);
+        TimedPlainPage(host, places, page, result.plain, &result.plainPaints);
     }
     return result;
 }
@@ -683,8 +747,7 @@ Beside WindowOpens(BakWidget& host, int rounds)
         g_WinControl.DialogRefresh();
         host.OpenDialog(0);
         Dialog* window = host.CurrentFrame() ? host.CurrentFrame()->findChild<Dialog*>() : nullptr;
-        if (window)
-            window->repaint();
+        PaintPending(host);
         result.screen.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
         if (!window)
             return result;
@@ -708,9 +771,13 @@ Beside WindowOpens(BakWidget& host, int rounds)
 void PrintBeside(const char* what, const Beside& b)
 {
     std::printf("%s (%d objects): median %.2f ms processor (best %.2f, wall median %.2f); plain widgets of the same "
-                "places: median %.2f ms (best %.2f, wall median %.2f); %.2f x\n",
+                "places: median %.2f ms (best %.2f, wall median %.2f); %.2f x",
                 what, b.objects, b.screen.CpuMedian() * 1e3, b.screen.cpu * 1e3, b.screen.Median() * 1e3,
                 b.plain.CpuMedian() * 1e3, b.plain.cpu * 1e3, b.plain.Median() * 1e3, b.Ratio());
+    if (b.screenPaints.paints > 0 || b.plainPaints.paints > 0)
+        std::printf("; paints %.0f, %.2f per painted widget; plain %.0f, %.2f", b.screenPaints.PerRound(),
+                    b.screenPaints.PerWidget(), b.plainPaints.PerRound(), b.plainPaints.PerWidget());
+    std::printf("\n");
 }
 
 // QNPanel on the folder, idle on frame 0 for `ms` after it settled: its
@@ -760,6 +827,85 @@ void PrintProgramShares(const char* frame, const QMap<QString, double>& shares, 
 }
 
 
+// Counts the paints of each widget of the frame shown, from a frame change
+// the main loop makes (its 100 ms duty) for `ms`: the frame, its banner and
+// each object, and how many of the objects' paints came after their first
+// refresh began.
+struct FramePaints
+{
+    int objects = 0;
+    // objects by the number of paints they had
+    QMap<int, int> objectsByPaints;
+    int framePaints = 0;
+    int bannerPaints = 0;
+    int paintsAfterRefresh = 0;
+    int paintsBeforeRefresh = 0;
+    int paintsAfterInputs = 0;
+};
+
+class PaintsAfterChange : public QObject
+{
+public:
+    QHash<QObject*, int> paints;
+    bool refreshed = false;
+    bool inputs = false;
+    int before = 0, after = 0, afterInputs = 0;
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints[object];
+            ++(inputs ? afterInputs : refreshed ? after : before);
+        }
+        return false;
+    }
+};
+
+FramePaints PaintsOfChange(BakWidget& host, quint16 frame, int ms)
+{
+    PaintsAfterChange counter;
+    const QMetaObject::Connection refresh =
+        QObject::connect(&host, &BakWidget::signalUpControl, [&counter] { counter.refreshed = true; });
+    const QMetaObject::Connection inputs =
+        QObject::connect(&host, &BakWidget::signalUpInputs, [&counter] { counter.inputs = counter.refreshed; });
+    g_WinControl.SetFrame(frame);
+    qApp->installEventFilter(&counter);
+    QElapsedTimer clock;
+    clock.start();
+    Frame* shown = host.CurrentFrame();
+    while (host.CurrentFrame() == shown && clock.elapsed() < 1000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    RunEvents(ms);
+    qApp->removeEventFilter(&counter);
+    QObject::disconnect(refresh);
+    QObject::disconnect(inputs);
+    FramePaints result;
+    Frame* page = host.CurrentFrame();
+    if (!page)
+        return result;
+    result.framePaints = counter.paints.value(page);
+    result.bannerPaints = counter.paints.value(host.Banner());
+    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w == host.Banner())
+            continue;
+        ++result.objects;
+        ++result.objectsByPaints[counter.paints.value(w)];
+    }
+    result.paintsBeforeRefresh = counter.before;
+    result.paintsAfterRefresh = counter.after;
+    result.paintsAfterInputs = counter.afterInputs;
+    return result;
+}
+
+void PrintFramePaints(const QString& what, const FramePaints& p)
+{
+    std::printf("%s: %d objects;", qPrintable(what), p.objects);
+    for (auto it = p.objectsByPaints.cbegin(); it != p.objectsByPaints.cend(); ++it)
+        std::printf(" %d painted %d x;", it.value(), it.key());
+    std::printf(" frame %d x, banner %d x; paints before a tick that refreshed every object %d, after it %d, after "
+                "a tick of changed inputs %d\n",
+                p.framePaints, p.bannerPaints, p.paintsBeforeRefresh, p.paintsAfterRefresh, p.paintsAfterInputs);
+}
+
 // The kinds one by one, and screens of a real operator screen's size: for
 // each kind the building and first painting of a frame of `objects` of it
 // alone, then frame changes between two frames of `mixed` objects of mixed
@@ -798,6 +944,16 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
                 Objects, Objects, rounds);
     QList<QPair<double, QString>> ratios;
     const QString grabs = qEnvironmentVariable("BENCH_PANELFRAME_GRAB");
+    if (qEnvironmentVariableIsSet("BENCH_PAINTS")) {
+        const int ms = qEnvironmentVariableIntValue("BENCH_PAINTS");
+        for (const auto& kind : qAsConst(kinds)) {
+            ShowFrame(*host, 0);
+            RunEvents(200);
+            PrintFramePaints(QStringLiteral("type %1").arg(kind.first), PaintsOfChange(*host, kind.second, ms));
+            std::fflush(stdout);
+        }
+        return true;
+    }
     for (const auto& kind : qAsConst(kinds)) {
         if (!grabs.isEmpty())
             GrabKind(*host, kind.second, QDir(grabs).filePath(kind.first));

@@ -29,6 +29,7 @@
 #include "RecipeParamBytes.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
+#include "RunEvents.h"
 #include "SpcData.h"
 #include "StcComDataMap.h"
 #include "SysWarning.h"
@@ -43,6 +44,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QScopeGuard>
@@ -253,6 +255,83 @@ private:
     quint16 m_Address = 0;
 };
 
+// A screen object that counts its paints and paints what it shows, taken
+// from LW600 at its refreshes. Its record: how it comes to show it, and its
+// x. What it shows and whether it is shown are only right after its first
+// refresh for the first two, as for most objects of the panel.
+enum PaintStart : qint8 {
+    // shows nothing until its first refresh reads the value
+    ValueAtRefresh,
+    // built hidden; its first refresh shows it (a display condition)
+    ShownAtRefresh,
+    // reads the value when built already
+    ValueAtBuild
+};
+
+// The screen a test shows: a frame after the empty one, a frame after one
+// with objects, a pop-up window.
+enum ShownScreen { NewFrame, FrameAfterFrame, NewWindow };
+
+class PaintProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 Word = 600;
+    static constexpr quint32 Nothing = 0xFFFFFFFF;
+
+    PaintProbe(QDataStream& stream, const ObjectContext& context)
+        : QWidget(context.parent)
+    {
+        qint16 x = 0;
+        stream >> m_Start >> x;
+        setGeometry(x, 40, 30, 30);
+        if (m_Start == ValueAtBuild)
+            m_Shown = DataRead<quint16>(Word, 0, 0);
+        if (m_Start == ShownAtRefresh) {
+            m_Shown = DataRead<quint16>(Word, 0, 0);
+            hide();
+        }
+    }
+    // what each paint showed
+    QList<quint32> painted;
+
+public Q_SLOTS:
+    void slotTimeUpdate()
+    {
+        const quint32 value = DataRead<quint16>(Word, 0, 0);
+        if (value != m_Shown) {
+            m_Shown = value;
+            update();
+        }
+        if (isHidden())
+            show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        painted << m_Shown;
+        QPainter(this).fillRect(rect(), QColor::fromRgb(m_Shown));
+    }
+
+private:
+    qint8 m_Start = ValueAtRefresh;
+    quint32 m_Shown = Nothing;
+};
+
+// Counts the paint events of every widget.
+class PaintCounter : public QObject
+{
+public:
+    QHash<QObject*, int> paints;
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[object];
+        return false;
+    }
+};
+
 // The ways a register changes.
 enum Route {
     // a button's write, in the window's thread
@@ -436,6 +515,84 @@ private Q_SLOTS:
             const int shown = shows->ticks.at(seen);
             QVERIFY2(shown - written <= 2,
                      qPrintable(QStringLiteral("written at tick %1, shown at %2").arg(written).arg(shown)));
+        }
+    }
+
+    // A frame or a pop-up window shown by the main loop is painted once,
+    // and so is each of its objects, whatever their first refresh found:
+    // the first picture already shows what the registers hold. The objects
+    // of one row start the same way; the last row mixes them.
+    void aNewScreenIsPaintedOnce_data()
+    {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QList<int>>("starts");
+        const QList<int> mixed{ValueAtRefresh, ShownAtRefresh, ValueAtBuild, ValueAtRefresh};
+        for (const int screen : {NewFrame, FrameAfterFrame, NewWindow}) {
+            const char* name = screen == NewWindow ? "window" : screen == NewFrame ? "frame" : "frame after frame";
+            QTest::addRow("%s, value at the first refresh", name) << screen << QVector<int>(4, ValueAtRefresh).toList();
+            QTest::addRow("%s, shown at the first refresh", name) << screen << QVector<int>(4, ShownAtRefresh).toList();
+            QTest::addRow("%s, value when built", name) << screen << QVector<int>(4, ValueAtBuild).toList();
+            QTest::addRow("%s, mixed", name) << screen << mixed;
+        }
+    }
+    void aNewScreenIsPaintedOnce()
+    {
+        QFETCH(int, screen);
+        QFETCH(QList<int>, starts);
+        ObjectFactory::Register(7, &ObjectFactory::Make<PaintProbe>);
+        const QByteArray objects = PanelFiles::Bytes([&](QDataStream& s) {
+            for (int i = 0; i < starts.size(); ++i)
+                s << qint8(0xAB) << qint8(7) << qint8(starts.at(i)) << qint16(10 + 40 * i);
+            s << qint8(PanelFormat::EndMarker);
+        });
+        // the frame after a frame is frame 0, shown again after frame 1
+        QStringList files{ProjectFile(screen == NewWindow ? "dialog_0" : "frame_1")};
+        if (screen == FrameAfterFrame)
+            files << ProjectFile("frame_0");
+        QList<QByteArray> empty;
+        for (const QString& file : files) {
+            empty << Get(file);
+            QVERIFY(Put(file, empty.constLast().chopped(1) + objects));
+        }
+        const auto restore = qScopeGuard([&] {
+            for (int i = 0; i < files.size(); ++i)
+                Put(files.at(i), empty.at(i));
+        });
+        const quint16 value = 0x3456;
+        SpcData::Writer(PaintProbe::Word, value);
+        m_Host->resize(800, 480);
+        m_Host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Host.get()));
+        if (screen == FrameAfterFrame) {
+            const QPointer<Frame> before = m_Host->CurrentFrame();
+            g_WinControl.SetFrame(1);
+            QTRY_VERIFY(!before && m_Host->CurrentFrame());
+        }
+        RunEvents(200);
+
+        PaintCounter counter;
+        qApp->installEventFilter(&counter);
+        const auto stop = qScopeGuard([&] { qApp->removeEventFilter(&counter); });
+        QWidget* shown = nullptr;
+        if (screen == NewWindow) {
+            g_WinControl.SetDialog(0, true);
+            QTRY_VERIFY((shown = m_Host->CurrentFrame()->findChild<Dialog*>(QStringLiteral("/dialog_0"))));
+        } else {
+            const QPointer<Frame> before = m_Host->CurrentFrame();
+            g_WinControl.SetFrame(screen == FrameAfterFrame ? 0 : 1);
+            QTRY_VERIFY(!before && m_Host->CurrentFrame());
+            shown = m_Host->CurrentFrame();
+        }
+        // past the first refresh and its paints
+        RunEvents(300);
+        const QList<PaintProbe*> probes = shown->findChildren<PaintProbe*>();
+        QCOMPARE(probes.size(), starts.size());
+        QCOMPARE(counter.paints.value(shown), 1);
+        if (screen != NewWindow)
+            QCOMPARE(counter.paints.value(m_Host->Banner()), 1);
+        for (PaintProbe* probe : probes) {
+            QVERIFY(probe->isVisible());
+            QCOMPARE(probe->painted, QList<quint32>{value});
         }
     }
 
