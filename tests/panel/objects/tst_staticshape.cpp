@@ -296,6 +296,41 @@ private Q_SLOTS:
         QCOMPARE(!shape->isHidden(), shown);
     }
 
+    // A shape its condition hides when the screen is built is drawn when
+    // it is first shown, and then shows its picture as any other does.
+    void aHiddenShapeIsDrawnWhenFirstShown()
+    {
+        StaticShape record;
+        // a picture no other test draws
+        record.picture = RedRectangle(QPointF(0.25, 0));
+        record.display = Bytes([](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, StaticShowBit);
+            s << true;
+        });
+        SetBit(StaticShowBit, false);
+        QWidget page;
+        page.resize(200, 100);
+        const int before = DrawnPictures::DrawnCount();
+        SpcStaticShape* shape = Read(record, &page);
+        QVERIFY(shape);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(shape->isHidden());
+        QCOMPARE(DrawnPictures::DrawnCount(), before);
+        SetBit(StaticShowBit, true);
+        shape->slotTimeUpdate();
+        QVERIFY(shape->isVisible());
+        QCOMPARE(DrawnPictures::DrawnCount(), before + 1);
+        QCOMPARE(shape->grab().toImage().pixelColor(20, 10), FaceTesting::Red);
+        // shown again, it keeps the pixels it has
+        SetBit(StaticShowBit, false);
+        shape->slotTimeUpdate();
+        SetBit(StaticShowBit, true);
+        shape->slotTimeUpdate();
+        QCOMPARE(DrawnPictures::DrawnCount(), before + 1);
+    }
+
     void pressesReachWhatLiesBelow()
     {
         PressCounter page;
