@@ -121,11 +121,13 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     setMaxVisibleItems(rows);
 
     m_Conditions.Read(stream);
+    // The overlay learns the bar from the first refresh: one that lets
+    // presses through is hidden before the screen first shows it.
+    connect(this, &SpcComboBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
     slotTimeUpdate();
     // only the operator's choice writes: a refresh that moves the box onto
     // the entry of the register's value is no choice
     connect(this, qOverload<int>(&QComboBox::activated), this, &SpcComboBox::slotLoadList);
-    connect(this, &SpcComboBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
 }
 
 SpcComboBox::~SpcComboBox() = default;
