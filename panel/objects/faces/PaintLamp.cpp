@@ -2,6 +2,7 @@
 // frame shapes and pictures are in PaintLampBack.cpp.
 #include "PaintLamp.h"
 
+#include "FramedCell.h"
 #include "PanelStream.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
@@ -374,9 +375,7 @@ void PaintLamp::DrawText(QPainter* painter, QRectF rect, unsigned short& offset,
 
 void PaintLamp::DrawRect(QPainter* painter, QRectF rect, QBrush brush)
 {
-    painter->setPen(QPen(QBrush(m_FrameColor), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->setBrush(brush);
-    painter->drawRect(rect);
+    FramedCell::Draw(painter, rect, m_FrameColor, brush);
 }
 
 void PaintLamp::DrawRect(QPainter* painter, QRectF rect)
