@@ -12,6 +12,7 @@
 #include <QCache>
 #include <QHash>
 #include <QPair>
+#include <QVector>
 
 class SharedLabelPainter : public QCPAxisPainterPrivate
 {
@@ -64,6 +65,16 @@ private:
                 && powers == other.powers && pixelRatio == other.pixelRatio && axis == other.axis;
         }
     };
+    // The keys of a look, as TakeLook makes them.
+    struct LookKeys
+    {
+        LookParts parts;
+        QByteArray library, look;
+    };
+    // The looks whose keys were made in the run, at most MaxLooks (a
+    // linear search: a run has a few).
+    static QVector<LookKeys>& Looks();
+    static constexpr int MaxLooks = 32;
     // The keys for the look the painter is set to now.
     void TakeLook() const;
     // The shared picture of text into this axis's own cache, where the

@@ -27,6 +27,7 @@
 #include "charts/SharedLabelPainter.h"
 #include "charts/XYTrendChart.h"
 #include "LocalRegisters.h"
+#include "EventCounter.h"
 
 #include <QDir>
 #include <QFile>
@@ -665,6 +666,65 @@ private Q_SLOTS:
         QVERIFY(stepped != before);
         chart->Plot()->replot(QCustomPlot::rpImmediateRefresh);
         QCOMPARE(chart->Plot()->grab().toImage(), stepped);
+    }
+
+    // A shown chart paints again only when what it shows changed: a step
+    // after ranges its first replot drew, or one whose points are those
+    // drawn (a sampling pass that brought nothing new), paints nothing;
+    // a new point does.
+    void aStepOfNothingNewPaintsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QByteArray>("buffers");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("samples");
+        const QByteArray trend = TrendRecord().Bytes(), xy = XYRecord().Bytes();
+        const QByteArray trendBuffers = RealTimeBuffers(1, 1000), xyBuffers = XYBuffers(1, 100);
+        QTest::newRow("trend, empty buffer") << trend << trendBuffers << int(GraphBuff::RealTimeCurve) << 0;
+        QTest::newRow("trend, points drawn") << trend << trendBuffers << int(GraphBuff::RealTimeCurve) << 3;
+        QTest::newRow("XY trend, empty buffer") << xy << xyBuffers << int(GraphBuff::XYTrend) << 0;
+        QTest::newRow("XY trend, points drawn") << xy << xyBuffers << int(GraphBuff::XYTrend) << 3;
+    }
+    void aStepOfNothingNewPaintsNothing()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, buffers);
+        QFETCH(int, kind);
+        QFETCH(int, samples);
+        QVERIFY(Load(m_Buffers, buffers, GraphBuff::EnumControlType(kind)));
+        ChartPlot* chart = Read<ChartPlot>(record);
+        QVERIFY(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const auto newSamples = [&](int passes, quint16 from) {
+            for (int i = 0; i < passes; ++i) {
+                SetLocalWord(100, quint16(from + i));
+                SetLocalWord(200, quint16(from + i));
+                Sample(1);
+            }
+            // what the host calls after a sampling pass that changed a buffer
+            QVERIFY(QMetaObject::invokeMethod(chart, kind == GraphBuff::XYTrend ? "SlotGraphUpdate" : "slotGraphUpdate"));
+        };
+        QCoreApplication::processEvents();
+        EventCounter paints(QEvent::Paint);
+        chart->Plot()->installEventFilter(&paints);
+        const auto paintsOfAStep = [&] {
+            paints.count = 0;
+            Step(chart);
+            QCoreApplication::processEvents();
+            return paints.count;
+        };
+        newSamples(samples, 10);
+        // the first step: the ranges set as the chart was read are drawn
+        const int first = paintsOfAStep();
+        if (samples == 0)
+            QCOMPARE(first, 0);
+        newSamples(0, 0);
+        QCOMPARE(paintsOfAStep(), 0);
+        const QImage still = chart->Plot()->grab().toImage();
+        newSamples(1, 50);
+        QVERIFY(paintsOfAStep() > 0);
+        QVERIFY(chart->Plot()->grab().toImage() != still);
     }
 
     void scrollBarHoldsTheWindow()
