@@ -10,9 +10,9 @@
 //   nothing changing and with a tenth of the frame's registers changing
 //   every tick (a thread writes them into the PLC image), beside the
 //   processor time that a libmodbus client spends on one pass over the same
-//   requests; and beside what Qt itself costs for the same wake-ups and
-//   repaints: those of the idle host window, recorded and played again on
-//   a copy of its widgets made of plain ones (no work of the panel's own),
+//   requests; and beside what Qt itself costs for the same wake-ups, moves
+//   and repaints: those of the host window, recorded and played again on a
+//   copy of its widgets made of plain ones (no work of the panel's own),
 //   idle and with a tenth changing;
 // - the time of a frame change (the old frame deleted, the new one built
 //   and painted), beside building, showing and painting plain widgets at
@@ -34,7 +34,8 @@
 // it measures only the busy tick (a tenth of the registers changing), that
 // many rounds of the same length (3 by default), each printed: for
 // comparing two builds of the panel's painting run after run, and then the
-// replay of their paints on plain widgets. Run as "bench_panelframe kinds
+// replay of their wake-ups, moves and paints on plain widgets; "idle
+// [rounds]" does the same with nothing changing. Run as "bench_panelframe kinds
 // [rounds [type...]]" it prints only the kinds one by one (those types
 // alone, when named) and the screens of 40. With BENCH_PANELFRAME_GRAB set
 // to a folder, the kinds run also leaves there, for each kind, the window
@@ -661,11 +662,12 @@ double PlayedPerTick(WakeReplay& replay)
 
 void PrintReplay(const char* when, const WakeReplay& replay, double played, double host, double pass)
 {
-    std::printf("  the same wake-ups and repaints %s on a copy made of plain widgets: %.0f wake-ups and %.0f repaints "
-                "a second recorded, %.0f repaints a second played: %7.1f us per 5 ms (%.2f x the pass; the host "
-                "window %.2f x the copy)\n",
-                when, replay.MomentsPerSecond(), replay.RecordedPaintsPerSecond(), replay.PlayedPaintsPerSecond(),
-                played * 1e6, pass > 0 ? played / pass : 0, played > 0 ? host / played : 0);
+    std::printf("  the same wake-ups, moves and repaints %s on a copy made of plain widgets: %.0f wake-ups, %.0f moves "
+                "and %.0f repaints a second recorded, %.0f repaints a second played: %7.1f us per 5 ms (%.2f x the "
+                "pass; the host window %.2f x the copy)\n",
+                when, replay.MomentsPerSecond(), replay.ChangesPerSecond(), replay.RecordedPaintsPerSecond(),
+                replay.PlayedPaintsPerSecond(), played * 1e6, pass > 0 ? played / pass : 0,
+                played > 0 ? host / played : 0);
 }
 
 // A screen's cost beside plain widgets of its places, taken in turn.
@@ -985,6 +987,7 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     const bool changesOnly = arguments.value(1) == QLatin1String("changes");
     const bool busyOnly = arguments.value(1) == QLatin1String("busy");
+    const bool idleOnly = arguments.value(1) == QLatin1String("idle");
     const bool kindsOnly = arguments.value(1) == QLatin1String("kinds");
     const int changeCount = qMax(1, arguments.value(2, QStringLiteral("30")).toInt());
     CommandRecorder commands;
@@ -1036,7 +1039,7 @@ int main(int argc, char** argv)
                                          + types);
     QTemporaryDir stillDir;
     // the frame of still kinds is only idled on
-    const QStringList stillMade = changesOnly || busyOnly ? QStringList{QStringLiteral("not made")} : MakeProject(QStringList{stillDir.path(), port, QStringLiteral("frames"),
+    const QStringList stillMade = changesOnly || busyOnly || idleOnly ? QStringList{QStringLiteral("not made")} : MakeProject(QStringList{stillDir.path(), port, QStringLiteral("frames"),
                                                           QString::number(Objects), QString::number(Frames)}
                                               + stillTypes);
     if (made.isEmpty() || stillMade.isEmpty()) {
@@ -1053,7 +1056,7 @@ int main(int argc, char** argv)
 
     // The reference: one pass of a libmodbus client over the same requests.
     ReferencePoller poller(device.Port(), requests);
-    const double pollerShare = changesOnly || busyOnly ? 0 : poller.Run(MeasureMs);
+    const double pollerShare = changesOnly || busyOnly || idleOnly ? 0 : poller.Run(MeasureMs);
     const double pollerCpuPerPass = pollerShare * MeasureMs / 1000.0 / qMax(1, poller.Passes());
 
     // The host window in this process.
@@ -1076,27 +1079,34 @@ int main(int argc, char** argv)
         ProcessRunner::SetInstance(nullptr);
         return 0;
     }
-    if (busyOnly) {
+    if (busyOnly || idleOnly) {
         const int rounds = qMax(1, arguments.value(2, QStringLiteral("3")).toInt());
         ChangingRegisters changing(imageWords);
-        changing.Start();
+        if (busyOnly)
+            changing.Start();
+        const char* when = busyOnly ? "a tenth changing" : "nothing changing";
         RunEvents(1000);
+        PaintEvents paints;
+        qApp->installEventFilter(&paints);
+        RunEvents(2000);
+        qApp->removeEventFilter(&paints);
+        PrintPaints(when, paints);
         QVector<double> ticks;
         for (int i = 0; i < rounds; ++i) {
-            const PerTick busy = CpuPerTick(*host, MeasureMs);
-            ticks << busy.cpu;
-            std::printf("host window, processor per 5 ms, a tenth of the registers changing every tick: %7.1f us  "
-                        "(%.0f timer events a second)\n",
-                        busy.cpu * 1e6, busy.timersPerSecond);
+            const PerTick tick = CpuPerTick(*host, MeasureMs);
+            ticks << tick.cpu;
+            std::printf("host window, processor per 5 ms, %s: %7.1f us  (%.0f timer events a second)\n",
+                        busyOnly ? "a tenth of the registers changing every tick" : "nothing changing",
+                        tick.cpu * 1e6, tick.timersPerSecond);
             std::fflush(stdout);
         }
-        WakeReplay busyReplay;
-        busyReplay.Record(*host, MeasureMs / 2);
+        WakeReplay replay;
+        replay.Record(*host, MeasureMs / 2);
         changing.Stop();
         host.reset();
         const double median = Timing::MedianOf(ticks);
         std::printf("median of the rounds: %.1f us\n", median * 1e6);
-        PrintReplay("a tenth changing", busyReplay, PlayedPerTick(busyReplay), median, 0);
+        PrintReplay(when, replay, PlayedPerTick(replay), median, 0);
         ProcessRunner::SetInstance(nullptr);
         return 0;
     }
