@@ -1,11 +1,11 @@
 #include "controls/SpcComboBox.h"
 
 #include "controls/MyLabel.h"
-#include "controls/SheetLooks.h"
 #include "DisplayCondition.h"
 #include "ObjectFactory.h"
 #include "PanelServices.h"
 #include "PublicFnc.h"
+#include "SheetLooks.h"
 #include "StreamRead.h"
 #include "StreamValues.h"
 #include "Utility.h"
