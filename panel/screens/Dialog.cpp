@@ -3,6 +3,7 @@
 #include "KeyBuff.h"
 #include "MyTitleBar.h"
 #include "ObjectFactory.h"
+#include "OpaqueFill.h"
 #include "StreamRead.h"
 #include "WinControl.h"
 
@@ -43,6 +44,10 @@ Dialog::Dialog(quint8 number, QDataStream& stream, QWidget* parent)
         return;
     setGeometry(rect);
     stream >> StreamRead::Checked(m_Brush);
+    // Filled with an opaque brush (and outlined), the window covers all its
+    // pixels: opened, moved or repainted, it lets Qt leave the frame and
+    // the frame's objects under it unpainted.
+    setAttribute(Qt::WA_OpaquePaintEvent, OpaqueFill::Opaque(m_Brush));
     stream >> m_TitleBarOn;
     if (m_TitleBarOn)
         stream >> m_Title;

@@ -3,7 +3,7 @@
 // label over the whole control that, while the control's touch condition
 // bars it, takes every press so that none reaches the control, and asks
 // for the user login when the bar comes from the user's level. While the
-// control may be touched it lets every press through. Until its owner
+// control may be touched it is hidden and every press goes through. Until its owner
 // first tells it the state, it takes presses as a barred label would.
 //
 // The owner connects its signalUpdateLabel(bool, bool) to slotTimeUpdate

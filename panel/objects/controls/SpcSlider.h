@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QColor>
 #include <QPointF>
+#include <QVector>
 #include <QWidget>
 #include <memory>
 
@@ -50,7 +51,7 @@ public:
         double at = 0;
         bool major = false;
     };
-    QList<Tick> Ticks() const;
+    QVector<Tick> Ticks() const;
     // The number the major tick `tick` (an index into Ticks) is labelled
     // with: the maximum at the right or top end of an increasing scale.
     QString Label(int tick) const;

@@ -53,9 +53,10 @@ RecipeSelBox::RecipeSelBox(QDataStream& stream, const ObjectContext& context)
     setAutoFillBackground(true);
     stream >> StreamRead::Checked(m_TextColour) >> StreamRead::Checked(m_Background);
     ApplyLook();
+    // the overlay learns the bar from the first refresh, before it is shown
+    connect(this, &RecipeSelBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
     slotTimeUpdate();
     connect(this, qOverload<int>(&QComboBox::activated), this, &RecipeSelBox::slotLoadList);
-    connect(this, &RecipeSelBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
 }
 
 RecipeSelBox::~RecipeSelBox() = default;

@@ -18,8 +18,10 @@
 //       Frame 0 empty; frame k (from 1) <objects> objects of the k-th type
 //       alone; then two frames of <mixed> objects, the types taken in turn
 //       (the second starting one type later), and pop-up window 0 of
-//       <mixed> objects the same way over 600 x 360 pixels; prints the
-//       frame numbers as "kind <type> <frame>", "mixed <frame> <frame>".
+//       <mixed> objects the same way over 600 x 360 pixels; then a second
+//       empty frame and an empty pop-up window 1 of the same size (what a
+//       screen costs without objects); prints the frame numbers as
+//       "kind <type> <frame>", "mixed <frame> <frame>", "empty <frame>".
 //       Each frame of one kind binds registers from 0 up again; a kind of
 //       which a project holds fewer (bar displays) has fewer objects.
 #include "EditorGlobals.h"
@@ -215,6 +217,13 @@ int main(int argc, char** argv)
         const QList<QRectF> windowCells = Cells(mixed, QSize(window->width, window->height));
         for (int i = 0; i < mixed; ++i)
             Place(window, root, types.at(i % types.size()), windowCells.at(i), registers);
+        root->editForm->NewFrame(frame + 2, QStringLiteral("Empty2"));
+        std::printf("empty %d\n", frame + 2);
+        auto* emptyWindow = new PopupForm(1, QStringLiteral("Empty"), root->editForm);
+        emptyWindow->width = window->width;
+        emptyWindow->height = window->height;
+        emptyWindow->setSceneRect(0, 0, emptyWindow->width, emptyWindow->height);
+        root->editForm->NewPopupForm(emptyWindow);
     } else {
         const int objects = args.at(4).toInt(), frames = args.at(5).toInt();
         QList<int> types;
