@@ -36,6 +36,7 @@ const Bit SliderAllowed{312, 0};
 // A slider record of kind 6, field by field; 200 x 100 at (20, 10).
 struct Slider
 {
+    QRect place{20, 10, 200, 100};
     bool showScale = true;
     bool showLabels = true;
     qint8 direction = 0;
@@ -60,7 +61,7 @@ struct Slider
 QByteArray List(const Slider& r)
 {
     return Bytes([&](QDataStream& s) {
-        s << quint8(PanelFormat::ObjectMarker) << qint8(6) << QRect(20, 10, 200, 100);
+        s << quint8(PanelFormat::ObjectMarker) << qint8(6) << r.place;
         QFont font("DejaVu Sans");
         font.setPixelSize(12);
         s << r.showScale << r.showLabels << r.direction << r.major << r.minor << QColor(0, 0, 0) << r.labelMin
@@ -427,6 +428,33 @@ private Q_SLOTS:
         PanelFormat::Pin(s);
         QVERIFY(!ObjectFactory::ReadList(s, ObjectContext(m_Page)));
         QCOMPARE(s.status(), QDataStream::ReadCorruptData);
+    }
+
+    // A place whose sides an int cannot hold, or larger than any screen,
+    // makes the record damaged before the slider takes it: the slider and
+    // its control keep sizes that can be measured.
+    void aPlaceBeyondMeasureIsRefused_data()
+    {
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("left at the lowest int") << QRect(QPoint(INT_MIN, 0), QPoint(0, 0));
+        QTest::newRow("top and bottom at the ends of int") << QRect(QPoint(0, INT_MIN), QPoint(10, INT_MAX - 1));
+        QTest::newRow("wider than any screen") << QRect(0, 0, 5000, 20);
+    }
+
+    void aPlaceBeyondMeasureIsRefused()
+    {
+        QFETCH(QRect, place);
+        Slider record;
+        record.place = place;
+        const QByteArray list = List(record);
+        QDataStream s(list);
+        PanelFormat::Pin(s);
+        QVERIFY(!ObjectFactory::ReadList(s, ObjectContext(m_Page)));
+        QCOMPARE(s.status(), QDataStream::ReadCorruptData);
+        const QList<SpcSlider*> sliders = m_Page->findChildren<SpcSlider*>();
+        QCOMPARE(sliders.size(), 1);
+        QVERIFY(ObjectFactory::SizeFits(sliders.first()->geometry()));
+        QVERIFY(ObjectFactory::SizeFits(sliders.first()->Slider()->geometry()));
     }
 
     void theScaleHasItsTicksAndNumbers_data()
