@@ -152,11 +152,11 @@ QByteArray FrameKey(const QByteArray& look, const QStyleOptionComboBox& option, 
 
 SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     : QComboBox(context.parent)
+    , m_Keyboards(context.services->keyboards)
 {
     QRect rect;
     stream >> rect;
     setGeometry(rect);
-    m_Overlay = new MyLabel(this, context.services->keyboards);
     qint16 attribute = 0, address = 0, sendCode = 0;
     using StreamRead::Counted;
     using StreamValues::MaxLanguageLists;
@@ -180,9 +180,6 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     setMaxVisibleItems(rows);
 
     m_Conditions.Read(stream);
-    // The overlay learns the bar from the first refresh: one that lets
-    // presses through is hidden before the screen first shows it.
-    connect(this, &SpcComboBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
     slotTimeUpdate();
     // only the operator's choice writes: a refresh that moves the box onto
     // the entry of the register's value is no choice
@@ -320,8 +317,9 @@ void SpcComboBox::slotTimeUpdate()
         return;
     if (isHidden())
         show();
-    bool changeLevel = false;
-    const bool banned = m_Conditions.Banned(m_Overlay, &changeLevel);
+    bool changeLevel = false, picture = false;
+    const bool banned = m_Conditions.Banned(&changeLevel, &picture);
+    MyLabel::Follow(m_Overlay, this, this, m_Keyboards, banned, picture);
     emit signalUpdateLabel(banned, changeLevel);
 
     // the entry of the register's value, else the error entry; shown only

@@ -98,6 +98,7 @@ void ReportValueType(int valueType)
 SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     : QWidget(context.parent)
     , m_Log(context.services->operationLog)
+    , m_Keyboards(context.services->keyboards)
 {
     using namespace SpcSliderLook;
     QRect rect;
@@ -117,7 +118,6 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     stream >> StreamRead::Checked(background) >> StreamRead::Checked(groove) >> StreamRead::Checked(handle)
         >> StreamRead::Checked(border);
     MakeSlider(background, groove, handle, border);
-    m_Overlay = new MyLabel(m_Slider, context.services->keyboards);
     qint8 valueType = -1;
     stream >> valueType;
     if (stream.status() != QDataStream::Ok)
@@ -134,7 +134,6 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     // a drag takes its value when the knob is let go
     m_Slider->setTracking(false);
     connect(m_Slider, &CustomSlider::signalTouchedValue, this, &SpcSlider::slotRelease);
-    connect(this, &SpcSlider::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
     connect(m_Slider, &QSlider::sliderPressed, this, &SpcSlider::slotSliderPress);
     connect(m_Slider, &QSlider::sliderReleased, this, &SpcSlider::slotSliderRelease);
     BaseExDisplayFnc* display = nullptr;
@@ -209,8 +208,7 @@ void SpcSlider::slotTimeUpdate()
     if (isHidden())
         show();
     const bool banned = m_Touch && m_Touch->BanTouch();
-    if (m_Touch && m_Touch->IsDrawBanPic())
-        m_Overlay->ShowBanPicture(banned);
+    MyLabel::Follow(m_Overlay, this, m_Slider, m_Keyboards, banned, m_Touch && m_Touch->IsDrawBanPic());
     m_Banned = banned;
     emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
     if (m_Slider->isSliderDown())
