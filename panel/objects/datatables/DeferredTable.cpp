@@ -7,9 +7,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QTableView>
+#include <QTextStream>
 #include <QWheelEvent>
 
 #include <functional>
@@ -583,9 +585,6 @@ void DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
         return;
     QStyle& sections = HeaderStyle();
     const QPalette header = TableLook::HeaderPalette(OwnPalette(), m_Layout.colours);
-    BeginChild(painter, place, header, QPalette::ButtonText, QPalette::Button, font());
-    // the header's viewport
-    painter.fillRect(QRect(QPoint(0, 0), place.size()), header.brush(QPalette::Button));
     const int count = horizontal ? places.positions.size() : places.rows;
     const auto shown = [&](int section) { return !horizontal || places.positions.at(section) >= 0; };
     int first = 0, last = count - 1;
@@ -596,6 +595,15 @@ void DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
     const int length = horizontal ? place.width() : place.height();
     const Qt::Alignment alignment = horizontal ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter;
     const bool active = window()->isActiveWindow();
+
+    // What the header's sections are drawn from, as a header sets it up.
+    struct Section
+    {
+        QStyleOptionHeader option;
+        QVariant font;
+        bool brushOrigin = false;
+    };
+    QVector<Section> drawn;
     QRect current;
     for (int section = first; count > 0 && section <= last; ++section) {
         if (!shown(section))
@@ -607,11 +615,12 @@ void DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
         current = horizontal ? QRect(position, 0, size, place.height()) : QRect(0, position, place.width(), size);
         if (!current.isValid())
             continue;
-        painter.save();
+        Section paint;
         const QVariant font = m_Model->headerData(section, orientation, Qt::FontRole);
         if (font.isValid() && font.canConvert<QFont>())
-            painter.setFont(qvariant_cast<QFont>(font));
-        QStyleOptionHeader option = HeaderOption(orientation, header);
+            paint.font = font;
+        QStyleOptionHeader& option = paint.option;
+        option = HeaderOption(orientation, header);
         if (isEnabled())
             option.state |= QStyle::State_Enabled;
         if (active)
@@ -633,7 +642,7 @@ void DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
         if (background.canConvert<QBrush>()) {
             option.palette.setBrush(QPalette::Button, qvariant_cast<QBrush>(background));
             option.palette.setBrush(QPalette::Window, qvariant_cast<QBrush>(background));
-            painter.setBrushOrigin(option.rect.topLeft());
+            paint.brushOrigin = true;
         }
         if (section == first && section == last)
             option.position = QStyleOptionHeader::OnlyOneSection;
@@ -645,25 +654,102 @@ void DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
             option.position = QStyleOptionHeader::Middle;
         option.orientation = orientation;
         option.selectedPosition = QStyleOptionHeader::NotAdjacent;
-        sections.drawControl(QStyle::CE_Header, &option, &painter, this);
-        painter.restore();
+        drawn << paint;
     }
+    // the header beyond its sections
+    QStyleOption beyond;
+    beyond.rect = QRect();
     if (count > 0) {
-        // the header beyond its sections
-        QStyleOption option;
-        option.initFrom(this);
-        option.palette = header;
-        option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        beyond.initFrom(this);
+        beyond.rect = QRect();
+        beyond.palette = header;
+        beyond.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         if (current.right() < place.width() - 1) {
-            option.state |= QStyle::State_Horizontal;
-            option.rect = QRect(current.right() + 1, 0, place.width() - 1 - current.right(), place.height());
-            sections.drawControl(QStyle::CE_HeaderEmptyArea, &option, &painter, this);
+            beyond.state |= QStyle::State_Horizontal;
+            beyond.rect = QRect(current.right() + 1, 0, place.width() - 1 - current.right(), place.height());
         } else if (current.bottom() < place.height() - 1) {
-            option.state &= ~QStyle::State_Horizontal;
-            option.rect = QRect(0, current.bottom() + 1, place.width(), place.height() - current.bottom() - 1);
-            sections.drawControl(QStyle::CE_HeaderEmptyArea, &option, &painter, this);
+            beyond.state &= ~QStyle::State_Horizontal;
+            beyond.rect = QRect(0, current.bottom() + 1, place.width(), place.height() - current.bottom() - 1);
         }
     }
+
+    // The column titles of a frame's tables, and of the next frame's, are
+    // mostly the same: their picture is kept by what it is drawn from.
+    QString key;
+    if (horizontal) {
+        QTextStream out(&key);
+        out << "qn-table-titles " << quintptr(&sections) << ' ' << place.width() << 'x' << place.height() << ' '
+            << OwnPalette().cacheKey() << ' ' << m_Layout.colours.headerBackground.name(QColor::HexArgb) << ' '
+            << m_Layout.colours.headerText.name(QColor::HexArgb) << ' ' << int(header.currentColorGroup()) << ' '
+            << font().key() << ' '
+            << beyond.rect.x() << ',' << beyond.rect.y() << ',' << beyond.rect.width() << ',' << beyond.rect.height()
+            << ' ' << uint(beyond.state);
+        for (const Section& paint : qAsConst(drawn)) {
+            const QStyleOptionHeader& option = paint.option;
+            if (!option.icon.isNull() || paint.brushOrigin) {
+                key.clear();
+                break;
+            }
+            out << '|' << option.rect.x() << ',' << option.rect.width() << ',' << uint(option.state) << ','
+                << int(option.textAlignment) << ',' << int(option.position) << ','
+                << option.palette.brush(QPalette::ButtonText).color().rgba() << ','
+                << (paint.font.isValid() ? qvariant_cast<QFont>(paint.font).key() : QString()) << ',' << option.text;
+        }
+    }
+    const auto draw = [&](QPainter& on) {
+        // the header's viewport
+        on.fillRect(QRect(QPoint(0, 0), place.size()), header.brush(QPalette::Button));
+        for (const Section& paint : qAsConst(drawn)) {
+            on.save();
+            if (paint.font.isValid())
+                on.setFont(qvariant_cast<QFont>(paint.font));
+            if (paint.brushOrigin)
+                on.setBrushOrigin(paint.option.rect.topLeft());
+            sections.drawControl(QStyle::CE_Header, &paint.option, &on, this);
+            on.restore();
+        }
+        if (beyond.rect.isValid())
+            sections.drawControl(QStyle::CE_HeaderEmptyArea, &beyond, &on, this);
+    };
+    DrawPiece(painter, place, key, header, QPalette::ButtonText, QPalette::Button, draw);
+}
+
+void DeferredTable::DrawPiece(QPainter& painter, const QRect& place, const QString& key, const QPalette& palette,
+                              QPalette::ColorRole foreground, QPalette::ColorRole background,
+                              const std::function<void(QPainter&)>& draw) const
+{
+    const auto begin = [&](QPainter& on) {
+        on.setLayoutDirection(layoutDirection());
+        on.setPen(QPen(palette.brush(foreground), 1));
+        on.setBackground(palette.brush(background));
+        on.setFont(font());
+    };
+    QPixmap picture;
+    if (!key.isEmpty() && !QPixmapCache::find(key, &picture)) {
+        // kept only where the drawing covers its whole place, as the
+        // piece's widget would: drawn on two grounds, it shows neither
+        QPixmap grounds[2] = {QPixmap(place.size()), QPixmap(place.size())};
+        const QColor colours[2] = {Qt::magenta, Qt::green};
+        for (int i = 0; i < 2; ++i) {
+            grounds[i].fill(colours[i]);
+            QPainter on(&grounds[i]);
+            begin(on);
+            draw(on);
+        }
+        if (grounds[0].toImage() == grounds[1].toImage()) {
+            picture = grounds[0];
+            QPixmapCache::insert(key, picture);
+        }
+    }
+    if (!picture.isNull()) {
+        painter.drawPixmap(place.topLeft(), picture);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(place);
+    painter.translate(place.topLeft());
+    begin(painter);
+    draw(painter);
     painter.restore();
 }
 
@@ -698,9 +784,13 @@ void DeferredTable::DrawScrollBar(QPainter& painter, const Places& places, Qt::O
     option.subControls = QStyle::SC_All;
     option.maximum = horizontal ? places.horizontalMaximum : places.verticalMaximum;
     option.pageStep = horizontal ? places.horizontalPage : places.verticalPage;
-    BeginChild(painter, place, option.palette, QPalette::WindowText, QPalette::Window, font());
-    style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-    painter.restore();
+    QString key;
+    QTextStream(&key) << "qn-table-bar " << quintptr(style()) << ' ' << place.width() << 'x' << place.height() << ' '
+                      << int(orientation) << ' ' << option.maximum << ' ' << option.pageStep << ' '
+                      << option.palette.cacheKey() << ' ' << int(option.palette.currentColorGroup()) << ' '
+                      << uint(option.state) << ' ' << int(option.direction);
+    DrawPiece(painter, place, key, option.palette, QPalette::WindowText, QPalette::Window,
+              [&](QPainter& on) { style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &on, this); });
 }
 
 QRect DeferredTable::VisualRect(const QModelIndex& index) const

@@ -19,9 +19,12 @@
 #include <QAbstractItemView>
 #include <QFrame>
 #include <QList>
+#include <QPalette>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
+
+#include <functional>
 
 class QAbstractItemDelegate;
 class QAbstractItemModel;
@@ -99,6 +102,11 @@ private:
     void DrawHeader(QPainter& painter, const Places& places, Qt::Orientation orientation) const;
     void DrawCorner(QPainter& painter, const QRect& place) const;
     void DrawScrollBar(QPainter& painter, const Places& places, Qt::Orientation orientation) const;
+    // A piece at `place` as its widget draws it, its picture kept by `key`
+    // (none: drawn each time).
+    void DrawPiece(QPainter& painter, const QRect& place, const QString& key, const QPalette& palette,
+                   QPalette::ColorRole foreground, QPalette::ColorRole background,
+                   const std::function<void(QPainter&)>& draw) const;
 
     QAbstractItemModel* m_Model = nullptr;
     QAbstractItemDelegate* m_Delegate = nullptr;
