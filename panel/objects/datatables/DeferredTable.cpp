@@ -462,6 +462,23 @@ void DeferredTable::paintEvent(QPaintEvent*)
         return;
     const Places places = Lay();
     QPainter painter(this);
+    // As a scroll area draws: the corner between its bars and its frame,
+    // then its pieces over them. A style may draw a header section or a
+    // cell beyond its piece, which the piece's own widget would clip: where
+    // one reaches beyond, the frame and the corner are drawn again where
+    // no piece is.
+    const auto frame = [&] {
+        if (!places.barCorner.isEmpty()) {
+            QStyleOption option;
+            option.initFrom(this);
+            option.rect = places.barCorner;
+            style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &option, &painter, this);
+        }
+        drawFrame(&painter);
+    };
+    const bool beyond = places.columnsLength > places.viewport.width() || places.rowsLength > places.viewport.height();
+    if (!beyond)
+        frame();
     DrawCells(painter, places);
     DrawHeader(painter, places, Qt::Horizontal);
     if (m_Layout.rowNumbers) {
@@ -470,23 +487,14 @@ void DeferredTable::paintEvent(QPaintEvent*)
     }
     DrawScrollBar(painter, places, Qt::Horizontal);
     DrawScrollBar(painter, places, Qt::Vertical);
-    // The view's own frame and the corner between its bars lie under its
-    // pieces, which cover all of their places: they show where no piece
-    // is. Drawn last, they also cover what a style drew of a header
-    // section or a cell beyond its piece, which the piece's own widget
-    // would have clipped.
-    QRegion uncovered(rect());
-    for (const QRect& piece : {places.viewport, places.titles, places.numbers, places.corner, places.horizontalBar,
-                               places.verticalBar})
-        uncovered -= piece;
-    painter.setClipRegion(uncovered);
-    if (!places.barCorner.isEmpty()) {
-        QStyleOption option;
-        option.initFrom(this);
-        option.rect = places.barCorner;
-        style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &option, &painter, this);
+    if (beyond) {
+        QRegion uncovered(rect());
+        for (const QRect& piece : {places.viewport, places.titles, places.numbers, places.corner,
+                                   places.horizontalBar, places.verticalBar})
+            uncovered -= piece;
+        painter.setClipRegion(uncovered);
+        frame();
     }
-    drawFrame(&painter);
 }
 
 QStyleOptionViewItem DeferredTable::ViewOptions() const
