@@ -34,7 +34,7 @@ constexpr int BcdBase = 4;
 
 ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     : QWidget(parent)
-    , m_Plot(new ChartCanvas(this))
+    , m_Plot(ChartCanvas::Take(this))
     , m_Layout(new QVBoxLayout(this))
 {
     setGeometry(rect);
@@ -42,11 +42,19 @@ ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     m_Layout->setSpacing(0);
     // a buffer of its own, so that the curves can be drawn again alone
     m_Plot->layer(QString::fromLatin1(CurvesLayer()))->setMode(QCPLayer::lmBuffered);
-    connect(m_Plot, &QCustomPlot::afterReplot, this, [this] { m_WholeDue = false; });
+    // a replot of the whole plot draws the ranges as they are
+    connect(m_Plot, &QCustomPlot::afterReplot, this, [this] {
+        m_WholeDue = false;
+        m_Replot = false;
+    });
     m_Demand.Set(true);
 }
 
-ChartPlot::~ChartPlot() = default;
+ChartPlot::~ChartPlot()
+{
+    m_Plot->disconnect(this);
+    ChartCanvas::Leave(m_Plot);
+}
 
 bool ChartPlot::ReadDisplayCondition(QDataStream& stream)
 {
@@ -77,19 +85,60 @@ void ChartPlot::slotTimeUpdate()
 
 void ChartPlot::RedrawIfRequested()
 {
-    if (!m_Replot && !m_ReplotCurves)
+    if (!m_Replot && !m_PointsDue)
         return;
     UpdatePlotData();
-    if (m_Replot || m_WholeDue) {
+    const bool curves = m_CurvesChanged;
+    if (m_Replot || (m_WholeDue && curves)) {
         m_WholeDue = true;
         m_Plot->QueueReplot();
-    } else {
+    } else if (curves) {
         // a buffer the plot must set up again (a resize) makes the layer
         // replot the whole plot itself
         m_Plot->layer(QString::fromLatin1(CurvesLayer()))->replot();
     }
     m_Replot = false;
-    m_ReplotCurves = false;
+    m_PointsDue = false;
+    m_CurvesChanged = false;
+}
+
+namespace ChartPlotPoints {
+
+// NaN (a break in a line) matches NaN.
+bool Same(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+template <typename Container>
+bool Holds(const Container& data, const QVector<double>& xs, const QVector<double>& ys)
+{
+    if (data.size() != xs.size())
+        return false;
+    int i = 0;
+    for (auto it = data.constBegin(); it != data.constEnd(); ++it, ++i) {
+        if (!Same(it->mainKey(), xs.at(i)) || !Same(it->mainValue(), ys.at(i)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace ChartPlotPoints
+
+void ChartPlot::SetPoints(QCPGraph* graph, const QVector<double>& xs, const QVector<double>& ys)
+{
+    if (xs.size() == ys.size() && ChartPlotPoints::Holds(*graph->data(), xs, ys))
+        return;
+    graph->setData(xs, ys, true);
+    m_CurvesChanged = true;
+}
+
+void ChartPlot::SetPoints(QCPCurve* curve, const QVector<double>& xs, const QVector<double>& ys)
+{
+    if (xs.size() == ys.size() && ChartPlotPoints::Holds(*curve->data(), xs, ys))
+        return;
+    curve->setData(xs, ys);
+    m_CurvesChanged = true;
 }
 
 void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
@@ -177,6 +226,7 @@ void ChartPlot::SetYAxisRange(double lo, double hi)
     m_YHi = hi;
     axis->setRangeLower(lo - ChartPlotLook::LowerMargin);
     m_Replot = true;
+    m_PointsDue = true;
     const int n = m_YTicker ? m_YMajor : 0;
     if (n <= 0)
         return;
@@ -194,8 +244,10 @@ void ChartPlot::SetXAxisRange(double lo, double hi)
     if (!(lo < hi) || (axis->range().lower == lo && axis->range().upper == hi))
         return;
     axis->setRange(lo, hi);
-    if (axis->range().lower == lo && axis->range().upper == hi)
+    if (axis->range().lower == lo && axis->range().upper == hi) {
         m_Replot = true;
+        m_PointsDue = true;
+    }
 }
 
 bool ChartPlot::ReadNumber(const StcRegTriple& reg, double& value)

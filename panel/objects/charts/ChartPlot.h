@@ -10,7 +10,9 @@
 // step, which redraws only when something asked for it. The curves sit on
 // a layer of their own: new points redraw that layer alone, while the axes,
 // their labels and the grid, which only a range change moves, stay drawn.
-// GUI thread only.
+// Points fetched again that are those shown draw nothing, and a range
+// change that a replot of the whole plot has drawn since (the first one as
+// the chart is shown, say) is not drawn again. GUI thread only.
 #include "RefreshDemand.h"
 #include "charts/ChartCanvas.h"
 #include "StcRegTriple.h"
@@ -28,6 +30,8 @@
 class BaseExDisplayFnc;
 class QCPAbstractPlottable;
 class QCPAxis;
+class QCPCurve;
+class QCPGraph;
 class QCPAxisTickerText;
 class QCustomPlot;
 class QDataStream;
@@ -40,8 +44,8 @@ public:
     ~ChartPlot() override;
 
     QCustomPlot* Plot() const { return m_Plot; }
-    // Set by every change that needs a redraw; the update step clears it.
-    bool ReplotPending() const { return m_Replot || m_ReplotCurves; }
+    // Set by every change that may need a redraw; the update step clears it.
+    bool ReplotPending() const { return m_Replot || m_PointsDue; }
     // The plot's layer that holds the curves (and the cursor's line and text).
     static const char* CurvesLayer() { return "main"; }
     // Hands the curves' points to the plot.
@@ -93,12 +97,23 @@ protected:
     // Curves whose value attribute word is BCD, by curve index.
     void SetBcdCurves(const QVector<quint16>& attributes);
     void BcdCurveFilter(int curve, QVector<double>& xs, QVector<double>& ys, bool decodeX = false) const;
-    // The curves' points or their visibility changed; a change of a range
-    // redraws the whole plot instead.
-    void RequestReplot() { m_ReplotCurves = true; }
+    // The curves' points may have changed: the update step fetches them
+    // and draws those that differ from the points shown. A change of a
+    // range redraws the whole plot instead.
+    void RequestReplot() { m_PointsDue = true; }
+    // A curve was shown or hidden: its layer is drawn again.
+    void CurvesChanged()
+    {
+        m_PointsDue = true;
+        m_CurvesChanged = true;
+    }
+    // The points into a curve, unless it holds these already (a curve's
+    // points are indexed in their order): a change draws the curves again.
+    void SetPoints(QCPGraph* graph, const QVector<double>& xs, const QVector<double>& ys);
+    void SetPoints(QCPCurve* curve, const QVector<double>& xs, const QVector<double>& ys);
     // When a redraw was asked for: the points, then the curves' layer alone
-    // when nothing else changed, else a queued replot of the whole plot; and
-    // the request cleared.
+    // when only they changed, a queued replot of the whole plot when a range
+    // changed since the last one; and the request cleared.
     void RedrawIfRequested();
 
     ChartCanvas* m_Plot;
@@ -119,9 +134,12 @@ private:
     int m_YMajor = 0;
     int m_Ticks = 0;
     int m_StepTicks = 101;
-    // the whole plot is to be drawn again, or only its curves
+    // a range changed since the whole plot was last drawn
     bool m_Replot = false;
-    bool m_ReplotCurves = false;
+    // the points are to be fetched again; the curves' layer shows other
+    // points or curves than it drew
+    bool m_PointsDue = false;
+    bool m_CurvesChanged = false;
     // a replot of the whole plot is asked for and has not run yet: until it
     // has, the curves' layer has no buffer of the plot's size to draw into
     bool m_WholeDue = true;

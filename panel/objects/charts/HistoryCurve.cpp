@@ -197,7 +197,7 @@ void HistoryCurve::UpdateCurve()
         const bool shown = i < 16 && (bits >> i) & 1;
         if (m_Plot->graph(i)->visible() != shown) {
             m_Plot->graph(i)->setVisible(shown);
-            RequestReplot();
+            CurvesChanged();
         }
     }
 }
@@ -258,7 +258,7 @@ void HistoryCurve::UpdatePlotData()
     for (int i = 0; i < count; ++i) {
         BcdCurveFilter(i, xs[i], ys[i]);
         BreakGaps(xs[i], ys[i], maxStep);
-        m_Plot->graph(i)->setData(xs[i], ys[i], true);
+        SetPoints(m_Plot->graph(i), xs[i], ys[i]);
     }
 }
 

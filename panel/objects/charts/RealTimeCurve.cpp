@@ -173,7 +173,7 @@ void RealTimeCurve::UpdatePlotData()
         QVector<double> xs, ys;
         m_Curves->GetBuff(m_Buffer, quint8(i), range.lower, range.upper, xs, ys, 1);
         BcdCurveFilter(i, xs, ys);
-        m_Plot->graph(i)->setData(xs, ys, true);
+        SetPoints(m_Plot->graph(i), xs, ys);
     }
 }
 

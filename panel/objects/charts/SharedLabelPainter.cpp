@@ -65,6 +65,16 @@ void SharedLabelPainter::Install(QCPAxis* axis)
     painter = shared;
 }
 
+void SharedLabelPainter::Forget(QCPAxis* axis)
+{
+    auto* painter = dynamic_cast<SharedLabelPainter*>(axis->*AxisPainterSlot::Member());
+    if (!painter)
+        return;
+    painter->mLabelCache.clear();
+    painter->mLabelParameterHash.clear();
+    painter->m_Taken = false;
+}
+
 QCache<QPair<QByteArray, QString>, SharedLabelPainter::CachedLabel>& SharedLabelPainter::Pictures()
 {
     // the least recently used go first; the pictures go with the
@@ -104,6 +114,17 @@ void SharedLabelPainter::TakeLook() const
         return;
     m_Parts = parts;
     m_Taken = true;
+    // The keys are made of the look alone, and making them (the font as
+    // text, above all) costs as much as a label: a run's axes share a few
+    // looks, whose keys are made once.
+    auto& looks = Looks();
+    for (const LookKeys& known : qAsConst(looks)) {
+        if (known.parts == parts) {
+            m_LibraryKey = known.library;
+            m_Look = known.look;
+            return;
+        }
+    }
     m_LibraryKey = QCPAxisPainterPrivate::generateLabelParameterHash();
     m_Look = m_LibraryKey;
     const QFont& font = tickLabelFont;
@@ -117,6 +138,15 @@ void SharedLabelPainter::TakeLook() const
     m_Look += QByteArray::number(font.letterSpacing());
     m_Look += ' ';
     m_Look += QByteArray::number(font.wordSpacing());
+    if (looks.size() >= MaxLooks)
+        looks.clear();
+    looks.append({parts, m_LibraryKey, m_Look});
+}
+
+QVector<SharedLabelPainter::LookKeys>& SharedLabelPainter::Looks()
+{
+    static QVector<LookKeys> looks;
+    return looks;
 }
 
 QByteArray SharedLabelPainter::generateLabelParameterHash() const

@@ -12,6 +12,7 @@
 #include <QCache>
 #include <QHash>
 #include <QPair>
+#include <QVector>
 
 class SharedLabelPainter : public QCPAxisPainterPrivate
 {
@@ -22,6 +23,9 @@ public:
     // Puts a shared-label painter in place of the axis's own painter, with
     // all that the axis has set on it so far.
     static void Install(QCPAxis* axis);
+    // The axis's painter forgets the label pictures it holds and the look
+    // it took, as a new one (for an axis set up anew).
+    static void Forget(QCPAxis* axis);
     // The label pictures kept for the run, at most MaxPictures (enough for
     // the labels of a few screens of charts: a time axis makes new ones
     // as it steps, and each is a small pixmap).
@@ -64,6 +68,16 @@ private:
                 && powers == other.powers && pixelRatio == other.pixelRatio && axis == other.axis;
         }
     };
+    // The keys of a look, as TakeLook makes them.
+    struct LookKeys
+    {
+        LookParts parts;
+        QByteArray library, look;
+    };
+    // The looks whose keys were made in the run, at most MaxLooks (a
+    // linear search: a run has a few).
+    static QVector<LookKeys>& Looks();
+    static constexpr int MaxLooks = 32;
     // The keys for the look the painter is set to now.
     void TakeLook() const;
     // The shared picture of text into this axis's own cache, where the

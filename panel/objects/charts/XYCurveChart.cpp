@@ -187,6 +187,6 @@ void XYCurveChart::UpdatePlotData()
             ys << DataReadWithCast<double>(point.y.address, point.y.sendCode, point.y.attribute);
         }
         BcdCurveFilter(i, xs, ys, true);
-        m_CurveList[i]->setData(xs, ys);
+        SetPoints(m_CurveList[i], xs, ys);
     }
 }

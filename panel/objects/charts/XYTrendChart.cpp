@@ -126,6 +126,6 @@ void XYTrendChart::UpdatePlotData()
         m_Curves->GetBuff(m_Buffer, quint8(i), xs, ys);
         // the X register has the Y register's data type
         BcdCurveFilter(i, xs, ys, true);
-        m_CurveList[i]->setData(xs, ys);
+        SetPoints(m_CurveList[i], xs, ys);
     }
 }

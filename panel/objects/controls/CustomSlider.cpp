@@ -1,9 +1,12 @@
 #include "controls/CustomSlider.h"
 
-#include "controls/SheetLooks.h"
+#include "SheetLooks.h"
+#include "faces/FixedLayer.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -135,4 +138,34 @@ void CustomSlider::wheelEvent(QWheelEvent* event)
 void CustomSlider::keyPressEvent(QKeyEvent* event)
 {
     event->ignore();
+}
+
+void CustomSlider::paintEvent(QPaintEvent* event)
+{
+    // In hand or under the pointer the knob shows how it is touched: drawn
+    // as the slider draws itself. At rest, sliders of one look, size and
+    // value (a row of them, and the screen shown again) look alike: the
+    // style sheet draws that picture once for the run.
+    if (isSliderDown() || underMouse() || !SheetLooks::LookOf(style())) {
+        QSlider::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    // the option the slider paints itself with, at rest
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (tickPosition() != NoTicks)
+        option.subControls |= QStyle::SC_SliderTickmarks;
+    option.activeSubControls = QStyle::SC_None;
+    const qint64 fields[] = {qint64(quintptr(style())), option.palette.cacheKey(), qint64(option.state),
+                             qint64(option.direction), qint64(option.orientation), qint64(option.minimum),
+                             qint64(option.maximum), qint64(option.sliderPosition), qint64(option.sliderValue),
+                             qint64(option.singleStep), qint64(option.pageStep), qint64(option.upsideDown),
+                             qint64(option.tickPosition), qint64(option.tickInterval), qint64(option.subControls)};
+    FixedLayer picture;
+    picture.Share(QByteArray(reinterpret_cast<const char*>(fields), sizeof fields));
+    picture.Draw(&painter, QRectF(rect()), [this, &option](QPainter* layer, const QRectF&) {
+        style()->drawComplexControl(QStyle::CC_Slider, &option, layer, this);
+    });
 }

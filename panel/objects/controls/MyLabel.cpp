@@ -33,11 +33,15 @@ void MyLabel::ShowBanPicture(bool banned)
 void MyLabel::slotTimeUpdate(bool TempIsBan, bool TempChangeLevel)
 {
     m_ChangeLevel = TempChangeLevel;
+    // A label that lets every press through and shows no picture is the
+    // same as none: hidden, it costs the screen no paint of its own.
     if (TempIsBan) {
         setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        show();
     } else {
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
         setAttribute(Qt::WA_TranslucentBackground, true);
+        hide();
     }
 }
 

@@ -1,11 +1,11 @@
 #include "controls/SpcComboBox.h"
 
 #include "controls/MyLabel.h"
-#include "controls/SheetLooks.h"
 #include "DisplayCondition.h"
 #include "ObjectFactory.h"
 #include "PanelServices.h"
 #include "PublicFnc.h"
+#include "SheetLooks.h"
 #include "StreamRead.h"
 #include "StreamValues.h"
 #include "Utility.h"
@@ -53,7 +53,7 @@ QCache<QByteArray, QPixmap>& Frames()
 // colour (the frame is then drawn each time). A box with a style sheet of
 // its own has a style of its own, so the style is named by its kind and the
 // application's style under it, and the look by the sheet.
-QByteArray LookKey(const QWidget& box, const QString& sheet, const QPalette& palette)
+QByteArray SpeltLookKey(const QWidget& box, const QString& sheet, const QPalette& palette)
 {
     const QString font = box.font().key();
     QByteArray key;
@@ -75,6 +75,65 @@ QByteArray LookKey(const QWidget& box, const QString& sheet, const QPalette& pal
     return key;
 }
 
+// The look's key. The boxes of a screen are mostly of one or two looks,
+// and spelling a key out costs more than comparing what it is spelt from:
+// the last one is kept.
+QByteArray LookKey(const QWidget& box, const QString& sheet, const QPalette& palette)
+{
+    struct Spelt
+    {
+        const QStyle* application = nullptr;
+        const QMetaObject* style = nullptr;
+        QFont font;
+        QString sheet;
+        QPalette palette;
+        QByteArray key;
+    };
+    static Spelt last;
+    const QFont font = box.font();
+    if (last.style && last.application == QApplication::style() && last.style == box.style()->metaObject()
+        && last.font == font && last.sheet == sheet && last.palette == palette)
+        return last.key;
+    last = Spelt{QApplication::style(), box.style()->metaObject(), font, sheet, palette,
+                 SpeltLookKey(box, sheet, palette)};
+    return last.key;
+}
+
+// The style sheet of a look, spelt anew only for a look other than the
+// last one's.
+QString SheetOf(const QFont& font, const QString& background, const QString& text)
+{
+    struct Spelt
+    {
+        QFont font;
+        QString background;
+        QString text;
+        QString sheet;
+    };
+    static Spelt last;
+    if (last.sheet.isEmpty() || !(last.font == font) || last.background != background || last.text != text) {
+        const double rowHeight = QFontMetrics(font).height() * 1.5;
+        last = Spelt{font, background, text,
+                     QString::fromLatin1(Sheet).arg(background, text, QString::number(rowHeight, 'g', 6))};
+    }
+    return last.sheet;
+}
+
+// The name of the look a box of this font and sheet shares.
+QString LookName(const QFont& font, const QString& sheet)
+{
+    struct Spelt
+    {
+        QFont font;
+        QString sheet;
+        QString name;
+    };
+    static Spelt last;
+    if (last.name.isEmpty() || !(last.font == font) || last.sheet != sheet)
+        last = Spelt{font, sheet, QStringLiteral("QComboBox ") + font.key() + QLatin1Char('|') + sheet};
+    return last.name;
+}
+
 // The look's key with the state and size of this paint.
 QByteArray FrameKey(const QByteArray& look, const QStyleOptionComboBox& option, qreal ratio)
 {
@@ -93,11 +152,11 @@ QByteArray FrameKey(const QByteArray& look, const QStyleOptionComboBox& option, 
 
 SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     : QComboBox(context.parent)
+    , m_Keyboards(context.services->keyboards)
 {
     QRect rect;
     stream >> rect;
     setGeometry(rect);
-    m_Overlay = new MyLabel(this, context.services->keyboards);
     qint16 attribute = 0, address = 0, sendCode = 0;
     using StreamRead::Counted;
     using StreamValues::MaxLanguageLists;
@@ -125,7 +184,6 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     // only the operator's choice writes: a refresh that moves the box onto
     // the entry of the register's value is no choice
     connect(this, qOverload<int>(&QComboBox::activated), this, &SpcComboBox::slotLoadList);
-    connect(this, &SpcComboBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
 }
 
 SpcComboBox::~SpcComboBox() = default;
@@ -136,9 +194,7 @@ void SpcComboBox::ApplyLook()
     setFont(font);
     if (m_ListReady)
         setItemDelegate(new QStyledItemDelegate(this));
-    const double rowHeight = QFontMetrics(font).height() * 1.5;
-    m_Sheet = QString::fromLatin1(SpcComboBoxLook::Sheet)
-                  .arg(m_Background, m_TextColour, QString::number(rowHeight, 'g', 6));
+    m_Sheet = SpcComboBoxLook::SheetOf(font, m_Background, m_TextColour);
     m_LookKeyKnown = false;
     m_SharedLook = !m_ListReady && TakeSharedLook();
     if (!m_SharedLook)
@@ -155,8 +211,7 @@ bool SpcComboBox::TakeSharedLook()
         look->setStyleSheet(m_Sheet);
         return look;
     };
-    QStyle* look = SheetLooks::StyleOf(QStringLiteral("QComboBox ") + shown.key() + QLatin1Char('|') + m_Sheet,
-                                       parentWidget(), makeLook);
+    QStyle* look = SheetLooks::StyleOf(SpcComboBoxLook::LookName(shown, m_Sheet), parentWidget(), makeLook);
     if (!look)
         return false;
     // what the style sheet's polish gives a box: its palette, and no
@@ -262,8 +317,9 @@ void SpcComboBox::slotTimeUpdate()
         return;
     if (isHidden())
         show();
-    bool changeLevel = false;
-    const bool banned = m_Conditions.Banned(m_Overlay, &changeLevel);
+    bool changeLevel = false, picture = false;
+    const bool banned = m_Conditions.Banned(&changeLevel, &picture);
+    MyLabel::Follow(m_Overlay, this, this, m_Keyboards, banned, picture);
     emit signalUpdateLabel(banned, changeLevel);
 
     // the entry of the register's value, else the error entry; shown only

@@ -15,11 +15,13 @@
 #include "Utility.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QMutex>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
 #include <QSignalBlocker>
+#include <array>
 
 // Object kind 6.
 [[maybe_unused]] static const bool s_SpcSliderRegistered =
@@ -43,6 +45,39 @@ bool Horizontal(quint8 direction)
     return direction < 2;
 }
 
+constexpr int MaxSheets = 256;
+
+// The style sheet of a slider control of these colours (background,
+// groove, handle, handle border) and size. The sliders of a screen are
+// mostly of a few looks, and spelling a sheet out costs more than finding
+// it: each look's sheet is spelt once for the run.
+QString SheetOf(bool horizontal, int length, int thickness, const std::array<QColor, 4>& colours)
+{
+    std::array<qint64, 8> look{};
+    for (int i = 0; i < 4; ++i)
+        look[i] = qint64(colours[i].rgba());
+    look[4] = horizontal;
+    look[5] = length / 60;
+    look[6] = length / 10;
+    look[7] = 3 * thickness / 10;
+    static QHash<QByteArray, QString> sheets;
+    const QByteArray key(reinterpret_cast<const char*>(look.data()), int(sizeof look));
+    auto kept = sheets.constFind(key);
+    if (kept != sheets.constEnd())
+        return kept.value();
+    const QString sheet = QString::fromLatin1(horizontal ? HorizontalSheet : VerticalSheet)
+                              .arg(colours[0].name(), colours[1].name())
+                              .arg(length / 60)
+                              .arg(colours[2].name())
+                              .arg(length / 10)
+                              .arg(3 * thickness / 10)
+                              .arg(colours[3].name());
+    // a project of very many looks spells the rest each time
+    if (sheets.size() < MaxSheets)
+        sheets.insert(key, sheet);
+    return sheet;
+}
+
 // A value type is reported once per process: a project of many such
 // sliders would fill the log otherwise.
 void ReportValueType(int valueType)
@@ -63,6 +98,7 @@ void ReportValueType(int valueType)
 SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     : QWidget(context.parent)
     , m_Log(context.services->operationLog)
+    , m_Keyboards(context.services->keyboards)
 {
     using namespace SpcSliderLook;
     QRect rect;
@@ -82,7 +118,6 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     stream >> StreamRead::Checked(background) >> StreamRead::Checked(groove) >> StreamRead::Checked(handle)
         >> StreamRead::Checked(border);
     MakeSlider(background, groove, handle, border);
-    m_Overlay = new MyLabel(m_Slider, context.services->keyboards);
     qint8 valueType = -1;
     stream >> valueType;
     if (stream.status() != QDataStream::Ok)
@@ -99,7 +134,6 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     // a drag takes its value when the knob is let go
     m_Slider->setTracking(false);
     connect(m_Slider, &CustomSlider::signalTouchedValue, this, &SpcSlider::slotRelease);
-    connect(this, &SpcSlider::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
     connect(m_Slider, &QSlider::sliderPressed, this, &SpcSlider::slotSliderPress);
     connect(m_Slider, &QSlider::sliderReleased, this, &SpcSlider::slotSliderRelease);
     BaseExDisplayFnc* display = nullptr;
@@ -111,7 +145,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     m_Touch.reset(touch);
     m_Inform.reset(inform);
     // the press maps onto the scale's ends
-    const QList<Tick> ticks = Ticks();
+    const QVector<Tick> ticks = Ticks();
     if (m_ShowScale && ticks.size() > 1)
         m_Slider->SetReference(TickPoint(ticks.first()) - m_Slider->pos(), TickPoint(ticks.last()) - m_Slider->pos());
     ShareScale();
@@ -158,14 +192,8 @@ void SpcSlider::MakeSlider(const QColor& background, const QColor& groove, const
     const bool horizontal = SpcSliderLook::Horizontal(m_Direction);
     const int length = horizontal ? place.width() : place.height();
     const int thickness = horizontal ? place.height() : place.width();
-    const QString sheet = QString::fromLatin1(horizontal ? SpcSliderLook::HorizontalSheet : SpcSliderLook::VerticalSheet)
-                              .arg(background.name(), groove.name())
-                              .arg(length / 60)
-                              .arg(handle.name())
-                              .arg(length / 10)
-                              .arg(3 * thickness / 10)
-                              .arg(border.name());
-    m_Slider = new CustomSlider(m_Direction, m_Increasing, this, sheet);
+    m_Slider = new CustomSlider(m_Direction, m_Increasing, this,
+                                SpcSliderLook::SheetOf(horizontal, length, thickness, {background, groove, handle, border}));
     m_Slider->setGeometry(place);
 }
 
@@ -180,8 +208,7 @@ void SpcSlider::slotTimeUpdate()
     if (isHidden())
         show();
     const bool banned = m_Touch && m_Touch->BanTouch();
-    if (m_Touch && m_Touch->IsDrawBanPic())
-        m_Overlay->ShowBanPicture(banned);
+    MyLabel::Follow(m_Overlay, this, m_Slider, m_Keyboards, banned, m_Touch && m_Touch->IsDrawBanPic());
     m_Banned = banned;
     emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
     if (m_Slider->isSliderDown())
@@ -227,15 +254,16 @@ QPointF SpcSlider::TickPoint(const Tick& tick) const
     return SpcSliderLook::Horizontal(m_Direction) ? QPointF(tick.at, BaseLine()) : QPointF(BaseLine(), tick.at);
 }
 
-QList<SpcSlider::Tick> SpcSlider::Ticks() const
+QVector<SpcSlider::Tick> SpcSlider::Ticks() const
 {
-    QList<Tick> ticks;
+    QVector<Tick> ticks;
     if (m_Direction > 3 || m_Major == 0 || m_Minor == 0)
         return ticks;
     const double size = SpcSliderLook::Horizontal(m_Direction) ? width() : height();
     const double first = size * 20 / 400 + size * 7 / 400;
     const double step = (size * 360 / 400 - size * 7 / 200) / m_Major / m_Minor;
     double at = first;
+    ticks.reserve(m_Major * m_Minor + 1);
     for (int j = 0; j <= m_Major * m_Minor; ++j) {
         ticks << Tick{at, j % m_Minor == 0};
         at += step;
@@ -277,7 +305,7 @@ void SpcSlider::DrawScale(QPainter* painter) const
 {
     using namespace SpcSliderLook;
     const int w = width(), h = height();
-    const QList<Tick> ticks = Ticks();
+    const QVector<Tick> ticks = Ticks();
     if (ticks.isEmpty())
         return;
     painter->setPen(m_ScaleColour);

@@ -91,10 +91,6 @@ public:
 
 private:
     void Read(QDataStream& stream);
-    // Copies a look kept with the bytes the stream holds next, and passes
-    // over them; false when none is kept.
-    bool CopyKept(QDataStream& stream);
-    void Keep(QDataStream& stream, qint64 start);
     bool LanguageRefresh();
     // Pen, font and alignment of the text of the current language drawn
     // with font: the italic right-aligned narrowing.

@@ -4,14 +4,15 @@
 
 #include <QApplication>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
 namespace {
 
-// A copied widget: a filled rectangle, and a count of its paints.
+// A copied widget: what a plain widget of its place paints (the background
+// Qt fills for an opaque one, nothing for a see-through one), and a count
+// of its paints.
 class PlainWidget : public QWidget
 {
 public:
@@ -19,13 +20,7 @@ public:
     static int paints;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        ++paints;
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    void paintEvent(QPaintEvent*) override { ++paints; }
 };
 int PlainWidget::paints = 0;
 
@@ -39,12 +34,15 @@ void WakeReplay::Copy(const QWidget& original, QWidget* parent)
     auto* copy = new PlainWidget(parent);
     copy->setGeometry(original.geometry());
     // an opaque widget spares the repaint of what lies under it, as the
-    // original does
+    // original does; a plain one is opaque by filling its background
     if (original.testAttribute(Qt::WA_OpaquePaintEvent) || original.autoFillBackground())
-        copy->setAttribute(Qt::WA_OpaquePaintEvent);
+        copy->setAutoFillBackground(true);
     copy->setVisible(!original.isHidden());
     m_CopyOf.insert(&original, m_Copies.size());
     m_Copies << copy;
+    m_Originals << &original;
+    m_Geometry << original.geometry();
+    m_Shown << !original.isHidden();
     for (QObject* child : original.children()) {
         if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
             Copy(*widget, copy);
@@ -53,23 +51,56 @@ void WakeReplay::Copy(const QWidget& original, QWidget* parent)
 
 void WakeReplay::Record(QWidget& window, int ms)
 {
+    m_Window = &window;
     m_Page = std::make_unique<QWidget>();
     m_Page->resize(window.size());
     m_Copies.clear();
+    m_Originals.clear();
     m_CopyOf.clear();
+    m_Geometry.clear();
+    m_Shown.clear();
     for (QObject* child : window.children()) {
         if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
             Copy(*widget, m_Page.get());
     }
     m_Moments.clear();
     m_RecordedPaints = 0;
+    m_RecordedChanges = 0;
+    m_MovedSinceSync = QRegion();
+    m_MovedInSync = QRegion();
     m_Clock.start();
     qApp->installEventFilter(this);
     RunEvents(ms);
     qApp->removeEventFilter(this);
     m_RecordedNs = m_Clock.nsecsElapsed();
+    m_Window = nullptr;
     for (Moment& moment : m_Moments)
         KeepAskedFor(moment);
+}
+
+void WakeReplay::NoteChange(int i)
+{
+    const QWidget* original = m_Originals.at(i);
+    const QRect geometry = original->geometry();
+    const bool shown = !original->isHidden();
+    if (geometry == m_Geometry.at(i) && shown == m_Shown.at(i))
+        return;
+    // Qt repaints the old and the new place of a widget on screen (less
+    // what it can scroll), under and over it, whoever else asked
+    const QWidget* parent = original->parentWidget();
+    if (parent && parent->isVisible()) {
+        const QPoint parentAt = parent->mapTo(m_Window, QPoint());
+        if (m_Shown.at(i))
+            m_MovedSinceSync += m_Geometry.at(i).translated(parentAt);
+        if (shown)
+            m_MovedSinceSync += geometry.translated(parentAt);
+    }
+    m_Geometry[i] = geometry;
+    m_Shown[i] = shown;
+    if (m_Moments.isEmpty())
+        m_Moments.append(Moment{m_Clock.nsecsElapsed(), {}, {}});
+    m_Moments.last().changes.append(Change{i, geometry, shown});
+    ++m_RecordedChanges;
 }
 
 void WakeReplay::KeepAskedFor(Moment& moment) const
@@ -79,9 +110,8 @@ void WakeReplay::KeepAskedFor(Moment& moment) const
     const auto above = [this](const Paint& parent, const Paint& child) {
         return parent.widget != child.widget && m_Copies.at(parent.widget)->isAncestorOf(m_Copies.at(child.widget));
     };
-    const auto inCoordinatesOf = [this](const Paint& inner, const Paint& outer) {
-        const QWidget* from = m_Copies.at(inner.widget);
-        return inner.region.translated(from->mapTo(m_Copies.at(outer.widget), QPoint()));
+    const auto inCoordinatesOf = [](const Paint& inner, const Paint& outer) {
+        return inner.region.translated(inner.at - outer.at);
     };
     // a parent painted only under children that let it through
     QVector<bool> asked(paints.size(), true);
@@ -116,7 +146,24 @@ bool WakeReplay::eventFilter(QObject* object, QEvent* event)
     case QEvent::MetaCall: {
         const qint64 now = m_Clock.nsecsElapsed();
         if (m_Moments.isEmpty() || now - m_Moments.constLast().atNs > 1000000)
-            m_Moments.append(Moment{now, {}});
+            m_Moments.append(Moment{now, {}, {}});
+        break;
+    }
+    case QEvent::UpdateRequest:
+        // the window's repaint begins: it repaints what the changes since
+        // the last one uncovered
+        if (object == m_Window) {
+            m_MovedInSync = m_MovedSinceSync;
+            m_MovedSinceSync = QRegion();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent: {
+        const auto copy = m_CopyOf.constFind(object);
+        if (copy != m_CopyOf.constEnd())
+            NoteChange(copy.value());
         break;
     }
     case QEvent::Paint: {
@@ -124,9 +171,13 @@ bool WakeReplay::eventFilter(QObject* object, QEvent* event)
         if (copy == m_CopyOf.constEnd())
             break;
         if (m_Moments.isEmpty())
-            m_Moments.append(Moment{m_Clock.nsecsElapsed(), {}});
-        m_Moments.last().paints.append(Paint{copy.value(), static_cast<QPaintEvent*>(event)->region()});
+            m_Moments.append(Moment{m_Clock.nsecsElapsed(), {}, {}});
         ++m_RecordedPaints;
+        const QPoint at = m_Originals.at(copy.value())->mapTo(m_Window, QPoint());
+        // what the moves repaint, the copies' moves repaint when played
+        const QRegion asked = static_cast<QPaintEvent*>(event)->region() - m_MovedInSync.translated(-at);
+        if (!asked.isEmpty())
+            m_Moments.last().paints.append(Paint{copy.value(), asked, at});
         break;
     }
     default:
@@ -163,6 +214,11 @@ void WakeReplay::Play(int ms)
         timer.start(int(qMax<qint64>(0, left / 1000000)));
     };
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (const Change& change : qAsConst(m_Moments.at(next).changes)) {
+            QWidget* copy = m_Copies.at(change.widget);
+            copy->setGeometry(change.geometry);
+            copy->setVisible(change.shown);
+        }
         for (const Paint& paint : qAsConst(m_Moments.at(next).paints))
             m_Copies.at(paint.widget)->update(paint.region);
         if (++next == m_Moments.size()) {
@@ -188,6 +244,11 @@ double WakeReplay::MomentsPerSecond() const
 double WakeReplay::RecordedPaintsPerSecond() const
 {
     return m_RecordedNs > 0 ? m_RecordedPaints / (m_RecordedNs / 1e9) : 0;
+}
+
+double WakeReplay::ChangesPerSecond() const
+{
+    return m_RecordedNs > 0 ? m_RecordedChanges / (m_RecordedNs / 1e9) : 0;
 }
 
 double WakeReplay::PlayedPaintsPerSecond() const

@@ -453,7 +453,7 @@ private Q_SLOTS:
         record.minor = 2;
         SpcSlider* slider = Make(record);
         QVERIFY(slider);
-        const QList<SpcSlider::Tick> ticks = slider->Ticks();
+        const QVector<SpcSlider::Tick> ticks = slider->Ticks();
         QCOMPARE(ticks.size(), 11);
         QStringList shown;
         for (int j = 0; j < ticks.size(); ++j) {
@@ -514,7 +514,9 @@ private Q_SLOTS:
             DataWrite<short>(SliderValueWord, 0, 0, qint16(value));
             slider->slotTimeUpdate();
             twin.setValue(value);
-            QCOMPARE(image(*control), image(twin));
+            // drawn, then from the picture kept for its look and value
+            for (int paint = 0; paint < 2; ++paint)
+                QCOMPARE(image(*control), image(twin));
         }
         const QRect r = control->rect();
         for (const QPoint at : {QPoint(r.width() / 5, r.height() / 5), r.center(),

@@ -18,6 +18,7 @@
 #include "TickPhase.h"
 #include "charts/XYCurveChart.h"
 #include "LocalRegisters.h"
+#include "EventCounter.h"
 
 #include <QFile>
 #include <QtTest>
@@ -179,6 +180,61 @@ private Q_SLOTS:
         QCOMPARE(Points(chart->Curves().at(0)).at(1), QPointF(10, 6));
         Tick(chart);
         QCOMPARE(Points(chart->Curves().at(0)).at(1), QPointF(10, 60));
+    }
+
+    // A shown chart paints again only when its points changed: not at the
+    // first refresh (the ranges read with it are drawn as it is shown), not
+    // before its first one-shot read, not at a period whose registers hold
+    // the values drawn; a changed register paints.
+    void aShownChartPaintsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<bool>("autoUpdate");
+        QTest::newRow("periodic") << true;
+        QTest::newRow("on the trigger") << false;
+    }
+    void aShownChartPaintsOnlyWhatChanged()
+    {
+        QFETCH(bool, autoUpdate);
+        CurveRecord record;
+        record.autoUpdate = autoUpdate;
+        SetLocalWord(100, 7);
+        SetLocalWord(200, 8);
+        XYCurveChart* chart = Read(record.Bytes());
+        QVERIFY(chart);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        QCoreApplication::processEvents();
+        EventCounter paints(QEvent::Paint);
+        chart->Plot()->installEventFilter(&paints);
+        const auto paintsOf = [&](int ticks) {
+            paints.count = 0;
+            for (int i = 0; i < ticks; ++i) {
+                Tick(chart);
+                QCoreApplication::processEvents();
+            }
+            return paints.count;
+        };
+        const auto read = [&] {
+            SetLocalWord(50, 1);
+            Tick(chart);
+            m_Host.Finish();
+        };
+        if (autoUpdate) {
+            // the first refresh reads the points: they are new
+            QVERIFY(paintsOf(1) > 0);
+            QCOMPARE(paintsOf(100), 0);
+        } else {
+            QCOMPARE(paintsOf(3), 0);
+            read();
+            QVERIFY(paintsOf(1) > 0);
+            read();
+            QCOMPARE(paintsOf(1), 0);
+        }
+        SetLocalWord(200, 9);
+        if (!autoUpdate)
+            read();
+        QVERIFY(paintsOf(autoUpdate ? 100 : 1) > 0);
+        QCOMPARE(Points(chart->Curves().at(0)).first(), QPointF(7, 9));
     }
 
     // The trigger word 1 asks for the one-shot read of the chart's table;
