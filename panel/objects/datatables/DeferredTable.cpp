@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QSet>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QTableView>
@@ -733,7 +734,13 @@ void DeferredTable::DrawPiece(QPainter& painter, const QRect& place, const QStri
         on.setFont(font());
     };
     QPixmap picture;
-    if (!key.isEmpty() && !QPixmapCache::find(key, &picture)) {
+    // a picture is kept in the device's own pixels
+    const bool keep = !key.isEmpty() && painter.device()->devicePixelRatioF() == 1.0;
+    // the pieces found to leave some of their place as it was; a frame
+    // has a few, the bound only keeps damaged records from growing it
+    static QSet<QString> open;
+    constexpr int Kept = 512;
+    if (keep && !open.contains(key) && !QPixmapCache::find(key, &picture)) {
         // kept only where the drawing covers its whole place, as the
         // piece's widget would: drawn on two grounds, it shows neither
         QPixmap grounds[2] = {QPixmap(place.size()), QPixmap(place.size())};
@@ -747,6 +754,10 @@ void DeferredTable::DrawPiece(QPainter& painter, const QRect& place, const QStri
         if (grounds[0].toImage() == grounds[1].toImage()) {
             picture = grounds[0];
             QPixmapCache::insert(key, picture);
+        } else {
+            if (open.size() >= Kept)
+                open.clear();
+            open.insert(key);
         }
     }
     if (!picture.isNull()) {
