@@ -1,5 +1,6 @@
 #include "MyTitleBar.h"
 
+#include "SheetLooks.h"
 #include "Utility.h"
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 namespace MyTitleBarIcon {
 
@@ -27,22 +29,67 @@ QIcon Close(const QString& path)
     return icons.insert(path, QIcon(path)).value();
 }
 
+// The close button's look: no background and no visible border, only its
+// picture.
+const QString& CloseSheet()
+{
+    static const QString sheet =
+        QStringLiteral("QPushButton{background:rgba(0,0,0,0);border:1px solid rgba(0,0,0,0);}");
+    return sheet;
+}
+
+// The close button has a fixed size, to which the layout bounds whatever
+// it hints; a push button works its hint out from the width of a text
+// (here one it does not show), which costs a window more than the rest of
+// its title bar.
+class FixedButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    QSize sizeHint() const override
+    {
+        return minimumSize() == maximumSize() ? maximumSize() : QPushButton::sizeHint();
+    }
+};
+
 } // namespace MyTitleBarIcon
 
 MyTitleBar::MyTitleBar(QWidget* parent)
     : QWidget(parent)
-    , m_Icon(new QLabel)
-    , m_TitleLabel(new QLabel)
-    , m_Close(new QPushButton)
 {
+    // The layout first and the parts made on the bar: a part made without
+    // a parent is a window until the layout takes it, and turning it into
+    // a child costs more than making it.
+    auto* layout = new QHBoxLayout(this);
+    m_Icon = new QLabel(this);
+    m_TitleLabel = new QLabel(this);
+    m_Close = new MyTitleBarIcon::FixedButton(this);
     m_TitleLabel->setObjectName(QStringLiteral("TitleContent"));
     m_Close->setObjectName(QStringLiteral("ButtonClose"));
     m_Close->setFixedSize(30, 30);
     m_Close->setIcon(MyTitleBarIcon::Close(Utility::s_HMIPath + QStringLiteral("/RunTime/UnderlyRes/closeButton.png")));
     m_Close->setToolTip(QStringLiteral("Close"));
-    m_Close->setStyleSheet(QStringLiteral("QPushButton{background:rgba(0,0,0,0);border:1px solid rgba(0,0,0,0);}"));
+    // Every close button of the run has the same look: its style sheet
+    // lives on one hidden button, whose style sheet style draws this one,
+    // pressed or not, and places what a press hits. What the sheet's polish
+    // gives a button besides, its palette, this one takes from there.
+    const QFont shown = m_Close->font();
+    const auto makeLook = [&shown] {
+        auto* look = new QPushButton;
+        look->setFont(shown);
+        look->setStyleSheet(MyTitleBarIcon::CloseSheet());
+        return look;
+    };
+    if (QStyle* look = SheetLooks::StyleOf(QStringLiteral("QPushButton ") + shown.key() + QLatin1Char('|')
+                                               + MyTitleBarIcon::CloseSheet(),
+                                           this, makeLook)) {
+        m_Close->setPalette(SheetLooks::LookOf(look)->palette());
+        m_Close->setStyle(look);
+    } else {
+        m_Close->setStyleSheet(MyTitleBarIcon::CloseSheet());
+    }
 
-    auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_Icon);
     layout->addWidget(m_TitleLabel);
     layout->addWidget(m_Close);

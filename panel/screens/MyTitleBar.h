@@ -42,9 +42,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QLabel* m_Icon;
-    QLabel* m_TitleLabel;
-    QPushButton* m_Close;
+    QLabel* m_Icon = nullptr;
+    QLabel* m_TitleLabel = nullptr;
+    QPushButton* m_Close = nullptr;
     QColor m_Background = QColor(243, 229, 255);
     bool m_Dragging = false;
     QPoint m_LastPress;

@@ -40,14 +40,24 @@ ScreenRefresh::ScreenRefresh(QWidget* screen)
 
 ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
 {
+    // A screen's objects are built one after the other: the screen of the
+    // last call is nearly always the one asked for, and comparing it costs
+    // less than looking up the property. Both guards are cleared when the
+    // screen goes, so a new screen at its address is never taken for it.
+    static QPointer<QWidget> lastScreen;
+    static QPointer<ScreenRefresh> lastRefresh;
+    if (lastRefresh && lastScreen == screen)
+        return lastRefresh;
     auto* refresh = qobject_cast<ScreenRefresh*>(screen->property(ScreenRefreshProperty::Name).value<QObject*>());
-    if (refresh)
-        return refresh;
-    refresh = new ScreenRefresh(screen);
-    screen->setProperty(ScreenRefreshProperty::Name, QVariant::fromValue<QObject*>(refresh));
-    connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
-    if (host->metaObject()->indexOfSignal("signalUpInputs(quint8)") >= 0)
-        connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
+    if (!refresh) {
+        refresh = new ScreenRefresh(screen);
+        screen->setProperty(ScreenRefreshProperty::Name, QVariant::fromValue<QObject*>(refresh));
+        connect(host, SIGNAL(signalUpControl()), refresh, SLOT(slotTimeUpdate()));
+        if (host->metaObject()->indexOfSignal("signalUpInputs(quint8)") >= 0)
+            connect(host, SIGNAL(signalUpInputs(quint8)), refresh, SLOT(slotInputsUpdate(quint8)));
+    }
+    lastScreen = screen;
+    lastRefresh = refresh;
     return refresh;
 }
 

@@ -1,6 +1,9 @@
 #include "charts/ChartCanvas.h"
 
+#include "charts/ChartPlot.h"
 #include "charts/SharedLabelPainter.h"
+
+#include <QCoreApplication>
 
 ChartCanvas::ChartCanvas(QWidget* parent)
     : QCustomPlot(parent)
@@ -19,6 +22,140 @@ ChartCanvas::ChartCanvas(QWidget* parent)
 }
 
 ChartCanvas::~ChartCanvas() = default;
+
+namespace ChartCanvasPool {
+
+// The kept canvases' parent, never shown, and a canvas as new beside them
+// that Renew copies from; both go with the application.
+struct Pool
+{
+    QWidget* holder = nullptr;
+    ChartCanvas* model = nullptr;
+    QVector<ChartCanvas*> kept;
+};
+
+Pool& ThePool()
+{
+    static Pool pool;
+    return pool;
+}
+
+Pool& Made()
+{
+    Pool& pool = ThePool();
+    if (!pool.holder) {
+        pool.holder = new QWidget;
+        pool.model = new ChartCanvas(pool.holder);
+        qAddPostRoutine([] {
+            Pool& pool = ThePool();
+            pool.kept.clear();
+            delete pool.holder;
+            pool.holder = nullptr;
+            pool.model = nullptr;
+        });
+    }
+    return pool;
+}
+
+// What the panel's charts set on an axis, as the model has it.
+void CopyAxis(const QCPAxis& from, QCPAxis& to)
+{
+    to.setOffset(from.offset());
+    to.setTicks(from.ticks());
+    to.setTickPen(from.tickPen());
+    to.setSubTickPen(from.subTickPen());
+    to.setBasePen(from.basePen());
+    to.setTickLength(from.tickLengthIn(), from.tickLengthOut());
+    to.setSubTickLength(from.subTickLengthIn(), from.subTickLengthOut());
+    to.setSubTicks(from.subTicks());
+    to.setTickLabels(from.tickLabels());
+    to.setTickLabelColor(from.tickLabelColor());
+    to.setRange(from.range());
+    QCPGrid& grid = *to.grid();
+    grid.setVisible(from.grid()->visible());
+    grid.setPen(from.grid()->pen());
+    grid.setSubGridVisible(from.grid()->subGridVisible());
+    grid.setSubGridPen(from.grid()->subGridPen());
+}
+
+// The axis keeps whether its margin is to be measured again in a
+// protected member; a pointer to that member reaches it on any axis.
+struct AxisMarginSlot : QCPAxis
+{
+    static bool QCPAxis::*Member() { return &AxisMarginSlot::mCachedMarginValid; }
+};
+
+} // namespace ChartCanvasPool
+
+ChartCanvas* ChartCanvas::Take(QWidget* parent)
+{
+    ChartCanvasPool::Pool& pool = ChartCanvasPool::ThePool();
+    if (pool.kept.isEmpty())
+        return new ChartCanvas(parent);
+    ChartCanvas* canvas = pool.kept.takeLast();
+    canvas->setParent(parent);
+    canvas->Renew();
+    return canvas;
+}
+
+void ChartCanvas::Leave(ChartCanvas* canvas)
+{
+    ChartCanvasPool::Pool& pool = ChartCanvasPool::Made();
+    if (pool.kept.size() >= MaxKept) {
+        delete canvas;
+        return;
+    }
+    // what the chart put on it goes now, not as the next chart takes it
+    QCoreApplication::removePostedEvents(canvas);
+    canvas->m_Queued = 0;
+    canvas->mReplotQueued = false;
+    canvas->clearItems();
+    canvas->clearPlottables();
+    canvas->mPaintBuffers.clear();
+    canvas->setParent(pool.holder);
+    pool.kept.append(canvas);
+}
+
+int ChartCanvas::Kept()
+{
+    return ChartCanvasPool::ThePool().kept.size();
+}
+
+void ChartCanvas::Renew()
+{
+    using namespace ChartCanvasPool;
+    // What the charts set on their plot (a test holds this to every
+    // property of the plot, its axes, grids and axis rectangle).
+    const ChartCanvas& model = *ThePool().model;
+    setBackground(model.mBackgroundBrush);
+    setNoAntialiasingOnDrag(model.noAntialiasingOnDrag());
+    setNotAntialiasedElements(model.notAntialiasedElements());
+    setAntialiasedElements(model.antialiasedElements());
+    setAttribute(Qt::WA_OpaquePaintEvent, model.testAttribute(Qt::WA_OpaquePaintEvent));
+    axisRect()->setBackground(model.axisRect()->backgroundBrush());
+    // a new plot's axes take its font, which is its parent's
+    const QFont font = this->font();
+    for (const auto& [axis, from] : {std::make_pair(xAxis, model.xAxis), std::make_pair(yAxis, model.yAxis)}) {
+        CopyAxis(*from, *axis);
+        axis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        axis->setTickLabelFont(font);
+        if (axis->labelFont() != font) {
+            // a plot made under a parent of another font
+            const QFont bold(font.family(), font.pointSize(), QFont::Bold);
+            axis->setLabelFont(font);
+            axis->setSelectedLabelFont(bold);
+            axis->setSelectedTickLabelFont(bold);
+        }
+        axis->*AxisMarginSlot::Member() = false;
+        SharedLabelPainter::Forget(axis);
+    }
+    layer(QString::fromLatin1(ChartPlot::CurvesLayer()))->setMode(QCPLayer::lmLogical);
+    // where a new widget is, until its parent's layout places it
+    setGeometry(QRect(QPoint(0, 0), model.size()));
+    setViewport(rect());
+    m_Queued = 0;
+    QueueReplot();
+}
 
 void ChartCanvas::QueueReplot()
 {

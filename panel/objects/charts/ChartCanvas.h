@@ -9,7 +9,16 @@
 // immediate one has overtaken does not draw the same again: QCustomPlot
 // queues one as it is made, and the resize of its first showing replots
 // it at once, so a screen of charts would draw each chart twice. What a
-// chart shows is the same as on a plot made plainly. GUI thread only.
+// chart shows is the same as on a plot made plainly.
+//
+// Making a plot and deleting it cost more than drawing it, and a panel
+// shows the same kinds of chart screen after screen: a chart that goes
+// leaves its canvas for the next chart (Leave), which takes it (Take) set
+// back to exactly how a new canvas is: every property of the plot, its
+// axes, grids and axis rectangle as a new one has them, no curves or items,
+// no buffers (so no memory of pictures is kept), the label pictures of its
+// axes forgotten, and one replot queued, as a new plot queues it. GUI
+// thread only.
 #include <qcustomplot.h>
 
 class ChartCanvas : public QCustomPlot
@@ -19,6 +28,18 @@ public:
     explicit ChartCanvas(QWidget* parent);
     ~ChartCanvas() override;
 
+    // A canvas as a new one, on parent: one a chart left, or a new one.
+    static ChartCanvas* Take(QWidget* parent);
+    // The canvas of a chart that goes, which must not use it again: kept
+    // for the next chart, unless MaxKept are kept already (then deleted).
+    static void Leave(ChartCanvas* canvas);
+    // The canvases kept now.
+    static int Kept();
+    // As many as the charts of a full screen. The canvases made never
+    // outnumber the charts shown at once, and one kept holds no buffers
+    // (some 25 KB).
+    static constexpr int MaxKept = 300;
+
     // A replot at the next pass of the main loop (rpQueuedReplot), left
     // out when an immediate one has run by then.
     void QueueReplot();
@@ -27,6 +48,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Back to how a new canvas is, on the parent it has now.
+    void Renew();
+
     // queued replots not delivered yet: the one QCustomPlot queued as it
     // was made, and those of QueueReplot; they are the only calls queued
     // to the plot

@@ -34,7 +34,7 @@ constexpr int BcdBase = 4;
 
 ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     : QWidget(parent)
-    , m_Plot(new ChartCanvas(this))
+    , m_Plot(ChartCanvas::Take(this))
     , m_Layout(new QVBoxLayout(this))
 {
     setGeometry(rect);
@@ -50,7 +50,11 @@ ChartPlot::ChartPlot(QWidget* parent, const QRect& rect)
     m_Demand.Set(true);
 }
 
-ChartPlot::~ChartPlot() = default;
+ChartPlot::~ChartPlot()
+{
+    m_Plot->disconnect(this);
+    ChartCanvas::Leave(m_Plot);
+}
 
 bool ChartPlot::ReadDisplayCondition(QDataStream& stream)
 {

@@ -65,6 +65,16 @@ void SharedLabelPainter::Install(QCPAxis* axis)
     painter = shared;
 }
 
+void SharedLabelPainter::Forget(QCPAxis* axis)
+{
+    auto* painter = dynamic_cast<SharedLabelPainter*>(axis->*AxisPainterSlot::Member());
+    if (!painter)
+        return;
+    painter->mLabelCache.clear();
+    painter->mLabelParameterHash.clear();
+    painter->m_Taken = false;
+}
+
 QCache<QPair<QByteArray, QString>, SharedLabelPainter::CachedLabel>& SharedLabelPainter::Pictures()
 {
     // the least recently used go first; the pictures go with the

@@ -23,6 +23,9 @@ public:
     // Puts a shared-label painter in place of the axis's own painter, with
     // all that the axis has set on it so far.
     static void Install(QCPAxis* axis);
+    // The axis's painter forgets the label pictures it holds and the look
+    // it took, as a new one (for an axis set up anew).
+    static void Forget(QCPAxis* axis);
     // The label pictures kept for the run, at most MaxPictures (enough for
     // the labels of a few screens of charts: a time axis makes new ones
     // as it steps, and each is a small pixmap).

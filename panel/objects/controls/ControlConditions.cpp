@@ -3,7 +3,6 @@
 #include "ExDisplayFnc.h"
 #include "ExInform.h"
 #include "ExTouchFnc.h"
-#include "controls/MyLabel.h"
 
 ControlConditions::ControlConditions() = default;
 ControlConditions::~ControlConditions() = default;
@@ -20,11 +19,10 @@ void ControlConditions::Read(QDataStream& stream)
     inform.reset(informed);
 }
 
-bool ControlConditions::Banned(MyLabel* overlay, bool* changeLevel) const
+bool ControlConditions::Banned(bool* changeLevel, bool* picture) const
 {
     const bool banned = touch && touch->BanTouch();
-    if (touch && touch->IsDrawBanPic())
-        overlay->ShowBanPicture(banned);
+    *picture = touch && touch->IsDrawBanPic();
     *changeLevel = touch && touch->UsChangeLeve();
     return banned;
 }

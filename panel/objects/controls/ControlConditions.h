@@ -7,7 +7,6 @@
 class BaseExDisplayFnc;
 class BaseExInform;
 class BaseExTouchFnc;
-class MyLabel;
 class QDataStream;
 
 struct ControlConditions
@@ -17,10 +16,10 @@ struct ControlConditions
 
     // A damaged record leaves the later conditions null.
     void Read(QDataStream& stream);
-    // Whether the touch condition bars the control now; where it draws the
-    // ban picture, `overlay` shows or clears it. `changeLevel`: a press
-    // asks for the login.
-    bool Banned(MyLabel* overlay, bool* changeLevel) const;
+    // Whether the touch condition bars the control now. `changeLevel`: a
+    // press asks for the login; `picture`: the ban picture shows while
+    // barred.
+    bool Banned(bool* changeLevel, bool* picture) const;
     void Inform() const;
 
     std::unique_ptr<BaseExDisplayFnc> display;

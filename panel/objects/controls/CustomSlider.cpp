@@ -1,6 +1,6 @@
 #include "controls/CustomSlider.h"
 
-#include "controls/SheetLooks.h"
+#include "SheetLooks.h"
 #include "faces/FixedLayer.h"
 
 #include <QMouseEvent>

@@ -6,8 +6,9 @@
 // control may be touched it is hidden and every press goes through. Until its owner
 // first tells it the state, it takes presses as a barred label would.
 //
-// The owner connects its signalUpdateLabel(bool, bool) to slotTimeUpdate
-// on every refresh, and shows or clears the touch-ban picture on it.
+// The owner's signalUpdateLabel(bool, bool) tells it the bar on every
+// refresh (Follow connects it), and the owner shows or clears the touch-ban
+// picture on it.
 // GUI thread only.
 #include <QLabel>
 
@@ -25,6 +26,23 @@ public:
     void ShowBanPicture(bool banned);
 
     bool ChangeLevel() const { return m_ChangeLevel; }
+
+    // The overlay of `control`, made the first time the control is barred
+    // and told the bar by `owner`'s signalUpdateLabel from then on: a
+    // control that may be touched needs none, and most never are barred.
+    // Until it is made every press reaches the control. With `picture`
+    // the overlay shows the touch-ban picture while barred.
+    template <class Owner>
+    static void Follow(MyLabel*& overlay, Owner* owner, QWidget* control, KeyBuff* keyboards, bool banned,
+                       bool picture)
+    {
+        if (!overlay && banned) {
+            overlay = new MyLabel(control, keyboards);
+            connect(owner, &Owner::signalUpdateLabel, overlay, &MyLabel::slotTimeUpdate);
+        }
+        if (overlay && picture)
+            overlay->ShowBanPicture(banned);
+    }
 
 public Q_SLOTS:
     // banned: the control may not be touched; changeLevel: a press asks

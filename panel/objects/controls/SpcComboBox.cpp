@@ -1,11 +1,11 @@
 #include "controls/SpcComboBox.h"
 
 #include "controls/MyLabel.h"
-#include "controls/SheetLooks.h"
 #include "DisplayCondition.h"
 #include "ObjectFactory.h"
 #include "PanelServices.h"
 #include "PublicFnc.h"
+#include "SheetLooks.h"
 #include "StreamRead.h"
 #include "StreamValues.h"
 #include "Utility.h"
@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -152,11 +153,11 @@ QByteArray FrameKey(const QByteArray& look, const QStyleOptionComboBox& option, 
 
 SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     : QComboBox(context.parent)
+    , m_Keyboards(context.services->keyboards)
 {
     QRect rect;
     stream >> rect;
     setGeometry(rect);
-    m_Overlay = new MyLabel(this, context.services->keyboards);
     qint16 attribute = 0, address = 0, sendCode = 0;
     using StreamRead::Counted;
     using StreamValues::MaxLanguageLists;
@@ -172,17 +173,29 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     m_Language = g_PublicFnc.GetLanguage();
     // a language without its own list shows the first one
     const QStringList texts = m_Texts.value(m_Language, m_Texts.value(0));
-    for (int i = 0; i < m_Values.size(); ++i)
-        addItem(texts.value(i), m_Values.at(i));
+    // the entries as addItem makes them, put in the box's model at once:
+    // one by one, each would lay the box out again
+    auto* model = qobject_cast<QStandardItemModel*>(this->model());
+    QList<QStandardItem*> entries;
+    entries.reserve(m_Values.size());
+    for (int i = 0; i < m_Values.size(); ++i) {
+        if (!model) {
+            addItem(texts.value(i), m_Values.at(i));
+            continue;
+        }
+        auto* entry = new QStandardItem(texts.value(i));
+        if (m_Values.at(i).isValid())
+            entry->setData(m_Values.at(i), Qt::UserRole);
+        entries << entry;
+    }
+    if (!entries.isEmpty())
+        model->invisibleRootItem()->insertRows(0, entries);
     setAutoFillBackground(true);
     stream >> m_Background >> m_TextColour;
     ApplyLook();
     setMaxVisibleItems(rows);
 
     m_Conditions.Read(stream);
-    // The overlay learns the bar from the first refresh: one that lets
-    // presses through is hidden before the screen first shows it.
-    connect(this, &SpcComboBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
     slotTimeUpdate();
     // only the operator's choice writes: a refresh that moves the box onto
     // the entry of the register's value is no choice
@@ -320,8 +333,9 @@ void SpcComboBox::slotTimeUpdate()
         return;
     if (isHidden())
         show();
-    bool changeLevel = false;
-    const bool banned = m_Conditions.Banned(m_Overlay, &changeLevel);
+    bool changeLevel = false, picture = false;
+    const bool banned = m_Conditions.Banned(&changeLevel, &picture);
+    MyLabel::Follow(m_Overlay, this, this, m_Keyboards, banned, picture);
     emit signalUpdateLabel(banned, changeLevel);
 
     // the entry of the register's value, else the error entry; shown only

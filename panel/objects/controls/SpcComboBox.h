@@ -6,7 +6,8 @@
 // an entry writes its value, then the notification runs. A value that no
 // entry has is shown, never written back. Texts and fonts follow the
 // panel's language. The display condition hides the box; the touch
-// condition bars it through its overlay (MyLabel). The list it opens is
+// condition bars it through its overlay (MyLabel), made when it is first
+// barred. The list it opens is
 // made when the operator first opens it: most boxes of a screen are never
 // opened. Until then the box shares the work of its style sheet with the
 // boxes of its look (SheetLooks), and takes the sheet itself when its list
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class KeyBuff;
 class MyLabel;
 class QDataStream;
 struct ObjectContext;
@@ -31,6 +33,7 @@ public:
     SpcComboBox(QDataStream& stream, const ObjectContext& context);
     ~SpcComboBox() override;
 
+    // The touch-ban overlay, made when the box is first barred.
     MyLabel* Overlay() const { return m_Overlay; }
     // The error entry's index: the last one.
     int ErrorIndex() const { return count() - 1; }
@@ -78,6 +81,7 @@ private:
     QString m_TextColour;
     QList<QFont> m_Fonts;
     ControlConditions m_Conditions;
+    KeyBuff* m_Keyboards = nullptr;
     MyLabel* m_Overlay = nullptr;
     bool m_ListReady = false;
     QString m_Sheet;

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <array>
+#include <cstring>
 
 // Object kind 6.
 [[maybe_unused]] static const bool s_SpcSliderRegistered =
@@ -98,6 +99,7 @@ void ReportValueType(int valueType)
 SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     : QWidget(context.parent)
     , m_Log(context.services->operationLog)
+    , m_Keyboards(context.services->keyboards)
 {
     using namespace SpcSliderLook;
     QRect rect;
@@ -117,7 +119,6 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     stream >> StreamRead::Checked(background) >> StreamRead::Checked(groove) >> StreamRead::Checked(handle)
         >> StreamRead::Checked(border);
     MakeSlider(background, groove, handle, border);
-    m_Overlay = new MyLabel(m_Slider, context.services->keyboards);
     qint8 valueType = -1;
     stream >> valueType;
     if (stream.status() != QDataStream::Ok)
@@ -134,7 +135,6 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
     // a drag takes its value when the knob is let go
     m_Slider->setTracking(false);
     connect(m_Slider, &CustomSlider::signalTouchedValue, this, &SpcSlider::slotRelease);
-    connect(this, &SpcSlider::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
     connect(m_Slider, &QSlider::sliderPressed, this, &SpcSlider::slotSliderPress);
     connect(m_Slider, &QSlider::sliderReleased, this, &SpcSlider::slotSliderRelease);
     BaseExDisplayFnc* display = nullptr;
@@ -161,11 +161,33 @@ void SpcSlider::ShareScale()
     // Sliders of the same scale at the same size (a row of them, and the
     // screen shown again) draw it once for the run: the name holds all the
     // scale is drawn from but the size.
-    QByteArray name;
-    QDataStream out(&name, QIODevice::WriteOnly);
-    out << m_ShowLabels << m_Direction << m_Major << m_Minor << m_ScaleColour << m_LabelMin << m_LabelMax
-        << m_Increasing << m_ScaleFont << m_Decimals;
-    m_ScaleLayer.Share(name);
+    // The sliders of a screen are mostly of a few scales, and spelling the
+    // name out costs more than comparing: the last one is kept.
+    struct Named
+    {
+        bool labels = false;
+        quint8 direction = 0, major = 0, minor = 0;
+        QColor colour;
+        float range[2] = {0, 0};
+        bool increasing = false;
+        QFont font;
+        qint8 decimals = 0;
+        QByteArray name;
+    };
+    static Named last;
+    const float range[2] = {m_LabelMin, m_LabelMax};
+    // the limits by their bits: -0 and 0 are numbered apart
+    if (last.name.isEmpty() || last.labels != m_ShowLabels || last.direction != m_Direction || last.major != m_Major
+        || last.minor != m_Minor || last.colour != m_ScaleColour || std::memcmp(last.range, range, sizeof range) != 0
+        || last.increasing != m_Increasing || last.decimals != m_Decimals || !(last.font == m_ScaleFont)) {
+        QByteArray name;
+        QDataStream out(&name, QIODevice::WriteOnly);
+        out << m_ShowLabels << m_Direction << m_Major << m_Minor << m_ScaleColour << m_LabelMin << m_LabelMax
+            << m_Increasing << m_ScaleFont << m_Decimals;
+        last = Named{m_ShowLabels, m_Direction, m_Major, m_Minor, m_ScaleColour, {m_LabelMin, m_LabelMax},
+                     m_Increasing, m_ScaleFont, m_Decimals, name};
+    }
+    m_ScaleLayer.Share(last.name);
 }
 
 void SpcSlider::MakeSlider(const QColor& background, const QColor& groove, const QColor& handle,
@@ -209,8 +231,7 @@ void SpcSlider::slotTimeUpdate()
     if (isHidden())
         show();
     const bool banned = m_Touch && m_Touch->BanTouch();
-    if (m_Touch && m_Touch->IsDrawBanPic())
-        m_Overlay->ShowBanPicture(banned);
+    MyLabel::Follow(m_Overlay, this, m_Slider, m_Keyboards, banned, m_Touch && m_Touch->IsDrawBanPic());
     m_Banned = banned;
     emit signalUpdateLabel(banned, m_Touch && m_Touch->UsChangeLeve());
     if (m_Slider->isSliderDown())

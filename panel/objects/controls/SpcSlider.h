@@ -7,7 +7,8 @@
 // runs and the write is offered to the operation log. A register that
 // changed elsewhere, or holds a value outside the range, is shown clamped
 // and never written back. The display condition hides the whole object;
-// the touch condition bars the control through its overlay (MyLabel).
+// the touch condition bars the control through its overlay (MyLabel),
+// made when it is first barred.
 // GUI thread only.
 #include "RefreshDemand.h"
 #include "faces/FixedLayer.h"
@@ -25,6 +26,7 @@ class BaseExTouchFnc;
 class BaseSliderData;
 class CustomSlider;
 class LogVarEvent;
+class KeyBuff;
 class MyLabel;
 class QDataStream;
 struct ObjectContext;
@@ -40,6 +42,7 @@ public:
     ~SpcSlider() override;
 
     CustomSlider* Slider() const { return m_Slider; }
+    // The touch-ban overlay, made when the slider is first barred.
     MyLabel* Overlay() const { return m_Overlay; }
     bool RecordRead() const { return m_Data != nullptr; }
 
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<BaseSliderData> m_Data;
     MyLabel* m_Overlay = nullptr;
     LogVarEvent* m_Log = nullptr;
+    KeyBuff* m_Keyboards = nullptr;
     bool m_Banned = false;
     bool m_Held = false;
     FixedLayer m_ScaleLayer;

@@ -146,6 +146,10 @@ bool LaidOutText::Keepable(const QPainter* painter, int flags, const QString& te
 void LaidOutText::Draw(QPainter* painter, const QRectF& rect, int flags, const QString& text)
 {
     using namespace LaidOutTextPlace;
+    // drawText draws nothing for an empty text, yet lays it out first: an
+    // empty character display or input would pay that on every paint
+    if (text.isEmpty())
+        return;
     if (!Keepable(painter, flags, text)) {
         painter->drawText(rect, flags, text);
         return;

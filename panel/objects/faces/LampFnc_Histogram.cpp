@@ -3,6 +3,7 @@
 #include "ConstantField.h"
 #include "DataAccess.h"
 #include "FaceFill.h"
+#include "KeptDecodings.h"
 #include "LampFncFactory.h"
 #include "PanelLog.h"
 #include "PictureScramble.h"
@@ -168,18 +169,40 @@ float RatioOf(T c, T minimum, T maximum)
 
 } // namespace HistogramFace
 
-template<typename T>
-LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
+namespace HistogramFace {
+
+// A scale part longer than this (a long picture path) is not kept.
+constexpr int MaxScaleBytes = 2048;
+
+KeptDecodings<HistogramScale>& Scales()
+{
+    static KeptDecodings<HistogramScale> kept(HistogramScale::Kept, MaxScaleBytes);
+    return kept;
+}
+
+int s_ScaleReads = 0;
+
+} // namespace HistogramFace
+
+int HistogramScale::Reads()
+{
+    return HistogramFace::s_ScaleReads;
+}
+
+bool HistogramScale::ReadScale(QDataStream& stream, quint8 style)
 {
     using StreamRead::Checked;
-    qint8 style = 0, blinkMode = 0, fillStyle = 0, direction = 0;
+    using HistogramFace::Scales;
+    // which fields come depends on the style
+    const QByteArray kind(1, char(style));
+    if (Scales().CopyKept(stream, *this, kind))
+        return true;
+    const qint64 start = Scales().Start(stream);
+    ++HistogramFace::s_ScaleReads;
+    qint8 fillStyle = 0;
     qint16 tick = 0, position = 0, major = 0, minor = 0, total = 0, decimals = 0;
     bool reversed = false;
-    stream >> style >> Checked(m_TrackColor) >> Checked(m_BorderColor) >> Checked(m_BarBrush) >> blinkMode
-        >> m_BlinkByBit;
-    m_Registers.Read(stream, m_BlinkBit);
-    m_Style = quint8(style);
-    if (m_Style >= 2 && m_Style <= HistogramFace::LastStyle) {
+    if (style >= 2 && style <= HistogramFace::LastStyle) {
         stream >> m_PicturePath;
         if (!m_PicturePath.isEmpty())
             m_PicturePath.replace(0, 1, Utility::s_HMIPath);
@@ -194,13 +217,13 @@ LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
     quint32 rows = 0;
     stream >> rows;
     if (!StreamRead::CountFits(stream, rows, 4, 64))
-        return;
+        return false;
     for (quint32 i = 0; i < rows && stream.status() == QDataStream::Ok; ++i) {
         quint32 columns = 0;
         stream >> columns;
         if (!StreamRead::CountFits(stream, columns, 8, 16))
-            return;
-        if (i != m_Style) {
+            return false;
+        if (i != style) {
             HistogramFace::SkipFloats(stream, columns);
             continue;
         }
@@ -210,6 +233,28 @@ LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
             m_Track << v;
         }
     }
+    m_FillStyle = quint8(fillStyle);
+    m_TickLength = quint16(tick);
+    m_ScalePosition = quint16(position);
+    m_Major = quint16(major);
+    m_Minor = quint16(minor);
+    m_LabelDecimals = quint16(decimals);
+    Scales().Keep(stream, start, *this, kind);
+    return true;
+}
+
+template<typename T>
+LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
+{
+    using StreamRead::Checked;
+    qint8 style = 0, blinkMode = 0, direction = 0;
+    stream >> style >> Checked(m_TrackColor) >> Checked(m_BorderColor) >> Checked(m_BarBrush) >> blinkMode
+        >> m_BlinkByBit;
+    m_Registers.Read(stream, m_BlinkBit);
+    m_Style = quint8(style);
+    // a damaged style table leaves the rest unread
+    if (!ReadScale(stream, m_Style))
+        return;
     m_Registers.Read(stream, m_Value);
     stream >> m_RangeRegisters;
     ReadPair(stream, m_RangeRegisters, m_MinReg, m_MaxReg, m_Min, m_Max);
@@ -220,13 +265,7 @@ LampFnc_Histogram<T>::LampFnc_Histogram(QDataStream& stream)
         stream >> Checked(m_BelowBar) >> Checked(m_BelowTrack) >> Checked(m_AboveBar) >> Checked(m_AboveTrack);
     }
     m_BlinkMode = quint8(blinkMode);
-    m_FillStyle = quint8(fillStyle);
     m_Direction = quint8(direction);
-    m_TickLength = quint16(tick);
-    m_ScalePosition = quint16(position);
-    m_Major = quint16(major);
-    m_Minor = quint16(minor);
-    m_LabelDecimals = quint16(decimals);
     if (m_Style > HistogramFace::LastStyle)
         WarnOnce(lcScreens(), QStringLiteral("bar graph style %1 is no style: the bar graph draws no track")
                                   .arg(int(m_Style)));

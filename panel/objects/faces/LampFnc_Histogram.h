@@ -19,8 +19,50 @@
 #include <QPointF>
 #include <QString>
 
+// The part of a bar graph's record between its blink bit and its value
+// register: the picture, the scale, the fill and the track's row of the
+// style table. Copies of one bar graph bound to other registers carry it
+// byte for byte, so it is decoded once for them all.
+struct HistogramScale
+{
+    // Reads the part of a bar graph of style `style`, or copies the one
+    // read before from the same bytes for the same style; false when its
+    // style table is damaged.
+    bool ReadScale(QDataStream& stream, quint8 style);
+    // The parts kept for copying, at most, and the parts read field by
+    // field so far.
+    static constexpr int Kept = 256;
+    static int Reads();
+
+    QString m_PicturePath;
+    bool m_Transparent = false;
+    bool m_ShowScale = false;
+    bool m_ShowScaleValues = false;
+    bool m_ShowBorder = false;
+    quint16 m_TickLength = 0;
+    QColor m_ScaleColor;
+    quint16 m_ScalePosition = 0;
+    quint16 m_Major = 1;
+    quint16 m_Minor = 1;
+    qint16 m_LabelPixels = 12;
+    QColor m_LabelColor;
+    float m_ScaleMin = 0;
+    float m_ScaleMax = 0;
+    quint16 m_LabelDecimals = 0;
+    float m_LabelLow = 0;
+    float m_LabelHigh = 0;
+    QFont m_LabelFont;
+    QPointF m_LineStart;
+    QPointF m_LineEnd;
+    QBrush m_FillBrush;
+    QColor m_PatternColor;
+    quint8 m_FillStyle = 0;
+    // the track's row of the style table: place and size in fractions
+    QList<float> m_Track;
+};
+
 template<typename T>
-class LampFnc_Histogram : public BaseLampFnc
+class LampFnc_Histogram : public BaseLampFnc, private HistogramScale
 {
 public:
     explicit LampFnc_Histogram(QDataStream& stream);
@@ -61,37 +103,12 @@ private:
     quint8 m_BlinkMode = 0;
     bool m_BlinkByBit = false;
     StcRegTriple m_BlinkBit;
-    QString m_PicturePath;
-    bool m_Transparent = false;
-    bool m_ShowScale = false;
-    bool m_ShowScaleValues = false;
-    bool m_ShowBorder = false;
-    quint16 m_TickLength = 0;
-    QColor m_ScaleColor;
-    quint16 m_ScalePosition = 0;
-    quint16 m_Major = 1;
-    quint16 m_Minor = 1;
-    qint16 m_LabelPixels = 12;
-    QColor m_LabelColor;
-    float m_ScaleMin = 0;
-    float m_ScaleMax = 0;
-    quint16 m_LabelDecimals = 0;
-    float m_LabelLow = 0;
-    float m_LabelHigh = 0;
-    QFont m_LabelFont;
     // The scale labels' widths by text, for the font and resolution they
     // were measured in: a repaint for a new value does not measure the
     // scale again.
     QHash<QString, qreal> m_LabelWidths;
     QFont m_WidthFont;
     int m_WidthDpi = 0;
-    QPointF m_LineStart;
-    QPointF m_LineEnd;
-    QBrush m_FillBrush;
-    QColor m_PatternColor;
-    quint8 m_FillStyle = 0;
-    // the track's row of the style table: place and size in fractions
-    QList<float> m_Track;
     StcRegTriple m_Value;
     bool m_RangeRegisters = false;
     StcRegTriple m_MinReg;

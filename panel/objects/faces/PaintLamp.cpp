@@ -2,16 +2,15 @@
 // frame shapes and pictures are in PaintLampBack.cpp.
 #include "PaintLamp.h"
 
+#include "FramedCell.h"
+#include "KeptDecodings.h"
 #include "PanelStream.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
 #include "Utility.h"
 
-#include <QCache>
 #include <QFontMetrics>
-#include <QIODevice>
 #include <QPainter>
-#include <QVector>
 
 namespace PaintLampText {
 
@@ -34,57 +33,13 @@ bool FollowsLanguage(quint8 textMode)
 
 namespace PaintLampKept {
 
-// What a look's reading depends on besides its bytes.
-struct Context
-{
-    QString hmiPath;
-    int version = 0;
-    int byteOrder = 0;
-    int precision = 0;
-    bool operator==(const Context& o) const
-    {
-        return version == o.version && byteOrder == o.byteOrder && precision == o.precision && hmiPath == o.hmiPath;
-    }
-};
-
-// The looks read, by their bytes, and the lengths they have: a look comes
-// with no length of its own, so the bytes next on the stream are compared
-// with the kept looks of each length.
-struct Kept
-{
-    Context context;
-    QCache<QByteArray, PaintLamp> looks{PaintLamp::KeptLooks};
-    QVector<int> lengths;
-};
-
-constexpr int MaxLengths = 16;
 // A look longer than this (many languages, long texts) is not kept.
 constexpr int MaxLookBytes = 4096;
 
-Kept& Looks()
+KeptDecodings<PaintLamp>& Looks()
 {
-    static Kept kept;
+    static KeptDecodings<PaintLamp> kept(PaintLamp::KeptLooks, MaxLookBytes);
     return kept;
-}
-
-// The kept looks, emptied when what reading depends on changed.
-Kept& LooksFor(const QDataStream& stream)
-{
-    Kept& kept = Looks();
-    const Context now{Utility::s_HMIPath, stream.version(), int(stream.byteOrder()),
-                      int(stream.floatingPointPrecision())};
-    if (!(kept.context == now)) {
-        kept.looks.clear();
-        kept.lengths.clear();
-        kept.context = now;
-    }
-    return kept;
-}
-
-QIODevice* Seekable(const QDataStream& stream)
-{
-    QIODevice* device = stream.device();
-    return device && !device->isSequential() && stream.status() == QDataStream::Ok ? device : nullptr;
 }
 
 int s_Reads = 0;
@@ -98,63 +53,21 @@ int PaintLamp::Reads()
 
 PaintLamp::PaintLamp(QDataStream& stream)
 {
-    if (CopyKept(stream))
-        return;
-    QIODevice* device = PaintLampKept::Seekable(stream);
-    const qint64 start = device ? device->pos() : -1;
-    Read(stream);
-    if (device)
-        Keep(stream, start);
-}
-
-bool PaintLamp::CopyKept(QDataStream& stream)
-{
     using namespace PaintLampKept;
-    QIODevice* device = Seekable(stream);
-    if (!device)
-        return false;
-    Kept& kept = LooksFor(stream);
-    const qint64 left = device->bytesAvailable();
-    for (const int length : qAsConst(kept.lengths)) {
-        if (length > left)
-            continue;
-        // the same bytes read the same way, to the same end: reading
-        // depends on nothing else (but the context above)
-        const PaintLamp* look = kept.looks.object(device->peek(length));
-        if (!look)
-            continue;
-        if (stream.skipRawData(length) != length)
-            return false;
-        *this = *look;
+    if (Looks().CopyKept(stream, *this)) {
+        // the same bytes read the same way: all but the display language,
+        // which is the one of the look's making
         m_Language = PaintLampText::FollowsLanguage(m_TextMode) ? g_PublicFnc.GetLanguage() : 0;
-        return true;
-    }
-    return false;
-}
-
-void PaintLamp::Keep(QDataStream& stream, qint64 start)
-{
-    using namespace PaintLampKept;
-    QIODevice* device = stream.device();
-    const qint64 end = device->pos();
-    const qint64 length = end - start;
-    if (stream.status() != QDataStream::Ok || length <= 0 || length > MaxLookBytes || !device->seek(start))
         return;
-    const QByteArray bytes = device->read(length);
-    if (!device->seek(end) || bytes.size() != length)
-        return;
-    Kept& kept = LooksFor(stream);
-    if (!kept.lengths.contains(int(length))) {
-        if (kept.lengths.size() >= MaxLengths)
-            return;
-        kept.lengths.append(int(length));
     }
-    kept.looks.insert(bytes, new PaintLamp(*this));
+    const qint64 start = Looks().Start(stream);
+    Read(stream);
+    Looks().Keep(stream, start, *this);
 }
 
 void PaintLamp::Read(QDataStream& stream)
 {
-    ++PaintLampKept::s_Reads;
+    m_Reading = quint32(++PaintLampKept::s_Reads);
     QString path;
     qint8 position = 4, margin = 0, textMode = 0;
     stream >> m_Vector >> path >> m_Stretch >> position >> margin;
@@ -184,6 +97,14 @@ void PaintLamp::Read(QDataStream& stream)
         m_PicturePath = Utility::s_HMIPath + path.mid(1);
     if (PaintLampText::FollowsLanguage(m_TextMode))
         m_Language = g_PublicFnc.GetLanguage();
+}
+
+void PaintLamp::PictureName(QByteArray& name) const
+{
+    const quint32 reading = m_Reading;
+    name.append(reinterpret_cast<const char*>(&reading), sizeof reading);
+    name.append(char(m_Language));
+    name.append(char(m_TextPhase));
 }
 
 QRectF PaintLamp::EffRect(QRectF rect, unsigned char shape)
@@ -374,9 +295,7 @@ void PaintLamp::DrawText(QPainter* painter, QRectF rect, unsigned short& offset,
 
 void PaintLamp::DrawRect(QPainter* painter, QRectF rect, QBrush brush)
 {
-    painter->setPen(QPen(QBrush(m_FrameColor), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter->setBrush(brush);
-    painter->drawRect(rect);
+    FramedCell::Draw(painter, rect, m_FrameColor, brush);
 }
 
 void PaintLamp::DrawRect(QPainter* painter, QRectF rect)

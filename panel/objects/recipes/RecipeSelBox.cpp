@@ -27,11 +27,11 @@ const char* const Sheet = "QComboBox{background:%1; color:%2}QComboBox QAbstract
 RecipeSelBox::RecipeSelBox(QDataStream& stream, const ObjectContext& context)
     : QComboBox(context.parent)
     , m_Store(context.services->recipes)
+    , m_Keyboards(context.services->keyboards)
 {
     QRect rect;
     stream >> rect;
     setGeometry(rect);
-    m_Overlay = new MyLabel(this, context.services->keyboards);
     m_Conditions.Read(stream);
     qint8 setting = 0;
     quint8 group = 0;
@@ -53,8 +53,6 @@ RecipeSelBox::RecipeSelBox(QDataStream& stream, const ObjectContext& context)
     setAutoFillBackground(true);
     stream >> StreamRead::Checked(m_TextColour) >> StreamRead::Checked(m_Background);
     ApplyLook();
-    // the overlay learns the bar from the first refresh, before it is shown
-    connect(this, &RecipeSelBox::signalUpdateLabel, m_Overlay, &MyLabel::slotTimeUpdate);
     slotTimeUpdate();
     connect(this, qOverload<int>(&QComboBox::activated), this, &RecipeSelBox::slotLoadList);
 }
@@ -99,8 +97,9 @@ void RecipeSelBox::slotTimeUpdate()
         return;
     if (isHidden())
         show();
-    bool changeLevel = false;
-    const bool banned = m_Conditions.Banned(m_Overlay, &changeLevel);
+    bool changeLevel = false, picture = false;
+    const bool banned = m_Conditions.Banned(&changeLevel, &picture);
+    MyLabel::Follow(m_Overlay, this, this, m_Keyboards, banned, picture);
     emit signalUpdateLabel(banned, changeLevel);
 
     const quint8 language = g_PublicFnc.GetLanguage();

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QStringList>
 
+class KeyBuff;
 class MyLabel;
 class QDataStream;
 class Recipe;
@@ -28,6 +29,7 @@ public:
     RecipeSelBox(QDataStream& stream, const ObjectContext& context);
     ~RecipeSelBox() override;
 
+    // The touch-ban overlay, made when the box is first barred.
     MyLabel* Overlay() const { return m_Overlay; }
     quint8 Group() const { return m_Group; }
     // The register that holds the group's chosen ratio.
@@ -49,6 +51,7 @@ private:
     void ApplyLook();
 
     Recipe* m_Store = nullptr;
+    KeyBuff* m_Keyboards = nullptr;
     quint8 m_Group = 0;
     quint8 m_Language = 0;
     QList<QStringList> m_Texts;

@@ -13,7 +13,7 @@ int s_Drawn = 0;
 
 QCache<QByteArray, QPixmap>& Cache()
 {
-    static QCache<QByteArray, QPixmap> cache(DrawnPictures::MaxPixels);
+    static QCache<QByteArray, QPixmap> cache(DrawnPictures::MaxBytes);
     return cache;
 }
 
@@ -33,11 +33,11 @@ QPixmap Draw(const QPicture& picture, const QSize& size)
 QPixmap DrawnPictures::Drawn(const QByteArray& data, const QPicture& picture, const QSize& size)
 {
     const QSize pixels = size.expandedTo(QSize(1, 1));
-    const qint64 cost = qint64(pixels.width()) * pixels.height();
-    if (cost > MaxPixels)
-        return Draw(picture, pixels);
-    // the picture's bytes and the size name it
+    // the picture's bytes and the size name it, and the cache keeps both
     const qint32 sides[] = {pixels.width(), pixels.height()};
+    const qint64 cost = qint64(pixels.width()) * pixels.height() * 4 + data.size() + qint64(sizeof sides);
+    if (cost > MaxBytes)
+        return Draw(picture, pixels);
     const QByteArray key = data + QByteArray(reinterpret_cast<const char*>(sides), sizeof sides);
     if (const QPixmap* kept = Cache().object(key))
         return *kept;

@@ -2,9 +2,11 @@
 // The static shapes' pictures drawn into pixels, kept for the run and
 // shared: the same recorded picture at the same size (a line, a frame, a
 // scale repeated over a screen, and every screen shown again) is drawn
-// once, and its labels share the pixels. The cache holds at most
-// MaxPixels pixels; the pictures least recently asked for go first.
-// GUI thread only.
+// once, and its labels share the pixels. The cache holds at most MaxBytes
+// bytes, counting each picture's pixels and the recorded bytes that name
+// it (a picture with an image inside is large beside the few pixels of a
+// small shape); the pictures least recently asked for go first. GUI thread
+// only.
 #include <QPixmap>
 
 class QByteArray;
@@ -13,7 +15,7 @@ class QSize;
 
 namespace DrawnPictures {
 
-constexpr int MaxPixels = 4 << 20;
+constexpr int MaxBytes = 16 << 20;
 
 // The picture drawn pixel for pixel: the rectangle its drawing covers, at
 // the top-left corner of an image of `size`; `data` is the picture's

@@ -22,20 +22,19 @@ namespace StaticShapeRecord {
 // it: the length is checked against what the record still holds.
 constexpr quint64 MaxPictureBytes = quint64(64) << 20;
 
-// The picture's bytes, as recorded.
-QByteArray ReadPicture(QDataStream& stream, QPicture& picture)
+// The picture, as recorded; the stream's status tells whether it was read.
+void ReadPicture(QDataStream& stream, QPicture& picture)
 {
     quint32 length = 0;
     stream >> length;
     if (stream.status() != QDataStream::Ok || !StreamRead::CountFits(stream, length, 1, MaxPictureBytes))
-        return QByteArray();
+        return;
     QByteArray data(int(length), Qt::Uninitialized);
     if (length > 0 && stream.readRawData(data.data(), int(length)) != int(length)) {
         stream.setStatus(QDataStream::ReadPastEnd);
-        return QByteArray();
+        return;
     }
     picture.setData(data.constData(), length);
-    return data;
 }
 
 } // namespace StaticShapeRecord
@@ -52,22 +51,39 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
     if (stream.status() != QDataStream::Ok)
         return;
     setGeometry(rect);
-    const QByteArray data = StaticShapeRecord::ReadPicture(stream, m_Picture);
+    StaticShapeRecord::ReadPicture(stream, m_Picture);
     if (stream.status() != QDataStream::Ok)
         return;
-    // drawn pixel for pixel: a label given the picture itself would scale
-    // it by the screen's resolution and centre it upright
-    setPixmap(DrawnPictures::Drawn(data, m_Picture, rect.size()));
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);
     m_Display.reset(display);
     stream >> m_FlickerMode >> m_FlickerByBit >> m_FlickerBit;
-    if (stream.status() != QDataStream::Ok)
-        return;
-    slotTimeUpdate();
+    if (stream.status() == QDataStream::Ok)
+        slotTimeUpdate();
+    // a shape its condition hides is drawn when it is first shown, if ever
+    m_Undrawn = true;
+    if (!isHidden() || stream.status() != QDataStream::Ok)
+        DrawPicture();
 }
 
 SpcStaticShape::~SpcStaticShape() = default;
+
+void SpcStaticShape::DrawPicture()
+{
+    if (!m_Undrawn)
+        return;
+    m_Undrawn = false;
+    // drawn pixel for pixel: a label given the picture itself would scale
+    // it by the screen's resolution and centre it upright
+    const QByteArray data = QByteArray::fromRawData(m_Picture.data(), int(m_Picture.size()));
+    setPixmap(DrawnPictures::Drawn(data, m_Picture, size()));
+}
+
+void SpcStaticShape::showEvent(QShowEvent* event)
+{
+    DrawPicture();
+    QLabel::showEvent(event);
+}
 
 void SpcStaticShape::slotTimeUpdate()
 {

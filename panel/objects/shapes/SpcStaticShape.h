@@ -30,9 +30,16 @@ public Q_SLOTS:
     // One refresh tick of the host window.
     void slotTimeUpdate();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Gives the label the picture's pixels, once.
+    void DrawPicture();
+
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     QPicture m_Picture;
+    bool m_Undrawn = false;
     qint8 m_FlickerMode = 0;
     StcRegTriple m_FlickerBit;
     bool m_FlickerByBit = false;

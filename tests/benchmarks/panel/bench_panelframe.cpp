@@ -27,7 +27,8 @@
 //   objects of it beside plain widgets of the same places, and the heaviest
 //   kinds by that ratio; frame changes between two frames of 40 objects of
 //   mixed kinds (an operator screen) and the opening of a pop-up window of
-//   as many, each beside plain widgets of its places.
+//   as many, each beside plain widgets of its places; and the same for two
+//   empty frames and an empty pop-up window, what a screen costs by itself.
 // It never fails on time. Run as "bench_panelframe changes [n]" it times
 // only n frame changes (30 by default) and prints their best, median and
 // worst: quick enough to profile. Run as "bench_panelframe busy [rounds]"
@@ -37,15 +38,18 @@
 // replay of their wake-ups, moves and paints on plain widgets; "idle
 // [rounds]" does the same with nothing changing. Run as "bench_panelframe kinds
 // [rounds [type...]]" it prints only the kinds one by one (those types
-// alone, when named) and the screens of 40. With BENCH_PANELFRAME_GRAB set
-// to a folder, the kinds run also leaves there, for each kind, the window
-// as its frame's first paint left it (<type>-first.png) and after a second
-// of the main loop (<type>-settled.png): two builds' pictures compared pixel
-// by pixel show whether a change of how the objects are made changed what
-// they show. With BENCH_PAINTS set to a number of milliseconds, the kinds
-// run instead counts for each kind the paints of every object, of the page
-// and of the banner over that long after a frame change the main loop makes
-// from the empty frame: each paints once unless what it shows changed.
+// alone, when named), the screens of 40 and the empty ones. With
+// BENCH_PANELFRAME_GRAB set to a folder, the kinds run also leaves there,
+// for each kind, the window as its frame's first paint left it
+// (<type>-first.png) and after a second of the main loop
+// (<type>-settled.png): two builds' pictures compared pixel by pixel show
+// whether a change of how the objects are made changed what they show; so
+// do the pictures it leaves of a frame of mixed kinds and of the pop-up
+// windows on it (GrabWindows). With BENCH_PAINTS set to a number of
+// milliseconds, the kinds run instead counts for each kind the paints of
+// every object, of the page and of the banner over that long after a frame
+// change the main loop makes from the empty frame: each paints once unless
+// what it shows changed.
 #include "BakWidget.h"
 #include "faces/BaseLampFnc.h"
 #include "CommandRecorder.h"
@@ -75,6 +79,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -715,6 +720,43 @@ void GrabKind(BakWidget& host, quint16 frame, const QString& path)
     ShowFrame(host, 0);
 }
 
+// The window with the frame shown, then with pop-up window 0 open on it
+// (its close button as it is, pressed, and with the focus of the keyboard)
+// and with the empty pop-up window 1 open: <dir>/mixed-frame.png,
+// popup.png, popup-pressed.png, popup-focused.png and popup-empty.png.
+void GrabWindows(BakWidget& host, quint16 frame, const QString& dir)
+{
+    ShowFrame(host, frame);
+    host.grab().save(QDir(dir).filePath(QStringLiteral("mixed-frame.png")));
+    const auto open = [&host](quint8 n) -> QPushButton* {
+        g_WinControl.SetDialog(n, true);
+        g_WinControl.DialogRefresh();
+        host.OpenDialog(n);
+        QApplication::processEvents();
+        const Dialog* window = host.CurrentFrame() ? host.CurrentFrame()->findChild<Dialog*>() : nullptr;
+        return window ? window->findChild<QPushButton*>(QStringLiteral("ButtonClose")) : nullptr;
+    };
+    const auto close = [&host](quint8 n) {
+        g_WinControl.SetDialog(n, false);
+        g_WinControl.DialogRefresh();
+        host.CloseDialog(n);
+        QApplication::processEvents();
+    };
+    if (QPushButton* button = open(0)) {
+        host.grab().save(QDir(dir).filePath(QStringLiteral("popup.png")));
+        button->setDown(true);
+        host.grab().save(QDir(dir).filePath(QStringLiteral("popup-pressed.png")));
+        button->setDown(false);
+        button->setFocus(Qt::TabFocusReason);
+        host.grab().save(QDir(dir).filePath(QStringLiteral("popup-focused.png")));
+    }
+    close(0);
+    if (open(1))
+        host.grab().save(QDir(dir).filePath(QStringLiteral("popup-empty.png")));
+    close(1);
+    ShowFrame(host, 0);
+}
+
 // Frame changes between two frames (the other deleted, this one built and
 // painted), beside plain pages at the places of the frame built, taken in
 // turn.
@@ -734,10 +776,10 @@ Beside ChangesBetween(BakWidget& host, const QList<quint16>& frames, int rounds)
     return result;
 }
 
-// Pop-up window 0 opened and painted on the frame shown, beside a plain
+// Pop-up window `n` opened and painted on the frame shown, beside a plain
 // page of its size and places on the same frame, taken in turn; each is
 // closed again before the next.
-Beside WindowOpens(BakWidget& host, int rounds)
+Beside WindowOpens(BakWidget& host, quint8 n, int rounds)
 {
     Beside result;
     for (int i = 0; i < rounds; ++i) {
@@ -745,9 +787,9 @@ Beside WindowOpens(BakWidget& host, int rounds)
         QElapsedTimer clock;
         clock.start();
         double cpu = ThreadSeconds();
-        g_WinControl.SetDialog(0, true);
+        g_WinControl.SetDialog(n, true);
         g_WinControl.DialogRefresh();
-        host.OpenDialog(0);
+        host.OpenDialog(n);
         Dialog* window = host.CurrentFrame() ? host.CurrentFrame()->findChild<Dialog*>() : nullptr;
         PaintPending(host);
         result.screen.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
@@ -756,9 +798,9 @@ Beside WindowOpens(BakWidget& host, int rounds)
         Places places = PlacesOf(*window);
         result.objects = places.rects.size();
         const QRect at = window->geometry();
-        g_WinControl.SetDialog(0, false);
+        g_WinControl.SetDialog(n, false);
         g_WinControl.DialogRefresh();
-        host.CloseDialog(0);
+        host.CloseDialog(n);
         QApplication::processEvents();
         clock.start();
         cpu = ThreadSeconds();
@@ -921,14 +963,18 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
                                          + types);
     QList<QPair<QString, quint16>> kinds;
     QList<quint16> mixed;
+    // a frame without objects, as frame 0 is
+    int empty = -1;
     for (const QString& line : made) {
         const QStringList parts = line.split(QLatin1Char(' '));
         if (parts.size() == 3 && parts.at(0) == QLatin1String("kind"))
             kinds << qMakePair(parts.at(1), quint16(parts.at(2).toUInt()));
         else if (parts.size() == 3 && parts.at(0) == QLatin1String("mixed"))
             mixed = {quint16(parts.at(1).toUInt()), quint16(parts.at(2).toUInt())};
+        else if (parts.size() == 2 && parts.at(0) == QLatin1String("empty"))
+            empty = parts.at(1).toInt();
     }
-    if (kinds.isEmpty() || mixed.isEmpty()) {
+    if (kinds.isEmpty() || mixed.isEmpty() || empty < 0) {
         std::printf("qn_benchframes made no frames of the kinds\n");
         return false;
     }
@@ -965,13 +1011,20 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
         ratios << qMakePair(b.Ratio(), name);
         std::fflush(stdout);
     }
+    if (!grabs.isEmpty())
+        GrabWindows(*host, mixed.at(0), grabs);
     std::sort(ratios.begin(), ratios.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::printf("the heaviest kinds:");
     for (int i = 0; i < qMin(8, int(ratios.size())); ++i)
         std::printf(" %s %.2f x;", qPrintable(ratios.at(i).second), ratios.at(i).first);
     std::printf("\n");
     PrintBeside("frame change between two frames of mixed kinds", ChangesBetween(*host, mixed, 4 * rounds));
-    PrintBeside("pop-up window of mixed kinds opened on one of them", WindowOpens(*host, 4 * rounds));
+    PrintBeside("pop-up window of mixed kinds opened on one of them", WindowOpens(*host, 0, 4 * rounds));
+    // What a screen costs by itself, whatever it carries.
+    PrintBeside("fixed cost: frame change between two empty frames",
+                ChangesBetween(*host, {0, quint16(empty)}, 4 * rounds));
+    PrintBeside("fixed cost: empty pop-up window (title bar, close button) opened on one of them",
+                WindowOpens(*host, 1, 4 * rounds));
     host.reset();
     return true;
 }

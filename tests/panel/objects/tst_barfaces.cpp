@@ -11,8 +11,10 @@
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RegisterMemory.h"
+#include "Utility.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -248,6 +250,68 @@ private Q_SLOTS:
         QVERIFY(high != low);
         QCOMPARE(high, draw(fresh, QSize(120, 200)));
         QCOMPARE(draw(face, QSize(200, 90)), draw(wide, QSize(200, 90)));
+    }
+
+    // Copies of a bar graph carry the part between their blink bit and
+    // their value byte for byte: it is read once for them all, and every
+    // copy is read to its end and shows what the one read shows. The same
+    // bytes under another style, or under another HMI folder (the picture's
+    // path depends on it), are read anew.
+    void copiesReadTheirScaleOnce_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("bar") << "bars/bar_V109.bin";
+        QTest::newRow("bar with limits") << "bars/bar_limits_V109.bin";
+        QTest::newRow("tank") << "bars/tank_V109.bin";
+    }
+    void copiesReadTheirScaleOnce()
+    {
+        QFETCH(QString, file);
+        const QByteArray record = Fixture(file);
+        QVERIFY(!record.isEmpty());
+        const QString hmi = Utility::s_HMIPath;
+        Utility::s_HMIPath = hmi + QStringLiteral("/copies");
+        const auto restore = qScopeGuard([&] { Utility::s_HMIPath = hmi; });
+        const int reads = HistogramScale::Reads();
+        QWidget page;
+        QVERIFY(ReadOnto(record + record + record + char(PanelFormat::EndMarker), &page));
+        QCOMPARE(HistogramScale::Reads() - reads, 1);
+        const QList<Lamp*> lamps = page.findChildren<Lamp*>();
+        QCOMPARE(lamps.size(), 3);
+        if (file.contains("limits"))
+            DataWrite<float>(0, 0, 0, 40);
+        else
+            DataWrite<unsigned short>(0, 0, 0, 40000);
+        DataWrite<int>(100, 0, 0, 80);
+        DataWrite<int>(12, 0, 0, 200);
+        QList<QImage> images;
+        for (Lamp* lamp : lamps) {
+            QVERIFY(lamp->Face());
+            lamp->Face()->Refresh();
+            QImage image(140, 180, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            lamp->Face()->Draw(&painter, QRectF(0, 0, 140, 180));
+            images << image;
+        }
+        QVERIFY(images.at(0) != QImage(140, 180, QImage::Format_RGB32));
+        QCOMPARE(images.at(1), images.at(0));
+        QCOMPARE(images.at(2), images.at(0));
+
+        // marker, kind, rectangle, display condition, face code, value type
+        const int styleAt = 1 + 1 + 16 + 1 + 1 + 1;
+        // styles 0 and 1 carry no picture, 2 and more one: each is swapped
+        // for one that reads the same fields
+        const int style = record.at(styleAt);
+        QByteArray restyled = record;
+        restyled[styleAt] = char(style < 2 ? 1 - style : (style == 2 ? 3 : 2));
+        QWidget other;
+        QVERIFY(ReadOnto(restyled + char(PanelFormat::EndMarker), &other));
+        QCOMPARE(HistogramScale::Reads() - reads, 2);
+        Utility::s_HMIPath = hmi + QStringLiteral("/elsewhere");
+        QWidget moved;
+        QVERIFY(ReadOnto(record + char(PanelFormat::EndMarker), &moved));
+        QCOMPARE(HistogramScale::Reads() - reads, 3);
     }
 
     // A style beyond the last draws nothing, and the record is still read

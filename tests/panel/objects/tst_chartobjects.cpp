@@ -231,6 +231,69 @@ void WriteOneSecondGroup()
     }));
 }
 
+
+// A property's value as text: a type of the library's own (a range,
+// flags) by its bytes.
+QString Text(const QVariant& value)
+{
+    if (value.userType() >= QMetaType::User)
+        return QString::fromLatin1(
+            QByteArray(static_cast<const char*>(value.constData()), QMetaType::sizeOf(value.userType())).toHex());
+    QString text;
+    QDebug(&text) << value;
+    return text;
+}
+
+// The writable properties of an object that its class and the classes
+// from `base` on declare, as "name=value", but its layer (named apart)
+// and ticker (a pointer).
+void AddProperties(QStringList& out, const QString& what, const QObject& object, const QMetaObject& base)
+{
+    const QMetaObject* type = object.metaObject();
+    for (int i = base.propertyOffset(); i < type->propertyCount(); ++i) {
+        const QMetaProperty property = type->property(i);
+        const QByteArray name = property.name();
+        if (!property.isWritable() || name == "layer" || name == "ticker")
+            continue;
+        out << what + '.' + name + '=' + Text(property.read(&object));
+    }
+}
+
+// All that a plot is set to: every property of the plot, its axes, their
+// grids and tickers and its axis rectangle, what the widget paints over,
+// its layers, curves and items. A plot set back to new must agree with a
+// new one on every line.
+QStringList Settings(QCustomPlot* plot)
+{
+    QStringList out;
+    AddProperties(out, "plot", *plot, QCustomPlot::staticMetaObject);
+    out << "plot.antialiased=" + QString::number(int(plot->antialiasedElements()))
+        << "plot.notAntialiased=" + QString::number(int(plot->notAntialiasedElements()))
+        << "plot.interactions=" + QString::number(int(plot->interactions()))
+        << "plot.hints=" + QString::number(int(plot->plottingHints()))
+        << "plot.opaque=" + QString::number(plot->testAttribute(Qt::WA_OpaquePaintEvent))
+        << "plot.updates=" + QString::number(plot->updatesEnabled())
+        << "plot.hidden=" + QString::number(plot->isHidden())
+        << "plot.font=" + plot->font().toString()
+        << "plot.size=" + QString::number(plot->width()) + 'x' + QString::number(plot->height())
+        << "plot.contents=" + QString::number(plot->plottableCount()) + ' ' + QString::number(plot->itemCount())
+               + ' ' + QString::number(plot->legend->itemCount());
+    for (int i = 0; i < plot->layerCount(); ++i)
+        out << "layer." + plot->layer(i)->name() + '=' + QString::number(plot->layer(i)->mode());
+    QCPAxisRect* rect = plot->axisRect();
+    AddProperties(out, "rect", *rect, QCPAxisRect::staticMetaObject);
+    out << "rect.brush=" + Text(rect->backgroundBrush());
+    for (QCPAxis* axis : rect->axes()) {
+        const QString name = "axis" + QString::number(axis->axisType());
+        AddProperties(out, name, *axis, QCPLayerable::staticMetaObject);
+        AddProperties(out, name + ".grid", *axis->grid(), QCPLayerable::staticMetaObject);
+        out << name + ".layer=" + axis->layer()->name() << name + ".grid.layer=" + axis->grid()->layer()->name()
+            << name + ".ticker=" + typeid(*axis->ticker()).name() + ' ' + QString::number(axis->ticker()->tickCount())
+                   + ' ' + QString::number(axis->ticker()->tickStepStrategy());
+    }
+    return out;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(LabelLook)
@@ -551,6 +614,119 @@ private Q_SLOTS:
         const QCustomPlot* plot = chart->Plot();
         const QPoint inside = plot->mapTo(chart, QPoint(int(plot->xAxis->coordToPixel(1)), int(plot->yAxis->coordToPixel(12))));
         QCOMPARE(image.pixelColor(inside), QColor(Qt::lightGray));
+    }
+
+    // ---- canvases left by charts that went ----
+
+    // A chart that goes leaves its canvas to the next chart, set back to
+    // exactly how a new one is, whatever the chart that had it set on it.
+    void aCanvasLeftIsTakenAsNew_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        TrendRecord full;
+        full.cursor = true;
+        full.scrollBar = true;
+        full.pattern = 1;
+        full.curves = 3;
+        full.unit = "mm";
+        full.decimals = 1;
+        TrendRecord bare;
+        bare.xLabels = false;
+        bare.xMajor = 0;
+        QTest::newRow("trend: cursor, scroll bar, time axis") << full.Bytes();
+        QTest::newRow("trend: no labels") << bare.Bytes();
+        QTest::newRow("history") << HistoryRecord().Bytes();
+        QTest::newRow("XY trend") << XYRecord().Bytes();
+    }
+    void aCanvasLeftIsTakenAsNew()
+    {
+        QFETCH(QByteArray, record);
+        QVERIFY(Load(m_Buffers, RealTimeBuffers(3, 100), GraphBuff::RealTimeCurve));
+        ChartPlot* chart = Read<ChartPlot>(record);
+        QVERIFY(chart);
+        for (int i = 0; i < 4; ++i) {
+            SetLocalWord(100, quint16(10 * i));
+            Sample(1);
+        }
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        QMetaObject::invokeMethod(chart, "slotGraphUpdate");
+        Step(chart);
+        QCoreApplication::processEvents();
+        QPointer<QCustomPlot> left = chart->Plot();
+        const int kept = ChartCanvas::Kept();
+        delete chart;
+        QVERIFY(left);
+        QCOMPARE(ChartCanvas::Kept(), kept + 1);
+        auto* fresh = new ChartCanvas(m_Page);
+        ChartCanvas* taken = ChartCanvas::Take(m_Page);
+        QCOMPARE(taken, left.data());
+        QCOMPARE(Settings(taken), Settings(fresh));
+    }
+
+    // A chart drawn on a canvas that another chart left shows exactly what
+    // it shows on a new one, first and after its curves moved.
+    void aChartOnACanvasLeftLooksAsOnANewOne_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("shown");
+        TrendRecord trend;
+        trend.cursor = true;
+        trend.curves = 2;
+        trend.unit = "mm";
+        TrendRecord time = trend;
+        time.pattern = 2;
+        time.scrollBar = true;
+        QTest::newRow("trend after an XY trend") << XYRecord().Bytes() << trend.Bytes();
+        QTest::newRow("XY trend after a trend") << trend.Bytes() << XYRecord().Bytes();
+        QTest::newRow("trend after a history chart") << HistoryRecord().Bytes() << trend.Bytes();
+        QTest::newRow("time axis after sample numbers") << trend.Bytes() << time.Bytes();
+    }
+    void aChartOnACanvasLeftLooksAsOnANewOne()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, shown);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        // the chart shown, and after new samples
+        const auto pictures = [&](ChartPlot* chart) {
+            QList<QImage> images;
+            for (int round = 0; round < 2; ++round) {
+                for (int i = 0; i < 6; ++i) {
+                    SetLocalWord(100, quint16(round * 40 + i * 7));
+                    SetLocalWord(101, quint16(90 - i * 5));
+                    SetLocalWord(200, quint16(i * 11));
+                    Sample(1);
+                }
+                QMetaObject::invokeMethod(chart, "slotGraphUpdate");
+                QMetaObject::invokeMethod(chart, "SlotGraphUpdate");
+                Step(chart);
+                QCoreApplication::processEvents();
+                images << chart->grab().toImage();
+            }
+            return images;
+        };
+        const auto shownOn = [&](bool left) {
+            // no canvas kept: the chart makes a new one
+            while (ChartCanvas::Kept() > 0)
+                delete ChartCanvas::Take(nullptr);
+            if (left) {
+                delete Read<ChartPlot>(before);
+                [&] { QVERIFY(ChartCanvas::Kept() == 1); }();
+            }
+            ClearLocalWords();
+            m_Buffers.Clear();
+            [&] { QVERIFY(Load(m_Buffers, RealTimeBuffers(2, 100), GraphBuff::RealTimeCurve)); }();
+            ChartPlot* chart = Read<ChartPlot>(shown);
+            chart->show();
+            const QList<QImage> images = pictures(chart);
+            delete chart;
+            return images;
+        };
+        const QList<QImage> onNew = shownOn(false);
+        QCOMPARE(onNew.size(), 2);
+        QVERIFY(onNew.at(0) != onNew.at(1));
+        QCOMPARE(shownOn(true), onNew);
     }
 
     // ---- the real-time trend chart on its buffer ----

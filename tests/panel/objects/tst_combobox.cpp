@@ -34,6 +34,7 @@ namespace {
 constexpr quint16 ComboValueWord = 300;
 const Bit ComboInformed{310, 0};
 const Bit ComboShown{311, 0};
+const Bit ComboAllowed{312, 0};
 
 // A drop-down box record of kind 2, field by field; 120 x 30 at (20, 10).
 struct ComboRecord
@@ -43,6 +44,7 @@ struct ComboRecord
     QList<QVariant> values{QVariant(0), QVariant(10), QVariant(20), QVariant(0)};
     qint8 rows = 5;
     QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
+    QByteArray touch = Bytes([](QDataStream& s) { s << qint8(0); });
     QRect rect{20, 10, 120, 30};
     QString background{"#ffffff"};
     QString text{"#000000"};
@@ -57,7 +59,7 @@ QByteArray ComboList(const ComboRecord& r)
         font.setPixelSize(16);
         s << r.texts << QList<QFont>{font, font} << r.values << r.rows << r.background << r.text;
         s.writeRawData(r.display.constData(), r.display.size());
-        s << qint8(0);   // no touch condition
+        s.writeRawData(r.touch.constData(), r.touch.size());
         s << qint8(1);   // the notification bit
         WriteBit(s, ComboInformed);
         s << true;
@@ -124,7 +126,8 @@ private Q_SLOTS:
         // a byte of 200 is 200 rows, not -56
         QCOMPARE(box->maxVisibleItems(), 200);
         QVERIFY(box->Sheet().contains("background:#ffffff; color:#000000"));
-        QVERIFY(box->Overlay());
+        // never barred: nothing lies over the box
+        QVERIFY(!box->Overlay());
         // the list the operator opens offers every entry but the error entry
         QListView* list = OpenList(box);
         QVERIFY(list);
@@ -134,6 +137,48 @@ private Q_SLOTS:
         QCOMPARE(list->window()->font().family(), box->font().family());
         QVERIFY(qobject_cast<QStyledItemDelegate*>(list->itemDelegate()));
         box->hidePopup();
+    }
+
+    // A barred box takes no press, so its list does not open and nothing
+    // can be chosen; allowed again, a press opens it. Barred from the
+    // start, or only after it was touched.
+    void aBarredBoxOpensNoList_data()
+    {
+        QTest::addColumn<bool>("allowedFirst");
+        QTest::newRow("barred from the start") << false;
+        QTest::newRow("barred after a touch") << true;
+    }
+    void aBarredBoxOpensNoList()
+    {
+        QFETCH(bool, allowedFirst);
+        ComboRecord record;
+        record.touch = Bytes([](QDataStream& s) {
+            s << qint8(2) << false;
+            WriteBit(s, ComboAllowed);
+            s << true;
+        });
+        SetBit(ComboAllowed, allowedFirst);
+        SpcComboBox* box = Make(record);
+        QVERIFY(box);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const QPoint at = box->geometry().center();
+        const auto opens = [&] {
+            QTest::mouseClick(m_Page->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+            const bool shown = QTest::qWaitFor([box] { return box->view()->isVisible(); }, 500);
+            box->hidePopup();
+            return shown && QTest::qWaitFor([box] { return !box->view()->isVisible(); }, 5000);
+        };
+        if (allowedFirst) {
+            QVERIFY(opens());
+            SetBit(ComboAllowed, false);
+            box->slotTimeUpdate();
+        }
+        QVERIFY(!opens());
+        QVERIFY(!ReadBit(ComboInformed));
+        SetBit(ComboAllowed, true);
+        box->slotTimeUpdate();
+        QVERIFY(opens());
     }
 
     // A box is painted as a combo box of its style sheet paints itself,

@@ -22,6 +22,7 @@
 #include "faces/LampFncFactory.h"
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/LampFnc_FlowBlock.h"
+#include "faces/FramedCell.h"
 #include "faces/LaidOutText.h"
 #include "faces/PaintLamp.h"
 #include "faces/RenderedPicture.h"
@@ -651,6 +652,93 @@ private Q_SLOTS:
         draw();
         QFontDatabase::removeApplicationFont(font);
         QCOMPARE(LaidOutText::Layouts(), layouts + 1);
+    }
+
+    // A plain cell drawn from the pixels kept for its shape looks pixel for
+    // pixel as drawRect draws it: at any fraction of a pixel, in any size, on
+    // a painter that stands where a widget does on its window, with a fill
+    // or without; what it leaves to drawRect is drawn by drawRect. A shape
+    // is found once, wherever it is drawn again.
+    void keptCellLooksAsDrawnAnew_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<QColor>("frame");
+        QTest::addColumn<QBrush>("fill");
+        QTest::addColumn<bool>("antialiased");
+        QTest::addColumn<bool>("kept");
+        const QBrush grey(QColor(192, 192, 192));
+        QTest::newRow("whole pixels") << QRectF(3, 4, 40, 20) << QColor(Qt::black) << grey << false << true;
+        QTest::newRow("thirds of a step") << QRectF(26.3333333, 0, 26.2333333, 39) << QColor(Qt::darkBlue) << grey
+                                          << false << true;
+        QTest::newRow("fractions everywhere") << QRectF(10.7, 5.45, 23.61, 30.9) << QColor(Qt::red)
+                                              << QBrush(Qt::yellow) << false << true;
+        QTest::newRow("half pixels") << QRectF(2.5, 7.5, 11.5, 6.5) << QColor(Qt::black) << grey << false << true;
+        QTest::newRow("thinner than a pixel") << QRectF(8.2, 3.6, 0.4, 0.7) << QColor(Qt::black) << grey << false
+                                              << true;
+        QTest::newRow("one pixel wide") << QRectF(7.75, 3.2, 1, 12.5) << QColor(Qt::black) << grey << false << true;
+        QTest::newRow("no fill") << QRectF(4.4, 6.6, 30.3, 12.2) << QColor(Qt::darkGreen) << QBrush() << false
+                                 << true;
+        QTest::newRow("half transparent frame") << QRectF(4.4, 6.6, 30.3, 12.2) << QColor(0, 0, 255, 128) << grey
+                                                << false << false;
+        QTest::newRow("half transparent fill") << QRectF(4.4, 6.6, 30.3, 12.2) << QColor(Qt::black)
+                                               << QBrush(QColor(0, 200, 0, 100)) << false << false;
+        QTest::newRow("pattern") << QRectF(4.4, 6.6, 30.3, 12.2) << QColor(Qt::black)
+                                 << QBrush(Qt::red, Qt::Dense4Pattern) << false << false;
+        QLinearGradient gradient(0, 0, 40, 0);
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(1, Qt::blue);
+        QTest::newRow("gradient") << QRectF(4.4, 6.6, 30.3, 12.2) << QColor(Qt::black) << QBrush(gradient)
+                                  << false << false;
+        QTest::newRow("antialiased") << QRectF(4.4, 6.6, 30.3, 12.2) << QColor(Qt::black) << grey << true
+                                     << false;
+    }
+    void keptCellLooksAsDrawnAnew()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(QColor, frame);
+        QFETCH(QBrush, fill);
+        QFETCH(bool, antialiased);
+        QFETCH(bool, kept);
+        const QPen pen(QBrush(frame), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        // a painter shifted by `at`, as the window's painter of a widget
+        // placed there
+        const auto paint = [&](const QRectF& into, bool cell, QPoint at) {
+            QImage image(160, 110, QImage::Format_RGB32);
+            image.fill(QColor(250, 240, 200));
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, antialiased);
+            painter.translate(at);
+            if (cell) {
+                FramedCell::Draw(&painter, into, frame, fill);
+            } else {
+                painter.setPen(pen);
+                painter.setBrush(fill);
+                painter.drawRect(into);
+            }
+            return image;
+        };
+        {
+            QImage scratch(10, 10, QImage::Format_RGB32);
+            QPainter painter(&scratch);
+            painter.setRenderHint(QPainter::Antialiasing, antialiased);
+            QCOMPARE(FramedCell::Keepable(&painter, rect, frame, fill), kept);
+            FramedCell::Draw(&painter, rect, frame, fill);
+            // left as drawRect leaves them
+            QCOMPARE(painter.pen(), pen);
+            QCOMPARE(painter.brush(), fill);
+        }
+        const int learned = FramedCell::Learned();
+        const qreal shifts[] = {0.0, 0.25, 0.5, 0.7, 17.125, 60.0};
+        for (const qreal shift : shifts) {
+            for (const QPoint at : {QPoint(), QPoint(41, 57), QPoint(-3, 8)}) {
+                const QRectF into = rect.translated(shift, shift / 2);
+                const QImage drawn = paint(into, false, at);
+                QVERIFY(drawn != paint(QRectF(), false, at));
+                QCOMPARE(paint(into, true, at), drawn);
+            }
+        }
+        // found once per place within a pixel, not once per widget
+        QVERIFY(FramedCell::Learned() - learned <= (kept ? int(std::size(shifts)) : 0));
     }
 
     // A look whose bytes come again (the same look on another object) is

@@ -145,7 +145,8 @@ private Q_SLOTS:
         QTEST(Items(box), "items");
         QVERIFY(box->styleSheet().contains("background:#0a141e; color:#010203"));
         QCOMPARE(box->font().family(), QString("Arial"));
-        QVERIFY(box->Overlay());
+        // never barred: nothing lies over the box
+        QVERIFY(!box->Overlay());
     }
 
     // The group's own register: LW64051 for group 1, LW64052 for group 2,

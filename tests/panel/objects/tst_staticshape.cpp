@@ -36,12 +36,30 @@ namespace {
 const Bit FlickerBit{120, 2};
 const Bit StaticShowBit{121, 0};
 
-// A drawing of a red rectangle over the whole of a 40 x 20 shape.
-QPicture RedRectangle()
+// A drawing of a red rectangle over the whole of a 40 x 20 shape, moved
+// by `shift` (as a shape standing between two pixels is drawn).
+QPicture RedRectangle(const QPointF& shift = QPointF())
 {
     QPicture picture;
     QPainter painter(&picture);
+    if (!shift.isNull())
+        painter.translate(shift);
     painter.fillRect(QRect(0, 0, 40, 20), QColor(255, 0, 0));
+    painter.end();
+    return picture;
+}
+
+// A drawing of few pixels and many recorded bytes (at least `bytes`): a
+// line going to and fro over a 10 x 10 shape, its course set by `seed`.
+QPicture ManyBytes(int seed, int bytes)
+{
+    QPolygonF points;
+    // a point is two doubles
+    for (int i = 0; i < bytes / 16; ++i)
+        points << QPointF(i % 10, (i / 10 + seed) % 10);
+    QPicture picture;
+    QPainter painter(&picture);
+    painter.drawPolyline(points);
     painter.end();
     return picture;
 }
@@ -49,6 +67,7 @@ QPicture RedRectangle()
 struct StaticShape
 {
     QRect rect = QRect(10, 20, 40, 20);
+    QPicture picture = RedRectangle();
     QByteArray display = Bytes([](QDataStream& s) { s << qint8(0); });
     qint8 flickerMode = 0;
     bool byBit = false;
@@ -58,7 +77,7 @@ struct StaticShape
 QByteArray StaticShapeList(const StaticShape& shape)
 {
     return Bytes([&](QDataStream& s) {
-        s << quint8(PanelFormat::ObjectMarker) << qint8(7) << shape.rect << RedRectangle();
+        s << quint8(PanelFormat::ObjectMarker) << qint8(7) << shape.rect << shape.picture;
         s.writeRawData(shape.display.constData(), shape.display.size());
         s << shape.flickerMode << shape.byBit;
         WriteBit(s, FlickerBit);
@@ -108,19 +127,24 @@ private Q_SLOTS:
 
     // The same picture at the same size is drawn once for the run: a shape
     // read again, wherever it stands, shows the pixels the first one drew
-    // (shared, not drawn again); at another size it is drawn anew.
+    // (shared, not drawn again); at another size it is drawn anew, and so
+    // is the same look a fraction of a pixel over, whose smoothed edges
+    // fall differently.
     void aPictureIsDrawnOncePerSize_data()
     {
         QTest::addColumn<QRect>("second");
+        QTest::addColumn<QPointF>("shift");
         QTest::addColumn<int>("drawn");
-        QTest::newRow("the same rectangle") << QRect(10, 20, 40, 20) << 0;
-        QTest::newRow("elsewhere, the same size") << QRect(100, 50, 40, 20) << 0;
-        QTest::newRow("another size") << QRect(10, 20, 41, 20) << 1;
+        QTest::newRow("the same rectangle") << QRect(10, 20, 40, 20) << QPointF() << 0;
+        QTest::newRow("elsewhere, the same size") << QRect(100, 50, 40, 20) << QPointF() << 0;
+        QTest::newRow("another size") << QRect(10, 20, 41, 20) << QPointF() << 1;
+        QTest::newRow("half a pixel over") << QRect(10, 20, 40, 20) << QPointF(0.5, 0) << 1;
     }
 
     void aPictureIsDrawnOncePerSize()
     {
         QFETCH(QRect, second);
+        QFETCH(QPointF, shift);
         QFETCH(int, drawn);
         QWidget page;
         page.resize(200, 100);
@@ -131,6 +155,7 @@ private Q_SLOTS:
         otherPage.resize(200, 100);
         StaticShape again;
         again.rect = second;
+        again.picture = RedRectangle(shift);
         SpcStaticShape* other = Read(again, &otherPage);
         QVERIFY(other);
         QCOMPARE(DrawnPictures::DrawnCount() - before, drawn);
@@ -139,6 +164,37 @@ private Q_SLOTS:
         const QImage image = other->grab().toImage();
         QCOMPARE(image.pixelColor(20, 10), FaceTesting::Red);
         QCOMPARE(image.pixelColor(39, 19), FaceTesting::Red);
+    }
+
+    // The kept pictures are bounded by their bytes, the recorded ones
+    // counted with the pixels: small shapes whose drawings are large (an
+    // image inside) do not pile up; the one asked for longest ago is drawn
+    // again when it is needed again.
+    void theKeptPicturesAreBoundedByTheirBytes()
+    {
+        constexpr int Shapes = 4;
+        const int bytes = DrawnPictures::MaxBytes / (Shapes - 1);
+        QList<StaticShape> records;
+        for (int k = 0; k < Shapes; ++k) {
+            StaticShape record;
+            record.rect = QRect(10 * k, 0, 10, 10);
+            record.picture = ManyBytes(k, bytes);
+            records << record;
+        }
+        QVERIFY(records.first().picture.size() >= bytes);
+        const int before = DrawnPictures::DrawnCount();
+        for (const StaticShape& record : qAsConst(records)) {
+            QWidget shapePage;
+            QVERIFY(Read(record, &shapePage));
+        }
+        QCOMPARE(DrawnPictures::DrawnCount() - before, Shapes);
+        // the last one is still kept, the first is not
+        QWidget lastPage;
+        QVERIFY(Read(records.last(), &lastPage));
+        QCOMPARE(DrawnPictures::DrawnCount() - before, Shapes);
+        QWidget firstPage;
+        QVERIFY(Read(records.first(), &firstPage));
+        QCOMPARE(DrawnPictures::DrawnCount() - before, Shapes + 1);
     }
 
     // The editor's rectangle, ellipse and arc (red lines 3 wide, blue
@@ -238,6 +294,41 @@ private Q_SLOTS:
         FaceTesting::TurnPhase();
         shape->slotTimeUpdate();
         QCOMPARE(!shape->isHidden(), shown);
+    }
+
+    // A shape its condition hides when the screen is built is drawn when
+    // it is first shown, and then shows its picture as any other does.
+    void aHiddenShapeIsDrawnWhenFirstShown()
+    {
+        StaticShape record;
+        // a picture no other test draws
+        record.picture = RedRectangle(QPointF(0.25, 0));
+        record.display = Bytes([](QDataStream& s) {
+            s << qint8(2);
+            WriteBit(s, StaticShowBit);
+            s << true;
+        });
+        SetBit(StaticShowBit, false);
+        QWidget page;
+        page.resize(200, 100);
+        const int before = DrawnPictures::DrawnCount();
+        SpcStaticShape* shape = Read(record, &page);
+        QVERIFY(shape);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(shape->isHidden());
+        QCOMPARE(DrawnPictures::DrawnCount(), before);
+        SetBit(StaticShowBit, true);
+        shape->slotTimeUpdate();
+        QVERIFY(shape->isVisible());
+        QCOMPARE(DrawnPictures::DrawnCount(), before + 1);
+        QCOMPARE(shape->grab().toImage().pixelColor(20, 10), FaceTesting::Red);
+        // shown again, it keeps the pixels it has
+        SetBit(StaticShowBit, false);
+        shape->slotTimeUpdate();
+        SetBit(StaticShowBit, true);
+        shape->slotTimeUpdate();
+        QCOMPARE(DrawnPictures::DrawnCount(), before + 1);
     }
 
     void pressesReachWhatLiesBelow()

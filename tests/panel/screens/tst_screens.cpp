@@ -141,10 +141,11 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 }
 
 // The header of a window file.
-QByteArray WindowHeader(const QRect& rect, bool titleBar, bool closeButton, bool centred, const QPoint& at = {})
+QByteArray WindowHeader(const QRect& rect, bool titleBar, bool closeButton, bool centred, const QPoint& at = {},
+                        const QBrush& background = QBrush(Qt::yellow))
 {
     return Bytes([&](QDataStream& s) {
-        s << rect << QBrush(Qt::yellow) << titleBar;
+        s << rect << background << titleBar;
         if (titleBar)
             s << QStringLiteral("Title");
         s << closeButton << centred;
@@ -419,6 +420,162 @@ private Q_SLOTS:
         QCOMPARE(g_WinControl.DialogRefresh(), quint64(8));
         QCOMPARE(g_WinControl.GetDialog(), quint64(0));
         delete window;
+    }
+
+    // A window whose background leaves no pixel see-through is painted over
+    // the frame without the frame (and what is on it) painting under it
+    // again; through any other the frame shows.
+    void aWindowShowsTheFrameOnlyThroughABackgroundThatLetsItThrough_data()
+    {
+        QTest::addColumn<QBrush>("background");
+        QTest::addColumn<bool>("covers");
+        QLinearGradient opaque(0, 0, 200, 0);
+        opaque.setColorAt(0, Qt::yellow);
+        opaque.setColorAt(1, Qt::blue);
+        QTest::newRow("solid") << QBrush(Qt::yellow) << true;
+        QTest::newRow("opaque gradient") << QBrush(opaque) << true;
+        QTest::newRow("half transparent") << QBrush(QColor(0, 0, 255, 128)) << false;
+        QTest::newRow("no brush") << QBrush() << false;
+    }
+
+    void aWindowShowsTheFrameOnlyThroughABackgroundThatLetsItThrough()
+    {
+        QFETCH(QBrush, background);
+        QFETCH(bool, covers);
+        QWidget host;
+        host.resize(800, 480);
+        const QByteArray page = Bytes([](QDataStream& s) { s << true << QBrush(Qt::green); });
+        QDataStream pageStream(page);
+        auto* frame = new Frame(pageStream, &host);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QApplication::processEvents();
+        const QByteArray header =
+            WindowHeader(QRect(0, 0, 200, 100), true, true, false, QPoint(100, 100), background);
+        QDataStream stream(header);
+        auto* window = new Dialog(0, stream, frame);
+        window->setFixedHeight(window->height() + MyTitleBar::Height);
+        window->InitTitle();
+        EventCounter framePaints(QEvent::Paint);
+        frame->installEventFilter(&framePaints);
+        window->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(framePaints.count == 0, covers);
+        // inside the window, below its title bar and off its outline: the
+        // background over the frame's green
+        const QPoint inside(50, 80);
+        const QColor shown = host.screen()->grabWindow(host.winId()).toImage().pixelColor(window->pos() + inside);
+        QImage over(window->size(), QImage::Format_RGB32);
+        over.fill(Qt::green);
+        QPainter(&over).fillRect(over.rect(), background);
+        const QColor expected = over.pixelColor(inside);
+        QVERIFY2(qAbs(shown.red() - expected.red()) <= 1 && qAbs(shown.green() - expected.green()) <= 1
+                     && qAbs(shown.blue() - expected.blue()) <= 1,
+                 qPrintable(shown.name() + QLatin1Char(' ') + expected.name()));
+    }
+
+    // A window paints its rectangle filled with its brush and outlined with
+    // a black pen two pixels wide, at any size and with any brush.
+    void aWindowPaintsItsBackgroundAndOutline_data()
+    {
+        QTest::addColumn<QBrush>("background");
+        QLinearGradient gradient(0, 0, 50, 30);
+        gradient.setColorAt(0, Qt::yellow);
+        gradient.setColorAt(1, QColor(0, 0, 255, 90));
+        QImage tile(7, 5, QImage::Format_ARGB32);
+        tile.fill(QColor(10, 200, 30, 160));
+        tile.setPixelColor(2, 3, Qt::red);
+        QTest::newRow("solid") << QBrush(Qt::yellow);
+        QTest::newRow("half transparent") << QBrush(QColor(0, 0, 255, 128));
+        QTest::newRow("gradient") << QBrush(gradient);
+        QTest::newRow("pattern") << QBrush(Qt::blue, Qt::Dense4Pattern);
+        QTest::newRow("picture") << QBrush(tile);
+        QTest::newRow("no brush") << QBrush();
+    }
+
+    void aWindowPaintsItsBackgroundAndOutline()
+    {
+        QFETCH(QBrush, background);
+        for (const QSize& size : {QSize(1, 1), QSize(2, 2), QSize(3, 3), QSize(2, 7), QSize(5, 4), QSize(64, 33),
+                                  QSize(601, 391)}) {
+            const QByteArray header = WindowHeader(QRect(QPoint(0, 0), size), false, false, false, QPoint(0, 0), background);
+            QDataStream stream(header);
+            Dialog window(0, stream, nullptr);
+            QCOMPARE(window.size(), size);
+            QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            window.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+            QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            {
+                QPainter painter(&expected);
+                painter.setBrush(background);
+                painter.setPen(QPen(Qt::black, 2));
+                painter.drawRect(QRect(QPoint(0, 0), size));
+            }
+            QVERIFY2(drawn == expected, qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        }
+    }
+
+    // The close button looks as its style sheet draws it, as it is, pressed
+    // and with the keyboard's focus, and a press anywhere on it closes.
+    void theCloseButtonLooksAsItsStyleSheetDrawsIt_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("as it is") << QStringLiteral("up");
+        QTest::newRow("pressed") << QStringLiteral("down");
+        QTest::newRow("keyboard focus") << QStringLiteral("focus");
+    }
+
+    void theCloseButtonLooksAsItsStyleSheetDrawsIt()
+    {
+        QFETCH(QString, state);
+        const QString saved = Utility::s_HMIPath;
+        const auto restore = qScopeGuard([&] { Utility::s_HMIPath = saved; });
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath("RunTime/UnderlyRes")));
+        // a picture with an edge and see-through corners
+        QImage picture(24, 24, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter(&picture).fillRect(4, 6, 14, 10, QColor(200, 30, 30));
+        QVERIFY(picture.save(folder.filePath("RunTime/UnderlyRes/closeButton.png")));
+        Utility::s_HMIPath = folder.path();
+
+        QWidget window;
+        window.resize(400, 80);
+        auto* bar = new MyTitleBar(&window);
+        bar->SetTitleWidth(300);
+        QPushButton* close = bar->CloseButton();
+        auto* sheet = new QPushButton(&window);
+        sheet->move(0, 40);
+        sheet->setFixedSize(30, 30);
+        sheet->setIcon(close->icon());
+        sheet->setStyleSheet(QStringLiteral("QPushButton{background:rgba(0,0,0,0);border:1px solid rgba(0,0,0,0);}"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        for (QPushButton* button : {close, sheet}) {
+            if (state == QLatin1String("down"))
+                button->setDown(true);
+        }
+        const auto look = [&](QPushButton* button) {
+            if (state == QLatin1String("focus"))
+                button->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            return button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage drawn = look(close);
+        QCOMPARE(drawn.size(), QSize(30, 30));
+        QCOMPARE(drawn, look(sheet));
+        QVERIFY(drawn.pixelColor(15, 15) != QColor(Qt::transparent));
+
+        for (QPushButton* button : {close, sheet})
+            button->setDown(false);
+        QSignalSpy closes(bar, &MyTitleBar::signalButtonCloseClicked);
+        for (const QPoint& at : {QPoint(0, 0), QPoint(29, 29), QPoint(15, 0)})
+            QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(closes.count(), 3);
     }
 
     // ---- error page ----

@@ -1,4 +1,4 @@
-#include "controls/SheetLooks.h"
+#include "SheetLooks.h"
 
 #include <QApplication>
 #include <QCommonStyle>

@@ -2,7 +2,8 @@
 // Style sheets shared by the controls of one look for the run. A style
 // sheet set on a widget is parsed, matched and polished for that widget
 // alone, and a screen of sliders or drop-down boxes of one look paid for
-// that once per control on every frame change. Here each look's sheet
+// that once per control on every frame change, a pop-up window once for
+// its close button. Here each look's sheet
 // lives on one hidden widget of the control's class, and the controls of
 // that look take a style that asks that widget's style sheet style
 // everything: what it draws, where the parts of the control lie (so that
