@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
@@ -72,12 +74,35 @@ const char* const s_ArrowIcons[] = {":/item/arrow0", ":/item/arrow2", ":/item/ar
 // Divisor of the text inset of each face style (0: no inset).
 const int s_FaceInsetDivisor[20] = {20, 0, 20, 0, 10, 20, 20, 10, 10, 10, 10, 10, 20, 10, 20, 10, 20, 20, 20, 0};
 
+// Every fill, line and line-end box of every dialog shows the same few
+// dozen icons: each is made once per run and shared. A new QIcon of one of
+// these resources, whose names have no suffix, would have its file's type
+// read from its contents and described from the type's XML file, for each
+// entry of each box: most of the time a property dialog took to open.
+using ItemIcons = QHash<QByteArray, QIcon>;
+Q_GLOBAL_STATIC(ItemIcons, s_ItemIcons)
+
+// The shared icons go with the application: pixmaps outlive it badly.
+void DropItemIcons()
+{
+    s_ItemIcons()->clear();
+}
+
 // The icons are embedded in this library, which may be used before anything
 // else has loaded its resources.
 QIcon ItemIcon(const char* path)
 {
+    ItemIcons& icons = *s_ItemIcons();
+    const QByteArray key(path);
+    const auto known = icons.constFind(key);
+    if (known != icons.constEnd())
+        return *known;
     InitEditorResources();
-    return QIcon(QString::fromLatin1(path));
+    if (icons.isEmpty())
+        qAddPostRoutine(DropItemIcons);
+    const QIcon icon(QString::fromLatin1(path));
+    icons.insert(key, icon);
+    return icon;
 }
 
 template <int N>

@@ -64,6 +64,25 @@ QVariant HistoryValue(const QStringList& values, int dataType)
     return text.isNull() ? QVariant() : QVariant(text);
 }
 
+// The rows 0 .. `rows` - 1 of a probe as one statement that makes them
+// itself (a recursive count). The log and alarm probes run at every project
+// load; their thousands of rows inserted one by one from here cost more
+// than the rest of the load. The file is the same, byte for byte.
+bool InsertCounted(QSqlDatabase& db, qint64 rows, const QString& insertSelect, const QVariantList& values)
+{
+    if (rows <= 0)
+        return true;
+    QSqlQuery query(db);
+    if (!query.prepare(QStringLiteral("with recursive n(i) as (select 0 union all select i + 1 from n "
+                                      "where i < ?) ")
+                       + insertSelect))
+        return false;
+    query.addBindValue(rows - 1);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
 } // namespace ProbeDataBaseRows
 
 QString ProbeDataBase::Dir()
@@ -119,20 +138,14 @@ void ProbeDataBase::BuildLog(qint64 rows, qint64& size, bool& ready)
                                          "autoincrement, stime INT8, user VARCHAR(40),content VARCHAR(40),"
                                          "logid INT4) "));
     };
+    // each row as the panel logs it: its time, the longest user name, the
+    // content 32768 (stored as text) and log id 7
     const auto insert = [rows](QSqlDatabase& db) {
-        for (qint64 i = 0; i < rows; ++i) {
-            QSqlQuery query(db);
-            if (!query.prepare(QStringLiteral("insert into HsLogTable(stime, user,  content, logid)  "
-                                              "values(:stime, :user, :content, :logid)")))
-                return false;
-            query.bindValue(QStringLiteral(":stime"), quint64(1653576348) + quint64(i));
-            query.bindValue(QStringLiteral(":user"), QString::fromUtf8("操作用户名"));
-            query.bindValue(QStringLiteral(":content"), 32768);
-            query.bindValue(QStringLiteral(":logid"), 7);
-            if (!query.exec())
-                return false;
-        }
-        return true;
+        return ProbeDataBaseRows::InsertCounted(
+            db, rows,
+            QStringLiteral("insert into HsLogTable(stime, user, content, logid) "
+                           "select 1653576348 + i, ?, 32768, 7 from n"),
+            {QString::fromUtf8("操作用户名")});
     };
     Build(QStringLiteral("HsLog.db"), QStringLiteral("HsLogcon"), create, insert, size, ready);
 }
@@ -146,21 +159,15 @@ void ProbeDataBase::BuildAlarm(qint64 rows, qint64& size, bool& ready)
             "alarm INT4 NOT NULL, ackType INT4, data0 TEXT, data1 TEXT, data2 TEXT, data3 TEXT, data4 TEXT, "
             "data5 TEXT, data6 TEXT, data7 TEXT)"));
     };
+    // each row a second long, the alarm numbers counting on from 32768 (and
+    // round at 65536), acknowledged, no data
     const auto insert = [rows](QSqlDatabase& db) {
-        for (qint64 i = 0; i < rows; ++i) {
-            QSqlQuery query(db);
-            if (!query.prepare(QStringLiteral(
-                    "insert into HsAlarm(stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,data6,"
-                    "data7) values(?,?,?,?,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL)")))
-                return false;
-            query.addBindValue(quint64(1653576348) + quint64(i));
-            query.addBindValue(quint64(1653576348) + quint64(i) + 1);
-            query.addBindValue(int((i + 32768) % 65536));
-            query.addBindValue(1);
-            if (!query.exec())
-                return false;
-        }
-        return true;
+        return ProbeDataBaseRows::InsertCounted(
+            db, rows,
+            QStringLiteral("insert into HsAlarm(stime,etime,alarm,ackType,data0,data1,data2,data3,data4,data5,"
+                           "data6,data7) select 1653576348 + i, 1653576348 + i + 1, (i + 32768) % 65536, 1, "
+                           "NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL from n"),
+            {});
     };
     Build(QStringLiteral("HsAlarm.db"), QStringLiteral("HsAlarmcon"), create, insert, size, ready);
 }
