@@ -38,6 +38,16 @@ public:
     // pixel of its owner's rectangle opaquely: the owner then spares the
     // repaint of what lies under it whenever it repaints.
     virtual bool Covers() const { return false; }
+    // For a face that Covers: appends to name everything its picture as it
+    // stands depends on but its rectangle's size. Faces of one name show one
+    // picture, which their owners copy rather than paint anew (FacePicture).
+    // False: the face names none and is painted on every repaint. A face
+    // that names its picture changes nothing of itself while drawing.
+    virtual bool PictureName(QByteArray& name) const
+    {
+        Q_UNUSED(name)
+        return false;
+    }
     // The face's whole record as read from position `start` of its stream,
     // which names what its fixed layers show: a face that keeps some shares
     // them for the run with every face of the same record at the same size

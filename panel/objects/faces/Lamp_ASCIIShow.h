@@ -22,6 +22,8 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override;
+    bool PictureName(QByteArray& name) const override;
 
     // Reads the registers into the buffer; true when the text shown changed.
     bool ArrayRefresh();

@@ -84,14 +84,39 @@ QString Lamp_WeekShow::Text() const
     return day.look ? day.texts.value(day.look->Language()) : QString();
 }
 
+bool Lamp_WeekShow::Drawn() const
+{
+    const int pos = Shown();
+    return pos < m_TextCounts && m_Days[size_t(pos)].look;
+}
+
 void Lamp_WeekShow::Draw(QPainter* painter, QRectF rect)
 {
-    const int pos = m_Day < 0 || m_Day >= Days ? 0 : m_Day;
-    DayLook& day = m_Days[size_t(pos)];
-    if (pos >= m_TextCounts || !day.look)
+    if (!Drawn())
         return;
+    DayLook& day = m_Days[size_t(Shown())];
     const QRectF inner = PaintLamp::EffRect(rect, m_Shape);
     day.blink.Draw(painter, *day.look, m_Shape, rect, inner, [&] { day.look->DrawText(painter, inner, day.texts); });
+}
+
+bool Lamp_WeekShow::Covers() const
+{
+    if (!Drawn())
+        return false;
+    const DayLook& day = m_Days[size_t(Shown())];
+    return day.blink.Covers(*day.look, m_Shape);
+}
+
+bool Lamp_WeekShow::PictureName(QByteArray& name) const
+{
+    if (!Drawn())
+        return false;
+    const DayLook& day = m_Days[size_t(Shown())];
+    name.append('W');
+    day.blink.PictureName(*day.look, m_Shape, name);
+    const QString text = day.texts.value(day.look->Language());
+    name.append(reinterpret_cast<const char*>(text.constData()), text.size() * int(sizeof(QChar)));
+    return true;
 }
 
 // Face code 8.

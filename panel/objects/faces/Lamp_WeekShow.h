@@ -23,6 +23,8 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override;
+    bool PictureName(QByteArray& name) const override;
 
     int Day() const { return m_Day; }
     // The text shown: the day's entry in the language its look shows (none
@@ -30,6 +32,11 @@ public:
     QString Text() const;
 
 private:
+    // The day drawn: Monday before the first refresh.
+    int Shown() const { return m_Day < 0 || m_Day >= Days ? 0 : m_Day; }
+    // Whether the day drawn has a look and a text entry.
+    bool Drawn() const;
+
     struct DayLook
     {
         TextFaceBlink blink;

@@ -67,7 +67,7 @@ PaintLamp::PaintLamp(QDataStream& stream)
 
 void PaintLamp::Read(QDataStream& stream)
 {
-    ++PaintLampKept::s_Reads;
+    m_Reading = quint32(++PaintLampKept::s_Reads);
     QString path;
     qint8 position = 4, margin = 0, textMode = 0;
     stream >> m_Vector >> path >> m_Stretch >> position >> margin;
@@ -97,6 +97,14 @@ void PaintLamp::Read(QDataStream& stream)
         m_PicturePath = Utility::s_HMIPath + path.mid(1);
     if (PaintLampText::FollowsLanguage(m_TextMode))
         m_Language = g_PublicFnc.GetLanguage();
+}
+
+void PaintLamp::PictureName(QByteArray& name) const
+{
+    const quint32 reading = m_Reading;
+    name.append(reinterpret_cast<const char*>(&reading), sizeof reading);
+    name.append(char(m_Language));
+    name.append(char(m_TextPhase));
 }
 
 QRectF PaintLamp::EffRect(QRectF rect, unsigned char shape)

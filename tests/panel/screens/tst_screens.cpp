@@ -475,6 +475,49 @@ private Q_SLOTS:
                  qPrintable(shown.name() + QLatin1Char(' ') + expected.name()));
     }
 
+    // A window paints its rectangle filled with its brush and outlined with
+    // a black pen two pixels wide, at any size and with any brush.
+    void aWindowPaintsItsBackgroundAndOutline_data()
+    {
+        QTest::addColumn<QBrush>("background");
+        QLinearGradient gradient(0, 0, 50, 30);
+        gradient.setColorAt(0, Qt::yellow);
+        gradient.setColorAt(1, QColor(0, 0, 255, 90));
+        QImage tile(7, 5, QImage::Format_ARGB32);
+        tile.fill(QColor(10, 200, 30, 160));
+        tile.setPixelColor(2, 3, Qt::red);
+        QTest::newRow("solid") << QBrush(Qt::yellow);
+        QTest::newRow("half transparent") << QBrush(QColor(0, 0, 255, 128));
+        QTest::newRow("gradient") << QBrush(gradient);
+        QTest::newRow("pattern") << QBrush(Qt::blue, Qt::Dense4Pattern);
+        QTest::newRow("picture") << QBrush(tile);
+        QTest::newRow("no brush") << QBrush();
+    }
+
+    void aWindowPaintsItsBackgroundAndOutline()
+    {
+        QFETCH(QBrush, background);
+        for (const QSize& size : {QSize(1, 1), QSize(2, 2), QSize(3, 3), QSize(2, 7), QSize(5, 4), QSize(64, 33),
+                                  QSize(601, 391)}) {
+            const QByteArray header = WindowHeader(QRect(QPoint(0, 0), size), false, false, false, QPoint(0, 0), background);
+            QDataStream stream(header);
+            Dialog window(0, stream, nullptr);
+            QCOMPARE(window.size(), size);
+            QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            window.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+            QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            {
+                QPainter painter(&expected);
+                painter.setBrush(background);
+                painter.setPen(QPen(Qt::black, 2));
+                painter.drawRect(QRect(QPoint(0, 0), size));
+            }
+            QVERIFY2(drawn == expected, qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        }
+    }
+
     // The close button looks as its style sheet draws it, as it is, pressed
     // and with the keyboard's focus, and a press anywhere on it closes.
     void theCloseButtonLooksAsItsStyleSheetDrawsIt_data()
