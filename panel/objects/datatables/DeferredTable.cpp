@@ -318,10 +318,11 @@ DeferredTable::Places DeferredTable::Lay() const
 
     // The headers' breadths from their sections' sizes, as a header gives
     // its size hint.
-    const auto measured = [this](Qt::Orientation orientation, const QList<int>& sections) {
+    const QPalette header = TableLook::HeaderPalette(OwnPalette(), layout.colours);
+    const auto measured = [&](Qt::Orientation orientation, const QList<int>& sections) {
         QSize hint(0, 0);
         for (int section : sections)
-            hint = hint.expandedTo(SectionSize(section, orientation));
+            hint = hint.expandedTo(SectionSize(section, orientation, header));
         return hint;
     };
     const auto measuredOf = [](int count, const std::function<bool(int)>& shown) {
@@ -425,7 +426,18 @@ QPalette DeferredTable::OwnPalette() const
 int DeferredTable::MinimumSectionSize() const
 {
     const int margin = 2 * HeaderStyle().pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    return qMax(QApplication::globalStrut().width(), fontMetrics().maxWidth() + margin);
+    // the widest sign of a font takes its engines' metrics: kept per font
+    // for the run (GUI thread only; a project has a few table fonts)
+    static QHash<QString, int> widest;
+    const QString key = font().key() + QLatin1Char('@') + QString::number(logicalDpiY());
+    auto found = widest.constFind(key);
+    if (found == widest.constEnd()) {
+        constexpr int Kept = 64;
+        if (widest.size() >= Kept)
+            widest.clear();
+        found = widest.insert(key, fontMetrics().maxWidth());
+    }
+    return qMax(QApplication::globalStrut().width(), found.value() + margin);
 }
 
 QStyleOptionHeader DeferredTable::HeaderOption(Qt::Orientation orientation, const QPalette& header) const
@@ -443,12 +455,11 @@ QStyleOptionHeader DeferredTable::HeaderOption(Qt::Orientation orientation, cons
     return option;
 }
 
-QSize DeferredTable::SectionSize(int section, Qt::Orientation orientation) const
+QSize DeferredTable::SectionSize(int section, Qt::Orientation orientation, const QPalette& header) const
 {
     const QVariant hint = m_Model->headerData(section, orientation, Qt::SizeHintRole);
     if (hint.isValid())
         return qvariant_cast<QSize>(hint);
-    QPalette header = TableLook::HeaderPalette(OwnPalette(), m_Layout.colours);
     QStyleOptionHeader option = HeaderOption(orientation, header);
     option.section = section;
     const QVariant role = m_Model->headerData(section, orientation, Qt::FontRole);

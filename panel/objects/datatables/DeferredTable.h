@@ -95,7 +95,7 @@ private:
     int MinimumSectionSize() const;
     QPalette OwnPalette() const;
     QStyleOptionHeader HeaderOption(Qt::Orientation orientation, const QPalette& header) const;
-    QSize SectionSize(int section, Qt::Orientation orientation) const;
+    QSize SectionSize(int section, Qt::Orientation orientation, const QPalette& header) const;
     QStyleOptionSlider ScrollBarOption(Qt::Orientation orientation) const;
     QSize ScrollBarHint(Qt::Orientation orientation) const;
     QStyleOptionViewItem ViewOptions() const;
