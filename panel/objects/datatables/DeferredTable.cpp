@@ -131,7 +131,11 @@ DeferredTable::DeferredTable(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-DeferredTable::~DeferredTable() = default;
+DeferredTable::~DeferredTable()
+{
+    // the view goes before the model and the delegate it shows with
+    delete m_View;
+}
 
 void DeferredTable::ColumnsSized(const QList<int>&) {}
 
