@@ -21,6 +21,8 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override;
+    bool PictureName(QByteArray& name) const override;
 
     // The value whose look is shown.
     bool ShownValue() const { return m_Shown; }

@@ -35,6 +35,9 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool Covers() const override;
+    // A number beyond its limits paints itself.
+    bool PictureName(QByteArray& name) const override;
 
     // The text and range of the value last read.
     NumberShown Shown() const;

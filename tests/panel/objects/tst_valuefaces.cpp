@@ -825,14 +825,15 @@ private Q_SLOTS:
         QVERIFY(Count(Render(*face), Black) > 50);
     }
 
-    // Copies of a character or weekday display of one look and text show
-    // one picture: it is drawn once and copied to every copy, on a painter
-    // that stands where a widget does on its window, pixel for pixel as each
-    // paints itself. Another text, blink phase or size draws anew; a look
-    // without a fill covers nothing and paints itself every time.
+    // Copies of a number, character or weekday display of one look and text
+    // show one picture: it is drawn once and copied to every copy, on a
+    // painter that stands where a widget does on its window, pixel for pixel
+    // as each paints itself. Another text, blink phase or size draws anew;
+    // a look without a fill covers nothing and paints itself every time.
     void copiesShowOnePicture_data()
     {
         QTest::addColumn<int>("code");
+        QTest::newRow("number display") << 5;
         QTest::newRow("character display") << 6;
         QTest::newRow("weekday display") << 8;
     }
@@ -845,7 +846,13 @@ private Q_SLOTS:
         blink.mode = 1;
         const auto make = [&](const Look& look) {
             return Face([&](QDataStream& s) {
-                if (code == 6) {
+                if (code == 5) {
+                    Number number;
+                    number.value = {300, U16 | Decimal};
+                    number.blink = blink;
+                    number.look = look;
+                    WriteNumber(s, number);
+                } else if (code == 6) {
                     WriteCharacters(s, 1, blink, {300, 0}, 0x01, 2, look);
                 } else {
                     QList<Day> days;
@@ -882,10 +889,10 @@ private Q_SLOTS:
         QCOMPARE(paint(*second, true, QPoint(50, 70)), paint(*second, false, QPoint(50, 70)));
         QCOMPARE(FacePicture::Renders() - renders, 1);
 
-        if (code == 6)
-            PutWords({0x4443, 0});
-        else
+        if (code == 8)
             m_Now = m_Now.addDays(1);
+        else
+            PutWords({0x4443, 0});
         QVERIFY(second->Refresh());
         const QImage other = paint(*second, false, at);
         QVERIFY(other != drawn);
