@@ -1261,6 +1261,36 @@ private Q_SLOTS:
     // connection per screen, in the order they were built; an object
     // deleted since is left out, and one whose refresh deletes its screen
     // ends that screen's round but not the other screens'.
+    // Objects built on screens in turn join each its own screen's refresh,
+    // also on a screen made after another went (perhaps where it was).
+    void screensBuiltInTurnKeepTheirOwnRefresh()
+    {
+        const auto Each = [](int objects, int refreshes) { return QVector<int>(objects, refreshes).toList(); };
+        Host host;
+        auto* first = new QWidget;
+        QWidget second;
+        QList<RectObject*> onFirst = BuildRectObjects(host, *first, 3);
+        QList<RectObject*> onSecond = BuildRectObjects(host, second, 2);
+        onFirst = BuildRectObjects(host, *first, 4);
+        onSecond = BuildRectObjects(host, second, 1);
+        QCOMPARE(onFirst.size(), 7);
+        QCOMPARE(onSecond.size(), 3);
+        QCOMPARE(host.RefreshConnections(), 2);
+        Q_EMIT host.signalUpControl();
+        QCOMPARE(Refreshes(onFirst), Each(7, 1));
+        QCOMPARE(Refreshes(onSecond), Each(3, 1));
+        delete first;
+        for (int i = 0; i < 3; ++i) {
+            QWidget third;
+            const QList<RectObject*> onThird = BuildRectObjects(host, third, 2);
+            QCOMPARE(host.RefreshConnections(), 2);
+            Q_EMIT host.signalUpControl();
+            QCOMPARE(Refreshes(onThird), Each(2, 1));
+        }
+        QCOMPARE(Refreshes(onSecond), Each(3, 4));
+        QCOMPARE(host.RefreshConnections(), 1);
+    }
+
     void aScreensObjectsAreRefreshedInTheirOrderThroughOneConnection()
     {
         Host host;
