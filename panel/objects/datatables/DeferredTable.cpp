@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QHash>
 #include <QSet>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QTableView>
-#include <QTextStream>
 #include <QWheelEvent>
 
 #include <functional>
@@ -43,6 +43,60 @@ bool PlainClassLooks()
 QRect Placed(const QRect& rect)
 {
     return QRect(rect.topLeft(), rect.size().expandedTo(QSize(0, 0)));
+}
+
+// What the picture of a table's column titles is drawn from.
+struct TitlesKey
+{
+    struct Section
+    {
+        QRect rect;
+        uint state = 0;
+        int alignment = 0;
+        int position = 0;
+        QRgb colour = 0;
+        bool ownFont = false;
+        QFont font;
+        QString title;
+
+        bool operator==(const Section& other) const
+        {
+            return rect == other.rect && state == other.state && alignment == other.alignment
+                && position == other.position && colour == other.colour && ownFont == other.ownFont
+                && title == other.title && SameFont(font, other.font);
+        }
+    };
+
+    const QStyle* style = nullptr;
+    QSize size;
+    qint64 palette = 0;
+    int group = 0;
+    QColor background;
+    QColor text;
+    QFont font;
+    QRect beyond;
+    uint beyondState = 0;
+    QVector<Section> sections;
+
+    // equal fonts may still differ in what they set, which a painter
+    // resolves against its device's font
+    static bool SameFont(const QFont& a, const QFont& b) { return a == b && a.resolve() == b.resolve(); }
+
+    bool operator==(const TitlesKey& other) const
+    {
+        return style == other.style && size == other.size && palette == other.palette && group == other.group
+            && background == other.background && text == other.text && beyond == other.beyond
+            && beyondState == other.beyondState && sections == other.sections && SameFont(font, other.font);
+    }
+};
+
+uint qHash(const TitlesKey& key, uint seed = 0)
+{
+    uint hash = ::qHash(quintptr(key.style), seed) ^ ::qHash(key.size.width() * 65536 + key.size.height(), seed)
+        ^ ::qHash(key.font, seed);
+    for (const TitlesKey::Section& section : key.sections)
+        hash ^= ::qHash(section.title, seed) ^ ::qHash(section.rect.x() * 65536 + section.rect.width(), seed);
+    return hash;
 }
 
 } // namespace
@@ -77,7 +131,11 @@ DeferredTable::DeferredTable(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-DeferredTable::~DeferredTable() = default;
+DeferredTable::~DeferredTable()
+{
+    // the view goes before the model and the delegate it shows with
+    delete m_View;
+}
 
 void DeferredTable::ColumnsSized(const QList<int>&) {}
 
@@ -264,10 +322,11 @@ DeferredTable::Places DeferredTable::Lay() const
 
     // The headers' breadths from their sections' sizes, as a header gives
     // its size hint.
-    const auto measured = [this](Qt::Orientation orientation, const QList<int>& sections) {
+    const QPalette header = TableLook::HeaderPalette(OwnPalette(), layout.colours);
+    const auto measured = [&](Qt::Orientation orientation, const QList<int>& sections) {
         QSize hint(0, 0);
         for (int section : sections)
-            hint = hint.expandedTo(SectionSize(section, orientation));
+            hint = hint.expandedTo(SectionSize(section, orientation, header));
         return hint;
     };
     const auto measuredOf = [](int count, const std::function<bool(int)>& shown) {
@@ -371,7 +430,18 @@ QPalette DeferredTable::OwnPalette() const
 int DeferredTable::MinimumSectionSize() const
 {
     const int margin = 2 * HeaderStyle().pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    return qMax(QApplication::globalStrut().width(), fontMetrics().maxWidth() + margin);
+    // the widest sign of a font takes its engines' metrics: kept per font
+    // for the run (GUI thread only; a project has a few table fonts)
+    static QHash<QString, int> widest;
+    const QString key = font().key() + QLatin1Char('@') + QString::number(logicalDpiY());
+    auto found = widest.constFind(key);
+    if (found == widest.constEnd()) {
+        constexpr int Kept = 64;
+        if (widest.size() >= Kept)
+            widest.clear();
+        found = widest.insert(key, fontMetrics().maxWidth());
+    }
+    return qMax(QApplication::globalStrut().width(), found.value() + margin);
 }
 
 QStyleOptionHeader DeferredTable::HeaderOption(Qt::Orientation orientation, const QPalette& header) const
@@ -389,12 +459,11 @@ QStyleOptionHeader DeferredTable::HeaderOption(Qt::Orientation orientation, cons
     return option;
 }
 
-QSize DeferredTable::SectionSize(int section, Qt::Orientation orientation) const
+QSize DeferredTable::SectionSize(int section, Qt::Orientation orientation, const QPalette& header) const
 {
     const QVariant hint = m_Model->headerData(section, orientation, Qt::SizeHintRole);
     if (hint.isValid())
         return qvariant_cast<QSize>(hint);
-    QPalette header = TableLook::HeaderPalette(OwnPalette(), m_Layout.colours);
     QStyleOptionHeader option = HeaderOption(orientation, header);
     option.section = section;
     const QVariant role = m_Model->headerData(section, orientation, Qt::FontRole);
@@ -477,13 +546,18 @@ void DeferredTable::paintEvent(QPaintEvent*)
         }
         drawFrame(&painter);
     };
-    const bool beyond = places.columnsLength > places.viewport.width() || places.rowsLength > places.viewport.height();
-    if (!beyond)
+    const bool wide = places.columnsLength > places.viewport.width();
+    const bool tall = places.rowsLength > places.viewport.height();
+    const bool cellsBeyond = places.rows > 0 && !places.viewport.isEmpty() && (wide || tall);
+    if (!cellsBeyond)
         frame();
     DrawCells(painter, places);
-    DrawHeader(painter, places, Qt::Horizontal);
+    bool beyond = cellsBeyond;
+    if (DrawHeader(painter, places, Qt::Horizontal) && wide)
+        beyond = true;
     if (m_Layout.rowNumbers) {
-        DrawHeader(painter, places, Qt::Vertical);
+        if (DrawHeader(painter, places, Qt::Vertical) && tall && places.rows > 0)
+            beyond = true;
         DrawCorner(painter, places.corner);
     }
     DrawScrollBar(painter, places, Qt::Horizontal);
@@ -586,12 +660,12 @@ void DeferredTable::DrawCells(QPainter& painter, const Places& places) const
     painter.restore();
 }
 
-void DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orientation orientation) const
+bool DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orientation orientation) const
 {
     const bool horizontal = orientation == Qt::Horizontal;
     const QRect& place = horizontal ? places.titles : places.numbers;
     if (place.isEmpty())
-        return;
+        return false;
     QStyle& sections = HeaderStyle();
     const QPalette header = TableLook::HeaderPalette(OwnPalette(), m_Layout.colours);
     const int count = horizontal ? places.positions.size() : places.rows;
@@ -684,25 +758,27 @@ void DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
 
     // The column titles of a frame's tables, and of the next frame's, are
     // mostly the same: their picture is kept by what it is drawn from.
-    QString key;
-    if (horizontal) {
-        QTextStream out(&key);
-        out << "qn-table-titles " << quintptr(&sections) << ' ' << place.width() << 'x' << place.height() << ' '
-            << OwnPalette().cacheKey() << ' ' << m_Layout.colours.headerBackground.name(QColor::HexArgb) << ' '
-            << m_Layout.colours.headerText.name(QColor::HexArgb) << ' ' << int(header.currentColorGroup()) << ' '
-            << font().key() << ' '
-            << beyond.rect.x() << ',' << beyond.rect.y() << ',' << beyond.rect.width() << ',' << beyond.rect.height()
-            << ' ' << uint(beyond.state);
+    TitlesKey key;
+    bool keep = horizontal;
+    if (keep) {
+        key.style = &sections;
+        key.size = place.size();
+        key.palette = OwnPalette().cacheKey();
+        key.group = int(header.currentColorGroup());
+        key.background = m_Layout.colours.headerBackground;
+        key.text = m_Layout.colours.headerText;
+        key.font = font();
+        key.beyond = beyond.rect;
+        key.beyondState = uint(beyond.state);
         for (const Section& paint : qAsConst(drawn)) {
             const QStyleOptionHeader& option = paint.option;
             if (!option.icon.isNull() || paint.brushOrigin) {
-                key.clear();
+                keep = false;
                 break;
             }
-            out << '|' << option.rect.x() << ',' << option.rect.width() << ',' << uint(option.state) << ','
-                << int(option.textAlignment) << ',' << int(option.position) << ','
-                << option.palette.brush(QPalette::ButtonText).color().rgba() << ','
-                << (paint.font.isValid() ? qvariant_cast<QFont>(paint.font).key() : QString()) << ',' << option.text;
+            key.sections.append({option.rect, uint(option.state), int(option.textAlignment), int(option.position),
+                                 option.palette.brush(QPalette::ButtonText).color().rgba(), paint.font.isValid(),
+                                 paint.font.isValid() ? qvariant_cast<QFont>(paint.font) : QFont(), option.text});
         }
     }
     const auto draw = [&](QPainter& on) {
@@ -720,12 +796,32 @@ void DeferredTable::DrawHeader(QPainter& painter, const Places& places, Qt::Orie
         if (beyond.rect.isValid())
             sections.drawControl(QStyle::CE_HeaderEmptyArea, &beyond, &on, this);
     };
-    DrawPiece(painter, place, key, header, QPalette::ButtonText, QPalette::Button, draw);
+    // GUI thread only; a frame shows a few kinds of titles, the bound only
+    // keeps damaged records from growing the pictures kept
+    static QHash<TitlesKey, QPixmap> kept;
+    static QSet<TitlesKey> open;
+    constexpr int Kept = 64;
+    keep = keep && !open.contains(key);
+    const QPixmap found = keep ? kept.value(key) : QPixmap();
+    const Piece drawnPiece = DrawPiece(painter, place, found, keep, header, QPalette::ButtonText, QPalette::Button, draw);
+    if (!keep || !found.isNull())
+        return drawnPiece.picture.isNull();
+    if (drawnPiece.open) {
+        if (open.size() >= Kept)
+            open.clear();
+        open.insert(key);
+    } else if (!drawnPiece.picture.isNull()) {
+        if (kept.size() >= Kept)
+            kept.clear();
+        kept.insert(key, drawnPiece.picture);
+    }
+    return drawnPiece.picture.isNull();
 }
 
-void DeferredTable::DrawPiece(QPainter& painter, const QRect& place, const QString& key, const QPalette& palette,
-                              QPalette::ColorRole foreground, QPalette::ColorRole background,
-                              const std::function<void(QPainter&)>& draw) const
+DeferredTable::Piece DeferredTable::DrawPiece(QPainter& painter, const QRect& place, const QPixmap& kept, bool keep,
+                                              const QPalette& palette, QPalette::ColorRole foreground,
+                                              QPalette::ColorRole background,
+                                              const std::function<void(QPainter&)>& draw) const
 {
     const auto begin = [&](QPainter& on) {
         on.setLayoutDirection(layoutDirection());
@@ -733,14 +829,10 @@ void DeferredTable::DrawPiece(QPainter& painter, const QRect& place, const QStri
         on.setBackground(palette.brush(background));
         on.setFont(font());
     };
-    QPixmap picture;
+    Piece piece;
+    piece.picture = kept;
     // a picture is kept in the device's own pixels
-    const bool keep = !key.isEmpty() && painter.device()->devicePixelRatioF() == 1.0;
-    // the pieces found to leave some of their place as it was; a frame
-    // has a few, the bound only keeps damaged records from growing it
-    static QSet<QString> open;
-    constexpr int Kept = 512;
-    if (keep && !open.contains(key) && !QPixmapCache::find(key, &picture)) {
+    if (piece.picture.isNull() && keep && painter.device()->devicePixelRatioF() == 1.0) {
         // kept only where the drawing covers its whole place, as the
         // piece's widget would: drawn on two grounds, it shows neither
         QPixmap grounds[2] = {QPixmap(place.size()), QPixmap(place.size())};
@@ -751,18 +843,14 @@ void DeferredTable::DrawPiece(QPainter& painter, const QRect& place, const QStri
             begin(on);
             draw(on);
         }
-        if (grounds[0].toImage() == grounds[1].toImage()) {
-            picture = grounds[0];
-            QPixmapCache::insert(key, picture);
-        } else {
-            if (open.size() >= Kept)
-                open.clear();
-            open.insert(key);
-        }
+        if (grounds[0].toImage() == grounds[1].toImage())
+            piece.picture = grounds[0];
+        else
+            piece.open = true;
     }
-    if (!picture.isNull()) {
-        painter.drawPixmap(place.topLeft(), picture);
-        return;
+    if (!piece.picture.isNull()) {
+        painter.drawPixmap(place.topLeft(), piece.picture);
+        return piece;
     }
     painter.save();
     painter.setClipRect(place);
@@ -770,6 +858,7 @@ void DeferredTable::DrawPiece(QPainter& painter, const QRect& place, const QStri
     begin(painter);
     draw(painter);
     painter.restore();
+    return piece;
 }
 
 void DeferredTable::DrawCorner(QPainter& painter, const QRect& place) const
@@ -803,13 +892,34 @@ void DeferredTable::DrawScrollBar(QPainter& painter, const Places& places, Qt::O
     option.subControls = QStyle::SC_All;
     option.maximum = horizontal ? places.horizontalMaximum : places.verticalMaximum;
     option.pageStep = horizontal ? places.horizontalPage : places.verticalPage;
-    QString key;
-    QTextStream(&key) << "qn-table-bar " << quintptr(style()) << ' ' << place.width() << 'x' << place.height() << ' '
-                      << int(orientation) << ' ' << option.maximum << ' ' << option.pageStep << ' '
-                      << option.palette.cacheKey() << ' ' << int(option.palette.currentColorGroup()) << ' '
-                      << uint(option.state) << ' ' << int(option.direction);
-    DrawPiece(painter, place, key, option.palette, QPalette::WindowText, QPalette::Window,
-              [&](QPainter& on) { style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &on, this); });
+    // the bars of the tables of a frame mostly show the same
+    const QString key = QStringLiteral("qn-table-bar %1 %2x%3 %4 %5 %6 %7 %8 %9")
+                            .arg(quintptr(style()))
+                            .arg(place.width())
+                            .arg(place.height())
+                            .arg(int(orientation))
+                            .arg(option.maximum)
+                            .arg(option.pageStep)
+                            .arg(option.palette.cacheKey())
+                            .arg(int(option.palette.currentColorGroup()) * 256 + int(option.direction))
+                            .arg(uint(option.state));
+    // GUI thread only; the bound only keeps damaged records from growing it
+    static QSet<QString> open;
+    constexpr int Kept = 64;
+    QPixmap found;
+    const bool keep = !open.contains(key);
+    if (keep)
+        QPixmapCache::find(key, &found);
+    const Piece drawn =
+        DrawPiece(painter, place, found, keep, option.palette, QPalette::WindowText, QPalette::Window,
+                  [&](QPainter& on) { style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &on, this); });
+    if (drawn.open) {
+        if (open.size() >= Kept)
+            open.clear();
+        open.insert(key);
+    } else if (found.isNull() && !drawn.picture.isNull()) {
+        QPixmapCache::insert(key, drawn.picture);
+    }
 }
 
 QRect DeferredTable::VisualRect(const QModelIndex& index) const

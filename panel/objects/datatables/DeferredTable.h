@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
@@ -94,19 +95,26 @@ private:
     int MinimumSectionSize() const;
     QPalette OwnPalette() const;
     QStyleOptionHeader HeaderOption(Qt::Orientation orientation, const QPalette& header) const;
-    QSize SectionSize(int section, Qt::Orientation orientation) const;
+    QSize SectionSize(int section, Qt::Orientation orientation, const QPalette& header) const;
     QStyleOptionSlider ScrollBarOption(Qt::Orientation orientation) const;
     QSize ScrollBarHint(Qt::Orientation orientation) const;
     QStyleOptionViewItem ViewOptions() const;
     void DrawCells(QPainter& painter, const Places& places) const;
-    void DrawHeader(QPainter& painter, const Places& places, Qt::Orientation orientation) const;
+    // true: drawn directly, not from a picture
+    bool DrawHeader(QPainter& painter, const Places& places, Qt::Orientation orientation) const;
     void DrawCorner(QPainter& painter, const QRect& place) const;
     void DrawScrollBar(QPainter& painter, const Places& places, Qt::Orientation orientation) const;
-    // A piece at `place` as its widget draws it, its picture kept by `key`
-    // (none: drawn each time).
-    void DrawPiece(QPainter& painter, const QRect& place, const QString& key, const QPalette& palette,
-                   QPalette::ColorRole foreground, QPalette::ColorRole background,
-                   const std::function<void(QPainter&)>& draw) const;
+    // A piece at `place` as its widget draws it: `kept`, its picture kept
+    // from before, else drawn, on a picture to keep where `keep` (open:
+    // the drawing left some of its place as it was, nothing to keep).
+    struct Piece
+    {
+        QPixmap picture;
+        bool open = false;
+    };
+    Piece DrawPiece(QPainter& painter, const QRect& place, const QPixmap& kept, bool keep, const QPalette& palette,
+                    QPalette::ColorRole foreground, QPalette::ColorRole background,
+                    const std::function<void(QPainter&)>& draw) const;
 
     QAbstractItemModel* m_Model = nullptr;
     QAbstractItemDelegate* m_Delegate = nullptr;
