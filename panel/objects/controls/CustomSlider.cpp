@@ -72,11 +72,6 @@ CustomSlider::CustomSlider(quint8 direction, bool increasing, QWidget* parent, c
     }
     // the panel has neither keys nor a wheel for it
     setFocusPolicy(Qt::NoFocus);
-    // The sheet fills the whole control with its opaque background colour:
-    // nothing under it needs painting, and a moving knob repaints the
-    // control alone.
-    if (!sheet.isEmpty())
-        setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CustomSlider::SetReference(const QPointF& first, const QPointF& last)

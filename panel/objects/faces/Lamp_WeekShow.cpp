@@ -156,7 +156,7 @@ void Lamp_WeekShow::Draw(QPainter* painter, QRectF rect)
     day.blink.Draw(painter, *day.look, m_Shape, rect, inner, [&] { day.look->DrawText(painter, inner, day.texts); });
 }
 
-bool Lamp_WeekShow::Covers() const
+bool Lamp_WeekShow::Opaque() const
 {
     if (!Drawn())
         return false;
@@ -166,6 +166,8 @@ bool Lamp_WeekShow::Covers() const
 
 bool Lamp_WeekShow::PictureName(QByteArray& name) const
 {
+    if (!Opaque())
+        return false;
     if (!Drawn())
         return false;
     const DayLook& day = m_Days[size_t(Shown())];
