@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QTransform>
 #include <cmath>
 
@@ -16,6 +17,13 @@ QCache<QByteArray, QPixmap>& Pictures()
 {
     static QCache<QByteArray, QPixmap> pictures(FacePicture::KeptPixels);
     return pictures;
+}
+
+// Names seen once and not kept yet; forgotten all together when full.
+QSet<QByteArray>& SeenOnce()
+{
+    static QSet<QByteArray> seen;
+    return seen;
 }
 
 int s_Renders = 0;
@@ -47,7 +55,7 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face)
 {
     using namespace FacePicturePlace;
     QByteArray name;
-    if (!Copies(painter, rect) || !face.Covers() || !face.PictureName(name)) {
+    if (!Copies(painter, rect) || !face.PictureName(name)) {
         face.Draw(painter, rect);
         return;
     }
@@ -64,6 +72,17 @@ void FacePicture::Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face)
         painter->drawPixmap(QPointF(0, 0), *kept);
         return;
     }
+    // A picture is kept from its second showing on: one that shows once
+    // (a value seen on one object only) costs what it cost before.
+    QSet<QByteArray>& seen = SeenOnce();
+    if (!seen.contains(name)) {
+        if (seen.size() >= FacePicture::SeenNames)
+            seen.clear();
+        seen.insert(name);
+        face.Draw(painter, rect);
+        return;
+    }
+    seen.remove(name);
     const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
     auto* picture = new QPixmap(pixels);
     picture->setDevicePixelRatio(ratio);

@@ -4,10 +4,11 @@
 // drawn once into a pixmap of the rectangle's size and copied from there by
 // every owner whose face has that name and size, for the run. An opaque
 // picture depends on nothing under it, so the copy is the painting pixel
-// for pixel. Where a copy would not land pixel for pixel (a painter that
-// scales, rotates or shifts by a fraction of a pixel) the face paints
-// itself. The pictures kept take at most KeptPixels pixels in all, those
-// least recently asked for go first. GUI thread only.
+// for pixel. A picture is kept from its second showing on, so that one
+// shown once costs what it cost before. Where a copy would not land pixel
+// for pixel (a painter that scales, rotates or shifts by a fraction of a
+// pixel) the face paints itself. The pictures kept take at most KeptPixels
+// pixels in all, those least recently asked for go first. GUI thread only.
 #include <QRectF>
 
 class BaseLampFnc;
@@ -19,6 +20,8 @@ namespace FacePicture {
 void Draw(QPainter* painter, const QRectF& rect, BaseLampFnc& face);
 
 constexpr int KeptPixels = 4 << 20;
+// Names shown once remembered, at most.
+constexpr int SeenNames = 4096;
 // The pictures drawn anew so far, all faces together.
 int Renders();
 

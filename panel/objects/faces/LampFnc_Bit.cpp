@@ -67,7 +67,7 @@ void LampFnc_Bit::Draw(QPainter* painter, QRectF rect)
     }
 }
 
-bool LampFnc_Bit::Covers() const
+bool LampFnc_Bit::Opaque() const
 {
     const ValueLook& shown = m_Values[m_Shown];
     const PaintLamp* other = m_Values[!m_Shown].look.get();
@@ -85,6 +85,8 @@ bool LampFnc_Bit::Covers() const
 
 bool LampFnc_Bit::PictureName(QByteArray& name) const
 {
+    if (!Opaque())
+        return false;
     const ValueLook& shown = m_Values[m_Shown];
     const PaintLamp* other = m_Values[!m_Shown].look.get();
     if (!shown.look || !other)

@@ -157,7 +157,7 @@ void LampFnc_StatesShow<T>::Draw(QPainter* painter, QRectF rect)
 }
 
 template<typename T>
-bool LampFnc_StatesShow<T>::Covers() const
+bool LampFnc_StatesShow<T>::Opaque() const
 {
     if (m_Current == NoState)
         return false;
@@ -171,6 +171,8 @@ bool LampFnc_StatesShow<T>::Covers() const
 template<typename T>
 bool LampFnc_StatesShow<T>::PictureName(QByteArray& name) const
 {
+    if (!Opaque())
+        return false;
     if (m_Current == NoState)
         return false;
     const StateLook& state = m_States[size_t(m_Current)];

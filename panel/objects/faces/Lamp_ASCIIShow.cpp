@@ -92,13 +92,15 @@ void Lamp_ASCIIShow::Draw(QPainter* painter, QRectF rect)
     });
 }
 
-bool Lamp_ASCIIShow::Covers() const
+bool Lamp_ASCIIShow::Opaque() const
 {
     return m_Look && m_Blink.Covers(*m_Look, m_Shape);
 }
 
 bool Lamp_ASCIIShow::PictureName(QByteArray& name) const
 {
+    if (!Opaque())
+        return false;
     if (!m_Look)
         return false;
     name.append('A');

@@ -22,7 +22,6 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    bool Covers() const override;
     bool PictureName(QByteArray& name) const override;
 
     // Reads the registers into the buffer; true when the text shown changed.
@@ -31,6 +30,8 @@ public:
     const QString& Text() const { return m_Text; }
 
 private:
+    // Whether the face as it stands paints every pixel opaquely.
+    bool Opaque() const;
     bool Masked() const { return (m_Mode & 0x0F) == 0; }
     bool Exchanged() const { return (m_Mode & 0xF0) != 0; }
     // The buffer up to its first zero byte, decoded.

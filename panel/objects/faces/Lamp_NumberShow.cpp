@@ -131,7 +131,7 @@ void Lamp_NumberShow<T>::Draw(QPainter* painter, QRectF rect)
 }
 
 template<typename T>
-bool Lamp_NumberShow<T>::Covers() const
+bool Lamp_NumberShow<T>::Opaque() const
 {
     const NumberShown shown = Shown();
     if (shown.range == NumberShown::Normal)
@@ -142,6 +142,8 @@ bool Lamp_NumberShow<T>::Covers() const
 template<typename T>
 bool Lamp_NumberShow<T>::PictureName(QByteArray& name) const
 {
+    if (!Opaque())
+        return false;
     const NumberShown shown = Shown();
     if (shown.range != NumberShown::Normal)
         return false;

@@ -35,7 +35,6 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
-    bool Covers() const override;
     // A number beyond its limits paints itself.
     bool PictureName(QByteArray& name) const override;
 
@@ -43,6 +42,8 @@ public:
     NumberShown Shown() const;
 
 private:
+    // Whether the face as it stands paints every pixel opaquely.
+    bool Opaque() const;
     void ReadLimit(QDataStream& stream, T& limit);
 
     quint8 m_Shape = 0;

@@ -826,10 +826,11 @@ private Q_SLOTS:
     }
 
     // Copies of a number, character or weekday display of one look and text
-    // show one picture: it is drawn once and copied to every copy, on a
-    // painter that stands where a widget does on its window, pixel for pixel
-    // as each paints itself. Another text, blink phase or size draws anew;
-    // a look without a fill covers nothing and paints itself every time.
+    // show one picture: from its second showing on it is drawn once and
+    // copied to every copy, on a painter that stands where a widget does on
+    // its window, pixel for pixel as each paints itself. Another text, blink
+    // phase or size is drawn anew; a look without a fill covers nothing and
+    // paints itself every time.
     void copiesShowOnePicture_data()
     {
         QTest::addColumn<int>("code");
@@ -867,7 +868,11 @@ private Q_SLOTS:
         QVERIFY(first && second);
         first->Refresh();
         second->Refresh();
-        QVERIFY(first->Covers());
+        QByteArray name;
+        QVERIFY(first->PictureName(name));
+        // an opaque lamp would make every repaint of its window work out what
+        // it hides: the face names its picture without claiming to cover
+        QVERIFY(!first->Covers());
         const auto paint = [](BaseLampFnc& face, bool picture, QPoint at, QSizeF size = QSizeF(90, 40)) {
             QImage image(200, 120, QImage::Format_RGB32);
             image.fill(White);
@@ -884,9 +889,13 @@ private Q_SLOTS:
         const int renders = FacePicture::Renders();
         const QImage drawn = paint(*first, false, at);
         QVERIFY(Count(drawn, Black) > 50);
+        // shown once, the face paints itself; from the second showing on its
+        // picture is kept
         QCOMPARE(paint(*first, true, at), drawn);
+        QCOMPARE(FacePicture::Renders() - renders, 0);
         QCOMPARE(paint(*second, true, at), drawn);
         QCOMPARE(paint(*second, true, QPoint(50, 70)), paint(*second, false, QPoint(50, 70)));
+        QCOMPARE(paint(*first, true, at), drawn);
         QCOMPARE(FacePicture::Renders() - renders, 1);
 
         if (code == 8)
@@ -897,11 +906,14 @@ private Q_SLOTS:
         const QImage other = paint(*second, false, at);
         QVERIFY(other != drawn);
         QCOMPARE(paint(*second, true, at), other);
+        QCOMPARE(paint(*second, true, at), other);
         QCOMPARE(FacePicture::Renders() - renders, 2);
         TurnPhase();
         QVERIFY(second->Refresh());
         QCOMPARE(paint(*second, true, at), paint(*second, false, at));
+        QCOMPARE(paint(*second, true, at), paint(*second, false, at));
         QCOMPARE(FacePicture::Renders() - renders, 3);
+        QCOMPARE(paint(*first, true, at, QSizeF(70, 30)), paint(*first, false, at, QSizeF(70, 30)));
         QCOMPARE(paint(*first, true, at, QSizeF(70, 30)), paint(*first, false, at, QSizeF(70, 30)));
         QCOMPARE(FacePicture::Renders() - renders, 4);
 
@@ -910,7 +922,9 @@ private Q_SLOTS:
         auto clear = make(bare);
         QVERIFY(clear);
         clear->Refresh();
-        QVERIFY(!clear->Covers());
+        QByteArray none;
+        QVERIFY(!clear->PictureName(none));
+        QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
         QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
         QCOMPARE(FacePicture::Renders() - renders, 4);
     }
