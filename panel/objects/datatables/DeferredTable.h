@@ -13,7 +13,10 @@
 // look, a frame of the style's own, a width or row height that a view
 // would not take, a right-to-left layout, style sheets, palettes or fonts
 // given to widget classes, a style with scroll bars over the contents)
-// makes its view at once. GUI thread only.
+// makes its view at once. The pictures of column titles and scroll bars,
+// mostly the same from table to table and frame to frame, are kept per
+// run. Before the view is made a pointer only passing over the table
+// shows no hover look, which a touch panel has none of. GUI thread only.
 #include "datatables/TableLook.h"
 
 #include <QAbstractItemView>

@@ -13,6 +13,7 @@
 // themselves until a touch makes their view; what they draw is the view's
 // picture, pixel for pixel.
 #include "CommandRecorder.h"
+#include "EventCounter.h"
 #include "AlarmEvent.h"
 #include "DataAccess.h"
 #include "HsDataSpl.h"
@@ -753,6 +754,67 @@ private Q_SLOTS:
         const QImage shown = table->grab().toImage();
         const QString name = QString("drawn-%1").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', "");
         QCOMPARE(SheetLook::Differences(drawn, shown, name), 0);
+    }
+
+    // A drawn table shows what its model says now: a new alarm, a new log
+    // entry or another language paints it again, and the picture then
+    // holds the new rows or titles.
+    void drawnTablesFollowTheirModels_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("change");
+        AlarmLook active;
+        active.history = false;
+        active.widths = {90, 200};
+        QTest::newRow("current alarms, a new alarm") << AlarmRecord(active) << "alarm";
+        QTest::newRow("current alarms, another language") << AlarmRecord(active) << "language";
+        QTest::newRow("alarm history, a new alarm") << AlarmRecord(AlarmLook()) << "alarm";
+        QFile log(PanelFixtures::Path("datatables/logtable_V109.bin"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QTest::newRow("operation log, a new entry") << log.readAll().append(char(PanelFormat::EndMarker)) << "log";
+    }
+
+    void drawnTablesFollowTheirModels()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, change);
+        QVERIFY(ReadRecord(record));
+        auto* table = m_Page.findChild<DeferredTable*>();
+        // the log table's golden record shows it only under a condition
+        table->show();
+        QVERIFY(table && !table->View());
+        m_Page.resize(640, 480);
+        // the page keeps the focus, which would make the table's view
+        m_Page.setFocusPolicy(Qt::StrongFocus);
+        m_Page.setFocus();
+        m_Page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_Page));
+        const QImage before = table->grab().toImage();
+        EventCounter paints(QEvent::Paint);
+        table->installEventFilter(&paints);
+        // the paints of the showing go first
+        QTest::qWait(100);
+        paints.count = 0;
+        if (change == "alarm") {
+            DataWrite<bool>(60, 0, BitAttribute, true);
+            AlarmScan();
+            QMetaObject::invokeMethod(table, "slotAlarmUpdate");
+        } else if (change == "log") {
+            QVERIFY(g_LogVarEvent.UpdateLogSql({6000, 0, "boss", "user login: boss"}));
+            QMetaObject::invokeMethod(table, "slotLogUpdate");
+        } else {
+            ShowLanguage(1);
+            QMetaObject::invokeMethod(table, "slotTimeUpdate");
+        }
+        QTRY_VERIFY(paints.count > 0);
+        table->removeEventFilter(&paints);
+        m_Page.hide();
+        m_Page.setFocusPolicy(Qt::NoFocus);
+        QVERIFY(!table->View());
+        QCOMPARE(table->model()->rowCount(), change == "language" ? 0 : 1);
+        if (change == "language")
+            QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QString("Raised"));
+        QVERIFY(table->grab().toImage() != before);
     }
 
     // Each title shows whole in its column: one wider than its column at
