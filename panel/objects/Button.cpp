@@ -8,6 +8,7 @@
 #include "ObjectFactory.h"
 #include "PublicFnc.h"
 #include "faces/BaseLampFnc.h"
+#include "faces/FacePicture.h"
 #include "faces/LampFncFactory.h"
 #include "functions/BaseButtonFnc.h"
 #include "functions/NewButtonFnc.h"
@@ -373,7 +374,7 @@ void Button::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRectF rect(0, 0, width(), height());
     if (m_Face)
-        m_Face->Draw(&painter, rect);
+        FacePicture::Draw(&painter, rect, *m_Face);
     if (m_State & Barred) {
         if (m_Touch)
             m_Touch->DrawSige(&painter, rect);

@@ -1,6 +1,7 @@
 #include "Lamp.h"
 
 #include "faces/BaseLampFnc.h"
+#include "faces/FacePicture.h"
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "faces/LampFncFactory.h"
@@ -81,5 +82,5 @@ void Lamp::paintEvent(QPaintEvent*)
     if (!m_Face)
         return;
     QPainter painter(this);
-    m_Face->Draw(&painter, QRectF(0, 0, width(), height()));
+    FacePicture::Draw(&painter, QRectF(0, 0, width(), height()), *m_Face);
 }

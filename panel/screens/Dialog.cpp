@@ -116,8 +116,20 @@ void Dialog::mouseReleaseEvent(QMouseEvent*)
 
 void Dialog::paintEvent(QPaintEvent*)
 {
+    // The window's rectangle filled with its brush and outlined with a
+    // black pen two pixels wide: half of that pen lies outside, so the
+    // outline is the window's outermost row and column of pixels on each
+    // side. Drawn as the fill (of the whole rectangle, as a gradient's
+    // rows come out only when filled whole) and four black strips over it,
+    // the same pixels cost a fraction of a wide pen's stroke.
     QPainter painter(this);
-    painter.setBrush(m_Brush);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawRect(QRect(QPoint(0, 0), size()));
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0)
+        return;
+    if (m_Brush.style() != Qt::NoBrush)
+        painter.fillRect(QRect(0, 0, w, h), m_Brush);
+    painter.fillRect(QRect(0, 0, w, 1), Qt::black);
+    painter.fillRect(QRect(0, h - 1, w, 1), Qt::black);
+    painter.fillRect(QRect(0, 0, 1, h), Qt::black);
+    painter.fillRect(QRect(w - 1, 0, 1, h), Qt::black);
 }

@@ -4,12 +4,15 @@
 #include "Utility.h"
 
 #include <QHash>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <vector>
 
 namespace MyTitleBarIcon {
 
@@ -38,11 +41,13 @@ const QString& CloseSheet()
     return sheet;
 }
 
-// The close button has a fixed size, to which the layout bounds whatever
-// it hints; a push button works its hint out from the width of a text
-// (here one it does not show), which costs a window more than the rest of
-// its title bar.
-class FixedButton : public QPushButton
+// The close button. It has a fixed size, to which the layout bounds
+// whatever it hints; a push button works its hint out from the width of a
+// text (here one it does not show), which costs a window more than the rest
+// of its title bar. What its style draws for it (its picture, pressed or
+// not, over a see-through button) is the same for every window of the
+// run: drawn once for each state, palette and picture, it is copied.
+class CloseButton : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
@@ -50,6 +55,72 @@ public:
     QSize sizeHint() const override
     {
         return minimumSize() == maximumSize() ? maximumSize() : QPushButton::sizeHint();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        // a text is not kept: the button shows none
+        if (!text().isEmpty()) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QPixmap& picture = Drawn(option);
+        QPainter(this).drawPixmap(0, 0, picture);
+    }
+
+private:
+    static constexpr size_t MaxKept = 16;
+
+    struct Kept
+    {
+        const QStyle* style;
+        int state;
+        int features;
+        QSize size;
+        QSize iconSize;
+        qint64 icon;
+        qreal ratio;
+        QPalette palette;
+        QPixmap picture;
+    };
+
+    // What the style draws for the button in this state, drawn as the
+    // button's own painter would (its font, pen and brush) on a
+    // see-through picture of its size.
+    const QPixmap& Drawn(const QStyleOptionButton& option) const
+    {
+        static std::vector<Kept> kept;
+        if (kept.empty() && kept.capacity() == 0) {
+            kept.reserve(MaxKept);
+            // the pictures go before the application does
+            qAddPostRoutine([] { std::vector<Kept>().swap(kept); });
+        }
+        const qreal ratio = devicePixelRatioF();
+        for (const Kept& k : kept) {
+            if (k.style == style() && k.state == int(option.state) && k.features == int(option.features)
+                && k.size == size() && k.iconSize == option.iconSize && k.icon == option.icon.cacheKey()
+                && k.ratio == ratio && k.palette == option.palette)
+                return k.picture;
+        }
+        // a few states (pressed, focused, hovered) of one look in a run
+        if (kept.size() >= MaxKept)
+            kept.clear();
+        QPixmap picture(size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.setFont(font());
+            painter.setPen(palette().color(foregroundRole()));
+            painter.setBrush(palette().brush(backgroundRole()));
+            style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        }
+        kept.push_back({style(), int(option.state), int(option.features), size(), option.iconSize,
+                        option.icon.cacheKey(), ratio, option.palette, picture});
+        return kept.back().picture;
     }
 };
 
@@ -64,7 +135,7 @@ MyTitleBar::MyTitleBar(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     m_Icon = new QLabel(this);
     m_TitleLabel = new QLabel(this);
-    m_Close = new MyTitleBarIcon::FixedButton(this);
+    m_Close = new MyTitleBarIcon::CloseButton(this);
     m_TitleLabel->setObjectName(QStringLiteral("TitleContent"));
     m_Close->setObjectName(QStringLiteral("ButtonClose"));
     m_Close->setFixedSize(30, 30);

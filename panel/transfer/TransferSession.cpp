@@ -69,6 +69,7 @@ TransferSession::TransferSession(QIODevice* link, const PanelIdentity& identity,
     : QObject(parent)
     , m_Link(link)
     , m_Identity(identity)
+    , m_Versions(identity.Versions())
     , m_Installs(installs)
 {
     m_Idle.setSingleShot(true);
@@ -243,7 +244,7 @@ void TransferSession::HandleRequest(const QByteArray& text)
     if (text == "CheckVersion") {
         Answer(m_Identity.ModelAndVersion());
     } else if (text == "GetVersion") {
-        Answer(m_Identity.Versions());
+        Answer(m_Versions);
     } else if (text == "download" || text == "download-0") {
         StartDownload(text == "download-0");
     } else if (text == "upload") {

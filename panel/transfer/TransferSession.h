@@ -19,6 +19,7 @@
 #include "PanelIdentity.h"
 #include "TransferReader.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
@@ -96,6 +97,8 @@ private:
 
     QIODevice* m_Link;
     PanelIdentity m_Identity;
+    // The answer to GetVersion, made once: an editor may ask it in bursts.
+    const QByteArray m_Versions;
     InstallRunner* m_Installs;
     TransferReader m_Reader;
     QTimer m_Idle;

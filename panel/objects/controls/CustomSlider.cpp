@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <cmath>
@@ -27,6 +28,16 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// The pictures of sliders at rest painted so far; forgotten all together
+// when full.
+constexpr int MaxSeen = 4096;
+
+QSet<QByteArray>& SeenOnce()
+{
+    static QSet<QByteArray> seen;
+    return seen;
+}
 
 } // namespace CustomSliderStyle
 
@@ -150,7 +161,6 @@ void CustomSlider::paintEvent(QPaintEvent* event)
         QSlider::paintEvent(event);
         return;
     }
-    QPainter painter(this);
     // the option the slider paints itself with, at rest
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -163,8 +173,20 @@ void CustomSlider::paintEvent(QPaintEvent* event)
                              qint64(option.maximum), qint64(option.sliderPosition), qint64(option.sliderValue),
                              qint64(option.singleStep), qint64(option.pageStep), qint64(option.upsideDown),
                              qint64(option.tickPosition), qint64(option.tickInterval), qint64(option.subControls)};
+    const QByteArray name(reinterpret_cast<const char*>(fields), sizeof fields);
+    // A picture seen once (a knob that follows a changing register) is
+    // drawn as the slider draws itself, and kept only when it comes again.
+    QSet<QByteArray>& seen = CustomSliderStyle::SeenOnce();
+    if (!seen.contains(name)) {
+        if (seen.size() >= CustomSliderStyle::MaxSeen)
+            seen.clear();
+        seen.insert(name);
+        QSlider::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
     FixedLayer picture;
-    picture.Share(QByteArray(reinterpret_cast<const char*>(fields), sizeof fields));
+    picture.Share(name);
     picture.Draw(&painter, QRectF(rect()), [this, &option](QPainter* layer, const QRectF&) {
         style()->drawComplexControl(QStyle::CC_Slider, &option, layer, this);
     });

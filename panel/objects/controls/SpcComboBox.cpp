@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -172,8 +173,23 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     m_Language = g_PublicFnc.GetLanguage();
     // a language without its own list shows the first one
     const QStringList texts = m_Texts.value(m_Language, m_Texts.value(0));
-    for (int i = 0; i < m_Values.size(); ++i)
-        addItem(texts.value(i), m_Values.at(i));
+    // the entries as addItem makes them, put in the box's model at once:
+    // one by one, each would lay the box out again
+    auto* model = qobject_cast<QStandardItemModel*>(this->model());
+    QList<QStandardItem*> entries;
+    entries.reserve(m_Values.size());
+    for (int i = 0; i < m_Values.size(); ++i) {
+        if (!model) {
+            addItem(texts.value(i), m_Values.at(i));
+            continue;
+        }
+        auto* entry = new QStandardItem(texts.value(i));
+        if (m_Values.at(i).isValid())
+            entry->setData(m_Values.at(i), Qt::UserRole);
+        entries << entry;
+    }
+    if (!entries.isEmpty())
+        model->invisibleRootItem()->insertRows(0, entries);
     setAutoFillBackground(true);
     stream >> m_Background >> m_TextColour;
     ApplyLook();

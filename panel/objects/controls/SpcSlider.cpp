@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <array>
+#include <cstring>
 
 // Object kind 6.
 [[maybe_unused]] static const bool s_SpcSliderRegistered =
@@ -166,11 +167,33 @@ void SpcSlider::ShareScale()
     // Sliders of the same scale at the same size (a row of them, and the
     // screen shown again) draw it once for the run: the name holds all the
     // scale is drawn from but the size.
-    QByteArray name;
-    QDataStream out(&name, QIODevice::WriteOnly);
-    out << m_ShowLabels << m_Direction << m_Major << m_Minor << m_ScaleColour << m_LabelMin << m_LabelMax
-        << m_Increasing << m_ScaleFont << m_Decimals;
-    m_ScaleLayer.Share(name);
+    // The sliders of a screen are mostly of a few scales, and spelling the
+    // name out costs more than comparing: the last one is kept.
+    struct Named
+    {
+        bool labels = false;
+        quint8 direction = 0, major = 0, minor = 0;
+        QColor colour;
+        float range[2] = {0, 0};
+        bool increasing = false;
+        QFont font;
+        qint8 decimals = 0;
+        QByteArray name;
+    };
+    static Named last;
+    const float range[2] = {m_LabelMin, m_LabelMax};
+    // the limits by their bits: -0 and 0 are numbered apart
+    if (last.name.isEmpty() || last.labels != m_ShowLabels || last.direction != m_Direction || last.major != m_Major
+        || last.minor != m_Minor || last.colour != m_ScaleColour || std::memcmp(last.range, range, sizeof range) != 0
+        || last.increasing != m_Increasing || last.decimals != m_Decimals || !(last.font == m_ScaleFont)) {
+        QByteArray name;
+        QDataStream out(&name, QIODevice::WriteOnly);
+        out << m_ShowLabels << m_Direction << m_Major << m_Minor << m_ScaleColour << m_LabelMin << m_LabelMax
+            << m_Increasing << m_ScaleFont << m_Decimals;
+        last = Named{m_ShowLabels, m_Direction, m_Major, m_Minor, m_ScaleColour, {m_LabelMin, m_LabelMax},
+                     m_Increasing, m_ScaleFont, m_Decimals, name};
+    }
+    m_ScaleLayer.Share(last.name);
 }
 
 void SpcSlider::MakeSlider(const QColor& background, const QColor& groove, const QColor& handle,

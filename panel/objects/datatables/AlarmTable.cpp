@@ -14,8 +14,8 @@
 #include "datatables/TableLook.h"
 
 #include <QDataStream>
-#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QTableView>
 #include <algorithm>
 
 // Object kind 8.
@@ -23,7 +23,7 @@
     8, &ObjectFactory::Make<AlarmTable>, SIGNAL(signalUpAlameTable()), SLOT(slotAlarmUpdate()));
 
 AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
-    : QTableView(context.parent)
+    : DeferredTable(context.parent)
     , m_Alarms(context.services->alarms)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -58,46 +58,28 @@ AlarmTable::AlarmTable(QDataStream& stream, const ObjectContext& context)
     stream >> rowNumbers;
     QString background, border, headerBackground, headerText;
     stream >> background >> border >> headerBackground >> headerText;
-    const bool styled = stream.status() == QDataStream::Ok;
-    // The look before the model: a header restyled after it measures its
-    // sections again.
-    if (styled)
-        TableLook::Apply(*this, {QColor(background), QColor(border), QColor(headerBackground), QColor(headerText), {}});
-    setModel(model);
-    setItemDelegate(new AlarmItemDelegate(this));
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &AlarmTable::slotGetSelectedIndex);
-    connect(this, &AlarmTable::signalUpdateTable, this, &AlarmTable::Reload);
-    if (!styled)
-        return;
-
+    Layout layout;
+    layout.styled = stream.status() == QDataStream::Ok;
+    layout.colours = {QColor(background), QColor(border), QColor(headerBackground), QColor(headerText), {}};
     for (int column = 0; column < widthCount; ++column)
-        setColumnWidth(column, column == widthCount - 1 ? TableLook::LastColumnWidth(widths.at(column))
-                                                        : TableLook::ColumnWidth(widths.at(column)));
-    QList<int> shownWidths;
-    for (int column = 0; column < widthCount; ++column)
-        shownWidths << columnWidth(column);
-    if (m_Active)
-        m_Active->SetTitleWidths(shownWidths);
-    else
-        m_History->SetTitleWidths(shownWidths);
-    verticalHeader()->setMinimumWidth(10);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setColumnHidden(0, hideFirst);
+        layout.widths << (column == widthCount - 1 ? TableLook::LastColumnWidth(widths.at(column))
+                                                   : TableLook::ColumnWidth(widths.at(column)));
+    if (hideFirst)
+        layout.hidden << 0;
     if (history) {
-        setColumnHidden(1, hideSecond);
-        setColumnHidden(HsAlarmModel::NumberColumn, true);
-        setColumnHidden(HsAlarmModel::IdColumn, true);
+        if (hideSecond)
+            layout.hidden << 1;
+        layout.hidden << HsAlarmModel::NumberColumn << HsAlarmModel::IdColumn;
     }
-    verticalHeader()->setVisible(rowNumbers);
-    verticalHeader()->setMinimumSectionSize(qMin(int(rowHeight), verticalHeader()->minimumSectionSize()));
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    horizontalHeader()->setMinimumHeight(rowHeight);
-    horizontalHeader()->setSectionsClickable(false);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(history ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    slotTimeUpdate();
+    layout.rowHeight = rowHeight;
+    layout.rowNumbers = rowNumbers;
+    layout.rowNumberMinimumWidth = 10;
+    layout.selectionBehavior = QAbstractItemView::SelectRows;
+    layout.selectionMode = history ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection;
+    connect(this, &AlarmTable::signalUpdateTable, this, &AlarmTable::Reload);
+    Settle(model, new AlarmItemDelegate(this), layout);
+    if (layout.styled)
+        slotTimeUpdate();
 }
 
 AlarmTable::~AlarmTable() = default;
@@ -125,11 +107,33 @@ void AlarmTable::Reload()
         m_History->slotUpdate();
 }
 
+void AlarmTable::ColumnsSized(const QList<int>& widths)
+{
+    if (m_Active)
+        m_Active->SetTitleWidths(widths);
+    else if (m_History)
+        m_History->SetTitleWidths(widths);
+}
+
+void AlarmTable::ViewMade(QTableView& view)
+{
+    connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, this, &AlarmTable::slotGetSelectedIndex);
+    view.viewport()->installEventFilter(this);
+}
+
+bool AlarmTable::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && View() && watched == View()->viewport())
+        return true;
+    return DeferredTable::eventFilter(watched, event);
+}
+
 void AlarmTable::slotGetSelectedIndex()
 {
-    if (!m_Alarms)
+    QTableView* view = View();
+    if (!m_Alarms || !view)
         return;
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    const QModelIndexList selected = view->selectionModel()->selectedIndexes();
     if (m_History) {
         QList<int> ids;
         for (const QModelIndex& index : selected) {
@@ -152,9 +156,8 @@ void AlarmTable::slotGetSelectedIndex()
     else
         g_WinControl.SetFrame(quint16(alarm->jumpTarget));
     // a touch on the same row jumps again
-    disconnect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &AlarmTable::slotGetSelectedIndex);
-    clearSelection();
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &AlarmTable::slotGetSelectedIndex);
+    QItemSelectionModel* selection = view->selectionModel();
+    disconnect(selection, &QItemSelectionModel::selectionChanged, this, &AlarmTable::slotGetSelectedIndex);
+    view->clearSelection();
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &AlarmTable::slotGetSelectedIndex);
 }
-
-void AlarmTable::mouseMoveEvent(QMouseEvent*) {}

@@ -8,7 +8,8 @@
 // when the host window says the alarms changed, and on a change of the
 // project language; both show or hide themselves by their display
 // condition. GUI thread only.
-#include <QTableView>
+#include "datatables/DeferredTable.h"
+
 #include <memory>
 
 class AlarmEvent;
@@ -18,7 +19,7 @@ class HsAlarmModel;
 class QDataStream;
 struct ObjectContext;
 
-class AlarmTable : public QTableView
+class AlarmTable : public DeferredTable
 {
     Q_OBJECT
 public:
@@ -43,8 +44,10 @@ Q_SIGNALS:
     void signalUpdateTable();
 
 protected:
-    // Dragging neither scrolls nor extends the selection.
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void ColumnsSized(const QList<int>& widths) override;
+    void ViewMade(QTableView& view) override;
+    // Dragging on the view neither scrolls nor extends the selection.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Reload();

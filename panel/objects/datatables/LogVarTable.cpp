@@ -10,14 +10,14 @@
 #include "datatables/TableLook.h"
 
 #include <QDataStream>
-#include <QHeaderView>
+#include <QStyledItemDelegate>
 
 // Object kind 16.
 [[maybe_unused]] static const bool s_LogVarTableRegistered = ObjectFactory::Register(
     16, &ObjectFactory::Make<LogVarTable>, SIGNAL(signalUpLogTable()), SLOT(slotLogUpdate()));
 
 LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
-    : QTableView(context.parent)
+    : DeferredTable(context.parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     QRect rect;
@@ -33,27 +33,15 @@ LogVarTable::LogVarTable(QDataStream& stream, const ObjectContext& context)
     QColor background, border, headerBackground, headerText;
     stream >> time >> user >> content >> rowHeight >> StreamRead::Checked(background) >> StreamRead::Checked(border)
         >> StreamRead::Checked(headerBackground) >> StreamRead::Checked(headerText);
-    const bool styled = stream.status() == QDataStream::Ok;
-    // The look before the model: a header restyled after it measures its
-    // sections again.
-    if (styled)
-        TableLook::Apply(*this, {background, border, headerBackground, headerText, {}});
-    setModel(m_Model);
-    if (!styled)
-        return;
-    setColumnWidth(0, TableLook::ColumnWidth(time));
-    setColumnWidth(1, TableLook::ColumnWidth(user));
-    setColumnWidth(2, TableLook::LastColumnWidth(content));
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(qMin(int(rowHeight), verticalHeader()->minimumSectionSize()));
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    horizontalHeader()->setMinimumHeight(rowHeight);
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setVisible(DisplayCondition::Holds(m_Display.get()));
+    Layout layout;
+    layout.styled = stream.status() == QDataStream::Ok;
+    layout.colours = {background, border, headerBackground, headerText, {}};
+    layout.widths = {TableLook::ColumnWidth(time), TableLook::ColumnWidth(user), TableLook::LastColumnWidth(content)};
+    layout.rowHeight = rowHeight;
+    // the cells are drawn as a view's own delegate draws them
+    Settle(m_Model, new QStyledItemDelegate(this), layout);
+    if (layout.styled)
+        setVisible(DisplayCondition::Holds(m_Display.get()));
 }
 
 LogVarTable::~LogVarTable() = default;

@@ -5,7 +5,8 @@
 // language changed, and shows or hides itself by its display condition.
 // GUI thread only. (The editor's list of log variables has the same name;
 // the two programs share no code.)
-#include <QTableView>
+#include "datatables/DeferredTable.h"
+
 #include <memory>
 
 class BaseExDisplayFnc;
@@ -13,7 +14,7 @@ class LogVarModel;
 class QDataStream;
 struct ObjectContext;
 
-class LogVarTable : public QTableView
+class LogVarTable : public DeferredTable
 {
     Q_OBJECT
 public:

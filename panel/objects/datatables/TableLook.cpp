@@ -24,15 +24,6 @@ void Shade(QPalette& palette, const QColor& colour)
     palette.setColor(QPalette::Shadow, colour.darker(300));
 }
 
-// The panel's palette for a widget, held by the widget itself: nothing its
-// parent's palette changes reaches it.
-QPalette OwnPalette(const QWidget* widget)
-{
-    QPalette palette = QApplication::palette(widget);
-    palette.resolve(0xfffffffu);
-    return palette;
-}
-
 // What the size of a header section comes from, all but its place and
 // colours.
 struct SectionSize
@@ -180,36 +171,85 @@ private:
 
 void ColourHeader(QHeaderView& header, const TableLook::Colours& colours)
 {
-    QPalette palette = OwnPalette(&header);
-    if (colours.headerText.isValid())
-        palette.setColor(QPalette::ButtonText, colours.headerText);
-    if (colours.headerBackground.isValid()) {
-        palette.setColor(QPalette::Button, colours.headerBackground);
-        header.setStyle(SectionStyle::Shared(false));
-    }
-    header.setPalette(palette);
+    if (QStyle* style = TableLook::HeaderStyle(colours))
+        header.setStyle(style);
+    header.setPalette(TableLook::HeaderPalette(TableLook::OwnPalette(&header), colours));
 }
 
 } // namespace
 
 namespace TableLook {
 
-void Apply(QTableView& table, const Colours& colours)
+// The panel's palette for a widget, held by the widget itself: nothing its
+// parent's palette changes reaches it.
+QPalette OwnPalette(const QWidget* widget)
 {
-    QPalette palette = table.palette();
+    QPalette palette = QApplication::palette(widget);
+    palette.resolve(0xfffffffu);
+    return palette;
+}
+
+QPalette TablePalette(const QPalette& own, const Colours& colours)
+{
+    QPalette palette = own;
     if (colours.background.isValid()) {
         palette.setColor(QPalette::Base, colours.background);
         Shade(palette, colours.background);
     }
     if (colours.text.isValid())
         palette.setColor(QPalette::Text, colours.text);
-    if (colours.border.isValid()) {
-        // a plain box is drawn in the window text colour
+    // a plain box is drawn in the window text colour
+    if (colours.border.isValid())
         palette.setColor(QPalette::WindowText, colours.border);
+    return palette;
+}
+
+bool PlainFrame(const Colours& colours)
+{
+    return colours.border.isValid();
+}
+
+QPalette HeaderPalette(const QPalette& own, const Colours& colours)
+{
+    QPalette palette = own;
+    if (colours.headerText.isValid())
+        palette.setColor(QPalette::ButtonText, colours.headerText);
+    if (colours.headerBackground.isValid())
+        palette.setColor(QPalette::Button, colours.headerBackground);
+    return palette;
+}
+
+QStyle* HeaderStyle(const Colours& colours)
+{
+    return colours.headerBackground.isValid() ? SectionStyle::Shared(false) : nullptr;
+}
+
+QSize MeasuredSection(const QStyle& style, const QStyleOptionHeader& option, const QFont& font,
+                      const QWidget* widget)
+{
+    // GUI thread only; a project has a few titles, the bound only keeps a
+    // damaged one from growing the sizes kept
+    constexpr int Kept = 512;
+    static QHash<const QStyle*, QHash<SectionSize, QSize>> kept;
+    QHash<SectionSize, QSize>& sizes = kept[&style];
+    const SectionSize key{font, option, QSize()};
+    const auto found = sizes.constFind(key);
+    if (found != sizes.constEnd())
+        return found.value();
+    if (sizes.size() >= Kept)
+        sizes.clear();
+    QStyleOptionHeader section(option);
+    section.fontMetrics = QFontMetrics(font);
+    return sizes.insert(key, style.sizeFromContents(QStyle::CT_HeaderSection, &section, QSize(), widget)).value();
+}
+
+void Apply(QTableView& table, const Colours& colours)
+{
+    table.setPalette(TablePalette(table.palette(), colours));
+    if (PlainFrame(colours)) {
         table.setFrameStyle(QFrame::Box | QFrame::Plain);
         table.setLineWidth(1);
     }
-    table.setPalette(palette);
     ColourHeader(*table.horizontalHeader(), colours);
     ColourHeader(*table.verticalHeader(), colours);
     for (QScrollBar* bar : {table.horizontalScrollBar(), table.verticalScrollBar()})

@@ -15,8 +15,13 @@
 #include <QVariant>
 #include <QVector>
 
+class QPalette;
+class QSize;
 class QString;
+class QStyle;
+class QStyleOptionHeader;
 class QTableView;
+class QWidget;
 
 namespace TableLook {
 
@@ -32,6 +37,23 @@ struct Colours
 
 // Any invalid colour leaves its part as the panel draws it.
 void Apply(QTableView& table, const Colours& colours);
+
+// The pieces Apply sets, for what draws a table as its view would: the
+// table's palette from its own, whether it has the plain one-pixel frame,
+// the panel's palette as a widget holds it for itself (the headers', the
+// scroll bars' and the corner button's base), a header's palette from that
+// and the style its sections are drawn with (null: the table's own).
+QPalette TablePalette(const QPalette& own, const Colours& colours);
+bool PlainFrame(const Colours& colours);
+QPalette OwnPalette(const QWidget* widget);
+QPalette HeaderPalette(const QPalette& own, const Colours& colours);
+QStyle* HeaderStyle(const Colours& colours);
+
+// The size `style` gives a header section of `option` measured in `font`
+// (the section's font in bold, as a header measures it), kept per run as
+// the section style keeps a header's.
+QSize MeasuredSection(const QStyle& style, const QStyleOptionHeader& option, const QFont& font,
+                      const QWidget* widget);
 
 // The font of both headers' sections.
 void SetHeaderFont(QTableView& table, const QFont& font);

@@ -38,6 +38,20 @@ public:
     // pixel of its owner's rectangle opaquely: the owner then spares the
     // repaint of what lies under it whenever it repaints.
     virtual bool Covers() const { return false; }
+    // For a face that, as it stands, paints every pixel of its rectangle
+    // opaquely: appends to name everything its picture depends on but the
+    // rectangle's size, and returns true. Faces of one name show one
+    // picture, which their owners copy rather than paint anew (FacePicture).
+    // False: the face names none (or does not paint every pixel) and is
+    // painted on every repaint. A face that names its picture changes
+    // nothing of itself while drawing. Unlike Covers, this spares nothing
+    // under the face: an opaque widget makes every repaint of its window
+    // work out what it hides, which costs more than it spares.
+    virtual bool PictureName(QByteArray& name) const
+    {
+        Q_UNUSED(name)
+        return false;
+    }
     // The face's whole record as read from position `start` of its stream,
     // which names what its fixed layers show: a face that keeps some shares
     // them for the run with every face of the same record at the same size

@@ -42,6 +42,15 @@ double ScalePosition(double value, double minimum, double maximum, float scaleSt
     return (double(scaleEnd) - double(scaleStart)) * (clamped - minimum) / (maximum - minimum);
 }
 
+bool MovePlace(double place, double& shown)
+{
+    // (a place that is not a number draws as it did before)
+    if (place == shown || (std::isnan(place) && std::isnan(shown)))
+        return false;
+    shown = place;
+    return true;
+}
+
 QPointF ArchBoxCorner(double theta, const QPointF& anchor, const QSizeF& size)
 {
     const double x = anchor.x(), y = anchor.y(), w = size.width(), h = size.height();

@@ -50,6 +50,11 @@ T ReadLimit(QDataStream& stream)
 // into [minimum, maximum] and mapped onto the scale.
 double ScalePosition(double value, double minimum, double maximum, float scaleStart, float scaleEnd);
 
+// Takes a place drawn from the value into `shown`; true when it moved. A
+// value that leaves the place where it was (beyond an end of the range, or
+// on an empty range) draws the same pixels and asks for no repaint.
+bool MovePlace(double place, double& shown);
+
 // The top-left corner of a number's box of `size` at `anchor`, by the angle:
 // the arch meter's split and the pointer meter's.
 QPointF ArchBoxCorner(double theta, const QPointF& anchor, const QSizeF& size);

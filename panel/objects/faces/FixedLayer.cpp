@@ -32,10 +32,17 @@ QCache<QByteArray, QPixmap>& Shared()
 
 int s_AllRenders = 0;
 
-// A font's key spelt out, for the font asked last: the layers of a screen
-// are drawn with one or two fonts, and spelling a key out costs more than
-// comparing two fonts.
-const QByteArray& FontKey(const QFont& font)
+QByteArray KeyOf(const QByteArray& name, const QSizeF& size, qreal ratio, const QPainter* painter)
+{
+    const qreal values[] = {size.width(), size.height(), ratio};
+    const qint32 hints = qint32(painter->renderHints());
+    return name + QByteArray(reinterpret_cast<const char*>(values), sizeof values)
+        + QByteArray(reinterpret_cast<const char*>(&hints), sizeof hints) + FixedLayer::FontKey(painter->font());
+}
+
+} // namespace FixedLayerPlace
+
+const QByteArray& FixedLayer::FontKey(const QFont& font)
 {
     static QFont last;
     static QByteArray key = last.key().toUtf8();
@@ -45,16 +52,6 @@ const QByteArray& FontKey(const QFont& font)
     }
     return key;
 }
-
-QByteArray KeyOf(const QByteArray& name, const QSizeF& size, qreal ratio, const QPainter* painter)
-{
-    const qreal values[] = {size.width(), size.height(), ratio};
-    const qint32 hints = qint32(painter->renderHints());
-    return name + QByteArray(reinterpret_cast<const char*>(values), sizeof values)
-        + QByteArray(reinterpret_cast<const char*>(&hints), sizeof hints) + FontKey(painter->font());
-}
-
-} // namespace FixedLayerPlace
 
 int FixedLayer::AllRenders()
 {

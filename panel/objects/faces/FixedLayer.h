@@ -10,6 +10,7 @@
 // name at that size: the layers kept take at most SharedPixels pixels in
 // all, those least recently asked for go first. GUI thread only.
 #include <QByteArray>
+#include <QFont>
 #include <QPixmap>
 #include <QRectF>
 #include <functional>
@@ -35,6 +36,10 @@ public:
     int Renders() const { return m_Renders; }
     // The pixmaps drawn anew by all layers so far.
     static int AllRenders();
+    // A font's key, spelt out once for the font asked last: the layers and
+    // pictures of a screen are drawn with one or two fonts, and spelling a
+    // key out costs more than comparing two fonts.
+    static const QByteArray& FontKey(const QFont& font);
 
 private:
     QByteArray m_Name;

@@ -86,14 +86,13 @@ bool LampFnc_ArchMeter<T>::Refresh()
         return false;
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
     bool changed = m_Blink.Refresh(VisibilityBlink::OnPhaseChange);
-    if (value != m_Shown) {
-        m_Shown = value;
-        changed = true;
-    }
-    // the place stays where it was while the range is empty
+    m_Shown = value;
+    // the cover and the number are drawn from the place alone, which stays
+    // where it was while the range is empty
     if (m_Maximum != m_Minimum)
-        m_Position = DialFace::ScalePosition(double(m_Shown), double(m_Minimum), double(m_Maximum), m_ScaleStart,
-                                             m_ScaleEnd);
+        changed |= DialFace::MovePlace(DialFace::ScalePosition(double(m_Shown), double(m_Minimum), double(m_Maximum),
+                                                               m_ScaleStart, m_ScaleEnd),
+                                       m_Position);
     return changed;
 }
 

@@ -67,6 +67,46 @@ void LampFnc_Bit::Draw(QPainter* painter, QRectF rect)
     }
 }
 
+bool LampFnc_Bit::Opaque() const
+{
+    const ValueLook& shown = m_Values[m_Shown];
+    const PaintLamp* other = m_Values[!m_Shown].look.get();
+    if (!shown.look || !other)
+        return false;
+    switch (shown.blink.mode) {
+    case 3:
+        return (m_BackVisible ? *shown.look : *other).BackCovers(m_Shape);
+    case 4:
+        return shown.look->BackCovers(m_Shape, m_BackVisible ? shown.look->BackBrush() : shown.blinkBrush);
+    default:
+        return m_BackVisible && shown.look->BackCovers(m_Shape);
+    }
+}
+
+bool LampFnc_Bit::PictureName(QByteArray& name) const
+{
+    if (!Opaque())
+        return false;
+    const ValueLook& shown = m_Values[m_Shown];
+    const PaintLamp* other = m_Values[!m_Shown].look.get();
+    if (!shown.look || !other)
+        return false;
+    const quint8 mode = shown.blink.mode;
+    name.append('B');
+    name.append(char(m_Shape));
+    name.append(char(mode));
+    name.append(char(m_BackVisible));
+    name.append(char(m_TextVisible));
+    if (mode == 4 && !m_BackVisible) {
+        if (shown.blinkBrush.style() != Qt::SolidPattern)
+            return false;
+        const QRgb colour = shown.blinkBrush.color().rgba();
+        name.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+    }
+    (mode == 3 && !m_BackVisible ? *other : *shown.look).PictureName(name);
+    return true;
+}
+
 // Face code 1.
 [[maybe_unused]] static const bool s_LampFnc_BitRegistered =
     LampFncFactory::Register(1, &LampFncFactory::Make<LampFnc_Bit>);

@@ -21,11 +21,14 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool PictureName(QByteArray& name) const override;
 
     // The value whose look is shown.
     bool ShownValue() const { return m_Shown; }
 
 private:
+    // Whether the face as it stands paints every pixel opaquely.
+    bool Opaque() const;
     // What the face keeps per value, index 0 and 1.
     struct ValueLook
     {

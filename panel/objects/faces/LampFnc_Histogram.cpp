@@ -334,11 +334,10 @@ bool LampFnc_Histogram<T>::Refresh()
             changed = true;
         }
     }
+    // the bar is drawn from its ratio, its limit state and the blink alone:
+    // a value that leaves them as they were (beyond an end of the range, or
+    // nearer the bar's ratio than it can show) draws the same pixels
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
-    if (value != m_Shown) {
-        m_Shown = value;
-        changed = true;
-    }
     T c = value;
     if (c < m_Min)
         c = m_Min;

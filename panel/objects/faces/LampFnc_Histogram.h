@@ -124,7 +124,6 @@ private:
     QColor m_AboveTrack;
 
     // what the last refresh found
-    T m_Shown {};
     T m_Min {};
     T m_Max {};
     T m_Lower {};

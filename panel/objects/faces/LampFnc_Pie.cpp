@@ -48,6 +48,7 @@ LampFnc_Pie<T>::LampFnc_Pie(QDataStream& stream)
     m_Blink.Read(stream);
     // a slice without a colour would have none to be drawn in
     m_Valid = m_Valid && m_Colours.size() >= m_Count;
+    m_Arcs = Arcs();
     if (!m_Valid) {
         m_Values.clear();
         if (stream.status() == QDataStream::Ok)
@@ -67,14 +68,15 @@ bool LampFnc_Pie<T>::Refresh()
     QList<T> fresh;
     if (!DataListRead<T>(m_Address, m_Attribute, n, fresh))
         return false;
-    bool changed = blinked;
-    for (int i = n - 1; i >= 0; --i) {
-        if (fresh.at(i) != m_Values.at(i)) {
-            m_Values[i] = fresh.at(i);
-            changed = true;
-        }
-    }
-    return changed;
+    for (int i = 0; i < n; ++i)
+        m_Values[i] = fresh.at(i);
+    // the slices are drawn from their arcs alone: values whose shares move
+    // by less than a sixteenth of a degree draw the same pixels
+    QVector<int> arcs = Arcs();
+    if (arcs == m_Arcs)
+        return blinked;
+    m_Arcs = std::move(arcs);
+    return true;
 }
 
 template<typename T>
@@ -100,14 +102,26 @@ void LampFnc_Pie<T>::Draw(QPainter* painter, QRectF rect)
 {
     if (!m_Valid || !m_Blink.visible)
         return;
-    const QList<double> angles = Angles();
-    double start = 0;
+    const QVector<int> arcs = Arcs();
     painter->setPen(Qt::NoPen);
-    for (int i = 0; i < angles.size(); ++i) {
-        painter->setBrush(QBrush(m_Colours.at(i), Qt::SolidPattern));
-        painter->drawPie(rect, int(start * 16), int(angles.at(i) * 16));
-        start += angles.at(i);
+    for (int i = 0; i + 1 < arcs.size(); i += 2) {
+        painter->setBrush(QBrush(m_Colours.at(i / 2), Qt::SolidPattern));
+        painter->drawPie(rect, arcs.at(i), arcs.at(i + 1));
     }
+}
+
+template<typename T>
+QVector<int> LampFnc_Pie<T>::Arcs() const
+{
+    const QList<double> angles = Angles();
+    QVector<int> arcs;
+    arcs.reserve(2 * angles.size());
+    double start = 0;
+    for (const double angle : angles) {
+        arcs << int(start * 16) << int(angle * 16);
+        start += angle;
+    }
+    return arcs;
 }
 
 template class LampFnc_Pie<unsigned short>;

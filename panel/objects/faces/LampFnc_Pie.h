@@ -26,6 +26,8 @@ public:
 
     // The slices' spans in degrees, in slice order.
     QList<double> Angles() const;
+    // Each slice's start and span as drawn, in sixteenths of a degree.
+    QVector<int> Arcs() const;
     const QList<T>& Values() const { return m_Values; }
     bool Shown() const { return m_Valid; }
 
@@ -38,5 +40,7 @@ private:
     QVector<QColor> m_Colours;
     VisibilityBlink m_Blink;
     QList<T> m_Values;
+    // the arcs of the last paint asked for
+    QVector<int> m_Arcs;
     bool m_Valid = true;
 };

@@ -80,10 +80,8 @@ bool LampFnc_PointerMeter<T>::Refresh()
         return false;
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
     bool changed = m_Blink.Refresh(VisibilityBlink::OnPhaseChange);
-    if (value != m_Shown) {
-        m_Shown = value;
-        changed = true;
-    }
+    m_Shown = value;
+    // the needle is drawn from its share of the scale alone
     if (m_Maximum != m_Minimum) {
         const double span = double(m_ScaleEnd) - double(m_ScaleStart);
         const double position =
@@ -91,10 +89,11 @@ bool LampFnc_PointerMeter<T>::Refresh()
         const int n = quint8(m_MinorDivisions * (m_MajorTicks - 1));
         const double sweep = PointerMeterFace::TypeOf(m_DialType).sweep;
         // a scale whose numbers are equal still spreads the range over the dial
-        m_Fraction = span != 0 ? (position / (span / n)) * (sweep / n) / sweep
-                               : (qMin(qMax(double(m_Shown), double(m_Minimum)), double(m_Maximum))
-                                  - double(m_Minimum))
-                                     / (double(m_Maximum) - double(m_Minimum));
+        const double fraction = span != 0 ? (position / (span / n)) * (sweep / n) / sweep
+                                          : (qMin(qMax(double(m_Shown), double(m_Minimum)), double(m_Maximum))
+                                             - double(m_Minimum))
+                                                / (double(m_Maximum) - double(m_Minimum));
+        changed |= DialFace::MovePlace(fraction, m_Fraction);
     }
     return changed;
 }

@@ -156,6 +156,48 @@ void LampFnc_StatesShow<T>::Draw(QPainter* painter, QRectF rect)
         look.DrawStaticText(painter, inner);
 }
 
+template<typename T>
+bool LampFnc_StatesShow<T>::Opaque() const
+{
+    if (m_Current == NoState)
+        return false;
+    const PaintLamp& look = *m_Looks[size_t(m_Current)];
+    const StateLook& state = m_States[size_t(m_Current)];
+    if (state.blinkMode >= 3)
+        return look.BackCovers(m_Shape, m_BackVisible ? look.BackBrush() : state.blinkBrush);
+    return m_BackVisible && look.BackCovers(m_Shape);
+}
+
+template<typename T>
+bool LampFnc_StatesShow<T>::PictureName(QByteArray& name) const
+{
+    if (!Opaque())
+        return false;
+    if (m_Current == NoState)
+        return false;
+    const StateLook& state = m_States[size_t(m_Current)];
+    // a scrolling text moves at every paint
+    if (m_Scrolls && state.scrollKind != 0)
+        return false;
+    const quint8 mode = state.blinkMode;
+    const qint32 current = m_Current;
+    name.append('S');
+    name.append(reinterpret_cast<const char*>(&current), sizeof current);
+    name.append(char(m_Shape));
+    name.append(char(mode));
+    name.append(char(m_BackVisible));
+    name.append(char(m_TextVisible));
+    name.append(char(m_Scrolls));
+    if (mode >= 3 && !m_BackVisible) {
+        if (state.blinkBrush.style() != Qt::SolidPattern)
+            return false;
+        const QRgb colour = state.blinkBrush.color().rgba();
+        name.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+    }
+    m_Looks[size_t(m_Current)]->PictureName(name);
+    return true;
+}
+
 template class LampFnc_StatesShow<unsigned short>;
 template class LampFnc_StatesShow<unsigned int>;
 template class LampFnc_StatesShow<bool>;

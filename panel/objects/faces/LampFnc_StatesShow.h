@@ -30,12 +30,15 @@ public:
     int TicksToNextMove() const override;
     void SkipTicks(int ticks) override { m_Ticks = quint8(m_Ticks + ticks); }
     void Draw(QPainter* painter, QRectF rect) override;
+    bool PictureName(QByteArray& name) const override;
 
     static constexpr int NoState = -1;
     // NoState until a value chooses a state, and while none does.
     int CurrentState() const { return m_Current; }
 
 private:
+    // Whether the face as it stands paints every pixel opaquely.
+    bool Opaque() const;
     struct StateLook
     {
         quint8 blinkMode = 0;

@@ -92,6 +92,23 @@ void Lamp_ASCIIShow::Draw(QPainter* painter, QRectF rect)
     });
 }
 
+bool Lamp_ASCIIShow::Opaque() const
+{
+    return m_Look && m_Blink.Covers(*m_Look, m_Shape);
+}
+
+bool Lamp_ASCIIShow::PictureName(QByteArray& name) const
+{
+    if (!Opaque())
+        return false;
+    if (!m_Look)
+        return false;
+    name.append('A');
+    m_Blink.PictureName(*m_Look, m_Shape, name);
+    name.append(reinterpret_cast<const char*>(m_Text.constData()), m_Text.size() * int(sizeof(QChar)));
+    return true;
+}
+
 // Face code 6.
 [[maybe_unused]] static const bool s_Lamp_ASCIIShowRegistered =
     LampFncFactory::Register(6, &LampFncFactory::Make<Lamp_ASCIIShow>);

@@ -22,6 +22,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool PictureName(QByteArray& name) const override;
 
     // Reads the registers into the buffer; true when the text shown changed.
     bool ArrayRefresh();
@@ -29,6 +30,8 @@ public:
     const QString& Text() const { return m_Text; }
 
 private:
+    // Whether the face as it stands paints every pixel opaquely.
+    bool Opaque() const;
     bool Masked() const { return (m_Mode & 0x0F) == 0; }
     bool Exchanged() const { return (m_Mode & 0xF0) != 0; }
     // The buffer up to its first zero byte, decoded.

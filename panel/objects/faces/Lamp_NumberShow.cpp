@@ -130,6 +130,29 @@ void Lamp_NumberShow<T>::Draw(QPainter* painter, QRectF rect)
     m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] { m_Look->DrawText(painter, inner, shown.text); });
 }
 
+template<typename T>
+bool Lamp_NumberShow<T>::Opaque() const
+{
+    const NumberShown shown = Shown();
+    if (shown.range == NumberShown::Normal)
+        return m_Blink.Covers(*m_Look, m_Shape);
+    return m_Look->BackCovers(m_Shape, shown.range == NumberShown::Above ? m_AboveBrush : m_BelowBrush);
+}
+
+template<typename T>
+bool Lamp_NumberShow<T>::PictureName(QByteArray& name) const
+{
+    if (!Opaque())
+        return false;
+    const NumberShown shown = Shown();
+    if (shown.range != NumberShown::Normal)
+        return false;
+    name.append('N');
+    m_Blink.PictureName(*m_Look, m_Shape, name);
+    name.append(reinterpret_cast<const char*>(shown.text.constData()), shown.text.size() * int(sizeof(QChar)));
+    return true;
+}
+
 template class Lamp_NumberShow<unsigned short>;
 template class Lamp_NumberShow<short>;
 template class Lamp_NumberShow<unsigned int>;

@@ -35,11 +35,15 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    // A number beyond its limits paints itself.
+    bool PictureName(QByteArray& name) const override;
 
     // The text and range of the value last read.
     NumberShown Shown() const;
 
 private:
+    // Whether the face as it stands paints every pixel opaquely.
+    bool Opaque() const;
     void ReadLimit(QDataStream& stream, T& limit);
 
     quint8 m_Shape = 0;

@@ -23,6 +23,7 @@ public:
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool PictureName(QByteArray& name) const override;
 
     int Day() const { return m_Day; }
     // The text shown: the day's entry in the language its look shows (none
@@ -30,6 +31,13 @@ public:
     QString Text() const;
 
 private:
+    // Whether the face as it stands paints every pixel opaquely.
+    bool Opaque() const;
+    // The day drawn: Monday before the first refresh.
+    int Shown() const { return m_Day < 0 || m_Day >= Days ? 0 : m_Day; }
+    // Whether the day drawn has a look and a text entry.
+    bool Drawn() const;
+
     struct DayLook
     {
         TextFaceBlink blink;

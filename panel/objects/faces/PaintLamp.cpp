@@ -9,7 +9,9 @@
 #include "StreamRead.h"
 #include "Utility.h"
 
+#include <QCache>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace PaintLampText {
@@ -27,6 +29,41 @@ bool Blinks(quint8 textMode)
 bool FollowsLanguage(quint8 textMode)
 {
     return (textMode & 0xF0) != 0;
+}
+
+// A scrolling text's width in a font, measured once for the run: copies of
+// a look each measure their text at their first paint, and measuring lays
+// the text out.
+struct Measured
+{
+    QString text;
+    QFont font;
+    bool operator==(const Measured& o) const { return text == o.text && font == o.font; }
+};
+
+uint qHash(const Measured& m, uint seed = 0)
+{
+    return ::qHash(m.text, seed) ^ ::qHash(m.font, seed);
+}
+
+constexpr int KeptWidths = 1024;
+
+int Width(const QFont& font, const QString& text)
+{
+    static QCache<Measured, int> widths(KeptWidths);
+    // fonts added to or taken from the program may change a text's width
+    static const bool followed = [] {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { widths.clear(); });
+        return true;
+    }();
+    Q_UNUSED(followed)
+    const Measured key{text, font};
+    if (const int* width = widths.object(key))
+        return *width;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    widths.insert(key, new int(width));
+    return width;
 }
 
 } // namespace PaintLampText
@@ -67,7 +104,7 @@ PaintLamp::PaintLamp(QDataStream& stream)
 
 void PaintLamp::Read(QDataStream& stream)
 {
-    ++PaintLampKept::s_Reads;
+    m_Reading = quint32(++PaintLampKept::s_Reads);
     QString path;
     qint8 position = 4, margin = 0, textMode = 0;
     stream >> m_Vector >> path >> m_Stretch >> position >> margin;
@@ -97,6 +134,14 @@ void PaintLamp::Read(QDataStream& stream)
         m_PicturePath = Utility::s_HMIPath + path.mid(1);
     if (PaintLampText::FollowsLanguage(m_TextMode))
         m_Language = g_PublicFnc.GetLanguage();
+}
+
+void PaintLamp::PictureName(QByteArray& name) const
+{
+    const quint32 reading = m_Reading;
+    name.append(reinterpret_cast<const char*>(&reading), sizeof reading);
+    name.append(char(m_Language));
+    name.append(char(m_TextPhase));
 }
 
 QRectF PaintLamp::EffRect(QRectF rect, unsigned char shape)
@@ -259,7 +304,7 @@ void PaintLamp::DrawText(QPainter* painter, QRectF rect, const QString& text, un
     if (m_MeasuredLanguage != m_Language || m_MeasuredText != text) {
         m_MeasuredText = text;
         m_MeasuredLanguage = m_Language;
-        m_MeasuredWidth = QFontMetrics(font).horizontalAdvance(text);
+        m_MeasuredWidth = PaintLampText::Width(font, text);
     }
     const int textWidth = m_MeasuredWidth;
     if (offset >= textWidth + width) {

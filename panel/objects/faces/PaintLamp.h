@@ -82,6 +82,10 @@ public:
     void DrawRect(QPainter* painter, QRectF rect, QBrush brush);
     void DrawRect(QPainter* painter, QRectF rect);
 
+    // Appends to name what the look's drawing depends on: which reading it
+    // comes from (copies of one share it), its language and text phase.
+    void PictureName(QByteArray& name) const;
+
     QBrush BackBrush() const { return m_BackBrush; }
     QColor TextColor() const { return m_TextColor; }
     quint8 Language() const { return m_Language; }
@@ -113,6 +117,9 @@ private:
     QList<QFont> m_Fonts;
     QStringList m_Texts;
 
+    // the reading the look comes from, one number per look read field by
+    // field
+    quint32 m_Reading = 0;
     quint8 m_Language = 0;
     bool m_TextPhase = false;
     RenderedPicture m_Rendered;

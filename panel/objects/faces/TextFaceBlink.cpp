@@ -41,3 +41,14 @@ bool TextFaceBlink::Covers(const PaintLamp& look, unsigned char shape) const
         return backVisible ? look.BackCovers(shape) : look.BackCovers(shape, brush);
     return backVisible && look.BackCovers(shape);
 }
+
+void TextFaceBlink::PictureName(const PaintLamp& look, unsigned char shape, QByteArray& name) const
+{
+    const QRgb colour = brush.color().rgba();
+    name.append(char(shape));
+    name.append(char(blink.mode));
+    name.append(char(textVisible));
+    name.append(char(backVisible));
+    name.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+    look.PictureName(name);
+}

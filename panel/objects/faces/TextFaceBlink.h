@@ -7,6 +7,7 @@
 #include "FaceBlink.h"
 
 #include <QBrush>
+#include <QByteArray>
 #include <QDataStream>
 #include <functional>
 
@@ -30,4 +31,7 @@ struct TextFaceBlink
               const std::function<void()>& drawText) const;
     // Whether Draw in the current phase paints every pixel opaquely.
     bool Covers(const PaintLamp& look, unsigned char shape) const;
+    // Appends to name what Draw with look and shape depends on, but the
+    // text drawText draws.
+    void PictureName(const PaintLamp& look, unsigned char shape, QByteArray& name) const;
 };

@@ -24,6 +24,11 @@
 //       "kind <type> <frame>", "mixed <frame> <frame>", "empty <frame>".
 //       Each frame of one kind binds registers from 0 up again; a kind of
 //       which a project holds fewer (bar displays) has fewer objects.
+//   qn_benchframes <folder> <port> windows <type>...
+//       A project to try the screens by hand: frames 0 and 1 with a button
+//       that shows the other and one object of each type, frame 0 also with
+//       a button that opens pop-up window 0 (title bar and close button)
+//       holding one object of each type.
 #include "EditorGlobals.h"
 #include "EmulatorLaunch.h"
 #include "Frame.h"
@@ -40,6 +45,7 @@
 #include "QNProject.h"
 #include "StcAddr.h"
 #include "StcBarBuffer.h"
+#include "buttons/FrameButton.h"
 #include "TestRoot.h"
 #include "PopupForm.h"
 #include "Utility.h"
@@ -134,7 +140,8 @@ int Usage()
 {
     std::fprintf(stderr, "usage: qn_benchframes <folder> <port> probe\n"
                          "       qn_benchframes <folder> <port> frames <objects> <frames> <type>...\n"
-                         "       qn_benchframes <folder> <port> kinds <objects> <mixed> <type>...\n");
+                         "       qn_benchframes <folder> <port> kinds <objects> <mixed> <type>...\n"
+                         "       qn_benchframes <folder> <port> windows <type>...\n");
     return 2;
 }
 
@@ -152,7 +159,8 @@ int main(int argc, char** argv)
     const quint16 port = quint16(args.at(2).toUInt());
     const bool probe = args.at(3) == QLatin1String("probe");
     const bool kinds = args.at(3) == QLatin1String("kinds");
-    if (!probe && ((args.at(3) != QLatin1String("frames") && !kinds) || args.size() < 7))
+    const bool windows = args.at(3) == QLatin1String("windows");
+    if (!probe && !windows && ((args.at(3) != QLatin1String("frames") && !kinds) || args.size() < 7))
         return Usage();
 
     QDir().mkpath(folder);
@@ -178,6 +186,38 @@ int main(int argc, char** argv)
                 Place(page, root, type, cell.adjusted(0, 0, -cell.width() / 2, -cell.height() / 2), registers);
             std::printf("%d %d\n", type, frame++);
         }
+    } else if (windows) {
+        QList<int> types;
+        for (int i = 4; i < args.size(); ++i) {
+            if (Buildable(args.at(i).toInt()))
+                types << args.at(i).toInt();
+        }
+        const auto button = [root](Frame* page, const QPointF& at, quint8 function, const QString& target) {
+            auto* item = new FrameButton(QRectF(0, 0, 140, 50));
+            item->function = function;
+            item->targetNo = target;
+            page->addItem(item);
+            item->setPos(at);
+            root->editForm->AddToControlList(item);
+        };
+        const QRectF below(0, 100, screen.width(), screen.height() - 100);
+        for (int f = 0; f < 2; ++f) {
+            Frame* page = root->editForm->NewFrame(f, QStringLiteral("Frame%1").arg(f));
+            button(page, QPointF(20, 20), FrameButton::OpenFrame, QStringLiteral("00%1").arg(1 - f));
+            if (f == 0)
+                button(page, QPointF(180, 20), FrameButton::OpenDialog, QStringLiteral("000"));
+            const QList<QRectF> cells = Cells(types.size(), below.size().toSize());
+            for (int i = 0; i < types.size(); ++i)
+                Place(page, root, types.at((f + i) % types.size()), cells.at(i).translated(below.topLeft()), registers);
+        }
+        auto* window = new PopupForm(0, QStringLiteral("Window"), root->editForm);
+        window->width = 480;
+        window->height = 280;
+        window->FormTitle = QStringLiteral("窗口 Window");
+        root->editForm->NewPopupForm(window);
+        const QList<QRectF> cells = Cells(types.size(), QSize(window->width, window->height));
+        for (int i = 0; i < types.size(); ++i)
+            Place(window, root, types.at(i), cells.at(i), registers);
     } else if (kinds) {
         const int objects = args.at(4).toInt(), mixed = args.at(5).toInt();
         QList<int> types;

@@ -1141,7 +1141,10 @@ private Q_SLOTS:
             for (int row = 0; row < shown.rowCount(); ++row) {
                 const QModelIndex cell = shown.index(row, HsAlarmModel::MessageColumn);
                 if (cell.data().toString() == text) {
-                    Touch(history->viewport(), history->visualRect(cell).center());
+                    // on the drawn table until the first touch makes its view
+                    const QPoint centre = history->VisualRect(cell).center();
+                    QWidget* under = history->childAt(centre);
+                    Touch(under ? under : history, under ? under->mapFrom(history, centre) : centre);
                     return;
                 }
             }

@@ -147,6 +147,59 @@ private Q_SLOTS:
         QVERIFY(!face->Refresh());
     }
 
+    // A value beyond an end of the range leaves the bar and its limit state
+    // as they were: it asks for no repaint and the bar looks as it did; a
+    // value within the range moves it.
+    void aValueBeyondTheRangeRepaintsNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<float>("first");
+        QTest::addColumn<float>("still");
+        QTest::addColumn<float>("moved");
+        // HW100 signed 32-bit; range HW10 to HW12, written 0 to 200
+        QTest::newRow("tank above its maximum") << "bars/tank_V109.bin" << 300.f << 400.f << 100.f;
+        // HW0 float, -10.5 to 100, limits 5 and 90
+        QTest::newRow("bar below its minimum") << "bars/bar_limits_V109.bin" << -20.f << -30.f << 50.f;
+    }
+
+    void aValueBeyondTheRangeRepaintsNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(float, first);
+        QFETCH(float, still);
+        QFETCH(float, moved);
+        const QByteArray list = Fixture(file) + char(PanelFormat::EndMarker);
+        QWidget page;
+        QVERIFY(ReadOnto(list, &page));
+        BaseLampFnc* face = page.findChild<Lamp*>()->Face();
+        const bool tank = file.contains("tank");
+        const auto write = [tank](float value) {
+            if (tank) {
+                DataWrite<int>(100, 0, 0, int(value));
+                DataWrite<int>(12, 0, 0, 200);
+                DataWrite<int>(16, 0, 0, 1000);
+            } else {
+                DataWrite<float>(0, 0, 0, value);
+            }
+        };
+        const auto picture = [face] {
+            QImage image(120, 200, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            face->Draw(&painter, QRectF(0, 0, 120, 200));
+            return image;
+        };
+        write(first);
+        QVERIFY(face->Refresh());
+        const QImage before = picture();
+        write(still);
+        QVERIFY(!face->Refresh());
+        QCOMPARE(picture(), before);
+        write(moved);
+        QVERIFY(face->Refresh());
+        QVERIFY(picture() != before);
+    }
+
     // The scale is kept between repaints of one size: a bar graph drawn
     // again for a new value, or at a new size, looks as one drawn there for
     // the first time.

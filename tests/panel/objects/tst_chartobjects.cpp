@@ -655,7 +655,10 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QPointer<QCustomPlot> left = chart->Plot();
         const int kept = ChartCanvas::Kept();
+        // as a screen goes: its updates off, so that nothing paints
+        m_Page->setUpdatesEnabled(false);
         delete chart;
+        m_Page->setUpdatesEnabled(true);
         QVERIFY(left);
         QCOMPARE(ChartCanvas::Kept(), kept + 1);
         auto* fresh = new ChartCanvas(m_Page);

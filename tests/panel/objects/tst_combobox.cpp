@@ -193,6 +193,9 @@ private Q_SLOTS:
         QTest::newRow("orange on navy") << "#0a141e" << "#c86432" << QSize(120, 30) << 10;
         QTest::newRow("navy, taller") << "#0a141e" << "#c86432" << QSize(120, 44) << 20;
         QTest::newRow("the error entry") << "#0a141e" << "#c86432" << QSize(90, 30) << 99;
+        QTest::newRow("lower than its text") << "#ffffff" << "#000000" << QSize(120, 12) << 10;
+        QTest::newRow("narrower than its arrow") << "#ffffff" << "#000000" << QSize(24, 30) << 20;
+        QTest::newRow("a name cut short") << "#ffffff" << "#000000" << QSize(40, 30) << 20;
     }
     void aBoxLooksAsItsStyleSheetPaintsIt()
     {

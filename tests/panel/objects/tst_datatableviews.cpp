@@ -9,8 +9,11 @@
 // newest first, in each alarm's colour and jumps to an alarm's screen; the
 // history alarm table shows a real HsAlarm.db with its state colours,
 // survives a row of an alarm the project no longer has, and hands the
-// selected rows to the acknowledgement.
+// selected rows to the acknowledgement. The alarm and log tables draw
+// themselves until a touch makes their view; what they draw is the view's
+// picture, pixel for pixel.
 #include "CommandRecorder.h"
+#include "EventCounter.h"
 #include "AlarmEvent.h"
 #include "DataAccess.h"
 #include "HsDataSpl.h"
@@ -32,6 +35,7 @@
 #include "WinControl.h"
 #include "datatables/AlarmModel.h"
 #include "datatables/AlarmTable.h"
+#include "datatables/DeferredTable.h"
 #include "datatables/HsAlarmModel.h"
 #include "datatables/HsDataTable.h"
 #include "datatables/HsSqlModel.h"
@@ -46,6 +50,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -156,6 +162,72 @@ QByteArray NarrowAlarmRecord(bool history, const QList<qint32>& widths, int titl
             s << QString(colour);
         s << qint8(PanelFormat::EndMarker);
     });
+}
+
+// An alarm table of any look: the current or the history table at `rect`
+// with `widths` (two or three), rows of `rowHeight`, hidden columns and row
+// numbers as asked, in `colours` (background, border, header, titles),
+// Song type titles over Arial cells.
+struct AlarmLook
+{
+    bool history = true;
+    QRect rect{10, 20, 300, 120};
+    QList<qint32> widths{70, 80, 150};
+    qint32 rowHeight = 20;
+    bool hideFirst = false;
+    bool hideSecond = false;
+    bool rowNumbers = true;
+    QStringList colours{"#ffffff", "#000000", "#ffff00", "#000000"};
+};
+
+QByteArray AlarmRecord(const AlarmLook& look)
+{
+    return PanelFiles::Bytes([&](QDataStream& s) {
+        s << qint8(PanelFormat::ObjectMarker) << qint8(8) << look.rect << qint8(0) << look.history;
+        s << QColor(Qt::white);
+        if (look.history)
+            s << QColor(Qt::gray) << QColor(Qt::green);
+        s << QString("hh:mm:ss");
+        if (look.history)
+            s << QString("hh:mm");
+        QFont cell("Arial");
+        cell.setPixelSize(15);
+        QFont title("SimSun");
+        title.setPixelSize(16);
+        s << QVector<QFont>{cell, cell} << QVector<QFont>{title, title};
+        if (look.history)
+            s << QVector<QStringList>{{"时间日期", "Raised"}, {"消除报警时间日期", "Cleared"}, {"报警消息", "Message"}};
+        else
+            s << QVector<QStringList>{{"时间日期", "Raised"}, {"报警消息", "Message"}};
+        for (qint32 width : look.widths)
+            s << width;
+        s << look.rowHeight << look.hideFirst;
+        if (look.history)
+            s << look.hideSecond;
+        s << look.rowNumbers;
+        for (const QString& colour : look.colours)
+            s << colour;
+        s << qint8(PanelFormat::EndMarker);
+    });
+}
+
+// The view of a drawn table, reached as an operator reaches it: a touch
+// on its column titles, which selects nothing.
+QTableView* Reached(DeferredTable* table)
+{
+    if (!table)
+        return nullptr;
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, QPoint(table->width() / 2, 3));
+    return table->View();
+}
+
+// A touch on `point` of a table: on what shows there, the table itself
+// before its view is made.
+void TouchAt(DeferredTable* table, const QPoint& point)
+{
+    QWidget* under = table->childAt(point);
+    QWidget* target = under ? under : table;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(table, point));
 }
 
 } // namespace
@@ -314,15 +386,19 @@ private Q_SLOTS:
     void logGoldenRecord()
     {
         QVERIFY(ReadFixture("datatables/logtable_V109.bin"));
-        LogVarTable* table = Only<LogVarTable>();
+        LogVarTable* log = Only<LogVarTable>();
+        QVERIFY(log);
+        QCOMPARE(log->geometry(), QRect(101, 10, 400, 180));
+        const QImage look = log->grab().toImage();
+        QTableView* table = Reached(log);
         QVERIFY(table);
-        QCOMPARE(table->geometry(), QRect(101, 10, 400, 180));
-        QCOMPARE(table->Model()->columnCount(), 3);
+        QCOMPARE(table->model(), log->Model());
+        QCOMPARE(log->Model()->columnCount(), 3);
         QCOMPARE((QList<int>{table->columnWidth(0), table->columnWidth(1), table->columnWidth(2)}),
                  (QList<int>{80, 80, 238}));
         QCOMPARE(table->verticalHeader()->defaultSectionSize(), 30);
-        QCOMPARE(Titles(*table->Model(), 3), (QStringList{"时间", "用户", "操作内容"}));
-        const QImage look = table->grab().toImage();
+        QCOMPARE(table->selectionMode(), QAbstractItemView::NoSelection);
+        QCOMPARE(Titles(*log->Model(), 3), (QStringList{"时间", "用户", "操作内容"}));
         QCOMPARE(look.pixelColor(0, look.height() / 2), QColor(Qt::black));
         QCOMPARE(look.pixelColor(look.width() / 2, look.height() - 3), QColor(0xe0, 0xe0, 0xe0));
     }
@@ -445,9 +521,11 @@ private Q_SLOTS:
         QFETCH(QColor, border);
         QFETCH(QColor, header);
         QVERIFY(ReadRecord(record));
-        auto* table = m_Page.findChild<QTableView*>();
+        auto* drawn = m_Page.findChild<DeferredTable*>();
+        QVERIFY(drawn);
+        const QImage look = drawn->grab().toImage();
+        QTableView* table = Reached(drawn);
         QVERIFY(table);
-        const QImage look = table->grab().toImage();
         QCOMPARE(look.pixelColor(0, look.height() / 2), border);
         const QRect cells = table->viewport()->geometry();
         QCOMPARE(look.pixelColor(cells.center().x(), cells.bottom() - 3), background);
@@ -520,14 +598,17 @@ private Q_SLOTS:
         DataWrite<quint16>(61, 0, 0, 7);
         AlarmScan(5);
         QVERIFY(ReadRecord(record));
-        auto* table = m_Page.findChild<QTableView*>();
-        QVERIFY(table);
+        auto* object = m_Page.findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(object);
         ShowLanguage(language);
-        QMetaObject::invokeMethod(table, "slotTimeUpdate");
+        QMetaObject::invokeMethod(object, "slotTimeUpdate");
         for (const char* reload : {"slotAlarmUpdate", "slotLogUpdate"}) {
-            if (table->metaObject()->indexOfSlot(QByteArray(reload) + "()") >= 0)
-                QMetaObject::invokeMethod(table, reload);
+            if (object->metaObject()->indexOfSlot(QByteArray(reload) + "()") >= 0)
+                QMetaObject::invokeMethod(object, reload);
         }
+        auto* drawn = qobject_cast<DeferredTable*>(object);
+        auto* table = drawn ? Reached(drawn) : qobject_cast<QTableView*>(object);
+        QVERIFY(table);
         QVERIFY(table->model()->rowCount() >= 2);
         // the door alarm, which opens no screen, where the rows are alarms
         if (table->selectionMode() != QAbstractItemView::NoSelection)
@@ -538,6 +619,202 @@ private Q_SLOTS:
         const QImage expected = SheetLook::Draw(*table, sheet, rowHeight);
         const QString name = QString("sheetlook-%1").arg(QTest::currentDataTag()).replace(' ', '-');
         QCOMPARE(SheetLook::Differences(shown, expected, name), 0);
+    }
+
+    // An alarm or log table draws, until a touch makes its view, the
+    // picture its view shows: frame, cells in their colours, grid, column
+    // titles, row numbers and the corner between the headers, scroll bars
+    // where the rows or columns do not fit, in each look and language.
+    void drawnTablesShowTheirViewsPicture_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("historyRows");
+        const auto fixture = [](const char* name) {
+            QFile file(PanelFixtures::Path(QString("datatables/") + name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().append(char(PanelFormat::EndMarker)) : QByteArray();
+        };
+        const auto look = [](const std::function<void(AlarmLook&)>& change) {
+            AlarmLook chosen;
+            change(chosen);
+            return AlarmRecord(chosen);
+        };
+        QTest::newRow("current alarms, golden") << fixture("alarmshowtable_V109.bin") << 0 << 0;
+        QTest::newRow("current alarms, golden, second language") << fixture("alarmshowtable_V109.bin") << 1 << 0;
+        QTest::newRow("alarm history, golden") << fixture("historyalarmtable_V109.bin") << 0 << 3;
+        QTest::newRow("operation log, golden") << fixture("logtable_V109.bin") << 0 << 0;
+        QTest::newRow("alarm history, row numbers, state colours") << look([](AlarmLook&) {}) << 0 << 3;
+        QTest::newRow("alarm history, empty, row numbers") << look([](AlarmLook&) {}) << 0 << 0;
+        QTest::newRow("alarm history, first column hidden") << look([](AlarmLook& l) { l.hideFirst = true; }) << 1 << 3;
+        QTest::newRow("alarm history, second column hidden, no numbers") << look([](AlarmLook& l) {
+            l.hideSecond = true;
+            l.rowNumbers = false;
+        }) << 0 << 3;
+        QTest::newRow("alarm history, dark, tall rows") << look([](AlarmLook& l) {
+            l.colours = QStringList{"#203050", "#ff0000", "#c08000", "#ffffff"};
+            l.rowHeight = 34;
+        }) << 1 << 2;
+        QTest::newRow("alarm history, no header colours, low rows") << look([](AlarmLook& l) {
+            l.colours = QStringList{"#e0ffe0", "#0000ff", "", ""};
+            l.rowHeight = 12;
+        }) << 0 << 3;
+        QTest::newRow("alarm history, rows beyond its height") << look([](AlarmLook& l) { l.rect = QRect(5, 5, 300, 90); })
+                                                               << 0 << 8;
+        QTest::newRow("alarm history, columns beyond its width") << look([](AlarmLook& l) {
+            l.widths = {120, 120, 200};
+        }) << 0 << 2;
+        QTest::newRow("alarm history, both beyond") << look([](AlarmLook& l) {
+            l.widths = {120, 120, 200};
+            l.rect = QRect(5, 5, 250, 80);
+        }) << 1 << 8;
+        QTest::newRow("alarm history, smaller than its bars") << look([](AlarmLook& l) {
+            l.rect = QRect(5, 5, 40, 36);
+            l.widths = {8, 0, 21};
+            l.rowHeight = 4;
+            l.hideSecond = true;
+            l.rowNumbers = false;
+        }) << 0 << 3;
+        QTest::newRow("alarm history, titles taller than the room") << look([](AlarmLook& l) {
+            l.rect = QRect(5, 5, 44, 24);
+            l.widths = {30, 0, 40};
+            l.rowHeight = 24;
+            l.hideSecond = true;
+            l.rowNumbers = false;
+        }) << 0 << 1;
+        QTest::newRow("alarm history, messages wrapped in their column") << look([](AlarmLook& l) {
+            l.widths = {70, 80, 45};
+            l.rowHeight = 40;
+        }) << 0 << 3;
+        QTest::newRow("current alarms, first column hidden") << look([](AlarmLook& l) {
+            l.history = false;
+            l.widths = {90, 200};
+            l.hideFirst = true;
+        }) << 0 << 0;
+        QTest::newRow("current alarms, row numbers, second language") << look([](AlarmLook& l) {
+            l.history = false;
+            l.widths = {90, 200};
+        }) << 1 << 0;
+        QTest::newRow("current alarms, narrow") << look([](AlarmLook& l) {
+            l.history = false;
+            l.rect = QRect(5, 5, 120, 60);
+            l.widths = {30, 90};
+        }) << 0 << 0;
+    }
+
+    void drawnTablesShowTheirViewsPicture()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(int, language);
+        QFETCH(int, historyRows);
+        Languages(2, "Chinese");
+        QVERIFY(g_LogVarEvent.UpdateLogSql({6000, 0, "管理员", "用户登录: 管理员"}));
+        QVERIFY(g_LogVarEvent.UpdateLogSql({0, 100, "管理员", "120"}));
+        QVERIFY(g_LogVarEvent.UpdateLogSql({0, 100, "boss", "7"}));
+        // the history: ended door alarms, then the door open and the level
+        // raised; one of the ended rows acknowledged
+        for (int i = 0; i + 2 < historyRows; ++i) {
+            DataWrite<bool>(60, 0, BitAttribute, true);
+            AlarmScan();
+            DataWrite<bool>(60, 0, BitAttribute, false);
+            AlarmScan();
+        }
+        DataWrite<bool>(60, 0, BitAttribute, true);
+        AlarmScan();
+        DataWrite<quint16>(62, 0, 0, 42);
+        DataWrite<quint16>(61, 0, 0, 7);
+        AlarmScan(5);
+        QSqlQuery history(g_AlarmEvent.GetAlarmDB());
+        QVERIFY(history.exec("select id from HsAlarm order by id"));
+        QList<int> ids;
+        while (history.next())
+            ids << history.value(0).toInt();
+        while (ids.size() > historyRows)
+            QVERIFY(QSqlQuery(g_AlarmEvent.GetAlarmDB()).exec(QString("delete from HsAlarm where id=%1").arg(ids.takeFirst())));
+        if (!ids.isEmpty()) {
+            g_AlarmEvent.SetAckAlarmList({ids.first()});
+            QVERIFY(g_AlarmEvent.UpdateAckAlarm(true));
+            g_AlarmEvent.SetAckAlarmList({});
+        }
+        QVERIFY(ReadRecord(record));
+        auto* table = m_Page.findChild<DeferredTable*>();
+        QVERIFY(table);
+        ShowLanguage(language);
+        QMetaObject::invokeMethod(table, "slotTimeUpdate");
+        for (const char* reload : {"slotAlarmUpdate", "slotLogUpdate"}) {
+            if (table->metaObject()->indexOfSlot(QByteArray(reload) + "()") >= 0)
+                QMetaObject::invokeMethod(table, reload);
+        }
+        QApplication::sendPostedEvents();
+        QVERIFY(!table->View());
+        const QImage drawn = table->grab().toImage();
+        QTableView* view = Reached(table);
+        QVERIFY(view);
+        QVERIFY(view->selectionModel()->selectedRows().isEmpty());
+        QApplication::sendPostedEvents();
+        const QImage shown = table->grab().toImage();
+        const QString name = QString("drawn-%1").arg(QTest::currentDataTag()).replace(' ', '-').replace(',', "");
+        QCOMPARE(SheetLook::Differences(drawn, shown, name), 0);
+    }
+
+    // A drawn table shows what its model says now: a new alarm, a new log
+    // entry or another language paints it again, and the picture then
+    // holds the new rows or titles.
+    void drawnTablesFollowTheirModels_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("change");
+        AlarmLook active;
+        active.history = false;
+        active.widths = {90, 200};
+        QTest::newRow("current alarms, a new alarm") << AlarmRecord(active) << "alarm";
+        QTest::newRow("current alarms, another language") << AlarmRecord(active) << "language";
+        QTest::newRow("alarm history, a new alarm") << AlarmRecord(AlarmLook()) << "alarm";
+        QFile log(PanelFixtures::Path("datatables/logtable_V109.bin"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QTest::newRow("operation log, a new entry") << log.readAll().append(char(PanelFormat::EndMarker)) << "log";
+    }
+
+    void drawnTablesFollowTheirModels()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, change);
+        QVERIFY(ReadRecord(record));
+        auto* table = m_Page.findChild<DeferredTable*>();
+        // the log table's golden record shows it only under a condition
+        table->show();
+        QVERIFY(table && !table->View());
+        m_Page.resize(640, 480);
+        // the page keeps the focus, which would make the table's view
+        m_Page.setFocusPolicy(Qt::StrongFocus);
+        m_Page.setFocus();
+        m_Page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_Page));
+        const QImage before = table->grab().toImage();
+        EventCounter paints(QEvent::Paint);
+        table->installEventFilter(&paints);
+        // the paints of the showing go first
+        QTest::qWait(100);
+        paints.count = 0;
+        if (change == "alarm") {
+            DataWrite<bool>(60, 0, BitAttribute, true);
+            AlarmScan();
+            QMetaObject::invokeMethod(table, "slotAlarmUpdate");
+        } else if (change == "log") {
+            QVERIFY(g_LogVarEvent.UpdateLogSql({6000, 0, "boss", "user login: boss"}));
+            QMetaObject::invokeMethod(table, "slotLogUpdate");
+        } else {
+            ShowLanguage(1);
+            QMetaObject::invokeMethod(table, "slotTimeUpdate");
+        }
+        QTRY_VERIFY(paints.count > 0);
+        table->removeEventFilter(&paints);
+        m_Page.hide();
+        m_Page.setFocusPolicy(Qt::NoFocus);
+        QVERIFY(!table->View());
+        QCOMPARE(table->model()->rowCount(), change == "language" ? 0 : 1);
+        if (change == "language")
+            QCOMPARE(table->model()->headerData(0, Qt::Horizontal).toString(), QString("Raised"));
+        QVERIFY(table->grab().toImage() != before);
     }
 
     // Each title shows whole in its column: one wider than its column at
@@ -561,7 +838,7 @@ private Q_SLOTS:
         QFETCH(QList<qint32>, widths);
         QFETCH(int, titlePixels);
         QVERIFY(ReadRecord(NarrowAlarmRecord(history, widths, titlePixels)));
-        auto* table = Only<AlarmTable>();
+        auto* table = Reached(Only<AlarmTable>());
         QVERIFY(table);
         const QAbstractItemModel& model = *table->model();
         for (int column = 0; column < widths.size(); ++column) {
@@ -589,9 +866,12 @@ private Q_SLOTS:
     void alarmGoldenRecord()
     {
         QVERIFY(ReadFixture("datatables/alarmshowtable_V109.bin"));
-        auto* table = Only<AlarmTable>();
-        QVERIFY(table && !table->IsHistory() && table->ActiveModel());
-        QCOMPARE(table->geometry(), QRect(101, 5, 400, 210));
+        auto* alarms = Only<AlarmTable>();
+        QVERIFY(alarms && !alarms->IsHistory() && alarms->ActiveModel());
+        QCOMPARE(alarms->geometry(), QRect(101, 5, 400, 210));
+        QTableView* table = Reached(alarms);
+        QVERIFY(table);
+        QCOMPARE(table->model(), alarms->ActiveModel());
         QCOMPARE(table->columnWidth(0), 80);
         QCOMPARE(table->columnWidth(1), 318);
         QCOMPARE(table->verticalHeader()->defaultSectionSize(), 30);
@@ -644,9 +924,11 @@ private Q_SLOTS:
     void historyAlarmGoldenRecord()
     {
         QVERIFY(ReadFixture("datatables/historyalarmtable_V109.bin"));
-        auto* table = Only<AlarmTable>();
-        QVERIFY(table && table->IsHistory() && table->HistoryModel());
-        QCOMPARE(table->geometry(), QRect(51, 5, 500, 210));
+        auto* alarms = Only<AlarmTable>();
+        QVERIFY(alarms && alarms->IsHistory() && alarms->HistoryModel());
+        QCOMPARE(alarms->geometry(), QRect(51, 5, 500, 210));
+        QTableView* table = Reached(alarms);
+        QVERIFY(table);
         QCOMPARE(table->columnWidth(0), 80);
         QCOMPARE(table->columnWidth(1), 70);
         QCOMPARE(table->columnWidth(2), 308);
@@ -687,12 +969,17 @@ private Q_SLOTS:
         table->slotAlarmUpdate();
         g_WinControl.FrameRefresh();
         QCOMPARE(g_WinControl.GetFrame(), 0);
-        table->selectRow(0);
-        QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+        const QAbstractItemModel& model = *table->model();
+        // the first touch lands on the drawn table and makes the view
+        QVERIFY(!table->View());
+        TouchAt(table, table->VisualRect(model.index(0, 1)).center());
+        QVERIFY(table->View());
+        QVERIFY(table->View()->selectionModel()->selectedRows().isEmpty());
         g_WinControl.FrameRefresh();
         QCOMPARE(g_WinControl.GetFrame(), 3);
-        table->selectRow(1);
-        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        TouchAt(table, table->VisualRect(model.index(1, 0)).center());
+        QCOMPARE(table->View()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->View()->selectionModel()->selectedRows().first().row(), 1);
         g_WinControl.SetFrame(0);
         g_WinControl.FrameRefresh();
     }
@@ -704,8 +991,10 @@ private Q_SLOTS:
     void historyAlarmRows()
     {
         QVERIFY(ReadRecord(HistoryAlarmRecord()));
-        auto* table = Only<AlarmTable>();
-        QVERIFY(table && table->IsHistory());
+        auto* alarms = Only<AlarmTable>();
+        QVERIFY(alarms && alarms->IsHistory());
+        QTableView* table = Reached(alarms);
+        QVERIFY(table);
         QCOMPARE(table->columnWidth(1), 80);
         QCOMPARE(table->columnWidth(2), 148);
         QVERIFY(table->isColumnHidden(HsAlarmModel::NumberColumn) && table->isColumnHidden(HsAlarmModel::IdColumn));
@@ -722,7 +1011,7 @@ private Q_SLOTS:
         QSqlQuery stray(g_AlarmEvent.GetAlarmDB());
         QVERIFY(stray.exec(QString("insert into HsAlarm(stime,etime,alarm,ackType) values(%1,NULL,99,0)")
                                .arg(m_AlarmNow + 1)));
-        table->slotAlarmUpdate();
+        alarms->slotAlarmUpdate();
         const QAbstractItemModel& model = *table->model();
         QCOMPARE(model.rowCount(), 3);
         const auto time = [](qint64 at, const char* format) {
@@ -739,7 +1028,7 @@ private Q_SLOTS:
         // the open row acknowledged
         g_AlarmEvent.SetAckAlarmList({model.index(1, HsAlarmModel::IdColumn).data().toInt()});
         QVERIFY(g_AlarmEvent.UpdateAckAlarm(true));
-        table->slotAlarmUpdate();
+        alarms->slotAlarmUpdate();
         QCOMPARE(model.index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::green));
     }
 
@@ -760,10 +1049,12 @@ private Q_SLOTS:
         QCOMPARE(model.rowCount(), 3);
         const auto id = [&](int row) { return model.index(row, HsAlarmModel::IdColumn).data().toInt(); };
         QVERIFY(id(0) > id(2));
-        table->selectRow(0);
-        table->selectRow(2);
+        const auto touch = [&](int row) { TouchAt(table, table->VisualRect(model.index(row, 2)).center()); };
+        touch(0);
+        QVERIFY(table->View());
+        touch(2);
         QCOMPARE(g_AlarmEvent.GetAckAlarmList(), (QList<int>{id(2), id(0)}));
-        table->selectRow(0);
+        touch(0);
         QCOMPARE(g_AlarmEvent.GetAckAlarmList(), (QList<int>{id(2)}));
         g_AlarmEvent.SetAckAlarmList({});
     }

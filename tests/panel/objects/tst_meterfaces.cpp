@@ -392,7 +392,9 @@ private Q_SLOTS:
             DataWrite<float>(MeterValueWord, 0, 0, float(value));
             break;
         }
-        QCOMPARE(built.face->Refresh(), value != 0);
+        // the needle starts at the scale's start: a value that leaves it
+        // there repaints nothing
+        QCOMPARE(built.face->Refresh(), fraction != 0);
         double shown = 0;
         if (auto* f = dynamic_cast<LampFnc_PointerMeter<unsigned short>*>(built.face.get()))
             shown = f->Fraction();
@@ -957,6 +959,63 @@ private Q_SLOTS:
         p.colours = 0;
         auto none = FaceOf(PieRecord(p));
         QVERIFY(Blank(Render(*none)));
+    }
+
+    // ---- repaints ----
+
+    // A new value that leaves what a face draws as it was (clamped at an end
+    // of the range, a pie's shares moved by less than a sixteenth of a
+    // degree) asks for no repaint, and the face looks as it did; a value
+    // that moves it does.
+    void aValueThatMovesNothingRepaintsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QList<quint32>>("first");
+        QTest::addColumn<QList<quint32>>("still");
+        QTest::addColumn<QList<quint32>>("moved");
+        QTest::newRow("pointer beyond its maximum")
+            << PointerRecord(Pointer{}) << QList<quint32>{150} << QList<quint32>{200} << QList<quint32>{99};
+        Pointer signedPointer;
+        signedPointer.valueType = 1;
+        signedPointer.min = -50;
+        signedPointer.max = 50;
+        QTest::newRow("signed pointer below its minimum")
+            << PointerRecord(signedPointer) << QList<quint32>{quint16(-60)} << QList<quint32>{quint16(-70)}
+            << QList<quint32>{quint16(-49)};
+        QTest::newRow("arch beyond its maximum")
+            << ArchRecord(Arch{}) << QList<quint32>{101} << QList<quint32>{65535} << QList<quint32>{99};
+        Arch numbers;
+        numbers.ticks = numbers.numbers = true;
+        numbers.min = 10;
+        QTest::newRow("arch with numbers below its minimum")
+            << ArchRecord(numbers) << QList<quint32>{5} << QList<quint32>{3} << QList<quint32>{50};
+        QTest::newRow("pie shares within a sixteenth of a degree")
+            << PieRecord(Pie{}) << QList<quint32>{30000, 30000, 1} << QList<quint32>{30000, 30000, 2}
+            << QList<quint32>{30000, 30000, 3000};
+    }
+
+    void aValueThatMovesNothingRepaintsNothing()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QList<quint32>, first);
+        QFETCH(QList<quint32>, still);
+        QFETCH(QList<quint32>, moved);
+        const auto write = [](const QList<quint32>& values) {
+            quint16 address = MeterValueWord;
+            for (quint32 value : values)
+                DataWrite<unsigned short>(address++, 0, 0, (unsigned short)value);
+        };
+        auto face = FaceOf(record);
+        QVERIFY(face);
+        write(first);
+        face->Refresh();
+        const QImage before = Render(*face, QSize(120, 120));
+        write(still);
+        QVERIFY(!face->Refresh());
+        QCOMPARE(Render(*face, QSize(120, 120)), before);
+        write(moved);
+        QVERIFY(face->Refresh());
+        QVERIFY(Render(*face, QSize(120, 120)) != before);
     }
 
     // ---- blinking ----

@@ -542,8 +542,9 @@ private Q_SLOTS:
             DataWrite<short>(SliderValueWord, 0, 0, qint16(value));
             slider->slotTimeUpdate();
             twin.setValue(value);
-            // drawn, then from the picture kept for its look and value
-            for (int paint = 0; paint < 2; ++paint)
+            // drawn, drawn into the picture kept for its look and value,
+            // then from that picture
+            for (int paint = 0; paint < 3; ++paint)
                 QCOMPARE(image(*control), image(twin));
         }
         const QRect r = control->rect();

@@ -11,6 +11,7 @@
 #include "FaceRecords.h"
 #include "faces/BaseLampFnc.h"
 #include "faces/FaceClock.h"
+#include "faces/FacePicture.h"
 #include "faces/Lamp_ASCIIShow.h"
 #include "faces/Lamp_DateTime.h"
 #include "faces/Lamp_NumberShow.h"
@@ -822,6 +823,110 @@ private Q_SLOTS:
         QCOMPARE(g_PublicFnc.GetLanguage(), quint8(2));
         QVERIFY(!face->Refresh());
         QVERIFY(Count(Render(*face), Black) > 50);
+    }
+
+    // Copies of a number, character or weekday display of one look and text
+    // show one picture: from its second showing on it is drawn once and
+    // copied to every copy, on a painter that stands where a widget does on
+    // its window, pixel for pixel as each paints itself. Another text, blink
+    // phase or size is drawn anew; a look without a fill covers nothing and
+    // paints itself every time.
+    void copiesShowOnePicture_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("number display") << 5;
+        QTest::newRow("character display") << 6;
+        QTest::newRow("weekday display") << 8;
+    }
+    void copiesShowOnePicture()
+    {
+        QFETCH(int, code);
+        PutWords({0x4241, 0});
+        m_Now = At(2026, 12, 16, 8, 0, 0);
+        Blink blink;
+        blink.mode = 1;
+        const auto make = [&](const Look& look) {
+            return Face([&](QDataStream& s) {
+                if (code == 5) {
+                    Number number;
+                    number.value = {300, U16 | Decimal};
+                    number.blink = blink;
+                    number.look = look;
+                    WriteNumber(s, number);
+                } else if (code == 6) {
+                    WriteCharacters(s, 1, blink, {300, 0}, 0x01, 2, look);
+                } else {
+                    QList<Day> days;
+                    for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
+                        days << Day{blink, QStringList{QString::fromLatin1(day)}, look};
+                    WriteWeek(s, 1, days);
+                }
+            });
+        };
+        auto first = make(Lettered(Green));
+        auto second = make(Lettered(Green));
+        QVERIFY(first && second);
+        first->Refresh();
+        second->Refresh();
+        QByteArray name;
+        QVERIFY(first->PictureName(name));
+        // an opaque lamp would make every repaint of its window work out what
+        // it hides: the face names its picture without claiming to cover
+        QVERIFY(!first->Covers());
+        const auto paint = [](BaseLampFnc& face, bool picture, QPoint at, QSizeF size = QSizeF(90, 40)) {
+            QImage image(200, 120, QImage::Format_RGB32);
+            image.fill(White);
+            QPainter painter(&image);
+            painter.translate(at);
+            const QRectF rect(QPointF(0, 0), size);
+            if (picture)
+                FacePicture::Draw(&painter, rect, face);
+            else
+                face.Draw(&painter, rect);
+            return image;
+        };
+        const QPoint at(13, 21);
+        const int renders = FacePicture::Renders();
+        const QImage drawn = paint(*first, false, at);
+        QVERIFY(Count(drawn, Black) > 50);
+        // shown once, the face paints itself; from the second showing on its
+        // picture is kept
+        QCOMPARE(paint(*first, true, at), drawn);
+        QCOMPARE(FacePicture::Renders() - renders, 0);
+        QCOMPARE(paint(*second, true, at), drawn);
+        QCOMPARE(paint(*second, true, QPoint(50, 70)), paint(*second, false, QPoint(50, 70)));
+        QCOMPARE(paint(*first, true, at), drawn);
+        QCOMPARE(FacePicture::Renders() - renders, 1);
+
+        if (code == 8)
+            m_Now = m_Now.addDays(1);
+        else
+            PutWords({0x4443, 0});
+        QVERIFY(second->Refresh());
+        const QImage other = paint(*second, false, at);
+        QVERIFY(other != drawn);
+        QCOMPARE(paint(*second, true, at), other);
+        QCOMPARE(paint(*second, true, at), other);
+        QCOMPARE(FacePicture::Renders() - renders, 2);
+        TurnPhase();
+        QVERIFY(second->Refresh());
+        QCOMPARE(paint(*second, true, at), paint(*second, false, at));
+        QCOMPARE(paint(*second, true, at), paint(*second, false, at));
+        QCOMPARE(FacePicture::Renders() - renders, 3);
+        QCOMPARE(paint(*first, true, at, QSizeF(70, 30)), paint(*first, false, at, QSizeF(70, 30)));
+        QCOMPARE(paint(*first, true, at, QSizeF(70, 30)), paint(*first, false, at, QSizeF(70, 30)));
+        QCOMPARE(FacePicture::Renders() - renders, 4);
+
+        Look bare = Lettered(Green);
+        bare.fill = QBrush();
+        auto clear = make(bare);
+        QVERIFY(clear);
+        clear->Refresh();
+        QByteArray none;
+        QVERIFY(!clear->PictureName(none));
+        QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
+        QCOMPARE(paint(*clear, true, at), paint(*clear, false, at));
+        QCOMPARE(FacePicture::Renders() - renders, 4);
     }
 
     // ---- the multi-state faces ----

@@ -475,6 +475,49 @@ private Q_SLOTS:
                  qPrintable(shown.name() + QLatin1Char(' ') + expected.name()));
     }
 
+    // A window paints its rectangle filled with its brush and outlined with
+    // a black pen two pixels wide, at any size and with any brush.
+    void aWindowPaintsItsBackgroundAndOutline_data()
+    {
+        QTest::addColumn<QBrush>("background");
+        QLinearGradient gradient(0, 0, 50, 30);
+        gradient.setColorAt(0, Qt::yellow);
+        gradient.setColorAt(1, QColor(0, 0, 255, 90));
+        QImage tile(7, 5, QImage::Format_ARGB32);
+        tile.fill(QColor(10, 200, 30, 160));
+        tile.setPixelColor(2, 3, Qt::red);
+        QTest::newRow("solid") << QBrush(Qt::yellow);
+        QTest::newRow("half transparent") << QBrush(QColor(0, 0, 255, 128));
+        QTest::newRow("gradient") << QBrush(gradient);
+        QTest::newRow("pattern") << QBrush(Qt::blue, Qt::Dense4Pattern);
+        QTest::newRow("picture") << QBrush(tile);
+        QTest::newRow("no brush") << QBrush();
+    }
+
+    void aWindowPaintsItsBackgroundAndOutline()
+    {
+        QFETCH(QBrush, background);
+        for (const QSize& size : {QSize(1, 1), QSize(2, 2), QSize(3, 3), QSize(2, 7), QSize(5, 4), QSize(64, 33),
+                                  QSize(601, 391)}) {
+            const QByteArray header = WindowHeader(QRect(QPoint(0, 0), size), false, false, false, QPoint(0, 0), background);
+            QDataStream stream(header);
+            Dialog window(0, stream, nullptr);
+            QCOMPARE(window.size(), size);
+            QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            window.render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+            QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            {
+                QPainter painter(&expected);
+                painter.setBrush(background);
+                painter.setPen(QPen(Qt::black, 2));
+                painter.drawRect(QRect(QPoint(0, 0), size));
+            }
+            QVERIFY2(drawn == expected, qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        }
+    }
+
     // The close button looks as its style sheet draws it, as it is, pressed
     // and with the keyboard's focus, and a press anywhere on it closes.
     void theCloseButtonLooksAsItsStyleSheetDrawsIt_data()
@@ -1218,6 +1261,36 @@ private Q_SLOTS:
     // connection per screen, in the order they were built; an object
     // deleted since is left out, and one whose refresh deletes its screen
     // ends that screen's round but not the other screens'.
+    // Objects built on screens in turn join each its own screen's refresh,
+    // also on a screen made after another went (perhaps where it was).
+    void screensBuiltInTurnKeepTheirOwnRefresh()
+    {
+        const auto Each = [](int objects, int refreshes) { return QVector<int>(objects, refreshes).toList(); };
+        Host host;
+        auto* first = new QWidget;
+        QWidget second;
+        QList<RectObject*> onFirst = BuildRectObjects(host, *first, 3);
+        QList<RectObject*> onSecond = BuildRectObjects(host, second, 2);
+        onFirst = BuildRectObjects(host, *first, 4);
+        onSecond = BuildRectObjects(host, second, 1);
+        QCOMPARE(onFirst.size(), 7);
+        QCOMPARE(onSecond.size(), 3);
+        QCOMPARE(host.RefreshConnections(), 2);
+        Q_EMIT host.signalUpControl();
+        QCOMPARE(Refreshes(onFirst), Each(7, 1));
+        QCOMPARE(Refreshes(onSecond), Each(3, 1));
+        delete first;
+        for (int i = 0; i < 3; ++i) {
+            QWidget third;
+            const QList<RectObject*> onThird = BuildRectObjects(host, third, 2);
+            QCOMPARE(host.RefreshConnections(), 2);
+            Q_EMIT host.signalUpControl();
+            QCOMPARE(Refreshes(onThird), Each(2, 1));
+        }
+        QCOMPARE(Refreshes(onSecond), Each(3, 4));
+        QCOMPARE(host.RefreshConnections(), 1);
+    }
+
     void aScreensObjectsAreRefreshedInTheirOrderThroughOneConnection()
     {
         Host host;

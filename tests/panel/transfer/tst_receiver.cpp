@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 using namespace EditorScript;
 
@@ -704,17 +705,19 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         socket->write(burst);
-        const QByteArray answer("V109,V100,V109");
+        // Every byte that comes is compared with the answers expected
+        // there, a piece at a time.
+        const QByteArray answers = QByteArray("V109,V100,V109").repeated(Requests);
         qint64 received = 0;
         bool same = true;
-        while (received < qint64(Requests) * answer.size() && clock.elapsed() < 120000) {
+        while (received < answers.size() && clock.elapsed() < 120000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             const QByteArray bytes = socket->readAll();
-            for (int i = 0; i < bytes.size(); ++i)
-                same = same && bytes.at(i) == answer.at(int((received + i) % answer.size()));
+            same = same && received + bytes.size() <= answers.size()
+                && std::memcmp(bytes.constData(), answers.constData() + received, size_t(bytes.size())) == 0;
             received += bytes.size();
         }
-        QCOMPARE(received, qint64(Requests) * answer.size());
+        QCOMPARE(received, qint64(answers.size()));
         QVERIFY(same);
         qInfo("answered in %lld ms", clock.elapsed());
         QCOMPARE(socket->state(), QAbstractSocket::ConnectedState);

@@ -1,0 +1,126 @@
+#pragma once
+// A panel table that draws itself as its table view would, and makes the
+// view only when an operator reaches for it: at a press, a double click, a
+// wheel turn or the keyboard focus. A frame of tables then costs a paint
+// each instead of a view each, with its headers, scroll bars, selection
+// model and their many signal connections. Once made, the view fills the
+// table and does all a view does: selecting, scrolling, keys.
+//
+// The drawing uses the view's own pieces (its style, the header style and
+// palettes of the table's look, the table's delegate, the options a view
+// gives its cells and sections) laid out as a view lays them out, scroll
+// bars included. A table whose look it does not cover (a record without a
+// look, a frame of the style's own, a width or row height that a view
+// would not take, a right-to-left layout, style sheets, palettes or fonts
+// given to widget classes, a style with scroll bars over the contents)
+// makes its view at once. The pictures of column titles and scroll bars,
+// mostly the same from table to table and frame to frame, are kept per
+// run. Before the view is made a pointer only passing over the table
+// shows no hover look, which a touch panel has none of. GUI thread only.
+#include "datatables/TableLook.h"
+
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QList>
+#include <QPalette>
+#include <QPixmap>
+#include <QStyleOptionHeader>
+#include <QStyleOptionSlider>
+#include <QStyleOptionViewItem>
+
+#include <functional>
+
+class QAbstractItemDelegate;
+class QAbstractItemModel;
+class QModelIndex;
+class QPainter;
+class QTableView;
+
+class DeferredTable : public QFrame
+{
+    Q_OBJECT
+public:
+    // What the view is given after its model, as the record says.
+    struct Layout
+    {
+        // false: the record carries no look; the view keeps Qt's
+        bool styled = false;
+        TableLook::Colours colours;
+        // per column from the first; the view keeps its own width for a
+        // negative one
+        QList<int> widths;
+        QList<int> hidden;
+        int rowHeight = 0;
+        bool rowNumbers = false;
+        // -1: the row-number header's own
+        int rowNumberMinimumWidth = -1;
+        QAbstractItemView::SelectionBehavior selectionBehavior = QAbstractItemView::SelectItems;
+        QAbstractItemView::SelectionMode selectionMode = QAbstractItemView::NoSelection;
+    };
+
+    ~DeferredTable() override;
+
+    QAbstractItemModel* model() const { return m_Model; }
+    // The view, once an operator reached for it (or the look asked for it
+    // at once); null before.
+    QTableView* View() const { return m_View; }
+    // Where `index` shows in this widget, as the view places it; empty for
+    // a hidden column or a row beyond the model.
+    QRect VisualRect(const QModelIndex& index) const;
+
+protected:
+    explicit DeferredTable(QWidget* parent);
+
+    // After the record is read: the model and delegate (both the table's
+    // children) and the layout. A look the drawing does not cover makes the
+    // view here.
+    void Settle(QAbstractItemModel* model, QAbstractItemDelegate* delegate, const Layout& layout);
+    // The widths the view gives the columns, before any is hidden: a title
+    // wider than its column is shown in a smaller font.
+    virtual void ColumnsSized(const QList<int>& widths);
+    // The view was made: what the table adds to it.
+    virtual void ViewMade(QTableView& view);
+
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Places;
+
+    QTableView& MakeView();
+    bool Drawable() const;
+    Places Lay() const;
+    QList<int> ShownWidths() const;
+    int RowCount() const;
+    QStyle& HeaderStyle() const;
+    int MinimumSectionSize() const;
+    QPalette OwnPalette() const;
+    QStyleOptionHeader HeaderOption(Qt::Orientation orientation, const QPalette& header) const;
+    QSize SectionSize(int section, Qt::Orientation orientation, const QPalette& header) const;
+    QStyleOptionSlider ScrollBarOption(Qt::Orientation orientation) const;
+    QSize ScrollBarHint(Qt::Orientation orientation) const;
+    QStyleOptionViewItem ViewOptions() const;
+    void DrawCells(QPainter& painter, const Places& places) const;
+    // true: drawn directly, not from a picture
+    bool DrawHeader(QPainter& painter, const Places& places, Qt::Orientation orientation) const;
+    void DrawCorner(QPainter& painter, const QRect& place) const;
+    void DrawScrollBar(QPainter& painter, const Places& places, Qt::Orientation orientation) const;
+    // A piece at `place` as its widget draws it: `kept`, its picture kept
+    // from before, else drawn, on a picture to keep where `keep` (open:
+    // the drawing left some of its place as it was, nothing to keep).
+    struct Piece
+    {
+        QPixmap picture;
+        bool open = false;
+    };
+    Piece DrawPiece(QPainter& painter, const QRect& place, const QPixmap& kept, bool keep, const QPalette& palette,
+                    QPalette::ColorRole foreground, QPalette::ColorRole background,
+                    const std::function<void(QPainter&)>& draw) const;
+
+    QAbstractItemModel* m_Model = nullptr;
+    QAbstractItemDelegate* m_Delegate = nullptr;
+    QTableView* m_View = nullptr;
+    Layout m_Layout;
+};
