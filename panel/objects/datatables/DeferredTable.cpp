@@ -207,7 +207,7 @@ QList<int> DeferredTable::ShownWidths() const
     return widths;
 }
 
-QTableView& DeferredTable::MakeView()
+QTableView& DeferredTable::MakeView(Qt::FocusReason focusReason)
 {
     if (m_View)
         return *m_View;
@@ -244,9 +244,15 @@ QTableView& DeferredTable::MakeView()
         view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         view.setContextMenuPolicy(Qt::NoContextMenu);
     }
-    setFocusProxy(&view);
     ViewMade(view);
     view.show();
+    // A view made while this widget holds the focus takes it, shown, for the
+    // reason the focus came: taken as a proxy it would come for no reason,
+    // and a view focused so marks its first cell as current, which a touch
+    // on the table (on its empty rows, say) never did.
+    if (hasFocus())
+        view.setFocus(focusReason);
+    setFocusProxy(&view);
     return view;
 }
 
@@ -291,7 +297,7 @@ bool DeferredTable::event(QEvent* event)
 void DeferredTable::focusInEvent(QFocusEvent* event)
 {
     QFrame::focusInEvent(event);
-    MakeView().setFocus(event->reason());
+    MakeView(event->reason());
 }
 
 void DeferredTable::resizeEvent(QResizeEvent* event)

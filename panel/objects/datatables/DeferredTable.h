@@ -89,7 +89,7 @@ protected:
 private:
     struct Places;
 
-    QTableView& MakeView();
+    QTableView& MakeView(Qt::FocusReason focusReason = Qt::OtherFocusReason);
     bool Drawable() const;
     Places Lay() const;
     QList<int> ShownWidths() const;

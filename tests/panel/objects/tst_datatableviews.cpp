@@ -47,7 +47,9 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -982,6 +984,50 @@ private Q_SLOTS:
         QCOMPARE(table->View()->selectionModel()->selectedRows().first().row(), 1);
         g_WinControl.SetFrame(0);
         g_WinControl.FrameRefresh();
+    }
+
+    // The focus that makes a table's view reaches the view for its own
+    // reason: a touch on the rows the table does not fill marks no cell as
+    // current, as a touch on a view never did; a tab to the table marks the
+    // first cell, as it did on a view.
+    void theViewTakesTheFocusForItsReason_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::addColumn<bool>("firstCellCurrent");
+        QTest::newRow("touch below the rows") << true << false;
+        QTest::newRow("tab to the table") << false << true;
+    }
+
+    void theViewTakesTheFocusForItsReason()
+    {
+        QFETCH(bool, touch);
+        QFETCH(bool, firstCellCurrent);
+        // the focus the window gives first, before the table in the chain
+        auto* before = new QLineEdit(&m_Page);
+        QVERIFY(ReadFixture("datatables/alarmshowtable_V109.bin"));
+        auto* table = Only<AlarmTable>();
+        DataWrite<bool>(60, 0, BitAttribute, true);
+        AlarmScan();
+        table->slotAlarmUpdate();
+        const QRect row = table->VisualRect(table->model()->index(0, 1));
+        const QPoint below(row.center().x(), table->height() - 4);
+        QVERIFY(below.y() > row.bottom());
+        m_Page.resize(800, 480);
+        m_Page.show();
+        table->show();
+        const auto hide = qScopeGuard([this] { m_Page.hide(); });
+        QApplication::setActiveWindow(&m_Page);
+        QVERIFY(QTest::qWaitForWindowActive(&m_Page));
+        QVERIFY(before->hasFocus());
+        QVERIFY(!table->View());
+        if (touch)
+            TouchAt(table, below);
+        else
+            QTest::keyClick(before, Qt::Key_Tab);
+        QTableView* view = table->View();
+        QVERIFY(view);
+        QVERIFY(view->hasFocus());
+        QCOMPARE(view->currentIndex(), firstCellCurrent ? view->model()->index(0, 0) : QModelIndex());
     }
 
     // The history newest first with its raise and clear times, the text
