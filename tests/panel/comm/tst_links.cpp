@@ -463,7 +463,12 @@ private Q_SLOTS:
             // the wait look shorter than it was.
             const qint64 elapsed = (doneUs - writer.Times().first().end) / 1000;
             const bool joined = writer.LongestPauseUs() < windowUs - 1000;
-            const bool fits = (pauseMs < 10) == joined && elapsed <= maxMs;
+            // A writer held up between its write and noting its end notes
+            // the end late, after a receiver that ended at the length
+            // already returned: its moments measure nothing.
+            const WriteTimes& written = writer.Times().first();
+            const bool noted = written.end - written.begin < 1000;
+            const bool fits = (pauseMs < 10) == joined && elapsed <= maxMs && noted;
             if (fits) {
                 QCOMPARE(got, first);
                 QVERIFY2(elapsed >= minMs, qPrintable(QString::number(elapsed)));
