@@ -2,6 +2,7 @@
 
 #include "BaseLampFnc.h"
 #include "FixedLayer.h"
+#include "WholePixels.h"
 
 #include <QCache>
 #include <QPaintDevice>
@@ -28,18 +29,13 @@ QSet<QByteArray>& SeenOnce()
 
 int s_Renders = 0;
 
-bool Whole(qreal v)
-{
-    return v == std::floor(v);
-}
-
 // A pixmap of the rectangle lands pixel for pixel when the painter only
 // shifts by whole pixels and the rectangle is of whole pixels.
 bool Copies(const QPainter* painter, const QRectF& rect)
 {
     const QTransform& t = painter->deviceTransform();
-    return painter->device() && t.type() <= QTransform::TxTranslate && Whole(t.dx()) && Whole(t.dy())
-        && rect.x() == 0 && rect.y() == 0 && Whole(rect.width()) && Whole(rect.height()) && rect.width() >= 1
+    return painter->device() && WholePixels::ShiftsOnly(t) && rect.x() == 0 && rect.y() == 0
+        && WholePixels::Whole(rect.width()) && WholePixels::Whole(rect.height()) && rect.width() >= 1
         && rect.height() >= 1 && rect.width() <= 4096 && rect.height() <= 4096 && painter->opacity() == 1.0
         && painter->compositionMode() == QPainter::CompositionMode_SourceOver && !painter->hasClipping();
 }

@@ -1,4 +1,5 @@
 #include "FramedCell.h"
+#include "WholePixels.h"
 
 #include <QCache>
 #include <QHash>
@@ -53,11 +54,6 @@ QCache<Key, Shape>& Shapes()
 }
 
 int s_Learned = 0;
-
-bool Whole(qreal v)
-{
-    return v == std::floor(v);
-}
 
 QPen Pen(const QColor& colour)
 {
@@ -146,7 +142,7 @@ bool FramedCell::Keepable(const QPainter* painter, const QRectF& rect, const QCo
         || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QTransform& t = painter->deviceTransform();
-    if (t.type() > QTransform::TxTranslate || !Whole(t.dx()) || !Whole(t.dy()))
+    if (!WholePixels::ShiftsOnly(t))
         return false;
     if (!frame.isValid() || frame.alpha() != 255 || !(fill.style() == Qt::NoBrush || OneOpaqueColour(fill)))
         return false;

@@ -4,6 +4,7 @@
 #include "OpaqueFill.h"
 #include "PanelLog.h"
 #include "PictureScramble.h"
+#include "WholePixels.h"
 #include "WinControl.h"
 
 #include <QFile>
@@ -68,11 +69,6 @@ void Fill(QPainter* painter, const QBrush& brush)
     painter->setBrush(brush);
 }
 
-bool Whole(qreal v)
-{
-    return v == std::floor(v);
-}
-
 // The rectangle in the brush, as drawRect fills it after Fill. drawRect
 // takes a QRectF through the scan converter, however whole its edges; a
 // rectangle of whole pixels under a painter that shifts by whole pixels
@@ -81,8 +77,8 @@ void FillRect(QPainter* painter, const QRectF& r, const QBrush& brush)
 {
     Fill(painter, brush);
     const QTransform& t = painter->deviceTransform();
-    if (t.type() <= QTransform::TxTranslate && Whole(t.dx()) && Whole(t.dy()) && Whole(r.x()) && Whole(r.y())
-        && Whole(r.width()) && Whole(r.height()))
+    if (WholePixels::ShiftsOnly(t) && WholePixels::Whole(r.x()) && WholePixels::Whole(r.y())
+        && WholePixels::Whole(r.width()) && WholePixels::Whole(r.height()))
         painter->fillRect(r.toRect(), brush);
     else
         painter->drawRect(r);
