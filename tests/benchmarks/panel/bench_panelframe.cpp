@@ -38,7 +38,8 @@
 // replay of their wake-ups, moves and paints on plain widgets; "idle
 // [rounds]" does the same with nothing changing. Run as "bench_panelframe kinds
 // [rounds [type...]]" it prints only the kinds one by one (those types
-// alone, when named), the screens of 40 and the empty ones. With
+// alone, when named), the screens of 40 and the empty ones; "screens
+// [rounds [type...]]" only the screens, after showing each once. With
 // BENCH_PANELFRAME_GRAB set to a folder, the kinds run also leaves there,
 // for each kind, the window as its frame's first paint left it
 // (<type>-first.png) and after a second of the main loop
@@ -618,6 +619,13 @@ bool SwitchTo(BakWidget& host, quint16 frame, Timing* timing, PaintCount* paints
     return host.CurrentFrame();
 }
 
+// A timed frame change, in a function of its own so that a profiler can take
+// the timed changes alone (valgrind --toggle-collect='*TimedSwitchTo*').
+__attribute__((noinline)) bool TimedSwitchTo(BakWidget& host, quint16 frame, Timing& timing, PaintCount* paints)
+{
+    return SwitchTo(host, frame, &timing, paints);
+}
+
 // Shows a frame, untimed.
 void ShowFrame(BakWidget& host, quint16 frame)
 {
@@ -696,7 +704,7 @@ Beside FirstPaint(BakWidget& host, quint16 frame, int rounds)
     Beside result;
     for (int i = 0; i < rounds; ++i) {
         ShowFrame(host, 0);
-        if (!SwitchTo(host, frame, &result.screen, &result.screenPaints))
+        if (!TimedSwitchTo(host, frame, result.screen, &result.screenPaints))
             return result;
         const Places places = PlacesOf(*host.CurrentFrame());
         result.objects = places.rects.size() - 1;
@@ -767,7 +775,7 @@ Beside ChangesBetween(BakWidget& host, const QList<quint16>& frames, int rounds)
     std::unique_ptr<QWidget> page;
     for (int i = 0; i < rounds; ++i) {
         QApplication::processEvents();
-        if (!SwitchTo(host, frames.at(i % frames.size()), &result.screen, &result.screenPaints))
+        if (!TimedSwitchTo(host, frames.at(i % frames.size()), result.screen, &result.screenPaints))
             return result;
         const Places places = PlacesOf(*host.CurrentFrame());
         result.objects = places.rects.size() - 1;
@@ -779,20 +787,28 @@ Beside ChangesBetween(BakWidget& host, const QList<quint16>& frames, int rounds)
 // Pop-up window `n` opened and painted on the frame shown, beside a plain
 // page of its size and places on the same frame, taken in turn; each is
 // closed again before the next.
+// Pop-up window `n` opened and painted, into `timing`; in a function of its
+// own for a profiler, as TimedSwitchTo.
+__attribute__((noinline)) Dialog* TimedOpen(BakWidget& host, quint8 n, Timing& timing)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double cpu = ThreadSeconds();
+    g_WinControl.SetDialog(n, true);
+    g_WinControl.DialogRefresh();
+    host.OpenDialog(n);
+    Dialog* window = host.CurrentFrame() ? host.CurrentFrame()->findChild<Dialog*>() : nullptr;
+    PaintPending(host);
+    timing.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+    return window;
+}
+
 Beside WindowOpens(BakWidget& host, quint8 n, int rounds)
 {
     Beside result;
     for (int i = 0; i < rounds; ++i) {
         QApplication::processEvents();
-        QElapsedTimer clock;
-        clock.start();
-        double cpu = ThreadSeconds();
-        g_WinControl.SetDialog(n, true);
-        g_WinControl.DialogRefresh();
-        host.OpenDialog(n);
-        Dialog* window = host.CurrentFrame() ? host.CurrentFrame()->findChild<Dialog*>() : nullptr;
-        PaintPending(host);
-        result.screen.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
+        Dialog* window = TimedOpen(host, n, result.screen);
         if (!window)
             return result;
         Places places = PlacesOf(*window);
@@ -802,8 +818,9 @@ Beside WindowOpens(BakWidget& host, quint8 n, int rounds)
         g_WinControl.DialogRefresh();
         host.CloseDialog(n);
         QApplication::processEvents();
+        QElapsedTimer clock;
         clock.start();
-        cpu = ThreadSeconds();
+        const double cpu = ThreadSeconds();
         std::unique_ptr<QWidget> page = PlainPage(*host.CurrentFrame(), places);
         page->move(at.topLeft());
         result.plain.Take(clock.nsecsElapsed() / 1e9, ThreadSeconds() - cpu);
@@ -955,7 +972,8 @@ void PrintFramePaints(const QString& what, const FramePaints& p)
 // alone, then frame changes between two frames of `mixed` objects of mixed
 // kinds and the opening of a pop-up window of as many, each beside plain
 // widgets of the same places, taken in turn.
-bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QStringList& types, int rounds)
+bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QStringList& types, int rounds,
+                bool eachKind)
 {
     QTemporaryDir dir;
     const QStringList made = MakeProject(QStringList{dir.path(), port, QStringLiteral("kinds"), QString::number(Objects),
@@ -987,9 +1005,19 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
         return false;
     }
     RunEvents(300);
-    std::printf("\nbuilding and first painting a frame of %d objects of one kind (processor), beside %d plain "
-                "widgets of the same places, %d rounds taken in turn:\n",
-                Objects, Objects, rounds);
+    if (!eachKind) {
+        // both frames and both windows once, so that the timed screens find
+        // what a run keeps as it would after a while
+        ShowFrame(*host, mixed.at(0));
+        ShowFrame(*host, mixed.at(1));
+        WindowOpens(*host, 0, 1);
+        WindowOpens(*host, 1, 1);
+        kinds.clear();
+    } else {
+        std::printf("\nbuilding and first painting a frame of %d objects of one kind (processor), beside %d plain "
+                    "widgets of the same places, %d rounds taken in turn:\n",
+                    Objects, Objects, rounds);
+    }
     QList<QPair<double, QString>> ratios;
     const QString grabs = qEnvironmentVariable("BENCH_PANELFRAME_GRAB");
     if (qEnvironmentVariableIsSet("BENCH_PAINTS")) {
@@ -1013,11 +1041,13 @@ bool PrintKinds(const QString& port, const EmulatorArgs& emulator, const QString
     }
     if (!grabs.isEmpty())
         GrabWindows(*host, mixed.at(0), grabs);
-    std::sort(ratios.begin(), ratios.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::printf("the heaviest kinds:");
-    for (int i = 0; i < qMin(8, int(ratios.size())); ++i)
-        std::printf(" %s %.2f x;", qPrintable(ratios.at(i).second), ratios.at(i).first);
-    std::printf("\n");
+    if (eachKind) {
+        std::sort(ratios.begin(), ratios.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::printf("the heaviest kinds:");
+        for (int i = 0; i < qMin(8, int(ratios.size())); ++i)
+            std::printf(" %s %.2f x;", qPrintable(ratios.at(i).second), ratios.at(i).first);
+        std::printf("\n");
+    }
     PrintBeside("frame change between two frames of mixed kinds", ChangesBetween(*host, mixed, 4 * rounds));
     PrintBeside("pop-up window of mixed kinds opened on one of them", WindowOpens(*host, 0, 4 * rounds));
     // What a screen costs by itself, whatever it carries.
@@ -1042,6 +1072,7 @@ int main(int argc, char** argv)
     const bool busyOnly = arguments.value(1) == QLatin1String("busy");
     const bool idleOnly = arguments.value(1) == QLatin1String("idle");
     const bool kindsOnly = arguments.value(1) == QLatin1String("kinds");
+    const bool screensOnly = arguments.value(1) == QLatin1String("screens");
     const int changeCount = qMax(1, arguments.value(2, QStringLiteral("30")).toInt());
     CommandRecorder commands;
     ProcessRunner::SetInstance(&commands);
@@ -1078,11 +1109,11 @@ int main(int argc, char** argv)
                 int(stillTypes.size()), qPrintable(stillTypes.join(QLatin1Char(' '))));
     if (types.isEmpty() || stillTypes.isEmpty())
         return 1;
-    if (kindsOnly) {
+    if (kindsOnly || screensOnly) {
         // the types named after the rounds, or all of them
         const QStringList named = arguments.mid(3);
         const bool shown = PrintKinds(port, emulator, named.isEmpty() ? types : named,
-                                      qMax(1, arguments.value(2, QStringLiteral("3")).toInt()));
+                                      qMax(1, arguments.value(2, QStringLiteral("3")).toInt()), kindsOnly);
         ProcessRunner::SetInstance(nullptr);
         return shown ? 0 : 1;
     }
@@ -1227,7 +1258,7 @@ int main(int argc, char** argv)
     PrintBeside("frame change (delete, build, paint)", change);
     PrintProgramShares("frame 0 of every kind", panelShares, pollerShare, pollerAgain);
     PrintProgramShares("frame 0 of the kinds that stay still", stillShares, stillPollerShare, stillPollerAgain);
-    if (!PrintKinds(port, emulator, types, 3))
+    if (!PrintKinds(port, emulator, types, 3, true))
         return 1;
     ProcessRunner::SetInstance(nullptr);
     return 0;
