@@ -99,34 +99,30 @@ void Frame::paintEvent(QPaintEvent* event)
     if (filled)
         painter.setBrush(brush);
     // Within the page's outline (the default pen's lines along its edges)
-    // a part is only the brush or the picture pixel for pixel: filled as
-    // it is, with no clip to set up. A part on the edges draws the page
-    // through a clip of it, outline and all.
+    // a part is only the brush or the picture pixel for pixel; a part on
+    // the edges draws the page, outline and all. Each part is drawn through
+    // a clip of itself alone: the painter then fills or copies it row by
+    // row at full speed, where through the clip of the whole region Qt set
+    // up it would pass every row through that region's spans, which costs
+    // twice as much on the parts a moving object uncovers.
     const QRect inner = page.adjusted(1, 1, -1, -1);
     const bool pictureAsIs = !filled && m_Picture.size() == page.size();
-    bool clipped = false;
-    for (const QRect& part : event->region()) {
+    const QRegion& region = event->region();
+    // (a region of one rectangle is that clip already)
+    const bool oneRect = region.rectCount() == 1;
+    for (const QRect& part : region) {
+        if (!oneRect)
+            painter.setClipRect(part);
         const bool plainPart = filled ? inner.contains(part) : pictureAsIs;
         if (plainPart) {
-            if (clipped) {
-                painter.setClipping(false);
-                clipped = false;
-            }
             if (filled)
                 painter.fillRect(part, brush);
             else
                 painter.drawPixmap(part.topLeft(), m_Picture, part);
-            continue;
-        }
-        // Under the objects that let it through the page is painted again
-        // in a few small places at a time: one rectangle after the other
-        // costs half of what the page painted through a clip of all of them
-        // costs.
-        painter.setClipRect(part);
-        clipped = true;
-        if (filled)
+        } else if (filled) {
             painter.drawRect(page);
-        else
+        } else {
             painter.drawPixmap(page, m_Picture);
+        }
     }
 }
