@@ -1,6 +1,7 @@
 #include "Frame.h"
 
 #include "OpaqueFill.h"
+#include "PageRim.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
 #include "SystemMenu.h"
@@ -99,30 +100,37 @@ void Frame::paintEvent(QPaintEvent* event)
     if (filled)
         painter.setBrush(brush);
     // Within the page's outline (the default pen's lines along its edges)
-    // a part is only the brush or the picture pixel for pixel; a part on
-    // the edges draws the page, outline and all. Each part is drawn through
-    // a clip of itself alone: the painter then fills or copies it row by
-    // row at full speed, where through the clip of the whole region Qt set
-    // up it would pass every row through that region's spans, which costs
-    // twice as much on the parts a moving object uncovers.
+    // a part is only the brush or the picture pixel for pixel. It is filled
+    // through a clip of itself alone: the painter then fills or copies it
+    // row by row at full speed, where through the clip of the whole region
+    // Qt set up it would pass every row through that region's spans, which
+    // costs twice as much on the parts a moving object uncovers. (A region
+    // of one rectangle is that clip already.)
     const QRect inner = page.adjusted(1, 1, -1, -1);
     const bool pictureAsIs = !filled && m_Picture.size() == page.size();
     const QRegion& region = event->region();
-    // (a region of one rectangle is that clip already)
     const bool oneRect = region.rectCount() == 1;
     for (const QRect& part : region) {
-        if (!oneRect)
-            painter.setClipRect(part);
-        const bool plainPart = filled ? inner.contains(part) : pictureAsIs;
-        if (plainPart) {
+        if (filled ? inner.contains(part) : pictureAsIs) {
+            if (!oneRect)
+                painter.setClipRect(part);
             if (filled)
                 painter.fillRect(part, brush);
             else
                 painter.drawPixmap(part.topLeft(), m_Picture, part);
-        } else if (filled) {
-            painter.drawRect(page);
-        } else {
-            painter.drawPixmap(page, m_Picture);
+            continue;
         }
+        if (painter.hasClipping())
+            painter.setClipping(false);
+        // A part on the edges of a page of one opaque colour: its fill and
+        // the kept pixels of the edges it takes in.
+        if (filled && PageRim::Paint(painter, page.size(), brush, part))
+            continue;
+        // Otherwise the page drawn whole through a clip of the part.
+        painter.setClipRect(part);
+        if (filled)
+            painter.drawRect(page);
+        else
+            painter.drawPixmap(page, m_Picture);
     }
 }
