@@ -18,6 +18,8 @@
 #include "ObjectFactory.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
+#include "PageRim.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
@@ -32,6 +34,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -939,6 +943,75 @@ private Q_SLOTS:
         QVERIFY(inParts.pixel(400, 50) == QColor(200, 0, 100).rgb());
     }
 
+    // A page of one opaque colour painted in parts on its edges and corners
+    // shows exactly the pixels of its rectangle filled and outlined with its
+    // painter's pen, whatever the pen's colour; a second page of the same
+    // look draws its edges no more but copies those of the first.
+    void aPageOfOneColourPaintedOnItsEdgesIsItsOutlinedFill_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("pen");
+        // colours of this test alone: no other page has kept their edges
+        QTest::newRow("green, black pen") << QColor(10, 200, 30) << QColor(Qt::black);
+        QTest::newRow("grey, red pen") << QColor(120, 130, 140) << QColor(Qt::red);
+        QTest::newRow("white, white pen") << QColor(Qt::white) << QColor(Qt::white);
+    }
+
+    void aPageOfOneColourPaintedOnItsEdgesIsItsOutlinedFill()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, pen);
+        const QByteArray header = Bytes([&](QDataStream& s) { s << true << QBrush(colour); });
+        const auto withPen = [&](QWidget& widget) {
+            QPalette palette = widget.palette();
+            palette.setColor(QPalette::WindowText, pen);
+            widget.setPalette(palette);
+        };
+        // the page as drawn whole in one go, the painter's pen and all
+        struct Outlined : QWidget
+        {
+            QBrush brush;
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter painter(this);
+                painter.setBrush(brush);
+                painter.drawRect(rect());
+            }
+        } outlined;
+        outlined.brush = QBrush(colour);
+        const auto painted = [](QWidget& widget, const QRegion& region) {
+            QImage image(widget.size(), QImage::Format_RGB32);
+            image.fill(QColor(200, 0, 100));
+            widget.render(&image, QPoint(), region, QWidget::RenderFlags());
+            return image;
+        };
+        const int w = 800, h = 480;
+        const QRegion parts = QRegion(0, 0, 30, 20) + QRegion(w - 30, h - 20, 30, 20) + QRegion(0, 200, 1, 40)
+                              + QRegion(w - 1, 100, 1, 60) + QRegion(300, 0, 80, 1) + QRegion(400, h - 2, 90, 2)
+                              + QRegion(w - 41, 0, 40, 3) + QRegion(0, h - 1, 5, 1) + QRegion(100, 100, 50, 50);
+        const int drawn = PageRim::Draws();
+        for (int page = 0; page < 2; ++page) {
+            QDataStream stream(header);
+            Frame frame(stream, nullptr);
+            QCOMPARE(frame.size(), QSize(w, h));
+            withPen(frame);
+            withPen(outlined);
+            outlined.resize(frame.size());
+            const QImage expected = painted(outlined, parts);
+            const QImage shown = painted(frame, parts);
+            for (const QRect& part : parts) {
+                QVERIFY2(shown.copy(part) == expected.copy(part),
+                         qPrintable(QStringLiteral("page %1, part %2 %3 %4 x %5")
+                                        .arg(page)
+                                        .arg(part.x())
+                                        .arg(part.y())
+                                        .arg(part.width())
+                                        .arg(part.height())));
+            }
+            QCOMPARE(PageRim::Draws(), drawn + 1);
+        }
+    }
+
     void framePicturesComeOnlyFromTheRuntimeFolder()
     {
         QFETCH(QString, stored);
@@ -1624,6 +1697,65 @@ private Q_SLOTS:
         QCOMPARE(shown(red), QColor(Qt::red));
         QCOMPARE(shown(blue), QColor(Qt::blue));
         QCOMPARE(shown(red), QColor(Qt::red));
+    }
+
+    // A window's title asks for the room its text takes in its font, as a
+    // plain label of that text and font would, whichever titles and sizes
+    // title bars of the run showed before.
+    void aTitleTakesTheRoomOfItsTextInItsFont_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<int>>("sizes");
+        // a family that the program has for the first title only
+        QTest::addColumn<QString>("family");
+        QTest::newRow("one title in two sizes") << QStringList{"Alarms", "Alarms", "Alarms"} << QList<int>{9, 16, 9}
+                                                << QString();
+        QTest::newRow("titles in one size") << QStringList{"Alarms", "Recipe of line 2", "Alarms"}
+                                            << QList<int>{9, 9, 9} << QString();
+        QTest::newRow("Chinese and none") << QStringList{QStringLiteral("报警窗口"), QString(), QStringLiteral("配方")}
+                                          << QList<int>{9, 9, 12} << QString();
+        QTest::newRow("a font taken away on the way") << QStringList{"Alarms", "Alarms"} << QList<int>{9, 9}
+                                                 << QStringLiteral("QN Fixture");
+    }
+
+    void aTitleTakesTheRoomOfItsTextInItsFont()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QString, family);
+        int added = -1;
+        const auto removed = qScopeGuard([&] {
+            if (added >= 0)
+                QFontDatabase::removeApplicationFont(added);
+        });
+        for (int i = 0; i < titles.size(); ++i) {
+            // the family is in the program for the first title bar only
+            if (i == 0 && !family.isEmpty()) {
+                added = QFontDatabase::addApplicationFont(PanelFixtures::Path("../fonts/QNFixture.ttf"));
+                QVERIFY(added >= 0);
+            } else if (i == 1 && added >= 0) {
+                QVERIFY(QFontDatabase::removeApplicationFont(added));
+                added = -1;
+            }
+            QWidget window;
+            window.resize(300, 100);
+            auto* bar = new MyTitleBar(&window);
+            auto* shown = bar->findChild<QLabel*>(QStringLiteral("TitleContent"));
+            QVERIFY(shown);
+            if (!family.isEmpty()) {
+                QFont font = shown->font();
+                font.setFamily(family);
+                shown->setFont(font);
+            }
+            bar->SetTitleContent(titles.at(i), sizes.at(i));
+            bar->SetTitleWidth(300);
+            QLabel plain;
+            plain.setFont(shown->font());
+            plain.setText(titles.at(i));
+            const QString row = QStringLiteral("%1 in %2").arg(titles.at(i)).arg(sizes.at(i));
+            QVERIFY2(shown->sizeHint() == plain.sizeHint(), qPrintable(row));
+            QVERIFY2(shown->minimumSizeHint() == plain.minimumSizeHint(), qPrintable(row));
+        }
     }
 
     void aKindNotBuiltYetIsReportedOnce()
