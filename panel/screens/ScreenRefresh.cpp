@@ -1,5 +1,6 @@
 #include "ScreenRefresh.h"
 
+#include "ObjectAccessible.h"
 #include "ScreenReads.h"
 #include "RefreshDemand.h"
 
@@ -64,6 +65,9 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
 bool ScreenRefresh::ShowRefreshed(QWidget* screen)
 {
     const QPointer<QWidget> alive(screen);
+    // every screen is shown here first: from then on Qt finds the objects'
+    // accessible interfaces at once
+    ObjectAccessible::Install();
     screen->show();
     if (auto* refresh = qobject_cast<ScreenRefresh*>(screen->property(ScreenRefreshProperty::Name).value<QObject*>()))
         refresh->slotTimeUpdate();
