@@ -16,6 +16,7 @@
 #include "Recipe.h"
 #include "RecipeEditor.h"
 #include "RegisterMemory.h"
+#include "ScreenFile.h"
 #include "ScreenRefresh.h"
 #include "SysWarning.h"
 #include "Utility.h"
@@ -78,8 +79,8 @@ bool BakWidget::NewFrame()
     if (m_MacroThread)
         SwitchMacroPage(MacroThread::FrameOpened, n);
 
-    QFile file(Utility::s_PathFileFolder + BakWidgetScreens::FrameFile(n));
-    if (!file.open(QIODevice::ReadOnly)) {
+    ScreenFile file(Utility::s_PathFileFolder + BakWidgetScreens::FrameFile(n));
+    if (!file.OpenToRead()) {
         OpenErrorMemu(ErrorMemu::FrameParameter, n);
         return false;
     }
@@ -138,9 +139,9 @@ bool BakWidget::SwitchFrame()
 
 Dialog* BakWidget::BuildWindow(quint8 n, const QString& name, bool showBeforeObjects)
 {
-    QFile file(Utility::s_PathFileFolder + name);
+    ScreenFile file(Utility::s_PathFileFolder + name);
     Dialog* window = nullptr;
-    if (file.open(QIODevice::ReadOnly)) {
+    if (file.OpenToRead()) {
         QDataStream stream(&file);
         PanelFormat::Pin(stream);
         window = new Dialog(n, stream, m_Frame);

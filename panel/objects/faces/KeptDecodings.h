@@ -9,6 +9,11 @@
 // Streams without positions (a sequential device) keep nothing. The parts
 // kept are bounded; those least recently asked for go first. GUI thread
 // only.
+//
+// Bytes its device holds in memory (a screen file, a buffer) are compared
+// where they lie; any other seekable device is peeked at, which copies the
+// bytes out once for every length tried.
+#include "ScreenFile.h"
 #include "Utility.h"
 
 #include <QByteArray>
@@ -17,6 +22,8 @@
 #include <QIODevice>
 #include <QString>
 #include <QVector>
+
+#include <cstring>
 
 template<typename T>
 class KeptDecodings
@@ -47,15 +54,32 @@ public:
             return false;
         Follow(stream);
         const qint64 left = device->bytesAvailable();
-        for (const int length : qAsConst(m_Lengths)) {
+        const QByteArray* held = ScreenFile::HeldBytes(device);
+        const qint64 at = device->pos();
+        for (int i = 0; i < m_Lengths.size(); ++i) {
+            const int length = m_Lengths.at(i);
             if (length > left)
                 continue;
-            const T* kept = m_Parts.object(kind + device->peek(length));
+            QByteArray peeked;
+            const char* bytes = nullptr;
+            if (held && at + length <= held->size()) {
+                bytes = held->constData() + at;
+            } else {
+                peeked = device->peek(length);
+                if (peeked.size() != length)
+                    continue;
+                bytes = peeked.constData();
+            }
+            const T* kept = m_Parts.object(Key::Probe(kind, bytes, length));
             if (!kept)
                 continue;
             if (stream.skipRawData(length) != length)
                 return false;
             value = *kept;
+            // the length that matched is tried first next time: copies of
+            // one record mostly follow one another
+            if (i > 0)
+                m_Lengths.move(i, 0);
             return true;
         }
         return false;
@@ -69,10 +93,21 @@ public:
             return;
         const qint64 end = device->pos();
         const qint64 length = end - start;
-        if (length <= 0 || length > m_MaxBytes || !device->seek(start))
+        if (length <= 0 || length > m_MaxBytes)
             return;
-        const QByteArray bytes = device->read(length);
-        if (!device->seek(end) || bytes.size() != length)
+        QByteArray bytes;
+        if (const QByteArray* held = ScreenFile::HeldBytes(device)) {
+            if (end > held->size())
+                return;
+            bytes = held->mid(int(start), int(length));
+        } else {
+            if (!device->seek(start))
+                return;
+            bytes = device->read(length);
+            if (!device->seek(end))
+                return;
+        }
+        if (bytes.size() != length)
             return;
         Follow(stream);
         if (!m_Lengths.contains(int(length))) {
@@ -80,10 +115,49 @@ public:
                 return;
             m_Lengths.append(int(length));
         }
-        m_Parts.insert(kind + bytes, new T(value));
+        m_Parts.insert(Key::Stored(kind, bytes), new T(value));
     }
 
 private:
+    // A part's bytes and the kind they were read as. A kept part's key owns
+    // its bytes; a key looked up with points at the bytes where they lie.
+    struct Key
+    {
+        QByteArray kind;
+        QByteArray owned;
+        const char* bytes = nullptr;
+        int length = 0;
+        uint hash = 0;
+
+        // Parts are looked up once for every length kept, and most are
+        // hundreds of bytes long: the hash takes their length, their first
+        // bytes and their last (where texts are, which differ most), and
+        // the comparison the rest.
+        static uint Hash(const QByteArray& kind, const char* bytes, int length)
+        {
+            const int head = qMin(length, 16);
+            const int tail = qMin(length - head, 48);
+            return qHashBits(bytes, size_t(head), uint(length)) ^ qHashBits(bytes + length - tail, size_t(tail))
+                ^ ::qHash(kind);
+        }
+        static Key Probe(const QByteArray& kind, const char* bytes, int length)
+        {
+            return Key{kind, QByteArray(), bytes, length, Hash(kind, bytes, length)};
+        }
+        static Key Stored(const QByteArray& kind, const QByteArray& bytes)
+        {
+            // copies of the key share the bytes' one buffer, which never
+            // changes, so the pointer stays good for all of them
+            return Key{kind, bytes, bytes.constData(), bytes.size(), Hash(kind, bytes.constData(), bytes.size())};
+        }
+        bool operator==(const Key& o) const
+        {
+            return hash == o.hash && length == o.length && kind == o.kind
+                && std::memcmp(bytes, o.bytes, size_t(length)) == 0;
+        }
+        friend uint qHash(const Key& key, uint seed = 0) { return key.hash ^ seed; }
+    };
+
     // What reading depends on besides the bytes.
     struct Context
     {
@@ -116,7 +190,7 @@ private:
     }
 
     Context m_Context;
-    QCache<QByteArray, T> m_Parts;
+    QCache<Key, T> m_Parts;
     QVector<int> m_Lengths;
     int m_MaxBytes;
     int m_MaxLengths;

@@ -777,6 +777,52 @@ private Q_SLOTS:
         QVERIFY(Render(*another) != inFirstLanguage);
     }
 
+    // Looks kept for copying are found by a part of their bytes: a look
+    // that matches a kept one at both ends and differs only between is
+    // read anew and shows its own difference.
+    void looksDifferingInsideAreReadAnew_data()
+    {
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QString>("firstText");
+        QTest::newRow("fill") << QColor(Blue) << QColor(Qt::black) << QStringLiteral("Kq");
+        QTest::newRow("text colour") << QColor(Green) << QColor(Red) << QStringLiteral("Kq");
+        QTest::newRow("first of two texts") << QColor(Green) << QColor(Qt::black) << QStringLiteral("Kr");
+    }
+
+    void looksDifferingInsideAreReadAnew()
+    {
+        QFETCH(QColor, fill);
+        QFETCH(QColor, text);
+        QFETCH(QString, firstText);
+        Languages(2);
+        ShowLanguage(0);
+        // the second language's text is long enough to fill the end of the
+        // bytes on its own
+        const QString tail = QStringLiteral("KeptLookTail").repeated(8);
+        Look look = WithText(Filled(Green), QStringLiteral("Kq"));
+        look.fonts << look.fonts.first();
+        look.texts << tail;
+        Look other = look;
+        other.fill = QBrush(fill);
+        other.text = text;
+        other.texts[0] = firstText;
+        const auto make = [](const Look& l) { return Face([&](QDataStream& s) { WriteStatic(s, 0, {}, l); }); };
+        auto first = make(look);
+        QVERIFY(first);
+        const int reads = PaintLamp::Reads();
+        auto again = make(look);
+        QVERIFY(again);
+        QCOMPARE(PaintLamp::Reads(), reads);
+        auto differing = make(other);
+        QVERIFY(differing);
+        QCOMPARE(PaintLamp::Reads() - reads, 1);
+        auto plain = make(other);
+        QVERIFY(plain);
+        QCOMPARE(Render(*differing), Render(*plain));
+        QVERIFY(Render(*differing) != Render(*again));
+    }
+
     void picturesOfOneNameShareTheirCacheEntry()
     {
         PutPicture("CustomPiclib", "same.png", Png(Red));

@@ -23,6 +23,7 @@
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
 #include "RegisterMemory.h"
+#include "ScreenFile.h"
 #include "ScreenReads.h"
 #include "SpcData.h"
 #include "SysWarning.h"
@@ -1257,6 +1258,8 @@ private Q_SLOTS:
                                          << false << 1 << 0;
     }
 
+    // Read from a file as it stands and from a screen file holding its
+    // bytes, a list builds the same objects and ends the same way.
     void objectListsBuildTheirObjects()
     {
         QFETCH(QByteArray, list);
@@ -1264,25 +1267,33 @@ private Q_SLOTS:
         QFETCH(int, objects);
         QFETCH(int, notBuilt);
         WriteFile(Path("list"), list);
-        QFile file(Path("list"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QDataStream stream(&file);
-        PanelFormat::Pin(stream);
-        Host host;
-        QWidget page;
-        ObjectContext context;
-        context.host = &host;
-        context.parent = &page;
-        s_Warnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(&CollectWarnings);
-        const bool result = ObjectFactory::ReadList(stream, context);
-        qInstallMessageHandler(previous);
-        QCOMPARE(result, read);
-        QCOMPARE(page.findChildren<RectObject*>().size(), objects);
-        QCOMPARE(page.findChildren<NotBuiltObject*>().size(), notBuilt);
-        Q_EMIT host.signalUpControl();
-        for (RectObject* built : page.findChildren<RectObject*>())
-            QCOMPARE(built->refreshes, 1);
+        for (const bool held : {false, true}) {
+            ScreenFile file(Path("list"));
+            QVERIFY(held ? file.OpenToRead() : file.open(QIODevice::ReadOnly));
+            QCOMPARE(ScreenFile::HeldBytes(&file) != nullptr, held);
+            if (held) {
+                QCOMPARE(file.Bytes(), list);
+                QCOMPARE(file.size(), qint64(list.size()));
+                QCOMPARE(file.pos(), qint64(0));
+            }
+            QDataStream stream(&file);
+            PanelFormat::Pin(stream);
+            Host host;
+            QWidget page;
+            ObjectContext context;
+            context.host = &host;
+            context.parent = &page;
+            s_Warnings.clear();
+            const QtMessageHandler previous = qInstallMessageHandler(&CollectWarnings);
+            const bool result = ObjectFactory::ReadList(stream, context);
+            qInstallMessageHandler(previous);
+            QCOMPARE(result, read);
+            QCOMPARE(page.findChildren<RectObject*>().size(), objects);
+            QCOMPARE(page.findChildren<NotBuiltObject*>().size(), notBuilt);
+            Q_EMIT host.signalUpControl();
+            for (RectObject* built : page.findChildren<RectObject*>())
+                QCOMPARE(built->refreshes, 1);
+        }
     }
 
     // The objects of a screen follow the host's refresh through one
