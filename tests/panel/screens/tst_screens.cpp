@@ -1687,9 +1687,12 @@ private Q_SLOTS:
                         face->childCount(), face->parent()};
         };
         top.show();
+        // Qt's answer with the panel's factory out of the way, then the
+        // panel's, installed as the screens install it
+        ObjectAccessible::Install();
         QAccessible::removeFactory(&ObjectAccessible::Factory);
         const Seen qt = seen(make(&top));
-        ObjectAccessible::Install();
+        QAccessible::installFactory(&ObjectAccessible::Factory);
         QWidget* mine = make(&top);
         QCOMPARE(ObjectAccessible::Factory(QString::fromLatin1(mine->metaObject()->className()), mine) != nullptr,
                  answeredAtOnce);
