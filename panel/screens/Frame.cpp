@@ -1,6 +1,7 @@
 #include "Frame.h"
 
 #include "OpaqueFill.h"
+#include "PageRim.h"
 #include "PublicFnc.h"
 #include "StreamRead.h"
 #include "SystemMenu.h"
@@ -106,18 +107,21 @@ void Frame::paintEvent(QPaintEvent* event)
     const bool pictureAsIs = !filled && m_Picture.size() == page.size();
     bool clipped = false;
     for (const QRect& part : event->region()) {
-        const bool plainPart = filled ? inner.contains(part) : pictureAsIs;
-        if (plainPart) {
-            if (clipped) {
-                painter.setClipping(false);
-                clipped = false;
-            }
+        if (clipped) {
+            painter.setClipping(false);
+            clipped = false;
+        }
+        if (filled ? inner.contains(part) : pictureAsIs) {
             if (filled)
                 painter.fillRect(part, brush);
             else
                 painter.drawPixmap(part.topLeft(), m_Picture, part);
             continue;
         }
+        // A part on the edges of a page of one opaque colour: its fill and
+        // the kept pixels of the edges it takes in.
+        if (filled && PageRim::Paint(painter, page.size(), brush, part))
+            continue;
         // Under the objects that let it through the page is painted again
         // in a few small places at a time: one rectangle after the other
         // costs half of what the page painted through a clip of all of them

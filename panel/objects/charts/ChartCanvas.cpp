@@ -1,9 +1,11 @@
 #include "charts/ChartCanvas.h"
 
 #include "charts/ChartPlot.h"
+#include "charts/KeptPlotPictures.h"
 #include "charts/SharedLabelPainter.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 ChartCanvas::ChartCanvas(QWidget* parent)
     : QCustomPlot(parent)
@@ -175,4 +177,34 @@ bool ChartCanvas::event(QEvent* event)
             return true;
     }
     return QCustomPlot::event(event);
+}
+
+void ChartCanvas::resizeEvent(QResizeEvent* event)
+{
+    Q_UNUSED(event)
+    setViewport(rect());
+    ReplotFromKept();
+}
+
+void ChartCanvas::ReplotFromKept()
+{
+    // the steps of the library's replot, in its order, with what it
+    // records and signals
+    if (mReplotting)
+        return;
+    mReplotting = true;
+    mReplotQueued = false;
+    Q_EMIT beforeReplot();
+    QElapsedTimer timer;
+    timer.start();
+    updateLayout();
+    setupPaintBuffers();
+    KeptPlotPictures::DrawLayers(*this, mLayers, mPaintBuffers);
+    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers))
+        buffer->setInvalidated(false);
+    update();
+    mReplotTime = timer.nsecsElapsed() * 1e-6;
+    mReplotTimeAverage = qFuzzyIsNull(mReplotTimeAverage) ? mReplotTime : mReplotTimeAverage * 0.9 + mReplotTime * 0.1;
+    Q_EMIT afterReplot();
+    mReplotting = false;
 }

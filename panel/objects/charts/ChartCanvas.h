@@ -17,8 +17,12 @@
 // back to exactly how a new canvas is: every property of the plot, its
 // axes, grids and axis rectangle as a new one has them, no curves or items,
 // no buffers (so no memory of pictures is kept), the label pictures of its
-// axes forgotten, and one replot queued, as a new plot queues it. GUI
-// thread only.
+// axes forgotten, and one replot queued, as a new plot queues it.
+//
+// The replot of a canvas's first showing, as it takes its size, takes the
+// pictures of its background, grid and axes from those a canvas of the
+// same look and size drew before in the run (KeptPlotPictures). GUI thread
+// only.
 #include <qcustomplot.h>
 
 class ChartCanvas : public QCustomPlot
@@ -46,10 +50,16 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // As the library's: the viewport follows the size and the plot is
+    // replotted at once, here from kept pictures where they show the same.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Back to how a new canvas is, on the parent it has now.
     void Renew();
+    // A replot as the library's replot(rpQueuedRefresh), whose buffers take
+    // the pictures kept for the run that show what they would draw.
+    void ReplotFromKept();
 
     // queued replots not delivered yet: the one QCustomPlot queued as it
     // was made, and those of QueueReplot; they are the only calls queued

@@ -11,38 +11,46 @@ struct AxisPainterSlot : QCPAxis
     static QCPAxisPainterPrivate* QCPAxis::*Member() { return &AxisPainterSlot::mAxisPainter; }
 };
 
-// What the axis and its setters put on a painter, carried to the new one.
-void CopySettings(const QCPAxisPainterPrivate& from, QCPAxisPainterPrivate& to)
+// What the axis hands its painter at every drawing, from a painter or from
+// what a drawing left to another.
+template <typename From, typename To>
+void CopyDrawnSettings(const From& from, To& to)
 {
-    to.type = from.type;
     to.basePen = from.basePen;
-    to.lowerEnding = from.lowerEnding;
-    to.upperEnding = from.upperEnding;
-    to.labelPadding = from.labelPadding;
     to.labelFont = from.labelFont;
     to.labelColor = from.labelColor;
     to.label = from.label;
-    to.tickLabelPadding = from.tickLabelPadding;
-    to.tickLabelRotation = from.tickLabelRotation;
-    to.tickLabelSide = from.tickLabelSide;
     to.substituteExponent = from.substituteExponent;
-    to.numberMultiplyCross = from.numberMultiplyCross;
-    to.tickLengthIn = from.tickLengthIn;
-    to.tickLengthOut = from.tickLengthOut;
-    to.subTickLengthIn = from.subTickLengthIn;
-    to.subTickLengthOut = from.subTickLengthOut;
     to.tickPen = from.tickPen;
     to.subTickPen = from.subTickPen;
     to.tickLabelFont = from.tickLabelFont;
     to.tickLabelColor = from.tickLabelColor;
     to.axisRect = from.axisRect;
     to.viewportRect = from.viewportRect;
-    to.offset = from.offset;
     to.abbreviateDecimalPowers = from.abbreviateDecimalPowers;
     to.reversedEndings = from.reversedEndings;
     to.subTickPositions = from.subTickPositions;
     to.tickPositions = from.tickPositions;
     to.tickLabels = from.tickLabels;
+}
+
+// What the axis and its setters put on a painter, carried to the new one.
+void CopySettings(const QCPAxisPainterPrivate& from, QCPAxisPainterPrivate& to)
+{
+    CopyDrawnSettings(from, to);
+    to.type = from.type;
+    to.lowerEnding = from.lowerEnding;
+    to.upperEnding = from.upperEnding;
+    to.labelPadding = from.labelPadding;
+    to.tickLabelPadding = from.tickLabelPadding;
+    to.tickLabelRotation = from.tickLabelRotation;
+    to.tickLabelSide = from.tickLabelSide;
+    to.numberMultiplyCross = from.numberMultiplyCross;
+    to.tickLengthIn = from.tickLengthIn;
+    to.tickLengthOut = from.tickLengthOut;
+    to.subTickLengthIn = from.subTickLengthIn;
+    to.subTickLengthOut = from.subTickLengthOut;
+    to.offset = from.offset;
 }
 
 } // namespace
@@ -63,6 +71,29 @@ void SharedLabelPainter::Install(QCPAxis* axis)
     CopySettings(*painter, *shared);
     delete painter;
     painter = shared;
+}
+
+SharedLabelPainter* SharedLabelPainter::Of(const QCPAxis* axis)
+{
+    return dynamic_cast<SharedLabelPainter*>(const_cast<QCPAxis*>(axis)->*AxisPainterSlot::Member());
+}
+
+SharedLabelPainter::Drawn SharedLabelPainter::Left() const
+{
+    Drawn drawn;
+    CopyDrawnSettings(*this, drawn);
+    drawn.axisBox = mAxisSelectionBox;
+    drawn.tickLabelsBox = mTickLabelsSelectionBox;
+    drawn.labelBox = mLabelSelectionBox;
+    return drawn;
+}
+
+void SharedLabelPainter::Leave(const Drawn& drawn)
+{
+    CopyDrawnSettings(drawn, *this);
+    mAxisSelectionBox = drawn.axisBox;
+    mTickLabelsSelectionBox = drawn.tickLabelsBox;
+    mLabelSelectionBox = drawn.labelBox;
 }
 
 void SharedLabelPainter::Forget(QCPAxis* axis)

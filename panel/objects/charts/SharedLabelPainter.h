@@ -32,6 +32,27 @@ public:
     static int PictureCount();
     static constexpr int MaxPictures = 500;
 
+    // The axis's painter; null before Install.
+    static SharedLabelPainter* Of(const QCPAxis* axis);
+    // What a drawing of the axis leaves on its painter (what the axis
+    // hands it to draw, and the places of the axis's parts, by which a
+    // touch finds it), so that a picture of the drawing taken instead of
+    // drawing leaves the same.
+    struct Drawn
+    {
+        QPen basePen, tickPen, subTickPen;
+        QFont labelFont, tickLabelFont;
+        QColor labelColor, tickLabelColor;
+        QString label;
+        bool substituteExponent = false, abbreviateDecimalPowers = false, reversedEndings = false;
+        QRect axisRect, viewportRect;
+        QVector<double> tickPositions, subTickPositions;
+        QVector<QString> tickLabels;
+        QRect axisBox, tickLabelsBox, labelBox;
+    };
+    Drawn Left() const;
+    void Leave(const Drawn& drawn);
+
     void draw(QCPPainter* painter) override;
     int size() override;
 

@@ -23,6 +23,7 @@
 #include "charts/ChartCanvas.h"
 #include "charts/HistoryCurve.h"
 #include "charts/HorizontalScrollBar.h"
+#include "charts/KeptPlotPictures.h"
 #include "charts/RealTimeCurve.h"
 #include "charts/SharedLabelPainter.h"
 #include "charts/XYTrendChart.h"
@@ -614,6 +615,107 @@ private Q_SLOTS:
         const QCustomPlot* plot = chart->Plot();
         const QPoint inside = plot->mapTo(chart, QPoint(int(plot->xAxis->coordToPixel(1)), int(plot->yAxis->coordToPixel(12))));
         QCOMPARE(image.pixelColor(inside), QColor(Qt::lightGray));
+    }
+
+    // ---- pictures kept from the first showing of a plot ----
+
+    // A canvas shown as one before it, of the same look and size, takes the
+    // pictures of its background, grid and axes that the first one drew;
+    // one that differs in anything they draw from draws its own. Either
+    // way it shows what the library's own replot draws, and a touch finds
+    // its axes where that replot puts them.
+    void aKeptPictureShowsOnlyItsOwnLook_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the same look") << QString() << true;
+        for (const char* change : {"size", "range", "axis pen", "tick pen", "label colour", "label font", "label text",
+                                   "tick length", "offset", "no sub ticks", "no tick labels", "grid pen", "no grid",
+                                   "plot area", "right axis", "time ticker", "legend", "item on the axes",
+                                   "antialiased axes"})
+            QTest::newRow(change) << QString::fromLatin1(change) << false;
+    }
+    void aKeptPictureShowsOnlyItsOwnLook()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, kept);
+        m_Page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_Page));
+        const auto shown = [&](const QString& change) {
+            auto* plot = new ChartCanvas(m_Page);
+            plot->setGeometry(0, 0, change == "size" ? 301 : 300, 200);
+            plot->axisRect()->setBackground(QBrush(change == "plot area" ? Qt::yellow : Qt::lightGray));
+            for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
+                axis->setRange(0, change == "range" ? 12 : 10);
+                axis->setBasePen(QPen(change == "axis pen" ? Qt::blue : Qt::black, 2));
+                axis->setTickPen(QPen(change == "tick pen" ? Qt::blue : Qt::black, 2));
+                axis->setTickLabelColor(change == "label colour" ? Qt::red : Qt::black);
+                axis->setTickLabelFont(QFont(QFont().family(), change == "label font" ? 13 : 9));
+                axis->setTickLength(0, change == "tick length" ? 8 : 5);
+                axis->setOffset(change == "offset" ? 7 : 5);
+                axis->setSubTicks(change != "no sub ticks");
+                axis->setTickLabels(change != "no tick labels");
+                axis->grid()->setPen(QPen(change == "grid pen" ? Qt::darkGreen : Qt::gray, 1));
+                axis->grid()->setVisible(change != "no grid");
+                axis->setAntialiased(change == "antialiased axes");
+            }
+            if (change == "label text")
+                plot->yAxis->setLabel(QStringLiteral("mm"));
+            if (change == "right axis")
+                plot->yAxis2->setVisible(true);
+            if (change == "time ticker")
+                plot->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTickerTime));
+            if (change == "legend")
+                plot->legend->setVisible(true);
+            if (change == "item on the axes") {
+                auto* line = new QCPItemStraightLine(plot);
+                line->setLayer(QStringLiteral("axes"));
+                line->point1->setCoords(3, 0);
+                line->point2->setCoords(3, 10);
+            }
+            plot->show();
+            return plot;
+        };
+        // the axes' answers to a touch all over the plot
+        const auto touched = [](const QCustomPlot* plot) {
+            QVector<double> distances;
+            for (QCPAxis* axis : plot->axisRect()->axes()) {
+                for (int y = 0; y < plot->height(); y += 3) {
+                    for (int x = 0; x < plot->width(); x += 3)
+                        distances << axis->selectTest(QPointF(x, y), false);
+                }
+            }
+            return distances;
+        };
+        const auto check = [&](QCustomPlot* plot) {
+            const QImage picture = plot->grab().toImage();
+            const QVector<double> touches = touched(plot);
+            plot->replot(QCustomPlot::rpImmediateRefresh);
+            QCOMPARE(picture, plot->grab().toImage());
+            QCOMPARE(touches, touched(plot));
+        };
+
+        QCustomPlot* first = shown(QString());
+        const QImage firstPicture = first->grab().toImage();
+        const int pictures = KeptPlotPictures::Count();
+        QVERIFY(pictures > 0);
+        QCustomPlot* plot = shown(change);
+        const QImage picture = plot->grab().toImage();
+        if (kept)
+            QCOMPARE(KeptPlotPictures::Count(), pictures);
+        QCOMPARE(picture == firstPicture, kept);
+        check(plot);
+        if (QTest::currentTestFailed())
+            return;
+        // drawing again on what took a kept picture leaves that picture be
+        plot->xAxis->setRange(2, 9);
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        delete plot;
+        QCustomPlot* again = shown(QString());
+        QCOMPARE(again->grab().toImage(), firstPicture);
+        check(again);
+        delete again;
+        delete first;
     }
 
     // ---- canvases left by charts that went ----

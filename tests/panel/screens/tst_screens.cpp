@@ -19,6 +19,7 @@
 #include "ObjectFactory.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
+#include "PageRim.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
@@ -965,6 +966,75 @@ private Q_SLOTS:
         }
         QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
         QVERIFY(inParts.pixel(400, 50) == QColor(200, 0, 100).rgb());
+    }
+
+    // A page of one opaque colour painted in parts on its edges and corners
+    // shows exactly the pixels of its rectangle filled and outlined with its
+    // painter's pen, whatever the pen's colour; a second page of the same
+    // look draws its edges no more but copies those of the first.
+    void aPageOfOneColourPaintedOnItsEdgesIsItsOutlinedFill_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("pen");
+        // colours of this test alone: no other page has kept their edges
+        QTest::newRow("green, black pen") << QColor(10, 200, 30) << QColor(Qt::black);
+        QTest::newRow("grey, red pen") << QColor(120, 130, 140) << QColor(Qt::red);
+        QTest::newRow("white, white pen") << QColor(Qt::white) << QColor(Qt::white);
+    }
+
+    void aPageOfOneColourPaintedOnItsEdgesIsItsOutlinedFill()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, pen);
+        const QByteArray header = Bytes([&](QDataStream& s) { s << true << QBrush(colour); });
+        const auto withPen = [&](QWidget& widget) {
+            QPalette palette = widget.palette();
+            palette.setColor(QPalette::WindowText, pen);
+            widget.setPalette(palette);
+        };
+        // the page as drawn whole in one go, the painter's pen and all
+        struct Outlined : QWidget
+        {
+            QBrush brush;
+            void paintEvent(QPaintEvent*) override
+            {
+                QPainter painter(this);
+                painter.setBrush(brush);
+                painter.drawRect(rect());
+            }
+        } outlined;
+        outlined.brush = QBrush(colour);
+        const auto painted = [](QWidget& widget, const QRegion& region) {
+            QImage image(widget.size(), QImage::Format_RGB32);
+            image.fill(QColor(200, 0, 100));
+            widget.render(&image, QPoint(), region, QWidget::RenderFlags());
+            return image;
+        };
+        const int w = 800, h = 480;
+        const QRegion parts = QRegion(0, 0, 30, 20) + QRegion(w - 30, h - 20, 30, 20) + QRegion(0, 200, 1, 40)
+                              + QRegion(w - 1, 100, 1, 60) + QRegion(300, 0, 80, 1) + QRegion(400, h - 2, 90, 2)
+                              + QRegion(w - 41, 0, 40, 3) + QRegion(0, h - 1, 5, 1) + QRegion(100, 100, 50, 50);
+        const int drawn = PageRim::Draws();
+        for (int page = 0; page < 2; ++page) {
+            QDataStream stream(header);
+            Frame frame(stream, nullptr);
+            QCOMPARE(frame.size(), QSize(w, h));
+            withPen(frame);
+            withPen(outlined);
+            outlined.resize(frame.size());
+            const QImage expected = painted(outlined, parts);
+            const QImage shown = painted(frame, parts);
+            for (const QRect& part : parts) {
+                QVERIFY2(shown.copy(part) == expected.copy(part),
+                         qPrintable(QStringLiteral("page %1, part %2 %3 %4 x %5")
+                                        .arg(page)
+                                        .arg(part.x())
+                                        .arg(part.y())
+                                        .arg(part.width())
+                                        .arg(part.height())));
+            }
+            QCOMPARE(PageRim::Draws(), drawn + 1);
+        }
     }
 
     void framePicturesComeOnlyFromTheRuntimeFolder()

@@ -1,0 +1,324 @@
+#include "charts/KeptPlotPictures.h"
+
+#include "charts/SharedLabelPainter.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QVector>
+#include <qcustomplot.h>
+
+#include <type_traits>
+
+namespace {
+
+// What the library keeps in protected members, reached on any object
+// through pointers to those members.
+struct LayerSlot : QCPLayer
+{
+    static QWeakPointer<QCPAbstractPaintBuffer> QCPLayer::*Buffer() { return &LayerSlot::mPaintBuffer; }
+    static void (QCPLayer::*Draw())() { return &LayerSlot::drawToPaintBuffer; }
+};
+
+struct LayerableSlot : QCPLayerable
+{
+    static QRect (QCPLayerable::*Clip())() const { return &LayerableSlot::clipRect; }
+};
+
+struct PixmapBufferSlot : QCPPaintBufferPixmap
+{
+    static QPixmap QCPPaintBufferPixmap::*Picture() { return &PixmapBufferSlot::mBuffer; }
+};
+
+struct AxisSlot : QCPAxis
+{
+    static QVector<double> QCPAxis::*Ticks() { return &AxisSlot::mTickVector; }
+    static QVector<QString> QCPAxis::*TickLabels() { return &AxisSlot::mTickVectorLabels; }
+    static QVector<double> QCPAxis::*SubTicks() { return &AxisSlot::mSubTickVector; }
+};
+
+// What the layers of a buffer draw from: plain values as their bytes, and
+// the fonts apart (equal fonts may differ in what they leave to the
+// device's font, which their bytes do not show).
+struct Key
+{
+    QByteArray bytes;
+    QVector<QFont> fonts;
+
+    bool operator==(const Key& other) const
+    {
+        if (bytes != other.bytes || fonts.size() != other.fonts.size())
+            return false;
+        for (int i = 0; i < fonts.size(); ++i) {
+            if (fonts.at(i) != other.fonts.at(i) || fonts.at(i).resolve() != other.fonts.at(i).resolve())
+                return false;
+        }
+        return true;
+    }
+
+    template <typename Value>
+    void Put(const Value& value)
+    {
+        static_assert(std::is_trivially_copyable<Value>::value, "plain values only");
+        bytes.append(reinterpret_cast<const char*>(&value), int(sizeof(value)));
+    }
+    void Put(const QRect& rect)
+    {
+        for (const int part : {rect.x(), rect.y(), rect.width(), rect.height()})
+            Put(part);
+    }
+    void Put(const QSize& size)
+    {
+        Put(size.width());
+        Put(size.height());
+    }
+    void Put(const QString& text)
+    {
+        Put(text.size());
+        bytes.append(reinterpret_cast<const char*>(text.constData()), text.size() * int(sizeof(QChar)));
+    }
+    void Put(const QVector<double>& values)
+    {
+        Put(values.size());
+        bytes.append(reinterpret_cast<const char*>(values.constData()), values.size() * int(sizeof(double)));
+    }
+    void Put(const QVector<QString>& texts)
+    {
+        Put(texts.size());
+        for (const QString& text : texts)
+            Put(text);
+    }
+    // as painting takes a colour: its components in RGB
+    void Put(const QColor& colour) { Put(colour.rgba64()); }
+    // false for a brush of a picture or a gradient
+    bool Put(const QBrush& brush)
+    {
+        const Qt::BrushStyle style = brush.style();
+        if (style == Qt::TexturePattern || style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern
+            || style == Qt::ConicalGradientPattern || !brush.transform().isIdentity())
+            return false;
+        Put(int(style));
+        Put(brush.color());
+        return true;
+    }
+    bool Put(const QPen& pen)
+    {
+        Put(pen.widthF());
+        Put(int(pen.style()));
+        Put(int(pen.capStyle()));
+        Put(int(pen.joinStyle()));
+        Put(pen.miterLimit());
+        Put(pen.isCosmetic());
+        Put(pen.dashOffset());
+        if (pen.style() == Qt::CustomDashLine)
+            Put(pen.dashPattern());
+        return Put(pen.brush());
+    }
+    void Put(const QFont& font) { fonts << font; }
+};
+
+uint qHash(const Key& key, uint seed = 0)
+{
+    return ::qHash(key.bytes, seed);
+}
+
+struct Kept
+{
+    QPixmap picture;
+    // what drawing each axis of the buffer left, in the order of the key
+    QVector<SharedLabelPainter::Drawn> axes;
+};
+
+struct Store
+{
+    QHash<Key, Kept> pictures;
+    qint64 bytes = 0;
+};
+
+Store& TheStore()
+{
+    static Store store;
+    static const bool cleared = [] {
+        qAddPostRoutine([] {
+            TheStore().pictures.clear();
+            TheStore().bytes = 0;
+        });
+        return true;
+    }();
+    Q_UNUSED(cleared)
+    return store;
+}
+
+qint64 BytesOf(const QPixmap& picture)
+{
+    return qint64(picture.width()) * picture.height() * qMax(1, picture.depth() / 8);
+}
+
+// Where an axis puts its ticks and labels, which its grid follows too.
+void PutScale(Key& key, const QCPAxis& axis)
+{
+    const QCPRange range = axis.range();
+    key.Put(int(axis.axisType()));
+    key.Put(range.lower);
+    key.Put(range.upper);
+    key.Put(axis.rangeReversed());
+    key.Put(int(axis.scaleType()));
+    key.Put(axis.axisRect()->rect());
+    key.Put(axis.ticks());
+    key.Put(axis.subTicks());
+    key.Put(axis.tickLabels());
+    auto& reached = const_cast<QCPAxis&>(axis);
+    key.Put(reached.*AxisSlot::Ticks());
+    key.Put(reached.*AxisSlot::TickLabels());
+    key.Put(reached.*AxisSlot::SubTicks());
+}
+
+void PutEnding(Key& key, const QCPLineEnding& ending)
+{
+    key.Put(int(ending.style()));
+    key.Put(ending.width());
+    key.Put(ending.length());
+    key.Put(ending.inverted());
+}
+
+// The key of what `layers` draw into one buffer, and the axes among them in
+// the order drawn; false where the buffer holds what cannot be kept.
+bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbstractPaintBuffer& buffer, Key& key,
+           QVector<const QCPAxis*>& axes)
+{
+    key.bytes.reserve(1024);
+    key.Put(buffer.size());
+    key.Put(buffer.devicePixelRatio());
+    key.Put(int(plot.antialiasedElements()));
+    key.Put(int(plot.notAntialiasedElements()));
+    key.Put(int(plot.plottingHints()));
+    key.Put(plot.viewport());
+    for (const QCPLayer* layer : layers) {
+        key.Put('L');
+        const QList<QCPLayerable*> children = layer->children();
+        for (const QCPLayerable* child : children) {
+            if (!child->realVisibility())
+                continue;
+            key.Put((child->*LayerableSlot::Clip())());
+            key.Put(child->antialiased());
+            const QMetaObject* kind = child->metaObject();
+            if (kind == &QCPAxisRect::staticMetaObject) {
+                const auto* rect = static_cast<const QCPAxisRect*>(child);
+                key.Put('R');
+                key.Put(rect->rect());
+                if (!rect->background().isNull() || !key.Put(rect->backgroundBrush()))
+                    return false;
+            } else if (kind == &QCPGrid::staticMetaObject) {
+                const auto* grid = static_cast<const QCPGrid*>(child);
+                const QCPAxis* owner = nullptr;
+                for (const QCPAxis* axis : plot.axisRect()->axes()) {
+                    if (axis->grid() == grid)
+                        owner = axis;
+                }
+                key.Put('G');
+                if (!owner || !key.Put(grid->pen()) || !key.Put(grid->subGridPen()) || !key.Put(grid->zeroLinePen()))
+                    return false;
+                key.Put(grid->subGridVisible());
+                key.Put(grid->antialiasedSubGrid());
+                key.Put(grid->antialiasedZeroLine());
+                PutScale(key, *owner);
+            } else if (kind == &QCPAxis::staticMetaObject) {
+                const auto* axis = static_cast<const QCPAxis*>(child);
+                const SharedLabelPainter* painter = SharedLabelPainter::Of(axis);
+                key.Put('A');
+                if (!painter || axis->selectedParts() != QCPAxis::spNone || !key.Put(axis->basePen())
+                    || !key.Put(axis->tickPen()) || !key.Put(axis->subTickPen()))
+                    return false;
+                PutScale(key, *axis);
+                key.Put(axis->labelColor());
+                key.Put(axis->tickLabelColor());
+                key.Put(axis->label());
+                key.Put(axis->numberFormat());
+                key.Put(axis->numberPrecision());
+                key.Put(axis->labelFont());
+                key.Put(axis->tickLabelFont());
+                PutEnding(key, painter->lowerEnding);
+                PutEnding(key, painter->upperEnding);
+                for (const int part : {painter->labelPadding, painter->tickLabelPadding, int(painter->tickLabelSide),
+                                       painter->tickLengthIn, painter->tickLengthOut, painter->subTickLengthIn,
+                                       painter->subTickLengthOut, painter->offset, int(painter->type)})
+                    key.Put(part);
+                key.Put(painter->tickLabelRotation);
+                key.Put(painter->numberMultiplyCross);
+                axes << axis;
+            } else if (kind == &QCPSelectionRect::staticMetaObject) {
+                if (static_cast<const QCPSelectionRect*>(child)->isActive())
+                    return false;
+                key.Put('S');
+            } else if (kind == &QCPLayoutGrid::staticMetaObject || kind == &QCPLayoutInset::staticMetaObject) {
+                key.Put('Y');
+            } else {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+namespace KeptPlotPictures {
+
+void DrawLayers(const QCustomPlot& plot, const QList<QCPLayer*>& layers,
+                const QList<QSharedPointer<QCPAbstractPaintBuffer>>& buffers)
+{
+    Store& store = TheStore();
+    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : buffers) {
+        QList<QCPLayer*> drawn;
+        for (QCPLayer* layer : layers) {
+            if ((layer->*LayerSlot::Buffer()).toStrongRef() == buffer)
+                drawn << layer;
+        }
+        auto* pixmap = dynamic_cast<QCPPaintBufferPixmap*>(buffer.data());
+        Key key;
+        QVector<const QCPAxis*> axes;
+        const bool keepable = pixmap && KeyOf(plot, drawn, *buffer, key, axes);
+        if (keepable) {
+            const auto found = store.pictures.constFind(key);
+            if (found != store.pictures.constEnd()) {
+                pixmap->*PixmapBufferSlot::Picture() = found->picture;
+                for (int i = 0; i < axes.size(); ++i)
+                    SharedLabelPainter::Of(axes.at(i))->Leave(found->axes.at(i));
+                continue;
+            }
+        }
+        for (QCPLayer* layer : qAsConst(drawn))
+            (layer->*LayerSlot::Draw())();
+        if (!keepable)
+            continue;
+        Kept kept;
+        kept.picture = pixmap->*PixmapBufferSlot::Picture();
+        for (const QCPAxis* axis : qAsConst(axes))
+            kept.axes << SharedLabelPainter::Of(axis)->Left();
+        const qint64 bytes = BytesOf(kept.picture);
+        if (bytes > MaxBytes)
+            continue;
+        if (store.bytes + bytes > MaxBytes) {
+            store.pictures.clear();
+            store.bytes = 0;
+        }
+        store.pictures.insert(key, kept);
+        store.bytes += bytes;
+    }
+    // a layer given no buffer draws as the library has it do (it says so)
+    for (QCPLayer* layer : layers) {
+        if (!(layer->*LayerSlot::Buffer()).toStrongRef())
+            (layer->*LayerSlot::Draw())();
+    }
+}
+
+int Count()
+{
+    return TheStore().pictures.size();
+}
+
+qint64 Bytes()
+{
+    return TheStore().bytes;
+}
+
+} // namespace KeptPlotPictures
