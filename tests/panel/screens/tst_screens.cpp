@@ -20,6 +20,7 @@
 #include "PanelClock.h"
 #include "PanelFiles.h"
 #include "PageRim.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
@@ -36,6 +37,7 @@
 #include <QAccessibleWidget>
 #include <QBuffer>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -1799,6 +1801,65 @@ private Q_SLOTS:
         QCOMPARE(shown(red), QColor(Qt::red));
         QCOMPARE(shown(blue), QColor(Qt::blue));
         QCOMPARE(shown(red), QColor(Qt::red));
+    }
+
+    // A window's title asks for the room its text takes in its font, as a
+    // plain label of that text and font would, whichever titles and sizes
+    // title bars of the run showed before.
+    void aTitleTakesTheRoomOfItsTextInItsFont_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<int>>("sizes");
+        // a family that the program has for the first title only
+        QTest::addColumn<QString>("family");
+        QTest::newRow("one title in two sizes") << QStringList{"Alarms", "Alarms", "Alarms"} << QList<int>{9, 16, 9}
+                                                << QString();
+        QTest::newRow("titles in one size") << QStringList{"Alarms", "Recipe of line 2", "Alarms"}
+                                            << QList<int>{9, 9, 9} << QString();
+        QTest::newRow("Chinese and none") << QStringList{QStringLiteral("报警窗口"), QString(), QStringLiteral("配方")}
+                                          << QList<int>{9, 9, 12} << QString();
+        QTest::newRow("a font taken away on the way") << QStringList{"Alarms", "Alarms"} << QList<int>{9, 9}
+                                                 << QStringLiteral("QN Fixture");
+    }
+
+    void aTitleTakesTheRoomOfItsTextInItsFont()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QString, family);
+        int added = -1;
+        const auto removed = qScopeGuard([&] {
+            if (added >= 0)
+                QFontDatabase::removeApplicationFont(added);
+        });
+        for (int i = 0; i < titles.size(); ++i) {
+            // the family is in the program for the first title bar only
+            if (i == 0 && !family.isEmpty()) {
+                added = QFontDatabase::addApplicationFont(PanelFixtures::Path("../fonts/QNFixture.ttf"));
+                QVERIFY(added >= 0);
+            } else if (i == 1 && added >= 0) {
+                QVERIFY(QFontDatabase::removeApplicationFont(added));
+                added = -1;
+            }
+            QWidget window;
+            window.resize(300, 100);
+            auto* bar = new MyTitleBar(&window);
+            auto* shown = bar->findChild<QLabel*>(QStringLiteral("TitleContent"));
+            QVERIFY(shown);
+            if (!family.isEmpty()) {
+                QFont font = shown->font();
+                font.setFamily(family);
+                shown->setFont(font);
+            }
+            bar->SetTitleContent(titles.at(i), sizes.at(i));
+            bar->SetTitleWidth(300);
+            QLabel plain;
+            plain.setFont(shown->font());
+            plain.setText(titles.at(i));
+            const QString row = QStringLiteral("%1 in %2").arg(titles.at(i)).arg(sizes.at(i));
+            QVERIFY2(shown->sizeHint() == plain.sizeHint(), qPrintable(row));
+            QVERIFY2(shown->minimumSizeHint() == plain.minimumSizeHint(), qPrintable(row));
+        }
     }
 
     void aKindNotBuiltYetIsReportedOnce()
