@@ -5,10 +5,14 @@
 
 #include <QHash>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPair>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -39,6 +43,20 @@ const QString& CloseSheet()
     static const QString sheet =
         QStringLiteral("QPushButton{background:rgba(0,0,0,0);border:1px solid rgba(0,0,0,0);}");
     return sheet;
+}
+
+// The name of the close button's look in `font`. A font's key is a string
+// built anew for each call, and a run's close buttons all come in one font:
+// the last name is kept (GUI thread only).
+const QString& LookName(const QFont& font)
+{
+    static QFont named;
+    static QString name;
+    if (name.isEmpty() || !(font == named) || font.resolve() != named.resolve()) {
+        named = font;
+        name = QStringLiteral("QPushButton ") + font.key() + QLatin1Char('|') + CloseSheet();
+    }
+    return name;
 }
 
 // The close button. It has a fixed size, to which the layout bounds
@@ -126,6 +144,81 @@ private:
 
 } // namespace MyTitleBarIcon
 
+namespace {
+
+// What a plain one-line label's size hints come from.
+struct TitleHintKey
+{
+    QFont font;
+    QString text;
+    int dpi = 0;
+    int margin = 0;
+    int indent = 0;
+    int alignment = 0;
+    int frame = 0;
+    QMargins margins;
+    int format = 0;
+
+    bool operator==(const TitleHintKey& other) const
+    {
+        return dpi == other.dpi && margin == other.margin && indent == other.indent && alignment == other.alignment
+            && frame == other.frame && margins == other.margins && format == other.format && text == other.text
+            && font == other.font;
+    }
+};
+
+// Qt's own hash of a font goes through its key, a string built anew for
+// each call: this one takes what tells a run's few title fonts apart.
+uint qHash(const TitleHintKey& key, uint seed = 0)
+{
+    return ::qHash(key.text, seed) ^ ::qHash(key.font.family(), seed) ^ ::qHash(key.font.pointSizeF(), seed)
+        ^ ::qHash(key.font.pixelSize() * 4096 + key.font.weight() * 4 + int(key.font.italic()), seed);
+}
+
+// The title: a label whose size hints are worked out once per run for each
+// font and title. A label lays its text out three times for its hints, and
+// each window's new title bar asks for them again as its layout is first
+// set, where a run shows a few titles in one font.
+class TitleLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return Hints().first; }
+    QSize minimumSizeHint() const override { return Hints().second; }
+
+private:
+    QPair<QSize, QSize> Hints() const
+    {
+        // a plain one-line title is all a title bar shows; anything else
+        // is worked out as the label does
+        if (!pixmap(Qt::ReturnByValue).isNull() || wordWrap() || textFormat() == Qt::RichText)
+            return qMakePair(QLabel::sizeHint(), QLabel::minimumSizeHint());
+        const TitleHintKey key{font(),     text(),       logicalDpiY(),      margin(),        indent(),
+                               int(alignment()), frameWidth(), contentsMargins(), int(textFormat())};
+        // GUI thread only; a run has a few titles, the bound only keeps a
+        // damaged project from growing the hints kept
+        static QHash<TitleHintKey, QPair<QSize, QSize>> kept;
+        // fonts added to or taken from the program may change the font a
+        // title is drawn in, and so its room
+        static const bool followed = [] {
+            if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+                QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { kept.clear(); });
+            return true;
+        }();
+        Q_UNUSED(followed)
+        const auto found = kept.constFind(key);
+        if (found != kept.constEnd())
+            return found.value();
+        constexpr int Kept = 64;
+        if (kept.size() >= Kept)
+            kept.clear();
+        return kept.insert(key, qMakePair(QLabel::sizeHint(), QLabel::minimumSizeHint())).value();
+    }
+};
+
+} // namespace
+
 MyTitleBar::MyTitleBar(QWidget* parent)
     : QWidget(parent)
 {
@@ -134,7 +227,7 @@ MyTitleBar::MyTitleBar(QWidget* parent)
     // a child costs more than making it.
     auto* layout = new QHBoxLayout(this);
     m_Icon = new QLabel(this);
-    m_TitleLabel = new QLabel(this);
+    m_TitleLabel = new TitleLabel(this);
     m_Close = new MyTitleBarIcon::CloseButton(this);
     m_TitleLabel->setObjectName(QStringLiteral("TitleContent"));
     m_Close->setObjectName(QStringLiteral("ButtonClose"));
@@ -152,9 +245,7 @@ MyTitleBar::MyTitleBar(QWidget* parent)
         look->setStyleSheet(MyTitleBarIcon::CloseSheet());
         return look;
     };
-    if (QStyle* look = SheetLooks::StyleOf(QStringLiteral("QPushButton ") + shown.key() + QLatin1Char('|')
-                                               + MyTitleBarIcon::CloseSheet(),
-                                           this, makeLook)) {
+    if (QStyle* look = SheetLooks::StyleOf(MyTitleBarIcon::LookName(shown), this, makeLook)) {
         m_Close->setPalette(SheetLooks::LookOf(look)->palette());
         m_Close->setStyle(look);
     } else {

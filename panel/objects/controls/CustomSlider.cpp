@@ -151,29 +151,64 @@ void CustomSlider::keyPressEvent(QKeyEvent* event)
     event->ignore();
 }
 
+bool CustomSlider::AtRest(QStyleOptionSlider* option) const
+{
+    if (isSliderDown() || underMouse() || !SheetLooks::LookOf(style()))
+        return false;
+    initStyleOption(option);
+    option->subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    if (tickPosition() != NoTicks)
+        option->subControls |= QStyle::SC_SliderTickmarks;
+    option->activeSubControls = QStyle::SC_None;
+    return true;
+}
+
+QByteArray CustomSlider::RestPicture(const QStyleOptionSlider& option, const QRect& knob) const
+{
+    // the value stands in the name by its knob when a knob is given
+    const qint64 fields[] = {qint64(quintptr(style())), option.palette.cacheKey(), qint64(option.state),
+                             qint64(option.direction), qint64(option.orientation), qint64(option.minimum),
+                             qint64(option.maximum), knob.isNull() ? qint64(option.sliderPosition) : knob.x(),
+                             knob.isNull() ? qint64(option.sliderValue) : knob.y(), knob.width(), knob.height(),
+                             qint64(option.singleStep), qint64(option.pageStep), qint64(option.upsideDown),
+                             qint64(option.tickPosition), qint64(option.tickInterval), qint64(option.subControls),
+                             option.rect.width(), option.rect.height()};
+    return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
+}
+
+QRect CustomSlider::Knob(const QStyleOptionSlider& option) const
+{
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+void CustomSlider::sliderChange(SliderChange change)
+{
+    // A slider at rest draws its value as the place of its knob: the
+    // groove and the pages on either side of the knob follow the knob, so
+    // a new value whose knob stands where the shown one stands shows the
+    // same picture. A register stepping through a wide range on a short
+    // slider moves the knob once in many values.
+    QStyleOptionSlider option;
+    if (change == SliderValueChange && !m_ShownKnob.isEmpty() && AtRest(&option)
+        && RestPicture(option, Knob(option)) == m_ShownKnob)
+        return;
+    QSlider::sliderChange(change);
+}
+
 void CustomSlider::paintEvent(QPaintEvent* event)
 {
     // In hand or under the pointer the knob shows how it is touched: drawn
     // as the slider draws itself. At rest, sliders of one look, size and
     // value (a row of them, and the screen shown again) look alike: the
     // style sheet draws that picture once for the run.
-    if (isSliderDown() || underMouse() || !SheetLooks::LookOf(style())) {
+    QStyleOptionSlider option;
+    if (!AtRest(&option)) {
+        m_ShownKnob.clear();
         QSlider::paintEvent(event);
         return;
     }
-    // the option the slider paints itself with, at rest
-    QStyleOptionSlider option;
-    initStyleOption(&option);
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    if (tickPosition() != NoTicks)
-        option.subControls |= QStyle::SC_SliderTickmarks;
-    option.activeSubControls = QStyle::SC_None;
-    const qint64 fields[] = {qint64(quintptr(style())), option.palette.cacheKey(), qint64(option.state),
-                             qint64(option.direction), qint64(option.orientation), qint64(option.minimum),
-                             qint64(option.maximum), qint64(option.sliderPosition), qint64(option.sliderValue),
-                             qint64(option.singleStep), qint64(option.pageStep), qint64(option.upsideDown),
-                             qint64(option.tickPosition), qint64(option.tickInterval), qint64(option.subControls)};
-    const QByteArray name(reinterpret_cast<const char*>(fields), sizeof fields);
+    m_ShownKnob = RestPicture(option, Knob(option));
+    const QByteArray name = RestPicture(option, QRect());
     // A picture seen once (a knob that follows a changing register) is
     // drawn as the slider draws itself, and kept only when it comes again.
     QSet<QByteArray>& seen = CustomSliderStyle::SeenOnce();

@@ -7,8 +7,11 @@
 // map onto, a press jumps the knob to the touched point of its groove and
 // the release takes it.
 #include <QPointF>
+#include <QByteArray>
 #include <QSlider>
 #include <QString>
+
+class QStyleOptionSlider;
 
 class CustomSlider : public QSlider
 {
@@ -46,8 +49,17 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void sliderChange(SliderChange change) override;
 
 private:
+    // Fills the option the slider paints itself with at rest; false while
+    // it is in hand, under the pointer or not of a shared look.
+    bool AtRest(QStyleOptionSlider* option) const;
+    // What the picture at rest depends on; with `knob` not null, the value
+    // by the place of its knob.
+    QByteArray RestPicture(const QStyleOptionSlider& option, const QRect& knob) const;
+    QRect Knob(const QStyleOptionSlider& option) const;
+
     bool m_Moved = false;
     bool m_Pressed = false;
     bool m_Mapped = false;   // the press took its value from the scale
@@ -57,4 +69,7 @@ private:
     QPointF m_First;
     QPointF m_Last;
     QString m_Sheet;
+    // the picture the last paint at rest showed, by its knob; empty after
+    // any other paint
+    QByteArray m_ShownKnob;
 };

@@ -69,8 +69,15 @@ bool Lamp_NumberShow<T>::Refresh()
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
     changed |= m_Blink.Refresh(*m_Look);
     if (value != m_Shown) {
+        // A new value that shows the text and range shown (a scaled value
+        // that rounds as the last one did, a float changing below its
+        // decimals) draws the same picture: it is kept, not painted again.
+        const NumberShown before = changed ? NumberShown() : Shown();
         m_Shown = value;
-        changed = true;
+        if (!changed) {
+            const NumberShown now = Shown();
+            changed = now.text != before.text || now.range != before.range;
+        }
     }
     return changed;
 }

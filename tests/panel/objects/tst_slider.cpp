@@ -649,6 +649,74 @@ private Q_SLOTS:
             QVERIFY2(black > 50, qPrintable(QString::number(black)));
         }
     }
+
+    // A new value whose knob stands where the shown one stands shows the
+    // same picture, so the slider is not painted again for it; one that
+    // moves the knob is. Either way the screen shows what a full repaint
+    // of the slider shows.
+    void aValueThatLeavesTheKnobInPlaceIsNotPaintedAgain_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<double>("max");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("a step of one on a wide range") << 0 << 65535.0 << 1330 << 1331 << false;
+        QTest::newRow("steps within one pixel of a wide range") << 0 << 65535.0 << 1000 << 1330 << false;
+        QTest::newRow("across a wide range") << 0 << 65535.0 << 1000 << 40000 << true;
+        QTest::newRow("a step of one on a short range") << 1 << 100.0 << 30 << 31 << true;
+        QTest::newRow("to the end of a wide range") << 0 << 65535.0 << 65000 << 65535 << true;
+    }
+
+    void aValueThatLeavesTheKnobInPlaceIsNotPaintedAgain()
+    {
+        QFETCH(int, valueType);
+        QFETCH(double, max);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, moves);
+        Slider record;
+        record.valueType = qint8(valueType);
+        record.max = max;
+        SpcSlider* slider = Make(record);
+        QVERIFY(slider);
+        QVERIFY(Shows());
+        struct Paints : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Paint;
+                return false;
+            }
+        } paints;
+        CustomSlider* control = slider->Slider();
+        control->installEventFilter(&paints);
+        const auto onScreen = [&] {
+            QApplication::processEvents();
+            return m_Page->screen()->grabWindow(m_Page->winId()).toImage().copy(slider->geometry()).convertToFormat(
+                QImage::Format_RGB32);
+        };
+        const auto repainted = [&] { return slider->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+        const auto show = [&](int value) {
+            DataWrite<unsigned short>(SliderValueWord, 0, 0, quint16(value));
+            slider->slotTimeUpdate();
+            return control->value() == value;
+        };
+        // shown twice, so that its picture is the one kept for the run
+        QVERIFY(show(from));
+        const QImage before = onScreen();
+        QVERIFY(show(from + 1 == to ? from - 1 : from + 1));
+        QVERIFY(show(from));
+        QCOMPARE(onScreen(), before);
+        paints.count = 0;
+        QVERIFY(show(to));
+        const QImage after = onScreen();
+        // counted before the full repaint below, which paints it too
+        QCOMPARE(paints.count > 0, moves);
+        QCOMPARE(after, repainted());
+        QCOMPARE(after != before, moves);
+    }
 };
 
 QTEST_MAIN(TestSlider)

@@ -556,6 +556,64 @@ private Q_SLOTS:
         QVERIFY(face->Refresh());
     }
 
+    // A new value repaints the number only when the text or range it shows
+    // changes: a scaled or float value that rounds as the last one did
+    // draws the same picture.
+    void numberRepaintsOnlyWhenWhatItShowsChanges_data()
+    {
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("gain");     // 0: not scaled
+        QTest::addColumn<double>("upper");    // limits on when not 0
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("later");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("plain, a step of one") << 0 << 0 << 0.0 << 0.0 << 25.0 << 26.0 << true;
+        QTest::newRow("scaled, rounds as before") << 0 << 1 << 0.1 << 0.0 << 2519.0 << 2520.0 << false;
+        QTest::newRow("scaled, rounds to the next") << 0 << 1 << 0.1 << 0.0 << 2519.0 << 2530.0 << true;
+        QTest::newRow("float below its decimals") << 4 << 2 << 0.0 << 0.0 << 3.141 << 3.142 << false;
+        QTest::newRow("float at its decimals") << 4 << 2 << 0.0 << 0.0 << 3.141 << 3.151 << true;
+        QTest::newRow("the same text, now beyond the limit") << 0 << 0 << 0.1 << 1.0 << 5.0 << 14.0 << true;
+        QTest::newRow("the same text within the limit") << 0 << 0 << 0.1 << 5.0 << 10.0 << 14.0 << false;
+    }
+
+    void numberRepaintsOnlyWhenWhatItShowsChanges()
+    {
+        QFETCH(int, valueType);
+        QFETCH(int, decimals);
+        QFETCH(double, gain);
+        QFETCH(double, upper);
+        QFETCH(double, first);
+        QFETCH(double, later);
+        QFETCH(bool, changed);
+        Number number;
+        number.valueType = qint8(valueType);
+        number.value = {FaceValueWord, quint16((valueType == 4 ? F32 : U16) | Decimal)};
+        number.decimals = qint8(decimals);
+        number.scaled = gain != 0;
+        number.gain = gain;
+        number.limits = upper != 0;
+        number.upper = upper;
+        number.lower = 0;
+        number.look = Lettered(Green);
+        auto face = Face([&](QDataStream& s) { WriteNumber(s, number); });
+        QVERIFY(face);
+        Put(valueType, FaceValueWord, first);
+        face->Refresh();
+        QVERIFY(!face->Refresh());
+        const NumberShown before = ShownOf(*face);
+        const QImage shown = Render(*face);
+        Put(valueType, FaceValueWord, later);
+        QCOMPARE(face->Refresh(), changed);
+        QVERIFY(!face->Refresh());
+        QCOMPARE(ShownOf(*face).text != before.text || ShownOf(*face).range != before.range, changed);
+        QCOMPARE(Render(*face) != shown, changed);
+        // and back: the first value shows again whenever it differs
+        Put(valueType, FaceValueWord, first);
+        QCOMPARE(face->Refresh(), changed);
+        QCOMPARE(Render(*face), shown);
+    }
+
     void textFacesBlinkInTheOffPhase_data()
     {
         QTest::addColumn<int>("code");   // number, character or date-time display

@@ -15,10 +15,12 @@
 #include "Frame.h"
 #include "MyTitleBar.h"
 #include "NotBuiltObject.h"
+#include "ObjectAccessible.h"
 #include "ObjectFactory.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
 #include "PageRim.h"
+#include "PanelFixtures.h"
 #include "PanelFormat.h"
 #include "PublicFnc.h"
 #include "RefreshDemand.h"
@@ -31,8 +33,12 @@
 #include "Utility.h"
 #include "WinControl.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QDir>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -46,6 +52,7 @@
 #include <functional>
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include "EventCounter.h"
 
 namespace {
@@ -101,6 +108,29 @@ public Q_SLOTS:
     }
 };
 int RectObject::s_Refreshes = 0;
+
+// Widgets of classes of the panel's own, for their accessible interface.
+class PlainProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+class DerivedProbe : public PlainProbe
+{
+    Q_OBJECT
+public:
+    using PlainProbe::PlainProbe;
+};
+class LabelProbe : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit LabelProbe(QWidget* parent)
+        : QLabel(QStringLiteral("text"), parent)
+    {
+    }
+};
 
 QWidget* NewRectObject(QDataStream& stream, const ObjectContext& context)
 {
@@ -1673,6 +1703,83 @@ private Q_SLOTS:
         Changed::Take();
     }
 
+    // The panel's own accessible answer is the one Qt gives: for a class of
+    // its own built on QWidget alone the plain widget interface, at the
+    // first step; for one built on another Qt class (a label, a button)
+    // and for plain Qt widgets, Qt's own interface as before.
+    void aWidgetIsAccessibleAsQtWouldHaveIt_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("answeredAtOnce");
+        QTest::newRow("an object on QWidget") << 0 << true;
+        QTest::newRow("an object on another of its own") << 1 << true;
+        QTest::newRow("a label of its own") << 2 << false;
+        QTest::newRow("a push button") << 3 << false;
+        QTest::newRow("a plain widget") << 4 << false;
+    }
+
+    void aWidgetIsAccessibleAsQtWouldHaveIt()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, answeredAtOnce);
+        const auto make = [kind](QWidget* parent) -> QWidget* {
+            switch (kind) {
+            case 0:
+                return new PlainProbe(parent);
+            case 1:
+                return new DerivedProbe(parent);
+            case 2:
+                return new LabelProbe(parent);
+            case 3:
+                return new QPushButton(QStringLiteral("OK"), parent);
+            default:
+                return new QWidget(parent);
+            }
+        };
+        struct Seen
+        {
+            QByteArray type;
+            QAccessible::Role role;
+            quint64 state;
+            QString name;
+            int children;
+            QAccessibleInterface* parent;
+        };
+        QWidget top;
+        top.resize(100, 100);
+        const auto seen = [&](QWidget* widget) {
+            widget->show();
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            if (!face)
+                return Seen{};
+            const QAccessible::State state = face->state();
+            quint64 bits = 0;
+            std::memcpy(&bits, &state, qMin(sizeof(bits), sizeof(state)));
+            return Seen{QByteArray(typeid(*face).name()), face->role(), bits, face->text(QAccessible::Name),
+                        face->childCount(), face->parent()};
+        };
+        top.show();
+        // Qt's answer with the panel's factory out of the way, then the
+        // panel's, installed as the screens install it
+        ObjectAccessible::Install();
+        QAccessible::removeFactory(&ObjectAccessible::Factory);
+        const Seen qt = seen(make(&top));
+        QAccessible::installFactory(&ObjectAccessible::Factory);
+        QWidget* mine = make(&top);
+        QCOMPARE(ObjectAccessible::Factory(QString::fromLatin1(mine->metaObject()->className()), mine) != nullptr,
+                 answeredAtOnce);
+        const Seen panel = seen(mine);
+        QVERIFY(!qt.type.isEmpty());
+        QCOMPARE(panel.type, qt.type);
+        QCOMPARE(panel.role, qt.role);
+        QCOMPARE(panel.state, qt.state);
+        QCOMPARE(panel.name, qt.name);
+        QCOMPARE(panel.children, qt.children);
+        QCOMPARE(panel.parent, qt.parent);
+        QObject object;
+        QVERIFY(!ObjectAccessible::Factory(QStringLiteral("QObject"), &object));
+    }
+
     // A window's close button shows the close picture of the runtime folder
     // it was built from, also after title bars of another folder were built.
     void theCloseButtonShowsItsFoldersPicture()
@@ -1694,6 +1801,65 @@ private Q_SLOTS:
         QCOMPARE(shown(red), QColor(Qt::red));
         QCOMPARE(shown(blue), QColor(Qt::blue));
         QCOMPARE(shown(red), QColor(Qt::red));
+    }
+
+    // A window's title asks for the room its text takes in its font, as a
+    // plain label of that text and font would, whichever titles and sizes
+    // title bars of the run showed before.
+    void aTitleTakesTheRoomOfItsTextInItsFont_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QList<int>>("sizes");
+        // a family that the program has for the first title only
+        QTest::addColumn<QString>("family");
+        QTest::newRow("one title in two sizes") << QStringList{"Alarms", "Alarms", "Alarms"} << QList<int>{9, 16, 9}
+                                                << QString();
+        QTest::newRow("titles in one size") << QStringList{"Alarms", "Recipe of line 2", "Alarms"}
+                                            << QList<int>{9, 9, 9} << QString();
+        QTest::newRow("Chinese and none") << QStringList{QStringLiteral("报警窗口"), QString(), QStringLiteral("配方")}
+                                          << QList<int>{9, 9, 12} << QString();
+        QTest::newRow("a font taken away on the way") << QStringList{"Alarms", "Alarms"} << QList<int>{9, 9}
+                                                 << QStringLiteral("QN Fixture");
+    }
+
+    void aTitleTakesTheRoomOfItsTextInItsFont()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QList<int>, sizes);
+        QFETCH(QString, family);
+        int added = -1;
+        const auto removed = qScopeGuard([&] {
+            if (added >= 0)
+                QFontDatabase::removeApplicationFont(added);
+        });
+        for (int i = 0; i < titles.size(); ++i) {
+            // the family is in the program for the first title bar only
+            if (i == 0 && !family.isEmpty()) {
+                added = QFontDatabase::addApplicationFont(PanelFixtures::Path("../fonts/QNFixture.ttf"));
+                QVERIFY(added >= 0);
+            } else if (i == 1 && added >= 0) {
+                QVERIFY(QFontDatabase::removeApplicationFont(added));
+                added = -1;
+            }
+            QWidget window;
+            window.resize(300, 100);
+            auto* bar = new MyTitleBar(&window);
+            auto* shown = bar->findChild<QLabel*>(QStringLiteral("TitleContent"));
+            QVERIFY(shown);
+            if (!family.isEmpty()) {
+                QFont font = shown->font();
+                font.setFamily(family);
+                shown->setFont(font);
+            }
+            bar->SetTitleContent(titles.at(i), sizes.at(i));
+            bar->SetTitleWidth(300);
+            QLabel plain;
+            plain.setFont(shown->font());
+            plain.setText(titles.at(i));
+            const QString row = QStringLiteral("%1 in %2").arg(titles.at(i)).arg(sizes.at(i));
+            QVERIFY2(shown->sizeHint() == plain.sizeHint(), qPrintable(row));
+            QVERIFY2(shown->minimumSizeHint() == plain.minimumSizeHint(), qPrintable(row));
+        }
     }
 
     void aKindNotBuiltYetIsReportedOnce()
