@@ -100,34 +100,34 @@ void Frame::paintEvent(QPaintEvent* event)
     if (filled)
         painter.setBrush(brush);
     // Within the page's outline (the default pen's lines along its edges)
-    // a part is only the brush or the picture pixel for pixel: filled as
-    // it is, with no clip to set up. A part on the edges draws the page
-    // through a clip of it, outline and all.
+    // a part is only the brush or the picture pixel for pixel. It is filled
+    // through a clip of itself alone: the painter then fills or copies it
+    // row by row at full speed, where through the clip of the whole region
+    // Qt set up it would pass every row through that region's spans, which
+    // costs twice as much on the parts a moving object uncovers. (A region
+    // of one rectangle is that clip already.)
     const QRect inner = page.adjusted(1, 1, -1, -1);
     const bool pictureAsIs = !filled && m_Picture.size() == page.size();
-    bool clipped = false;
-    for (const QRect& part : event->region()) {
-        if (clipped) {
-            painter.setClipping(false);
-            clipped = false;
-        }
+    const QRegion& region = event->region();
+    const bool oneRect = region.rectCount() == 1;
+    for (const QRect& part : region) {
         if (filled ? inner.contains(part) : pictureAsIs) {
+            if (!oneRect)
+                painter.setClipRect(part);
             if (filled)
                 painter.fillRect(part, brush);
             else
                 painter.drawPixmap(part.topLeft(), m_Picture, part);
             continue;
         }
+        if (painter.hasClipping())
+            painter.setClipping(false);
         // A part on the edges of a page of one opaque colour: its fill and
         // the kept pixels of the edges it takes in.
         if (filled && PageRim::Paint(painter, page.size(), brush, part))
             continue;
-        // Under the objects that let it through the page is painted again
-        // in a few small places at a time: one rectangle after the other
-        // costs half of what the page painted through a clip of all of them
-        // costs.
+        // Otherwise the page drawn whole through a clip of the part.
         painter.setClipRect(part);
-        clipped = true;
         if (filled)
             painter.drawRect(page);
         else

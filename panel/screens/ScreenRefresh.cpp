@@ -1,5 +1,6 @@
 #include "ScreenRefresh.h"
 
+#include "ObjectAccessible.h"
 #include "ScreenReads.h"
 #include "RefreshDemand.h"
 
@@ -64,6 +65,9 @@ ScreenRefresh* ScreenRefresh::Of(QWidget* screen, QObject* host)
 bool ScreenRefresh::ShowRefreshed(QWidget* screen)
 {
     const QPointer<QWidget> alive(screen);
+    // every screen is shown here first: from then on Qt finds the objects'
+    // accessible interfaces at once
+    ObjectAccessible::Install();
     screen->show();
     if (auto* refresh = qobject_cast<ScreenRefresh*>(screen->property(ScreenRefreshProperty::Name).value<QObject*>()))
         refresh->slotTimeUpdate();
@@ -87,10 +91,9 @@ bool ScreenRefresh::Add(QObject* object)
     return true;
 }
 
-bool ScreenRefresh::Refresh(int i)
+bool ScreenRefresh::Refresh(int i, const QPointer<ScreenRefresh>& alive)
 {
     // an object's refresh may close its own screen, or delete objects
-    const QPointer<ScreenRefresh> alive(this);
     QObject* object = m_Objects.at(i).object.data();
     if (!object)
         return true;
@@ -112,19 +115,21 @@ bool ScreenRefresh::Refresh(int i)
 
 void ScreenRefresh::slotTimeUpdate()
 {
+    const QPointer<ScreenRefresh> alive(this);
     for (int i = 0; i < m_Objects.size(); ++i) {
-        if (!Refresh(i))
+        if (!Refresh(i, alive))
             return;
     }
 }
 
 void ScreenRefresh::slotInputsUpdate(quint8 inputs)
 {
+    const QPointer<ScreenRefresh> alive(this);
     if (inputs & ScreenReads::Registers) {
         // a change of everything reaches every object that read a word
         if (ChangedRegisters::All()) {
             for (int i = 0; i < m_Objects.size(); ++i) {
-                if (!RefreshIfMoved(i, inputs))
+                if (!RefreshIfMoved(i, inputs, alive))
                     return;
             }
             return;
@@ -137,7 +142,7 @@ void ScreenRefresh::slotInputsUpdate(quint8 inputs)
             const quint8 due = i < marked ? m_Due[size_t(i)] : DueToAsk;
             if (due == NotDue)
                 continue;
-            if (!RefreshIfMoved(i, due == DueToAsk ? inputs : 0))
+            if (!RefreshIfMoved(i, due == DueToAsk ? inputs : 0, alive))
                 return;
         }
         return;
@@ -146,12 +151,12 @@ void ScreenRefresh::slotInputsUpdate(quint8 inputs)
     // it was
     const QVector<int> timed = Timed();
     for (int i : timed) {
-        if (!RefreshIfMoved(i, inputs))
+        if (!RefreshIfMoved(i, inputs, alive))
             return;
     }
 }
 
-bool ScreenRefresh::RefreshIfMoved(int i, quint8 inputs)
+bool ScreenRefresh::RefreshIfMoved(int i, quint8 inputs, const QPointer<ScreenRefresh>& alive)
 {
     const Entry& entry = m_Objects.at(i);
     if (inputs && entry.reads && !entry.reads->Touches(inputs))
@@ -162,7 +167,7 @@ bool ScreenRefresh::RefreshIfMoved(int i, quint8 inputs)
         entry.demand->DueNow();
         return true;
     }
-    return Refresh(i);
+    return Refresh(i, alive);
 }
 
 const QVector<int>& ScreenRefresh::Timed()

@@ -56,11 +56,13 @@ private:
     explicit ScreenRefresh(QWidget* screen);
 
     // Refreshes the i-th object; false when this refresh went with it.
-    bool Refresh(int i);
+    // alive is this refresh, guarded once for a whole round rather than
+    // for each of its objects.
+    bool Refresh(int i, const QPointer<ScreenRefresh>& alive);
     // The refresh of the i-th object at a tick at which inputs moved, if
     // it read one of them (or was not refreshed yet; with no inputs, it is
     // known to have read one); false when this refresh went with it.
-    bool RefreshIfMoved(int i, quint8 inputs);
+    bool RefreshIfMoved(int i, quint8 inputs, const QPointer<ScreenRefresh>& alive);
     // The places of the objects that read the blink phase or the clock,
     // and of those not refreshed yet, made anew when a record took one of
     // these inputs or an object was added.

@@ -13,8 +13,10 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionSlider>
 #include <QTableView>
+#include <QVector>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -437,17 +439,31 @@ int DeferredTable::MinimumSectionSize() const
 {
     const int margin = 2 * HeaderStyle().pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
     // the widest sign of a font takes its engines' metrics: kept per font
-    // for the run (GUI thread only; a project has a few table fonts)
-    static QHash<QString, int> widest;
-    const QString key = font().key() + QLatin1Char('@') + QString::number(logicalDpiY());
-    auto found = widest.constFind(key);
-    if (found == widest.constEnd()) {
+    // for the run (GUI thread only; a project has a few table fonts, looked
+    // for one by one: comparing fonts costs less than naming them)
+    struct Widest
+    {
+        QFont font;
+        int dpi = 0;
+        int width = 0;
+    };
+    static QVector<Widest> widest;
+    const QFont own = font();
+    const int dpi = logicalDpiY();
+    const auto found = std::find_if(widest.cbegin(), widest.cend(), [&](const Widest& known) {
+        return known.dpi == dpi && known.font == own && known.font.resolve() == own.resolve();
+    });
+    int width = 0;
+    if (found != widest.cend()) {
+        width = found->width;
+    } else {
         constexpr int Kept = 64;
         if (widest.size() >= Kept)
             widest.clear();
-        found = widest.insert(key, fontMetrics().maxWidth());
+        width = fontMetrics().maxWidth();
+        widest.append({own, dpi, width});
     }
-    return qMax(QApplication::globalStrut().width(), found.value() + margin);
+    return qMax(QApplication::globalStrut().width(), width + margin);
 }
 
 QStyleOptionHeader DeferredTable::HeaderOption(Qt::Orientation orientation, const QPalette& header) const

@@ -12,6 +12,8 @@
 #include <QStyleOptionHeader>
 #include <QTableView>
 
+#include <optional>
+
 namespace {
 
 // A solid colour and the shades a flat face of it is drawn with.
@@ -191,6 +193,25 @@ QPalette OwnPalette(const QWidget* widget)
 
 QPalette TablePalette(const QPalette& own, const Colours& colours)
 {
+    // The tables of a frame mostly have one palette from their parent and
+    // the same colours: the palette made last is given again for them
+    // (GUI thread only, as the tables).
+    struct Made
+    {
+        QPalette own;
+        Colours colours;
+        QPalette palette;
+    };
+    static std::optional<Made> last;
+    const auto same = [&](const Made& made) {
+        const Colours& other = made.colours;
+        return own.isCopyOf(made.own) && own.resolve() == made.own.resolve()
+            && own.currentColorGroup() == made.own.currentColorGroup() && colours.background == other.background
+            && colours.border == other.border && colours.headerBackground == other.headerBackground
+            && colours.headerText == other.headerText && colours.text == other.text;
+    };
+    if (last && same(*last))
+        return last->palette;
     QPalette palette = own;
     if (colours.background.isValid()) {
         palette.setColor(QPalette::Base, colours.background);
@@ -201,6 +222,7 @@ QPalette TablePalette(const QPalette& own, const Colours& colours)
     // a plain box is drawn in the window text colour
     if (colours.border.isValid())
         palette.setColor(QPalette::WindowText, colours.border);
+    last = Made{own, colours, palette};
     return palette;
 }
 

@@ -539,6 +539,39 @@ private Q_SLOTS:
         }
     }
 
+    // Tables of one frame, one after the other on the same page, each show
+    // their own record's colours, also where only one colour differs.
+    void tablesOfOneFrameEachShowTheirColours_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        const QStringList plain{"#ffffff", "#000000", "#ffff00", "#000000"};
+        QTest::newRow("the same colours") << plain << plain;
+        QTest::newRow("another background") << plain << QStringList{"#203050", "#000000", "#ffff00", "#000000"};
+        QTest::newRow("another border") << plain << QStringList{"#ffffff", "#ff0000", "#ffff00", "#000000"};
+    }
+    void tablesOfOneFrameEachShowTheirColours()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        AlarmLook one, two;
+        one.colours = first;
+        two.colours = second;
+        two.rect.translate(0, 150);
+        QByteArray list = AlarmRecord(one);
+        list.chop(1);
+        QVERIFY(ReadRecord(list + AlarmRecord(two)));
+        const QList<DeferredTable*> tables = m_Page.findChildren<DeferredTable*>();
+        QCOMPARE(tables.size(), 2);
+        for (const QStringList& colours : {first, second}) {
+            DeferredTable* table = tables.at(colours == first ? 0 : 1);
+            const QImage look = table->grab().toImage();
+            QCOMPARE(look.pixelColor(0, look.height() / 2), QColor(colours.at(1)));
+            // below the rows, in the cells' room
+            QCOMPARE(look.pixelColor(look.width() / 2, look.height() - 25), QColor(colours.at(0)));
+        }
+    }
+
     // Each table looks as the style sheet of its record's colours and fonts
     // drew it: frame, cells, grid, selected row, header sections, titles and
     // row numbers, pixel for pixel beside a plain view of the same model so

@@ -15,6 +15,7 @@
 #include "Frame.h"
 #include "MyTitleBar.h"
 #include "NotBuiltObject.h"
+#include "ObjectAccessible.h"
 #include "ObjectFactory.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
@@ -32,6 +33,8 @@
 #include "Utility.h"
 #include "WinControl.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QDir>
 #include <QFontDatabase>
@@ -49,6 +52,7 @@
 #include <functional>
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 #include "EventCounter.h"
 
 namespace {
@@ -104,6 +108,29 @@ public Q_SLOTS:
     }
 };
 int RectObject::s_Refreshes = 0;
+
+// Widgets of classes of the panel's own, for their accessible interface.
+class PlainProbe : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+class DerivedProbe : public PlainProbe
+{
+    Q_OBJECT
+public:
+    using PlainProbe::PlainProbe;
+};
+class LabelProbe : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit LabelProbe(QWidget* parent)
+        : QLabel(QStringLiteral("text"), parent)
+    {
+    }
+};
 
 QWidget* NewRectObject(QDataStream& stream, const ObjectContext& context)
 {
@@ -1674,6 +1701,83 @@ private Q_SLOTS:
         delete objects.takeAt(1);
         QCOMPARE(refreshedBy({{Changed::Image, words.last()}, {Changed::Local, words.last()}}), (QList<int>{1, 0}));
         Changed::Take();
+    }
+
+    // The panel's own accessible answer is the one Qt gives: for a class of
+    // its own built on QWidget alone the plain widget interface, at the
+    // first step; for one built on another Qt class (a label, a button)
+    // and for plain Qt widgets, Qt's own interface as before.
+    void aWidgetIsAccessibleAsQtWouldHaveIt_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("answeredAtOnce");
+        QTest::newRow("an object on QWidget") << 0 << true;
+        QTest::newRow("an object on another of its own") << 1 << true;
+        QTest::newRow("a label of its own") << 2 << false;
+        QTest::newRow("a push button") << 3 << false;
+        QTest::newRow("a plain widget") << 4 << false;
+    }
+
+    void aWidgetIsAccessibleAsQtWouldHaveIt()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, answeredAtOnce);
+        const auto make = [kind](QWidget* parent) -> QWidget* {
+            switch (kind) {
+            case 0:
+                return new PlainProbe(parent);
+            case 1:
+                return new DerivedProbe(parent);
+            case 2:
+                return new LabelProbe(parent);
+            case 3:
+                return new QPushButton(QStringLiteral("OK"), parent);
+            default:
+                return new QWidget(parent);
+            }
+        };
+        struct Seen
+        {
+            QByteArray type;
+            QAccessible::Role role;
+            quint64 state;
+            QString name;
+            int children;
+            QAccessibleInterface* parent;
+        };
+        QWidget top;
+        top.resize(100, 100);
+        const auto seen = [&](QWidget* widget) {
+            widget->show();
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            if (!face)
+                return Seen{};
+            const QAccessible::State state = face->state();
+            quint64 bits = 0;
+            std::memcpy(&bits, &state, qMin(sizeof(bits), sizeof(state)));
+            return Seen{QByteArray(typeid(*face).name()), face->role(), bits, face->text(QAccessible::Name),
+                        face->childCount(), face->parent()};
+        };
+        top.show();
+        // Qt's answer with the panel's factory out of the way, then the
+        // panel's, installed as the screens install it
+        ObjectAccessible::Install();
+        QAccessible::removeFactory(&ObjectAccessible::Factory);
+        const Seen qt = seen(make(&top));
+        QAccessible::installFactory(&ObjectAccessible::Factory);
+        QWidget* mine = make(&top);
+        QCOMPARE(ObjectAccessible::Factory(QString::fromLatin1(mine->metaObject()->className()), mine) != nullptr,
+                 answeredAtOnce);
+        const Seen panel = seen(mine);
+        QVERIFY(!qt.type.isEmpty());
+        QCOMPARE(panel.type, qt.type);
+        QCOMPARE(panel.role, qt.role);
+        QCOMPARE(panel.state, qt.state);
+        QCOMPARE(panel.name, qt.name);
+        QCOMPARE(panel.children, qt.children);
+        QCOMPARE(panel.parent, qt.parent);
+        QObject object;
+        QVERIFY(!ObjectAccessible::Factory(QStringLiteral("QObject"), &object));
     }
 
     // A window's close button shows the close picture of the runtime folder
