@@ -824,6 +824,67 @@ private Q_SLOTS:
         QVERIFY(Render(*differing) != Render(*again));
     }
 
+    // A face whose record was read before is copied from the face as it
+    // was read, not from one in use: the copy shows what a face read now
+    // shows (the current language and bit), and each goes on alone.
+    void recurringFacesAreCopiedAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        Look look = WithText(Filled(Green), QStringLiteral("Kc0"));
+        look.fonts << look.fonts.first();
+        look.texts << QStringLiteral("Kc1");
+        look.textMode = 0x10;   // follows the display language
+        Look other = WithText(Filled(Red), QStringLiteral("Kd0"));
+        other.fonts << other.fonts.first();
+        other.texts << QStringLiteral("Kd1");
+        other.textMode = 0x10;
+        QTest::newRow("static") << Bytes([&](QDataStream& s) { WriteStatic(s, 1, {}, look); });
+        QTest::newRow("bit") << Bytes([&](QDataStream& s) { WriteBitFace(s, 1, LampBit, {}, {}, other, look); });
+        QTest::newRow("picture") << Bytes([&](QDataStream& s) { WritePicture(s, 1, {}, look); });
+        QTest::newRow("follow states") << Bytes([&](QDataStream& s) { WriteFollowStates(s, 1, {look, other}); });
+        States states;
+        states.states = {State{{}, 0, 0, look}, State{{}, 0, 0, other}};
+        QTest::newRow("states") << Bytes([&](QDataStream& s) { WriteStates(s, states); });
+    }
+
+    void recurringFacesAreCopiedAsRead()
+    {
+        QFETCH(QByteArray, record);
+        Languages(2);
+        ShowLanguage(0);
+        SetBit(LampBit, false);
+        const auto make = [&record] { return Face([&](QDataStream& s) { s.writeRawData(record.constData(), record.size()); }); };
+        // a face that changes its look takes the look's language at the
+        // refresh after
+        const auto settle = [](BaseLampFnc& face) {
+            face.Refresh();
+            face.Refresh();
+        };
+        auto first = make();
+        QVERIFY(first);
+        settle(*first);
+        const QImage firstAsRead = Render(*first);
+        ShowLanguage(1);
+        SetBit(LampBit, true);
+        settle(*first);
+        const QImage firstNow = Render(*first);
+        const int reads = LampFncFactory::Reads();
+        auto copy = make();
+        QVERIFY(copy);
+        QCOMPARE(LampFncFactory::Reads(), reads);
+        settle(*copy);
+        QCOMPARE(Render(*copy), firstNow);
+        // the copy's refresh leaves the first as it was, and the other way
+        ShowLanguage(0);
+        SetBit(LampBit, false);
+        settle(*copy);
+        QCOMPARE(Render(*copy), firstAsRead);
+        QCOMPARE(Render(*first), firstNow);
+        settle(*first);
+        QCOMPARE(Render(*first), firstAsRead);
+        SetBit(LampBit, false);
+    }
+
     void picturesOfOneNameShareTheirCacheEntry()
     {
         PutPicture("CustomPiclib", "same.png", Png(Red));
