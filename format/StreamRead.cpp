@@ -186,6 +186,28 @@ QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QColor> colour)
     return s;
 }
 
+QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QRect> rect)
+{
+    if (s.version() == 1) {
+        s >> rect.value;
+        return s;
+    }
+    uchar bytes[16];
+    const int got = s.readRawData(reinterpret_cast<char*>(bytes), int(sizeof bytes));
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    // a corner cut short reads as 0, as Qt's reader of a number leaves it
+    qint32 corners[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4 && 4 * (i + 1) <= got; ++i) {
+        const uchar* at = bytes + 4 * i;
+        corners[i] = qint32(big ? quint32(at[0]) << 24 | quint32(at[1]) << 16 | quint32(at[2]) << 8 | at[3]
+                                : quint32(at[3]) << 24 | quint32(at[2]) << 16 | quint32(at[1]) << 8 | at[0]);
+    }
+    if (got != int(sizeof bytes) && s.device() && s.status() == QDataStream::Ok)
+        s.setStatus(QDataStream::ReadPastEnd);
+    rect.value.setCoords(corners[0], corners[1], corners[2], corners[3]);
+    return s;
+}
+
 QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QImage> image)
 {
     qint32 marker = 0;

@@ -84,6 +84,12 @@ QDataStream& operator>>(QDataStream& s, CheckedValue<QPen> pen);
 // each), its count checked against what is left of the stream.
 QDataStream& operator>>(QDataStream& s, CheckedValue<QPolygonF> polygon);
 
+// A QRect in Qt's form (four 32-bit corners), taken in one read rather than
+// four: every object's record starts with one. It reads what Qt's reader
+// reads, a rectangle cut short included, and leaves the stream as Qt's
+// would.
+QDataStream& operator>>(QDataStream& s, CheckedValue<QRect> rect);
+
 // Counted containers. Qt's readers of QList, QVector, QStringList, QMap,
 // QHash and QSet reserve the count the bytes name before reading an entry;
 // every container read from outside bytes goes through Counted instead

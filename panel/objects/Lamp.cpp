@@ -6,6 +6,7 @@
 #include "ExDisplayFnc.h"
 #include "faces/LampFncFactory.h"
 #include "ObjectFactory.h"
+#include "StreamRead.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -18,7 +19,7 @@ Lamp::Lamp(QDataStream& stream, const ObjectContext& context)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QRect rect;
-    stream >> rect;
+    stream >> StreamRead::Checked(rect);
     setGeometry(rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);

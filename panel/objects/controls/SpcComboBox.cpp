@@ -156,7 +156,7 @@ SpcComboBox::SpcComboBox(QDataStream& stream, const ObjectContext& context)
     , m_Keyboards(context.services->keyboards)
 {
     QRect rect;
-    stream >> rect;
+    stream >> StreamRead::Checked(rect);
     setGeometry(rect);
     qint16 attribute = 0, address = 0, sendCode = 0;
     using StreamRead::Counted;

@@ -103,7 +103,7 @@ SpcSlider::SpcSlider(QDataStream& stream, const ObjectContext& context)
 {
     using namespace SpcSliderLook;
     QRect rect;
-    stream >> rect;
+    stream >> StreamRead::Checked(rect);
     // The control is laid out from the slider's size: a place whose sides
     // an int cannot hold (a damaged record's corners) is refused before it
     // is taken, and the slider keeps a size that can be measured.

@@ -8,6 +8,7 @@
 #include "faces/BaseLampFnc.h"
 #include "faces/LampFncFactory.h"
 #include "moves/BaseMoveFnc.h"
+#include "StreamRead.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -20,7 +21,7 @@ SpcMove::SpcMove(QDataStream& stream, const ObjectContext& context)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QRect rect;
-    stream >> rect >> m_StateFromMove;
+    stream >> StreamRead::Checked(rect) >> m_StateFromMove;
     setGeometry(rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);

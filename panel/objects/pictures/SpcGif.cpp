@@ -8,6 +8,7 @@
 #include "ObjectFactory.h"
 #include "PanelLog.h"
 #include "Utility.h"
+#include "StreamRead.h"
 
 #include <QDataStream>
 #include <QMovie>
@@ -43,7 +44,7 @@ SpcGif::SpcGif(QDataStream& stream, const ObjectContext& context)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     QRect rect;
-    stream >> rect;
+    stream >> StreamRead::Checked(rect);
     setGeometry(rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);

@@ -4,6 +4,7 @@
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
+#include "StreamRead.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -26,7 +27,7 @@ SpcDynamic::SpcDynamic(QDataStream& stream, const ObjectContext& context)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QRect rect;
-    stream >> rect;
+    stream >> StreamRead::Checked(rect);
     setGeometry(rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);

@@ -44,7 +44,7 @@ SpcStaticShape::SpcStaticShape(QDataStream& stream, const ObjectContext& context
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QRect rect;
-    stream >> rect;
+    stream >> StreamRead::Checked(rect);
     // the picture is drawn at the rectangle's size before the factory sees it
     if (stream.status() == QDataStream::Ok && !ObjectFactory::SizeFits(rect))
         stream.setStatus(QDataStream::ReadCorruptData);

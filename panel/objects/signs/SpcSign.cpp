@@ -4,6 +4,7 @@
 #include "ExDisplayFnc.h"
 #include "ExTouchFnc.h"
 #include "ObjectFactory.h"
+#include "StreamRead.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -16,7 +17,7 @@ SpcSign::SpcSign(QDataStream& stream, const ObjectContext& context)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     QRect rect;
-    stream >> rect;
+    stream >> StreamRead::Checked(rect);
     setGeometry(rect);
     BaseExDisplayFnc* display = nullptr;
     NewExDisplayFnc(stream, display);

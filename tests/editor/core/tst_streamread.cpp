@@ -314,6 +314,63 @@ private Q_SLOTS:
         QCOMPARE(s.device()->pos(), qint64(11));
     }
 
+    // Rectangles read as Qt reads them, in either byte order, whole, cut
+    // short or after the stream failed, the stream left where Qt's reader
+    // leaves it.
+    void rects_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("littleEndian");
+        QTest::addColumn<bool>("failedBefore");
+        const auto written = [](const QRect& rect, bool little) {
+            return StreamBytes([&](QDataStream& s) {
+                if (little)
+                    s.setByteOrder(QDataStream::LittleEndian);
+                s << rect << EndMark;
+            });
+        };
+        const QRect plain(10, 20, 300, 40);
+        const QRect far(-70000, 123456, 2, 1 << 20);
+        for (const bool little : {false, true}) {
+            const char* order = little ? ", little-endian" : "";
+            QTest::newRow(qPrintable(QStringLiteral("plain%1").arg(QLatin1String(order))))
+                << written(plain, little) << little << false;
+            QTest::newRow(qPrintable(QStringLiteral("far%1").arg(QLatin1String(order))))
+                << written(far, little) << little << false;
+            QTest::newRow(qPrintable(QStringLiteral("empty%1").arg(QLatin1String(order))))
+                << written(QRect(), little) << little << false;
+        }
+        for (int length : {0, 3, 4, 9, 15}) {
+            QTest::newRow(qPrintable(QStringLiteral("cut after %1 bytes").arg(length)))
+                << written(far, false).left(length) << false << false;
+        }
+        QTest::newRow("after a failure") << written(far, false) << false << true;
+    }
+    void rects()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, littleEndian);
+        QFETCH(bool, failedBefore);
+        const auto stream = [&](QDataStream& s) {
+            PanelFormat::Pin(s);
+            if (littleEndian)
+                s.setByteOrder(QDataStream::LittleEndian);
+            if (failedBefore)
+                s.setStatus(QDataStream::ReadCorruptData);
+        };
+        QDataStream qt(bytes);
+        stream(qt);
+        QRect expected(1, 2, 3, 4);
+        qt >> expected;
+        QDataStream s(bytes);
+        stream(s);
+        QRect read(1, 2, 3, 4);
+        s >> StreamRead::Checked(read);
+        QCOMPARE(read, expected);
+        QCOMPARE(s.status(), qt.status());
+        QCOMPARE(s.device()->pos(), qt.device()->pos());
+    }
+
     // A null picture is read as one; a picture within the limits reads whole.
     void images_data()
     {
