@@ -395,6 +395,7 @@ private Q_SLOTS:
         m_Page.show();
         QVERIFY(gif->isVisible());
         QCOMPARE(FrameColour(*gif), FrameRed);
+        QCOMPARE(m_Page.grab().toImage().pixel(gif->geometry().center()), FrameRed);
         const QList<QRgb> shown{FrameRed, FrameGreen, FrameBlue};
         for (int step = 0; step < shown.size(); ++step) {
             Tick(gif, 40);   // the first of them the page's first refresh
