@@ -10,6 +10,8 @@ namespace StreamReadImpl {
 // The form of one gradient stop: its position, then its colour (a model
 // byte and five 16-bit fields).
 constexpr qint64 StopBytes = 8 + 1 + 5 * 2;
+// A colour: a model byte and five 16-bit fields.
+constexpr int ColourBytes = 1 + 5 * 2;
 
 bool Corrupt(QDataStream& s)
 {
@@ -128,16 +130,59 @@ void StreamRead::ReadStringList(QDataStream& s, QStringList& list)
 
 QDataStream& StreamRead::operator>>(QDataStream& s, CheckedValue<QColor> colour)
 {
-    QIODevice* device = s.device();
-    const QByteArray model = device ? device->peek(1) : QByteArray();
-    if (model.size() == 1 && (qint8(model.at(0)) < QColor::Invalid || qint8(model.at(0)) > QColor::ExtendedRgb)) {
+    // Qt's own form from Qt 4.0 on (stream version 7), taken in one read:
+    // records carry colours by the dozen, and six reads of a field each
+    // cost several times what the colour does.
+    if (s.version() < QDataStream::Qt_4_0) {
+        QColor read;
+        s >> read;
+        if (s.status() == QDataStream::Ok)
+            colour.value = read;
+        return s;
+    }
+    // read as Qt reads, also after an earlier failure, so that the stream
+    // stands where it would
+    const bool wasOk = s.status() == QDataStream::Ok;
+    char bytes[StreamReadImpl::ColourBytes];
+    const int got = s.readRawData(bytes, int(sizeof bytes));
+    if (got >= 1 && (qint8(bytes[0]) < QColor::Invalid || qint8(bytes[0]) > QColor::ExtendedRgb)) {
+        // a damaged colour is not passed over: the bytes go back
+        QIODevice* device = s.device();
+        if (device && !device->isSequential())
+            device->seek(device->pos() - got);
+        // the damage, not the end that a colour cut short ran into
+        if (wasOk)
+            s.resetStatus();
         StreamReadImpl::Corrupt(s);
         return s;
     }
+    if (!wasOk)
+        return s;
+    if (got != int(sizeof bytes)) {
+        s.setStatus(QDataStream::ReadPastEnd);
+        return s;
+    }
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    const auto field = [&](int i) {
+        const uchar* at = reinterpret_cast<const uchar*>(bytes) + 1 + 2 * i;
+        return quint16(big ? (at[0] << 8) | at[1] : (at[1] << 8) | at[0]);
+    };
+    // the fields as Qt keeps them: alpha, red, green, blue, then a pad
+    // that a colour of red, green and blue leaves at 0
+    if (qint8(bytes[0]) == QColor::Rgb && field(4) == 0) {
+        colour.value = QColor::fromRgba64(field(1), field(2), field(3), field(0));
+        return s;
+    }
+    // the other models through Qt's reader of the same bytes
+    QDataStream copy(QByteArray::fromRawData(bytes, int(sizeof bytes)));
+    copy.setVersion(s.version());
+    copy.setByteOrder(s.byteOrder());
     QColor read;
-    s >> read;
-    if (s.status() == QDataStream::Ok)
+    copy >> read;
+    if (copy.status() == QDataStream::Ok)
         colour.value = read;
+    else
+        s.setStatus(copy.status());
     return s;
 }
 

@@ -120,14 +120,12 @@ void Frame::paintEvent(QPaintEvent* event)
                 painter.drawPixmap(part.topLeft(), m_Picture, part);
             continue;
         }
-        if (painter.hasClipping())
-            painter.setClipping(false);
         // A part on the edges of a page of one opaque colour: its fill and
-        // the kept pixels of the edges it takes in.
+        // the kept runs of the edges it takes in, through a clip of itself
+        // alone as above. Otherwise the page drawn whole through that clip.
+        painter.setClipRect(part);
         if (filled && PageRim::Paint(painter, page.size(), brush, part))
             continue;
-        // Otherwise the page drawn whole through a clip of the part.
-        painter.setClipRect(part);
         if (filled)
             painter.drawRect(page);
         else

@@ -148,11 +148,10 @@ bool PageRim::Paint(QPainter& painter, const QSize& size, const QBrush& brush, c
     // a solid brush alone: a pattern or gradient is placed by the painter's
     // coordinates, which a strip drawn apart does not share to the last bit
     const QPen& pen = painter.pen();
-    if (!EightBitsPerColour(painter) || brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(brush.color()) || size.width() < 2
-        || size.height() < 2 || !painter.device() || painter.device()->devicePixelRatioF() != 1.0
+    if (!EightBitsPerColour(painter) || brush.style() != Qt::SolidPattern || !OpaqueFill::Opaque(brush.color())
+        || size.width() < 2 || size.height() < 2 || !painter.device() || painter.device()->devicePixelRatioF() != 1.0
         || !WholePixels::ShiftsOnly(painter.deviceTransform()) || painter.testRenderHint(QPainter::Antialiasing)
-        || painter.hasClipping() || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const PageRim* rim = Find(size, brush, pen);
     if (!rim)

@@ -25,7 +25,8 @@ public:
 
     // Paints part of the page (0, 0, size) as drawRect of the page with
     // brush and the painter's pen would, and returns true; false (nothing
-    // painted) where a kept rim could not give the same pixels.
+    // painted) where a kept rim could not give the same pixels. It paints
+    // only fills within part: a clip of part changes none of its pixels.
     static bool Paint(QPainter& painter, const QSize& size, const QBrush& brush, const QRect& part);
 
 private:

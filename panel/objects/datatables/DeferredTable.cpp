@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QHash>
 #include <QSet>
 #include <QStyleOptionHeader>
@@ -99,6 +98,33 @@ uint qHash(const TitlesKey& key, uint seed = 0)
     for (const TitlesKey::Section& section : key.sections)
         hash ^= ::qHash(section.title, seed) ^ ::qHash(section.rect.x() * 65536 + section.rect.width(), seed);
     return hash;
+}
+
+// What the picture of a table's scroll bar is drawn from.
+struct BarKey
+{
+    const QStyle* style = nullptr;
+    QSize size;
+    int orientation = 0;
+    int maximum = 0;
+    int page = 0;
+    qint64 palette = 0;
+    int groupAndDirection = 0;
+    uint state = 0;
+
+    bool operator==(const BarKey& other) const
+    {
+        return style == other.style && size == other.size && orientation == other.orientation
+            && maximum == other.maximum && page == other.page && palette == other.palette
+            && groupAndDirection == other.groupAndDirection && state == other.state;
+    }
+};
+
+uint qHash(const BarKey& key, uint seed = 0)
+{
+    return ::qHash(quintptr(key.style), seed) ^ ::qHash(key.size.width() * 65536 + key.size.height(), seed)
+        ^ ::qHash(key.maximum * 4096 + key.page, seed) ^ ::qHash(key.palette, seed) ^ key.state
+        ^ uint(key.orientation);
 }
 
 } // namespace
@@ -915,23 +941,20 @@ void DeferredTable::DrawScrollBar(QPainter& painter, const Places& places, Qt::O
     option.maximum = horizontal ? places.horizontalMaximum : places.verticalMaximum;
     option.pageStep = horizontal ? places.horizontalPage : places.verticalPage;
     // the bars of the tables of a frame mostly show the same
-    const QString key = QStringLiteral("qn-table-bar %1 %2x%3 %4 %5 %6 %7 %8 %9")
-                            .arg(quintptr(style()))
-                            .arg(place.width())
-                            .arg(place.height())
-                            .arg(int(orientation))
-                            .arg(option.maximum)
-                            .arg(option.pageStep)
-                            .arg(option.palette.cacheKey())
-                            .arg(int(option.palette.currentColorGroup()) * 256 + int(option.direction))
-                            .arg(uint(option.state));
-    // GUI thread only; the bound only keeps damaged records from growing it
-    static QSet<QString> open;
+    const BarKey key{style(),
+                     place.size(),
+                     int(orientation),
+                     option.maximum,
+                     option.pageStep,
+                     option.palette.cacheKey(),
+                     int(option.palette.currentColorGroup()) * 256 + int(option.direction),
+                     uint(option.state)};
+    // GUI thread only; the bound only keeps damaged records from growing them
+    static QHash<BarKey, QPixmap> kept;
+    static QSet<BarKey> open;
     constexpr int Kept = 64;
-    QPixmap found;
     const bool keep = !open.contains(key);
-    if (keep)
-        QPixmapCache::find(key, &found);
+    const QPixmap found = keep ? kept.value(key) : QPixmap();
     const Piece drawn =
         DrawPiece(painter, place, found, keep, option.palette, QPalette::WindowText, QPalette::Window,
                   [&](QPainter& on) { style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &on, this); });
@@ -940,7 +963,9 @@ void DeferredTable::DrawScrollBar(QPainter& painter, const Places& places, Qt::O
             open.clear();
         open.insert(key);
     } else if (found.isNull() && !drawn.picture.isNull()) {
-        QPixmapCache::insert(key, drawn.picture);
+        if (kept.size() >= Kept)
+            kept.clear();
+        kept.insert(key, drawn.picture);
     }
 }
 

@@ -16,6 +16,34 @@
 
 namespace {
 
+// A palette made from a widget's own and a table's colours. The tables of a
+// frame mostly have one palette from their parent and the same colours,
+// and a table asks again at every painting: the palette made last is given
+// again while what it was made from is the same (GUI thread only, as the
+// tables).
+struct MadePalette
+{
+    QPalette own;
+    TableLook::Colours colours;
+    QPalette palette;
+};
+
+template <typename Make>
+QPalette Remembered(std::optional<MadePalette>& last, const QPalette& own, const TableLook::Colours& colours,
+                    const Make& make)
+{
+    if (last) {
+        const TableLook::Colours& other = last->colours;
+        if (own.isCopyOf(last->own) && own.resolve() == last->own.resolve()
+            && own.currentColorGroup() == last->own.currentColorGroup() && colours.background == other.background
+            && colours.border == other.border && colours.headerBackground == other.headerBackground
+            && colours.headerText == other.headerText && colours.text == other.text)
+            return last->palette;
+    }
+    last = MadePalette{own, colours, make()};
+    return last->palette;
+}
+
 // A solid colour and the shades a flat face of it is drawn with.
 void Shade(QPalette& palette, const QColor& colour)
 {
@@ -193,37 +221,20 @@ QPalette OwnPalette(const QWidget* widget)
 
 QPalette TablePalette(const QPalette& own, const Colours& colours)
 {
-    // The tables of a frame mostly have one palette from their parent and
-    // the same colours: the palette made last is given again for them
-    // (GUI thread only, as the tables).
-    struct Made
-    {
-        QPalette own;
-        Colours colours;
-        QPalette palette;
-    };
-    static std::optional<Made> last;
-    const auto same = [&](const Made& made) {
-        const Colours& other = made.colours;
-        return own.isCopyOf(made.own) && own.resolve() == made.own.resolve()
-            && own.currentColorGroup() == made.own.currentColorGroup() && colours.background == other.background
-            && colours.border == other.border && colours.headerBackground == other.headerBackground
-            && colours.headerText == other.headerText && colours.text == other.text;
-    };
-    if (last && same(*last))
-        return last->palette;
-    QPalette palette = own;
-    if (colours.background.isValid()) {
-        palette.setColor(QPalette::Base, colours.background);
-        Shade(palette, colours.background);
-    }
-    if (colours.text.isValid())
-        palette.setColor(QPalette::Text, colours.text);
-    // a plain box is drawn in the window text colour
-    if (colours.border.isValid())
-        palette.setColor(QPalette::WindowText, colours.border);
-    last = Made{own, colours, palette};
-    return palette;
+    static std::optional<MadePalette> last;
+    return Remembered(last, own, colours, [&] {
+        QPalette palette = own;
+        if (colours.background.isValid()) {
+            palette.setColor(QPalette::Base, colours.background);
+            Shade(palette, colours.background);
+        }
+        if (colours.text.isValid())
+            palette.setColor(QPalette::Text, colours.text);
+        // a plain box is drawn in the window text colour
+        if (colours.border.isValid())
+            palette.setColor(QPalette::WindowText, colours.border);
+        return palette;
+    });
 }
 
 bool PlainFrame(const Colours& colours)
@@ -233,12 +244,15 @@ bool PlainFrame(const Colours& colours)
 
 QPalette HeaderPalette(const QPalette& own, const Colours& colours)
 {
-    QPalette palette = own;
-    if (colours.headerText.isValid())
-        palette.setColor(QPalette::ButtonText, colours.headerText);
-    if (colours.headerBackground.isValid())
-        palette.setColor(QPalette::Button, colours.headerBackground);
-    return palette;
+    static std::optional<MadePalette> last;
+    return Remembered(last, own, colours, [&] {
+        QPalette palette = own;
+        if (colours.headerText.isValid())
+            palette.setColor(QPalette::ButtonText, colours.headerText);
+        if (colours.headerBackground.isValid())
+            palette.setColor(QPalette::Button, colours.headerBackground);
+        return palette;
+    });
 }
 
 QStyle* HeaderStyle(const Colours& colours)

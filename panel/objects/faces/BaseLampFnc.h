@@ -64,6 +64,13 @@ public:
         Q_UNUSED(start)
     }
 
+    // A copy of the face as it was read, for another object of the same
+    // record, made before it is first refreshed: it shows and does what a
+    // face read from the same bytes does. Null for a face whose making
+    // depends on more than its bytes (registers it reads as it is made, its
+    // owner's services, layers it shares), which is read anew every time.
+    virtual BaseLampFnc* Copy() const { return nullptr; }
+
     // The state an owner with a state of its own (a button) exchanges with
     // its face.
     quint16 GetState() const { return m_State; }

@@ -1,12 +1,14 @@
 #include "LampFncFactory.h"
 
 #include "BaseLampFnc.h"
+#include "KeptDecodings.h"
 #include "PanelLog.h"
 
 #include <QDataStream>
 #include <QIODevice>
 
 #include <array>
+#include <memory>
 
 namespace LampFncFactoryTable {
 
@@ -53,6 +55,30 @@ std::array<LampFncFactory::Maker, CodeCount>& Makers()
     return makers;
 }
 
+// A face read before in the run, kept as it was read for copying
+// (BaseLampFnc::Copy): the faces of a screen's objects mostly recur, their
+// registers and all, on the screen and on the screens shown again.
+struct KeptFace
+{
+    std::shared_ptr<const BaseLampFnc> face;
+};
+
+// Faces longer than this (many states, long texts) are not kept.
+constexpr int MaxFaceBytes = 8192;
+
+// Kept per face code: the faces of a code that are not copied keep
+// nothing, and their records are looked up at no length.
+KeptDecodings<KeptFace>& Faces(int code)
+{
+    static std::array<std::unique_ptr<KeptDecodings<KeptFace>>, CodeCount> kept;
+    std::unique_ptr<KeptDecodings<KeptFace>>& faces = kept[size_t(code)];
+    if (!faces)
+        faces = std::make_unique<KeptDecodings<KeptFace>>(LampFncFactory::KeptFaces, MaxFaceBytes);
+    return *faces;
+}
+
+int s_Reads = 0;
+
 FaceRecord Damaged(QDataStream& stream, const QString& text)
 {
     if (stream.status() == QDataStream::Ok)
@@ -62,6 +88,11 @@ FaceRecord Damaged(QDataStream& stream, const QString& text)
 }
 
 } // namespace LampFncFactoryTable
+
+int LampFncFactory::Reads()
+{
+    return LampFncFactoryTable::s_Reads;
+}
 
 bool LampFncFactory::Register(int code, Maker make)
 {
@@ -107,7 +138,22 @@ FaceRecord NewLampFnc(QDataStream& stream, BaseLampFnc*& face, const ObjectConte
                              .arg(QLatin1String(entry.className)));
         return FaceRecord::NotBuilt;
     }
-    BaseLampFnc* made = make(stream, valueType, context);
+    // the code and value type choose the class the rest is read as
+    KeptDecodings<KeptFace>& faces = Faces(code);
+    const QByteArray kind(1, char(valueType));
+    KeptFace kept;
+    BaseLampFnc* made = nullptr;
+    if (faces.CopyKept(stream, kept, kind)) {
+        made = kept.face->Copy();
+    } else {
+        const qint64 partStart = faces.Start(stream);
+        ++s_Reads;
+        made = make(stream, valueType, context);
+        if (made && stream.status() == QDataStream::Ok) {
+            if (const BaseLampFnc* copy = made->Copy())
+                faces.Keep(stream, partStart, KeptFace{std::shared_ptr<const BaseLampFnc>(copy)}, kind);
+        }
+    }
     if (stream.status() != QDataStream::Ok) {
         delete made;
         return FaceRecord::Damaged;

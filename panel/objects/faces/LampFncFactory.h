@@ -42,6 +42,11 @@ public:
     // the earlier one. False for a code that names no face.
     static bool Register(int code, Maker make);
 
+    // The faces kept for copying, at most (BaseLampFnc::Copy).
+    static constexpr int KeptFaces = 256;
+    // The faces read from their bytes so far (not copied).
+    static int Reads();
+
     // The makers: an untyped face; a typed face of the value types 0 to 4
     // (unsigned short, short, unsigned int, int, float); of 0 and 2; of 0,
     // 2 and 5 (bool).

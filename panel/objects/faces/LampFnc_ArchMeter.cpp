@@ -85,7 +85,7 @@ bool LampFnc_ArchMeter<T>::Refresh()
     if (!m_Valid)
         return false;
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
-    bool changed = m_Blink.Refresh(VisibilityBlink::OnPhaseChange);
+    bool changed = m_Blink.Refresh();
     m_Shown = value;
     // the cover and the number are drawn from the place alone, which stays
     // where it was while the range is empty

@@ -4,6 +4,7 @@
 // whole face (2), the look alternating with the other value's look (3), or
 // the background alternating with a blink colour (4).
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "FaceBlink.h"
 #include "StcRegTriple.h"
 
@@ -11,13 +12,12 @@
 #include <QDataStream>
 #include <memory>
 
-class PaintLamp;
-
 class LampFnc_Bit : public BaseLampFnc
 {
 public:
     explicit LampFnc_Bit(QDataStream& stream);
     ~LampFnc_Bit() override;
+    BaseLampFnc* Copy() const override { return new LampFnc_Bit(*this); }
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
@@ -34,7 +34,7 @@ private:
     {
         FaceBlink blink;
         QBrush blinkBrush;
-        std::unique_ptr<PaintLamp> look;
+        HeldLook look;
     };
 
     quint8 m_Shape = 0;

@@ -81,7 +81,7 @@ bool LampFnc_FlowBlock::Refresh()
             changed = true;
         }
     }
-    return m_Blink.Refresh(VisibilityBlink::OnPhaseChange) || changed;
+    return m_Blink.Refresh() || changed;
 }
 
 QRectF LampFnc_FlowBlock::Block(const QRectF& rect, int block) const

@@ -4,18 +4,18 @@
 // the looks shows the last look. The plain Refresh and Draw, which an owner
 // without a state calls, do nothing.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 
 #include <QDataStream>
 #include <memory>
 #include <vector>
-
-class PaintLamp;
 
 class LampFnc_FollowStates : public BaseLampFnc
 {
 public:
     explicit LampFnc_FollowStates(QDataStream& stream);
     ~LampFnc_FollowStates() override;
+    BaseLampFnc* Copy() const override { return new LampFnc_FollowStates(*this); }
 
     bool Refresh() override;
     bool Refresh(unsigned short ownerState) override;
@@ -26,5 +26,5 @@ private:
     PaintLamp* LookOf(unsigned short ownerState) const;
 
     quint8 m_Shape = 0;
-    std::vector<std::unique_ptr<PaintLamp>> m_Looks;
+    std::vector<HeldLook> m_Looks;
 };

@@ -63,7 +63,9 @@ bool LampFnc_Pie<T>::Refresh()
 {
     if (!m_Valid)
         return false;
-    const bool blinked = m_Blink.Refresh(VisibilityBlink::EveryTick);
+    // a blinking pie shows or hides itself as the phase turns, and between
+    // two turns draws what it drew
+    const bool blinked = m_Blink.Refresh();
     const int n = quint8(m_Values.size());
     QList<T> fresh;
     if (!DataListRead<T>(m_Address, m_Attribute, n, fresh))

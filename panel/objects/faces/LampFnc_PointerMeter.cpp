@@ -79,7 +79,7 @@ bool LampFnc_PointerMeter<T>::Refresh()
     if (!m_Valid)
         return false;
     const T value = DataRead<T>(m_Value.address, m_Value.sendCode, m_Value.attribute);
-    bool changed = m_Blink.Refresh(VisibilityBlink::OnPhaseChange);
+    bool changed = m_Blink.Refresh();
     m_Shown = value;
     // the needle is drawn from its share of the scale alone
     if (m_Maximum != m_Minimum) {

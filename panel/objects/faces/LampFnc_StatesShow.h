@@ -7,6 +7,7 @@
 // One template over the register's value type T: unsigned short, unsigned
 // int, bool.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "FaceBlink.h"
 #include "StcRegTriple.h"
 
@@ -16,14 +17,13 @@
 #include <memory>
 #include <vector>
 
-class PaintLamp;
-
 template<typename T>
 class LampFnc_StatesShow : public BaseLampFnc
 {
 public:
     explicit LampFnc_StatesShow(QDataStream& stream);
     ~LampFnc_StatesShow() override;
+    BaseLampFnc* Copy() const override { return new LampFnc_StatesShow(*this); }
 
     bool Refresh() override;
     bool MovesWithTicks() const override { return m_Scrolls; }
@@ -56,7 +56,7 @@ private:
     StcRegTriple m_Value;
     quint8 m_Mode = 0;
     std::vector<StateLook> m_States;
-    std::vector<std::unique_ptr<PaintLamp>> m_Looks;
+    std::vector<HeldLook> m_Looks;
     QList<T> m_Custom;
     bool m_Scrolls = false;
     bool m_TwoState = false;

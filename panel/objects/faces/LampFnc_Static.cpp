@@ -39,6 +39,27 @@ void LampFnc_Static::Draw(QPainter* painter, QRectF rect)
         m_Look->DrawStaticText(painter, inner);
 }
 
+bool LampFnc_Static::PictureName(QByteArray& name) const
+{
+    // the background as Draw chooses it covers the rectangle, or the
+    // picture depends on what lies under the face
+    const bool blinkColour = m_Blink.mode >= 3 && !m_BackVisible;
+    if (m_Blink.mode >= 3 ? !m_Look->BackCovers(m_Shape, blinkColour ? m_BlinkBrush : m_Look->BackBrush())
+                          : !(m_BackVisible && m_Look->BackCovers(m_Shape)))
+        return false;
+    name.append('S');
+    name.append(char(m_Shape));
+    name.append(char(m_Blink.mode));
+    name.append(char(m_BackVisible));
+    name.append(char(m_TextVisible));
+    if (blinkColour) {
+        const QRgb colour = m_BlinkBrush.color().rgba();
+        name.append(reinterpret_cast<const char*>(&colour), sizeof colour);
+    }
+    m_Look->PictureName(name);
+    return true;
+}
+
 // Face code 0.
 [[maybe_unused]] static const bool s_LampFnc_StaticRegistered =
     LampFncFactory::Register(0, &LampFncFactory::Make<LampFnc_Static>);

@@ -3,28 +3,29 @@
 // text, which may blink: the text alone (mode 1), the whole face (2), or
 // the background alternating with a blink colour (3 and more).
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "FaceBlink.h"
 
 #include <QBrush>
 #include <QDataStream>
 #include <memory>
 
-class PaintLamp;
-
 class LampFnc_Static : public BaseLampFnc
 {
 public:
     explicit LampFnc_Static(QDataStream& stream);
     ~LampFnc_Static() override;
+    BaseLampFnc* Copy() const override { return new LampFnc_Static(*this); }
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool PictureName(QByteArray& name) const override;
 
 private:
     quint8 m_Shape = 0;
     FaceBlink m_Blink;
     QBrush m_BlinkBrush;
-    std::unique_ptr<PaintLamp> m_Look;
+    HeldLook m_Look;
     bool m_TextVisible = true;
     bool m_BackVisible = true;
 };

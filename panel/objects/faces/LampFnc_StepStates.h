@@ -6,6 +6,7 @@
 // blink. One template over the register's value type T: unsigned short,
 // unsigned int.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "StcRegTriple.h"
 
 #include <QBrush>
@@ -14,8 +15,6 @@
 #include <QList>
 #include <memory>
 #include <vector>
-
-class PaintLamp;
 
 template<typename T>
 class LampFnc_StepStates : public BaseLampFnc
@@ -43,7 +42,7 @@ private:
     quint8 m_BlinkMode = 0;
     bool m_ByBit = false;
     StcRegTriple m_Bit;
-    std::vector<std::unique_ptr<PaintLamp>> m_Looks;
+    std::vector<HeldLook> m_Looks;
     QList<T> m_Custom;
     quint8 m_Gap = 0;
 

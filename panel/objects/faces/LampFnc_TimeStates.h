@@ -2,12 +2,11 @@
 // The timed multi-state face (face code 3): one look per state, shown in
 // turn, each for 20 x period + 1 refresh ticks; no register.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 
 #include <QDataStream>
 #include <memory>
 #include <vector>
-
-class PaintLamp;
 
 class LampFnc_TimeStates : public BaseLampFnc
 {
@@ -26,7 +25,7 @@ public:
 private:
     quint8 m_Shape = 0;
     quint16 m_Period = 0;
-    std::vector<std::unique_ptr<PaintLamp>> m_Looks;
+    std::vector<HeldLook> m_Looks;
     int m_Current = 0;
     int m_Ticks = 0;
 };

@@ -39,6 +39,19 @@ void Lamp_DateTime::Draw(QPainter* painter, QRectF rect)
     m_Blink.Draw(painter, *m_Look, m_Shape, rect, inner, [&] { m_Look->DrawText(painter, inner, text); });
 }
 
+bool Lamp_DateTime::PictureName(QByteArray& name) const
+{
+    if (!m_Blink.Covers(*m_Look, m_Shape))
+        return false;
+    name.append('D');
+    m_Blink.PictureName(*m_Look, m_Shape, name);
+    // the clock's text, counted: it ends the name
+    const qint32 length = m_Text.size();
+    name.append(reinterpret_cast<const char*>(&length), sizeof length);
+    name.append(reinterpret_cast<const char*>(m_Text.constData()), length * int(sizeof(QChar)));
+    return true;
+}
+
 // Face code 7.
 [[maybe_unused]] static const bool s_Lamp_DateTimeRegistered =
     LampFncFactory::Register(7, &LampFncFactory::Make<Lamp_DateTime>);

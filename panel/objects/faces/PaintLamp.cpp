@@ -94,12 +94,17 @@ PaintLamp::PaintLamp(QDataStream& stream)
     if (Looks().CopyKept(stream, *this)) {
         // the same bytes read the same way: all but the display language,
         // which is the one of the look's making
-        m_Language = PaintLampText::FollowsLanguage(m_TextMode) ? g_PublicFnc.GetLanguage() : 0;
+        TakeLanguageAsRead();
         return;
     }
     const qint64 start = Looks().Start(stream);
     Read(stream);
     Looks().Keep(stream, start, *this);
+}
+
+void PaintLamp::TakeLanguageAsRead()
+{
+    m_Language = PaintLampText::FollowsLanguage(m_TextMode) ? g_PublicFnc.GetLanguage() : 0;
 }
 
 void PaintLamp::Read(QDataStream& stream)

@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QPainter;
 
 class PaintLamp
@@ -37,6 +39,11 @@ public:
     static constexpr int KeptLooks = 512;
     // The looks read field by field so far.
     static int Reads();
+
+    // Takes the display language a look read now takes: the current one
+    // when the look follows it, else the first. A copy of a look made for
+    // another object starts as one read for it would.
+    void TakeLanguageAsRead();
 
     // The inner rectangle of a frame shape, where pictures and texts go.
     static QRectF EffRect(QRectF rect, unsigned char shape);
@@ -129,4 +136,31 @@ private:
     QString m_MeasuredText;
     int m_MeasuredLanguage = -1;
     int m_MeasuredWidth = 0;
+};
+
+// A face's own look. A face may be copied for another object of the same
+// record (NewLampFnc); the copy holds a look of its own, which starts in
+// the display language a look read for it would.
+class HeldLook : public std::unique_ptr<PaintLamp>
+{
+public:
+    HeldLook() = default;
+    explicit HeldLook(PaintLamp* look)
+        : std::unique_ptr<PaintLamp>(look)
+    {
+    }
+    HeldLook(HeldLook&&) noexcept = default;
+    HeldLook& operator=(HeldLook&&) noexcept = default;
+    HeldLook(const HeldLook& other)
+        : std::unique_ptr<PaintLamp>(other ? new PaintLamp(*other) : nullptr)
+    {
+        if (*this)
+            get()->TakeLanguageAsRead();
+    }
+    HeldLook& operator=(const HeldLook& other)
+    {
+        if (this != &other)
+            *this = HeldLook(other);
+        return *this;
+    }
 };

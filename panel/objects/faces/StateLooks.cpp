@@ -14,7 +14,7 @@ bool CountFits(QDataStream& stream, int count, int minBytesEach)
     return count >= 0 && StreamRead::CountFits(stream, quint64(count), minBytesEach);
 }
 
-void Read(QDataStream& stream, int count, std::vector<std::unique_ptr<PaintLamp>>& looks)
+void Read(QDataStream& stream, int count, std::vector<HeldLook>& looks)
 {
     looks.clear();
     if (!CountFits(stream, count, MinLookBytes))

@@ -3,12 +3,12 @@
 // record, and the state choice the register-driven multi-state faces share:
 // a value is the state's index (mode 0), a single set bit (mode 1) or one
 // of the states' custom values (mode 2).
+#include "PaintLamp.h"
+
 #include <QDataStream>
 #include <QList>
 #include <memory>
 #include <vector>
-
-class PaintLamp;
 
 namespace StateLooks {
 
@@ -18,7 +18,7 @@ constexpr int ByCustomValue = 2;
 
 // Reads count looks; stops at the first damaged one (the stream's status
 // is then set). A count the rest of the stream cannot hold is damaged.
-void Read(QDataStream& stream, int count, std::vector<std::unique_ptr<PaintLamp>>& looks);
+void Read(QDataStream& stream, int count, std::vector<HeldLook>& looks);
 
 // Reads count register triples or colours, bounded the same way.
 bool CountFits(QDataStream& stream, int count, int minBytesEach);

@@ -28,6 +28,16 @@ void StaticImage::Draw(QPainter* painter, QRectF rect)
         m_Look->DrawBack(painter, m_Shape, rect, PaintLamp::EffRect(rect, m_Shape));
 }
 
+bool StaticImage::PictureName(QByteArray& name) const
+{
+    if (!m_Visible || !m_Look->BackCovers(m_Shape))
+        return false;
+    name.append('I');
+    name.append(char(m_Shape));
+    m_Look->PictureName(name);
+    return true;
+}
+
 // Face code 16.
 [[maybe_unused]] static const bool s_StaticImageRegistered =
     LampFncFactory::Register(16, &LampFncFactory::Make<StaticImage>);

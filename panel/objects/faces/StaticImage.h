@@ -3,25 +3,26 @@
 // text, which blinks as a whole in every blink mode but 0. Not the
 // editor's picture object of the same name.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "FaceBlink.h"
 
 #include <QDataStream>
 #include <memory>
-
-class PaintLamp;
 
 class StaticImage : public BaseLampFnc
 {
 public:
     explicit StaticImage(QDataStream& stream);
     ~StaticImage() override;
+    BaseLampFnc* Copy() const override { return new StaticImage(*this); }
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
+    bool PictureName(QByteArray& name) const override;
 
 private:
     quint8 m_Shape = 0;
     FaceBlink m_Blink;
-    std::unique_ptr<PaintLamp> m_Look;
+    HeldLook m_Look;
     bool m_Visible = true;
 };

@@ -15,7 +15,7 @@ void VisibilityBlink::Read(QDataStream& stream, RegisterPlaces* places)
     mode = quint8(modeByte);
 }
 
-bool VisibilityBlink::Refresh(Repaint repaint)
+bool VisibilityBlink::Refresh()
 {
     if (mode == 0) {
         visible = true;
@@ -27,7 +27,7 @@ bool VisibilityBlink::Refresh(Repaint repaint)
     bool changed = false;
     if (active) {
         const bool shown = g_PublicFnc.GetFlick();
-        changed = repaint == EveryTick || shown != visible;
+        changed = shown != visible;
         visible = shown;
     } else {
         visible = true;

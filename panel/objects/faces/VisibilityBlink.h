@@ -22,9 +22,8 @@ struct VisibilityBlink
     // record `places` notes when given.
     void Read(QDataStream& stream, RegisterPlaces* places = nullptr);
 
-    // What a blink asks of the repaint: only when the phase turns, or on
-    // every refresh while it blinks (the pie).
-    enum Repaint { OnPhaseChange, EveryTick };
-    // One refresh; true when the face must be repainted.
-    bool Refresh(Repaint repaint);
+    // One refresh; true when the face must be repainted: when the phase it
+    // shows turns (between two turns a blinking face draws what it drew),
+    // and between blinking and steady.
+    bool Refresh();
 };

@@ -151,7 +151,7 @@ void SpcDynamic::slotTimeUpdate()
         return;
     if (isHidden())
         show();
-    m_Blink.Refresh(VisibilityBlink::OnPhaseChange);
+    m_Blink.Refresh();
     QList<int> values;
     if (!ReadValues(&values))
         return;

@@ -216,36 +216,102 @@ private Q_SLOTS:
         QCOMPARE(brush, QBrush(Qt::magenta, Qt::CrossPattern));
     }
 
-    // Colours of every model read as Qt reads them; a model byte Qt has no
-    // meaning for is damage (Qt would keep it).
+    // Colours of every model read as Qt reads them, in either byte order,
+    // and the stream left just after them; a model byte Qt has no meaning
+    // for is damage (Qt would keep it) and is not passed over; a colour cut
+    // short ends the stream as Qt's reader does.
     void colours_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("damaged");
-        auto written = [](const QColor& colour) { return StreamBytes([&](QDataStream& s) { s << colour; }); };
-        QTest::newRow("invalid") << written(QColor()) << false;
-        QTest::newRow("rgb") << written(QColor(1, 2, 3, 4)) << false;
-        QTest::newRow("hsv") << written(QColor::fromHsv(200, 100, 50)) << false;
-        QTest::newRow("cmyk") << written(QColor::fromCmyk(1, 2, 3, 4)) << false;
-        QTest::newRow("hsl") << written(QColor::fromHsl(300, 20, 10)) << false;
-        QTest::newRow("extended rgb") << written(QColor::fromRgbF(1.5, -0.5, 0.25)) << false;
-        for (qint8 model : {qint8(6), qint8(11), qint8(-1)}) {
-            QTest::newRow(qPrintable(QStringLiteral("model %1").arg(model))) << StreamBytes([model](QDataStream& s) {
-                s << model << quint16(0xFFFF) << quint16(1) << quint16(2) << quint16(3) << quint16(0);
-            }) << true;
+        QTest::addColumn<bool>("littleEndian");
+        QTest::addColumn<int>("status");
+        const auto written = [](const QColor& colour, bool little) {
+            return StreamBytes([&](QDataStream& s) {
+                if (little)
+                    s.setByteOrder(QDataStream::LittleEndian);
+                s << colour << EndMark;
+            });
+        };
+        const auto fields = [](qint8 model, quint16 pad) {
+            return StreamBytes([&](QDataStream& s) {
+                s << model << quint16(0xFFFF) << quint16(1) << quint16(0x1234) << quint16(3) << pad << EndMark;
+            });
+        };
+        const QList<QPair<const char*, QColor>> colours{
+            {"invalid", QColor()},
+            {"rgb", QColor(1, 2, 3, 4)},
+            {"rgb of 16 bits", QColor::fromRgba64(0x1234, 0xFEDC, 0x00FF, 0xFF00)},
+            {"hsv", QColor::fromHsv(200, 100, 50)},
+            {"cmyk", QColor::fromCmyk(1, 2, 3, 4)},
+            {"hsl", QColor::fromHsl(300, 20, 10)},
+            {"extended rgb", QColor::fromRgbF(1.5, -0.5, 0.25)},
+        };
+        for (const bool little : {false, true}) {
+            for (const auto& colour : colours) {
+                QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(QLatin1String(colour.first),
+                                                                     little ? QStringLiteral(", little-endian") : QString())))
+                    << written(colour.second, little) << little << int(QDataStream::Ok);
+            }
         }
+        QTest::newRow("rgb with a pad") << fields(qint8(QColor::Rgb), 7) << false << int(QDataStream::Ok);
+        QTest::newRow("invalid with fields") << fields(qint8(QColor::Invalid), 0) << false << int(QDataStream::Ok);
+        for (qint8 model : {qint8(6), qint8(11), qint8(-1)}) {
+            QTest::newRow(qPrintable(QStringLiteral("model %1").arg(model)))
+                << fields(model, 0) << false << int(QDataStream::ReadCorruptData);
+        }
+        const QByteArray whole = written(QColor(1, 2, 3, 4), false);
+        for (int length : {0, 1, 10}) {
+            QTest::newRow(qPrintable(QStringLiteral("cut after %1 bytes").arg(length)))
+                << whole.left(length) << false << int(QDataStream::ReadPastEnd);
+        }
+        QTest::newRow("damaged model cut short")
+            << fields(qint8(9), 0).left(3) << false << int(QDataStream::ReadCorruptData);
     }
     void colours()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, damaged);
-        const QColor expected = ReadByQt<QColor>(bytes);
+        QFETCH(bool, littleEndian);
+        QFETCH(int, status);
+        QDataStream qt(bytes);
+        PanelFormat::Pin(qt);
+        if (littleEndian)
+            qt.setByteOrder(QDataStream::LittleEndian);
+        QColor expected;
+        qt >> expected;
         QDataStream s(bytes);
         PanelFormat::Pin(s);
+        if (littleEndian)
+            s.setByteOrder(QDataStream::LittleEndian);
         QColor read(Qt::magenta);
         s >> StreamRead::Checked(read);
-        QCOMPARE(s.status() != QDataStream::Ok, damaged);
-        QCOMPARE(read, damaged ? QColor(Qt::magenta) : expected);
+        QCOMPARE(int(s.status()), status);
+        if (status == QDataStream::ReadCorruptData) {
+            QCOMPARE(s.device()->pos(), qint64(0));
+        } else if (status == QDataStream::Ok) {
+            QCOMPARE(read, expected);
+            QCOMPARE(read.spec(), expected.spec());
+            QCOMPARE(read.rgba64(), expected.rgba64());
+            quint32 mark = 0;
+            s >> mark;
+            QCOMPARE(mark, EndMark);
+        }
+        if (status != QDataStream::Ok)
+            QCOMPARE(read, QColor(Qt::magenta));
+    }
+
+    // A colour read after the stream failed is read as Qt would read it
+    // (the stream moves on as far) and changes nothing.
+    void coloursAfterAFailure()
+    {
+        const QByteArray bytes = StreamBytes([](QDataStream& s) { s << QColor(1, 2, 3) << EndMark; });
+        QDataStream s(bytes);
+        PanelFormat::Pin(s);
+        s.setStatus(QDataStream::ReadCorruptData);
+        QColor read(Qt::magenta);
+        s >> StreamRead::Checked(read);
+        QCOMPARE(read, QColor(Qt::magenta));
+        QCOMPARE(s.status(), QDataStream::ReadCorruptData);
+        QCOMPARE(s.device()->pos(), qint64(11));
     }
 
     // A null picture is read as one; a picture within the limits reads whole.

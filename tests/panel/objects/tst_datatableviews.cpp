@@ -549,6 +549,7 @@ private Q_SLOTS:
         QTest::newRow("the same colours") << plain << plain;
         QTest::newRow("another background") << plain << QStringList{"#203050", "#000000", "#ffff00", "#000000"};
         QTest::newRow("another border") << plain << QStringList{"#ffffff", "#ff0000", "#ffff00", "#000000"};
+        QTest::newRow("another header") << plain << QStringList{"#ffffff", "#000000", "#c08000", "#000000"};
     }
     void tablesOfOneFrameEachShowTheirColours()
     {
@@ -569,6 +570,11 @@ private Q_SLOTS:
             QCOMPARE(look.pixelColor(0, look.height() / 2), QColor(colours.at(1)));
             // below the rows, in the cells' room
             QCOMPARE(look.pixelColor(look.width() / 2, look.height() - 25), QColor(colours.at(0)));
+            // the sections shade their colour from top to bottom: its hue,
+            // right of the last title
+            const QColor header(colours.at(2));
+            const QColor shown = look.pixelColor(look.width() - 8, 10);
+            QVERIFY2(shown.saturation() > 100 && qAbs(shown.hue() - header.hue()) <= 10, qPrintable(shown.name()));
         }
     }
 

@@ -22,6 +22,7 @@
 #include "faces/LampFncFactory.h"
 #include "faces/LampFnc_CornerFlowBlock.h"
 #include "faces/LampFnc_FlowBlock.h"
+#include "faces/FacePicture.h"
 #include "faces/FramedCell.h"
 #include "faces/LaidOutText.h"
 #include "faces/PaintLamp.h"
@@ -823,6 +824,67 @@ private Q_SLOTS:
         QVERIFY(Render(*differing) != Render(*again));
     }
 
+    // A face whose record was read before is copied from the face as it
+    // was read, not from one in use: the copy shows what a face read now
+    // shows (the current language and bit), and each goes on alone.
+    void recurringFacesAreCopiedAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        Look look = WithText(Filled(Green), QStringLiteral("Kc0"));
+        look.fonts << look.fonts.first();
+        look.texts << QStringLiteral("Kc1");
+        look.textMode = 0x10;   // follows the display language
+        Look other = WithText(Filled(Red), QStringLiteral("Kd0"));
+        other.fonts << other.fonts.first();
+        other.texts << QStringLiteral("Kd1");
+        other.textMode = 0x10;
+        QTest::newRow("static") << Bytes([&](QDataStream& s) { WriteStatic(s, 1, {}, look); });
+        QTest::newRow("bit") << Bytes([&](QDataStream& s) { WriteBitFace(s, 1, LampBit, {}, {}, other, look); });
+        QTest::newRow("picture") << Bytes([&](QDataStream& s) { WritePicture(s, 1, {}, look); });
+        QTest::newRow("follow states") << Bytes([&](QDataStream& s) { WriteFollowStates(s, 1, {look, other}); });
+        States states;
+        states.states = {State{{}, 0, 0, look}, State{{}, 0, 0, other}};
+        QTest::newRow("states") << Bytes([&](QDataStream& s) { WriteStates(s, states); });
+    }
+
+    void recurringFacesAreCopiedAsRead()
+    {
+        QFETCH(QByteArray, record);
+        Languages(2);
+        ShowLanguage(0);
+        SetBit(LampBit, false);
+        const auto make = [&record] { return Face([&](QDataStream& s) { s.writeRawData(record.constData(), record.size()); }); };
+        // a face that changes its look takes the look's language at the
+        // refresh after
+        const auto settle = [](BaseLampFnc& face) {
+            face.Refresh();
+            face.Refresh();
+        };
+        auto first = make();
+        QVERIFY(first);
+        settle(*first);
+        const QImage firstAsRead = Render(*first);
+        ShowLanguage(1);
+        SetBit(LampBit, true);
+        settle(*first);
+        const QImage firstNow = Render(*first);
+        const int reads = LampFncFactory::Reads();
+        auto copy = make();
+        QVERIFY(copy);
+        QCOMPARE(LampFncFactory::Reads(), reads);
+        settle(*copy);
+        QCOMPARE(Render(*copy), firstNow);
+        // the copy's refresh leaves the first as it was, and the other way
+        ShowLanguage(0);
+        SetBit(LampBit, false);
+        settle(*copy);
+        QCOMPARE(Render(*copy), firstAsRead);
+        QCOMPARE(Render(*first), firstNow);
+        settle(*first);
+        QCOMPARE(Render(*first), firstAsRead);
+        SetBit(LampBit, false);
+    }
+
     void picturesOfOneNameShareTheirCacheEntry()
     {
         PutPicture("CustomPiclib", "same.png", Png(Red));
@@ -884,6 +946,88 @@ private Q_SLOTS:
         image = Render(*face);
         QVERIFY(Count(image, Green) > 0);
         QVERIFY(Count(image, Black) > 0);
+    }
+
+    // A static or picture face whose background covers its rectangle names
+    // its picture in each blink phase in which it does: copies of one look
+    // then draw that picture once and copy it, on a painter that stands
+    // where a widget does on its window, pixel for pixel as each paints
+    // itself. A face that lets what lies under it through paints itself.
+    void aCoveringStaticOrPictureFaceShowsOnePicture_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("namedOn");    // it names its picture in the on phase
+        QTest::addColumn<bool>("namedOff");   // and in the off phase
+        QTest::newRow("static, filled") << 0 << 1 << 0 << true << true << true;
+        QTest::newRow("static, framed, background alternates") << 0 << 0 << 3 << true << true << true;
+        QTest::newRow("static, text blinks") << 0 << 13 << 1 << true << true << true;
+        QTest::newRow("static, whole face blinks") << 0 << 1 << 2 << true << true << false;
+        QTest::newRow("static, rounded") << 0 << 3 << 0 << true << false << false;
+        QTest::newRow("static, no fill") << 0 << 1 << 0 << false << false << false;
+        QTest::newRow("picture, filled") << 16 << 1 << 2 << true << true << false;
+        QTest::newRow("picture, ellipse") << 16 << 19 << 0 << true << false << false;
+    }
+
+    void aCoveringStaticOrPictureFaceShowsOnePicture()
+    {
+        QFETCH(int, code);
+        QFETCH(int, shape);
+        QFETCH(int, mode);
+        QFETCH(bool, filled);
+        QFETCH(bool, namedOn);
+        QFETCH(bool, namedOff);
+        Blink blink;
+        blink.mode = qint8(mode);
+        Look look = WithText(Filled(Green));
+        if (!filled)
+            look.fill = QBrush();
+        const auto make = [&] {
+            return Face([&](QDataStream& s) {
+                if (code == 0)
+                    WriteStatic(s, qint8(shape), blink, look);
+                else
+                    WritePicture(s, qint8(shape), blink, look);
+            });
+        };
+        auto first = make();
+        auto second = make();
+        QVERIFY(first && second);
+        const auto paint = [](BaseLampFnc& face, bool picture, QPoint at) {
+            QImage image(200, 120, QImage::Format_RGB32);
+            image.fill(White);
+            QPainter painter(&image);
+            painter.translate(at);
+            const QRectF rect(0, 0, 90, 40);
+            if (picture)
+                FacePicture::Draw(&painter, rect, face);
+            else
+                face.Draw(&painter, rect);
+            return image;
+        };
+        QByteArray before;
+        for (const bool named : {namedOn, namedOff}) {
+            first->Refresh();
+            second->Refresh();
+            QByteArray name;
+            QCOMPARE(first->PictureName(name), named);
+            // a steady face shows in the off phase what it showed before
+            const bool kept = named && name == before;
+            before = name;
+            const int renders = FacePicture::Renders();
+            const QPoint at(13, 21);
+            const QImage drawn = paint(*first, false, at);
+            // shown once it paints itself, from the second showing on its
+            // picture is kept and copied
+            QCOMPARE(paint(*first, true, at), drawn);
+            QCOMPARE(paint(*second, true, at), drawn);
+            QCOMPARE(paint(*second, true, QPoint(50, 70)), paint(*second, false, QPoint(50, 70)));
+            QCOMPARE(paint(*first, true, at), drawn);
+            QCOMPARE(FacePicture::Renders() - renders, named && !kept ? 1 : 0);
+            TurnPhase();
+        }
     }
 
     void blinkingByBitIsSteadyWhileTheBitIsZero()

@@ -6,7 +6,7 @@
 // its numbers on a full circle; the dials' face and scale kept between
 // repaints of one size, with the value drawn anew over them; the pie's slices in the proportions of the
 // values (summed in 64 bits), equal slices of zeros; the whole-face blink
-// (a blinking pie repaints on every refresh, the meters only on a change);
+// (pie and meters repaint only when the phase turns);
 // damaged records read to their end, not shown and reported once.
 #include "DataAccess.h"
 #include "FaceRecords.h"
@@ -1020,9 +1020,9 @@ private Q_SLOTS:
 
     // ---- blinking ----
 
-    // A blinking pie repaints on every refresh, a blinking meter only when
-    // the phase turns; held back by its bit a face is steady, and the first
-    // refresh after the bit fell reports one change.
+    // A blinking pie or meter repaints only when the phase turns: between
+    // two turns it draws what it drew; held back by its bit a face is
+    // steady, and the first refresh after the bit fell reports one change.
     void blinking()
     {
         Pie pieRecord;
@@ -1037,13 +1037,17 @@ private Q_SLOTS:
         QVERIFY(pie && meter);
         pie->Refresh();
         meter->Refresh();
+        const QImage shown = Render(*pie);
         for (int tick = 0; tick < 3; ++tick) {
-            QVERIFY(pie->Refresh());
+            QVERIFY(!pie->Refresh());
             QVERIFY(!meter->Refresh());
+            QCOMPARE(Render(*pie), shown);
         }
         TurnPhase();
         QVERIFY(pie->Refresh());
         QVERIFY(meter->Refresh());
+        QVERIFY(Render(*pie) != shown);
+        QVERIFY(!pie->Refresh());
         QVERIFY(!meter->Refresh());
         DataWrite<bool>(MeterBlinkBit.word, 0, MeterBlinkBit.bit, false);
         QVERIFY(pie->Refresh());

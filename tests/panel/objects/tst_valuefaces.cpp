@@ -883,8 +883,8 @@ private Q_SLOTS:
         QVERIFY(Count(Render(*face), Black) > 50);
     }
 
-    // Copies of a number, character or weekday display of one look and text
-    // show one picture: from its second showing on it is drawn once and
+    // Copies of a number, character, date-time or weekday display of one
+    // look and text show one picture: from its second showing on it is drawn once and
     // copied to every copy, on a painter that stands where a widget does on
     // its window, pixel for pixel as each paints itself. Another text, blink
     // phase or size is drawn anew; a look without a fill covers nothing and
@@ -894,6 +894,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("code");
         QTest::newRow("number display") << 5;
         QTest::newRow("character display") << 6;
+        QTest::newRow("date-time display") << 7;
         QTest::newRow("weekday display") << 8;
     }
     void copiesShowOnePicture()
@@ -913,6 +914,8 @@ private Q_SLOTS:
                     WriteNumber(s, number);
                 } else if (code == 6) {
                     WriteCharacters(s, 1, blink, {300, 0}, 0x01, 2, look);
+                } else if (code == 7) {
+                    WriteDateTime(s, 1, blink, QStringLiteral("hh:mm"), look);
                 } else {
                     QList<Day> days;
                     for (const char* day : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
@@ -958,6 +961,8 @@ private Q_SLOTS:
 
         if (code == 8)
             m_Now = m_Now.addDays(1);
+        else if (code == 7)
+            m_Now = m_Now.addSecs(60);
         else
             PutWords({0x4443, 0});
         QVERIFY(second->Refresh());
