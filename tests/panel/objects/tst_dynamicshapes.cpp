@@ -10,6 +10,7 @@
 #include "FaceRecords.h"
 #include "FaceTesting.h"
 #include "ObjectFactory.h"
+#include "OneColourWindow.h"
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
@@ -359,11 +360,7 @@ private Q_SLOTS:
     void movingShapesLeaveNothingBehind()
     {
         QWidget host;
-        QPalette palette = host.palette();
-        palette.setColor(QPalette::Window, QColor(200, 230, 100));
-        host.setPalette(palette);
-        host.setAutoFillBackground(true);
-        host.resize(200, 160);
+        OneColourWindow::Set(host, QColor(200, 230, 100), QSize(200, 160));
         DynamicShape circle;
         circle.mode = 0;
         circle.border = QColor(0, 0, 0);
