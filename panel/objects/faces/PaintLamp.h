@@ -130,6 +130,11 @@ private:
     quint8 m_Language = 0;
     bool m_TextPhase = false;
     RenderedPicture m_Rendered;
+    // The picture path's library folder and file name, split at the first
+    // paint that shows the picture (1; -1: the path names none).
+    qint8 m_PictureSplit = 0;
+    QString m_PictureFolder;
+    QString m_PictureName;
     // The width of the scrolling text last measured, in the font of the
     // language it was measured for: a scrolling text is measured at every
     // step, and measuring it lays it out.

@@ -261,9 +261,15 @@ bool PaintLamp::SplitPicturePath(QString& folder, QString& name) const
 void PaintLamp::DrawImage(QPainter* painter, QRectF rect)
 {
     using namespace PaintLampBack;
-    QString folder, name;
-    if (m_PicturePath.isEmpty() || !SplitPicturePath(folder, name))
+    if (m_PicturePath.isEmpty())
         return;
+    // the path splits the same way at every paint
+    if (m_PictureSplit == 0)
+        m_PictureSplit = SplitPicturePath(m_PictureFolder, m_PictureName) ? 1 : -1;
+    if (m_PictureSplit < 0)
+        return;
+    const QString& folder = m_PictureFolder;
+    const QString& name = m_PictureName;
     const QRectF box = PictureBox(rect, m_Stretch, m_PicturePosition, m_PictureMargin);
     // the caches are keyed by the file name alone
     QSvgRenderer* renderer = nullptr;

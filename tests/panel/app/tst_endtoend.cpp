@@ -1361,9 +1361,13 @@ private Q_SLOTS:
         QVERIFY(device.Set(QStringLiteral("hr"), 100, {7}));
         QTRY_VERIFY_WITH_TIMEOUT(values().size() >= 3, 15000);
         device.Stop();
-        // the sample under way when the device went may still come
-        QTest::qWait(1500);
+        // What the device sent before it went may still make one row, at the
+        // next look of the sampler, which a busy machine can hold up for
+        // longer than a sampling period; no row comes after that one.
+        const int atStop = values().size();
+        QTest::qWait(3500);
         const int stopped = values().size();
+        QVERIFY2(stopped <= atStop + 1, qPrintable(values().join(' ')));
         QTest::qWait(4000);
         QCOMPARE(values().size(), stopped);
 
