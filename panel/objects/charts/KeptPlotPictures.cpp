@@ -132,6 +132,7 @@ struct Store
 {
     QHash<Key, Kept> pictures;
     qint64 bytes = 0;
+    int taken = 0;
 };
 
 Store& TheStore()
@@ -209,13 +210,10 @@ bool KeyOf(const QCustomPlot& plot, const QList<QCPLayer*>& layers, const QCPAbs
                     return false;
             } else if (kind == &QCPGrid::staticMetaObject) {
                 const auto* grid = static_cast<const QCPGrid*>(child);
-                const QCPAxis* owner = nullptr;
-                for (const QCPAxis* axis : plot.axisRect()->axes()) {
-                    if (axis->grid() == grid)
-                        owner = axis;
-                }
+                // a grid belongs to its axis as its parent layerable
+                const auto* owner = qobject_cast<const QCPAxis*>(grid->parentLayerable());
                 key.Put('G');
-                if (!owner || !key.Put(grid->pen()) || !key.Put(grid->subGridPen()) || !key.Put(grid->zeroLinePen()))
+                if (!owner || owner->grid() != grid || !key.Put(grid->pen()) || !key.Put(grid->subGridPen()) || !key.Put(grid->zeroLinePen()))
                     return false;
                 key.Put(grid->subGridVisible());
                 key.Put(grid->antialiasedSubGrid());
@@ -281,6 +279,7 @@ void DrawLayers(const QCustomPlot& plot, const QList<QCPLayer*>& layers,
             const auto found = store.pictures.constFind(key);
             if (found != store.pictures.constEnd()) {
                 pixmap->*PixmapBufferSlot::Picture() = found->picture;
+                ++store.taken;
                 for (int i = 0; i < axes.size(); ++i)
                     SharedLabelPainter::Of(axes.at(i))->Leave(found->axes.at(i));
                 continue;
@@ -319,6 +318,11 @@ int Count()
 qint64 Bytes()
 {
     return TheStore().bytes;
+}
+
+int Taken()
+{
+    return TheStore().taken;
 }
 
 } // namespace KeptPlotPictures

@@ -32,6 +32,8 @@ void DrawLayers(const QCustomPlot& plot, const QList<QCPLayer*>& layers,
 // buffers of a whole screen), the older all go when a new one would pass.
 int Count();
 qint64 Bytes();
+// The buffers that took a kept picture in the run.
+int Taken();
 constexpr qint64 MaxBytes = 8 * 1024 * 1024;
 
 } // namespace KeptPlotPictures

@@ -3,19 +3,19 @@
 // record's format ("hh:mm:ss", "yyyy-MM-dd", ...); it repaints when the
 // formatted text changes, so once a second or once a minute.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "TextFaceBlink.h"
 
 #include <QDataStream>
 #include <QString>
 #include <memory>
 
-class PaintLamp;
-
 class Lamp_DateTime : public BaseLampFnc
 {
 public:
     explicit Lamp_DateTime(QDataStream& stream);
     ~Lamp_DateTime() override;
+    BaseLampFnc* Copy() const override { return new Lamp_DateTime(*this); }
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
@@ -27,7 +27,7 @@ private:
     quint8 m_Shape = 0;
     TextFaceBlink m_Blink;
     QString m_Format;
-    std::unique_ptr<PaintLamp> m_Look;
+    HeldLook m_Look;
     qint64 m_ShownSecond = -1;
     QString m_Text;
 };

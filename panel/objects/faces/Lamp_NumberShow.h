@@ -7,6 +7,7 @@
 // blinks as the static face does. One template over the register's value
 // type T: unsigned short, short, unsigned int, int, float.
 #include "BaseLampFnc.h"
+#include "PaintLamp.h"
 #include "TextFaceBlink.h"
 #include "StcRegTriple.h"
 
@@ -15,8 +16,6 @@
 #include <QDataStream>
 #include <QString>
 #include <memory>
-
-class PaintLamp;
 
 // What the face shows for its value.
 struct NumberShown
@@ -32,6 +31,7 @@ class Lamp_NumberShow : public BaseLampFnc
 public:
     explicit Lamp_NumberShow(QDataStream& stream);
     ~Lamp_NumberShow() override;
+    BaseLampFnc* Copy() const override { return new Lamp_NumberShow(*this); }
 
     bool Refresh() override;
     void Draw(QPainter* painter, QRectF rect) override;
@@ -61,7 +61,7 @@ private:
     QBrush m_BelowBrush;
     QColor m_AboveText;
     QColor m_BelowText;
-    std::unique_ptr<PaintLamp> m_Look;
+    HeldLook m_Look;
 
     T m_Shown {};
     T m_Upper {};

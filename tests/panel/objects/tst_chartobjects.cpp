@@ -643,6 +643,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_Page));
         const auto shown = [&](const QString& change) {
             auto* plot = new ChartCanvas(m_Page);
+            // the curves on a buffer of their own, as the charts have them
+            plot->layer(QString::fromLatin1(ChartPlot::CurvesLayer()))->setMode(QCPLayer::lmBuffered);
             plot->setGeometry(0, 0, change == "size" ? 301 : 300, 200);
             plot->axisRect()->setBackground(QBrush(change == "plot area" ? Qt::yellow : Qt::lightGray));
             for (QCPAxis* axis : {plot->xAxis, plot->yAxis}) {
@@ -699,10 +701,15 @@ private Q_SLOTS:
         const QImage firstPicture = first->grab().toImage();
         const int pictures = KeptPlotPictures::Count();
         QVERIFY(pictures > 0);
+        const int taken = KeptPlotPictures::Taken();
         QCustomPlot* plot = shown(change);
         const QImage picture = plot->grab().toImage();
-        if (kept)
+        // the same look: each of its buffers (the background and grid, the
+        // curves' layer with no curves, the axes) takes the kept picture
+        if (kept) {
             QCOMPARE(KeptPlotPictures::Count(), pictures);
+            QCOMPARE(KeptPlotPictures::Taken(), taken + 3);
+        }
         QCOMPARE(picture == firstPicture, kept);
         check(plot);
         if (QTest::currentTestFailed())

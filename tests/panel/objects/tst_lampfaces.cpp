@@ -845,6 +845,11 @@ private Q_SLOTS:
         States states;
         states.states = {State{{}, 0, 0, look}, State{{}, 0, 0, other}};
         QTest::newRow("states") << Bytes([&](QDataStream& s) { WriteStates(s, states); });
+        Number number;
+        number.look = look;
+        number.limits = true;
+        number.upper = 10;
+        QTest::newRow("number") << Bytes([&](QDataStream& s) { WriteNumber(s, number); });
     }
 
     void recurringFacesAreCopiedAsRead()
