@@ -134,7 +134,8 @@ void ChartCanvas::Renew()
     setNotAntialiasedElements(model.notAntialiasedElements());
     setAntialiasedElements(model.antialiasedElements());
     setAttribute(Qt::WA_OpaquePaintEvent, model.testAttribute(Qt::WA_OpaquePaintEvent));
-    axisRect()->setBackground(model.axisRect()->backgroundBrush());
+    // the axes know their rectangle; the plot would look for it in its layout
+    xAxis->axisRect()->setBackground(model.xAxis->axisRect()->backgroundBrush());
     // a new plot's axes take its font, which is its parent's
     const QFont font = this->font();
     for (const auto& [axis, from] : {std::make_pair(xAxis, model.xAxis), std::make_pair(yAxis, model.yAxis)}) {

@@ -147,7 +147,7 @@ void ChartPlot::SetAppearance(const QColor& chart, const QColor& plotArea)
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(chart));
     setPalette(palette);
     setAutoFillBackground(true);
-    m_Plot->axisRect()->setBackground(QBrush(plotArea));
+    m_Plot->xAxis->axisRect()->setBackground(QBrush(plotArea));
     m_Plot->setBackground(QBrush(Qt::transparent));
     // The plot paints no background of its own, so the chart's shows
     // through it: it must not claim to cover what it paints over (a style

@@ -100,7 +100,7 @@ RealTimeBar::RealTimeBar(QDataStream& stream, const ObjectContext& context)
     if (stream.status() != QDataStream::Ok)
         return;
     setBackground(QBrush(chart));
-    axisRect()->setBackground(QBrush(plotArea));
+    xAxis->axisRect()->setBackground(QBrush(plotArea));
     if (!ReadValueAxis(stream, axisColour, gridColour) || !ReadCategoryAxis(stream, axisColour, gridColour)
         || !ReadBars(stream))
         return;

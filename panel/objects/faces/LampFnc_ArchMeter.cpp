@@ -12,6 +12,7 @@
 #include <QRadialGradient>
 
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 // Face code 11.
@@ -41,6 +42,9 @@ int Sixteenths(double degrees)
 {
     return int(degrees * 16);
 }
+
+// The cover's length of a meter whose scale has no cover.
+constexpr int NoCover = std::numeric_limits<int>::min();
 
 } // namespace ArchMeterFace
 
@@ -88,12 +92,37 @@ bool LampFnc_ArchMeter<T>::Refresh()
     bool changed = m_Blink.Refresh();
     m_Shown = value;
     // the cover and the number are drawn from the place alone, which stays
-    // where it was while the range is empty
-    if (m_Maximum != m_Minimum)
-        changed |= DialFace::MovePlace(DialFace::ScalePosition(double(m_Shown), double(m_Minimum), double(m_Maximum),
-                                                               m_ScaleStart, m_ScaleEnd),
-                                       m_Position);
+    // where it was while the range is empty; they show it in whole
+    // sixteenths of a degree and in the number's decimals, so a place that
+    // moves within both draws the same pixels
+    if (m_Maximum != m_Minimum
+        && DialFace::MovePlace(DialFace::ScalePosition(double(m_Shown), double(m_Minimum), double(m_Maximum),
+                                                       m_ScaleStart, m_ScaleEnd),
+                               m_Position)) {
+        const int cover = CoverSixteenths();
+        QString text = ValueText();
+        if (!m_DrawnKnown || cover != m_DrawnCover || text != m_DrawnText) {
+            m_DrawnKnown = true;
+            m_DrawnCover = cover;
+            m_DrawnText = std::move(text);
+            changed = true;
+        }
+    }
     return changed;
+}
+
+template<typename T>
+int LampFnc_ArchMeter<T>::CoverSixteenths() const
+{
+    using namespace ArchMeterFace;
+    const double angle = ValueAngle();
+    return angle >= 0 ? Sixteenths(m_Span - angle) : NoCover;
+}
+
+template<typename T>
+QString LampFnc_ArchMeter<T>::ValueText() const
+{
+    return QString::number(m_ScaleStart + m_Position, 'f', m_Decimals);
 }
 
 template<typename T>
@@ -120,22 +149,22 @@ void LampFnc_ArchMeter<T>::Draw(QPainter* painter, QRectF rect)
     const double r = g.radius;
     const QPointF c = g.centre;
     const QRectF ring = g.RingSquare();
-    const double angle = ValueAngle();
-    if (angle >= 0) {
+    const int cover = CoverSixteenths();
+    if (cover != NoCover) {
         // grey over the arch from the value to its end
         painter->setPen(QPen(QColor(150, 150, 150)));
         painter->setBrush(Greys(c, 0.6 * r, {{0, 180}, {0.7, 150}, {0.85, 180}, {1, 150}}));
         if (m_Clockwise)
-            painter->drawPie(ring, Sixteenths(double(m_StartAngle) - m_Span), Sixteenths(m_Span - angle));
+            painter->drawPie(ring, Sixteenths(double(m_StartAngle) - m_Span), cover);
         else
-            painter->drawPie(ring, Sixteenths(double(m_StartAngle) + m_Span), -Sixteenths(m_Span - angle));
+            painter->drawPie(ring, Sixteenths(double(m_StartAngle) + m_Span), -cover);
     }
     m_Over.Draw(painter, rect, [this](QPainter* layer, const QRectF& box) { DrawOver(layer, box); });
 
     painter->setPen(m_ValueColour);
     painter->setFont(m_ValueFont);
     // the value recurs from dial to dial and from repaint to repaint
-    LaidOutText::Draw(painter, ring, Qt::AlignCenter, QString::number(m_ScaleStart + m_Position, 'f', m_Decimals));
+    LaidOutText::Draw(painter, ring, Qt::AlignCenter, ValueText());
 }
 
 template<typename T>

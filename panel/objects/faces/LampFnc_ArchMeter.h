@@ -18,6 +18,7 @@
 #include <QDataStream>
 #include <QFont>
 #include <QPointF>
+#include <QString>
 
 template<typename T>
 class LampFnc_ArchMeter : public BaseLampFnc
@@ -42,6 +43,11 @@ private:
     void DrawOver(QPainter* painter, const QRectF& rect) const;
     void DrawTicks(QPainter* painter, const QPointF& centre, double radius, double unit, int n) const;
     void DrawNumbers(QPainter* painter, const QRectF& rect) const;
+    // The length of the cover from the value to the arch's end, in whole
+    // sixteenths of a degree as it is drawn (ArchMeterFace::NoCover
+    // without one), and the value's number.
+    int CoverSixteenths() const;
+    QString ValueText() const;
 
     VisibilityBlink m_Blink;
     StcRegTriple m_Value;
@@ -73,6 +79,10 @@ private:
 
     T m_Shown{};
     double m_Position = 0;
+    // what the last repaint asked for showed of the place
+    bool m_DrawnKnown = false;
+    int m_DrawnCover = 0;
+    QString m_DrawnText;
     bool m_Valid = true;
     // Painting measures the scale numbers once per rectangle.
     mutable ScaleNumbers m_Numbers;

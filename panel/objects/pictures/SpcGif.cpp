@@ -63,8 +63,14 @@ SpcGif::SpcGif(QDataStream& stream, const ObjectContext& context)
         m_Movie.reset(new QMovie(m_Path, QByteArray()));
         m_FrameCount = qMax(0, m_Movie->frameCount());
     }
-    // the frames step on with the ticks
-    slotTimeUpdate();
+    // On a page not shown yet it shows with the page, as the other objects
+    // do, its first frame taken now: hidden here, the page's first refresh
+    // would have to show it on its own after the page. That refresh then
+    // finds it as it would have left it and counts the first tick.
+    if (m_Parent && !m_Parent->isVisible() && (!m_Display || m_Display->IsDisplay()))
+        TakeFrame();
+    else
+        slotTimeUpdate();   // the frames step on with the ticks
 }
 
 SpcGif::~SpcGif() = default;

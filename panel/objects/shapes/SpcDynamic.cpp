@@ -4,6 +4,7 @@
 #include "DisplayCondition.h"
 #include "ExDisplayFnc.h"
 #include "ObjectFactory.h"
+#include "OpaqueFill.h"
 #include "StreamRead.h"
 
 #include <QDataStream>
@@ -46,6 +47,7 @@ SpcDynamic::SpcDynamic(QDataStream& stream, const ObjectContext& context)
     }
     if (stream.status() != QDataStream::Ok)
         return;
+    FollowCover(size());
     slotTimeUpdate();
 }
 
@@ -59,6 +61,27 @@ int SpcDynamic::ValueCount() const
     case 2: return 2;
     default: return 0;
     }
+}
+
+bool SpcDynamic::PaintsEveryPixel(const QSize& size) const
+{
+    // Only the square-cornered rectangle, drawn without smoothing, with an
+    // outline of one or two pixels: its outline then takes the outermost
+    // pixels and its fill all within. (A wider odd outline leaves the last
+    // column and row, the cut and rounded corners and the circle leave
+    // their corners, a smaller widget than the outline is not filled.)
+    return IsRectangle() && m_CornerStyle == 0 && (m_LineWidth == 1 || m_LineWidth == 2)
+           && size.width() > m_LineWidth && size.height() > m_LineWidth && OpaqueFill::Opaque(m_Border)
+           && OpaqueFill::Opaque(m_Fill);
+}
+
+void SpcDynamic::FollowCover(const QSize& size)
+{
+    // An opaque shape spares the repaint of the page under it, and Qt may
+    // carry its pixels along when it only moves.
+    const bool covers = PaintsEveryPixel(size);
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != covers)
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 bool SpcDynamic::ReadValues(QList<int>* values) const
@@ -135,8 +158,11 @@ void SpcDynamic::slotTimeUpdate()
         return;
     QRect placed;
     // moving a widget costs a repaint of what it covered: only on a change
-    if (Place(values, m_Blink.visible, geometry(), &placed) && placed != geometry())
+    if (Place(values, m_Blink.visible, geometry(), &placed) && placed != geometry()) {
+        // (before the move: Qt works out what to repaint by it)
+        FollowCover(placed.size());
         setGeometry(placed);
+    }
 }
 
 void SpcDynamic::paintEvent(QPaintEvent*)

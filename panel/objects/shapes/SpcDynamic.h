@@ -40,6 +40,9 @@ public:
     bool Place(const QList<int>& values, bool shown, const QRect& current, QRect* placed) const;
     // How many values the shape mode reads.
     int ValueCount() const;
+    // Whether the shape drawn at this size sets every pixel of its widget
+    // opaquely, whatever lay under it.
+    bool PaintsEveryPixel(const QSize& size) const;
 
 public Q_SLOTS:
     // One refresh tick of the host window.
@@ -50,6 +53,8 @@ protected:
 
 private:
     bool ReadValues(QList<int>* values) const;
+    // Marks the widget opaque while it paints every pixel at this size.
+    void FollowCover(const QSize& size);
 
     std::unique_ptr<BaseExDisplayFnc> m_Display;
     bool m_WideValues = false;

@@ -3,11 +3,14 @@
 // of the circle and the rectangle (values signed, 16-bit or 32-bit, also
 // where the editor names an unsigned type), the shape standing aside while
 // its flashing hides it, a failed read leaving it where it is, the display
-// condition hiding it, and the drawing of its outline and fill.
+// condition hiding it, the drawing of its outline and fill, and the shape
+// that claims to paint every pixel of its widget (which spares the page
+// under it) doing so at every size.
 #include "DataAccess.h"
 #include "FaceRecords.h"
 #include "FaceTesting.h"
 #include "ObjectFactory.h"
+#include "OneColourWindow.h"
 #include "PanelFiles.h"
 #include "PanelFixtures.h"
 #include "PanelFormat.h"
@@ -17,6 +20,7 @@
 #include "shapes/SpcDynamic.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QtTest>
 
 using namespace FaceRecords;
@@ -39,6 +43,8 @@ struct DynamicShape
     int valueClass = 1;
     QPoint reference = QPoint(60, 44);
     qint8 lineWidth = 1;
+    QColor border = QColor(0, 0, 255);
+    QColor fill = QColor(255, 0, 0);
     bool corners = false;
     qint8 cornerStyle = 0;
 };
@@ -52,7 +58,7 @@ QByteArray DynamicShapeList(const DynamicShape& shape)
         s << qint8(shape.wide ? 1 : 0) << shape.mode << shape.flashMode << shape.flashByBit;
         WriteBit(s, FlashBit);
         s << WordAttribute(shape.valueClass) << qint16(FirstValue) << qint16(0);
-        s << shape.reference << shape.lineWidth << QColor(0, 0, 255) << QColor(255, 0, 0) << shape.corners;
+        s << shape.reference << shape.lineWidth << shape.border << shape.fill << shape.corners;
         if (shape.corners)
             s << shape.cornerStyle << qint16(4) << qint16(4);
         s << quint8(PanelFormat::EndMarker);
@@ -271,6 +277,121 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(20, 20), QColor(255, 0, 0));
         QCOMPARE(image.pixelColor(20, 2), QColor(0, 0, 255));
         QCOMPARE(image.pixelColor(2, 2) == QColor(0, 0, 255), rectangle);
+    }
+
+    // Qt paints nothing under a widget that says it paints every pixel
+    // opaquely: a shape must say so only where its drawing leaves no pixel
+    // see-through, at whatever size the registers give it, and the
+    // square-cornered opaque rectangle with a thin outline says so.
+    void anOpaqueShapePaintsEveryPixel_data()
+    {
+        QTest::addColumn<bool>("rectangle");
+        QTest::addColumn<qint8>("cornerStyle");
+        QTest::addColumn<qint8>("lineWidth");
+        QTest::addColumn<QColor>("border");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<bool>("claims");
+        const QColor blue(0, 0, 255), red(255, 0, 0), clear(255, 0, 0, 0), faint(0, 0, 255, 100);
+        QTest::newRow("square, outline 1") << true << qint8(0) << qint8(1) << blue << red << true;
+        QTest::newRow("square, outline 2") << true << qint8(0) << qint8(2) << blue << red << true;
+        QTest::newRow("square, outline 0") << true << qint8(0) << qint8(0) << blue << red << false;
+        QTest::newRow("square, outline 3") << true << qint8(0) << qint8(3) << blue << red << false;
+        QTest::newRow("square, outline 4") << true << qint8(0) << qint8(4) << blue << red << false;
+        QTest::newRow("square, no fill") << true << qint8(0) << qint8(1) << blue << clear << false;
+        QTest::newRow("square, faint outline") << true << qint8(0) << qint8(2) << faint << red << false;
+        QTest::newRow("cut corners") << true << qint8(1) << qint8(1) << blue << red << false;
+        QTest::newRow("rounded corners") << true << qint8(2) << qint8(1) << blue << red << false;
+        QTest::newRow("no corner style drawn") << true << qint8(3) << qint8(1) << blue << red << false;
+        QTest::newRow("circle") << false << qint8(0) << qint8(1) << blue << red << false;
+    }
+
+    void anOpaqueShapePaintsEveryPixel()
+    {
+        QFETCH(bool, rectangle);
+        QFETCH(qint8, cornerStyle);
+        QFETCH(qint8, lineWidth);
+        QFETCH(QColor, border);
+        QFETCH(QColor, fill);
+        QFETCH(bool, claims);
+        DynamicShape record;
+        // every value from the registers: the rectangle's place and size,
+        // the circle's centre and radius
+        record.mode = rectangle ? 1 : 0;
+        record.corners = rectangle;
+        record.cornerStyle = cornerStyle;
+        record.lineWidth = lineWidth;
+        record.border = border;
+        record.fill = fill;
+        SetValues(rectangle ? QList<int>{5, 5, 40, 30} : QList<int>{25, 25, 15}, false);
+        QWidget page;
+        page.resize(200, 200);
+        SpcDynamic* shape = Read(DynamicShapeList(record), &page);
+        QVERIFY(shape);
+        QCOMPARE(shape->testAttribute(Qt::WA_OpaquePaintEvent), claims);
+        const QList<QSize> sizes{{40, 30}, {1, 1}, {2, 2}, {3, 3}, {2, 7}, {7, 2}, {5, 4}, {101, 33}, {0, 0}};
+        for (const QSize& size : sizes) {
+            SetValues(rectangle ? QList<int>{5, 5, size.width(), size.height()}
+                                : QList<int>{25, 25, size.width() / 2},
+                      false);
+            shape->slotTimeUpdate();
+            if (!shape->testAttribute(Qt::WA_OpaquePaintEvent))
+                continue;
+            QCOMPARE(shape->size(), size);
+            QImage drawn(shape->size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            shape->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x)
+                    QVERIFY2(qAlpha(drawn.pixel(x, y)) == 255,
+                             qPrintable(QStringLiteral("%1 x %2: pixel %3, %4 left see-through")
+                                            .arg(size.width())
+                                            .arg(size.height())
+                                            .arg(x)
+                                            .arg(y)));
+            }
+        }
+    }
+
+    // What the window shows after each step of shapes moving and changing
+    // size over one another (an opaque rectangle over a circle that lets
+    // the page through) is what a fresh paint of the same places shows:
+    // nothing of an earlier place stays behind, however Qt carries the
+    // pixels along.
+    void movingShapesLeaveNothingBehind()
+    {
+        QWidget host;
+        OneColourWindow::Set(host, QColor(200, 230, 100), QSize(200, 160));
+        DynamicShape circle;
+        circle.mode = 0;
+        circle.border = QColor(0, 0, 0);
+        DynamicShape square;
+        square.mode = 1;
+        square.corners = true;
+        for (const DynamicShape& record : {circle, square}) {
+            const QByteArray list = DynamicShapeList(record);
+            QDataStream s(list);
+            PanelFormat::Pin(s);
+            QVERIFY(ObjectFactory::ReadList(s, ObjectContext(&host)));
+        }
+        const QList<SpcDynamic*> shapes = host.findChildren<SpcDynamic*>();
+        QCOMPARE(shapes.size(), 2);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // x, y, and the rectangle's width and height (the circle's radius)
+        const QList<QList<int>> steps{{10, 10, 40, 30}, {14, 10, 40, 30}, {60, 50, 40, 30}, {61, 52, 20, 45},
+                                      {30, 40, 70, 10}, {30, 41, 70, 10}, {150, 100, 30, 30}, {5, 5, 2, 2}};
+        for (const QList<int>& step : steps) {
+            SetValues(step, false);
+            for (SpcDynamic* shape : shapes)
+                shape->slotTimeUpdate();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            const QImage shown = host.screen()->grabWindow(host.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == fresh, qPrintable(QStringLiteral("after %1, %2, %3, %4").arg(step[0]).arg(step[1])
+                                                    .arg(step[2]).arg(step[3])));
+        }
+        QVERIFY(shapes.last()->testAttribute(Qt::WA_OpaquePaintEvent));
     }
 };
 

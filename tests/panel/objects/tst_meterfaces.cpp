@@ -964,8 +964,8 @@ private Q_SLOTS:
     // ---- repaints ----
 
     // A new value that leaves what a face draws as it was (clamped at an end
-    // of the range, a pie's shares moved by less than a sixteenth of a
-    // degree) asks for no repaint, and the face looks as it did; a value
+    // of the range, a pie's shares or an arch's cover moved by less than a
+    // sixteenth of a degree) asks for no repaint, and the face looks as it did; a value
     // that moves it does.
     void aValueThatMovesNothingRepaintsNothing_data()
     {
@@ -989,6 +989,10 @@ private Q_SLOTS:
         numbers.min = 10;
         QTest::newRow("arch with numbers below its minimum")
             << ArchRecord(numbers) << QList<quint32>{5} << QList<quint32>{3} << QList<quint32>{50};
+        Arch wide;
+        wide.max = 65535;
+        QTest::newRow("arch moved within a sixteenth of a degree and its number")
+            << ArchRecord(wide) << QList<quint32>{1005} << QList<quint32>{1015} << QList<quint32>{2000};
         QTest::newRow("pie shares within a sixteenth of a degree")
             << PieRecord(Pie{}) << QList<quint32>{30000, 30000, 1} << QList<quint32>{30000, 30000, 2}
             << QList<quint32>{30000, 30000, 3000};

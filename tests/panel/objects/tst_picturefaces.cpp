@@ -383,6 +383,27 @@ private Q_SLOTS:
         QCOMPARE(gif->FrameIndex(), 0);
     }
 
+    // Built on a page not shown yet (as a frame's objects are), it shows
+    // with the page and its first frame, not by itself at the page's first
+    // refresh, and steps at the ticks one built on a shown page steps at.
+    void gifShowsWithItsNewPage()
+    {
+        m_Page.hide();
+        QVERIFY(ReadList(GifRecord(SpcGif::AlwaysRuns)));
+        SpcGif* gif = Gif();
+        QVERIFY(gif);
+        m_Page.show();
+        QVERIFY(gif->isVisible());
+        QCOMPARE(FrameColour(*gif), FrameRed);
+        QCOMPARE(m_Page.grab().toImage().pixel(gif->geometry().center()), FrameRed);
+        const QList<QRgb> shown{FrameRed, FrameGreen, FrameBlue};
+        for (int step = 0; step < shown.size(); ++step) {
+            Tick(gif, 40);   // the first of them the page's first refresh
+            QCOMPARE(gif->FrameIndex(), step + 1);
+            QCOMPARE(FrameColour(*gif), shown.at(step));
+        }
+    }
+
     // Hidden with its page; shown again, it shows the frame of its index at once.
     void gifHidesWithItsPage()
     {

@@ -17,6 +17,7 @@
 #include "NotBuiltObject.h"
 #include "ObjectAccessible.h"
 #include "ObjectFactory.h"
+#include "OneColourWindow.h"
 #include "PanelClock.h"
 #include "PanelFiles.h"
 #include "PageRim.h"
@@ -827,11 +828,7 @@ private Q_SLOTS:
         g_PublicFnc.Init(settingsStream);
         QVERIFY(settingsStream.atEnd());
         QWidget host;
-        QPalette palette = host.palette();
-        palette.setColor(QPalette::Window, QColor(200, 0, 100));
-        host.setPalette(palette);
-        host.setAutoFillBackground(true);
-        host.resize(800, 480);
+        OneColourWindow::Set(host, QColor(200, 0, 100), QSize(800, 480));
         const QByteArray header = Bytes([&](QDataStream& s) { s << true << background; });
         QDataStream stream(header);
         auto* page = new Frame(stream, &host);
